@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <array>
+
+#include "common/CclsSortLine.h"
+#include "common/ObjectRef.h"
+#include "common/SortKey.h"
+#include "common/SortLineSet.h"
+
+namespace Common {
+
+// A list kept in ascending key order as lines are added, with competition
+// ranks (1, 2, 2, 4) computed on demand. Among equal keys the line added last
+// comes first. Insertion looks at O(log n) keys and never re-sorts the list.
+//
+// Errors (Platform::RuntimeError): a duplicate text key in AddString raises
+// DuplicateKey; a position outside 1..Count() or an unknown key raises
+// InvalidArgument; reading a payload as the wrong kind raises TypeMismatch.
+class CclsSort {
+ public:
+  CclsSort();
+  CclsSort(const CclsSort&) = delete;
+  CclsSort& operator=(const CclsSort&) = delete;
+
+  // The payload is the text, which is also the line's key in the list.
+  void AddString(const Common::SortKey& sortKey, const QString& item);
+  // The payload is the object (not owned); the line has no key.
+  template <class T>
+  void AddObject(const Common::SortKey& sortKey, T* item) {
+    AddLine(sortKey, ObjectRef::Of(item), QVariant(), QString());
+  }
+  // The payload is the number; the line has no key.
+  void AddLong(const Common::SortKey& sortKey, int item);
+  // The sort key is also the line's key; a key already present adds nothing.
+  // An itemLabel holding an ObjectRef is kept as that object reference.
+  template <class T>
+  void AddObjectByStringKey(const QString& sortKey, T* item, const QVariant& itemLabel) {
+    if (lines_.HasKey(sortKey)) return;
+    AddLine(sortKey, ObjectRef::Of(item), itemLabel, sortKey);
+  }
+
+  // The rank of the line with that key; 0 before CalcRankOrder.
+  int RankOrder(const QString& key) const;
+  QString StringItem(int rankIndex) const;
+  int LongItem(int rankIndex) const;
+  // The object payload at that position as T*; nullptr for a line added with a
+  // null object. A line holding no object, or one added as another type,
+  // raises TypeMismatch.
+  template <class T>
+  T* ObjectItem(int rankIndex) const {
+    const QVariant& item = lines_.Item(rankIndex).Item;
+    if (!ObjectRef::Holds(item)) ThrowTypeMismatch();
+    const auto ref = item.value<ObjectRef>();
+    if (ref.pointer == nullptr) return nullptr;
+    T* object = ObjectRef::As<T>(item);
+    if (object == nullptr) ThrowTypeMismatch();
+    return object;
+  }
+  Common::SortKey SortKey(int rankIndex) const;
+  int Count() const { return lines_.Count(); }
+  const CclsSortLine& LineObject(int rankIndex) const { return lines_.Item(rankIndex); }
+  const SortLineSet& LineSet() const { return lines_; }
+
+  void CalcRankOrder();
+  void Clear();
+
+ private:
+  void AddLine(const Common::SortKey& sortKey, QVariant item, QVariant itemLabel, const QString& key);
+  // The 1-based position before which a new line with this key goes.
+  int InsertPosition(const Common::SortKey& sortKey);
+  [[noreturn]] static void ThrowTypeMismatch();
+
+  static constexpr int kStepCount = 31;
+  std::array<int, kStepCount> steps_{};
+  int stepLevel_ = 0;
+  SortLineSet lines_;
+};
+
+}  // namespace Common

@@ -1,0 +1,84 @@
+#include "common/SortLineSet.h"
+
+#include "platform/RuntimeError.h"
+
+namespace Common {
+
+namespace {
+[[noreturn]] void ThrowInvalidArgument() {
+  throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
+                               QStringLiteral("Invalid procedure call or argument"));
+}
+}  // namespace
+
+void SortLineSet::Block::PushFront(CclsSortLine* line) {
+  start = (start - 1) & kBlockMask;
+  ring[start] = line;
+  ++size;
+}
+
+CclsSortLine* SortLineSet::Block::PopBack() {
+  --size;
+  return (*this)[size];
+}
+
+void SortLineSet::Block::InsertAt(int offset, CclsSortLine* line) {
+  // Shift whichever side of the offset is shorter.
+  if (offset < size / 2) {
+    start = (start - 1) & kBlockMask;
+    for (int i = 0; i < offset; ++i) (*this)[i] = (*this)[i + 1];
+  } else {
+    for (int i = size; i > offset; --i) (*this)[i] = (*this)[i - 1];
+  }
+  (*this)[offset] = line;
+  ++size;
+}
+
+CclsSortLine* SortLineSet::CheckedAt(int position) const {
+  if (position < 1 || position > count_) ThrowInvalidArgument();
+  return At(position - 1);
+}
+
+const CclsSortLine& SortLineSet::Item(int position) const { return *CheckedAt(position); }
+CclsSortLine& SortLineSet::Item(int position) { return *CheckedAt(position); }
+
+const CclsSortLine& SortLineSet::Item(const QString& key) const {
+  const CclsSortLine* line = Find(key);
+  if (line == nullptr) ThrowInvalidArgument();
+  return *line;
+}
+
+const CclsSortLine* SortLineSet::Find(const QString& key) const {
+  if (key.isEmpty()) return nullptr;
+  return index_.value(Fold(key), nullptr);
+}
+
+bool SortLineSet::HasKey(const QString& key) const { return Find(key) != nullptr; }
+
+CclsSortLine& SortLineSet::Insert(int position, CclsSortLine line, const QString& key) {
+  if (position < 1 || position > count_ + 1) ThrowInvalidArgument();
+  const QString folded = Fold(key);
+  if (!key.isEmpty() && index_.contains(folded))
+    throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey,
+                                 QStringLiteral("Key is already associated with an element"));
+  if (count_ == static_cast<int>(blocks_.size()) * kBlockSize) blocks_.push_back(std::make_unique<Block>());
+  CclsSortLine* stored = &storage_.emplace_back(std::move(line));
+  if (!key.isEmpty()) index_.insert(folded, stored);
+
+  // Make room in the target block by passing one line from each full block to the next.
+  const int index = position - 1;
+  const int target = index >> kBlockShift;
+  for (int b = static_cast<int>(blocks_.size()) - 1; b > target; --b) blocks_[b]->PushFront(blocks_[b - 1]->PopBack());
+  blocks_[target]->InsertAt(index & kBlockMask, stored);
+  ++count_;
+  return *stored;
+}
+
+void SortLineSet::Clear() {
+  blocks_.clear();
+  index_.clear();
+  storage_.clear();
+  count_ = 0;
+}
+
+}  // namespace Common

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <array>
+#include <deque>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "common/CclsSortLine.h"
+
+namespace Common {
+
+// The lines of a sorted list in order, addressed by 1-based position or by an
+// optional text key unique without regard to case. Positional access and key
+// lookup are O(1); an insertion in the middle moves at most one block of
+// pointers plus one pointer per later block, so a list of many thousand lines
+// is built without quadratic copying. Lines never move in memory, so a
+// reference to one stays valid until Clear.
+class SortLineSet {
+ public:
+  SortLineSet() = default;
+  SortLineSet(const SortLineSet&) = delete;
+  SortLineSet& operator=(const SortLineSet&) = delete;
+
+  int Count() const { return count_; }
+  bool IsEmpty() const { return count_ == 0; }
+
+  // 1-based position; outside 1..Count() raises InvalidArgument.
+  const CclsSortLine& Item(int position) const;
+  CclsSortLine& Item(int position);
+  // By key (without regard to case); a missing or empty key raises InvalidArgument.
+  const CclsSortLine& Item(const QString& key) const;
+  // By key; nullptr when absent.
+  const CclsSortLine* Find(const QString& key) const;
+  bool HasKey(const QString& key) const;
+
+  // Inserts before the 1-based position (Count() + 1 appends). A key already
+  // present raises DuplicateKey and changes nothing. Returns the stored line.
+  CclsSortLine& Insert(int position, CclsSortLine line, const QString& key = QString());
+  void Clear();
+
+  // Walking in order: for (const CclsSortLine& line : set).
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = CclsSortLine;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const CclsSortLine*;
+    using reference = const CclsSortLine&;
+    const_iterator(const SortLineSet* set, int index) : set_(set), index_(index) {}
+    const CclsSortLine& operator*() const { return *set_->At(index_); }
+    const CclsSortLine* operator->() const { return set_->At(index_); }
+    const_iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+    bool operator!=(const const_iterator& other) const { return index_ != other.index_; }
+
+   private:
+    const SortLineSet* set_;
+    int index_;
+  };
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, count_); }
+
+ private:
+  static constexpr int kBlockShift = 8;
+  static constexpr int kBlockSize = 1 << kBlockShift;
+  static constexpr int kBlockMask = kBlockSize - 1;
+
+  // A ring of line pointers; every block but the last is full, so the block
+  // of a 0-based index is index / kBlockSize.
+  struct Block {
+    std::array<CclsSortLine*, kBlockSize> ring{};
+    int start = 0;
+    int size = 0;
+    CclsSortLine*& operator[](int offset) { return ring[(start + offset) & kBlockMask]; }
+    CclsSortLine* operator[](int offset) const { return ring[(start + offset) & kBlockMask]; }
+    void PushFront(CclsSortLine* line);
+    CclsSortLine* PopBack();
+    void InsertAt(int offset, CclsSortLine* line);
+  };
+
+  CclsSortLine* At(int index) const { return (*blocks_[index >> kBlockShift])[index & kBlockMask]; }
+  CclsSortLine* CheckedAt(int position) const;
+  static QString Fold(const QString& key) { return key.toCaseFolded(); }
+
+  std::deque<CclsSortLine> storage_;  // owns the lines; a deque keeps their addresses
+  std::vector<std::unique_ptr<Block>> blocks_;
+  QHash<QString, CclsSortLine*> index_;
+  int count_ = 0;
+};
+
+}  // namespace Common
