@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/KeyedCollection.h"
+
+// Paths, folders and text files. Paths are read with either "\" or "/" as
+// the separator and built with the platform's separator.
+namespace Common::CbasGeneral {
+
+// The path with every "\" or "/" turned into the platform's separator.
+QString ToPlatformSeparators(const QString& path);
+
+// True for a file that exists (readable or not); false for a folder or nothing.
+bool FileExists(const QString& path);
+// True when an entry (file or folder) of that path exists; with "*" or "?" in
+// the last component, when any entry matches. False for an empty text.
+bool FolderExists(const QString& path);
+
+QString AddPathSeparator(const QString& path);
+QString RemovePathSeparator(const QString& path);
+// The part after the last separator (or the last ":"); empty when the path ends with one.
+QString GetFileName(const QString& path);
+// The part up to and including the last separator (or ":"); empty when there is none.
+QString GetFolderPart(const QString& path);
+// Lower-case extension of the last component without its dot; empty for a folder.
+QString GetExtension(const QString& path);
+QString RemoveExtension(const QString& path);
+// The folder `relative` resolved against the folder `base`, with a trailing
+// separator. Rooted, drive and network paths come back unresolved.
+QString CombinePath(const QString& relative, const QString& base);
+
+// The file-name part without : / | > < ' and double quotes; the folder part is kept.
+QString RemoveInvalidFileNameChars(const QString& path);
+// A name from outside made into one path component: every separator of either
+// kind and every control character becomes "_", and a name of dots alone
+// ("." or "..") has its dots replaced, so it can never leave the folder it is
+// joined to. Every name that comes from outside passes through this (or
+// ToSafeFileName) before it becomes a file name.
+QString ToSinglePathComponent(const QString& name);
+// Half-width lower-case ASCII, invalid characters removed, other characters
+// escaped as "u" and four hex digits, spaces removed; always one path component.
+QString ToSafeFileName(const QString& text);
+
+// Creates the folder and every missing folder above it; failures are ignored.
+void CreateFolders(const QString& path);
+// The files of `folder` (names, or full paths), sorted by name without regard
+// to case, then with `recursive` those of each subfolder (names relative to
+// `folder`). Hidden entries and names holding "?" are skipped; empty on failure.
+Platform::KeyedCollection<QString> GetFileList(const QString& folder, bool recursive,
+                                               bool fullPaths);
+// The subfolders of `folder`, not recursive, in the same order and form.
+Platform::KeyedCollection<QString> GetSubFolderList(const QString& folder, bool fullPaths);
+
+// The lines of a text file, or nullopt when the file does not exist. A file
+// starting with a byte-order mark (UTF-16LE, UTF-16BE, UTF-8) is read in that
+// encoding, any other in the system code page. CR LF, CR CR LF, LF and CR all
+// end a line; a file ending with a line end gives a last empty line, an empty
+// file no line. A read failure of an existing file throws
+// Platform::RuntimeError(FileError).
+std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuotes = false);
+// As ReadTextLines, a file without a mark being read in the code page of `lcid`.
+std::optional<QStringList> ReadTextLinesLcid(const QString& path, bool removeAllQuotes, int lcid);
+
+}  // namespace Common::CbasGeneral
