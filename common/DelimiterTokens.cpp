@@ -1,0 +1,37 @@
+#include "common/DelimiterTokens.h"
+
+#include <array>
+
+namespace Common::DelimiterTokens {
+
+namespace {
+
+const std::array<const QString*, 19>& AllTokens() {
+  static const std::array<const QString*, 19> tokens{
+      &kCommandEnd,           &kOptionDelimiter,          &kLineDelimiter,
+      &kRequestDelimiter,     &kItemDelimiter,            &kDurableHeaderDelimiter,
+      &kLineBreak,            &kEscapedComma,             &kCloudVersionDelimiter,
+      &kEmitCardDelimiter,    &kEmitOnlineDelimiter,      &kSystemCheckDelimiter,
+      &kReportFilterFieldDelimiter, &kReportFilterPartDelimiter, &kReportFilterIdDelimiter,
+      &kResultScreenItemDelimiter,  &kResultScreenFieldDelimiter, &kResultScreenStatusDelimiter,
+      &kResultScreenIdDelimiter};
+  return tokens;
+}
+
+}  // namespace
+
+bool ContainsDelimiterToken(const QString& text) {
+  if (text.contains(u'\r') || text.contains(u'\n')) return true;
+  // Every token starts and ends with a slash and holds none inside, so a
+  // token can only form across the text's edge by borrowing the slash of a
+  // neighbouring delimiter; framing the text with slashes finds those too.
+  const QString framed = u'/' + text + u'/';
+  for (qsizetype at = framed.indexOf(u'/'); at >= 0; at = framed.indexOf(u'/', at + 1)) {
+    const QStringView rest = QStringView(framed).mid(at);
+    for (const QString* token : AllTokens())
+      if (rest.startsWith(*token)) return true;
+  }
+  return false;
+}
+
+}  // namespace Common::DelimiterTokens

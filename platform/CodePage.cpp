@@ -1,0 +1,142 @@
+#include "platform/CodePage.h"
+
+#include <errno.h>
+#include <iconv.h>
+
+#include <QSysInfo>
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "platform/RuntimeError.h"
+
+namespace Platform::CodePage {
+
+namespace {
+
+std::mutex systemPageMutex;
+QByteArray systemPage = QByteArrayLiteral("CP1252");
+
+const char* HostUtf16() {
+  return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
+}
+
+// One open conversion, closed when the call ends.
+class Converter {
+ public:
+  Converter(const QByteArray& to, const QByteArray& from)
+      : handle_(iconv_open(to.constData(), from.constData())) {}
+  ~Converter() {
+    if (IsOpen()) iconv_close(handle_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts the whole input; on a sequence that cannot be converted, skips
+  // skipBytes (or the rest when fewer remain) and writes the replacement.
+  QByteArray Run(const char* input, size_t length, size_t skipBytes, const QByteArray& replacement,
+                 bool skipSurrogatePairs) {
+    QByteArray output;
+    std::vector<char> buffer(4 * length + 16);
+    char* in = const_cast<char*>(input);
+    size_t inLeft = length;
+    while (inLeft > 0) {
+      char* out = buffer.data();
+      size_t outLeft = buffer.size();
+      const size_t result = iconv(handle_, &in, &inLeft, &out, &outLeft);
+      output.append(buffer.data(), static_cast<qsizetype>(out - buffer.data()));
+      if (result != static_cast<size_t>(-1) || errno == E2BIG) continue;
+      size_t skip = std::min(skipBytes, inLeft);
+      if (skipSurrogatePairs && inLeft >= 4 && IsHighSurrogate(in)) skip = 4;
+      in += skip;
+      inLeft -= skip;
+      output.append(replacement);
+      iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    }
+    return output;
+  }
+
+ private:
+  static bool IsHighSurrogate(const char* unit) {
+    char16_t code = 0;
+    memcpy(&code, unit, sizeof code);
+    return code >= 0xD800 && code <= 0xDBFF;
+  }
+
+  iconv_t handle_;
+};
+
+[[noreturn]] void ThrowUnknown(const QByteArray& codePage) {
+  throw RuntimeError(ErrorCode::InvalidArgument,
+                     QStringLiteral("Unknown code page ") + QString::fromLatin1(codePage));
+}
+
+}  // namespace
+
+QByteArray SystemCodePage() {
+  std::lock_guard lock(systemPageMutex);
+  return systemPage;
+}
+
+bool SetSystemCodePage(const QByteArray& codePage) {
+  if (codePage.isEmpty() || !Converter(codePage, HostUtf16()).IsOpen()) return false;
+  std::lock_guard lock(systemPageMutex);
+  systemPage = codePage;
+  return true;
+}
+
+QByteArray Encode(const QString& text, const QByteArray& codePage) {
+  Converter converter(codePage, HostUtf16());
+  if (!converter.IsOpen()) ThrowUnknown(codePage);
+  return converter.Run(reinterpret_cast<const char*>(text.utf16()), text.size() * sizeof(char16_t),
+                       sizeof(char16_t), QByteArrayLiteral("?"), true);
+}
+
+QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
+  Converter converter(HostUtf16(), codePage);
+  if (!converter.IsOpen()) ThrowUnknown(codePage);
+  const char16_t replacement = 0xFFFD;
+  const QByteArray utf16 =
+      converter.Run(bytes.constData(), static_cast<size_t>(bytes.size()), 1,
+                    QByteArray(reinterpret_cast<const char*>(&replacement), sizeof replacement), false);
+  return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+}
+
+QByteArray CodePageForLcid(int lcid) {
+  switch (lcid) {
+    case 0:
+      return SystemCodePage();
+    case 1041:
+      return "CP932";
+    case 2052:
+      return "CP936";
+    case 1042:
+      return "CP949";
+    case 1028:
+      return "CP950";
+    case 1049:
+      return "CP1251";
+    case 1032:
+      return "CP1253";
+    case 1055:
+      return "CP1254";
+    case 1037:
+      return "CP1255";
+    case 1025:
+      return "CP1256";
+    case 1054:
+      return "CP874";
+    case 1066:
+      return "CP1258";
+    case 1045:
+    case 1029:
+    case 1038:
+      return "CP1250";
+    default:
+      return "CP1252";
+  }
+}
+
+}  // namespace Platform::CodePage

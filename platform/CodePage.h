@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The platform's code-page conversions (iconv), standing in for the system's
+// ANSI code page and its locale services. Code pages are iconv names such as
+// "CP1252" or "CP932" (Japanese uses CP932, never plain Shift_JIS, whose
+// mappings differ for several symbols).
+namespace Platform::CodePage {
+
+// The process-wide system code page; "CP1252" until set.
+QByteArray SystemCodePage();
+// Returns false, keeping the current page, when iconv does not know the page.
+bool SetSystemCodePage(const QByteArray& codePage);
+
+// The text in the code page; a character the page cannot hold becomes "?".
+// An unknown code page raises Platform::RuntimeError(InvalidArgument).
+QByteArray Encode(const QString& text, const QByteArray& codePage);
+// The bytes read in the code page; a byte sequence the page does not define
+// becomes U+FFFD. An unknown code page raises Platform::RuntimeError(InvalidArgument).
+QString Decode(const QByteArray& bytes, const QByteArray& codePage);
+
+// The ANSI code page of a Windows locale id; 0 gives the system code page.
+QByteArray CodePageForLcid(int lcid);
+
+}  // namespace Platform::CodePage
