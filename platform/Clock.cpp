@@ -1,6 +1,5 @@
 #include "platform/Clock.h"
 
-#include "platform/DateSerial.h"
 #include "platform/RealClock.h"
 
 namespace Platform {
@@ -9,7 +8,11 @@ namespace {
 Clock* installedClock = nullptr;
 }  // namespace
 
-double Clock::Now() const { return DateSerial::FromQDateTime(CurrentDateTime()); }
+double Clock::Now() const {
+  static const QDate dayZero(1899, 12, 30);
+  const QDateTime now = CurrentDateTime();
+  return static_cast<double>(dayZero.daysTo(now.date())) + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
 
 Clock& Clock::Current() {
   if (installedClock) return *installedClock;
