@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QVariant>
+
+// The process-wide program settings: language, character set, direction,
+// locale and fonts, read once from "Orvik2.ini" (beside the program or up to
+// two folders above it) and from the user's own "Orvik2/Orvik2.ini".
+namespace Common::basCommonFunction {
+
+// Folder whose "Orvik2.ini" is looked for first (and whose parents after it).
+// Defaults to the running program's folder; setting it forgets the loaded
+// settings so the next reader loads them again from there.
+void SetProgramFolder(const QString& folder);
+
+// Loads the settings once per process; later calls return at once.
+void LoadCommonSettings();
+
+// The folder where the search for "Orvik2.ini" stopped, with a trailing
+// separator. Does not load the settings itself.
+QString GetAppBaseFolder();
+// "Orvik2" in the system's temporary folder, created when missing; no trailing separator.
+QString GetAppTempFolder();
+
+QString GetLanguage();
+int GetCharset();
+bool IsRightToLeft();
+int GetSpecifiedLcid();
+// The Windows locale id of a platform locale (United States English when unknown).
+int LcidOfLocale(const QLocale& locale);
+int GetUserLcid();
+int GetSystemLcid();
+bool IsJapanese();
+bool IsChinese();
+
+// The common font face name and the point size of a size class (1 to 5; 0 otherwise).
+QString GetFontName();
+int GetFontSize(int sizeClass);
+
+// The real font behind the print families "sans-serif" and "serif"; other names unchanged.
+QString ResolvePrintFontName(const QString& name);
+
+// Text for a single-byte control drawing in the specified locale's character
+// set, and back. Unchanged when no locale is specified.
+QString ToControlText(const QVariant& value);
+QString FromControlText(const QString& text);
+
+}  // namespace Common::basCommonFunction
