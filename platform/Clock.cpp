@@ -11,7 +11,8 @@ Clock* installedClock = nullptr;
 double Clock::Now() const {
   static const QDate dayZero(1899, 12, 30);
   const QDateTime now = CurrentDateTime();
-  return static_cast<double>(dayZero.daysTo(now.date())) + now.time().msecsSinceStartOfDay() / 86400000.0;
+  return static_cast<double>(dayZero.daysTo(now.date())) +
+         now.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 Clock& Clock::Current() {
@@ -20,10 +21,16 @@ Clock& Clock::Current() {
   return realClock;
 }
 
-void Clock::SetCurrent(Clock* clock) { installedClock = clock; }
+void Clock::SetCurrent(Clock* clock) {
+  installedClock = clock;
+}
 
-ScopedClock::ScopedClock(Clock& clock) : previous_(installedClock) { Clock::SetCurrent(&clock); }
+ScopedClock::ScopedClock(Clock& clock) : previous_(installedClock) {
+  Clock::SetCurrent(&clock);
+}
 
-ScopedClock::~ScopedClock() { Clock::SetCurrent(previous_); }
+ScopedClock::~ScopedClock() {
+  Clock::SetCurrent(previous_);
+}
 
 }  // namespace Platform

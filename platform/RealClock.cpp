@@ -5,9 +5,13 @@
 
 namespace Platform {
 
-RealClock::~RealClock() { qDeleteAll(timers_); }
+RealClock::~RealClock() {
+  qDeleteAll(timers_);
+}
 
-QDateTime RealClock::CurrentDateTime() const { return QDateTime::currentDateTime(); }
+QDateTime RealClock::CurrentDateTime() const {
+  return QDateTime::currentDateTime();
+}
 
 qint64 RealClock::TickCount() const {
   static QElapsedTimer sinceStart = [] {

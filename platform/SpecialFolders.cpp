@@ -16,17 +16,26 @@ QString Location(QStandardPaths::StandardLocation location) {
 
 }  // namespace
 
-QString Documents() { return Location(QStandardPaths::DocumentsLocation); }
+QString Documents() {
+  return Location(QStandardPaths::DocumentsLocation);
+}
 
-QString ConfigFolder() { return Location(QStandardPaths::GenericConfigLocation); }
+QString ConfigFolder() {
+  return Location(QStandardPaths::GenericConfigLocation);
+}
 
-QString ApplicationData() { return ConfigFolder(); }
+QString ApplicationData() {
+  return ConfigFolder();
+}
 
-QString SettingsFolder() { return ConfigFolder() + QLatin1Char('/') + kProgramFolder; }
+QString SettingsFolder() {
+  return ConfigFolder() + QLatin1Char('/') + kProgramFolder;
+}
 
 QString SystemSettingsFolder() {
   // The first location is the user's own folder; the system folders follow.
-  QStringList systemFolders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+  QStringList systemFolders =
+      QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
   if (!systemFolders.isEmpty()) systemFolders.removeFirst();
   if (systemFolders.isEmpty()) systemFolders << QStringLiteral("/etc/xdg");
   for (const QString& folder : systemFolders) {
@@ -36,6 +45,8 @@ QString SystemSettingsFolder() {
   return QDir::cleanPath(systemFolders.first()) + QLatin1Char('/') + kProgramFolder;
 }
 
-QString Temp() { return Location(QStandardPaths::TempLocation); }
+QString Temp() {
+  return Location(QStandardPaths::TempLocation);
+}
 
 }  // namespace Platform::SpecialFolders

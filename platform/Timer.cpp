@@ -6,7 +6,9 @@ Timer::Timer(QObject* parent) : Timer(Clock::Current(), parent) {}
 
 Timer::Timer(Clock& clock, QObject* parent) : QObject(parent), clock_(clock) {}
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+  stop();
+}
 
 void Timer::setInterval(qint64 milliseconds) {
   interval_ = milliseconds;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 
 #include "platform/Clock.h"
 #include "platform/TestClock.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Prompt.h"
+
+namespace Platform {
+
+// Prompts as Qt's modal dialogs, owned by the program's main window when one is set.
+class QtPrompt : public Prompt {
+ public:
+  void SetOwner(QWidget* owner) { owner_ = owner; }
+
+  Answer ShowMessage(const Message& message) override;
+  std::optional<QString> AskText(const Input& input) override;
+  QStringList AskFiles(const FileRequest& request) override;
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+}  // namespace Platform

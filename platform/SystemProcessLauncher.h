@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ProcessLauncher.h"
+
+namespace Platform {
+
+// Starts processes with QProcess and opens documents with QDesktopServices.
+class SystemProcessLauncher : public ProcessLauncher {
+ public:
+  bool StartProgram(const QString& program, const QStringList& arguments,
+                    const QString& workingFolder) override;
+  bool OpenDocument(const QString& path) override;
+  bool PrintDocument(const QString& path) override;
+};
+
+}  // namespace Platform

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include "platform/ComputerName.h"
+#include "platform/RecordingProcessLauncher.h"
+#include "platform/SecretStore.h"
+#include "platform/SpecialFolders.h"
+#include "platform/SystemProcessLauncher.h"
+#include "support/TemporaryHome.h"
+
+namespace Platform {
+namespace {
+
+TEST(SpecialFoldersTest, FollowHomeAndXdgFolders) {
+  TemporaryHome home;
+  EXPECT_EQ(SpecialFolders::Documents(), home.Documents());
+  EXPECT_EQ(SpecialFolders::ConfigFolder(), home.Config());
+  EXPECT_EQ(SpecialFolders::ApplicationData(), home.Config());
+  EXPECT_EQ(SpecialFolders::SettingsFolder(), home.Config() + "/Orvik2");
+  EXPECT_EQ(SpecialFolders::SystemSettingsFolder(), home.Path() + "/etc/xdg/Orvik2");
+  EXPECT_FALSE(SpecialFolders::Temp().isEmpty());
+  EXPECT_FALSE(SpecialFolders::Temp().endsWith('/'));
+}
+
+TEST(ComputerNameTest, EnvironmentOverridesTheHostName) {
+  const QByteArray saved = qgetenv("ORVIK_COMPUTER_NAME");
+  qputenv("ORVIK_COMPUTER_NAME", "node-b");
+  EXPECT_EQ(ComputerName(), QStringLiteral("node-b"));
+  qunsetenv("ORVIK_COMPUTER_NAME");
+  EXPECT_FALSE(ComputerName().isEmpty());
+  EXPECT_NE(ComputerName(), QStringLiteral("node-b"));
+  if (!saved.isEmpty()) qputenv("ORVIK_COMPUTER_NAME", saved);
+}
+
+TEST(SecretStoreTest, KeepsSecretsInAFileOnlyTheUserCanRead) {
+  TemporaryHome home;
+  SecretStore store;
+  EXPECT_EQ(store.FilePath(), home.Config() + "/Orvik2/secrets.json");
+  EXPECT_EQ(store.Get("CONNECT/PASSWORD"), std::nullopt);
+  ASSERT_TRUE(store.Set("CONNECT/PASSWORD", QStringLiteral("s3cr\u00e9t")));
+  ASSERT_TRUE(store.Set("CLOUD/PASSWORD", QStringLiteral("other")));
+
+  struct stat info {};
+  ASSERT_EQ(stat(QFile::encodeName(store.FilePath()).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  SecretStore reopened;
+  EXPECT_EQ(reopened.Get("CONNECT/PASSWORD"), QStringLiteral("s3cr\u00e9t"));
+  ASSERT_TRUE(reopened.Remove("CONNECT/PASSWORD"));
+  EXPECT_EQ(store.Get("CONNECT/PASSWORD"), std::nullopt);
+  EXPECT_EQ(store.Get("CLOUD/PASSWORD"), QStringLiteral("other"));
+  ASSERT_EQ(stat(QFile::encodeName(store.FilePath()).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(SecretStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {
+  QTemporaryDir dir;
+  QFile blocker(dir.filePath("blocked"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  SecretStore store(dir.filePath("blocked/Orvik2"));
+  EXPECT_FALSE(store.Set("A", "1"));
+  EXPECT_EQ(store.Get("A"), std::nullopt);
+}
+
+TEST(ProcessLauncherTest, RecordingLauncherStandsInForTheSystem) {
+  RecordingProcessLauncher recording;
+  ProcessLauncher::SetCurrent(&recording);
+  EXPECT_TRUE(ProcessLauncher::Current().StartProgram("editor", {"a b.txt"}, "/tmp"));
+  recording.SetResult(false);
+  EXPECT_FALSE(ProcessLauncher::Current().OpenDocument("/tmp/x.htm"));
+  ProcessLauncher::SetCurrent(nullptr);
+  ASSERT_EQ(recording.Launches().size(), 2);
+  EXPECT_EQ(recording.Launches()[0].arguments, QStringList({"a b.txt"}));
+  EXPECT_EQ(recording.Launches()[1].kind, RecordingProcessLauncher::Kind::Open);
+  EXPECT_NE(&ProcessLauncher::Current(), &recording);
+}
+
+TEST(ProcessLauncherTest, ArgumentsReachTheProgramUnchangedWithoutAShell) {
+  QTemporaryDir dir;
+  const QString name = QStringLiteral("a; touch injected $(id) 'q'");
+  SystemProcessLauncher launcher;
+  ASSERT_TRUE(launcher.StartProgram("touch", {name}, dir.path()));
+  const QString created = dir.filePath(name);
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFile::exists(created) && waited.elapsed() < 5000) QThread::msleep(10);
+  EXPECT_TRUE(QFile::exists(created));
+  EXPECT_FALSE(QFile::exists(dir.filePath("injected")));
+  EXPECT_FALSE(launcher.StartProgram(dir.filePath("no-such-program"), {}, dir.path()));
+}
+
+}  // namespace
+}  // namespace Platform

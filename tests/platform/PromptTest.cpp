@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/Prompt.h"
+#include "platform/ScriptedPrompt.h"
+
+namespace Platform {
+namespace {
+
+using Answer = Prompt::Answer;
+using Buttons = Prompt::Buttons;
+
+TEST(PromptTest, DismissingABoxGivesCancelOrItsNegativeAnswer) {
+  const struct {
+    Buttons buttons;
+    Answer dismissed;
+  } cases[] = {{Buttons::Ok, Answer::Ok},
+               {Buttons::OkCancel, Answer::Cancel},
+               {Buttons::AbortRetryIgnore, Answer::Abort},
+               {Buttons::YesNoCancel, Answer::Cancel},
+               {Buttons::YesNo, Answer::No},
+               {Buttons::RetryCancel, Answer::Cancel}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Prompt::DismissAnswer(c.buttons), c.dismissed);
+    EXPECT_TRUE(Prompt::ButtonsOf(c.buttons).contains(c.dismissed));
+  }
+}
+
+TEST(ScriptedPromptTest, AnswersFromQueuesAndRecordsEveryPrompt) {
+  ScriptedPrompt scripted;
+  ScopedPrompt installed(scripted);
+  scripted.QueueAnswer(Answer::Retry);
+  scripted.QueueText(QStringLiteral("Team A"));
+  scripted.QueueText(std::nullopt);
+  scripted.QueueFiles({QStringLiteral("/tmp/a.dat")});
+
+  Prompt& prompt = Prompt::Current();
+  EXPECT_EQ(prompt.ShowMessage({QStringLiteral("Connection lost"), QStringLiteral("Network"),
+                                Buttons::RetryCancel, Prompt::Icon::Exclamation}),
+            Answer::Retry);
+  EXPECT_EQ(prompt.AskText({QStringLiteral("Name?"), {}, {}}), QStringLiteral("Team A"));
+  EXPECT_EQ(prompt.AskText({QStringLiteral("Again?"), {}, {}}), std::nullopt);
+  EXPECT_EQ(prompt.AskFiles({Prompt::FileDialog::Open, {}, {}, {}, {}}),
+            QStringList({QStringLiteral("/tmp/a.dat")}));
+  // Nothing queued any more: dismissed, and marked for the test to see.
+  EXPECT_EQ(prompt.ShowMessage({QStringLiteral("Save?"), {}, Buttons::YesNoCancel}),
+            Answer::Cancel);
+  EXPECT_TRUE(prompt.AskFiles({Prompt::FileDialog::Save, {}, {}, {}, {}}).isEmpty());
+
+  ASSERT_EQ(scripted.Records().size(), 6);
+  EXPECT_EQ(scripted.Records()[0].message.icon, Prompt::Icon::Exclamation);
+  EXPECT_EQ(scripted.Records()[1].input.prompt, QStringLiteral("Name?"));
+  EXPECT_EQ(scripted.MessageTexts(),
+            QStringList({QStringLiteral("Connection lost"), QStringLiteral("Save?")}));
+  EXPECT_EQ(scripted.UnscriptedCount(), 2);
+}
+
+TEST(ScriptedPromptTest, ScopeRestoresThePreviousPrompt) {
+  ScriptedPrompt outer;
+  ScopedPrompt outerScope(outer);
+  {
+    ScriptedPrompt inner;
+    ScopedPrompt innerScope(inner);
+    EXPECT_EQ(&Prompt::Current(), &inner);
+  }
+  EXPECT_EQ(&Prompt::Current(), &outer);
+}
+
+}  // namespace
+}  // namespace Platform
