@@ -15,7 +15,9 @@ constexpr char16_t kFullWidthOffset = 0xFEE0;
 constexpr char16_t kIdeographicSpace = 0x3000;
 constexpr char16_t kFullWidthYen = 0xFFE5;
 
-bool InRange(char16_t c, char16_t first, char16_t last) { return c >= first && c <= last; }
+bool InRange(char16_t c, char16_t first, char16_t last) {
+  return c >= first && c <= last;
+}
 
 // The ASCII symbols that have a full-width form at code + FEE0; the backslash
 // has none there (FF3C stays as it is) and maps to the full-width yen sign.
@@ -32,12 +34,14 @@ char16_t HalfWidthChar(char16_t c, bool letters, bool digits, bool space, bool s
   if (InRange(c, u'a', u'z') && toUpper) return c - 0x20;
   if (InRange(c, 0xFF10, 0xFF19) && digits) return c - kFullWidthOffset;
   if (c == kIdeographicSpace && space) return u' ';
-  if (c > kFullWidthOffset && IsAsciiSymbol(c - kFullWidthOffset) && symbols) return c - kFullWidthOffset;
+  if (c > kFullWidthOffset && IsAsciiSymbol(c - kFullWidthOffset) && symbols)
+    return c - kFullWidthOffset;
   if (c == kFullWidthYen && symbols) return u'\\';
   return c;
 }
 
-char16_t FullWidthChar(char16_t c, bool letters, bool digits, bool space, bool symbols, bool toUpper) {
+char16_t FullWidthChar(char16_t c, bool letters, bool digits, bool space, bool symbols,
+                       bool toUpper) {
   if (InRange(c, u'A', u'Z') && letters) return c + kFullWidthOffset;
   if (InRange(c, u'a', u'z') && letters) return c + kFullWidthOffset - (toUpper ? 0x20 : 0);
   if (InRange(c, u'0', u'9') && digits) return c + kFullWidthOffset;
@@ -47,7 +51,9 @@ char16_t FullWidthChar(char16_t c, bool letters, bool digits, bool space, bool s
   return c;
 }
 
-int ColumnsOf(QChar c) { return c.unicode() >= 256 ? 2 : 1; }
+int ColumnsOf(QChar c) {
+  return c.unicode() >= 256 ? 2 : 1;
+}
 
 }  // namespace
 
@@ -62,7 +68,8 @@ QString ToHalfWidth(const QString& text, bool letters, bool digits, bool space, 
 QString ToFullWidth(const QString& text, bool letters, bool digits, bool space, bool symbols,
                     bool toUpper) {
   QString result = text;
-  for (QChar& c : result) c = QChar(FullWidthChar(c.unicode(), letters, digits, space, symbols, toUpper));
+  for (QChar& c : result)
+    c = QChar(FullWidthChar(c.unicode(), letters, digits, space, symbols, toUpper));
   return result;
 }
 
@@ -79,8 +86,7 @@ QVariant AnsiByteLength(const QString& text) {
   bool ascii = true;
   for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
   if (ascii) return QVariant(static_cast<int>(text.size()));
-  const QByteArray bytes =
-      Platform::CodePage::Encode(text, Platform::CodePage::SystemCodePage());
+  const QByteArray bytes = Platform::CodePage::Encode(text, Platform::CodePage::SystemCodePage());
   return QVariant(static_cast<int>(bytes.size()));
 }
 
@@ -120,7 +126,8 @@ QString CutLeft(const QString& text, int count, const QString& prefix) {
 QString CutRight(const QString& text, int count, const QString& suffix) {
   count = std::max(count, 0);
   if (suffix.isEmpty()) return text.size() < count ? QString() : text.left(text.size() - count);
-  return text.size() >= count && text.right(count) == suffix ? text.left(text.size() - count) : text;
+  return text.size() >= count && text.right(count) == suffix ? text.left(text.size() - count)
+                                                             : text;
 }
 
 QString TrimNull(const QString& text) {
@@ -139,7 +146,8 @@ QString RemoveSpaces(const QString& text) {
 int CountOccurrences(const QString& text, const QString& find) {
   if (find.isEmpty()) return 0;
   int count = 0;
-  for (qsizetype at = text.indexOf(find); at >= 0; at = text.indexOf(find, at + find.size())) ++count;
+  for (qsizetype at = text.indexOf(find); at >= 0; at = text.indexOf(find, at + find.size()))
+    ++count;
   return count;
 }
 
@@ -194,7 +202,8 @@ QString AddQuotes(const QString& text) {
 }
 
 QString RemoveQuotes(const QString& text) {
-  if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) return text.mid(1, text.size() - 2);
+  if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+    return text.mid(1, text.size() - 2);
   return text;
 }
 
@@ -276,13 +285,15 @@ void SetCollectionItem(Platform::KeyedCollection<QVariant>& collection, const QV
   }
 }
 
-QVariant GetCollectionItem(const QString& key, const Platform::KeyedCollection<QVariant>& collection,
+QVariant GetCollectionItem(const QString& key,
+                           const Platform::KeyedCollection<QVariant>& collection,
                            const QVariant& defaultValue) {
   const QVariant* item = collection.Find(key);
   return item == nullptr ? defaultValue : *item;
 }
 
-bool CollectionContains(const QVariant& value, const Platform::KeyedCollection<QVariant>& collection) {
+bool CollectionContains(const QVariant& value,
+                        const Platform::KeyedCollection<QVariant>& collection) {
   for (const QVariant& item : collection)
     if (item == value) return true;
   return false;

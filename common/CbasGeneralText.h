@@ -74,9 +74,11 @@ void RemoveFromCollection(Platform::KeyedCollection<QVariant>& collection, const
 // Replaces any item of the key; the item moves to the end.
 void SetCollectionItem(Platform::KeyedCollection<QVariant>& collection, const QVariant& item,
                        const QString& key);
-QVariant GetCollectionItem(const QString& key, const Platform::KeyedCollection<QVariant>& collection,
+QVariant GetCollectionItem(const QString& key,
+                           const Platform::KeyedCollection<QVariant>& collection,
                            const QVariant& defaultValue = QVariant());
-bool CollectionContains(const QVariant& value, const Platform::KeyedCollection<QVariant>& collection);
+bool CollectionContains(const QVariant& value,
+                        const Platform::KeyedCollection<QVariant>& collection);
 bool CollectionHasKey(const QString& key, const Platform::KeyedCollection<QVariant>& collection);
 
 }  // namespace Common::CbasGeneral

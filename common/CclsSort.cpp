@@ -65,7 +65,9 @@ int CclsSort::InsertPosition(const Common::SortKey& sortKey) {
   }
 }
 
-int CclsSort::RankOrder(const QString& key) const { return lines_.Item(key).RankOrder; }
+int CclsSort::RankOrder(const QString& key) const {
+  return lines_.Item(key).RankOrder;
+}
 
 QString CclsSort::StringItem(int rankIndex) const {
   const QVariant& item = lines_.Item(rankIndex).Item;
@@ -81,7 +83,9 @@ int CclsSort::LongItem(int rankIndex) const {
   return value;
 }
 
-Common::SortKey CclsSort::SortKey(int rankIndex) const { return lines_.Item(rankIndex).SortKey; }
+Common::SortKey CclsSort::SortKey(int rankIndex) const {
+  return lines_.Item(rankIndex).SortKey;
+}
 
 void CclsSort::CalcRankOrder() {
   int rank = 0;

@@ -67,7 +67,8 @@ class CclsSort {
   void Clear();
 
  private:
-  void AddLine(const Common::SortKey& sortKey, QVariant item, QVariant itemLabel, const QString& key);
+  void AddLine(const Common::SortKey& sortKey, QVariant item, QVariant itemLabel,
+               const QString& key);
   // The 1-based position before which a new line with this key goes.
   int InsertPosition(const Common::SortKey& sortKey);
   [[noreturn]] static void ThrowTypeMismatch();

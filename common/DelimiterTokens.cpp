@@ -1,24 +1,29 @@
 #include "common/DelimiterTokens.h"
 
-#include <array>
-
 namespace Common::DelimiterTokens {
 
-namespace {
-
-const std::array<const QString*, 19>& AllTokens() {
-  static const std::array<const QString*, 19> tokens{
-      &kCommandEnd,           &kOptionDelimiter,          &kLineDelimiter,
-      &kRequestDelimiter,     &kItemDelimiter,            &kDurableHeaderDelimiter,
-      &kLineBreak,            &kEscapedComma,             &kCloudVersionDelimiter,
-      &kEmitCardDelimiter,    &kEmitOnlineDelimiter,      &kSystemCheckDelimiter,
-      &kReportFilterFieldDelimiter, &kReportFilterPartDelimiter, &kReportFilterIdDelimiter,
-      &kResultScreenItemDelimiter,  &kResultScreenFieldDelimiter, &kResultScreenStatusDelimiter,
-      &kResultScreenIdDelimiter};
+const QStringList& AllTokens() {
+  static const QStringList tokens{kCommandEnd,
+                                  kOptionDelimiter,
+                                  kLineDelimiter,
+                                  kRequestDelimiter,
+                                  kItemDelimiter,
+                                  kDurableHeaderDelimiter,
+                                  kLineBreak,
+                                  kEscapedComma,
+                                  kCloudVersionDelimiter,
+                                  kEmitCardDelimiter,
+                                  kEmitOnlineDelimiter,
+                                  kSystemCheckDelimiter,
+                                  kReportFilterFieldDelimiter,
+                                  kReportFilterPartDelimiter,
+                                  kReportFilterIdDelimiter,
+                                  kResultScreenItemDelimiter,
+                                  kResultScreenFieldDelimiter,
+                                  kResultScreenStatusDelimiter,
+                                  kResultScreenIdDelimiter};
   return tokens;
 }
-
-}  // namespace
 
 bool ContainsDelimiterToken(const QString& text) {
   if (text.contains(u'\r') || text.contains(u'\n')) return true;
@@ -28,8 +33,8 @@ bool ContainsDelimiterToken(const QString& text) {
   const QString framed = u'/' + text + u'/';
   for (qsizetype at = framed.indexOf(u'/'); at >= 0; at = framed.indexOf(u'/', at + 1)) {
     const QStringView rest = QStringView(framed).mid(at);
-    for (const QString* token : AllTokens())
-      if (rest.startsWith(*token)) return true;
+    for (const QString& token : AllTokens())
+      if (rest.startsWith(token)) return true;
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The fixed tokens that join the fields of messages, synchronised data and
 // settings values. Every deliverable shares these values; they are matched
@@ -49,6 +50,9 @@ inline const QString kResultScreenIdDelimiter = QStringLiteral("/ov2csd/");
 // Stands for an escaped "$$" in a print text while its placeholders are
 // replaced, so that no placeholder forms across an escaped dollar sign.
 inline const QString kDollarEscape = QStringLiteral("/=orv2-dbl-doller-escaped=/");
+
+// The nineteen tokens above, in their order.
+const QStringList& AllTokens();
 
 // True when the text, wherever it is placed in a record, could split it: it
 // holds a delimiter token or a line break (CR or LF), or it begins with a

@@ -16,9 +16,12 @@ struct ObjectRef {
 
   template <class T>
   static QVariant Of(T* object) {
-    return QVariant::fromValue(ObjectRef{const_cast<void*>(static_cast<const void*>(object)), &typeid(T)});
+    return QVariant::fromValue(
+        ObjectRef{const_cast<void*>(static_cast<const void*>(object)), &typeid(T)});
   }
-  static bool Holds(const QVariant& value) { return value.metaType() == QMetaType::fromType<ObjectRef>(); }
+  static bool Holds(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<ObjectRef>();
+  }
   // The object as T*, or nullptr when the variant holds no object or one stored as another type.
   template <class T>
   static T* As(const QVariant& value) {

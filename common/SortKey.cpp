@@ -2,7 +2,9 @@
 
 namespace Common {
 
-QVariant SortKey::ToVariant() const { return isText_ ? QVariant(text_) : QVariant(number_); }
+QVariant SortKey::ToVariant() const {
+  return isText_ ? QVariant(text_) : QVariant(number_);
+}
 
 int SortKey::Compare(const SortKey& other) const {
   if (isText_ != other.isText_) return isText_ ? 1 : -1;

@@ -13,9 +13,9 @@ class SortKey {
  public:
   SortKey() = default;
   template <class Number>
-    requires std::is_arithmetic_v<Number>
-  SortKey(Number number) : number_(static_cast<double>(number)) {}  // NOLINT: implicit by design
-  SortKey(const QString& text) : text_(text), isText_(true) {}    // NOLINT: implicit by design
+  requires std::is_arithmetic_v<Number> SortKey(Number number)
+      : number_(static_cast<double>(number)) {}                 // NOLINT: implicit by design
+  SortKey(const QString& text) : text_(text), isText_(true) {}  // NOLINT: implicit by design
 
   bool IsText() const { return isText_; }
   double Number() const { return number_; }

@@ -39,8 +39,12 @@ CclsSortLine* SortLineSet::CheckedAt(int position) const {
   return At(position - 1);
 }
 
-const CclsSortLine& SortLineSet::Item(int position) const { return *CheckedAt(position); }
-CclsSortLine& SortLineSet::Item(int position) { return *CheckedAt(position); }
+const CclsSortLine& SortLineSet::Item(int position) const {
+  return *CheckedAt(position);
+}
+CclsSortLine& SortLineSet::Item(int position) {
+  return *CheckedAt(position);
+}
 
 const CclsSortLine& SortLineSet::Item(const QString& key) const {
   const CclsSortLine* line = Find(key);
@@ -53,7 +57,9 @@ const CclsSortLine* SortLineSet::Find(const QString& key) const {
   return index_.value(Fold(key), nullptr);
 }
 
-bool SortLineSet::HasKey(const QString& key) const { return Find(key) != nullptr; }
+bool SortLineSet::HasKey(const QString& key) const {
+  return Find(key) != nullptr;
+}
 
 CclsSortLine& SortLineSet::Insert(int position, CclsSortLine line, const QString& key) {
   if (position < 1 || position > count_ + 1) ThrowInvalidArgument();
@@ -61,14 +67,16 @@ CclsSortLine& SortLineSet::Insert(int position, CclsSortLine line, const QString
   if (!key.isEmpty() && index_.contains(folded))
     throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey,
                                  QStringLiteral("Key is already associated with an element"));
-  if (count_ == static_cast<int>(blocks_.size()) * kBlockSize) blocks_.push_back(std::make_unique<Block>());
+  if (count_ == static_cast<int>(blocks_.size()) * kBlockSize)
+    blocks_.push_back(std::make_unique<Block>());
   CclsSortLine* stored = &storage_.emplace_back(std::move(line));
   if (!key.isEmpty()) index_.insert(folded, stored);
 
   // Make room in the target block by passing one line from each full block to the next.
   const int index = position - 1;
   const int target = index >> kBlockShift;
-  for (int b = static_cast<int>(blocks_.size()) - 1; b > target; --b) blocks_[b]->PushFront(blocks_[b - 1]->PopBack());
+  for (int b = static_cast<int>(blocks_.size()) - 1; b > target; --b)
+    blocks_[b]->PushFront(blocks_[b - 1]->PopBack());
   blocks_[target]->InsertAt(index & kBlockMask, stored);
   ++count_;
   return *stored;

@@ -49,7 +49,7 @@ class Converter {
       output.append(buffer.data(), static_cast<qsizetype>(out - buffer.data()));
       if (result != static_cast<size_t>(-1) || errno == E2BIG) continue;
       size_t skip = std::min(skipBytes, inLeft);
-      if (skipSurrogatePairs && inLeft >= 4 && IsHighSurrogate(in)) skip = 4;
+      if (skipSurrogatePairs && inLeft >= 4 && IsSurrogatePair(in)) skip = 4;
       in += skip;
       inLeft -= skip;
       output.append(replacement);
@@ -59,10 +59,10 @@ class Converter {
   }
 
  private:
-  static bool IsHighSurrogate(const char* unit) {
-    char16_t code = 0;
-    memcpy(&code, unit, sizeof code);
-    return code >= 0xD800 && code <= 0xDBFF;
+  static bool IsSurrogatePair(const char* units) {
+    char16_t pair[2] = {};
+    memcpy(pair, units, sizeof pair);
+    return QChar::isHighSurrogate(pair[0]) && QChar::isLowSurrogate(pair[1]);
   }
 
   iconv_t handle_;
@@ -98,9 +98,9 @@ QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
   Converter converter(HostUtf16(), codePage);
   if (!converter.IsOpen()) ThrowUnknown(codePage);
   const char16_t replacement = 0xFFFD;
-  const QByteArray utf16 =
-      converter.Run(bytes.constData(), static_cast<size_t>(bytes.size()), 1,
-                    QByteArray(reinterpret_cast<const char*>(&replacement), sizeof replacement), false);
+  const QByteArray utf16 = converter.Run(
+      bytes.constData(), static_cast<size_t>(bytes.size()), 1,
+      QByteArray(reinterpret_cast<const char*>(&replacement), sizeof replacement), false);
   return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
 }
 

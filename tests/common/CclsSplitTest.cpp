@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "common/CclsSplit.h"
+#include "support/RuntimeErrorCode.h"
+
+using Common::CclsSplit;
+using Platform::ErrorCode;
+using TestSupport::RuntimeErrorCode;
+
+namespace {
+
+CclsSplit Split(const QString& text, const QString& delimiter = u","_qs) {
+  CclsSplit split;
+  split.setExpression(delimiter, text);
+  return split;
+}
+
+}  // namespace
+
+TEST(CclsSplit, SplitsIntoFieldsWithTheirBound) {
+  const struct {
+    QString text, delimiter;
+    int bound;
+    std::vector<QString> values;
+  } cases[] = {
+      {QString(), u","_qs, -1, {}},
+      {u"abc"_qs, u","_qs, 0, {u"abc"_qs}},
+      {u"a,,b"_qs, u","_qs, 2, {u"a"_qs, QString(), u"b"_qs}},
+      {u","_qs, u","_qs, 1, {QString(), QString()}},
+      {u"a,b,"_qs, u","_qs, 2, {u"a"_qs, u"b"_qs, QString()}},
+      {u"a/ov2od/b/OV2OD/c"_qs, u"/ov2od/"_qs, 1, {u"a"_qs, u"b/OV2OD/c"_qs}},
+      {u"a,b"_qs, QString(), 0, {u"a,b"_qs}},
+      {u" a , b "_qs, u","_qs, 1, {u"a"_qs, u"b"_qs}},
+      {u"\ta\t"_qs, u","_qs, 0, {u"\ta\t"_qs}},  // only spaces are trimmed
+  };
+  for (const auto& c : cases) {
+    const CclsSplit split = Split(c.text, c.delimiter);
+    EXPECT_EQ(split.Bound(), c.bound) << c.text.toStdString();
+    for (int i = 0; i < static_cast<int>(c.values.size()); ++i)
+      EXPECT_EQ(split.Value(i), c.values[i]);
+    EXPECT_EQ(split.Value(c.bound + 1), QString());
+    EXPECT_EQ(split.Value(-1), QString());
+    EXPECT_EQ(split.Expression(c.delimiter), c.text);
+  }
+}
+
+TEST(CclsSplit, AfterValueJoinsTheRestUntrimmed) {
+  const CclsSplit split = Split(u"a, b ,c"_qs);
+  EXPECT_EQ(split.Bound(), 2);
+  EXPECT_EQ(split.Value(3), QString());
+  EXPECT_EQ(split.AfterValue(1, u","_qs), u" b ,c"_qs);
+  EXPECT_EQ(split.AfterValue(1, u";"_qs), u" b ;c"_qs);
+  EXPECT_EQ(split.AfterValue(0, u","_qs), u"a, b ,c"_qs);
+  EXPECT_EQ(split.AfterValue(2, u","_qs), u"c"_qs);
+  EXPECT_EQ(split.AfterValue(3, u","_qs), QString());
+  EXPECT_EQ(split.AfterValue(-1, u","_qs), QString());
+}
+
+TEST(CclsSplit, WritingReplacesTrimmedOrExtendsTheRecord) {
+  CclsSplit split = Split(u" a ,b,c"_qs);
+  EXPECT_EQ(split.Expression(u","_qs), u" a ,b,c"_qs);
+  split.setValue(1, u" B "_qs);
+  EXPECT_EQ(split.Expression(u","_qs), u" a ,B,c"_qs);
+
+  split.setValue(5, QString());
+  EXPECT_EQ(split.Bound(), 2);
+  EXPECT_EQ(split.Expression(u","_qs), u" a ,B,c"_qs);
+
+  split.setValue(5, u"x "_qs);
+  EXPECT_EQ(split.Bound(), 5);
+  EXPECT_EQ(split.Expression(u","_qs), u" a ,B,c,,,x"_qs);
+
+  split.setValue(0, QString());
+  EXPECT_EQ(split.Expression(u","_qs), u",B,c,,,x"_qs);
+  EXPECT_EQ(RuntimeErrorCode([&] { split.setValue(-1, u"y"_qs); }), ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(RuntimeErrorCode([&] { split.setValue(-1, QString()); }),
+            ErrorCode::SubscriptOutOfRange);
+
+  CclsSplit empty = Split(QString());
+  empty.setValue(0, u"first"_qs);
+  EXPECT_EQ(empty.Bound(), 0);
+  EXPECT_EQ(empty.Value(0), u"first"_qs);
+}
+
+TEST(CclsSplit, ANewSplitterHoldsNoFieldAndRefusesReadsAtZero) {
+  CclsSplit split;
+  EXPECT_EQ(split.Bound(), 0);
+  EXPECT_EQ(split.Expression(u","_qs), QString());
+  EXPECT_EQ(RuntimeErrorCode([&] { split.Value(0); }), ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(RuntimeErrorCode([&] { split.AfterValue(0, u","_qs); }),
+            ErrorCode::SubscriptOutOfRange);
+  EXPECT_EQ(split.Value(1), QString());
+
+  split.setValue(0, QString());
+  EXPECT_EQ(RuntimeErrorCode([&] { split.Value(0); }), ErrorCode::SubscriptOutOfRange);
+  split.setValue(0, u"a"_qs);  // writing the first field creates it
+  EXPECT_EQ(split.Value(0), u"a"_qs);
+  EXPECT_EQ(split.Expression(u","_qs), u"a"_qs);
+
+  CclsSplit extended;
+  extended.setValue(2, u"c"_qs);
+  EXPECT_EQ(extended.Bound(), 2);
+  EXPECT_EQ(extended.Expression(u","_qs), u",,c"_qs);
+}

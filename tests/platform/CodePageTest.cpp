@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "platform/CodePage.h"
+#include "support/RuntimeErrorCode.h"
+
+using namespace Platform::CodePage;
+
+TEST(CodePage, EncodesAndDecodesEachPage) {
+  const struct {
+    QByteArray page;
+    QString text;
+    QByteArray bytes;
+  } cases[] = {
+      {"CP1252", u"aé€"_qs, "a\xE9\x80"},
+      {"CP932", u"aあ～"_qs, "a\x82\xA0\x81\x60"},  // CP932's wave dash, not plain Shift_JIS's
+      {"CP932", u"ｱ"_qs, "\xB1"},
+      {"CP1251", u"Жж"_qs, "\xC6\xE6"},
+      {"CP1250", u"ř"_qs, "\xF8"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Encode(c.text, c.page), c.bytes) << c.page.constData();
+    EXPECT_EQ(Decode(c.bytes, c.page), c.text) << c.page.constData();
+  }
+}
+
+TEST(CodePage, UnmappableCharactersBecomeQuestionMarks) {
+  EXPECT_EQ(Encode(u"aあb"_qs, "CP1252"), QByteArray("a?b"));
+  EXPECT_EQ(Encode(u"x\U0001F600y"_qs, "CP1252"), QByteArray("x?y"));  // one mark per character
+  EXPECT_EQ(Encode(u"a"_qs + QChar(0xD800) + u"b"_qs, "CP1252"), QByteArray("a?b"));
+  EXPECT_EQ(Encode(u"a"_qs + QChar(0xD800), "CP1252"), QByteArray("a?"));
+  EXPECT_EQ(Decode("a\x82", "CP932"), u"a\uFFFD"_qs);
+  EXPECT_EQ(Encode(QString(), "CP932"), QByteArray());
+}
+
+TEST(CodePage, SystemCodePageIsASettingThatRefusesUnknownPages) {
+  EXPECT_EQ(SystemCodePage(), QByteArray("CP1252"));
+  EXPECT_FALSE(SetSystemCodePage("NO-SUCH-PAGE"));
+  EXPECT_EQ(SystemCodePage(), QByteArray("CP1252"));
+  EXPECT_TRUE(SetSystemCodePage("CP932"));
+  EXPECT_EQ(CodePageForLcid(0), QByteArray("CP932"));
+  EXPECT_TRUE(SetSystemCodePage("CP1252"));
+  EXPECT_EQ(TestSupport::RuntimeErrorCode([] { Encode(u"a"_qs, "NO-SUCH-PAGE"); }),
+            Platform::ErrorCode::InvalidArgument);
+}
+
+TEST(CodePage, LocaleIdsMapToTheirAnsiPages) {
+  const struct {
+    int lcid;
+    const char* page;
+  } cases[] = {{1041, "CP932"},  {2052, "CP936"},  {1042, "CP949"},  {1028, "CP950"},
+               {1049, "CP1251"}, {1032, "CP1253"}, {1055, "CP1254"}, {1037, "CP1255"},
+               {1025, "CP1256"}, {1054, "CP874"},  {1066, "CP1258"}, {1045, "CP1250"},
+               {1029, "CP1250"}, {1038, "CP1250"}, {1033, "CP1252"}, {1053, "CP1252"},
+               {0, "CP1252"}};
+  for (const auto& c : cases) EXPECT_EQ(CodePageForLcid(c.lcid), QByteArray(c.page)) << c.lcid;
+}
