@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "common/TextFileWriter.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionSettings.h"
+#include "platform/SpecialFolders.h"
+#include "support/TemporaryHome.h"
+
+namespace bcf = Common::basCommonFunction;
+
+namespace {
+
+struct XmlString {
+  QString languageCode;
+  QString key;
+  QString value;
+};
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// A resource file with one "resource" element per string, under the root `root`.
+void WriteXml(const QString& path, const QString& versionAttribute, const QList<XmlString>& strings,
+              const QString& root = QStringLiteral("orvik")) {
+  QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<%1 %2>\n")
+                    .arg(root, versionAttribute);
+  for (const XmlString& s : strings) {
+    xml += QStringLiteral(
+               "<resource languageCode=\"%1\"><other/><string key=\"%2\" value=\"%3\"/>"
+               "</resource>\n")
+               .arg(s.languageCode, s.key, s.value);
+  }
+  xml += QStringLiteral("</%1>\n").arg(root);
+  WriteFile(path, xml.toUtf8());
+}
+
+// An installation whose program file names the language "fr", in a temporary home.
+class ResourceTextsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFile(Base() + QStringLiteral("Orvik2.ini"), "LANGUAGE=fr\r\n");
+    bcf::SetProgramFolder(install_.path());
+    bcf::SetResourceCommandLine(QString());
+    bcf::ResetResourceTexts();
+  }
+  void TearDown() override {
+    bcf::ResetResourceTexts();
+    bcf::SetProgramFolder(QString());
+    bcf::SetResourceCommandLine(QString());
+  }
+
+  QString Base() const { return install_.path() + QLatin1Char('/'); }
+  QString InstalledResources() const { return Base() + QStringLiteral("Resource/"); }
+  QString UserResources() const {
+    return Platform::SpecialFolders::ApplicationData() + QStringLiteral("/Orvik2/Resource/");
+  }
+  void WriteKeyTextFile(const QString& path, const QStringList& lines) const {
+    QDir().mkpath(QFileInfo(path).path());
+    Common::TextFileWriter writer(path);
+    for (const QString& line : lines) writer.WriteUnicodeLine(line);
+    writer.Commit();
+  }
+  void WriteLanguageFile(const QStringList& lines) const {
+    WriteKeyTextFile(Base() + QStringLiteral("resource-fr.txt"), lines);
+  }
+
+  TemporaryHome home_;
+  QTemporaryDir install_;
+};
+
+TEST_F(ResourceTextsTest, KeyAndTextLines) {
+  WriteLanguageFile(
+      {QStringLiteral("RES_FIRST\tfirst text"), QStringLiteral("res_first\tsecond text"),
+       QStringLiteral("RES_SPACED \t  spaced text  "), QStringLiteral("RES_TABS\ta\tb"),
+       QStringLiteral("RES_KEY_ONLY"), QStringLiteral("RES_KEY_ONLY\tlater text"),
+       QStringLiteral("\tRES_NO_KEY\ttext"), QString()});
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("Res_First")), QStringLiteral("first text"));
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_SPACED")), QStringLiteral("spaced text"));
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_TABS")), QStringLiteral("a\tb"));
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_KEY_ONLY")), QString());
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_NO_KEY")), QString());
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_MISSING")), QString());
+}
+
+TEST_F(ResourceTextsTest, LineBreaksOnlyWhenAskedFor) {
+  WriteLanguageFile({QStringLiteral("RES_TWO_LINES\tfirst\\nsecond")});
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_TWO_LINES"), true),
+            QStringLiteral("first\r\nsecond"));
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_TWO_LINES")),
+            QStringLiteral("first\\nsecond"));
+}
+
+TEST_F(ResourceTextsTest, OverlaysFromWeakestToStrongest) {
+  WriteLanguageFile({QStringLiteral("RES_A\tfile"), QStringLiteral("RES_B\tfile"),
+                     QStringLiteral("RES_C\tfile"), QStringLiteral("RES_D\tfile"),
+                     QStringLiteral("RES_E\tfile")});
+  // Within one pass a later file in name order wins; the language pass comes
+  // after every English file, and the user's files after the installation's.
+  WriteXml(InstalledResources() + QStringLiteral("b.xml"), QStringLiteral("version=\"2.29\""),
+           {{"fr", "RES_B", "installed fr b"},
+            {"en", "RES_A", "installed en b"},
+            {"en", "RES_E", "installed en b"}});
+  WriteXml(InstalledResources() + QStringLiteral("a.xml"), QString(),
+           {{"en", "RES_A", "installed en a"},
+            {"en", "RES_B", "installed en a"},
+            {"en", "RES_C", "installed en a"},
+            {"fr", "RES_D", "installed fr a"},
+            {"de", "RES_E", "installed de a"}});
+  WriteXml(UserResources() + QStringLiteral("user.xml"), QStringLiteral("version=\"1\""),
+           {{"fr", "RES_D", "user fr"}, {"en", "RES_C", "user en"}});
+
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_A")), QStringLiteral("installed en b"));
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_B")), QStringLiteral("installed fr b"));
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_C")), QStringLiteral("installed en a"));
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_D")), QStringLiteral("user fr"));
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_E")), QStringLiteral("installed en b"));
+}
+
+TEST_F(ResourceTextsTest, ResourceFilesThatAreNotOursAreSkipped) {
+  WriteLanguageFile({QStringLiteral("RES_A\tfile")});
+  WriteXml(InstalledResources() + QStringLiteral("newer.xml"), QStringLiteral("version=\"2.3\""),
+           {{"fr", "RES_A", "newer"}});
+  WriteXml(InstalledResources() + QStringLiteral("foreign.xml"), QString(),
+           {{"fr", "RES_A", "foreign"}}, QStringLiteral("other"));
+  WriteXml(InstalledResources() + QStringLiteral("text.XML.txt"), QString(),
+           {{"fr", "RES_A", "not xml"}});
+  WriteFile(InstalledResources() + QStringLiteral("broken.xml"),
+            "<orvik><resource languageCode=\"fr\"><string key=\"RES_A\" value=\"broken\"/>");
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_A")), QStringLiteral("file"));
+}
+
+TEST_F(ResourceTextsTest, PrefixedRootAndUpperCaseExtensionAreRead) {
+  WriteLanguageFile({QStringLiteral("RES_A\tfile")});
+  WriteFile(InstalledResources() + QStringLiteral("prefixed.XML"),
+            "<o:orvik xmlns:o=\"urn:x\" version=\"2\"><o:resource languageCode=\"fr\">"
+            "<o:string key=\"RES_A\" value=\"prefixed\"/></o:resource></o:orvik>");
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_A")), QStringLiteral("prefixed"));
+}
+
+TEST_F(ResourceTextsTest, WithoutTheLanguageFileEveryTextIsEmpty) {
+  WriteXml(InstalledResources() + QStringLiteral("a.xml"), QString(), {{"fr", "RES_A", "xml"}});
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_A")), QString());
+  // The table is built as soon as the file appears.
+  WriteLanguageFile({QStringLiteral("RES_B\tfile")});
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_A")), QStringLiteral("xml"));
+}
+
+TEST_F(ResourceTextsTest, DeveloperSwitchReplacesTheTableByTheUsersFile) {
+  WriteLanguageFile({QStringLiteral("RES_A\tfile"), QStringLiteral("RES_B\tfile")});
+  WriteXml(InstalledResources() + QStringLiteral("a.xml"), QString(), {{"fr", "RES_C", "xml"}});
+  WriteKeyTextFile(Platform::SpecialFolders::ApplicationData() + QStringLiteral("/resource-fr.txt"),
+                   {QStringLiteral("RES_A\tuser")});
+  struct Case {
+    QString commandLine;
+    QString a, b, c;
+  };
+  const Case cases[] = {
+      {QStringLiteral("/d"), QStringLiteral("user"), QString(), QString()},
+      {QStringLiteral("/D"), QStringLiteral("file"), QStringLiteral("file"), QStringLiteral("xml")},
+      {QStringLiteral("/d /x"), QStringLiteral("file"), QStringLiteral("file"),
+       QStringLiteral("xml")},
+  };
+  for (const Case& c : cases) {
+    bcf::SetResourceCommandLine(c.commandLine);
+    bcf::ResetResourceTexts();
+    EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_A")), c.a) << c.commandLine.toStdString();
+    EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_B")), c.b) << c.commandLine.toStdString();
+    EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_C")), c.c) << c.commandLine.toStdString();
+  }
+}
+
+TEST_F(ResourceTextsTest, DeveloperSwitchWithoutUserFileKeepsTheTable) {
+  WriteLanguageFile({QStringLiteral("RES_A\tfile")});
+  bcf::SetResourceCommandLine(QStringLiteral("/d"));
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_A")), QStringLiteral("file"));
+}
+
+TEST_F(ResourceTextsTest, PlaceholdersAreReplacedInOnePass) {
+  WriteLanguageFile({QStringLiteral("RES_FORM\t$1 and $2, $3$3 then $4 but not $5 or $0$"),
+                     QStringLiteral("RES_PLAIN\tno placeholders")});
+  EXPECT_EQ(bcf::FormatResourceText(QStringLiteral("RES_FORM"), QStringLiteral("$2"),
+                                    QStringLiteral("two"), QStringLiteral("3"), QString()),
+            QStringLiteral("$2 and two, 33 then  but not $5 or $0$"));
+  EXPECT_EQ(bcf::FormatResourceText(QStringLiteral("RES_PLAIN"), QStringLiteral("x")),
+            QStringLiteral("no placeholders"));
+  EXPECT_EQ(bcf::FormatResourceText(QStringLiteral("RES_MISSING"), QStringLiteral("x")), QString());
+}
+
+TEST(SortStringCollectionTest, AscendingBinaryOrderKeepsEqualTexts) {
+  Platform::KeyedCollection<QString> texts;
+  for (const char* text : {"b.xml", "B.xml", "a.xml", "b.xml", "10.xml", "9.xml"})
+    texts.Add(QString::fromLatin1(text));
+  const auto sorted = bcf::SortStringCollection(texts);
+  QStringList order;
+  for (const QString& text : sorted) order.append(text);
+  EXPECT_EQ(order, (QStringList{"10.xml", "9.xml", "B.xml", "a.xml", "b.xml", "b.xml"}));
+  EXPECT_EQ(bcf::SortStringCollection({}).Count(), 0);
+}
+
+// Every helper appends its texts to the shipped English file: each line must
+// be an ASCII "RES_" key, a TAB and a text, each key once.
+TEST(ShippedResourcesTest, EnglishKeyAndTextFileIsWellFormed) {
+  QFile file(qEnvironmentVariable("ORVIK_SOURCE_DIR") +
+             QStringLiteral("/resources/resource-en.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QSet<QString> keys;
+  int lineNumber = 0;
+  while (!file.atEnd()) {
+    const QByteArray line = file.readLine();
+    ++lineNumber;
+    for (char c : line) ASSERT_TRUE(static_cast<unsigned char>(c) < 0x80) << "line " << lineNumber;
+    const QString text =
+        QString::fromLatin1(line).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    ASSERT_GT(tab, 0) << "line " << lineNumber << ": " << text.toStdString();
+    const QString key = text.left(tab);
+    EXPECT_TRUE(key.startsWith(QStringLiteral("RES_"))) << key.toStdString();
+    EXPECT_EQ(key, key.trimmed()) << key.toStdString();
+    EXPECT_FALSE(keys.contains(key.toUpper())) << "twice: " << key.toStdString();
+    keys.insert(key.toUpper());
+  }
+}
+
+}  // namespace
