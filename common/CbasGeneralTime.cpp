@@ -78,6 +78,10 @@ QString ApplyEightCharacterRule(const QString& text, const QString& pattern) {
 }
 
 QString FinishRewrittenText(const QString& text, const QString& pattern) {
+  // A number the digit rules left alone (negative, or longer than six digits) is
+  // no typed time; formatted as a count of days it would become a valid-looking
+  // time such as 00:00:00, so it stays for the following read to refuse.
+  if (NumberText::IsNumeric(text)) return text;
   if (text.size() == 8) return ApplyEightCharacterRule(text, pattern);
   return FormatOrKeep(text, pattern);
 }

@@ -70,7 +70,8 @@ bool TextToBoolean(const QVariant& value);
 
 // The default file name of a class or course: half-width, lower case, spaces
 // and "/" as "_", characters a file name may not hold removed, and characters
-// beyond 255 written as u and four hexadecimal digits.
+// beyond 255 written as u and four hexadecimal digits. Always one path
+// component: a name holding separators or only dots cannot leave its folder.
 QString NameToFileName(const QString& name);
 
 // The host names of the cloud service, an installation setting. Its hosts are

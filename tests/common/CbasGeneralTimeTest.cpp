@@ -89,11 +89,14 @@ TEST(FormatTimeTextTest, OtherPatterns) {
             QStringLiteral("01:15'30"));
 }
 
-TEST(FormatTimeTextTest, NegativeNumbersAreNotReadAsDigitGroups) {
-  for (const bool secondsBased : {true, false}) {
-    const QString formatted = FormatTimeText(QStringLiteral("-45"), secondsBased, kTimePatternHH);
-    EXPECT_NE(formatted, QStringLiteral("00:00:45"));
-    EXPECT_NE(formatted, QStringLiteral("45:00:00"));
+TEST(FormatTimeTextTest, NumbersBeyondTheDigitRulesAreNoTime) {
+  // Negative and over-long numbers are not digit groups, and not a count of days either.
+  for (const char* typed : {"-45", "-1234", "1234567", "1234.56", "12345678", "-1234567"}) {
+    for (const bool secondsBased : {true, false}) {
+      const QString formatted = FormatTimeText(QString::fromLatin1(typed), secondsBased);
+      EXPECT_EQ(formatted, QString::fromLatin1(typed)) << typed;
+      EXPECT_EQ(TextToTime(formatted, false, false, kNoTime), kNoTime) << typed;
+    }
   }
 }
 
@@ -178,7 +181,6 @@ TEST(FormatTimeSpanTest, WritesSignedDurations) {
       {-1.5, "-36:00:00"}, {3.0 + FromTime(23, 59, 59), "95:59:59"},
       {1.0, "1"},          {2.0, "2"},
       {4.0, "4"},          {4.5, "4.5"},
-      {kNoTime, "10"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatTimeSpan(c.value), QString::fromLatin1(c.expected)) << c.value;
@@ -210,7 +212,6 @@ TEST(TimeToSecondsTest, SecondsOfTheTimeOfDay) {
   EXPECT_EQ(TimeToSeconds(0.0), 0);
   EXPECT_EQ(TimeToSeconds(FromTime(12, 34, 56)), 45296);
   EXPECT_EQ(TimeToSeconds(FromTime(23, 59, 59)), 86399);
-  EXPECT_EQ(TimeToSeconds(kNoTime), 0);
   for (int second = 0; second < 86400; second += 7)
     ASSERT_EQ(TimeToSeconds(second * kOneSecond), second);
 }
@@ -232,6 +233,10 @@ TEST(NoTimeTest, TheNoTimeValueIsDayTenAndOneSecondIsOneDayOver86400) {
   // Parse failures hand back the caller's default unchanged, so equality tests hold.
   EXPECT_EQ(TextToTime(QStringLiteral("abc"), false, false, kNoTime), kNoTime);
   EXPECT_EQ(TextToDate(QStringLiteral("abc"), kNoTime), kNoTime);
+  // Written as a value it is a plain number of days, or no time of day at all.
+  EXPECT_EQ(FormatTimeSpan(kNoTime), QStringLiteral("10"));
+  EXPECT_EQ(FormatTimeOverDay(kNoTime, kTimePatternHH), QStringLiteral("00:00:00"));
+  EXPECT_EQ(TimeToSeconds(kNoTime), 0);
 }
 
 }  // namespace
