@@ -4,9 +4,13 @@
 
 namespace Platform {
 
-// The runtime's Like operator, binary comparison: "#" one digit, "?" one
-// character, "*" any run, "[abc]", "[a-z]", "[!a-z]" one character of (not of)
-// the list; every other character stands for itself. The whole text must match.
+// The runtime's Like operator, binary comparison (case and width matter; UTF-16
+// code units): "#" one ASCII digit, "?" one character, "*" any run, "[abc]",
+// "[a-z]", "[!a-z]" one character of (not of) the list; inside brackets "*", "?",
+// "#" and "[" stand for themselves and "-" first or last is a hyphen; "[]" matches
+// nothing (zero characters). Every other character stands for itself. The whole
+// text must match. A malformed pattern (an unclosed "[" or a range such as "z-a")
+// matches no text, where the runtime would raise an error.
 bool Like(const QString& text, const QString& pattern);
 
 }  // namespace Platform
