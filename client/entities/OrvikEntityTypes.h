@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/CbasGeneralTime.h"
+
+// Enumerations shared by the competitor, class, course and relay records.
+namespace OrvikClient2 {
+
+enum class OrvikRunnerSex { None = 0, Male = 1, Female = 2 };
+
+// Where a runner is filed: none (in no table), still out, finished, not started.
+enum class OrvikRunnerStatus { orsNone = 0, orsNotFinish = 1, orsFinish = 2, orsNotStart = 3 };
+
+// How a class's percentage time limit is rounded to its unit.
+enum OrvikRoundType { ortNone = 0, ortRoundOff = 1, ortRoundDown = 2, ortRoundUp = 3 };
+
+// 10.0: no start time, no limit; -1.0: no record, finish or gross time.
+using Common::CbasGeneral::kNoTime;
+inline constexpr double kNoRecordTime = -1.0;
+using Common::CbasGeneral::kOneSecond;
+inline constexpr double kOneMinute = 60.0 * kOneSecond;
+
+}  // namespace OrvikClient2

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/KeyedCollection.h"
+#include "platform/RuntimeError.h"
+
+namespace OrvikClient2 {
+
+// The ordered sequence behind every live runner list (start, finish, result and
+// intermediate lists). Lists change one runner at a time during the replay of
+// every change record, so an entry is never placed by sorting the whole list:
+// a step search over powers of two finds the first entry whose key is not below
+// the new one, and the new entry goes in front of it (among equal keys the
+// entry inserted last stands first). Entries are keyed by the runner's
+// ObjectId, so a runner stands at most once in a sequence and leaves it by key.
+//
+// Below(a, b) tells whether entry a's key is below entry b's key.
+template <class Entry, class Below>
+class RunnerSequence {
+ public:
+  RunnerSequence() {
+    for (int i = 0; i < kStepCount; ++i) steps_[i] = 1 << i;
+  }
+
+  int Count() const { return entries_.Count(); }
+  // 1-based position; outside 1..Count() raises InvalidArgument.
+  const Entry& At(int position) const { return entries_.Item(position); }
+  bool Contains(const QString& key) const { return entries_.HasKey(key); }
+
+  // A key already present raises DuplicateKey and leaves the sequence as it was.
+  void Add(Entry entry, const QString& key) {
+    if (entries_.HasKey(key))
+      throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey,
+                                   QStringLiteral("Key is already associated with an element"));
+    const int position = InsertPosition(entry);
+    entries_.Insert(position, std::move(entry), key);
+  }
+  // A key that is not present raises InvalidArgument and changes nothing.
+  void Remove(const QString& key) { entries_.Remove(key); }
+  void Clear() { entries_.Clear(); }
+
+ private:
+  static constexpr int kStepCount = 31;
+
+  // The 1-based position before which the new entry goes (Count() + 1 appends).
+  // The position is kept within 1..Count() at every comparison, so the search
+  // stays right when the step exponent is high after many removals.
+  int InsertPosition(const Entry& entry) {
+    const int count = Count();
+    if (stepExponent_ + 2 < kStepCount && count == steps_[stepExponent_ + 2]) ++stepExponent_;
+    if (count == 0) return 1;
+    const Below below;
+    auto entryBelow = [&](int position) { return below(entries_.Item(position), entry); };
+    int position = 1;
+    int level = stepExponent_ + 1;
+    bool forward = true;
+    for (;;) {
+      level = level > 0 ? level - 1 : 0;
+      const int step = steps_[level];
+      if (forward) {
+        if (position > count) position = count;
+        while (entryBelow(position)) {
+          if (position == count) return count + 1;
+          position = std::min(position + step, count);
+        }
+        if (level == 0) return position;
+        forward = false;
+      } else {
+        if (position < 1) position = 1;
+        while (!entryBelow(position)) {
+          if (position == 1) return 1;
+          position = std::max(position - step, 1);
+        }
+        forward = true;
+      }
+    }
+  }
+
+  Platform::KeyedCollection<Entry> entries_;
+  std::array<int, kStepCount> steps_{};
+  int stepExponent_ = 0;
+};
+
+}  // namespace OrvikClient2

@@ -1,0 +1,361 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "client/entities/OrvikEntityTypes.h"
+
+namespace OrvikClient2 {
+
+class MainDataLink;
+class clsCategoryData;
+class clsClassData;
+class clsCourseData;
+class clsInterTimeList;
+class clsRelayTeamData;
+
+// The values the runner status computation derives from the timing sources,
+// the start times, the penalty and the class, course and event settings. The
+// record only keeps them; the status computation writes them as one set.
+struct RunnerComputedValues {
+  double StartTime = kNoTime;
+  int StartMilliSec = 0;
+  double FinishTime = kNoRecordTime;
+  int FinishMilliSec = 0;
+  double RecordTime = kNoRecordTime;
+  int RecordMilliSec = 0;
+  double GrossRecordTime = kNoRecordTime;
+  double StartTimeBeforePenalty = kNoTime;
+  int StartMilliSecBeforePenalty = 0;
+  double FinishTimeBeforePenalty = kNoRecordTime;
+  int FinishMilliSecBeforePenalty = 0;
+  QString BasicResult;
+  QString PenacheckInfo;
+  OrvikRunnerStatus Status = OrvikRunnerStatus::orsNone;
+  bool DisqualifyFlag = false;
+  bool RankingPlaceFlag = false;
+  bool IndefiniteResultFlag = false;
+  bool IrregularResultFlag = false;
+  bool LatePossibilityFlag = false;
+  double LatePossibilityTime = 0.0;
+  bool NoActivateFlag = false;
+  bool SuspiciousFlag = false;
+};
+
+// One timing source: its verdict, running time and finish time of day.
+struct RunnerTimingSource {
+  QString Result;
+  double RecordTime = kNoRecordTime;
+  int RecordMilliSec = 0;
+  double FinishTime = kNoRecordTime;
+  int FinishMilliSec = 0;
+};
+
+// One competitor: entry data, links to its class, course, categories and relay
+// neighbours, its timing sources, start times and penalty, the values computed
+// from them, its ranks and its times at the event's intermediate points.
+//
+// The main data owns every runner; class, course, category and list tables hold
+// references. Links to other records are weak: a record dropped by its owner
+// reads as none instead of dangling. Setters (setFoo) are for the data core
+// only: the main data and its loaders and change-record appliers, the relay
+// data and the result and intermediate lists.
+class clsRunnerData {
+ public:
+  clsRunnerData() = default;
+  clsRunnerData(const clsRunnerData&) = delete;
+  clsRunnerData& operator=(const clsRunnerData&) = delete;
+
+  // Keeps the owning main data; set once right after creation.
+  void SetMainDataObject(MainDataLink* mainData) { mainData_ = mainData; }
+  // Recomputes times, result, status and flags and re-files the runner in every
+  // table; remove = true takes it out of all tables.
+  void CheckStatus(bool remove = false);
+
+  // Identity.
+  int StartNumber() const { return startNumber_; }
+  // Also sets ObjectId to "RUNNER_" and the number in plain decimal.
+  void setStartNumber(int startNumber);
+  // Through a number format expression ("(000)"); plain decimal without one.
+  QString StartNumberToString(const QString& formatExpression = QString()) const;
+  QString ObjectId() const { return objectId_; }
+
+  // Links.
+  QString ClassName() const;
+  clsClassData* ClassData() const { return class_.lock().get(); }
+  void setClassData(const std::shared_ptr<clsClassData>& classData) { class_ = classData; }
+  // The effective course: the runner's own course, else the class's, else none.
+  clsCourseData* CourseData() const;
+  QString CourseName() const;
+  QString CourseShortName() const;
+  clsCourseData* SpecificCourseData() const { return specificCourse_.lock().get(); }
+  void setSpecificCourseData(const std::shared_ptr<clsCourseData>& course) {
+    specificCourse_ = course;
+  }
+  clsRelayTeamData* RelayTeamData() const { return relayTeam_.lock().get(); }
+  void setRelayTeamData(const std::shared_ptr<clsRelayTeamData>& team) { relayTeam_ = team; }
+  int RelayOrder() const { return relayOrder_; }
+  void setRelayOrder(int order) { relayOrder_ = order; }
+  clsRunnerData* AfterRunnerData() const { return afterRunner_.lock().get(); }
+  void setAfterRunnerData(const std::shared_ptr<clsRunnerData>& runner) { afterRunner_ = runner; }
+  clsRunnerData* BeforeRunnerData() const { return beforeRunner_.lock().get(); }
+  void setBeforeRunnerData(const std::shared_ptr<clsRunnerData>& runner) { beforeRunner_ = runner; }
+
+  // Entry data.
+  bool OpenEntryFlag() const { return openEntry_; }
+  void setOpenEntryFlag(bool flag) { openEntry_ = flag; }
+  bool SubstitutionEntryFlag() const { return substitutionEntry_; }
+  void setSubstitutionEntryFlag(bool flag) { substitutionEntry_ = flag; }
+  // The second name form when the event's default for it is 2, else the first.
+  QString RunnerName() const;
+  QString RunnerName1() const { return runnerName1_; }
+  void setRunnerName1(const QString& name) { runnerName1_ = name; }
+  QString RunnerName2() const { return runnerName2_; }
+  void setRunnerName2(const QString& name) { runnerName2_ = name; }
+  QString ClubName() const;
+  QString ClubName1() const { return clubName1_; }
+  void setClubName1(const QString& name) { clubName1_ = name; }
+  QString ClubName2() const { return clubName2_; }
+  void setClubName2(const QString& name) { clubName2_ = name; }
+  QString CountryName() const;
+  QString CountryName1() const { return countryName1_; }
+  void setCountryName1(const QString& name) { countryName1_ = name; }
+  QString CountryName2() const { return countryName2_; }
+  void setCountryName2(const QString& name) { countryName2_ = name; }
+  OrvikRunnerSex Sex() const { return sex_; }
+  void setSex(OrvikRunnerSex sex) { sex_ = sex; }
+  int Age() const { return age_; }
+  void setAge(int age) { age_ = age; }
+  // Empty for age 0 (no age given).
+  QString AgeToString(const QString& formatExpression = QString()) const;
+  QString Memo() const { return memo_; }
+  void setMemo(const QString& text) { memo_ = text; }
+  QString CardMemo() const { return cardMemo_; }
+  void setCardMemo(const QString& text) { cardMemo_ = text; }
+  QString PhoneNumber() const { return phoneNumber_; }
+  void setPhoneNumber(const QString& text) { phoneNumber_ = text; }
+  QString CompetitorId() const { return competitorId_; }
+  void setCompetitorId(const QString& id) { competitorId_ = id; }
+  QString CompetitorId2() const { return competitorId2_; }
+  void setCompetitorId2(const QString& id) { competitorId2_ = id; }
+  QString CompetitorId3() const { return competitorId3_; }
+  void setCompetitorId3(const QString& id) { competitorId3_ = id; }
+  QString MultiDayEntryId() const { return multiDayEntryId_; }
+  // A numeric text is kept in plain decimal ("007" becomes "7").
+  void setMultiDayEntryId(const QString& id);
+  bool NotCompeteFlag() const { return notCompete_; }
+  void setNotCompeteFlag(bool flag) { notCompete_ = flag; }
+  bool MassStartFlag() const { return massStart_; }
+  void setMassStartFlag(bool flag) { massStart_ = flag; }
+
+  // Group members, slots 1..GroupMemberCount().
+  int GroupMemberCount() const { return static_cast<int>(groupMembers_.size()); }
+  // Keeps the names that fit; new slots are empty.
+  void setGroupMemberCount(int count);
+  // Empty for index 0 and above the count; a negative index raises SubscriptOutOfRange.
+  QString GroupMemberName(int index) const;
+  // Grows the list to the index when needed; an index below 1 raises SubscriptOutOfRange.
+  void setGroupMemberName(int index, const QString& name);
+  QString GroupMemberAllName() const;
+  QString RunnerNameWithGroupMemberAllName() const;
+
+  // Categories, slots 1..CategoryDataCount(); index 0 reads and writes slot 1.
+  int CategoryDataCount() const { return static_cast<int>(categories_.size()); }
+  void setCategoryDataCount(int count);
+  QString CategoryName(int index) const;
+  clsCategoryData* CategoryData(int index) const;
+  // Grows the category slots to the index when needed.
+  void setCategoryData(int index, const std::shared_ptr<clsCategoryData>& category);
+
+  // Start times.
+  double StartListStartTime() const { return startListStartTime_; }
+  void setStartListStartTime(double time) { startListStartTime_ = time; }
+  int StartListStartMilliSec() const { return startListStartMilliSec_; }
+  void setStartListStartMilliSec(int milliSec) { startListStartMilliSec_ = milliSec; }
+  void SetStartListStartTime(double time, int milliSec);
+  double StartGateStartTime() const { return startGateStartTime_; }
+  int StartGateStartMilliSec() const { return startGateStartMilliSec_; }
+  void SetStartGateStartTime(double time, int milliSec);
+  bool StartGateTimeIsPunchTime() const { return startGateTimeIsPunchTime_; }
+  void setStartGateTimeIsPunchTime(bool flag) { startGateTimeIsPunchTime_ = flag; }
+
+  // Timing sources; the set-time operations only store, callers run CheckStatus.
+  void SetPrimaryTime(const QString& result, double recordTime, int recordMilliSec,
+                      double finishTime, int finishMilliSec);
+  void SetPrimaryExclusionTime(double exclusionTime) { primaryExclusionTime_ = exclusionTime; }
+  QString PrimaryResult() const { return primary_.Result; }
+  double PrimaryRecordTime() const { return primary_.RecordTime; }
+  int PrimaryRecordMilliSec() const { return primary_.RecordMilliSec; }
+  double PrimaryFinishTime() const { return primary_.FinishTime; }
+  int PrimaryFinishMilliSec() const { return primary_.FinishMilliSec; }
+  double PrimaryExclusionTime() const { return primaryExclusionTime_; }
+  void SetSecondaryTime(const QString& result, double recordTime, int recordMilliSec,
+                        double finishTime, int finishMilliSec);
+  void SetSecondaryExclusionTime(double exclusionTime) { secondaryExclusionTime_ = exclusionTime; }
+  QString SecondaryResult() const { return secondary_.Result; }
+  double SecondaryRecordTime() const { return secondary_.RecordTime; }
+  int SecondaryRecordMilliSec() const { return secondary_.RecordMilliSec; }
+  double SecondaryFinishTime() const { return secondary_.FinishTime; }
+  int SecondaryFinishMilliSec() const { return secondary_.FinishMilliSec; }
+  double SecondaryExclusionTime() const { return secondaryExclusionTime_; }
+  void SetBackupTime(const QString& result, double recordTime, int recordMilliSec,
+                     double finishTime, int finishMilliSec);
+  QString BackupResult() const { return backup_.Result; }
+  double BackupRecordTime() const { return backup_.RecordTime; }
+  int BackupRecordMilliSec() const { return backup_.RecordMilliSec; }
+  double BackupFinishTime() const { return backup_.FinishTime; }
+  int BackupFinishMilliSec() const { return backup_.FinishMilliSec; }
+  void SetCompulsoryTime(const QString& result, double recordTime, int recordMilliSec,
+                         double finishTime, int finishMilliSec);
+  QString CompulsoryResult() const { return compulsory_.Result; }
+  double CompulsoryRecordTime() const { return compulsory_.RecordTime; }
+  int CompulsoryRecordMilliSec() const { return compulsory_.RecordMilliSec; }
+  double CompulsoryFinishTime() const { return compulsory_.FinishTime; }
+  int CompulsoryFinishMilliSec() const { return compulsory_.FinishMilliSec; }
+
+  // Penalty: a duration added to the record time (negative reduces it). A value
+  // above six hours that lies within six hours after the start-list start was
+  // typed as a clock time and is stored as the difference to that start.
+  double PenaltyTime() const { return penaltyTime_; }
+  int PenaltyMilliSec() const { return penaltyMilliSec_; }
+  void SetPenaltyTime(double penaltyTime, int penaltyMilliSec);
+
+  // Computed by the status computation.
+  const RunnerComputedValues& ComputedValues() const { return computed_; }
+  void setComputedValues(const RunnerComputedValues& values) { computed_ = values; }
+  double StartTime() const { return computed_.StartTime; }
+  int StartMilliSec() const { return computed_.StartMilliSec; }
+  OrvikRunnerStatus Status() const { return computed_.Status; }
+  double FinishTime() const { return computed_.FinishTime; }
+  int FinishMilliSec() const { return computed_.FinishMilliSec; }
+  double RecordTime() const { return computed_.RecordTime; }
+  int RecordMilliSec() const { return computed_.RecordMilliSec; }
+  double GrossRecordTime() const { return computed_.GrossRecordTime; }
+  double StartTimeBeforePenalty() const { return computed_.StartTimeBeforePenalty; }
+  double FinishTimeBeforePenalty() const { return computed_.FinishTimeBeforePenalty; }
+  QString BasicResult() const { return computed_.BasicResult; }
+  QString PenacheckInfo() const { return computed_.PenacheckInfo; }
+  bool DisqualifyFlag() const { return computed_.DisqualifyFlag; }
+  bool RankingPlaceFlag() const { return computed_.RankingPlaceFlag; }
+  bool IndefiniteResultFlag() const { return computed_.IndefiniteResultFlag; }
+  bool IrregularResultFlag() const { return computed_.IrregularResultFlag; }
+  bool LatePossibilityFlag() const { return computed_.LatePossibilityFlag; }
+  double LatePossibilityTime() const { return computed_.LatePossibilityTime; }
+  bool SuspiciousFlag() const { return computed_.SuspiciousFlag; }
+
+  // Over the class's fixed time limit or its finish time limit (and, when the
+  // event checks it, over the limit in gross time). False without a class.
+  bool TimeOverFlag() const;
+  // The record time is below the class's rank-fix record time: nobody still out
+  // can beat it any more. False without a class or record time.
+  bool RankFixFlag() const;
+
+  // Ranks, written by the result lists; 0 = none, -1 not competing, -2 no place.
+  int Rank() const { return rank_; }
+  void setRank(int rank) { rank_ = rank; }
+  int RankInGross() const { return rankInGross_; }
+  void setRankInGross(int rank) { rankInGross_ = rank; }
+  int RankInCourse() const { return rankInCourse_; }
+  void setRankInCourse(int rank) { rankInCourse_ = rank; }
+  int RankInCourseGross() const { return rankInCourseGross_; }
+  void setRankInCourseGross(int rank) { rankInCourseGross_ = rank; }
+  // Index 0 reads slot 1; 0 above the category count.
+  int RankInCategory(int index) const;
+  int RankInCategoryGross(int index) const;
+  // Stored at the index as given; outside 1..CategoryDataCount() raises SubscriptOutOfRange.
+  void setRankInCategory(int index, int rank);
+  void setRankInCategoryGross(int index, int rank);
+  int PositionInResultList() const { return positionInResultList_; }
+  void setPositionInResultList(int position) { positionInResultList_ = position; }
+
+  // Intermediate points, slots 1..n given by InitIntermediateTimes. Index 0
+  // reads as not passed; any other index outside the slots (and writing at 0)
+  // raises SubscriptOutOfRange.
+  void InitIntermediateTimes(int pointCount);
+  // Time of day at the point; 0.0 = not passed.
+  double IntermediateTime(int pointIndex) const;
+  // Stores the time and re-files the runner in its class's list of that point.
+  void setIntermediateTime(int pointIndex, double time);
+  QString IntermediateTimeToString(int pointIndex) const;
+  int IntermediateRank(int pointIndex) const;
+  void setIntermediateRank(int pointIndex, int rank);
+  QString IntermediateRankToString(int pointIndex) const;
+  // The time at the point minus the start time; -1.0 without either or when negative.
+  double IntermediateRecordTime(int pointIndex) const;
+  QString IntermediateRecordTimeToString(int pointIndex) const;
+  // The furthest of the class's points (by order) at which the runner stands in the list.
+  int IntermediateCheckCount() const { return intermediateCheckCount_; }
+  void RemoveFromIntermediateTimeLists();
+  void AddToIntermediateTimeLists();
+
+ private:
+  static void CheckSlot(int index, int slotCount);
+  bool SecondFormSelected(int (MainDataLink::*setting)() const) const;
+  int CategorySlot(int index) const;
+  void RelistIntermediateTime(int pointIndex, double oldTime, double newTime);
+  int FurthestIntermediateOrderIndex() const;
+  // The class's list at a 1-based point index of the event; nullptr without one.
+  clsInterTimeList* ClassListAtPoint(int pointIndex) const;
+  // Visits the class's list of every point at which the runner has a time,
+  // clearing its rank there and flagging the list for new ranks.
+  template <class Visit>
+  void ForEachTimedPointList(Visit visit);
+
+  MainDataLink* mainData_ = nullptr;
+  int startNumber_ = 0;
+  QString objectId_;
+  std::weak_ptr<clsClassData> class_;
+  std::weak_ptr<clsCourseData> specificCourse_;
+  std::weak_ptr<clsRelayTeamData> relayTeam_;
+  int relayOrder_ = 0;
+  std::weak_ptr<clsRunnerData> afterRunner_;
+  std::weak_ptr<clsRunnerData> beforeRunner_;
+
+  QString runnerName1_, runnerName2_;
+  QString clubName1_, clubName2_;
+  QString countryName1_, countryName2_;
+  OrvikRunnerSex sex_ = OrvikRunnerSex::None;
+  int age_ = 0;
+  QString memo_, cardMemo_, phoneNumber_;
+  QString competitorId_, competitorId2_, competitorId3_;
+  QString multiDayEntryId_;
+  bool openEntry_ = false;
+  bool substitutionEntry_ = false;
+  bool notCompete_ = false;
+  bool massStart_ = false;
+  QStringList groupMembers_;
+  std::vector<std::weak_ptr<clsCategoryData>> categories_;
+  std::vector<int> rankInCategory_;
+  std::vector<int> rankInCategoryGross_;
+
+  double startListStartTime_ = kNoTime;
+  int startListStartMilliSec_ = 0;
+  double startGateStartTime_ = kNoTime;
+  int startGateStartMilliSec_ = 0;
+  bool startGateTimeIsPunchTime_ = false;
+
+  RunnerTimingSource primary_;
+  double primaryExclusionTime_ = 0.0;
+  RunnerTimingSource secondary_;
+  double secondaryExclusionTime_ = 0.0;
+  RunnerTimingSource backup_;
+  RunnerTimingSource compulsory_;
+  double penaltyTime_ = 0.0;
+  int penaltyMilliSec_ = 0;
+
+  RunnerComputedValues computed_;
+
+  int rank_ = 0;
+  int rankInGross_ = 0;
+  int rankInCourse_ = 0;
+  int rankInCourseGross_ = 0;
+  int positionInResultList_ = 0;
+
+  std::vector<double> intermediateTimes_;
+  std::vector<int> intermediateRanks_;
+  int intermediateCheckCount_ = 0;
+};
+
+}  // namespace OrvikClient2
