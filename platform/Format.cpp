@@ -181,26 +181,26 @@ RoundedDigits RoundDecimal(double value, int places) {
 
 QString FormatNumber(double value, const QString& pattern) {
   if (!std::isfinite(value)) return NumberText::ToText(value);
-  const NumberPattern spec = NumberPattern::Parse(pattern);
+  const NumberPattern layout = NumberPattern::Parse(pattern);
   const auto isDigit = [](const NumberToken& t) { return t.digit; };
   const int places =
-      static_cast<int>(std::count_if(spec.fraction.begin(), spec.fraction.end(), isDigit));
+      static_cast<int>(std::count_if(layout.fraction.begin(), layout.fraction.end(), isDigit));
   const RoundedDigits rounded =
-      RoundDecimal(std::fabs(value) * std::pow(100.0, spec.percent), places);
+      RoundDecimal(std::fabs(value) * std::pow(100.0, layout.percent), places);
   const bool negative = value < 0 && (!rounded.integer.isEmpty() ||
                                       rounded.fraction.count(u'0') != rounded.fraction.size());
 
   // Integer digits: padded to the "0" placeholders from the first one on, then
   // laid into the placeholders from the right; the leftmost takes any excess.
-  const auto firstDigit = std::find_if(spec.integer.begin(), spec.integer.end(), isDigit);
-  const auto firstZero = std::find_if(spec.integer.begin(), spec.integer.end(),
+  const auto firstDigit = std::find_if(layout.integer.begin(), layout.integer.end(), isDigit);
+  const auto firstZero = std::find_if(layout.integer.begin(), layout.integer.end(),
                                       [](const NumberToken& t) { return t.zero; });
-  const auto minimum = std::count_if(firstZero, spec.integer.end(), isDigit);
+  const auto minimum = std::count_if(firstZero, layout.integer.end(), isDigit);
   const QString integer = rounded.integer.rightJustified(minimum, u'0');
   std::vector<QString> units;
   for (qsizetype i = 0; i < integer.size(); ++i) {
     const qsizetype fromRight = integer.size() - 1 - i;
-    const bool comma = spec.grouping && fromRight > 0 && fromRight % 3 == 0;
+    const bool comma = layout.grouping && fromRight > 0 && fromRight % 3 == 0;
     units.push_back(comma ? integer.mid(i, 1) + u',' : integer.mid(i, 1));
   }
   QString integerText;
@@ -211,7 +211,7 @@ QString FormatNumber(double value, const QString& pattern) {
     unitsLeft = 0;
     return all;
   };
-  for (auto token = spec.integer.rbegin(); token != spec.integer.rend(); ++token) {
+  for (auto token = layout.integer.rbegin(); token != layout.integer.rend(); ++token) {
     if (!token->digit) {
       integerText.prepend(token->literal);
     } else if (token.base() - 1 == firstDigit) {
@@ -220,12 +220,12 @@ QString FormatNumber(double value, const QString& pattern) {
       integerText.prepend(units[--unitsLeft]);
     }
   }
-  if (firstDigit == spec.integer.end() && spec.point) integerText += takeAll();
+  if (firstDigit == layout.integer.end() && layout.point) integerText += takeAll();
 
   // Fraction digits: left to right, trailing zeros dropped down to the last "0".
   qsizetype needed = 0;
   qsizetype placeholder = 0;
-  for (const NumberToken& token : spec.fraction) {
+  for (const NumberToken& token : layout.fraction) {
     if (!token.digit) continue;
     ++placeholder;
     if (token.zero) needed = placeholder;
@@ -234,14 +234,14 @@ QString FormatNumber(double value, const QString& pattern) {
   while (fraction.size() > needed && fraction.endsWith(u'0')) fraction.chop(1);
   QString fractionText;
   qsizetype next = 0;
-  for (const NumberToken& token : spec.fraction) {
+  for (const NumberToken& token : layout.fraction) {
     if (!token.digit)
       fractionText += token.literal;
     else if (next < fraction.size())
       fractionText += fraction[next++];
   }
   return (negative ? QStringLiteral("-") : QString()) + integerText +
-         (spec.point ? QStringLiteral(".") : QString()) + fractionText;
+         (layout.point ? QStringLiteral(".") : QString()) + fractionText;
 }
 
 }  // namespace
