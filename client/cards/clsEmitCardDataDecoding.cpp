@@ -5,6 +5,7 @@
 #include "client/cards/EmitFillFailures.h"
 #include "client/cards/EmitNumberText.h"
 #include "client/cards/clsEmitCardData.h"
+#include "common/CbasGeneralTime.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Clock.h"
 #include "platform/DateSerial.h"
@@ -222,9 +223,9 @@ void clsEmitCardData::AddEcuRaceEnd(QStringList& collected, double aEventDate,
   // Time of day at which the card clock stood at zero.
   const int64_t zeroOfDay = DurationTextToMilliseconds(Field(first, 4, collected.first())) -
                             DurationTextToMilliseconds(Field(first, 3, collected.first()));
-  const double now = Platform::Clock::Current().Now();
-  const int64_t readMs = DateToMilliseconds(now - Platform::Rounding::Floor(now)) / 1000 * 1000 +
-                         aDataIndex * int64_t{1000} + aTargetEventDateDiff * kMillisecondsPerDay;
+  const int64_t readMs =
+      Common::CbasGeneral::TimeToSeconds(Platform::Clock::Current().Now()) * int64_t{1000} +
+      aDataIndex * int64_t{1000} + aTargetEventDateDiff * kMillisecondsPerDay;
   readDate_ =
       Platform::Rounding::Floor(aEventDate) + (readMs / 1000) * Platform::DateSerial::kSecond;
   readMilliSec_ = 0;

@@ -79,7 +79,9 @@ class EmitFrameBuilder {
 
 // The lines of a fixture under tests/fixtures/emit, without "#" comment lines.
 inline QStringList FixtureLines(const QString& name) {
-  QFile file(qEnvironmentVariable("ORVIK_FIXTURES") + QStringLiteral("/emit/") + name);
+  // CTest runs the tests in the tests folder, which holds the fixtures too.
+  const QString root = qEnvironmentVariable("ORVIK_FIXTURES", QStringLiteral("fixtures"));
+  QFile file(root + QStringLiteral("/emit/") + name);
   if (!file.open(QIODevice::ReadOnly)) return {};
   QStringList lines;
   for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
