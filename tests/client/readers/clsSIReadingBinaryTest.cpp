@@ -85,7 +85,9 @@ TEST(clsSIReadingBinaryTest, IncompleteCandidateHoldsTheScanBack) {
 }
 
 TEST(clsSIReadingBinaryTest, RecordedPollsYieldExactlyTheirFrames) {
-  QFile file(qEnvironmentVariable("ORVIK_FIXTURES") + "/sportident/station-replies.hex");
+  // CTest runs the tests in the tests folder, which holds the fixtures.
+  QFile file(qEnvironmentVariable("ORVIK_FIXTURES", QStringLiteral("fixtures")) +
+             "/sportident/station-replies.hex");
   ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
   FrameRecorder recorder;
   QList<QByteArray> expected;
