@@ -36,5 +36,3 @@ struct ObjectRef {
 };
 
 }  // namespace Common
-
-Q_DECLARE_METATYPE(Common::ObjectRef)

@@ -24,11 +24,17 @@ class SortKey {
   QVariant ToVariant() const;
 
   // Negative, zero or positive as this key sorts before, with or after other.
-  int Compare(const SortKey& other) const;
+  int Compare(const SortKey& other) const {
+    if (isText_ || other.isText_) return CompareWithText(other);
+    if (number_ < other.number_) return -1;
+    return number_ > other.number_ ? 1 : 0;
+  }
   friend bool operator==(const SortKey& a, const SortKey& b) { return a.Compare(b) == 0; }
   friend bool operator<(const SortKey& a, const SortKey& b) { return a.Compare(b) < 0; }
 
  private:
+  int CompareWithText(const SortKey& other) const;
+
   double number_ = 0.0;
   QString text_;
   bool isText_ = false;

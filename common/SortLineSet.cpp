@@ -1,5 +1,7 @@
 #include "common/SortLineSet.h"
 
+#include <algorithm>
+
 #include "platform/RuntimeError.h"
 
 namespace Common {
@@ -63,13 +65,13 @@ bool SortLineSet::HasKey(const QString& key) const {
 
 CclsSortLine& SortLineSet::Insert(int position, CclsSortLine line, const QString& key) {
   if (position < 1 || position > count_ + 1) ThrowInvalidArgument();
-  const QString folded = Fold(key);
+  const QString folded = key.isEmpty() ? QString() : Fold(key);
   if (!key.isEmpty() && index_.contains(folded))
     throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey,
                                  QStringLiteral("Key is already associated with an element"));
   if (count_ == static_cast<int>(blocks_.size()) * kBlockSize)
     blocks_.push_back(std::make_unique<Block>());
-  CclsSortLine* stored = &storage_.emplace_back(std::move(line));
+  CclsSortLine* stored = Store(std::move(line));
   if (!key.isEmpty()) index_.insert(folded, stored);
 
   // Make room in the target block by passing one line from each full block to the next.
@@ -82,10 +84,25 @@ CclsSortLine& SortLineSet::Insert(int position, CclsSortLine line, const QString
   return *stored;
 }
 
+CclsSortLine* SortLineSet::Store(CclsSortLine line) {
+  constexpr int kFirstChunk = 16;
+  constexpr int kLargestChunk = 4096;
+  if (chunkUsed_ == chunkSize_) {
+    chunkSize_ = chunkSize_ == 0 ? kFirstChunk : std::min(2 * chunkSize_, kLargestChunk);
+    chunks_.push_back(std::make_unique<CclsSortLine[]>(chunkSize_));
+    chunkUsed_ = 0;
+  }
+  CclsSortLine* stored = &chunks_.back()[chunkUsed_++];
+  *stored = std::move(line);
+  return stored;
+}
+
 void SortLineSet::Clear() {
   blocks_.clear();
   index_.clear();
-  storage_.clear();
+  chunks_.clear();
+  chunkSize_ = 0;
+  chunkUsed_ = 0;
   count_ = 0;
 }
 

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QString>
 #include <array>
-#include <deque>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -67,7 +66,7 @@ class SortLineSet {
   const_iterator end() const { return const_iterator(this, count_); }
 
  private:
-  static constexpr int kBlockShift = 8;
+  static constexpr int kBlockShift = 9;
   static constexpr int kBlockSize = 1 << kBlockShift;
   static constexpr int kBlockMask = kBlockSize - 1;
 
@@ -88,7 +87,13 @@ class SortLineSet {
   CclsSortLine* CheckedAt(int position) const;
   static QString Fold(const QString& key) { return key.toCaseFolded(); }
 
-  std::deque<CclsSortLine> storage_;  // owns the lines; a deque keeps their addresses
+  CclsSortLine* Store(CclsSortLine line);
+
+  // Owns the lines in chunks of growing size, so that lines keep their
+  // addresses and a long list costs few allocations.
+  std::vector<std::unique_ptr<CclsSortLine[]>> chunks_;
+  int chunkSize_ = 0;
+  int chunkUsed_ = 0;
   std::vector<std::unique_ptr<Block>> blocks_;
   QHash<QString, CclsSortLine*> index_;
   int count_ = 0;
