@@ -9,8 +9,8 @@ namespace OrvikClient2 {
 
 // Finds complete SPORTident reply frames with a valid CRC in the bytes read
 // from a master station, one byte at a time. Bytes are held in a ring of
-// kBufferSize; when more arrive without a frame the oldest are dropped, so the
-// reader never holds more than the ring and never reads a slot twice over.
+// kBufferSize; when more arrive without a frame the oldest are dropped, so a
+// scan never meets a slot that newer bytes have overwritten.
 class clsSIReadingBinary : public QObject {
   Q_OBJECT
 
