@@ -1,0 +1,242 @@
+#include "common/CbasGeneralFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include "common/CbasGeneralText.h"
+#include "platform/CodePage.h"
+#include "platform/RuntimeError.h"
+
+namespace Common::CbasGeneral {
+
+namespace {
+
+const QChar kSeparator = QDir::separator();
+
+bool IsSeparator(QChar c) {
+  return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
+
+qsizetype LastSeparator(const QString& path) {
+  return std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+}
+
+// Index of the last separator, or else of the last ":", or -1.
+qsizetype FolderPartEnd(const QString& path) {
+  const qsizetype separator = LastSeparator(path);
+  return separator >= 0 ? separator : path.lastIndexOf(QLatin1Char(':'));
+}
+
+QString WithoutInvalidChars(QString name) {
+  for (const QChar c : QStringLiteral(":/|><'\"")) name.remove(c);
+  return name;
+}
+
+bool HasWildcard(const QString& path) {
+  return path.contains(QLatin1Char('*')) || path.contains(QLatin1Char('?'));
+}
+
+bool IsNetworkPath(const QString& path) {
+  for (qsizetype i = 1; i < path.size(); ++i)
+    if (IsSeparator(path[i - 1]) && IsSeparator(path[i])) return true;
+  return false;
+}
+
+Platform::KeyedCollection<QString> ListEntries(const QString& folder, QDir::Filters filter,
+                                               bool fullPaths) {
+  Platform::KeyedCollection<QString> entries;
+  const QString folderPath = ToPlatformSeparators(folder);
+  if (folderPath.isEmpty()) return entries;
+  const QDir dir(folderPath);
+  const QStringList names =
+      dir.entryList(filter | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QString& name : names) {
+    if (name.contains(QLatin1Char('?'))) continue;
+    entries.Add(fullPaths ? AddPathSeparator(folderPath) + name : name);
+  }
+  return entries;
+}
+
+QString DecodeText(const QByteArray& bytes, const QByteArray& codePage) {
+  if (bytes.startsWith("\xFF\xFE"))
+    return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
+  if (bytes.startsWith("\xFE\xFF"))
+    return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
+  if (bytes.startsWith("\xEF\xBB\xBF"))
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(bytes.mid(3));
+  return Platform::CodePage::Decode(bytes, codePage);
+}
+
+std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes,
+                                     const QByteArray& codePage) {
+  if (!FileExists(path)) return std::nullopt;
+  QFile file(ToPlatformSeparators(path));
+  if (!file.open(QIODevice::ReadOnly))
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError, file.errorString());
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError, file.errorString());
+  QString text = DecodeText(bytes, codePage);
+  if (text.isEmpty()) return QStringList();
+  // CR CR LF is one line end, as are CR LF, LF and CR alone.
+  text.replace(QLatin1String("\r\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (removeAllQuotes) text.remove(QLatin1Char('"'));
+  return text.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QString ToPlatformSeparators(const QString& path) {
+  QString result = path;
+  for (QChar& c : result)
+    if (IsSeparator(c)) c = kSeparator;
+  return result;
+}
+
+bool FileExists(const QString& path) {
+  if (path.isEmpty()) return false;
+  const QFileInfo info(ToPlatformSeparators(path));
+  return info.exists() && !info.isDir();
+}
+
+bool FolderExists(const QString& path) {
+  QString trimmed = RemovePathSeparator(ToPlatformSeparators(path));
+  if (trimmed.isEmpty()) {
+    if (path.isEmpty()) return false;
+    trimmed = kSeparator;  // the root
+  }
+  if (!HasWildcard(GetFileName(trimmed))) return QFileInfo::exists(trimmed);
+  const QString folder = GetFolderPart(trimmed);
+  const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+  return !dir.entryList({GetFileName(trimmed)},
+                        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+              .isEmpty();
+}
+
+QString AddPathSeparator(const QString& path) {
+  if (!path.isEmpty() && IsSeparator(path.back())) return path;
+  return path + kSeparator;
+}
+
+QString RemovePathSeparator(const QString& path) {
+  if (!path.isEmpty() && IsSeparator(path.back())) return path.chopped(1);
+  return path;
+}
+
+QString GetFileName(const QString& path) {
+  return path.mid(FolderPartEnd(path) + 1);
+}
+
+QString GetFolderPart(const QString& path) {
+  return path.left(FolderPartEnd(path) + 1);
+}
+
+QString GetExtension(const QString& path) {
+  const QString unquoted = RemoveQuotes(path);
+  if (!unquoted.isEmpty() && !HasWildcard(unquoted) &&
+      QFileInfo(ToPlatformSeparators(unquoted)).isDir())
+    return QString();
+  for (qsizetype i = unquoted.size() - 1; i >= 0; --i) {
+    const QChar c = unquoted[i];
+    if (IsSeparator(c) || c == QLatin1Char(':')) return QString();
+    if (c == QLatin1Char('.')) return LowerCaseAscii(unquoted.mid(i + 1));
+  }
+  return QString();
+}
+
+QString RemoveExtension(const QString& path) {
+  const QString name = GetFileName(path);
+  if (!name.contains(QLatin1Char('.'))) return path;
+  return path.chopped(GetExtension(name).size() + 1);
+}
+
+QString CombinePath(const QString& relative, const QString& base) {
+  const QString relativeFolder = ToPlatformSeparators(AddPathSeparator(relative));
+  const QString baseFolder = ToPlatformSeparators(AddPathSeparator(base));
+  if (relativeFolder.startsWith(kSeparator) || relativeFolder.contains(QLatin1Char(':')) ||
+      IsNetworkPath(relativeFolder) || IsNetworkPath(baseFolder))
+    return relativeFolder;
+
+  const QStringList relativePieces = relativeFolder.split(kSeparator);
+  const QStringList basePieces = baseFolder.split(kSeparator);
+  qsizetype baseLevel = basePieces.size() - 2;  // the last folder piece
+  QStringList tail;
+  for (qsizetype i = 0; i + 1 < relativePieces.size(); ++i) {
+    const QString& piece = relativePieces[i];
+    if (piece == QLatin1String(".")) continue;
+    if (piece == QLatin1String("..")) {
+      if (!tail.isEmpty())
+        tail.removeLast();
+      else
+        --baseLevel;
+    } else {
+      tail << piece;
+    }
+  }
+  QString result;
+  for (qsizetype i = 0; i <= baseLevel; ++i) result += basePieces[i] + kSeparator;
+  for (const QString& piece : tail) result += piece + kSeparator;
+  return result;
+}
+
+QString RemoveInvalidFileNameChars(const QString& path) {
+  const qsizetype folderEnd = FolderPartEnd(path);
+  const QString name = WithoutInvalidChars(path.mid(folderEnd + 1));
+  if (folderEnd < 0) return name;
+  return AddPathSeparator(path.left(folderEnd + 1)) + name;
+}
+
+QString ToSinglePathComponent(const QString& name) {
+  QString result = name;
+  for (QChar& c : result)
+    if (IsSeparator(c) || c.category() == QChar::Other_Control) c = QLatin1Char('_');
+  if (!result.isEmpty() && result.count(QLatin1Char('.')) == result.size())
+    result.fill(QLatin1Char('_'));
+  return result;
+}
+
+QString ToSafeFileName(const QString& text) {
+  const QString halfWidthLower = ToHalfWidth(text, true, true, true, true, false, true);
+  // The whole text is one name: a ":" or "\" in it marks no folder part to keep.
+  return ToSinglePathComponent(
+      RemoveSpaces(EscapeNonAnsiChars(WithoutInvalidChars(halfWidthLower))));
+}
+
+void CreateFolders(const QString& path) {
+  const QString folder = ToPlatformSeparators(path);
+  if (folder.isEmpty() || FolderExists(folder)) return;
+  QDir().mkpath(folder);
+}
+
+Platform::KeyedCollection<QString> GetFileList(const QString& folder, bool recursive,
+                                               bool fullPaths) {
+  Platform::KeyedCollection<QString> files = ListEntries(folder, QDir::Files, fullPaths);
+  if (!recursive) return files;
+  const Platform::KeyedCollection<QString> subFolders = ListEntries(folder, QDir::Dirs, false);
+  for (int i = 1; i <= subFolders.Count(); ++i) {
+    const QString& name = subFolders.Item(i);
+    const QString subFolder = AddPathSeparator(ToPlatformSeparators(folder)) + name;
+    const Platform::KeyedCollection<QString> inner = GetFileList(subFolder, true, fullPaths);
+    for (int j = 1; j <= inner.Count(); ++j)
+      files.Add(fullPaths ? inner.Item(j) : name + kSeparator + inner.Item(j));
+  }
+  return files;
+}
+
+Platform::KeyedCollection<QString> GetSubFolderList(const QString& folder, bool fullPaths) {
+  return ListEntries(folder, QDir::Dirs, fullPaths);
+}
+
+std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuotes) {
+  return ReadLines(path, removeAllQuotes, Platform::CodePage::SystemCodePage());
+}
+
+std::optional<QStringList> ReadTextLinesLcid(const QString& path, bool removeAllQuotes, int lcid) {
+  return ReadLines(path, removeAllQuotes, Platform::CodePage::CodePageForLcid(lcid));
+}
+
+}  // namespace Common::CbasGeneral

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/CbasGeneralFiles.h"
+#include "common/TextFileWriter.h"
+#include "platform/CodePage.h"
+#include "support/RuntimeErrorCode.h"
+
+namespace Common::CbasGeneral {
+namespace {
+
+struct PathCase {
+  QString input;
+  QString expected;
+};
+
+// "\" and "/" are both read as separators; results use the platform's "/".
+TEST(CbasGeneralFilesTest, SeparatorsAndNameParts) {
+  for (const PathCase& c : std::initializer_list<PathCase>{{"/data", "/data/"},
+                                                           {"/data/", "/data/"},
+                                                           {"C:\\data", "C:\\data/"},
+                                                           {"C:/data\\", "C:/data\\"},
+                                                           {"", "/"}})
+    EXPECT_EQ(AddPathSeparator(c.input), c.expected) << c.input.toStdString();
+  for (const PathCase& c :
+       std::initializer_list<PathCase>{{"/a/", "/a"}, {"a\\", "a"}, {"a", "a"}, {"a//", "a/"}})
+    EXPECT_EQ(RemovePathSeparator(c.input), c.expected) << c.input.toStdString();
+  for (const PathCase& c : std::initializer_list<PathCase>{{"/a/b.txt", "b.txt"},
+                                                           {"C:\\a\\b.txt", "b.txt"},
+                                                           {"a/b/c.txt", "c.txt"},
+                                                           {"/a/", ""},
+                                                           {"a\\b/c", "c"},
+                                                           {"C:x.txt", "x.txt"},
+                                                           {"plain", "plain"}})
+    EXPECT_EQ(GetFileName(c.input), c.expected) << c.input.toStdString();
+  for (const PathCase& c : std::initializer_list<PathCase>{{"/a/b.txt", "/a/"},
+                                                           {"C:\\a\\b.txt", "C:\\a\\"},
+                                                           {"a\\b/c", "a\\b/"},
+                                                           {"C:x.txt", "C:"},
+                                                           {"plain", ""}})
+    EXPECT_EQ(GetFolderPart(c.input), c.expected) << c.input.toStdString();
+  EXPECT_EQ(ToPlatformSeparators("a\\b/c"), "a/b/c");
+}
+
+TEST(CbasGeneralFilesTest, ExtensionsOfPathsAndFolders) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("x.y"));
+  for (const PathCase& c : std::initializer_list<PathCase>{{"/a/B.TXT", "txt"},
+                                                           {"C:\\a\\B.TXT", "txt"},
+                                                           {"/a.b/readme", ""},
+                                                           {"C:\\a.b\\readme", ""},
+                                                           {"readme", ""},
+                                                           {"\"/a/b.Dat\"", "dat"},
+                                                           {"a.b.txt", "txt"},
+                                                           {"name.", ""},
+                                                           {dir.path() + "/x.y", ""},
+                                                           {dir.path() + "/x.y/f.LOG", "log"}})
+    EXPECT_EQ(GetExtension(c.input), c.expected) << c.input.toStdString();
+  for (const PathCase& c : std::initializer_list<PathCase>{{"/a/b.txt", "/a/b"},
+                                                           {"/a/readme", "/a/readme"},
+                                                           {"a.b.txt", "a.b"},
+                                                           {"name.", "name"},
+                                                           {"", ""}})
+    EXPECT_EQ(RemoveExtension(c.input), c.expected) << c.input.toStdString();
+}
+
+TEST(CbasGeneralFilesTest, CombinePathResolvesRelativeFolders) {
+  const struct {
+    QString relative, base, expected;
+  } cases[] = {
+      {"../x", "/a/b", "/a/x/"},        {"..\\x", "/a/b/", "/a/x/"},   {"x/../y", "/a", "/a/y/"},
+      {"./x", "/a", "/a/x/"},           {"x/./y", "/a", "/a/x/y/"},    {"../../..", "/a/b", ""},
+      {"../../../x", "a/b", "x/"},      {"/z", "/a", "/z/"},           {"D:\\z", "/a", "D:/z/"},
+      {"x", "\\\\server\\share", "x/"}, {"x", "//server/share", "x/"}, {"a//b", "/base", "a//b/"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CombinePath(c.relative, c.base), c.expected)
+        << c.relative.toStdString() << " | " << c.base.toStdString();
+}
+
+TEST(CbasGeneralFilesTest, FileNamesFromOutsideStayOneComponent) {
+  EXPECT_EQ(RemoveInvalidFileNameChars("/data/a<b>|c'd\"e"), "/data/abcde");
+  EXPECT_EQ(RemoveInvalidFileNameChars("a:b<"), "a:/b");
+  EXPECT_EQ(RemoveInvalidFileNameChars("plain<"), "plain");
+
+  for (const PathCase& c : std::initializer_list<PathCase>{{"..", "__"},
+                                                           {".", "_"},
+                                                           {"../../etc/passwd", ".._.._etc_passwd"},
+                                                           {"a\\..\\b", "a_.._b"},
+                                                           {"a\nb\tc", "a_b_c"},
+                                                           {"a..b", "a..b"},
+                                                           {"", ""}})
+    EXPECT_EQ(ToSinglePathComponent(c.input), c.expected) << c.input.toStdString();
+
+  EXPECT_EQ(ToSafeFileName(QStringLiteral("My Club: Ｔｅａｍ 1 \u6771")), "myclubteam1u6771");
+  EXPECT_EQ(ToSafeFileName(QStringLiteral("C:\\Data\\A<B>.txt")), "c_data_ab.txt");
+  for (const QString& hostile : {QStringLiteral("../../x"), QStringLiteral(".."),
+                                 QStringLiteral("..\\..\\x"), QStringLiteral("a/b\\c")}) {
+    const QString safe = ToSafeFileName(hostile);
+    EXPECT_FALSE(safe.contains('/') || safe.contains('\\')) << safe.toStdString();
+    EXPECT_NE(safe, "..");
+  }
+}
+
+TEST(CbasGeneralFilesTest, FilesFoldersAndLists) {
+  QTemporaryDir dir;
+  const QString root = dir.path();
+  CreateFolders(root + "\\made/deep\\er");
+  EXPECT_TRUE(QFileInfo(root + "/made/deep/er").isDir());
+  for (const char* name : {"b.txt", "A.dat", ".hidden", "made/c.txt", "made/deep/d.txt"}) {
+    QFile file(root + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+
+  EXPECT_TRUE(FileExists(root + "\\b.txt"));
+  EXPECT_FALSE(FileExists(root + "/made"));
+  EXPECT_FALSE(FileExists(root + "/none.txt"));
+  EXPECT_FALSE(FileExists(""));
+  EXPECT_TRUE(FolderExists(root + "/made/"));
+  EXPECT_TRUE(FolderExists(root + "/b.txt"));
+  EXPECT_TRUE(FolderExists(root + "/*.dat"));
+  EXPECT_TRUE(FolderExists(root + "/made/?.txt"));
+  EXPECT_FALSE(FolderExists(root + "/*.xyz"));
+  EXPECT_FALSE(FolderExists(""));
+  EXPECT_FALSE(FolderExists(root + "/none"));
+
+  auto items = [](const Platform::KeyedCollection<QString>& list) {
+    QStringList result;
+    for (int i = 1; i <= list.Count(); ++i) result << list.Item(i);
+    return result;
+  };
+  EXPECT_EQ(items(GetFileList(root, false, false)), QStringList({"A.dat", "b.txt"}));
+  EXPECT_EQ(items(GetFileList(root, true, false)),
+            QStringList({"A.dat", "b.txt", "made/c.txt", "made/deep/d.txt"}));
+  EXPECT_EQ(items(GetFileList(root + "/", true, true)),
+            QStringList({root + "/A.dat", root + "/b.txt", root + "/made/c.txt",
+                         root + "/made/deep/d.txt"}));
+  EXPECT_EQ(items(GetSubFolderList(root, false)), QStringList({"made"}));
+  EXPECT_EQ(items(GetSubFolderList(root + "\\made", true)), QStringList({root + "/made/deep"}));
+  EXPECT_EQ(GetFileList(root + "/none", true, false).Count(), 0);
+}
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { savedCodePage_ = Platform::CodePage::SystemCodePage(); }
+  void TearDown() override { Platform::CodePage::SetSystemCodePage(savedCodePage_); }
+
+  QString Write(const QByteArray& bytes) {
+    const QString path = dir_.filePath("t.txt");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    return path;
+  }
+  QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
+
+  QTemporaryDir dir_;
+  QByteArray savedCodePage_;
+};
+
+TEST_F(TextFileTest, ReadsEveryEncodingAndLineEnd) {
+  const QStringList threeLines = {"Nr", QStringLiteral("\u540d\u524d"), "End", ""};
+  const QStringList latinLines = {"Nr", QStringLiteral("Bj\u00f6rk \u20ac"), "End", ""};
+  const struct {
+    const char* name;
+    QByteArray codePage;
+    QByteArray bytes;
+    QStringList expected;
+  } cases[] = {
+      {"UTF-16LE mark, CR LF", "CP1252",
+       QByteArray("\xFF\xFE", 2) +
+           QByteArray(reinterpret_cast<const char*>(u"Nr\r\n\u540d\u524d\r\nEnd\r\n"), 26),
+       threeLines},
+      {"UTF-16BE mark", "CP1252",
+       QByteArray("\xFE\xFF\0N\0r\0\n\x54\x0d\x52\x4d\0\n\0E\0n\0d\0\n", 22), threeLines},
+      {"UTF-8 mark", "CP1252", "\xEF\xBB\xBFNr\r\n\xE5\x90\x8D\xE5\x89\x8D\r\nEnd\r\n", threeLines},
+      {"CP932", "CP932", "Nr\r\n\x96\xBC\x91\x4F\r\nEnd\r\n", threeLines},
+      {"CP1252", "CP1252", "Nr\r\nBj\xF6rk \x80\r\nEnd\r\n", latinLines},
+      {"LF only", "CP1252", "Nr\nBj\xF6rk \x80\nEnd\n", latinLines},
+      {"CR only", "CP1252", "Nr\rBj\xF6rk \x80\rEnd\r", latinLines},
+      {"CR CR LF", "CP1252", "Nr\r\r\nBj\xF6rk \x80\r\r\nEnd\r\n", latinLines},
+      {"no last line end", "CP1252", "a\r\nb", {"a", "b"}},
+      {"empty", "CP1252", "", {}},
+      {"mark only", "CP1252", "\xFF\xFE", {}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Platform::CodePage::SetSystemCodePage(c.codePage));
+    const std::optional<QStringList> lines = ReadTextLines(Write(c.bytes));
+    ASSERT_TRUE(lines.has_value()) << c.name;
+    EXPECT_EQ(*lines, c.expected) << c.name;
+  }
+}
+
+TEST_F(TextFileTest, LocaleCodePageQuotesAndMissingFiles) {
+  ASSERT_TRUE(Platform::CodePage::SetSystemCodePage("CP1252"));
+  const QString path = Write("\"a\",\"\x96\xBC\"\r\n");
+  EXPECT_EQ(ReadTextLinesLcid(path, true, 1041), QStringList({QStringLiteral("a,\u540d"), ""}));
+  EXPECT_EQ(ReadTextLines(path, false)->first(), QStringLiteral("\"a\",\"\u2013\u00bc\""));
+  EXPECT_EQ(ReadTextLines(dir_.filePath("none.txt")), std::nullopt);
+  EXPECT_EQ(ReadTextLines(dir_.path()), std::nullopt);
+}
+
+TEST_F(TextFileTest, ReadFailureOfAnExistingFileIsAFileError) {
+  // A file that exists but whose bytes cannot be read (reading a process's
+  // unmapped address zero fails whatever the user's rights).
+  const QString unreadable = QStringLiteral("/proc/self/mem");
+  if (!QFile::exists(unreadable)) GTEST_SKIP() << "no /proc";
+  EXPECT_EQ(TestSupport::RuntimeErrorCode([&] { ReadTextLines(unreadable); }),
+            Platform::ErrorCode::FileError);
+}
+
+TEST_F(TextFileTest, WriterWritesMarkedUtf16AndAnsiLinesAndKeepsOldDataUntilCommit) {
+  const QString path = dir_.filePath("Data.dat");
+  {
+    TextFileWriter writer(path);
+    writer.WriteUnicodeLine(QStringLiteral("A\u540d"));
+    writer.WriteAnsiLine(QStringLiteral("\u540d"), 1041);
+    writer.Commit();
+  }
+  EXPECT_EQ(Bytes(path), QByteArray("\xFF\xFE"
+                                    "A\0\x0d\x54\r\0\n\0\x96\xBC\r\n",
+                                    14));
+  {
+    TextFileWriter ansi(path, TextFileWriter::Start::Nothing);
+    ansi.WriteAnsiLine(QStringLiteral("\u00e9"), 1033);
+    ansi.Commit();
+  }
+  EXPECT_EQ(Bytes(path), QByteArray("\xE9\r\n"));
+  {
+    TextFileWriter abandoned(path);
+    abandoned.WriteUnicodeLine("lost");
+  }
+  EXPECT_EQ(Bytes(path), QByteArray("\xE9\r\n"));
+
+  TextFileWriter roundTrip(path);
+  for (const QString& line : {QStringLiteral("x"), QStringLiteral("\u6771\u4eac")})
+    roundTrip.WriteUnicodeLine(line);
+  roundTrip.Commit();
+  EXPECT_EQ(ReadTextLines(path), QStringList({"x", QStringLiteral("\u6771\u4eac"), ""}));
+
+  EXPECT_EQ(TestSupport::RuntimeErrorCode([&] { TextFileWriter(dir_.filePath("no/such/f")); }),
+            Platform::ErrorCode::FileError);
+}
+
+}  // namespace
+}  // namespace Common::CbasGeneral
