@@ -29,6 +29,5 @@ function(orvik_add_test_folder name folder)
   target_precompile_headers(${name} REUSE_FROM orvik_testsupport)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR};ORVIK_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;ORVIK_BUILD_DIR=${PROJECT_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
