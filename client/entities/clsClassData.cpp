@@ -110,9 +110,12 @@ QString clsClassData::OptionValue(const QString& fieldName) const {
   return value ? *value : QString();
 }
 
+// Without a winner a set percentage is not known yet, although the limit then
+// reads as none.
 bool clsClassData::LimitPercentTimeFixed() const {
-  if (limitPercentTime_ == kNoTime) return true;
-  if (firstPlaceRecordTime_ == kNoRecordTime) return false;
+  const bool noWinner = firstPlaceRecordTime_ == kNoRecordTime;
+  if (limitPercentTime_ == kNoTime && (limitPercent_ == 0 || !noWinner)) return true;
+  if (noWinner) return false;
   if (rankFixRecordTime_ == kNoTime) return true;
   return firstPlaceRecordTime_ <= rankFixRecordTime_;
 }
