@@ -47,12 +47,15 @@ class SettingsFileLock {
   SettingsFileLock(const QString& settingsPath, int operation) {
     fd_ = ::open(QFile::encodeName(settingsPath + QStringLiteral(".lock")).constData(),
                  O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) return;
+    // Where no lock file can be made (a read-only folder) nobody writes
+    // either, so there is nothing to wait for.
+    proceed_ = fd_ < 0;
+    if (proceed_) return;
     // Other holders keep it for one short file access; a holder that keeps
     // it longer counts as a failed try.
     for (int poll = 0; poll < kLockPolls; ++poll) {
-      locked_ = ::flock(fd_, operation | LOCK_NB) == 0;
-      if (locked_) return;
+      proceed_ = ::flock(fd_, operation | LOCK_NB) == 0;
+      if (proceed_) return;
       ::usleep(kLockPollMicroseconds);
     }
   }
@@ -62,11 +65,12 @@ class SettingsFileLock {
   SettingsFileLock(const SettingsFileLock&) = delete;
   SettingsFileLock& operator=(const SettingsFileLock&) = delete;
 
-  bool Locked() const { return locked_; }
+  // True once the lock is held, or when there is no lock to take.
+  bool CanProceed() const { return proceed_; }
 
  private:
   int fd_ = -1;
-  bool locked_ = false;
+  bool proceed_ = false;
 };
 
 // Key before the first "=", value after it, both trimmed.
@@ -164,7 +168,7 @@ QString clsConfigData::Value(const QString& category, const QString& item,
     for (int attempt = 1; attempt <= kTries; ++attempt) {
       try {
         SettingsFileLock lock(filePath_, LOCK_SH);
-        if (lock.Locked()) {
+        if (lock.CanProceed()) {
           if (const auto value = FindValue(LinesOf(filePath_), name))
             return RestoreLineBreaks(*value);
           break;
@@ -190,7 +194,7 @@ void clsConfigData::setValue(const QString& category, const QString& item, const
   const QByteArray line = Utf16Line(category + QLatin1Char('_') + item + QLatin1Char('=') + text);
   for (int attempt = 1; attempt <= kTries; ++attempt) {
     SettingsFileLock lock(filePath_, LOCK_EX);
-    if (lock.Locked() && AppendLine(filePath_, line)) return;
+    if (lock.CanProceed() && AppendLine(filePath_, line)) return;
     if (attempt < kTries) WaitBeforeRetry();
   }
 }
@@ -204,7 +208,7 @@ void clsConfigData::Compact() const {
   if (!QFileInfo::exists(filePath_)) return;
   try {
     SettingsFileLock lock(filePath_, LOCK_EX);
-    if (!lock.Locked()) return;
+    if (!lock.CanProceed()) return;
     QByteArray content = Utf16ByteOrderMark();
     for (const QString& line : LastLineOfEachKey(LinesOf(filePath_))) content += Utf16Line(line);
     // Unbuffered, so a write cut short (a full disk, a file size limit) fails
