@@ -1,0 +1,268 @@
+#include "client/network/clsFileData.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlsave.h>
+
+#include <QFile>
+#include <QStringEncoder>
+#include <memory>
+
+#include "client/data/basDetectCharset.h"
+#include "client/network/DataFolderFiles.h"
+#include "common/CbasGeneralFiles.h"
+#include "common/DelimiterTokens.h"
+#include "common/TextFileWriter.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionSettings.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Prompt.h"
+#include "platform/RuntimeError.h"
+#include "platform/TrimSpaces.h"
+
+namespace OrvikClient2 {
+
+namespace {
+
+using Common::DelimiterTokens::kLineDelimiter;
+namespace Files = Common::CbasGeneral;
+
+const QString kMessageTitle = QStringLiteral("Orvik 2");
+
+[[noreturn]] void ThrowFileError(const QFile& file) {
+  throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                               file.fileName() + QStringLiteral(": ") + file.errorString());
+}
+
+// The lines of `data` that are written to a file: trimmed, empty ones left out.
+QStringList LinesToWrite(const QStringList& lines) {
+  QStringList result;
+  for (const QString& line : lines) {
+    const QString trimmed = Platform::TrimSpaces(line);
+    if (!trimmed.isEmpty()) result.append(trimmed);
+  }
+  return result;
+}
+
+bool StartsWithXmlDeclaration(const QByteArray& bytes) {
+  QByteArray head = bytes.left(16);
+  head.replace(QByteArray(1, '\0'), QByteArray());
+  while (!head.isEmpty() && head[0] != '<') head.remove(0, 1);
+  return head.startsWith("<?xml");
+}
+
+// The document's text as the parser sees it, or nullopt when it is not
+// well-formed. Parsed without network access, DTD loading or entities.
+std::optional<QStringList> ReadXmlLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
+      xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+      xmlFreeDoc);
+  if (!doc) return std::nullopt;
+  std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), xmlBufferFree);
+  xmlSaveCtxtPtr context = xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL);
+  if (context == nullptr) return std::nullopt;
+  xmlSaveDoc(context, doc.get());
+  xmlSaveClose(context);
+  QString text = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())));
+  // The text is held as UTF-16, so a declaration keeps no encoding.
+  if (StartsWithXmlDeclaration(bytes)) text.prepend(QStringLiteral("<?xml version=\"1.0\"?>\n"));
+  return basDetectCharset::SplitTextLines(text);
+}
+
+QByteArray EncodeLine(const QString& line, OrvikEncodeType encodeType, int lcid) {
+  const QString text = line + QStringLiteral("\r\n");
+  if (encodeType == OrvikEncodeType::oecUnicode)
+    return QStringEncoder(QStringEncoder::Utf16LE)(text);
+  return Platform::CodePage::Encode(text, Platform::CodePage::CodePageForLcid(lcid));
+}
+
+bool AskYesNo(const QString& text) {
+  Platform::Prompt::Message message{text, kMessageTitle, Platform::Prompt::Buttons::YesNo,
+                                    Platform::Prompt::Icon::Information, 1};
+  return Platform::Prompt::Current().ShowMessage(message) == Platform::Prompt::Answer::Yes;
+}
+
+void ShowCaution(const QString& text) {
+  Platform::Prompt::Current().ShowMessage(
+      {text, kMessageTitle, Platform::Prompt::Buttons::Ok, Platform::Prompt::Icon::Exclamation, 1});
+}
+
+}  // namespace
+
+clsFileData::clsFileData(QObject* parent) : QObject(parent) {}
+
+void clsFileData::setDefaultEncodeType(OrvikEncodeType value) {
+  defaultEncodeType_ = value;
+  encodeType_ = value;
+}
+
+void clsFileData::SetInitData(const QStringList& lines) {
+  initData_ = lines;
+  emit GotInitData();
+}
+
+void clsFileData::AppendJoinedData(const QString& text) {
+  joinedData_ += kLineDelimiter + text;
+}
+
+int clsFileData::JoinedLineCount() const {
+  int count = 0;
+  for (const QString& line : joinedData_.split(kLineDelimiter))
+    if (!Platform::TrimSpaces(line).isEmpty()) ++count;
+  return count;
+}
+
+QString clsFileData::JoinedDataAfter(int lineCount) const {
+  const QStringList lines = LinesToWrite(joinedData_.split(kLineDelimiter));
+  return lines.mid(std::max(lineCount, 0)).join(kLineDelimiter);
+}
+
+void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
+  filePath_ = fileName_.isEmpty() ? QString() : DataFolderFiles::ResolvePath(folderName, fileName_);
+  isReadOnly_ = isReadOnly;
+  if (!filePath_.isEmpty()) CheckOldFileNames();
+  const bool exists = !filePath_.isEmpty() && Files::FileExists(filePath_);
+  if (exists) {
+    QFile file(filePath_);
+    if (file.open(QIODevice::ReadOnly)) {
+      const QByteArray start = file.read(2);
+      if (start.size() == 2)
+        encodeType_ = start == QByteArrayLiteral("\xFF\xFE") ? OrvikEncodeType::oecUnicode
+                                                             : OrvikEncodeType::oecAnsi;
+    }
+  }
+  if (isLoad_ && exists) {
+    initData_ = ReadLines();
+    joinedData_ = isKeepSyncData_ ? initData_.join(kLineDelimiter) : QString();
+  } else {
+    initData_.clear();
+    joinedData_.clear();
+  }
+  version_ = 0;
+  emit GotInitData();
+}
+
+void clsFileData::CheckOldFileNames() {
+  const QString folder = Files::GetFolderPart(filePath_);
+  const QString stem = Files::RemoveExtension(fileName_);
+  const QStringList oldPaths{DataFolderFiles::ResolvePath(folder, stem + QStringLiteral(".csv")),
+                             DataFolderFiles::ResolvePath(folder, stem + QStringLiteral(".txt"))};
+  const QString name = Files::GetFileName(filePath_);
+  if (Files::FileExists(filePath_)) {
+    for (const QString& oldPath : oldPaths) {
+      if (!oldPath.isEmpty() && Files::FileExists(oldPath))
+        ShowCaution(Common::basCommonFunction::FormatResourceText(
+            QStringLiteral("RES_CSV_FILE_EXIST_CAUTION"), Files::GetFileName(oldPath), name));
+    }
+    return;
+  }
+  for (const QString& oldPath : oldPaths) {
+    if (oldPath.isEmpty() || !Files::FileExists(oldPath)) continue;
+    if (AskYesNo(Common::basCommonFunction::FormatResourceText(
+            QStringLiteral("RES_CSV_FILE_RENAME"), Files::GetFileName(oldPath), name))) {
+      QFile oldFile(oldPath);
+      if (!oldFile.rename(filePath_)) ShowCaution(oldFile.errorString());
+    }
+    return;
+  }
+}
+
+QStringList clsFileData::ReadLines() const {
+  if (isXmlFile_) {
+    if (auto lines = ReadXmlLines(filePath_)) return *lines;
+    return Files::ReadTextLines(filePath_).value_or(QStringList());
+  }
+  // Quotes are part of the data (a name may hold one); the table readers
+  // above deal with quoted fields themselves.
+  const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
+  const std::optional<QStringList> lines =
+      lcid != 0 ? Files::ReadTextLinesLcid(filePath_, false, lcid)
+                : basDetectCharset::ReadTextFileLines(filePath_, false);
+  return lines.value_or(QStringList());
+}
+
+void clsFileData::SaveToFolder(const QString& folderName) {
+  if (fileName_.isEmpty()) return;
+  filePath_ = DataFolderFiles::ResolvePath(folderName, fileName_);
+  if (filePath_.isEmpty() || initData_.isEmpty()) return;
+  try {
+    WriteWholeFile(initData_, 0);
+  } catch (const Platform::RuntimeError&) {
+    // A backup copy that cannot be written is not worth stopping the link for.
+  }
+}
+
+void clsFileData::AddData(const QString& data) {
+  const QStringList lines = data.split(kLineDelimiter);
+  if (!filePath_.isEmpty() && !isReadOnly_) AppendLines(lines);
+  if (isKeepSyncData_) joinedData_ += kLineDelimiter + data;
+  emit GotAdditionalData(lines);
+}
+
+void clsFileData::RenewData(const QString& data) {
+  const QStringList lines = data.split(kLineDelimiter);
+  if (!filePath_.isEmpty() && isLoad_ && !isReadOnly_) {
+    if (Files::FileExists(filePath_)) KeepOldCopy();
+    WriteWholeFile(lines, Common::basCommonFunction::GetSpecifiedLcid());
+  }
+  if (isKeepSyncData_) {
+    joinedData_ = data;
+    ++version_;
+  }
+  emit Renewed(lines);
+}
+
+void clsFileData::Reset() {
+  initData_.clear();
+  joinedData_.clear();
+  filePath_.clear();
+  version_ = -1;
+  encodeType_ = defaultEncodeType_;
+  isOptionalData_ = false;
+}
+
+void clsFileData::WriteLine(Common::TextFileWriter& writer, const QString& line, int lcid) {
+  if (encodeType_ == OrvikEncodeType::oecUnicode)
+    writer.WriteUnicodeLine(line);
+  else
+    writer.WriteAnsiLine(line, lcid);
+}
+
+void clsFileData::KeepOldCopy() const {
+  // The copy is a convenience for the user; the live file stays in place
+  // until its replacement is complete, so nothing here may stop the renewal.
+  const QString oldFolder =
+      DataFolderFiles::ResolvePath(Files::GetFolderPart(filePath_), QStringLiteral("Old"));
+  if (oldFolder.isEmpty()) return;
+  Files::CreateFolders(oldFolder);
+  const QString stamp =
+      Platform::Clock::Current().CurrentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+  const QString copyPath = Files::AddPathSeparator(oldFolder) + Files::GetFileName(filePath_) +
+                           QLatin1Char('-') + stamp + QStringLiteral(".bak");
+  QFile::remove(copyPath);
+  QFile::copy(filePath_, copyPath);
+}
+
+void clsFileData::WriteWholeFile(const QStringList& lines, int lcid) {
+  Common::TextFileWriter writer(filePath_, encodeType_ == OrvikEncodeType::oecUnicode
+                                               ? Common::TextFileWriter::Start::UnicodeMark
+                                               : Common::TextFileWriter::Start::Nothing);
+  for (const QString& line : LinesToWrite(lines)) WriteLine(writer, line, lcid);
+  writer.Commit();
+}
+
+void clsFileData::AppendLines(const QStringList& lines) const {
+  QFile file(filePath_);
+  const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
+  QByteArray bytes;
+  if (!file.exists() && encodeType_ == OrvikEncodeType::oecUnicode) bytes = "\xFF\xFE";
+  for (const QString& line : LinesToWrite(lines)) bytes += EncodeLine(line, encodeType_, lcid);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) ThrowFileError(file);
+  if (file.write(bytes) != bytes.size() || !file.flush()) ThrowFileError(file);
+}
+
+}  // namespace OrvikClient2

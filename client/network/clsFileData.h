@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "client/network/OrvikEncodeType.h"
+
+namespace Common {
+class TextFileWriter;
+}
+
+namespace OrvikClient2 {
+
+// The data of one synchronised data channel and its file in the event's data
+// folder. The root reads the file when the folder opens and writes every
+// accepted addition and renewal into it; every node holds the lines of the
+// initial data and, when it may serve clients, the whole content as one
+// joined text with a version number.
+class clsFileData : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit clsFileData(QObject* parent = nullptr);
+
+  QString DataName() const { return dataName_; }
+  void setDataName(const QString& value) { dataName_ = value; }
+  QString FileName() const { return fileName_; }
+  void setFileName(const QString& value) { fileName_ = value; }
+  // The file this object writes; empty while it writes nothing.
+  QString FilePath() const { return filePath_; }
+  bool IsReadOnly() const { return isReadOnly_; }
+  bool IsLoad() const { return isLoad_; }
+  void setIsLoad(bool value) { isLoad_ = value; }
+  OrvikEncodeType DefaultEncodeType() const { return defaultEncodeType_; }
+  // Also sets the current encoding.
+  void setDefaultEncodeType(OrvikEncodeType value);
+  OrvikEncodeType EncodeType() const { return encodeType_; }
+  void setEncodeType(OrvikEncodeType value) { encodeType_ = value; }
+  bool IsXmlFile() const { return isXmlFile_; }
+  void setIsXmlFile(bool value) { isXmlFile_ = value; }
+  bool IsKeepSyncData() const { return isKeepSyncData_; }
+  void setIsKeepSyncData(bool value) { isKeepSyncData_ = value; }
+  bool IsFixed() const { return isFixed_; }
+  void setIsFixed(bool value) { isFixed_ = value; }
+  bool IsOptionalData() const { return isOptionalData_; }
+  void setIsOptionalData(bool value) { isOptionalData_ = value; }
+  int Version() const { return version_; }
+  void setVersion(int value) { version_ = value; }
+
+  QStringList InitData() const { return initData_; }
+  int InitDataLineCount() const { return static_cast<int>(initData_.size()); }
+  void SetInitData(const QStringList& lines);
+  void ClearInitData() { initData_.clear(); }
+
+  QString JoinedData() const { return joinedData_; }
+  void setJoinedData(const QString& value) { joinedData_ = value; }
+  void AppendJoinedData(const QString& text);
+  // The lines of the joined text that are not empty after trimming.
+  int JoinedLineCount() const;
+  // Those lines after the first `lineCount`, trimmed and joined again.
+  QString JoinedDataAfter(int lineCount) const;
+
+  // Reads the file in `folderName` (at the root, when the folder opens).
+  // A file that cannot be read throws Platform::RuntimeError.
+  void OpenFile(const QString& folderName, bool isReadOnly);
+  // Writes every line into a file of the same name in `folderName` and
+  // writes there from then on. Failures are ignored.
+  void SaveToFolder(const QString& folderName);
+  // Appends the lines of `data` (joined by the line token). A failed write
+  // throws Platform::RuntimeError and changes nothing in memory.
+  void AddData(const QString& data);
+  // Replaces the content with the lines of `data`, keeping the previous file
+  // in "Old". The new file replaces the old one only once it is completely
+  // written, so a failed write throws Platform::RuntimeError and leaves the
+  // file and the memory as they were.
+  void RenewData(const QString& data);
+  void Reset();
+
+ signals:
+  void GotInitData();
+  void GotAdditionalData(const QStringList& additionalData);
+  void Renewed(const QStringList& renewalData);
+
+ protected:
+  // Writes one line of a whole-file rewrite; a seam where tests make a write fail.
+  virtual void WriteLine(Common::TextFileWriter& writer, const QString& line, int lcid);
+
+ private:
+  void CheckOldFileNames();
+  QStringList ReadLines() const;
+  void KeepOldCopy() const;
+  void WriteWholeFile(const QStringList& lines, int lcid);
+  void AppendLines(const QStringList& lines) const;
+
+  QString dataName_;
+  QString fileName_;
+  QString filePath_;
+  bool isReadOnly_ = false;
+  bool isLoad_ = false;
+  OrvikEncodeType defaultEncodeType_ = OrvikEncodeType::oecAnsi;
+  OrvikEncodeType encodeType_ = OrvikEncodeType::oecAnsi;
+  bool isXmlFile_ = false;
+  bool isKeepSyncData_ = false;
+  bool isFixed_ = false;
+  bool isOptionalData_ = false;
+  QStringList initData_;
+  QString joinedData_;
+  int version_ = -1;
+};
+
+}  // namespace OrvikClient2

@@ -1,0 +1,57 @@
+#include "client/network/clsSyncData.h"
+
+#include "client/network/SyncDataLink.h"
+#include "client/network/clsFileData.h"
+
+namespace OrvikClient2 {
+
+namespace {
+
+void DisconnectAll(QList<QMetaObject::Connection>& connections) {
+  for (const QMetaObject::Connection& connection : connections) QObject::disconnect(connection);
+  connections.clear();
+}
+
+}  // namespace
+
+clsSyncData::clsSyncData(QObject* parent) : QObject(parent) {}
+
+void clsSyncData::AddData(const QString& value) {
+  if (IsOnline()) link_->SendAddSyncData(dataName_, value);
+}
+
+void clsSyncData::RenewData(const QString& value) {
+  if (IsOnline()) link_->SendRenewSyncData(dataName_, value);
+}
+
+QStringList clsSyncData::InitData() const {
+  return fileData_ ? fileData_->InitData() : QStringList();
+}
+
+bool clsSyncData::IsOnline() const {
+  return link_ && link_->NetworkStatus() == OrvikNetworkStatus::onsConnect;
+}
+
+void clsSyncData::SetNetworkDataObject(SyncDataLink* link) {
+  DisconnectAll(linkConnections_);
+  link_ = link;
+  if (link == nullptr) return;
+  linkConnections_ = {
+      connect(link, &SyncDataLink::GotInitData, this, [this] { emit GotInitData(InitData()); }),
+      connect(link, &SyncDataLink::Connected, this, &clsSyncData::Online),
+      connect(link, &SyncDataLink::Disconnected, this, &clsSyncData::Offline)};
+}
+
+void clsSyncData::SetFileDataObject(clsFileData* fileData) {
+  DisconnectAll(fileConnections_);
+  fileData_ = fileData;
+  if (fileData == nullptr) return;
+  dataName_ = fileData->DataName();
+  // The file data's own GotInitData is not passed on: the channel reports its
+  // initial lines once per connection, when the link says every channel has them.
+  fileConnections_ = {
+      connect(fileData, &clsFileData::GotAdditionalData, this, &clsSyncData::GotAdditionalData),
+      connect(fileData, &clsFileData::Renewed, this, &clsSyncData::Renewed)};
+}
+
+}  // namespace OrvikClient2

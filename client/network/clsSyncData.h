@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+namespace OrvikClient2 {
+
+class SyncDataLink;
+class clsFileData;
+
+// One named synchronised data of the event: an ordered list of text lines
+// that every node holds in the same state. Changes go up to the root through
+// the link; the channel learns of them, like every other node, only when the
+// root's relay comes back, so all nodes apply them in the root's order.
+class clsSyncData : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit clsSyncData(QObject* parent = nullptr);
+
+  // Appends the lines of `value` (joined by the line token) on every node.
+  // Nothing happens while the link is not connected.
+  void AddData(const QString& value);
+  // Replaces the whole content with the lines of `value` on every node.
+  void RenewData(const QString& value);
+  // A copy of the file data's current lines.
+  QStringList InitData() const;
+  bool IsOnline() const;
+  QString DataName() const { return dataName_; }
+
+  // For the network system: the link and the file data (nullptr detaches).
+  void SetNetworkDataObject(SyncDataLink* link);
+  void SetFileDataObject(clsFileData* fileData);
+
+ signals:
+  void GotInitData(const QStringList& initData);
+  void GotAdditionalData(const QStringList& additionalData);
+  void Renewed(const QStringList& renewalData);
+  void Online();
+  void Offline();
+
+ private:
+  QPointer<SyncDataLink> link_;
+  QPointer<clsFileData> fileData_;
+  QList<QMetaObject::Connection> linkConnections_;
+  QList<QMetaObject::Connection> fileConnections_;
+  QString dataName_;
+};
+
+}  // namespace OrvikClient2

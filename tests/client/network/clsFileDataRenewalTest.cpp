@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "DataFolderTestSupport.h"
+#include "client/network/clsFileData.h"
+#include "common/TextFileWriter.h"
+#include "platform/RuntimeError.h"
+
+namespace {
+
+using namespace DataFolderTest;
+using OrvikClient2::clsFileData;
+
+// A file data whose whole-file rewrites fail after a number of lines, as a
+// full disk or a lost network share would make them fail.
+class FailingFileData : public clsFileData {
+ public:
+  int linesBeforeFailure = -1;  // -1: never fails
+
+ protected:
+  void WriteLine(Common::TextFileWriter& writer, const QString& line, int lcid) override {
+    if (linesBeforeFailure == 0)
+      throw Platform::RuntimeError(Platform::ErrorCode::FileError, QStringLiteral("Disk full"));
+    if (linesBeforeFailure > 0) --linesBeforeFailure;
+    clsFileData::WriteLine(writer, line, lcid);
+  }
+};
+
+TEST(FileDataRenewalTest, AFailedRewriteLosesNothingAndMemoryMatchesTheFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Class.dat");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(Utf16File({"M21,Men", "W21,Women"}));
+  file.close();
+  FailingFileData data;
+  data.setDataName("CLASS");
+  data.setFileName("Class.dat");
+  data.setDefaultEncodeType(OrvikClient2::OrvikEncodeType::oecUnicode);
+  data.setIsLoad(true);
+  data.setIsKeepSyncData(true);
+  data.OpenFile(dir.path(), false);
+  int renewed = 0;
+  QObject::connect(&data, &clsFileData::Renewed, [&] { ++renewed; });
+
+  data.linesBeforeFailure = 1;
+  EXPECT_THROW(data.RenewData("M21,Men/ov2ld/W21,Women/ov2ld/H21,Boys"), Platform::RuntimeError);
+
+  EXPECT_EQ(ReadBytes(path), Utf16File({"M21,Men", "W21,Women"}));
+  EXPECT_EQ(data.JoinedData(), "M21,Men/ov2ld/W21,Women/ov2ld/");
+  EXPECT_EQ(data.Version(), 0);
+  EXPECT_EQ(renewed, 0);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Class.dat"}))
+      << "no half-written file is left beside the data";
+
+  data.linesBeforeFailure = -1;
+  data.RenewData("M21,Men/ov2ld/H21,Boys");
+  EXPECT_EQ(ReadBytes(path), Utf16File({"M21,Men", "H21,Boys"}));
+  EXPECT_EQ(data.JoinedData(), "M21,Men/ov2ld/H21,Boys");
+  EXPECT_EQ(data.Version(), 1);
+  EXPECT_EQ(renewed, 1);
+}
+
+TEST(FileDataRenewalTest, ResetReturnsToTheRegisteredState) {
+  clsFileData data;
+  EXPECT_EQ(data.EncodeType(), OrvikClient2::OrvikEncodeType::oecAnsi);
+  EXPECT_EQ(data.Version(), -1);
+  data.setDefaultEncodeType(OrvikClient2::OrvikEncodeType::oecUnicode);
+  data.setEncodeType(OrvikClient2::OrvikEncodeType::oecAnsi);
+  data.setIsOptionalData(true);
+  data.setVersion(4);
+  data.SetInitData({"a"});
+  data.setJoinedData("a");
+  data.Reset();
+  EXPECT_EQ(data.EncodeType(), OrvikClient2::OrvikEncodeType::oecUnicode);
+  EXPECT_EQ(data.Version(), -1);
+  EXPECT_FALSE(data.IsOptionalData());
+  EXPECT_TRUE(data.InitData().isEmpty());
+  EXPECT_TRUE(data.JoinedData().isEmpty());
+  EXPECT_TRUE(data.FilePath().isEmpty());
+}
+
+}  // namespace
