@@ -227,6 +227,24 @@ TEST_F(FolderDataTest, AFolderThatCannotBeListedFailsAndReadsNothing) {
   EXPECT_TRUE(folder_.DataFolderName().isEmpty());
 }
 
+TEST_F(FolderDataTest, ADataFileThatCannotBeReadAbandonsTheOpening) {
+  const QString folderName = Fixture("unicode");
+  // A file whose every read fails with an I/O error.
+  ASSERT_TRUE(QFile::link("/proc/self/mem", EventFile("Course.dat")));
+  QStringList connected;
+  QObject::connect(&folder_, &clsFolderData::Connected, [&] { connected << "Connected"; });
+
+  folder_.OpenFolder(folderName, false);
+
+  EXPECT_EQ(failures_.size(), 1);
+  EXPECT_TRUE(connected.isEmpty());
+  EXPECT_FALSE(folder_.IsOpen());
+  EXPECT_TRUE(folder_.DataFolderName().isEmpty());
+  EXPECT_EQ(folder_.FileData("EVENT")->Version(), -1) << "every entry is reset";
+  EXPECT_TRUE(folder_.FileData("EVENT")->FilePath().isEmpty());
+  EXPECT_FALSE(QFile::exists(EventFile("lock.tmp")));
+}
+
 TEST_F(FolderDataTest, ClearKeepsFixedEntriesAndUnknownNamesAreEmpty) {
   EXPECT_EQ(folder_.FileName("NONE"), "");
   EXPECT_EQ(folder_.InitDataLineCount("NONE"), 0);
