@@ -37,9 +37,15 @@ inline void RegisterEventTable(OrvikClient2::clsFolderData& folder) {
   folder.FileData(QStringLiteral("LOCK"))->setIsFixed(true);
 }
 
+// The path of `name` inside the data folder fixtures.
+inline QString FixturePath(const QString& name) {
+  return qEnvironmentVariable("ORVIK_FIXTURES", QStringLiteral("fixtures")) +
+         QStringLiteral("/datafolder/") + name;
+}
+
 // Copies the fixture folder `name` into `target` (created) and returns it.
 inline QString CopyFixture(const QString& name, const QString& target) {
-  const QDir source(qEnvironmentVariable("ORVIK_FIXTURES") + QStringLiteral("/datafolder/") + name);
+  const QDir source(FixturePath(name));
   QDir().mkpath(target);
   for (const QString& file : source.entryList(QDir::Files))
     QFile::copy(source.filePath(file), target + QLatin1Char('/') + file);

@@ -201,8 +201,7 @@ TEST_F(FolderDataTest, AReadOnlyFolderAndAnEntryWithoutFileNeverTouchTheDisk) {
 TEST_F(FolderDataTest, AnOldCsvFileIsOfferedForRenamingOrCautionedAbout) {
   const QString folderName = dir_.filePath("csv");
   QDir().mkpath(folderName);
-  QFile::copy(qEnvironmentVariable("ORVIK_FIXTURES") + "/datafolder/unicode/class.dat",
-              folderName + "/Class.csv");
+  QFile::copy(FixturePath("unicode/class.dat"), folderName + "/Class.csv");
   QFile(folderName + "/Event.txt").open(QIODevice::WriteOnly);
   QFile(folderName + "/Event.dat").open(QIODevice::WriteOnly);
   prompt_.QueueAnswer(Prompt::Answer::Ok);   // the caution about Event.txt
