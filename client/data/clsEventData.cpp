@@ -10,6 +10,7 @@
 #include "platform/Format.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
+#include "platform/RuntimeError.h"
 #include "platform/TrimSpaces.h"
 
 namespace OrvikClient2 {
@@ -106,8 +107,15 @@ void clsEventData::Init() {
 
 void clsEventData::Refresh(const clsManagerEvent& newEventData) {
   if (!IsOnline()) return;
-  syncData_->RenewData(
-      EventLines(newEventData.Settings()).join(Common::DelimiterTokens::kLineDelimiter));
+  const QStringList lines = EventLines(newEventData.Settings());
+  // A text holding a delimiter token or a line break would split into lines
+  // of its own on every node and could set other settings; the channel keeps
+  // its settings instead.
+  for (const QString& line : lines)
+    if (Common::DelimiterTokens::ContainsDelimiterToken(line))
+      throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
+                                   QStringLiteral("An event setting holds a delimiter: ") + line);
+  syncData_->RenewData(lines.join(Common::DelimiterTokens::kLineDelimiter));
 }
 
 bool clsEventData::IsOnline() const {

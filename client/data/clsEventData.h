@@ -28,7 +28,9 @@ class clsEventData : public QObject {
   // Every setting back to its default.
   void Init();
   // Writes the edited settings to the channel: only settings that differ from
-  // their defaults, the event id always and last. Nothing while offline.
+  // their defaults, the event id always and last. Nothing while offline. A
+  // text holding a delimiter token or a line break raises InvalidArgument and
+  // writes nothing.
   void Refresh(const clsManagerEvent& newEventData);
   bool IsOnline() const;
 

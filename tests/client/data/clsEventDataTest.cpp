@@ -10,6 +10,7 @@
 #include "common/CbasGeneralFiles.h"
 #include "common/DelimiterTokens.h"
 #include "platform/DateSerial.h"
+#include "support/RuntimeErrorCode.h"
 
 namespace {
 
@@ -302,6 +303,24 @@ TEST(clsEventDataTest, OfflineRefreshWritesNothing) {
   EXPECT_TRUE(channel.link.renewals.isEmpty());
   EXPECT_EQ(refreshed, 0);
   EXPECT_EQ(channel.eventData.EventName1(), "");
+}
+
+TEST(clsEventDataTest, TextThatWouldSplitTheChannelIsRefused) {
+  for (const QString& name :
+       {QStringLiteral("Cup/ov2ld/OVERNIGHT = True"), QStringLiteral("Cup\r\nOVERNIGHT = True"),
+        QStringLiteral("Cup /ov2ld")}) {
+    EventChannel channel;
+    channel.Load({"EVENT_NAME_1 = Old"});
+    clsManagerEvent record;
+    record.setEventData(channel.eventData);
+    record.setTerrainName(name);
+    EXPECT_EQ(TestSupport::RuntimeErrorCode([&] { channel.eventData.Refresh(record); }),
+              Platform::ErrorCode::InvalidArgument)
+        << name.toStdString();
+    EXPECT_TRUE(channel.link.renewals.isEmpty());
+    EXPECT_EQ(channel.eventData.EventName1(), "Old");
+    EXPECT_FALSE(channel.eventData.OvernightFlag());
+  }
 }
 
 TEST(clsEventDataTest, NewEventIdLastsUntilTheNextReading) {
