@@ -125,6 +125,38 @@ TEST(clsManagerCourseTest, ControlSettingTexts) {
             ErrorCode::SubscriptOutOfRange);
 }
 
+TEST(clsManagerCourseTest, ControlSettingRoundTrips) {
+  struct Case {
+    bool liftUp;
+    QStringList controls;
+    const char* finish;
+    const char* setting;
+  };
+  const std::vector<Case> cases{
+      {false, {}, "", "-"},
+      {true, {}, "F", "0-F"},
+      {false, {"31"}, "", "-31-"},
+      {true, {"31 131 231", "32", "33-133"}, "F 100", "0-31/131/231-32-33/133-F/100"},
+      {false, {"101", "1/2/3/4/5"}, "9999", "-101-1/2/3/4/5-F"},
+  };
+  for (const Case& c : cases) {
+    clsManagerCourse course;
+    course.setIsLiftUpStart(c.liftUp);
+    course.setControlCount(static_cast<int32_t>(c.controls.size()));
+    for (int i = 0; i < c.controls.size(); ++i) course.setUnitCodeToString(i + 1, c.controls[i]);
+    course.setFinishUnitCodeToString(c.finish);
+    EXPECT_EQ(course.ControlSettingToString(), c.setting);
+    // Every control and the finish read back from their own written texts.
+    clsManagerCourse reread;
+    reread.setIsLiftUpStart(c.liftUp);
+    reread.setControlCount(course.ControlCount());
+    for (int control = 1; control <= course.ControlCount(); ++control)
+      reread.setUnitCodeToString(control, course.UnitCodeToString(control));
+    reread.setFinishUnitCodeToString(course.FinishUnitCodeToString());
+    EXPECT_EQ(reread.ControlSettingToString(), c.setting);
+  }
+}
+
 TEST(clsManagerCourseTest, IndexesAreCheckedAgainstTheFixedBounds) {
   clsManagerCourse course;
   const std::vector<std::function<void()>> outside{
