@@ -1,0 +1,141 @@
+#include "common/CbasCabinet.h"
+
+// GLib names a struct member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#include <libgcab.h>
+#pragma pop_macro("signals")
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "common/CbasGeneralFiles.h"
+#include "common/CbasGeneralText.h"
+
+namespace Common::CbasCabinet {
+
+namespace {
+
+// Owns a GObject reference (or another GLib allocation) for the scope.
+template <class T>
+struct GPointer {
+  T* object = nullptr;
+  ~GPointer() {
+    if (object) g_object_unref(object);
+  }
+};
+
+struct GErrorHolder {
+  GError* error = nullptr;
+  ~GErrorHolder() { g_clear_error(&error); }
+};
+
+QRegularExpression PatternToRegex(QString pattern) {
+  // "*.*" means every name, with or without a dot, as on the design's platform.
+  if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+  return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                            QRegularExpression::CaseInsensitiveOption);
+}
+
+QStringList SplitNames(const QString& names) {
+  return QProcess::splitCommand(names);
+}
+
+bool IsPlainName(const QString& name) {
+  return !name.isEmpty() && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/')) &&
+         !name.contains(QLatin1String(".."));
+}
+
+struct ExtractState {
+  QList<QRegularExpression> patterns;
+  bool refused = false;
+};
+
+gboolean ChooseMember(GCabFile* file, gpointer data) {
+  auto* state = static_cast<ExtractState*>(data);
+  const QString name = QString::fromUtf8(gcab_file_get_name(file));
+  bool wanted = false;
+  for (const QRegularExpression& pattern : state->patterns)
+    if (pattern.match(CbasGeneral::GetFileName(name)).hasMatch()) wanted = true;
+  if (!wanted) return FALSE;
+  if (!IsPlainName(name)) {
+    state->refused = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+QStringList ExpandFiles(const QString& files) {
+  QStringList paths;
+  for (const QString& item : SplitNames(files)) {
+    const QString path = CbasGeneral::ToPlatformSeparators(item);
+    const QString name = CbasGeneral::GetFileName(path);
+    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?'))) {
+      paths << path;
+      continue;
+    }
+    const QString folder = CbasGeneral::GetFolderPart(path);
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QRegularExpression pattern = PatternToRegex(name);
+    for (const QString& entry : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+      if (pattern.match(entry).hasMatch()) paths << dir.filePath(entry);
+  }
+  return paths;
+}
+
+}  // namespace
+
+int ExtractCabinet(qintptr /*owner*/, const QString& cabinetPath, const QString& targetFolder,
+                   const QString& fileNames, const QString& /*options*/) {
+  const QString cabinet = CbasGeneral::ToPlatformSeparators(CbasGeneral::RemoveQuotes(cabinetPath));
+  QString folder = CbasGeneral::ToPlatformSeparators(CbasGeneral::RemoveQuotes(targetFolder));
+  if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
+  CbasGeneral::CreateFolders(folder);
+
+  ExtractState state;
+  for (const QString& pattern : SplitNames(fileNames)) state.patterns << PatternToRegex(pattern);
+
+  GErrorHolder error;
+  GPointer<GFile> source{g_file_new_for_path(QFile::encodeName(cabinet).constData())};
+  GPointer<GFileInputStream> input{g_file_read(source.object, nullptr, &error.error)};
+  if (!input.object) return kArchiveError;
+  GPointer<GCabCabinet> archive{gcab_cabinet_new()};
+  if (!gcab_cabinet_load(archive.object, G_INPUT_STREAM(input.object), nullptr, &error.error))
+    return kArchiveError;
+  GPointer<GFile> target{g_file_new_for_path(QFile::encodeName(folder).constData())};
+  if (!gcab_cabinet_extract_simple(archive.object, target.object, ChooseMember, &state, nullptr,
+                                   &error.error))
+    return kArchiveError;
+  return state.refused ? kMemberRefused : kSuccess;
+}
+
+int CreateCabinet(qintptr /*owner*/, const QString& cabinetPath, const QString& files,
+                  const QString& /*options*/) {
+  const QString cabinet = CbasGeneral::ToPlatformSeparators(CbasGeneral::RemoveQuotes(cabinetPath));
+  GErrorHolder error;
+  GPointer<GCabCabinet> archive{gcab_cabinet_new()};
+  GPointer<GCabFolder> folder{gcab_folder_new(GCAB_COMPRESSION_MSZIP)};
+  for (const QString& path : ExpandFiles(files)) {
+    if (!QFileInfo(path).isFile()) return kArchiveError;
+    GPointer<GFile> file{g_file_new_for_path(QFile::encodeName(path).constData())};
+    GPointer<GCabFile> member{
+        gcab_file_new_with_file(CbasGeneral::GetFileName(path).toUtf8().constData(), file.object)};
+    if (!gcab_folder_add_file(folder.object, member.object, FALSE, nullptr, &error.error))
+      return kArchiveError;
+  }
+  if (!gcab_cabinet_add_folder(archive.object, folder.object, &error.error)) return kArchiveError;
+  GPointer<GFile> target{g_file_new_for_path(QFile::encodeName(cabinet).constData())};
+  GPointer<GFileOutputStream> output{
+      g_file_replace(target.object, nullptr, FALSE, G_FILE_CREATE_NONE, nullptr, &error.error)};
+  if (!output.object) return kArchiveError;
+  const bool written = gcab_cabinet_write_simple(archive.object, G_OUTPUT_STREAM(output.object),
+                                                 nullptr, nullptr, nullptr, &error.error);
+  const bool closed = g_output_stream_close(G_OUTPUT_STREAM(output.object), nullptr, nullptr);
+  return written && closed ? kSuccess : kArchiveError;
+}
+
+}  // namespace Common::CbasCabinet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Cabinet archives (style packages) read and written with libgcab.
+namespace Common::CbasCabinet {
+
+// Results of the two operations.
+inline constexpr int kSuccess = 0;
+inline constexpr int kArchiveError = 1;   // the archive could not be read or written
+inline constexpr int kMemberRefused = 2;  // a member named as a path was not extracted
+
+// Extracts the members matching `fileNames` (names or wildcard patterns
+// separated by spaces, quoted when they hold spaces; "*.*" is every member)
+// into `targetFolder` (empty: the running program's folder). Only plain
+// member names are written: a member whose name holds a separator or ".."
+// is refused, so an archive can never write outside the target folder.
+// `owner` and `options` are accepted for the callers' sake: there is no
+// window to own and no option changes the result.
+int ExtractCabinet(qintptr owner, const QString& cabinetPath, const QString& targetFolder,
+                   const QString& fileNames, const QString& options);
+// Writes a new archive holding `files` (paths or wildcard patterns, separated
+// as above), each stored under its plain file name, MSZIP compressed.
+int CreateCabinet(qintptr owner, const QString& cabinetPath, const QString& files,
+                  const QString& options);
+
+}  // namespace Common::CbasCabinet

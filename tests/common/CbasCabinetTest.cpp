@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "common/CbasCabinet.h"
+
+namespace Common::CbasCabinet {
+namespace {
+
+class CabinetTest : public ::testing::Test {
+ protected:
+  QString MakeFile(const QString& relative, const QByteArray& content) {
+    const QString path = dir_.filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+  }
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+  // Runs a tool of the system; its standard output, or nullopt when it failed.
+  static std::optional<QString> Run(const QString& program, const QStringList& arguments,
+                                    const QString& folder = QString()) {
+    if (QStandardPaths::findExecutable(program).isEmpty()) return std::nullopt;
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+
+  QTemporaryDir dir_;
+  const QByteArray style_ = QByteArray("<xsl:stylesheet/>\n").repeated(200);
+};
+
+TEST_F(CabinetTest, BuiltArchiveReadsBackHereAndWithTheSystemTools) {
+  MakeFile("src/Result.xsl", style_);
+  MakeFile("src/Start List.xsl", "start");
+  MakeFile("src/readme.txt", "text");
+  const QString cabinet = dir_.filePath("Style.cab");
+  ASSERT_EQ(CreateCabinet(
+                0, "\"" + cabinet + "\"",
+                "\"" + dir_.filePath("src") + "/*.xsl\" " + dir_.filePath("src/readme.txt"), "-j"),
+            kSuccess);
+
+  ASSERT_EQ(ExtractCabinet(0, cabinet, dir_.filePath("out"), "*.xsl", "-i"), kSuccess);
+  EXPECT_EQ(Read(dir_.filePath("out/Result.xsl")), style_);
+  EXPECT_EQ(Read(dir_.filePath("out/Start List.xsl")), "start");
+  EXPECT_FALSE(QFile::exists(dir_.filePath("out/readme.txt")));
+  ASSERT_EQ(ExtractCabinet(0, cabinet, dir_.filePath("all"), "*.*", ""), kSuccess);
+  EXPECT_EQ(QDir(dir_.filePath("all")).entryList(QDir::Files).size(), 3);
+
+  const std::optional<QString> listed = Run("gcab", {"-l", cabinet});
+  ASSERT_TRUE(listed.has_value()) << "gcab could not list the archive";
+  EXPECT_TRUE(listed->contains("Result.xsl") && listed->contains("readme.txt"));
+  QDir().mkpath(dir_.filePath("tool"));
+  ASSERT_TRUE(Run("cabextract", {"-q", "-d", dir_.filePath("tool"), cabinet}).has_value());
+  EXPECT_EQ(Read(dir_.filePath("tool/Result.xsl")), style_);
+}
+
+TEST_F(CabinetTest, ExtractsAnArchiveOfTheSystemTool) {
+  MakeFile("tool/a.txt", "alpha");
+  MakeFile("tool/b.dat", style_);
+  const QString cabinet = dir_.filePath("tool.cab");
+  ASSERT_TRUE(Run("gcab", {"-c", "-z", cabinet, "a.txt", "b.dat"}, dir_.filePath("tool")));
+  ASSERT_EQ(ExtractCabinet(0, cabinet, dir_.filePath("out"), "b.dat A.TXT", ""), kSuccess);
+  EXPECT_EQ(Read(dir_.filePath("out/a.txt")), "alpha");
+  EXPECT_EQ(Read(dir_.filePath("out/b.dat")), style_);
+}
+
+TEST_F(CabinetTest, MembersNamedAsPathsAreRefused) {
+  // gcab stores "ab/evil.txt" as "ab\evil.txt"; renaming the stored folder
+  // to ".." (names are not covered by the checksums) makes a hostile member.
+  MakeFile("work/ab/evil.txt", "evil");
+  MakeFile("work/sub/nested.txt", "nested");
+  MakeFile("work/ok.txt", "ok");
+  const QString cabinet = dir_.filePath("bad.cab");
+  ASSERT_TRUE(Run("gcab", {"-c", cabinet, "ab/evil.txt", "sub/nested.txt", "ok.txt"},
+                  dir_.filePath("work")));
+  QByteArray bytes = Read(cabinet);
+  ASSERT_TRUE(bytes.contains("ab\\evil.txt"));
+  bytes.replace("ab\\evil.txt", "..\\evil.txt");
+  QFile file(cabinet);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+
+  const QString target = dir_.filePath("target/deep");
+  EXPECT_EQ(ExtractCabinet(0, cabinet, target, "*.*", ""), kMemberRefused);
+  EXPECT_EQ(Read(target + "/ok.txt"), "ok");
+  EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList({"ok.txt"}));
+  EXPECT_FALSE(QFile::exists(dir_.filePath("target/evil.txt")));
+}
+
+TEST_F(CabinetTest, MissingOrBrokenArchivesAndFilesFail) {
+  EXPECT_EQ(ExtractCabinet(0, dir_.filePath("none.cab"), dir_.path(), "*.*", ""), kArchiveError);
+  const QString broken = MakeFile("broken.cab", "MSCF but not really");
+  EXPECT_EQ(ExtractCabinet(0, broken, dir_.filePath("out"), "*.*", ""), kArchiveError);
+  EXPECT_EQ(CreateCabinet(0, dir_.filePath("x.cab"), dir_.filePath("missing.txt"), ""),
+            kArchiveError);
+}
+
+}  // namespace
+}  // namespace Common::CbasCabinet
