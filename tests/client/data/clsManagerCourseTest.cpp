@@ -37,14 +37,16 @@ void FillSample(clsManagerCourse& course) {
   course.SetNoTimingLeg({false, true, false, false});
 }
 
+// A typed code list, the count and codes it gives, and how they are written back.
+struct CodeTextCase {
+  const char* text;
+  int32_t kinds;
+  std::vector<int32_t> codes;
+  const char* writtenBack;
+};
+
 TEST(clsManagerCourseTest, UnitCodesReadFromText) {
-  struct Case {
-    const char* text;
-    int32_t kinds;
-    std::vector<int32_t> codes;
-    const char* writtenBack;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CodeTextCase> cases{
       {"31/32", 2, {31, 32, 0, 0, 0}, "31/32"},
       {"31 32", 2, {31, 32, 0, 0, 0}, "31/32"},
       {"31-32", 2, {31, 32, 0, 0, 0}, "31/32"},
@@ -56,7 +58,7 @@ TEST(clsManagerCourseTest, UnitCodesReadFromText) {
       {"32.5/33.5", 2, {32, 34, 0, 0, 0}, "32/34"},
       {"1/2/3/4/5", 5, {1, 2, 3, 4, 5}, "1/2/3/4/5"},
   };
-  for (const Case& c : cases) {
+  for (const CodeTextCase& c : cases) {
     clsManagerCourse course;
     course.setUnitCodeToString(5, "9/9/9/9");
     course.setUnitCodeToString(5, c.text);
@@ -70,18 +72,12 @@ TEST(clsManagerCourseTest, UnitCodesReadFromText) {
 }
 
 TEST(clsManagerCourseTest, FinishCodesReadFromText) {
-  struct Case {
-    const char* text;
-    int32_t kinds;
-    std::vector<int32_t> codes;
-    const char* writtenBack;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CodeTextCase> cases{
       {"F", 1, {9999, 0, 0, 0, 0}, "F"}, {"F/100", 2, {9999, 100, 0, 0, 0}, "F/100"},
       {"f", 1, {0, 0, 0, 0, 0}, "0"},    {"9999", 1, {9999, 0, 0, 0, 0}, "F"},
       {"", 0, {0, 0, 0, 0, 0}, ""},
   };
-  for (const Case& c : cases) {
+  for (const CodeTextCase& c : cases) {
     clsManagerCourse course;
     course.setFinishUnitCodeToString(c.text);
     EXPECT_EQ(course.FinishUnitCodeKind(), c.kinds) << c.text;
