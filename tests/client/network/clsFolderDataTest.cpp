@@ -244,6 +244,28 @@ TEST_F(FolderDataTest, ADataFileThatCannotBeReadAbandonsTheOpening) {
   EXPECT_FALSE(QFile::exists(EventFile("lock.tmp")));
 }
 
+TEST_F(FolderDataTest, AnXmlFileIsReadThroughTheParserAndABrokenOneAsText) {
+  const QString folderName = dir_.filePath("xml");
+  QDir().mkpath(folderName);
+  const auto write = [&](const QByteArray& bytes) {
+    QFile file(folderName + "/MultiDay.dat");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  write(QString::fromUtf8(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<days><day name=\"Åre\"/></days>\n")
+            .toUtf8());
+  folder_.OpenFolder(folderName, false);
+  EXPECT_EQ(lines_.value("MULTI-DAY"),
+            QStringList({"<?xml version=\"1.0\"?>",
+                         QString::fromUtf8("<days><day name=\"Åre\"/></days>"), ""}));
+  folder_.CloseFolder();
+
+  write(Utf16File({"<days>", "<day name=\"Open"}));
+  folder_.OpenFolder(folderName, false);
+  EXPECT_EQ(lines_.value("MULTI-DAY"), QStringList({"<days>", "<day name=\"Open", ""}));
+}
+
 TEST_F(FolderDataTest, ClearKeepsFixedEntriesAndUnknownNamesAreEmpty) {
   EXPECT_EQ(folder_.FileName("NONE"), "");
   EXPECT_EQ(folder_.InitDataLineCount("NONE"), 0);
