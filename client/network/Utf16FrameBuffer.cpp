@@ -1,0 +1,82 @@
+#include "client/network/Utf16FrameBuffer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/DelimiterTokens.h"
+
+namespace OrvikClient2 {
+
+using Common::DelimiterTokens::kCommandEnd;
+
+namespace {
+constexpr qint64 kReadChunkBytes = 64 * 1024;
+}  // namespace
+
+QString Utf16FrameBuffer::LimitExceededText() {
+  return QStringLiteral("Received data exceeds the receive buffer limit without a message end.");
+}
+
+bool Utf16FrameBuffer::ReadFrom(QIODevice& device, qint64& addedBytes) {
+  while (device.bytesAvailable() > 0) {
+    const QByteArray chunk = device.read(kReadChunkBytes);
+    addedBytes += chunk.size();
+    if (!Append(chunk)) return false;
+  }
+  return true;
+}
+
+bool Utf16FrameBuffer::Append(const QByteArray& bytes) {
+  qsizetype at = 0;
+  const qsizetype size = bytes.size();
+  if (hasOddByte_ && size > 0) {
+    tail_.append(QChar(static_cast<char16_t>(oddByte_ | (uchar(bytes[0]) << 8))));
+    hasOddByte_ = false;
+    at = 1;
+  }
+  for (; at + 1 < size; at += 2)
+    tail_.append(QChar(static_cast<char16_t>(uchar(bytes[at]) | (uchar(bytes[at + 1]) << 8))));
+  if (at < size) {
+    hasOddByte_ = true;
+    oddByte_ = uchar(bytes[at]);
+  }
+  CutFrames();
+  if (tail_.size() * 2 + (hasOddByte_ ? 1 : 0) <= limitBytes_) return true;
+  Clear();
+  return false;
+}
+
+void Utf16FrameBuffer::CutFrames() {
+  qsizetype start = 0;
+  for (qsizetype end = tail_.indexOf(kCommandEnd, scanFrom_); end >= 0;
+       end = tail_.indexOf(kCommandEnd, start)) {
+    if (end > start) {
+      frames_.append(tail_.mid(start, end - start));
+      frameBytes_ += (end - start) * 2;
+    }
+    start = end + kCommandEnd.size();
+  }
+  if (start > 0) tail_.remove(0, start);
+  // A token may already have begun in the last characters; look there again.
+  scanFrom_ = std::max<qsizetype>(0, tail_.size() - (kCommandEnd.size() - 1));
+}
+
+QStringList Utf16FrameBuffer::TakeFrames() {
+  frameBytes_ = 0;
+  return std::exchange(frames_, QStringList());
+}
+
+qint64 Utf16FrameBuffer::ByteCount() const {
+  return frameBytes_ + tail_.size() * 2 + (hasOddByte_ ? 1 : 0);
+}
+
+void Utf16FrameBuffer::Clear() {
+  tail_.clear();
+  tail_.squeeze();
+  frames_.clear();
+  frameBytes_ = 0;
+  hasOddByte_ = false;
+  scanFrom_ = 0;
+}
+
+}  // namespace OrvikClient2

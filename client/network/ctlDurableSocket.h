@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "client/network/Utf16FrameBuffer.h"
+#include "platform/Timer.h"
+
+class QTcpSocket;
+
+namespace OrvikClient2 {
+
+// The TCP link of a client node to its parent. As a plain link it passes the
+// host's text to the socket and cuts the arriving stream into messages at the
+// command end token. As a durable link (granted by the cloud service) it
+// numbers every message, keeps it until the far side acknowledges it and, when
+// the TCP connection drops, connects again by itself and resumes, so that no
+// message is lost or delivered twice. A LAN listener refuses the durable
+// request and the link then stays plain, so the host never sees the durable
+// frames. It has no window: it is a socket and three timers.
+class ctlDurableSocket : public QObject {
+  Q_OBJECT
+
+ public:
+  // Reconnection attempts before a durable link gives up.
+  static constexpr int kMaxReConnectAttempts = 20;
+
+  explicit ctlDurableSocket(QObject* parent = nullptr);
+  ~ctlDurableSocket() override;
+
+  bool UseDurableMode() const { return mUseDurableMode; }
+  void setUseDurableMode(bool useDurableMode) { mUseDurableMode = useDurableMode; }
+  QString LocalHostName() const;
+  QString LocalIP() const;
+  QString RemoteHostIP() const;
+  // True from the first Connected until Disconnected, also while reconnecting.
+  bool IsConnected() const { return mIsConnected; }
+
+  void Connect(const QString& aRemoteHostName, qint32 aPortNum);
+  void Disconnect();
+  // Sends one message. False, with nothing sent or held, when the message
+  // would carry a token that cuts a durable frame.
+  bool SendData(const QString& aData);
+
+  // Bytes an unfinished incoming message may take before the link is ended.
+  qint64 ReceiveLimitBytes() const { return mReceived.LimitBytes(); }
+  void setReceiveLimitBytes(qint64 limitBytes) { mReceived.setLimitBytes(limitBytes); }
+
+ signals:
+  void Connecting();
+  void ConnectFailed(const QString& aErrorDescription);
+  void Connected();
+  void Disconnected(const QString& aErrorDescription);
+  void ConnectionInterrupted(const QString& aErrorDescription);
+  void ReConnecting(int aReConnectingCount);
+  void ReConnected(int aReConnectingCount);
+  void DataArriving(qint64 aArrivalByte, qint64 aTotalByte);
+  void DataArrived();
+  void DataBodyArrived(const QString& aCommand);
+  void SendProgress(qint64 aBytesSent, qint64 aBytesRemaining);
+  void SendComplete();
+
+ private:
+  void OpenSocket();
+  void OnSocketConnected();
+  void OnSocketReadyRead();
+  void OnSocketError();
+  void OnBytesWritten(qint64 bytes);
+  void OnProtocolCheck();
+  void OnReConnectTimer();
+  void OnReplaceCheck();
+
+  void ClearDurableState();
+  void SendDurableCommand(const QString& header, const QString& payload = QString());
+  void SendRawText(const QString& text);
+  // Closes the socket; unless aborted, bytes already written still go out.
+  void CloseClientSocket(bool abortTransfer = false);
+  void CloseSocketByError(const QString& reason);
+  void EndLinkForGood(const QString& reason);
+  void ProcessClientCommandList();
+  void ProcessClientCommand(const QString& piece);
+  void HandleData(qint64 number, const QString& argument, const QString& body);
+  void HandleAccepted(qint64 number);
+  void SendHeldMessage(qint64 number);
+  void ReConnect();
+
+  QPointer<QTcpSocket> mSocket;  // null while the socket is closed
+  Platform::Timer mProtocolCheck;
+  Platform::Timer mReConnectTimer;
+  Platform::Timer mReplaceTimer;
+
+  bool mUseDurableMode = false;
+  bool mIsConnected = false;
+  QString mRemoteHostName;
+  qint32 mPortNum = 0;
+  Utf16FrameBuffer mReceived;
+  std::optional<QStringList> mCommandList;  // absent while the socket is closed
+  bool mIsProcessing = false;
+  QString mDurableConnectionId;
+  QMap<qint64, QString> mSendList;  // unacknowledged bodies by message number
+  qint64 mLastNumber = 0;
+  qint64 mAcceptedNumber = 0;
+  qint64 mSentNumber = 0;
+  qint64 mReceivedNumber = 0;
+  bool mIsWaitingAccept = false;
+  int mReConnectingCounter = 0;
+  qint64 mLastArrivalTick = 0;
+};
+
+}  // namespace OrvikClient2
