@@ -1,0 +1,21 @@
+#include "client/data/MainTables.h"
+
+namespace OrvikClient2 {
+
+const RunnerListValues& MainTables::RunnerValuesOf(const clsRunnerData& runner) const {
+  static const RunnerListValues none;
+  const auto found = RunnerValues.constFind(&runner);
+  return found == RunnerValues.cend() ? none : found.value();
+}
+
+void MainTables::ApplyRanking(clsResultList& resultList) const {
+  resultList.SetRankingOption(Ranking.MilliSecOrder, Ranking.RoundedUpFlag, Ranking.UseMsecForRank,
+                              Ranking.RankTimeOverLower);
+}
+
+void MainTables::AddError(const QString& key, const std::optional<QString>& value,
+                          const QString& fileName, int lineNumber) {
+  Errors.append({key, value, fileName, lineNumber});
+}
+
+}  // namespace OrvikClient2

@@ -1,0 +1,152 @@
+#include "client/data/basTableFile.h"
+
+#include "client/data/basDetectCharset.h"
+#include "common/basCommonFunctionResources.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+
+namespace OrvikClient2::basTableFile {
+
+namespace {
+
+constexpr QChar kQuote = QLatin1Char('"');
+constexpr QChar kTab = QLatin1Char('\t');
+constexpr QChar kComma = QLatin1Char(',');
+
+// Reads the cells of a line at one separator. With `tabOutsideQuotes` it
+// only reports whether a tab stands outside every quoted cell.
+QStringList ParseCells(const QString& line, QChar separator, bool* tabOutsideQuotes = nullptr) {
+  QStringList cells;
+  QString cell;
+  const qsizetype size = line.size();
+  qsizetype i = 0;
+  bool atCellStart = true;
+  while (i <= size) {
+    if (i == size || line[i] == separator) {
+      cells << cell.trimmed();
+      cell.clear();
+      atCellStart = true;
+      ++i;
+      continue;
+    }
+    const QChar c = line[i];
+    if (atCellStart && c.isSpace() && c != kTab) {
+      ++i;
+      continue;
+    }
+    if (atCellStart && c == kQuote) {
+      // A quoted cell: up to the quote that is not doubled; what follows it
+      // up to the separator is kept as it stands.
+      ++i;
+      while (i < size) {
+        if (line[i] == kQuote) {
+          if (i + 1 < size && line[i + 1] == kQuote) {
+            cell += kQuote;
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        cell += line[i++];
+      }
+      atCellStart = false;
+      continue;
+    }
+    if (c == kTab && tabOutsideQuotes) *tabOutsideQuotes = true;
+    atCellStart = false;
+    cell += c;
+    ++i;
+  }
+  return cells;
+}
+
+}  // namespace
+
+QString TableLoadError::Text() const {
+  QString text = Common::basCommonFunction::GetResourceText(Key);
+  if (Value) text += QLatin1Char(' ') + *Value;
+  text += QStringLiteral(" ( ") + FileName;
+  if (LineNumber >= 0) text += QStringLiteral(": ") + QString::number(LineNumber);
+  return text + QStringLiteral(" )");
+}
+
+std::optional<QStringList> ReadTableFile(const QString& path) {
+  return basDetectCharset::ReadTextFileLines(path, false);
+}
+
+QStringList TableLines(const QStringList& lines) {
+  QStringList result;
+  result.reserve(lines.size());
+  for (const QString& line : lines) {
+    if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
+      const QStringList parts = basDetectCharset::SplitTextLines(line);
+      // A line end at the very end closes the last line; it opens no new one.
+      result << (parts.size() > 1 && parts.last().isEmpty() ? parts.mid(0, parts.size() - 1)
+                                                            : parts);
+    } else {
+      result << line;
+    }
+  }
+  return result;
+}
+
+int HeaderLineIndex(const QStringList& lines) {
+  for (int i = 0; i < lines.size(); ++i) {
+    if (lines[i].isEmpty()) continue;
+    return i == lines.size() - 1 ? -1 : i;
+  }
+  return -1;
+}
+
+QStringList SplitLine(const QString& line) {
+  if (!line.contains(kTab)) return ParseCells(line, kComma);
+  bool tabOutsideQuotes = false;
+  const QStringList commaCells = ParseCells(line, kComma, &tabOutsideQuotes);
+  return tabOutsideQuotes ? ParseCells(line, kTab) : commaCells;
+}
+
+bool IsBlank(const QStringList& cells) {
+  for (const QString& cell : cells)
+    if (!cell.trimmed().isEmpty()) return false;
+  return true;
+}
+
+QString Cell(const QStringList& cells, int column) {
+  return column < cells.size() ? cells[column] : QString();
+}
+
+QString JoinLine(const QStringList& cells, QChar separator) {
+  QStringList written;
+  written.reserve(cells.size());
+  for (const QString& cell : cells) {
+    const bool quote = cell.contains(separator) || cell.contains(kTab) || cell.contains(kQuote) ||
+                       cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'));
+    if (!quote) {
+      written << cell;
+      continue;
+    }
+    QString quoted = cell;
+    quoted.replace(kQuote, QStringLiteral("\"\""));
+    written << kQuote + quoted + kQuote;
+  }
+  return written.join(separator);
+}
+
+bool NeedsTabSeparation(const QString& cell) {
+  return cell.contains(kComma) || cell.contains(kTab) || cell.contains(kQuote);
+}
+
+double NumberValue(const QString& text) {
+  return Platform::NumberText::LeadingNumber(text);
+}
+
+std::optional<int32_t> WholeNumber(const QString& text) {
+  return Platform::Rounding::ToLongHalfEven(NumberValue(text));
+}
+
+bool IsNumber(const QString& text) {
+  return Platform::NumberText::IsNumeric(text.trimmed());
+}
+
+}  // namespace OrvikClient2::basTableFile
