@@ -19,7 +19,9 @@ namespace {
 
 TextFileWriter::TextFileWriter(const QString& path, Start start)
     : file_(CbasGeneral::ToPlatformSeparators(path)) {
-  if (!file_.open(QIODevice::WriteOnly)) ThrowFileError(file_);
+  // Unbuffered: a buffered device flushes inside commit(), where a short write
+  // (full disk, size limit) would go unnoticed and a cut file replace the old one.
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) ThrowFileError(file_);
   if (start == Start::UnicodeMark) Write(QByteArray("\xFF\xFE", 2));
 }
 
@@ -34,11 +36,23 @@ void TextFileWriter::WriteAnsiLine(const QString& text, int lcid) {
 }
 
 void TextFileWriter::Commit() {
+  WritePending();
   if (!file_.commit()) ThrowFileError(file_);
 }
 
 void TextFileWriter::Write(const QByteArray& bytes) {
-  if (file_.write(bytes) != bytes.size()) ThrowFileError(file_);
+  constexpr qsizetype kBlockSize = 1 << 20;
+  pending_ += bytes;
+  if (pending_.size() >= kBlockSize) WritePending();
+}
+
+void TextFileWriter::WritePending() {
+  if (pending_.isEmpty()) return;
+  if (file_.write(pending_) != pending_.size()) {
+    file_.cancelWriting();
+    ThrowFileError(file_);
+  }
+  pending_.clear();
 }
 
 }  // namespace Common

@@ -28,8 +28,10 @@ class TextFileWriter {
 
  private:
   void Write(const QByteArray& bytes);
+  void WritePending();
 
   QSaveFile file_;
+  QByteArray pending_;  // written in large unbuffered blocks, so every short write is seen
 };
 
 }  // namespace Common

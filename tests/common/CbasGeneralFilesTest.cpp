@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/CbasGeneralFiles.h"
 #include "common/TextFileWriter.h"
@@ -247,6 +251,39 @@ TEST_F(TextFileTest, WriterWritesMarkedUtf16AndAnsiLinesAndKeepsOldDataUntilComm
 
   EXPECT_EQ(TestSupport::RuntimeErrorCode([&] { TextFileWriter(dir_.filePath("no/such/f")); }),
             Platform::ErrorCode::FileError);
+}
+
+// A write cut short (a full disk, here a file-size limit in a child process)
+// must fail loudly and leave the old file whole, never a cut file in its place.
+TEST_F(TextFileTest, WriterCutShortKeepsTheOldFile) {
+  const QString path = dir_.filePath("Keep.dat");
+  {
+    TextFileWriter writer(path);
+    writer.WriteUnicodeLine("old");
+    writer.Commit();
+  }
+  const QByteArray before = Bytes(path);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int failed = 0;
+    try {
+      TextFileWriter writer(path);
+      for (int i = 0; i < 2000; ++i) writer.WriteUnicodeLine(QStringLiteral("line %1").arg(i));
+      writer.Commit();
+    } catch (const Platform::RuntimeError&) {
+      failed = 1;
+    }
+    _exit(failed ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut write was reported as success";
+  EXPECT_EQ(Bytes(path), before);
 }
 
 }  // namespace
