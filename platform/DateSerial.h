@@ -32,7 +32,7 @@ double Combine(double day, double timeOfDay);
 // is that of its absolute fraction, as the design's runtime does. A value that
 // is not finite, or beyond a billion days, gives the parts of day 0.
 DateParts Split(double value);
-// The date and wall-clock time the QDateTime shows (its own time spec); an
+// The date and wall-clock time the QDateTime shows (in its own time zone setting); an
 // invalid QDateTime is 0.
 double FromQDateTime(const QDateTime& dateTime);
 // The local date and time of a value (split as above); invalid when its year is
