@@ -79,16 +79,21 @@ std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes,
   if (file.error() != QFileDevice::NoError)
     throw Platform::RuntimeError(Platform::ErrorCode::FileError, file.errorString());
   QString text = DecodeText(bytes, codePage);
-  if (text.isEmpty()) return QStringList();
-  // CR CR LF is one line end, as are CR LF, LF and CR alone.
-  text.replace(QLatin1String("\r\r\n"), QLatin1String("\n"));
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   if (removeAllQuotes) text.remove(QLatin1Char('"'));
-  return text.split(QLatin1Char('\n'));
+  return SplitTextLines(std::move(text));
 }
 
 }  // namespace
+
+QStringList SplitTextLines(QString text) {
+  if (text.isEmpty()) return {};
+  // CR CR LF is one line end (text that passed a CR LF conversion twice), as
+  // are CR LF, LF and CR alone (files from other programs).
+  text.replace(QLatin1String("\r\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text.split(QLatin1Char('\n'));
+}
 
 QString ToPlatformSeparators(const QString& path) {
   QString result = path;

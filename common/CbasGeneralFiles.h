@@ -61,6 +61,9 @@ Platform::KeyedCollection<QString> GetSubFolderList(const QString& folder, bool 
 // file no line. A read failure of an existing file throws
 // Platform::RuntimeError(FileError).
 std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuotes = false);
+// The lines of a text: CR CR LF, CR LF, LF and CR alone each end a line; an
+// empty text has no lines, a text ending in a line end a last empty line.
+QStringList SplitTextLines(QString text);
 // As ReadTextLines, a file without a mark being read in the code page of `lcid`.
 std::optional<QStringList> ReadTextLinesLcid(const QString& path, bool removeAllQuotes, int lcid);
 

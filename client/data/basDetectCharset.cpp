@@ -86,17 +86,7 @@ std::optional<QStringList> ReadTextFileLines(const QString& path, bool removeQuo
   if (!Common::CbasGeneral::FileExists(path)) return std::nullopt;
   QString text = DecodeBytes(ReadAllBytes(path));
   if (removeQuotes) text.remove(QLatin1Char('"'));
-  return SplitTextLines(std::move(text));
-}
-
-QStringList SplitTextLines(QString text) {
-  if (text.isEmpty()) return {};
-  // Files from other programs end their lines with LF or CR alone; a doubled
-  // CR before LF comes from text that passed through a CR LF conversion twice.
-  text.replace(QLatin1String("\r\r\n"), QLatin1String("\n"));
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text.split(QLatin1Char('\n'));
+  return Common::CbasGeneral::SplitTextLines(std::move(text));
 }
 
 QString DetectCharset(const QByteArray& bytes) {

@@ -17,10 +17,6 @@ namespace OrvikClient2::basDetectCharset {
 // existing file throws Platform::RuntimeError(FileError).
 std::optional<QStringList> ReadTextFileLines(const QString& path, bool removeQuotes);
 
-// The text split into lines at CR LF, CR CR LF, LF or CR. An empty text gives
-// no line; a text ending with a line end gives an empty last line.
-QStringList SplitTextLines(QString text);
-
 // "JIS", "UNICODE", "UTF8", "UTF7", "SJIS" or "EUC".
 QString DetectCharset(const QByteArray& bytes);
 

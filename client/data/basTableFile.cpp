@@ -1,6 +1,7 @@
 #include "client/data/basTableFile.h"
 
 #include "client/data/basDetectCharset.h"
+#include "common/CbasGeneralFiles.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -80,7 +81,7 @@ QStringList TableLines(const QStringList& lines) {
   result.reserve(lines.size());
   for (const QString& line : lines) {
     if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
-      const QStringList parts = basDetectCharset::SplitTextLines(line);
+      const QStringList parts = Common::CbasGeneral::SplitTextLines(line);
       // A line end at the very end closes the last line; it opens no new one.
       result << (parts.size() > 1 && parts.last().isEmpty() ? parts.mid(0, parts.size() - 1)
                                                             : parts);

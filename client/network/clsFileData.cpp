@@ -70,7 +70,7 @@ std::optional<QStringList> ReadXmlLines(const QString& path) {
   QString text = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())));
   // The text is held as UTF-16, so a declaration keeps no encoding.
   if (StartsWithXmlDeclaration(bytes)) text.prepend(QStringLiteral("<?xml version=\"1.0\"?>\n"));
-  return basDetectCharset::SplitTextLines(text);
+  return Common::CbasGeneral::SplitTextLines(text);
 }
 
 QByteArray EncodeLine(const QString& line, OrvikEncodeType encodeType, int lcid) {
