@@ -120,17 +120,6 @@ int32_t clsManagerCourse::UnitCode(int32_t controlIndex, int32_t kindIndex) cons
   return unitCodes_[controlIndex - 1][kindIndex - 1];
 }
 
-QString clsManagerCourse::JoinCodes(const int32_t* codes, int32_t count, const QString& delimiter,
-                                    bool finishCodes) {
-  QStringList items;
-  for (int32_t kind = 1; kind <= count; ++kind) {
-    CheckIndex(kind, kMaxCodeKinds);
-    const int32_t code = codes[kind - 1];
-    items.append(finishCodes && code == kFinishUnit ? kFinishUnitText : QString::number(code));
-  }
-  return items.join(delimiter);
-}
-
 int32_t clsManagerCourse::ParseCodes(const QString& text, bool finishCodes, int32_t* codes) {
   QString separated = text;
   separated.replace(QLatin1Char('/'), QLatin1Char(','))
@@ -148,8 +137,8 @@ int32_t clsManagerCourse::ParseCodes(const QString& text, bool finishCodes, int3
 
 QString clsManagerCourse::UnitCodeToString(int32_t controlIndex, const QString& delimiter) const {
   CheckIndex(controlIndex, kMaxControls);
-  return JoinCodes(unitCodes_[controlIndex - 1].data(), unitCodeKinds_[controlIndex - 1], delimiter,
-                   false);
+  return clsCourseData::CodesToString(unitCodes_[controlIndex - 1].data(),
+                                      unitCodeKinds_[controlIndex - 1], delimiter, false);
 }
 
 void clsManagerCourse::setUnitCodeToString(int32_t controlIndex, const QString& text) {
@@ -171,7 +160,8 @@ int32_t clsManagerCourse::FinishUnitCode(int32_t kindIndex) const {
 }
 
 QString clsManagerCourse::FinishUnitCodeToString(const QString& delimiter) const {
-  return JoinCodes(finishUnitCodes_.data(), finishUnitCodeKind_, delimiter, true);
+  return clsCourseData::CodesToString(finishUnitCodes_.data(), finishUnitCodeKind_, delimiter,
+                                      true);
 }
 
 void clsManagerCourse::setFinishUnitCodeToString(const QString& text) {

@@ -113,8 +113,6 @@ class clsManagerCourse {
   static inline const QString kMetrePattern = QStringLiteral("#,0\\m");
   // Splits a typed code list into at most five codes; returns their number.
   static int32_t ParseCodes(const QString& text, bool finishCodes, int32_t* codes);
-  static QString JoinCodes(const int32_t* codes, int32_t count, const QString& delimiter,
-                           bool finishCodes);
   QString LegMark(int32_t legIndex, bool showNoTiming) const;
 
   QString courseName_;

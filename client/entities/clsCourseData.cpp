@@ -87,16 +87,21 @@ void clsCourseData::setUnitCode(int controlIndex, int kindIndex, int code) {
   unitCodes_[controlIndex - 1][kindIndex - 1] = code;
 }
 
-QString clsCourseData::CodesText(int controlIndex) const {
-  QStringList codes;
-  for (int kind = 1; kind <= unitCodeKinds_[controlIndex - 1]; ++kind)
-    codes.append(QString::number(unitCodes_[controlIndex - 1][kind - 1]));
-  return codes.join(QLatin1Char('/'));
+QString clsCourseData::CodesToString(const int* codes, int count, const QString& delimiter,
+                                    bool finishCodes) {
+  QStringList items;
+  for (int kind = 1; kind <= count; ++kind) {
+    CheckIndex(kind, kMaxCodeKinds);
+    const int code = codes[kind - 1];
+    items.append(finishCodes && code == kFinishUnit ? QStringLiteral("F") : QString::number(code));
+  }
+  return items.join(delimiter);
 }
 
 QString clsCourseData::UnitCodeToString(int controlIndex) const {
   CheckIndex(controlIndex, kMaxControls);
-  return CodesText(controlIndex);
+  return CodesToString(unitCodes_[controlIndex - 1].data(), unitCodeKinds_[controlIndex - 1],
+                       QStringLiteral("/"), false);
 }
 
 int clsCourseData::FinishUnitCode(int kindIndex) const {
@@ -114,17 +119,8 @@ void clsCourseData::setFinishUnitCodeKind(int kinds) {
   finishUnitCodeKind_ = kinds;
 }
 
-QString clsCourseData::FinishCodesText() const {
-  QStringList codes;
-  for (int kind = 1; kind <= finishUnitCodeKind_; ++kind) {
-    const int code = finishUnitCodes_[kind - 1];
-    codes.append(code == kFinishUnit ? QStringLiteral("F") : QString::number(code));
-  }
-  return codes.join(QLatin1Char('/'));
-}
-
 QString clsCourseData::FinishUnitCodeToString() const {
-  return FinishCodesText();
+  return CodesToString(finishUnitCodes_.data(), finishUnitCodeKind_, QStringLiteral("/"), true);
 }
 
 QString clsCourseData::ControlSettingToString(bool showNoTiming) const {
@@ -133,10 +129,10 @@ QString clsCourseData::ControlSettingToString(bool showNoTiming) const {
   QString text = isLiftUpStart_ ? QStringLiteral("0") : QString();
   for (int control = 1; control <= controlCount_; ++control) {
     text += showNoTiming && noTimingLegs_[control - 1] ? noTimingMarker : legMarker;
-    text += CodesText(control);
+    text += UnitCodeToString(control);
   }
   text += showNoTiming && noTimingLegs_[controlCount_] ? noTimingMarker : legMarker;
-  return text + FinishCodesText();
+  return text + FinishUnitCodeToString();
 }
 
 bool clsCourseData::NoTimingLeg(int legIndex) const {

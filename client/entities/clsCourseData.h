@@ -19,6 +19,11 @@ class clsCourseData {
   static constexpr int kMaxLegs = 200;
   static constexpr int kFinishUnit = 9999;  // the finish unit itself, written "F"
 
+  // The first `count` codes joined by `delimiter`; with `finishCodes` the
+  // finish unit is written "F". A count above kMaxCodeKinds raises InvalidArgument.
+  static QString CodesToString(const int* codes, int count, const QString& delimiter,
+                               bool finishCodes);
+
   clsCourseData();
   clsCourseData(const clsCourseData&) = delete;
   clsCourseData& operator=(const clsCourseData&) = delete;
@@ -110,8 +115,6 @@ class clsCourseData {
 
  private:
   static void CheckIndex(int index, int upperBound);
-  QString CodesText(int controlIndex) const;
-  QString FinishCodesText() const;
 
   QString courseName_;
   int courseIndex_ = 0;
