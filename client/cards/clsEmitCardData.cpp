@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/data/basObjectId.h"
 #include "common/CbasGeneralTime.h"
 #include "platform/DateSerial.h"
 #include "platform/Format.h"
@@ -55,14 +56,8 @@ int32_t clsEmitCardData::UnitMilliSec(int punchIndex) const {
 }
 
 QString clsEmitCardData::ObjectId() const {
-  const double dayCount = Platform::Rounding::Floor(readDate_ - 25000);
-  const int32_t lastSeconds =
-      PunchCount() == 0 ? 0 : Common::CbasGeneral::TimeToSeconds(UnitTime(PunchCount()));
-  return QStringLiteral("CARD_E%1_%2%3_%4")
-      .arg(cardNumber_)
-      .arg(Hex(static_cast<int64_t>(dayCount)))
-      .arg(Hex(Common::CbasGeneral::TimeToSeconds(readDate_)))
-      .arg(lastSeconds);
+  const double lastPunchTime = PunchCount() == 0 ? 0.0 : UnitTime(PunchCount());
+  return basObjectId::EmitCardObjectId(cardNumber_, readDate_, PunchCount(), lastPunchTime);
 }
 
 QString clsEmitCardData::VersionToString() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/data/basObjectId.h"
 #include "client/entities/MainDataLink.h"
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
@@ -44,7 +45,7 @@ void clsRunnerData::CheckStatus(bool remove) {
 
 void clsRunnerData::setStartNumber(int startNumber) {
   startNumber_ = startNumber;
-  objectId_ = QStringLiteral("RUNNER_") + QString::number(startNumber);
+  objectId_ = basObjectId::RunnerObjectId(startNumber);
 }
 
 QString clsRunnerData::StartNumberToString(const QString& formatExpression) const {

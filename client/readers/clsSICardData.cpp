@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "client/data/basObjectId.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -139,14 +140,10 @@ QString clsSICardData::CardNumberToString(const QString& formatExpression) const
 }
 
 QString clsSICardData::ObjectId() const {
-  QString id = QStringLiteral("CARD_S") + QString::number(cardNumber_);
-  if (punches_.empty()) return id;
-  const Punch& last = punches_.back();
-  int64_t codeSum = 0;
-  for (const Punch& punch : punches_) codeSum += punch.code;
-  return id + QLatin1Char('_') + QString::number(Common::CbasGeneral::TimeToSeconds(last.time)) +
-         Platform::Format::Value(last.milliSec, QStringLiteral("000")) + QLatin1Char('_') +
-         QString::number(codeSum);
+  QList<int32_t> codes;
+  for (const Punch& punch : punches_) codes.append(punch.code);
+  const Punch last = punches_.empty() ? Punch{} : punches_.back();
+  return basObjectId::SICardObjectId(cardNumber_, codes, last.time, last.milliSec);
 }
 
 // ---- Decoders ---------------------------------------------------------------
