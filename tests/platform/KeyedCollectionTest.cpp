@@ -2,23 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RuntimeErrorCode.h"
+
 using Platform::ErrorCode;
 using Platform::KeyedCollection;
-using Platform::RuntimeError;
-
-namespace {
-
-ErrorCode CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& error) {
-    return error.code();
-  }
-  ADD_FAILURE() << "no error raised";
-  return ErrorCode::Overflow;
-}
-
-}  // namespace
+using TestSupport::RuntimeErrorCode;
 
 TEST(KeyedCollection, KeepsInsertionOrderAndFindsKeysWithoutCase) {
   KeyedCollection<int> c;
@@ -42,12 +30,12 @@ TEST(KeyedCollection, KeepsInsertionOrderAndFindsKeysWithoutCase) {
 TEST(KeyedCollection, ErrorsLeaveTheCollectionUnchanged) {
   KeyedCollection<QString> c;
   c.Add("a", "Key");
-  EXPECT_EQ(CodeOf([&] { c.Add("b", "KEY"); }), ErrorCode::DuplicateKey);
+  EXPECT_EQ(RuntimeErrorCode([&] { c.Add("b", "KEY"); }), ErrorCode::DuplicateKey);
   EXPECT_EQ(c.Count(), 1);
-  EXPECT_EQ(CodeOf([&] { c.Item(0); }), ErrorCode::InvalidArgument);
-  EXPECT_EQ(CodeOf([&] { c.Item(2); }), ErrorCode::InvalidArgument);
-  EXPECT_EQ(CodeOf([&] { c.Item("missing"); }), ErrorCode::InvalidArgument);
-  EXPECT_EQ(CodeOf([&] { c.Remove("missing"); }), ErrorCode::InvalidArgument);
+  EXPECT_EQ(RuntimeErrorCode([&] { c.Item(0); }), ErrorCode::InvalidArgument);
+  EXPECT_EQ(RuntimeErrorCode([&] { c.Item(2); }), ErrorCode::InvalidArgument);
+  EXPECT_EQ(RuntimeErrorCode([&] { c.Item("missing"); }), ErrorCode::InvalidArgument);
+  EXPECT_EQ(RuntimeErrorCode([&] { c.Remove("missing"); }), ErrorCode::InvalidArgument);
   EXPECT_EQ(c.Count(), 1);
 }
 
