@@ -7,6 +7,7 @@
 
 #include "client/network/LanCommandHandler.h"
 #include "client/network/LanMessageFrame.h"
+#include "client/network/clsFolderData.h"
 #include "common/CbasGeneralText.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionDebugLog.h"
@@ -54,7 +55,29 @@ frmWinsock::~frmWinsock() {
 // ---- Properties ----
 
 QString frmWinsock::ThisComputerName() const {
-  return Common::CbasGeneral::LowerCaseAscii(mLink.LocalHostName());
+  return Common::CbasGeneral::LowerCaseAscii(mComputerName.isEmpty() ? mLink.LocalHostName()
+                                                                     : mComputerName);
+}
+
+void frmWinsock::setIsAllowListen(bool allowListen) {
+  mIsAllowListen = allowListen;
+  if (mFolderData) mFolderData->setIsKeepSyncData(allowListen);
+}
+
+QString frmWinsock::ThisNodeAddress() const {
+  return mIsRootNode ? ThisComputerName() : mNodeAddress;
+}
+
+QString frmWinsock::ConnectFolderName() const {
+  if (!mIsRootNode) return mConnectFolderName;
+  return u'[' + ThisComputerName() + QStringLiteral("] ") +
+         (mFolderData ? mFolderData->DataFolderName() : QString());
+}
+
+QString frmWinsock::TopNodeName() const {
+  if (mIsRootNode) return ThisComputerName();
+  const qsizetype end = mConnectFolderName.indexOf(u']');
+  return end < 1 ? QString() : mConnectFolderName.mid(1, end - 1);
 }
 
 QString frmWinsock::ThisComputerIP() const {
@@ -130,23 +153,35 @@ void frmWinsock::WriteTrace(const QString& text) const {
 
 // ---- Listening and client slots ----
 
-bool frmWinsock::ListenOnPort(quint16 port) {
-  if (!mListener->isListening() && !mListener->listen(QHostAddress::Any, port)) return false;
+void frmWinsock::StartListen(qint32 port) {
+  if (mIsListen) {
+    emit ListenFailed(QString());
+    return;
+  }
+  if (mIsRootNode) mNodeAddress = ThisComputerName();
+  if (mNodeAddress.isEmpty()) {
+    emit ListenFailed(QString());
+    return;
+  }
+  if (!mListener->isListening() &&
+      !mListener->listen(QHostAddress::Any, static_cast<quint16>(port))) {
+    emit ListenFailed(mListener->errorString());
+    return;
+  }
   mIsListen = true;
-  return true;
+  emit ListenStarted();
 }
 
-void frmWinsock::CloseListener() {
+void frmWinsock::StopListen() {
   mListener->close();
   mIsListen = false;
+  emit ListenStopped();
 }
+
+void frmWinsock::StartSleep() {}
 
 quint16 frmWinsock::ListeningPort() const {
   return mListener->serverPort();
-}
-
-QString frmWinsock::ListenErrorString() const {
-  return mListener->errorString();
 }
 
 void frmWinsock::OnNewConnection() {
@@ -452,6 +487,21 @@ void frmWinsock::ProcessClientSocketBuffer() {
   if (!self) return;
   WriteTrace(QStringLiteral("frmWinsock.ProcessClientSocketBuffer finished."));
   mIsProcessingClientBuffer = false;
+}
+
+// ---- Synchronised data and requests ----
+
+void frmWinsock::AddSyncData(const QString&, const QString&, bool) {}
+
+void frmWinsock::RenewSyncData(const QString&, const QString&, bool) {}
+
+void frmWinsock::SendRequest(qint32, const QString&, const QString&, const QString&,
+                             const QString&) {}
+
+void frmWinsock::SendAnswer(qint32, const QString&, const QString&) {}
+
+qint32 frmWinsock::NodeDirection(const QString&) {
+  return -9;
 }
 
 }  // namespace OrvikClient2

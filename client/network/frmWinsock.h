@@ -9,6 +9,7 @@
 
 #include "client/network/Utf16FrameBuffer.h"
 #include "client/network/ctlDurableSocket.h"
+#include "platform/Timer.h"
 
 class QTcpServer;
 class QTcpSocket;
@@ -16,6 +17,9 @@ class QTcpSocket;
 namespace OrvikClient2 {
 
 class LanCommandHandler;
+class LanListenerCommands;
+class LanRemoteCommands;
+class clsFolderData;
 
 // The socket form: every socket of this node. Slot 0 is the listener, slots 1
 // to 20 carry the accepted client nodes, and the durable socket links this
@@ -34,8 +38,13 @@ class frmWinsock : public QObject {
   // Closes every client socket that is still open.
   ~frmWinsock() override;
 
-  // Receives every complete message and the opening of the link; not owned.
+  // Receives every complete message and the opening of the link in place of
+  // the form's own protocol; not owned. Null restores the protocol.
   void setCommandHandler(LanCommandHandler* handler) { mHandler = handler; }
+
+  // The node's data folder; not owned.
+  clsFolderData* FolderDataObject() const { return mFolderData; }
+  void setFolderDataObject(clsFolderData* folderData) { mFolderData = folderData; }
 
   bool IsListen() const { return mIsListen; }
   bool IsListenSleep() const { return mIsListenSleep; }
@@ -51,9 +60,16 @@ class frmWinsock : public QObject {
   void setThisNodePassword(const QString& password) { mThisNodePassword = password; }
   bool DebugMode() const { return mDebugMode; }
   void setDebugMode(bool debugMode) { mDebugMode = debugMode; }
+  bool IsRootNode() const { return mIsRootNode; }
   void setIsRootNode(bool isRoot) { mIsRootNode = isRoot; }
+  bool IsAllowListen() const { return mIsAllowListen; }
+  // Also makes the folder data keep what its clients will load.
+  void setIsAllowListen(bool allowListen);
 
   QString ThisComputerName() const;
+  // Gives this form a computer name of its own in place of the host's, for
+  // several nodes in one process; empty restores the host's name.
+  void setThisComputerName(const QString& computerName) { mComputerName = computerName; }
   QString ThisComputerIP() const;
 
   bool IsClientConnected(qint16 socketIndex);
@@ -71,15 +87,25 @@ class frmWinsock : public QObject {
   QString RemoteDescription() const { return mRemoteDescription; }
   QString RemoteIP() const;
   QString FailedRemoteHost() const { return mFailedRemoteHost; }
+  QString RemoteListenerID() const { return mRemoteListenerID; }
+
+  // This node's address: the computer name at the root, the granted address
+  // at a client (empty until granted).
+  QString NodeAddress() const { return mNodeAddress; }
+  QString ThisNodeAddress() const;
+  QString ListenerID() const { return mListenerID; }
+  bool IsSameListener() const { return mIsSameListener; }
+  QString ConnectFolderName() const;
+  QString TopNodeName() const;
   // The link to the parent, for its limits and durable details.
   ctlDurableSocket& Link() { return mLink; }
 
-  // Opens the listening socket (0: any free port) and accepts clients.
-  bool ListenOnPort(quint16 port);
-  // Stops accepting; the listening socket closes, client slots stay.
-  void CloseListener();
+  // Listening, sleep and wake of the client slots. Port 0 takes any free
+  // port (tests); ListeningPort tells which.
+  void StartListen(qint32 port);
+  void StopListen();
+  void StartSleep();
   quint16 ListeningPort() const;
-  QString ListenErrorString() const;
 
   void Connect(const QString& remoteHost, qint32 remotePort, const QString& password,
                const QString& cloudUserId);
@@ -99,22 +125,55 @@ class frmWinsock : public QObject {
   qint64 ReceiveLimitBytes() const { return mReceiveLimitBytes; }
   void setReceiveLimitBytes(qint64 limitBytes);
 
+  // Synchronised data: applied and relayed at the root or when it came from
+  // the parent, otherwise sent up towards the root.
+  void AddSyncData(const QString& dataName, const QString& lines, bool fromParent);
+  void RenewSyncData(const QString& dataName, const QString& lines, bool fromParent);
+
+  // Requests and answers between nodes, routed by node address.
+  void SendRequest(qint32 requestId, const QString& targetValue, const QString& optionValue,
+                   const QString& requestingAddress, const QString& targetAddress);
+  void SendAnswer(qint32 requestId, const QString& requestingAddress, const QString& answerValue);
+  // -1 this node, 0 towards the parent, 1 to 20 the slot the node lies
+  // below, -9 no way known.
+  qint32 NodeDirection(const QString& address);
+
  signals:
   void Connecting();
+  void GotInitData();
+  void Connected();
   void Disconnected();
   void ConnectFailed(const QString& errorDescription);
   void SleepDisconnected();
+  void ListenStarted();
+  void ListenStopped();
+  void ListenFailed(const QString& errorDescription);
   void SocketOpened(qint16 socketIndex, const QString& clientIP);
   void SocketClosed(qint16 socketIndex);
+  void ClientConnecting(qint16 socketIndex);
+  void ClientConnected(qint16 socketIndex);
   void ClientDisconnected(qint16 socketIndex);
   void DataArrivingFromClient(qint16 socketIndex, qint64 arrivalBytes, qint64 bufferedBytes);
   void DataArrivedFromClient(qint16 socketIndex);
   void DataArrivedFromRemote();
   void DataSendingToClient(qint16 socketIndex);
   void DataSendingToRemote();
+  void GotInitDataSize(qint64 byteCount);
   void SocketErrorToClient(qint16 socketIndex, const QString& clientComputerName,
                            const QString& errorDescription);
   void SocketErrorToRemote(const QString& remoteComputerName, const QString& errorDescription);
+  void SocketTimeout(qint16 socketIndex);
+  // A request reached this node; a directly connected handler sets the answer.
+  void DataRequested(const QString& targetValue, const QString& optionValue,
+                     const QString& fromNodeAddress, QString& answerValue);
+  void RequestedDataReplied(const QString& targetValue, const QString& optionValue,
+                            const QString& fromNodeAddress, const QString& answerValue);
+  void DataAnswered(qint32 requestId, const QString& answerValue);
+  void ListenSlept();
+  void SocketSlept(qint16 socketIndex);
+  void Clock();
+  void PasswordRequested(const QString& hostIP, qint32 port);
+  void CloudPasswordRequested(const QString& hostIP, qint32 port);
 
  private:
   struct ClientSlot {
@@ -152,6 +211,13 @@ class frmWinsock : public QObject {
   void ProcessClientSocketBuffer();
 
   LanCommandHandler* mHandler = nullptr;
+  clsFolderData* mFolderData = nullptr;
+  QString mComputerName;
+  bool mIsAllowListen = false;
+  QString mNodeAddress;
+  QString mListenerID;
+  QString mRemoteListenerID;
+  QString mConnectFolderName;
   QTcpServer* mListener;
   std::array<ClientSlot, kMaxClients + 1> mSlots;
   int mSlotCount = 0;

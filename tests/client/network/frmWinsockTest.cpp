@@ -25,7 +25,9 @@ class SocketFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     listener_.setCommandHandler(&handler_);
-    ASSERT_TRUE(listener_.ListenOnPort(0)) << listener_.ListenErrorString().toStdString();
+    listener_.setIsRootNode(true);
+    listener_.StartListen(0);
+    ASSERT_TRUE(listener_.IsListen());
     connect(&listener_, &frmWinsock::SocketOpened,
             [this](qint16 index, const QString&) { opened_.push_back(index); });
     connect(&listener_, &frmWinsock::SocketClosed,
