@@ -2,12 +2,6 @@
 
 namespace OrvikClient2 {
 
-const RunnerListValues& MainTables::RunnerValuesOf(const clsRunnerData& runner) const {
-  static const RunnerListValues none;
-  const auto found = RunnerValues.constFind(&runner);
-  return found == RunnerValues.cend() ? none : found.value();
-}
-
 void MainTables::ApplyRanking(clsResultList& resultList) const {
   resultList.SetRankingOption(Ranking.MilliSecOrder, Ranking.RoundedUpFlag, Ranking.UseMsecForRank,
                               Ranking.RankTimeOverLower);

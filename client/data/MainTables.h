@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
-#include <array>
-#include <cstdint>
 #include <memory>
 
 #include "client/data/basTableFile.h"
@@ -26,17 +23,6 @@ struct RankingOptions {
   bool RankTimeOverLower = false;
 };
 
-// Option values of one record, keyed by option field name.
-using OptionValueTable = Platform::KeyedCollection<QString>;
-
-// What a runner list holds of a runner beyond the runner record: card numbers
-// 1 to 5 (0 = none) and the values of the option fields.
-struct RunnerListValues {
-  static constexpr int kCardNumberCount = 5;
-  std::array<int32_t, kCardNumberCount> CardNumbers{};
-  OptionValueTable OptionValues;
-};
-
 // The tables that the table-file loaders fill, with the flags and messages of
 // one load. The main data owns one per load and hands it to each loader in
 // turn (points, courses, classes, start list, open list), since each table
@@ -53,9 +39,6 @@ struct MainTables {
   Platform::KeyedCollection<QString> CourseDataOptionFieldTable;
   Platform::KeyedCollection<QString> ClassDataOptionFieldTable;
   Platform::KeyedCollection<QString> RunnerDataOptionFieldTable;
-  // The runners' card numbers and option values, kept here until the runner
-  // record holds them itself.
-  QHash<const clsRunnerData*, RunnerListValues> RunnerValues;
 
   // Header lines of the two runner lists, tab-separated; empty when a list
   // had no data line after its header.
@@ -70,8 +53,6 @@ struct MainTables {
   bool TemporaryDataCreated = false;
   QList<basTableFile::TableLoadError> Errors;
 
-  // The runner's card numbers and option values; none and empty when unknown.
-  const RunnerListValues& RunnerValuesOf(const clsRunnerData& runner) const;
   // The result list of a created course, class or category gets the event's options.
   void ApplyRanking(clsResultList& resultList) const;
   void AddError(const QString& key, const std::optional<QString>& value, const QString& fileName,

@@ -100,14 +100,14 @@ std::shared_ptr<clsCategoryData> CategoryNamed(const QString& name, MainTables& 
   return category;
 }
 
-void ApplyField(clsRunnerData& runner, RunnerListValues& values,
-                const basTableHeader::Column& column, const QString& value,
+void ApplyField(clsRunnerData& runner, const basTableHeader::Column& column, const QString& value,
                 const LineContext& context) {
   MainTables& tables = context.tables;
   switch (column.FieldType) {
     case ftrnOther:
       // An open list repeating a column name keeps the first value.
-      if (!values.OptionValues.HasKey(column.Name)) values.OptionValues.Add(value, column.Name);
+      if (!runner.OptionValueTable().HasKey(column.Name))
+        runner.OptionValueTable().Add(value, column.Name);
       break;
     case ftrnStartNumber:
       runner.setStartNumber(WholeNumber(value).value_or(0));
@@ -164,9 +164,7 @@ void ApplyField(clsRunnerData& runner, RunnerListValues& values,
       break;
     }
     case ftrnCardNumber: {
-      const int card = std::max(column.Index, 1);
-      const int32_t number = ReadWhole(value, context);
-      if (card <= RunnerListValues::kCardNumberCount) values.CardNumbers[card - 1] = number;
+      runner.setCardNumberAt(std::max(column.Index, 1), ReadWhole(value, context));
       break;
     }
     case ftrnCardMemo:
@@ -229,15 +227,12 @@ WriteColumn ColumnOf(int type, int index, const QString& name) {
   return {type, index, type == ftrnOther ? name : QString()};
 }
 
-QString Cell(const clsRunnerData& runner, const RunnerListValues& values,
-             const WriteColumn& column) {
+QString Cell(const clsRunnerData& runner, const WriteColumn& column) {
   auto number = [](int32_t value) { return value == 0 ? QString() : QString::number(value); };
   auto flag = [](bool value) { return value ? QStringLiteral("1") : QString(); };
   switch (column.type) {
-    case ftrnOther: {
-      const QString* value = values.OptionValues.Find(column.name);
-      return value ? *value : QString();
-    }
+    case ftrnOther:
+      return runner.OptionValue(column.name);
     case ftrnStartNumber:
       return QString::number(runner.StartNumber());
     case ftrnClassName:
@@ -269,9 +264,7 @@ QString Cell(const clsRunnerData& runner, const RunnerListValues& values,
                  ? QString()
                  : Platform::Format::Value(runner.StartListStartTime(), kStartTimePattern);
     case ftrnCardNumber:
-      return column.index <= RunnerListValues::kCardNumberCount
-                 ? number(values.CardNumbers[column.index - 1])
-                 : QString();
+      return number(runner.CardNumberAt(column.index));
     case ftrnCardMemo:
       return runner.CardMemo();
     case ftrnPhoneNumber:
@@ -312,8 +305,8 @@ QList<WriteColumn> UsedColumns(const QList<const clsRunnerData*>& runners,
   auto addIfUsed = [&](int type, int index = 0, const QString& name = QString()) {
     const WriteColumn column = ColumnOf(type, index, name);
     for (const clsRunnerData* runner : runners) {
-      if (type == ftrnOther ? tables.RunnerValuesOf(*runner).OptionValues.HasKey(name)
-                            : !Cell(*runner, tables.RunnerValuesOf(*runner), column).isEmpty()) {
+      if (type == ftrnOther ? runner->OptionValueTable().HasKey(name)
+                            : !Cell(*runner, column).isEmpty()) {
         used << column;
         return;
       }
@@ -322,7 +315,7 @@ QList<WriteColumn> UsedColumns(const QList<const clsRunnerData*>& runners,
   for (int type = ftrnStartNumber; type <= ftrnMassStart; ++type) {
     switch (type) {
       case ftrnCardNumber:
-        for (int k = 1; k <= RunnerListValues::kCardNumberCount; ++k) addIfUsed(type, k);
+        for (int k = 1; k <= clsRunnerData::kCardNumberCount; ++k) addIfUsed(type, k);
         break;
       case ftrnCompetitorId:
         for (int k = 1; k <= 3; ++k) addIfUsed(type, k);
@@ -376,9 +369,8 @@ void LoadRunnerList(const QStringList& fileLines, RunnerList list, MainTables& t
     const LineContext context{tables, fileName, lineNumber};
     auto runner = std::make_shared<clsRunnerData>();
     runner->SetMainDataObject(sink.RunnerOwner());
-    RunnerListValues values;
     for (int k = 0; k < columns.size(); ++k)
-      ApplyField(*runner, values, columns[k], Cell(cells, k), context);
+      ApplyField(*runner, columns[k], Cell(cells, k), context);
     if (runner->StartNumber() == 0) {
       context.Report("RES_CLIENT_WRONG_START_NUMBER", std::nullopt);
       continue;
@@ -388,10 +380,7 @@ void LoadRunnerList(const QStringList& fileLines, RunnerList list, MainTables& t
       runner->SetCompulsoryTime(QStringLiteral("DNS"), kNoRecordTime, 0, kNoRecordTime, 0);
     }
     runner->InitIntermediateTimes(tables.IntermediatePointTable.Count());
-    // The values go in first: the status check files the runner by its cards.
-    tables.RunnerValues.insert(runner.get(), values);
     if (!sink.EnterRunner(runner)) {
-      tables.RunnerValues.remove(runner.get());
       context.Report("RES_CLIENT_DUPLICATE_START_NUMBER",
                      runner->StartNumberToString(QStringLiteral("(000)")));
     }
@@ -437,7 +426,7 @@ QStringList WriteRunnerList(const QList<std::shared_ptr<clsRunnerData>>& allRunn
   for (const clsRunnerData* runner : runners) {
     QStringList row;
     for (const WriteColumn& column : columns) {
-      row << Cell(*runner, tables.RunnerValuesOf(*runner), column);
+      row << Cell(*runner, column);
       tabSeparated |= basTableFile::NeedsTabSeparation(row.last());
     }
     rows << row;

@@ -98,6 +98,19 @@ void clsRunnerData::setMultiDayEntryId(const QString& id) {
   multiDayEntryId_ = number ? Platform::NumberText::ToText(*number) : id;
 }
 
+int32_t clsRunnerData::CardNumberAt(int slot) const {
+  return slot >= 1 && slot <= kCardNumberCount ? cardNumbers_[slot - 1] : 0;
+}
+
+void clsRunnerData::setCardNumberAt(int slot, int32_t number) {
+  if (slot >= 1 && slot <= kCardNumberCount) cardNumbers_[slot - 1] = number;
+}
+
+QString clsRunnerData::OptionValue(const QString& fieldName) const {
+  const QString* value = optionValues_.Find(fieldName);
+  return value ? *value : QString();
+}
+
 void clsRunnerData::setGroupMemberCount(int count) {
   groupMembers_.resize(std::max(count, 0));
 }

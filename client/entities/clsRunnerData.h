@@ -2,10 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "client/entities/OrvikEntityTypes.h"
+#include "platform/KeyedCollection.h"
 
 namespace OrvikClient2 {
 
@@ -161,6 +164,24 @@ class clsRunnerData {
   QString GroupMemberAllName() const;
   QString RunnerNameWithGroupMemberAllName() const;
 
+  // Card numbers 1 to 5; 0 = none. Stored as given.
+  static constexpr int kCardNumberCount = 5;
+  int32_t CardNumber() const { return CardNumberAt(1); }
+  int32_t CardNumber2() const { return CardNumberAt(2); }
+  int32_t CardNumber3() const { return CardNumberAt(3); }
+  int32_t CardNumber4() const { return CardNumberAt(4); }
+  int32_t CardNumber5() const { return CardNumberAt(5); }
+  // Card slot 1..kCardNumberCount; 0 outside.
+  int32_t CardNumberAt(int slot) const;
+  // Slots outside 1..kCardNumberCount are ignored.
+  void setCardNumberAt(int slot, int32_t number);
+
+  // Values of the event's optional runner fields, keyed by field name.
+  const Platform::KeyedCollection<QString>& OptionValueTable() const { return optionValues_; }
+  Platform::KeyedCollection<QString>& OptionValueTable() { return optionValues_; }
+  // Empty when the runner holds no value under the name.
+  QString OptionValue(const QString& fieldName) const;
+
   // Categories, slots 1..CategoryDataCount(); index 0 reads and writes slot 1.
   int CategoryDataCount() const { return static_cast<int>(categories_.size()); }
   void setCategoryDataCount(int count);
@@ -242,6 +263,9 @@ class clsRunnerData {
   bool IndefiniteResultFlag() const { return computed_.IndefiniteResultFlag; }
   bool IrregularResultFlag() const { return computed_.IrregularResultFlag; }
   bool LatePossibilityFlag() const { return computed_.LatePossibilityFlag; }
+  // An operator confirmed the late start.
+  bool LateConfirmedFlag() const { return lateConfirmed_; }
+  void setLateConfirmedFlag(bool flag) { lateConfirmed_ = flag; }
   double LatePossibilityTime() const { return computed_.LatePossibilityTime; }
   bool SuspiciousFlag() const { return computed_.SuspiciousFlag; }
 
@@ -326,6 +350,8 @@ class clsRunnerData {
   bool notCompete_ = false;
   bool massStart_ = false;
   QStringList groupMembers_;
+  std::array<int32_t, kCardNumberCount> cardNumbers_{};
+  Platform::KeyedCollection<QString> optionValues_;
   std::vector<std::weak_ptr<clsCategoryData>> categories_;
   std::vector<int> rankInCategory_;
   std::vector<int> rankInCategoryGross_;
@@ -344,6 +370,7 @@ class clsRunnerData {
   RunnerTimingSource compulsory_;
   double penaltyTime_ = 0.0;
   int penaltyMilliSec_ = 0;
+  bool lateConfirmed_ = false;
 
   RunnerComputedValues computed_;
 

@@ -62,7 +62,7 @@ TEST_F(DemoEventTest, LoadsWithoutErrors) {
   int open = 0;
   for (const auto& runner : owner.runners) {
     EXPECT_NE(runner->ClassData(), nullptr) << runner->StartNumber();
-    EXPECT_NE(owner.tables.RunnerValuesOf(*runner).CardNumbers[0], 0) << runner->StartNumber();
+    EXPECT_NE(runner->CardNumber(), 0) << runner->StartNumber();
     if (runner->OpenEntryFlag()) {
       ++open;
     } else {

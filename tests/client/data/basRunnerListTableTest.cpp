@@ -26,7 +26,7 @@ class basRunnerListTableTest : public ::testing::Test {
     basRunnerListTable::LoadRunnerList(lines, list, owner.tables, owner);
   }
   int Card(int startNumber, int card = 1) {
-    return owner.tables.RunnerValuesOf(*owner.Runner(startNumber)).CardNumbers[card - 1];
+    return owner.Runner(startNumber)->CardNumberAt(card);
   }
 
   TableTestOwner owner;
@@ -79,7 +79,6 @@ TEST_F(basRunnerListTableTest, ErrorsKeepOrDropTheRunner) {
   // A category named once by a dropped line is still created; W35 is shared.
   ASSERT_EQ(owner.tables.CategoryDataTable.Count(), 2);
   EXPECT_EQ(owner.Runner(1)->CategoryData(1), owner.Runner(6)->CategoryData(1));
-  EXPECT_EQ(owner.tables.RunnerValues.size(), 6);
 }
 
 TEST_F(basRunnerListTableTest, OpenListEntersNotStarted) {
@@ -96,8 +95,7 @@ TEST_F(basRunnerListTableTest, OpenListEntersNotStarted) {
   EXPECT_EQ(open->CompulsoryFinishTime(), -1.0);
   EXPECT_FALSE(owner.Runner(12)->OpenEntryFlag());
   EXPECT_EQ(owner.tables.RunnerDataOptionFieldTable.Count(), 2);
-  EXPECT_EQ(owner.tables.RunnerValuesOf(*open).OptionValues.Item(QStringLiteral("Shirt")),
-            QStringLiteral("M"));
+  EXPECT_EQ(open->OptionValue(QStringLiteral("Shirt")), QStringLiteral("M"));
 }
 
 TEST_F(basRunnerListTableTest, FlagsCardsMembersAndCategories) {
@@ -135,11 +133,6 @@ TEST_F(basRunnerListTableTest, HeaderAloneAndRepeatedOptions) {
                                      repeated.tables, repeated);
   EXPECT_EQ(repeated.ErrorKeys(), QStringList{"RES_CLIENT_DUPLICATE_FIELD@-1"});
   EXPECT_EQ(repeated.runners.Count(), 0);
-}
-
-QString Fee(const MainTables& tables, const clsRunnerData& runner) {
-  const QString* fee = tables.RunnerValuesOf(runner).OptionValues.Find(QStringLiteral("Fee"));
-  return fee ? *fee : QString();
 }
 
 // Writing both lists and reading them into fresh tables gives every field back.
@@ -184,7 +177,7 @@ TEST_F(basRunnerListTableTest, WrittenListsReadBackUnchanged) {
     EXPECT_EQ(after.GroupMemberName(2), before.GroupMemberName(2));
     EXPECT_EQ(after.OpenEntryFlag(), before.OpenEntryFlag());
     EXPECT_NEAR(after.StartListStartTime(), before.StartListStartTime(), 1e-9);
-    EXPECT_EQ(Fee(reread.tables, after), Fee(owner.tables, before));
+    EXPECT_EQ(after.OptionValue(QStringLiteral("Fee")), before.OptionValue(QStringLiteral("Fee")));
   }
   EXPECT_EQ(reread.Runner(1)->ClubName1(), QStringLiteral("OK \"Fast\" Feet"));
   EXPECT_EQ(reread.Runner(1)->Memo(), QStringLiteral("says \"hi\""));
@@ -227,7 +220,7 @@ TEST_F(basRunnerListTableTest, ListsAsOtherProgramsWriteThem) {
   EXPECT_EQ(japanese.Runner(201)->RunnerName2(), QStringLiteral("すずき いちろう"));
   EXPECT_EQ(japanese.Runner(201)->ClubName1(), QStringLiteral("京葉OLクラブ"));
   EXPECT_EQ(japanese.Runner(202)->Sex(), OrvikRunnerSex::Female);
-  EXPECT_EQ(japanese.tables.RunnerValuesOf(*japanese.Runner(201)).CardNumbers[1], 8002901);
+  EXPECT_EQ(japanese.Runner(201)->CardNumber2(), 8002901);
   EXPECT_TRUE(japanese.tables.UseMultiCardFlag);
   EXPECT_EQ(japanese.Runner(202)->CategoryName(1), QStringLiteral("一般"));
 }
