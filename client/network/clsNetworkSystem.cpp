@@ -1,0 +1,417 @@
+#include "client/network/clsNetworkSystem.h"
+
+#include <QDir>
+#include <QWidget>
+#include <array>
+
+#include "client/network/NetworkSystemWindows.h"
+#include "client/network/clsComputerReply.h"
+#include "client/network/clsFileData.h"
+#include "client/network/clsFolderData.h"
+#include "client/network/clsSyncData.h"
+#include "common/CbasGeneralFiles.h"
+#include "common/CbasGeneralText.h"
+#include "common/CbasWinAPI.h"
+#include "platform/Clock.h"
+#include "platform/SpecialFolders.h"
+
+namespace OrvikClient2 {
+
+namespace {
+
+using namespace Common::CbasGeneral;
+
+const QString kConnect = QStringLiteral("CONNECT");
+const QString kServer = QStringLiteral("SERVER");
+const QString kClient = QStringLiteral("CLIENT");
+const QString kLocalhost = QStringLiteral("localhost");
+constexpr int kMaxStoredHosts = 5;
+constexpr int kMaxBackupNameBytes = 200;
+
+struct ChannelRow {
+  const char* dataName;
+  const char* fileName;
+  bool isLoad;
+  bool isXmlFile;
+};
+
+// The event's channels in the order the root reads their files.
+constexpr std::array<ChannelRow, 20> kChannelTable{{
+    {"OPTIONS", "Options.dat", true, false},
+    {"EVENT", "Event.dat", true, false},
+    {"PERSONAL", "Personal.dat", true, false},
+    {"COURSE", "Course.dat", true, false},
+    {"INTERMEDIATE", "Intermediate.dat", true, false},
+    {"CLASS", "Class.dat", true, false},
+    {"STARTLIST", "Startlist.dat", true, false},
+    {"OPENLIST", "Openlist.dat", true, false},
+    {"RELAY-CLASS", "RelayClass.dat", true, false},
+    {"RELAY-TEAM", "RelayTeam.dat", true, false},
+    {"SCORE", "Score.dat", true, false},
+    {"TEAM-CLASS", "TeamClass.dat", true, false},
+    {"TEAM", "Team.dat", true, false},
+    {"MULTI-DAY", "MultiDay.dat", true, true},
+    {"CHANGES", "Changes.dat", true, false},
+    {"OPERATIONS-LOG", "Operations.log", true, false},
+    {"CHAT-LOG", "Chat.log", true, false},
+    {"NETWORK-LOG", "Network.log", false, false},
+    {"CLOUD", "Cloud.dat", true, false},
+    {"LOCK", "", false, false},
+}};
+
+// Whichever system wrote the expression, a separator of either kind marks a folder.
+bool IsFolderExpression(const QString& expression) {
+  return expression.contains(QLatin1Char('\\')) || expression.contains(QLatin1Char('/'));
+}
+
+bool IsInsideTempFolder(const QString& folder) {
+  const QString temp = RemovePathSeparator(ToPlatformSeparators(Common::CbasWinAPI::GetTempFolder()));
+  return !temp.isEmpty() && ToPlatformSeparators(folder).contains(temp);
+}
+
+}  // namespace
+
+clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
+  configData_.setKeyName(QStringLiteral("Orvik\\2.0\\Network"));
+  networkConfig_.DataSet(&configData_);
+  lastType_ = configData_.Value(kConnect, QStringLiteral("LAST_TYPE"), kServer);
+  lastHost_ = configData_.Value(kConnect, QStringLiteral("LAST_HOST"), kLocalhost);
+  lastFolder_ = configData_.Value(kConnect, QStringLiteral("LAST_FOLDER"));
+
+  link_ = new clsNetworkData(this);
+  link_->setDebugMode(debugMode_);
+  link_->setProtocolName(QStringLiteral("Orvik 2.0"));
+  link_->setDefaultPort(2035);
+  connect(link_, &clsNetworkData::FileAdded, this, &clsNetworkSystem::OnFileAdded);
+  connect(link_, &clsNetworkData::FileRemoved, this, &clsNetworkSystem::OnFileRemoved);
+  connect(link_, &clsNetworkData::Connecting, this, &clsNetworkSystem::OnLinkConnecting);
+  connect(link_, &clsNetworkData::Connected, this, &clsNetworkSystem::OnLinkConnected);
+  connect(link_, &clsNetworkData::Disconnected, this, &clsNetworkSystem::OnLinkDisconnected);
+  connect(link_, &clsNetworkData::ConnectFailed, this, &clsNetworkSystem::OnLinkConnectFailed);
+  connect(link_, &clsNetworkData::ListenStarted, this,
+          [this] { StoreListening(QString::number(link_->ListenerPort())); });
+  connect(link_, &clsNetworkData::ListenStopped, this, [this] { StoreListening(QString()); });
+  connect(link_, &clsNetworkData::ListenSlept, this, [this] { StoreListening(QString()); });
+  connect(link_, &clsNetworkData::PasswordRequested, this,
+          [this](const QString& hostIP, qint32 portNum) {
+            NetworkSystemWindows::Current().ShowPasswordWindow(*this, hostIP, portNum);
+          });
+  connect(link_, &clsNetworkData::CloudPasswordRequested, this,
+          [this](const QString& hostIP, qint32 portNum) {
+            NetworkSystemWindows::Current().ShowCloudPasswordWindow(*this, hostIP, portNum);
+          });
+
+  RegisterChannels();
+
+  // The services of other subsystems bound to the link and the channels (the
+  // options data, the node tree, the lock table, the network time service,
+  // the cloud data) are created here, in that order, once they exist.
+  computerReply_ = new clsComputerReply(this);
+  computerReply_->SetNetworkDataObject(link_);
+}
+
+clsNetworkSystem::~clsNetworkSystem() {
+  // Channels and services first, while the link they follow still exists.
+  delete computerReply_;
+  for (int i = 1; i <= channels_.Count(); ++i) delete channels_.Item(i);
+  channels_.Clear();
+  delete link_;
+}
+
+void clsNetworkSystem::RegisterChannels() {
+  clsFolderData* folder = link_->FolderDataObject();
+  folder->Clear();
+  for (const ChannelRow& row : kChannelTable)
+    folder->AddFile(QString::fromLatin1(row.dataName), QString::fromLatin1(row.fileName),
+                    row.isLoad, OrvikEncodeType::oecUnicode, row.isXmlFile);
+  folder->FileData(QStringLiteral("NETWORK-LOG"))->setIsFixed(true);
+  folder->FileData(QStringLiteral("LOCK"))->setIsFixed(true);
+}
+
+void clsNetworkSystem::PrepareTerminate() {
+  if (link_->NetworkStatus() == OrvikNetworkStatus::onsConnect) NormalDisconnect();
+}
+
+QWidget* clsNetworkSystem::MainFormObject() const {
+  return static_cast<QWidget*>(mainForm_.data());
+}
+
+clsSyncData* clsNetworkSystem::SyncDataObject(const QString& dataName) {
+  if (!channels_.HasKey(dataName))
+    link_->FolderDataObject()->AddFile(dataName, QString(), false, OrvikEncodeType::oecUnicode,
+                                       false);
+  return channels_.HasKey(dataName) ? channels_.Item(dataName) : nullptr;
+}
+
+void clsNetworkSystem::Init(QObject* mainFormObject, const QString& thisNodeDescription,
+                            bool allowWinsockConnection, bool allowDataFolderConnection,
+                            bool allowListen, bool loadListenerByDefault,
+                            bool startBackupByDefault, bool useConnectingDialog,
+                            bool useDisconnectDialog) {
+  ChangeMainForm(mainFormObject);
+  link_->setIsAllowListen(allowListen);
+  link_->setThisNodeDescription(thisNodeDescription);
+  allowDataFolderConnection_ = allowDataFolderConnection;
+  allowWinsockConnection_ = allowWinsockConnection;
+  useConnectingDialog_ = useConnectingDialog;
+  useDisconnectDialog_ = useDisconnectDialog;
+  if (link_->IsAllowListen()) {
+    isLoadListener_ = loadListenerByDefault;
+    isStartBackup_ = startBackupByDefault;
+  }
+}
+
+void clsNetworkSystem::ChangeMainForm(QObject* newFormObject) {
+  if (newFormObject != nullptr && newFormObject->isWidgetType())
+    mainForm_ = newFormObject;
+}
+
+QString clsNetworkSystem::ProtocolName() const { return link_->ProtocolName(); }
+
+void clsNetworkSystem::setProtocolName(const QString& name) { link_->setProtocolName(name); }
+
+void clsNetworkSystem::setDebugMode(bool value) {
+  debugMode_ = value;
+  link_->setDebugMode(value);
+}
+
+void clsNetworkSystem::Reconnect() { Connect(lastExpression_, QString(), false, QString()); }
+
+void clsNetworkSystem::Connect(const QString& expression, const QString& password,
+                               bool readOnlyMode, const QString& aCloudUserId) {
+  QString target = expression;
+  QString thePassword = password;
+  QString cloudUserId = aCloudUserId;
+  isDataMovedFromCloud_ = false;
+  if (!TakeCloudHandOver(target, thePassword, cloudUserId)) return;
+  lastExpression_ = target;
+  if (!target.isEmpty() && IsFolderExpression(target) && allowDataFolderConnection_) {
+    ConnectToFolder(target, readOnlyMode);
+  } else if (!target.isEmpty() && allowWinsockConnection_) {
+    ConnectToHost(target, thePassword, cloudUserId);
+  } else {
+    OpenConnectDialog(readOnlyMode);
+  }
+}
+
+// A folder that was handed over to the cloud service asks the user whether to
+// join the event in the cloud as a client or to move its data home. False
+// when the connection ends here.
+bool clsNetworkSystem::TakeCloudHandOver(QString& expression, QString& password,
+                                         QString& aCloudUserId) {
+  if (expression.isEmpty() || !IsFolderExpression(expression) || !allowDataFolderConnection_)
+    return true;
+  if (!FileExists(AddPathSeparator(expression) + QStringLiteral("CloudSavedInfo.ini")))
+    return true;
+  const QStringList fields =
+      NetworkSystemWindows::Current()
+          .AskCloudOption(*this, expression, allowWinsockConnection_)
+          .split(QLatin1Char('\t'));
+  const QString answer = fields.value(0);
+  if (answer == u"Client") {
+    expression = fields.value(1);
+    aCloudUserId = fields.value(2);
+    password = fields.value(3);
+    isStartBackup_ = true;
+    return true;
+  }
+  if (answer == u"Server") {
+    isDataMovedFromCloud_ = true;
+    emit DataMovedFromCloud();
+    return true;
+  }
+  return false;
+}
+
+void clsNetworkSystem::ConnectToFolder(const QString& folder, bool readOnlyMode) {
+  lastType_ = kServer;
+  configData_.setValue(kConnect, QStringLiteral("LAST_TYPE"), lastType_);
+  lastFolder_ = folder;
+  if (!IsInsideTempFolder(folder) && !noRefreshLastFolder_)
+    configData_.setValue(kConnect, QStringLiteral("LAST_FOLDER"), folder);
+  link_->ConnectFolder(folder, readOnlyMode);
+}
+
+void clsNetworkSystem::ConnectToHost(const QString& expression, const QString& password,
+                                     const QString& aCloudUserId) {
+  lastType_ = kClient;
+  // While a listener of this user runs here, the next start should offer it again.
+  if (configData_.Value(kConnect, QStringLiteral("LISTENING")).isEmpty())
+    configData_.setValue(kConnect, QStringLiteral("LAST_TYPE"), lastType_);
+  lastHost_ = StoredHostList(expression);
+  if (expression != kLocalhost)
+    configData_.setValue(kConnect, QStringLiteral("LAST_HOST"), lastHost_);
+  const QString host = GetSplitItem(expression, 1, QStringLiteral(":"));
+  bool isNumeric = false;
+  const qint32 port = GetSplitItem(expression, 2, QStringLiteral(":")).trimmed().toInt(&isNumeric);
+  link_->ConnectHost(host, isNumeric ? port : link_->DefaultPort(), password, aCloudUserId);
+}
+
+// The expression first, then the stored hosts other than it, at most five in all.
+QString clsNetworkSystem::StoredHostList(const QString& expression) const {
+  QStringList hosts{expression};
+  const QStringList stored =
+      configData_.Value(kConnect, QStringLiteral("LAST_HOST"), kLocalhost).split(u',');
+  for (const QString& host : stored) {
+    if (hosts.size() >= kMaxStoredHosts) break;
+    if (!host.isEmpty() && host != expression) hosts.append(host);
+  }
+  return hosts.join(u',');
+}
+
+void clsNetworkSystem::OpenConnectDialog(bool readOnlyMode) {
+  NetworkSystemWindows& windows = NetworkSystemWindows::Current();
+  if (windows.IsConnectDialogOpen()) return;
+  lastType_ = configData_.Value(kConnect, QStringLiteral("LAST_TYPE"), kServer);
+  lastHost_ = configData_.Value(kConnect, QStringLiteral("LAST_HOST"), kLocalhost);
+  lastFolder_ = configData_.Value(kConnect, QStringLiteral("LAST_FOLDER"));
+  if (!configData_.Value(kConnect, QStringLiteral("LISTENING")).isEmpty()) {
+    QStringList hosts{kLocalhost};
+    for (const QString& host : lastHost_.split(u','))
+      if (!host.isEmpty() && host != kLocalhost) hosts.append(host);
+    lastHost_ = hosts.join(u',');
+    lastType_ = kClient;
+  }
+  ConnectDialogSettings settings;
+  settings.LastType = lastType_;
+  settings.LastHost = lastHost_;
+  settings.LastFolder = lastFolder_;
+  settings.DefaultPort = link_->DefaultPort();
+  settings.IsAllowListen = link_->IsAllowListen();
+  settings.IsLoadListener = isLoadListener_;
+  settings.IsStartBackup = isStartBackup_;
+  settings.ListenerPort = listenerPort_;
+  settings.AllowDataFolderConnection = allowDataFolderConnection_;
+  settings.AllowWinsockConnection = allowWinsockConnection_;
+  settings.DataName = markerDataName_;
+  settings.ReadOnlyMode = readOnlyMode;
+  windows.ShowConnectDialog(*this, settings);
+}
+
+void clsNetworkSystem::OnConnectDialogSelected(const QString& expression, bool isLoadListener,
+                                               qint32 listenerPort, bool isStartBackup,
+                                               bool readOnlyMode) {
+  isLoadListener_ = isLoadListener;
+  listenerPort_ = listenerPort;
+  isStartBackup_ = isStartBackup;
+  Connect(expression, QString(), readOnlyMode, QString());
+}
+
+void clsNetworkSystem::MoveDataFromCloud(const QString& aServerDomain,
+                                         const QString& aCloudUserId,
+                                         const QString& aDataFolderAndPass) {
+  isStartBackup_ = true;
+  link_->MoveDataFromCloud(aServerDomain, aCloudUserId, aDataFolderAndPass);
+}
+
+void clsNetworkSystem::NormalDisconnect() {
+  if (link_->NetworkStatus() != OrvikNetworkStatus::onsConnect) return;
+  emit NormalDisconnecting();
+  Disconnect();
+}
+
+void clsNetworkSystem::Disconnect() {
+  if (link_->NetworkStatus() == OrvikNetworkStatus::onsDisconnect) return;
+  isDisconnectRequested_ = true;
+  switch (link_->NetworkConnectionType()) {
+    case OrvikNetworkConnectionType::onctWinsock:
+      link_->DisconnectHost();
+      break;
+    case OrvikNetworkConnectionType::onctFolder:
+      link_->DisconnectFolder();
+      break;
+    case OrvikNetworkConnectionType::onctNone:
+      break;
+  }
+}
+
+// The base, the connection time, the root's computer name in brackets and
+// the last component of the root's folder. Both names come from the parent,
+// so each is made one path component before it joins the path.
+QString clsNetworkSystem::BackupFolderName() const {
+  const QString setting = configData_.Value(kConnect, QStringLiteral("BACKUP_FOLDER"));
+  const QString base =
+      setting.isEmpty()
+          ? AddPathSeparator(Platform::SpecialFolders::Documents()) +
+                AddPathSeparator(QStringLiteral("Orvik2")) +
+                AddPathSeparator(QStringLiteral("AutoBackup"))
+          : AddPathSeparator(ToPlatformSeparators(setting));
+  QDir().mkdir(base);
+  if (!FolderExists(base)) return QString();
+  QString name = base +
+                 Platform::Clock::Current().CurrentDateTime().toString(
+                     QStringLiteral("yyyyMMddHHmmss")) +
+                 QStringLiteral(" [") + ToSinglePathComponent(link_->TopNodeName()) + u']';
+  const QString rootFolder = link_->ConnectFolderName();
+  if (IsFolderExpression(rootFolder))
+    name += u' ' + ToSinglePathComponent(GetFileName(RemovePathSeparator(rootFolder)));
+  if (AnsiByteLength(name).toInt() > kMaxBackupNameBytes)
+    name = MidByWidth(name, 1, kMaxBackupNameBytes);
+  // The cut may leave only part of the base; a name outside it gets no backup.
+  const QString cleanBase = AddPathSeparator(QDir::cleanPath(base));
+  const QString cleanName = QDir::cleanPath(name);
+  if (!cleanName.startsWith(cleanBase) || cleanName.size() == cleanBase.size()) return QString();
+  return name;
+}
+
+void clsNetworkSystem::StartBackup() {
+  const QString folder = BackupFolderName();
+  if (!folder.isEmpty()) link_->StartBackup(folder);
+}
+
+void clsNetworkSystem::OnFileAdded(clsFileData* fileData) {
+  const QString dataName = fileData->DataName();
+  if (channels_.HasKey(dataName)) {
+    channels_.Item(dataName)->SetFileDataObject(fileData);
+    return;
+  }
+  auto* channel = new clsSyncData(this);
+  channel->SetNetworkDataObject(link_);
+  channel->SetFileDataObject(fileData);
+  channels_.Add(channel, dataName);
+}
+
+void clsNetworkSystem::OnFileRemoved(const QString& dataName) {
+  if (!channels_.HasKey(dataName)) return;
+  clsSyncData* channel = channels_.Item(dataName);
+  channel->SetFileDataObject(nullptr);
+  channel->SetNetworkDataObject(nullptr);
+  channels_.Remove(dataName);
+  channel->deleteLater();
+}
+
+void clsNetworkSystem::OnLinkConnecting() {
+  emit Connecting();
+  if (useConnectingDialog_) NetworkSystemWindows::Current().ShowConnectingWindow(*this);
+}
+
+void clsNetworkSystem::OnLinkConnected() {
+  connectedAsClient_ = link_->NetworkConnectionType() == OrvikNetworkConnectionType::onctWinsock;
+  if (connectedAsClient_ && isStartBackup_) StartBackup();
+  if (isLoadListener_)
+    link_->StartListen(listenerPort_);
+  else
+    link_->StopListen();
+  connectedRemoteComputer_ = link_->IsRootNode() ? QString() : link_->RemoteComputerName();
+  emit Connected();
+}
+
+void clsNetworkSystem::OnLinkDisconnected() {
+  emit Disconnected();
+  if (isDisconnectRequested_) {
+    isDisconnectRequested_ = false;
+    return;
+  }
+  if (useDisconnectDialog_ && connectedAsClient_ &&
+      connectedRemoteComputer_ != link_->ThisComputerName() &&
+      connectedRemoteComputer_ != kLocalhost)
+    NetworkSystemWindows::Current().ShowDisconnectNotice(*this);
+}
+
+void clsNetworkSystem::OnLinkConnectFailed() { emit ConnectFailed(); }
+
+void clsNetworkSystem::StoreListening(const QString& value) {
+  configData_.setValue(kConnect, QStringLiteral("LISTENING"), value);
+}
+
+}  // namespace OrvikClient2

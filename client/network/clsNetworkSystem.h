@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "client/network/clsNetworkData.h"
+#include "client/system/clsConfigData.h"
+#include "client/system/clsNetworkConfig.h"
+#include "platform/KeyedCollection.h"
+
+class QWidget;
+
+namespace OrvikClient2 {
+
+class clsComputerReply;
+class clsSyncData;
+
+// The network root of one client process. It owns the link, the named
+// synchronised data channels with their files in the event's data folder and
+// the services bound to them, and runs the connection flow: a folder
+// expression makes this process the root of the event network, a host
+// expression ("host" or "host:port") joins a node as a client, and an empty
+// one asks the user through the connect dialog.
+class clsNetworkSystem : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit clsNetworkSystem(QObject* parent = nullptr);
+  ~clsNetworkSystem() override;
+
+  // When connected: a normal disconnect.
+  void PrepareTerminate();
+  QWidget* MainFormObject() const;
+  // The channel of that name; a name not yet registered becomes a channel without a file.
+  clsSyncData* SyncDataObject(const QString& dataName);
+  // `mainFormObject` that is not a window leaves the host window unset.
+  void Init(QObject* mainFormObject, const QString& thisNodeDescription,
+            bool allowWinsockConnection, bool allowDataFolderConnection, bool allowListen,
+            bool loadListenerByDefault, bool startBackupByDefault, bool useConnectingDialog,
+            bool useDisconnectDialog);
+  // A value that is not a window is ignored.
+  void ChangeMainForm(QObject* newFormObject);
+  QString ProtocolName() const;
+  void setProtocolName(const QString& name);
+  clsNetworkData* NetworkDataObject() const { return link_; }
+  clsConfigData* ConfigDataObject() { return &configData_; }
+  void Reconnect();
+  void Connect(const QString& expression, const QString& password = QString(),
+               bool readOnlyMode = false, const QString& aCloudUserId = QString());
+  void MoveDataFromCloud(const QString& aServerDomain, const QString& aCloudUserId,
+                         const QString& aDataFolderAndPass);
+  // When connected: raises NormalDisconnecting, then disconnects.
+  void NormalDisconnect();
+  // Closes the current link or data folder; asked for, so no notice follows.
+  void Disconnect();
+  QString DefaultDataFolder() const { return networkConfig_.DefaultDataFolder(); }
+  void setDefaultDataFolder(const QString& folder) { networkConfig_.setDefaultDataFolder(folder); }
+  QString BackupDataFolder() const { return networkConfig_.BackupDataFolder(); }
+  void setBackupDataFolder(const QString& folder) { networkConfig_.setBackupDataFolder(folder); }
+  QString LastDataFolder() const { return networkConfig_.LastDataFolder(); }
+  void setLastDataFolder(const QString& folder) { networkConfig_.setLastDataFolder(folder); }
+  void setIsLoadListener(bool value) { isLoadListener_ = value; }
+  void setIsStartBackup(bool value) { isStartBackup_ = value; }
+  bool DebugMode() const { return debugMode_; }
+  void setDebugMode(bool value);
+  void setNoRefreshLastFolder(bool value) { noRefreshLastFolder_ = value; }
+  bool NoUnloadWhenError() const { return noUnloadWhenError_; }
+  void setNoUnloadWhenError(bool value) { noUnloadWhenError_ = value; }
+  bool IsDataMovedFromCloud() const { return isDataMovedFromCloud_; }
+
+  // Called by the connect dialog when the user confirms it.
+  void OnConnectDialogSelected(const QString& expression, bool isLoadListener,
+                               qint32 listenerPort, bool isStartBackup, bool readOnlyMode);
+
+ signals:
+  void Connecting();
+  void Connected();
+  void Disconnected();
+  void ConnectFailed();
+  // Raised by the launcher's server console only.
+  void TaskTrayMenuClicked(int index);
+  void NormalDisconnecting();
+  void DataMovedFromCloud();
+
+ private:
+  void RegisterChannels();
+  bool TakeCloudHandOver(QString& expression, QString& password, QString& aCloudUserId);
+  void ConnectToFolder(const QString& folder, bool readOnlyMode);
+  void ConnectToHost(const QString& expression, const QString& password,
+                     const QString& aCloudUserId);
+  void OpenConnectDialog(bool readOnlyMode);
+  QString StoredHostList(const QString& expression) const;
+  QString BackupFolderName() const;
+  void StartBackup();
+
+  void OnFileAdded(clsFileData* fileData);
+  void OnFileRemoved(const QString& dataName);
+  void OnLinkConnecting();
+  void OnLinkConnected();
+  void OnLinkDisconnected();
+  void OnLinkConnectFailed();
+  void StoreListening(const QString& value);
+
+  clsConfigData configData_;
+  clsNetworkConfig networkConfig_;
+  Platform::KeyedCollection<clsSyncData*> channels_;
+  clsNetworkData* link_ = nullptr;
+  clsComputerReply* computerReply_ = nullptr;
+
+  // Always a window; kept as an object so that this header needs no widget header.
+  QPointer<QObject> mainForm_;
+  bool allowWinsockConnection_ = true;
+  bool allowDataFolderConnection_ = true;
+  bool useConnectingDialog_ = false;
+  bool useDisconnectDialog_ = false;
+  bool isLoadListener_ = false;
+  bool isStartBackup_ = false;
+  qint32 listenerPort_ = 2035;
+  QString markerDataName_ = QStringLiteral("EVENT");
+  QString lastType_;
+  QString lastHost_;
+  QString lastFolder_;
+  QString lastExpression_;
+  bool isDataMovedFromCloud_ = false;
+  bool isDisconnectRequested_ = false;
+  bool connectedAsClient_ = false;
+  QString connectedRemoteComputer_;
+  bool debugMode_ = false;
+  bool noRefreshLastFolder_ = false;
+  bool noUnloadWhenError_ = false;
+};
+
+}  // namespace OrvikClient2

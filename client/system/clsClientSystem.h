@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "client/network/OrvikNetworkStatus.h"
+#include "client/system/ClientComponent.h"
+#include "client/system/clsConfigData.h"
+
+class QWidget;
+
+namespace OrvikClient2 {
+
+class LocalStartUp;
+class clsNetworkSystem;
+
+// The root object of every client process. Init builds the local system, the
+// network system and the components of the event in a fixed order and wires
+// them together; from then on the program reaches everything through this
+// object. It relays the connection events of the network system and shows
+// the disconnect notice when a client loses its link unexpectedly. Programs
+// connect only in their handler of Initialized.
+class clsClientSystem : public QObject {
+  Q_OBJECT
+
+ public:
+  // Builds the components of ClientComponentFactories() during Init.
+  explicit clsClientSystem(QObject* parent = nullptr);
+  // Builds the given components instead, in their order.
+  clsClientSystem(std::vector<ClientComponentFactory> componentFactories, QObject* parent);
+  ~clsClientSystem() override;
+
+  // Prepares the end of the program: the components, then a normal
+  // disconnect, then Terminating.
+  void PrepareTerminate();
+  clsNetworkSystem* NetworkSystemObject() const { return networkSystem_; }
+  clsConfigData* ConfigDataObject() { return &configData_; }
+  QWidget* MainFormObject() const;
+  // The first component of type T built by Init; nullptr when there is none.
+  template <class T>
+  T* Component() const {
+    for (const auto& component : components_)
+      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    return nullptr;
+  }
+
+  // Called once. `mainFormObject` that is not a window leaves the main window unset.
+  void Init(QObject* mainFormObject, const QString& thisNodeDescription,
+            bool allowWinsockConnection = true, bool allowDataFolderConnection = false,
+            bool allowListen = false, bool loadListenerByDefault = false,
+            bool startBackupByDefault = false, bool loadLocalNameData = false,
+            bool loadLocalEmitData = false, bool showStartLogo = true);
+  // A value that is not a window is ignored.
+  void ChangeMainForm(QObject* newFormObject);
+  OrvikNetworkStatus NetworkStatus() const;
+  // Only while disconnected: a data folder makes this node the root, a host
+  // ("host" or "host:port") a client, an empty text opens the connect dialog.
+  void Connect(const QString& expression = QString(), bool readOnlyMode = false);
+  // Only while not disconnected; no notice follows.
+  void Disconnect();
+  // The property Initialized; the name alone is the event.
+  bool IsInitialized() const { return initialized_; }
+  bool DebugMode() const { return debugMode_; }
+  void setDebugMode(bool value);
+  // Asks the listeners of ShowObjectWindow for another window to show the
+  // object in; nullptr when none offers one.
+  QObject* CheckInterceptObjectWindow(const QVariant& objectValue);
+
+ signals:
+  void Connecting();
+  void Connected();
+  void Disconnected();
+  void ConnectFailed();
+  void Initialized();
+  void Terminating();
+  void DebugModeChanged(bool newValue);
+  void ShowObjectWindow(const QVariant& objectValue, QObject*& useAnotherForm);
+
+ private:
+  void OnConnected();
+  void OnDisconnected();
+  bool IsLinkLossExpected() const;
+
+  std::vector<ClientComponentFactory> componentFactories_;
+  clsConfigData configData_;
+  // Always a window; kept as an object so that this header needs no widget header.
+  QPointer<QObject> mainForm_;
+  LocalStartUp* localStartUp_ = nullptr;
+  clsNetworkSystem* networkSystem_ = nullptr;
+  std::vector<std::unique_ptr<ClientComponent>> components_;
+  bool debugMode_ = false;
+  bool initialized_ = false;
+  bool normalDisconnect_ = false;
+  bool connectedAsRoot_ = false;
+  QString connectedRemoteName_;
+};
+
+}  // namespace OrvikClient2

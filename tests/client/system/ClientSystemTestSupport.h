@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "client/system/ClientComponent.h"
+#include "client/system/ClientSystemWindows.h"
+
+namespace OrvikClient2::ClientSystemTest {
+
+// Records the windows the client system opens, in order, as "loading shown",
+// "loading closed" and "disconnect notice", and installs itself while it lives.
+class RecordingClientWindows : public ClientSystemWindows {
+ public:
+  RecordingClientWindows() { SetCurrent(this); }
+  ~RecordingClientWindows() override { SetCurrent(nullptr); }
+
+  void ShowLoadingWindow(QWidget*) override { shown.append(QStringLiteral("loading shown")); }
+  void CloseLoadingWindow() override { shown.append(QStringLiteral("loading closed")); }
+  void ShowDisconnectNotice(clsClientSystem&) override {
+    shown.append(QStringLiteral("disconnect notice"));
+  }
+
+  QStringList shown;
+};
+
+// A component that writes what happens to it into a shared log as
+// "<name> <what>".
+class RecordingComponent : public ClientComponent {
+ public:
+  RecordingComponent(QString name, QStringList& log) : name_(std::move(name)), log_(log) {}
+
+  void Init(clsClientSystem&) override { log_.append(name_ + QStringLiteral(" init")); }
+  void setDebugMode(bool value) override {
+    log_.append(name_ + (value ? QStringLiteral(" debug on") : QStringLiteral(" debug off")));
+  }
+  void PrepareTerminate() override { log_.append(name_ + QStringLiteral(" terminate")); }
+
+ private:
+  QString name_;
+  QStringList& log_;
+};
+
+inline ClientComponentFactory RecordingFactory(const QString& name, QStringList& log) {
+  return [name, &log] { return std::make_unique<RecordingComponent>(name, log); };
+}
+
+}  // namespace OrvikClient2::ClientSystemTest
