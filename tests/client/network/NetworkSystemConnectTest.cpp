@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "NetworkSystemTestSupport.h"
+#include "client/network/clsNetworkSystem.h"
+#include "support/TemporaryHome.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using NetworkSystemTest::RecordingNetworkWindows;
+
+const QString kConnect = QStringLiteral("CONNECT");
+
+class NetworkSystemConnectTest : public ::testing::Test {
+ protected:
+  QString Setting(const QString& item) { return network->ConfigDataObject()->Value(kConnect, item); }
+  void Store(const QString& item, const QString& value) {
+    network->ConfigDataObject()->setValue(kConnect, item, value);
+  }
+
+  TemporaryHome home;
+  RecordingNetworkWindows windows;
+  std::unique_ptr<clsNetworkSystem> network = std::make_unique<clsNetworkSystem>();
+};
+
+TEST_F(NetworkSystemConnectTest, AnEmptyExpressionOpensOneConnectDialog) {
+  network->Init(nullptr, QStringLiteral("Node"), true, true, true, true, false, false, false);
+  network->Connect(QString());
+  network->Connect(QString());
+
+  ASSERT_EQ(windows.shown, QStringList{"connect dialog"});
+  const ConnectDialogSettings& settings = windows.dialogSettings.first();
+  EXPECT_EQ(settings.LastType, QStringLiteral("SERVER"));
+  EXPECT_EQ(settings.LastHost, QStringLiteral("localhost"));
+  EXPECT_EQ(settings.DataName, QStringLiteral("EVENT"));
+  EXPECT_EQ(settings.DefaultPort, 2035);
+  EXPECT_EQ(settings.ListenerPort, 2035);
+  EXPECT_TRUE(settings.IsAllowListen);
+  EXPECT_TRUE(settings.IsLoadListener);
+  EXPECT_FALSE(settings.IsStartBackup);
+}
+
+// A listener of this user on this computer is offered first.
+TEST_F(NetworkSystemConnectTest, TheConnectDialogOffersARunningListenerFirst) {
+  Store(QStringLiteral("LAST_HOST"), QStringLiteral("h1,localhost,h2"));
+  Store(QStringLiteral("LISTENING"), QStringLiteral("2035"));
+  network->Connect(QString());
+
+  ASSERT_EQ(windows.dialogSettings.size(), 1);
+  EXPECT_EQ(windows.dialogSettings.first().LastType, QStringLiteral("CLIENT"));
+  EXPECT_EQ(windows.dialogSettings.first().LastHost, QStringLiteral("localhost,h1,h2"));
+}
+
+TEST_F(NetworkSystemConnectTest, HostsAreRememberedNewestFirstUpToFive) {
+  const struct {
+    const char* stored;  // nullptr: nothing stored yet
+    const char* expression;
+    const char* expected;
+  } cases[] = {
+      {"h2,h1,h3,h4,h5,h6", "h1", "h1,h2,h3,h4,h5"},
+      {"h2,h3", "localhost", "h2,h3"},
+      {nullptr, "h1:2040", "h1:2040,localhost"},
+  };
+  for (const auto& c : cases) {
+    network = std::make_unique<clsNetworkSystem>();
+    network->ConfigDataObject()->setValue(kConnect, QStringLiteral("LAST_HOST"),
+                                          QString::fromLatin1(c.stored));
+    if (c.stored == nullptr) QFile::remove(network->ConfigDataObject()->FilePath());
+    network->Connect(QString::fromLatin1(c.expression));
+    EXPECT_EQ(Setting(QStringLiteral("LAST_HOST")), QString::fromLatin1(c.expected))
+        << c.expression;
+    EXPECT_EQ(Setting(QStringLiteral("LAST_TYPE")), QStringLiteral("CLIENT"));
+  }
+}
+
+// Whichever system wrote it, a separator of either kind marks a folder, as
+// long as folders may be opened.
+TEST_F(NetworkSystemConnectTest, ASeparatorOfEitherKindMarksAFolder) {
+  const struct {
+    const char* expression;
+    bool allowFolder;
+    const char* type;
+  } cases[] = {
+      {"C:\\Events\\Day1", true, "SERVER"},
+      {"/srv/events/day1", true, "SERVER"},
+      {"events/day1", true, "SERVER"},
+      {"srv1", true, "CLIENT"},
+      {"C:\\Events\\Day1", false, "CLIENT"},
+  };
+  for (const auto& c : cases) {
+    network = std::make_unique<clsNetworkSystem>();
+    network->Init(nullptr, QString(), true, c.allowFolder, false, false, false, false, false);
+    Store(QStringLiteral("LAST_FOLDER"), QString());
+    network->Connect(QString::fromLatin1(c.expression));
+    EXPECT_EQ(Setting(QStringLiteral("LAST_TYPE")), QString::fromLatin1(c.type)) << c.expression;
+    const bool isFolder = QByteArray(c.type) == "SERVER";
+    EXPECT_EQ(Setting(QStringLiteral("LAST_FOLDER")),
+              isFolder ? QString::fromLatin1(c.expression) : QString())
+        << c.expression;
+  }
+}
+
+TEST_F(NetworkSystemConnectTest, AFolderInTheTemporaryFolderIsNotRemembered) {
+  QTemporaryDir temp;
+  const QByteArray savedTemp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(temp.path()));
+  Store(QStringLiteral("LAST_FOLDER"), QStringLiteral("/events/before"));
+  network->Connect(temp.path() + QStringLiteral("/unpacked"));
+  EXPECT_EQ(Setting(QStringLiteral("LAST_FOLDER")), QStringLiteral("/events/before"));
+  EXPECT_EQ(Setting(QStringLiteral("LAST_TYPE")), QStringLiteral("SERVER"));
+  if (savedTemp.isEmpty())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", savedTemp);
+}
+
+TEST_F(NetworkSystemConnectTest, NoFolderIsRememberedWhenTheProgramSaysSo) {
+  Store(QStringLiteral("LAST_FOLDER"), QStringLiteral("/events/before"));
+  network->setNoRefreshLastFolder(true);
+  network->Connect(QStringLiteral("/events/other"));
+  EXPECT_EQ(Setting(QStringLiteral("LAST_FOLDER")), QStringLiteral("/events/before"));
+}
+
+// A folder handed over to the cloud asks the cloud option window; its answer
+// joins the cloud as a client, moves the data home, or ends the connection.
+TEST_F(NetworkSystemConnectTest, AFolderHandedToTheCloudFollowsTheCloudOptionAnswer) {
+  QTemporaryDir folder;
+  QFile info(folder.path() + QStringLiteral("/CloudSavedInfo.ini"));
+  ASSERT_TRUE(info.open(QIODevice::WriteOnly));
+  info.close();
+  const struct {
+    const char* answer;
+    const char* type;  // LAST_TYPE afterwards; "" when the connection ended at once
+    bool movedFromCloud;
+  } cases[] = {
+      {"", "", false},
+      {"Client\tcloud.example:2040\tuser1\tsecret", "CLIENT", false},
+      {"Server\t", "SERVER", true},
+      {"Other\tx", "", false},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(network->ConfigDataObject()->FilePath());
+    network = std::make_unique<clsNetworkSystem>();
+    int movedEvents = 0;
+    QObject::connect(network.get(), &clsNetworkSystem::DataMovedFromCloud,
+                     [&movedEvents] { ++movedEvents; });
+    windows.cloudOptionAnswer = QString::fromLatin1(c.answer);
+    windows.shown.clear();
+    network->Connect(folder.path());
+
+    EXPECT_EQ(windows.shown, QStringList{"cloud option " + folder.path()}) << c.answer;
+    EXPECT_EQ(Setting(QStringLiteral("LAST_TYPE")), QString::fromLatin1(c.type)) << c.answer;
+    EXPECT_EQ(network->IsDataMovedFromCloud(), c.movedFromCloud) << c.answer;
+    EXPECT_EQ(movedEvents, c.movedFromCloud ? 1 : 0) << c.answer;
+  }
+}
+
+}  // namespace
+}  // namespace OrvikClient2
