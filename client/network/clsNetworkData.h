@@ -171,6 +171,8 @@ class clsNetworkData : public SyncDataLink {
   void OnGotInitData();
   void OnLinkEnded(bool stopBackup);
   void SleepOrStopListener();
+  // This node is a client of another node, connecting or connected.
+  bool HasRemote() const;
 
   frmWinsock* mWinsock = nullptr;
   clsFolderData* mFolderData = nullptr;
@@ -179,7 +181,6 @@ class clsNetworkData : public SyncDataLink {
   qint32 mDefaultPort = 2035;
   QString mUniqueKey;
   QList<clsNetworkErrorItem> mErrorList;
-  bool mIsAllowListen = false;
   bool mDebugMode = false;
 };
 
