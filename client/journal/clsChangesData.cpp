@@ -1,0 +1,330 @@
+#include "client/journal/clsChangesData.h"
+
+#include <QHash>
+#include <utility>
+
+#include "client/data/clsEventData.h"
+#include "client/journal/ChangesNodeIdentity.h"
+#include "client/journal/MainChangesReceiver.h"
+#include "client/journal/OldVersionChangesReceiver.h"
+#include "client/network/clsSyncData.h"
+#include "common/CclsSplit.h"
+#include "common/DelimiterTokens.h"
+#include "common/basCommonFunctionDebugLog.h"
+#include "common/basCommonFunctionTextForms.h"
+#include "platform/Clock.h"
+#include "platform/RuntimeError.h"
+#include "platform/TrimSpaces.h"
+
+namespace OrvikClient2 {
+
+namespace {
+
+namespace Tokens = Common::DelimiterTokens;
+
+const QString kFieldDelimiter = QStringLiteral(",");
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kOldVersionClass = QStringLiteral("VER1");
+const QString kScoreClass = QStringLiteral("SCORE");
+// Progress of the initial replay is reported at every this many lines.
+constexpr int kProgressStep = 50;
+
+// True when the field, once its commas are written as "/ov2ec/", could split
+// or change the line: every comma then stands between two slashes, so each
+// comma-free piece is checked as if framed by a delimiter.
+bool FieldCouldSplitRecord(const QString& field) {
+  for (const QString& piece : field.split(QLatin1Char(',')))
+    if (Tokens::ContainsDelimiterToken(piece)) return true;
+  return false;
+}
+
+QString FailureDescription(const std::exception& failure) {
+  if (const auto* runtimeError = dynamic_cast<const Platform::RuntimeError*>(&failure))
+    return runtimeError->description();
+  return QString::fromLocal8Bit(failure.what());
+}
+
+}  // namespace
+
+clsChangesData::clsChangesData(QObject* parent) : QObject(parent) {}
+
+clsChangesData::~clsChangesData() = default;
+
+void clsChangesData::CheckField(const QString& field) {
+  if (FieldCouldSplitRecord(field))
+    throw Platform::RuntimeError(
+        Platform::ErrorCode::InvalidArgument,
+        QStringLiteral("A change record field holds a delimiter or a line break: ") + field);
+}
+
+QString clsChangesData::MakeBody(const QString& dataClassName, const QString& commandKey,
+                                 const QString& commandOption) {
+  QString option = commandOption;
+  option.remove(kCrLf);
+  for (const QString& field : option.split(Tokens::kItemDelimiter)) CheckField(field);
+  option.replace(kFieldDelimiter, Tokens::kEscapedComma);
+  option.replace(Tokens::kItemDelimiter, kFieldDelimiter);
+  return dataClassName + kFieldDelimiter + commandKey + kFieldDelimiter + option;
+}
+
+void clsChangesData::AddStock(const QString& DataClassName, const QString& CommandKey,
+                              const QString& CommandOption) {
+  stock_.append({MakeBody(DataClassName, CommandKey, CommandOption), QString()});
+}
+
+void clsChangesData::KillStock() {
+  stock_.clear();
+}
+
+bool clsChangesData::FlashStock() {
+  if (stock_.isEmpty()) return false;
+  // The stock is taken before anything is sent: on the root the batch comes
+  // back at once, inside SendLines, and what the refresh handlers stock then
+  // belongs to the next flush.
+  const QList<StockedRecord> records = std::exchange(stock_, {});
+  QStringList lines;
+  for (const StockedRecord& record : records) lines.append(PlaceOnWaitList(record));
+  emit RefreshNetworkWaitList();
+  SendLines(lines.join(Tokens::kLineDelimiter));
+  return true;
+}
+
+void clsChangesData::SendCommand(const QString& DataClassName, const QString& CommandKey,
+                                 const QString& CommandOption) {
+  const QString line = PlaceOnWaitList({MakeBody(DataClassName, CommandKey, CommandOption), {}});
+  emit RefreshNetworkWaitList();
+  SendLines(line);
+}
+
+QString clsChangesData::PlaceOnWaitList(const StockedRecord& record) {
+  QString key = record.Key;
+  if (key.isEmpty()) {
+    const QString nodeKey = networkData_ ? networkData_->ThisClientUniqueKey() : QString();
+    do {
+      key = keyMaker_.NewKey(nodeKey, replayedKeys_);
+    } while (!waitList_.Add(key, record.Body));
+  } else {
+    waitList_.Add(key, record.Body);
+  }
+  const QString stamp =
+      Platform::Clock::Current().CurrentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+  return stamp + kFieldDelimiter + key + kFieldDelimiter + record.Body;
+}
+
+void clsChangesData::SendLines(const QString& joinedLines) {
+  if (!mChangesSyncData) return;
+  // The records wait on the wait list whatever happens here; a failed
+  // hand-over is offered again when the link comes back.
+  try {
+    mChangesSyncData->AddData(joinedLines);
+  } catch (const std::exception& failure) {
+    WriteDebug(QStringLiteral("clsChangesData.FlashStock ") + FailureDescription(failure));
+  }
+}
+
+void clsChangesData::ClearNetworkWaitList() {
+  if (waitList_.IsEmpty()) return;
+  waitList_.Clear();
+  emit RefreshNetworkWaitList();
+}
+
+void clsChangesData::RetryNetworkWaitList() {
+  if (waitList_.IsEmpty()) return;
+  for (const ChangesWaitList::Entry& entry : waitList_.Entries())
+    stock_.append({entry.Body, entry.Key});
+  waitList_.Clear();
+  FlashStock();
+}
+
+void clsChangesData::SetMainDataObject(MainChangesReceiver* receiver) {
+  mainData_ = receiver;
+  receivers_[kMain] = receiver;
+}
+
+void clsChangesData::SetRelayDataObject(ChangesReceiver* receiver) {
+  receivers_[kRelay] = receiver;
+}
+
+void clsChangesData::SetScoreDataObject(ChangesReceiver* receiver) {
+  receivers_[kScore] = receiver;
+}
+
+void clsChangesData::SetTeamSystemObject(ChangesReceiver* receiver) {
+  receivers_[kTeam] = receiver;
+}
+
+void clsChangesData::SetCardDataObject(ChangesReceiver* receiver) {
+  receivers_[kCard] = receiver;
+}
+
+void clsChangesData::SetEmitRtrDataObject(ChangesReceiver* receiver) {
+  receivers_[kEmitRtr] = receiver;
+}
+
+void clsChangesData::SetWarningDataObject(ChangesReceiver* receiver) {
+  receivers_[kWarning] = receiver;
+}
+
+void clsChangesData::SetManualFinishDataObject(ChangesReceiver* receiver) {
+  receivers_[kManualFinish] = receiver;
+}
+
+void clsChangesData::SetConditionDataObject(ChangesReceiver* receiver) {
+  receivers_[kCondition] = receiver;
+}
+
+void clsChangesData::SetMultiDayDataObject(ChangesReceiver* receiver) {
+  receivers_[kMultiDay] = receiver;
+}
+
+void clsChangesData::SetEventDataObject(clsEventData* eventData) {
+  for (const QMetaObject::Connection& connection : eventConnections_) disconnect(connection);
+  eventConnections_.clear();
+  mEventData = eventData;
+  if (eventData == nullptr) return;
+  eventConnections_ = {
+      connect(eventData, &clsEventData::Refreshed, this, &clsChangesData::OnEventRefreshed),
+      connect(eventData, &clsEventData::RenewFinished, this, [this] { CheckRefreshEvent(false); })};
+}
+
+void clsChangesData::SetSyncDataObject(clsSyncData* syncData) {
+  for (const QMetaObject::Connection& connection : syncConnections_) disconnect(connection);
+  syncConnections_.clear();
+  mChangesSyncData = syncData;
+  if (syncData == nullptr) return;
+  syncConnections_ = {connect(syncData, &clsSyncData::GotAdditionalData, this,
+                              &clsChangesData::OnGotAdditionalData),
+                      connect(syncData, &clsSyncData::Online, this, &clsChangesData::OnOnline)};
+}
+
+void clsChangesData::Init() {
+  stock_.clear();
+  waitList_.Clear();
+  keyMaker_.Seed(static_cast<quint64>(Platform::Clock::Current().TickCount()));
+}
+
+void clsChangesData::OnEventRefreshed() {
+  previousEventId_ = currentEventId_;
+  currentEventId_ = mEventData->EventId();
+}
+
+void clsChangesData::OnOnline() {
+  if (waitList_.IsEmpty()) return;
+  // Records of another event must not reach this one's journal.
+  if (currentEventId_ != previousEventId_) {
+    waitList_.Clear();
+    emit RefreshNetworkWaitList();
+    return;
+  }
+  emit RetryRequested();
+}
+
+void clsChangesData::GotInitData() {
+  WriteDebug(QStringLiteral("clsChangesData.GotInitData Started"));
+  emit StartInitData();
+  const QStringList lines = mChangesSyncData ? mChangesSyncData->InitData() : QStringList();
+  // The tables were loaded afresh, so every line of the journal applies again.
+  replayedKeys_.clear();
+  const qsizetype errorsBefore = replayErrors_.size();
+  const int lastIndex = static_cast<int>(lines.size()) - 1;
+  for (int index = 0; index <= lastIndex; ++index) {
+    const QString line = Platform::TrimSpaces(lines[index]);
+    if (!line.isEmpty()) {
+      Common::CclsSplit lineData;
+      lineData.setExpression(kFieldDelimiter, line);
+      if (waitList_.Remove(lineData.Value(1))) emit RefreshNetworkWaitList();
+      ReplayLine(index, lineData, line, true);
+    }
+    if (index % kProgressStep == 0 && lastIndex > 0)
+      emit ProgressInitData(static_cast<int>(static_cast<double>(index) / lastIndex * 100.0));
+  }
+  if (replayErrors_.size() > errorsBefore) emit ReplayErrorsAdded();
+  emit FinishInitData();
+  WriteDebug(QStringLiteral("clsChangesData.GotInitData Finished"));
+}
+
+void clsChangesData::OnGotAdditionalData(const QStringList& additionalData) {
+  WriteDebug(QStringLiteral("clsChangesData.mChangesSyncData_GotAdditionalData Started"));
+  const qsizetype errorsBefore = replayErrors_.size();
+  bool waitListChanged = false;
+  for (int index = 0; index < additionalData.size(); ++index) {
+    const QString line = Platform::TrimSpaces(additionalData[index]);
+    if (line.isEmpty()) continue;
+    Common::CclsSplit lineData;
+    lineData.setExpression(kFieldDelimiter, line);
+    WriteDebug(QStringLiteral("clsChangesData.mChangesSyncData_GotAdditionalData Command = ") +
+               line);
+    ReplayLine(index, lineData, line, false);
+    if (waitList_.Remove(lineData.Value(1))) waitListChanged = true;
+  }
+  CheckRefreshEvent(false);
+  if (waitListChanged) emit RefreshNetworkWaitList();
+  if (replayErrors_.size() > errorsBefore) emit ReplayErrorsAdded();
+  WriteDebug(QStringLiteral("clsChangesData.mChangesSyncData_GotAdditionalData Finished"));
+}
+
+void clsChangesData::ReplayLine(int index, const Common::CclsSplit& lineData, const QString& line,
+                                bool isInitData) {
+  // A record sent again after its confirmation was lost keeps its key; the
+  // copy that reaches the journal second is not applied again. Lines of the
+  // previous version carry keys of their own kind and are all applied.
+  const QString key = lineData.Value(1);
+  if (!key.isEmpty() && lineData.Value(2) != kOldVersionClass) {
+    if (replayedKeys_.contains(key)) return;
+    replayedKeys_.insert(key);
+  }
+  lastSyncDataDate_ =
+      Common::basCommonFunction::ParseDateTimeText(lineData.Value(0), lastSyncDataDate_);
+  try {
+    DeliverLine(lineData, line, isInitData);
+  } catch (const std::exception& failure) {
+    const ChangesReplayError error{FailureDescription(failure), index, line};
+    replayErrors_.append(error);
+    WriteDebug(error.MessageText());
+  }
+}
+
+void clsChangesData::DeliverLine(const Common::CclsSplit& lineData, const QString& line,
+                                 bool isInitData) {
+  static const QHash<QString, ReceiverSlot> kReceiverOfClass{
+      {QStringLiteral("CARD"), kCard},           {QStringLiteral("MAIN"), kMain},
+      {QStringLiteral("RELAY"), kRelay},         {kScoreClass, kScore},
+      {QStringLiteral("TEAM"), kTeam},           {QStringLiteral("EMIT_RTR"), kEmitRtr},
+      {QStringLiteral("WARNING"), kWarning},     {QStringLiteral("MANUAL_FINISH"), kManualFinish},
+      {QStringLiteral("CONDITION"), kCondition}, {QStringLiteral("MULTI_DAY"), kMultiDay}};
+  const QString dataClassName = lineData.Value(2);
+  if (dataClassName == kOldVersionClass) {
+    if (oldVersionData_) oldVersionData_->GotChangesData(lineData, isInitData);
+    return;
+  }
+  const auto found = kReceiverOfClass.constFind(dataClassName);
+  if (found == kReceiverOfClass.cend()) {
+    emit GotExtraChangesData(dataClassName, line, isInitData);
+    return;
+  }
+  ReceiverSlot slot = found.value();
+  // The score service's card records change the runner's card list.
+  const QString commandKey = lineData.Value(3);
+  if (slot == kScore && (commandKey == QLatin1String("RUNNER_CARD") ||
+                         commandKey == QLatin1String("CHANGE_CARD_NUMBER")))
+    slot = kMain;
+  if (ChangesReceiver* receiver = receivers_[slot]) receiver->GotChangesData(lineData, isInitData);
+}
+
+void clsChangesData::CheckRefreshEvent(bool isInitData) {
+  emit StartRefreshEvent();
+  for (ChangesReceiver* receiver : receivers_)
+    if (receiver) receiver->CheckRefreshEvent(isInitData);
+  emit FinishRefreshEvent();
+}
+
+void clsChangesData::ClearFlag() {
+  for (ChangesReceiver* receiver : receivers_)
+    if (receiver) receiver->ClearFlag();
+}
+
+void clsChangesData::WriteDebug(const QString& text) const {
+  if (debugMode_) Common::basCommonFunction::WriteDebugLog(text);
+}
+
+}  // namespace OrvikClient2

@@ -1,0 +1,264 @@
+#pragma once
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "client/entities/OrvikEntityTypes.h"
+#include "client/journal/ChangesKeyMaker.h"
+#include "client/journal/ChangesReplayError.h"
+#include "client/journal/ChangesWaitList.h"
+
+namespace Common {
+class CclsSplit;
+}
+
+namespace OrvikClient2 {
+
+class ChangesNodeIdentity;
+class ChangesReceiver;
+class MainChangesReceiver;
+class OldVersionChangesReceiver;
+class clsClassData;
+class clsCourseData;
+class clsEventData;
+class clsSyncData;
+struct RunnerTimingSource;
+
+// The change journal of one process. No node changes the event's shared data
+// in place: every edit becomes change records, collected in a stock and
+// flushed as one batch to the synchronised data "CHANGES", which takes them
+// up to the root. The root appends them to the journal and relays them to
+// every node, the sender included, and each node replays them into its data
+// objects in the root's order. A flushed record waits on this node's wait
+// list until its key comes back in a replay.
+//
+// A record line is: stamp, key, data class, command, then the command's
+// fields, joined by commas; a comma inside a field travels as "/ov2ec/".
+class clsChangesData : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit clsChangesData(QObject* parent = nullptr);
+  ~clsChangesData() override;
+
+  // Stocks one record. `CommandOption` holds the fields joined by "/ov2wd/".
+  // A field holding a delimiter token or a lone CR or LF would split into
+  // extra fields or records on every node: it raises
+  // Platform::RuntimeError(InvalidArgument) and nothing is stocked. CR LF
+  // pairs are dropped.
+  void AddStock(const QString& DataClassName, const QString& CommandKey,
+                const QString& CommandOption);
+  void KillStock();
+  // Sends the stock as one batch; false when it was empty.
+  bool FlashStock();
+  // Sends one record at once, leaving the stock as it is. Refuses fields as AddStock does.
+  void SendCommand(const QString& DataClassName, const QString& CommandKey,
+                   const QString& CommandOption);
+
+  // Records of competitors (data class "MAIN"). Text arguments are refused as by AddStock.
+  void AddRunnerNameEdit(const QString& ObjectId, const QString& RunnerName1,
+                         const QString& RunnerName2, const QString& ClubName1,
+                         const QString& ClubName2, const QString& CountryName1,
+                         const QString& CountryName2, int Age, OrvikRunnerSex Sex);
+  void AddRunnerGroupMemberEdit(const QString& ObjectId, const QStringList& MemberList);
+  void AddRunnerPhoneNumberEdit(const QString& ObjectId, const QString& PhoneNumber);
+  void AddRunnerCompetitorIdEdit(const QString& ObjectId, const QString& CompetitorId,
+                                 const QString& CompetitorId2, const QString& CompetitorId3);
+  void AddRunnerMemoEdit(const QString& ObjectId, const QString& Memo);
+  void AddRunnerMultiDayEntryIdEdit(const QString& ObjectId, const QString& aMultiDayEntryId);
+  void AddRelayOrderEdit(const QString& ObjectId, const QString& RunnerName1,
+                         const QString& RunnerName2, int Age, OrvikRunnerSex Sex);
+  void AddRunnerNotCompeteEdit(const QString& ObjectId, bool NotCompeteFlag);
+  void AddRunnerSubstitutionEntryFlagEdit(const QString& ObjectId, bool NewFlag);
+  void AddRunnerOpenEntryFlagEdit(const QString& ObjectId, bool NewFlag);
+  void AddGotBackupTime(const QString& ObjectId, const QString& Result, double RecordTime,
+                        int RecordMilliSec, double FinishTime, int FinishMilliSec);
+  void AddGotPrimaryTime(const QString& ObjectId, const QString& Result, double RecordTime,
+                         int RecordMilliSec, double FinishTime, int FinishMilliSec);
+  void AddGotSecondaryTime(const QString& ObjectId, const QString& Result, double RecordTime,
+                           int RecordMilliSec, double FinishTime, int FinishMilliSec);
+  void AddGotPrimaryExclusionTime(const QString& ObjectId, double aExclusionTime);
+  void AddGotSecondaryExclusionTime(const QString& ObjectId, double aExclusionTime);
+  void AddGotStartGateTime(const QString& ObjectId, double StartTime, int StartMilliSec);
+  // The start time comes from a start punch on the card.
+  void AddGotStartPunchTime(const QString& ObjectId, double StartTime, int StartMilliSec);
+  void AddGotCardCheckTime(const QString& ObjectId, double CardCheckTime);
+  void AddCompulsoryResultEdit(const QString& ObjectId, const QString& Result, double RecordTime,
+                               int RecordMilliSec, double FinishTime, int FinishMilliSec,
+                               double PenaltyTime, int PenaltyMilliSec);
+  void AddRunnerStartListStartTimeEdit(const QString& ObjectId, double StartListStartTime,
+                                       int StartListStartMilliSec);
+  void AddRunnerClassEdit(const QString& ObjectId, const clsClassData* ClassData);
+  void AddRunnerCourseEdit(const QString& ObjectId, const clsCourseData* CourseData);
+  void AddRunnerCategoryEdit(const QString& ObjectId, const QStringList& CategoryNameList);
+  void AddRunnerCardNumberEdit(const QString& ObjectId, int CardNumber, const QString& CardMemo);
+  void AddRunnerMultiCardNumberEdit(const QString& ObjectId, int CardNumber2, int CardNumber3,
+                                    int CardNumber4, int CardNumber5);
+  void AddDeleteStartNumber(const QString& ObjectId);
+  void AddRunnerChangeStartNumber(const QString& ObjectId, int NewNumber);
+  void AddGotIntermediateTime(const QString& RunnerObjectId, const QString& PointObjectId,
+                              double CheckTime);
+  // The timing sources as the runner keeps them; the start-list milliseconds
+  // travel in the record's last field.
+  void AddRunnerTimeEdit(const QString& ObjectId, double StartListStartTime,
+                         int StartListStartMilliSec, double StartGateStartTime,
+                         int StartGateStartMilliSec, const RunnerTimingSource& Primary,
+                         const RunnerTimingSource& Secondary, const RunnerTimingSource& Compulsory,
+                         double PenaltyTime, int PenaltyMilliSec);
+  // One lap time per leg, leg 1 first.
+  void AddRunnerLapEdit(const QString& ObjectId, const QList<double>& NewLapTime);
+  void AddRunnerNoticeConfirm(const QString& RunnerObjectId, int LogIndex, bool ConfirmedFlag);
+  void AddRunnerLateConfirm(const QString& RunnerObjectId, bool ConfirmedFlag);
+  void AddGotCardData(const QString& RunnerObjectId, const QString& CardObjectId);
+  void AddGotCardData2(const QString& aRunnerObjectId, const QStringList& aCardObjectIdList);
+  // Lists only the values that differ from the runner's, or for a new runner
+  // the values given.
+  void AddOpenEntryInput(const QString& ObjectId, const clsClassData* ClassData,
+                         const clsCourseData* CourseData, double StartListStartTime, int CardNumber,
+                         const QString& RunnerName1, const QString& RunnerName2,
+                         const QString& ClubName1, const QString& ClubName2, int Age,
+                         OrvikRunnerSex Sex);
+  void AddRunnerChangeOverEdit(const QString& BeforeRunnerObjectId,
+                               const QString& AfterRunnerObjectId);
+  void AddClearOnlineData(const QString& aPointObjectId);
+
+  // Records of classes and courses (data class "MAIN").
+  void AddClassCourseEdit(const QString& ObjectId, const clsCourseData* CourseData);
+  void AddClassCountEdit(const QString& ObjectId, int PrizeCount, int QualifyCount);
+  void AddClassWinningEdit(const QString& ObjectId, double WinningTime);
+  void AddClassLimitEdit(const QString& ObjectId, double LimitTime, int LimitPercent, int RoundType,
+                         double RoundUnit, double FinishTimeLimit);
+  void AddClassFileNameEdit(const QString& ObjectId, const QString& NewFileName);
+  void AddCourseFileNameEdit(const QString& ObjectId, const QString& NewFileName);
+  void AddCourseShortNameEdit(const QString& ObjectId, const QString& NewShortName);
+  void AddCourseLengthEdit(const QString& ObjectId, int NewLength, int NewClimb);
+  void AddCourseMethodTypeEdit(const QString& ObjectId, bool NewFreePointFlag);
+  void AddCourseControlEdit(const QString& ObjectId, bool NewLiftUpStartFlag,
+                            const QStringList& NewControlList, bool NewPunchingFinishFlag,
+                            const QString& NewFinishUnit);
+  void AddCourseNoTimingLegEdit(const QString& ObjectId, const QList<bool>& NewNoTimingLeg);
+  void AddCourseLegNameEdit(const QString& ObjectId, const QStringList& NewLegNameList);
+
+  const ChangesWaitList& NetworkWaitList() const { return waitList_; }
+  void ClearNetworkWaitList();
+  // Sends every waiting record again after the records already stocked. Each
+  // keeps its key, so a record whose confirmation was lost but which reached
+  // the journal is not applied a second time.
+  void RetryNetworkWaitList();
+  // The stamp of the last line replayed; 0 before any.
+  double LastSyncDataDate() const { return lastSyncDataDate_; }
+  // Every line a receiver failed on since the list was last cleared, oldest first.
+  const QList<ChangesReplayError>& ReplayErrorList() const { return replayErrors_; }
+  void ClearReplayErrorList() { replayErrors_.clear(); }
+
+  // For the data system, which owns every object named here and sets them
+  // before Init; nullptr leaves a data class without a receiver.
+  bool DebugMode() const { return debugMode_; }
+  void setDebugMode(bool debugMode) { debugMode_ = debugMode; }
+  void SetMainDataObject(MainChangesReceiver* receiver);
+  void SetRelayDataObject(ChangesReceiver* receiver);
+  void SetScoreDataObject(ChangesReceiver* receiver);
+  void SetTeamSystemObject(ChangesReceiver* receiver);
+  void SetCardDataObject(ChangesReceiver* receiver);
+  void SetEmitRtrDataObject(ChangesReceiver* receiver);
+  void SetWarningDataObject(ChangesReceiver* receiver);
+  void SetManualFinishDataObject(ChangesReceiver* receiver);
+  void SetConditionDataObject(ChangesReceiver* receiver);
+  void SetMultiDayDataObject(ChangesReceiver* receiver);
+  void SetOldVersionDataObject(OldVersionChangesReceiver* reader) { oldVersionData_ = reader; }
+  void SetEventDataObject(clsEventData* eventData);
+  void SetNetworkDataObject(const ChangesNodeIdentity* networkData) { networkData_ = networkData; }
+  void SetSyncDataObject(clsSyncData* syncData);
+  void Init();
+
+  // The initial replay: the whole journal from its first line, once the
+  // connection's initial data is loaded into the tables.
+  void GotInitData();
+  // Lets every receiver recompute what the replayed records flagged and
+  // raise its events, in a fixed order, between StartRefreshEvent and FinishRefreshEvent.
+  void CheckRefreshEvent(bool isInitData);
+  void ClearFlag();
+
+ signals:
+  void ProgressInitData(int Percent);
+  void StartInitData();
+  void FinishInitData();
+  void StartRefreshEvent();
+  void FinishRefreshEvent();
+  void RefreshNetworkWaitList();
+  // A line of a data class that no receiver of this system knows.
+  void GotExtraChangesData(const QString& DataClassName, const QString& LineData, bool IsInitData);
+  // The link came back to the same event with records waiting: the host
+  // offers to send them again (the retry window).
+  void RetryRequested();
+  // A replay added failures to ReplayErrorList; raised once per replay.
+  void ReplayErrorsAdded();
+
+ private:
+  // The receivers in the order of their refresh.
+  enum ReceiverSlot {
+    kCard,
+    kMain,
+    kRelay,
+    kScore,
+    kTeam,
+    kEmitRtr,
+    kWarning,
+    kManualFinish,
+    kCondition,
+    kMultiDay,
+    kReceiverCount
+  };
+  struct StockedRecord {
+    QString Body;
+    // Empty for a new record; the original key of a record sent again.
+    QString Key;
+  };
+
+  // Refuses a field (CR LF pairs already dropped) that could split its
+  // record or line on the nodes that replay it.
+  static void CheckField(const QString& field);
+  static QString MakeBody(const QString& dataClassName, const QString& commandKey,
+                          const QString& commandOption);
+  void StockMainRecord(const QString& commandKey, const QStringList& fields);
+  // Puts the body on the wait list (under its key, or a new one) and gives its line.
+  QString PlaceOnWaitList(const StockedRecord& record);
+  void SendLines(const QString& joinedLines);
+  // Applies one trimmed, non-empty line unless its key was applied before; a
+  // receiver's failure goes to the replay error list.
+  void ReplayLine(int index, const Common::CclsSplit& lineData, const QString& line,
+                  bool isInitData);
+  void DeliverLine(const Common::CclsSplit& lineData, const QString& line, bool isInitData);
+  void OnGotAdditionalData(const QStringList& additionalData);
+  void OnOnline();
+  void OnEventRefreshed();
+  void WriteDebug(const QString& text) const;
+
+  QList<StockedRecord> stock_;
+  ChangesWaitList waitList_;
+  ChangesKeyMaker keyMaker_;
+  // Keys of the lines replayed since the last initial replay.
+  QSet<QString> replayedKeys_;
+  QString currentEventId_;
+  QString previousEventId_;
+  double lastSyncDataDate_ = 0.0;
+  bool debugMode_ = false;
+  QList<ChangesReplayError> replayErrors_;
+
+  std::array<ChangesReceiver*, kReceiverCount> receivers_{};
+  MainChangesReceiver* mainData_ = nullptr;
+  OldVersionChangesReceiver* oldVersionData_ = nullptr;
+  const ChangesNodeIdentity* networkData_ = nullptr;
+  QPointer<clsSyncData> mChangesSyncData;
+  QPointer<clsEventData> mEventData;
+  QList<QMetaObject::Connection> syncConnections_;
+  QList<QMetaObject::Connection> eventConnections_;
+};
+
+}  // namespace OrvikClient2
