@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+#include "client/network/BackupFolderName.h"
 #include "client/network/NetworkSystemWindows.h"
 #include "client/network/clsComputerReply.h"
 #include "client/network/clsFileData.h"
@@ -26,7 +27,6 @@ const QString kServer = QStringLiteral("SERVER");
 const QString kClient = QStringLiteral("CLIENT");
 const QString kLocalhost = QStringLiteral("localhost");
 constexpr int kMaxStoredHosts = 5;
-constexpr int kMaxBackupNameBytes = 200;
 
 struct ChannelRow {
   const char* dataName;
@@ -325,9 +325,7 @@ void clsNetworkSystem::Disconnect() {
   }
 }
 
-// The base, the connection time, the root's computer name in brackets and
-// the last component of the root's folder. Both names come from the parent,
-// so each is made one path component before it joins the path.
+// The base is made (one level) when missing; without it there is no backup.
 QString clsNetworkSystem::BackupFolderName() const {
   const QString setting = configData_.Value(kConnect, QStringLiteral("BACKUP_FOLDER"));
   const QString base =
@@ -338,20 +336,8 @@ QString clsNetworkSystem::BackupFolderName() const {
           : AddPathSeparator(ToPlatformSeparators(setting));
   QDir().mkdir(base);
   if (!FolderExists(base)) return QString();
-  QString name = base +
-                 Platform::Clock::Current().CurrentDateTime().toString(
-                     QStringLiteral("yyyyMMddHHmmss")) +
-                 QStringLiteral(" [") + ToSinglePathComponent(link_->TopNodeName()) + u']';
-  const QString rootFolder = link_->ConnectFolderName();
-  if (IsFolderExpression(rootFolder))
-    name += u' ' + ToSinglePathComponent(GetFileName(RemovePathSeparator(rootFolder)));
-  if (AnsiByteLength(name).toInt() > kMaxBackupNameBytes)
-    name = MidByWidth(name, 1, kMaxBackupNameBytes);
-  // The cut may leave only part of the base; a name outside it gets no backup.
-  const QString cleanBase = AddPathSeparator(QDir::cleanPath(base));
-  const QString cleanName = QDir::cleanPath(name);
-  if (!cleanName.startsWith(cleanBase) || cleanName.size() == cleanBase.size()) return QString();
-  return name;
+  return OrvikClient2::BackupFolderName(base, Platform::Clock::Current().CurrentDateTime(),
+                                        link_->TopNodeName(), link_->ConnectFolderName());
 }
 
 void clsNetworkSystem::StartBackup() {
