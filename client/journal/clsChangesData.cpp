@@ -31,10 +31,10 @@ constexpr int kProgressStep = 50;
 
 // True when the field, once its commas are written as "/ov2ec/", could split
 // or change the line: every comma then stands between two slashes, so each
-// comma-free piece is checked as if framed by a delimiter.
+// comma-free segment is checked as if framed by a delimiter.
 bool FieldCouldSplitRecord(const QString& field) {
-  for (const QString& piece : field.split(QLatin1Char(',')))
-    if (Tokens::ContainsDelimiterToken(piece)) return true;
+  for (const QString& segment : field.split(QLatin1Char(',')))
+    if (Tokens::ContainsDelimiterToken(segment)) return true;
   return false;
 }
 

@@ -101,10 +101,6 @@ JournalNode::JournalNode(JournalNode* root, const QString& nodeKey)
                    });
 }
 
-JournalNode::~JournalNode() {
-  journal.SetSyncDataObject(nullptr);
-}
-
 void JournalNode::ClearRecords() {
   log.clear();
   events.clear();

@@ -91,7 +91,6 @@ class RecordingReceiver : public OrvikClient2::MainChangesReceiver,
 struct JournalNode {
   // root == nullptr makes this node the root.
   explicit JournalNode(JournalNode* root, const QString& nodeKey = kNodeKey);
-  ~JournalNode();
 
   // Drops what the journal already delivered (the log and the events).
   void ClearRecords();
