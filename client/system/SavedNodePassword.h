@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/SecretStore.h"
+
+namespace OrvikClient2 {
+
+class clsConfigData;
+
+// The node password saved by the network settings (CONNECT / PASSWORD). It
+// rests only in the user's secret store. A plain value that an older
+// settings file still holds is moved into the secret store at its first
+// read and cleared from the file.
+class SavedNodePassword {
+ public:
+  // The network settings store (not owned; may be none) and the secret store.
+  explicit SavedNodePassword(clsConfigData* networkSettings,
+                             Platform::SecretStore secretStore = Platform::SecretStore());
+
+  QString Value();
+  // False when the secret store could not be written.
+  bool setValue(const QString& password);
+
+  // The name of the entry in the secret store.
+  static QString SecretName();
+
+ private:
+  clsConfigData* networkSettings_;
+  Platform::SecretStore secretStore_;
+};
+
+}  // namespace OrvikClient2
