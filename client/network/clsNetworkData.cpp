@@ -97,8 +97,8 @@ void clsNetworkData::ConnectWinsockEvents() {
   connect(form, &frmWinsock::Disconnected, this, [this] { OnLinkEnded(true); });
   connect(form, &frmWinsock::ConnectFailed, this, [this](const QString& description) {
     SetState(OrvikNetworkConnectionType::onctNone, OrvikNetworkStatus::onsDisconnect);
-    QString entry = GetResourceText(QStringLiteral("RES_NETWORK_CONNECT_FAILED")) + u' ' +
-                    description;
+    QString entry =
+        GetResourceText(QStringLiteral("RES_NETWORK_CONNECT_FAILED")) + u' ' + description;
     const QString failedHost = mWinsock->FailedRemoteHost();
     if (!failedHost.isEmpty()) entry += QStringLiteral(" (") + failedHost + u')';
     AddError(QString(), entry, QString());
@@ -156,8 +156,7 @@ void clsNetworkData::ConnectWinsockEvents() {
   connect(form, &frmWinsock::RequestedDataReplied, this, &clsNetworkData::RequestedDataReplied);
   connect(form, &frmWinsock::Clock, this, &clsNetworkData::Clock);
   connect(form, &frmWinsock::PasswordRequested, this, &clsNetworkData::PasswordRequested);
-  connect(form, &frmWinsock::CloudPasswordRequested, this,
-          &clsNetworkData::CloudPasswordRequested);
+  connect(form, &frmWinsock::CloudPasswordRequested, this, &clsNetworkData::CloudPasswordRequested);
 }
 
 void clsNetworkData::SetState(OrvikNetworkConnectionType type, OrvikNetworkStatus status) {
@@ -276,16 +275,9 @@ void clsNetworkData::setDebugMode(bool debugMode) {
 }
 
 QString clsNetworkData::ConnectFolderName() const {
-  switch (mNetworkStatus == OrvikNetworkStatus::onsDisconnect ? OrvikNetworkConnectionType::onctNone
-                                                              : mConnectionType) {
-    case OrvikNetworkConnectionType::onctFolder:
-      return mFolderData->DataFolderName();
-    case OrvikNetworkConnectionType::onctWinsock:
-      return mWinsock->ConnectFolderName();
-    case OrvikNetworkConnectionType::onctNone:
-      break;
-  }
-  return QString();
+  if (mNetworkStatus == OrvikNetworkStatus::onsDisconnect) return QString();
+  return mConnectionType == OrvikNetworkConnectionType::onctFolder ? mFolderData->DataFolderName()
+                                                                   : mWinsock->ConnectFolderName();
 }
 
 QString clsNetworkData::TopNodeName() const {

@@ -31,8 +31,7 @@ void clsRequest::SetNetworkDataObject(clsNetworkData* networkData) {
 
 void clsRequest::SendRequest(const QString& targetValue, const QString& optionValue,
                              const QString& targetNodeAddress) {
-  if (!mNetworkData || mNetworkData->NetworkStatus() != OrvikNetworkStatus::onsConnect ||
-      mIsWait) {
+  if (!mNetworkData || mNetworkData->NetworkStatus() != OrvikNetworkStatus::onsConnect || mIsWait) {
     emit RequestError();
     return;
   }
