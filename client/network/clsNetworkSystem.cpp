@@ -6,6 +6,7 @@
 
 #include "client/network/BackupFolderName.h"
 #include "client/network/NetworkSystemWindows.h"
+#include "client/network/clsCloudData.h"
 #include "client/network/clsComputerReply.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
@@ -104,15 +105,18 @@ clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
   RegisterChannels();
 
   // The services of other subsystems bound to the link and the channels (the
-  // options data, the node tree, the lock table, the network time service,
-  // the cloud data) are created here, in that order, once they exist.
+  // options data, the node tree, the lock table, the network time service)
+  // are created here, in that order, once they exist.
   computerReply_ = new clsComputerReply(this);
   computerReply_->SetNetworkDataObject(link_);
+  cloudData_ = new clsCloudData(this);
+  cloudData_->BindSyncData(SyncDataObject(QStringLiteral("CLOUD")));
 }
 
 clsNetworkSystem::~clsNetworkSystem() {
   // Channels and services first, while the link they follow still exists.
   delete computerReply_;
+  delete cloudData_;
   for (int i = 1; i <= channels_.Count(); ++i) delete channels_.Item(i);
   channels_.Clear();
   delete link_;

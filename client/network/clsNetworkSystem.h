@@ -13,6 +13,7 @@ class QWidget;
 
 namespace OrvikClient2 {
 
+class clsCloudData;
 class clsComputerReply;
 class clsSyncData;
 
@@ -44,6 +45,7 @@ class clsNetworkSystem : public QObject {
   QString ProtocolName() const;
   void setProtocolName(const QString& name);
   clsNetworkData* NetworkDataObject() const { return link_; }
+  clsCloudData* CloudDataObject() const { return cloudData_; }
   clsConfigData* ConfigDataObject() { return &configData_; }
   void Reconnect();
   void Connect(const QString& expression, const QString& password = QString(),
@@ -107,6 +109,7 @@ class clsNetworkSystem : public QObject {
   Platform::KeyedCollection<clsSyncData*> channels_;
   clsNetworkData* link_ = nullptr;
   clsComputerReply* computerReply_ = nullptr;
+  clsCloudData* cloudData_ = nullptr;
 
   // Always a window; kept as an object so that this header needs no widget header.
   QPointer<QObject> mainForm_;

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "NetworkSystemTestSupport.h"
+#include "NetworkTestSupport.h"
+#include "client/network/clsCloudData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/network/clsSyncData.h"
+#include "support/TemporaryHome.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using NetworkSystemTest::RecordingNetworkWindows;
+using NetworkTest::WaitFor;
+
+// The root: a network system that opens an event folder of its own.
+class NetworkSystemFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QDir sample(QString::fromLocal8Bit(qgetenv("ORVIK_SOURCE_DIR")) +
+                      QStringLiteral("/samples/DemoEvent"));
+    for (const QString& name : sample.entryList(QDir::Files))
+      ASSERT_TRUE(QFile::copy(sample.filePath(name), folder.filePath(name)));
+    network.Init(nullptr, QStringLiteral("Root"), true, true, false, false, false, true, true);
+    for (const auto& [signal, name] :
+         {std::pair{&clsNetworkSystem::Connecting, "Connecting"},
+          std::pair{&clsNetworkSystem::Connected, "Connected"},
+          std::pair{&clsNetworkSystem::Disconnected, "Disconnected"},
+          std::pair{&clsNetworkSystem::ConnectFailed, "ConnectFailed"},
+          std::pair{&clsNetworkSystem::NormalDisconnecting, "NormalDisconnecting"}}) {
+      const QString event = QString::fromLatin1(name);
+      QObject::connect(&network, signal, [this, event] { events.append(event); });
+    }
+  }
+  bool IsConnected() const {
+    return network.NetworkDataObject()->NetworkStatus() == OrvikNetworkStatus::onsConnect;
+  }
+
+  TemporaryHome home;
+  QTemporaryDir folder;
+  RecordingNetworkWindows windows;
+  clsNetworkSystem network;
+  QStringList events;
+};
+
+TEST_F(NetworkSystemFolderTest, AFolderMakesThisNodeTheRootAndFeedsItsChannels) {
+  int cloudRefreshes = 0;
+  QObject::connect(network.CloudDataObject(), &clsCloudData::Refreshed,
+                   [&cloudRefreshes] { ++cloudRefreshes; });
+  qsizetype courseLines = 0;
+  QObject::connect(network.SyncDataObject(QStringLiteral("COURSE")), &clsSyncData::GotInitData,
+                   [&courseLines](const QStringList& lines) { courseLines = lines.size(); });
+  network.Connect(folder.path());
+  ASSERT_TRUE(WaitFor([this] { return IsConnected(); }));
+
+  EXPECT_EQ(events, (QStringList{"Connecting", "Connected"}));
+  EXPECT_EQ(windows.shown, QStringList{"connecting window"});
+  EXPECT_TRUE(network.NetworkDataObject()->IsRootNode());
+  EXPECT_GT(courseLines, 0);
+  EXPECT_EQ(cloudRefreshes, 1) << "the cloud data follows its channel";
+
+  // While connected, a second Connect opens nothing more.
+  network.Connect(folder.path());
+  EXPECT_EQ(events, (QStringList{"Connecting", "Connected"}));
+}
+
+TEST_F(NetworkSystemFolderTest, AskedForDisconnectsShowNoNotice) {
+  network.Connect(folder.path());
+  ASSERT_TRUE(WaitFor([this] { return IsConnected(); }));
+  network.Disconnect();
+  ASSERT_TRUE(WaitFor([this] { return !IsConnected(); }));
+  network.Disconnect();
+
+  network.Connect(folder.path());
+  ASSERT_TRUE(WaitFor([this] { return IsConnected(); }));
+  network.PrepareTerminate();
+  ASSERT_TRUE(WaitFor([this] { return !IsConnected(); }));
+
+  EXPECT_EQ(events, (QStringList{"Connecting", "Connected", "Disconnected", "Connecting",
+                                 "Connected", "NormalDisconnecting", "Disconnected"}));
+  EXPECT_FALSE(windows.shown.contains(QStringLiteral("disconnect notice")));
+}
+
+TEST_F(NetworkSystemFolderTest, AFolderThatCannotBeOpenedEndsInConnectFailed) {
+  network.Connect(folder.path() + QStringLiteral("/missing"));
+  ASSERT_TRUE(WaitFor([this] { return events.contains(QStringLiteral("ConnectFailed")); }));
+  EXPECT_FALSE(IsConnected());
+  EXPECT_FALSE(events.contains(QStringLiteral("Connected")));
+}
+
+}  // namespace
+}  // namespace OrvikClient2
