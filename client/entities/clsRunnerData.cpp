@@ -18,13 +18,15 @@ namespace OrvikClient2 {
 namespace {
 
 constexpr int kSecondNameForm = 2;
-constexpr double kPenaltyClockThreshold =
-    0.25;  // six hours: longer penalties were typed as clock times
 const QString kClockPattern = QStringLiteral("h:nn:ss");
 
 QString NumberToString(int number, const QString& formatExpression) {
   if (formatExpression.isEmpty()) return QString::number(number);
   return Platform::Format::Value(number, formatExpression);
+}
+
+QString CardText(int32_t number, const QString& formatExpression) {
+  return number == 0 ? QString() : NumberToString(number, formatExpression);
 }
 
 QString GroupMemberSeparator() {
@@ -104,6 +106,40 @@ int32_t clsRunnerData::CardNumberAt(int slot) const {
 
 void clsRunnerData::setCardNumberAt(int slot, int32_t number) {
   if (slot >= 1 && slot <= kCardNumberCount) cardNumbers_[slot - 1] = number;
+}
+
+QString clsRunnerData::CardNumberToString(const QString& formatExpression) const {
+  return CardText(CardNumber(), formatExpression);
+}
+
+QString clsRunnerData::CardNumber2ToString(const QString& formatExpression) const {
+  return CardText(CardNumber2(), formatExpression);
+}
+
+QString clsRunnerData::CardNumber3ToString(const QString& formatExpression) const {
+  return CardText(CardNumber3(), formatExpression);
+}
+
+QString clsRunnerData::CardNumber4ToString(const QString& formatExpression) const {
+  return CardText(CardNumber4(), formatExpression);
+}
+
+QString clsRunnerData::CardNumber5ToString(const QString& formatExpression) const {
+  return CardText(CardNumber5(), formatExpression);
+}
+
+QString clsRunnerData::AllCardNumberToString(const QString& formatExpression) const {
+  QStringList texts;
+  for (int slot = 1; slot <= kCardNumberCount; ++slot)
+    if (CardNumberAt(slot) != 0) texts << CardText(CardNumberAt(slot), formatExpression);
+  return texts.join(QLatin1Char(' '));
+}
+
+int clsRunnerData::CardNumberCount() const {
+  int count = 0;
+  for (int slot = 1; slot <= kCardNumberCount; ++slot)
+    if (CardNumberAt(slot) != 0) ++count;
+  return count;
 }
 
 QString clsRunnerData::OptionValue(const QString& fieldName) const {
@@ -337,14 +373,14 @@ void clsRunnerData::RelistIntermediateTime(int pointIndex, double oldTime, doubl
 }
 
 template <class Visit>
-void clsRunnerData::ForEachTimedPointList(Visit visit) {
+void clsRunnerData::ForEachTimedPointList(bool clearRanks, Visit visit) {
   clsClassData* classData = ClassData();
   if (classData == nullptr || mainData_ == nullptr) return;
   const int points =
       std::min(mainData_->IntermediatePointCount(), static_cast<int>(intermediateTimes_.size()));
   for (int point = 1; point <= points; ++point) {
     if (intermediateTimes_[point - 1] == 0.0) continue;
-    intermediateRanks_[point - 1] = 0;
+    if (clearRanks) intermediateRanks_[point - 1] = 0;
     clsInterTimeList* list = ClassListAtPoint(point);
     if (list == nullptr) continue;
     visit(*list);
@@ -355,14 +391,18 @@ void clsRunnerData::ForEachTimedPointList(Visit visit) {
 
 void clsRunnerData::RemoveFromIntermediateTimeLists() {
   intermediateCheckCount_ = 0;
-  ForEachTimedPointList([this](clsInterTimeList& list) { list.RemoveRunner(*this); });
+  ForEachTimedPointList(true, [this](clsInterTimeList& list) { list.RemoveRunner(*this); });
 }
 
 void clsRunnerData::AddToIntermediateTimeLists() {
-  ForEachTimedPointList([this](clsInterTimeList& list) {
+  ForEachTimedPointList(true, [this](clsInterTimeList& list) {
     list.AddRunner(*this);
     intermediateCheckCount_ = std::max(intermediateCheckCount_, list.IntermediateOrderIndex());
   });
+}
+
+void clsRunnerData::UpdateInIntermediateTimeLists() {
+  ForEachTimedPointList(false, [this](clsInterTimeList& list) { list.UpdateRunner(*this); });
 }
 
 }  // namespace OrvikClient2

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/entities/OrvikEntityTypes.h"
@@ -164,6 +165,8 @@ class clsRunnerData {
   QString GroupMemberAllName() const;
   QString RunnerNameWithGroupMemberAllName() const;
 
+  static inline const QString kCardNumberPattern = QStringLiteral("\\<0000\\>");
+
   // Card numbers 1 to 5; 0 = none. Stored as given.
   static constexpr int kCardNumberCount = 5;
   int32_t CardNumber() const { return CardNumberAt(1); }
@@ -175,6 +178,22 @@ class clsRunnerData {
   int32_t CardNumberAt(int slot) const;
   // Slots outside 1..kCardNumberCount are ignored.
   void setCardNumberAt(int slot, int32_t number);
+
+  // Card numbers as texts through a number format expression ("\\<0000\\>"
+  // gives <0012>); empty for 0.
+  QString CardNumberToString(const QString& formatExpression = kCardNumberPattern) const;
+  QString CardNumber2ToString(const QString& formatExpression = kCardNumberPattern) const;
+  QString CardNumber3ToString(const QString& formatExpression = kCardNumberPattern) const;
+  QString CardNumber4ToString(const QString& formatExpression = kCardNumberPattern) const;
+  QString CardNumber5ToString(const QString& formatExpression = kCardNumberPattern) const;
+  // Every card number that is set, in slot order, joined by single spaces.
+  QString AllCardNumberToString(const QString& formatExpression = kCardNumberPattern) const;
+  int CardNumberCount() const;
+  // Object ids of the cards read for the runner, as the change replay last
+  // set them; empty when it named none.
+  QStringList CardObjectIdList() const { return cardObjectIds_; }
+  int CardObjectIdCount() const { return static_cast<int>(cardObjectIds_.size()); }
+  void setCardObjectIdList(const QStringList& objectIds) { cardObjectIds_ = objectIds; }
 
   // Values of the event's optional runner fields, keyed by field name.
   const Platform::KeyedCollection<QString>& OptionValueTable() const { return optionValues_; }
@@ -269,12 +288,135 @@ class clsRunnerData {
   double LatePossibilityTime() const { return computed_.LatePossibilityTime; }
   bool SuspiciousFlag() const { return computed_.SuspiciousFlag; }
 
+  bool NoActivateFlag() const { return computed_.NoActivateFlag; }
+
   // Over the class's fixed time limit or its finish time limit (and, when the
   // event checks it, over the limit in gross time). False without a class.
   bool TimeOverFlag() const;
+  // Over the class's time limit in percent of the winner's time.
+  bool PercentOverFlag() const;
   // The record time is below the class's rank-fix record time: nobody still out
   // can beat it any more. False without a class or record time.
   bool RankFixFlag() const;
+  // The same against the category's rank-fix record time; index 0 reads slot 1.
+  bool RankFixFlagInCategory(int categoryIndex) const;
+  // Placed within the class's qualifying count and over no limit.
+  bool QualifyPlaceFlag() const;
+
+  // Time texts. The format expression is a time pattern ("h\\:nn\\:ss" counts
+  // the hours of one to four days on past 24); a millisecond order of -1 is
+  // the event's: 0 whole seconds, 1 tenths, 2 hundredths, cut, never rounded.
+  // Each is empty while its time is unset; any other order gives empty.
+  QString StartTimeToString(const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+                            int milliSecOrder = -1) const;
+  QString StartListStartTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
+  QString StartGateStartTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
+  // The previous relay leg's finish; empty without one.
+  QString ChangeOverStartTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
+  QString FinishTimeToString(const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+                             int milliSecOrder = -1) const;
+  // Rounded up to the shown precision instead of cut while the event asks so.
+  QString RecordTimeToString(const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+                             int milliSecOrder = -1) const;
+  // Whole seconds, no fraction.
+  QString GrossRecordTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH) const;
+  QString CompulsoryFinishTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
+  QString CompulsoryRecordTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
+  QString BackupFinishTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
+  QString BackupRecordTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
+  QString PrimaryFinishTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
+  QString PrimaryRecordTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
+  QString SecondaryFinishTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
+  QString SecondaryRecordTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
+  // Whole seconds, empty for none.
+  QString PrimaryExclusionTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH) const;
+  QString SecondaryExclusionTimeToString(
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH) const;
+  // "+" or "-" and the magnitude; a credit is kept one second below with its
+  // milliseconds counted upward, and shown as the value it stands for.
+  QString PenaltyTimeToString(const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+                              int milliSecOrder = -1) const;
+  // The running time in seconds with the shown fraction; -1 without one.
+  double RecordTimeSeconds(int milliSecOrder = -1) const;
+  // The shown running time in milliseconds, whole days left out; 0 without one.
+  int RecordTimeToMilliSec(int milliSecOrder = -1) const;
+  // The result as lists show it: the running time at the order, a failure
+  // text, or "DISQ" for a finisher over a limit when asked to check them.
+  QString ResultToString(int milliSecOrder = -1, bool checkTimeAndPercentOver = false) const;
+
+  // Rank texts: the place, the substitute or not-compete word for -1, else empty.
+  QString RankToString() const;
+  QString RankInGrossToString() const;
+  QString RankInCourseToString() const;
+  QString RankInCourseGrossToString() const;
+  // Index 0 reads slot 1; empty above the category count.
+  QString RankInCategoryToString(int index) const;
+  QString RankInCategoryGrossToString(int index) const;
+
+  // The symbol of the first that holds: disqualified, time over, percent
+  // over, irregular, rank fixed; else the normal symbol.
+  QString FlagToString(const QString& normalSymbol, const QString& rankFixSymbol,
+                       const QString& irregularResultSymbol, const QString& timeOverSymbol,
+                       const QString& percentOverSymbol, const QString& disqualifySymbol) const;
+  QString FlagInCategoryToString(int categoryIndex, const QString& normalSymbol,
+                                 const QString& rankFixSymbol, const QString& irregularResultSymbol,
+                                 const QString& timeOverSymbol, const QString& percentOverSymbol,
+                                 const QString& disqualifySymbol) const;
+  // The status in the user's language.
+  QString StatusToString() const;
+  // The status as a fixed English word for exports ("finished", "not start", ...).
+  QString StatusToAlphabetString() const;
+  QString StatusInCategoryToAlphabetString(int categoryIndex) const;
+  QString SexToString(const QString& maleString, const QString& femaleString,
+                      const QString& noneString = QString()) const;
+
+  // Notices the change replay attached, each confirmed on its own.
+  QStringList NoticeLogList() const { return noticeLog_; }
+  int NoticeLogCount() const { return static_cast<int>(noticeLog_.size()); }
+  // False outside 1..NoticeLogCount().
+  bool NoticeLogConfirmed(int logIndex) const;
+  void AddNoticeLog(const QString& text);
+  // Ignored outside 1..NoticeLogCount().
+  void setNoticeLogConfirmed(int logIndex, bool flag);
+  // "+" and the time for a late start, the time with its own "-" for an early one.
+  QString LatePossibilityTimeToString() const;
+  // The messages are built on request: the notices, then the indefinite
+  // result or else the penalty, credit, late or early start, then a card
+  // that was not activated.
+  int SuspiciousMessageCount() const;
+  int SuspiciousMessageUnconfirmedCount() const;
+  // The lap times last entered by hand, lap 1 first; none until then.
+  const std::optional<QList<double>>& ManualLapData() const { return manualLaps_; }
+  void setManualLapData(const std::optional<QList<double>>& laps) { manualLaps_ = laps; }
+  // What the result would read after an edit with these values (-1.0: a time
+  // not given); the runner is not changed.
+  QString NewResultExpression(const QString& newResult, double newRecordTime, int newRecordMilliSec,
+                              double newFinishTime, int newFinishMilliSec, double newPenaltyTime,
+                              int newPenaltyMilliSec) const;
 
   // Ranks, written by the result lists; 0 = none, -1 not competing, -2 no place.
   int Rank() const { return rank_; }
@@ -313,9 +455,27 @@ class clsRunnerData {
   int IntermediateCheckCount() const { return intermediateCheckCount_; }
   void RemoveFromIntermediateTimeLists();
   void AddToIntermediateTimeLists();
+  // The start moved: re-places the runner in each list at which it has a
+  // time, since its record time there changed; the ranks follow at the refresh.
+  void UpdateInIntermediateTimeLists();
 
  private:
+  // Six hours: a longer penalty was typed as a clock time.
+  static constexpr double kPenaltyClockThreshold = 0.25;
+
   static void CheckSlot(int index, int slotCount);
+  // The time text shared by every time member; marker is the time's "none".
+  QString TimeText(double time, int milliSec, double marker, const QString& formatExpression,
+                   int milliSecOrder, bool roundUp = false) const;
+  int EventMilliSecOrder(int milliSecOrder) const;
+  QString RankText(int rank) const;
+  QString FlagText(bool rankFix, const QString& normalSymbol, const QString& rankFixSymbol,
+                   const QString& irregularResultSymbol, const QString& timeOverSymbol,
+                   const QString& percentOverSymbol, const QString& disqualifySymbol) const;
+  QString AlphabetStatus(bool rankFix) const;
+  bool IgnoreLatePossibility() const;
+  // The late-start, penalty or credit message exists.
+  bool HasLatePossibilityMessage() const;
   bool SecondFormSelected(int (MainDataLink::*setting)() const) const;
   int CategorySlot(int index) const;
   void RelistIntermediateTime(int pointIndex, double oldTime, double newTime);
@@ -323,9 +483,10 @@ class clsRunnerData {
   // The class's list at a 1-based point index of the event; nullptr without one.
   clsInterTimeList* ClassListAtPoint(int pointIndex) const;
   // Visits the class's list of every point at which the runner has a time,
-  // clearing its rank there and flagging the list for new ranks.
+  // flagging the list for new ranks, and clearing the runner's rank there
+  // when asked.
   template <class Visit>
-  void ForEachTimedPointList(Visit visit);
+  void ForEachTimedPointList(bool clearRanks, Visit visit);
 
   MainDataLink* mainData_ = nullptr;
   int startNumber_ = 0;
@@ -373,6 +534,11 @@ class clsRunnerData {
   bool lateConfirmed_ = false;
 
   RunnerComputedValues computed_;
+  QStringList cardObjectIds_;
+  QStringList noticeLog_;
+  QList<bool> noticeConfirmed_;
+  int confirmedNoticeCount_ = 0;
+  std::optional<QList<double>> manualLaps_;
 
   int rank_ = 0;
   int rankInGross_ = 0;

@@ -28,7 +28,56 @@ RunnerComputedValues StillOut(double startSeconds) {
 
 void FakeMainData::CheckRunnerStatus(clsRunnerData& runner, bool remove) {
   ++statusChecks;
-  if (remove) Unfile(runner);
+  MainDataLink::CheckRunnerStatus(runner, remove);
+}
+
+void FakeMainData::AddRunnerToRunnerTable(clsRunnerData& runner) {
+  runnerTable.Add(&runner, runner.ObjectId());
+}
+
+void FakeMainData::RemoveRunnerFromRunnerTable(const clsRunnerData& runner) {
+  runnerTable.Remove(runner.ObjectId());
+}
+
+void FakeMainData::AddRunnerToCardNumberTable(clsRunnerData& runner) {
+  for (int slot = 1; slot <= clsRunnerData::kCardNumberCount; ++slot)
+    if (runner.CardNumberAt(slot) != 0) cardNumberTable[runner.CardNumberAt(slot)].append(&runner);
+}
+
+void FakeMainData::RemoveRunnerFromCardNumberTable(const clsRunnerData& runner) {
+  for (auto card = cardNumberTable.begin(); card != cardNumberTable.end();) {
+    card->removeAll(&runner);
+    card = card->isEmpty() ? cardNumberTable.erase(card) : std::next(card);
+  }
+}
+
+void FakeMainData::AddRunnerToSuspiciousTable(clsRunnerData& runner) {
+  suspiciousTable.Add(&runner, runner.ObjectId());
+}
+
+void FakeMainData::RemoveRunnerFromSuspiciousTable(const clsRunnerData& runner) {
+  suspiciousTable.Remove(runner.ObjectId());
+}
+
+std::shared_ptr<clsRunnerData> FakeMainData::MakeRunner(
+    int startNumber, const std::shared_ptr<clsClassData>& classData,
+    const std::vector<std::shared_ptr<clsCategoryData>>& runnerCategories) {
+  auto runner = std::make_shared<clsRunnerData>();
+  runner->SetMainDataObject(this);
+  runner->setStartNumber(startNumber);
+  runner->setClassData(classData);
+  runner->InitIntermediateTimes(points.Count());
+  for (size_t slot = 0; slot < runnerCategories.size(); ++slot)
+    runner->setCategoryData(static_cast<int>(slot) + 1, runnerCategories[slot]);
+  return runner;
+}
+
+std::shared_ptr<clsRunnerData> FakeMainData::NewRunner(
+    int startNumber, const std::shared_ptr<clsClassData>& classData,
+    const std::vector<std::shared_ptr<clsCategoryData>>& runnerCategories) {
+  auto runner = MakeRunner(startNumber, classData, runnerCategories);
+  checkedRunners.push_back(runner);
+  return runner;
 }
 
 std::shared_ptr<clsCourseData> FakeMainData::AddCourse(const QString& name) {
@@ -71,13 +120,7 @@ std::shared_ptr<clsRunnerData> FakeMainData::AddRunner(
     int startNumber, const std::shared_ptr<clsClassData>& classData,
     const RunnerComputedValues& values,
     const std::vector<std::shared_ptr<clsCategoryData>>& runnerCategories) {
-  auto runner = std::make_shared<clsRunnerData>();
-  runner->SetMainDataObject(this);
-  runner->setStartNumber(startNumber);
-  runner->setClassData(classData);
-  runner->InitIntermediateTimes(points.Count());
-  for (size_t slot = 0; slot < runnerCategories.size(); ++slot)
-    runner->setCategoryData(static_cast<int>(slot) + 1, runnerCategories[slot]);
+  auto runner = MakeRunner(startNumber, classData, runnerCategories);
   runner->setComputedValues(values);
   runners.Add(runner, runner->ObjectId());
   File(*runner);
