@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+namespace OrvikClient2 {
+
+// Shows the problems of the initial load in the data-error window, modeless,
+// owned by the host window. The data objects only hand over the list; the
+// host's window implements it.
+class DataErrorWindowLink {
+ public:
+  virtual ~DataErrorWindowLink() = default;
+  virtual void ShowDataErrors(QObject* ownerWindow, const QStringList& errorList) = 0;
+};
+
+// The text the data-error window shows: the first 20 problems, each ended by
+// CR LF, and a line "..." when there are more.
+QString DataErrorListText(const QStringList& errorList);
+
+}  // namespace OrvikClient2
