@@ -1,15 +1,12 @@
 #include "client/system/ClientSystemWindows.h"
 
+#include "client/system/LocalStartUp.h"
+#include "client/system/frmLoadLocal.h"
+#include "common/basCommonFunctionWindows.h"
+
 namespace OrvikClient2 {
 
 namespace {
-
-class NoWindows : public ClientSystemWindows {
- public:
-  void ShowLoadingWindow(QWidget*) override {}
-  void CloseLoadingWindow() override {}
-  void ShowDisconnectNotice(clsClientSystem&) override {}
-};
 
 ClientSystemWindows*& Installed() {
   static ClientSystemWindows* windows = nullptr;
@@ -18,9 +15,25 @@ ClientSystemWindows*& Installed() {
 
 }  // namespace
 
+void ClientSystemWindows::ShowLoadingWindow(QWidget* owner, LocalStartUp& localSystem) {
+  auto* window = new frmLoadLocal(owner);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->SetLocalSystemObject(&localSystem);
+  QObject::connect(&localSystem, &LocalStartUp::QueryInitialize, window,
+                   &frmLoadLocal::OnQueryInitialize);
+  loadingWindow_ = window;
+  Common::basCommonFunction::ShowFormModeless(owner, window);
+}
+
+void ClientSystemWindows::CloseLoadingWindow() {
+  if (auto* window = qobject_cast<frmLoadLocal*>(loadingWindow_.data())) window->close();
+}
+
+void ClientSystemWindows::ShowDisconnectNotice(clsClientSystem&) {}
+
 ClientSystemWindows& ClientSystemWindows::Current() {
-  static NoWindows none;
-  return Installed() != nullptr ? *Installed() : none;
+  static ClientSystemWindows programWindows;
+  return Installed() != nullptr ? *Installed() : programWindows;
 }
 
 void ClientSystemWindows::SetCurrent(ClientSystemWindows* windows) { Installed() = windows; }

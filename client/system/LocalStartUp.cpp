@@ -4,26 +4,13 @@
 
 namespace OrvikClient2 {
 
-namespace {
-constexpr qint64 kLogoMinimumMs = 1000;
-}  // namespace
-
-LocalStartUp::LocalStartUp(QObject* parent) : QObject(parent), logoTimer_(this) {
-  logoTimer_.setSingleShot(true);
-  logoTimer_.setInterval(kLogoMinimumMs);
-  // QueryInitialize has always been raised by the first tick, which comes from
-  // the message loop after Init.
-  connect(&logoTimer_, &Platform::Timer::timeout, this, &LocalStartUp::LocalLoadFinished);
-}
-
 void LocalStartUp::Init(QWidget* mainForm, bool showStartLogo) {
   if (!showStartLogo) {
     logoDone_ = true;
     RaiseWhenReady();
     return;
   }
-  ClientSystemWindows::Current().ShowLoadingWindow(mainForm);
-  logoTimer_.start();
+  ClientSystemWindows::Current().ShowLoadingWindow(mainForm, *this);
   emit QueryInitialize();
 }
 

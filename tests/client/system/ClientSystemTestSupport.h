@@ -9,14 +9,21 @@
 namespace OrvikClient2::ClientSystemTest {
 
 // Records the windows the client system opens, in order, as "loading shown",
-// "loading closed" and "disconnect notice", and installs itself while it lives.
+// "loading closed" and "disconnect notice", and installs itself while it
+// lives. The loading window is the real one, so its own timer ends the logo.
 class RecordingClientWindows : public ClientSystemWindows {
  public:
   RecordingClientWindows() { SetCurrent(this); }
   ~RecordingClientWindows() override { SetCurrent(nullptr); }
 
-  void ShowLoadingWindow(QWidget*) override { shown.append(QStringLiteral("loading shown")); }
-  void CloseLoadingWindow() override { shown.append(QStringLiteral("loading closed")); }
+  void ShowLoadingWindow(QWidget* owner, LocalStartUp& localSystem) override {
+    shown.append(QStringLiteral("loading shown"));
+    ClientSystemWindows::ShowLoadingWindow(owner, localSystem);
+  }
+  void CloseLoadingWindow() override {
+    shown.append(QStringLiteral("loading closed"));
+    ClientSystemWindows::CloseLoadingWindow();
+  }
   void ShowDisconnectNotice(clsClientSystem&) override {
     shown.append(QStringLiteral("disconnect notice"));
   }
