@@ -3,6 +3,8 @@
 #include "JournalTestSupport.h"
 #include "client/data/clsEventData.h"
 #include "common/DelimiterTokens.h"
+#include "common/basCommonFunctionDebugLog.h"
+#include "support/TemporaryHome.h"
 
 namespace {
 
@@ -162,6 +164,27 @@ TEST_F(ChangesReplayTest, AKeyAlreadyReplayedIsNotAppliedAgain) {
   ReplayJournal({line, sameKeyLater});
   EXPECT_EQ(node_.log, QStringList({Applied("MAIN", line, true)}))
       << "the reloaded tables get every record once again";
+}
+
+TEST_F(ChangesReplayTest, InDebugModeTheReplayAndItsFailuresAreTraced) {
+  TemporaryHome home;
+  Platform::TestClock clock(QDateTime(QDate(2026, 5, 18), QTime(9, 5, 3)));
+  Platform::ScopedClock scopedClock(clock);
+  node_.journal.setDebugMode(true);
+  const QString failing = Line("10A", "MAIN", "FAIL");
+  ArriveBatch({failing});
+  ReplayJournal({});
+
+  QFile logFile(Common::basCommonFunction::DebugLogFolder() + "/20260518.log");
+  ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+  const QString written = QString::fromUtf8(logFile.readAll());
+  const QStringList traces{"clsChangesData.mChangesSyncData_GotAdditionalData Started",
+                           "clsChangesData.mChangesSyncData_GotAdditionalData Command = " + failing,
+                           "Type mismatch\n0:  " + failing,
+                           "clsChangesData.mChangesSyncData_GotAdditionalData Finished",
+                           "clsChangesData.GotInitData Started",
+                           "clsChangesData.GotInitData Finished"};
+  for (const QString& trace : traces) EXPECT_TRUE(written.contains(trace)) << trace.toStdString();
 }
 
 TEST_F(ChangesReplayTest, RenewedEventSettingsRefreshTheReceivers) {
