@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "client/network/clsNetworkSystem.h"
+#include "client/system/ClientSystemTestSupport.h"
+#include "client/system/clsClientSystem.h"
+#include "support/TemporaryHome.h"
+
+namespace OrvikClient2 {
+namespace {
+
+bool WaitFor(const std::function<bool()>& condition) {
+  const QDeadlineTimer deadline(10000);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// A root node: the client system relays the network system's events and
+// connects or disconnects only from the matching state.
+class ClientSystemConnectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QDir sample(QString::fromLocal8Bit(qgetenv("ORVIK_SOURCE_DIR")) +
+                      QStringLiteral("/samples/DemoEvent"));
+    for (const QString& name : sample.entryList(QDir::Files))
+      ASSERT_TRUE(QFile::copy(sample.filePath(name), folder.filePath(name)));
+    for (const auto& [signal, name] :
+         {std::pair{&clsClientSystem::Connecting, "Connecting"},
+          std::pair{&clsClientSystem::Connected, "Connected"},
+          std::pair{&clsClientSystem::Disconnected, "Disconnected"},
+          std::pair{&clsClientSystem::ConnectFailed, "ConnectFailed"},
+          std::pair{&clsClientSystem::Terminating, "Terminating"}}) {
+      const QString event = QString::fromLatin1(name);
+      QObject::connect(&clientSystem, signal, [this, event] { events.append(event); });
+    }
+    clientSystem.Init(nullptr, QStringLiteral("Root"), true, true, false, false, false, false,
+                      false, false);
+  }
+  bool Is(OrvikNetworkStatus status) const { return clientSystem.NetworkStatus() == status; }
+
+  TemporaryHome home;
+  QTemporaryDir folder;
+  ClientSystemTest::RecordingClientWindows windows;
+  clsClientSystem clientSystem;
+  QStringList events;
+};
+
+TEST_F(ClientSystemConnectionTest, ConnectsOnlyWhileDisconnectedAndDisconnectsOnlyWhileConnected) {
+  clientSystem.Disconnect();
+  EXPECT_TRUE(events.isEmpty());
+
+  clientSystem.Connect(folder.path());
+  ASSERT_TRUE(WaitFor([this] { return Is(OrvikNetworkStatus::onsConnect); }));
+  clientSystem.Connect(folder.path());
+  clientSystem.Connect(QString());
+  EXPECT_EQ(events, (QStringList{"Connecting", "Connected"}));
+
+  clientSystem.Disconnect();
+  ASSERT_TRUE(WaitFor([this] { return Is(OrvikNetworkStatus::onsDisconnect); }));
+  EXPECT_EQ(events, (QStringList{"Connecting", "Connected", "Disconnected"}));
+  EXPECT_TRUE(windows.shown.isEmpty()) << "a root never gets the notice";
+}
+
+TEST_F(ClientSystemConnectionTest, PrepareTerminateDisconnectsNormallyThenRaisesTerminating) {
+  clientSystem.Connect(folder.path());
+  ASSERT_TRUE(WaitFor([this] { return Is(OrvikNetworkStatus::onsConnect); }));
+  clientSystem.PrepareTerminate();
+  ASSERT_TRUE(WaitFor([this] { return events.contains(QStringLiteral("Terminating")); }));
+  EXPECT_EQ(events, (QStringList{"Connecting", "Connected", "Disconnected", "Terminating"}));
+  EXPECT_TRUE(Is(OrvikNetworkStatus::onsDisconnect));
+}
+
+TEST_F(ClientSystemConnectionTest, AFolderThatCannotBeOpenedIsRelayedAsConnectFailed) {
+  clientSystem.Connect(folder.path() + QStringLiteral("/missing"));
+  ASSERT_TRUE(WaitFor([this] { return events.contains(QStringLiteral("ConnectFailed")); }));
+  EXPECT_TRUE(Is(OrvikNetworkStatus::onsDisconnect));
+}
+
+}  // namespace
+}  // namespace OrvikClient2
