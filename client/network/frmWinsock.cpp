@@ -1,18 +1,22 @@
 #include "client/network/frmWinsock.h"
 
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
 
 #include "client/network/LanCommandHandler.h"
 #include "client/network/LanMessageFrame.h"
+#include "client/network/LanRequestFields.h"
+#include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
 #include "common/CbasGeneralText.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
+#include "platform/RuntimeError.h"
 
 namespace OrvikClient2 {
 
@@ -23,9 +27,19 @@ namespace Tokens = Common::DelimiterTokens;
 const QString kDurableRequestPrefix = QStringLiteral("Cloud::RequestDurableConnection");
 const QString kDurableRefusal = QStringLiteral("DurableConnectionNotSupported");
 const QString kKeepConnect = QStringLiteral("KeepConnect");
+const QString kAddSyncData = QStringLiteral("AddSyncData");
+const QString kRenewSyncData = QStringLiteral("RenewSyncData");
+const QString kRequestData = QStringLiteral("RequestData");
+const QString kAnswerData = QStringLiteral("AnswerData");
 const QString kSubscriptOutOfRange = QStringLiteral("Subscript out of range");
 const QString kFrameTokenInField =
     QStringLiteral("A message field holds a delimiter token; the message was not sent.");
+
+// Timers of the form: the clock event, and the keep-alive and idle checks.
+constexpr qint64 kClockIntervalMs = 60000;
+constexpr qint64 kSupervisionIntervalMs = 10000;
+constexpr double kKeepConnectAfterDays = 30.0 / 86400.0;
+constexpr double kIdleLimitDays = 180.0 / 86400.0;
 
 double Now() {
   return Platform::Clock::Current().Now();
@@ -33,7 +47,18 @@ double Now() {
 
 }  // namespace
 
-frmWinsock::frmWinsock(QObject* parent) : QObject(parent), mListener(new QTcpServer(this)) {
+frmWinsock::frmWinsock(QObject* parent)
+    : QObject(parent),
+      mClockTimer(this),
+      mKeepConnectTimer(this),
+      mTimeOutTimer(this),
+      mListener(new QTcpServer(this)) {
+  connect(&mClockTimer, &Platform::Timer::timeout, this, &frmWinsock::Clock);
+  connect(&mKeepConnectTimer, &Platform::Timer::timeout, this, &frmWinsock::OnKeepConnectTimer);
+  connect(&mTimeOutTimer, &Platform::Timer::timeout, this, &frmWinsock::OnTimeOutTimer);
+  mClockTimer.start(kClockIntervalMs);
+  mKeepConnectTimer.start(kSupervisionIntervalMs);
+  mTimeOutTimer.start(kSupervisionIntervalMs);
   connect(mListener, &QTcpServer::newConnection, this, &frmWinsock::OnNewConnection);
   mLink.setUseDurableMode(true);
   connect(&mLink, &ctlDurableSocket::Connected, this, &frmWinsock::OnLinkConnected);
@@ -151,6 +176,24 @@ void frmWinsock::WriteTrace(const QString& text) const {
   if (mDebugMode) Common::basCommonFunction::WriteDebugLog(text);
 }
 
+QString frmWinsock::FailureText(const std::exception& error) {
+  if (const auto* runtimeError = dynamic_cast<const Platform::RuntimeError*>(&error))
+    return runtimeError->description();
+  return QString::fromUtf8(error.what());
+}
+
+clsFolderData& frmWinsock::Folder() const {
+  if (!mFolderData)
+    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
+                                 QStringLiteral("The node has no data folder."));
+  return *mFolderData;
+}
+
+bool frmWinsock::IsSameUserPeer(qint16 socketIndex) const {
+  const QTcpSocket* socket = mSlots[socketIndex].socket;
+  return socket && mLocalPeerUser.IsSameUser(*socket);
+}
+
 // ---- Listening and client slots ----
 
 void frmWinsock::StartListen(qint32 port) {
@@ -163,6 +206,20 @@ void frmWinsock::StartListen(qint32 port) {
     emit ListenFailed(QString());
     return;
   }
+  try {
+    if (mIsListenSleep && mListener->serverPort() != port) StopListen();
+    if (!mIsSameListener) MakeListenerID();
+    if (mIsListenSleep) {
+      mIsListenSleep = false;
+      mIsListen = true;
+      emit ListenStarted();
+      WakeLowestSleptSlot();
+      return;
+    }
+  } catch (const std::exception& error) {
+    ReportError(QStringLiteral("StartListen"), FailureText(error));
+    return;
+  }
   if (!mListener->isListening() &&
       !mListener->listen(QHostAddress::Any, static_cast<quint16>(port))) {
     emit ListenFailed(mListener->errorString());
@@ -172,13 +229,93 @@ void frmWinsock::StartListen(qint32 port) {
   emit ListenStarted();
 }
 
+void frmWinsock::MakeListenerID() {
+  // Drawn from the process's secure generator: two listeners started in the
+  // same second must still differ, or a client would take one for the other
+  // and load only the changes of data it never had.
+  const int number = static_cast<int>(QRandomGenerator::global()->bounded(10000000));
+  mListenerID =
+      ThisComputerName() +
+      Platform::Clock::Current().CurrentDateTime().time().toString(QStringLiteral("hhmmss")) +
+      QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
+}
+
 void frmWinsock::StopListen() {
+  for (qint16 index = static_cast<qint16>(mSlotCount); index >= 1; --index) {
+    const QTcpSocket* socket = mSlots[index].socket;
+    if (socket && socket->state() == QAbstractSocket::ConnectedState) CloseSocket(index);
+  }
   mListener->close();
-  mIsListen = false;
+  mIsListen = mIsListenSleep = mIsSameListener = false;
   emit ListenStopped();
 }
 
-void frmWinsock::StartSleep() {}
+void frmWinsock::StartSleep() {
+  if (!mIsListen) return;
+  mIsListenSleep = true;
+  mIsListen = false;
+  for (qint16 index = 1; index <= mSlotCount; ++index) SleepSocket(index);
+  emit ListenSlept();
+}
+
+void frmWinsock::SleepSocket(qint16 socketIndex) {
+  ClientSlot& slot = mSlots[socketIndex];
+  if (!slot.initialized) return;
+  slot.initialized = slot.setConnect = slot.authorized = false;
+  slot.computerName.clear();
+  slot.description.clear();
+  emit ClientDisconnected(socketIndex);
+  SendCommandToClient(socketIndex, QStringLiteral("SetSleep"), QString(), QString());
+  slot.slept = true;
+  emit SocketSlept(socketIndex);
+}
+
+void frmWinsock::WakeSocket(qint16 socketIndex) {
+  ClientSlot& slot = mSlots[socketIndex];
+  if (!slot.slept) return;
+  emit SocketOpened(socketIndex, ClientIP(socketIndex));
+  slot.slept = false;
+  SendCommandToClient(socketIndex, QStringLiteral("SetWake"), QString(), QString());
+}
+
+void frmWinsock::WakeLowestSleptSlot() {
+  for (qint16 index = 1; index <= mSlotCount; ++index) {
+    if (mSlots[index].slept) {
+      WakeSocket(index);
+      return;
+    }
+  }
+}
+
+void frmWinsock::ClientSetConnect(qint16 socketIndex) {
+  mSlots[socketIndex].setConnect = true;
+  emit ClientConnected(socketIndex);
+  // One client reloads at a time: each one that is done wakes the next.
+  if (mIsListenSleep)
+    SleepSocket(socketIndex);
+  else
+    WakeLowestSleptSlot();
+}
+
+void frmWinsock::OnKeepConnectTimer() {
+  if (Now() - mLastKeepConnect <= kKeepConnectAfterDays || !mLink.IsConnected()) return;
+  SendCommandToRemote(kKeepConnect, QString(), QString());
+  mLastKeepConnect = Now();
+}
+
+void frmWinsock::OnTimeOutTimer() {
+  try {
+    for (qint16 index = 1; index <= mSlotCount; ++index) {
+      const QTcpSocket* socket = mSlots[index].socket;
+      if (!socket || socket->state() == QAbstractSocket::UnconnectedState) continue;
+      if (Now() - mSlots[index].lastAccessTime <= kIdleLimitDays) continue;
+      emit SocketTimeout(index);
+      CloseSocket(index);
+    }
+  } catch (const std::exception& error) {
+    ReportError(QStringLiteral("timTimeOut_Timer"), FailureText(error));
+  }
+}
 
 quint16 frmWinsock::ListeningPort() const {
   return mListener->serverPort();
@@ -189,7 +326,7 @@ void frmWinsock::OnNewConnection() {
     try {
       AcceptClient(socket);
     } catch (const std::exception& error) {
-      ReportError(QStringLiteral("sckServer_ConnectionRequest"), QString::fromUtf8(error.what()));
+      ReportError(QStringLiteral("sckServer_ConnectionRequest"), FailureText(error));
     }
   }
 }
@@ -292,12 +429,16 @@ void frmWinsock::DispatchClientFrame(qint16 socketIndex, const QString& frame) {
     RefuseDurableConnection(socketIndex);
     return;
   }
-  if (!mHandler) return;
+  if (!mHandler) {
+    mListenerCommands.CommandArrivalFromClient(socketIndex, message->command, message->option,
+                                               message->data);
+    return;
+  }
   try {
     mHandler->CommandArrivalFromClient(socketIndex, message->command, message->option,
                                        message->data);
   } catch (const std::exception& error) {
-    ReportError(QStringLiteral("CommandArrivalFromClient"), QString::fromUtf8(error.what()));
+    ReportError(QStringLiteral("CommandArrivalFromClient"), FailureText(error));
   }
 }
 
@@ -407,11 +548,13 @@ void frmWinsock::CloseLink() {
 }
 
 void frmWinsock::OnLinkConnected() {
-  if (!mHandler) return;
   try {
-    mHandler->LinkOpened();
+    if (mHandler)
+      mHandler->LinkOpened();
+    else
+      mRemoteCommands.LinkOpened();
   } catch (const std::exception& error) {
-    ReportError(QStringLiteral("sckClient_Connect"), QString::fromUtf8(error.what()));
+    ReportError(QStringLiteral("sckClient_Connect"), FailureText(error));
   }
 }
 
@@ -477,11 +620,15 @@ void frmWinsock::ProcessClientSocketBuffer() {
   while (self && mClientCommandList && !mClientCommandList->isEmpty()) {
     const std::optional<LanMessageFrame::Message> message =
         LanMessageFrame::Parse(mClientCommandList->takeFirst());
-    if (!message || !mHandler) continue;
+    if (!message) continue;
+    if (!mHandler) {
+      mRemoteCommands.CommandArrivalFromRemote(message->command, message->option, message->data);
+      continue;
+    }
     try {
       mHandler->CommandArrivalFromRemote(message->command, message->option, message->data);
     } catch (const std::exception& error) {
-      ReportError(QStringLiteral("ProcessClientSocketBuffer"), QString::fromUtf8(error.what()));
+      ReportError(QStringLiteral("ProcessClientSocketBuffer"), FailureText(error));
     }
   }
   if (!self) return;
@@ -491,17 +638,118 @@ void frmWinsock::ProcessClientSocketBuffer() {
 
 // ---- Synchronised data and requests ----
 
-void frmWinsock::AddSyncData(const QString&, const QString&, bool) {}
+void frmWinsock::AddSyncData(const QString& dataName, const QString& lines, bool fromParent) {
+  ChangeSyncData(kAddSyncData, dataName, lines, fromParent);
+}
 
-void frmWinsock::RenewSyncData(const QString&, const QString&, bool) {}
+void frmWinsock::RenewSyncData(const QString& dataName, const QString& lines, bool fromParent) {
+  ChangeSyncData(kRenewSyncData, dataName, lines, fromParent);
+}
 
-void frmWinsock::SendRequest(qint32, const QString&, const QString&, const QString&,
-                             const QString&) {}
+void frmWinsock::ChangeSyncData(const QString& command, const QString& dataName,
+                                const QString& lines, bool fromParent) {
+  try {
+    if (!mIsRootNode && !fromParent) {
+      // Seen here only when the root's relay comes back down.
+      SendCommandToRemote(command, dataName, lines);
+      return;
+    }
+    clsFileData* entry = Folder().FileData(dataName);
+    if (!entry)
+      throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
+                                   QStringLiteral("No data name."));
+    // A change that could not be stored is not passed on: at the root the
+    // sender never sees it come back and sends it again later.
+    if (command == kAddSyncData)
+      entry->AddData(lines);
+    else
+      entry->RenewData(lines);
+    for (qint16 index = 1; index <= mSlotCount; ++index)
+      if (mSlots[index].initialized) SendCommandToClient(index, command, dataName, lines);
+  } catch (const std::exception& error) {
+    ReportError(command, FailureText(error));
+  }
+}
 
-void frmWinsock::SendAnswer(qint32, const QString&, const QString&) {}
-
-qint32 frmWinsock::NodeDirection(const QString&) {
+qint32 frmWinsock::NodeDirection(const QString& address) {
+  if (address.isEmpty()) return mIsRootNode ? -1 : 0;
+  if (address == ThisNodeAddress()) return -1;
+  if (!address.startsWith(mNodeAddress)) return 0;
+  for (qint16 index = 1; index <= mSlotCount; ++index) {
+    // The slot number is closed by ")", so slot 1 never claims slot 12's nodes.
+    if (address.startsWith(mNodeAddress + u'(' + QString::number(index) + u')'))
+      return mSlots[index].connected ? index : -9;
+  }
   return -9;
+}
+
+void frmWinsock::SendRequest(qint32 requestId, const QString& targetValue,
+                             const QString& optionValue, const QString& requestingAddress,
+                             const QString& targetAddress) {
+  const QString id = QString::number(requestId);
+  WriteTrace(QStringLiteral("frmWinsock.SendRequest 開始 RequestID = ") + id +
+             QStringLiteral(" TargetValue = ") + targetValue + QStringLiteral(" OptionValue = ") +
+             optionValue);
+  try {
+    const qint32 direction = NodeDirection(targetAddress);
+    if (direction == -1) {
+      QString answerValue;
+      emit DataRequested(targetValue, optionValue, requestingAddress, answerValue);
+      SendAnswer(requestId, requestingAddress, answerValue);
+      emit RequestedDataReplied(targetValue, optionValue, requestingAddress, answerValue);
+    } else {
+      const QString data = LanRequestFields::Build(
+          LanRequestFields::Request{requestId, targetValue, optionValue, requestingAddress});
+      if (direction == 0)
+        SendCommandToRemote(kRequestData, targetAddress, data);
+      else if (direction > 0)
+        SendCommandToClient(static_cast<qint16>(direction), kRequestData, targetAddress, data);
+    }
+  } catch (const std::exception& error) {
+    ReportError(QStringLiteral("SendRequest"), FailureText(error));
+  }
+  WriteTrace(QStringLiteral("frmWinsock.SendRequest 終了 RequestID = ") + id +
+             QStringLiteral(" TargetValue = ") + targetValue);
+}
+
+void frmWinsock::SendAnswer(qint32 requestId, const QString& requestingAddress,
+                            const QString& answerValue) {
+  try {
+    const qint32 direction = NodeDirection(requestingAddress);
+    if (direction == -1) {
+      WriteTrace(QStringLiteral("frmWinsock.SendAnswer DataAnswered RequestID = ") +
+                 QString::number(requestId) + QStringLiteral(" AnswerValue = ") + answerValue);
+      emit DataAnswered(requestId, answerValue);
+      return;
+    }
+    const QString data = LanRequestFields::Build(LanRequestFields::Answer{requestId, answerValue});
+    if (direction == 0)
+      SendCommandToRemote(kAnswerData, requestingAddress, data);
+    else if (direction > 0)
+      SendCommandToClient(static_cast<qint16>(direction), kAnswerData, requestingAddress, data);
+  } catch (const std::exception& error) {
+    ReportError(QStringLiteral("SendAnswer"), FailureText(error));
+  }
+}
+
+void frmWinsock::RouteRequestMessage(const QString& command, const QString& address,
+                                     const QString& data, bool fromParent) {
+  const qint32 direction = NodeDirection(address);
+  if (direction == -1) {
+    if (command == kRequestData) {
+      if (const auto request = LanRequestFields::ParseRequest(data))
+        SendRequest(request->requestId, request->targetValue, request->optionValue,
+                    request->requestingAddress, address);
+    } else {
+      const LanRequestFields::Answer answer = LanRequestFields::ParseAnswer(data);
+      SendAnswer(answer.requestId, address, answer.answerValue);
+    }
+  } else if (direction == 0) {
+    // What came from the parent never goes back up.
+    if (!fromParent) SendCommandToRemote(command, address, data);
+  } else if (direction > 0) {
+    SendCommandToClient(static_cast<qint16>(direction), command, address, data);
+  }
 }
 
 }  // namespace OrvikClient2

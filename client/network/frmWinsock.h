@@ -7,8 +7,11 @@
 #include <array>
 #include <optional>
 
+#include "client/network/LanListenerCommands.h"
+#include "client/network/LanRemoteCommands.h"
 #include "client/network/Utf16FrameBuffer.h"
 #include "client/network/ctlDurableSocket.h"
+#include "platform/LocalPeerUser.h"
 #include "platform/Timer.h"
 
 class QTcpServer;
@@ -17,8 +20,6 @@ class QTcpSocket;
 namespace OrvikClient2 {
 
 class LanCommandHandler;
-class LanListenerCommands;
-class LanRemoteCommands;
 class clsFolderData;
 
 // The socket form: every socket of this node. Slot 0 is the listener, slots 1
@@ -70,6 +71,10 @@ class frmWinsock : public QObject {
   // Gives this form a computer name of its own in place of the host's, for
   // several nodes in one process; empty restores the host's name.
   void setThisComputerName(const QString& computerName) { mComputerName = computerName; }
+  // Where the form looks up whether a loopback client belongs to this user.
+  void setLocalPeerUser(const Platform::LocalPeerUser& localPeerUser) {
+    mLocalPeerUser = localPeerUser;
+  }
   QString ThisComputerIP() const;
 
   bool IsClientConnected(qint16 socketIndex);
@@ -176,6 +181,9 @@ class frmWinsock : public QObject {
   void CloudPasswordRequested(const QString& hostIP, qint32 port);
 
  private:
+  friend class LanListenerCommands;
+  friend class LanRemoteCommands;
+
   struct ClientSlot {
     QPointer<QTcpSocket> socket;
     bool connected = false;
@@ -192,6 +200,26 @@ class frmWinsock : public QObject {
   bool CheckIndex(qint16 socketIndex, const QString& routine);
   void ReportError(const QString& routine, const QString& description);
   void WriteTrace(const QString& text) const;
+  static QString FailureText(const std::exception& error);
+  // The data folder; a node without one cannot serve or load data.
+  clsFolderData& Folder() const;
+  bool IsSameUserPeer(qint16 socketIndex) const;
+
+  void MakeListenerID();
+  void SleepSocket(qint16 socketIndex);
+  void WakeSocket(qint16 socketIndex);
+  void WakeLowestSleptSlot();
+  void ClientSetConnect(qint16 socketIndex);
+  void OnKeepConnectTimer();
+  void OnTimeOutTimer();
+
+  void ChangeSyncData(const QString& command, const QString& dataName, const QString& lines,
+                      bool fromParent);
+  // "RequestData" or "AnswerData" on its way: delivered here, passed to the
+  // slot below which its node lies, or up to the parent unless it came from
+  // there.
+  void RouteRequestMessage(const QString& command, const QString& address, const QString& data,
+                           bool fromParent);
 
   void OnNewConnection();
   void AcceptClient(QTcpSocket* socket);
@@ -211,6 +239,13 @@ class frmWinsock : public QObject {
   void ProcessClientSocketBuffer();
 
   LanCommandHandler* mHandler = nullptr;
+  LanListenerCommands mListenerCommands{*this};
+  LanRemoteCommands mRemoteCommands{*this};
+  Platform::LocalPeerUser mLocalPeerUser;
+  Platform::Timer mClockTimer;
+  Platform::Timer mKeepConnectTimer;
+  Platform::Timer mTimeOutTimer;
+  double mLastKeepConnect = 0.0;
   clsFolderData* mFolderData = nullptr;
   QString mComputerName;
   bool mIsAllowListen = false;

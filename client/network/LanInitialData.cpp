@@ -1,0 +1,90 @@
+#include "client/network/LanInitialData.h"
+
+#include <QStringList>
+#include <climits>
+
+#include "client/network/OptionalDataBlocks.h"
+#include "client/network/clsFileData.h"
+#include "client/network/clsFolderData.h"
+#include "common/DelimiterTokens.h"
+#include "platform/NumberText.h"
+
+namespace OrvikClient2::LanInitialData {
+
+namespace {
+
+namespace Tokens = Common::DelimiterTokens;
+
+const QString kAnswerSyncDataVersion = QStringLiteral("AnswerSyncDataVersion");
+const QString kAnswerInitData = QStringLiteral("AnswerInitData");
+const QString kAnswerIncrementalInitData = QStringLiteral("AnswerIncrementalInitData");
+const QString kAnswerInitDataComplete = QStringLiteral("AnswerInitDataComplete");
+
+void AppendWhole(Messages& messages, const clsFileData& entry) {
+  messages.append({kAnswerSyncDataVersion, entry.DataName(), QString::number(entry.Version())});
+  messages.append({kAnswerInitData, entry.DataName(), entry.JoinedData()});
+}
+
+int ReadNumber(const QString& text) {
+  const double value = Platform::NumberText::LeadingNumber(text);
+  // A number past the range of versions and counts matches none of them.
+  return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : 0;
+}
+
+}  // namespace
+
+QString DataList(const clsFolderData& folder) {
+  QStringList fields;
+  for (const clsFileData* entry : folder.FileCollection())
+    fields << entry->DataName() << QString::number(entry->Version())
+           << QString::number(entry->JoinedLineCount());
+  return fields.join(Tokens::kRequestDelimiter);
+}
+
+QString OptionalDataList(const clsFolderData& folder) {
+  const OptionalDataBlocks* options = folder.OptionsDataObject();
+  if (!options) return QString();
+  QStringList fields;
+  for (const QString& name : options->DataNameList())
+    if (folder.HasFile(name)) fields << name << options->DataFileName(name);
+  return fields.join(Tokens::kRequestDelimiter);
+}
+
+Messages FullLoad(const clsFolderData& folder) {
+  Messages messages;
+  for (const clsFileData* entry : folder.FileCollection()) AppendWhole(messages, *entry);
+  messages.append({kAnswerInitDataComplete, QString(), QString()});
+  return messages;
+}
+
+Messages IncrementalLoad(const clsFolderData& folder, const QString& dataList) {
+  const QStringList fields = dataList.split(Tokens::kRequestDelimiter);
+  Messages messages;
+  for (const clsFileData* entry : folder.FileCollection()) {
+    int version = 0;
+    int count = 0;
+    for (qsizetype index = 0; index + 2 < fields.size(); index += 3) {
+      if (fields[index] != entry->DataName()) continue;
+      version = ReadNumber(fields[index + 1]);
+      count = ReadNumber(fields[index + 2]);
+      break;
+    }
+    if (version == entry->Version())
+      messages.append(
+          {kAnswerIncrementalInitData, entry->DataName(), entry->JoinedDataAfter(count)});
+    else
+      AppendWhole(messages, *entry);
+  }
+  messages.append({kAnswerInitDataComplete, QString(), QString()});
+  return messages;
+}
+
+qint64 ByteCount(const Messages& messages) {
+  qint64 bytes = 0;
+  for (const LanMessageFrame::Message& message : messages)
+    bytes += 2 * (message.command.size() + message.option.size() + message.data.size()) +
+             LanMessageFrame::kOverheadBytes;
+  return bytes;
+}
+
+}  // namespace OrvikClient2::LanInitialData

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace OrvikClient2 {
+
+class frmWinsock;
+
+// The listening side of the LAN protocol: answers a client's handshake and
+// initial load, keeps every slot without a granted node address out of the
+// data, and hands changes, requests and keep-alives of the granted ones to
+// the socket form.
+class LanListenerCommands {
+ public:
+  explicit LanListenerCommands(frmWinsock& form) : form_(form) {}
+
+  void CommandArrivalFromClient(qint16 socketIndex, const QString& command, const QString& option,
+                                const QString& data);
+
+ private:
+  void Dispatch(qint16 socketIndex, const QString& command, const QString& option,
+                const QString& data);
+  // True when the message was one of the handshake's first steps.
+  bool HandleHandshake(qint16 socketIndex, const QString& command, const QString& option,
+                       const QString& data);
+  void AnswerRemoteInfo(qint16 socketIndex, const QString& item);
+  void GrantNodeAddress(qint16 socketIndex, const QString& command, const QString& password);
+  void SendInitialData(qint16 socketIndex, bool incremental, const QString& dataList);
+  void ChangeSyncData(qint16 socketIndex, const QString& command, const QString& dataName,
+                      const QString& lines);
+  bool IsRefusedChange(const QString& command, const QString& dataName) const;
+  void RouteRequest(qint16 socketIndex, const QString& option, const QString& data);
+  void Send(qint16 socketIndex, const QString& command, const QString& option, const QString& data);
+
+  frmWinsock& form_;
+};
+
+}  // namespace OrvikClient2

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "LanTestSupport.h"
+#include "client/network/LanInitialData.h"
+#include "platform/LocalPeerUser.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using LanMessageFrame::Message;
+using LanTest::Node;
+using LanTest::RawClient;
+
+const QString kLines = QStringLiteral("a/ov2ld/b/ov2ld/c");
+
+class LanHandshakeTest : public ::testing::Test {
+ protected:
+  LanHandshakeTest() {
+    root_.folder.SetJoinedData(QStringLiteral("CLASS"), kLines);
+    root_.folder.FileData(QStringLiteral("CLASS"))->setVersion(2);
+    root_.Listen();
+  }
+
+  // Sends the opening messages a client sends, asking for an address.
+  static void Open(RawClient& client, const QString& name, const QString& password,
+                   const QString& request = QStringLiteral("RequestNodeAddressWithPassword")) {
+    client.Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"), name);
+    client.Send(request, password);
+  }
+
+  // The listener of this test reads socket tables that list no socket, so it
+  // cannot tell that a loopback client is this user's.
+  void TrustNoLocalPeer() {
+    root_.form.setLocalPeerUser(Platform::LocalPeerUser(noTables_.path()));
+  }
+
+  LanTest::Environment env_;
+  QTemporaryDir noTables_;
+  Node root_{QStringLiteral("pcroot"), true};
+};
+
+TEST_F(LanHandshakeTest, TreeGrantsAddressesAndEveryNodeLoadsTheRootsDataInFull) {
+  Node a(QStringLiteral("pcA"), false);
+  Node b(QStringLiteral("pcB"), false);
+  Node c(QStringLiteral("pcC"), false);
+  ASSERT_TRUE(a.Join(root_));
+  ASSERT_TRUE(b.Join(root_));
+  a.Listen();
+  ASSERT_TRUE(a.form.IsListen());
+  ASSERT_TRUE(c.Join(a));
+
+  EXPECT_EQ(a.form.NodeAddress(), "pcroot(1)pca");
+  EXPECT_EQ(b.form.NodeAddress(), "pcroot(2)pcb");
+  EXPECT_EQ(c.form.NodeAddress(), "pcroot(1)pca(1)pcc");
+  for (Node* node : {&a, &b, &c}) {
+    EXPECT_EQ(node->Joined(QStringLiteral("CLASS")), kLines);
+    EXPECT_EQ(node->folder.FileData(QStringLiteral("CLASS"))->Version(), 2);
+    EXPECT_EQ(node->form.TopNodeName(), "pcroot");
+    EXPECT_EQ(node->form.ConnectFolderName(), root_.form.ConnectFolderName());
+    EXPECT_TRUE(node->form.IsLinkConnected());
+    ASSERT_EQ(node->announcedSizes.size(), 1);
+    EXPECT_EQ(node->announcedSizes[0],
+              LanInitialData::ByteCount(LanInitialData::FullLoad(root_.folder)));
+  }
+  EXPECT_EQ(root_.form.ClientComputerName(2), "pcb");
+  EXPECT_EQ(a.form.RemoteComputerName(), "pcroot");
+}
+
+TEST_F(LanHandshakeTest, ReturningClientLoadsOnlyWhatChangedMeanwhile) {
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  EXPECT_FALSE(a.form.IsSameListener());
+  a.form.CloseLink();
+  root_.form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("d"), false);
+  root_.form.RenewSyncData(QStringLiteral("EVENT"), QStringLiteral("e1/ov2ld/e2"), false);
+
+  ASSERT_TRUE(a.Join(root_));
+  EXPECT_TRUE(a.form.IsSameListener());
+  EXPECT_EQ(a.Joined(QStringLiteral("CLASS")), root_.Joined(QStringLiteral("CLASS")));
+  EXPECT_EQ(a.Joined(QStringLiteral("EVENT")), root_.Joined(QStringLiteral("EVENT")));
+  // What pcA held: the root had renewed EVENT, so its version no longer matches.
+  const LanInitialData::Messages sent = LanInitialData::IncrementalLoad(
+      root_.folder, QStringLiteral("EVENT/ov2rd/-1/ov2rd/0/ov2rd/CLASS/ov2rd/2/ov2rd/3/ov2rd/"
+                                   "CHANGES/ov2rd/-1/ov2rd/0/ov2rd/NETWORK-LOG/ov2rd/-1/ov2rd/0/"
+                                   "ov2rd/LOCK/ov2rd/-1/ov2rd/0"));
+  ASSERT_EQ(a.announcedSizes.size(), 2);
+  EXPECT_EQ(a.announcedSizes[1], LanInitialData::ByteCount(sent));
+  EXPECT_LT(a.announcedSizes[1], LanInitialData::ByteCount(LanInitialData::FullLoad(root_.folder)));
+
+  // A listener that starts again is another listener: the next visit loads in full.
+  root_.form.StopListen();
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return !a.form.IsLinkConnected(); }));
+  root_.Listen();
+  ASSERT_TRUE(a.Join(root_));
+  EXPECT_FALSE(a.form.IsSameListener());
+}
+
+TEST_F(LanHandshakeTest, AnnouncedSizeEqualsTheBytesThatFollow) {
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty);
+    Node listener(QStringLiteral("pcl"), true);
+    if (empty)
+      listener.folder.Clear();
+    else
+      listener.folder.SetJoinedData(QStringLiteral("EVENT"), QStringLiteral("名前/ov2ld/x"));
+    listener.Listen();
+    RawClient client(listener.form.ListeningPort());
+    Open(client, QStringLiteral("pcx"), QString());
+    client.Send(QStringLiteral("RequestInitDataSize"));
+    client.Send(QStringLiteral("RequestInitData"));
+    const int sizeAt = client.WaitForCommand(QStringLiteral("AnswerInitDataSize"));
+    const int endAt = client.WaitForCommand(QStringLiteral("AnswerInitDataComplete"));
+    ASSERT_GE(sizeAt, 0);
+    ASSERT_GT(endAt, sizeAt);
+    qint64 sent = 0;
+    for (int index = sizeAt + 1; index <= endAt; ++index) sent += client.bytes[index];
+    EXPECT_EQ(client.messages[sizeAt].data.toLongLong(), sent);
+    if (empty) {
+      EXPECT_EQ(sent, 86);
+    }
+  }
+}
+
+TEST_F(LanHandshakeTest, PasswordDecidesUnlessTheClientIsThisUsersLocalProcess) {
+  root_.form.setThisNodePassword(QStringLiteral("secret"));
+  struct Case {
+    const char* name;
+    bool trustLocal;
+    const char* request;
+    const char* password;
+    bool granted;
+    bool stayOpen;
+  } cases[] = {
+      {"same user on this computer, wrong password", true, "RequestNodeAddressWithPassword",
+       "guess", true, true},
+      {"unknown peer, wrong password", false, "RequestNodeAddressWithPassword", "guess", false,
+       true},
+      {"unknown peer, password differing in case", false, "RequestNodeAddressWithPassword",
+       "Secret", false, true},
+      {"unknown peer, right password", false, "RequestNodeAddressWithPassword", "secret", true,
+       true},
+      {"unknown peer, plain request with wrong password", false, "RequestNodeAddress", "", false,
+       false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    root_.form.setLocalPeerUser(test.trustLocal ? Platform::LocalPeerUser()
+                                                : Platform::LocalPeerUser(noTables_.path()));
+    RawClient client(root_.form.ListeningPort());
+    Open(client, QStringLiteral("pcx"), QString::fromLatin1(test.password),
+         QString::fromLatin1(test.request));
+    client.Send(QStringLiteral("RequestProtocol"));
+    if (test.granted) {
+      const int at = client.WaitForCommand(QStringLiteral("AnswerNodeAddress"));
+      ASSERT_GE(at, 0);
+      EXPECT_TRUE(client.messages[at].data.startsWith("pcroot("));
+      EXPECT_GE(client.WaitForCommand(QStringLiteral("AnswerProtocol")), 0);
+    } else if (test.stayOpen) {
+      EXPECT_GE(client.WaitForCommand(QStringLiteral("PasswordRequired")), 0);
+      NetworkTest::Settle(30);
+      EXPECT_TRUE(client.IsOpen());
+      for (const Message& message : client.messages)
+        EXPECT_NE(message.command, "AnswerProtocol");  // nothing for an unauthorised slot
+    } else {
+      EXPECT_TRUE(NetworkTest::WaitFor([&] { return !client.IsOpen(); }));
+    }
+  }
+}
+
+TEST_F(LanHandshakeTest, WrongPasswordEndsTheLinkWithAPasswordRequestAndTheRightOneJoins) {
+  TrustNoLocalPeer();
+  root_.form.setThisNodePassword(QStringLiteral("secret"));
+  Node a(QStringLiteral("pcA"), false);
+  QList<qint32> requestedPorts;
+  QObject::connect(&a.form, &frmWinsock::PasswordRequested, &a.form,
+                   [&](const QString&, qint32 port) { requestedPorts.append(port); });
+  EXPECT_FALSE(a.Join(root_, QStringLiteral("guess")));
+  EXPECT_EQ(requestedPorts, QList<qint32>{qint32{root_.form.ListeningPort()}});
+  EXPECT_FALSE(a.form.IsLinkConnected());
+  a.failedCount = 0;
+  EXPECT_TRUE(a.Join(root_, QStringLiteral("secret")));
+}
+
+TEST_F(LanHandshakeTest, ProtocolMismatchClosesTheLinkBeforeAnyDataIsAsked) {
+  Node a(QStringLiteral("pcA"), false);
+  a.form.setProtocolName(QStringLiteral("Orvik 1.0"));
+  EXPECT_FALSE(a.Join(root_));
+  EXPECT_EQ(a.failedCount, 1);
+  EXPECT_EQ(a.form.NodeAddress(), "pcroot(1)pca");
+  EXPECT_TRUE(a.form.ConnectFolderName().isEmpty());
+  EXPECT_TRUE(a.announcedSizes.isEmpty());
+}
+
+}  // namespace
+}  // namespace OrvikClient2

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "DataFolderTestSupport.h"
+#include "LanTestSupport.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using LanTest::Node;
+using LanTest::RawClient;
+
+const QString kChanges = QStringLiteral("CHANGES");
+
+// pcroot with pcA (which listens) and pcB, and pcC below pcA.
+class LanRelayTest : public ::testing::Test {
+ protected:
+  LanRelayTest() {
+    root_.Listen();
+    EXPECT_TRUE(a_.Join(root_));
+    EXPECT_TRUE(b_.Join(root_));
+    a_.Listen();
+    EXPECT_TRUE(c_.Join(a_));
+  }
+
+  bool AllHold(const QString& dataName, const QString& joined) {
+    return NetworkTest::WaitFor([&] {
+      for (Node* node : nodes_)
+        if (node->Joined(dataName) != joined) return false;
+      return true;
+    });
+  }
+
+  LanTest::Environment env_;
+  Node root_{QStringLiteral("pcroot"), true};
+  Node a_{QStringLiteral("pcA"), false};
+  Node b_{QStringLiteral("pcB"), false};
+  Node c_{QStringLiteral("pcC"), false};
+  QList<Node*> nodes_{&root_, &a_, &b_, &c_};
+};
+
+TEST_F(LanRelayTest, ChangesFromAnyNodeEndInTheRootsOrderEverywhere) {
+  QRandomGenerator random(2035);
+  QStringList sentFromC;
+  for (int index = 0; index < 1000; ++index) {
+    Node* node = nodes_[random.bounded(nodes_.size())];
+    const QString line = node->form.ThisComputerName() + u'-' + QString::number(index);
+    const QString before = node->Joined(kChanges);
+    node->form.AddSyncData(kChanges, line, false);
+    // Only the root applies at once; the others wait for the relay.
+    if (node != &root_) {
+      EXPECT_EQ(node->Joined(kChanges), before);
+    }
+    if (index % 50 == 0) NetworkTest::Settle(1);
+  }
+  ASSERT_TRUE(NetworkTest::WaitFor([&] {
+    return root_.Joined(kChanges).count(Common::DelimiterTokens::kLineDelimiter) == 1000 &&
+           c_.Joined(kChanges) == root_.Joined(kChanges);
+  }));
+  EXPECT_TRUE(AllHold(kChanges, root_.Joined(kChanges)));
+  // Each node's own lines keep the order it sent them in.
+  for (Node* node : nodes_) {
+    int last = -1;
+    for (const QString& line : root_.Joined(kChanges).split(Common::DelimiterTokens::kLineDelimiter,
+                                                            Qt::SkipEmptyParts)) {
+      if (!line.startsWith(node->form.ThisComputerName() + u'-')) continue;
+      const int number = line.section(u'-', 1).toInt();
+      EXPECT_GT(number, last);
+      last = number;
+    }
+  }
+}
+
+TEST_F(LanRelayTest, RenewalReplacesTheDataOnEveryNode) {
+  c_.form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("x"), false);
+  c_.form.RenewSyncData(QStringLiteral("CLASS"), QStringLiteral("y/ov2ld/z"), false);
+  EXPECT_TRUE(AllHold(QStringLiteral("CLASS"), QStringLiteral("y/ov2ld/z")));
+}
+
+TEST_F(LanRelayTest, RootThatCannotStoreAChangeDoesNotPassItOn) {
+  QTemporaryDir folder;
+  clsFileData* changes = root_.folder.FileData(kChanges);
+  changes->setFileName(QStringLiteral("Changes.dat"));
+  changes->setIsLoad(true);
+  changes->OpenFile(folder.path(), false);
+  // A folder in the file's place: no append can succeed.
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Changes.dat")));
+
+  b_.form.AddSyncData(kChanges, QStringLiteral("lost"), false);
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return !env_.prompt.MessageTexts().isEmpty(); }));
+  EXPECT_TRUE(env_.prompt.MessageTexts().first().startsWith("[Error] AddSyncData "));
+  b_.form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("kept"), false);
+  ASSERT_TRUE(AllHold(QStringLiteral("CLASS"), QStringLiteral("/ov2ld/kept")));
+  for (Node* node : nodes_) EXPECT_FALSE(node->Joined(kChanges).contains("lost"));
+}
+
+TEST_F(LanRelayTest, RootRefusesClientRenewalsOfItsOwnRecords) {
+  struct Case {
+    const char* dataName;
+    bool refused;
+  } cases[] = {{"CHANGES", true}, {"LOCK", true}, {"NETWORK-LOG", true}, {"EVENT", false}};
+  for (const Case& test : cases) {
+    const QString name = QString::fromLatin1(test.dataName);
+    SCOPED_TRACE(test.dataName);
+    root_.form.AddSyncData(name, QStringLiteral("kept"), false);
+    ASSERT_TRUE(AllHold(name, QStringLiteral("/ov2ld/kept")));
+    c_.form.RenewSyncData(name, QStringLiteral("forged"), false);
+    // A marker change that follows the renewal shows it has been handled.
+    c_.form.AddSyncData(QStringLiteral("CLASS"), name, false);
+    ASSERT_TRUE(
+        NetworkTest::WaitFor([&] { return c_.Joined(QStringLiteral("CLASS")).endsWith(name); }));
+    const QString expected =
+        test.refused ? QStringLiteral("/ov2ld/kept") : QStringLiteral("forged");
+    for (Node* node : nodes_) EXPECT_EQ(node->Joined(name), expected);
+  }
+  // The root itself still renews them.
+  root_.form.RenewSyncData(kChanges, QStringLiteral("renewed"), false);
+  EXPECT_TRUE(AllHold(kChanges, QStringLiteral("renewed")));
+}
+
+TEST(LanReadOnlyRootTest, RefusesEveryWriteFromItsClients) {
+  LanTest::Environment env;
+  QTemporaryDir dir;
+  const QString folder =
+      DataFolderTest::CopyFixture(QStringLiteral("unicode"), dir.path() + "/event");
+  Node root(QStringLiteral("pcroot"), true);
+  root.folder.Clear();
+  DataFolderTest::RegisterEventTable(root.folder);
+  root.folder.OpenFolder(folder, true);
+  ASSERT_TRUE(root.folder.IsReadOnly());
+  root.Listen();
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root));
+  const QString before = root.Joined(QStringLiteral("CLASS"));
+  a.form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("x"), false);
+  a.form.RenewSyncData(QStringLiteral("COURSE"), QStringLiteral("y"), false);
+  root.form.AddSyncData(QStringLiteral("EVENT"), QStringLiteral("marker"), false);
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return a.Joined("EVENT").endsWith("marker"); }));
+  EXPECT_EQ(root.Joined(QStringLiteral("CLASS")), before);
+  EXPECT_EQ(a.Joined(QStringLiteral("CLASS")), before);
+  EXPECT_NE(a.Joined(QStringLiteral("COURSE")), QStringLiteral("y"));
+}
+
+}  // namespace
+}  // namespace OrvikClient2

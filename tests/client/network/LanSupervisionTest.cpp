@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "LanTestSupport.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using LanTest::Node;
+using LanTest::RawClient;
+
+constexpr qint64 kTick = 10000;
+
+class LanSupervisionTest : public ::testing::Test {
+ protected:
+  LanSupervisionTest() { root_.Listen(); }
+
+  // Moves the clock on one timer tick at a time; after each tick, waits until
+  // `arrived` tells that what the tick sent has come in.
+  void Run(
+      qint64 milliseconds, const std::function<bool()>& arrived = [] { return true; }) {
+    for (qint64 done = 0; done < milliseconds; done += kTick) {
+      env_.clock.Advance(kTick);
+      NetworkTest::Settle(2);
+      NetworkTest::WaitFor(arrived, 2000);
+    }
+  }
+
+  LanTest::Environment env_;
+  Node root_{QStringLiteral("pcroot"), true};
+};
+
+TEST_F(LanSupervisionTest, SleptClientsAreWokenOneAtATimeEachReloadingFirst) {
+  Node a(QStringLiteral("pcA"), false);
+  Node b(QStringLiteral("pcB"), false);
+  Node c(QStringLiteral("pcC"), false);
+  for (Node* node : {&a, &b, &c}) ASSERT_TRUE(node->Join(root_));
+  QStringList events;
+  int sleptDisconnects = 0;
+  QObject scope;  // ends the connections below before the records
+  QObject::connect(&root_.form, &frmWinsock::SocketOpened, &scope,
+                   [&](qint16 slot, const QString&) { events << "wake " + QString::number(slot); });
+  QObject::connect(&root_.form, &frmWinsock::ClientConnected, &scope,
+                   [&](qint16 slot) { events << "loaded " + QString::number(slot); });
+  for (Node* node : {&a, &b, &c})
+    QObject::connect(&node->form, &frmWinsock::Disconnected, &scope, [&] { ++sleptDisconnects; });
+
+  root_.form.StartSleep();
+  EXPECT_TRUE(root_.form.IsListenSleep());
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return sleptDisconnects == 3; }));
+  for (Node* node : {&a, &b, &c}) EXPECT_TRUE(node->form.IsLinkSleep());
+  {
+    RawClient refused(root_.form.ListeningPort());  // a sleeping listener takes nobody
+    NetworkTest::Settle(30);
+    EXPECT_FALSE(root_.form.IsClientConnected(4));
+  }
+  root_.form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("while asleep"), false);
+
+  root_.form.StartListen(root_.form.ListeningPort());
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return events.size() == 6; }));
+  EXPECT_EQ(events,
+            QStringList({"wake 1", "loaded 1", "wake 2", "loaded 2", "wake 3", "loaded 3"}));
+  for (Node* node : {&a, &b, &c}) {
+    EXPECT_TRUE(node->form.IsLinkConnected());
+    EXPECT_EQ(node->connectedCount, 2);
+    EXPECT_EQ(node->Joined(QStringLiteral("CLASS")), root_.Joined(QStringLiteral("CLASS")));
+  }
+}
+
+TEST_F(LanSupervisionTest, ListeningAgainOnAnotherPortClosesTheSleptClients) {
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  QList<qint16> closed;
+  QObject scope;
+  QObject::connect(&root_.form, &frmWinsock::SocketClosed, &scope,
+                   [&](qint16 slot) { closed << slot; });
+  root_.form.StartSleep();
+  root_.form.StartListen(0);
+  EXPECT_EQ(closed, QList<qint16>{1});
+  EXPECT_TRUE(root_.form.IsListen());
+  EXPECT_FALSE(root_.form.IsListenSleep());
+}
+
+TEST_F(LanSupervisionTest, ListeningTwiceOrWithoutAnAddressFails) {
+  QStringList failures;
+  Node a(QStringLiteral("pcA"), false);
+  QObject scope;
+  for (Node* node : {&root_, &a})
+    QObject::connect(&node->form, &frmWinsock::ListenFailed, &scope,
+                     [&](const QString& text) { failures << text; });
+  root_.form.StartListen(0);
+  a.form.StartListen(0);
+  EXPECT_EQ(failures, QStringList({QString(), QString()}));
+  EXPECT_FALSE(a.form.IsListen());
+}
+
+TEST_F(LanSupervisionTest, KeepAliveHoldsTheSlotOpenAndSilenceClosesIt) {
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  RawClient silent(root_.form.ListeningPort());
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return root_.form.IsClientConnected(2); }));
+  QStringList events;
+  int clocks = 0;
+  QObject scope;
+  QObject::connect(&root_.form, &frmWinsock::SocketTimeout, &scope,
+                   [&](qint16 slot) { events << "timeout " + QString::number(slot); });
+  QObject::connect(&root_.form, &frmWinsock::SocketClosed, &scope,
+                   [&](qint16 slot) { events << "closed " + QString::number(slot); });
+  QObject::connect(&root_.form, &frmWinsock::Clock, &scope, [&] { ++clocks; });
+
+  // The first tick sends a keep-alive at once, then one leaves every 40 s.
+  const double start = root_.form.ClientLastAccessTime(1);
+  const auto keptAlive = [&] {
+    return env_.clock.Now() - root_.form.ClientLastAccessTime(1) <= 40.0 / 86400.0;
+  };
+  Run(kTick, [&] { return root_.form.ClientLastAccessTime(1) > start; });
+  EXPECT_GT(root_.form.ClientLastAccessTime(1), start);
+  Run(170000, keptAlive);
+  EXPECT_TRUE(events.isEmpty());  // 180 s of silence are not yet too long
+  Run(kTick, keptAlive);
+  EXPECT_EQ(events, QStringList({"timeout 2", "closed 2"}));
+  Run(420000, keptAlive);
+  EXPECT_EQ(events.size(), 2);
+  EXPECT_TRUE(root_.form.IsClientConnected(1));
+  EXPECT_EQ(clocks, 10);
+}
+
+TEST_F(LanSupervisionTest, KeepAliveWithCallBackIsAnsweredOnlyToAGrantedSlot) {
+  RawClient client(root_.form.ListeningPort());
+  client.Send(QStringLiteral("KeepConnect"), QStringLiteral("CallBack"));
+  client.Send(QStringLiteral("RequestNodeAddressWithPassword"));
+  client.Send(QStringLiteral("KeepConnect"), QStringLiteral("CallBack"));
+  const int granted = client.WaitForCommand(QStringLiteral("AnswerNodeAddress"));
+  ASSERT_GE(granted, 0);
+  const int answer = client.WaitForCommand(QStringLiteral("AnswerKeepConnect"));
+  EXPECT_EQ(answer, granted + 1);
+}
+
+}  // namespace
+}  // namespace OrvikClient2

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QStringList>
+#include <QTcpSocket>
+#include <memory>
+
+#include "NetworkTestSupport.h"
+#include "client/network/LanMessageFrame.h"
+#include "client/network/Utf16FrameBuffer.h"
+#include "client/network/clsFileData.h"
+#include "client/network/clsFolderData.h"
+#include "client/network/frmWinsock.h"
+#include "common/DelimiterTokens.h"
+#include "platform/ScriptedPrompt.h"
+#include "platform/TestClock.h"
+#include "support/TemporaryHome.h"
+
+namespace OrvikClient2::LanTest {
+
+inline const QString kProtocol = QStringLiteral("Orvik 2.0");
+inline const QStringList kDataNames = {QStringLiteral("EVENT"), QStringLiteral("CLASS"),
+                                       QStringLiteral("CHANGES"), QStringLiteral("NETWORK-LOG"),
+                                       QStringLiteral("LOCK")};
+
+// What every protocol test runs in: the debug log in a temporary home, the
+// test clock (timers fire only when a test advances it) and scripted prompts
+// that record the failure reports.
+struct Environment {
+  TemporaryHome home;
+  Platform::TestClock clock;
+  Platform::ScopedClock scopedClock{clock};
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt scopedPrompt{prompt};
+};
+
+// One node of an event network in this process: its data table and its
+// socket form under a computer name of its own.
+struct Node {
+  Node(const QString& computerName, bool isRoot) {
+    for (const QString& name : kDataNames)
+      folder.AddFile(name, QString(), false, OrvikEncodeType::oecUnicode, false);
+    form.setThisComputerName(computerName);
+    form.setProtocolName(kProtocol);
+    form.setFolderDataObject(&folder);
+    form.setIsRootNode(isRoot);
+    form.setIsAllowListen(true);
+    QObject::connect(&form, &frmWinsock::Connected, &form, [this] { ++connectedCount; });
+    QObject::connect(&form, &frmWinsock::ConnectFailed, &form,
+                     [this](const QString&) { ++failedCount; });
+    QObject::connect(&form, &frmWinsock::GotInitDataSize, &form,
+                     [this](qint64 bytes) { announcedSizes.append(bytes); });
+  }
+
+  QString Joined(const QString& dataName) const { return folder.JoinedData(dataName); }
+
+  void Listen() { form.StartListen(0); }
+
+  // Joins `parent` and waits until the handshake and the load are complete.
+  bool Join(Node& parent, const QString& password = QString()) {
+    const int before = connectedCount;
+    form.Connect(QStringLiteral("127.0.0.1"), parent.form.ListeningPort(), password, QString());
+    return NetworkTest::WaitFor([&] { return connectedCount > before || failedCount > 0; }) &&
+           connectedCount > before;
+  }
+
+  clsFolderData folder;
+  frmWinsock form;  // after the folder, which it uses until it ends
+  int connectedCount = 0;
+  int failedCount = 0;
+  QList<qint64> announcedSizes;
+};
+
+// A client that speaks the protocol by hand and keeps every message and the
+// bytes each one took.
+class RawClient {
+ public:
+  explicit RawClient(quint16 port) {
+    socket_.connectToHost(QHostAddress::LocalHost, port);
+    QObject::connect(&socket_, &QTcpSocket::readyRead, [this] {
+      qint64 added = 0;
+      buffer_.ReadFrom(socket_, added);
+      for (const QString& frame : buffer_.TakeFrames())
+        if (const auto message = LanMessageFrame::Parse(frame)) {
+          messages.append(*message);
+          bytes.append(
+              2 * (message->command.size() + message->option.size() + message->data.size()) +
+              LanMessageFrame::kOverheadBytes);
+        }
+    });
+    NetworkTest::WaitFor([this] { return socket_.state() == QAbstractSocket::ConnectedState; });
+  }
+
+  void Send(const QString& command, const QString& option = QString(),
+            const QString& data = QString()) {
+    socket_.write(NetworkTest::WireFrame(command, option, data));
+    socket_.flush();
+  }
+
+  // Waits for a message with the command; its index, or -1.
+  int WaitForCommand(const QString& command, int from = 0) {
+    int found = -1;
+    NetworkTest::WaitFor([&] {
+      for (int index = from; index < messages.size() && found < 0; ++index)
+        if (messages[index].command == command) found = index;
+      return found >= 0;
+    });
+    return found;
+  }
+
+  bool IsOpen() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+  QTcpSocket& Socket() { return socket_; }
+
+  QList<LanMessageFrame::Message> messages;
+  QList<qint64> bytes;
+
+ private:
+  QTcpSocket socket_;
+  Utf16FrameBuffer buffer_{Utf16FrameBuffer::kDefaultLimitBytes};
+};
+
+}  // namespace OrvikClient2::LanTest

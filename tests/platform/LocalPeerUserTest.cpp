@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include "platform/LocalPeerUser.h"
+
+namespace {
+
+using Platform::LocalPeerUser;
+
+void WriteTable(const QString& path, const QByteArray& rows) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid\n");
+  file.write(rows);
+}
+
+TEST(LocalPeerUserTest, FindsTheOwnerOfASocketInBothTables) {
+  QTemporaryDir dir;
+  // 127.0.0.1:40000 -> 127.0.0.1:2035 owned by 1000; ::ffff:127.0.0.1:40001 owned by 1001.
+  WriteTable(dir.filePath("tcp"),
+             "   0: 0100007F:9C40 0100007F:07F3 01 00000000:00000000 00:00000000 00000000  1000 "
+             "0 1 1\n");
+  WriteTable(dir.filePath("tcp6"),
+             "   0: 0000000000000000FFFF00000100007F:9C41 0000000000000000FFFF00000100007F:07F3 "
+             "01 00000000:00000000 00:00000000 00000000  1001 0 2 1\n");
+  const LocalPeerUser peers(dir.path());
+  const QHostAddress loopback(QHostAddress::LocalHost);
+  struct Case {
+    quint16 port;
+    quint16 peerPort;
+    std::optional<uint> owner;
+  } cases[] = {{40000, 2035, 1000u},
+               {40001, 2035, 1001u},
+               {40000, 2036, std::nullopt},
+               {2035, 40000, std::nullopt}};
+  for (const Case& test : cases)
+    EXPECT_EQ(peers.SocketOwner(loopback, test.port, loopback, test.peerPort), test.owner)
+        << test.port;
+}
+
+TEST(LocalPeerUserTest, LoopbackPeerOfThisProcessIsTheSameUserUnlessTheTablesSayOtherwise) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::Any));
+  QTcpSocket client;
+  client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+  ASSERT_TRUE(server.waitForNewConnection(3000));
+  QTcpSocket* accepted = server.nextPendingConnection();
+  ASSERT_TRUE(client.waitForConnected(3000));
+  if (!QFile::exists(QStringLiteral("/proc/net/tcp"))) GTEST_SKIP() << "no socket tables";
+  EXPECT_TRUE(LocalPeerUser().IsSameUser(*accepted));
+
+  QTemporaryDir dir;
+  const QByteArray row = QStringLiteral("   0: 0100007F:%1 0100007F:%2 01 0:0 00:0 0 %3 0 1 1\n")
+                             .arg(client.localPort(), 4, 16, QLatin1Char('0'))
+                             .arg(server.serverPort(), 4, 16, QLatin1Char('0'))
+                             .arg(::getuid() + 1)
+                             .toUpper()
+                             .toLatin1();
+  WriteTable(dir.filePath("tcp"), row);
+  EXPECT_FALSE(LocalPeerUser(dir.path()).IsSameUser(*accepted));
+  EXPECT_FALSE(LocalPeerUser(dir.path() + "/missing").IsSameUser(*accepted));
+}
+
+}  // namespace
