@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTemporaryDir>
 
 #include "NetworkSystemTestSupport.h"
@@ -8,6 +7,8 @@
 #include "client/network/clsCloudData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/clsSyncData.h"
+#include "support/DemoEventCopy.h"
+#include "support/SignalLog.h"
 #include "support/TemporaryHome.h"
 
 namespace OrvikClient2 {
@@ -20,20 +21,14 @@ using NetworkTest::WaitFor;
 class NetworkSystemFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QDir sample(QString::fromLocal8Bit(qgetenv("ORVIK_SOURCE_DIR")) +
-                      QStringLiteral("/samples/DemoEvent"));
-    for (const QString& name : sample.entryList(QDir::Files))
-      ASSERT_TRUE(QFile::copy(sample.filePath(name), folder.filePath(name)));
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
     network.Init(nullptr, QStringLiteral("Root"), true, true, false, false, false, true, true);
-    for (const auto& [signal, name] :
-         {std::pair{&clsNetworkSystem::Connecting, "Connecting"},
-          std::pair{&clsNetworkSystem::Connected, "Connected"},
-          std::pair{&clsNetworkSystem::Disconnected, "Disconnected"},
-          std::pair{&clsNetworkSystem::ConnectFailed, "ConnectFailed"},
-          std::pair{&clsNetworkSystem::NormalDisconnecting, "NormalDisconnecting"}}) {
-      const QString event = QString::fromLatin1(name);
-      QObject::connect(&network, signal, [this, event] { events.append(event); });
-    }
+    TestSupport::LogSignals(network, events,
+                            {{&clsNetworkSystem::Connecting, "Connecting"},
+                             {&clsNetworkSystem::Connected, "Connected"},
+                             {&clsNetworkSystem::Disconnected, "Disconnected"},
+                             {&clsNetworkSystem::ConnectFailed, "ConnectFailed"},
+                             {&clsNetworkSystem::NormalDisconnecting, "NormalDisconnecting"}});
   }
   bool IsConnected() const {
     return network.NetworkDataObject()->NetworkStatus() == OrvikNetworkStatus::onsConnect;

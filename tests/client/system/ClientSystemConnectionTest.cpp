@@ -2,12 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"
+#include "support/DemoEventCopy.h"
+#include "support/SignalLog.h"
 #include "support/TemporaryHome.h"
 
 namespace OrvikClient2 {
@@ -27,19 +28,13 @@ bool WaitFor(const std::function<bool()>& condition) {
 class ClientSystemConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QDir sample(QString::fromLocal8Bit(qgetenv("ORVIK_SOURCE_DIR")) +
-                      QStringLiteral("/samples/DemoEvent"));
-    for (const QString& name : sample.entryList(QDir::Files))
-      ASSERT_TRUE(QFile::copy(sample.filePath(name), folder.filePath(name)));
-    for (const auto& [signal, name] :
-         {std::pair{&clsClientSystem::Connecting, "Connecting"},
-          std::pair{&clsClientSystem::Connected, "Connected"},
-          std::pair{&clsClientSystem::Disconnected, "Disconnected"},
-          std::pair{&clsClientSystem::ConnectFailed, "ConnectFailed"},
-          std::pair{&clsClientSystem::Terminating, "Terminating"}}) {
-      const QString event = QString::fromLatin1(name);
-      QObject::connect(&clientSystem, signal, [this, event] { events.append(event); });
-    }
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    TestSupport::LogSignals(clientSystem, events,
+                            {{&clsClientSystem::Connecting, "Connecting"},
+                             {&clsClientSystem::Connected, "Connected"},
+                             {&clsClientSystem::Disconnected, "Disconnected"},
+                             {&clsClientSystem::ConnectFailed, "ConnectFailed"},
+                             {&clsClientSystem::Terminating, "Terminating"}});
     clientSystem.Init(nullptr, QStringLiteral("Root"), true, true, false, false, false, false,
                       false, false);
   }
