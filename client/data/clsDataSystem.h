@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+#include "client/data/DataSystemLinks.h"
+#include "client/data/RunnerSearch.h"
+
+namespace OrvikClient2 {
+
+class clsChangesData;
+class clsEventData;
+class clsMainData;
+
+// The owner of every data object of the event in one client process. It
+// creates them once, in a fixed order, binds each to its channels, drives
+// their loading each time a connection delivers the initial data, and relays
+// the change journal's refresh events to the views.
+class clsDataSystem : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit clsDataSystem(QObject* parent = nullptr);
+  ~clsDataSystem() override;
+
+  // Once, after the network system exists. `factory` makes the data objects
+  // of the other roles; without one, those roles stay empty.
+  void Init(DataSystemNetworkLink* networkSystem, QObject* mainForm,
+            DataObjectFactory* factory = nullptr);
+  void ChangeMainForm(QObject* newForm);
+
+  clsMainData* MainDataObject() const { return mainData_.get(); }
+  clsEventData* EventDataObject() const { return eventData_.get(); }
+  clsChangesData* ChangesDataObject() const { return changesData_.get(); }
+  // The object of a role; nullptr when the role has none.
+  DataObjectLink* DataObject(DataObjectRole role) const;
+
+  // ObjectIds of the runners the search windows list for the key word.
+  QStringList SearchResult(const QString& keyWord) const;
+  // Where the search looks up the runners' read cards.
+  void SetCardItemSource(const CardItemSource* cards) { cards_ = cards; }
+
+  // Before connecting, in a host that edits the table files itself.
+  void IgnoreInitDataError();
+  bool DebugMode() const { return debugMode_; }
+  void setDebugMode(bool debugMode);
+
+ signals:
+  void StartInitData();
+  void RequireExtraDataInit();
+  void FinishInitData();
+  void StartRefreshEvent();
+  void FinishRefreshEvent();
+  // A connection starts while the progress window is wanted: the host shows it.
+  void InitDataWindowRequested();
+
+ private:
+  void OnConnecting();
+  void OnGotInitData();
+  void OnChangesFinishInitData();
+  void OnChangesFinishRefreshEvent();
+  void LoadIfPresent(DataObjectRole role);
+  void Trace(const QString& text) const;
+
+  QPointer<QObject> mainForm_;
+  QPointer<DataSystemNetworkLink> network_;
+  std::unique_ptr<clsEventData> eventData_;
+  std::unique_ptr<clsMainData> mainData_;
+  std::map<DataObjectRole, std::unique_ptr<DataObjectLink>> dataObjects_;
+  std::unique_ptr<clsChangesData> changesData_;
+  const CardItemSource* cards_ = nullptr;
+  bool debugMode_ = false;
+  bool initWindowWanted_ = false;
+};
+
+}  // namespace OrvikClient2

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include "MainDataTestSupport.h"
+#include "client/cards/clsCardItem.h"
+#include "client/data/RunnerSearch.h"
+
+namespace {
+
+using namespace OrvikClient2;
+using namespace OrvikClient2::Testing;
+
+class FakeCards : public CardItemSource {
+ public:
+  const clsCardItem* CardItem(const QString& objectId) const override {
+    const auto found = items.constFind(objectId);
+    return found == items.cend() ? nullptr : &found.value();
+  }
+  QHash<QString, clsCardItem> items;
+};
+
+class RunnerSearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness.SetLines(QStringLiteral("CLASS"), {QStringLiteral("Class"), QStringLiteral("M21")});
+    harness.SetLines(
+        QStringLiteral("STARTLIST"),
+        {QStringLiteral("Start Number,Class,Name,Name2,Club,Country,Card Number,Competitor ID"),
+         QStringLiteral("12,M21,Smith,,Alpha,,500,"),      // start number 12
+         QStringLiteral("13,M21,Ann Lee,,Smithtown,,12,"),  // first card 12
+         QStringLiteral("14,M21,Bo,,,,600,12"),             // competitor id 12
+         QStringLiteral("15,M21,Cy,,,SMITH,700,0012"),      // competitor id 0012
+         QStringLiteral("16,M21,Smythe,,,,800,A-12"),
+         QStringLiteral("17,M21,Goldsmith,山田,Beta,,900,")});
+    harness.main.LoadInitData();
+    ASSERT_TRUE(harness.main.InitDataErrorList().isEmpty());
+    clsCardItem card;
+    card.setCardNumber(123456);
+    cards.items.insert(QStringLiteral("CARD_E1"), card);
+    harness.main.RunnerData(QStringLiteral("RUNNER_17"))
+        ->setCardObjectIdList({QStringLiteral("CARD_MISSING"), QStringLiteral("CARD_E1")});
+  }
+  // Start numbers of what the key word finds, in table order.
+  QString Find(const QString& keyWord) const {
+    QStringList numbers;
+    for (const QString& id : RunnerSearch::SearchResult(*harness.main.RunnerDataTable(), keyWord, &cards))
+      numbers << id.mid(7);
+    return numbers.join(' ');
+  }
+
+  MainDataHarness harness;
+  FakeCards cards;
+};
+
+TEST_F(RunnerSearchTest, FindsByNumbersNamesAndPatterns) {
+  const std::pair<QString, const char*> cases[] = {
+      // Numbers: start number, first card, competitor id; never names.
+      {QStringLiteral(" １２ "), "12 13 14"},
+      {QStringLiteral("0012"), "12 13 15"},
+      {QStringLiteral("12.5"), "12 13"},  // halves go to the even neighbour
+      {QStringLiteral("123456"), "17"},   // a later card of the runner
+      {QStringLiteral("1234"), ""},
+      {QStringLiteral("99999999999"), ""},  // beyond 32 bits: no failure
+      // Texts inside names, clubs and countries, any case and width.
+      {QStringLiteral("smith"), "12 13 15 17"},
+      {QStringLiteral("ＳＭＩＴＨ"), "12 13 15 17"},
+      {QStringLiteral("山田"), "17"},
+      {QStringLiteral("A-12"), "16"},
+      // Patterns over whole texts.
+      {QStringLiteral("sm?th*"), "12 13 15 16"},
+      {QStringLiteral("A-1*"), ""},
+      {QStringLiteral("[A-B]*"), "12 13 14 17"},
+      {QStringLiteral("[!A-Z]*"), "17"},
+      {QStringLiteral("*"), ""},
+      {QString(), ""},
+  };
+  for (const auto& [keyWord, expected] : cases)
+    EXPECT_EQ(Find(keyWord), QString::fromLatin1(expected)) << keyWord.toStdString();
+}
+
+TEST_F(RunnerSearchTest, FindsByResultTextAndSecondaryResult) {
+  clsRunnerData& runner = *harness.main.RunnerData(QStringLiteral("RUNNER_14"));
+  runner.SetSecondaryTime(QStringLiteral("DNF"), kNoRecordTime, 0, kNoRecordTime, 0);
+  runner.CheckStatus(false);
+  ASSERT_EQ(runner.ResultToString(-1, false), QStringLiteral("DISQ"));
+  EXPECT_EQ(Find(QStringLiteral("disq")), QStringLiteral("14"));
+  EXPECT_EQ(Find(QStringLiteral("DI?Q")), QStringLiteral("14"));
+  // The secondary result is looked for inside, never as a pattern.
+  EXPECT_EQ(Find(QStringLiteral("dnf")), QStringLiteral("14"));
+  EXPECT_EQ(Find(QStringLiteral("DN?")), QString());
+}
+
+}  // namespace
