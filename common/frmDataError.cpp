@@ -95,7 +95,8 @@ void frmDataError::closeEvent(QCloseEvent* event) {
     mainForm = networkSystem_->MainFormObject();
   }
   Platform::Prompt::Message question;
-  question.text = basCommonFunction::GetResourceText(QStringLiteral("RES_UNLOAD_MAIN_FORM_CONFIRM"));
+  question.text =
+      basCommonFunction::GetResourceText(QStringLiteral("RES_UNLOAD_MAIN_FORM_CONFIRM"));
   question.title = windowTitle();
   question.buttons = Platform::Prompt::Buttons::OkCancel;
   question.icon = Platform::Prompt::Icon::Information;

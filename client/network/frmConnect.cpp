@@ -125,7 +125,8 @@ void frmConnect::BuildPage(Page& page, const QString& name, bool editableList) {
   page.port->installEventFilter(this);
 
   connect(page.listen, &QCheckBox::clicked, this, [this, &page] { UpdatePortBoxes(page); });
-  connect(page.defaultPort, &QCheckBox::clicked, this, [this, &page] { OnDefaultPortClicked(page); });
+  connect(page.defaultPort, &QCheckBox::clicked, this,
+          [this, &page] { OnDefaultPortClicked(page); });
 }
 
 void frmConnect::setNetworkSystemObject(ConnectDialogFolders* networkSystem) {
@@ -256,7 +257,8 @@ void frmConnect::RefillFolderList() {
   // is itself an event folder is offered like its subfolders.
   Common::CclsSort sorted;
   const QString base = gen::AddPathSeparator(baseFolder_);
-  for (const QString& entry : QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+  for (const QString& entry :
+       QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
     if (!marker.isEmpty() && gen::FileExists(base + entry + QLatin1Char('/') + marker))
       sorted.AddString(entry, entry);
   }
@@ -269,7 +271,8 @@ void frmConnect::RefillFolderList() {
     AddFolderEntry(name, base + name);
   }
   const int listed = folderPage_.list->count();
-  if (!defaultFolder.isEmpty() && !SameFolder(defaultFolder, base) && QFileInfo(defaultFolder).isDir())
+  if (!defaultFolder.isEmpty() && !SameFolder(defaultFolder, base) &&
+      QFileInfo(defaultFolder).isDir())
     AddFolderEntry(Res("RES_CLIENT_DEFAULT_FOLDER"), defaultFolder);
   if (!backupFolder.isEmpty() && !SameFolder(backupFolder, base) && QFileInfo(backupFolder).isDir())
     AddFolderEntry(Res("RES_CLIENT_BACKUP_FOLDER"), backupFolder);
@@ -295,9 +298,9 @@ void frmConnect::OnFolderChosen(int index) {
 void frmConnect::ChooseAnotherFolder() {
   const QString marker = MarkerFileName();
   const QString base = gen::AddPathSeparator(baseFolder_);
-  const QString chosenFile = basClient::ShowSaveDialog(Res("RES_CLIENT_SELECT_FOLDER"),
-                                                       marker + QLatin1Char('|') + marker,
-                                                       base + marker, base, true);
+  const QString chosenFile =
+      basClient::ShowSaveDialog(Res("RES_CLIENT_SELECT_FOLDER"), marker + QLatin1Char('|') + marker,
+                                base + marker, base, true);
   if (chosenFile.isEmpty()) return;
   LastFolder_ = gen::RemovePathSeparator(gen::GetFolderPart(gen::ToPlatformSeparators(chosenFile)));
   baseFolder_ = gen::CombinePath(QStringLiteral(".."), LastFolder_);

@@ -66,15 +66,16 @@ struct MovedFolder {
 
 // In the order the folders are moved.
 constexpr MovedFolder kMovedFolders[] = {
-    {SetupFolder::Data, "Data"},         {SetupFolder::Backup, "AutoBackup"},
-    {SetupFolder::LocalLog, "Local"},    {SetupFolder::Style, "Style"},
+    {SetupFolder::Data, "Data"},          {SetupFolder::Backup, "AutoBackup"},
+    {SetupFolder::LocalLog, "Local"},     {SetupFolder::Style, "Style"},
     {SetupFolder::Database, "Orienteer"},
 };
 
 }  // namespace
 
 SetupEnvironment::SetupEnvironment(SetupEnvironmentTarget& target, const QString& programFolder)
-    : target_(target), programFolder_(gen::RemovePathSeparator(gen::ToPlatformSeparators(programFolder))) {}
+    : target_(target),
+      programFolder_(gen::RemovePathSeparator(gen::ToPlatformSeparators(programFolder))) {}
 
 QString SetupEnvironment::UserBaseFolder() {
   return Join(Common::CbasWinAPI::GetSpecialFolder(0, Common::CbasWinAPI::kDocumentsFolder),
@@ -139,9 +140,9 @@ void SetupEnvironment::UnpackDefaultStyles() {
 }
 
 void SetupEnvironment::CopyProgramSettingsFile() {
-  const QString userFolder = Join(
-      Common::CbasWinAPI::GetSpecialFolder(0, Common::CbasWinAPI::kApplicationDataFolder),
-      kProductFolder);
+  const QString userFolder =
+      Join(Common::CbasWinAPI::GetSpecialFolder(0, Common::CbasWinAPI::kApplicationDataFolder),
+           kProductFolder);
   const QString userFile = Join(userFolder, kSettingsFile);
   if (gen::FileExists(userFile)) return;
   QString source = Join(programFolder_, kSettingsFile);

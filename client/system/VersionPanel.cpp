@@ -58,9 +58,11 @@ VersionPanel::VersionPanel(QWidget* window) : QWidget(window) {
 
   const int left = side + ToPixels(240);
   const int textWidth = width() - left - ToPixels(240);
-  lblProductName_ = NewLabel(this, QStringLiteral("lblProductName"), QString::fromLatin1(kProductName));
+  lblProductName_ =
+      NewLabel(this, QStringLiteral("lblProductName"), QString::fromLatin1(kProductName));
   lblProductName_->setGeometry(left, ToPixels(240), textWidth, ToPixels(600));
-  lblVersion_ = NewLabel(this, QStringLiteral("lblVersion"), Common::basCommonFunction::GetVersionText());
+  lblVersion_ =
+      NewLabel(this, QStringLiteral("lblVersion"), Common::basCommonFunction::GetVersionText());
   lblVersion_->setGeometry(left, ToPixels(900), textWidth, ToPixels(360));
   lblNotice_ = NewLabel(this, QStringLiteral("lblNotice"), QString::fromLatin1(kMakerNotice));
   lblNotice_->setWordWrap(true);

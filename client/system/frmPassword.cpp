@@ -34,7 +34,8 @@ frmPassword::frmPassword(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ToPixels(5400), ToPixels(2100));
   auto* panel = new MessagePanel(this, GetResourceText(QStringLiteral("RES_PASSWORD_INPUT")));
-  panel->MessageLabel()->setGeometry(ToPixels(240), ToPixels(180), width() - ToPixels(480), ToPixels(600));
+  panel->MessageLabel()->setGeometry(ToPixels(240), ToPixels(180), width() - ToPixels(480),
+                                     ToPixels(600));
   txtPassword_ = new QLineEdit(panel);
   txtPassword_->setObjectName(QStringLiteral("txtPassword"));
   // Masked, and the box refuses to copy or drag what it holds.
@@ -42,9 +43,8 @@ frmPassword::frmPassword(QWidget* parent)
   txtPassword_->setGeometry(ToPixels(240), ToPixels(840), width() - ToPixels(480), ToPixels(360));
   auto* cmdOK = NewButton(panel, QStringLiteral("cmdOK"), "RES_OK",
                           width() - ToPixels(240 + 1320 * 2 + 120), ToPixels(1500));
-  auto* cmdCancel =
-      NewButton(panel, QStringLiteral("cmdCancel"), "RES_CANCEL", width() - ToPixels(240 + 1320),
-                ToPixels(1500));
+  auto* cmdCancel = NewButton(panel, QStringLiteral("cmdCancel"), "RES_CANCEL",
+                              width() - ToPixels(240 + 1320), ToPixels(1500));
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &frmPassword::OnOk);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

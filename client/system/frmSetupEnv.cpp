@@ -67,8 +67,7 @@ void frmSetupEnv::Finish() {
            .isEmpty()) {
     Platform::Prompt::Message message;
     message.text = Common::basCommonFunction::FormatResourceText(
-        QStringLiteral("RES_MESSAGE_CHANGE_DATA_FOLDER"),
-        clientSystem_->Folder(SetupFolder::Data));
+        QStringLiteral("RES_MESSAGE_CHANGE_DATA_FOLDER"), clientSystem_->Folder(SetupFolder::Data));
     message.title = QStringLiteral("Orvik 2");
     message.icon = Platform::Prompt::Icon::Information;
     Platform::Prompt::Current().ShowMessage(message);

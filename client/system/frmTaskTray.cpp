@@ -12,10 +12,9 @@ namespace OrvikClient2 {
 using Common::basCommonFunction::GetResourceText;
 
 frmTaskTray::frmTaskTray(QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      trayIcon_(new QSystemTrayIcon(this)),
-      menu_(new QMenu(this)) {
-  QAction* mnuShow = AddItem(QStringLiteral("mnuShow"), GetResourceText(QStringLiteral("RES_MENU_SHOW_WINDOW")));
+    : QWidget(parent, Qt::Window), trayIcon_(new QSystemTrayIcon(this)), menu_(new QMenu(this)) {
+  QAction* mnuShow =
+      AddItem(QStringLiteral("mnuShow"), GetResourceText(QStringLiteral("RES_MENU_SHOW_WINDOW")));
   connect(mnuShow, &QAction::triggered, this, &frmTaskTray::ShowMainForm);
   mnuDummy_ = menu_->addSeparator();
   mnuDummy_->setObjectName(QStringLiteral("mnuDummy"));
@@ -27,7 +26,8 @@ frmTaskTray::frmTaskTray(QWidget* parent)
     mnuExtra_[index - 1] = extra;
   }
   menu_->addSeparator()->setObjectName(QStringLiteral("mnuDummy2"));
-  QAction* mnuEnd = AddItem(QStringLiteral("mnuEnd"), GetResourceText(QStringLiteral("RES_MENU_END")));
+  QAction* mnuEnd =
+      AddItem(QStringLiteral("mnuEnd"), GetResourceText(QStringLiteral("RES_MENU_END")));
   connect(mnuEnd, &QAction::triggered, this, [this] {
     if (mainForm_) mainForm_->close();
   });

@@ -3,9 +3,9 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "common/ctlListBox.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
-#include "common/ctlListBox.h"
 
 namespace {
 

@@ -44,11 +44,10 @@ class DataErrorTest : public ::testing::Test {
     window = new frmDataError(mainForm);
     window->setWindowFlag(Qt::Window);
   }
-  ~DataErrorTest() override {
-    delete mainForm;
-  }
+  ~DataErrorTest() override { delete mainForm; }
   QStringList ShownLines() const {
-    const QString text = window->findChild<QPlainTextEdit*>(QStringLiteral("txtDataError"))->toPlainText();
+    const QString text =
+        window->findChild<QPlainTextEdit*>(QStringLiteral("txtDataError"))->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   }
   QString Title() const {

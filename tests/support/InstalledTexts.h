@@ -15,8 +15,9 @@ class InstalledTexts {
     QFile ini(Folder() + QStringLiteral("Orvik2.ini"));
     if (ini.open(QIODevice::WriteOnly)) ini.write("LANGUAGE=en\r\n");
     ini.close();
-    QFile::copy(qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/resources/resource-en.txt"),
-                Folder() + QStringLiteral("resource-en.txt"));
+    QFile::copy(
+        qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/resources/resource-en.txt"),
+        Folder() + QStringLiteral("resource-en.txt"));
     Common::basCommonFunction::SetProgramFolder(dir_.path());
     Common::basCommonFunction::ResetResourceTexts();
   }

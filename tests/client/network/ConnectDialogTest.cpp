@@ -83,11 +83,11 @@ class ConnectDialogTest : public ::testing::Test {
     window->setDataName(QStringLiteral("EVENT"));
     window->setReadOnlyMode(given.readOnly);
     window->ApplySettings();
-    QObject::connect(window.get(), &frmConnect::Selected,
-                     [this](const QString& expression, bool listen, qint32 port, bool backup,
-                            bool readOnly) {
-                       choices.push_back({expression, listen, port, backup, readOnly});
-                     });
+    QObject::connect(
+        window.get(), &frmConnect::Selected,
+        [this](const QString& expression, bool listen, qint32 port, bool backup, bool readOnly) {
+          choices.push_back({expression, listen, port, backup, readOnly});
+        });
     window->show();
   }
   template <class T>
@@ -140,7 +140,8 @@ TEST_F(ConnectDialogTest, FirstUseOffersTheSampleFolder) {
 }
 
 TEST_F(ConnectDialogTest, DroppingTheListShowsEventFoldersThenTheSpecialEntries) {
-  for (const char* name : {"Relay", "Cup", "Sprint"}) MakeEventFolder(Base() + QString::fromLatin1(name));
+  for (const char* name : {"Relay", "Cup", "Sprint"})
+    MakeEventFolder(Base() + QString::fromLatin1(name));
   QDir().mkpath(Base() + QStringLiteral("NoEvent"));
   QTemporaryDir defaultFolder;
   QTemporaryDir backupFolder;
@@ -290,8 +291,10 @@ TEST_F(ConnectDialogTest, BoxesStartAsTheSettingsSay) {
     for (const char* page : {"Folder", "Host"}) {
       SCOPED_TRACE(page);
       const QByteArray name(page);
-      EXPECT_EQ(Child<QCheckBox>(("chk" + name + "DefaultPort").constData())->isEnabled(), c.defaultEnabled);
-      EXPECT_EQ(Child<QCheckBox>(("chk" + name + "DefaultPort").constData())->isChecked(), c.defaultTicked);
+      EXPECT_EQ(Child<QCheckBox>(("chk" + name + "DefaultPort").constData())->isEnabled(),
+                c.defaultEnabled);
+      EXPECT_EQ(Child<QCheckBox>(("chk" + name + "DefaultPort").constData())->isChecked(),
+                c.defaultTicked);
       EXPECT_EQ(Child<QLineEdit>(("txt" + name + "Port").constData())->isEnabled(), c.portEnabled);
     }
   }

@@ -93,7 +93,8 @@ TEST_F(StartWindowsTest, VersionWindowShowsProductAndRunningVersion) {
   QPointer<frmVersion> window = new frmVersion;
   window->show();
   EXPECT_EQ(Child<QLabel>(window, "lblProductName")->text(), QStringLiteral("Orvik 2"));
-  EXPECT_EQ(Child<QLabel>(window, "lblVersion")->text(), Common::basCommonFunction::GetVersionText());
+  EXPECT_EQ(Child<QLabel>(window, "lblVersion")->text(),
+            Common::basCommonFunction::GetVersionText());
   EXPECT_TRUE(Child<QLabel>(window, "lblProductName")->font().bold());
   QPushButton* close = Child<QPushButton>(window, "cmdClose");
   EXPECT_EQ(close->text(), Text("RES_CLIENT_CLOSE"));
@@ -201,7 +202,8 @@ TEST_F(PasswordTest, OkStoresTheTrimmedPasswordInTheSecretStoreAndConnects) {
   EXPECT_TRUE(window.isNull());
   ASSERT_EQ(connects.size(), 1);
   EXPECT_EQ(connects[0], QStringList({"192.168.1.20", "2035", "night owl"}));
-  EXPECT_EQ(Platform::SecretStore().Get(SavedNodePassword::SecretName()), QStringLiteral("night owl"));
+  EXPECT_EQ(Platform::SecretStore().Get(SavedNodePassword::SecretName()),
+            QStringLiteral("night owl"));
   EXPECT_FALSE(SettingsFileBytes().contains("n\0i\0g\0h\0t"));
   EXPECT_TRUE(settings.Value(QStringLiteral("CONNECT"), QStringLiteral("PASSWORD")).isEmpty());
 }
@@ -230,7 +232,8 @@ TEST_F(PasswordTest, EmptyPasswordIsStoredAndSentEmpty) {
 }
 
 TEST_F(PasswordTest, PlainPasswordOfAnOlderSettingsFileMovesIntoTheSecretStore) {
-  settings.setValue(QStringLiteral("CONNECT"), QStringLiteral("PASSWORD"), QStringLiteral("plain1"));
+  settings.setValue(QStringLiteral("CONNECT"), QStringLiteral("PASSWORD"),
+                    QStringLiteral("plain1"));
   EXPECT_EQ(SavedNodePassword(&settings).Value(), QStringLiteral("plain1"));
   EXPECT_EQ(Platform::SecretStore().Get(SavedNodePassword::SecretName()), QStringLiteral("plain1"));
   EXPECT_TRUE(settings.Value(QStringLiteral("CONNECT"), QStringLiteral("PASSWORD")).isEmpty());
@@ -281,10 +284,12 @@ TEST_F(TaskTrayTest, MenuShowsExtraItemsOnceSetAndRaisesTheirIndex) {
   EXPECT_EQ(Item("mnuEnd")->text(), Text("RES_MENU_END"));
   EXPECT_EQ(Item("mnuCancel")->text(), Text("RES_MENU_CANCEL"));
   EXPECT_FALSE(Item("mnuDummy")->isVisible());
-  for (const char* name : {"mnuExtra1", "mnuExtra2", "mnuExtra3"}) EXPECT_FALSE(Item(name)->isVisible());
+  for (const char* name : {"mnuExtra1", "mnuExtra2", "mnuExtra3"})
+    EXPECT_FALSE(Item(name)->isVisible());
 
   QList<int> clicked;
-  QObject::connect(&tray, &frmTaskTray::ExtraMenuClicked, [&clicked](int index) { clicked << index; });
+  QObject::connect(&tray, &frmTaskTray::ExtraMenuClicked,
+                   [&clicked](int index) { clicked << index; });
   tray.SetExtraMenu(2, QStringLiteral("Print start list"));
   tray.SetExtraMenu(7, QStringLiteral("Ignored"));
   EXPECT_TRUE(Item("mnuDummy")->isVisible());

@@ -65,9 +65,9 @@ class FakeClientSystem : public SetupEnvironmentTarget {
     const QString target = Folder(SetupFolder::DefaultStyle);
     QDir(target).removeRecursively();
     Common::CbasGeneral::CreateFolders(target);
-    Common::CbasCabinet::ExtractCabinet(0, Common::basCommonFunction::GetAppBaseFolder() +
-                                               QStringLiteral("Style.cab"),
-                                        target, QStringLiteral("*.*"), QStringLiteral("-i"));
+    Common::CbasCabinet::ExtractCabinet(
+        0, Common::basCommonFunction::GetAppBaseFolder() + QStringLiteral("Style.cab"), target,
+        QStringLiteral("*.*"), QStringLiteral("-i"));
   }
 
   clsConfigData settings;
@@ -83,7 +83,8 @@ class FirstRunTest : public ::testing::Test {
     QDir().mkpath(program);
     CopyTree(qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/samples/DemoEvent"),
              program + QStringLiteral("/Data/Sample"));
-    const QString styles = qEnvironmentVariable("ORVIK_FIXTURES") + QStringLiteral("/firstrun/styles/");
+    const QString styles =
+        qEnvironmentVariable("ORVIK_FIXTURES") + QStringLiteral("/firstrun/styles/");
     ASSERT_EQ(Common::CbasCabinet::CreateCabinet(
                   0, texts.Folder() + QStringLiteral("Style.cab"),
                   QStringLiteral("\"%1StyleList.xml\" \"%1startlist.xsl\"").arg(styles), QString()),
@@ -229,8 +230,8 @@ TEST_F(FirstRunTest, SettingsFileComesFromTheProgramFolderOrItsParent) {
     QByteArray expected;  // empty: nothing copied
   };
   const QString userFile = home.Config() + QStringLiteral("/Orvik2/Orvik2.ini");
-  for (const Case& c : {Case{"program", true, true, "PROGRAM"}, Case{"parent", false, true, "PARENT"},
-                        Case{"none", false, false, ""}}) {
+  for (const Case& c : {Case{"program", true, true, "PROGRAM"},
+                        Case{"parent", false, true, "PARENT"}, Case{"none", false, false, ""}}) {
     SCOPED_TRACE(c.name);
     QFile::remove(userFile);
     QFile::remove(program + QStringLiteral("/Orvik2.ini"));
