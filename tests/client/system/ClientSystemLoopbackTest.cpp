@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "client/network/NetworkSystemTestSupport.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/system/ClientSystemTestSupport.h"
+#include "client/system/clsClientSystem.h"
+#include "client/system/clsCommandLine.h"
+#include "common/CbasGeneralFiles.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/RecordingProcessLauncher.h"
+#include "support/DemoEventCopy.h"
+#include "support/SignalLog.h"
+#include "support/TemporaryHome.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using ClientSystemTest::RecordingClientWindows;
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+qint32 FreePort() {
+  QTcpServer server;
+  server.listen(QHostAddress::LocalHost, 0);
+  return server.serverPort();
+}
+
+// A program as every client program of the system is built: it creates its
+// client system and connects as its command line says, but only in its
+// handler of Initialized.
+class HeadlessProgram {
+ public:
+  explicit HeadlessProgram(QString commandLineText)
+      : commandLineText_(std::move(commandLineText)) {
+    QObject::connect(&clientSystem, &clsClientSystem::Initialized, [this] { OnInitialized(); });
+    TestSupport::LogSignals(clientSystem, events,
+                            {{&clsClientSystem::Connecting, "Connecting"},
+                             {&clsClientSystem::Connected, "Connected"},
+                             {&clsClientSystem::Disconnected, "Disconnected"},
+                             {&clsClientSystem::ConnectFailed, "ConnectFailed"}});
+  }
+
+  void Start(bool allowDataFolderConnection, bool startBackup, bool showStartLogo) {
+    clientSystem.Init(nullptr, QStringLiteral("Headless"), true, allowDataFolderConnection, true,
+                      true, startBackup, false, false, showStartLogo);
+  }
+  clsNetworkSystem& Network() { return *clientSystem.NetworkSystemObject(); }
+  bool IsConnected() const {
+    return clientSystem.NetworkStatus() == OrvikNetworkStatus::onsConnect;
+  }
+
+  clsClientSystem clientSystem;
+  clsCommandLine commandLine;
+  QStringList events;
+
+ private:
+  void OnInitialized() {
+    events.append(QStringLiteral("Initialized"));
+    commandLine.DataSet(&Network(), commandLineText_);
+    if (commandLine.AutoConnect())
+      clientSystem.Connect(commandLine.AutoConnectHost());
+    else if (!commandLine.NoConnectDialog())
+      clientSystem.Connect(QString());
+    if (commandLine.DebugMode()) clientSystem.setDebugMode(true);
+  }
+
+  QString commandLineText_;
+};
+
+// The connect dialog of the root: the user picks the event folder and
+// listening on a port; the choice comes back after the dialog was shown.
+class ConfirmingNetworkWindows : public NetworkSystemTest::RecordingNetworkWindows {
+ public:
+  void ShowConnectDialog(clsNetworkSystem& networkSystem,
+                         const ConnectDialogSettings& settings) override {
+    RecordingNetworkWindows::ShowConnectDialog(networkSystem, settings);
+    if (folder.isEmpty()) return;
+    QTimer::singleShot(0, &networkSystem, [this, &networkSystem] {
+      connectDialogOpen = false;
+      networkSystem.OnConnectDialogSelected(folder, true, listenerPort, false, false);
+    });
+  }
+
+  QString folder;
+  qint32 listenerPort = 0;
+};
+
+class ClientSystemLoopbackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedComputerName_ = qgetenv("ORVIK_COMPUTER_NAME");
+    qputenv("ORVIK_COMPUTER_NAME", "orvik-test-pc");
+    Platform::ProcessLauncher::SetCurrent(&launcher);
+    eventFolder = eventParent.path() + QStringLiteral("/Day1");
+    QDir().mkpath(eventFolder);
+    eventFiles = TestSupport::CopyDemoEvent(eventFolder);
+    ASSERT_FALSE(eventFiles.isEmpty());
+  }
+  void TearDown() override {
+    Platform::ProcessLauncher::SetCurrent(nullptr);
+    qputenv("ORVIK_COMPUTER_NAME", savedComputerName_);
+  }
+
+  // The root: started with the start logo, it opens the event folder through
+  // the connect dialog and listens for clients.
+  std::unique_ptr<HeadlessProgram> StartRoot() {
+    auto root = std::make_unique<HeadlessProgram>(QString());
+    networkWindows.folder = eventFolder;
+    networkWindows.listenerPort = port;
+    root->Start(true, false, true);
+    return root;
+  }
+
+  TemporaryHome home;
+  QTemporaryDir eventParent;
+  QString eventFolder;
+  QStringList eventFiles;
+  qint32 port = FreePort();
+  RecordingClientWindows clientWindows;
+  ConfirmingNetworkWindows networkWindows;
+  Platform::RecordingProcessLauncher launcher;
+
+ private:
+  QByteArray savedComputerName_;
+};
+
+TEST_F(ClientSystemLoopbackTest, AClientJoinsTheRootFromItsCommandLineAndBacksUpEveryChannel) {
+  std::unique_ptr<HeadlessProgram> root = StartRoot();
+  EXPECT_TRUE(root->events.isEmpty()) << "the start logo holds Initialized back";
+  ASSERT_TRUE(WaitFor([&] { return root->IsConnected() && root->Network().NetworkDataObject()->IsListen(); }));
+  EXPECT_EQ(root->events, (QStringList{"Initialized", "Connecting", "Connected"}));
+  EXPECT_EQ(clientWindows.shown.mid(0, 2), (QStringList{"loading shown", "loading closed"}));
+
+  HeadlessProgram client(QStringLiteral("/a:127.0.0.1:%1 /d /c:OrvikScreen2 /c:tool.bat "
+                                        "/c:../escape /c:bin\\inner")
+                             .arg(port));
+  client.Start(false, true, false);
+  EXPECT_EQ(client.events.value(0), QStringLiteral("Initialized"));
+  EXPECT_TRUE(client.clientSystem.DebugMode());
+  ASSERT_TRUE(WaitFor([&] { return client.IsConnected(); }));
+  EXPECT_EQ(client.events, (QStringList{"Initialized", "Connecting", "Connected"}));
+  EXPECT_EQ(networkWindows.dialogSettings.size(), 1) << "only the root asked the user";
+
+  // The companion programs start once, from the program folder, each told to
+  // join this node; names that could leave the folder are refused.
+  ASSERT_EQ(launcher.Launches().size(), 2);
+  const QString programFolder =
+      Common::CbasGeneral::AddPathSeparator(QCoreApplication::applicationDirPath());
+  EXPECT_EQ(launcher.Launches()[0].target, programFolder + QStringLiteral("OrvikScreen2"));
+  EXPECT_EQ(launcher.Launches()[1].target, programFolder + QStringLiteral("tool.bat"));
+  EXPECT_EQ(launcher.Launches()[0].arguments, QStringList{"/a:localhost"});
+
+  // The backup folder: the connection time, the root's name and its folder's name.
+  const QDir backupBase(home.Documents() + QStringLiteral("/Orvik2/AutoBackup"));
+  ASSERT_TRUE(WaitFor([&] { return backupBase.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1; }));
+  const QString backupName = backupBase.entryList(QDir::Dirs | QDir::NoDotAndDotDot).first();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\d{14} \[orvik-test-pc\] Day1$)"))
+                  .match(backupName)
+                  .hasMatch())
+      << backupName.toStdString();
+  for (const QString& name : std::as_const(eventFiles)) {
+    const auto original = Common::CbasGeneral::ReadTextLines(eventFolder + u'/' + name);
+    const auto backup = Common::CbasGeneral::ReadTextLines(backupBase.filePath(backupName) + u'/' + name);
+    ASSERT_TRUE(backup.has_value()) << name.toStdString();
+    EXPECT_EQ(*backup, *original) << name.toStdString();
+  }
+
+  // A disconnect that was asked for shows no notice; the next connection
+  // starts no program again.
+  client.clientSystem.Disconnect();
+  ASSERT_TRUE(WaitFor([&] { return !client.IsConnected(); }));
+  client.clientSystem.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
+  ASSERT_TRUE(WaitFor([&] { return client.IsConnected(); }));
+  EXPECT_EQ(launcher.Launches().size(), 2);
+  EXPECT_FALSE(clientWindows.shown.contains(QStringLiteral("disconnect notice")));
+
+  // Losing the root unasked for brings the notice.
+  root.reset();
+  ASSERT_TRUE(WaitFor([&] { return client.events.last() == QStringLiteral("Disconnected"); }));
+  EXPECT_EQ(clientWindows.shown.count(QStringLiteral("disconnect notice")), 1);
+}
+
+TEST_F(ClientSystemLoopbackTest, WithoutAHostTheCommandLineDecidesOnTheConnectDialog) {
+  const struct {
+    const char* commandLine;
+    int dialogs;
+  } cases[] = {{"", 1}, {"/n", 0}, {"-N /x:1", 0}};
+  for (const auto& c : cases) {
+    networkWindows.dialogSettings.clear();
+    networkWindows.connectDialogOpen = false;
+    HeadlessProgram program(QString::fromLatin1(c.commandLine));
+    program.Start(false, false, false);
+    EXPECT_EQ(networkWindows.dialogSettings.size(), c.dialogs) << c.commandLine;
+    EXPECT_FALSE(program.IsConnected());
+  }
+}
+
+}  // namespace
+}  // namespace OrvikClient2
