@@ -25,13 +25,12 @@ void AppendWhole(Messages& messages, const clsFileData& entry) {
   messages.append({kAnswerInitData, entry.DataName(), entry.JoinedData()});
 }
 
+}  // namespace
+
 int ReadNumber(const QString& text) {
   const double value = Platform::NumberText::LeadingNumber(text);
-  // A number past the range of versions and counts matches none of them.
   return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : 0;
 }
-
-}  // namespace
 
 QString DataList(const clsFolderData& folder) {
   QStringList fields;

@@ -32,6 +32,10 @@ Messages FullLoad(const clsFolderData& folder);
 // A field that is not a number reads as zero.
 Messages IncrementalLoad(const clsFolderData& folder, const QString& dataList);
 
+// A version or line count read from the wire: its leading number, zero when
+// there is none or it lies beyond the range of an int.
+int ReadNumber(const QString& text);
+
 // The bytes the messages take on the wire.
 qint64 ByteCount(const Messages& messages);
 

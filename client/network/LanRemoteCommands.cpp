@@ -139,7 +139,7 @@ bool LanRemoteCommands::HandleInitialData(const QString& command, const QString&
     clsFolderData& folder = form_.Folder();
     if (folder.IsKeepSyncData())
       if (clsFileData* entry = folder.FileData(option))
-        entry->setVersion(static_cast<int>(Platform::NumberText::LeadingNumber(data)));
+        entry->setVersion(LanInitialData::ReadNumber(data));
   } else if (command == QLatin1String("AnswerInitData")) {
     clsFolderData& folder = form_.Folder();
     if (folder.IsKeepSyncData()) folder.SetJoinedData(option, data);
