@@ -34,6 +34,7 @@ bool IsInside(const QString& path, const QString& folder) {
 // same name. Each listed name becomes one safe path component that must land
 // inside `target`; links are not followed, so a loop cannot run away.
 void CopyFolderContent(const QString& source, const QString& target) {
+  if (!QFileInfo(source).isDir()) return;
   QDir().mkpath(target);
   const QFileInfoList entries = QDir(source).entryInfoList(
       QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

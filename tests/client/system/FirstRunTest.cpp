@@ -262,4 +262,11 @@ TEST_F(FirstRunTest, CopiedNamesStayInsideTheNewFolder) {
   EXPECT_FALSE(Exists(userBase + QStringLiteral("/Data/..\\escape.dat")));
 }
 
+TEST_F(FirstRunTest, InstallationWithoutSampleLeavesNoEmptySampleFolder) {
+  ASSERT_TRUE(QDir(program + QStringLiteral("/Data/Sample")).removeRecursively());
+  SetupEnvironment(client, program).Run();
+  EXPECT_FALSE(Exists(userBase + QStringLiteral("/Data/Sample")));
+  EXPECT_EQ(Menu("LANGUAGE"), QStringLiteral("en"));
+}
+
 }  // namespace
