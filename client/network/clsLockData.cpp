@@ -1,0 +1,228 @@
+#include "client/network/clsLockData.h"
+
+#include "client/network/RecordLineFields.h"
+#include "client/network/SignalConnections.h"
+#include "client/network/clsFolderData.h"
+#include "client/network/clsLockRequest.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkTreeData.h"
+#include "client/network/clsSyncData.h"
+#include "common/CclsSplit.h"
+#include "common/DelimiterTokens.h"
+#include "common/basCommonFunctionTextForms.h"
+#include "platform/Clock.h"
+#include "platform/Format.h"
+#include "platform/NumberText.h"
+
+namespace OrvikClient2 {
+
+namespace {
+
+const QString kLock = QStringLiteral("Lock");
+const QString kUnlock = QStringLiteral("Unlock");
+const QString kSuccess = QStringLiteral("Success");
+const QString kFailure = QStringLiteral("Failure");
+
+qint32 ReadLockID(const QString& text) {
+  return static_cast<qint32>(Platform::NumberText::LeadingNumber(text));
+}
+
+}  // namespace
+
+clsLockData::clsLockData(QObject* parent) : QObject(parent) {}
+
+std::unique_ptr<clsLockRequest> clsLockData::LockRequestObject() {
+  auto request = std::make_unique<clsLockRequest>();
+  request->SetNetworkDataObject(mNetworkData);
+  request->SetLockDataObject(this);
+  return request;
+}
+
+const clsLockItem* clsLockData::LockItem(const QString& objectId) const {
+  return mLockItemSet.Find(objectId);
+}
+
+void clsLockData::SetNetworkDataObject(clsNetworkData* networkData) {
+  DisconnectAll(mNetworkConnections);
+  mNetworkData = networkData;
+  if (networkData == nullptr) return;
+  mNetworkConnections = {
+      connect(networkData, &clsNetworkData::DataRequested, this, &clsLockData::OnDataRequested),
+      connect(networkData, &clsNetworkData::RequestedDataReplied, this,
+              [this](const QString& targetValue) {
+                if (targetValue == QLatin1String("LOCK") || targetValue == QLatin1String("UNLOCK"))
+                  RaiseLockEvents();
+              }),
+      connect(networkData, &clsNetworkData::Disconnected, this, &clsLockData::OnLinkLost),
+      connect(networkData, &clsNetworkData::Clock, this, &clsLockData::CompactLockData)};
+}
+
+void clsLockData::SetNetworkTreeDataObject(clsNetworkTreeData* networkTreeData) {
+  disconnect(mTreeConnection);
+  mNetworkTreeData = networkTreeData;
+  if (networkTreeData != nullptr)
+    mTreeConnection = connect(networkTreeData, &clsNetworkTreeData::ClientDisconnected, this,
+                              &clsLockData::OnNodeLost);
+}
+
+void clsLockData::SetLockSyncDataObject(clsSyncData* lockSyncData) {
+  DisconnectAll(mSyncConnections);
+  mLockSyncData = lockSyncData;
+  if (lockSyncData == nullptr) return;
+  mSyncConnections = {
+      connect(lockSyncData, &clsSyncData::GotInitData, this, &clsLockData::ApplyLockLog),
+      connect(lockSyncData, &clsSyncData::GotAdditionalData, this, &clsLockData::ApplyLockLog)};
+}
+
+QString clsLockData::FormatLockLine(double lockDate, const QString& kind,
+                                    const QString& nodeAddress, qint32 lockID,
+                                    const QString& objectId) {
+  return Platform::Format::Value(lockDate, QStringLiteral("hh:nn:ss")) + ',' + kind + ',' +
+         nodeAddress + ',' + QString::number(lockID) + ',' + objectId;
+}
+
+bool clsLockData::IsRoot() const {
+  return mNetworkData && mNetworkData->IsRootNode();
+}
+
+void clsLockData::OnDataRequested(const QString& targetValue, const QString& optionValue,
+                                  const QString& fromNodeAddress, QString& answerValue) {
+  const bool isLock = targetValue == QLatin1String("LOCK");
+  if (!isLock && targetValue != QLatin1String("UNLOCK")) return;
+  // Only the root's table grants locks; a copy elsewhere must not answer for it.
+  if (!IsRoot()) return;
+  Common::CclsSplit fields;
+  fields.setExpression(QStringLiteral(","), optionValue);
+  const qint32 lockID = ReadLockID(fields.Value(0));
+  const QString objectId = fields.Value(1);
+  // The holder is the requesting node as the routing delivered it, never a
+  // name inside the request, so no node can take or free a lock for another.
+  answerValue = isLock ? AnswerLock(fromNodeAddress, lockID, objectId)
+                       : AnswerUnlock(fromNodeAddress, lockID, objectId);
+}
+
+QString clsLockData::AnswerLock(const QString& nodeAddress, qint32 lockID,
+                                const QString& objectId) {
+  if (objectId.isEmpty() || IsLocked(objectId)) return kFailure;
+  clsLockItem item;
+  item.LockDate = Platform::Clock::Current().Now();
+  item.LockID = lockID;
+  item.NodeAddress = nodeAddress;
+  item.ObjectId = objectId;
+  AddLock(item);
+  AddLockLog(kLock, nodeAddress, lockID, objectId);
+  return kSuccess;
+}
+
+QString clsLockData::AnswerUnlock(const QString& nodeAddress, qint32 lockID,
+                                  const QString& objectId) {
+  if (objectId.isEmpty()) {
+    RemoveLocksOf(nodeAddress, lockID);
+    AddLockLog(kUnlock, nodeAddress, lockID, QString());
+    return kSuccess;
+  }
+  const clsLockItem* item = LockItem(objectId);
+  if (item == nullptr || item->NodeAddress != nodeAddress || item->LockID != lockID ||
+      item->ObjectId != objectId)
+    return kFailure;
+  RemoveLock(objectId);
+  AddLockLog(kUnlock, nodeAddress, lockID, objectId);
+  return kSuccess;
+}
+
+void clsLockData::ApplyLockLog(const QStringList& lines) {
+  // The root's table is the original; its own lock data only echoes it.
+  if (IsRoot()) return;
+  for (const QString& line : lines) ApplyLockLine(line);
+  RaiseLockEvents();
+}
+
+void clsLockData::ApplyLockLine(const QString& line) {
+  const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);
+  if (!fields) return;
+  const QString kind = fields->Value(1);
+  const QString nodeAddress = fields->Value(2);
+  const qint32 lockID = ReadLockID(fields->Value(3));
+  const QString objectId = fields->Value(4);
+  if (kind == kLock) {
+    clsLockItem item;
+    item.LockDate = Common::basCommonFunction::ParseDateTimeText(fields->Value(0), 0.0);
+    item.LockID = lockID;
+    item.NodeAddress = nodeAddress;
+    item.ObjectId = objectId;
+    AddLock(item);
+  } else if (kind == kUnlock) {
+    if (objectId.isEmpty())
+      RemoveLocksOf(nodeAddress, lockID);
+    else
+      RemoveLock(objectId);
+  }
+}
+
+void clsLockData::AddLockLog(const QString& kind, const QString& nodeAddress, qint32 lockID,
+                             const QString& objectId) {
+  if (mLockSyncData)
+    mLockSyncData->AddData(
+        FormatLockLine(Platform::Clock::Current().Now(), kind, nodeAddress, lockID, objectId));
+}
+
+void clsLockData::AddLock(const clsLockItem& item) {
+  // An object id already locked (or no object id at all) leaves the table as it was.
+  if (!item.ObjectId.isEmpty() && !mLockItemSet.HasKey(item.ObjectId))
+    mLockItemSet.Add(item, item.ObjectId);
+  mPendingEventList.append({true, item.ObjectId});
+}
+
+void clsLockData::RemoveLock(const QString& objectId) {
+  if (mLockItemSet.HasKey(objectId)) mLockItemSet.Remove(objectId);
+  mPendingEventList.append({false, objectId});
+}
+
+void clsLockData::RemoveLocksOf(const QString& nodeAddress, qint32 lockID) {
+  QStringList released;
+  for (const clsLockItem& item : mLockItemSet)
+    if (item.NodeAddress == nodeAddress && (lockID == 0 || item.LockID == lockID))
+      released.append(item.ObjectId);
+  for (const QString& objectId : released) RemoveLock(objectId);
+}
+
+void clsLockData::RaiseLockEvents() {
+  if (mPendingEventList.isEmpty()) return;
+  // Taken out first: a listener may lock again and start a batch of its own.
+  const QList<PendingEvent> pending = std::exchange(mPendingEventList, {});
+  for (const PendingEvent& event : pending) {
+    if (event.isLocked)
+      emit Locked(event.objectId);
+    else
+      emit Unlocked(event.objectId);
+  }
+  emit Refresh();
+}
+
+void clsLockData::OnNodeLost(const QString& nodeAddress) {
+  if (!IsRoot()) return;
+  RemoveLocksOf(nodeAddress, 0);
+  AddLockLog(kUnlock, nodeAddress, 0, QString());
+  RaiseLockEvents();
+}
+
+void clsLockData::OnLinkLost() {
+  for (const clsLockItem& item : mLockItemSet) mPendingEventList.append({false, item.ObjectId});
+  mLockItemSet = LockItemCollection();
+  RaiseLockEvents();
+}
+
+void clsLockData::CompactLockData() {
+  if (!IsRoot() || mLockSyncData.isNull()) return;
+  clsFolderData* folder = mNetworkData->FolderDataObject();
+  if (folder == nullptr ||
+      folder->JoinedData(mLockSyncData->DataName()).size() <= kCompactionThreshold)
+    return;
+  QString content;
+  for (const clsLockItem& item : mLockItemSet)
+    content += FormatLockLine(item.LockDate, kLock, item.NodeAddress, item.LockID, item.ObjectId) +
+               Common::DelimiterTokens::kLineDelimiter;
+  mLockSyncData->RenewData(content);
+}
+
+}  // namespace OrvikClient2

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "client/network/clsLockItem.h"
+#include "platform/KeyedCollection.h"
+
+namespace OrvikClient2 {
+
+class clsLockRequest;
+class clsNetworkData;
+class clsNetworkTreeData;
+class clsSyncData;
+
+// The table of record locks. The root alone grants and releases locks,
+// answering the "LOCK" and "UNLOCK" requests of every node one at a time,
+// and publishes each change as a line of the synchronised data "LOCK"; every
+// other node rebuilds its copy of the table from those lines, so that any
+// window can show who holds what and refuse an edit early.
+class clsLockData : public QObject {
+  Q_OBJECT
+
+ public:
+  using LockItemCollection = Platform::KeyedCollection<clsLockItem>;
+
+  // The joined lock data the root lets grow before it writes it anew with
+  // only the locks held now.
+  static constexpr int kCompactionThreshold = 512;
+
+  explicit clsLockData(QObject* parent = nullptr);
+
+  // Keyed by object id without regard to case: one lock per object id.
+  const LockItemCollection& LockItemSet() const { return mLockItemSet; }
+  // A new requester with its own lock id, bound to the link and to this table.
+  std::unique_ptr<clsLockRequest> LockRequestObject();
+  // The lock on that object id; nullptr when there is none.
+  const clsLockItem* LockItem(const QString& objectId) const;
+  bool IsLocked(const QString& objectId) const { return LockItem(objectId) != nullptr; }
+
+  // For the network system: the three sources the table follows.
+  void SetNetworkDataObject(clsNetworkData* networkData);
+  void SetNetworkTreeDataObject(clsNetworkTreeData* networkTreeData);
+  void SetLockSyncDataObject(clsSyncData* lockSyncData);
+
+  // One lock line: time of day, kind, holder, lock id and object id.
+  static QString FormatLockLine(double lockDate, const QString& kind, const QString& nodeAddress,
+                                qint32 lockID, const QString& objectId);
+
+ signals:
+  void Refresh();
+  void Locked(const QString& objectId);
+  void Unlocked(const QString& objectId);
+
+ private:
+  struct PendingEvent {
+    bool isLocked;
+    QString objectId;
+  };
+
+  bool IsRoot() const;
+  void OnDataRequested(const QString& targetValue, const QString& optionValue,
+                       const QString& fromNodeAddress, QString& answerValue);
+  QString AnswerLock(const QString& nodeAddress, qint32 lockID, const QString& objectId);
+  QString AnswerUnlock(const QString& nodeAddress, qint32 lockID, const QString& objectId);
+  void ApplyLockLog(const QStringList& lines);
+  void ApplyLockLine(const QString& line);
+  void AddLockLog(const QString& kind, const QString& nodeAddress, qint32 lockID,
+                  const QString& objectId);
+  void AddLock(const clsLockItem& item);
+  void RemoveLock(const QString& objectId);
+  // Removes the locks of the node, only those of `lockID` unless it is 0.
+  void RemoveLocksOf(const QString& nodeAddress, qint32 lockID);
+  void RaiseLockEvents();
+  void OnNodeLost(const QString& nodeAddress);
+  void OnLinkLost();
+  void CompactLockData();
+
+  LockItemCollection mLockItemSet;
+  QList<PendingEvent> mPendingEventList;
+  QPointer<clsNetworkData> mNetworkData;
+  QPointer<clsNetworkTreeData> mNetworkTreeData;
+  QPointer<clsSyncData> mLockSyncData;
+  QList<QMetaObject::Connection> mNetworkConnections;
+  QMetaObject::Connection mTreeConnection;
+  QList<QMetaObject::Connection> mSyncConnections;
+};
+
+}  // namespace OrvikClient2

@@ -1,0 +1,247 @@
+#include "client/network/clsNetworkTreeData.h"
+
+#include "client/network/RecordLineFields.h"
+#include "client/network/SignalConnections.h"
+#include "client/network/clsFolderData.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsSyncData.h"
+#include "common/CclsSplit.h"
+#include "common/DelimiterTokens.h"
+#include "common/basCommonFunctionTextForms.h"
+#include "platform/Clock.h"
+#include "platform/Format.h"
+#include "platform/NumberText.h"
+
+namespace OrvikClient2 {
+
+namespace {
+
+namespace Text = Common::basCommonFunction;
+
+const QString kItemDelimiter = Common::DelimiterTokens::kItemDelimiter;
+
+QString Decimal(qint32 value) {
+  return QString::number(value);
+}
+
+// True for the node itself and every node below it. An address that ends
+// at its slot ("pc-main(1)", when the client had not named itself) stands
+// for whatever node sits on that slot, but not for slot 10 to 19.
+bool IsAtOrBelow(const QString& address, const QString& nodeAddress) {
+  if (!address.startsWith(nodeAddress, Qt::CaseInsensitive)) return false;
+  return address.size() == nodeAddress.size() || nodeAddress.endsWith(QLatin1Char(')')) ||
+         address.at(nodeAddress.size()) == QLatin1Char('(');
+}
+
+qint32 ReadWholeNumber(const QString& text) {
+  return static_cast<qint32>(Platform::NumberText::LeadingNumber(text));
+}
+
+}  // namespace
+
+clsNetworkTreeData::clsNetworkTreeData(QObject* parent) : QObject(parent) {}
+
+QList<std::shared_ptr<clsNetworkTreeItem>> clsNetworkTreeData::RepliableTreeItemSet(
+    const QString& replyFunctionName) const {
+  const QString wanted = kItemDelimiter + replyFunctionName + kItemDelimiter;
+  QList<std::shared_ptr<clsNetworkTreeItem>> items;
+  for (const std::shared_ptr<clsNetworkTreeItem>& item : mTreeItemSet)
+    if ((kItemDelimiter + item->ReplyFunction + kItemDelimiter).contains(wanted))
+      items.append(item);
+  return items;
+}
+
+QString clsNetworkTreeData::ThisNodeAddress() const {
+  return mNetworkData ? mNetworkData->ThisNodeAddress() : QString();
+}
+
+void clsNetworkTreeData::AddFunctionStartLog(const QString& functionName, qint32 workingIndex) {
+  AddNetworkLog(0, QStringLiteral("FunctionStarted"), functionName + ',' + Decimal(workingIndex));
+}
+
+void clsNetworkTreeData::AddFunctionStopLog(const QString& functionName, qint32 workingIndex) {
+  AddNetworkLog(0, QStringLiteral("FunctionStopped"), functionName + ',' + Decimal(workingIndex));
+}
+
+void clsNetworkTreeData::AddFunctionConditionChangeLog(const QString& functionName,
+                                                       const QString& condition,
+                                                       qint32 workingIndex) {
+  AddNetworkLog(0, QStringLiteral("FunctionConditionChanged"),
+                functionName + ',' + Decimal(workingIndex) + ',' + Text::EscapeComma(condition));
+}
+
+void clsNetworkTreeData::SetNetworkDataObject(clsNetworkData* networkData) {
+  DisconnectAll(mNetworkConnections);
+  mNetworkData = networkData;
+  if (networkData == nullptr) return;
+  clsNetworkData* link = networkData;
+  mNetworkConnections = {
+      connect(link, &clsNetworkData::Connected, this, &clsNetworkTreeData::OnConnected),
+      connect(link, &clsNetworkData::Disconnected, this, &clsNetworkTreeData::OnDisconnected),
+      connect(link, &clsNetworkData::ListenStarted, this,
+              [this, link] {
+                AddNetworkLog(0, QStringLiteral("ListenStarted"), Decimal(link->ListenerPort()));
+              }),
+      connect(link, &clsNetworkData::BackupStarted, this,
+              [this, link] {
+                AddNetworkLog(0, QStringLiteral("BackupStarted"),
+                              link->FolderDataObject()->DataFolderName());
+              }),
+      connect(link, &clsNetworkData::SocketOpened, this,
+              [this](qint16 socketIndex, const QString& clientIP) {
+                AddNetworkLog(socketIndex, QStringLiteral("SocketOpened"), clientIP);
+              }),
+      connect(link, &clsNetworkData::ClientConnecting, this,
+              [this, link](qint16 socketIndex) {
+                AddNetworkLog(socketIndex, QStringLiteral("ClientConnecting"),
+                              link->ClientDescription(socketIndex));
+              }),
+      connect(link, &clsNetworkData::ClientConnected, this,
+              [this, link](qint16 socketIndex) {
+                AddNetworkLog(socketIndex, QStringLiteral("ClientConnected"),
+                              link->ClientDescription(socketIndex));
+              }),
+      connect(link, &clsNetworkData::ClientDisconnected, this,
+              [this](qint16 socketIndex) {
+                AddNetworkLog(socketIndex, QStringLiteral("ClientDisconnected"), QString());
+              }),
+      connect(link, &clsNetworkData::SocketClosed, this,
+              [this](qint16 socketIndex) {
+                AddNetworkLog(socketIndex, QStringLiteral("SocketClosed"), QString());
+              }),
+      connect(link, &clsNetworkData::SocketErrorToClient, this,
+              [this](qint16 socketIndex, const QString&, const QString& description) {
+                AddNetworkLog(socketIndex, QStringLiteral("SocketError"), description);
+              }),
+      connect(link, &clsNetworkData::SocketTimeout, this, [this](qint16 socketIndex) {
+        AddNetworkLog(socketIndex, QStringLiteral("SocketTimeout"), QString());
+      })};
+}
+
+void clsNetworkTreeData::SetNetworkLogSyncDataObject(clsSyncData* networkLog) {
+  DisconnectAll(mLogConnections);
+  mNetworkLogSyncData = networkLog;
+  if (networkLog == nullptr) return;
+  mLogConnections = {
+      // The initial lines build the tree quietly; the next new line raises Refresh.
+      connect(networkLog, &clsSyncData::GotInitData, this, &clsNetworkTreeData::ReadNetworkLog),
+      connect(networkLog, &clsSyncData::GotAdditionalData, this, [this](const QStringList& lines) {
+        ReadNetworkLog(lines);
+        if (!mIsChanged) return;
+        mIsChanged = false;
+        emit Refresh();
+      })};
+}
+
+void clsNetworkTreeData::AddNetworkLog(qint16 socketIndex, const QString& eventWord,
+                                       const QString& value) {
+  if (mNetworkData.isNull() || mNetworkLogSyncData.isNull()) return;
+  QString address = mNetworkData->ThisNodeAddress();
+  if (socketIndex >= 1)
+    address += '(' + Decimal(socketIndex) + ')' + mNetworkData->ClientComputerName(socketIndex);
+  const QString now = Platform::Format::Value(Platform::Clock::Current().Now(),
+                                              QStringLiteral("yyyy/mm/dd hh:nn:ss"));
+  mNetworkLogSyncData->AddData(now + ',' + address + ',' + eventWord + ',' + value);
+}
+
+void clsNetworkTreeData::ReadNetworkLog(const QStringList& lines) {
+  for (const QString& line : lines) ReadLine(line);
+}
+
+void clsNetworkTreeData::ReadLine(const QString& line) {
+  const std::optional<Common::CclsSplit> split = SplitRecordLine(line);
+  if (!split) return;
+  const Common::CclsSplit& fields = *split;
+  const QString address = fields.Value(1);
+  const QString word = fields.Value(2);
+  // A line without an address would stand for every node of the tree.
+  if (address.isEmpty()) return;
+  if (word == QLatin1String("ClientDisconnected")) {
+    RemoveNodeAndBelow(address);
+    mIsChanged = true;
+    return;
+  }
+  static const QStringList kTreeWords = {QStringLiteral("RootNodeStarted"),
+                                         QStringLiteral("ListenStarted"),
+                                         QStringLiteral("BackupStarted"),
+                                         QStringLiteral("ClientConnected"),
+                                         QStringLiteral("Version"),
+                                         QStringLiteral("ReplyFunction"),
+                                         QStringLiteral("FunctionStarted"),
+                                         QStringLiteral("FunctionStopped"),
+                                         QStringLiteral("FunctionConditionChanged")};
+  if (!kTreeWords.contains(word)) return;
+  clsNetworkTreeItem& item = GetTreeItem(address);
+  const QString value = fields.Value(3);
+  if (word == QLatin1String("ReplyFunction")) {
+    item.ReplyFunction = value;
+    return;  // a node's reply functions alone do not redraw the tree
+  }
+  mIsChanged = true;
+  if (word == QLatin1String("RootNodeStarted")) {
+    item.Description = value;
+    emit ClientConnected(item.NodeAddress);
+  } else if (word == QLatin1String("ListenStarted")) {
+    item.ListenPort = ReadWholeNumber(value);
+    item.IsListen = true;
+  } else if (word == QLatin1String("BackupStarted")) {
+    item.IsBackup = true;
+  } else if (word == QLatin1String("ClientConnected")) {
+    item.Description = value;
+    item.ConnectedDateTime = Text::ParseDateTimeText(fields.Value(0), 0.0);
+    emit ClientConnected(item.NodeAddress);
+  } else if (word == QLatin1String("Version")) {
+    item.Version = value;
+  } else if (word == QLatin1String("FunctionStarted")) {
+    item.FunctionStarted(value, ReadWholeNumber(fields.Value(4)));
+  } else if (word == QLatin1String("FunctionStopped")) {
+    item.FunctionStopped(value, ReadWholeNumber(fields.Value(4)));
+  } else {
+    item.FunctionConditionChanged(value, ReadWholeNumber(fields.Value(4)),
+                                  Text::UnescapeComma(fields.Value(5)));
+  }
+}
+
+clsNetworkTreeItem& clsNetworkTreeData::GetTreeItem(const QString& nodeAddress) {
+  if (std::shared_ptr<clsNetworkTreeItem>* found = mTreeItemSet.Find(nodeAddress)) return **found;
+  auto item = std::make_shared<clsNetworkTreeItem>();
+  item->NodeAddress = nodeAddress;
+  const qsizetype open = nodeAddress.lastIndexOf('(');
+  if (open >= 0) {
+    item->ParentNodeAddress = nodeAddress.left(open);
+    item->ComputerName = nodeAddress.mid(nodeAddress.lastIndexOf(')') + 1);
+    // Parents first, so the tree's order runs from the root downwards.
+    if (!item->ParentNodeAddress.isEmpty()) GetTreeItem(item->ParentNodeAddress);
+  } else {
+    item->ComputerName = nodeAddress;
+  }
+  mTreeItemSet.Add(item, nodeAddress);
+  return *item;
+}
+
+void clsNetworkTreeData::RemoveNodeAndBelow(const QString& nodeAddress) {
+  QStringList removed;
+  for (const std::shared_ptr<clsNetworkTreeItem>& item : mTreeItemSet)
+    if (IsAtOrBelow(item->NodeAddress, nodeAddress)) removed.append(item->NodeAddress);
+  for (const QString& address : removed) {
+    mTreeItemSet.Remove(address);
+    emit ClientDisconnected(address);
+  }
+}
+
+void clsNetworkTreeData::OnConnected() {
+  if (mNetworkData->IsRootNode())
+    AddNetworkLog(0, QStringLiteral("RootNodeStarted"), mNetworkData->ThisNodeDescription());
+  AddNetworkLog(0, QStringLiteral("ReplyFunction"), mNetworkData->ReplyFunctionList());
+  AddNetworkLog(0, QStringLiteral("Version"), Text::GetVersionText());
+}
+
+void clsNetworkTreeData::OnDisconnected() {
+  const TreeItemSet lost = mTreeItemSet;
+  for (const std::shared_ptr<clsNetworkTreeItem>& item : lost)
+    emit ClientDisconnected(item->NodeAddress);
+  mTreeItemSet = TreeItemSet();
+  emit Refresh();
+}
+
+}  // namespace OrvikClient2

@@ -1,0 +1,279 @@
+#include <memory>
+
+#include "EventNetworkTestSupport.h"
+#include "client/network/clsLockRequest.h"
+#include "client/network/clsRequest.h"
+#include "common/DelimiterTokens.h"
+#include "platform/DateSerial.h"
+
+namespace EventNetworkTest {
+namespace {
+
+using OrvikClient2::clsLockItem;
+using OrvikClient2::clsLockRequest;
+using OrvikClient2::clsRequest;
+
+// An editor's requester with a record of what it raised.
+struct Editor {
+  explicit Editor(EventNode& node) : request(node.locks.LockRequestObject()) {
+    const auto note = [this](const char* word) {
+      return [this, word](const QString& objectId) { events << QLatin1String(word) + objectId; };
+    };
+    QObject::connect(request.get(), &clsLockRequest::LockSucceeded, note("LockSucceeded:"));
+    QObject::connect(request.get(), &clsLockRequest::LockFailed, note("LockFailed:"));
+    QObject::connect(request.get(), &clsLockRequest::UnlockSucceeded, note("UnlockSucceeded:"));
+    QObject::connect(request.get(), &clsLockRequest::UnlockFailed, note("UnlockFailed:"));
+    QObject::connect(request.get(), &clsLockRequest::UnlockAllSucceeded,
+                     [this] { events << "UnlockAllSucceeded"; });
+    QObject::connect(request.get(), &clsLockRequest::UnlockAllFailed,
+                     [this] { events << "UnlockAllFailed"; });
+  }
+  std::unique_ptr<clsLockRequest> request;
+  QStringList events;
+};
+
+// What a lock table raised, in order.
+struct TableEvents {
+  explicit TableEvents(clsLockData& locks) {
+    QObject::connect(&locks, &clsLockData::Locked,
+                     [this](const QString& id) { list << "Locked:" + id; });
+    QObject::connect(&locks, &clsLockData::Unlocked,
+                     [this](const QString& id) { list << "Unlocked:" + id; });
+    QObject::connect(&locks, &clsLockData::Refresh, [this] { list << "Refresh"; });
+  }
+  QStringList list;
+};
+
+// The table as one text, holder, lock id and object id of every lock in order.
+QString TableText(const clsLockData& locks) {
+  QStringList rows;
+  for (const clsLockItem& item : locks.LockItemSet())
+    rows << item.NodeAddress + '|' + QString::number(item.LockID) + '|' + item.ObjectId;
+  return rows.join(' ');
+}
+
+QStringList LockLines(EventNode& root) {
+  return root.data.FolderDataObject()->JoinedData("LOCK").split(
+      Common::DelimiterTokens::kLineDelimiter, Qt::SkipEmptyParts);
+}
+
+// A root with two clients, and the table events of all three.
+class LockNetworkTest : public EventNetworkFixture {
+ protected:
+  void SetUp() override {
+    root.OpenAsRoot();
+    desk1.ConnectTo(root);
+    desk2.ConnectTo(root);
+  }
+  // Lets the lines of the lock data reach every node.
+  void Deliver() { Settle(100); }
+
+  EventNode root{"pc-main", "Main"};
+  EventNode desk1{"pc-desk1", "Entry"};
+  EventNode desk2{"pc-desk2", "Entry"};
+  TableEvents rootEvents{root.locks};
+  TableEvents desk1Events{desk1.locks};
+  TableEvents desk2Events{desk2.locks};
+};
+
+TEST_F(LockNetworkTest, TwoNodesRaceForOneLockAndExactlyOneWins) {
+  Editor first(desk1);
+  Editor second(desk2);
+  first.request->TryLock("RUNNER_105");
+  second.request->TryLock("RUNNER_105");
+  ASSERT_TRUE(WaitFor([&] { return first.events.size() == 1 && second.events.size() == 1; }));
+  Deliver();
+
+  const QStringList outcomes = {first.events.first(), second.events.first()};
+  EXPECT_EQ(outcomes.filter("LockSucceeded:RUNNER_105").size(), 1);
+  EXPECT_EQ(outcomes.filter("LockFailed:RUNNER_105").size(), 1);
+  const Editor& winner = first.events.first().startsWith("LockSucceeded") ? first : second;
+  const EventNode& holder = &winner == &first ? desk1 : desk2;
+
+  const QString expected =
+      holder.Address() + '|' + QString::number(winner.request->LockID()) + "|RUNNER_105";
+  for (EventNode* node : {&root, &desk1, &desk2}) EXPECT_EQ(TableText(node->locks), expected);
+  for (const TableEvents* events : {&rootEvents, &desk1Events, &desk2Events})
+    EXPECT_EQ(events->list, QStringList({"Locked:RUNNER_105", "Refresh"}));
+  EXPECT_EQ(LockLines(root),
+            QStringList({"14:05:09,Lock," + holder.Address() + ',' +
+                         QString::number(winner.request->LockID()) + ",RUNNER_105"}));
+  EXPECT_EQ(desk1.locks.LockItem("runner_105")->ObjectId, "RUNNER_105");
+  EXPECT_EQ(desk1.locks.LockItem("runner_105")->LockDate, Platform::DateSerial::FromTime(14, 5, 9))
+      << "elsewhere the time of day alone";
+}
+
+TEST_F(LockNetworkTest, RequestsAreRefusedAtOnceOrByTheRoot) {
+  Editor holder(desk1);
+  holder.request->TryLock("EVENT");
+  ASSERT_TRUE(WaitFor([&] { return !holder.events.isEmpty(); }));
+  Deliver();
+  Editor other(desk2);
+
+  struct Case {
+    const char* name;
+    Editor* editor;
+    std::function<void(clsLockRequest&)> call;
+    const char* outcome;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"held here already", &holder, [](clsLockRequest& r) { r.TryLock("EVENT"); },
+       "LockFailed:EVENT", false},
+      {"same key in lower case", &other, [](clsLockRequest& r) { r.TryLock("event"); },
+       "LockFailed:event", false},
+      {"a comma would cut the id", &other, [](clsLockRequest& r) { r.TryLock("A,B"); },
+       "LockFailed:A,B", false},
+      {"unlock in lower case", &holder, [](clsLockRequest& r) { r.TryUnlock("event"); },
+       "UnlockFailed:event", true},
+      {"unlock of another's lock", &other, [](clsLockRequest& r) { r.TryUnlock("EVENT"); },
+       "UnlockFailed:EVENT", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.editor->events.clear();
+    const qsizetype linesBefore = LockLines(root).size();
+    c.call(*c.editor->request);
+    if (c.sent) {
+      EXPECT_TRUE(c.editor->events.isEmpty()) << "the answer comes from the root";
+      ASSERT_TRUE(WaitFor([&] { return !c.editor->events.isEmpty(); }));
+    }
+    EXPECT_EQ(c.editor->events, QStringList({c.outcome}));
+    EXPECT_EQ(LockLines(root).size(), linesBefore);
+  }
+  Deliver();
+  EXPECT_EQ(TableText(root.locks),
+            desk1.Address() + '|' + QString::number(holder.request->LockID()) + "|EVENT");
+}
+
+TEST_F(LockNetworkTest, ALockIsBoundToTheNodeThatTookIt) {
+  Editor holder(desk1);
+  holder.request->TryLock("CLASS_7");
+  ASSERT_TRUE(WaitFor([&] { return !holder.events.isEmpty(); }));
+  const QString lockID = QString::number(holder.request->LockID());
+
+  // Another node that knows the holder's lock id still cannot free its lock.
+  const std::unique_ptr<clsRequest> forged = desk2.data.RequestObject();
+  QStringList answers;
+  QObject::connect(forged.get(), &clsRequest::Answered, [&](const QString& a) { answers << a; });
+  forged->SendRequest("UNLOCK", lockID + ",CLASS_7");
+  ASSERT_TRUE(WaitFor([&] { return answers.size() == 1; }));
+  forged->SendRequest("UNLOCK", lockID);
+  ASSERT_TRUE(WaitFor([&] { return answers.size() == 2; }));
+  EXPECT_EQ(answers, QStringList({"Failure", "Success"}));
+  EXPECT_TRUE(root.locks.IsLocked("CLASS_7"));
+
+  // A node other than the root does not answer for its copy of the table.
+  forged->SendRequest("LOCK", "5,COURSE_1", desk1.Address());
+  ASSERT_TRUE(WaitFor([&] { return answers.size() == 3; }));
+  EXPECT_EQ(answers.last(), "");
+  Deliver();
+  EXPECT_FALSE(desk1.locks.IsLocked("COURSE_1"));
+  EXPECT_FALSE(root.locks.IsLocked("COURSE_1"));
+}
+
+TEST_F(LockNetworkTest, UnlockAllWithNothingHeldSucceedsQuietly) {
+  Editor editor(desk1);
+  editor.request->TryUnlockAll();
+  ASSERT_TRUE(WaitFor([&] { return !editor.events.isEmpty(); }));
+  Deliver();
+  EXPECT_EQ(editor.events, QStringList({"UnlockAllSucceeded"}));
+  EXPECT_EQ(LockLines(root), QStringList({"14:05:09,Unlock," + desk1.Address() + ',' +
+                                          QString::number(editor.request->LockID()) + ','}));
+  for (const TableEvents* events : {&rootEvents, &desk1Events, &desk2Events})
+    EXPECT_EQ(events->list, QStringList());
+}
+
+TEST_F(LockNetworkTest, ARequesterThatEndsFreesItsLocks) {
+  auto editor = std::make_unique<Editor>(desk2);
+  editor->request->TryLock("RUNNER_1");
+  ASSERT_TRUE(WaitFor([&] { return !editor->events.isEmpty(); }));
+  Deliver();
+  ASSERT_TRUE(desk1.locks.IsLocked("RUNNER_1"));
+
+  editor.reset();
+  ASSERT_TRUE(WaitFor([&] { return !desk1.locks.IsLocked("RUNNER_1"); }));
+  EXPECT_FALSE(root.locks.IsLocked("RUNNER_1"));
+  EXPECT_EQ(desk1Events.list.last(), "Refresh");
+}
+
+TEST_F(LockNetworkTest, ANodeThatDropsLosesItsLocksEverywhere) {
+  Editor editor(desk2);
+  editor.request->TryLock("RUNNER_1");
+  ASSERT_TRUE(WaitFor([&] { return editor.events.size() == 1; }));
+  editor.request->TryUnlock("NOTHING");  // keeps the unlock request busy meanwhile
+  Editor second(desk2);
+  second.request->TryLock("RUNNER_2");
+  ASSERT_TRUE(WaitFor([&] { return second.events.size() == 1 && editor.events.size() == 2; }));
+  Deliver();
+  const QString lost = desk2.Address();
+  desk1Events.list.clear();
+  rootEvents.list.clear();
+
+  desk2.data.DisconnectHost();
+  ASSERT_TRUE(WaitFor([&] { return !desk1.locks.IsLocked("RUNNER_2"); }));
+  Deliver();
+
+  EXPECT_EQ(TableText(root.locks), "");
+  EXPECT_EQ(TableText(desk1.locks), "");
+  EXPECT_EQ(desk1Events.list, QStringList({"Unlocked:RUNNER_1", "Unlocked:RUNNER_2", "Refresh"}));
+  EXPECT_EQ(rootEvents.list, QStringList({"Unlocked:RUNNER_1", "Unlocked:RUNNER_2", "Refresh"}));
+  EXPECT_EQ(LockLines(root).last(), "14:05:09,Unlock," + lost + ",0,");
+  EXPECT_EQ(desk2Events.list.mid(desk2Events.list.size() - 3),
+            QStringList({"Unlocked:RUNNER_1", "Unlocked:RUNNER_2", "Refresh"}))
+      << "the node that lost its link empties its own table";
+}
+
+TEST_F(LockNetworkTest, ALinkLossFailsAWaitingLockAndADisconnectedNodeRefusesAtOnce) {
+  Editor editor(desk1);
+  editor.request->TryLock("RUNNER_9");
+  desk1.data.DisconnectHost();
+  EXPECT_EQ(editor.events, QStringList({"LockFailed:RUNNER_9"}));
+
+  editor.events.clear();
+  editor.request->TryLock("RUNNER_9");
+  editor.request->TryUnlock("RUNNER_9");
+  editor.request->TryUnlockAll();
+  EXPECT_EQ(editor.events,
+            QStringList({"LockFailed:RUNNER_9", "UnlockFailed:RUNNER_9", "UnlockAllFailed"}));
+}
+
+TEST_F(LockNetworkTest, TheRootCompactsTheLockDataOnItsClock) {
+  Editor editor(desk1);
+  QStringList kept;
+  for (int i = 0; i < 12; ++i) {
+    const QString id = "RUNNER_" + QString::number(i);
+    editor.request->TryLock(id);
+    ASSERT_TRUE(WaitFor([&] { return editor.events.size() == 1; }));
+    editor.events.clear();
+    if (i % 3 == 0) {
+      kept << "14:05:09,Lock," + desk1.Address() + ',' + QString::number(editor.request->LockID()) +
+                  ',' + id;
+      continue;
+    }
+    editor.request->TryUnlock(id);
+    ASSERT_TRUE(WaitFor([&] { return editor.events.size() == 1; }));
+    editor.events.clear();
+  }
+  ASSERT_GT(root.data.FolderDataObject()->JoinedData("LOCK").size(),
+            clsLockData::kCompactionThreshold);
+
+  clock.Advance(59000);
+  EXPECT_GT(LockLines(root).size(), kept.size()) << "not before the minute is up";
+  clock.Advance(1000);
+  EXPECT_EQ(LockLines(root), kept);
+
+  // A node that joins now gets only the locks held.
+  EventNode late{"pc-late", "Screen"};
+  late.ConnectTo(root);
+  EXPECT_EQ(TableText(late.locks), TableText(root.locks));
+  EXPECT_EQ(late.locks.LockItemSet().Count(), 4);
+
+  // Short lock data is left alone.
+  const QString before = root.data.FolderDataObject()->JoinedData("LOCK");
+  clock.Advance(60000);
+  EXPECT_EQ(root.data.FolderDataObject()->JoinedData("LOCK"), before);
+}
+
+}  // namespace
+}  // namespace EventNetworkTest
