@@ -139,4 +139,22 @@ TEST_F(ListBoxTest, BackColorReachesTheGridAndTheControl) {
   EXPECT_FALSE(list.Enabled());
 }
 
+TEST_F(ListBoxTest, ListAlignTakesTheGridsAlignmentNumbers) {
+  struct Case {
+    int number;
+    Qt::Alignment alignment;
+  };
+  Fill(1);
+  for (const Case& c :
+       {Case{0, Qt::AlignLeft | Qt::AlignTop}, Case{4, Qt::AlignCenter},
+        Case{7, Qt::AlignRight | Qt::AlignVCenter}, Case{8, Qt::AlignRight | Qt::AlignBottom},
+        Case{9, Qt::AlignLeft | Qt::AlignVCenter}}) {
+    SCOPED_TRACE(c.number);
+    list.setListAlign(c.number);
+    EXPECT_EQ(Qt::Alignment(grid->item(0, 0)->textAlignment()), c.alignment);
+    list.RefreshView();
+    EXPECT_EQ(Qt::Alignment(grid->item(0, 0)->textAlignment()), c.alignment);
+  }
+}
+
 }  // namespace
