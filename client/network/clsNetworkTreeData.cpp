@@ -24,15 +24,6 @@ QString Decimal(qint32 value) {
   return QString::number(value);
 }
 
-// True for the node itself and every node below it. An address that ends
-// at its slot ("pc-main(1)", when the client had not named itself) stands
-// for whatever node sits on that slot, but not for slot 10 to 19.
-bool IsAtOrBelow(const QString& address, const QString& nodeAddress) {
-  if (!address.startsWith(nodeAddress, Qt::CaseInsensitive)) return false;
-  return address.size() == nodeAddress.size() || nodeAddress.endsWith(QLatin1Char(')')) ||
-         address.at(nodeAddress.size()) == QLatin1Char('(');
-}
-
 qint32 ReadWholeNumber(const QString& text) {
   return static_cast<qint32>(Platform::NumberText::LeadingNumber(text));
 }
@@ -222,7 +213,8 @@ clsNetworkTreeItem& clsNetworkTreeData::GetTreeItem(const QString& nodeAddress) 
 void clsNetworkTreeData::RemoveNodeAndBelow(const QString& nodeAddress) {
   QStringList removed;
   for (const std::shared_ptr<clsNetworkTreeItem>& item : mTreeItemSet)
-    if (IsAtOrBelow(item->NodeAddress, nodeAddress)) removed.append(item->NodeAddress);
+    if (item->NodeAddress.startsWith(nodeAddress, Qt::CaseInsensitive))
+      removed.append(item->NodeAddress);
   for (const QString& address : removed) {
     mTreeItemSet.Remove(address);
     emit ClientDisconnected(address);

@@ -202,6 +202,13 @@ TEST_F(NetworkTreeTest, TheTreeFollowsTheLinesOfTheLog) {
                                       "Disconnected:pc-main(3)pc-desk2(1)pc-screen", "Refresh"}));
   EXPECT_TRUE(root.tree.NetworkTreeItemSet().HasKey("pc-main(4)pc-x"));
 
+  // A client that never named itself leaves as its slot; slot 10 is another slot.
+  log("pc-main(10)pc-z,Version,Ver.2.29");
+  log("pc-main(1)pc-w,Version,Ver.2.29");
+  log("pc-main(1),ClientDisconnected,");
+  EXPECT_FALSE(root.tree.NetworkTreeItemSet().HasKey("pc-main(1)pc-w"));
+  EXPECT_TRUE(root.tree.NetworkTreeItemSet().HasKey("pc-main(10)pc-z"));
+
   // A joining node builds the whole tree quietly; the next line redraws it.
   EventNode late{"pc-late", "Screen"};
   TreeEvents lateEvents(late.tree);
