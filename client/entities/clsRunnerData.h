@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/data/clsSuspiciousMessage.h"
 #include "client/entities/OrvikEntityTypes.h"
 #include "platform/KeyedCollection.h"
 
@@ -407,6 +408,7 @@ class clsRunnerData {
   // The messages are built on request: the notices, then the indefinite
   // result or else the penalty, credit, late or early start, then a card
   // that was not activated.
+  QList<clsSuspiciousMessage> SuspiciousMessageList() const;
   int SuspiciousMessageCount() const;
   int SuspiciousMessageUnconfirmedCount() const;
   // The lap times last entered by hand, lap 1 first; none until then.

@@ -3,6 +3,7 @@
 #include "client/entities/MainDataLink.h"
 #include "client/entities/basRunnerStatus.h"
 #include "client/entities/clsRunnerData.h"
+#include "common/basCommonFunctionResources.h"
 
 namespace OrvikClient2 {
 
@@ -33,6 +34,43 @@ bool clsRunnerData::IgnoreLatePossibility() const {
 
 bool clsRunnerData::HasLatePossibilityMessage() const {
   return penaltyTime_ != 0.0 || (!IgnoreLatePossibility() && LatePossibilityFlag());
+}
+
+QList<clsSuspiciousMessage> clsRunnerData::SuspiciousMessageList() const {
+  QList<clsSuspiciousMessage> messages;
+  auto add = [&](int index, OrvikSuspiciousReasonType reason, bool confirmed,
+                 const QString& message) {
+    messages.append({objectId_, index, reason, confirmed, message});
+  };
+  for (int i = 1; i <= NoticeLogCount(); ++i)
+    add(i, ostNoticeLog, NoticeLogConfirmed(i), noticeLog_[i - 1]);
+
+  auto timed = [](const char* key, double time) {
+    return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key)) +
+           QStringLiteral(" (") + Common::CbasGeneral::FormatTimeSpan(time) + QLatin1Char(')');
+  };
+  if (IndefiniteResultFlag()) {
+    add(0, ostIndefiniteResult, false,
+        Common::basCommonFunction::GetResourceText(
+            QStringLiteral("RES_SUSPICIOUS_MESSAGE_INDEFINITE")));
+  } else if (HasLatePossibilityMessage()) {
+    QString message;
+    if (penaltyTime_ > 0)
+      message = timed("RES_SUSPICIOUS_MESSAGE_PENALTY_TIME", penaltyTime_);
+    else if (penaltyTime_ < 0)
+      message = timed("RES_SUSPICIOUS_MESSAGE_HANDY_TIME", -penaltyTime_);
+    else if (LatePossibilityTime() > 0)
+      message = timed("RES_SUSPICIOUS_MESSAGE_DELAY", LatePossibilityTime());
+    else
+      message = timed("RES_SUSPICIOUS_MESSAGE_EARLY_START", -LatePossibilityTime());
+    add(0, ostLatePossibility, penaltyTime_ != 0.0 || LateConfirmedFlag(), message);
+  }
+  if (NoActivateFlag()) {
+    add(0, ostCardError, false,
+        Common::basCommonFunction::GetResourceText(
+            QStringLiteral("RES_SUSPICIOUS_MESSAGE_NO_ACTIVATE")));
+  }
+  return messages;
 }
 
 int clsRunnerData::SuspiciousMessageCount() const {
