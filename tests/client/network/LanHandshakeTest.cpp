@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "LanTestSupport.h"
 #include "client/network/LanInitialData.h"
+#include "common/basCommonFunctionDebugLog.h"
 #include "platform/LocalPeerUser.h"
 
 namespace OrvikClient2 {
@@ -181,6 +184,29 @@ TEST_F(LanHandshakeTest, WrongPasswordEndsTheLinkWithAPasswordRequestAndTheRight
   EXPECT_FALSE(a.form.IsLinkConnected());
   a.failedCount = 0;
   EXPECT_TRUE(a.Join(root_, QStringLiteral("secret")));
+}
+
+TEST_F(LanHandshakeTest, TracedHandshakeNeverWritesThePassword) {
+  TrustNoLocalPeer();
+  root_.form.setThisNodePassword(QStringLiteral("pw-7fq2"));
+  Node a(QStringLiteral("pcA"), false);
+  for (Node* node : {&root_, &a}) node->form.setDebugMode(true);
+  EXPECT_FALSE(a.Join(root_, QStringLiteral("guess-3kd9")));
+  a.failedCount = 0;
+  ASSERT_TRUE(a.Join(root_, QStringLiteral("pw-7fq2")));
+  QString log;
+  const QDir folder(Common::basCommonFunction::DebugLogFolder());
+  for (const QString& name : folder.entryList(QDir::Files)) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    log +=
+        QString::fromUtf8(bytes) +
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  }
+  EXPECT_TRUE(log.contains("CommandArrivalFromClient"));
+  EXPECT_FALSE(log.contains("pw-7fq2"));
+  EXPECT_FALSE(log.contains("guess-3kd9"));
 }
 
 TEST_F(LanHandshakeTest, ProtocolMismatchClosesTheLinkBeforeAnyDataIsAsked) {
