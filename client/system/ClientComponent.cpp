@@ -1,12 +1,13 @@
 #include "client/system/ClientComponent.h"
 
+#include "client/system/DataSystemComponent.h"
+
 namespace OrvikClient2 {
 
 std::vector<ClientComponentFactory> ClientComponentFactories() {
-  // In this order once they exist: the data system (which binds every data
-  // object to its channel), the service system, the XML data, the operation
-  // log and the chat.
-  return {};
+  // The service system, the XML data, the operation log and the chat follow
+  // the data system, in that order, once they exist.
+  return {[] { return std::make_unique<DataSystemComponent>(); }};
 }
 
 }  // namespace OrvikClient2

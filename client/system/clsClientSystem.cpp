@@ -5,9 +5,14 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsEventData.h"
+#include "client/data/clsManagerEvent.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/ClientSystemWindows.h"
+#include "client/system/DataSystemComponent.h"
+#include "client/system/EventIdentity.h"
 #include "client/system/LocalStartUp.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
@@ -55,6 +60,11 @@ clsClientSystem::~clsClientSystem() {
   while (!components_.empty()) components_.pop_back();
   delete localStartUp_;
   delete networkSystem_;
+}
+
+clsDataSystem* clsClientSystem::DataSystemObject() const {
+  const auto* component = Component<DataSystemComponent>();
+  return component != nullptr ? component->DataSystem() : nullptr;
 }
 
 QWidget* clsClientSystem::MainFormObject() const { return AsWindow(mainForm_); }
@@ -153,7 +163,22 @@ void clsClientSystem::OnConnected() {
   const clsNetworkData* link = networkSystem_->NetworkDataObject();
   connectedAsRoot_ = link->IsRootNode();
   connectedRemoteName_ = connectedAsRoot_ ? QString() : link->RemoteComputerName();
+  if (connectedAsRoot_) KeepEventIdentityInShape();
   emit Connected();
+}
+
+// The new identity goes out like every other change of the event settings:
+// through the root's relay to every node.
+void clsClientSystem::KeepEventIdentityInShape() {
+  const clsDataSystem* dataSystem = DataSystemObject();
+  clsEventData* eventData = dataSystem != nullptr ? dataSystem->EventDataObject() : nullptr;
+  if (eventData == nullptr ||
+      !EventIdentity::NeedsNewEventId(eventData->EventDate(), eventData->EventId()))
+    return;
+  clsManagerEvent newEvent;
+  newEvent.setEventData(*eventData);
+  newEvent.setEventId(EventIdentity::NewEventId(eventData->EventDate()));
+  eventData->Refresh(newEvent);
 }
 
 // No notice for a disconnect that was asked for, for the root, or for a

@@ -16,6 +16,7 @@ class QWidget;
 namespace OrvikClient2 {
 
 class LocalStartUp;
+class clsDataSystem;
 class clsNetworkSystem;
 
 // The root object of every client process. Init builds the local system, the
@@ -38,6 +39,8 @@ class clsClientSystem : public QObject {
   // disconnect, then Terminating.
   void PrepareTerminate();
   clsNetworkSystem* NetworkSystemObject() const { return networkSystem_; }
+  // Nothing until Init.
+  clsDataSystem* DataSystemObject() const;
   clsConfigData* ConfigDataObject() { return &configData_; }
   QWidget* MainFormObject() const;
   // The first component of type T built by Init; nullptr when there is none.
@@ -82,6 +85,7 @@ class clsClientSystem : public QObject {
 
  private:
   void OnConnected();
+  void KeepEventIdentityInShape();
   void OnDisconnected();
   bool IsLinkLossExpected() const;
 

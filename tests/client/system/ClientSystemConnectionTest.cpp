@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsEventData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"
@@ -70,6 +73,33 @@ TEST_F(ClientSystemConnectionTest, PrepareTerminateDisconnectsNormallyThenRaises
   ASSERT_TRUE(WaitFor([this] { return events.contains(QStringLiteral("Terminating")); }));
   EXPECT_EQ(events, (QStringList{"Connecting", "Connected", "Disconnected", "Terminating"}));
   EXPECT_TRUE(Is(OrvikNetworkStatus::onsDisconnect));
+}
+
+// The root gives an event of 2015 or later an identity that begins with its
+// date; one that does already is kept.
+TEST_F(ClientSystemConnectionTest, TheRootKeepsTheEventIdentityInShape) {
+  const struct {
+    const char* storedId;
+    const char* expectedPattern;
+  } cases[] = {{"20260419482913", "^20260419482913$"}, {"OLD1", "^20260419\\d{6}$"}};
+  for (const auto& c : cases) {
+    const QString text = QStringLiteral("EVENT_NAME_1 = Spring\r\nEVENT_DATE = 2026/04/19\r\nEVENT_ID = ") +
+                         QString::fromLatin1(c.storedId) + QStringLiteral("\r\n");
+    QFile eventFile(folder.filePath(QStringLiteral("Event.dat")));
+    ASSERT_TRUE(eventFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    eventFile.write(QByteArrayLiteral("\xFF\xFE") +
+                    QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+    eventFile.close();
+
+    clientSystem.Connect(folder.path());
+    ASSERT_TRUE(WaitFor([this] { return Is(OrvikNetworkStatus::onsConnect); }));
+    const QRegularExpression expected(QString::fromLatin1(c.expectedPattern));
+    const clsEventData* eventData = clientSystem.DataSystemObject()->EventDataObject();
+    EXPECT_TRUE(WaitFor([&] { return expected.match(eventData->EventId()).hasMatch(); }))
+        << eventData->EventId().toStdString();
+    clientSystem.Disconnect();
+    ASSERT_TRUE(WaitFor([this] { return Is(OrvikNetworkStatus::onsDisconnect); }));
+  }
 }
 
 TEST_F(ClientSystemConnectionTest, AFolderThatCannotBeOpenedIsRelayedAsConnectFailed) {

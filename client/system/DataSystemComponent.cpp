@@ -1,0 +1,50 @@
+#include "client/system/DataSystemComponent.h"
+
+#include <QWidget>
+
+#include "client/data/clsDataSystem.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/system/clsClientSystem.h"
+
+namespace OrvikClient2 {
+
+NetworkSystemDataLink::NetworkSystemDataLink(clsNetworkSystem& networkSystem)
+    : networkSystem_(networkSystem) {
+  clsNetworkData* link = networkSystem.NetworkDataObject();
+  connect(link, &clsNetworkData::Connecting, this, &DataSystemNetworkLink::Connecting);
+  connect(link, &clsNetworkData::GotInitData, this, &DataSystemNetworkLink::GotInitData);
+}
+
+clsSyncData* NetworkSystemDataLink::SyncDataObject(const QString& dataName) {
+  return networkSystem_.SyncDataObject(dataName);
+}
+
+clsFolderData* NetworkSystemDataLink::FolderDataObject() {
+  return networkSystem_.NetworkDataObject()->FolderDataObject();
+}
+
+QString NetworkSystemDataLink::ThisClientUniqueKey() const {
+  return networkSystem_.NetworkDataObject()->ThisClientUniqueKey();
+}
+
+QString NetworkSystemDataLink::ThisComputerName() const {
+  return networkSystem_.NetworkDataObject()->ThisComputerName();
+}
+
+DataSystemComponent::DataSystemComponent() : dataSystem_(std::make_unique<clsDataSystem>()) {}
+
+DataSystemComponent::~DataSystemComponent() = default;
+
+void DataSystemComponent::Init(clsClientSystem& clientSystem) {
+  link_ = std::make_unique<NetworkSystemDataLink>(*clientSystem.NetworkSystemObject());
+  dataSystem_->Init(link_.get(), clientSystem.MainFormObject());
+}
+
+void DataSystemComponent::setDebugMode(bool debugMode) { dataSystem_->setDebugMode(debugMode); }
+
+void DataSystemComponent::ChangeMainForm(QWidget* newForm) {
+  dataSystem_->ChangeMainForm(newForm);
+}
+
+}  // namespace OrvikClient2

@@ -1,0 +1,29 @@
+#include "client/system/EventIdentity.h"
+
+#include <QRandomGenerator>
+
+#include "platform/DateSerial.h"
+
+namespace OrvikClient2::EventIdentity {
+
+namespace {
+
+constexpr double kFirstDateWithShapedIds = 42005.0;  // 1 January 2015
+constexpr int kDatePartLength = 8;
+
+QString DatePart(double eventDate) {
+  return Platform::DateSerial::ToQDateTime(eventDate).toString(QStringLiteral("yyyyMMdd"));
+}
+
+}  // namespace
+
+bool NeedsNewEventId(double eventDate, const QString& eventId) {
+  if (eventDate < kFirstDateWithShapedIds) return false;
+  return eventId.size() < kDatePartLength || eventId.left(kDatePartLength) != DatePart(eventDate);
+}
+
+QString NewEventId(double eventDate) {
+  return DatePart(eventDate) + QString::number(QRandomGenerator::global()->bounded(100000, 1000000));
+}
+
+}  // namespace OrvikClient2::EventIdentity
