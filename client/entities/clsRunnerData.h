@@ -325,9 +325,10 @@ class clsRunnerData {
   // Rounded up to the shown precision instead of cut while the event asks so.
   QString RecordTimeToString(const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
                              int milliSecOrder = -1) const;
-  // Whole seconds, no fraction.
+  // Whole seconds whatever the millisecond order: the gross time keeps none.
   QString GrossRecordTimeToString(
-      const QString& formatExpression = Common::CbasGeneral::kTimePatternH) const;
+      const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
+      int milliSecOrder = -1) const;
   QString CompulsoryFinishTimeToString(
       const QString& formatExpression = Common::CbasGeneral::kTimePatternH,
       int milliSecOrder = -1) const;

@@ -96,7 +96,7 @@ QString clsRunnerData::RecordTimeToString(const QString& formatExpression,
                   mainData_ && mainData_->RoundedUpFlag());
 }
 
-QString clsRunnerData::GrossRecordTimeToString(const QString& formatExpression) const {
+QString clsRunnerData::GrossRecordTimeToString(const QString& formatExpression, int) const {
   return TimeText(GrossRecordTime(), 0, kNoRecordTime, formatExpression, 0);
 }
 

@@ -103,7 +103,7 @@ TEST_F(RunnerTextsTest, TimeTextsAtEachMillisecondOrder) {
          RunnerComputedValues values = Finished(kTenOClock, 3909, 700);
          r.setComputedValues(values);
        },
-       [](const R& r, int) { return r.GrossRecordTimeToString(kClock); },
+       [](const R& r, int o) { return r.GrossRecordTimeToString(kClock, o); },
        "1:05:09|1:05:09|1:05:09"},
       {"exclusion", [](R& r) { r.SetPrimaryExclusionTime(At(0, 5)); },
        [](const R& r, int) {
