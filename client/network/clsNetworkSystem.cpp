@@ -10,6 +10,8 @@
 #include "client/network/clsComputerReply.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
+#include "client/network/clsLockData.h"
+#include "client/network/clsNetworkTreeData.h"
 #include "client/network/clsSyncData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
@@ -104,9 +106,15 @@ clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
 
   RegisterChannels();
 
-  // The services of other subsystems bound to the link and the channels (the
-  // options data, the node tree, the lock table, the network time service)
-  // are created here, in that order, once they exist.
+  // The options data joins here, before the node tree, once it exists.
+  networkTreeData_ = new clsNetworkTreeData(this);
+  networkTreeData_->SetNetworkDataObject(link_);
+  networkTreeData_->SetNetworkLogSyncDataObject(SyncDataObject(QStringLiteral("NETWORK-LOG")));
+  lockData_ = new clsLockData(this);
+  lockData_->SetNetworkDataObject(link_);
+  lockData_->SetNetworkTreeDataObject(networkTreeData_);
+  lockData_->SetLockSyncDataObject(SyncDataObject(QStringLiteral("LOCK")));
+  // The network time service joins beside the computer-reply service once it exists.
   computerReply_ = new clsComputerReply(this);
   computerReply_->SetNetworkDataObject(link_);
   cloudData_ = new clsCloudData(this);
@@ -116,6 +124,8 @@ clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
 clsNetworkSystem::~clsNetworkSystem() {
   // Channels and services first, while the link they follow still exists.
   delete computerReply_;
+  delete lockData_;
+  delete networkTreeData_;
   delete cloudData_;
   for (int i = 1; i <= channels_.Count(); ++i) delete channels_.Item(i);
   channels_.Clear();

@@ -15,6 +15,8 @@ namespace OrvikClient2 {
 
 class clsCloudData;
 class clsComputerReply;
+class clsLockData;
+class clsNetworkTreeData;
 class clsSyncData;
 
 // The network root of one client process. It owns the link, the named
@@ -45,6 +47,8 @@ class clsNetworkSystem : public QObject {
   QString ProtocolName() const;
   void setProtocolName(const QString& name);
   clsNetworkData* NetworkDataObject() const { return link_; }
+  clsNetworkTreeData* NetworkTreeDataObject() const { return networkTreeData_; }
+  clsLockData* LockDataObject() const { return lockData_; }
   clsCloudData* CloudDataObject() const { return cloudData_; }
   clsConfigData* ConfigDataObject() { return &configData_; }
   void Reconnect();
@@ -108,6 +112,8 @@ class clsNetworkSystem : public QObject {
   clsNetworkConfig networkConfig_;
   Platform::KeyedCollection<clsSyncData*> channels_;
   clsNetworkData* link_ = nullptr;
+  clsNetworkTreeData* networkTreeData_ = nullptr;
+  clsLockData* lockData_ = nullptr;
   clsComputerReply* computerReply_ = nullptr;
   clsCloudData* cloudData_ = nullptr;
 

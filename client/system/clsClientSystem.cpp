@@ -9,6 +9,7 @@
 #include "client/data/clsEventData.h"
 #include "client/data/clsManagerEvent.h"
 #include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkTreeData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/ClientSystemWindows.h"
 #include "client/system/DataSystemComponent.h"
@@ -145,6 +146,21 @@ void clsClientSystem::setDebugMode(bool value) {
   }
   emit DebugModeChanged(value);
   if (value) Common::basCommonFunction::WriteEnvironmentLog();
+}
+
+void clsClientSystem::AddFunctionStartLog(const QString& functionName, qint32 workingIndex) {
+  networkSystem_->NetworkTreeDataObject()->AddFunctionStartLog(functionName, workingIndex);
+}
+
+void clsClientSystem::AddFunctionStopLog(const QString& functionName, qint32 workingIndex) {
+  networkSystem_->NetworkTreeDataObject()->AddFunctionStopLog(functionName, workingIndex);
+}
+
+void clsClientSystem::AddFunctionConditionChangeLog(const QString& functionName,
+                                                    const QString& condition,
+                                                    qint32 workingIndex) {
+  networkSystem_->NetworkTreeDataObject()->AddFunctionConditionChangeLog(functionName, condition,
+                                                                         workingIndex);
 }
 
 QObject* clsClientSystem::CheckInterceptObjectWindow(const QVariant& objectValue) {

@@ -69,6 +69,12 @@ class clsClientSystem : public QObject {
   bool IsInitialized() const { return initialized_; }
   bool DebugMode() const { return debugMode_; }
   void setDebugMode(bool value);
+  // Record in the node log that a function of this node started, stopped or
+  // changed its condition.
+  void AddFunctionStartLog(const QString& functionName, qint32 workingIndex = 0);
+  void AddFunctionStopLog(const QString& functionName, qint32 workingIndex = 0);
+  void AddFunctionConditionChangeLog(const QString& functionName, const QString& condition,
+                                     qint32 workingIndex = 0);
   // Asks the listeners of ShowObjectWindow for another window to show the
   // object in; nullptr when none offers one.
   QObject* CheckInterceptObjectWindow(const QVariant& objectValue);

@@ -10,6 +10,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"
+#include "common/CbasGeneralFiles.h"
 #include "support/DemoEventCopy.h"
 #include "support/SignalLog.h"
 #include "support/TemporaryHome.h"
@@ -100,6 +101,25 @@ TEST_F(ClientSystemConnectionTest, TheRootKeepsTheEventIdentityInShape) {
     clientSystem.Disconnect();
     ASSERT_TRUE(WaitFor([this] { return Is(OrvikNetworkStatus::onsDisconnect); }));
   }
+}
+
+TEST_F(ClientSystemConnectionTest, FunctionsOfThisNodeAreWrittenToTheNodeLog) {
+  clientSystem.Connect(folder.path());
+  ASSERT_TRUE(WaitFor([this] { return Is(OrvikNetworkStatus::onsConnect); }));
+  clientSystem.AddFunctionStartLog(QStringLiteral("CardReader"), 2);
+  clientSystem.AddFunctionConditionChangeLog(QStringLiteral("CardReader"), QStringLiteral("COM3"));
+  clientSystem.AddFunctionStopLog(QStringLiteral("CardReader"), 2);
+
+  QStringList log;
+  ASSERT_TRUE(WaitFor([&] {
+    log = Common::CbasGeneral::ReadTextLines(folder.filePath(QStringLiteral("Network.log")))
+              .value_or(QStringList());
+    return log.join(u'\n').contains(QStringLiteral("FunctionStopped"));
+  }));
+  const QString text = log.join(u'\n');
+  EXPECT_TRUE(text.contains(QStringLiteral(",FunctionStarted,CardReader,2")));
+  EXPECT_TRUE(text.contains(QStringLiteral(",FunctionConditionChanged,CardReader,0,COM3")));
+  EXPECT_TRUE(text.contains(QStringLiteral(",FunctionStopped,CardReader,2")));
 }
 
 TEST_F(ClientSystemConnectionTest, AFolderThatCannotBeOpenedIsRelayedAsConnectFailed) {
