@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QProgressBar;
+
+namespace Platform {
+class Timer;
+}
+
+namespace OrvikClient2 {
+
+class MessagePanel;
+class clsNetworkData;
+
+// What the two connection progress windows share: a status line on a light
+// grey panel, a bar that counts the KiB of the initial data as it arrives,
+// and the reactions to the network data's events that both show alike. The
+// window closes itself a moment after the connection stands, so the user
+// sees it happen, and at once when a password window takes over; after a
+// failure it stays with the failure text. Deletes itself when closed.
+class ConnectionProgressWindow : public QDialog {
+  Q_OBJECT
+
+ protected:
+  ConnectionProgressWindow(QWidget* parent, int widthTwips, int heightTwips, int unloadDelayMs);
+
+  // Starts following `networkData` (may be none).
+  void FollowNetworkData(clsNetworkData* networkData);
+  void SetStatus(const QString& text);
+  // Replaces the text at once: the thread is busy loading and may not return
+  // to the event loop for a while.
+  static void ShowAtOnce(QLabel* label, const QString& text);
+  bool IsSocket() const;
+  // A percentage bar that the arrival count leaves alone.
+  void ShowPercent(int percent);
+
+  // The size of the initial data was announced / it has all arrived.
+  virtual void OnGotInitDataSize(qint32 initDataByte);
+  virtual void OnSavedInitData() = 0;
+
+  MessagePanel* panel_;
+  QLabel* lblStatus_;
+  QProgressBar* bar_;
+
+ private:
+  void OnDataArriving(qint32 arrivalByte);
+  void OnConnected();
+
+  Platform::Timer* unloadTimer_;
+  QPointer<clsNetworkData> networkData_;
+  qint32 receivedByte_ = 0;
+  bool counting_ = false;
+};
+
+}  // namespace OrvikClient2
