@@ -109,6 +109,10 @@ void clsDataSystem::ChangeMainForm(QObject* newForm) {
   if (mainData_) mainData_->SetMainFormObject(mainForm_);
 }
 
+void clsDataSystem::SetDataErrorWindow(DataErrorWindowLink* window) {
+  if (mainData_) mainData_->SetDataErrorWindow(window);
+}
+
 void clsDataSystem::setDebugMode(bool debugMode) {
   debugMode_ = debugMode;
   if (mainData_) mainData_->setDebugMode(debugMode);

@@ -13,6 +13,7 @@
 
 namespace OrvikClient2 {
 
+class DataErrorWindowLink;
 class clsChangesData;
 class clsEventData;
 class clsMainData;
@@ -42,6 +43,8 @@ class clsDataSystem : public QObject {
 
   // ObjectIds of the runners the search windows list for the key word.
   QStringList SearchResult(const QString& keyWord) const;
+  // The host's data-error window, handed to the data objects that report load problems.
+  void SetDataErrorWindow(DataErrorWindowLink* window);
   // Where the search looks up the runners' read cards.
   void SetCardItemSource(const CardItemSource* cards) { cards_ = cards; }
 

@@ -112,6 +112,7 @@ class DataSystemTest : public ::testing::Test {
     network.SetTables(fixture);
     system.Init(&network, nullptr, &factory);
     system.MainDataObject()->SetRecordApplier(&applier);
+    system.SetDataErrorWindow(&errorWindow);
     for (auto [signal, name] :
          {std::pair{&clsDataSystem::StartInitData, "StartInitData"},
           std::pair{&clsDataSystem::RequireExtraDataInit, "RequireExtraDataInit"},
@@ -132,6 +133,7 @@ class DataSystemTest : public ::testing::Test {
   FakeNetwork network;
   RecordingFactory factory;
   FinishApplier applier;
+  RecordingErrorWindow errorWindow;
   clsDataSystem system;
 };
 
@@ -162,6 +164,8 @@ TEST_F(DataSystemTest, MainTableErrorsSkipTheRelayScoreAndTeamTables) {
             QStringList({"load 1", "load 2", "load 6", "load 7", "load 8", "load 9"}));
   EXPECT_TRUE(factory.log.contains(QStringLiteral("FinishInitData")));
   EXPECT_TRUE(system.MainDataObject()->ErrorExistsFlag());
+  ASSERT_EQ(errorWindow.shown.size(), 1);
+  EXPECT_EQ(errorWindow.shown[0], system.MainDataObject()->InitDataErrorList());
 }
 
 TEST_F(DataSystemTest, IgnoredErrorsLoadEverythingAndTuneTheFolder) {
