@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QHostAddress>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include "NetworkSystemTestSupport.h"
 #include "client/network/clsNetworkSystem.h"
+#include "client/network/frmCloudOption.h"
 #include "client/network/frmCloudPassword.h"
 #include "client/system/SavedNodePassword.h"
 #include "platform/SecretStore.h"
@@ -77,6 +82,87 @@ TEST_F(CloudPasswordWindowTest, StartsWithTheSavedPasswordMaskedAndCancelChanges
   EXPECT_TRUE(window.isNull() || !window->isVisible());
   EXPECT_EQ(Platform::SecretStore().Get(SavedNodePassword::SecretName()), QStringLiteral("kept"));
   EXPECT_EQ(network.NetworkDataObject()->NetworkStatus(), OrvikNetworkStatus::onsDisconnect);
+}
+
+class CloudOptionWindowTest : public ::testing::Test {
+ protected:
+  // The file as the cloud hand-over left it, the password still in it.
+  void SaveInfo(const char* savedDate) {
+    QFile file(eventFolder.filePath(QStringLiteral("CloudSavedInfo.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("savedDate = ") + savedDate +
+               "\r\nserverDomain = cloud.example.org\r\nuserId = ev42\r\n"
+               "password = s3cret\r\nworkingHour = 48\r\ndataKey = k1\r\n");
+  }
+  template <typename T>
+  T* Child(const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+
+  TemporaryHome home;
+  InstalledTexts texts;
+  Platform::TestClock clock;
+  Platform::ScopedClock scopedClock{clock};
+  QTemporaryDir eventFolder;
+  std::unique_ptr<frmCloudOption> window = std::make_unique<frmCloudOption>();
+};
+
+TEST_F(CloudOptionWindowTest, ShowsTheSavedHandOverWithASecureAddressAndAMaskedPassword) {
+  SaveInfo("2026/05/18 09:05:03");
+  window->DataSet(eventFolder.path(), true);
+  window->show();
+  EXPECT_EQ(window->windowTitle(), GetResourceText(QStringLiteral("RES_CLIENT_CONNECT")));
+  EXPECT_EQ(Child<QLineEdit>("txtUrl")->text(),
+            QStringLiteral("https://cloud.example.org/cloud/index.jsp?id=ev42"));
+  EXPECT_EQ(Child<QLineEdit>("txtPassword")->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(Child<QLabel>("lblWorkingStart")->text(), QStringLiteral("2026/05/18 09:05:03"));
+  EXPECT_EQ(Child<QLabel>("lblWorkingHour")->text(),
+            QStringLiteral("48 ") + GetResourceText(QStringLiteral("RES_LABEL_HOURS")));
+  EXPECT_TRUE(Child<QRadioButton>("optMoveHome")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>("optClient")->isEnabled());
+  ASSERT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmCloudOption")));
+}
+
+TEST_F(CloudOptionWindowTest, AStartThatIsNotADateIsShownAsWritten) {
+  SaveInfo("not yet");
+  window->DataSet(eventFolder.path(), false);
+  EXPECT_EQ(Child<QLabel>("lblWorkingStart")->text(), QStringLiteral("not yet"));
+  // No TCP connections: only the move-home road.
+  EXPECT_FALSE(Child<QRadioButton>("optClient")->isEnabled());
+}
+
+TEST_F(CloudOptionWindowTest, TheClientRoadAnswersWithoutThePassword) {
+  SaveInfo("2026/05/18 09:05:03");
+  window->DataSet(eventFolder.path(), true);
+  window->show();
+  Child<QRadioButton>("optClient")->setChecked(true);
+  Child<QPushButton>("cmdOK")->click();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->GetReturnValue(), QStringLiteral("Client\tcloud.example.org\tev42"));
+}
+
+TEST_F(CloudOptionWindowTest, CancelAnswersNothing) {
+  SaveInfo("2026/05/18 09:05:03");
+  window->DataSet(eventFolder.path(), true);
+  window->show();
+  Child<QPushButton>("cmdCancel")->click();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(window->GetReturnValue().isEmpty());
+}
+
+TEST_F(CloudOptionWindowTest, MovingHomeLocksTheChoiceAndShowsTheProgress) {
+  SaveInfo("2026/05/18 09:05:03");
+  window->DataSet(eventFolder.path(), true);
+  window->show();
+  Child<QPushButton>("cmdOK")->click();
+  EXPECT_FALSE(Child<QPushButton>("cmdOK")->isEnabled());
+  EXPECT_FALSE(Child<QPushButton>("cmdCancel")->isEnabled());
+  EXPECT_FALSE(Child<QRadioButton>("optMoveHome")->isEnabled());
+  EXPECT_FALSE(Child<QRadioButton>("optClient")->isVisible());
+  EXPECT_TRUE(Child<QLabel>("lblStatus")->isVisible());
+  EXPECT_TRUE(window->GetReturnValue().isEmpty());
+  // Unloading mid-way ends the download's own network system.
+  window.reset();
 }
 
 }  // namespace
