@@ -22,6 +22,7 @@ MainChangesReplay::MainChangesReplay() {
   AddAssignmentHandlers(handlers_);
   AddTimingHandlers(handlers_);
   AddClassCourseHandlers(handlers_);
+  AddOpenEntryHandlers(handlers_);
 }
 
 void MainChangesReplay::Apply(clsMainData& mainData, const Common::CclsSplit& lineData,
@@ -49,8 +50,7 @@ double ReplayRecord::Time(int item, double defaultValue) const {
   return Common::CbasGeneral::TextToTime(Text(item), true, true, defaultValue);
 }
 
-int32_t ReplayRecord::Number(int item) const {
-  const QString text = Text(item);
+int32_t ReplayRecord::WholeNumber(const QString& text) {
   const auto whole = basTableFile::WholeNumber(text);
   if (!whole)
     throw Platform::RuntimeError(

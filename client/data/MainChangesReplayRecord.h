@@ -42,7 +42,8 @@ struct ReplayRecord {
   double Time(int item, double defaultValue = 0.0) const;
   // The leading number rounded to a 32-bit whole number (0 when there is
   // none); a runtime error when it does not fit.
-  int32_t Number(int item) const;
+  int32_t Number(int item) const { return WholeNumber(Text(item)); }
+  static int32_t WholeNumber(const QString& text);
   bool Flag(int item) const { return Text(item) == QLatin1String("True"); }
   // The free texts of the items from First to the last.
   QStringList FreeTextsFrom(int first) const;
@@ -93,6 +94,7 @@ void AddRunnerFieldHandlers(HandlerTable& handlers);
 void AddAssignmentHandlers(HandlerTable& handlers);
 void AddTimingHandlers(HandlerTable& handlers);
 void AddClassCourseHandlers(HandlerTable& handlers);
+void AddOpenEntryHandlers(HandlerTable& handlers);
 
 }  // namespace MainChangesReplayParts
 }  // namespace OrvikClient2

@@ -439,6 +439,59 @@ TEST(MainChangesReplayTest, ClassAndCourseEdits) {
   });
 }
 
+TEST(MainChangesReplayTest, OpenEntriesCreateOrUpdateTheCompetitor) {
+  const auto counts = [](ReplayEvent& e, int entries, int openEntries) {
+    EXPECT_EQ(e.harness.main.EntryCount(), entries);
+    EXPECT_EQ(e.harness.main.OpenEntryCount(), openEntries);
+  };
+  RunCases({
+      {"OPEN_ENTRY,RUNNER_512,CLASS,CLASS_M21,COURSE,,STARTTIME,11:00:00,CARD,900,RUNNER1,"
+       "New/ov2ec/ Kid,AGE,12,SEX,2",
+       [counts](ReplayEvent& e) {
+         counts(e, 5, 1);
+         clsRunnerData& runner = e.Runner(512);
+         EXPECT_TRUE(runner.OpenEntryFlag());
+         EXPECT_EQ(runner.ClassName(), "M21");
+         EXPECT_EQ(runner.RunnerName1(), "New, Kid");
+         EXPECT_EQ(runner.Sex(), OrvikRunnerSex::Female);
+         EXPECT_EQ(runner.StartListStartTimeToString(), "11:00:00");
+         EXPECT_NE(e.harness.main.RunnerListFromCardNumber(900), nullptr);
+       },
+       {"9:RUNNER_512"}, {"RUNNER_512"}},
+      {"OPEN_ENTRY,RUNNER_0512,CARD,900",
+       [counts](ReplayEvent& e) {
+         counts(e, 5, 1);
+         EXPECT_EQ(e.Runner(512).StartNumber(), 512);
+       },
+       {"9:RUNNER_512"}, {"RUNNER_512"}},
+      {"OPEN_ENTRY,RUNNER_1,CARD,900",
+       [counts](ReplayEvent& e) {
+         counts(e, 4, 1);
+         EXPECT_EQ(e.Runner(1).RunnerName1(), "Ann");
+         EXPECT_EQ(e.Runner(1).ClassName(), "M21");
+         EXPECT_NE(e.harness.main.RunnerListFromCardNumber(900), nullptr);
+         EXPECT_EQ(e.harness.main.RunnerListFromCardNumber(501), nullptr);
+       },
+       kPersonal1, kRunner1},
+      // "RUNNER_01" is start number 1: the competitor there, not a second one.
+      {"OPEN_ENTRY,RUNNER_01,CARD,900", [counts](ReplayEvent& e) { counts(e, 4, 1); }, kPersonal1,
+       kRunner1},
+      {"OPEN_ENTRY,RUNNER_1,CLASS,CLASS_W21,COLOUR,red,CLASS,CLASS_M21,AGE",
+       [](ReplayEvent& e) {
+         EXPECT_EQ(e.Runner(1).ClassName(), "M21");
+         EXPECT_EQ(e.Runner(1).CompulsoryResult(), "");
+         EXPECT_DOUBLE_EQ(e.Runner(1).CompulsoryFinishTime(), 0.5);
+       },
+       kPersonal1, kRunner1, {"COMPULSORY_RESULT_EDIT,RUNNER_1,DNS,-1,0,12:00:00,0,0,0"}},
+      {"OPEN_ENTRY,RUNNER_1,CLASS,",
+       [](ReplayEvent& e) {
+         EXPECT_EQ(e.Runner(1).ClassData(), nullptr);
+         EXPECT_EQ(e.Runner(1).CompulsoryResult(), "DNF");
+       },
+       kPersonal1, kRunner1, {"COMPULSORY_RESULT_EDIT,RUNNER_1,DNF,-1,0,-1,0,0,0"}},
+  });
+}
+
 TEST(MainChangesReplayTest, UnknownIdentitiesWarnAndChangeNothing) {
   const struct {
     const char* record;
@@ -497,6 +550,8 @@ TEST(MainChangesReplayTest, RecordsThatCannotBeAppliedFailWithoutChangingAnythin
       QStringLiteral("RUNNER_NAME_EDIT,RUNNER_1,Zed,,,,,,99999999999,M"),
       QStringLiteral("GOT_PRIMARY_TIME,RUNNER_1,OK,0:30:00,99999999999,10:30:00,0"),
       QStringLiteral("CLASS_COUNT_EDIT,CLASS_M21,1,99999999999"),
+      QStringLiteral("OPEN_ENTRY,RUNNER_1,CLASS,CLASS_W21,CARD,99999999999"),
+      QStringLiteral("OPEN_ENTRY,RUNNER_99999999999,CARD,900"),
   };
   for (const QString& record : records) {
     ReplayEvent event;
@@ -533,6 +588,8 @@ TEST(MainChangesReplayTest, NodesFedTheSameJournalEndAlike) {
       "DELETE_START_NUMBER,RUNNER_2",
       "RUNNER_CATEGORY_EDIT,RUNNER_30,Jun",
       "RUNNER_OPEN_ENTRY_FLAG_EDIT,RUNNER_1,True",
+      "OPEN_ENTRY,RUNNER_77,CLASS,CLASS_W21,CARD,777,RUNNER1,Eve",
+      "OPEN_ENTRY,RUNNER_4,CLASS,CLASS_W21",
   };
   ReplayEvent live, initial, batched;
   for (const QString& record : journal) {
