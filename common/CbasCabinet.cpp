@@ -45,13 +45,21 @@ QStringList SplitNames(const QString& names) {
   return QProcess::splitCommand(names);
 }
 
-bool IsPlainName(const QString& name) {
-  return !name.isEmpty() && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/')) &&
-         !name.contains(QLatin1String(".."));
+// A member's path below the target folder: each part of the stored name, split
+// at separators of either kind, made one safe path component (".." cannot
+// climb, a drive or root cannot anchor it); empty parts are dropped.
+QString MemberPath(const QString& name) {
+  QStringList parts;
+  for (const QString& part :
+       name.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts))
+    parts << CbasGeneral::ToSinglePathComponent(part);
+  return parts.join(QLatin1Char('/'));
 }
 
 struct ExtractState {
   QList<QRegularExpression> patterns;
+  // Absolute and clean, without a trailing separator.
+  QString target;
   bool refused = false;
 };
 
@@ -62,10 +70,13 @@ gboolean ChooseMember(GCabFile* file, gpointer data) {
   for (const QRegularExpression& pattern : state->patterns)
     if (pattern.match(CbasGeneral::GetFileName(name)).hasMatch()) wanted = true;
   if (!wanted) return FALSE;
-  if (!IsPlainName(name)) {
+  const QString relative = MemberPath(name);
+  const QString path = QDir::cleanPath(state->target + QLatin1Char('/') + relative);
+  if (relative.isEmpty() || !path.startsWith(state->target + QLatin1Char('/'))) {
     state->refused = true;
     return FALSE;
   }
+  gcab_file_set_extract_name(file, relative.toUtf8().constData());
   return TRUE;
 }
 
@@ -97,6 +108,7 @@ int ExtractCabinet(qintptr /*owner*/, const QString& cabinetPath, const QString&
   CbasGeneral::CreateFolders(folder);
 
   ExtractState state;
+  state.target = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
   for (const QString& pattern : SplitNames(fileNames)) state.patterns << PatternToRegex(pattern);
 
   GErrorHolder error;

@@ -9,13 +9,14 @@ namespace Common::CbasCabinet {
 // Results of the two operations.
 inline constexpr int kSuccess = 0;
 inline constexpr int kArchiveError = 1;   // the archive could not be read or written
-inline constexpr int kMemberRefused = 2;  // a member named as a path was not extracted
+inline constexpr int kMemberRefused = 2;  // a member without a usable name was not extracted
 
 // Extracts the members matching `fileNames` (names or wildcard patterns
 // separated by spaces, quoted when they hold spaces; "*.*" is every member)
-// into `targetFolder` (empty: the running program's folder). Only plain
-// member names are written: a member whose name holds a separator or ".."
-// is refused, so an archive can never write outside the target folder.
+// into `targetFolder` (empty: the running program's folder). A member stored
+// with folders ("Print\\List.xsl") lands in those folders below the target,
+// each part of its name made one safe path component, so ".." or a root in a
+// stored name can never write outside the target folder.
 // `owner` and `options` are accepted for the callers' sake: there is no
 // window to own and no option changes the result.
 int ExtractCabinet(qintptr owner, const QString& cabinetPath, const QString& targetFolder,

@@ -75,14 +75,16 @@ TEST_F(CabinetTest, ExtractsAnArchiveOfTheSystemTool) {
   EXPECT_EQ(Read(dir_.filePath("out/b.dat")), style_);
 }
 
-TEST_F(CabinetTest, MembersNamedAsPathsAreRefused) {
-  // gcab stores "ab/evil.txt" as "ab\evil.txt"; renaming the stored folder
+TEST_F(CabinetTest, MembersWithFoldersLandInsideTheTargetAndNeverAboveIt) {
+  // gcab stores "ab/evil.txt" as "ab\\evil.txt"; renaming the stored folder
   // to ".." (names are not covered by the checksums) makes a hostile member.
   MakeFile("work/ab/evil.txt", "evil");
-  MakeFile("work/sub/nested.txt", "nested");
+  MakeFile("work/Print/List.xsl", style_);
+  MakeFile("work/Print/Sub/Deep.xsl", "deep");
   MakeFile("work/ok.txt", "ok");
-  const QString cabinet = dir_.filePath("bad.cab");
-  ASSERT_TRUE(Run("gcab", {"-c", cabinet, "ab/evil.txt", "sub/nested.txt", "ok.txt"},
+  const QString cabinet = dir_.filePath("Style.cab");
+  ASSERT_TRUE(Run("gcab",
+                  {"-c", cabinet, "ab/evil.txt", "Print/List.xsl", "Print/Sub/Deep.xsl", "ok.txt"},
                   dir_.filePath("work")));
   QByteArray bytes = Read(cabinet);
   ASSERT_TRUE(bytes.contains("ab\\evil.txt"));
@@ -93,11 +95,20 @@ TEST_F(CabinetTest, MembersNamedAsPathsAreRefused) {
   file.close();
 
   const QString target = dir_.filePath("target/deep");
-  EXPECT_EQ(ExtractCabinet(0, cabinet, target, "*.*", ""), kMemberRefused);
+  EXPECT_EQ(ExtractCabinet(0, cabinet, target, "*.*", ""), kSuccess);
   EXPECT_EQ(Read(target + "/ok.txt"), "ok");
-  EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-            QStringList({"ok.txt"}));
+  EXPECT_EQ(Read(target + "/Print/List.xsl"), style_);
+  EXPECT_EQ(Read(target + "/Print/Sub/Deep.xsl"), "deep");
+  // The ".." part became a plain folder name below the target.
+  EXPECT_EQ(Read(target + "/__/evil.txt"), "evil");
+  EXPECT_EQ(QDir(dir_.filePath("target")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList({"deep"}));
   EXPECT_FALSE(QFile::exists(dir_.filePath("target/evil.txt")));
+
+  // A pattern picks members by their file name, wherever they are stored.
+  ASSERT_EQ(ExtractCabinet(0, cabinet, dir_.filePath("lists"), "List.xsl", ""), kSuccess);
+  EXPECT_EQ(QDir(dir_.filePath("lists")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList({"Print"}));
 }
 
 TEST_F(CabinetTest, MissingOrBrokenArchivesAndFilesFail) {
