@@ -66,7 +66,10 @@ void clsDataSystem::Init(DataSystemNetworkLink* networkSystem, QObject* mainForm
   mainData_->SetMainFormObject(mainForm_);
   mainData_->SetEventDataObject(eventData_.get());
   mainData_->SetPersonalDataObject(dynamic_cast<PersonalDataLink*>(DataObject(DataObjectRole::Personal)));
-  mainData_->SetWarningDataObject(dynamic_cast<WarningDataLink*>(DataObject(DataObjectRole::Warning)));
+  auto* warnings = dynamic_cast<WarningDataLink*>(DataObject(DataObjectRole::Warning));
+  mainData_->SetWarningDataObject(warnings);
+  mainChangesReplay_.SetWarningDataObject(warnings);
+  mainData_->SetRecordApplier(&mainChangesReplay_);
   mainData_->SetCourseSyncDataObject(channel("COURSE"));
   mainData_->SetIntermediateSyncDataObject(channel("INTERMEDIATE"));
   mainData_->SetClassSyncDataObject(channel("CLASS"));

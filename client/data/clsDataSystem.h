@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "client/data/DataSystemLinks.h"
+#include "client/data/MainChangesReplay.h"
 #include "client/data/RunnerSearch.h"
 
 namespace OrvikClient2 {
@@ -74,6 +75,8 @@ class clsDataSystem : public QObject {
   QPointer<DataSystemNetworkLink> network_;
   std::unique_ptr<clsEventData> eventData_;
   std::unique_ptr<clsMainData> mainData_;
+  // Applies the journal's main records to the main data; lives as long as the data system.
+  MainChangesReplay mainChangesReplay_;
   std::map<DataObjectRole, std::unique_ptr<DataObjectLink>> dataObjects_;
   std::unique_ptr<clsChangesData> changesData_;
   const CardItemSource* cards_ = nullptr;

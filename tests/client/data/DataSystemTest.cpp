@@ -108,10 +108,11 @@ QString Record(int key, const QString& runnerId, int seconds) {
 
 class DataSystemTest : public ::testing::Test {
  protected:
-  void Start(const QString& fixture) {
+  // The test's own FINISH records, unless the data system's replay is wanted.
+  void Start(const QString& fixture, bool useTestRecords = true) {
     network.SetTables(fixture);
     system.Init(&network, nullptr, &factory);
-    system.MainDataObject()->SetRecordApplier(&applier);
+    if (useTestRecords) system.MainDataObject()->SetRecordApplier(&applier);
     system.SetDataErrorWindow(&errorWindow);
     for (auto [signal, name] :
          {std::pair{&clsDataSystem::StartInitData, "StartInitData"},
@@ -204,6 +205,16 @@ TEST_F(DataSystemTest, EachRelayedBatchRaisesItsEventsInOneRefresh) {
   // The journal cleared the batch after every listener had seen it.
   EXPECT_TRUE(system.MainDataObject()->DataEventList().isEmpty());
   EXPECT_EQ(system.MainDataObject()->DataEventHistory().size(), 8);
+}
+
+TEST_F(DataSystemTest, TheJournalsMainRecordsReachTheRunnersThroughTheBuiltInReplay) {
+  Start(FixtureFolder(QStringLiteral("small")), false);
+  emit network.GotInitData();
+  network.Relay(QStringLiteral("CHANGES"),
+                {QStringLiteral(
+                    "2026/04/19 10:30:00,K1-5,MAIN,RUNNER_PHONE_NUMBER_EDIT,RUNNER_1,+46 70")});
+  EXPECT_EQ(system.MainDataObject()->RunnerData(QStringLiteral("RUNNER_1"))->PhoneNumber(),
+            QStringLiteral("+46 70"));
 }
 
 }  // namespace
