@@ -44,7 +44,8 @@ class NetworkSystemWindows {
   virtual void ShowCloudPasswordWindow(clsNetworkSystem& networkSystem, const QString& hostIP,
                                        qint32 portNum) = 0;
   // Modal: the answer of the cloud option window for a folder handed over to
-  // the cloud, its fields separated by TAB; empty when cancelled.
+  // the cloud, its fields separated by TAB; empty when cancelled. "Client"
+  // answers carry the server and the user id, never the password.
   virtual QString AskCloudOption(clsNetworkSystem& networkSystem, const QString& folder,
                                  bool allowWinsockConnection) = 0;
 

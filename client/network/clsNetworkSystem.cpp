@@ -5,6 +5,7 @@
 #include <array>
 
 #include "client/network/BackupFolderName.h"
+#include "client/network/CloudSavedInfoFile.h"
 #include "client/network/NetworkSystemWindows.h"
 #include "client/network/clsCloudData.h"
 #include "client/network/clsComputerReply.h"
@@ -215,17 +216,19 @@ bool clsNetworkSystem::TakeCloudHandOver(QString& expression, QString& password,
                                          QString& aCloudUserId) {
   if (expression.isEmpty() || !IsFolderExpression(expression) || !allowDataFolderConnection_)
     return true;
-  if (!FileExists(AddPathSeparator(expression) + QStringLiteral("CloudSavedInfo.ini")))
-    return true;
+  if (!CloudSavedInfoFile(expression).Exists()) return true;
   const QStringList fields =
       NetworkSystemWindows::Current()
           .AskCloudOption(*this, expression, allowWinsockConnection_)
           .split(QLatin1Char('\t'));
   const QString answer = fields.value(0);
   if (answer == u"Client") {
+    // The answer never carries the password: it is taken from the secret
+    // store entry of the folder's saved cloud information only here.
+    const std::optional<CloudSavedInfo> saved = CloudSavedInfoFile(expression).Read();
+    password = saved ? saved->Password : QString();
     expression = fields.value(1);
     aCloudUserId = fields.value(2);
-    password = fields.value(3);
     isStartBackup_ = true;
     return true;
   }

@@ -138,7 +138,7 @@ TEST_F(NetworkSystemConnectTest, AFolderHandedToTheCloudFollowsTheCloudOptionAns
     bool movedFromCloud;
   } cases[] = {
       {"", "", false},
-      {"Client\tcloud.example:2040\tuser1\tsecret", "CLIENT", false},
+      {"Client\tcloud.example:2040\tuser1", "CLIENT", false},
       {"Server\t", "SERVER", true},
       {"Other\tx", "", false},
   };
