@@ -273,7 +273,7 @@ TEST_F(NetworkDataStateTest, SocketFormNoticesAreRaisedAgainUnchanged) {
   const auto note = [&raised](const char* name) {
     return [&raised, name](auto... values) {
       QStringList texts{QLatin1String(name)};
-      (texts << ... << QVariant::fromValue(values).toString());
+      ((texts << QVariant::fromValue(values).toString()), ...);
       raised << texts.join(u'|');
     };
   };
