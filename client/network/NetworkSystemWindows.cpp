@@ -31,4 +31,6 @@ NetworkSystemWindows& NetworkSystemWindows::Current() {
 
 void NetworkSystemWindows::SetCurrent(NetworkSystemWindows* windows) { Installed() = windows; }
 
+bool NetworkSystemWindows::IsInstalled() { return Installed() != nullptr; }
+
 }  // namespace OrvikClient2

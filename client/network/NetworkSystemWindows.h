@@ -54,6 +54,8 @@ class NetworkSystemWindows {
   static NetworkSystemWindows& Current();
   // Installs `windows` (nullptr: back to none). The caller keeps ownership.
   static void SetCurrent(NetworkSystemWindows* windows);
+  // Whether a program or a test has installed windows of its own.
+  static bool IsInstalled();
 };
 
 }  // namespace OrvikClient2

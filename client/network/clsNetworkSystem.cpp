@@ -151,6 +151,12 @@ QWidget* clsNetworkSystem::MainFormObject() const {
   return static_cast<QWidget*>(mainForm_.data());
 }
 
+QString clsNetworkSystem::ChannelFileName(const QString& dataName) {
+  for (const ChannelRow& row : kChannelTable)
+    if (dataName == QLatin1String(row.dataName)) return QString::fromLatin1(row.fileName);
+  return QString();
+}
+
 clsSyncData* clsNetworkSystem::SyncDataObject(const QString& dataName) {
   if (!channels_.HasKey(dataName))
     link_->FolderDataObject()->AddFile(dataName, QString(), false, OrvikEncodeType::oecUnicode,

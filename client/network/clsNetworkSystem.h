@@ -35,6 +35,9 @@ class clsNetworkSystem : public QObject {
   // When connected: a normal disconnect.
   void PrepareTerminate();
   QWidget* MainFormObject() const;
+  // The file in the event's data folder that holds the data of that name
+  // ("EVENT": "Event.dat"); empty for a name without a file.
+  static QString ChannelFileName(const QString& dataName);
   // The channel of that name; a name not yet registered becomes a channel without a file.
   clsSyncData* SyncDataObject(const QString& dataName);
   // `mainFormObject` that is not a window leaves the host window unset.

@@ -1,6 +1,9 @@
 #include "client/system/ClientSystemWindows.h"
 
+#include "client/network/frmDisconnect.h"
+#include "client/network/frmRetry.h"
 #include "client/system/LocalStartUp.h"
+#include "client/system/clsClientSystem.h"
 #include "client/system/frmLoadLocal.h"
 #include "common/basCommonFunctionWindows.h"
 
@@ -29,7 +32,18 @@ void ClientSystemWindows::CloseLoadingWindow() {
   if (auto* window = qobject_cast<frmLoadLocal*>(loadingWindow_.data())) window->close();
 }
 
-void ClientSystemWindows::ShowDisconnectNotice(clsClientSystem&) {}
+void ClientSystemWindows::ShowDisconnectNotice(clsClientSystem& clientSystem) {
+  QWidget* owner = clientSystem.MainFormObject();
+  auto* window = new frmDisconnect(owner);
+  window->SetSystemObject(&clientSystem);
+  Common::basCommonFunction::ShowFormModeless(owner, window);
+}
+
+void ClientSystemWindows::ShowRetryWindow(QWidget* owner, clsChangesData& changesData) {
+  auto* window = new frmRetry(owner);
+  window->SetChangesDataObject(&changesData);
+  Common::basCommonFunction::ShowFormModeless(owner, window);
+}
 
 ClientSystemWindows& ClientSystemWindows::Current() {
   static ClientSystemWindows programWindows;

@@ -7,6 +7,7 @@ class QWidget;
 namespace OrvikClient2 {
 
 class LocalStartUp;
+class clsChangesData;
 class clsClientSystem;
 
 // The windows the client system and its start-up open: the loading window
@@ -21,9 +22,11 @@ class ClientSystemWindows {
   // the logo through the local system's LocalLoadFinished.
   virtual void ShowLoadingWindow(QWidget* owner, LocalStartUp& localSystem);
   virtual void CloseLoadingWindow();
-  // Offers to reconnect; the program's own notice window is still to come, so
-  // by default nothing is shown.
+  // Offers to reconnect (the disconnect notice, over the main window).
   virtual void ShowDisconnectNotice(clsClientSystem& clientSystem);
+  // Lists the journal's records still waiting to be sent and offers to send
+  // them again.
+  virtual void ShowRetryWindow(QWidget* owner, clsChangesData& changesData);
 
   // The windows of the program: these unless a test installed others.
   static ClientSystemWindows& Current();

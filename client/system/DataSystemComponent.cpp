@@ -3,8 +3,10 @@
 #include <QWidget>
 
 #include "client/data/clsDataSystem.h"
+#include "client/journal/clsChangesData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "client/system/ClientSystemWindows.h"
 #include "client/system/clsClientSystem.h"
 
 namespace OrvikClient2 {
@@ -39,6 +41,14 @@ DataSystemComponent::~DataSystemComponent() = default;
 void DataSystemComponent::Init(clsClientSystem& clientSystem) {
   link_ = std::make_unique<NetworkSystemDataLink>(*clientSystem.NetworkSystemObject());
   dataSystem_->Init(link_.get(), clientSystem.MainFormObject());
+  // The journal asks to send its waiting records again through the retry
+  // window, over whichever main window the program has by then.
+  clsChangesData* changesData = dataSystem_->ChangesDataObject();
+  QObject::connect(changesData, &clsChangesData::RetryRequested, changesData,
+                   [&clientSystem, changesData] {
+                     ClientSystemWindows::Current().ShowRetryWindow(
+                         clientSystem.MainFormObject(), *changesData);
+                   });
 }
 
 void DataSystemComponent::setDebugMode(bool debugMode) { dataSystem_->setDebugMode(debugMode); }

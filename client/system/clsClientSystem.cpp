@@ -11,6 +11,7 @@
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkTreeData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "client/network/QtNetworkSystemWindows.h"
 #include "client/system/ClientSystemWindows.h"
 #include "client/system/DataSystemComponent.h"
 #include "client/system/EventIdentity.h"
@@ -61,6 +62,8 @@ clsClientSystem::~clsClientSystem() {
   while (!components_.empty()) components_.pop_back();
   delete localStartUp_;
   delete networkSystem_;
+  if (networkWindows_ && &NetworkSystemWindows::Current() == networkWindows_.get())
+    NetworkSystemWindows::SetCurrent(nullptr);
 }
 
 clsDataSystem* clsClientSystem::DataSystemObject() const {
@@ -84,6 +87,10 @@ void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescr
   connect(localStartUp_, &LocalStartUp::Initialized, this, &clsClientSystem::Initialized);
   localStartUp_->Init(MainFormObject(), showStartLogo);
 
+  if (MainFormObject() != nullptr && !NetworkSystemWindows::IsInstalled()) {
+    networkWindows_ = std::make_unique<QtNetworkSystemWindows>();
+    NetworkSystemWindows::SetCurrent(networkWindows_.get());
+  }
   networkSystem_ = new clsNetworkSystem(this);
   networkSystem_->setDebugMode(debugMode_);
   // The network system's own connecting window and disconnect notice stay off:

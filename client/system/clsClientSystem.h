@@ -18,6 +18,7 @@ namespace OrvikClient2 {
 class LocalStartUp;
 class clsDataSystem;
 class clsNetworkSystem;
+class QtNetworkSystemWindows;
 
 // The root object of every client process. Init builds the local system, the
 // network system and the components of the event in a fixed order and wires
@@ -101,6 +102,9 @@ class clsClientSystem : public QObject {
   QPointer<QObject> mainForm_;
   LocalStartUp* localStartUp_ = nullptr;
   clsNetworkSystem* networkSystem_ = nullptr;
+  // The network system's windows, installed while this system lives when the
+  // program has a widget main window and no other windows are installed.
+  std::unique_ptr<QtNetworkSystemWindows> networkWindows_;
   std::vector<std::unique_ptr<ClientComponent>> components_;
   bool debugMode_ = false;
   bool initialized_ = false;
