@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "client/data/clsDataSystem.h"
+#include "client/journal/clsChangesData.h"
+#include "client/network/NetworkSystemWindows.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/network/frmDisconnect.h"
+#include "client/network/frmRetry.h"
+#include "client/system/clsClientSystem.h"
+#include "client/system/frmPassword.h"
+#include "support/InstalledTexts.h"
+#include "support/TemporaryHome.h"
+
+namespace OrvikClient2 {
+namespace {
+
+template <typename T>
+QList<T*> OpenWindows() {
+  QList<T*> found;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<T*>(widget); window != nullptr && window->isVisible())
+      found.append(window);
+  return found;
+}
+
+template <typename T>
+void CloseAll() {
+  for (T* window : OpenWindows<T>()) window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A program with a widget main window and no windows of its own installed:
+// the client system opens the real connection windows.
+class ConnectionWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clientSystem->Init(&mainWindow, QStringLiteral("Desk"), true, true, false, false, false,
+                       false, false, false);
+  }
+  void TearDown() override {
+    CloseAll<frmPassword>();
+    CloseAll<frmDisconnect>();
+    CloseAll<frmRetry>();
+  }
+  clsNetworkSystem& Network() { return *clientSystem->NetworkSystemObject(); }
+
+  TemporaryHome home;
+  InstalledTexts texts;
+  QWidget mainWindow;
+  std::unique_ptr<clsClientSystem> clientSystem = std::make_unique<clsClientSystem>();
+};
+
+TEST_F(ConnectionWindowsTest, TheRealWindowsAreInstalledOnlyWhileTheClientSystemLives) {
+  EXPECT_TRUE(NetworkSystemWindows::IsInstalled());
+  clientSystem.reset();
+  EXPECT_FALSE(NetworkSystemWindows::IsInstalled());
+}
+
+TEST_F(ConnectionWindowsTest, APasswordRequestOpensThePasswordWindow) {
+  emit Network().NetworkDataObject()->PasswordRequested(QStringLiteral("10.0.0.5"), 2035);
+  EXPECT_EQ(OpenWindows<frmPassword>().size(), 1);
+}
+
+TEST_F(ConnectionWindowsTest, ALinkLostUnexpectedlyOpensTheDisconnectNotice) {
+  emit Network().Disconnected();
+  EXPECT_EQ(OpenWindows<frmDisconnect>().size(), 1);
+}
+
+TEST_F(ConnectionWindowsTest, TheJournalsRetryRequestListsTheWaitingRecord) {
+  clsChangesData* journal = clientSystem->DataSystemObject()->ChangesDataObject();
+  journal->AddStock(QStringLiteral("RUNNER"), QStringLiteral("EDIT"), QStringLiteral("R7"));
+  journal->FlashStock();
+  emit journal->RetryRequested();
+
+  const QList<frmRetry*> windows = OpenWindows<frmRetry>();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_TRUE(windows.first()
+                  ->findChild<QPlainTextEdit*>(QStringLiteral("txtRecords"))
+                  ->toPlainText()
+                  .contains(QStringLiteral("RUNNER,EDIT,R7")));
+}
+
+// Windows a host installed itself stay; a program without a main window gets none.
+TEST(ConnectionWindowsInstallTest, AnotherSetOrNoMainWindowKeepsTheRealWindowsOut) {
+  TemporaryHome home;
+  {
+    clsClientSystem headless;
+    headless.Init(nullptr, QStringLiteral("Desk"), true, true, false, false, false, false, false,
+                  false);
+    EXPECT_FALSE(NetworkSystemWindows::IsInstalled());
+  }
+  struct HostWindows : NetworkSystemWindows {
+    bool IsConnectDialogOpen() const override { return false; }
+    void ShowConnectDialog(clsNetworkSystem&, const ConnectDialogSettings&) override {}
+    void ShowConnectingWindow(clsNetworkSystem&) override {}
+    void ShowDisconnectNotice(clsNetworkSystem&) override {}
+    void ShowPasswordWindow(clsNetworkSystem&, const QString&, qint32) override {}
+    void ShowCloudPasswordWindow(clsNetworkSystem&, const QString&, qint32) override {}
+    QString AskCloudOption(clsNetworkSystem&, const QString&, bool) override { return {}; }
+  } host;
+  NetworkSystemWindows::SetCurrent(&host);
+  QWidget mainWindow;
+  {
+    clsClientSystem clientSystem;
+    clientSystem.Init(&mainWindow, QStringLiteral("Desk"), true, true, false, false, false, false,
+                      false, false);
+    EXPECT_EQ(&NetworkSystemWindows::Current(), &host);
+  }
+  EXPECT_EQ(&NetworkSystemWindows::Current(), &host);
+  NetworkSystemWindows::SetCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace OrvikClient2
