@@ -6,7 +6,7 @@
 
 #include "client/data/clsDataSystem.h"
 #include "client/journal/clsChangesData.h"
-#include "client/network/NetworkSystemWindows.h"
+#include "client/network/NetworkSystemTestSupport.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/frmDisconnect.h"
@@ -94,16 +94,7 @@ TEST(ConnectionWindowsInstallTest, AnotherSetOrNoMainWindowKeepsTheRealWindowsOu
                   false);
     EXPECT_FALSE(NetworkSystemWindows::IsInstalled());
   }
-  struct HostWindows : NetworkSystemWindows {
-    bool IsConnectDialogOpen() const override { return false; }
-    void ShowConnectDialog(clsNetworkSystem&, const ConnectDialogSettings&) override {}
-    void ShowConnectingWindow(clsNetworkSystem&) override {}
-    void ShowDisconnectNotice(clsNetworkSystem&) override {}
-    void ShowPasswordWindow(clsNetworkSystem&, const QString&, qint32) override {}
-    void ShowCloudPasswordWindow(clsNetworkSystem&, const QString&, qint32) override {}
-    QString AskCloudOption(clsNetworkSystem&, const QString&, bool) override { return {}; }
-  } host;
-  NetworkSystemWindows::SetCurrent(&host);
+  NetworkSystemTest::RecordingNetworkWindows host;
   QWidget mainWindow;
   {
     clsClientSystem clientSystem;
@@ -112,7 +103,6 @@ TEST(ConnectionWindowsInstallTest, AnotherSetOrNoMainWindowKeepsTheRealWindowsOu
     EXPECT_EQ(&NetworkSystemWindows::Current(), &host);
   }
   EXPECT_EQ(&NetworkSystemWindows::Current(), &host);
-  NetworkSystemWindows::SetCurrent(nullptr);
 }
 
 }  // namespace
