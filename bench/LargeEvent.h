@@ -1,0 +1,120 @@
+#pragma once
+// A large generated event shared by the benchmarks: 20,000 competitors in 300
+// classes on 100 courses, written as table files into a temporary folder and
+// loaded into a main data bound to channels over those files.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+#include "client/data/basTableFile.h"
+#include "client/data/clsEventData.h"
+#include "client/data/clsMainData.h"
+#include "client/network/clsFileData.h"
+#include "client/network/clsSyncData.h"
+
+namespace LargeEvent {
+
+using namespace OrvikClient2;
+
+
+constexpr int kRunners = 20000;
+constexpr int kClasses = 300;
+constexpr int kCourses = 100;
+constexpr int kControls = 12;
+
+inline void WriteTable(const QDir& dir, const char* name, const QStringList& lines) {
+  QFile file(dir.filePath(QString::fromLatin1(name)));
+  file.open(QIODevice::WriteOnly);
+  file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}
+
+// The event's five table files.
+inline void WriteEvent(const QDir& dir) {
+  WriteTable(dir, "Intermediate.dat",
+             {QStringLiteral("Point Name,Control"), QStringLiteral("Radio 1,150"),
+              QStringLiteral("Radio 2,160")});
+  QStringList courses{QStringLiteral("Course,Length,Climb,Controls,S")};
+  for (int c = 1; c <= kControls; ++c) courses[0] += QStringLiteral(",%1").arg(c);
+  courses[0] += QStringLiteral(",F");
+  for (int course = 1; course <= kCourses; ++course) {
+    QString line = QStringLiteral("C%1,%2,%3,%4,").arg(course).arg(2000 + 50 * course).arg(course).arg(kControls);
+    for (int c = 1; c <= kControls; ++c) line += QStringLiteral(",%1").arg(31 + (course + c) % 60);
+    courses << line + QStringLiteral(",F");
+  }
+  WriteTable(dir, "Course.dat", courses);
+  QStringList classes{QStringLiteral("Class,Course,Intermediate:1,Prize")};
+  for (int k = 1; k <= kClasses; ++k)
+    classes << QStringLiteral("K%1,C%2,Radio 1,3").arg(k).arg((k - 1) % kCourses + 1);
+  WriteTable(dir, "Class.dat", classes);
+  QStringList runners{
+      QStringLiteral("Start Number,Class,Name,Club,Start Time,Card Number,Name2,Country")};
+  for (int n = 1; n <= kRunners; ++n) {
+    const int minute = n % 300;
+    runners << QStringLiteral("%1,K%2,Runner %1,Club %3,%4:%5:00,%6,Läufer %1,NOR")
+                   .arg(n)
+                   .arg((n - 1) % kClasses + 1)
+                   .arg(n % 500)
+                   .arg(9 + minute / 60)
+                   .arg(minute % 60, 2, 10, QLatin1Char('0'))
+                   .arg(1000000 + n);
+  }
+  WriteTable(dir, "Startlist.dat", runners);
+  WriteTable(dir, "Openlist.dat", {QStringLiteral("Start Number,Class,Name,Card Number")});
+}
+
+inline long PeakMemoryKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  const QString text = QString::fromLatin1(status.readAll());
+  const auto match = QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+)")).match(text);
+  return match.hasMatch() ? match.captured(1).toLong() : 0;
+}
+
+// A main data bound to channels whose lines are read from the folder.
+class LoadedEvent {
+ public:
+  explicit LoadedEvent(const QDir& dir) {
+    eventData.Init();
+    main.SetEventDataObject(&eventData);
+    const std::pair<const char*, const char*> tables[] = {{"INTERMEDIATE", "Intermediate.dat"},
+                                                          {"COURSE", "Course.dat"},
+                                                          {"CLASS", "Class.dat"},
+                                                          {"STARTLIST", "Startlist.dat"},
+                                                          {"OPENLIST", "Openlist.dat"}};
+    for (const auto& [name, file] : tables) {
+      auto& fileData = files_[name];
+      fileData = std::make_unique<clsFileData>();
+      fileData->setDataName(QString::fromLatin1(name));
+      fileData->SetInitData(
+          basTableFile::ReadTableFile(dir.filePath(QString::fromLatin1(file))).value_or(QStringList()));
+      auto& channel = channels_[name];
+      channel = std::make_unique<clsSyncData>();
+      channel->SetFileDataObject(fileData.get());
+    }
+    main.SetIntermediateSyncDataObject(channels_["INTERMEDIATE"].get());
+    main.SetCourseSyncDataObject(channels_["COURSE"].get());
+    main.SetClassSyncDataObject(channels_["CLASS"].get());
+    main.SetStartListSyncDataObject(channels_["STARTLIST"].get());
+    main.SetOpenListSyncDataObject(channels_["OPENLIST"].get());
+    main.Init();
+    main.LoadInitData();
+  }
+  clsEventData eventData;
+  clsMainData main;
+
+ private:
+  std::map<std::string, std::unique_ptr<clsFileData>> files_;
+  std::map<std::string, std::unique_ptr<clsSyncData>> channels_;
+};
+
+inline QTemporaryDir& EventFolder() {
+  static QTemporaryDir folder;
+  static const bool written = (WriteEvent(QDir(folder.path())), true);
+  (void)written;
+  return folder;
+}
+
+}  // namespace LargeEvent
