@@ -14,19 +14,13 @@
 #include "client/system/clsClientSystem.h"
 #include "client/system/frmPassword.h"
 #include "support/InstalledTexts.h"
+#include "support/OpenWindows.h"
 #include "support/TemporaryHome.h"
 
 namespace OrvikClient2 {
 namespace {
 
-template <typename T>
-QList<T*> OpenWindows() {
-  QList<T*> found;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<T*>(widget); window != nullptr && window->isVisible())
-      found.append(window);
-  return found;
-}
+using TestSupport::OpenWindows;
 
 template <typename T>
 void CloseAll() {
