@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QLabel>
 #include <QPointer>
@@ -26,6 +27,11 @@ class ProgressWindowTest : public ::testing::Test {
  protected:
   ProgressWindowTest() {
     network.Init(nullptr, QStringLiteral("Node"), true, true, true, false, false, true, false);
+  }
+  // Windows that closed themselves are deleted later; their timers must go
+  // while the test clock they run on still exists.
+  ~ProgressWindowTest() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   struct Kind {
