@@ -1,6 +1,7 @@
 #include "client/system/ClientSystemWindows.h"
 
 #include "client/network/frmDisconnect.h"
+#include "client/network/frmInitData.h"
 #include "client/network/frmRetry.h"
 #include "client/system/LocalStartUp.h"
 #include "client/system/clsClientSystem.h"
@@ -42,6 +43,14 @@ void ClientSystemWindows::ShowDisconnectNotice(clsClientSystem& clientSystem) {
 void ClientSystemWindows::ShowRetryWindow(QWidget* owner, clsChangesData& changesData) {
   auto* window = new frmRetry(owner);
   window->SetChangesDataObject(&changesData);
+  Common::basCommonFunction::ShowFormModeless(owner, window);
+}
+
+void ClientSystemWindows::ShowInitDataWindow(QWidget* owner, clsDataSystem& dataSystem,
+                                             clsNetworkSystem& networkSystem) {
+  auto* window = new frmInitData(owner);
+  window->SetDataSystemObject(&dataSystem);
+  window->SetNetworkSystemObject(&networkSystem);
   Common::basCommonFunction::ShowFormModeless(owner, window);
 }
 

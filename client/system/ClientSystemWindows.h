@@ -9,6 +9,8 @@ namespace OrvikClient2 {
 class LocalStartUp;
 class clsChangesData;
 class clsClientSystem;
+class clsDataSystem;
+class clsNetworkSystem;
 
 // The windows the client system and its start-up open: the loading window
 // that stands for the start logo, and the notice shown when a client loses
@@ -27,6 +29,9 @@ class ClientSystemWindows {
   // Lists the journal's records still waiting to be sent and offers to send
   // them again.
   virtual void ShowRetryWindow(QWidget* owner, clsChangesData& changesData);
+  // Shows the progress of a connection's initial data and of its loading.
+  virtual void ShowInitDataWindow(QWidget* owner, clsDataSystem& dataSystem,
+                                  clsNetworkSystem& networkSystem);
 
   // The windows of the program: these unless a test installed others.
   static ClientSystemWindows& Current();

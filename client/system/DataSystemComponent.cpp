@@ -41,6 +41,12 @@ DataSystemComponent::~DataSystemComponent() = default;
 void DataSystemComponent::Init(clsClientSystem& clientSystem) {
   link_ = std::make_unique<NetworkSystemDataLink>(*clientSystem.NetworkSystemObject());
   dataSystem_->Init(link_.get(), clientSystem.MainFormObject());
+  QObject::connect(dataSystem_.get(), &clsDataSystem::InitDataWindowRequested, dataSystem_.get(),
+                   [&clientSystem, this] {
+                     ClientSystemWindows::Current().ShowInitDataWindow(
+                         clientSystem.MainFormObject(), *dataSystem_,
+                         *clientSystem.NetworkSystemObject());
+                   });
   // The journal asks to send its waiting records again through the retry
   // window, over whichever main window the program has by then.
   clsChangesData* changesData = dataSystem_->ChangesDataObject();

@@ -64,7 +64,8 @@ TEST_F(ClientSystemConnectionTest, ConnectsOnlyWhileDisconnectedAndDisconnectsOn
   clientSystem.Disconnect();
   ASSERT_TRUE(WaitFor([this] { return Is(OrvikNetworkStatus::onsDisconnect); }));
   EXPECT_EQ(events, (QStringList{"Connecting", "Connected", "Disconnected"}));
-  EXPECT_TRUE(windows.shown.isEmpty()) << "a root never gets the notice";
+  EXPECT_FALSE(windows.shown.contains(QStringLiteral("disconnect notice")))
+      << "a root never gets the notice";
 }
 
 TEST_F(ClientSystemConnectionTest, PrepareTerminateDisconnectsNormallyThenRaisesTerminating) {

@@ -9,7 +9,7 @@
 namespace OrvikClient2::ClientSystemTest {
 
 // Records the windows the client system opens, in order, as "loading shown",
-// "loading closed" and "disconnect notice", and installs itself while it
+// "loading closed", "disconnect notice" and "init data window", and installs itself while it
 // lives. The loading window is the real one, so its own timer ends the logo.
 class RecordingClientWindows : public ClientSystemWindows {
  public:
@@ -26,6 +26,9 @@ class RecordingClientWindows : public ClientSystemWindows {
   }
   void ShowDisconnectNotice(clsClientSystem&) override {
     shown.append(QStringLiteral("disconnect notice"));
+  }
+  void ShowInitDataWindow(QWidget*, clsDataSystem&, clsNetworkSystem&) override {
+    shown.append(QStringLiteral("init data window"));
   }
 
   QStringList shown;

@@ -10,6 +10,7 @@
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/frmDisconnect.h"
+#include "client/network/frmInitData.h"
 #include "client/network/frmRetry.h"
 #include "client/system/clsClientSystem.h"
 #include "client/system/frmPassword.h"
@@ -40,6 +41,7 @@ class ConnectionWindowsTest : public ::testing::Test {
     CloseAll<frmPassword>();
     CloseAll<frmDisconnect>();
     CloseAll<frmRetry>();
+    CloseAll<frmInitData>();
   }
   clsNetworkSystem& Network() { return *clientSystem->NetworkSystemObject(); }
 
@@ -63,6 +65,11 @@ TEST_F(ConnectionWindowsTest, APasswordRequestOpensThePasswordWindow) {
 TEST_F(ConnectionWindowsTest, ALinkLostUnexpectedlyOpensTheDisconnectNotice) {
   emit Network().Disconnected();
   EXPECT_EQ(OpenWindows<frmDisconnect>().size(), 1);
+}
+
+TEST_F(ConnectionWindowsTest, AConnectionOpensTheInitialDataWindow) {
+  emit clientSystem->DataSystemObject()->InitDataWindowRequested();
+  EXPECT_EQ(OpenWindows<frmInitData>().size(), 1);
 }
 
 TEST_F(ConnectionWindowsTest, TheJournalsRetryRequestListsTheWaitingRecord) {
