@@ -73,10 +73,14 @@ frmDataError::frmDataError(QWidget* parent)
 }
 
 void frmDataError::ShowErrorList(const QStringList& errorLines) {
+  txtDataError_->setPlainText(ErrorListText(errorLines));
+}
+
+QString frmDataError::ErrorListText(const QStringList& errorLines) {
   QString text;
   for (const QString& line : errorLines.mid(0, kMaxShownLines)) text += line + QLatin1Char('\n');
   if (errorLines.size() > kMaxShownLines) text += QStringLiteral("...");
-  txtDataError_->setPlainText(text);
+  return text;
 }
 
 void frmDataError::SetNetworkSystem(DataErrorNetworkSystem* networkSystem) {

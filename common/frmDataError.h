@@ -32,6 +32,8 @@ class frmDataError : public QDialog {
   explicit frmDataError(QWidget* parent = nullptr);
 
   void ShowErrorList(const QStringList& errorLines);
+  // The text the window shows: the first lines, then "..." when there are more.
+  static QString ErrorListText(const QStringList& errorLines);
   // Not owned; may be none. It must outlive the window.
   void SetNetworkSystem(DataErrorNetworkSystem* networkSystem);
 

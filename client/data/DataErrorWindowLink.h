@@ -16,8 +16,4 @@ class DataErrorWindowLink {
   virtual void ShowDataErrors(QObject* ownerWindow, const QStringList& errorList) = 0;
 };
 
-// The text the data-error window shows: the first 20 problems, each ended by
-// CR LF, and a line "..." when there are more.
-QString DataErrorListText(const QStringList& errorList);
-
 }  // namespace OrvikClient2

@@ -7,6 +7,7 @@
 #include "client/network/clsNetworkData.h"
 #include "client/system/clsConfigData.h"
 #include "client/system/clsNetworkConfig.h"
+#include "common/frmDataError.h"
 #include "platform/KeyedCollection.h"
 
 class QWidget;
@@ -25,7 +26,7 @@ class clsSyncData;
 // expression makes this process the root of the event network, a host
 // expression ("host" or "host:port") joins a node as a client, and an empty
 // one asks the user through the connect dialog.
-class clsNetworkSystem : public QObject {
+class clsNetworkSystem : public QObject, public Common::DataErrorNetworkSystem {
   Q_OBJECT
 
  public:
@@ -34,7 +35,7 @@ class clsNetworkSystem : public QObject {
 
   // When connected: a normal disconnect.
   void PrepareTerminate();
-  QWidget* MainFormObject() const;
+  QWidget* MainFormObject() const override;
   // The file in the event's data folder that holds the data of that name
   // ("EVENT": "Event.dat"); empty for a name without a file.
   static QString ChannelFileName(const QString& dataName);
@@ -60,7 +61,7 @@ class clsNetworkSystem : public QObject {
   void MoveDataFromCloud(const QString& aServerDomain, const QString& aCloudUserId,
                          const QString& aDataFolderAndPass);
   // When connected: raises NormalDisconnecting, then disconnects.
-  void NormalDisconnect();
+  void NormalDisconnect() override;
   // Closes the current link or data folder; asked for, so no notice follows.
   void Disconnect();
   QString DefaultDataFolder() const { return networkConfig_.DefaultDataFolder(); }
@@ -74,7 +75,7 @@ class clsNetworkSystem : public QObject {
   bool DebugMode() const { return debugMode_; }
   void setDebugMode(bool value);
   void setNoRefreshLastFolder(bool value) { noRefreshLastFolder_ = value; }
-  bool NoUnloadWhenError() const { return noUnloadWhenError_; }
+  bool NoUnloadWhenError() const override { return noUnloadWhenError_; }
   void setNoUnloadWhenError(bool value) { noUnloadWhenError_ = value; }
   bool IsDataMovedFromCloud() const { return isDataMovedFromCloud_; }
 

@@ -1,5 +1,6 @@
 #include "client/system/ClientSystemWindows.h"
 
+#include "client/network/clsNetworkSystem.h"
 #include "client/network/frmDisconnect.h"
 #include "client/network/frmInitData.h"
 #include "client/network/frmRetry.h"
@@ -7,6 +8,7 @@
 #include "client/system/clsClientSystem.h"
 #include "client/system/frmLoadLocal.h"
 #include "common/basCommonFunctionWindows.h"
+#include "common/frmDataError.h"
 
 namespace OrvikClient2 {
 
@@ -51,6 +53,14 @@ void ClientSystemWindows::ShowInitDataWindow(QWidget* owner, clsDataSystem& data
   auto* window = new frmInitData(owner);
   window->SetDataSystemObject(&dataSystem);
   window->SetNetworkSystemObject(&networkSystem);
+  Common::basCommonFunction::ShowFormModeless(owner, window);
+}
+
+void ClientSystemWindows::ShowDataErrorWindow(QWidget* owner, const QStringList& errorList,
+                                              clsNetworkSystem& networkSystem) {
+  auto* window = new Common::frmDataError(owner);
+  window->SetNetworkSystem(&networkSystem);
+  window->ShowErrorList(errorList);
   Common::basCommonFunction::ShowFormModeless(owner, window);
 }
 

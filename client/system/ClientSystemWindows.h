@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 
 class QWidget;
 
@@ -32,6 +33,9 @@ class ClientSystemWindows {
   // Shows the progress of a connection's initial data and of its loading.
   virtual void ShowInitDataWindow(QWidget* owner, clsDataSystem& dataSystem,
                                   clsNetworkSystem& networkSystem);
+  // Lists the table lines that failed to load; closing it disconnects.
+  virtual void ShowDataErrorWindow(QWidget* owner, const QStringList& errorList,
+                                   clsNetworkSystem& networkSystem);
 
   // The windows of the program: these unless a test installed others.
   static ClientSystemWindows& Current();

@@ -30,6 +30,11 @@ QString NetworkSystemDataLink::ThisClientUniqueKey() const {
   return networkSystem_.NetworkDataObject()->ThisClientUniqueKey();
 }
 
+void NetworkSystemDataLink::ShowDataErrors(QObject* ownerWindow, const QStringList& errorList) {
+  ClientSystemWindows::Current().ShowDataErrorWindow(qobject_cast<QWidget*>(ownerWindow),
+                                                     errorList, networkSystem_);
+}
+
 QString NetworkSystemDataLink::ThisComputerName() const {
   return networkSystem_.NetworkDataObject()->ThisComputerName();
 }
@@ -41,6 +46,7 @@ DataSystemComponent::~DataSystemComponent() = default;
 void DataSystemComponent::Init(clsClientSystem& clientSystem) {
   link_ = std::make_unique<NetworkSystemDataLink>(*clientSystem.NetworkSystemObject());
   dataSystem_->Init(link_.get(), clientSystem.MainFormObject());
+  dataSystem_->SetDataErrorWindow(link_.get());
   QObject::connect(dataSystem_.get(), &clsDataSystem::InitDataWindowRequested, dataSystem_.get(),
                    [&clientSystem, this] {
                      ClientSystemWindows::Current().ShowInitDataWindow(

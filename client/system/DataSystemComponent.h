@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/data/DataErrorWindowLink.h"
 #include "client/data/DataSystemLinks.h"
 #include "client/journal/ChangesNodeIdentity.h"
 #include "client/system/ClientComponent.h"
@@ -13,8 +14,11 @@ class clsNetworkSystem;
 
 // What the data system sees of the network system: the channels by name, the
 // data folder, this node's identity for the change journal and the link's
-// notices of a new connection and of the initial data.
-class NetworkSystemDataLink : public DataSystemNetworkLink, public ChangesNodeIdentity {
+// notices of a new connection and of the initial data; and the window that
+// lists the table lines that failed to load.
+class NetworkSystemDataLink : public DataSystemNetworkLink,
+                              public ChangesNodeIdentity,
+                              public DataErrorWindowLink {
   Q_OBJECT
 
  public:
@@ -25,6 +29,7 @@ class NetworkSystemDataLink : public DataSystemNetworkLink, public ChangesNodeId
   const ChangesNodeIdentity* NodeIdentity() const override { return this; }
   QString ThisClientUniqueKey() const override;
   QString ThisComputerName() const override;
+  void ShowDataErrors(QObject* ownerWindow, const QStringList& errorList) override;
 
  private:
   clsNetworkSystem& networkSystem_;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MainDataTestSupport.h"
-#include "client/data/DataErrorWindowLink.h"
+#include "common/frmDataError.h"
 
 namespace {
 
@@ -115,11 +115,11 @@ TEST(MainDataTest, FailedLinesReachTheErrorListShownTwentyAtATime) {
   EXPECT_TRUE(errors[0].contains(QStringLiteral("X2"))) << errors[0].toStdString();
   EXPECT_TRUE(errors[0].contains(QStringLiteral("Startlist.dat: 2"))) << errors[0].toStdString();
 
-  const QStringList shown = DataErrorListText(errors).split(QStringLiteral("\r\n"));
-  ASSERT_EQ(shown.size(), 22);  // 20 problems, "...", and the empty text after the last line end
+  const QStringList shown = Common::frmDataError::ErrorListText(errors).split(u'\n');
+  ASSERT_EQ(shown.size(), 21);  // 20 problems and "..."
   EXPECT_EQ(shown.mid(0, 20), errors.mid(0, 20));
   EXPECT_EQ(shown[20], QStringLiteral("..."));
-  EXPECT_EQ(DataErrorListText(errors.mid(0, 20)).count(QStringLiteral("...")), 0);
+  EXPECT_EQ(Common::frmDataError::ErrorListText(errors.mid(0, 20)).count(QStringLiteral("...")), 0);
 }
 
 TEST(MainDataTest, ATableKeptAcrossALoadKeepsItsRunners) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -50,6 +51,18 @@ class ClientSystemConnectionTest : public ::testing::Test {
   clsClientSystem clientSystem;
   QStringList events;
 };
+
+TEST_F(ClientSystemConnectionTest, TableLinesThatFailToLoadOpenTheDataErrorWindow) {
+  // A start list whose classes the event does not have.
+  const QString startList = folder.filePath(QStringLiteral("Startlist.dat"));
+  ASSERT_TRUE(QFile::remove(startList));
+  ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(qgetenv("ORVIK_FIXTURES")) +
+                              QStringLiteral("/maindata/many-errors/Startlist.dat"),
+                          startList));
+  clientSystem.Connect(folder.path());
+  ASSERT_TRUE(WaitFor([this] { return Is(OrvikNetworkStatus::onsConnect); }));
+  EXPECT_TRUE(windows.shown.contains(QStringLiteral("data error window")));
+}
 
 TEST_F(ClientSystemConnectionTest, ConnectsOnlyWhileDisconnectedAndDisconnectsOnlyWhileConnected) {
   clientSystem.Disconnect();

@@ -9,8 +9,9 @@
 namespace OrvikClient2::ClientSystemTest {
 
 // Records the windows the client system opens, in order, as "loading shown",
-// "loading closed", "disconnect notice" and "init data window", and installs itself while it
-// lives. The loading window is the real one, so its own timer ends the logo.
+// "loading closed", "disconnect notice", "init data window" and "data error
+// window", and installs itself while it lives. The loading window is the real
+// one, so its own timer ends the logo.
 class RecordingClientWindows : public ClientSystemWindows {
  public:
   RecordingClientWindows() { SetCurrent(this); }
@@ -29,6 +30,9 @@ class RecordingClientWindows : public ClientSystemWindows {
   }
   void ShowInitDataWindow(QWidget*, clsDataSystem&, clsNetworkSystem&) override {
     shown.append(QStringLiteral("init data window"));
+  }
+  void ShowDataErrorWindow(QWidget*, const QStringList&, clsNetworkSystem&) override {
+    shown.append(QStringLiteral("data error window"));
   }
 
   QStringList shown;
