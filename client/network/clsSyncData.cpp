@@ -1,18 +1,10 @@
 #include "client/network/clsSyncData.h"
 
+#include "client/network/SignalConnections.h"
 #include "client/network/SyncDataLink.h"
 #include "client/network/clsFileData.h"
 
 namespace OrvikClient2 {
-
-namespace {
-
-void DisconnectAll(QList<QMetaObject::Connection>& connections) {
-  for (const QMetaObject::Connection& connection : connections) QObject::disconnect(connection);
-  connections.clear();
-}
-
-}  // namespace
 
 clsSyncData::clsSyncData(QObject* parent) : QObject(parent) {}
 
