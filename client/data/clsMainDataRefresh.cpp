@@ -200,14 +200,7 @@ void clsMainData::CheckRankFixAlert(clsRunnerData& runner,
 void clsMainData::ClearFlag() {
   if (refreshPending_) {
     suspiciousRefreshed_ = false;
-    for (const auto& classData : tables_->ClassDataTable) {
-      classData->setRunnerTableRefreshedFlag(false);
-      classData->setStartListRefreshedFlag(false);
-      classData->setNotFinishListRefreshedFlag(false);
-      classData->setFinishListRefreshedFlag(false);
-      classData->setResultListRefreshedFlag(false);
-      classData->setIntermediateTimeListRefreshedFlag(false);
-    }
+    for (const auto& classData : tables_->ClassDataTable) classData->ClearRefreshedFlags();
     for (const auto& course : tables_->CourseDataTable) course->setResultListRefreshedFlag(false);
     for (const auto& category : tables_->CategoryDataTable) {
       category->setResultListRefreshedFlag(false);

@@ -119,6 +119,11 @@ class clsClassData {
   void setResultListRefreshedFlag(bool flag) { resultListRefreshed_ = flag; }
   bool IntermediateTimeListRefreshedFlag() const { return interTimeListRefreshed_; }
   void setIntermediateTimeListRefreshedFlag(bool flag) { interTimeListRefreshed_ = flag; }
+  // After a refresh has been handled: every list of the class is current again.
+  void ClearRefreshedFlags() {
+    runnerTableRefreshed_ = startListRefreshed_ = notFinishListRefreshed_ = false;
+    finishListRefreshed_ = resultListRefreshed_ = interTimeListRefreshed_ = false;
+  }
 
   // Time of day at which the last starter still out reaches the winner's
   // record time; -1.0 no winner and nobody out, -2.0 not known yet, -3.0 settled.

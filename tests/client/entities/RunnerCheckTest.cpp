@@ -80,12 +80,7 @@ class RunnerCheckTest : public ::testing::Test {
   }
 
   void ClearRefreshFlags() {
-    classData->setRunnerTableRefreshedFlag(false);
-    classData->setStartListRefreshedFlag(false);
-    classData->setNotFinishListRefreshedFlag(false);
-    classData->setFinishListRefreshedFlag(false);
-    classData->setResultListRefreshedFlag(false);
-    classData->setIntermediateTimeListRefreshedFlag(false);
+    classData->ClearRefreshedFlags();
     course->setResultListRefreshedFlag(false);
     category->setResultListRefreshedFlag(false);
     category->setNotFinishListRefreshedFlag(false);
