@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "NetworkDataTestSupport.h"
 #include "NetworkTestSupport.h"
 #include "client/network/clsCloudData.h"
 #include "client/network/clsFileData.h"
@@ -34,13 +35,9 @@ using OrvikClient2::NetworkTest::WaitFor;
 // One node of an event network in this process, bound as the network system
 // binds it: the channels of the node log, the lock table and the cloud data,
 // with the node tree, the lock table and the cloud data following them.
-struct EventNode {
-  EventNode(const QString& computerName, const QString& description) {
-    data.findChild<OrvikClient2::frmWinsock*>()->setThisComputerName(computerName);
+struct EventNode : NetworkDataTest::Node {
+  EventNode(const QString& computerName, const QString& description) : Node(computerName) {
     data.setThisNodeDescription(description);
-    data.setProtocolName(QStringLiteral("Orvik 2.0"));
-    data.setIsAllowListen(true);
-    data.setDefaultPort(0);
     OrvikClient2::clsFolderData& folderData = *data.FolderDataObject();
     const auto bind = [&](clsSyncData& channel, const char* dataName, const char* fileName,
                           bool isLoad) {
@@ -61,26 +58,8 @@ struct EventNode {
     cloud.BindSyncData(&cloudChannel);
   }
 
-  // Opens the data folder as the root and listens.
-  void OpenAsRoot() {
-    data.ConnectFolder(folder.path(), false);
-    ASSERT_EQ(data.NetworkStatus(), OrvikNetworkStatus::onsConnect);
-    Listen();
-  }
-  void Listen() {
-    data.StartListen();
-    ASSERT_TRUE(data.IsListen());
-  }
-  // Joins `parent` on loopback and, with `listen`, listens in turn.
-  void ConnectTo(EventNode& parent, bool listen = false) {
-    data.ConnectHost(QStringLiteral("127.0.0.1"), parent.data.ListenerPort(), QString(), QString());
-    ASSERT_TRUE(WaitFor([&] { return data.NetworkStatus() == OrvikNetworkStatus::onsConnect; }));
-    if (listen) Listen();
-  }
   QString Address() const { return data.ThisNodeAddress(); }
 
-  clsNetworkData data;
-  QTemporaryDir folder;
   clsSyncData networkLog;
   clsSyncData lockChannel;
   clsSyncData cloudChannel;

@@ -42,6 +42,9 @@ class Node {
   void OpenAsRoot() {
     data.ConnectFolder(folder.path(), false);
     ASSERT_EQ(data.NetworkStatus(), OrvikNetworkStatus::onsConnect);
+    Listen();
+  }
+  void Listen() {
     data.StartListen();
     ASSERT_TRUE(data.IsListen());
   }
@@ -50,9 +53,7 @@ class Node {
   void ConnectTo(Node& parent, bool listen = false) {
     data.ConnectHost(QStringLiteral("127.0.0.1"), parent.data.ListenerPort(), QString(), QString());
     ASSERT_TRUE(WaitFor([&] { return data.NetworkStatus() == OrvikNetworkStatus::onsConnect; }));
-    if (!listen) return;
-    data.StartListen();
-    ASSERT_TRUE(data.IsListen());
+    if (listen) Listen();
   }
 
   clsNetworkData data;
