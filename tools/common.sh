@@ -19,9 +19,8 @@ orvik_install_packages() {
 
 orvik_configure() { # <build-dir> <build-type> [cmake args...]
   local dir="$1" type="$2"; shift 2
-  export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
   export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
   cmake -S "$ORVIK_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
 }
 
-orvik_jobs() { nproc; }
+orvik_jobs() { echo "${ORVIK_JOBS:-$(nproc)}"; }

@@ -5,6 +5,7 @@
 #include "client/data/DataErrorWindowLink.h"
 #include "client/data/DataSystemLinks.h"
 #include "client/journal/ChangesNodeIdentity.h"
+#include "client/system/ClientDataObjectFactory.h"
 #include "client/system/ClientComponent.h"
 
 namespace OrvikClient2 {
@@ -51,6 +52,7 @@ class DataSystemComponent : public ClientComponent {
  private:
   // Declared first, so it goes last: the data objects follow its channels.
   std::unique_ptr<NetworkSystemDataLink> link_;
+  ClientDataObjectFactory dataObjectFactory_;
   std::unique_ptr<clsDataSystem> dataSystem_;
 };
 
