@@ -57,6 +57,19 @@ inline CourseSpec Controls(std::initializer_list<int> codes) {
   return spec;
 }
 
+inline CourseSpec WithFinish(CourseSpec spec, std::vector<int> finishCodes) {
+  spec.finishCodes = std::move(finishCodes);
+  return spec;
+}
+inline CourseSpec LiftUp(CourseSpec spec) {
+  spec.liftUp = true;
+  return spec;
+}
+inline CourseSpec FreeOrder(CourseSpec spec) {
+  spec.freePoint = true;
+  return spec;
+}
+
 inline std::shared_ptr<clsCourseData> Course(std::initializer_list<int> codes) {
   return MakeCourse(Controls(codes));
 }
@@ -109,6 +122,20 @@ inline QString SICardText(const SICardSpec& spec) {
   return head.join(QLatin1Char('_')) + QLatin1Char('/') + entries.join(QLatin1Char('_'));
 }
 
+// A run started at 10:00 with punches five minutes apart from 10:05 and,
+// unless left out, the finish record at 11:00.
+inline SICardSpec SIRun(const std::vector<int>& codes, bool finishRecord = true) {
+  SICardSpec card;
+  card.start = Hms(10, 0, 0);
+  int minute = 5;
+  for (int code : codes) {
+    card.punches.push_back(Punch{code, Hms(10, minute, 0)});
+    minute += 5;
+  }
+  if (finishRecord) card.finish = Hms(11, 0, 0);
+  return card;
+}
+
 inline std::shared_ptr<clsSICardData> SICard(const SICardSpec& spec) {
   auto card = std::make_shared<clsSICardData>();
   card->setOrvikFormat(SICardText(spec));
@@ -144,6 +171,16 @@ inline QString EmitCardText(const EmitCardSpec& spec) {
   return QStringLiteral("20240512") + TimeDigits(spec.readTime) + QStringLiteral("000_CLUB_") +
          Platform::Format::Value(spec.number, QStringLiteral("00000000")) +
          QStringLiteral("_200907_2.00_EPT_EMIT/ov2emd/") + items.join(QLatin1Char('_'));
+}
+
+// Punches at the given card minutes and the race end five minutes after the
+// last one.
+inline EmitCardSpec EmitRun(const std::vector<std::pair<int, int>>& codeAndMinute) {
+  EmitCardSpec card;
+  for (const auto& [code, minute] : codeAndMinute)
+    card.punches.push_back(Punch{code, Hms(0, minute, 0)});
+  card.raceEnd = Hms(0, codeAndMinute.empty() ? 5 : codeAndMinute.back().second + 5, 0);
+  return card;
 }
 
 inline std::shared_ptr<clsEmitCardData> EmitCard(const EmitCardSpec& spec) {

@@ -13,12 +13,8 @@ using TestSupport::RuntimeErrorCode;
 
 double Minutes(int minutes) { return Hms(0, minutes, 0); }
 
-// Punches at the given card minutes; the race end five minutes after the last.
 EmitCardSpec Card(const std::vector<std::pair<int, int>>& codeAndMinute) {
-  EmitCardSpec card;
-  for (const auto& [code, minute] : codeAndMinute) card.punches.push_back(Punch{code, Minutes(minute)});
-  card.raceEnd = Minutes(codeAndMinute.empty() ? 5 : codeAndMinute.back().second + 5);
-  return card;
+  return EmitRun(codeAndMinute);
 }
 
 std::vector<int32_t> Indexes(const clsEmitChecker& check) {
@@ -39,12 +35,6 @@ struct EmitCase {
   std::vector<int32_t> indexes;
 };
 
-CourseSpec With(CourseSpec spec, bool liftUp, bool freePoint, std::vector<int> finishCodes = {}) {
-  spec.liftUp = liftUp;
-  spec.freePoint = freePoint;
-  spec.finishCodes = std::move(finishCodes);
-  return spec;
-}
 EmitCardSpec WithoutStartRecord(EmitCardSpec card) {
   card.startRecord = false;
   return card;
@@ -60,15 +50,15 @@ const std::vector<EmitCase>& Cases() {
        {0, 1, -3}},
       {"IgnoredMissingControls", Controls({31, 32, 33}), Card({{31, 10}}), false, true, 2, "OK",
        {0, 1, -3}},
-      {"FinishUnitPunched", With(Controls({31, 32}), false, false, {90}),
+      {"FinishUnitPunched", WithFinish(Controls({31, 32}), {90}),
        Card({{31, 10}, {32, 20}, {90, 25}}), false, false, 0, "OK", {0, 1, 2, -2, -3}},
-      {"FinishUnitNotPunched", With(Controls({31, 32}), false, false, {90}),
+      {"FinishUnitNotPunched", WithFinish(Controls({31, 32}), {90}),
        Card({{31, 10}, {32, 20}}), false, false, 0, "DNF", {0, 1, 2, -3}},
-      {"LiftUpStart", With(Controls({31, 32, 33}), true, false),
+      {"LiftUpStart", LiftUp(Controls({31, 32, 33})),
        Card({{31, 10}, {32, 20}, {33, 30}}), false, false, 0, "OK", {-1, 1, 2, 3, -3}},
-      {"FreeOrder", With(Controls({31, 32, 33}), false, true), Card({{33, 10}, {31, 20}}), false,
+      {"FreeOrder", FreeOrder(Controls({31, 32, 33})), Card({{33, 10}, {31, 20}}), false,
        false, 1, "P1", {0, 3, 1, -3}},
-      {"FreeOrderNeverTakesPunchOne", With(Controls({31, 32, 33}), false, true),
+      {"FreeOrderNeverTakesPunchOne", FreeOrder(Controls({31, 32, 33})),
        WithoutStartRecord(Card({{31, 10}, {32, 20}, {33, 30}})), false, false, 1, "P1",
        {0, 2, 3, -3}},
       {"PunchesOutOfOrderAreNotActivated", Controls({31, 32, 33}),
@@ -98,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EmitCheckerCases, ::testing::ValuesIn(Cases()),
 TEST(EmitChecker, ControlTimesAreCardTimes) {
   clsEmitChecker check;
   check.Check(EmitCard(Card({{31, 10}, {32, 20}, {33, 30}, {90, 33}})), nullptr,
-              MakeCourse(With(Controls({31, 32, 33}), false, false, {90})), false, false);
+              MakeCourse(WithFinish(Controls({31, 32, 33}), {90})), false, false);
   EXPECT_NEAR(check.ControlTime(1), Minutes(10), kTolerance);
   EXPECT_NEAR(check.ControlTime(3), Minutes(30), kTolerance);
   EXPECT_EQ(check.ControlTime(0), kNone);

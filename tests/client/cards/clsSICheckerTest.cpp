@@ -14,25 +14,7 @@ namespace {
 using namespace CourseCheckTest;
 using TestSupport::RuntimeErrorCode;
 
-// Punches five minutes apart from 10:05.
-std::vector<Punch> Punches(const std::vector<int>& codes) {
-  std::vector<Punch> punches;
-  int minute = 5;
-  for (int code : codes) {
-    punches.push_back(Punch{code, Hms(10, minute, 0)});
-    minute += 5;
-  }
-  return punches;
-}
-
-// Started at 10:00, finished at 11:00.
-SICardSpec Card(const std::vector<int>& codes) {
-  SICardSpec card;
-  card.start = Hms(10, 0, 0);
-  card.punches = Punches(codes);
-  card.finish = Hms(11, 0, 0);
-  return card;
-}
+SICardSpec Card(const std::vector<int>& codes) { return SIRun(codes); }
 
 std::shared_ptr<clsRunnerData> Runner(double startTime) {
   auto runner = std::make_shared<clsRunnerData>();
@@ -61,21 +43,9 @@ struct CheckCase {
   std::vector<int32_t> indexes;
 };
 
-CourseSpec WithFinish(CourseSpec spec, std::vector<int> finishCodes) {
-  spec.finishCodes = std::move(finishCodes);
-  return spec;
-}
-CourseSpec LiftUp(CourseSpec spec) {
-  spec.liftUp = true;
-  return spec;
-}
 CourseSpec TwoCodesFirst() {
   CourseSpec spec = Controls({31, 32, 33});
   spec.controls[0].push_back(131);
-  return spec;
-}
-CourseSpec FreeOrder(CourseSpec spec) {
-  spec.freePoint = true;
   return spec;
 }
 SICardSpec WithoutFinish(SICardSpec card) {
