@@ -169,24 +169,8 @@ std::shared_ptr<const clsCourseData> clsLapData::BestCourse() {
 }
 
 void clsLapData::BuildLaps() {
-  if (!emitCard_ && !siCard_) return;
-  emitCheck_.reset();
-  siCheck_.reset();
-  if (searchCourse_) course_ = BestCourse();
-  if (course_) {
-    const PhysicalCardList* backups = backupCards_ ? &*backupCards_ : nullptr;
-    if (emitCard_) {
-      emitCheck_ = std::make_unique<clsEmitChecker>();
-      if (emitCheck_->Check(emitCard_, backups, course_, useDnfResult_, ignoreMissPunch_) ==
-          clsEmitChecker::kSettingError)
-        emitCheck_.reset();
-    } else {
-      siCheck_ = std::make_unique<clsSIChecker>();
-      if (siCheck_->Check(siCard_, backups, course_, runner_, overnightFlag_, useDnfResult_,
-                          ignoreMissPunch_) == clsSIChecker::kSettingError)
-        siCheck_.reset();
-    }
-  }
+  if (emitCard_ || siCard_) CheckCard();
+  // A free-order course gives no lap times, also to laps entered by hand.
   freePoint_ = course_ && course_->IsFreePoint();
 
   if (emitCheck_) {
@@ -198,6 +182,27 @@ void clsLapData::BuildLaps() {
     siCard_ = siCheck_->SICardData();
     LapLegs::FillSILaps({*siCheck_, *course_, runner_.get(), finishTime_, false}, laps_);
     if (siCheck_->CheckTime() != kNoCardTime) checkTime_ = siCheck_->CheckTime();
+  }
+}
+
+// Checks the card against its course, or the course that fits it best;
+// a course the check cannot use leaves no check.
+void clsLapData::CheckCard() {
+  emitCheck_.reset();
+  siCheck_.reset();
+  if (searchCourse_) course_ = BestCourse();
+  if (!course_) return;
+  const PhysicalCardList* backups = backupCards_ ? &*backupCards_ : nullptr;
+  if (emitCard_) {
+    emitCheck_ = std::make_unique<clsEmitChecker>();
+    if (emitCheck_->Check(emitCard_, backups, course_, useDnfResult_, ignoreMissPunch_) ==
+        clsEmitChecker::kSettingError)
+      emitCheck_.reset();
+  } else {
+    siCheck_ = std::make_unique<clsSIChecker>();
+    if (siCheck_->Check(siCard_, backups, course_, runner_, overnightFlag_, useDnfResult_,
+                        ignoreMissPunch_) == clsSIChecker::kSettingError)
+      siCheck_.reset();
   }
 }
 

@@ -141,6 +141,7 @@ class clsLapData {
   void TakeRunnerCards();
   void MakeCardFromItem();
   void BuildLaps();
+  void CheckCard();
   // The course that fits the card best among the event's courses; none when
   // every course leaves it at 989 or more.
   std::shared_ptr<const clsCourseData> BestCourse();
