@@ -1,5 +1,7 @@
 #include "client/entities/clsLapRankData.h"
 
+#include <cmath>
+
 #include "client/cards/LapDataSource.h"
 #include "client/cards/clsLapData.h"
 #include "client/entities/clsClassData.h"
@@ -14,6 +16,10 @@ namespace OrvikClient2 {
 namespace {
 
 constexpr double kSkippedLeg = -1.0;
+
+// Times are ranked in whole milliseconds: a lap worked out from two times of
+// day and the same lap entered by hand tie, as the operator sees them.
+double RankKey(double time) { return std::round(time * 86400000.0); }
 
 // The lap or running-total ranking of one leg.
 using LegRanking = std::unique_ptr<Common::CclsSort>;
@@ -70,8 +76,8 @@ void clsLapRankData::Compute(const clsResultList& resultList) {
       if (lap > 0) {
         total += lap;
         item->SetElapseTime(leg, total);
-        if (rankLap) lapRankings[leg]->AddObject(lap, item);
-        if (rankElapse) elapseRankings[leg]->AddObject(total, item);
+        if (rankLap) lapRankings[leg]->AddObject(RankKey(lap), item);
+        if (rankElapse) elapseRankings[leg]->AddObject(RankKey(total), item);
         rankLap = true;
       } else if (lap == kSkippedLeg) {
         rankLap = false;
@@ -91,7 +97,7 @@ void clsLapRankData::Compute(const clsResultList& resultList) {
       item->SetLapRank(leg, laps.LineObject(line).RankOrder);
       if (upper < kUpperPlaces) {
         upperItems_[leg][upper++] = item;
-        sum += laps.SortKey(line).Number();
+        sum += item->LapTime(leg);
       }
     }
     if (upper > 0) upperAverages_[leg] = sum / upper;
