@@ -23,14 +23,7 @@ namespace {
 
 using namespace CourseCheckTest;
 
-bool WaitFor(const std::function<bool()>& condition) {
-  const QDeadlineTimer deadline(10000);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+using ClientSystemTest::WaitFor;
 
 // The read cards as a registry would hold them.
 class ReadCards : public CardItemSource {
