@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "client/cards/OrvikCardDataType.h"
 #include "client/cards/clsCardItem.h"
@@ -71,5 +72,8 @@ class clsPhysicalCardData {
   bool isValid_ = false;
   OrvikCardDataType cardType_ = ocdEmit;
 };
+
+// Further cards of one runner, whose punches complete its main card.
+using PhysicalCardList = std::vector<std::shared_ptr<clsPhysicalCardData>>;
 
 }  // namespace OrvikClient2

@@ -15,9 +15,14 @@
 namespace OrvikClient2 {
 
 class DataErrorWindowLink;
+class clsCardItem;
 class clsChangesData;
+class clsEmitCardData;
 class clsEventData;
+class clsLapData;
+class clsLapRankData;
 class clsMainData;
+class clsSICardData;
 
 // The owner of every data object of the event in one client process. It
 // creates them once, in a fixed order, binds each to its channels, drives
@@ -41,6 +46,21 @@ class clsDataSystem : public QObject {
   clsChangesData* ChangesDataObject() const { return changesData_.get(); }
   // The object of a role; nullptr when the role has none.
   DataObjectLink* DataObject(DataObjectRole role) const;
+
+  // Laps, each built anew for its caller, who owns them. By identity: a
+  // runner ("RUNNER_...", with its laps entered by hand unless ignored) or a
+  // read card ("CARD_...", against the course that fits it best); none for
+  // any other identity or an unknown object.
+  std::unique_ptr<clsLapData> LapData(const QString& objectId, bool ignoreManualLap = false) const;
+  // With useCardUser against the course of the card's user. None without an item.
+  std::unique_ptr<clsLapData> LapDataByCardItem(std::shared_ptr<clsCardItem> cardItem,
+                                                bool useCardUser) const;
+  // A bare card against the course that fits it best.
+  std::unique_ptr<clsLapData> LapDataByEmitCard(std::shared_ptr<clsEmitCardData> emitCard) const;
+  std::unique_ptr<clsLapData> LapDataBySICard(std::shared_ptr<clsSICardData> siCard) const;
+  // The lap ranks of a class with a course ("CLASS_...") or of a course
+  // ("COURSE_..."), computed anew; none otherwise.
+  std::unique_ptr<clsLapRankData> LapRankData(const QString& objectId) const;
 
   // ObjectIds of the runners the search windows list for the key word.
   QStringList SearchResult(const QString& keyWord) const;

@@ -26,15 +26,7 @@ namespace {
 
 using ClientSystemTest::RecordingClientWindows;
 
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+using ClientSystemTest::WaitFor;
 
 qint32 FreePort() {
   QTcpServer server;
