@@ -18,6 +18,7 @@ class DataErrorWindowLink;
 class clsChangesData;
 class clsEventData;
 class clsMainData;
+class clsSyncData;
 
 // The owner of every data object of the event in one client process. It
 // creates them once, in a fixed order, binds each to its channels, drives
@@ -41,6 +42,10 @@ class clsDataSystem : public QObject {
   clsChangesData* ChangesDataObject() const { return changesData_.get(); }
   // The object of a role; nullptr when the role has none.
   DataObjectLink* DataObject(DataObjectRole role) const;
+  // For the factory binding a data object: the network system's channel of
+  // that name, and the host window.
+  clsSyncData* SyncDataObject(const QString& dataName) const;
+  QObject* MainFormObject() const { return mainForm_; }
 
   // ObjectIds of the runners the search windows list for the key word.
   QStringList SearchResult(const QString& keyWord) const;
