@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -19,14 +17,7 @@
 namespace OrvikClient2 {
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition) {
-  const QDeadlineTimer deadline(10000);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+using ClientSystemTest::WaitFor;
 
 // A root node: the client system relays the network system's events and
 // connects or disconnects only from the matching state.
