@@ -8,6 +8,7 @@ namespace OrvikClient2 {
 
 class ChangesNodeIdentity;
 class ChangesReceiver;
+class DataErrorWindowLink;
 class clsDataSystem;
 class clsFolderData;
 class clsSyncData;
@@ -59,6 +60,11 @@ class DataObjectLink {
   virtual void IgnoreInitDataError() {}
   // The relay data rechecks every relay team once the initial replay is done.
   virtual void CheckRelayTeams() {}
+  // The data system's debug mode, host window and data-error window, handed on
+  // whenever the data system gets them.
+  virtual void setDebugMode(bool) {}
+  virtual void ChangeMainForm(QObject*) {}
+  virtual void SetDataErrorWindow(DataErrorWindowLink*) {}
   // The journal's receiver of the object's data class; nullptr when it has none.
   virtual ChangesReceiver* ChangesReceiverObject() { return nullptr; }
 };

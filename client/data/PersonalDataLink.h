@@ -16,6 +16,9 @@ class PersonalDataLink : public QObject {
 
   // This computer's value, else the value for all computers, else the default.
   virtual QString ItemValue(const QString& itemName, const QString& defaultValue) const = 0;
+  // A name display default ("CLUB_NAME_DEFAULT", ...): 2 selects the second
+  // name form; a value that is no whole number reads as 1, the first.
+  int NameFormDefault(const QString& itemName) const;
 
  signals:
   void Changed(const QString& itemName);

@@ -21,14 +21,16 @@ using Common::CbasGeneral::TextToTime;
 
 constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
 
-// Limit and winning times: a number counts minutes (90 is 1:30:00); else a
-// time text, typed forms included, or durations of a day and more.
+}  // namespace
+
 double MinutesOrTime(const QString& value) {
   if (basTableFile::IsNumber(value)) return WholeNumber(value).value_or(0) * kOneMinute;
   const double time = TextToDate(value, kNotRead);
   if (!std::isnan(time)) return time;
   return TextToTime(Common::CbasGeneral::FormatTimeText(value, false), false, false, 0.0);
 }
+
+namespace {
 
 struct ClassLine {
   std::shared_ptr<clsClassData> classData = std::make_shared<clsClassData>();

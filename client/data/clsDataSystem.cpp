@@ -41,6 +41,10 @@ DataObjectLink* clsDataSystem::DataObject(DataObjectRole role) const {
   return found == dataObjects_.end() ? nullptr : found->second.get();
 }
 
+clsSyncData* clsDataSystem::SyncDataObject(const QString& dataName) const {
+  return network_ ? network_->SyncDataObject(dataName) : nullptr;
+}
+
 void clsDataSystem::Init(DataSystemNetworkLink* networkSystem, QObject* mainForm,
                          DataObjectFactory* factory) {
   if (mainForm && mainForm->isWidgetType()) mainForm_ = mainForm;
@@ -110,15 +114,18 @@ void clsDataSystem::Init(DataSystemNetworkLink* networkSystem, QObject* mainForm
 void clsDataSystem::ChangeMainForm(QObject* newForm) {
   if (newForm && newForm->isWidgetType()) mainForm_ = newForm;
   if (mainData_) mainData_->SetMainFormObject(mainForm_);
+  for (const auto& [role, object] : dataObjects_) object->ChangeMainForm(mainForm_);
 }
 
 void clsDataSystem::SetDataErrorWindow(DataErrorWindowLink* window) {
   if (mainData_) mainData_->SetDataErrorWindow(window);
+  for (const auto& [role, object] : dataObjects_) object->SetDataErrorWindow(window);
 }
 
 void clsDataSystem::setDebugMode(bool debugMode) {
   debugMode_ = debugMode;
   if (mainData_) mainData_->setDebugMode(debugMode);
+  for (const auto& [role, object] : dataObjects_) object->setDebugMode(debugMode);
   if (changesData_) changesData_->setDebugMode(debugMode);
 }
 

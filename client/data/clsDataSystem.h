@@ -23,6 +23,7 @@ class clsLapData;
 class clsLapRankData;
 class clsMainData;
 class clsSICardData;
+class clsSyncData;
 
 // The owner of every data object of the event in one client process. It
 // creates them once, in a fixed order, binds each to its channels, drives
@@ -46,6 +47,10 @@ class clsDataSystem : public QObject {
   clsChangesData* ChangesDataObject() const { return changesData_.get(); }
   // The object of a role; nullptr when the role has none.
   DataObjectLink* DataObject(DataObjectRole role) const;
+  // For the factory binding a data object: the network system's channel of
+  // that name, and the host window.
+  clsSyncData* SyncDataObject(const QString& dataName) const;
+  QObject* MainFormObject() const { return mainForm_; }
 
   // Laps, each built anew for its caller, who owns them. By identity: a
   // runner ("RUNNER_...", with its laps entered by hand unless ignored) or a

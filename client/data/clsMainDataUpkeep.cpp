@@ -7,8 +7,6 @@
 #include "client/data/clsEventData.h"
 #include "client/data/clsMainData.h"
 #include "common/basCommonFunctionResources.h"
-#include "platform/NumberText.h"
-#include "platform/Rounding.h"
 
 namespace OrvikClient2 {
 
@@ -109,10 +107,7 @@ void clsMainData::OnPersonalDataChanged(const QString& itemName) {
                 : itemName == QLatin1String("RUNNER_NAME_DEFAULT")  ? &runnerNameDefault_
                                                                     : nullptr;
   if (!target || !personalData_) return;
-  const QString value = personalData_->ItemValue(itemName, QStringLiteral("1"));
-  // A value that is no whole number shows the first name form.
-  const std::optional<double> number = Platform::NumberText::ToNumber(value);
-  *target = number ? Platform::Rounding::ToLongHalfEven(*number).value_or(1) : 1;
+  *target = personalData_->NameFormDefault(itemName);
   emit ExpressionDefaultChanged();
 }
 

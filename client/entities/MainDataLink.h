@@ -80,7 +80,7 @@ class MainDataLink {
   virtual void IncreaseFinishCount() {}
   virtual void DecreaseFinishCount() {}
   // The relay team's own status check, run after a member's finish changed.
-  virtual void CheckRelayTeamStatus(clsRelayTeamData&) {}
+  virtual void CheckRelayTeamStatus(clsRelayTeamData& team);
 };
 
 }  // namespace OrvikClient2

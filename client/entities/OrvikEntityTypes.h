@@ -10,6 +10,9 @@ enum class OrvikRunnerSex { None = 0, Male = 1, Female = 2 };
 // Where a runner is filed: none (in no table), still out, finished, not started.
 enum class OrvikRunnerStatus { orsNone = 0, orsNotFinish = 1, orsFinish = 2, orsNotStart = 3 };
 
+// Where a relay team stands: not checked yet, started, not started.
+enum class OrvikTeamStatus { otsNone = 0, otsStart = 1, otsNotStart = 2 };
+
 // How a class's percentage time limit is rounded to its unit.
 enum OrvikRoundType { ortNone = 0, ortRoundOff = 1, ortRoundDown = 2, ortRoundUp = 3 };
 

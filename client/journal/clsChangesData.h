@@ -145,6 +145,28 @@ class clsChangesData : public QObject {
   void AddCourseNoTimingLegEdit(const QString& ObjectId, const QList<bool>& NewNoTimingLeg);
   void AddCourseLegNameEdit(const QString& ObjectId, const QStringList& NewLegNameList);
 
+  // Records of relay teams and relay classes (data class "RELAY"). Text
+  // arguments are refused as by AddStock.
+  void AddRelayTeamNameEdit(const QString& ObjectId, const QString& TeamName1,
+                            const QString& TeamName2, const QString& ClubName1,
+                            const QString& ClubName2, const QString& CountryName1,
+                            const QString& CountryName2);
+  void AddRelayTeamNotCompeteAttributeSettingEdit(const QStringList& AttributeList);
+  void AddRelayTeamMemoAttributeSettingEdit(const QStringList& AttributeList);
+  // One record clearing the team's attribute values, then one per
+  // not-compete and one per memo value. A value list shorter than its name
+  // list raises InvalidArgument and stocks nothing.
+  void AddRelayTeamElementsEdit(const QString& ObjectId, const QStringList& NotCompeteFields,
+                                const QList<bool>& NotCompeteValues, const QStringList& MemoFields,
+                                const QList<bool>& MemoValues);
+  void AddRelayTeamSimpleMemoEdit(const QString& ObjectId, const QString& SimpleMemo);
+  void AddRelayTeamSimpleNotCompeteFlagEdit(const QString& ObjectId, bool SimpleNotCompeteFlag);
+  void AddRelayStartTimeEdit(const QString& ObjectId, double StartTime);
+  void AddRelayChangeOverLimitTimeEdit(const QString& ObjectId, int LegIndex,
+                                       double ChangeOverLimitTime);
+  void AddRelayRestartTimeEdit(const QString& ObjectId, int LegIndex, double RestartTime);
+  void AddRelayRestartOperationDone(const QString& ObjectId, int LegIndex, bool DoneFlag);
+
   const ChangesWaitList& NetworkWaitList() const { return waitList_; }
   void ClearNetworkWaitList();
   // Sends every waiting record again after the records already stocked. Each
@@ -226,7 +248,11 @@ class clsChangesData : public QObject {
   static void CheckField(const QString& field);
   static QString MakeBody(const QString& dataClassName, const QString& commandKey,
                           const QString& commandOption);
+  // The body of one record with its fields checked one by one.
+  static QString RecordBody(const QString& dataClassName, const QString& commandKey,
+                            const QStringList& fields);
   void StockMainRecord(const QString& commandKey, const QStringList& fields);
+  void StockRelayRecord(const QString& commandKey, const QStringList& fields);
   // Puts the body on the wait list (under its key, or a new one) and gives its line.
   QString PlaceOnWaitList(const StockedRecord& record);
   void SendLines(const QString& joinedLines);

@@ -69,11 +69,15 @@ QStringList TimingFields(const RunnerTimingSource& source) {
 
 }  // namespace
 
-void clsChangesData::StockMainRecord(const QString& commandKey, const QStringList& fields) {
+QString clsChangesData::RecordBody(const QString& dataClassName, const QString& commandKey,
+                                   const QStringList& fields) {
   // Checked before joining: a text holding the field token would become two fields.
   for (const QString& field : fields) CheckField(QString(field).remove(QStringLiteral("\r\n")));
-  AddStock(QStringLiteral("MAIN"), commandKey,
-           fields.join(Common::DelimiterTokens::kItemDelimiter));
+  return MakeBody(dataClassName, commandKey, fields.join(Common::DelimiterTokens::kItemDelimiter));
+}
+
+void clsChangesData::StockMainRecord(const QString& commandKey, const QStringList& fields) {
+  stock_.append({RecordBody(QStringLiteral("MAIN"), commandKey, fields), QString()});
 }
 
 void clsChangesData::AddRunnerNameEdit(const QString& ObjectId, const QString& RunnerName1,

@@ -1,14 +1,43 @@
 #include "client/system/ClientDataObjectFactory.h"
 
+#include "client/data/PersonalDataLink.h"
+#include "client/data/WarningDataLink.h"
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
+#include "client/data/clsRelayData.h"
+
 namespace OrvikClient2 {
 
+namespace {
+
+// Bound after the main data, whose runners its teams run with.
+std::unique_ptr<DataObjectLink> CreateRelayData(clsDataSystem& dataSystem) {
+  auto relayData = std::make_unique<clsRelayData>();
+  relayData->setDebugMode(dataSystem.DebugMode());
+  relayData->SetMainFormObject(dataSystem.MainFormObject());
+  relayData->SetEventDataObject(dataSystem.EventDataObject());
+  relayData->SetPersonalDataObject(
+      dynamic_cast<PersonalDataLink*>(dataSystem.DataObject(DataObjectRole::Personal)));
+  relayData->SetWarningDataObject(
+      dynamic_cast<WarningDataLink*>(dataSystem.DataObject(DataObjectRole::Warning)));
+  relayData->SetMainDataObject(dataSystem.MainDataObject());
+  relayData->SetRelayClassSyncDataObject(dataSystem.SyncDataObject(QStringLiteral("RELAY-CLASS")));
+  relayData->SetRelayTeamSyncDataObject(dataSystem.SyncDataObject(QStringLiteral("RELAY-TEAM")));
+  relayData->Init();
+  dataSystem.MainDataObject()->SetRelayStartObject(relayData.get());
+  return relayData;
+}
+
+}  // namespace
+
 std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
-    DataObjectRole role, clsDataSystem& /*dataSystem*/) {
+    DataObjectRole role, clsDataSystem& dataSystem) {
   switch (role) {
+    case DataObjectRole::Relay:
+      return CreateRelayData(dataSystem);
     case DataObjectRole::Personal:
     case DataObjectRole::Warning:
     case DataObjectRole::Card:
-    case DataObjectRole::Relay:
     case DataObjectRole::Score:
     case DataObjectRole::Team:
     case DataObjectRole::EmitRtr:

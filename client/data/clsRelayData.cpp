@@ -1,0 +1,197 @@
+#include "client/data/clsRelayData.h"
+
+#include "client/data/DataErrorWindowLink.h"
+#include "client/data/PersonalDataLink.h"
+#include "client/data/basRelayClassTable.h"
+#include "client/data/basRelayTeamTable.h"
+#include "client/data/clsEventData.h"
+#include "client/data/clsMainData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/network/clsSyncData.h"
+#include "common/basCommonFunctionDebugLog.h"
+#include "platform/RuntimeError.h"
+
+namespace OrvikClient2 {
+
+namespace {
+
+const QString kDefaultDisqualifyExpression = QStringLiteral("DISQ");
+
+}  // namespace
+
+clsRelayData::clsRelayData(QObject* parent)
+    : QObject(parent), tables_(std::make_shared<RelayTables>()) {}
+
+clsRelayData::~clsRelayData() = default;
+
+std::shared_ptr<const clsRelayData::RelayClassTable> clsRelayData::RelayClassDataTable() const {
+  return {tables_, &tables_->RelayClassDataTable};
+}
+
+std::shared_ptr<const clsRelayData::RelayTeamTable> clsRelayData::RelayTeamDataTable() const {
+  return {tables_, &tables_->RelayTeamDataTable};
+}
+
+clsRelayClassData* clsRelayData::RelayClassData(const QString& relayClassId) const {
+  const auto* relayClass = tables_->RelayClassDataTable.Find(relayClassId);
+  return relayClass ? relayClass->get() : nullptr;
+}
+
+clsRelayTeamData* clsRelayData::RelayTeamData(const QString& relayTeamId) const {
+  const auto* team = tables_->RelayTeamDataTable.Find(relayTeamId);
+  return team ? team->get() : nullptr;
+}
+
+bool clsRelayData::ErrorExistsFlag() const {
+  return !ignoreInitDataError_ && loaded_ && !errors_.isEmpty();
+}
+
+const clsRelayTeamSnapshot* clsRelayData::PreviousRelayTeamSnapshot(
+    const QString& relayTeamId) const {
+  const auto* snapshot = snapshots_.Find(relayTeamId);
+  return snapshot ? snapshot->get() : nullptr;
+}
+
+void clsRelayData::SetMainFormObject(QObject* mainForm) {
+  // Only a window can own the data-error window.
+  if (mainForm && mainForm->isWidgetType()) mainForm_ = mainForm;
+}
+
+void clsRelayData::SetEventDataObject(clsEventData* eventData) {
+  for (const auto& connection : eventConnections_) disconnect(connection);
+  eventConnections_.clear();
+  eventData_ = eventData;
+  if (eventData)
+    eventConnections_ << connect(eventData, &clsEventData::RenewStarted, this,
+                                 &clsRelayData::OnEventRenewStarted);
+}
+
+void clsRelayData::SetPersonalDataObject(PersonalDataLink* personalData) {
+  for (const auto& connection : personalConnections_) disconnect(connection);
+  personalConnections_.clear();
+  personalData_ = personalData;
+  if (personalData)
+    personalConnections_ << connect(personalData, &PersonalDataLink::Changed, this,
+                                    &clsRelayData::OnPersonalDataChanged);
+}
+
+void clsRelayData::SetRelayClassSyncDataObject(clsSyncData* syncData) {
+  classSync_ = syncData;
+}
+
+void clsRelayData::SetRelayTeamSyncDataObject(clsSyncData* syncData) {
+  teamSync_ = syncData;
+}
+
+void clsRelayData::Init() {
+  ClearData();
+}
+
+QString clsRelayData::CurrentDisqualifyExpression() const {
+  if (eventData_ && eventData_->FormatDisqFlag()) return eventData_->FormatDisqExpression();
+  return kDefaultDisqualifyExpression;
+}
+
+RelayRankingOptions clsRelayData::EventRanking() const {
+  if (!eventData_) return ranking_;
+  return {eventData_->MilliSecOrder(), eventData_->UseMsecForRank(),
+          eventData_->RankRestartTeamLower()};
+}
+
+void clsRelayData::TakeEventSettings() {
+  ranking_ = EventRanking();
+  disqualifyExpression_ = CurrentDisqualifyExpression();
+}
+
+void clsRelayData::ClearData() {
+  tables_ = std::make_shared<RelayTables>();
+  dataEvents_.clear();
+  snapshots_.Clear();
+  TakeEventSettings();
+}
+
+QStringList clsRelayData::ChannelLines(const QPointer<clsSyncData>& channel) const {
+  return channel ? channel->InitData() : QStringList();
+}
+
+void clsRelayData::ReadTables(RelayTables& tables) {
+  static const basRelayClassTable::PointTable kNoPoints;
+  const auto& points = mainData_ ? *mainData_->IntermediatePointTable() : kNoPoints;
+  basRelayClassTable::LoadRelayClassTable(ChannelLines(classSync_), points, ranking_, tables);
+  // A class file with errors leaves the teams unread.
+  if (!tables.Errors.isEmpty() && !ignoreInitDataError_) return;
+  static const basRelayTeamTable::RunnerTable kNoRunners;
+  const auto runners = mainData_ ? mainData_->RunnerDataTable() : nullptr;
+  basRelayTeamTable::LoadRelayTeamTable(
+      ChannelLines(teamSync_), {runners ? *runners : kNoRunners, this, warningData_}, tables);
+}
+
+void clsRelayData::LoadInitData() {
+  Trace(QStringLiteral("clsRelayData.LoadInitData Started"));
+  ClearData();
+  errors_.clear();
+  loaded_ = true;
+  RelayTables& tables = *tables_;
+  try {
+    ReadTables(tables);
+  } catch (const std::exception& failure) {
+    // A line that makes a runner's check fail ends the load with what was
+    // read so far; the failure is reported like any other problem.
+    const auto* runtimeError = dynamic_cast<const Platform::RuntimeError*>(&failure);
+    errors_ << (runtimeError ? runtimeError->description()
+                             : QString::fromLocal8Bit(failure.what()));
+  }
+  QStringList texts;
+  for (const auto& error : tables.Errors) texts << error.Text();
+  errors_ = texts + errors_;
+  refreshPending_ = true;
+  if (ErrorExistsFlag() && errorWindow_) errorWindow_->ShowDataErrors(mainForm_, errors_);
+  Trace(QStringLiteral("clsRelayData.LoadInitData Finished"));
+}
+
+void clsRelayData::CheckRelayTeams() {
+  for (const auto& team : tables_->RelayTeamDataTable) team->CheckStatus();
+}
+
+bool clsRelayData::InRelayTeam(const clsRunnerData& runner) const {
+  return runner.RelayTeamData() != nullptr;
+}
+
+std::optional<double> clsRelayData::RelayClassStartTime(const clsRunnerData& runner) const {
+  const clsRelayTeamData* team = runner.RelayTeamData();
+  const clsRelayClassData* relayClass = team ? team->RelayClassData() : nullptr;
+  if (!relayClass || relayClass->StartTime() == kNoTime) return std::nullopt;
+  return relayClass->StartTime();
+}
+
+void clsRelayData::OnEventRenewStarted() {
+  const QString expression = CurrentDisqualifyExpression();
+  if (expression != disqualifyExpression_) {
+    disqualifyExpression_ = expression;
+    refreshPending_ = true;
+  }
+  const RelayRankingOptions ranking = EventRanking();
+  if (ranking == ranking_) return;
+  ranking_ = ranking;
+  for (const auto& relayClass : tables_->RelayClassDataTable) {
+    relayClass->RelayResultList().SetRankingOption(ranking);
+    relayClass->setRelayResultListRefreshedFlag(true);
+  }
+  refreshPending_ = true;
+}
+
+void clsRelayData::OnPersonalDataChanged(const QString& itemName) {
+  int* target = itemName == QLatin1String("RELAY_TEAM_NAME_DEFAULT") ? &teamNameDefault_
+                : itemName == QLatin1String("CLUB_NAME_DEFAULT")     ? &clubNameDefault_
+                : itemName == QLatin1String("COUNTRY_NAME_DEFAULT")  ? &countryNameDefault_
+                                                                     : nullptr;
+  if (!target || !personalData_) return;
+  *target = personalData_->NameFormDefault(itemName);
+  emit ExpressionDefaultChanged();
+}
+
+void clsRelayData::Trace(const QString& text) const {
+  if (debugMode_) Common::basCommonFunction::WriteDebugLog(text);
+}
+
+}  // namespace OrvikClient2

@@ -1,0 +1,12 @@
+#include "client/entities/clsRelayCategoryData.h"
+
+#include "client/data/basObjectId.h"
+
+namespace OrvikClient2 {
+
+void clsRelayCategoryData::setRelayCategoryName(const QString& name) {
+  name_ = name;
+  objectId_ = basObjectId::MakeObjectId(basObjectId::kRelayCategoryPrefix, name);
+}
+
+}  // namespace OrvikClient2
