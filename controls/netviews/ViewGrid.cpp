@@ -11,6 +11,7 @@ namespace OrvikClientCtrl2 {
 ViewGrid::ViewGrid(QWidget* parent) : QTableWidget(parent) {
   setObjectName(QStringLiteral("grdObject"));
   horizontalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(Common::frmTwips::ToPixels(240));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -68,10 +69,15 @@ void ViewGrid::ClearRow(int row) {
     if (QTableWidgetItem* cell = item(row, column)) cell->setText(QString());
 }
 
+// The header row looks like a fixed row and cannot be selected.
 void ViewGrid::SetHeaderTexts(std::initializer_list<const char*> keys) {
   int column = 0;
-  for (const char* key : keys)
-    SetText(0, column++, Common::basCommonFunction::GetResourceText(QString::fromLatin1(key)));
+  for (const char* key : keys) {
+    QTableWidgetItem* cell = Cell(0, column++);
+    cell->setText(Common::basCommonFunction::GetResourceText(QString::fromLatin1(key)));
+    cell->setFlags(Qt::ItemIsEnabled);
+    cell->setBackground(QColor(224, 224, 224));
+  }
 }
 
 void ViewGrid::SelectRow(int row) {
