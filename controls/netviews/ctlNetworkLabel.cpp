@@ -11,6 +11,7 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "controls/shell/WidgetColors.h"
 #include "platform/Timer.h"
 
 namespace OrvikClientCtrl2 {
@@ -34,12 +35,6 @@ QColor LedColorOf(int state) {
   }
 }
 
-void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, color);
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 ctlNetworkLabel::ctlNetworkLabel(QWidget* parent)
@@ -48,7 +43,7 @@ ctlNetworkLabel::ctlNetworkLabel(QWidget* parent)
       lblText_(new QLabel(QStringLiteral("Offline"), this)),
       timBlink_(new Platform::Timer(this)) {
   setAutoFillBackground(true);
-  SetColor(this, QPalette::Window, QColor(224, 224, 224));
+  SetWidgetColor(this, QPalette::Window, QColor(224, 224, 224));
   shpLed_->setObjectName(QStringLiteral("shpLed"));
   shpLed_->setAutoFillBackground(true);
   shpLed_->setGeometry(0, 0, ToPixels(135), ToPixels(300));
@@ -89,7 +84,7 @@ void ctlNetworkLabel::setClientSystemObject(OrvikClient2::clsClientSystem* clien
 QColor ctlNetworkLabel::BackColor() const { return palette().color(QPalette::Window); }
 
 void ctlNetworkLabel::setBackColor(const QColor& color) {
-  if (color != BackColor()) SetColor(this, QPalette::Window, color);
+  if (color != BackColor()) SetWidgetColor(this, QPalette::Window, color);
 }
 
 void ctlNetworkLabel::ShowRemoteHostName() {
@@ -141,7 +136,7 @@ void ctlNetworkLabel::UpdateState() {
   if (clientSystem_ == nullptr) return;
   const int state = NewState();
   if (state == shownState_) return;
-  SetColor(shpLed_, QPalette::Window, LedColorOf(state));
+  SetWidgetColor(shpLed_, QPalette::Window, LedColorOf(state));
   if (state == kConnecting) {
     shpLed_->show();
     lblText_->setText(GetResourceText(QStringLiteral("RES_NETWORK_CONTROL_CONNECTING")));

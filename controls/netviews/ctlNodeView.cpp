@@ -14,6 +14,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/netviews/ViewGrid.h"
+#include "controls/shell/WidgetColors.h"
 #include "platform/Clock.h"
 #include "platform/DateSerial.h"
 #include "platform/ProcessLauncher.h"
@@ -70,12 +71,6 @@ QLabel* NewLabel(QWidget* parent, const QString& text, int left, int top) {
   return label;
 }
 
-void SetTextColor(QLabel* label, const QColor& color) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
-}
-
 }  // namespace
 
 ctlNodeView::ctlNodeView(QWidget* parent)
@@ -84,9 +79,7 @@ ctlNodeView::ctlNodeView(QWidget* parent)
       statusBar_(new QWidget(this)),
       timRefresh_(new Platform::Timer(this)) {
   setAutoFillBackground(true);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(224, 224, 224));
-  setPalette(background);
+  SetWidgetColor(this, QPalette::Window, QColor(224, 224, 224));
 
   const struct {
     const char* key;
@@ -123,9 +116,7 @@ ctlNodeView::ctlNodeView(QWidget* parent)
   panelLine->setObjectName(QStringLiteral("Line2"));
   panelLine->setGeometry(0, ToPixels(1440), ToPixels(30000), 1);
   panelLine->setAutoFillBackground(true);
-  QPalette line = panelLine->palette();
-  line.setColor(QPalette::Window, QColor(128, 128, 128));
-  panelLine->setPalette(line);
+  SetWidgetColor(panelLine, QPalette::Window, QColor(128, 128, 128));
 
   grid_->SetColumns({420, 90, 90, 90, 1260, 1200, 1950, 900});
   grid_->SetRows(kClientSockets + 2);
@@ -224,15 +215,13 @@ void ctlNodeView::UpdateHidden(Change change) {
 
 void ctlNodeView::SetStatus(const char* key, const QColor& color) {
   lblStatus_->setText(Res(key));
-  QPalette palette = statusBar_->palette();
-  palette.setColor(QPalette::Window, color);
-  statusBar_->setPalette(palette);
+  SetWidgetColor(statusBar_, QPalette::Window, color);
   statusBar_->repaint();
 }
 
 void ctlNodeView::SetListener(const char* key, const QColor& color) {
   lblListener_->setText(Res(key));
-  SetTextColor(lblListener_, color);
+  SetWidgetColor(lblListener_, QPalette::WindowText, color);
 }
 
 void ctlNodeView::OnConnecting() {
@@ -308,7 +297,7 @@ void ctlNodeView::OnListenStarted() {
     host += QLatin1Char(':') + QString::number(networkData_->ListenerPort());
   lblListener_->setText(Res("RES_NETWORK_CONTROL_ACTIVE") + QStringLiteral(" (") + host +
                         QLatin1Char(')'));
-  SetTextColor(lblListener_, Qt::black);
+  SetWidgetColor(lblListener_, QPalette::WindowText, Qt::black);
 }
 
 void ctlNodeView::OnBackupStarted() {

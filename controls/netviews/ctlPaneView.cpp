@@ -8,6 +8,7 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "controls/shell/WidgetColors.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -42,16 +43,12 @@ ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWid
       minimumHeight_(ToPixels(minimumHeightTwips)) {
   shpTitle_->setObjectName(QStringLiteral("shpTitle"));
   shpTitle_->setAutoFillBackground(true);
-  QPalette band = shpTitle_->palette();
-  band.setColor(QPalette::Window, kBandColor);
-  shpTitle_->setPalette(band);
+  SetWidgetColor(shpTitle_, QPalette::Window, kBandColor);
   shpTitle_->setGeometry(0, 0, width() + 1, kBandHeight);
 
   lblTitle_->setObjectName(QStringLiteral("lblTitle"));
   lblTitle_->setTextFormat(Qt::PlainText);
-  QPalette title = lblTitle_->palette();
-  title.setColor(QPalette::WindowText, Qt::white);
-  lblTitle_->setPalette(title);
+  SetWidgetColor(lblTitle_, QPalette::WindowText, Qt::white);
   Common::basCommonFunction::ApplyControlFont(lblTitle_, 1, false, false);
   lblTitle_->setText(Common::basCommonFunction::GetResourceText(captionKey));
   lblTitle_->adjustSize();
@@ -66,9 +63,7 @@ ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWid
   imgClose_->hide();
   line1_->setObjectName(QStringLiteral("Line1"));
   line1_->setAutoFillBackground(true);
-  QPalette line = line1_->palette();
-  line.setColor(QPalette::Window, QColor(128, 128, 128));
-  line1_->setPalette(line);
+  SetWidgetColor(line1_, QPalette::Window, QColor(128, 128, 128));
 }
 
 QString ctlPaneView::Caption() const { return lblTitle_->text(); }

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 
 #include "common/frmTwips.h"
+#include "controls/shell/WidgetColors.h"
 #include "platform/Timer.h"
 
 namespace OrvikClientCtrl2 {
@@ -44,9 +45,7 @@ QLabel* NewCaptionLabel(QWidget* parent, const QColor& color, bool shown, int to
   label->setAlignment(Qt::AlignCenter);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->setGeometry(0, top, ToPixels(1215), kLineHeight);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
+  SetWidgetColor(label, QPalette::WindowText, color);
   label->setVisible(shown);
   return label;
 }
@@ -54,9 +53,7 @@ QLabel* NewCaptionLabel(QWidget* parent, const QColor& color, bool shown, int to
 QColor TextColor(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
 void SetTextColor(QLabel* label, const QColor& color) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
+  SetWidgetColor(label, QPalette::WindowText, color);
 }
 
 }  // namespace

@@ -1,32 +1,16 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
-#include <QTcpServer>
-#include <functional>
 
 #include "client/network/NetworkSystemWindows.h"
 #include "client/system/ClientSystemWindows.h"
+#include "support/EventLoopWait.h"
 
 namespace OrvikMenu2::LauncherTest {
 
-inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
-inline qint32 FreePort() {
-  QTcpServer server;
-  server.listen(QHostAddress::LocalHost, 0);
-  return server.serverPort();
-}
+using TestSupport::WaitFor;
+inline qint32 FreePort() { return TestSupport::FreeLoopbackPort(); }
 
 // Writes a settings file of the event folder as the system does: UTF-16LE
 // with its byte-order mark and CR LF.

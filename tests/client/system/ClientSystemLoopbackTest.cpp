@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,6 +16,7 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/RecordingProcessLauncher.h"
 #include "support/DemoEventCopy.h"
+#include "support/EventLoopWait.h"
 #include "support/SignalLog.h"
 #include "support/TemporaryHome.h"
 
@@ -26,21 +25,8 @@ namespace {
 
 using ClientSystemTest::RecordingClientWindows;
 
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
-qint32 FreePort() {
-  QTcpServer server;
-  server.listen(QHostAddress::LocalHost, 0);
-  return server.serverPort();
-}
+using TestSupport::WaitFor;
+qint32 FreePort() { return TestSupport::FreeLoopbackPort(); }
 
 // A program as every client program of the system is built: it creates its
 // client system and connects as its command line says, but only in its

@@ -1,35 +1,19 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QTcpServer>
 #include <QTemporaryDir>
-#include <functional>
 #include <memory>
 
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "support/DemoEventCopy.h"
+#include "support/EventLoopWait.h"
 #include "support/TemporaryHome.h"
 
 namespace OrvikClientCtrl2::NetViewsTest {
 
-inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
-inline qint32 FreePort() {
-  QTcpServer server;
-  server.listen(QHostAddress::LocalHost, 0);
-  return server.serverPort();
-}
+using TestSupport::WaitFor;
+inline qint32 FreePort() { return TestSupport::FreeLoopbackPort(); }
 
 inline bool IsConnected(const OrvikClient2::clsNetworkSystem& system) {
   return system.NetworkDataObject()->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect;
