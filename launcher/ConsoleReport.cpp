@@ -81,7 +81,9 @@ QString ConsoleReport::ClientsLine() const {
   return clients.join(QStringLiteral(" | "));
 }
 
-void ConsoleReport::Write(const QString& line) { writer_(line); }
+void ConsoleReport::Write(const QString& line) {
+  writer_(line);
+}
 
 void ConsoleReport::ReportViews() {
   if (console_ == nullptr) return;

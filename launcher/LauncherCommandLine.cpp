@@ -33,10 +33,14 @@ LauncherMode LauncherCommandLine::WindowMode() const {
     const char* name;
     LauncherMode mode;
   } kModes[] = {
-      {"OTHERMENU", LauncherMode::OtherMenu},     {"SERVER", LauncherMode::Server},
-      {"MAIN", LauncherMode::Main},               {"EXPORTTIMER", LauncherMode::ExportTimer},
-      {"IMPORT", LauncherMode::Import},           {"REPRODUCE", LauncherMode::Reproduce},
-      {"TRANSMITTER", LauncherMode::Transmitter}, {"CONFIG", LauncherMode::Config},
+      {"OTHERMENU", LauncherMode::OtherMenu},
+      {"SERVER", LauncherMode::Server},
+      {"MAIN", LauncherMode::Main},
+      {"EXPORTTIMER", LauncherMode::ExportTimer},
+      {"IMPORT", LauncherMode::Import},
+      {"REPRODUCE", LauncherMode::Reproduce},
+      {"TRANSMITTER", LauncherMode::Transmitter},
+      {"CONFIG", LauncherMode::Config},
       {"INSTALL", LauncherMode::Install},
   };
   for (const auto& entry : kModes)

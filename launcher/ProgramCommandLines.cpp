@@ -22,13 +22,16 @@ constexpr MenuEntry kMenuEntries[kMenuEntryCount] = {
 
 QString ProgramPath(const QString& programFolder, const QString& programName) {
 #ifdef Q_OS_WIN
-  return Common::CbasGeneral::AddPathSeparator(programFolder) + programName + QStringLiteral(".exe");
+  return Common::CbasGeneral::AddPathSeparator(programFolder) + programName +
+         QStringLiteral(".exe");
 #else
   return Common::CbasGeneral::AddPathSeparator(programFolder) + programName;
 #endif
 }
 
-const MenuEntry& MenuEntryAt(int index) { return kMenuEntries[index]; }
+const MenuEntry& MenuEntryAt(int index) {
+  return kMenuEntries[index];
+}
 
 std::optional<ProgramStart> MenuCommandLine(int index, const QString& programFolder,
                                             const QStringList& launcherArguments) {
@@ -69,8 +72,9 @@ std::optional<ProgramStart> ServerLaunchCommandLine(int index, const QString& pr
                                                     bool debugMode, bool connected,
                                                     qint32 listenerPort, qint32 defaultPort) {
   if (index != 0 && index != 2) return std::nullopt;
-  ProgramStart start{ProgramPath(programFolder, QStringLiteral("OrvikMenu2")),
-                     {index == 0 ? QStringLiteral("/pgmd:main") : QStringLiteral("/pgmd:othermenu")}};
+  ProgramStart start{
+      ProgramPath(programFolder, QStringLiteral("OrvikMenu2")),
+      {index == 0 ? QStringLiteral("/pgmd:main") : QStringLiteral("/pgmd:othermenu")}};
   if (debugMode) start.arguments << QStringLiteral("/d");
   if (connected) {
     start.arguments << (listenerPort == defaultPort

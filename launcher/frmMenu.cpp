@@ -110,7 +110,8 @@ void frmMenu::RecordLaunch() {
 }
 
 void frmMenu::StartEntry(int index) {
-  const std::optional<ProgramStart> start = MenuCommandLine(index, programFolder_, launcherArguments_);
+  const std::optional<ProgramStart> start =
+      MenuCommandLine(index, programFolder_, launcherArguments_);
   if (!start) return;
   if (!StartProgram(*start)) {
     Platform::Prompt::Message message;

@@ -34,7 +34,9 @@ using Common::frmTwips::ToPixels;
 using OrvikClient2::OrvikNetworkStatus;
 using OrvikClientCtrl2::ctlFloatButton;
 
-QString Res(const char* key) { return GetResourceText(QString::fromLatin1(key)); }
+QString Res(const char* key) {
+  return GetResourceText(QString::fromLatin1(key));
+}
 
 QRect Twips(int left, int top, int width, int height) {
   return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
@@ -58,9 +60,7 @@ constexpr int kTreeHeightAlone = 4755;
 
 frmServer::frmServer(const QStringList& launcherArguments, const QString& programFolder,
                      QWidget* parent)
-    : QMainWindow(parent),
-      launcherArguments_(launcherArguments),
-      programFolder_(programFolder) {
+    : QMainWindow(parent), launcherArguments_(launcherArguments), programFolder_(programFolder) {
   setAttribute(Qt::WA_DeleteOnClose);
   CreateMenus();
   CreateControls();
@@ -186,8 +186,7 @@ void frmServer::Init() {
   });
   connect(networkData_, &clsNetworkData::ConnectFailed, this, [this] { SetConnectMenus(true); });
   connect(networkData_, &clsNetworkData::Disconnected, this, [this] { SetConnectMenus(true); });
-  connect(networkSystem_, &clsNetworkSystem::Connected, this,
-          &frmServer::OnNetworkSystemConnected);
+  connect(networkSystem_, &clsNetworkSystem::Connected, this, &frmServer::OnNetworkSystemConnected);
 
   viewNode_->setNetworkSystemObject(networkSystem_);
   viewTree_->setNetworkSystemObject(networkSystem_);
@@ -234,9 +233,9 @@ void frmServer::Launch(int index) {
   ctlFloatButton* button = LaunchButton(index);
   if (button == nullptr || networkData_ == nullptr) return;
   button->hide();
-  const std::optional<ProgramStart> start = ServerLaunchCommandLine(
-      index, programFolder_, commandLine_->DebugMode(), IsConnected(), networkData_->ListenerPort(),
-      networkData_->DefaultPort());
+  const std::optional<ProgramStart> start =
+      ServerLaunchCommandLine(index, programFolder_, commandLine_->DebugMode(), IsConnected(),
+                              networkData_->ListenerPort(), networkData_->DefaultPort());
   if (start && !StartProgram(*start)) {
     Platform::Prompt::Message message;
     message.text = Res("RES_LAUNCH_ERROR");
@@ -269,8 +268,7 @@ void frmServer::DisconnectAsked() {
 void frmServer::ShowLockView(bool shown) {
   if (mnuToolObjectLock_->isChecked() != shown) mnuToolObjectLock_->setChecked(shown);
   viewLock_->setVisible(shown);
-  viewTree_->resize(viewTree_->width(),
-                    ToPixels(shown ? kTreeHeightWithLocks : kTreeHeightAlone));
+  viewTree_->resize(viewTree_->width(), ToPixels(shown ? kTreeHeightWithLocks : kTreeHeightAlone));
 }
 
 void frmServer::Unload() {

@@ -20,7 +20,8 @@ frmTerminating::frmTerminating(QWidget* parent)
       timer1_(new Platform::Timer(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ToPixels(3675), ToPixels(720));
-  auto* panel = new OrvikClient2::MessagePanel(this, GetResourceText(QStringLiteral("RES_WAIT_MESSAGE")));
+  auto* panel =
+      new OrvikClient2::MessagePanel(this, GetResourceText(QStringLiteral("RES_WAIT_MESSAGE")));
   panel->MessageLabel()->setObjectName(QStringLiteral("Label1"));
   panel->MessageLabel()->setAlignment(Qt::AlignCenter);
   panel->MessageLabel()->setGeometry(panel->rect());

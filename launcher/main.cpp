@@ -11,11 +11,10 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Platform::TerminationSignals termination;
-  QPointer<QWidget> window =
-      OrvikMenu2::OpenModeWindow(QApplication::arguments().mid(1), QApplication::applicationDirPath());
+  QPointer<QWidget> window = OrvikMenu2::OpenModeWindow(QApplication::arguments().mid(1),
+                                                        QApplication::applicationDirPath());
   QObject::connect(&termination, &Platform::TerminationSignals::TerminationRequested, &app, [&] {
-    if (auto* console = qobject_cast<OrvikMenu2::frmServer*>(window.data()))
-      console->Terminate();
+    if (auto* console = qobject_cast<OrvikMenu2::frmServer*>(window.data())) console->Terminate();
     QApplication::closeAllWindows();
     QApplication::quit();
   });

@@ -62,9 +62,9 @@ void LocalFolderSettings::setDefaultStyleFolder(const QString& folder) {
 }
 
 QString LocalFolderSettings::DatabaseFolder() const {
-  return Folder(kDatabase, QStringLiteral("FOLDER"),
-                BelowProductFolder(Common::CbasWinAPI::kDocumentsFolder,
-                                   QStringLiteral("Orienteer")));
+  return Folder(
+      kDatabase, QStringLiteral("FOLDER"),
+      BelowProductFolder(Common::CbasWinAPI::kDocumentsFolder, QStringLiteral("Orienteer")));
 }
 
 void LocalFolderSettings::setDatabaseFolder(const QString& folder) {

@@ -32,7 +32,9 @@ void ViewGrid::SetColumnAlignment(int column, Qt::Alignment alignment) {
   alignments_[column] = alignment | Qt::AlignVCenter;
 }
 
-void ViewGrid::SetRows(int rows) { setRowCount(rows); }
+void ViewGrid::SetRows(int rows) {
+  setRowCount(rows);
+}
 
 QTableWidgetItem* ViewGrid::Cell(int row, int column) {
   QTableWidgetItem* cell = item(row, column);

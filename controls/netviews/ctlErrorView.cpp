@@ -20,7 +20,9 @@ ctlErrorView::ctlErrorView(QWidget* parent)
   SetBody(grid_);
 }
 
-ctlErrorView::~ctlErrorView() { OrvikClient2::DisconnectAll(connections_); }
+ctlErrorView::~ctlErrorView() {
+  OrvikClient2::DisconnectAll(connections_);
+}
 
 void ctlErrorView::setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem) {
   using OrvikClient2::clsNetworkData;
@@ -48,8 +50,9 @@ void ctlErrorView::Refill() {
     for (int k = 1; k <= count; ++k) {
       const OrvikClient2::clsNetworkErrorItem& error = errors[k - 1];
       const int row = count + 1 - k;
-      grid_->SetText(row, 0, Platform::DateSerial::ToQDateTime(error.ErrorTime)
-                                 .toString(QStringLiteral("HH:mm:ss")));
+      grid_->SetText(
+          row, 0,
+          Platform::DateSerial::ToQDateTime(error.ErrorTime).toString(QStringLiteral("HH:mm:ss")));
       grid_->SetText(row, 1, error.SocketDescription);
       grid_->SetText(row, 2, error.ComputerName);
       grid_->SetText(row, 3, error.ErrorDescription);

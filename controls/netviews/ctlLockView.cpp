@@ -19,14 +19,16 @@ ctlLockView::ctlLockView(QWidget* parent)
   SetBody(grid_);
 }
 
-ctlLockView::~ctlLockView() { disconnect(refreshConnection_); }
+ctlLockView::~ctlLockView() {
+  disconnect(refreshConnection_);
+}
 
 void ctlLockView::setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem) {
   disconnect(refreshConnection_);
   lockData_ = networkSystem != nullptr ? networkSystem->LockDataObject() : nullptr;
   if (lockData_ != nullptr)
-    refreshConnection_ = connect(lockData_, &OrvikClient2::clsLockData::Refresh, this,
-                                 &ctlLockView::RefreshControl);
+    refreshConnection_ =
+        connect(lockData_, &OrvikClient2::clsLockData::Refresh, this, &ctlLockView::RefreshControl);
   RefreshControl();
 }
 
@@ -45,8 +47,9 @@ void ctlLockView::RefreshControl() {
     grid_->SetText(row, 0, lock.ObjectId);
     grid_->SetText(row, 1, lock.NodeAddress);
     grid_->SetText(row, 2, QString::number(lock.LockID));
-    grid_->SetText(row, 3,
-                   Platform::DateSerial::ToQDateTime(lock.LockDate).toString(QStringLiteral("HH:mm:ss")));
+    grid_->SetText(
+        row, 3,
+        Platform::DateSerial::ToQDateTime(lock.LockDate).toString(QStringLiteral("HH:mm:ss")));
   }
 }
 

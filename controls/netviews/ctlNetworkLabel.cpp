@@ -61,7 +61,9 @@ ctlNetworkLabel::ctlNetworkLabel(QWidget* parent)
   KeepSize();
 }
 
-ctlNetworkLabel::~ctlNetworkLabel() { OrvikClient2::DisconnectAll(connections_); }
+ctlNetworkLabel::~ctlNetworkLabel() {
+  OrvikClient2::DisconnectAll(connections_);
+}
 
 void ctlNetworkLabel::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
   using OrvikClient2::clsClientSystem;
@@ -81,7 +83,9 @@ void ctlNetworkLabel::setClientSystemObject(OrvikClient2::clsClientSystem* clien
   lblText_->show();
 }
 
-QColor ctlNetworkLabel::BackColor() const { return palette().color(QPalette::Window); }
+QColor ctlNetworkLabel::BackColor() const {
+  return palette().color(QPalette::Window);
+}
 
 void ctlNetworkLabel::setBackColor(const QColor& color) {
   if (color != BackColor()) SetWidgetColor(this, QPalette::Window, color);
@@ -92,10 +96,18 @@ void ctlNetworkLabel::ShowRemoteHostName() {
   KeepSize();
 }
 
-QString ctlNetworkLabel::Text() const { return lblText_->text(); }
-QColor ctlNetworkLabel::LedColor() const { return shpLed_->palette().color(QPalette::Window); }
-bool ctlNetworkLabel::IsLedShown() const { return !shpLed_->isHidden(); }
-bool ctlNetworkLabel::IsBlinking() const { return timBlink_->isActive(); }
+QString ctlNetworkLabel::Text() const {
+  return lblText_->text();
+}
+QColor ctlNetworkLabel::LedColor() const {
+  return shpLed_->palette().color(QPalette::Window);
+}
+bool ctlNetworkLabel::IsLedShown() const {
+  return !shpLed_->isHidden();
+}
+bool ctlNetworkLabel::IsBlinking() const {
+  return timBlink_->isActive();
+}
 
 void ctlNetworkLabel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -115,8 +127,8 @@ int ctlNetworkLabel::NewState() const {
       return kConnecting;
     case OrvikNetworkStatus::onsConnect: {
       const auto* dataSystem = clientSystem_->DataSystemObject();
-      const bool waiting = dataSystem != nullptr &&
-                           dataSystem->ChangesDataObject()->NetworkWaitList().Count() > 0;
+      const bool waiting =
+          dataSystem != nullptr && dataSystem->ChangesDataObject()->NetworkWaitList().Count() > 0;
       return waiting ? kChangesWaiting : kOnline;
     }
     default:
@@ -148,8 +160,7 @@ void ctlNetworkLabel::UpdateState() {
       timBlink_->stop();
     }
   } else {
-    const bool asleep =
-        clientSystem_->NetworkSystemObject()->NetworkDataObject()->IsLinkSleep();
+    const bool asleep = clientSystem_->NetworkSystemObject()->NetworkDataObject()->IsLinkSleep();
     lblText_->setText(GetResourceText(asleep ? QStringLiteral("RES_NETWORK_CONTROL_SLEEP_MODE")
                                              : QStringLiteral("RES_NETWORK_CONTROL_OFFLINE")));
     if (shownState_ != kNone) timBlink_->start();

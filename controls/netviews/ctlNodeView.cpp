@@ -2,14 +2,14 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
+#include "client/network/SignalConnections.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
-#include "client/network/SignalConnections.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -34,9 +34,13 @@ constexpr int kRemoteRow = 1;
 constexpr int kPanelHeight = 1200;
 const QColor kListenFailed(255, 0, 0);
 
-QString Res(const char* key) { return GetResourceText(QString::fromLatin1(key)); }
+QString Res(const char* key) {
+  return GetResourceText(QString::fromLatin1(key));
+}
 
-int SocketRow(qint16 socketIndex) { return socketIndex + 1; }
+int SocketRow(qint16 socketIndex) {
+  return socketIndex + 1;
+}
 
 QString SocketNumber(qint16 socketIndex) {
   return QStringLiteral("C%1").arg(socketIndex, 2, 10, QLatin1Char('0'));
@@ -84,13 +88,12 @@ ctlNodeView::ctlNodeView(QWidget* parent)
   const struct {
     const char* key;
     int top;
-  } captions[] = {{"RES_NETWORK_CONTROL_STATUS", 300},
-                  {"RES_NETWORK_CONTROL_REMOTE_HOST", 480},
-                  {"RES_NETWORK_CONTROL_CONNECT_FOLDER", 660},
-                  {"RES_NETWORK_CONTROL_NODE_ADDRESS", 840},
-                  {"RES_NETWORK_CONTROL_LISTENER", 1020},
-                  {"RES_NETWORK_CONTROL_AUTO_BACKUP", 1200}};
-  for (const auto& caption : captions) NewLabel(this, Res(caption.key), 60, caption.top)->resize(ToPixels(1380), ToPixels(180));
+  } captions[] = {
+      {"RES_NETWORK_CONTROL_STATUS", 300},         {"RES_NETWORK_CONTROL_REMOTE_HOST", 480},
+      {"RES_NETWORK_CONTROL_CONNECT_FOLDER", 660}, {"RES_NETWORK_CONTROL_NODE_ADDRESS", 840},
+      {"RES_NETWORK_CONTROL_LISTENER", 1020},      {"RES_NETWORK_CONTROL_AUTO_BACKUP", 1200}};
+  for (const auto& caption : captions)
+    NewLabel(this, Res(caption.key), 60, caption.top)->resize(ToPixels(1380), ToPixels(180));
   lblStatus_ = NewLabel(this, Res("RES_NETWORK_CONTROL_OFFLINE"), 1680, 300);
   lblRemoteHost_ = NewLabel(this, QString(), 1680, 480);
   lblConnectFolder_ = NewLabel(this, QString(), 1680, 660);
@@ -129,20 +132,40 @@ ctlNodeView::ctlNodeView(QWidget* parent)
   connect(timRefresh_, &Platform::Timer::timeout, this, &ctlNodeView::OnRefreshTimer);
 }
 
-ctlNodeView::~ctlNodeView() { OrvikClient2::DisconnectAll(connections_); }
+ctlNodeView::~ctlNodeView() {
+  OrvikClient2::DisconnectAll(connections_);
+}
 
-QString ctlNodeView::StatusText() const { return lblStatus_->text(); }
-QColor ctlNodeView::StatusColor() const { return statusBar_->palette().color(QPalette::Window); }
-QString ctlNodeView::RemoteHostText() const { return lblRemoteHost_->text(); }
-QString ctlNodeView::ConnectFolderText() const { return lblConnectFolder_->text(); }
-QString ctlNodeView::NodeAddressText() const { return lblNodeAddress_->text(); }
-QString ctlNodeView::ListenerText() const { return lblListener_->text(); }
+QString ctlNodeView::StatusText() const {
+  return lblStatus_->text();
+}
+QColor ctlNodeView::StatusColor() const {
+  return statusBar_->palette().color(QPalette::Window);
+}
+QString ctlNodeView::RemoteHostText() const {
+  return lblRemoteHost_->text();
+}
+QString ctlNodeView::ConnectFolderText() const {
+  return lblConnectFolder_->text();
+}
+QString ctlNodeView::NodeAddressText() const {
+  return lblNodeAddress_->text();
+}
+QString ctlNodeView::ListenerText() const {
+  return lblListener_->text();
+}
 QColor ctlNodeView::ListenerColor() const {
   return lblListener_->palette().color(QPalette::WindowText);
 }
-QString ctlNodeView::BackupText() const { return lblBackup_->text(); }
-bool ctlNodeView::IsFolderIconShown() const { return !imgConnectFolder_->isHidden(); }
-bool ctlNodeView::IsBackupIconShown() const { return !imgBackup_->isHidden(); }
+QString ctlNodeView::BackupText() const {
+  return lblBackup_->text();
+}
+bool ctlNodeView::IsFolderIconShown() const {
+  return !imgConnectFolder_->isHidden();
+}
+bool ctlNodeView::IsBackupIconShown() const {
+  return !imgBackup_->isHidden();
+}
 
 QString ctlNodeView::ShortenedFolderText(const QString& folder) {
   QString trimmed = folder;
@@ -178,8 +201,7 @@ void ctlNodeView::setNetworkSystemObject(OrvikClient2::clsNetworkSystem* network
       connect(data, &clsNetworkData::SocketOpened, this, &ctlNodeView::OnSocketOpened),
       connect(data, &clsNetworkData::ClientConnecting, this, &ctlNodeView::OnClientConnecting),
       connect(data, &clsNetworkData::ClientConnected, this, &ctlNodeView::OnClientConnected),
-      connect(data, &clsNetworkData::ClientDisconnected, this,
-              &ctlNodeView::OnClientDisconnected),
+      connect(data, &clsNetworkData::ClientDisconnected, this, &ctlNodeView::OnClientDisconnected),
       connect(data, &clsNetworkData::SocketClosed, this, &ctlNodeView::OnSocketClosed),
       connect(data, &clsNetworkData::SocketSlept, this, &ctlNodeView::OnSocketSlept),
       connect(data, &clsNetworkData::DataArrivingFromClient, this,
@@ -273,7 +295,9 @@ void ctlNodeView::ShowOffline() {
   });
 }
 
-void ctlNodeView::OnConnectFailed() { ShowOffline(); }
+void ctlNodeView::OnConnectFailed() {
+  ShowOffline();
+}
 
 void ctlNodeView::OnDisconnected() {
   imgConnectFolder_->hide();
@@ -391,7 +415,8 @@ void ctlNodeView::OnRefreshTimer() {
       receive = send = false;
     };
     show(kRemoteRow, remoteReceive_, remoteSend_);
-    for (qint16 i = 1; i <= kClientSockets; ++i) show(SocketRow(i), clientReceive_[i], clientSend_[i]);
+    for (qint16 i = 1; i <= kClientSockets; ++i)
+      show(SocketRow(i), clientReceive_[i], clientSend_[i]);
   });
 }
 

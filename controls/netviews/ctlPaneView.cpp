@@ -66,7 +66,9 @@ ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWid
   SetWidgetColor(line1_, QPalette::Window, QColor(128, 128, 128));
 }
 
-QString ctlPaneView::Caption() const { return lblTitle_->text(); }
+QString ctlPaneView::Caption() const {
+  return lblTitle_->text();
+}
 
 void ctlPaneView::InitBySmartView() {
   if (imgTitle_->toolTip().isEmpty())
@@ -82,9 +84,13 @@ void ctlPaneView::SetClosable(qint32 positionFlag, QObject* nearControl) {
   imgClose_->show();
 }
 
-bool ctlPaneView::IsCloseButtonShown() const { return !imgClose_->isHidden(); }
+bool ctlPaneView::IsCloseButtonShown() const {
+  return !imgClose_->isHidden();
+}
 
-QString ctlPaneView::TitleToolTip() const { return imgTitle_->toolTip(); }
+QString ctlPaneView::TitleToolTip() const {
+  return imgTitle_->toolTip();
+}
 
 void ctlPaneView::SetBody(QWidget* body, int panelHeightTwips) {
   body_ = body;

@@ -51,15 +51,17 @@ ctlTreeView::ctlTreeView(QWidget* parent)
   Rebuild();
 }
 
-ctlTreeView::~ctlTreeView() { disconnect(refreshConnection_); }
+ctlTreeView::~ctlTreeView() {
+  disconnect(refreshConnection_);
+}
 
 void ctlTreeView::setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem) {
   disconnect(refreshConnection_);
   networkData_ = networkSystem != nullptr ? networkSystem->NetworkDataObject() : nullptr;
   treeData_ = networkSystem != nullptr ? networkSystem->NetworkTreeDataObject() : nullptr;
   if (treeData_ != nullptr)
-    refreshConnection_ = connect(treeData_, &OrvikClient2::clsNetworkTreeData::Refresh, this,
-                                 &ctlTreeView::Rebuild);
+    refreshConnection_ =
+        connect(treeData_, &OrvikClient2::clsNetworkTreeData::Refresh, this, &ctlTreeView::Rebuild);
   Rebuild();
 }
 

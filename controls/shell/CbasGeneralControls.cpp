@@ -21,7 +21,9 @@ double TextToTimeWithFraction(const QString& text, double defaultValue) {
   const double head24 = gen::TextToTime(normalised, false, true, -1.0);
   if (head24 < 0.0 || head24 >= 1.0) return defaultValue;
   const QString digits = fraction.left(3);
-  const double thousandths = digits.toInt() * (digits.size() == 1 ? 100 : digits.size() == 2 ? 10 : 1);
+  const double thousandths = digits.toInt() * (digits.size() == 1   ? 100
+                                               : digits.size() == 2 ? 10
+                                                                    : 1);
   return head24 + thousandths / 1000.0 * gen::kOneSecond;
 }
 

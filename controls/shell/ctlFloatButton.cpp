@@ -50,7 +50,9 @@ QLabel* NewCaptionLabel(QWidget* parent, const QColor& color, bool shown, int to
   return label;
 }
 
-QColor TextColor(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+QColor TextColor(const QLabel* label) {
+  return label->palette().color(QPalette::WindowText);
+}
 
 void SetTextColor(QLabel* label, const QColor& color) {
   SetWidgetColor(label, QPalette::WindowText, color);
@@ -86,7 +88,9 @@ void ctlFloatButton::DrawImage(int mode) {
   DrawState(mode != kNormal, mode == kPressed);
 }
 
-QString ctlFloatButton::Caption1() const { return lblCaption_[0]->text(); }
+QString ctlFloatButton::Caption1() const {
+  return lblCaption_[0]->text();
+}
 
 // Only a change of the second line lays the captions out again.
 void ctlFloatButton::setCaption1(const QString& text) {
@@ -95,7 +99,9 @@ void ctlFloatButton::setCaption1(const QString& text) {
   lblCaptionOnMouse_[0]->setText(text);
 }
 
-QString ctlFloatButton::Caption2() const { return lblCaption_[1]->text(); }
+QString ctlFloatButton::Caption2() const {
+  return lblCaption_[1]->text();
+}
 
 void ctlFloatButton::setCaption2(const QString& text) {
   if (text == lblCaption_[1]->text()) return;
@@ -104,15 +110,27 @@ void ctlFloatButton::setCaption2(const QString& text) {
   ArrangeCaptions();
 }
 
-QColor ctlFloatButton::ForeColor1() const { return TextColor(lblCaption_[0]); }
-void ctlFloatButton::setForeColor1(const QColor& color) { SetTextColor(lblCaption_[0], color); }
-QColor ctlFloatButton::ForeColor2() const { return TextColor(lblCaption_[1]); }
-void ctlFloatButton::setForeColor2(const QColor& color) { SetTextColor(lblCaption_[1], color); }
-QColor ctlFloatButton::ForeColorOnMouse1() const { return TextColor(lblCaptionOnMouse_[0]); }
+QColor ctlFloatButton::ForeColor1() const {
+  return TextColor(lblCaption_[0]);
+}
+void ctlFloatButton::setForeColor1(const QColor& color) {
+  SetTextColor(lblCaption_[0], color);
+}
+QColor ctlFloatButton::ForeColor2() const {
+  return TextColor(lblCaption_[1]);
+}
+void ctlFloatButton::setForeColor2(const QColor& color) {
+  SetTextColor(lblCaption_[1], color);
+}
+QColor ctlFloatButton::ForeColorOnMouse1() const {
+  return TextColor(lblCaptionOnMouse_[0]);
+}
 void ctlFloatButton::setForeColorOnMouse1(const QColor& color) {
   SetTextColor(lblCaptionOnMouse_[0], color);
 }
-QColor ctlFloatButton::ForeColorOnMouse2() const { return TextColor(lblCaptionOnMouse_[1]); }
+QColor ctlFloatButton::ForeColorOnMouse2() const {
+  return TextColor(lblCaptionOnMouse_[1]);
+}
 void ctlFloatButton::setForeColorOnMouse2(const QColor& color) {
   SetTextColor(lblCaptionOnMouse_[1], color);
 }
@@ -129,14 +147,30 @@ void ctlFloatButton::setBorderColor(const QColor& color) {
   if (shapeShown_) update();
 }
 
-QFont ctlFloatButton::Font1() const { return lblCaption_[0]->font(); }
-void ctlFloatButton::setFont1(const QFont& font) { lblCaption_[0]->setFont(font); }
-QFont ctlFloatButton::Font2() const { return lblCaption_[1]->font(); }
-void ctlFloatButton::setFont2(const QFont& font) { lblCaption_[1]->setFont(font); }
-QFont ctlFloatButton::FontOnMouse1() const { return lblCaptionOnMouse_[0]->font(); }
-void ctlFloatButton::setFontOnMouse1(const QFont& font) { lblCaptionOnMouse_[0]->setFont(font); }
-QFont ctlFloatButton::FontOnMouse2() const { return lblCaptionOnMouse_[1]->font(); }
-void ctlFloatButton::setFontOnMouse2(const QFont& font) { lblCaptionOnMouse_[1]->setFont(font); }
+QFont ctlFloatButton::Font1() const {
+  return lblCaption_[0]->font();
+}
+void ctlFloatButton::setFont1(const QFont& font) {
+  lblCaption_[0]->setFont(font);
+}
+QFont ctlFloatButton::Font2() const {
+  return lblCaption_[1]->font();
+}
+void ctlFloatButton::setFont2(const QFont& font) {
+  lblCaption_[1]->setFont(font);
+}
+QFont ctlFloatButton::FontOnMouse1() const {
+  return lblCaptionOnMouse_[0]->font();
+}
+void ctlFloatButton::setFontOnMouse1(const QFont& font) {
+  lblCaptionOnMouse_[0]->setFont(font);
+}
+QFont ctlFloatButton::FontOnMouse2() const {
+  return lblCaptionOnMouse_[1]->font();
+}
+void ctlFloatButton::setFontOnMouse2(const QFont& font) {
+  lblCaptionOnMouse_[1]->setFont(font);
+}
 
 void ctlFloatButton::setPicture(const QPixmap& picture) {
   pictures_[kNormal] = picture.isNull() ? DefaultPicture(kNormal) : picture;
@@ -199,9 +233,15 @@ void ctlFloatButton::showEvent(QShowEvent* event) {
   DrawCurrentState();
 }
 
-void ctlFloatButton::mousePressEvent(QMouseEvent* event) { HandleMouseDown(event->button()); }
-void ctlFloatButton::mouseMoveEvent(QMouseEvent*) { HandleMouseMove(); }
-void ctlFloatButton::mouseReleaseEvent(QMouseEvent* event) { HandleMouseUp(event->button()); }
+void ctlFloatButton::mousePressEvent(QMouseEvent* event) {
+  HandleMouseDown(event->button());
+}
+void ctlFloatButton::mouseMoveEvent(QMouseEvent*) {
+  HandleMouseMove();
+}
+void ctlFloatButton::mouseReleaseEvent(QMouseEvent* event) {
+  HandleMouseUp(event->button());
+}
 
 // A press counts only when the mouse was seen over the button before it.
 void ctlFloatButton::HandleMouseDown(Qt::MouseButton button) {
@@ -389,8 +429,7 @@ void ctlFloatButton::ArrangeCaptions() {
       const int secondLeft = h + 2 * kCaptionGap;
       lblCaption_[1]->setGeometry(secondLeft, lblCaption_[0]->height() + ToPixels(30),
                                   w - secondLeft, lblCaption_[1]->height());
-      lblCaptionOnMouse_[1]->setGeometry(secondLeft,
-                                         lblCaptionOnMouse_[0]->height() + ToPixels(30),
+      lblCaptionOnMouse_[1]->setGeometry(secondLeft, lblCaptionOnMouse_[0]->height() + ToPixels(30),
                                          w - secondLeft, lblCaptionOnMouse_[1]->height());
       lblCaption_[1]->show();
       lblCaptionOnMouse_[1]->show();

@@ -50,7 +50,9 @@ TEST(LauncherCommandLineTest, TheModeSwitchChoosesTheWindow) {
 
 const QString kFolder = QStringLiteral("/opt/orvik");
 
-QString Program(const char* name) { return ProgramPath(kFolder, QString::fromLatin1(name)); }
+QString Program(const char* name) {
+  return ProgramPath(kFolder, QString::fromLatin1(name));
+}
 
 TEST(ProgramCommandLinesTest, StartMenuEntriesPassTheLaunchersArgumentsOnUnchanged) {
   const struct {

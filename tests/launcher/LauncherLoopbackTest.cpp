@@ -23,7 +23,8 @@ class ConsoleProcess {
                  const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+    for (const char* variable :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
       environment.remove(QString::fromLatin1(variable));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ORVIK_COMPUTER_NAME"), computerName);
@@ -58,8 +59,12 @@ class ConsoleProcess {
     const QRegularExpression expression(pattern);
     return WaitFor([&] { return LastLineMatches(prefix, expression); }, timeoutMs);
   }
-  QString Output() const { return lines.join(u'\n') + QStringLiteral("\n--- errors:\n") + errors(); }
-  QString errors() const { return QString::fromLocal8Bit(const_cast<QProcess&>(process_).readAllStandardError()); }
+  QString Output() const {
+    return lines.join(u'\n') + QStringLiteral("\n--- errors:\n") + errors();
+  }
+  QString errors() const {
+    return QString::fromLocal8Bit(const_cast<QProcess&>(process_).readAllStandardError());
+  }
 
   QProcess process_;
   QStringList lines;
@@ -85,21 +90,29 @@ TEST(LauncherLoopbackTest, AJoiningLauncherShowsInBothConsolesAndLeavesWhenKille
       QStringLiteral("Event folder opened as the root of the event network: ") + folder));
   EXPECT_TRUE(Common::CbasGeneral::FileExists(folder + QStringLiteral("/lock.tmp")));
 
-  auto client = std::make_unique<ConsoleProcess>(home.path(), QStringLiteral("clientpc"), clientPort,
-                                                 QStringList{QStringLiteral("/a:localhost:%1").arg(rootPort)});
+  auto client = std::make_unique<ConsoleProcess>(
+      home.path(), QStringLiteral("clientpc"), clientPort,
+      QStringList{QStringLiteral("/a:localhost:%1").arg(rootPort)});
   // Both trees list both nodes; the root's node view lists the client on its first socket.
   const QString bothNodes =
-      QStringLiteral(R"(^Nodes: \[rootpc:%1\] Manager.* \|   \[clientpc:%2\] Manager)").arg(rootPort).arg(clientPort);
+      QStringLiteral(R"(^Nodes: \[rootpc:%1\] Manager.* \|   \[clientpc:%2\] Manager)")
+          .arg(rootPort)
+          .arg(clientPort);
   ASSERT_TRUE(root.WaitForLast(QStringLiteral("Nodes:"), bothNodes)) << root.Output().toStdString();
-  ASSERT_TRUE(client->WaitForLast(QStringLiteral("Nodes:"), bothNodes)) << client->Output().toStdString();
-  ASSERT_TRUE(root.WaitForLast(QStringLiteral("Clients:"), QStringLiteral(R"(^Clients: C01 \S*127\.0\.0\.1 clientpc Manager$)")))
+  ASSERT_TRUE(client->WaitForLast(QStringLiteral("Nodes:"), bothNodes))
+      << client->Output().toStdString();
+  ASSERT_TRUE(
+      root.WaitForLast(QStringLiteral("Clients:"),
+                       QStringLiteral(R"(^Clients: C01 \S*127\.0\.0\.1 clientpc Manager$)")))
       << root.Output().toStdString();
   EXPECT_TRUE(client->lines.contains(QStringLiteral("Joined rootpc:%1 as a client").arg(rootPort)));
 
   // Killed without a word: the root's views drop it.
   client->process_.kill();
   ASSERT_TRUE(client->process_.waitForFinished(10000));
-  ASSERT_TRUE(root.WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(^Nodes: \[rootpc:%1\] Manager[^|]*$)").arg(rootPort)))
+  ASSERT_TRUE(
+      root.WaitForLast(QStringLiteral("Nodes:"),
+                       QStringLiteral(R"(^Nodes: \[rootpc:%1\] Manager[^|]*$)").arg(rootPort)))
       << root.Output().toStdString();
   ASSERT_TRUE(root.WaitForLast(QStringLiteral("Clients:"), QStringLiteral("^Clients: $")))
       << root.Output().toStdString();

@@ -10,7 +10,9 @@
 namespace OrvikMenu2::LauncherTest {
 
 using TestSupport::WaitFor;
-inline qint32 FreePort() { return TestSupport::FreeLoopbackPort(); }
+inline qint32 FreePort() {
+  return TestSupport::FreeLoopbackPort();
+}
 
 // Writes a settings file of the event folder as the system does: UTF-16LE
 // with its byte-order mark and CR LF.

@@ -62,7 +62,8 @@ class ServerConsoleTest : public ::testing::Test {
   void WriteEvent(const char* date, const char* eventId) {
     ASSERT_TRUE(LauncherTest::WriteDataFile(
         eventFolder + QStringLiteral("/Event.dat"),
-        {QStringLiteral("EVENT_NAME_1 = Test"), QStringLiteral("EVENT_DATE = ") + QString::fromLatin1(date),
+        {QStringLiteral("EVENT_NAME_1 = Test"),
+         QStringLiteral("EVENT_DATE = ") + QString::fromLatin1(date),
          QStringLiteral("EVENT_ID = ") + QString::fromLatin1(eventId)}));
   }
 
@@ -82,7 +83,8 @@ class ServerConsoleTest : public ::testing::Test {
 };
 
 TEST_F(ServerConsoleTest, AFolderGivenWithAOpensAsRootAtOnceWithoutADialog) {
-  frmServer* console = StartConsole({QStringLiteral("/pgmd:server"), QStringLiteral("/a:") + eventFolder});
+  frmServer* console =
+      StartConsole({QStringLiteral("/pgmd:server"), QStringLiteral("/a:") + eventFolder});
   EXPECT_TRUE(IsConnected(*console)) << "a folder connects inside Init";
   EXPECT_TRUE(console->NetworkSystemObject()->NetworkDataObject()->IsRootNode());
   EXPECT_EQ(networkWindows.connectDialogs, 0);
@@ -133,9 +135,11 @@ TEST_F(ServerConsoleTest, RootGivesTheEventAnIdentityOfItsDateUnlessItHasOne) {
       const int randomPart = eventId.mid(8).toInt();
       EXPECT_GE(randomPart, 100000);
       EXPECT_LE(randomPart, 999999);
-      const auto stored = Common::CbasGeneral::ReadTextLines(eventFolder + QStringLiteral("/Event.dat"));
+      const auto stored =
+          Common::CbasGeneral::ReadTextLines(eventFolder + QStringLiteral("/Event.dat"));
       ASSERT_TRUE(stored.has_value());
-      EXPECT_TRUE(stored->contains(QStringLiteral("EVENT_ID = ") + eventId)) << "written to the folder";
+      EXPECT_TRUE(stored->contains(QStringLiteral("EVENT_ID = ") + eventId))
+          << "written to the folder";
     } else {
       EXPECT_EQ(eventId, QString::fromLatin1(c.keptOrPrefix)) << c.date << " " << c.eventId;
     }
@@ -152,8 +156,10 @@ TEST_F(ServerConsoleTest, AClientConsoleLeavesTheIdentityAloneAndLaunchesJoinedT
 
   const qint32 clientPort = LauncherTest::FreePort();
   qputenv(frmServer::kListenerPortVariable, QByteArray::number(clientPort));
-  frmServer* client = StartConsole({QStringLiteral("/a:localhost:%1").arg(port), QStringLiteral("/d")});
-  ASSERT_TRUE(WaitFor([&] { return IsConnected(*client) && client->TreeView()->NodeTexts().size() == 2; }));
+  frmServer* client =
+      StartConsole({QStringLiteral("/a:localhost:%1").arg(port), QStringLiteral("/d")});
+  ASSERT_TRUE(
+      WaitFor([&] { return IsConnected(*client) && client->TreeView()->NodeTexts().size() == 2; }));
   EXPECT_EQ(client->EventDataObject()->EventId(), rootId) << "the client takes the root's identity";
   EXPECT_FALSE(client->NetworkSystemObject()->NetworkDataObject()->IsRootNode());
   EXPECT_TRUE(client->ReloadResourceAction()->isVisible());
@@ -164,7 +170,8 @@ TEST_F(ServerConsoleTest, AClientConsoleLeavesTheIdentityAloneAndLaunchesJoinedT
   ASSERT_TRUE(WaitFor([&] { return !client->LaunchButton(0)->isHidden(); }, 3000));
   root->Launch(2);
   ASSERT_EQ(launcher.Launches().size(), 2);
-  EXPECT_EQ(launcher.Launches()[0].target, ProgramPath(QStringLiteral("/opt/orvik"), QStringLiteral("OrvikMenu2")));
+  EXPECT_EQ(launcher.Launches()[0].target,
+            ProgramPath(QStringLiteral("/opt/orvik"), QStringLiteral("OrvikMenu2")));
   EXPECT_EQ(launcher.Launches()[0].arguments,
             (QStringList{"/pgmd:main", "/d", QStringLiteral("/a:localhost:%1").arg(clientPort)}));
   EXPECT_EQ(launcher.Launches()[1].arguments,

@@ -9,9 +9,9 @@
 #include "client/system/clsConfigData.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "launcher/LauncherTestSupport.h"
+#include "launcher/ProgramCommandLines.h"
 #include "launcher/frmMenu.h"
 #include "launcher/frmOtherMenu.h"
-#include "launcher/ProgramCommandLines.h"
 #include "platform/RecordingProcessLauncher.h"
 #include "platform/ScriptedPrompt.h"
 #include "platform/SpecialFolders.h"
@@ -63,7 +63,8 @@ TEST_F(LauncherWindowsTest, StartMenuChecksTheVersionRecordsTheDayAndShowsItsEnt
   emit menu->MenuButton(0)->Click();
   ASSERT_EQ(launcher.Launches().size(), 2);
   EXPECT_EQ(launcher.Launches()[0].arguments, QStringList{"/pgmd:othermenu"});
-  EXPECT_EQ(launcher.Launches()[1].target, ProgramPath(programFolder, QStringLiteral("OrvikMenu2")));
+  EXPECT_EQ(launcher.Launches()[1].target,
+            ProgramPath(programFolder, QStringLiteral("OrvikMenu2")));
   EXPECT_EQ(launcher.Launches()[1].arguments, QStringList{"/pgmd:server"});
   EXPECT_EQ(launcher.Launches()[1].workingFolder, programFolder);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -78,7 +79,8 @@ TEST_F(LauncherWindowsTest, AStartThatFailsKeepsTheMenuOpenAndSaysSo) {
   ASSERT_FALSE(menu.isNull());
   EXPECT_TRUE(menu->isVisible());
   ASSERT_EQ(prompt.MessageTexts().size(), 1);
-  EXPECT_TRUE(prompt.MessageTexts()[0].startsWith(QStringLiteral("The program could not be started.\r\n")));
+  EXPECT_TRUE(
+      prompt.MessageTexts()[0].startsWith(QStringLiteral("The program could not be started.\r\n")));
   EXPECT_EQ(prompt.Records().last().message.icon, Platform::Prompt::Icon::Critical);
   EXPECT_EQ(launcher.Launches()[0].arguments, (QStringList{"/pgmd:main", "/d"}));
   delete menu;
@@ -114,13 +116,13 @@ class OtherMenuTest : public LauncherWindowsTest {
 };
 
 TEST_F(OtherMenuTest, OffersTheInstalledProgramsAndStartsTheChosenOneJoined) {
-  QPointer<frmOtherMenu> list =
-      new frmOtherMenu({QStringLiteral("/pgmd:othermenu"), QStringLiteral("/a:localhost:2040")},
-                       programFolder);
+  QPointer<frmOtherMenu> list = new frmOtherMenu(
+      {QStringLiteral("/pgmd:othermenu"), QStringLiteral("/a:localhost:2040")}, programFolder);
   QStringList texts;
   for (int row = 0; row < list->List()->count(); ++row) texts << list->List()->item(row)->text();
-  EXPECT_EQ(texts, (QStringList{"Change-log transfer", "Timed print and export", "Change-log replay",
-                                "Result screen", "Result screen controller", "Lap-file import"}));
+  EXPECT_EQ(texts,
+            (QStringList{"Change-log transfer", "Timed print and export", "Change-log replay",
+                         "Result screen", "Result screen controller", "Lap-file import"}));
   list->show();
   SaveWindowScreenshot(*list, QStringLiteral("frmOtherMenu"));
 
@@ -134,7 +136,8 @@ TEST_F(OtherMenuTest, OffersTheInstalledProgramsAndStartsTheChosenOneJoined) {
   launcher.SetResult(true);
   list->OpenSelected();
   ASSERT_EQ(launcher.Launches().size(), 2);
-  EXPECT_EQ(launcher.Launches()[1].target, ProgramPath(programFolder, QStringLiteral("OrvikScreen2")));
+  EXPECT_EQ(launcher.Launches()[1].target,
+            ProgramPath(programFolder, QStringLiteral("OrvikScreen2")));
   EXPECT_EQ(launcher.Launches()[1].arguments, (QStringList{"/pgmd:screen", "/a:localhost:2040"}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(list.isNull()) << "the list closes after a start";

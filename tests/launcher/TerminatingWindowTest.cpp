@@ -28,7 +28,8 @@ TEST_F(TerminatingWindowTest, ReleasesTheSystemAfter400msAndClosesAfter700More) 
   clientSystem.Init(nullptr, QStringLiteral("Main"), true, false, false, false, false, false, false,
                     false);
   int terminating = 0;
-  QObject::connect(&clientSystem, &OrvikClient2::clsClientSystem::Terminating, [&] { ++terminating; });
+  QObject::connect(&clientSystem, &OrvikClient2::clsClientSystem::Terminating,
+                   [&] { ++terminating; });
   QPointer<frmTerminating> window = new frmTerminating;
   int finished = 0;
   QObject::connect(window, &frmTerminating::PrepareTerminateFinished, [&] { ++finished; });

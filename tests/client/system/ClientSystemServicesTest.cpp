@@ -45,8 +45,9 @@ class ClientSystemServicesTest : public ::testing::Test {
   void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   void SetUpToDate(bool version, bool language, bool printStyles) {
     clsConfigData& settings = *clientSystem.ConfigDataObject();
-    settings.setValue(kMenu, QStringLiteral("VERSION"),
-                      version ? Common::basCommonFunction::GetVersionText() : QStringLiteral("Ver.1.00"));
+    settings.setValue(
+        kMenu, QStringLiteral("VERSION"),
+        version ? Common::basCommonFunction::GetVersionText() : QStringLiteral("Ver.1.00"));
     settings.setValue(kMenu, QStringLiteral("LANGUAGE"),
                       language ? Common::basCommonFunction::GetLanguage() : QStringLiteral("ja"));
     const QString print = LocalFolderSettings().DefaultStyleFolder() + QStringLiteral("/Print");
@@ -84,11 +85,12 @@ TEST_F(ClientSystemServicesTest, VersionUpIsNeededUntilVersionLanguageAndPrintSt
 TEST_F(ClientSystemServicesTest, TheSetUpWindowRunsOnTheClientSystemAndRecordsTheVersion) {
   Platform::TestClock clock;
   Platform::ScopedClock clockScope(clock);
-  ASSERT_EQ(Common::CbasCabinet::CreateCabinet(
-                0, texts.Folder() + QStringLiteral("Style.cab"),
-                QStringLiteral("\"%1/firstrun/styles/StyleList.xml\"").arg(qEnvironmentVariable("ORVIK_FIXTURES")),
-                QString()),
-            Common::CbasCabinet::kSuccess);
+  ASSERT_EQ(
+      Common::CbasCabinet::CreateCabinet(0, texts.Folder() + QStringLiteral("Style.cab"),
+                                         QStringLiteral("\"%1/firstrun/styles/StyleList.xml\"")
+                                             .arg(qEnvironmentVariable("ORVIK_FIXTURES")),
+                                         QString()),
+      Common::CbasCabinet::kSuccess);
   clientSystem.CheckVersionUp();
   const QList<frmSetupEnv*> windows = TestSupport::OpenWindows<frmSetupEnv>();
   ASSERT_EQ(windows.size(), 1);
@@ -109,11 +111,12 @@ TEST_F(ClientSystemServicesTest, UnpackingTheDefaultStylesReplacesTheFolder) {
   QFile stale(folder + QStringLiteral("/stale.xsl"));
   ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
   stale.close();
-  ASSERT_EQ(Common::CbasCabinet::CreateCabinet(
-                0, texts.Folder() + QStringLiteral("Style.cab"),
-                QStringLiteral("\"%1/firstrun/styles/startlist.xsl\"").arg(qEnvironmentVariable("ORVIK_FIXTURES")),
-                QString()),
-            Common::CbasCabinet::kSuccess);
+  ASSERT_EQ(
+      Common::CbasCabinet::CreateCabinet(0, texts.Folder() + QStringLiteral("Style.cab"),
+                                         QStringLiteral("\"%1/firstrun/styles/startlist.xsl\"")
+                                             .arg(qEnvironmentVariable("ORVIK_FIXTURES")),
+                                         QString()),
+      Common::CbasCabinet::kSuccess);
   clientSystem.UnpackDefaultStyle();
   EXPECT_FALSE(Common::CbasGeneral::FileExists(folder + QStringLiteral("/stale.xsl")));
   EXPECT_TRUE(Common::CbasGeneral::FileExists(folder + QStringLiteral("/startlist.xsl")));

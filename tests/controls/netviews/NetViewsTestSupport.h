@@ -13,10 +13,13 @@
 namespace OrvikClientCtrl2::NetViewsTest {
 
 using TestSupport::WaitFor;
-inline qint32 FreePort() { return TestSupport::FreeLoopbackPort(); }
+inline qint32 FreePort() {
+  return TestSupport::FreeLoopbackPort();
+}
 
 inline bool IsConnected(const OrvikClient2::clsNetworkSystem& system) {
-  return system.NetworkDataObject()->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect;
+  return system.NetworkDataObject()->NetworkStatus() ==
+         OrvikClient2::OrvikNetworkStatus::onsConnect;
 }
 
 // A root that opened a copy of the sample event and listens on a free port,

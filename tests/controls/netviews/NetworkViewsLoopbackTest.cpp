@@ -108,8 +108,9 @@ TEST_F(NetworkViewsLoopbackTest, TreeViewsOfBothNodesListBothNodesWithTheirOwnIn
   EXPECT_TRUE(rootNode->isExpanded());
 
   std::shared_ptr<OrvikClient2::clsNetworkTreeItem> clicked;
-  QObject::connect(&rootTree, &ctlTreeView::NodeClick,
-                   [&](const std::shared_ptr<OrvikClient2::clsNetworkTreeItem>& item) { clicked = item; });
+  QObject::connect(
+      &rootTree, &ctlTreeView::NodeClick,
+      [&](const std::shared_ptr<OrvikClient2::clsNetworkTreeItem>& item) { clicked = item; });
   emit rootTree.Tree()->itemClicked(rootNode->child(0), 0);
   ASSERT_NE(clicked, nullptr);
   EXPECT_EQ(clicked->Description, QStringLiteral("Screen"));

@@ -168,8 +168,9 @@ TEST(NetworkLabelTest, FollowsTheClientSystemAndBlinksAfterALoss) {
 
   clientSystem.Connect(eventFolder.path());
   ASSERT_TRUE(WaitFor([&] { return label.State() == ctlNetworkLabel::kOnline; }));
-  EXPECT_EQ(label.Text(), QStringLiteral("Online (%1)").arg(
-                              clientSystem.NetworkSystemObject()->NetworkDataObject()->ThisComputerName()));
+  EXPECT_EQ(label.Text(),
+            QStringLiteral("Online (%1)")
+                .arg(clientSystem.NetworkSystemObject()->NetworkDataObject()->ThisComputerName()));
   EXPECT_EQ(label.LedColor(), QColor(64, 192, 96));
   SaveWindowScreenshot(label, QStringLiteral("ctlNetworkLabel"));
 

@@ -17,7 +17,9 @@ class RecordingListener : public PaneViewListener {
     calls << QStringLiteral("close %1").arg(positionFlag);
     near = nearControl;
   }
-  void ObjectClicked(const QString& objectId) override { calls << QStringLiteral("object ") + objectId; }
+  void ObjectClicked(const QString& objectId) override {
+    calls << QStringLiteral("object ") + objectId;
+  }
 
   QStringList calls;
   QObject* near = nullptr;
@@ -35,13 +37,16 @@ class PaneViewFrameTest : public ::testing::Test {
   void SetUp() override {
     view.resize(300, 200);
     view.show();
-    QObject::connect(&view, &ctlPaneView::TitleClicked, [this] { signals_ << QStringLiteral("title"); });
+    QObject::connect(&view, &ctlPaneView::TitleClicked,
+                     [this] { signals_ << QStringLiteral("title"); });
     QObject::connect(&view, &ctlPaneView::CloseClicked, [this](qint32 flag, QObject* near) {
       signals_ << QStringLiteral("close %1").arg(flag);
       signalNear = near;
     });
   }
-  QWidget* Part(const char* name) const { return view.findChild<QWidget*>(QString::fromLatin1(name)); }
+  QWidget* Part(const char* name) const {
+    return view.findChild<QWidget*>(QString::fromLatin1(name));
+  }
   QWidget* GridArea() const { return view.Grid()->viewport(); }
 
   InstalledTexts texts;
@@ -54,7 +59,8 @@ TEST_F(PaneViewFrameTest, GesturesGoOutAsSignalsWithoutAListenerAndAsCallsWithOn
   Press(Part("imgTitle"), Qt::LeftButton);
   Press(GridArea(), Qt::RightButton);
   Press(GridArea(), Qt::LeftButton);
-  EXPECT_EQ(signals_, (QStringList{"title", "title"})) << "a left press in the body is no title click";
+  EXPECT_EQ(signals_, (QStringList{"title", "title"}))
+      << "a left press in the body is no title click";
 
   RecordingListener listener;
   view.setEventListenerObject(&listener);

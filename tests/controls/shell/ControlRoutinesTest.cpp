@@ -14,7 +14,9 @@ namespace {
 constexpr double kSecond = 1.0 / 86400.0;
 constexpr double kNoTime = -1.0;
 
-double Seconds(int h, int m, int s) { return (h * 3600 + m * 60 + s) * kSecond; }
+double Seconds(int h, int m, int s) {
+  return (h * 3600 + m * 60 + s) * kSecond;
+}
 
 TEST(TextToTimeWithFractionTest, ReadsHeadAndFraction) {
   const struct {
@@ -91,9 +93,9 @@ TEST(ShowFileDialogTest, ModesChooseTheDialogAndTheOverwriteQuestion) {
     }
   }
   prompt.QueueFiles({});
-  EXPECT_EQ(CbasControl::ShowFileDialog(dialog, CbasControl::kOpenFile, QStringLiteral("T"),
-                                        QString()),
-            QString())
+  EXPECT_EQ(
+      CbasControl::ShowFileDialog(dialog, CbasControl::kOpenFile, QStringLiteral("T"), QString()),
+      QString())
       << "a cancel gives nothing";
   const qsizetype shown = prompt.Records().size();
   EXPECT_EQ(CbasControl::ShowFileDialog(dialog, 7, QStringLiteral("T"), QString()),

@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "common/frmTwips.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "platform/TestClock.h"
 #include "support/SignalLog.h"
 #include "support/WindowScreenshot.h"
-#include "common/frmTwips.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
@@ -45,9 +45,7 @@ class FloatButtonTest : public ::testing::Test {
   }
   void Move() { Send(&button, QEvent::MouseMove, Qt::NoButton); }
   void Press(Qt::MouseButton b = Qt::LeftButton) { Send(&button, QEvent::MouseButtonPress, b); }
-  void Release(Qt::MouseButton b = Qt::LeftButton) {
-    Send(&button, QEvent::MouseButtonRelease, b);
-  }
+  void Release(Qt::MouseButton b = Qt::LeftButton) { Send(&button, QEvent::MouseButtonRelease, b); }
   bool OnMouseCaptionShown() const { return !button.CaptionOnMouseLabel(0)->isHidden(); }
 
   Platform::TestClock clock;
