@@ -35,6 +35,9 @@ ConsoleReport::ConsoleReport(frmServer& console, LineWriter writer)
   connect(link, &clsNetworkData::ListenStarted, this, &ConsoleReport::WriteListening);
   connect(link, &clsNetworkData::ListenFailed, this,
           [this] { Write(FormatResourceText(QStringLiteral("RES_CONSOLE_LISTEN_FAILED"))); });
+  connect(link, &clsNetworkData::ConnectFailed, this, [this](const QString& description) {
+    Write(FormatResourceText(QStringLiteral("RES_CONSOLE_CONNECT_FAILED"), description));
+  });
   connect(link, &clsNetworkData::Disconnected, this,
           [this] { Write(FormatResourceText(QStringLiteral("RES_CONSOLE_DISCONNECTED"))); });
   for (auto signal : {&clsNetworkData::ClientConnected, &clsNetworkData::ClientDisconnected,

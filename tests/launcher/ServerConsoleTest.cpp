@@ -238,5 +238,16 @@ TEST_F(ServerConsoleTest, TheReportTellsTheFolderThePortAndTheViewsNodes) {
   EXPECT_TRUE(lines.contains(QStringLiteral("Disconnected")));
 }
 
+TEST_F(ServerConsoleTest, TheReportTellsWhyAHostCouldNotBeJoined) {
+  const qint32 closedPort = LauncherTest::FreePort();
+  frmServer* console = StartConsole({QStringLiteral("/a:127.0.0.1:%1").arg(closedPort)});
+  QStringList lines;
+  ConsoleReport report(*console, [&](const QString& line) { lines << line; });
+  ASSERT_TRUE(WaitFor([&] {
+    return !lines.isEmpty() && lines.last().startsWith(QStringLiteral("Connecting failed: "));
+  }));
+  EXPECT_GT(lines.last().size(), QStringLiteral("Connecting failed: ").size());
+}
+
 }  // namespace
 }  // namespace OrvikMenu2
