@@ -71,6 +71,9 @@ class clsNetworkSystem : public QObject, public Common::DataErrorNetworkSystem {
   QString LastDataFolder() const { return networkConfig_.LastDataFolder(); }
   void setLastDataFolder(const QString& folder) { networkConfig_.setLastDataFolder(folder); }
   void setIsLoadListener(bool value) { isLoadListener_ = value; }
+  // The port this node listens on after connecting (the connect dialog offers it too).
+  qint32 ListenerPort() const { return listenerPort_; }
+  void setListenerPort(qint32 port) { listenerPort_ = port; }
   void setIsStartBackup(bool value) { isStartBackup_ = value; }
   bool DebugMode() const { return debugMode_; }
   void setDebugMode(bool value);

@@ -4,9 +4,11 @@
 #include "client/network/frmDisconnect.h"
 #include "client/network/frmInitData.h"
 #include "client/network/frmRetry.h"
+#include "client/system/ClientSystemSetupTarget.h"
 #include "client/system/LocalStartUp.h"
 #include "client/system/clsClientSystem.h"
 #include "client/system/frmLoadLocal.h"
+#include "client/system/frmSetupEnv.h"
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmDataError.h"
 
@@ -62,6 +64,13 @@ void ClientSystemWindows::ShowDataErrorWindow(QWidget* owner, const QStringList&
   window->SetNetworkSystem(&networkSystem);
   window->ShowErrorList(errorList);
   Common::basCommonFunction::ShowFormModeless(owner, window);
+}
+
+void ClientSystemWindows::ShowSetupWindow(QWidget* owner, clsClientSystem& clientSystem,
+                                          const QString& programFolder) {
+  auto* window = new frmSetupEnv(owner);
+  Common::basCommonFunction::ShowFormModeless(owner, window);
+  window->setClientSystemObject(new ClientSystemSetupTarget(clientSystem, window), programFolder);
 }
 
 ClientSystemWindows& ClientSystemWindows::Current() {

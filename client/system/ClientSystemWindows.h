@@ -36,6 +36,10 @@ class ClientSystemWindows {
   // Lists the table lines that failed to load; closing it disconnects.
   virtual void ShowDataErrorWindow(QWidget* owner, const QStringList& errorList,
                                    clsNetworkSystem& networkSystem);
+  // The first-run set-up of the client system's folders and settings, run
+  // from the installation folder `programFolder`.
+  virtual void ShowSetupWindow(QWidget* owner, clsClientSystem& clientSystem,
+                               const QString& programFolder);
 
   // The windows of the program: these unless a test installed others.
   static ClientSystemWindows& Current();

@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 
+#include "client/data/clsEventData.h"
+#include "client/data/clsManagerEvent.h"
 #include "platform/DateSerial.h"
 
 namespace OrvikClient2::EventIdentity {
@@ -23,7 +25,15 @@ bool NeedsNewEventId(double eventDate, const QString& eventId) {
 }
 
 QString NewEventId(double eventDate) {
-  return DatePart(eventDate) + QString::number(QRandomGenerator::global()->bounded(100000, 1000000));
+  return DatePart(eventDate) + QString::number(QRandomGenerator::system()->bounded(100000, 1000000));
+}
+
+void KeepEventIdInShape(clsEventData& eventData) {
+  if (!NeedsNewEventId(eventData.EventDate(), eventData.EventId())) return;
+  clsManagerEvent newEvent;
+  newEvent.setEventData(eventData);
+  newEvent.setEventId(NewEventId(eventData.EventDate()));
+  eventData.Refresh(newEvent);
 }
 
 }  // namespace OrvikClient2::EventIdentity

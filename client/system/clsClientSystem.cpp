@@ -1,5 +1,6 @@
 #include "client/system/clsClientSystem.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -7,18 +8,25 @@
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
-#include "client/data/clsManagerEvent.h"
-#include "client/network/clsNetworkData.h"
-#include "client/network/clsNetworkTreeData.h"
-#include "client/network/clsNetworkSystem.h"
 #include "client/network/QtNetworkSystemWindows.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/network/clsNetworkTreeData.h"
 #include "client/system/ClientSystemWindows.h"
 #include "client/system/DataSystemComponent.h"
 #include "client/system/EventIdentity.h"
+#include "client/system/LocalFolderSettings.h"
 #include "client/system/LocalStartUp.h"
+#include "client/system/basClient.h"
+#include "client/system/frmVersion.h"
+#include "common/CbasCabinet.h"
+#include "common/CbasGeneralFiles.h"
+#include "common/CbasWinAPI.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
+#include "common/basCommonFunctionTextForms.h"
+#include "common/basCommonFunctionWindows.h"
 #include "platform/Clock.h"
 
 namespace OrvikClient2 {
@@ -170,6 +178,65 @@ void clsClientSystem::AddFunctionConditionChangeLog(const QString& functionName,
                                                                          workingIndex);
 }
 
+bool clsClientSystem::NeedsVersionUp() const {
+  const QString printStyles = Common::CbasGeneral::AddPathSeparator(
+                                  LocalFolderSettings().DefaultStyleFolder()) +
+                              QStringLiteral("Print");
+  const QString menu = QStringLiteral("MENU");
+  return !Common::CbasGeneral::FolderExists(printStyles) ||
+         configData_.Value(menu, QStringLiteral("VERSION")) !=
+             Common::basCommonFunction::GetVersionText() ||
+         configData_.Value(menu, QStringLiteral("LANGUAGE")) !=
+             Common::basCommonFunction::GetLanguage();
+}
+
+void clsClientSystem::CheckVersionUp() {
+  if (!NeedsVersionUp()) return;
+  ClientSystemWindows::Current().ShowSetupWindow(MainFormObject(), *this,
+                                                 Common::basCommonFunction::GetAppBaseFolder());
+}
+
+void clsClientSystem::UnpackDefaultStyle(qintptr aWindowHandler) {
+  const QString folder = LocalFolderSettings().DefaultStyleFolder();
+  QDir(folder).removeRecursively();
+  Common::CbasGeneral::CreateFolders(folder);
+  Common::CbasCabinet::ExtractCabinet(
+      aWindowHandler, Common::basCommonFunction::GetAppBaseFolder() + QStringLiteral("Style.cab"),
+      folder, QStringLiteral("*.*"), QStringLiteral("-i"));
+}
+
+void clsClientSystem::ShowVersionDialog() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<frmVersion*>(window) == nullptr) continue;
+    Common::basCommonFunction::SafeSetFocus(window);
+    if (window->isMinimized()) window->showNormal();
+    return;
+  }
+  Common::basCommonFunction::ShowFormModeless(MainFormObject(), new frmVersion(MainFormObject()));
+}
+
+void clsClientSystem::ShowManual() {
+  const QString manual = Common::CbasGeneral::AddPathSeparator(
+                             Common::basCommonFunction::GetAppBaseFolder()) +
+                         QStringLiteral("Manual");
+  Common::CbasWinAPI::ShellOpen(0, Common::CbasGeneral::AddPathSeparator(manual) +
+                                       QStringLiteral("index.htm"),
+                                manual, QString());
+}
+
+QString clsClientSystem::ShowOpenDialog(const QString& TitleValue, const QString& FilterValue,
+                                        const QString& DefaultFileName,
+                                        const QString& DefaultFolder) {
+  return basClient::ShowOpenDialog(TitleValue, FilterValue, DefaultFileName, DefaultFolder);
+}
+
+QString clsClientSystem::ShowSaveDialog(const QString& TitleValue, const QString& FilterValue,
+                                        const QString& DefaultFileName,
+                                        const QString& DefaultFolder, bool NoCaution) {
+  return basClient::ShowSaveDialog(TitleValue, FilterValue, DefaultFileName, DefaultFolder,
+                                   NoCaution);
+}
+
 QObject* clsClientSystem::CheckInterceptObjectWindow(const QVariant& objectValue) {
   QObject* useAnotherForm = nullptr;
   emit ShowObjectWindow(objectValue, useAnotherForm);
@@ -190,18 +257,10 @@ void clsClientSystem::OnConnected() {
   emit Connected();
 }
 
-// The new identity goes out like every other change of the event settings:
-// through the root's relay to every node.
 void clsClientSystem::KeepEventIdentityInShape() {
   const clsDataSystem* dataSystem = DataSystemObject();
   clsEventData* eventData = dataSystem != nullptr ? dataSystem->EventDataObject() : nullptr;
-  if (eventData == nullptr ||
-      !EventIdentity::NeedsNewEventId(eventData->EventDate(), eventData->EventId()))
-    return;
-  clsManagerEvent newEvent;
-  newEvent.setEventData(*eventData);
-  newEvent.setEventId(EventIdentity::NewEventId(eventData->EventDate()));
-  eventData->Refresh(newEvent);
+  if (eventData != nullptr) EventIdentity::KeepEventIdInShape(*eventData);
 }
 
 // No notice for a disconnect that was asked for, for the root, or for a

@@ -76,6 +76,27 @@ class clsClientSystem : public QObject {
   void AddFunctionStopLog(const QString& functionName, qint32 workingIndex = 0);
   void AddFunctionConditionChangeLog(const QString& functionName, const QString& condition,
                                      qint32 workingIndex = 0);
+  // Opens the first-run set-up over the main window when the stored version
+  // or language is not the running one, or the default styles lack their
+  // print styles.
+  void CheckVersionUp();
+  bool NeedsVersionUp() const;
+  // Empties the default style folder and unpacks the installation's style
+  // package ("Style.cab") into it.
+  void UnpackDefaultStyle(qintptr aWindowHandler = 0);
+  // Brings an open version window forward, or shows a new one over the main window.
+  void ShowVersionDialog();
+  // Opens the manual ("Manual/index.htm" of the installation) with its program.
+  void ShowManual();
+  // The chosen path; empty when cancelled. `FilterValue`: description and
+  // pattern pairs joined by "|".
+  QString ShowOpenDialog(const QString& TitleValue, const QString& FilterValue,
+                         const QString& DefaultFileName = QString(),
+                         const QString& DefaultFolder = QString());
+  // With `NoCaution` an existing file is chosen without a question.
+  QString ShowSaveDialog(const QString& TitleValue, const QString& FilterValue,
+                         const QString& DefaultFileName = QString(),
+                         const QString& DefaultFolder = QString(), bool NoCaution = false);
   // Asks the listeners of ShowObjectWindow for another window to show the
   // object in; nullptr when none offers one.
   QObject* CheckInterceptObjectWindow(const QVariant& objectValue);

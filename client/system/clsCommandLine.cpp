@@ -44,11 +44,12 @@ QString clsCommandLine::OptionValue(const QString& switchName) const {
 
 void clsCommandLine::setCommandLineValue(const QString& commandLine) {
   commandLineValue_ = commandLine;
-  // "-x" only counts as an option where a blank (or the start) comes before it,
-  // so a value such as "a-b" keeps its "-".
+  // "/x" and "-x" only count as an option where a blank (or the start) comes
+  // before them, so a value such as "a-b" keeps its "-" and a folder path
+  // such as "/home/events/Day1" its "/".
   QString text = u' ' + commandLine;
   text.replace(QStringLiteral(" -"), QStringLiteral(" /"));
-  const QStringList pieces = text.split(QLatin1Char('/'));
+  const QStringList pieces = text.split(QStringLiteral(" /"));
   optionNames_.clear();
   optionValues_.clear();
   for (const QString& piece : pieces) {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -17,6 +16,7 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/RecordingProcessLauncher.h"
 #include "support/DemoEventCopy.h"
+#include "support/EventLoopWait.h"
 #include "support/SignalLog.h"
 #include "support/TemporaryHome.h"
 
@@ -25,13 +25,8 @@ namespace {
 
 using ClientSystemTest::RecordingClientWindows;
 
-using ClientSystemTest::WaitFor;
-
-qint32 FreePort() {
-  QTcpServer server;
-  server.listen(QHostAddress::LocalHost, 0);
-  return server.serverPort();
-}
+using TestSupport::WaitFor;
+qint32 FreePort() { return TestSupport::FreeLoopbackPort(); }
 
 // A program as every client program of the system is built: it creates its
 // client system and connects as its command line says, but only in its

@@ -1,25 +1,17 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 #include "client/system/ClientComponent.h"
 #include "client/system/ClientSystemWindows.h"
+#include "support/EventLoopWait.h"
 
 namespace OrvikClient2::ClientSystemTest {
 
-// Runs the event loop until the condition holds; false after the time-out.
-inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
-  const QDeadlineTimer deadline(timeoutMs);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+using TestSupport::WaitFor;
 
 // Records the windows the client system opens, in order, as "loading shown",
 // "loading closed", "disconnect notice", "init data window" and "data error

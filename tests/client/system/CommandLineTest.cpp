@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"/a:h1 /a:h2 /a", true, "h2", false, false},
                       // A "-" inside a word is no option.
                       ParseCase{"/a:my-host", true, "my-host", false, false},
+                      // A "/" inside a word is no option either: folders keep theirs.
+                      ParseCase{"/a:/home/events/Day1 /n", true, "/home/events/Day1", true, false},
                       ParseCase{"", false, "", false, false}));
 
 TEST(CommandLineTest, OptionsAreFoundByNameWithoutRegardToCase) {

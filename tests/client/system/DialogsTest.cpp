@@ -71,15 +71,17 @@ TEST_F(FileDialogTest, OpenDialogAsksWithTheGivenStartAndFilter) {
   EXPECT_EQ(prompt.Records().last().files.filter, QStringLiteral("XML (*.xml *.htm)"));
 }
 
-TEST_F(FileDialogTest, SaveDialogReturnsTheChoiceOrNothingWhenCancelled) {
+TEST_F(FileDialogTest, SaveDialogReturnsTheChoiceOrNothingWhenCancelledAndAsksUnlessNoCaution) {
   prompt.QueueFiles({QStringLiteral("/out/result.xml")});
   EXPECT_EQ(basClient::ShowSaveDialog(QStringLiteral("Export"), QStringLiteral("XML|*.xml"),
                                       QStringLiteral("result.xml"), QStringLiteral("/out"), true),
             QStringLiteral("/out/result.xml"));
   EXPECT_EQ(prompt.Records().last().files.kind, Prompt::FileDialog::Save);
+  EXPECT_FALSE(prompt.Records().last().files.confirmOverwrite) << "no caution: no question";
   prompt.QueueFiles({});
   EXPECT_EQ(basClient::ShowSaveDialog(QStringLiteral("Export"), QStringLiteral("XML|*.xml")),
             QString());
+  EXPECT_TRUE(prompt.Records().last().files.confirmOverwrite);
 }
 
 // ---- Version and loading windows ----

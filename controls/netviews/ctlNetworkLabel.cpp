@@ -1,0 +1,174 @@
+#include "controls/netviews/ctlNetworkLabel.h"
+
+#include <QLabel>
+
+#include "client/data/clsDataSystem.h"
+#include "client/journal/clsChangesData.h"
+#include "client/network/SignalConnections.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/system/clsClientSystem.h"
+#include "common/basCommonFunctionFonts.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/frmTwips.h"
+#include "controls/shell/WidgetColors.h"
+#include "platform/Timer.h"
+
+namespace OrvikClientCtrl2 {
+
+namespace {
+
+using Common::basCommonFunction::GetResourceText;
+using Common::frmTwips::ToPixels;
+using OrvikClient2::OrvikNetworkStatus;
+
+QColor LedColorOf(int state) {
+  switch (state) {
+    case ctlNetworkLabel::kConnecting:
+      return {224, 160, 32};
+    case ctlNetworkLabel::kOnline:
+      return {64, 192, 96};
+    case ctlNetworkLabel::kChangesWaiting:
+      return {160, 160, 64};
+    default:
+      return {224, 0, 0};
+  }
+}
+
+}  // namespace
+
+ctlNetworkLabel::ctlNetworkLabel(QWidget* parent)
+    : QWidget(parent),
+      shpLed_(new QWidget(this)),
+      lblText_(new QLabel(QStringLiteral("Offline"), this)),
+      timBlink_(new Platform::Timer(this)) {
+  setAutoFillBackground(true);
+  SetWidgetColor(this, QPalette::Window, QColor(224, 224, 224));
+  shpLed_->setObjectName(QStringLiteral("shpLed"));
+  shpLed_->setAutoFillBackground(true);
+  shpLed_->setGeometry(0, 0, ToPixels(135), ToPixels(300));
+  shpLed_->hide();
+  lblText_->setObjectName(QStringLiteral("lblText"));
+  lblText_->setTextFormat(Qt::PlainText);
+  lblText_->setGeometry(ToPixels(240), ToPixels(60), ToPixels(2295), ToPixels(195));
+  Common::basCommonFunction::ApplyControlFont(lblText_, 1, false, false);
+  lblText_->hide();
+  timBlink_->setInterval(kBlinkMs);
+  connect(timBlink_, &Platform::Timer::timeout, this, [this] {
+    shpLed_->setVisible(shpLed_->isHidden());
+    shpLed_->repaint();
+  });
+  KeepSize();
+}
+
+ctlNetworkLabel::~ctlNetworkLabel() {
+  OrvikClient2::DisconnectAll(connections_);
+}
+
+void ctlNetworkLabel::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
+  using OrvikClient2::clsClientSystem;
+  OrvikClient2::DisconnectAll(connections_);
+  clientSystem_ = clientSystem;
+  if (clientSystem == nullptr) return;
+  for (auto signal : {&clsClientSystem::Connecting, &clsClientSystem::Connected,
+                      &clsClientSystem::Disconnected, &clsClientSystem::ConnectFailed})
+    connections_ << connect(clientSystem, signal, this, &ctlNetworkLabel::UpdateState);
+  if (auto* dataSystem = clientSystem->DataSystemObject())
+    connections_ << connect(dataSystem->ChangesDataObject(),
+                            &OrvikClient2::clsChangesData::RefreshNetworkWaitList, this,
+                            &ctlNetworkLabel::UpdateState);
+  shownState_ = kNone;
+  UpdateState();
+  shpLed_->show();
+  lblText_->show();
+}
+
+QColor ctlNetworkLabel::BackColor() const {
+  return palette().color(QPalette::Window);
+}
+
+void ctlNetworkLabel::setBackColor(const QColor& color) {
+  if (color != BackColor()) SetWidgetColor(this, QPalette::Window, color);
+}
+
+void ctlNetworkLabel::ShowRemoteHostName() {
+  showHost_ = true;
+  KeepSize();
+}
+
+QString ctlNetworkLabel::Text() const {
+  return lblText_->text();
+}
+QColor ctlNetworkLabel::LedColor() const {
+  return shpLed_->palette().color(QPalette::Window);
+}
+bool ctlNetworkLabel::IsLedShown() const {
+  return !shpLed_->isHidden();
+}
+bool ctlNetworkLabel::IsBlinking() const {
+  return timBlink_->isActive();
+}
+
+void ctlNetworkLabel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  KeepSize();
+}
+
+void ctlNetworkLabel::KeepSize() {
+  const QSize fixed(ToPixels(showHost_ ? 2400 : 1500), ToPixels(330));
+  if (size() != fixed) resize(fixed);
+}
+
+int ctlNetworkLabel::NewState() const {
+  const auto* networkSystem = clientSystem_->NetworkSystemObject();
+  if (networkSystem == nullptr) return kOffline;
+  switch (networkSystem->NetworkDataObject()->NetworkStatus()) {
+    case OrvikNetworkStatus::onsConnecting:
+      return kConnecting;
+    case OrvikNetworkStatus::onsConnect: {
+      const auto* dataSystem = clientSystem_->DataSystemObject();
+      const bool waiting =
+          dataSystem != nullptr && dataSystem->ChangesDataObject()->NetworkWaitList().Count() > 0;
+      return waiting ? kChangesWaiting : kOnline;
+    }
+    default:
+      return kOffline;
+  }
+}
+
+QString ctlNetworkLabel::OnlineText() const {
+  const QString online = GetResourceText(QStringLiteral("RES_NETWORK_CONTROL_ONLINE"));
+  if (!showHost_) return online;
+  const auto* link = clientSystem_->NetworkSystemObject()->NetworkDataObject();
+  const QString host = link->IsRootNode() ? link->ThisComputerName() : link->RemoteComputerName();
+  return online + QStringLiteral(" (") + host + QLatin1Char(')');
+}
+
+void ctlNetworkLabel::UpdateState() {
+  if (clientSystem_ == nullptr) return;
+  const int state = NewState();
+  if (state == shownState_) return;
+  SetWidgetColor(shpLed_, QPalette::Window, LedColorOf(state));
+  if (state == kConnecting) {
+    shpLed_->show();
+    lblText_->setText(GetResourceText(QStringLiteral("RES_NETWORK_CONTROL_CONNECTING")));
+    timBlink_->stop();
+  } else if (state == kOnline || state == kChangesWaiting) {
+    if (shownState_ != kOnline && shownState_ != kChangesWaiting) {
+      shpLed_->show();
+      lblText_->setText(OnlineText());
+      timBlink_->stop();
+    }
+  } else {
+    const bool asleep = clientSystem_->NetworkSystemObject()->NetworkDataObject()->IsLinkSleep();
+    lblText_->setText(GetResourceText(asleep ? QStringLiteral("RES_NETWORK_CONTROL_SLEEP_MODE")
+                                             : QStringLiteral("RES_NETWORK_CONTROL_OFFLINE")));
+    if (shownState_ != kNone) timBlink_->start();
+  }
+  lblText_->setToolTip(lblText_->text());
+  shownState_ = state;
+  shpLed_->repaint();
+  lblText_->repaint();
+}
+
+}  // namespace OrvikClientCtrl2

@@ -1,0 +1,165 @@
+#include "controls/netviews/ctlPaneView.h"
+
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "common/basCommonFunctionFonts.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/frmTwips.h"
+#include "controls/shell/WidgetColors.h"
+
+namespace OrvikClientCtrl2 {
+
+namespace {
+
+using Common::frmTwips::ToPixels;
+
+constexpr int kBandHeight = ToPixels(255);
+const QColor kBandColor(64, 64, 80);
+
+// The close glyph: a light cross on the band's colour, 12 pixels square.
+QPixmap CloseGlyph() {
+  QPixmap glyph(12, 12);
+  glyph.fill(kBandColor);
+  QPainter painter(&glyph);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(224, 224, 232), 2));
+  painter.drawLine(QPointF(2.5, 2.5), QPointF(9.5, 9.5));
+  painter.drawLine(QPointF(9.5, 2.5), QPointF(2.5, 9.5));
+  return glyph;
+}
+
+}  // namespace
+
+ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWidget* parent)
+    : QWidget(parent),
+      shpTitle_(new QWidget(this)),
+      lblTitle_(new QLabel(this)),
+      imgTitle_(new QLabel(this)),
+      imgClose_(new QLabel(this)),
+      line1_(new QWidget(this)),
+      minimumHeight_(ToPixels(minimumHeightTwips)) {
+  shpTitle_->setObjectName(QStringLiteral("shpTitle"));
+  shpTitle_->setAutoFillBackground(true);
+  SetWidgetColor(shpTitle_, QPalette::Window, kBandColor);
+  shpTitle_->setGeometry(0, 0, width() + 1, kBandHeight);
+
+  lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+  lblTitle_->setTextFormat(Qt::PlainText);
+  SetWidgetColor(lblTitle_, QPalette::WindowText, Qt::white);
+  Common::basCommonFunction::ApplyControlFont(lblTitle_, 1, false, false);
+  lblTitle_->setText(Common::basCommonFunction::GetResourceText(captionKey));
+  lblTitle_->adjustSize();
+  lblTitle_->move(ToPixels(60), ToPixels(30));
+
+  imgTitle_->setObjectName(QStringLiteral("imgTitle"));
+  imgTitle_->installEventFilter(this);
+  imgClose_->setObjectName(QStringLiteral("imgClose"));
+  imgClose_->setPixmap(CloseGlyph());
+  imgClose_->resize(12, 12);
+  imgClose_->installEventFilter(this);
+  imgClose_->hide();
+  line1_->setObjectName(QStringLiteral("Line1"));
+  line1_->setAutoFillBackground(true);
+  SetWidgetColor(line1_, QPalette::Window, QColor(128, 128, 128));
+}
+
+QString ctlPaneView::Caption() const {
+  return lblTitle_->text();
+}
+
+void ctlPaneView::InitBySmartView() {
+  if (imgTitle_->toolTip().isEmpty())
+    imgTitle_->setToolTip(
+        Common::basCommonFunction::GetResourceText(QStringLiteral("RES_CLIENT_CONTROL_SHOW_MENU")));
+  nearControl_ = nullptr;
+  imgClose_->hide();
+}
+
+void ctlPaneView::SetClosable(qint32 positionFlag, QObject* nearControl) {
+  positionFlag_ = positionFlag;
+  nearControl_ = nearControl;
+  imgClose_->show();
+}
+
+bool ctlPaneView::IsCloseButtonShown() const {
+  return !imgClose_->isHidden();
+}
+
+QString ctlPaneView::TitleToolTip() const {
+  return imgTitle_->toolTip();
+}
+
+void ctlPaneView::SetBody(QWidget* body, int panelHeightTwips) {
+  body_ = body;
+  panelHeight_ = ToPixels(panelHeightTwips);
+  body->installEventFilter(this);
+  if (auto* scrollArea = qobject_cast<QAbstractScrollArea*>(body))
+    scrollArea->viewport()->installEventFilter(this);
+  imgClose_->raise();
+  LayoutFrame();
+}
+
+void ctlPaneView::RaiseTitleClicked() {
+  if (listener_ != nullptr)
+    listener_->TitleClicked();
+  else
+    emit TitleClicked();
+}
+
+void ctlPaneView::RaiseObjectClicked(const QString& objectId) {
+  if (listener_ != nullptr)
+    listener_->ObjectClicked(objectId);
+  else
+    emit ObjectClicked(objectId);
+}
+
+void ctlPaneView::RaiseCloseClicked() {
+  if (listener_ == nullptr) {
+    emit CloseClicked(positionFlag_, nearControl_);
+    return;
+  }
+  QObject* nearControl = nearControl_;
+  listener_->CloseClicked(positionFlag_, nearControl);
+  nearControl_ = nearControl;
+}
+
+void ctlPaneView::LayoutFrame() {
+  const int w = width();
+  const int h = height();
+  imgClose_->move(w - ToPixels(240), ToPixels(30));
+  line1_->setGeometry(0, ToPixels(240), w + 1, 1);
+  shpTitle_->setGeometry(0, 0, w + 1, kBandHeight);
+  imgTitle_->setGeometry(0, 0, w + 1, kBandHeight);
+  imgTitle_->raise();
+  imgClose_->raise();
+  if (body_ != nullptr && h >= minimumHeight_) {
+    const int top = kBandHeight + panelHeight_;
+    body_->setGeometry(0, top, w, h - top);
+  }
+}
+
+void ctlPaneView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutFrame();
+}
+
+bool ctlPaneView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
+  const auto button = static_cast<QMouseEvent*>(event)->button();
+  if (watched == imgClose_) {
+    if (button == Qt::LeftButton) RaiseCloseClicked();
+    return true;
+  }
+  if (watched == imgTitle_) {
+    if (button == Qt::LeftButton) RaiseTitleClicked();
+    return true;
+  }
+  // The body: a right press asks for the view menu, like the title.
+  if (button == Qt::RightButton) RaiseTitleClicked();
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace OrvikClientCtrl2

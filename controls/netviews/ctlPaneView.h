@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace OrvikClientCtrl2 {
+
+// Whoever holds a pane view and wants its gestures as calls instead of
+// signals (the view wrapper of the pane host).
+class PaneViewListener {
+ public:
+  virtual ~PaneViewListener() = default;
+  virtual void TitleClicked() = 0;
+  virtual void CloseClicked(qint32& positionFlag, QObject*& nearControl) = 0;
+  virtual void ObjectClicked(const QString& objectId) = 0;
+};
+
+// The frame every pane view wears: a dark title band with the view's
+// caption, a close button at its right end shown only while the view may be
+// closed, and the view's body below. A click on the title (or a right press
+// in the body), on the close button or on a listed object goes to the
+// listener when one is set, else out as the view's own signal.
+class ctlPaneView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Kept as given; the view only hands it back with CloseClicked.
+  void setEventListenerObject(PaneViewListener* listener) { listener_ = listener; }
+  // The title as shown.
+  QString Caption() const;
+  // Taken into a pane: the title area gets its tooltip unless it has one,
+  // the neighbour is forgotten and the close button hidden.
+  void InitBySmartView();
+  // The view may hand its space to `nearControl`, which lies at `positionFlag`.
+  void SetClosable(qint32 positionFlag, QObject* nearControl);
+
+  bool IsCloseButtonShown() const;
+  QString TitleToolTip() const;
+
+ signals:
+  void TitleClicked();
+  void CloseClicked(qint32 positionFlag, QObject* nearControl);
+  void ObjectClicked(const QString& objectId);
+
+ protected:
+  // `captionKey`: the title's text key; the body is placed only from
+  // `minimumHeightTwips` on.
+  ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWidget* parent);
+
+  // The view's main control under the band (and under a fixed panel of
+  // `panelHeightTwips`); a right press in it counts as a title click.
+  void SetBody(QWidget* body, int panelHeightTwips = 0);
+  QWidget* Body() const { return body_; }
+  void RaiseTitleClicked();
+  void RaiseObjectClicked(const QString& objectId);
+  // Places the frame and the body for the current size.
+  void LayoutFrame();
+
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void RaiseCloseClicked();
+
+  QWidget* shpTitle_;
+  QLabel* lblTitle_;
+  QLabel* imgTitle_;
+  QLabel* imgClose_;
+  QWidget* line1_;
+  QWidget* body_ = nullptr;
+  int panelHeight_ = 0;
+  int minimumHeight_;
+  PaneViewListener* listener_ = nullptr;
+  qint32 positionFlag_ = 0;
+  QPointer<QObject> nearControl_;
+};
+
+}  // namespace OrvikClientCtrl2

@@ -1,0 +1,105 @@
+#include "launcher/ConsoleReport.h"
+
+#include <cstdio>
+
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/network/clsNetworkTreeData.h"
+#include "common/basCommonFunctionResources.h"
+#include "controls/netviews/ViewGrid.h"
+#include "controls/netviews/ctlNodeView.h"
+#include "controls/netviews/ctlTreeView.h"
+#include "launcher/frmServer.h"
+
+namespace OrvikMenu2 {
+
+namespace {
+
+using Common::basCommonFunction::FormatResourceText;
+using OrvikClient2::clsNetworkData;
+
+void WriteToStandardOutput(const QString& line) {
+  std::fputs(line.toLocal8Bit().constData(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+ConsoleReport::ConsoleReport(frmServer& console, LineWriter writer)
+    : QObject(&console), console_(&console), writer_(std::move(writer)) {
+  if (!writer_) writer_ = WriteToStandardOutput;
+  OrvikClient2::clsNetworkSystem* network = console.NetworkSystemObject();
+  clsNetworkData* link = network->NetworkDataObject();
+  connect(link, &clsNetworkData::Connected, this, &ConsoleReport::WriteConnected);
+  connect(link, &clsNetworkData::ListenStarted, this, &ConsoleReport::WriteListening);
+  connect(link, &clsNetworkData::ListenFailed, this,
+          [this] { Write(FormatResourceText(QStringLiteral("RES_CONSOLE_LISTEN_FAILED"))); });
+  connect(link, &clsNetworkData::ConnectFailed, this, [this](const QString& description) {
+    Write(FormatResourceText(QStringLiteral("RES_CONSOLE_CONNECT_FAILED"), description));
+  });
+  connect(link, &clsNetworkData::Disconnected, this,
+          [this] { Write(FormatResourceText(QStringLiteral("RES_CONSOLE_DISCONNECTED"))); });
+  for (auto signal : {&clsNetworkData::ClientConnected, &clsNetworkData::ClientDisconnected,
+                      &clsNetworkData::SocketClosed})
+    connect(link, signal, this, &ConsoleReport::ReportViews);
+  connect(network->NetworkTreeDataObject(), &OrvikClient2::clsNetworkTreeData::Refresh, this,
+          &ConsoleReport::ReportViews);
+}
+
+void ConsoleReport::Report() {
+  const clsNetworkData* link = console_->NetworkSystemObject()->NetworkDataObject();
+  if (link->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect) WriteConnected();
+  if (link->IsListen()) WriteListening();
+  ReportViews();
+}
+
+void ConsoleReport::WriteConnected() {
+  const clsNetworkData* link = console_->NetworkSystemObject()->NetworkDataObject();
+  if (link->IsRootNode())
+    Write(FormatResourceText(QStringLiteral("RES_CONSOLE_ROOT_FOLDER"), link->ConnectFolderName()));
+  else
+    Write(FormatResourceText(QStringLiteral("RES_CONSOLE_JOINED"), link->RemoteComputerName()));
+}
+
+void ConsoleReport::WriteListening() {
+  Write(FormatResourceText(
+      QStringLiteral("RES_CONSOLE_LISTENING"),
+      QString::number(console_->NetworkSystemObject()->NetworkDataObject()->ListenerPort())));
+}
+
+QString ConsoleReport::NodesLine() const {
+  return console_->TreeView()->NodeTexts().join(QStringLiteral(" | "));
+}
+
+QString ConsoleReport::ClientsLine() const {
+  const OrvikClientCtrl2::ViewGrid* grid = console_->NodeView()->Grid();
+  QStringList clients;
+  for (int row = 2; row < grid->rowCount(); ++row) {
+    if (grid->Text(row, 5).isEmpty()) continue;
+    clients << QStringList{grid->Text(row, 0), grid->Text(row, 4), grid->Text(row, 5),
+                           grid->Text(row, 6)}
+                   .join(QLatin1Char(' '));
+  }
+  return clients.join(QStringLiteral(" | "));
+}
+
+void ConsoleReport::Write(const QString& line) {
+  writer_(line);
+}
+
+void ConsoleReport::ReportViews() {
+  if (console_ == nullptr) return;
+  const QString nodes = NodesLine();
+  if (nodes != lastNodes_) {
+    lastNodes_ = nodes;
+    Write(FormatResourceText(QStringLiteral("RES_CONSOLE_NODES"), nodes));
+  }
+  const QString clients = ClientsLine();
+  if (clients != lastClients_) {
+    lastClients_ = clients;
+    Write(FormatResourceText(QStringLiteral("RES_CONSOLE_CLIENTS"), clients));
+  }
+}
+
+}  // namespace OrvikMenu2

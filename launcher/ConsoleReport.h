@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+namespace OrvikMenu2 {
+
+class frmServer;
+
+// Tells a terminal what the server console shows: the folder it opened or
+// the host it joined (or why it could not), the port it listens on, and the nodes and clients its
+// views list, one line each time one of them changes. So a console started
+// from a terminal (or on a machine without a display) can be followed there.
+class ConsoleReport : public QObject {
+  Q_OBJECT
+
+ public:
+  using LineWriter = std::function<void(const QString&)>;
+
+  // Follows the console's link; the console's views are read after they
+  // have taken the same change. Lines go to standard output unless a writer is given.
+  explicit ConsoleReport(frmServer& console, LineWriter writer = {});
+
+  // Writes the state as it is now (after a connection made before the report existed).
+  void Report();
+  // The texts the tree view shows, joined.
+  QString NodesLine() const;
+  // The client rows the node view shows, joined.
+  QString ClientsLine() const;
+
+ private:
+  void Write(const QString& line);
+  void WriteConnected();
+  void WriteListening();
+  void ReportViews();
+
+  QPointer<frmServer> console_;
+  LineWriter writer_;
+  QString lastNodes_;
+  QString lastClients_;
+};
+
+}  // namespace OrvikMenu2

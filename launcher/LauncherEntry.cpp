@@ -1,0 +1,45 @@
+#include "launcher/LauncherEntry.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "launcher/ConsoleReport.h"
+#include "launcher/LauncherCommandLine.h"
+#include "launcher/frmMenu.h"
+#include "launcher/frmOtherMenu.h"
+#include "launcher/frmServer.h"
+
+namespace OrvikMenu2 {
+
+QWidget* OpenModeWindow(const QStringList& launcherArguments, const QString& programFolder) {
+  const LauncherCommandLine commandLine = LauncherCommandLine::Parse(launcherArguments);
+  switch (commandLine.WindowMode()) {
+    case LauncherMode::Server: {
+      auto* console = new frmServer(launcherArguments, programFolder);
+      console->show();
+      QCoreApplication::processEvents();
+      console->Init();
+      // The report reads the views after they took each change, and knows
+      // the connection made during Init from the views themselves.
+      auto* report = new ConsoleReport(*console);
+      report->Report();
+      return console;
+    }
+    case LauncherMode::OtherMenu: {
+      auto* list = new frmOtherMenu(launcherArguments, programFolder);
+      list->show();
+      return list;
+    }
+    case LauncherMode::Menu:
+      break;
+    default:
+      std::fprintf(stderr, "The window of the mode %s is not part of this build yet.\n",
+                   qPrintable(commandLine.Mode));
+      break;
+  }
+  auto* menu = new frmMenu(launcherArguments, programFolder);
+  menu->show();
+  return menu;
+}
+
+}  // namespace OrvikMenu2

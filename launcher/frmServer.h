@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+
+namespace OrvikClient2 {
+class clsCommandLine;
+class clsEventData;
+class clsNetworkData;
+class clsNetworkSystem;
+class QtNetworkSystemWindows;
+}  // namespace OrvikClient2
+
+namespace OrvikClientCtrl2 {
+class ctlErrorView;
+class ctlFloatButton;
+class ctlLockView;
+class ctlNodeView;
+class ctlTreeView;
+}  // namespace OrvikClientCtrl2
+
+namespace OrvikMenu2 {
+
+// The server console: the process that opens the event's data folder and
+// becomes the root of the event network (or joins another root as a
+// client). It keeps no event model of its own: its network system stores the
+// data files, relays the change records, keeps the locks, the node tree and
+// the backup, and its views show the network. Its launch buttons start the
+// operator main window and the other-programs list joined to this console.
+// As the root it gives the event an identity of the event's date.
+class frmServer : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Environment setting of the port this console listens on (tools and
+  // tests running several consoles on one computer); 2035 without it.
+  static constexpr const char* kListenerPortVariable = "ORVIK_LISTENER_PORT";
+  static constexpr qint64 kLaunchButtonHiddenMs = 1000;
+
+  frmServer(const QStringList& launcherArguments, const QString& programFolder,
+            QWidget* parent = nullptr);
+  ~frmServer() override;
+
+  // Makes the network system, binds the views and connects as the command
+  // line says: "/a:" a folder (root) or host, else the connect dialog unless "/n".
+  void Init();
+  // Ends the console without asking, along the path of closing it: a normal
+  // disconnect, nothing lost.
+  void Terminate();
+
+  OrvikClient2::clsNetworkSystem* NetworkSystemObject() const { return networkSystem_; }
+  OrvikClient2::clsEventData* EventDataObject() const { return eventData_; }
+  OrvikClientCtrl2::ctlNodeView* NodeView() const { return viewNode_; }
+  OrvikClientCtrl2::ctlTreeView* TreeView() const { return viewTree_; }
+  OrvikClientCtrl2::ctlLockView* LockView() const { return viewLock_; }
+  OrvikClientCtrl2::ctlErrorView* ErrorView() const { return viewError_; }
+  // Index 0 (operator main window) or 2 (other programs).
+  OrvikClientCtrl2::ctlFloatButton* LaunchButton(int index) const;
+  QAction* ConnectAction() const { return mnuNetworkConnect_; }
+  QAction* DisconnectAction() const { return mnuNetworkDisconnect_; }
+  QAction* ObjectLockAction() const { return mnuToolObjectLock_; }
+  QAction* ReloadResourceAction() const { return mnuReloadResource_; }
+
+  void Launch(int index);
+  void DisconnectAsked();
+  void ShowLockView(bool shown);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void CreateControls();
+  void SetTexts();
+  void PlaceLaunchControls();
+  void SetConnectMenus(bool connectEnabled);
+  void OnNetworkSystemConnected();
+  bool AskYesNo(const QString& key);
+  bool IsConnected() const;
+  void Unload();
+
+  QStringList launcherArguments_;
+  QString programFolder_;
+  OrvikClient2::clsNetworkSystem* networkSystem_ = nullptr;
+  QPointer<OrvikClient2::clsNetworkData> networkData_;
+  std::unique_ptr<OrvikClient2::clsCommandLine> commandLine_;
+  OrvikClient2::clsEventData* eventData_ = nullptr;
+  std::unique_ptr<OrvikClient2::QtNetworkSystemWindows> networkWindows_;
+  bool minimiseOnConnect_ = false;
+  bool unloaded_ = false;
+
+  OrvikClientCtrl2::ctlNodeView* viewNode_;
+  OrvikClientCtrl2::ctlErrorView* viewError_;
+  OrvikClientCtrl2::ctlTreeView* viewTree_;
+  OrvikClientCtrl2::ctlLockView* viewLock_;
+  QLabel* lblLaunch_;
+  QLabel* imgLaunch_;
+  std::array<OrvikClientCtrl2::ctlFloatButton*, 2> cmdLaunch_{};
+  QLabel* lblApplication_;
+  QAction* mnuNetwork_ = nullptr;
+  QAction* mnuNetworkConnect_ = nullptr;
+  QAction* mnuNetworkDisconnect_ = nullptr;
+  QAction* mnuTool_ = nullptr;
+  QAction* mnuToolObjectLock_ = nullptr;
+  QAction* mnuReloadResource_ = nullptr;
+};
+
+}  // namespace OrvikMenu2

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QTreeWidget>
+
+#include "client/network/clsLockData.h"
+#include "client/network/clsLockRequest.h"
+#include "client/network/clsNetworkTreeItem.h"
+#include "controls/netviews/NetViewsTestSupport.h"
+#include "controls/netviews/ViewGrid.h"
+#include "controls/netviews/ctlLockView.h"
+#include "controls/netviews/ctlNodeView.h"
+#include "controls/netviews/ctlTreeView.h"
+#include "support/InstalledTexts.h"
+#include "support/WindowScreenshot.h"
+
+namespace OrvikClientCtrl2 {
+namespace {
+
+using NetViewsTest::WaitFor;
+
+class NetworkViewsLoopbackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedName_ = qgetenv("ORVIK_COMPUTER_NAME");
+    qputenv("ORVIK_COMPUTER_NAME", "viewpc");
+  }
+  void TearDown() override { qputenv("ORVIK_COMPUTER_NAME", savedName_); }
+
+  InstalledTexts texts;
+  NetViewsTest::RootAndClient net;
+
+ private:
+  QByteArray savedName_;
+};
+
+TEST_F(NetworkViewsLoopbackTest, NodeViewsShowTheRootAndItsClient) {
+  ctlNodeView rootView;
+  rootView.setNetworkSystemObject(net.root.get());
+  EXPECT_EQ(rootView.StatusText(), QStringLiteral("Offline"));
+  EXPECT_EQ(rootView.StatusColor(), ctlNodeView::kOffline);
+  ASSERT_TRUE(net.OpenRoot());
+  EXPECT_EQ(rootView.StatusText(), QStringLiteral("Online"));
+  EXPECT_EQ(rootView.StatusColor(), ctlNodeView::kOnline);
+  EXPECT_EQ(rootView.RemoteHostText(), QStringLiteral("Data folder"));
+  EXPECT_TRUE(rootView.IsFolderIconShown());
+  EXPECT_TRUE(rootView.ConnectFolderText().endsWith(QStringLiteral(" ... /Day1")))
+      << rootView.ConnectFolderText().toStdString();
+  EXPECT_EQ(rootView.Grid()->Text(1, 6), QStringLiteral("Top node"));
+  EXPECT_EQ(rootView.Grid()->Text(1, 0), QString()) << "no remote link at the root";
+  EXPECT_EQ(rootView.ListenerText(), QStringLiteral("Active (viewpc:%1)").arg(net.port));
+
+  ASSERT_TRUE(net.JoinClient());
+  ASSERT_TRUE(WaitFor([&] { return rootView.Grid()->CellColor(2, 1) == ctlNodeView::kGreen; }));
+  EXPECT_EQ(rootView.Grid()->Text(2, 0), QStringLiteral("C01"));
+  EXPECT_TRUE(rootView.Grid()->Text(2, 4).endsWith(QStringLiteral("127.0.0.1")));
+  EXPECT_EQ(rootView.Grid()->Text(2, 5), QStringLiteral("viewpc"));
+  EXPECT_EQ(rootView.Grid()->Text(2, 6), QStringLiteral("Screen"));
+
+  // A view attached to the client once it is online fills at once.
+  ctlNodeView clientView;
+  clientView.setNetworkSystemObject(net.client.get());
+  EXPECT_EQ(clientView.StatusText(), QStringLiteral("Online"));
+  EXPECT_EQ(clientView.Grid()->Text(1, 0), QStringLiteral("R"));
+  EXPECT_EQ(clientView.Grid()->Text(1, 6), QStringLiteral("Manager"));
+  EXPECT_EQ(clientView.RemoteHostText(), QStringLiteral("viewpc:%1").arg(net.port))
+      << "the remote computer with its port off the default";
+  EXPECT_EQ(clientView.ListenerText(), QStringLiteral("Inactive"));
+  EXPECT_FALSE(clientView.IsFolderIconShown());
+
+  // Attaching to a root that already serves a client fills its row with two-digit hours.
+  ctlNodeView lateRootView;
+  lateRootView.setNetworkSystemObject(net.root.get());
+  EXPECT_EQ(lateRootView.Grid()->Text(2, 5), QStringLiteral("viewpc"));
+  EXPECT_EQ(lateRootView.Grid()->Text(2, 7).size(), 8);
+  rootView.resize(420, 300);
+  rootView.show();
+  SaveWindowScreenshot(rootView, QStringLiteral("ctlNodeView_root"));
+
+  net.client->Disconnect();
+  ASSERT_TRUE(WaitFor([&] { return rootView.Grid()->Text(2, 5).isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] { return rootView.Grid()->Text(2, 0).isEmpty(); }));
+  EXPECT_EQ(rootView.Grid()->CellColor(2, 1), ctlNodeView::kWhite);
+  EXPECT_EQ(clientView.StatusText(), QStringLiteral("Offline"));
+  EXPECT_EQ(clientView.Grid()->Text(1, 0), QString());
+}
+
+TEST_F(NetworkViewsLoopbackTest, TreeViewsOfBothNodesListBothNodesWithTheirOwnInBold) {
+  ctlTreeView rootTree;
+  ctlTreeView clientTree;
+  EXPECT_TRUE(rootTree.Tree()->isHidden()) << "no tree control without a data source";
+  rootTree.setNetworkSystemObject(net.root.get());
+  clientTree.setNetworkSystemObject(net.client.get());
+  ASSERT_TRUE(net.OpenRoot());
+  ASSERT_TRUE(net.JoinClient());
+  const QString rootText = QStringLiteral("[viewpc:%1] Manager").arg(net.port);
+  auto listsBoth = [&](const ctlTreeView& view) {
+    const QStringList texts = view.NodeTexts();
+    return texts.size() == 2 && texts[0].startsWith(rootText) &&
+           texts[1].startsWith(QStringLiteral("  [viewpc] Screen"));
+  };
+  ASSERT_TRUE(WaitFor([&] { return listsBoth(rootTree) && listsBoth(clientTree); }))
+      << rootTree.NodeTexts().join(u'|').toStdString() << " / "
+      << clientTree.NodeTexts().join(u'|').toStdString();
+  QTreeWidgetItem* rootNode = rootTree.Tree()->topLevelItem(0);
+  EXPECT_TRUE(rootNode->font(0).bold());
+  EXPECT_FALSE(rootNode->child(0)->font(0).bold());
+  EXPECT_TRUE(clientTree.Tree()->topLevelItem(0)->child(0)->font(0).bold());
+  EXPECT_TRUE(rootNode->isExpanded());
+
+  std::shared_ptr<OrvikClient2::clsNetworkTreeItem> clicked;
+  QObject::connect(
+      &rootTree, &ctlTreeView::NodeClick,
+      [&](const std::shared_ptr<OrvikClient2::clsNetworkTreeItem>& item) { clicked = item; });
+  emit rootTree.Tree()->itemClicked(rootNode->child(0), 0);
+  ASSERT_NE(clicked, nullptr);
+  EXPECT_EQ(clicked->Description, QStringLiteral("Screen"));
+  rootTree.resize(330, 300);
+  rootTree.show();
+  SaveWindowScreenshot(rootTree, QStringLiteral("ctlTreeView"));
+
+  net.client.reset();
+  ASSERT_TRUE(WaitFor([&] { return rootTree.NodeTexts().size() == 1; }));
+}
+
+TEST_F(NetworkViewsLoopbackTest, LockViewListsLocksInTheTextOrderOfTheirObjects) {
+  ctlLockView view;
+  view.setNetworkSystemObject(net.root.get());
+  EXPECT_EQ(view.Grid()->rowCount(), 2);
+  ASSERT_TRUE(net.OpenRoot());
+  ASSERT_TRUE(net.JoinClient());
+  auto request = net.client->LockDataObject()->LockRequestObject();
+  int answers = 0;
+  QObject::connect(request.get(), &OrvikClient2::clsLockRequest::LockSucceeded, [&] { ++answers; });
+  for (const char* objectId : {"RUNNER_12", "CLASS_3", "RUNNER_05"}) {
+    const int before = answers;
+    request->TryLock(QString::fromLatin1(objectId));
+    ASSERT_TRUE(WaitFor([&] { return answers == before + 1; })) << objectId;
+  }
+  ASSERT_TRUE(WaitFor([&] { return view.Grid()->rowCount() == 4; }));
+  EXPECT_EQ(view.Grid()->Text(0, 0), QStringLiteral("Object"));
+  EXPECT_EQ(view.Grid()->Text(1, 0), QStringLiteral("CLASS_3"));
+  EXPECT_EQ(view.Grid()->Text(2, 0), QStringLiteral("RUNNER_05"));
+  EXPECT_EQ(view.Grid()->Text(3, 0), QStringLiteral("RUNNER_12"));
+  EXPECT_TRUE(view.Grid()->Text(1, 1).contains(QStringLiteral("viewpc")));
+  EXPECT_EQ(view.Grid()->Text(1, 3).size(), 8) << "time of day only";
+  view.resize(330, 160);
+  view.show();
+  SaveWindowScreenshot(view, QStringLiteral("ctlLockView"));
+
+  request->TryUnlockAll();
+  ASSERT_TRUE(WaitFor([&] { return view.Grid()->rowCount() == 2; }));
+  EXPECT_EQ(view.Grid()->Text(1, 0), QString());
+}
+
+}  // namespace
+}  // namespace OrvikClientCtrl2

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include "client/data/clsEventData.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "common/CbasGeneralFiles.h"
+#include "controls/netviews/ctlLockView.h"
+#include "controls/netviews/ctlNodeView.h"
+#include "controls/netviews/ctlTreeView.h"
+#include "controls/shell/ctlFloatButton.h"
+#include "launcher/ConsoleReport.h"
+#include "launcher/LauncherTestSupport.h"
+#include "launcher/ProgramCommandLines.h"
+#include "launcher/frmServer.h"
+#include "platform/RecordingProcessLauncher.h"
+#include "platform/ScriptedPrompt.h"
+#include "support/DemoEventCopy.h"
+#include "support/InstalledTexts.h"
+#include "support/TemporaryHome.h"
+#include "support/WindowScreenshot.h"
+
+namespace OrvikMenu2 {
+namespace {
+
+using LauncherTest::WaitFor;
+
+class ServerConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Platform::ProcessLauncher::SetCurrent(&launcher);
+    savedName_ = qgetenv("ORVIK_COMPUTER_NAME");
+    qputenv("ORVIK_COMPUTER_NAME", "consolepc");
+    qputenv(frmServer::kListenerPortVariable, QByteArray::number(port));
+    eventFolder = eventParent.path() + QStringLiteral("/Day1");
+    QDir().mkpath(eventFolder);
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(eventFolder).isEmpty());
+  }
+  void TearDown() override {
+    consoles.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qunsetenv(frmServer::kListenerPortVariable);
+    qputenv("ORVIK_COMPUTER_NAME", savedName_);
+    Platform::ProcessLauncher::SetCurrent(nullptr);
+  }
+
+  frmServer* StartConsole(const QStringList& arguments) {
+    auto* console = new frmServer(arguments, QStringLiteral("/opt/orvik"));
+    consoles.emplace_back(console);
+    console->show();
+    console->Init();
+    return console;
+  }
+  bool IsConnected(const frmServer& console) const {
+    return console.NetworkSystemObject()->NetworkDataObject()->NetworkStatus() ==
+           OrvikClient2::OrvikNetworkStatus::onsConnect;
+  }
+  void WriteEvent(const char* date, const char* eventId) {
+    ASSERT_TRUE(LauncherTest::WriteDataFile(
+        eventFolder + QStringLiteral("/Event.dat"),
+        {QStringLiteral("EVENT_NAME_1 = Test"),
+         QStringLiteral("EVENT_DATE = ") + QString::fromLatin1(date),
+         QStringLiteral("EVENT_ID = ") + QString::fromLatin1(eventId)}));
+  }
+
+  TemporaryHome home;
+  InstalledTexts texts;
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt promptScope{prompt};
+  Platform::RecordingProcessLauncher launcher;
+  LauncherTest::RecordingNetworkWindows networkWindows;
+  QTemporaryDir eventParent;
+  QString eventFolder;
+  qint32 port = LauncherTest::FreePort();
+  std::vector<QPointer<frmServer>> consoles;
+
+ private:
+  QByteArray savedName_;
+};
+
+TEST_F(ServerConsoleTest, AFolderGivenWithAOpensAsRootAtOnceWithoutADialog) {
+  frmServer* console =
+      StartConsole({QStringLiteral("/pgmd:server"), QStringLiteral("/a:") + eventFolder});
+  EXPECT_TRUE(IsConnected(*console)) << "a folder connects inside Init";
+  EXPECT_TRUE(console->NetworkSystemObject()->NetworkDataObject()->IsRootNode());
+  EXPECT_EQ(networkWindows.connectDialogs, 0);
+  EXPECT_FALSE(console->ConnectAction()->isEnabled());
+  EXPECT_TRUE(console->DisconnectAction()->isEnabled());
+  EXPECT_EQ(console->windowTitle(), QStringLiteral("Server console - Orvik 2"));
+  EXPECT_EQ(console->NodeView()->ListenerText(), QStringLiteral("Active (consolepc:%1)").arg(port));
+  ASSERT_TRUE(WaitFor([&] { return console->TreeView()->NodeTexts().size() == 1; }));
+  EXPECT_FALSE(console->ReloadResourceAction()->isVisible());
+  SaveWindowScreenshot(*console, QStringLiteral("frmServer_root"));
+}
+
+TEST_F(ServerConsoleTest, WithoutAHostTheConnectDialogOpensUnlessN) {
+  frmServer* asking = StartConsole({QStringLiteral("/pgmd:server")});
+  EXPECT_EQ(networkWindows.connectDialogs, 1);
+  frmServer* quiet = StartConsole({QStringLiteral("/pgmd:server"), QStringLiteral("/n")});
+  EXPECT_EQ(networkWindows.connectDialogs, 1);
+  EXPECT_FALSE(IsConnected(*quiet));
+  EXPECT_TRUE(quiet->ConnectAction()->isEnabled());
+  EXPECT_FALSE(quiet->DisconnectAction()->isEnabled());
+  quiet->ConnectAction()->trigger();
+  EXPECT_EQ(networkWindows.connectDialogs, 2) << "Network, Connect opens it later";
+  EXPECT_FALSE(IsConnected(*asking));
+}
+
+TEST_F(ServerConsoleTest, RootGivesTheEventAnIdentityOfItsDateUnlessItHasOne) {
+  const struct {
+    const char* date;
+    const char* eventId;
+    const char* keptOrPrefix;
+    bool replaced;
+  } cases[] = {
+      {"2026/04/19", "2026041912345", "2026041912345", false},
+      {"2026/04/19", "20260418123456", "20260419", true},
+      {"2026/04/19", "", "20260419", true},
+      {"2026/04/19", "2026041", "20260419", true},
+      // An event without an identity goes by its name; before 2015 it keeps it.
+      {"2014/12/31", "", "Test", false},
+  };
+  for (const auto& c : cases) {
+    WriteEvent(c.date, c.eventId);
+    frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder, QStringLiteral("/n")});
+    ASSERT_TRUE(IsConnected(*console)) << c.eventId;
+    const QString eventId = console->EventDataObject()->EventId();
+    if (c.replaced) {
+      EXPECT_TRUE(eventId.startsWith(QString::fromLatin1(c.keptOrPrefix))) << eventId.toStdString();
+      EXPECT_EQ(eventId.size(), 14);
+      const int randomPart = eventId.mid(8).toInt();
+      EXPECT_GE(randomPart, 100000);
+      EXPECT_LE(randomPart, 999999);
+      const auto stored =
+          Common::CbasGeneral::ReadTextLines(eventFolder + QStringLiteral("/Event.dat"));
+      ASSERT_TRUE(stored.has_value());
+      EXPECT_TRUE(stored->contains(QStringLiteral("EVENT_ID = ") + eventId))
+          << "written to the folder";
+    } else {
+      EXPECT_EQ(eventId, QString::fromLatin1(c.keptOrPrefix)) << c.date << " " << c.eventId;
+    }
+    console->Terminate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(ServerConsoleTest, AClientConsoleLeavesTheIdentityAloneAndLaunchesJoinedToItself) {
+  WriteEvent("2026/04/19", "");
+  frmServer* root = StartConsole({QStringLiteral("/a:") + eventFolder});
+  const QString rootId = root->EventDataObject()->EventId();
+  ASSERT_EQ(rootId.size(), 14);
+
+  const qint32 clientPort = LauncherTest::FreePort();
+  qputenv(frmServer::kListenerPortVariable, QByteArray::number(clientPort));
+  frmServer* client =
+      StartConsole({QStringLiteral("/a:localhost:%1").arg(port), QStringLiteral("/d")});
+  ASSERT_TRUE(
+      WaitFor([&] { return IsConnected(*client) && client->TreeView()->NodeTexts().size() == 2; }));
+  EXPECT_EQ(client->EventDataObject()->EventId(), rootId) << "the client takes the root's identity";
+  EXPECT_FALSE(client->NetworkSystemObject()->NetworkDataObject()->IsRootNode());
+  EXPECT_TRUE(client->ReloadResourceAction()->isVisible());
+  SaveWindowScreenshot(*client, QStringLiteral("frmServer_client"));
+
+  client->Launch(0);
+  EXPECT_TRUE(client->LaunchButton(0)->isHidden()) << "hidden for a second after a launch";
+  ASSERT_TRUE(WaitFor([&] { return !client->LaunchButton(0)->isHidden(); }, 3000));
+  root->Launch(2);
+  ASSERT_EQ(launcher.Launches().size(), 2);
+  EXPECT_EQ(launcher.Launches()[0].target,
+            ProgramPath(QStringLiteral("/opt/orvik"), QStringLiteral("OrvikMenu2")));
+  EXPECT_EQ(launcher.Launches()[0].arguments,
+            (QStringList{"/pgmd:main", "/d", QStringLiteral("/a:localhost:%1").arg(clientPort)}));
+  EXPECT_EQ(launcher.Launches()[1].arguments,
+            (QStringList{"/pgmd:othermenu", QStringLiteral("/a:localhost:%1").arg(port)}));
+}
+
+TEST_F(ServerConsoleTest, LaunchingWhileDisconnectedCarriesNoHostAndAFailureIsReported) {
+  frmServer* console = StartConsole({QStringLiteral("/n")});
+  launcher.SetResult(false);
+  console->Launch(0);
+  ASSERT_EQ(launcher.Launches().size(), 1);
+  EXPECT_EQ(launcher.Launches()[0].arguments, QStringList{"/pgmd:main"});
+  EXPECT_EQ(prompt.MessageTexts(), QStringList{"The program could not be started."});
+  EXPECT_EQ(prompt.Records().last().message.title, console->windowTitle());
+}
+
+TEST_F(ServerConsoleTest, ClosingAndDisconnectingAskOnlyWhileConnected) {
+  frmServer* idle = StartConsole({QStringLiteral("/n")});
+  QPointer<frmServer> idleWindow = idle;
+  EXPECT_TRUE(idle->close()) << "closing while disconnected asks nothing";
+  EXPECT_TRUE(prompt.Records().isEmpty());
+
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  prompt.QueueAnswer(Platform::Prompt::Answer::No);
+  EXPECT_FALSE(console->close());
+  EXPECT_TRUE(IsConnected(*console));
+  EXPECT_EQ(prompt.Records().last().message.buttons, Platform::Prompt::Buttons::YesNo);
+  EXPECT_EQ(prompt.Records().last().message.defaultButton, 2);
+  prompt.QueueAnswer(Platform::Prompt::Answer::No);
+  console->DisconnectAsked();
+  EXPECT_TRUE(IsConnected(*console));
+  prompt.QueueAnswer(Platform::Prompt::Answer::Yes);
+  console->DisconnectAsked();
+  EXPECT_FALSE(IsConnected(*console));
+  EXPECT_TRUE(console->ConnectAction()->isEnabled());
+  EXPECT_FALSE(Common::CbasGeneral::FileExists(eventFolder + QStringLiteral("/lock.tmp")));
+}
+
+TEST_F(ServerConsoleTest, TheLockViewShowsWithItsMenuMarkAndTheTreeMakesRoom) {
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  const int treeHeight = console->TreeView()->height();
+  EXPECT_TRUE(console->LockView()->isHidden());
+  console->ObjectLockAction()->trigger();
+  EXPECT_TRUE(console->ObjectLockAction()->isChecked());
+  EXPECT_FALSE(console->LockView()->isHidden());
+  EXPECT_LT(console->TreeView()->height(), treeHeight);
+  SaveWindowScreenshot(*console, QStringLiteral("frmServer_locks"));
+  console->ObjectLockAction()->trigger();
+  EXPECT_TRUE(console->LockView()->isHidden());
+  EXPECT_EQ(console->TreeView()->height(), treeHeight);
+}
+
+TEST_F(ServerConsoleTest, TheReportTellsTheFolderThePortAndTheViewsNodes) {
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  QStringList lines;
+  ConsoleReport report(*console, [&](const QString& line) { lines << line; });
+  report.Report();
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[0], QStringLiteral("Event folder opened as the root of the event network: ") +
+                          console->NetworkSystemObject()->NetworkDataObject()->ConnectFolderName());
+  EXPECT_EQ(lines[1], QStringLiteral("Listening for clients on port %1").arg(port));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Nodes: [consolepc:%1] Manager").arg(port)));
+  console->Terminate();
+  EXPECT_TRUE(lines.contains(QStringLiteral("Disconnected")));
+}
+
+TEST_F(ServerConsoleTest, TheReportTellsWhyAHostCouldNotBeJoined) {
+  const qint32 closedPort = LauncherTest::FreePort();
+  frmServer* console = StartConsole({QStringLiteral("/a:127.0.0.1:%1").arg(closedPort)});
+  QStringList lines;
+  ConsoleReport report(*console, [&](const QString& line) { lines << line; });
+  ASSERT_TRUE(WaitFor([&] {
+    return !lines.isEmpty() && lines.last().startsWith(QStringLiteral("Connecting failed: "));
+  }));
+  EXPECT_GT(lines.last().size(), QStringLiteral("Connecting failed: ").size());
+}
+
+}  // namespace
+}  // namespace OrvikMenu2
