@@ -15,9 +15,11 @@ class QWidget;
 
 namespace OrvikClient2 {
 
+class ClientChangeSenderCheck;
 class LocalStartUp;
 class clsDataSystem;
 class clsNetworkSystem;
+class clsOptionsData;
 class QtNetworkSystemWindows;
 
 // The root object of every client process. Init builds the local system, the
@@ -40,6 +42,8 @@ class clsClientSystem : public QObject {
   // disconnect, then Terminating.
   void PrepareTerminate();
   clsNetworkSystem* NetworkSystemObject() const { return networkSystem_; }
+  // The event's optional data blocks; nothing until Init.
+  clsOptionsData* OptionsDataObject() const { return optionsData_.get(); }
   // Nothing until Init.
   clsDataSystem* DataSystemObject() const;
   clsConfigData* ConfigDataObject() { return &configData_; }
@@ -102,6 +106,8 @@ class clsClientSystem : public QObject {
   QPointer<QObject> mainForm_;
   LocalStartUp* localStartUp_ = nullptr;
   clsNetworkSystem* networkSystem_ = nullptr;
+  std::unique_ptr<clsOptionsData> optionsData_;
+  std::unique_ptr<ClientChangeSenderCheck> senderCheck_;
   // The network system's windows, installed while this system lives when the
   // program has a widget main window and no other windows are installed.
   std::unique_ptr<QtNetworkSystemWindows> networkWindows_;
