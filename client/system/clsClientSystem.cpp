@@ -9,6 +9,7 @@
 #include "client/data/clsEventData.h"
 #include "client/data/clsManagerEvent.h"
 #include "client/entities/clsOptionsData.h"
+#include "client/journal/clsLocalSystem.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkTreeData.h"
@@ -79,13 +80,15 @@ QWidget* clsClientSystem::MainFormObject() const { return AsWindow(mainForm_); }
 void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescription,
                            bool allowWinsockConnection, bool allowDataFolderConnection,
                            bool allowListen, bool loadListenerByDefault,
-                           bool startBackupByDefault, bool /*loadLocalNameData*/,
-                           bool /*loadLocalEmitData*/, bool showStartLogo) {
+                           bool startBackupByDefault, bool loadLocalNameData,
+                           bool loadLocalEmitData, bool showStartLogo) {
   if (debugMode_)
     Common::basCommonFunction::WriteDebugLog(QStringLiteral("clsClientSystem.Init Started"));
   if (showStartLogo) ClearOldTemporaryFiles();
   mainForm_ = AsWindow(mainFormObject);
 
+  localSystem_ = std::make_unique<clsLocalSystem>();
+  localSystem_->Init(loadLocalNameData, loadLocalEmitData);
   localStartUp_ = new LocalStartUp(this);
   connect(localStartUp_, &LocalStartUp::Initialized, this, &clsClientSystem::Initialized);
   localStartUp_->Init(MainFormObject(), showStartLogo);

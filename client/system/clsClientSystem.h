@@ -18,6 +18,7 @@ namespace OrvikClient2 {
 class ClientChangeSenderCheck;
 class LocalStartUp;
 class clsDataSystem;
+class clsLocalSystem;
 class clsNetworkSystem;
 class clsOptionsData;
 class QtNetworkSystemWindows;
@@ -41,6 +42,8 @@ class clsClientSystem : public QObject {
   // Prepares the end of the program: the components, then a normal
   // disconnect, then Terminating.
   void PrepareTerminate();
+  // This computer's own services; nothing until Init.
+  clsLocalSystem* LocalSystemObject() const { return localSystem_.get(); }
   clsNetworkSystem* NetworkSystemObject() const { return networkSystem_; }
   // The event's optional data blocks; nothing until Init.
   clsOptionsData* OptionsDataObject() const { return optionsData_.get(); }
@@ -104,6 +107,7 @@ class clsClientSystem : public QObject {
   clsConfigData configData_;
   // Always a window; kept as an object so that this header needs no widget header.
   QPointer<QObject> mainForm_;
+  std::unique_ptr<clsLocalSystem> localSystem_;
   LocalStartUp* localStartUp_ = nullptr;
   clsNetworkSystem* networkSystem_ = nullptr;
   std::unique_ptr<clsOptionsData> optionsData_;
