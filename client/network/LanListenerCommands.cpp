@@ -179,7 +179,7 @@ bool LanListenerCommands::IsRefusedFromClient(qint16 socketIndex, const QString&
                                               const QString& dataName,
                                               const QString& lines) const {
   const ClientChangeCheck* check = form_.mClientChangeCheck;
-  if (check == nullptr) return false;
+  if (check == nullptr || !form_.mIsRootNode) return false;
   const frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];
   return !check->IsAccepted(slot.grantedAddress, slot.grantedComputerName,
                             command == kRenewSyncData, dataName, lines);

@@ -70,8 +70,8 @@ class clsNetworkData : public SyncDataLink {
   double ClientLastAccessTime(qint16 socketIndex) const;
   QString ProtocolName() const;
   void setProtocolName(const QString& name);
-  // The rules a client's change must pass before this node stores or passes
-  // it on; not owned. Null lets every change pass.
+  // The rules a client's change must pass before the root stores it; not
+  // owned. Null lets every change pass.
   void setClientChangeCheck(const ClientChangeCheck* check);
 
   // Starts listening on `portNum` (0: DefaultPort) when connected and allowed to.

@@ -44,8 +44,8 @@ class frmWinsock : public QObject {
   // the form's own protocol; not owned. Null restores the protocol.
   void setCommandHandler(LanCommandHandler* handler) { mHandler = handler; }
 
-  // The rules a client's change must pass before it is stored or passed on;
-  // not owned. Null lets every change pass.
+  // The rules a client's change must pass before the root stores it; not
+  // owned. Null lets every change pass.
   void setClientChangeCheck(const ClientChangeCheck* check) { mClientChangeCheck = check; }
 
   // The node's data folder; not owned.

@@ -8,14 +8,15 @@ class clsNetworkTreeData;
 
 // Who may write the chat and the per-computer settings. Their lines name
 // their sender (a chat line its node's address, a settings line its
-// computer), and every node trusts them; so a listening node passes a
-// client's line only when that sender is the client itself or a node below
-// it, and refuses a client's renewal of either channel, which would rewrite
-// every node's lines. Lines may not hold a line break, which would make
-// more lines of them in the files.
+// computer), and every node trusts them; so the root stores a line that came
+// through a client's socket only when that sender is the client itself or a
+// node below it, and refuses a client's renewal of either channel, which
+// would rewrite every node's lines. Lines may not hold a line break, which
+// would make more lines of them in the files.
 class ClientChangeSenderCheck : public ClientChangeCheck {
  public:
-  // The node tree tells which computers are below a client.
+  // The node tree tells which computers are below a client; at the root it
+  // is current whenever a change arrives.
   explicit ClientChangeSenderCheck(const clsNetworkTreeData& networkTree)
       : networkTree_(networkTree) {}
 

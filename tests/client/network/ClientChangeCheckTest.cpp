@@ -26,8 +26,8 @@ class RecordingCheck : public ClientChangeCheck {
   mutable QStringList asked;
 };
 
-// pcroot with pcA (which listens) and pcC below pcA; both listening nodes ask
-// their rules about their clients' changes.
+// pcroot with pcA (which listens) and pcC below pcA; both listening nodes
+// have rules, which only the root asks.
 class ClientChangeCheckTest : public ::testing::Test {
  protected:
   ClientChangeCheckTest() {
@@ -47,11 +47,11 @@ class ClientChangeCheckTest : public ::testing::Test {
   Node c_{QStringLiteral("pcC"), false};
 };
 
-TEST_F(ClientChangeCheckTest, EachListeningNodeAsksAboutItsOwnClientAsTheClientWasGranted) {
+TEST_F(ClientChangeCheckTest, TheRootAsksAboutTheClientAChangeCameThroughAsTheClientWasGranted) {
   c_.form.AddSyncData(kClass, QStringLiteral("x"), false);
   ASSERT_TRUE(NetworkTest::WaitFor([&] { return c_.Joined(kClass).endsWith(u'x'); }));
-  EXPECT_EQ(aCheck_.asked, QStringList{"pcroot(1)pca(1)pcc|pcc|add|CLASS|x"});
   EXPECT_EQ(rootCheck_.asked, QStringList{"pcroot(1)pca|pca|add|CLASS|x"});
+  EXPECT_TRUE(aCheck_.asked.isEmpty()) << "a node between passes changes up";
 
   // A name the client gives itself later does not change what it was granted.
   a_.form.SendCommandToRemote(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"),
@@ -68,13 +68,7 @@ TEST_F(ClientChangeCheckTest, ARefusedChangeIsNeitherStoredNorPassedOn) {
   ASSERT_TRUE(NetworkTest::WaitFor([&] { return c_.Joined(kClass).endsWith(u"fine"); }));
   EXPECT_FALSE(root_.Joined(kClass).contains(u"forged"));
   EXPECT_FALSE(c_.Joined(kClass).contains(u"forged"));
-
-  aCheck_.refused = QStringLiteral("stopped below");
-  c_.form.AddSyncData(kClass, QStringLiteral("stopped below"), false);
-  c_.form.AddSyncData(kClass, QStringLiteral("last"), false);
-  ASSERT_TRUE(NetworkTest::WaitFor([&] { return c_.Joined(kClass).endsWith(u"last"); }));
-  EXPECT_FALSE(rootCheck_.asked.join(u'\n').contains(u"stopped below"))
-      << "the first listening node to see it stops it";
+  EXPECT_FALSE(a_.Joined(kClass).contains(u"forged"));
 }
 
 }  // namespace
