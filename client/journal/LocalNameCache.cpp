@@ -35,7 +35,7 @@ QString PathOf(const QString& folder, const char* fileName) {
 QHash<QString, int> IndexOf(const QStringList& table) {
   QHash<QString, int> indexes;
   indexes.reserve(table.size());
-  for (qsizetype i = 0; i < table.size(); ++i) indexes.insert(table[i].toCaseFolded(), int(i + 1));
+  for (qsizetype i = 0; i < table.size(); ++i) indexes.insert(FoldedKey(table[i]), int(i + 1));
   return indexes;
 }
 
@@ -48,7 +48,7 @@ QString Indexes(const DistinctListMap& map, const QString& key,
                 const QHash<QString, int>& indexes) {
   QStringList texts;
   for (const QString& otherKey : Values(map, key))
-    texts << QString::number(indexes.value(otherKey.toCaseFolded()));
+    texts << QString::number(indexes.value(FoldedKey(otherKey)));
   return texts.join(kValueSeparator);
 }
 

@@ -11,10 +11,6 @@ namespace {
 
 namespace Text = Common::CbasGeneral;
 
-QString Folded(const QString& text) {
-  return text.toCaseFolded();
-}
-
 // Adds each to the other's list.
 void AddBothWays(DistinctListMap& forward, DistinctListMap& backward, const QString& key,
                  const QString& otherKey) {
@@ -25,9 +21,10 @@ void AddBothWays(DistinctListMap& forward, DistinctListMap& backward, const QStr
 }  // namespace
 
 bool DistinctListMap::Add(const QString& key, const QString& value) {
-  auto found = lists_.find(Folded(key));
+  const QString folded = FoldedKey(key);
+  auto found = lists_.find(folded);
   if (found == lists_.end()) {
-    lists_.insert(Folded(key), QStringList{value});
+    lists_.insert(folded, QStringList{value});
     return true;
   }
   if (!found->contains(value, Qt::CaseInsensitive)) found->append(value);
@@ -35,24 +32,24 @@ bool DistinctListMap::Add(const QString& key, const QString& value) {
 }
 
 bool DistinctListMap::Insert(const QString& key, const QStringList& values) {
-  const QString folded = Folded(key);
+  const QString folded = FoldedKey(key);
   if (lists_.contains(folded)) return false;
   lists_.insert(folded, values);
   return true;
 }
 
 const QStringList* DistinctListMap::Find(const QString& key) const {
-  const auto found = lists_.constFind(Folded(key));
+  const auto found = lists_.constFind(FoldedKey(key));
   return found == lists_.cend() ? nullptr : &*found;
 }
 
 QStringList* DistinctListMap::Find(const QString& key) {
-  const auto found = lists_.find(Folded(key));
+  const auto found = lists_.find(FoldedKey(key));
   return found == lists_.end() ? nullptr : &*found;
 }
 
 void CompetitorRecordMap::Append(const QString& normalisedId, const QString& record) {
-  const auto found = positions_.constFind(Folded(normalisedId));
+  const auto found = positions_.constFind(FoldedKey(normalisedId));
   if (found == positions_.cend()) {
     Insert(normalisedId, record);
     return;
@@ -61,7 +58,7 @@ void CompetitorRecordMap::Append(const QString& normalisedId, const QString& rec
 }
 
 bool CompetitorRecordMap::Insert(const QString& normalisedId, const QString& text) {
-  const QString folded = Folded(normalisedId);
+  const QString folded = FoldedKey(normalisedId);
   if (positions_.contains(folded)) return false;
   positions_.insert(folded, texts_.size());
   texts_.append(text);
@@ -69,7 +66,7 @@ bool CompetitorRecordMap::Insert(const QString& normalisedId, const QString& tex
 }
 
 QString CompetitorRecordMap::Text(const QString& normalisedId) const {
-  const auto found = positions_.constFind(Folded(normalisedId));
+  const auto found = positions_.constFind(FoldedKey(normalisedId));
   return found == positions_.cend() ? QString() : texts_[*found];
 }
 
@@ -119,6 +116,12 @@ void LocalNameTables::SetKeyTables(NewKeyLists newKeys) {
   Club1KeyTable = std::move(newKeys.Club1);
   Club2KeyTable = std::move(newKeys.Club2);
   CardNumberTable = std::move(newKeys.Card);
+}
+
+QString FoldedKey(const QString& text) {
+  bool plain = true;
+  for (const QChar c : text) plain = plain && c.unicode() < 0x80 && !(c >= u'a' && c <= u'z');
+  return plain ? text : Text::UpperCaseAscii(text.toCaseFolded());
 }
 
 QString NameSearchKey(const QString& text) {

@@ -116,6 +116,9 @@ struct LocalNameTables {
   void SetKeyTables(NewKeyLists newKeys);
 };
 
+// The form under which keys that differ only in letter case meet. Search
+// keys (capital ASCII) stand for themselves.
+QString FoldedKey(const QString& text);
 // The key a name is found under: without spaces, ideographic spaces and
 // NULs, full-width letters, digits and signs made half-width and every
 // letter a capital.
