@@ -39,4 +39,10 @@ bool ContainsDelimiterToken(const QString& text) {
   return false;
 }
 
+bool CouldSplitCommaEscapedField(const QString& field) {
+  for (const QString& segment : field.split(u','))
+    if (ContainsDelimiterToken(segment)) return true;
+  return false;
+}
+
 }  // namespace Common::DelimiterTokens

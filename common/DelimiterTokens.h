@@ -60,5 +60,10 @@ const QStringList& AllTokens();
 // (a delimiter beside it would supply that slash). Typed or imported text is
 // checked with this before it enters a record, a message or a settings line.
 bool ContainsDelimiterToken(const QString& text);
+// True when a field of a comma-separated line, once its commas are written as
+// the comma escape, could split or change the line: every comma then stands
+// between two slashes, so each comma-free segment is checked as if framed by
+// a delimiter ("a/ov2ld,b" would become "a/ov2ld/ov2ec/b").
+bool CouldSplitCommaEscapedField(const QString& field);
 
 }  // namespace Common::DelimiterTokens

@@ -29,15 +29,6 @@ const QString kScoreClass = QStringLiteral("SCORE");
 // Progress of the initial replay is reported at every this many lines.
 constexpr int kProgressStep = 50;
 
-// True when the field, once its commas are written as "/ov2ec/", could split
-// or change the line: every comma then stands between two slashes, so each
-// comma-free segment is checked as if framed by a delimiter.
-bool FieldCouldSplitRecord(const QString& field) {
-  for (const QString& segment : field.split(QLatin1Char(',')))
-    if (Tokens::ContainsDelimiterToken(segment)) return true;
-  return false;
-}
-
 QString FailureDescription(const std::exception& failure) {
   if (const auto* runtimeError = dynamic_cast<const Platform::RuntimeError*>(&failure))
     return runtimeError->description();
@@ -51,7 +42,7 @@ clsChangesData::clsChangesData(QObject* parent) : QObject(parent) {}
 clsChangesData::~clsChangesData() = default;
 
 void clsChangesData::CheckField(const QString& field) {
-  if (FieldCouldSplitRecord(field))
+  if (Tokens::CouldSplitCommaEscapedField(field))
     throw Platform::RuntimeError(
         Platform::ErrorCode::InvalidArgument,
         QStringLiteral("A change record field holds a delimiter or a line break: ") + field);

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 
+#include "client/network/ClientChangeCheck.h"
 #include "client/network/LanInitialData.h"
 #include "client/network/LanRequestFields.h"
 #include "client/network/clsFolderData.h"
@@ -130,9 +131,11 @@ void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& co
   if (passes) {
     frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];
     slot.authorized = true;
+    slot.grantedComputerName = slot.computerName;
+    slot.grantedAddress =
+        form_.mNodeAddress + u'(' + QString::number(socketIndex) + u')' + slot.computerName;
     emit form_.ClientConnecting(socketIndex);
-    Send(socketIndex, QStringLiteral("AnswerNodeAddress"), QString(),
-         form_.mNodeAddress + u'(' + QString::number(socketIndex) + u')' + slot.computerName);
+    Send(socketIndex, QStringLiteral("AnswerNodeAddress"), QString(), slot.grantedAddress);
   } else if (command == kRequestNodeAddressWithPassword) {
     Send(socketIndex, QStringLiteral("PasswordRequired"), QString(), QString());
   } else {
@@ -153,7 +156,8 @@ void LanListenerCommands::SendInitialData(qint16 socketIndex, bool incremental,
 
 void LanListenerCommands::ChangeSyncData(qint16 socketIndex, const QString& command,
                                          const QString& dataName, const QString& lines) {
-  if (IsRefusedChange(command, dataName)) {
+  if (IsRefusedChange(command, dataName) ||
+      IsRefusedFromClient(socketIndex, command, dataName, lines)) {
     form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromClient refused ") + command +
                      QStringLiteral(" TargetValue = ") + dataName +
                      QStringLiteral(" SocketIndex = ") + QString::number(socketIndex));
@@ -169,6 +173,16 @@ bool LanListenerCommands::IsRefusedChange(const QString& command, const QString&
   if (!form_.mIsRootNode) return false;  // the root decides
   if (form_.mFolderData && form_.mFolderData->IsReadOnly()) return true;
   return command == kRenewSyncData && kRootOnlyRenewals.contains(dataName);
+}
+
+bool LanListenerCommands::IsRefusedFromClient(qint16 socketIndex, const QString& command,
+                                              const QString& dataName,
+                                              const QString& lines) const {
+  const ClientChangeCheck* check = form_.mClientChangeCheck;
+  if (check == nullptr || !form_.mIsRootNode) return false;
+  const frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];
+  return !check->IsAccepted(slot.grantedAddress, slot.grantedComputerName,
+                            command == kRenewSyncData, dataName, lines);
 }
 
 void LanListenerCommands::RouteRequest(qint16 socketIndex, const QString& option,

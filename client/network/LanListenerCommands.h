@@ -29,6 +29,9 @@ class LanListenerCommands {
   void ChangeSyncData(qint16 socketIndex, const QString& command, const QString& dataName,
                       const QString& lines);
   bool IsRefusedChange(const QString& command, const QString& dataName) const;
+  // The data's own rules on who may write the lines; the root decides.
+  bool IsRefusedFromClient(qint16 socketIndex, const QString& command, const QString& dataName,
+                           const QString& lines) const;
   void RouteRequest(qint16 socketIndex, const QString& option, const QString& data);
   void Send(qint16 socketIndex, const QString& command, const QString& option, const QString& data);
 

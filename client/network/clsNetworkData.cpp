@@ -261,6 +261,10 @@ void clsNetworkData::setProtocolName(const QString& name) {
   mWinsock->setProtocolName(name);
 }
 
+void clsNetworkData::setClientChangeCheck(const ClientChangeCheck* check) {
+  mWinsock->setClientChangeCheck(check);
+}
+
 bool clsNetworkData::IsAllowListen() const {
   return mWinsock->IsAllowListen();
 }

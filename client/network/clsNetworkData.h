@@ -13,6 +13,7 @@
 
 namespace OrvikClient2 {
 
+class ClientChangeCheck;
 class clsFileData;
 class clsFolderData;
 class clsRequest;
@@ -69,6 +70,9 @@ class clsNetworkData : public SyncDataLink {
   double ClientLastAccessTime(qint16 socketIndex) const;
   QString ProtocolName() const;
   void setProtocolName(const QString& name);
+  // The rules a client's change must pass before the root stores it; not
+  // owned. Null lets every change pass.
+  void setClientChangeCheck(const ClientChangeCheck* check);
 
   // Starts listening on `portNum` (0: DefaultPort) when connected and allowed to.
   void StartListen(qint32 portNum = 0);

@@ -19,6 +19,7 @@ class QTcpSocket;
 
 namespace OrvikClient2 {
 
+class ClientChangeCheck;
 class LanCommandHandler;
 class clsFolderData;
 
@@ -42,6 +43,10 @@ class frmWinsock : public QObject {
   // Receives every complete message and the opening of the link in place of
   // the form's own protocol; not owned. Null restores the protocol.
   void setCommandHandler(LanCommandHandler* handler) { mHandler = handler; }
+
+  // The rules a client's change must pass before the root stores it; not
+  // owned. Null lets every change pass.
+  void setClientChangeCheck(const ClientChangeCheck* check) { mClientChangeCheck = check; }
 
   // The node's data folder; not owned.
   clsFolderData* FolderDataObject() const { return mFolderData; }
@@ -195,6 +200,9 @@ class frmWinsock : public QObject {
     std::optional<Utf16FrameBuffer> buffer;
     QString computerName;
     QString description;
+    // The address granted to the client and the computer name it was granted under.
+    QString grantedAddress;
+    QString grantedComputerName;
   };
 
   bool CheckIndex(qint16 socketIndex, const QString& routine);
@@ -239,6 +247,7 @@ class frmWinsock : public QObject {
   void ProcessClientSocketBuffer();
 
   LanCommandHandler* mHandler = nullptr;
+  const ClientChangeCheck* mClientChangeCheck = nullptr;
   LanListenerCommands mListenerCommands{*this};
   LanRemoteCommands mRemoteCommands{*this};
   Platform::LocalPeerUser mLocalPeerUser;

@@ -5,6 +5,9 @@
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/data/clsRelayData.h"
+#include "client/entities/clsPersonalData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/system/NetworkNodeLink.h"
 
 namespace OrvikClient2 {
 
@@ -30,12 +33,28 @@ std::unique_ptr<DataObjectLink> CreateRelayData(clsDataSystem& dataSystem) {
 
 }  // namespace
 
+ClientDataObjectFactory::ClientDataObjectFactory() = default;
+
+ClientDataObjectFactory::~ClientDataObjectFactory() = default;
+
+void ClientDataObjectFactory::SetNetworkSystemObject(clsNetworkSystem* networkSystem) {
+  node_ = networkSystem ? std::make_unique<NetworkNodeLink>(*networkSystem->NetworkDataObject())
+                        : nullptr;
+}
+
 std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
     DataObjectRole role, clsDataSystem& dataSystem) {
   switch (role) {
     case DataObjectRole::Relay:
       return CreateRelayData(dataSystem);
-    case DataObjectRole::Personal:
+    case DataObjectRole::Personal: {
+      if (!node_) return nullptr;
+      auto personalData = std::make_unique<clsPersonalData>();
+      personalData->SetNetworkDataObject(node_.get());
+      personalData->SetSyncDataObject(dataSystem.SyncDataObject(QStringLiteral("PERSONAL")));
+      personalData->Init();
+      return personalData;
+    }
     case DataObjectRole::Warning:
     case DataObjectRole::Card:
     case DataObjectRole::Score:

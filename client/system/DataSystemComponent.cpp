@@ -45,6 +45,7 @@ DataSystemComponent::~DataSystemComponent() = default;
 
 void DataSystemComponent::Init(clsClientSystem& clientSystem) {
   link_ = std::make_unique<NetworkSystemDataLink>(*clientSystem.NetworkSystemObject());
+  dataObjectFactory_.SetNetworkSystemObject(clientSystem.NetworkSystemObject());
   dataSystem_->Init(link_.get(), clientSystem.MainFormObject(), &dataObjectFactory_);
   dataSystem_->SetDataErrorWindow(link_.get());
   QObject::connect(dataSystem_.get(), &clsDataSystem::InitDataWindowRequested, dataSystem_.get(),

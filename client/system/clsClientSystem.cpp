@@ -8,10 +8,15 @@
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
-#include "client/network/QtNetworkSystemWindows.h"
+#include "client/data/clsManagerEvent.h"
+#include "client/entities/clsOptionsData.h"
+#include "client/journal/clsLocalSystem.h"
+#include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkData.h"
-#include "client/network/clsNetworkSystem.h"
 #include "client/network/clsNetworkTreeData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/network/QtNetworkSystemWindows.h"
+#include "client/system/ClientChangeSenderCheck.h"
 #include "client/system/ClientSystemWindows.h"
 #include "client/system/DataSystemComponent.h"
 #include "client/system/EventIdentity.h"
@@ -84,13 +89,15 @@ QWidget* clsClientSystem::MainFormObject() const { return AsWindow(mainForm_); }
 void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescription,
                            bool allowWinsockConnection, bool allowDataFolderConnection,
                            bool allowListen, bool loadListenerByDefault,
-                           bool startBackupByDefault, bool /*loadLocalNameData*/,
-                           bool /*loadLocalEmitData*/, bool showStartLogo) {
+                           bool startBackupByDefault, bool loadLocalNameData,
+                           bool loadLocalEmitData, bool showStartLogo) {
   if (debugMode_)
     Common::basCommonFunction::WriteDebugLog(QStringLiteral("clsClientSystem.Init Started"));
   if (showStartLogo) ClearOldTemporaryFiles();
   mainForm_ = AsWindow(mainFormObject);
 
+  localSystem_ = std::make_unique<clsLocalSystem>();
+  localSystem_->Init(loadLocalNameData, loadLocalEmitData);
   localStartUp_ = new LocalStartUp(this);
   connect(localStartUp_, &LocalStartUp::Initialized, this, &clsClientSystem::Initialized);
   localStartUp_->Init(MainFormObject(), showStartLogo);
@@ -101,6 +108,15 @@ void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescr
   }
   networkSystem_ = new clsNetworkSystem(this);
   networkSystem_->setDebugMode(debugMode_);
+  // The options data tells the data folder which optional blocks the event
+  // holds; the sender rules keep each node to its own chat lines and settings.
+  clsNetworkData* link = networkSystem_->NetworkDataObject();
+  optionsData_ = std::make_unique<clsOptionsData>();
+  optionsData_->SetSyncDataObject(networkSystem_->SyncDataObject(QStringLiteral("OPTIONS")));
+  optionsData_->Init();
+  link->FolderDataObject()->SetOptionsDataObject(optionsData_.get());
+  senderCheck_ = std::make_unique<ClientChangeSenderCheck>(*networkSystem_->NetworkTreeDataObject());
+  link->setClientChangeCheck(senderCheck_.get());
   // The network system's own connecting window and disconnect notice stay off:
   // the client system decides on the notice itself.
   networkSystem_->Init(MainFormObject(), thisNodeDescription, allowWinsockConnection,

@@ -15,9 +15,12 @@ class QWidget;
 
 namespace OrvikClient2 {
 
+class ClientChangeSenderCheck;
 class LocalStartUp;
 class clsDataSystem;
+class clsLocalSystem;
 class clsNetworkSystem;
+class clsOptionsData;
 class QtNetworkSystemWindows;
 
 // The root object of every client process. Init builds the local system, the
@@ -39,7 +42,11 @@ class clsClientSystem : public QObject {
   // Prepares the end of the program: the components, then a normal
   // disconnect, then Terminating.
   void PrepareTerminate();
+  // This computer's own services; nothing until Init.
+  clsLocalSystem* LocalSystemObject() const { return localSystem_.get(); }
   clsNetworkSystem* NetworkSystemObject() const { return networkSystem_; }
+  // The event's optional data blocks; nothing until Init.
+  clsOptionsData* OptionsDataObject() const { return optionsData_.get(); }
   // Nothing until Init.
   clsDataSystem* DataSystemObject() const;
   clsConfigData* ConfigDataObject() { return &configData_; }
@@ -121,8 +128,11 @@ class clsClientSystem : public QObject {
   clsConfigData configData_;
   // Always a window; kept as an object so that this header needs no widget header.
   QPointer<QObject> mainForm_;
+  std::unique_ptr<clsLocalSystem> localSystem_;
   LocalStartUp* localStartUp_ = nullptr;
   clsNetworkSystem* networkSystem_ = nullptr;
+  std::unique_ptr<clsOptionsData> optionsData_;
+  std::unique_ptr<ClientChangeSenderCheck> senderCheck_;
   // The network system's windows, installed while this system lives when the
   // program has a widget main window and no other windows are installed.
   std::unique_ptr<QtNetworkSystemWindows> networkWindows_;

@@ -5,6 +5,7 @@
 #include "common/CbasGeneralText.h"
 #include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
+#include "common/basCommonFunctionTextForms.h"
 
 using namespace Common::DelimiterTokens;
 using Common::CbasGeneral::CountOccurrences;
@@ -109,4 +110,34 @@ TEST(DelimiterTokens, AcceptedTextsNeverFormATokenWhenJoined) {
     ASSERT_EQ(joined.split(delimiter), fields) << joined.toStdString();
   }
   EXPECT_GT(accepted, 500);
+}
+
+// A field the check lets through stays one field of its comma-separated line
+// once its commas are escaped, and reads back unchanged.
+TEST(DelimiterTokens, AcceptedCommaFieldsStayOneFieldOnceEscaped) {
+  EXPECT_TRUE(CouldSplitCommaEscapedField(u"a/ov2ld,b"_qs));
+  EXPECT_TRUE(CouldSplitCommaEscapedField(u"x,/ov2ec"_qs));
+  EXPECT_FALSE(CouldSplitCommaEscapedField(u"Smith, J./ov2"_qs));
+  const QString alphabet = u"/ov2ecld,x"_qs;
+  std::mt19937 random(2035);
+  std::uniform_int_distribution<int> letter(0, static_cast<int>(alphabet.size()) - 1);
+  std::uniform_int_distribution<int> length(0, 9);
+  for (int round = 0; round < 3000; ++round) {
+    QStringList fields;
+    for (int f = 0; f < 3; ++f) {
+      QString field;
+      for (int n = length(random); n > 0; --n) field += alphabet[letter(random)];
+      if (!CouldSplitCommaEscapedField(field)) fields << field;
+    }
+    QStringList escaped;
+    for (const QString& field : fields) escaped << Common::basCommonFunction::EscapeComma(field);
+    const QString line = escaped.join(u',');
+    // Lines of a channel travel joined by the line token.
+    ASSERT_EQ((line + kLineDelimiter + line).split(kLineDelimiter), (QStringList{line, line}))
+        << line.toStdString();
+    const QStringList read = line.split(u',');
+    ASSERT_EQ(read.size(), fields.isEmpty() ? 1 : fields.size()) << line.toStdString();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+      ASSERT_EQ(Common::basCommonFunction::UnescapeComma(read[i]), fields[i]);
+  }
 }

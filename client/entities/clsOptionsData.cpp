@@ -1,0 +1,91 @@
+#include "client/entities/clsOptionsData.h"
+
+#include "client/network/SignalConnections.h"
+#include "client/network/clsSyncData.h"
+#include "common/CbasGeneralText.h"
+#include "common/DelimiterTokens.h"
+#include "platform/RuntimeError.h"
+
+namespace OrvikClient2 {
+
+namespace {
+
+namespace Tokens = Common::DelimiterTokens;
+
+QString Folded(const QString& dataName) {
+  return dataName.toCaseFolded();
+}
+
+}  // namespace
+
+clsOptionsData::clsOptionsData(QObject* parent) : QObject(parent) {}
+
+clsOptionsData::~clsOptionsData() = default;
+
+void clsOptionsData::AddOptionData(const QString& aDataName, const QString& aFileName) {
+  if (fileNames_.contains(Folded(aDataName))) return;
+  if (aDataName.isEmpty() || aDataName.contains(u'=') || Tokens::ContainsDelimiterToken(aDataName) ||
+      Tokens::ContainsDelimiterToken(aFileName))
+    throw Platform::RuntimeError(
+        Platform::ErrorCode::InvalidArgument,
+        QStringLiteral("An option data block holds a delimiter or a line break: ") + aDataName);
+  dataNames_.append(aDataName);
+  fileNames_.insert(Folded(aDataName), aFileName);
+  if (channel_) channel_->AddData(Line(aDataName) + Tokens::kLineDelimiter);
+}
+
+void clsOptionsData::RemoveOptionData(const QString& aDataName) {
+  if (!fileNames_.contains(Folded(aDataName))) return;
+  dataNames_.removeIf([&](const QString& name) { return Folded(name) == Folded(aDataName); });
+  fileNames_.remove(Folded(aDataName));
+  QStringList lines;
+  for (const QString& name : dataNames_) lines.append(Line(name));
+  if (channel_) channel_->RenewData(lines.join(Tokens::kLineDelimiter));
+}
+
+void clsOptionsData::SetSyncDataObject(clsSyncData* channel) {
+  DisconnectAll(channelConnections_);
+  channel_ = channel;
+  if (channel == nullptr) return;
+  // Only the initial data is read: a change by another node reaches this
+  // node with its next initial data.
+  channelConnections_ = {
+      connect(channel, &clsSyncData::GotInitData, this, [this](const QStringList& lines) {
+        Init();
+        ReadLines(lines);
+      })};
+}
+
+void clsOptionsData::Init() {
+  dataNames_.clear();
+  fileNames_.clear();
+}
+
+void clsOptionsData::LoadInitData() {
+  Init();
+  if (channel_) ReadLines(channel_->InitData());
+}
+
+QString clsOptionsData::DataFileName(const QString& dataName) const {
+  return fileNames_.value(Folded(dataName));
+}
+
+void clsOptionsData::ReadLines(const QStringList& lines) {
+  for (const QString& line : lines) {
+    if (!line.contains(u'=')) continue;
+    QString name;
+    QString fileName;
+    Common::CbasGeneral::SplitAtFirst(line, QStringLiteral("="), name, fileName, true);
+    name = Common::CbasGeneral::UpperCaseAscii(name);
+    // The first line of a name wins; a line without a name lists nothing.
+    if (name.isEmpty() || fileNames_.contains(Folded(name))) continue;
+    dataNames_.append(name);
+    fileNames_.insert(Folded(name), fileName);
+  }
+}
+
+QString clsOptionsData::Line(const QString& dataName) const {
+  return dataName + QStringLiteral(" = ") + DataFileName(dataName);
+}
+
+}  // namespace OrvikClient2

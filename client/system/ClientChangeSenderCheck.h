@@ -1,0 +1,34 @@
+#pragma once
+
+#include "client/network/ClientChangeCheck.h"
+
+namespace OrvikClient2 {
+
+class clsNetworkTreeData;
+
+// Who may write the chat and the per-computer settings. Their lines name
+// their sender (a chat line its node's address, a settings line its
+// computer), and every node trusts them; so the root stores a line that came
+// through a client's socket only when that sender is the client itself or a
+// node below it, and refuses a client's renewal of either channel, which
+// would rewrite every node's lines. Lines may not hold a line break, which
+// would make more lines of them in the files.
+class ClientChangeSenderCheck : public ClientChangeCheck {
+ public:
+  // The node tree tells which computers are below a client; at the root it
+  // is current whenever a change arrives.
+  explicit ClientChangeSenderCheck(const clsNetworkTreeData& networkTree)
+      : networkTree_(networkTree) {}
+
+  bool IsAccepted(const QString& clientAddress, const QString& clientComputerName, bool isRenewal,
+                  const QString& dataName, const QString& lines) const override;
+
+ private:
+  bool IsChatLineAccepted(const QString& clientAddress, const QString& line) const;
+  bool IsPersonalLineAccepted(const QString& clientAddress, const QString& clientComputerName,
+                              const QString& line) const;
+
+  const clsNetworkTreeData& networkTree_;
+};
+
+}  // namespace OrvikClient2
