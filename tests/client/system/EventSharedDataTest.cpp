@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include "client/data/clsDataSystem.h"
@@ -80,16 +79,10 @@ class EventSharedDataTest : public ::testing::Test {
     return Common::CbasGeneral::ReadTextLines(folder.filePath(QString::fromLatin1(fileName)))
         .value_or(QStringList());
   }
-  static qint32 FreePort() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-  }
-
   TemporaryHome home;
   QTemporaryDir folder;
   ClientSystemTest::RecordingClientWindows windows;
-  qint32 port = FreePort();
+  qint32 port = TestSupport::FreeLoopbackPort();
   Program root{QStringLiteral("hq"), true};
   Program client{QStringLiteral("desk2"), false};
 };
