@@ -37,6 +37,8 @@ class Prompt {
     QString folder;    // where the dialog starts
     QString fileName;  // proposed name
     QString filter;    // Qt form: "Data (*.dat);;All files (*)"
+    // Saving: ask before an existing file is replaced.
+    bool confirmOverwrite = true;
   };
 
   virtual ~Prompt() = default;

@@ -71,7 +71,9 @@ QStringList QtPrompt::AskFiles(const FileRequest& request) {
     case FileDialog::OpenMany:
       return QFileDialog::getOpenFileNames(owner_, request.title, start, request.filter);
     case FileDialog::Save:
-      chosen = QFileDialog::getSaveFileName(owner_, request.title, start, request.filter);
+      chosen = QFileDialog::getSaveFileName(
+          owner_, request.title, start, request.filter, nullptr,
+          request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
       break;
     case FileDialog::Folder:
       chosen = QFileDialog::getExistingDirectory(owner_, request.title, request.folder);

@@ -22,13 +22,14 @@ QString ToDialogFilter(const QString& filter) {
 }
 
 QString AskOneFile(Platform::Prompt::FileDialog kind, const QString& title, const QString& filter,
-                   const QString& fileName, const QString& folder) {
+                   const QString& fileName, const QString& folder, bool confirmOverwrite = true) {
   Platform::Prompt::FileRequest request;
   request.kind = kind;
   request.title = title;
   request.filter = ToDialogFilter(filter);
   request.fileName = fileName;
   request.folder = folder;
+  request.confirmOverwrite = confirmOverwrite;
   const QStringList chosen = Platform::Prompt::Current().AskFiles(request);
   return chosen.isEmpty() ? QString() : chosen.first();
 }
@@ -41,14 +42,11 @@ QString ShowOpenDialog(const QString& TitleValue, const QString& FilterValue,
                     DefaultFolder);
 }
 
-// The platform's save dialog always asks before an existing file is
-// overwritten; it has no way to leave the question out, so `NoCaution` is
-// honoured only by dialogs that can.
 QString ShowSaveDialog(const QString& TitleValue, const QString& FilterValue,
                        const QString& DefaultFileName, const QString& DefaultFolder,
-                       bool /*NoCaution*/) {
+                       bool NoCaution) {
   return AskOneFile(Platform::Prompt::FileDialog::Save, TitleValue, FilterValue, DefaultFileName,
-                    DefaultFolder);
+                    DefaultFolder, !NoCaution);
 }
 
 }  // namespace OrvikClient2::basClient
