@@ -1,13 +1,18 @@
 #include "client/system/ClientComponent.h"
 
 #include "client/system/DataSystemComponent.h"
+#include "client/system/StyleDataComponent.h"
+#include "client/system/XmlDataComponent.h"
 
 namespace OrvikClient2 {
 
 std::vector<ClientComponentFactory> ClientComponentFactories() {
-  // The service system, the XML data, the operation log and the chat follow
-  // the data system, in that order, once they exist.
-  return {[] { return std::make_unique<DataSystemComponent>(); }};
+  // The style table follows the data system, whose loads start the styles'
+  // selections. The service system joins before the XML data, and the
+  // operation log and the chat after it, once they exist.
+  return {[] { return std::make_unique<DataSystemComponent>(); },
+          [] { return std::make_unique<StyleDataComponent>(); },
+          [] { return std::make_unique<XmlDataComponent>(); }};
 }
 
 }  // namespace OrvikClient2
