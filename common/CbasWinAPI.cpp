@@ -139,6 +139,8 @@ QString GetTempFolder() {
 
 QString GetSpecialFolder(qintptr /*owner*/, int folder) {
   switch (folder) {
+    case kDesktopFolder:
+      return Platform::SpecialFolders::Desktop();
     case kDocumentsFolder:
       return Platform::SpecialFolders::Documents();
     case kApplicationDataFolder:

@@ -15,6 +15,7 @@ namespace Common::CbasWinAPI {
 enum class RootKey { LocalMachine, CurrentUser };
 
 // Shell folder numbers the system uses.
+inline constexpr int kDesktopFolder = 0;
 inline constexpr int kDocumentsFolder = 5;
 inline constexpr int kApplicationDataFolder = 26;
 
@@ -46,7 +47,7 @@ QString GetOSVersionText();
 
 // The temporary folder with a trailing separator.
 QString GetTempFolder();
-// Documents (5) or application data (26); empty for any other number.
+// The desktop (0), documents (5) or application data (26); empty for any other number.
 QString GetSpecialFolder(qintptr owner, int folder);
 // Opens the file with its associated program, or starts it with the
 // parameters (split like a command line, never run through a shell) when it

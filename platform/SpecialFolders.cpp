@@ -16,6 +16,10 @@ QString Location(QStandardPaths::StandardLocation location) {
 
 }  // namespace
 
+QString Desktop() {
+  return Location(QStandardPaths::DesktopLocation);
+}
+
 QString Documents() {
   return Location(QStandardPaths::DocumentsLocation);
 }

@@ -6,6 +6,8 @@
 // Paths come without a trailing separator; empty when the platform has none.
 namespace Platform::SpecialFolders {
 
+// The user's desktop folder (the design's shell folder 0).
+QString Desktop();
 // The user's documents folder (the design's shell folder 5).
 QString Documents();
 // The user's configuration folder (e.g. ~/.config). The design's application

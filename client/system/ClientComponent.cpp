@@ -2,13 +2,18 @@
 
 #include "client/system/ChatComponent.h"
 #include "client/system/DataSystemComponent.h"
+#include "client/system/StyleDataComponent.h"
+#include "client/system/XmlDataComponent.h"
 
 namespace OrvikClient2 {
 
 std::vector<ClientComponentFactory> ClientComponentFactories() {
-  // The service system, the XML data and the operation log come between the
-  // data system and the chat, in that order, once they exist.
+  // The style table follows the data system, whose loads start the styles'
+  // selections. The service system joins before the XML data, and the
+  // operation log before the chat, once they exist.
   return {[] { return std::make_unique<DataSystemComponent>(); },
+          [] { return std::make_unique<StyleDataComponent>(); },
+          [] { return std::make_unique<XmlDataComponent>(); },
           [] { return std::make_unique<ChatComponent>(); }};
 }
 

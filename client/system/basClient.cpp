@@ -30,6 +30,7 @@ QString AskOneFile(Platform::Prompt::FileDialog kind, const QString& title, cons
   request.filter = ToDialogFilter(filter);
   request.fileName = fileName;
   request.folder = folder;
+  request.confirmOverwrite = confirmOverwrite;
   const QStringList chosen = Platform::Prompt::Current().AskFiles(request);
   return chosen.isEmpty() ? QString() : chosen.first();
 }

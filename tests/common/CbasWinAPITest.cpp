@@ -56,6 +56,7 @@ TEST(CbasWinAPITest, ShellVerbsGoThroughTheLauncher) {
 
 TEST(CbasWinAPITest, FoldersAndRegistryValuesLiveInTheHome) {
   TemporaryHome home;
+  EXPECT_EQ(GetSpecialFolder(0, kDesktopFolder), home.Path() + "/Desktop");
   EXPECT_EQ(GetSpecialFolder(0, kDocumentsFolder), home.Documents());
   EXPECT_EQ(GetSpecialFolder(0, kApplicationDataFolder), home.Config());
   EXPECT_EQ(GetSpecialFolder(0, 7), "");

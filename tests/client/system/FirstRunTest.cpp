@@ -79,16 +79,14 @@ class FirstRunTest : public ::testing::Test {
   void SetUp() override {
     program = texts.Folder() + QStringLiteral("bin");
     // The installation: settings file and texts one folder above the
-    // program, the sample event and the style package.
+    // program, the sample event and the style package the build makes of
+    // the delivered styles.
     QDir().mkpath(program);
     CopyTree(qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/samples/DemoEvent"),
              program + QStringLiteral("/Data/Sample"));
-    const QString styles =
-        qEnvironmentVariable("ORVIK_FIXTURES") + QStringLiteral("/firstrun/styles/");
-    ASSERT_EQ(Common::CbasCabinet::CreateCabinet(
-                  0, texts.Folder() + QStringLiteral("Style.cab"),
-                  QStringLiteral("\"%1StyleList.xml\" \"%1startlist.xsl\"").arg(styles), QString()),
-              Common::CbasCabinet::kSuccess);
+    ASSERT_TRUE(
+        QFile::copy(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/client/Style.cab"),
+                    texts.Folder() + QStringLiteral("Style.cab")));
     Common::basCommonFunction::SetProgramFolder(program);
     Common::basCommonFunction::ResetResourceTexts();
 
@@ -140,8 +138,8 @@ TEST_F(FirstRunTest, FreshInstallationGetsSampleStylesSettingsAndVersion) {
   EXPECT_TRUE(Exists(userBase + QStringLiteral("/Data/Sample/Event.dat")));
   EXPECT_TRUE(Exists(userBase + QStringLiteral("/Data/Sample/Startlist.dat")));
   const QString defaultStyle = client.Folder(SetupFolder::DefaultStyle);
-  EXPECT_TRUE(Exists(defaultStyle + QStringLiteral("/StyleList.xml")));
-  EXPECT_TRUE(Exists(defaultStyle + QStringLiteral("/startlist.xsl")));
+  EXPECT_TRUE(Exists(defaultStyle + QStringLiteral("/ResultList.xml")));
+  EXPECT_TRUE(Exists(defaultStyle + QStringLiteral("/Print/ResultList.xsl")));
   EXPECT_TRUE(Exists(home.Config() + QStringLiteral("/Orvik2/Orvik2.ini")));
   EXPECT_EQ(Menu("VERSION"), Common::basCommonFunction::GetVersionText());
   EXPECT_EQ(Menu("LANGUAGE"), QStringLiteral("en"));
@@ -219,7 +217,7 @@ TEST_F(FirstRunTest, DefaultStylesInsideTheProgramGoToTheUsersApplicationData) {
   SetupEnvironment(client, program).Run();
   const QString expected = home.Config() + QStringLiteral("/Orvik2/DefaultStyle");
   EXPECT_EQ(client.Folder(SetupFolder::DefaultStyle), expected);
-  EXPECT_TRUE(Exists(expected + QStringLiteral("/StyleList.xml")));
+  EXPECT_TRUE(Exists(expected + QStringLiteral("/StartList.xml")));
 }
 
 TEST_F(FirstRunTest, SettingsFileComesFromTheProgramFolderOrItsParent) {

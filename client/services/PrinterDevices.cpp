@@ -1,0 +1,58 @@
+#include "client/services/PrinterDevices.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace OrvikClient2 {
+
+namespace {
+PrinterDevices* installedDevices = nullptr;
+}  // namespace
+
+PrinterDevices& PrinterDevices::Current() {
+  if (installedDevices) return *installedDevices;
+  static SystemPrinterDevices systemDevices;
+  return systemDevices;
+}
+
+void PrinterDevices::SetCurrent(PrinterDevices* devices) {
+  installedDevices = devices;
+}
+
+SystemPrinterDevices::SystemPrinterDevices() = default;
+
+SystemPrinterDevices::~SystemPrinterDevices() {
+  delete printer_;
+}
+
+QStringList SystemPrinterDevices::DeviceNames() const {
+  return QPrinterInfo::availablePrinterNames();
+}
+
+QPrinter* SystemPrinterDevices::CurrentPrinter() {
+  if (!printer_) {
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull()) return nullptr;
+    printer_ = new QPrinter(defaultPrinter, QPrinter::HighResolution);
+  }
+  return printer_;
+}
+
+void SystemPrinterDevices::MakeCurrent(int position) {
+  const QStringList names = DeviceNames();
+  if (position < 0 || position >= names.size()) return;
+  const QPrinterInfo info = QPrinterInfo::printerInfo(names[position]);
+  if (info.isNull()) return;
+  delete printer_;
+  printer_ = new QPrinter(info, QPrinter::HighResolution);
+}
+
+ScopedPrinterDevices::ScopedPrinterDevices(PrinterDevices& devices) : previous_(installedDevices) {
+  PrinterDevices::SetCurrent(&devices);
+}
+
+ScopedPrinterDevices::~ScopedPrinterDevices() {
+  PrinterDevices::SetCurrent(previous_);
+}
+
+}  // namespace OrvikClient2

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "client/system/ClientComponent.h"
+#include "client/system/clsConfigData.h"
+
+namespace OrvikClient2 {
+
+class clsStyleData;
+
+// The style table of the process as a component of the client system: it
+// reads every style definition of the computer once at start-up and, each
+// time the event's data are loaded, starts the styles' selections from
+// their defaults. Its folders are settings of the local settings store.
+class StyleDataComponent : public ClientComponent {
+ public:
+  StyleDataComponent();
+  ~StyleDataComponent() override;
+
+  void Init(clsClientSystem& clientSystem) override;
+
+  clsStyleData* StyleData() const { return styleData_.get(); }
+
+ private:
+  clsConfigData localSettings_;
+  std::unique_ptr<clsStyleData> styleData_;
+};
+
+}  // namespace OrvikClient2

@@ -1,0 +1,194 @@
+#include "platform/XmlDocument.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <QFile>
+#include <QUrl>
+#include <limits>
+
+namespace Platform {
+
+namespace {
+
+QString FromXml(const xmlChar* text) {
+  return text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QString();
+}
+
+// The text of a node list, entity references kept as written.
+void AppendText(const xmlNode* node, QString& text) {
+  for (; node != nullptr; node = node->next) {
+    switch (node->type) {
+      case XML_TEXT_NODE:
+      case XML_CDATA_SECTION_NODE:
+        text += FromXml(node->content);
+        break;
+      case XML_ENTITY_REF_NODE:
+        text += QLatin1Char('&') + FromXml(node->name) + QLatin1Char(';');
+        break;
+      case XML_ELEMENT_NODE:
+        AppendText(node->children, text);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+bool HasLocalName(const xmlNode* node, const QByteArray& localName) {
+  return node->type == XML_ELEMENT_NODE &&
+         xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(localName.constData())) == 0;
+}
+
+// Walks the elements below `node` in document order until `visit` says stop.
+template <class Visit>
+bool WalkDescendants(const xmlNode* node, Visit& visit) {
+  for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE) continue;
+    if (!visit(child) || !WalkDescendants(child, visit)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool XmlNode::IsElement() const {
+  return node_ && node_->type == XML_ELEMENT_NODE;
+}
+
+bool XmlNode::IsText() const {
+  return node_ && (node_->type == XML_TEXT_NODE || node_->type == XML_CDATA_SECTION_NODE);
+}
+
+bool XmlNode::IsBlankText() const {
+  if (!IsText()) return false;
+  for (const QChar c : FromXml(node_->content))
+    if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') &&
+        c != QLatin1Char('\n'))
+      return false;
+  return true;
+}
+
+QString XmlNode::LocalName() const {
+  return IsElement() ? FromXml(node_->name) : QString();
+}
+
+std::optional<QString> XmlNode::Attribute(const QString& name) const {
+  if (!IsElement()) return std::nullopt;
+  const QByteArray wanted = name.toUtf8();
+  for (const xmlAttr* attribute = node_->properties; attribute != nullptr;
+       attribute = attribute->next) {
+    if (xmlStrcmp(attribute->name, reinterpret_cast<const xmlChar*>(wanted.constData())) != 0)
+      continue;
+    QString value;
+    AppendText(attribute->children, value);
+    return value;
+  }
+  return std::nullopt;
+}
+
+QString XmlNode::Attribute(const QString& name, const QString& defaultValue) const {
+  return Attribute(name).value_or(defaultValue);
+}
+
+QString XmlNode::Text() const {
+  if (!node_) return QString();
+  if (IsText()) return FromXml(node_->content);
+  QString text;
+  AppendText(node_->children, text);
+  return text;
+}
+
+QList<XmlNode> XmlNode::Children() const {
+  QList<XmlNode> children;
+  if (node_)
+    for (xmlNode* child = node_->children; child != nullptr; child = child->next)
+      children.append(XmlNode(child));
+  return children;
+}
+
+QList<XmlNode> XmlNode::ChildElements() const {
+  QList<XmlNode> elements;
+  for (const XmlNode& child : Children())
+    if (child.IsElement()) elements.append(child);
+  return elements;
+}
+
+XmlNode XmlNode::FirstDescendant(const QString& localName) const {
+  if (!node_) return XmlNode();
+  const QByteArray wanted = localName.toUtf8();
+  const xmlNode* found = nullptr;
+  auto visit = [&](const xmlNode* element) {
+    if (HasLocalName(element, wanted)) found = element;
+    return found == nullptr;
+  };
+  WalkDescendants(node_, visit);
+  return XmlNode(const_cast<xmlNode*>(found));
+}
+
+int XmlNode::CountDescendants(const QString& localName) const {
+  if (!node_) return 0;
+  const QByteArray wanted = localName.toUtf8();
+  int count = 0;
+  auto visit = [&](const xmlNode* element) {
+    if (HasLocalName(element, wanted)) ++count;
+    return true;
+  };
+  WalkDescendants(node_, visit);
+  return count;
+}
+
+XmlDocument::~XmlDocument() {
+  xmlFreeDoc(document_);
+}
+
+std::shared_ptr<XmlDocument> XmlDocument::LoadFile(const QString& path, QString* error) {
+  // Read here rather than by the parser, so that a name can never be taken
+  // for a network address.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return nullptr;
+  }
+  return Parse(file.readAll(), QUrl::fromLocalFile(path).toEncoded(), error);
+}
+
+std::shared_ptr<XmlDocument> XmlDocument::LoadText(const QByteArray& text, QString* error) {
+  return Parse(text, QByteArray(), error);
+}
+
+std::shared_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& text, const QByteArray& url,
+                                                QString* error) {
+  if (text.size() > std::numeric_limits<int>::max()) {
+    if (error) *error = QStringLiteral("The document is too large");
+    return nullptr;
+  }
+  xmlParserCtxtPtr context = xmlNewParserCtxt();
+  if (context == nullptr) {
+    if (error) *error = QStringLiteral("Out of memory");
+    return nullptr;
+  }
+  const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  xmlDocPtr document =
+      xmlCtxtReadMemory(context, text.constData(), static_cast<int>(text.size()),
+                        url.isEmpty() ? nullptr : url.constData(), nullptr, options);
+  if (document == nullptr || !context->wellFormed) {
+    if (error) {
+      const xmlError* last = xmlCtxtGetLastError(context);
+      *error = last && last->message
+                   ? FromXml(reinterpret_cast<const xmlChar*>(last->message)).trimmed()
+                   : QStringLiteral("Not well-formed XML");
+    }
+    xmlFreeDoc(document);
+    xmlFreeParserCtxt(context);
+    return nullptr;
+  }
+  xmlFreeParserCtxt(context);
+  return std::shared_ptr<XmlDocument>(new XmlDocument(document));
+}
+
+XmlNode XmlDocument::Root() const {
+  return XmlNode(xmlDocGetRootElement(document_));
+}
+
+}  // namespace Platform

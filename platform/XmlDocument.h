@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+namespace Platform {
+
+// One node of a loaded XML document: an element, a text or any other node.
+// A view only: it is valid while its document lives. A default node is null.
+class XmlNode {
+ public:
+  XmlNode() = default;
+  explicit XmlNode(_xmlNode* node) : node_(node) {}
+
+  bool IsNull() const { return node_ == nullptr; }
+  bool IsElement() const;
+  // Text or CDATA.
+  bool IsText() const;
+  // A text of spaces, tabs and line ends only.
+  bool IsBlankText() const;
+
+  // The element's name without its namespace prefix.
+  QString LocalName() const;
+  // nullopt when the element has no attribute of that name (an empty one is "").
+  std::optional<QString> Attribute(const QString& name) const;
+  QString Attribute(const QString& name, const QString& defaultValue) const;
+  // The text of every text below the node, in document order. Entity
+  // references are never expanded: they stay as written ("&name;").
+  QString Text() const;
+
+  // Every child node in document order, elements and others.
+  QList<XmlNode> Children() const;
+  QList<XmlNode> ChildElements() const;
+  // The first element of that local name below this node, in document order.
+  XmlNode FirstDescendant(const QString& localName) const;
+  // The elements of that local name below this node.
+  int CountDescendants(const QString& localName) const;
+
+  _xmlNode* Handle() const { return node_; }
+
+ private:
+  _xmlNode* node_ = nullptr;
+};
+
+// A parsed XML document. Parsing never touches the network, never loads a
+// document type definition and never substitutes entities, so a document
+// from outside can neither reach other files or hosts nor blow up in memory.
+class XmlDocument {
+ public:
+  ~XmlDocument();
+  XmlDocument(const XmlDocument&) = delete;
+  XmlDocument& operator=(const XmlDocument&) = delete;
+
+  // nullptr when the file cannot be read or is not well-formed XML; `error`
+  // then gets the reason.
+  static std::shared_ptr<XmlDocument> LoadFile(const QString& path, QString* error = nullptr);
+  static std::shared_ptr<XmlDocument> LoadText(const QByteArray& text, QString* error = nullptr);
+
+  // The root element; null for a document without one.
+  XmlNode Root() const;
+  _xmlDoc* Handle() const { return document_; }
+
+ private:
+  explicit XmlDocument(_xmlDoc* document) : document_(document) {}
+  static std::shared_ptr<XmlDocument> Parse(const QByteArray& text, const QByteArray& url,
+                                            QString* error);
+
+  _xmlDoc* document_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,140 @@
+#include <libxslt/transform.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include "StyleEventFixture.h"
+#include "client/entities/clsClassData.h"
+#include "client/services/clsPrintBook.h"
+#include "client/services/clsPrintItem.h"
+#include "client/services/clsPrintManager.h"
+#include "common/CbasCabinet.h"
+
+namespace OrvikClient2::StyleTest {
+namespace {
+
+// The style package the build makes from the delivered styles.
+QString ShippedPackage() {
+  return qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/client/Style.cab");
+}
+
+QString ShippedStyle(const QString& name) {
+  return qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/resources/Style/") + name;
+}
+
+// The texts of every page of a book, in order.
+QStringList Texts(const clsPrintBook& book) {
+  QStringList texts;
+  for (const auto& page : book.PageTable())
+    for (const auto& item : page)
+      if (item->ItemType == opitText) texts << item->Value;
+  return texts;
+}
+
+// Transforms an event document with a delivered style sheet into a print
+// document and reads it as the print manager does.
+std::unique_ptr<clsPrintBook> PrintBookOf(const QString& styleSheet, const QByteArray& event,
+                                          const QString& output) {
+  const auto document = Platform::XmlDocument::LoadText(event);
+  if (!document) return nullptr;
+  xsltStylesheetPtr sheet =
+      xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(styleSheet.toUtf8().constData()));
+  if (!sheet) return nullptr;
+  xmlDocPtr result = xsltApplyStylesheet(sheet, document->Handle(), nullptr);
+  const bool saved =
+      result && xsltSaveResultToFilename(output.toUtf8().constData(), result, sheet, 0) >= 0;
+  xmlFreeDoc(result);
+  xsltFreeStylesheet(sheet);
+  if (!saved) return nullptr;
+  clsPrintManager manager;
+  return manager.ParseXmlFile(output, QString());
+}
+
+TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
+  // What the first-run set-up does with the package of the installation.
+  const QString defaultStyles = home.Config() + QStringLiteral("/Orvik2/DefaultStyle");
+  QDir().mkpath(defaultStyles);
+  ASSERT_EQ(Common::CbasCabinet::ExtractCabinet(0, ShippedPackage(), defaultStyles,
+                                                QStringLiteral("*.*"), QString()),
+            Common::CbasCabinet::kSuccess);
+  EXPECT_TRUE(QFileInfo::exists(defaultStyles + QStringLiteral("/Print/ResultList.xsl")));
+  Start();
+
+  const struct {
+    const char* key;
+    const char* file;
+  } delivered[] = {
+      {"STYLE_all_file_start-list_Start list (CSV)", "StartList.xml"},
+      {"STYLE_all_print_result-list_Result list", "ResultList.xml"},
+      {"STYLE_competitor_print_personal-report_Personal result", "PersonalResult.xml"},
+  };
+  for (const auto& style : delivered) {
+    const clsStyleItem* item = styleData->StyleItem(QString::fromUtf8(style.key));
+    ASSERT_NE(item, nullptr) << style.key;
+    EXPECT_TRUE(item->DefaultFolderStyle);
+    EXPECT_EQ(item->DefinitionFileName, defaultStyles + QLatin1Char('/') + style.file);
+  }
+  EXPECT_EQ(styleData->Table().Count(), 3);
+  const clsStyleItem* results =
+      styleData->StyleItem(QStringLiteral("STYLE_all_print_result-list_Result list"));
+  ASSERT_TRUE(results->ClassSelectionObjectIdList);
+  EXPECT_EQ(results->ClassSelectionObjectIdList->size(), main->ClassDataTable()->Count());
+  EXPECT_TRUE(results->Previewable);
+  EXPECT_TRUE(results->PaperSizeSelectFlag);
+}
+
+TEST(DefaultStylesTest, TheResultListPrintsEveryClassOfTheEvent) {
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt scope(prompt);
+  QTemporaryDir dir;
+  const auto book = PrintBookOf(ShippedStyle(QStringLiteral("Print/ResultList.xsl")), R"(
+    <orvik version="2.29"><export type="all">
+      <event><name>Spring Cup</name></event>
+      <classes count="2">
+        <class object-id="CLASS_M21E"><name>M21E</name><result-list count="2">
+          <competitor index="1" rank="1" object-id="RUNNER_1"/>
+          <competitor index="2" rank="2" object-id="RUNNER_2"/></result-list></class>
+        <class object-id="CLASS_W21E"><name>W21E</name><result-list count="0"/></class>
+      </classes>
+      <competitors count="2">
+        <competitor object-id="RUNNER_1"><name>Anna Berg</name><club>OK Nord</club><result>0:41:12</result></competitor>
+        <competitor object-id="RUNNER_2"><name>Eva Lind</name><club>IFK</club><result>0:45:01</result></competitor>
+      </competitors>
+    </export></orvik>)",
+                                dir.filePath(QStringLiteral("ResultList.xml")));
+  ASSERT_TRUE(book);
+  EXPECT_EQ(book->PaperName(), QStringLiteral("A4"));
+  ASSERT_TRUE(book->CreatePages());
+  EXPECT_EQ(book->PageCount(), 1);
+  EXPECT_EQ(Texts(*book),
+            (QStringList{"M21E", "1", "Anna Berg", "OK Nord", "0:41:12", "2", "Eva Lind", "IFK",
+                         "0:45:01", "W21E", "Spring Cup", "$p / $P"}));
+  EXPECT_TRUE(prompt.Records().isEmpty());
+}
+
+TEST(DefaultStylesTest, ThePersonalResultPrintsTheSplits) {
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt scope(prompt);
+  QTemporaryDir dir;
+  const auto book = PrintBookOf(ShippedStyle(QStringLiteral("Print/PersonalResult.xsl")), R"(
+    <orvik version="2.29"><export type="competitor">
+      <event><name>Spring Cup</name></event>
+      <competitors count="80"><competitor object-id="RUNNER_1">
+        <result>0:41:12</result><name>Anna Berg</name><club>OK Nord</club>
+        <class object-id="CLASS_W21E" name="W21E" rank="1"/>
+        <course object-id="COURSE_B" name="B" rank="1"><laps count="2">
+          <lap index="1" type="normal" code="31" elapse="0:05:10">0:05:10</lap>
+          <lap index="2" type="normal" code="F" elapse="0:41:12">0:36:02</lap></laps></course>
+      </competitor></competitors>
+    </export></orvik>)",
+                                dir.filePath(QStringLiteral("PersonalResult.xml")));
+  ASSERT_TRUE(book);
+  ASSERT_TRUE(book->CreatePages());
+  EXPECT_EQ(book->PageCount(), 1);
+  EXPECT_EQ(Texts(*book),
+            (QStringList{"1", "31", "0:05:10", "0:05:10", "2", "F", "0:36:02", "0:41:12",
+                         "Spring Cup", "Anna Berg", "OK Nord", "W21E", "0:41:12", "1"}));
+  EXPECT_TRUE(prompt.Records().isEmpty());
+}
+
+}  // namespace
+}  // namespace OrvikClient2::StyleTest

@@ -1,0 +1,149 @@
+#include <QRegularExpression>
+
+#include "StyleEventFixture.h"
+#include "client/data/clsEventData.h"
+#include "client/entities/clsClassData.h"
+#include "client/entities/clsCourseData.h"
+#include "client/entities/clsRunnerData.h"
+#include "common/ObjectRef.h"
+#include "common/basCommonFunctionSettings.h"
+#include "platform/TestClock.h"
+
+namespace OrvikClient2::StyleTest {
+namespace {
+
+using Common::ObjectRef;
+
+std::shared_ptr<clsStyleOption> Option(const QString& name, const QString& value) {
+  auto option = std::make_shared<clsStyleOption>();
+  option->OptionName = name;
+  option->SelectedValue = value;
+  return option;
+}
+
+TEST_F(StyleEventTest, PathVariables) {
+  Start();
+  clsStyleItem style;
+  style.DefinitionFileName = userStyles + QStringLiteral("Lists/Paths.xml");
+  style.DefaultFolder = QStringLiteral("/base/dir/");
+  style.DefaultFileName = QStringLiteral("default.csv");
+  style.LastExportFile = QStringLiteral("/out/last.csv");
+  style.VarStore1 = QStringLiteral("v1");
+  style.OptionList = StyleOptionList{Option(QStringLiteral("P"), QStringLiteral("../../etc")),
+                                     Option(QStringLiteral("PX"), QStringLiteral("x"))};
+
+  clsClassData* m21 = ClassNamed(QStringLiteral("M21E"));
+  clsRunnerData* runner = main->RunnerData(1);
+  const QVariant none;
+  const QVariant atClass = ObjectRef::Of(m21);
+  const QVariant atRunner = ObjectRef::Of(runner);
+  const QString event = clientSystem.DataSystemObject()->EventDataObject()->FileName();
+  const QString runnerClass = runner->ClassData()->FileName();
+  const QString runnerCourse = runner->CourseData()->FileName();
+  const QString number = QString::number(runner->StartNumber());
+  const QString temp = Common::basCommonFunction::GetAppTempFolder();
+  const QString desktop = home.Path() + QStringLiteral("/Desktop");
+  const QString app = texts.Folder().chopped(1);
+
+  enum Operation { Free, FileName, Folder };
+  const struct {
+    Operation operation;
+    QString text;
+    QVariant current;
+    QString expected;
+  } rows[] = {
+      // Free texts: names of the event become one path component.
+      {Free, "$event-fullname|$event", none, "Spring_Autumn Cup|" + event},
+      {Free, "$temp|$documents|$desktop|$style|$app", none,
+       temp + "|" + home.Documents() + "|" + desktop + "|" + userStyles + "Lists/|" + app},
+      {Free, "$file|$folder|$var1|$var2|$orienteer", none,
+       "/out/last.csv|/base/dir/|v1||$orienteer"},
+      {Free, "$param-PX|$param-P", none, "x|.._.._etc"},
+      {Free, "$class/$competitor", atRunner, runnerClass + "/$competitor"},
+      {Free, "$class|$course", atClass, m21->FileName() + "|$course"},
+      {Free, "$course", atRunner, runnerCourse},
+      {Free, "$class", none, "$class"},
+      // File names.
+      {FileName, "$event_$class_$competitor.csv", atRunner,
+       event + "_" + runnerClass + "_" + number + ".csv"},
+      {FileName, "$file$folder$var1$param-PX$temp", atRunner, "$file$folder$var1$param-PX$temp"},
+      // Folders: the first folder variable only, or else the default folder.
+      {Folder, "$temp/$style", none, temp + "/$style"},
+      {Folder, "$documents/out", none, home.Documents() + "/out"},
+      {Folder, "sub", none, "/base/dir/sub/"},
+      {Folder, "../up", none, "/base/up/"},
+      {Folder, "$date$time$random$file$folder$var1$param-PX", none,
+       "/base/dir/$date$time$random$file$folder$var1$param-PX/"},
+      {Folder, "$documents/$event-fullname/$class/$competitor", atRunner,
+       home.Documents() + "/Spring_Autumn Cup/" + runnerClass + "/" + number},
+  };
+  const StylePathVariables& paths = xmlData->PathVariables();
+  for (const auto& row : rows) {
+    const auto element =
+        Platform::XmlDocument::LoadText("<text>" + row.text.toHtmlEscaped().toUtf8() + "</text>");
+    ASSERT_TRUE(element);
+    QString result;
+    switch (row.operation) {
+      case Free:
+        result = paths.ReplacePathVariables(style, row.text, row.current, nullptr);
+        break;
+      case FileName:
+        result = paths.GetCommandFileName(style, element->Root(), row.current, nullptr);
+        break;
+      case Folder:
+        result = paths.GetCommandFolder(style, element->Root(), row.current);
+        break;
+    }
+    EXPECT_EQ(result, row.expected) << row.text.toStdString();
+  }
+
+  // Without their elements: the style's own file and folder.
+  EXPECT_EQ(paths.GetCommandFileName(style, Platform::XmlNode(), atRunner, nullptr),
+            QStringLiteral("default.csv"));
+  EXPECT_EQ(paths.GetCommandFolder(style, Platform::XmlNode(), none), QStringLiteral("/base/dir/"));
+  style.DefaultFolder.clear();
+  EXPECT_EQ(paths.GetCommandFolder(style, Platform::XmlNode(), none), desktop);
+}
+
+TEST_F(StyleEventTest, DateTimeAndRandomComeFromOneReading) {
+  Start();
+  Platform::TestClock clock(QDateTime(QDate(2026, 4, 19), QTime(9, 5, 3)));
+  Platform::ScopedClock scope(clock);
+  clsStyleItem style;
+  const StylePathVariables& paths = xmlData->PathVariables();
+  EXPECT_EQ(paths.ReplacePathVariables(style, QStringLiteral("$date-$time"), QVariant(), nullptr),
+            QStringLiteral("20260419-090503"));
+  const QString random =
+      paths.ReplacePathVariables(style, QStringLiteral("$random|$random"), QVariant(), nullptr);
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^(\\d{8})\\|\\1$")).match(random).hasMatch())
+      << random.toStdString();
+}
+
+TEST_F(StyleEventTest, TheHostReplacesVariablesOfItsOwnObjects) {
+  Start();
+  QList<QVariant> asked;
+  QObject::connect(xmlData, &clsXmlData::RequestReplaceMetaExpression,
+                   [&asked](const QVariant& current, QString& expression) {
+                     asked << current;
+                     expression.replace(QStringLiteral("$team"), QStringLiteral("Red"));
+                   });
+  clsStyleItem style;
+  const StylePathVariables& paths = xmlData->PathVariables();
+  const auto element = Platform::XmlDocument::LoadText("<file-name>$team.csv</file-name>");
+  // Without a current object a file name asks with the style engine itself;
+  // a free text does not ask.
+  EXPECT_EQ(paths.GetCommandFileName(style, element->Root(), QVariant(), nullptr),
+            QStringLiteral("Red.csv"));
+  EXPECT_EQ(paths.ReplacePathVariables(style, QStringLiteral("$team"), QVariant(), nullptr),
+            QStringLiteral("$team"));
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(ObjectRef::As<clsXmlData>(asked.first()), xmlData);
+  // A class is known here: the host is not asked.
+  const QVariant atClass = ObjectRef::Of(main->ClassData(1));
+  EXPECT_EQ(paths.GetCommandFileName(style, element->Root(), atClass, nullptr),
+            QStringLiteral("$team.csv"));
+  EXPECT_EQ(asked.size(), 1);
+}
+
+}  // namespace
+}  // namespace OrvikClient2::StyleTest
