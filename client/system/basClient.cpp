@@ -24,7 +24,6 @@ QString ToDialogFilter(const QString& filter) {
 QString AskOneFile(Platform::Prompt::FileDialog kind, const QString& title, const QString& filter,
                    const QString& fileName, const QString& folder, bool confirmOverwrite = true) {
   Platform::Prompt::FileRequest request;
-  request.confirmOverwrite = confirmOverwrite;
   request.kind = kind;
   request.title = title;
   request.filter = ToDialogFilter(filter);
