@@ -39,7 +39,9 @@ Process& TheProcess() {
 
 }  // namespace
 
-void Init() { TheProcess(); }
+void Init() {
+  TheProcess();
+}
 
 QByteArray Bytes(const uint8_t* data, size_t size) {
   return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                            {"STARTLIST", "Startlist.dat"},
                                            {"OPENLIST", "Openlist.dat"}};
   const auto& [channel, fileName] = kTables[data[0] % 5];
-  const QString path =
-      OrvikFuzz::WriteScratchFile(QString::fromLatin1(fileName), OrvikFuzz::Bytes(data + 1, size - 1));
+  const QString path = OrvikFuzz::WriteScratchFile(QString::fromLatin1(fileName),
+                                                   OrvikFuzz::Bytes(data + 1, size - 1));
   Testing::MainDataHarness harness;
   const QString fixture = Testing::FixtureFolder(QStringLiteral("small")) + QLatin1Char('/');
   for (const auto& [otherChannel, otherFile] : kTables)

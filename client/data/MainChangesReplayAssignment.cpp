@@ -68,8 +68,8 @@ void ClassEdit(const ReplayRecord& record) {
   clsRunnerData* runner = record.Runner();
   if (!runner) return;
   const auto newClass = record.SharedClass(record.Text(5));
-  const auto oldClass = record.SharedClass(runner->ClassData() ? runner->ClassData()->ObjectId()
-                                                               : QString());
+  const auto oldClass =
+      record.SharedClass(runner->ClassData() ? runner->ClassData()->ObjectId() : QString());
   Reassign(
       record, *runner,
       [&] {

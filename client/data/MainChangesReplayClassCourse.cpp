@@ -43,8 +43,8 @@ void ClassCourseEdit(const ReplayRecord& record) {
   clsClassData* classData = record.Class();
   if (!classData) return;
   const auto course = record.SharedCourse(record.Text(5));
-  const auto oldCourse =
-      record.SharedCourse(classData->CourseData() ? classData->CourseData()->ObjectId() : QString());
+  const auto oldCourse = record.SharedCourse(
+      classData->CourseData() ? classData->CourseData()->ObjectId() : QString());
   // Each status check takes its runner out of the class's table: walk a copy.
   QList<clsRunnerData*> runners;
   for (clsRunnerData* runner : classData->RunnerTable()) runners << runner;

@@ -412,7 +412,8 @@ void LoadRunnerList(const QStringList& fileLines, RunnerList list, MainTables& t
     runner->InitIntermediateTimes(tables.IntermediatePointTable.Count());
     const QString startNumber = runner->StartNumberToString(QStringLiteral("(000)"));
     try {
-      if (!sink.EnterRunner(runner)) context.Report("RES_CLIENT_DUPLICATE_START_NUMBER", startNumber);
+      if (!sink.EnterRunner(runner))
+        context.Report("RES_CLIENT_DUPLICATE_START_NUMBER", startNumber);
     } catch (const std::exception& failure) {
       context.Report("RES_CLIENT_RUNNER_NOT_ENTERED",
                      startNumber + QStringLiteral(": ") + QString::fromUtf8(failure.what()));

@@ -1,15 +1,15 @@
 #include "client/entities/basRunnerStatusFiling.h"
 
+#include <QSet>
+#include <functional>
+#include <vector>
+
 #include "client/entities/MainDataLink.h"
 #include "client/entities/basRunnerStatus.h"
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsRunnerData.h"
-
-#include <QSet>
-#include <functional>
-#include <vector>
 
 namespace OrvikClient2::basRunnerStatus {
 
@@ -121,13 +121,17 @@ class Filing {
   // pointer.
   template <class List>
   void FileIn(List& list, bool in) {
-    Toggle(in, [list = &list, runner = &runner_] { list->AddRunner(*runner); },
-           [list = &list, runner = &runner_] { list->RemoveRunner(*runner); });
+    Toggle(
+        in, [list = &list, runner = &runner_] { list->AddRunner(*runner); },
+        [list = &list, runner = &runner_] { list->RemoveRunner(*runner); });
   }
   void FileInResults(clsResultList& list, int categoryIndex, bool in) {
-    Toggle(in, [list = &list, runner = &runner_, categoryIndex] {
-      list->AddRunner(*runner, categoryIndex);
-    }, [list = &list, runner = &runner_] { list->RemoveRunner(*runner); });
+    Toggle(
+        in,
+        [list = &list, runner = &runner_, categoryIndex] {
+          list->AddRunner(*runner, categoryIndex);
+        },
+        [list = &list, runner = &runner_] { list->RemoveRunner(*runner); });
   }
   void UpdateResults(clsResultList& list, int categoryIndex) {
     undo_.Update([list = &list, runner = &runner_, categoryIndex] {
@@ -167,28 +171,35 @@ class Filing {
   // is counted), the entry counts, the card-number index, the class's runner
   // table and start list and the categories' entry counts.
   void FileInRunnerTables(bool in) {
-    Toggle(in, [this] { mainData_.AddRunnerToRunnerTable(runner_); },
-           [this] { mainData_.RemoveRunnerFromRunnerTable(runner_); });
-    Toggle(in, [this] { mainData_.IncreaseEntryCount(); },
-           [this] { mainData_.DecreaseEntryCount(); });
+    Toggle(
+        in, [this] { mainData_.AddRunnerToRunnerTable(runner_); },
+        [this] { mainData_.RemoveRunnerFromRunnerTable(runner_); });
+    Toggle(
+        in, [this] { mainData_.IncreaseEntryCount(); }, [this] { mainData_.DecreaseEntryCount(); });
     if (runner_.OpenEntryFlag())
-      Toggle(in, [this] { mainData_.IncreaseOpenEntryCount(); },
-             [this] { mainData_.DecreaseOpenEntryCount(); });
-    Toggle(in, [this] { mainData_.AddRunnerToCardNumberTable(runner_); },
-           [this] { mainData_.RemoveRunnerFromCardNumberTable(runner_); });
+      Toggle(
+          in, [this] { mainData_.IncreaseOpenEntryCount(); },
+          [this] { mainData_.DecreaseOpenEntryCount(); });
+    Toggle(
+        in, [this] { mainData_.AddRunnerToCardNumberTable(runner_); },
+        [this] { mainData_.RemoveRunnerFromCardNumberTable(runner_); });
     if (classData_) {
-      Toggle(in, [table = &classData_->RunnerTable(), runner = &runner_] {
-        table->Add(runner, runner->ObjectId());
-      }, [table = &classData_->RunnerTable(), runner = &runner_] {
-        table->Remove(runner->ObjectId());
-      });
+      Toggle(
+          in,
+          [table = &classData_->RunnerTable(), runner = &runner_] {
+            table->Add(runner, runner->ObjectId());
+          },
+          [table = &classData_->RunnerTable(), runner = &runner_] {
+            table->Remove(runner->ObjectId());
+          });
       classData_->setRunnerTableRefreshedFlag(true);
       FileIn(classData_->StartList(), in);
       classData_->setStartListRefreshedFlag(true);
     }
     ForEachCategory([this, in](clsCategoryData& category, int) {
-      Toggle(in, [category = &category] { category->IncreaseEntryCount(); },
-             [category = &category] { category->DecreaseEntryCount(); });
+      Toggle(
+          in, [category = &category] { category->IncreaseEntryCount(); },
+          [category = &category] { category->DecreaseEntryCount(); });
     });
   }
 

@@ -147,10 +147,10 @@ QString clsRunnerData::NewResultExpression(const QString& newResult, double newR
     basRunnerStatus::NormaliseMilliSec(record, recordMilliSec);
     if (record > 0) {
       const int order = EventMilliSecOrder(-1);
-      return order >= 0 && order <= 2 ? TimeText(record, static_cast<int>(recordMilliSec),
-                                                 kNoRecordTime,
-                                                 Common::CbasGeneral::kTimePatternH, order)
-                                      : result;
+      return order >= 0 && order <= 2
+                 ? TimeText(record, static_cast<int>(recordMilliSec), kNoRecordTime,
+                            Common::CbasGeneral::kTimePatternH, order)
+                 : result;
     }
   }
   if (finishKnown || ok) return QStringLiteral("?");

@@ -42,7 +42,8 @@ int Entries(const clsResultList& list, const clsRunnerData& runner) {
     finishes += finished;
     if (const clsClassData* classData = runner->ClassData()) {
       if (!classData->RunnerTable().HasKey(runner->ObjectId()))
-        return ::testing::AssertionFailure() << runner->ObjectId().toStdString() << " not in its class";
+        return ::testing::AssertionFailure()
+               << runner->ObjectId().toStdString() << " not in its class";
       if (Entries(classData->ResultList(), *runner) != int{finished})
         return ::testing::AssertionFailure() << runner->ObjectId().toStdString() << " results";
     }
@@ -52,18 +53,18 @@ int Entries(const clsResultList& list, const clsRunnerData& runner) {
     for (const clsCategoryData* category : held) {
       ++holders[category];
       if (Entries(category->ResultList(), *runner) != int{finished})
-        return ::testing::AssertionFailure() << runner->ObjectId().toStdString() << " in "
-                                             << category->ObjectId().toStdString();
+        return ::testing::AssertionFailure()
+               << runner->ObjectId().toStdString() << " in " << category->ObjectId().toStdString();
     }
   }
   for (const auto& category : *main.CategoryDataTable())
     if (category->EntryCount() != holders.value(category.get()))
-      return ::testing::AssertionFailure() << category->ObjectId().toStdString() << " counts "
-                                           << category->EntryCount();
+      return ::testing::AssertionFailure()
+             << category->ObjectId().toStdString() << " counts " << category->EntryCount();
   if (main.EntryCount() != main.RunnerDataTable()->Count() || main.StartCount() != starts ||
       main.FinishCount() != finishes)
-    return ::testing::AssertionFailure() << "counts " << main.EntryCount() << '/' << main.StartCount()
-                                         << '/' << main.FinishCount();
+    return ::testing::AssertionFailure() << "counts " << main.EntryCount() << '/'
+                                         << main.StartCount() << '/' << main.FinishCount();
   return ::testing::AssertionSuccess();
 }
 
@@ -118,16 +119,22 @@ const char* const kFinished = "GOT_PRIMARY_TIME,RUNNER_1,OK,0:35:00,0,10:35:00,0
 INSTANTIATE_TEST_SUITE_P(
     Records, HostileRecordTest,
     ::testing::Values(
-        HostileRecord{"ChangeOverToItself", {}, "RUNNER_CHANGE_OVER_EDIT,RUNNER_1,RUNNER_1",
+        HostileRecord{"ChangeOverToItself",
+                      {},
+                      "RUNNER_CHANGE_OVER_EDIT,RUNNER_1,RUNNER_1",
                       Outcome::Warning},
         HostileRecord{"ChangeOverBackAndForth",
                       {kFinished, "RUNNER_CHANGE_OVER_EDIT,RUNNER_1,RUNNER_2"},
-                      "RUNNER_CHANGE_OVER_EDIT,RUNNER_2,RUNNER_1", Outcome::Warning},
+                      "RUNNER_CHANGE_OVER_EDIT,RUNNER_2,RUNNER_1",
+                      Outcome::Warning},
         HostileRecord{"ChangeOverLoopOfThree",
                       {"RUNNER_CHANGE_OVER_EDIT,RUNNER_1,RUNNER_2",
                        "RUNNER_CHANGE_OVER_EDIT,RUNNER_2,RUNNER_3"},
-                      "RUNNER_CHANGE_OVER_EDIT,RUNNER_3,RUNNER_1", Outcome::Warning},
-        HostileRecord{"CategoryNamedTwice", {kFinished}, "RUNNER_CATEGORY_EDIT,RUNNER_1,Vet,Vet",
+                      "RUNNER_CHANGE_OVER_EDIT,RUNNER_3,RUNNER_1",
+                      Outcome::Warning},
+        HostileRecord{"CategoryNamedTwice",
+                      {kFinished},
+                      "RUNNER_CATEGORY_EDIT,RUNNER_1,Vet,Vet",
                       Outcome::Applied},
         HostileRecord{"CategoryNamedTwiceInOtherCase",
                       {kFinished},
@@ -137,27 +144,39 @@ INSTANTIATE_TEST_SUITE_P(
                       {"RUNNER_CATEGORY_EDIT,RUNNER_1,Vet,VET"},
                       kFinished,
                       Outcome::Applied},
-        HostileRecord{"MilliSecondsAtTheNegativeLimit", {},
+        HostileRecord{"MilliSecondsAtTheNegativeLimit",
+                      {},
                       "GOT_PRIMARY_TIME,RUNNER_1,OK,0:35:00,-2147483648,10:35:00,0",
                       Outcome::Error},
-        HostileRecord{"MilliSecondsOfASecondAndMore", {},
-                      "GOT_START_GATE_TIME,RUNNER_1,10:00:01,1000", Outcome::Error},
-        HostileRecord{"PenaltyMilliSecondsOverflowingTheSum", {kFinished},
+        HostileRecord{"MilliSecondsOfASecondAndMore",
+                      {},
+                      "GOT_START_GATE_TIME,RUNNER_1,10:00:01,1000",
+                      Outcome::Error},
+        HostileRecord{"PenaltyMilliSecondsOverflowingTheSum",
+                      {kFinished},
                       "COMPULSORY_RESULT_EDIT,RUNNER_1,,0:30:00,0,-1,0,0:01:00,2000000000",
                       Outcome::Error},
-        HostileRecord{"RecordMilliSecondsOverflowingTheSum", {},
+        HostileRecord{"RecordMilliSecondsOverflowingTheSum",
+                      {},
                       "RUNNER_TIME_EDIT,RUNNER_1,10:00:00,10,0,OK,0:30:00,2000000000,-1,0,"
                       ",-1,0,-1,0,,-1,0,-1,0,0:01:00,2000000000",
                       Outcome::Error},
-        HostileRecord{"TimeOfAThousandDays", {},
-                      "GOT_PRIMARY_TIME,RUNNER_1,OK,1000,0,10:35:00,0", Outcome::Error},
-        HostileRecord{"PenaltyBeyondEveryTime", {kFinished},
-                      "COMPULSORY_RESULT_EDIT,RUNNER_1,,-1,0,-1,0,99999,0", Outcome::Error},
-        HostileRecord{"StartTimeThatIsNoNumber", {},
-                      "RUNNER_START_LIST_START_TIME_EDIT,RUNNER_1,nan", Outcome::Applied},
+        HostileRecord{"TimeOfAThousandDays",
+                      {},
+                      "GOT_PRIMARY_TIME,RUNNER_1,OK,1000,0,10:35:00,0",
+                      Outcome::Error},
+        HostileRecord{"PenaltyBeyondEveryTime",
+                      {kFinished},
+                      "COMPULSORY_RESULT_EDIT,RUNNER_1,,-1,0,-1,0,99999,0",
+                      Outcome::Error},
+        HostileRecord{"StartTimeThatIsNoNumber",
+                      {},
+                      "RUNNER_START_LIST_START_TIME_EDIT,RUNNER_1,nan",
+                      Outcome::Applied},
         HostileRecord{"ClassCourseOfAClassWithACategoryNamedTwice",
                       {kFinished, "RUNNER_CATEGORY_EDIT,RUNNER_1,Vet,vet"},
-                      "CLASS_COURSE_EDIT,CLASS_M21,COURSE_B", Outcome::Applied}),
+                      "CLASS_COURSE_EDIT,CLASS_M21,COURSE_B",
+                      Outcome::Applied}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Start lists whose header or lines would have a node allocate without bound
@@ -175,9 +194,10 @@ TEST_P(HostileTableTest, IsReportedAndLeavesNoHalfFiledRunner) {
   const HostileTable& c = GetParam();
   ScopedEnglishTexts texts;
   MainDataHarness harness;
-  harness.SetLines(QStringLiteral("COURSE"), {QStringLiteral("Course,Controls,S,1,F"),
-                                              QStringLiteral("A,1,,31,F")});
-  harness.SetLines(QStringLiteral("CLASS"), {QStringLiteral("Class,Course"), QStringLiteral("M21,A")});
+  harness.SetLines(QStringLiteral("COURSE"),
+                   {QStringLiteral("Course,Controls,S,1,F"), QStringLiteral("A,1,,31,F")});
+  harness.SetLines(QStringLiteral("CLASS"),
+                   {QStringLiteral("Class,Course"), QStringLiteral("M21,A")});
   harness.SetLines(QStringLiteral("STARTLIST"), c.startList);
   harness.main.LoadInitData();
 
@@ -193,31 +213,31 @@ TEST_P(HostileTableTest, IsReportedAndLeavesNoHalfFiledRunner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, HostileTableTest,
-    ::testing::Values(
-        HostileTable{"CategoryColumnOfAHugeNumber",
-                     {"Start Number,Class,Category 200000000", "1,M21,Vet"},
-                     "RES_CLIENT_FIELD_NUMBER_TOO_LARGE",
-                     1},
-        HostileTable{"MemberColumnOfAHugeNumber",
-                     {"Start Number,Class,Member 200000000", "1,M21,Ann"},
-                     "RES_CLIENT_FIELD_NUMBER_TOO_LARGE",
-                     1},
-        HostileTable{"SixthCardNumber",
-                     {"Start Number,Class,Card Number 6", "1,M21,123"},
-                     "RES_CLIENT_FIELD_NUMBER_TOO_LARGE",
-                     1},
-        HostileTable{"FourthCompetitorId",
-                     {"Start Number,Class,Competitor Id 4", "1,M21,X"},
-                     "RES_CLIENT_FIELD_NUMBER_TOO_LARGE",
-                     1},
-        HostileTable{"CategoryNamedTwiceInOtherCase",
-                     {"Start Number,Class,Category 1,Category 2", "1,M21,Vet,vet", "2,M21,vet,W35"},
-                     nullptr,
-                     2},
-        HostileTable{"StartNumberUsedTwice",
-                     {"Start Number,Class,Category 1", "1,M21,Vet", "1,M21,W35"},
-                     "RES_CLIENT_DUPLICATE_START_NUMBER",
-                     1}),
+    ::testing::Values(HostileTable{"CategoryColumnOfAHugeNumber",
+                                   {"Start Number,Class,Category 200000000", "1,M21,Vet"},
+                                   "RES_CLIENT_FIELD_NUMBER_TOO_LARGE",
+                                   1},
+                      HostileTable{"MemberColumnOfAHugeNumber",
+                                   {"Start Number,Class,Member 200000000", "1,M21,Ann"},
+                                   "RES_CLIENT_FIELD_NUMBER_TOO_LARGE",
+                                   1},
+                      HostileTable{"SixthCardNumber",
+                                   {"Start Number,Class,Card Number 6", "1,M21,123"},
+                                   "RES_CLIENT_FIELD_NUMBER_TOO_LARGE",
+                                   1},
+                      HostileTable{"FourthCompetitorId",
+                                   {"Start Number,Class,Competitor Id 4", "1,M21,X"},
+                                   "RES_CLIENT_FIELD_NUMBER_TOO_LARGE",
+                                   1},
+                      HostileTable{"CategoryNamedTwiceInOtherCase",
+                                   {"Start Number,Class,Category 1,Category 2", "1,M21,Vet,vet",
+                                    "2,M21,vet,W35"},
+                                   nullptr,
+                                   2},
+                      HostileTable{"StartNumberUsedTwice",
+                                   {"Start Number,Class,Category 1", "1,M21,Vet", "1,M21,W35"},
+                                   "RES_CLIENT_DUPLICATE_START_NUMBER",
+                                   1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
