@@ -116,19 +116,26 @@ TEST_P(HostileRecordTest, NeitherCrashesNorPoisonsTheEvent) {
 // Runner 1 finished, so that it stands in result lists too.
 const char* const kFinished = "GOT_PRIMARY_TIME,RUNNER_1,OK,0:35:00,0,10:35:00,0";
 
+// Legs that start at the finish of the leg before: no start time of their
+// own, a running time and no finish, so every check of a leg moves the
+// finish and with it the next leg's start.
+#define RELAY_LEG(n)                                    \
+  "RUNNER_START_LIST_START_TIME_EDIT,RUNNER_" #n ",10", \
+      "GOT_PRIMARY_TIME,RUNNER_" #n ",OK,0:30:00,0,-1,0"
+
 INSTANTIATE_TEST_SUITE_P(
     Records, HostileRecordTest,
     ::testing::Values(
         HostileRecord{"ChangeOverToItself",
-                      {},
+                      {RELAY_LEG(1)},
                       "RUNNER_CHANGE_OVER_EDIT,RUNNER_1,RUNNER_1",
                       Outcome::Warning},
         HostileRecord{"ChangeOverBackAndForth",
-                      {kFinished, "RUNNER_CHANGE_OVER_EDIT,RUNNER_1,RUNNER_2"},
+                      {RELAY_LEG(1), RELAY_LEG(2), "RUNNER_CHANGE_OVER_EDIT,RUNNER_1,RUNNER_2"},
                       "RUNNER_CHANGE_OVER_EDIT,RUNNER_2,RUNNER_1",
                       Outcome::Warning},
         HostileRecord{"ChangeOverLoopOfThree",
-                      {"RUNNER_CHANGE_OVER_EDIT,RUNNER_1,RUNNER_2",
+                      {RELAY_LEG(2), RELAY_LEG(3), "RUNNER_CHANGE_OVER_EDIT,RUNNER_1,RUNNER_2",
                        "RUNNER_CHANGE_OVER_EDIT,RUNNER_2,RUNNER_3"},
                       "RUNNER_CHANGE_OVER_EDIT,RUNNER_3,RUNNER_1",
                       Outcome::Warning},
@@ -178,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "CLASS_COURSE_EDIT,CLASS_M21,COURSE_B",
                       Outcome::Applied}),
     [](const auto& info) { return std::string(info.param.name); });
+#undef RELAY_LEG
 
 // Start lists whose header or lines would have a node allocate without bound
 // or leave a runner half-filed are read with the fault reported.
