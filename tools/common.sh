@@ -2,12 +2,12 @@
 set -euo pipefail
 ORVIK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-orvik_install_packages() {
-  local missing=()
+orvik_install_packages() { # [package list, default tools/packages.txt]
+  local list="${1:-$ORVIK_ROOT/tools/packages.txt}" missing=()
   while read -r pkg; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-  done < "$ORVIK_ROOT/tools/packages.txt"
+  done < "$list"
   if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     local sudo=""

@@ -1,5 +1,7 @@
 #include "client/data/MainChangesReplay.h"
 
+#include <cmath>
+
 #include "client/data/MainChangesReplayRecord.h"
 #include "client/data/WarningDataLink.h"
 #include "client/data/basTableFile.h"
@@ -46,8 +48,35 @@ QString ReplayRecord::FreeText(int item) const {
   return Common::basCommonFunction::UnescapeComma(Text(item));
 }
 
+namespace {
+// Every time field, its no-time value of 10 days included, lies within this
+// many days of zero.
+constexpr double kTimeRangeDays = 10.0;
+constexpr int32_t kLastMilliSec = 999;
+}  // namespace
+
 double ReplayRecord::Time(int item, double defaultValue) const {
-  return Common::CbasGeneral::TextToTime(Text(item), true, true, defaultValue);
+  return InTimeRange(Common::CbasGeneral::TextToTime(Text(item), true, true, defaultValue), item);
+}
+
+double ReplayRecord::InTimeRange(double time, int item) const {
+  // Written so that a value that is no number fails too.
+  if (!(std::fabs(time) <= kTimeRangeDays))
+    Refuse(QStringLiteral("RES_REPLAY_VALUE_OUT_OF_RANGE"), item);
+  return time;
+}
+
+int32_t ReplayRecord::MilliSec(int item) const {
+  const int32_t milliSec = Number(item);
+  if (milliSec < 0 || milliSec > kLastMilliSec)
+    Refuse(QStringLiteral("RES_REPLAY_VALUE_OUT_OF_RANGE"), item);
+  return milliSec;
+}
+
+void ReplayRecord::Refuse(const QString& resourceKey, int item) const {
+  throw Platform::RuntimeError(
+      Platform::ErrorCode::Overflow,
+      Common::basCommonFunction::GetResourceText(resourceKey) + QLatin1Char(' ') + Text(item));
 }
 
 int32_t ReplayRecord::WholeNumber(const QString& text) {
@@ -107,13 +136,16 @@ std::shared_ptr<clsRunnerData> ReplayRecord::SharedRunner(const QString& runnerI
 }
 
 void ReplayRecord::WarnUnknown(const QString& objectId) const {
+  Warn(QStringLiteral("RES_CLIENT_WARNING_UNKNOWN_OBJECT_ID"), objectId);
+}
+
+void ReplayRecord::Warn(const QString& resourceKey, const QString& subject) const {
   // The warning's identity comes from the record's date and key, so the
   // same record replayed twice leaves one warning.
   WarningItemValues warning;
   warning.ConfirmedFlag = false;
-  warning.Expression = Common::basCommonFunction::GetResourceText(
-                           QStringLiteral("RES_CLIENT_WARNING_UNKNOWN_OBJECT_ID")) +
-                       QLatin1Char(' ') + objectId;
+  warning.Expression =
+      Common::basCommonFunction::GetResourceText(resourceKey) + QLatin1Char(' ') + subject;
   warning.SourceDate = Common::CbasGeneral::TextToDate(Text(0), 0.0);
   warning.SourceId = Text(1);
   warning.WarningType = 0;
@@ -149,12 +181,15 @@ OrvikRunnerSex SexOf(const QString& letter) {
   return OrvikRunnerSex::None;
 }
 
-RefileOnFailure::RefileOnFailure(clsRunnerData& runner)
-    : runner_(runner), exceptionsAtStart_(std::uncaught_exceptions()) {}
+RefileOnFailure::RefileOnFailure(clsRunnerData& runner, std::function<void()> restore)
+    : runner_(runner),
+      restore_(std::move(restore)),
+      exceptionsAtStart_(std::uncaught_exceptions()) {}
 
 RefileOnFailure::~RefileOnFailure() {
   if (std::uncaught_exceptions() <= exceptionsAtStart_) return;
   try {
+    if (restore_) restore_();
     runner_.CheckStatus(false);
   } catch (...) {
     // The first failure is the one the journal reports.

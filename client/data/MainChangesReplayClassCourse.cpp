@@ -24,19 +24,44 @@ constexpr double kOneSecond = 1.0 / 86400.0;
           QLatin1Char(' ') + courseId);
 }
 
+void FileAll(const QList<clsRunnerData*>& runners, bool remove) {
+  for (clsRunnerData* runner : runners) runner->CheckStatus(remove);
+}
+
+// After a failure: every runner that can be filed is, whatever another does.
+void FileAllQuietly(const QList<clsRunnerData*>& runners, bool remove) {
+  for (clsRunnerData* runner : runners) {
+    try {
+      runner->CheckStatus(remove);
+    } catch (...) {
+      // The first failure is the one the journal reports.
+    }
+  }
+}
+
 void ClassCourseEdit(const ReplayRecord& record) {
   clsClassData* classData = record.Class();
   if (!classData) return;
   const auto course = record.SharedCourse(record.Text(5));
+  const auto oldCourse = record.SharedCourse(
+      classData->CourseData() ? classData->CourseData()->ObjectId() : QString());
   // Each status check takes its runner out of the class's table: walk a copy.
   QList<clsRunnerData*> runners;
   for (clsRunnerData* runner : classData->RunnerTable()) runners << runner;
-  for (clsRunnerData* runner : runners) {
-    record.Check(*runner);
-    runner->CheckStatus(true);
+  for (clsRunnerData* runner : runners) record.Check(*runner);
+  // A runner that cannot be filed under the new course puts the class and
+  // all its runners back as they were; taking out a runner already out
+  // changes nothing.
+  try {
+    FileAll(runners, true);
+    classData->setCourseData(course);
+    FileAll(runners, false);
+  } catch (...) {
+    FileAllQuietly(runners, true);
+    classData->setCourseData(oldCourse);
+    FileAllQuietly(runners, false);
+    throw;
   }
-  classData->setCourseData(course);
-  for (clsRunnerData* runner : runners) runner->CheckStatus(false);
   record.Done();
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "client/data/MainChangesReplay.h"
@@ -38,8 +39,14 @@ struct ReplayRecord {
   QString Text(int item) const;
   // Free texts carry their commas as the comma escape token.
   QString FreeText(int item) const;
-  // A time, or plain number of days; Default when the text is no time.
+  // A time, or plain number of days; Default when the text is no time. A
+  // time beyond the range every time field holds (the no-time values
+  // included) is a runtime error.
   double Time(int item, double defaultValue = 0.0) const;
+  // The time of the item when it lies in that range; a runtime error otherwise.
+  double InTimeRange(double time, int item) const;
+  // A millisecond item: a whole number 0 to 999, else a runtime error.
+  int32_t MilliSec(int item) const;
   // The leading number rounded to a 32-bit whole number (0 when there is
   // none); a runtime error when it does not fit.
   int32_t Number(int item) const { return WholeNumber(Text(item)); }
@@ -59,6 +66,10 @@ struct ReplayRecord {
   std::shared_ptr<clsCourseData> SharedCourse(const QString& courseId) const;
   std::shared_ptr<clsRunnerData> SharedRunner(const QString& runnerId) const;
   void WarnUnknown(const QString& objectId) const;
+  // A warning of the resource text and the subject, one for the record.
+  void Warn(const QString& resourceKey, const QString& subject) const;
+  // Ends the record with the resource text and the item's text.
+  [[noreturn]] void Refuse(const QString& resourceKey, int item) const;
 
   // Outside the initial replay only: a data event, and the runner's state
   // before the batch for the refresh check.
@@ -72,16 +83,19 @@ struct ReplayRecord {
 };
 
 // Files a runner again when a change between taking it out of its tables and
-// filing it again fails, so a failed record never loses the runner.
+// filing it again fails, so a failed record never loses the runner. Restore,
+// when given, first puts back what the change had changed, so the runner is
+// filed as it was before the record.
 class RefileOnFailure {
  public:
-  explicit RefileOnFailure(clsRunnerData& runner);
+  explicit RefileOnFailure(clsRunnerData& runner, std::function<void()> restore = {});
   ~RefileOnFailure();
   RefileOnFailure(const RefileOnFailure&) = delete;
   RefileOnFailure& operator=(const RefileOnFailure&) = delete;
 
  private:
   clsRunnerData& runner_;
+  std::function<void()> restore_;
   int exceptionsAtStart_;
 };
 

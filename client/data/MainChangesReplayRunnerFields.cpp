@@ -64,7 +64,7 @@ std::function<void(clsRunnerData&)> CardNumber(const ReplayRecord& record) {
 std::function<void(clsRunnerData&)> StartListStartTime(const ReplayRecord& record) {
   const double time = record.Time(5);
   const bool hasMilliSec = record.Bound() > 5;
-  const int32_t milliSec = hasMilliSec ? record.Number(6) : 0;
+  const int32_t milliSec = hasMilliSec ? record.MilliSec(6) : 0;
   return [=](clsRunnerData& runner) {
     runner.setStartListStartTime(time);
     if (hasMilliSec) runner.setStartListStartMilliSec(milliSec);

@@ -25,8 +25,8 @@ struct TimingFields {
   int32_t FinishMilliSec;
 
   static TimingFields Read(const ReplayRecord& record, int first) {
-    return {record.Text(first), record.Time(first + 1), record.Number(first + 2),
-            record.Time(first + 3), record.Number(first + 4)};
+    return {record.Text(first), record.Time(first + 1), record.MilliSec(first + 2),
+            record.Time(first + 3), record.MilliSec(first + 4)};
   }
   void Apply(clsRunnerData& runner,
              void (clsRunnerData::*setter)(const QString&, double, int, double, int)) const {
@@ -54,7 +54,7 @@ void CompulsoryResultEdit(const ReplayRecord& record) {
   if (!runner) return;
   const TimingFields result = TimingFields::Read(record, 5);
   const double penalty = record.Time(10);
-  const int32_t penaltyMilliSec = record.Number(11);
+  const int32_t penaltyMilliSec = record.MilliSec(11);
   record.Event(odetGotCompulsoryResult, runner->ObjectId());
   record.Check(*runner);
   result.Apply(*runner, &clsRunnerData::SetCompulsoryTime);
@@ -98,7 +98,7 @@ void GotStartGateTime(const ReplayRecord& record) {
   clsRunnerData* runner = record.Runner();
   if (!runner) return;
   const double time = record.Time(5);
-  const int32_t milliSec = record.Number(6);
+  const int32_t milliSec = record.MilliSec(6);
   record.Check(*runner);
   runner->SetStartGateStartTime(time, milliSec);
   runner->setStartGateTimeIsPunchTime(record.Bound() >= 7 &&
@@ -130,8 +130,10 @@ void RunnerIntermediate(const ReplayRecord& record) {
     record.WarnUnknown(record.Text(5));
     return;
   }
-  const double time = Common::CbasGeneral::TextToTime(
-      Common::CbasGeneral::FormatTimeText(record.Text(6), true), false, false, 0.0);
+  const double time = record.InTimeRange(
+      Common::CbasGeneral::TextToTime(Common::CbasGeneral::FormatTimeText(record.Text(6), true),
+                                      false, false, 0.0),
+      6);
   const int pointIndex = point->PointIndex();
   if (time != runner->IntermediateTime(pointIndex)) {
     record.Event(odetGotIntermediate, runner->ObjectId(), point->ObjectId());
@@ -216,14 +218,14 @@ void RunnerTimeEdit(const ReplayRecord& record) {
   if (!runner) return;
   const double startListTime = record.Time(5);
   const double gateTime = record.Time(6);
-  const int32_t gateMilliSec = record.Number(7);
+  const int32_t gateMilliSec = record.MilliSec(7);
   const TimingFields primary = TimingFields::Read(record, 8);
   const TimingFields secondary = TimingFields::Read(record, 13);
   const TimingFields compulsory = TimingFields::Read(record, 18);
   const double penalty = record.Time(23);
-  const int32_t penaltyMilliSec = record.Number(24);
+  const int32_t penaltyMilliSec = record.MilliSec(24);
   const bool hasStartListMilliSec = record.Bound() > 24;
-  const int32_t startListMilliSec = hasStartListMilliSec ? record.Number(25) : 0;
+  const int32_t startListMilliSec = hasStartListMilliSec ? record.MilliSec(25) : 0;
 
   record.Check(*runner);
   runner->setStartListStartTime(startListTime);

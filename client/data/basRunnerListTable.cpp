@@ -19,6 +19,7 @@ using basTableFile::Cell;
 using basTableFile::WholeNumber;
 
 constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
+constexpr int kCompetitorIdCount = 3;
 const QString kStartTimePattern = QStringLiteral("h\\:nn\\:ss");
 
 struct LineContext {
@@ -98,6 +99,34 @@ std::shared_ptr<clsCategoryData> CategoryNamed(const QString& name, MainTables& 
   tables.ApplyRanking(category->ResultList());
   tables.CategoryDataTable.Add(category, category->ObjectId());
   return category;
+}
+
+// The highest number a numbered column may carry: the runner's card and id
+// slots, and for group members and categories the columns a table can hold
+// (each column names one).
+int NumberLimit(int fieldType) {
+  switch (fieldType) {
+    case ftrnCardNumber:
+      return clsRunnerData::kCardNumberCount;
+    case ftrnCompetitorId:
+      return kCompetitorIdCount;
+    case ftrnGroupMember:
+    case ftrnCategoryName:
+      return basTableFile::kColumnLimit;
+    default:
+      return std::numeric_limits<int>::max();
+  }
+}
+
+// A numbered column beyond its limit is reported and read no further: its
+// values would go to a slot the runner does not have.
+void RefuseColumnsBeyondLimit(QList<basTableHeader::Column>& columns, MainTables& tables,
+                              const QString& fileName) {
+  for (basTableHeader::Column& column : columns) {
+    if (column.Index <= NumberLimit(column.FieldType)) continue;
+    tables.AddError(QStringLiteral("RES_CLIENT_FIELD_NUMBER_TOO_LARGE"), column.Name, fileName, -1);
+    column.FieldType = ftrnNone;
+  }
 }
 
 void ApplyField(clsRunnerData& runner, const basTableHeader::Column& column, const QString& value,
@@ -318,7 +347,7 @@ QList<WriteColumn> UsedColumns(const QList<const clsRunnerData*>& runners,
         for (int k = 1; k <= clsRunnerData::kCardNumberCount; ++k) addIfUsed(type, k);
         break;
       case ftrnCompetitorId:
-        for (int k = 1; k <= 3; ++k) addIfUsed(type, k);
+        for (int k = 1; k <= kCompetitorIdCount; ++k) addIfUsed(type, k);
         break;
       case ftrnGroupMember:
         for (int k = 1; k <= members; ++k) addIfUsed(type, k);
@@ -352,7 +381,7 @@ void LoadRunnerList(const QStringList& fileLines, RunnerList list, MainTables& t
   const QString fileName = FileName(list);
   const clsFieldParser parser;
   // The start list registers the option names; the open list shares them.
-  const auto table = basTableHeader::ReadTable(
+  auto table = basTableHeader::ReadTable(
       fileLines, basTableFile::kColumnLimit,
       [&](QString& text) { return static_cast<int>(parser.RunnerListDataFieldType(text)); },
       tables.RunnerDataOptionFieldTable,
@@ -361,6 +390,7 @@ void LoadRunnerList(const QStringList& fileLines, RunnerList list, MainTables& t
   if (!table) return;
   (list == RunnerList::StartList ? tables.StartListFieldString : tables.OpenListFieldString) =
       basTableFile::JoinLine(table->HeaderCells, QLatin1Char('\t'));
+  RefuseColumnsBeyondLimit(table->Columns, tables, fileName);
   const QList<basTableHeader::Column>& columns = table->Columns;
   for (const basTableHeader::Column& column : columns)
     if (column.FieldType == ftrnCardNumber && column.Index >= 2) tables.UseMultiCardFlag = true;
@@ -380,9 +410,13 @@ void LoadRunnerList(const QStringList& fileLines, RunnerList list, MainTables& t
       runner->SetCompulsoryTime(QStringLiteral("DNS"), kNoRecordTime, 0, kNoRecordTime, 0);
     }
     runner->InitIntermediateTimes(tables.IntermediatePointTable.Count());
-    if (!sink.EnterRunner(runner)) {
-      context.Report("RES_CLIENT_DUPLICATE_START_NUMBER",
-                     runner->StartNumberToString(QStringLiteral("(000)")));
+    const QString startNumber = runner->StartNumberToString(QStringLiteral("(000)"));
+    try {
+      if (!sink.EnterRunner(runner))
+        context.Report("RES_CLIENT_DUPLICATE_START_NUMBER", startNumber);
+    } catch (const std::exception& failure) {
+      context.Report("RES_CLIENT_RUNNER_NOT_ENTERED",
+                     startNumber + QStringLiteral(": ") + QString::fromUtf8(failure.what()));
     }
   }
 }

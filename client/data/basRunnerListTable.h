@@ -28,7 +28,8 @@ class RunnerEntrySink {
  public:
   virtual ~RunnerEntrySink() = default;
   virtual MainDataLink* RunnerOwner() = 0;
-  // False, with the runner entered nowhere, when its identity is taken.
+  // False, with the runner entered nowhere, when its identity is taken; any
+  // other failure throws, with the runner entered nowhere too.
   virtual bool EnterRunner(const std::shared_ptr<clsRunnerData>& runner) = 0;
 };
 

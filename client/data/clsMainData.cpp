@@ -264,13 +264,14 @@ void clsMainData::Trace(const QString& text) const {
 }
 
 bool clsMainData::EnterRunner(const std::shared_ptr<clsRunnerData>& runner) {
+  // Asked first: a duplicate key from any other table is another fault.
+  if (runners_->HasKey(runner->ObjectId())) return false;
   records_.insert(runner.get(), runner);
   try {
     runner->CheckStatus(false);
-  } catch (const Platform::RuntimeError& error) {
-    if (error.code() != Platform::ErrorCode::DuplicateKey) throw;
+  } catch (...) {
     records_.remove(runner.get());
-    return false;
+    throw;
   }
   return true;
 }

@@ -165,7 +165,8 @@ class clsMainData : public QObject,
   // tables, the events a record stands for, and the pending refresh.
   MainTables& Tables() { return *tables_; }
   // Enters the runner through its status check; false, with the runner
-  // filed nowhere, when its identity is taken.
+  // filed nowhere, when its identity is taken. Any other failure of the
+  // check leaves the runner filed nowhere and goes to the caller.
   bool EnterRunner(const std::shared_ptr<clsRunnerData>& runner) override;
   MainDataLink* RunnerOwner() override { return this; }
   void AddDataEvent(const std::shared_ptr<clsDataEventItem>& item) { dataEvents_.append(item); }

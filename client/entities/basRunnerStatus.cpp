@@ -18,14 +18,20 @@ bool TimeIsSet(double time) {
   return time != kNoRecordTime;
 }
 
-// Working state of one computation.
+// Working state of one computation. Milliseconds are summed in 64 bits: the
+// sources' milliseconds and the penalty's come from stored data, and their
+// sums and differences are brought back into 0..999 only at the end.
 struct Timing {
   double start = kNoTime;
-  int startMs = 0;
+  int64_t startMs = 0;
   double finish = kNoRecordTime;
-  int finishMs = 0;
+  int64_t finishMs = 0;
   double record = kNoRecordTime;
-  int recordMs = 0;
+  int64_t recordMs = 0;
+  double startBeforePenalty = kNoTime;
+  int64_t startMsBeforePenalty = 0;
+  double finishBeforePenalty = kNoRecordTime;
+  int64_t finishMsBeforePenalty = 0;
   double latePossibility = 0.0;
   bool recordFromFinish = false;
   bool compulsoryUsed = false;
@@ -37,12 +43,12 @@ struct Timing {
     recordMs = source.RecordMilliSec;
     if (StartIsSet(start)) {
       finish = start + source.RecordTime;
-      finishMs = startMs + source.RecordMilliSec;
+      finishMs = startMs + int64_t{source.RecordMilliSec};
     } else if (TimeIsSet(source.FinishTime)) {
       finish = source.FinishTime;
       finishMs = source.FinishMilliSec;
       start = source.FinishTime - source.RecordTime;
-      startMs = source.FinishMilliSec - source.RecordMilliSec;
+      startMs = int64_t{source.FinishMilliSec} - source.RecordMilliSec;
     } else {
       finish = kNoRecordTime;
       finishMs = 0;
@@ -59,7 +65,7 @@ struct Timing {
       for (const RunnerTimingSource* fallback : startFallbacks) {
         if (!TimeIsSet(fallback->RecordTime)) continue;
         start = finish - fallback->RecordTime;
-        startMs = finishMs - fallback->RecordMilliSec;
+        startMs = finishMs - int64_t{fallback->RecordMilliSec};
         break;
       }
     }
@@ -136,8 +142,7 @@ void TakeRecordAndFinish(const clsRunnerData& runner, Timing& timing) {
   }
 }
 
-void ApplyExclusionAndPenalty(const clsRunnerData& runner, Timing& timing,
-                              RunnerComputedValues& values) {
+void ApplyExclusionAndPenalty(const clsRunnerData& runner, Timing& timing) {
   if (TimeIsSet(timing.record)) {
     if (runner.PrimaryExclusionTime() != 0.0) {
       timing.record -= runner.PrimaryExclusionTime();
@@ -145,10 +150,10 @@ void ApplyExclusionAndPenalty(const clsRunnerData& runner, Timing& timing,
       timing.record -= runner.SecondaryExclusionTime();
     }
   }
-  values.StartTimeBeforePenalty = timing.start;
-  values.StartMilliSecBeforePenalty = timing.startMs;
-  values.FinishTimeBeforePenalty = timing.finish;
-  values.FinishMilliSecBeforePenalty = timing.finishMs;
+  timing.startBeforePenalty = timing.start;
+  timing.startMsBeforePenalty = timing.startMs;
+  timing.finishBeforePenalty = timing.finish;
+  timing.finishMsBeforePenalty = timing.finishMs;
 
   if (runner.PenaltyTime() == 0.0) return;
   if (TimeIsSet(timing.record)) {
@@ -169,7 +174,7 @@ void ApplyExclusionAndPenalty(const clsRunnerData& runner, Timing& timing,
 
 // A limit given as a date value is passed only when the time lies beyond it,
 // or equals it with milliseconds left over.
-bool Beyond(double limit, double time, int milliSec) {
+bool Beyond(double limit, double time, int64_t milliSec) {
   return limit < time || (limit == time && milliSec > 0);
 }
 
@@ -248,11 +253,17 @@ void SetLateStart(const clsRunnerData& runner, const RunnerStatusSettings& setti
 
 }  // namespace
 
-void NormaliseMilliSec(double& time, int& milliSec) {
-  const int carriedSeconds = milliSec >= 0 ? milliSec / 1000 : -((-milliSec + 999) / 1000);
+void NormaliseMilliSec(double& time, int64_t& milliSec) {
+  const int64_t carriedSeconds = milliSec >= 0 ? milliSec / 1000 : -((999 - milliSec) / 1000);
   if (carriedSeconds == 0) return;
-  time += carriedSeconds * kOneSecond;
+  time += static_cast<double>(carriedSeconds) * kOneSecond;
   milliSec -= carriedSeconds * 1000;
+}
+
+void NormaliseMilliSec(double& time, int& milliSec) {
+  int64_t wide = milliSec;
+  NormaliseMilliSec(time, wide);
+  milliSec = static_cast<int>(wide);
 }
 
 RunnerComputedValues ComputeValues(const clsRunnerData& runner,
@@ -272,19 +283,24 @@ RunnerComputedValues ComputeValues(const clsRunnerData& runner,
   values.PenacheckInfo = values.BasicResult;
 
   TakeRecordAndFinish(runner, timing);
-  ApplyExclusionAndPenalty(runner, timing, values);
+  ApplyExclusionAndPenalty(runner, timing);
 
   NormaliseMilliSec(timing.start, timing.startMs);
   NormaliseMilliSec(timing.finish, timing.finishMs);
   NormaliseMilliSec(timing.record, timing.recordMs);
-  NormaliseMilliSec(values.StartTimeBeforePenalty, values.StartMilliSecBeforePenalty);
-  NormaliseMilliSec(values.FinishTimeBeforePenalty, values.FinishMilliSecBeforePenalty);
+  NormaliseMilliSec(timing.startBeforePenalty, timing.startMsBeforePenalty);
+  NormaliseMilliSec(timing.finishBeforePenalty, timing.finishMsBeforePenalty);
+  // Normalised, every millisecond value lies in 0..999.
   values.StartTime = timing.start;
-  values.StartMilliSec = timing.startMs;
+  values.StartMilliSec = static_cast<int>(timing.startMs);
   values.FinishTime = timing.finish;
-  values.FinishMilliSec = timing.finishMs;
+  values.FinishMilliSec = static_cast<int>(timing.finishMs);
   values.RecordTime = timing.record;
-  values.RecordMilliSec = timing.recordMs;
+  values.RecordMilliSec = static_cast<int>(timing.recordMs);
+  values.StartTimeBeforePenalty = timing.startBeforePenalty;
+  values.StartMilliSecBeforePenalty = static_cast<int>(timing.startMsBeforePenalty);
+  values.FinishTimeBeforePenalty = timing.finishBeforePenalty;
+  values.FinishMilliSecBeforePenalty = static_cast<int>(timing.finishMsBeforePenalty);
 
   values.GrossRecordTime = kNoRecordTime;
   if (TimeIsSet(timing.finish)) {

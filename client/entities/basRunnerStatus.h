@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "client/entities/clsRunnerData.h"
 
 namespace OrvikClient2::basRunnerStatus {
@@ -15,8 +17,10 @@ struct RunnerStatusSettings {
 
 // Brings milliseconds into 0..999 by moving whole seconds into the time. A sum
 // of three millisecond fields reaches 2,997, so a single carry step is not
-// enough; the carry is a floor division.
+// enough; the carry is a floor division. The 64-bit form takes sums of
+// milliseconds from stored data, which may pass the 32-bit range.
 void NormaliseMilliSec(double& time, int& milliSec);
+void NormaliseMilliSec(double& time, int64_t& milliSec);
 
 // What the check needs of the runner beyond its record: the count of its
 // suspicious messages, whether an operator confirmed its late start, and

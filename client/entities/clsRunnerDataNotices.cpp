@@ -104,7 +104,8 @@ QString clsRunnerData::NewResultExpression(const QString& newResult, double newR
   const bool hasStart = StartTime() != kNoTime;
   bool hasRecord = false;
   double record = 0.0;
-  int recordMilliSec = 0;
+  // Summed in 64 bits: the milliseconds come from stored data.
+  int64_t recordMilliSec = 0;
   bool finishKnown = false;
   auto fromRecord = [&](double time, int milliSec, double finish) {
     hasRecord = true;
@@ -117,7 +118,7 @@ QString clsRunnerData::NewResultExpression(const QString& newResult, double newR
     if (!hasStart) return;
     hasRecord = true;
     record = finish - StartTime();
-    recordMilliSec = milliSec - StartMilliSec();
+    recordMilliSec = int64_t{milliSec} - StartMilliSec();
   };
   if (newRecordTime != kNoRecordTime) {
     fromRecord(newRecordTime, newRecordMilliSec, newFinishTime);
@@ -146,9 +147,10 @@ QString clsRunnerData::NewResultExpression(const QString& newResult, double newR
     basRunnerStatus::NormaliseMilliSec(record, recordMilliSec);
     if (record > 0) {
       const int order = EventMilliSecOrder(-1);
-      return order >= 0 && order <= 2 ? TimeText(record, recordMilliSec, kNoRecordTime,
-                                                 Common::CbasGeneral::kTimePatternH, order)
-                                      : result;
+      return order >= 0 && order <= 2
+                 ? TimeText(record, static_cast<int>(recordMilliSec), kNoRecordTime,
+                            Common::CbasGeneral::kTimePatternH, order)
+                 : result;
     }
   }
   if (finishKnown || ok) return QStringLiteral("?");

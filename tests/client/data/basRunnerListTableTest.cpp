@@ -4,6 +4,7 @@
 #include "client/data/basClassTable.h"
 #include "client/data/basCourseTable.h"
 #include "client/data/basRunnerListTable.h"
+#include "platform/RuntimeError.h"
 
 namespace {
 
@@ -79,6 +80,25 @@ TEST_F(basRunnerListTableTest, ErrorsKeepOrDropTheRunner) {
   // A category named once by a dropped line is still created; W35 is shared.
   ASSERT_EQ(owner.tables.CategoryDataTable.Count(), 2);
   EXPECT_EQ(owner.Runner(1)->CategoryData(1), owner.Runner(6)->CategoryData(1));
+}
+
+// An entry that fails for another cause than a taken start number is
+// reported with that cause, and the lines after it still load.
+TEST_F(basRunnerListTableTest, FailedEntryReportsItsOwnCause) {
+  struct FailingOwner : TableTestOwner {
+    bool EnterRunner(const std::shared_ptr<clsRunnerData>& runner) override {
+      if (runner->StartNumber() == 2)
+        throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
+                                     QStringLiteral("broken index"));
+      return TableTestOwner::EnterRunner(runner);
+    }
+  } failing;
+  Prepare(failing);
+  basRunnerListTable::LoadRunnerList({"Start Number,Class", "1,M21", "2,M21", "3,M21"},
+                                     RunnerList::StartList, failing.tables, failing);
+  EXPECT_EQ(failing.ErrorKeys(), QStringList({"RES_CLIENT_RUNNER_NOT_ENTERED@2"}));
+  EXPECT_EQ(failing.tables.Errors[0].Value, QStringLiteral("(002): broken index"));
+  EXPECT_EQ(failing.runners.Count(), 2);
 }
 
 TEST_F(basRunnerListTableTest, OpenListEntersNotStarted) {

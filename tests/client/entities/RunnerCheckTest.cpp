@@ -446,6 +446,64 @@ TEST_F(RunnerCheckTest, TakenStartNumberLeavesTheSecondRunnerInNoTable) {
   EXPECT_EQ(event->runnerTable.Item(1), runner.get());
 }
 
+// A step that fails half way through the filing takes back the steps before
+// it: the runner stands in the tables, lists and counts it stood in before.
+TEST_F(RunnerCheckTest, FailedFilingStepLeavesTheRunnerAsItWas) {
+  ListStart(*runner);
+  runner->CheckStatus();
+  // A stray entry of the runner in the category's results makes the last
+  // step of its finish fail.
+  category->ResultList().AddRunner(*runner, 1);
+  const QStringList where = Where(*runner);
+  const QList<int> counts = Counts();
+  PrimaryRecord(*runner, At(0, 40), 0);
+  EXPECT_THROW(runner->CheckStatus(), Platform::RuntimeError);
+  EXPECT_EQ(Where(*runner), where);
+  EXPECT_EQ(Counts(), counts);
+  EXPECT_EQ(runner->Status(), S::orsNotFinish);
+
+  category->ResultList().RemoveRunner(*runner);
+  runner->CheckStatus();
+  EXPECT_EQ(runner->Status(), S::orsFinish);
+  EXPECT_TRUE(Where(*runner).contains(QStringLiteral("categoryResult")));
+}
+
+// Names compare without regard to case, so two slots may hold one category:
+// the runner is filed in it once.
+TEST_F(RunnerCheckTest, CategoryHeldTwiceIsFiledOnce) {
+  auto twice = event->NewRunner(9, classData, {category, category});
+  PrimaryRecord(*twice, At(0, 40), 0);
+  twice->CheckStatus();
+  EXPECT_EQ(category->EntryCount(), 1);
+  EXPECT_EQ(category->ResultList().Count(), 1);
+  twice->CheckStatus(true);
+  EXPECT_EQ(category->EntryCount(), 0);
+  EXPECT_EQ(category->ResultList().Count(), 0);
+}
+
+// Change-over links that form a loop (never written by the replay, which
+// refuses them) still cannot make the walk along the legs endless.
+TEST_F(RunnerCheckTest, ChangeOverLoopEndsTheWalk) {
+  auto second = event->NewRunner(8, classData);
+  for (const auto& [from, to] : {std::pair{runner, second}, std::pair{second, runner}}) {
+    from->setAfterRunnerData(to);
+    to->setBeforeRunnerData(from);
+  }
+  PrimaryRecord(*runner, At(0, 40), 0);
+  second->SetPrimaryTime(QStringLiteral("OK"), At(0, 30), 0, kNoRecordTime, 0);
+  runner->CheckStatus();
+  EXPECT_EQ(second->StartTime(), runner->FinishTime());
+  EXPECT_EQ(second->Status(), S::orsFinish);
+
+  auto alone = event->NewRunner(9, classData);
+  alone->setAfterRunnerData(alone);
+  alone->setBeforeRunnerData(alone);
+  alone->SetPrimaryTime(QStringLiteral("OK"), At(0, 30), 0, At(11, 0), 0);
+  alone->CheckStatus();
+  alone->CheckStatus();
+  EXPECT_EQ(alone->Status(), S::orsFinish);
+}
+
 TEST_F(RunnerCheckTest, NewStartReordersTheStartAndIntermediateLists) {
   NewEvent();
   event->AddPoint(QStringLiteral("Radio"), 101);
@@ -485,17 +543,17 @@ TEST_F(RunnerCheckTest, NextLegIsCheckedWhenTheFinishChanges) {
   EXPECT_EQ(second->FinishTime(), kNoRecordTime);  // no start while leg 1 is out
 
   runner->SetPrimaryTime(QStringLiteral("OK"), At(0, 40), 600, kNoRecordTime, 0);
-  const int checks = event->statusChecks;
   runner->CheckStatus();
-  EXPECT_EQ(event->statusChecks, checks + 2);
   EXPECT_EQ(second->StartTimeToString(QStringLiteral("h\\:nn\\:ss"), 1),
             QStringLiteral("10:40:00.6"));
   EXPECT_EQ(second->FinishTimeToString(QStringLiteral("h\\:nn\\:ss"), 2),
             QStringLiteral("11:10:00.60"));
+  EXPECT_TRUE(Lists(classData->ResultList(), *second));
 
-  // Nothing moved: the next leg is left alone.
+  // Nothing moved: neither leg touches a list.
+  ClearRefreshFlags();
   runner->CheckStatus();
-  EXPECT_EQ(event->statusChecks, checks + 3);
+  EXPECT_FALSE(AnyRefreshFlag());
 }
 
 TEST_F(RunnerCheckTest, SuspiciousTableFollowsTheMessages) {
