@@ -183,20 +183,25 @@ QString clsConfigData::Value(const QString& category, const QString& item,
   return machineValue.isEmpty() ? defaultValue : machineValue;
 }
 
-void clsConfigData::setValue(const QString& category, const QString& item, const QString& value,
+bool clsConfigData::setValue(const QString& category, const QString& item, const QString& value,
                              const QString& defaultValue) {
-  if (filePath_.isEmpty()) return;
+  if (filePath_.isEmpty()) return false;
   QString text = value.isEmpty() ? defaultValue : value;
   // The line reader ends a line at a lone CR or LF as well, so those are
   // stored as line breaks too rather than cutting the value in two.
   static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+  for (const QString& segment : text.split(lineBreak))
+    if (Common::DelimiterTokens::ContainsDelimiterToken(segment,
+                                                        {Common::DelimiterTokens::kLineBreak}))
+      return false;
   text.replace(lineBreak, Common::DelimiterTokens::kLineBreak);
   const QByteArray line = Utf16Line(category + QLatin1Char('_') + item + QLatin1Char('=') + text);
   for (int attempt = 1; attempt <= kTries; ++attempt) {
     SettingsFileLock lock(filePath_, LOCK_EX);
-    if (lock.CanProceed() && AppendLine(filePath_, line)) return;
+    if (lock.CanProceed() && AppendLine(filePath_, line)) return true;
     if (attempt < kTries) WaitBeforeRetry();
   }
+  return false;
 }
 
 // Rewrites the file with only the last line of each setting. The new content

@@ -127,6 +127,32 @@ TEST_F(ConfigDataTest, LineBreaksRoundTripOnOneLine) {
           .contains(Utf16(QStringLiteral("MEMO_TEXT=first/ov2er/second/ov2er/third/ov2er/\r\n"))));
 }
 
+// A value holding the line-break token itself, or a piece of it that a
+// stored line break beside it would complete, would come back changed: it
+// is refused and the stored value stays. Other tokens may stand in a value.
+TEST_F(ConfigDataTest, AValueHoldingTheLineBreakTokenIsRefused) {
+  auto config = Bind(kClientKey);
+  ASSERT_TRUE(
+      config->setValue(QStringLiteral("MEMO"), QStringLiteral("TEXT"), QStringLiteral("kept")));
+  for (const char* value :
+       {"a/ov2er/b", "/ov2er/", "first/ov2er\nsecond", "first\r\nov2er/x", "x/ov2er", "ov2er"}) {
+    EXPECT_FALSE(config->setValue(QStringLiteral("MEMO"), QStringLiteral("TEXT"),
+                                  QString::fromLatin1(value)))
+        << value;
+    EXPECT_EQ(config->Value(QStringLiteral("MEMO"), QStringLiteral("TEXT")), QStringLiteral("kept"))
+        << value;
+  }
+  EXPECT_FALSE(config->setValue(QStringLiteral("MEMO"), QStringLiteral("TEXT"), QString(),
+                                QStringLiteral("/ov2er/")));
+  for (const char* value : {"a/ov2ld/b/ov2ld/c", "a/ov2e r/b", "a / ov2er / b"}) {
+    EXPECT_TRUE(config->setValue(QStringLiteral("MEMO"), QStringLiteral("TEXT"),
+                                 QString::fromLatin1(value)))
+        << value;
+    EXPECT_EQ(config->Value(QStringLiteral("MEMO"), QStringLiteral("TEXT")),
+              QString::fromLatin1(value));
+  }
+}
+
 TEST_F(ConfigDataTest, MachineSettingsBackTheUsersFile) {
   const QString machineFolder = home_.Path() + QStringLiteral("/etc/xdg/Orvik2/Config");
   QDir().mkpath(machineFolder);
