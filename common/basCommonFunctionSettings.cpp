@@ -10,8 +10,8 @@
 #include "common/CbasGeneralText.h"
 #include "platform/CodePage.h"
 #include "platform/NumberText.h"
-#include "platform/Rounding.h"
 #include "platform/PrivateFolder.h"
+#include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 #include "platform/SpecialFolders.h"
 

@@ -31,7 +31,8 @@ bool Ensure(const QString& path) {
   if (::mkdir(native.constData(), kOwnerOnly) != 0 && errno != EEXIST) return false;
   // Opened without following a link, so the checks and the mode change below
   // reach the very folder that was checked.
-  const Descriptor folder{::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+  const Descriptor folder{
+      ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
   if (folder.fd < 0) return false;
   struct stat info {};
   if (::fstat(folder.fd, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())

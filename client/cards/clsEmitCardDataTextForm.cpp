@@ -121,8 +121,8 @@ void clsEmitCardData::setOrvikFormat(const QString& text) {
   const QStringList headerItems = SplitItems(header);
   ReadTextHeader(headerItems, failures);
   // A text of an older generation gets the carry as it always did.
-  const bool carried = headerItems.size() > kCarriedTimesItem &&
-                       headerItems[kCarriedTimesItem] == kCarriedTimesMark;
+  const bool carried =
+      headerItems.size() > kCarriedTimesItem && headerItems[kCarriedTimesItem] == kCarriedTimesMark;
   ReadTextPunches(SplitItems(punchPart), emitDeviceType_ == kReadingUnitDeviceType && !carried,
                   failures);
   CleanBatteryShortPunches(false);

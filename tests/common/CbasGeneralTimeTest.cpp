@@ -108,9 +108,12 @@ TEST(FormatTimeTextTest, NumbersOfEightCharactersTakeTheEightCharacterRule) {
     QString pattern;
     const char* formatted;
   } cases[] = {
-      {"12345678", kTimePatternHH, "12:45:78"},  {"-1234567", kTimePatternHH, "-1:34:67"},
-      {"1234.567", kTimePatternHH, "12:4.:67"},  {"12345678", kTimePatternH, "12:45:78"},
-      {"01234567", kTimePatternH, "1:34:67"},    {"-1234567", kTimePatternH, "-1:34:67"},
+      {"12345678", kTimePatternHH, "12:45:78"},
+      {"-1234567", kTimePatternHH, "-1:34:67"},
+      {"1234.567", kTimePatternHH, "12:4.:67"},
+      {"12345678", kTimePatternH, "12:45:78"},
+      {"01234567", kTimePatternH, "1:34:67"},
+      {"-1234567", kTimePatternH, "-1:34:67"},
       {"12345678", QStringLiteral("hh\\:nn"), "12:46"},
       {"01203040", QStringLiteral("hh\\:nn\\:ss"), "01:03:40"},
   };

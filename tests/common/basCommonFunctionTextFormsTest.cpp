@@ -286,8 +286,8 @@ TEST(NameToFileNameTest, HalfWidthLowerCaseSafeNames) {
 
 // The organiser page carries the event's sign-in, so no host gets plain http.
 TEST(UrlSchemeTest, EveryHostIsReachedOverHttps) {
-  for (const char* host : {"cloud.orvik.example", "example.com", "CLOUD.ORVIK.EXAMPLE", "10.0.0.5",
-                           ""})
+  for (const char* host :
+       {"cloud.orvik.example", "example.com", "CLOUD.ORVIK.EXAMPLE", "10.0.0.5", ""})
     EXPECT_EQ(GetUrlScheme(QString::fromLatin1(host)), QStringLiteral("https")) << host;
 }
 

@@ -116,8 +116,7 @@ TEST_F(ListBoxTest, AHostFailingOnTheClickNeverReachesTheEventLoop) {
   QObject::connect(&list, &ctlListBox::Click, [] {
     throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, QStringLiteral("host"));
   });
-  EXPECT_NO_THROW(
-      ClickWidgetAt(grid->viewport(), grid->visualItemRect(grid->item(1, 0)).center()));
+  EXPECT_NO_THROW(ClickWidgetAt(grid->viewport(), grid->visualItemRect(grid->item(1, 0)).center()));
   EXPECT_EQ(list.ListIndex(), 1);
 }
 

@@ -175,7 +175,8 @@ TEST_F(ConnectDialogTest, DroppingTheListShowsEventFoldersThenTheSpecialEntries)
 }
 
 TEST_F(ConnectDialogTest, FoldersWhoseNamesDifferOnlyInLetterCaseAreBothListed) {
-  for (const char* name : {"cup", "Relay", "Cup"}) MakeEventFolder(Base() + QString::fromLatin1(name));
+  for (const char* name : {"cup", "Relay", "Cup"})
+    MakeEventFolder(Base() + QString::fromLatin1(name));
   Given given;
   given.lastFolder = Base() + QStringLiteral("cup");
   Open(given);
@@ -212,7 +213,8 @@ TEST_F(ConnectDialogTest, AFailureWhileHandlingAChoiceStaysInTheWindow) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     logged << QString::fromUtf8(file.readAll());
   }
-  EXPECT_TRUE(logged.join(QString()).contains(QStringLiteral("[Error] frmConnect.OnHostOk refused")))
+  EXPECT_TRUE(
+      logged.join(QString()).contains(QStringLiteral("[Error] frmConnect.OnHostOk refused")))
       << logged.join(QString()).toStdString();
 }
 
