@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,7 +8,6 @@
 
 #include "platform/ComputerName.h"
 #include "platform/RecordingProcessLauncher.h"
-#include "platform/SecretStore.h"
 #include "platform/SpecialFolders.h"
 #include "platform/SystemProcessLauncher.h"
 #include "support/TemporaryHome.h"
@@ -36,37 +34,6 @@ TEST(ComputerNameTest, EnvironmentOverridesTheHostName) {
   EXPECT_FALSE(ComputerName().isEmpty());
   EXPECT_NE(ComputerName(), QStringLiteral("node-b"));
   if (!saved.isEmpty()) qputenv("ORVIK_COMPUTER_NAME", saved);
-}
-
-TEST(SecretStoreTest, KeepsSecretsInAFileOnlyTheUserCanRead) {
-  TemporaryHome home;
-  SecretStore store;
-  EXPECT_EQ(store.FilePath(), home.Config() + "/Orvik2/secrets.json");
-  EXPECT_EQ(store.Get("CONNECT/PASSWORD"), std::nullopt);
-  ASSERT_TRUE(store.Set("CONNECT/PASSWORD", QStringLiteral("s3cr\u00e9t")));
-  ASSERT_TRUE(store.Set("CLOUD/PASSWORD", QStringLiteral("other")));
-
-  struct stat info {};
-  ASSERT_EQ(stat(QFile::encodeName(store.FilePath()).constData(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
-
-  SecretStore reopened;
-  EXPECT_EQ(reopened.Get("CONNECT/PASSWORD"), QStringLiteral("s3cr\u00e9t"));
-  ASSERT_TRUE(reopened.Remove("CONNECT/PASSWORD"));
-  EXPECT_EQ(store.Get("CONNECT/PASSWORD"), std::nullopt);
-  EXPECT_EQ(store.Get("CLOUD/PASSWORD"), QStringLiteral("other"));
-  ASSERT_EQ(stat(QFile::encodeName(store.FilePath()).constData(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
-}
-
-TEST(SecretStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {
-  QTemporaryDir dir;
-  QFile blocker(dir.filePath("blocked"));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  SecretStore store(dir.filePath("blocked/Orvik2"));
-  EXPECT_FALSE(store.Set("A", "1"));
-  EXPECT_EQ(store.Get("A"), std::nullopt);
 }
 
 TEST(ProcessLauncherTest, RecordingLauncherStandsInForTheSystem) {

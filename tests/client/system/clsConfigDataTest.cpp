@@ -12,6 +12,7 @@
 #include "client/system/clsConfigData.h"
 #include "common/TextFileWriter.h"
 #include "platform/SpecialFolders.h"
+#include "support/ChildTestProcess.h"
 #include "support/TemporaryHome.h"
 
 using OrvikClient2::clsConfigData;
@@ -50,22 +51,10 @@ std::unique_ptr<clsConfigData> Bind(const QString& key) {
 class ConfigDataTest : public ::testing::Test {
  protected:
   // Runs this test program again as a child in the same home, doing `role`.
-  std::unique_ptr<QProcess> StartChild(const QString& role) const {
-    auto child = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildRoleVariable), role);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child->setProcessEnvironment(environment);
-    child->setProcessChannelMode(QProcess::ForwardedChannels);
-    child->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=ConfigDataChildProcess.Run")});
-    return child;
+  static std::unique_ptr<QProcess> StartChild(const QString& role) {
+    return StartChildTest(kChildRoleVariable, role, QStringLiteral("ConfigDataChildProcess.Run"));
   }
-  static void ExpectFinishedWell(QProcess& child) {
-    ASSERT_TRUE(child.waitForFinished(120000));
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0);
-  }
+  static void ExpectFinishedWell(QProcess& child) { ExpectChildFinishedWell(child); }
 
   TemporaryHome home_;
 };
