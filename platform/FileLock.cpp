@@ -10,21 +10,20 @@ namespace Platform {
 
 namespace {
 
-constexpr int kPolls = 125;
-constexpr useconds_t kPollMicroseconds = 2000;
+constexpr int kPollMilliseconds = 2;
 
 }  // namespace
 
-FileLock::FileLock(const QString& guardedPath, Mode mode) {
+FileLock::FileLock(const QString& guardedPath, Mode mode, int waitMilliseconds) {
   fd_ = ::open(QFile::encodeName(guardedPath + QStringLiteral(".lock")).constData(),
                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   proceed_ = fd_ < 0;
   if (proceed_) return;
   const int operation = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
-  for (int poll = 0; poll < kPolls; ++poll) {
+  for (int waited = 0; waited <= waitMilliseconds; waited += kPollMilliseconds) {
     proceed_ = ::flock(fd_, operation) == 0;
     if (proceed_) return;
-    ::usleep(kPollMicroseconds);
+    ::usleep(kPollMilliseconds * 1000);
   }
 }
 

@@ -13,9 +13,10 @@ class FileLock {
  public:
   enum class Mode { Shared, Exclusive };
 
-  // Waits up to a quarter of a second for the lock: other holders keep it for
-  // one short file access, so one that keeps it longer counts as a failed try.
-  FileLock(const QString& guardedPath, Mode mode);
+  // Waits up to `waitMilliseconds` for the lock. Other holders keep it for one
+  // short file access, so by default one that keeps it beyond a quarter of a
+  // second counts as a failed try.
+  FileLock(const QString& guardedPath, Mode mode, int waitMilliseconds = 250);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;

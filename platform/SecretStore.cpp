@@ -17,6 +17,10 @@ namespace Platform {
 
 namespace {
 
+// A secret is changed seldom and should not be lost to a busy moment, so a
+// change waits longer for the lock than a settings write does.
+constexpr int kLockWaitMilliseconds = 5000;
+
 // The secrets of the file, or none when the file holds something that does
 // not parse as them. A missing or empty file holds no secrets.
 std::optional<QJsonObject> ReadSecrets(const QString& path) {
@@ -54,7 +58,7 @@ void SetAside(const QString& path) {
 // Reads, changes and writes the file as one step against other processes.
 bool ChangeSecrets(const QString& path, const std::function<bool(QJsonObject&)>& change) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-  const FileLock lock(path, FileLock::Mode::Exclusive);
+  const FileLock lock(path, FileLock::Mode::Exclusive, kLockWaitMilliseconds);
   if (!lock.CanProceed()) return false;
   std::optional<QJsonObject> secrets = ReadSecrets(path);
   if (!secrets) {
