@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <optional>
 
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
@@ -46,13 +47,21 @@ QStringList SplitNames(const QString& names) {
 }
 
 // A member's path below the target folder: each part of the stored name, split
-// at separators of either kind, made one safe path component (".." cannot
-// climb, a drive or root cannot anchor it); empty parts are dropped.
-QString MemberPath(const QString& name) {
+// at separators of either kind, made one safe path component; empty and "."
+// parts are dropped. None for a name that climbs (".."), starts at a root or
+// names a drive: such a member is refused, not renamed into the target.
+std::optional<QString> MemberPath(const QString& name) {
+  static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+  if (name.startsWith(QLatin1Char('\\')) || name.startsWith(QLatin1Char('/')) ||
+      drive.match(name).hasMatch())
+    return std::nullopt;
   QStringList parts;
   for (const QString& part :
-       name.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts))
-    parts << CbasGeneral::ToSinglePathComponent(part);
+       name.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts)) {
+    if (part == QLatin1String("..")) return std::nullopt;
+    if (part != QLatin1String(".")) parts << CbasGeneral::ToSinglePathComponent(part);
+  }
+  if (parts.isEmpty()) return std::nullopt;
   return parts.join(QLatin1Char('/'));
 }
 
@@ -70,13 +79,14 @@ gboolean ChooseMember(GCabFile* file, gpointer data) {
   for (const QRegularExpression& pattern : state->patterns)
     if (pattern.match(CbasGeneral::GetFileName(name)).hasMatch()) wanted = true;
   if (!wanted) return FALSE;
-  const QString relative = MemberPath(name);
-  const QString path = QDir::cleanPath(state->target + QLatin1Char('/') + relative);
-  if (relative.isEmpty() || !path.startsWith(state->target + QLatin1Char('/'))) {
+  const std::optional<QString> relative = MemberPath(name);
+  const QString path =
+      relative ? QDir::cleanPath(state->target + QLatin1Char('/') + *relative) : QString();
+  if (!relative || !path.startsWith(state->target + QLatin1Char('/'))) {
     state->refused = true;
     return FALSE;
   }
-  gcab_file_set_extract_name(file, relative.toUtf8().constData());
+  gcab_file_set_extract_name(file, relative->toUtf8().constData());
   return TRUE;
 }
 

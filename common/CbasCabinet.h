@@ -9,14 +9,16 @@ namespace Common::CbasCabinet {
 // Results of the two operations.
 inline constexpr int kSuccess = 0;
 inline constexpr int kArchiveError = 1;   // the archive could not be read or written
-inline constexpr int kMemberRefused = 2;  // a member without a usable name was not extracted
+// A member whose stored name climbs (".."), starts at a root or names a
+// drive, or holds no name at all, was not extracted; the others were.
+inline constexpr int kMemberRefused = 2;
 
 // Extracts the members matching `fileNames` (names or wildcard patterns
 // separated by spaces, quoted when they hold spaces; "*.*" is every member)
 // into `targetFolder` (empty: the running program's folder). A member stored
 // with folders ("Print\\List.xsl") lands in those folders below the target,
-// each part of its name made one safe path component, so ".." or a root in a
-// stored name can never write outside the target folder.
+// each part of its name made one safe path component. A member that would
+// land outside the target is refused (kMemberRefused), never renamed.
 // `owner` and `options` are accepted for the callers' sake: there is no
 // window to own and no option changes the result.
 int ExtractCabinet(qintptr owner, const QString& cabinetPath, const QString& targetFolder,

@@ -78,11 +78,14 @@ QString ApplyEightCharacterRule(const QString& text, const QString& pattern) {
 }
 
 QString FinishRewrittenText(const QString& text, const QString& pattern) {
-  // A number the digit rules left alone (negative, or longer than six digits) is
-  // no typed time; formatted as a count of days it would become a valid-looking
-  // time such as 00:00:00, so it stays for the following read to refuse.
-  if (NumberText::IsNumeric(text)) return text;
+  // Eight characters are hours, minutes and seconds at fixed places whatever
+  // they hold, a number ("12345678", "-1234567") included.
   if (text.size() == 8) return ApplyEightCharacterRule(text, pattern);
+  // Any other number the digit rules left alone (negative, or longer than six
+  // digits) is no typed time; formatted as a count of days it would become a
+  // valid-looking time such as 00:00:00, so it stays for the following read
+  // to refuse.
+  if (NumberText::IsNumeric(text)) return text;
   return FormatOrKeep(text, pattern);
 }
 

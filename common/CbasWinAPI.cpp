@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QProcess>
 #include <QSettings>
 #include <QSysInfo>
 #include <cmath>
@@ -150,16 +149,12 @@ QString GetSpecialFolder(qintptr /*owner*/, int folder) {
   }
 }
 
-int ShellOpen(qintptr /*owner*/, const QString& file, const QString& workingFolder,
-              const QString& parameters) {
+int ShellOpen(qintptr /*owner*/, const QString& file, const QString& /*workingFolder*/,
+              const QString& /*parameters*/) {
   if (const int check = CheckDocument(file); check != kShellSuccess) return check;
-  const QString path = CbasGeneral::ToPlatformSeparators(file);
-  Platform::ProcessLauncher& launcher = Platform::ProcessLauncher::Current();
-  const bool started =
-      QFileInfo(path).isExecutable()
-          ? launcher.StartProgram(path, QProcess::splitCommand(parameters), workingFolder)
-          : launcher.OpenDocument(path);
-  return started ? kShellSuccess : kShellFailed;
+  return Platform::ProcessLauncher::Current().OpenDocument(CbasGeneral::ToPlatformSeparators(file))
+             ? kShellSuccess
+             : kShellFailed;
 }
 
 int ShellPrint(qintptr /*owner*/, const QString& file, const QString& /*workingFolder*/) {

@@ -49,9 +49,10 @@ QString GetOSVersionText();
 QString GetTempFolder();
 // The desktop (0), documents (5) or application data (26); empty for any other number.
 QString GetSpecialFolder(qintptr owner, int folder);
-// Opens the file with its associated program, or starts it with the
-// parameters (split like a command line, never run through a shell) when it
-// is an executable program.
+// Opens the file with the desktop's associated program. A file is never run
+// itself, even when it may be executed (a page or list written from event
+// data could be made so), so the working folder and parameters, which only a
+// started program would take, go unused.
 int ShellOpen(qintptr owner, const QString& file, const QString& workingFolder,
               const QString& parameters);
 // Prints the file on the default printer.

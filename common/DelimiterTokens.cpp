@@ -26,6 +26,10 @@ const QStringList& AllTokens() {
 }
 
 bool ContainsDelimiterToken(const QString& text) {
+  return ContainsDelimiterToken(text, AllTokens());
+}
+
+bool ContainsDelimiterToken(const QString& text, const QStringList& tokens) {
   if (text.contains(u'\r') || text.contains(u'\n')) return true;
   // Every token starts and ends with a slash and holds none inside, so a
   // token can only form across the text's edge by borrowing the slash of a
@@ -33,7 +37,7 @@ bool ContainsDelimiterToken(const QString& text) {
   const QString framed = u'/' + text + u'/';
   for (qsizetype at = framed.indexOf(u'/'); at >= 0; at = framed.indexOf(u'/', at + 1)) {
     const QStringView rest = QStringView(framed).mid(at);
-    for (const QString& token : AllTokens())
+    for (const QString& token : tokens)
       if (rest.startsWith(token)) return true;
   }
   return false;

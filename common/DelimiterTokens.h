@@ -60,6 +60,9 @@ const QStringList& AllTokens();
 // (a delimiter beside it would supply that slash). Typed or imported text is
 // checked with this before it enters a record, a message or a settings line.
 bool ContainsDelimiterToken(const QString& text);
+// The same test for the given tokens only, for a store in which only those
+// carry a meaning (a settings value may itself hold a list joined by others).
+bool ContainsDelimiterToken(const QString& text, const QStringList& tokens);
 // True when a field of a comma-separated line, once its commas are written as
 // the comma escape, could split or change the line: every comma then stands
 // between two slashes, so each comma-free segment is checked as if framed by

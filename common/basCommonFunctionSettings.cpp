@@ -10,6 +10,7 @@
 #include "common/CbasGeneralText.h"
 #include "platform/CodePage.h"
 #include "platform/NumberText.h"
+#include "platform/PrivateFolder.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 #include "platform/SpecialFolders.h"
@@ -212,9 +213,8 @@ QString GetAppBaseFolder() {
 }
 
 QString GetAppTempFolder() {
-  const QString folder = Platform::SpecialFolders::Temp() + QStringLiteral("/Orvik2");
-  CbasGeneral::CreateFolders(folder);
-  return folder;
+  const QString folder = Platform::SpecialFolders::UserTemp();
+  return Platform::PrivateFolder::Ensure(folder) ? folder : QString();
 }
 
 QString GetLanguage() {

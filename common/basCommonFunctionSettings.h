@@ -20,7 +20,10 @@ void LoadCommonSettings();
 // The folder where the search for "Orvik2.ini" stopped, with a trailing
 // separator. Does not load the settings itself.
 QString GetAppBaseFolder();
-// "Orvik2" in the system's temporary folder, created when missing; no trailing separator.
+// The program's temporary folder of the current user ("Orvik2-<user id>" in
+// the system's temporary folder), created when missing, entered by this user
+// alone; no trailing separator. Empty when that name is taken by a link or by
+// another user's folder.
 QString GetAppTempFolder();
 
 QString GetLanguage();

@@ -99,13 +99,6 @@ void SplitMillisecondText(const QString& text, QString& head, int32_t& milliseco
   }
 }
 
-QStringList& CloudHosts() {
-  static QStringList hosts = {QStringLiteral("cloud.orvik.example"),
-                              QStringLiteral("orvik.example"),
-                              QStringLiteral("test.cloud.orvik.example")};
-  return hosts;
-}
-
 }  // namespace
 
 QString MakeMissPunchResult(int32_t count) {
@@ -298,17 +291,8 @@ QString NameToFileName(const QString& name) {
   return CbasGeneral::ToSinglePathComponent(fileName);
 }
 
-void SetCloudHostNames(const QStringList& hostNames) {
-  CloudHosts() = hostNames;
-}
-
-QStringList CloudHostNames() {
-  return CloudHosts();
-}
-
-QString GetUrlScheme(const QString& hostName) {
-  return CloudHosts().contains(hostName, Qt::CaseSensitive) ? QStringLiteral("https")
-                                                            : QStringLiteral("http");
+QString GetUrlScheme(const QString& /*hostName*/) {
+  return QStringLiteral("https");
 }
 
 QString GetVersionText() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 
@@ -74,10 +73,8 @@ bool TextToBoolean(const QVariant& value);
 // component: a name holding separators or only dots cannot leave its folder.
 QString NameToFileName(const QString& name);
 
-// The host names of the cloud service, an installation setting. Its hosts are
-// reached over https, every other host over http.
-void SetCloudHostNames(const QStringList& hostNames);
-QStringList CloudHostNames();
+// The scheme of an organiser page address on the host: always "https", since
+// the page carries the event's sign-in, whoever serves it.
 QString GetUrlScheme(const QString& hostName);
 
 // The product version as shown, logged and sent in node information.

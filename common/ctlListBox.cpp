@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "common/EventHandlerGuard.h"
 #include "common/frmTwips.h"
 
 namespace Common {
@@ -164,7 +165,8 @@ void ctlListBox::resizeEvent(QResizeEvent* event) {
 
 void ctlListBox::OnCellClicked() {
   setListIndex(grdMain_->currentRow());
-  emit Click();
+  // What the host does with the click must not reach the event loop.
+  RunEventHandler(QStringLiteral("ctlListBox.Click"), [this] { emit Click(); });
 }
 
 }  // namespace Common

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
@@ -92,6 +93,10 @@ void frmDataError::SetNetworkSystem(DataErrorNetworkSystem* networkSystem) {
 
 void frmDataError::closeEvent(QCloseEvent* event) {
   event->accept();
+  RunEventHandler(QStringLiteral("frmDataError.Form_Unload"), [this] { DisconnectAndAsk(); });
+}
+
+void frmDataError::DisconnectAndAsk() {
   if (networkSystem_ && networkSystem_->NoUnloadWhenError()) return;
   QWidget* mainForm = nullptr;
   if (networkSystem_) {

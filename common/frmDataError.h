@@ -41,6 +41,9 @@ class frmDataError : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Disconnects and offers to close the program, as closing asks.
+  void DisconnectAndAsk();
+
   QLabel* lblNeedRestart_;
   QPlainTextEdit* txtDataError_;
   QPushButton* cmdClose_;

@@ -1,5 +1,7 @@
 #include "platform/SpecialFolders.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -51,6 +53,11 @@ QString SystemSettingsFolder() {
 
 QString Temp() {
   return Location(QStandardPaths::TempLocation);
+}
+
+QString UserTemp() {
+  return Temp() + QLatin1Char('/') + kProgramFolder + QLatin1Char('-') +
+         QString::number(::geteuid());
 }
 
 }  // namespace Platform::SpecialFolders

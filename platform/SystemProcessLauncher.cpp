@@ -1,9 +1,7 @@
 #include "platform/SystemProcessLauncher.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 namespace Platform {
 
@@ -13,7 +11,9 @@ bool SystemProcessLauncher::StartProgram(const QString& program, const QStringLi
 }
 
 bool SystemProcessLauncher::OpenDocument(const QString& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+  // The desktop's opener picks the program by the document's type and never
+  // runs the document itself; an absolute path never reads as an option.
+  return StartProgram(QStringLiteral("xdg-open"), {QFileInfo(path).absoluteFilePath()}, QString());
 }
 
 bool SystemProcessLauncher::PrintDocument(const QString& path) {

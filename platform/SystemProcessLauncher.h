@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-// Starts processes with QProcess and opens documents with QDesktopServices.
+// Starts processes with QProcess and opens documents with the desktop's
+// opener, xdg-open.
 class SystemProcessLauncher : public ProcessLauncher {
  public:
   bool StartProgram(const QString& program, const QStringList& arguments,

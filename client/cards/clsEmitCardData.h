@@ -116,7 +116,7 @@ class clsEmitCardData {
   const Punch* PunchAt(int punchIndex) const;
   QString BuildTextForm() const;
   void ReadTextHeader(const QStringList& items, EmitFillFailures& failures);
-  void ReadTextPunches(const QStringList& items, EmitFillFailures& failures);
+  void ReadTextPunches(const QStringList& items, bool applyCarry, EmitFillFailures& failures);
   void DecodeMemorySlots(const QByteArray& packageData);
   void ReadEcuField(const QString& field, int position, int lastPosition, QStringList& collected,
                     bool& collecting, int32_t aTargetEventDateDiff, int32_t aTargetStartPos,

@@ -23,6 +23,11 @@ using Common::DelimiterTokens::kEmitCardDelimiter;
 const QString kItemSeparator = QStringLiteral("_");
 const QString kEcuDeviceType = QStringLiteral("emiTag");
 const QString kReadingUnitDeviceType = QStringLiteral("EPT");
+// Header item 7 of a reading-unit card whose times were carried when it was
+// decoded in a way that the reader's carry would not repeat. Readers that
+// know no such item ignore it.
+constexpr int kCarriedTimesItem = 7;
+const QString kCarriedTimesMark = QStringLiteral("C");
 
 // A free text may hold nothing that splits the text form or the comma-separated
 // log line it travels in.
@@ -61,6 +66,28 @@ QString clsEmitCardData::OrvikFormat() const {
 
 QString clsEmitCardData::BuildTextForm() const {
   using Platform::Format::Value;
+  QStringList punches;
+  // The carry that reading the text back applies, run on the times as written.
+  TwelveHourCarry rereading;
+  double previousReread = 0.0;
+  bool rereadingMovesATime = false;
+  for (int i = 0; i < PunchCount(); ++i) {
+    const Punch& punch = punches_[i];
+    QString item = Value(punch.code, QStringLiteral("000"));
+    double written = punch.time;
+    // The first punch is the start: it carries neither days nor milliseconds.
+    if (i == 0) {
+      item += CardTimeText(punch.time, false);
+      written -= Platform::Rounding::Floor(written);
+    } else {
+      item += CardTimeText(punch.time, true) + Value(punch.milliSec, QStringLiteral("000"));
+    }
+    punches << item;
+    const double reread = rereading.Apply(i + 1, previousReread, written);
+    rereadingMovesATime = rereadingMovesATime || reread != written;
+    previousReread = reread;
+  }
+
   QStringList header{Value(readDate_, QStringLiteral("yyyymmddhhnnss")) +
                          Value(readMilliSec_, QStringLiteral("000")),
                      CleanFreeText(allDisplay_),
@@ -72,19 +99,9 @@ QString clsEmitCardData::BuildTextForm() const {
   if (emitDeviceType_ == kEcuDeviceType) {
     header << QStringLiteral("A") << QString::number(ecuValueY_) << QString::number(ecuValueN_)
            << ShortestText(ecuValueV_);
-  }
-
-  QStringList punches;
-  for (int i = 0; i < PunchCount(); ++i) {
-    const Punch& punch = punches_[i];
-    QString item = Value(punch.code, QStringLiteral("000"));
-    // The first punch is the start: it carries neither days nor milliseconds.
-    if (i == 0) {
-      item += CardTimeText(punch.time, false);
-    } else {
-      item += CardTimeText(punch.time, true) + Value(punch.milliSec, QStringLiteral("000"));
-    }
-    punches << item;
+  } else if (emitDeviceType_ == kReadingUnitDeviceType && rereadingMovesATime) {
+    // The times are carried already; carried again they would change.
+    header << kCarriedTimesMark;
   }
   return header.join(kItemSeparator) + kEmitCardDelimiter + punches.join(kItemSeparator);
 }
@@ -101,8 +118,13 @@ void clsEmitCardData::setOrvikFormat(const QString& text) {
       text.contains(kEmitCardDelimiter) ? kEmitCardDelimiter : QStringLiteral("/");
   Common::CbasGeneral::SplitAtFirst(text, delimiter, header, punchPart, true);
 
-  ReadTextHeader(SplitItems(header), failures);
-  ReadTextPunches(SplitItems(punchPart), failures);
+  const QStringList headerItems = SplitItems(header);
+  ReadTextHeader(headerItems, failures);
+  // A text of an older generation gets the carry as it always did.
+  const bool carried =
+      headerItems.size() > kCarriedTimesItem && headerItems[kCarriedTimesItem] == kCarriedTimesMark;
+  ReadTextPunches(SplitItems(punchPart), emitDeviceType_ == kReadingUnitDeviceType && !carried,
+                  failures);
   CleanBatteryShortPunches(false);
   failures.Run([this] { CalcActivateTime(); });
 
@@ -127,9 +149,9 @@ void clsEmitCardData::ReadTextHeader(const QStringList& items, EmitFillFailures&
   systemText_ = items.size() >= 7 ? items[6] : QString();
 }
 
-void clsEmitCardData::ReadTextPunches(const QStringList& items, EmitFillFailures& failures) {
+void clsEmitCardData::ReadTextPunches(const QStringList& items, bool applyCarry,
+                                      EmitFillFailures& failures) {
   punches_.assign(items.size(), Punch());
-  const bool carries = emitDeviceType_ == kReadingUnitDeviceType;
   TwelveHourCarry carry;
   for (int i = 0; i < items.size(); ++i) {
     const QString& item = items[i];
@@ -144,7 +166,7 @@ void clsEmitCardData::ReadTextPunches(const QStringList& items, EmitFillFailures
                                      QStringLiteral("Emit punch item %1 has no time").arg(item));
       punch.time = time;
     });
-    if (carries) punch.time = carry.Apply(i + 1, i > 0 ? punches_[i - 1].time : 0.0, punch.time);
+    if (applyCarry) punch.time = carry.Apply(i + 1, i > 0 ? punches_[i - 1].time : 0.0, punch.time);
     if (item.size() >= 12) failures.Run([&] { punch.milliSec = WholeNumberOf(item.mid(9, 3)); });
   }
 }

@@ -16,6 +16,7 @@
 #include "common/CbasGeneralText.h"
 #include "common/CclsSort.h"
 #include "common/CclsSplit.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -38,6 +39,12 @@ const QString kLocalhost = QStringLiteral("localhost");
 
 QString Res(const char* key) {
   return GetResourceText(QString::fromLatin1(key));
+}
+
+// Every failure of this window is silent: a handler that fails leaves the
+// window as far as it got, and the failure goes to the debug log only.
+void Guarded(const char* handler, const std::function<void()>& run) {
+  Common::RunEventHandler(QStringLiteral("frmConnect.") + QLatin1String(handler), run);
 }
 
 // A drop-down list that lets its window refill it just before it opens.
@@ -87,9 +94,12 @@ frmConnect::frmConnect(QWidget* parent)
   Common::basCommonFunction::ApplyControlFont(hostPage_.label, 2, false, false);
 
   connect(tabs_, &QTabWidget::currentChanged, this, &frmConnect::OnTabChanged);
-  connect(folderPage_.list, &QComboBox::activated, this, &frmConnect::OnFolderChosen);
-  connect(folderPage_.ok, &QPushButton::clicked, this, &frmConnect::OnFolderOk);
-  connect(hostPage_.ok, &QPushButton::clicked, this, &frmConnect::OnHostOk);
+  connect(folderPage_.list, &QComboBox::activated, this,
+          [this](int index) { Guarded("OnFolderChosen", [&] { OnFolderChosen(index); }); });
+  connect(folderPage_.ok, &QPushButton::clicked, this,
+          [this] { Guarded("OnFolderOk", [this] { OnFolderOk(); }); });
+  connect(hostPage_.ok, &QPushButton::clicked, this,
+          [this] { Guarded("OnHostOk", [this] { OnHostOk(); }); });
   connect(hostPage_.list, &QComboBox::editTextChanged, this, &frmConnect::OnHostTextChanged);
 }
 
@@ -249,24 +259,36 @@ void frmConnect::ShowSingleFolder() {
 void frmConnect::RefillFolderList() {
   folderPage_.label->setText(Res("RES_CLIENT_WAIT"));
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The label and the pointer come back even when the list stops half way.
+  Guarded("RefillFolderList", [this] { FillFolderList(); });
+  folderPage_.label->setText(Res("RES_CLIENT_SELECT_FOLDER"));
+  QApplication::restoreOverrideCursor();
+}
+
+void frmConnect::FillFolderList() {
   const QString marker = MarkerFileName();
   const QString defaultFolder = networkSystem_ ? networkSystem_->DefaultDataFolder() : QString();
   const QString backupFolder = networkSystem_ ? networkSystem_->BackupDataFolder() : QString();
 
   // The listing holds "." and ".." too: a base folder (or its parent) that
-  // is itself an event folder is offered like its subfolders.
+  // is itself an event folder is offered like its subfolders. Names that
+  // differ only in letter case are different folders here, so the sorted list
+  // holds positions in `names` rather than the names as its keys.
   Common::CclsSort sorted;
+  QStringList names;
   const QString base = gen::AddPathSeparator(baseFolder_);
   for (const QString& entry :
        QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
-    if (!marker.isEmpty() && gen::FileExists(base + entry + QLatin1Char('/') + marker))
-      sorted.AddString(entry, entry);
+    if (!marker.isEmpty() && gen::FileExists(base + entry + QLatin1Char('/') + marker)) {
+      sorted.AddLong(entry, static_cast<int>(names.size()));
+      names.append(entry);
+    }
   }
   folderMap_.clear();
   folderPage_.list->clear();
   int chosen = -1;
   for (int rank = 1; rank <= sorted.Count(); ++rank) {
-    const QString name = sorted.StringItem(rank);
+    const QString& name = names.at(sorted.LongItem(rank));
     if (SameFolder(base + name, LastFolder_)) chosen = folderPage_.list->count();
     AddFolderEntry(name, base + name);
   }
@@ -279,9 +301,6 @@ void frmConnect::RefillFolderList() {
   folderPage_.list->addItem(Res("RES_CLIENT_ANOTHER_FOLDER"));
   // The chosen folder when it is listed, else the last event folder.
   folderPage_.list->setCurrentIndex(listed == 0 ? -1 : chosen >= 0 ? chosen : listed - 1);
-
-  folderPage_.label->setText(Res("RES_CLIENT_SELECT_FOLDER"));
-  QApplication::restoreOverrideCursor();
 }
 
 void frmConnect::OnFolderChosen(int index) {

@@ -58,7 +58,8 @@ class frmConnect : public QDialog {
   // Puts the boxes of both pages in their starting state.
   void ApplySettings();
 
-  // The folder page lists the event folders of the base folder anew.
+  // The folder page lists the event folders of the base folder anew; a
+  // failure on the way leaves the list as far as it got.
   void RefillFolderList();
 
  signals:
@@ -87,6 +88,7 @@ class frmConnect : public QDialog {
   void OnHostTextChanged(const QString& text);
   void OnFolderChosen(int index);
   void ChooseAnotherFolder();
+  void FillFolderList();
   void ShowSingleFolder();
   void AddFolderEntry(const QString& text, const QString& folder);
   bool TakePageBoxes(const Page& page);

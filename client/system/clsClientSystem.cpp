@@ -33,6 +33,7 @@
 #include "common/basCommonFunctionTextForms.h"
 #include "common/basCommonFunctionWindows.h"
 #include "platform/Clock.h"
+#include "platform/PrivateFolder.h"
 
 namespace OrvikClient2 {
 
@@ -44,16 +45,22 @@ QWidget* AsWindow(QObject* object) {
 
 // Removes what earlier runs left in the program's temporary folder: every
 // subfolder and file last changed at or before midnight starting the day
-// before yesterday. An item in use or gone already is skipped.
+// before yesterday. An item in use or gone already is skipped. A symbolic
+// link is never followed: it goes by its own date, and only the link itself.
 void ClearOldTemporaryFiles() {
+  const QString folderPath = Common::basCommonFunction::GetAppTempFolder();
+  if (folderPath.isEmpty()) return;
   const QDateTime limit(Platform::Clock::Current().CurrentDateTime().date().addDays(-2),
                         QTime(0, 0));
-  const QDir folder(Common::basCommonFunction::GetAppTempFolder());
-  for (const QFileInfo& entry : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+  const QDir folder(folderPath);
+  const QDir::Filters everyEntry = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+  for (const QFileInfo& entry : folder.entryInfoList(QDir::Dirs | QDir::NoSymLinks | everyEntry)) {
     if (entry.lastModified() <= limit) QDir(entry.filePath()).removeRecursively();
   }
-  for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
-    if (entry.lastModified() <= limit) QFile::remove(entry.filePath());
+  for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | everyEntry)) {
+    if (entry.isDir() && !entry.isSymLink()) continue;
+    if (Platform::PrivateFolder::OwnLastModified(entry.filePath()) <= limit)
+      QFile::remove(entry.filePath());
   }
 }
 

@@ -1,9 +1,5 @@
 #include "client/system/clsConfigData.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -18,6 +14,7 @@
 #include "common/DelimiterTokens.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/FileLock.h"
 #include "platform/SpecialFolders.h"
 
 namespace OrvikClient2 {
@@ -26,9 +23,6 @@ namespace {
 const QString kRootKey = QStringLiteral("SOFTWARE\\K.Velder");
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kTries = 3;
-// One try waits up to a quarter of a second for the lock.
-constexpr int kLockPolls = 125;
-constexpr useconds_t kLockPollMicroseconds = 2000;
 // Machine-wide values are read as the registry reader gives them.
 constexpr int kMachineValueLimit = 1023;
 
@@ -36,42 +30,6 @@ constexpr int kMachineValueLimit = 1023;
 void WaitBeforeRetry() {
   Platform::Clock::Current().Sleep(1000 + QRandomGenerator::global()->bounded(1000));
 }
-
-// The lock that orders every access to a settings file between processes.
-// It lives in a file of its own beside the settings file, because the
-// compaction replaces the settings file and a lock on the old one would no
-// longer guard the new one. Appenders and the compaction hold it exclusively,
-// readers shared, so no reader meets half a line and no append is lost.
-class SettingsFileLock {
- public:
-  SettingsFileLock(const QString& settingsPath, int operation) {
-    fd_ = ::open(QFile::encodeName(settingsPath + QStringLiteral(".lock")).constData(),
-                 O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    // Where no lock file can be made (a read-only folder) nobody writes
-    // either, so there is nothing to wait for.
-    proceed_ = fd_ < 0;
-    if (proceed_) return;
-    // Other holders keep it for one short file access; a holder that keeps
-    // it longer counts as a failed try.
-    for (int poll = 0; poll < kLockPolls; ++poll) {
-      proceed_ = ::flock(fd_, operation | LOCK_NB) == 0;
-      if (proceed_) return;
-      ::usleep(kLockPollMicroseconds);
-    }
-  }
-  ~SettingsFileLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  SettingsFileLock(const SettingsFileLock&) = delete;
-  SettingsFileLock& operator=(const SettingsFileLock&) = delete;
-
-  // True once the lock is held, or when there is no lock to take.
-  bool CanProceed() const { return proceed_; }
-
- private:
-  int fd_ = -1;
-  bool proceed_ = false;
-};
 
 // Key before the first "=", value after it, both trimmed.
 void SplitLine(const QString& line, QString& key, QString& value) {
@@ -167,7 +125,7 @@ QString clsConfigData::Value(const QString& category, const QString& item,
   if (QFileInfo::exists(filePath_)) {
     for (int attempt = 1; attempt <= kTries; ++attempt) {
       try {
-        SettingsFileLock lock(filePath_, LOCK_SH);
+        Platform::FileLock lock(filePath_, Platform::FileLock::Mode::Shared);
         if (lock.CanProceed()) {
           if (const auto value = FindValue(LinesOf(filePath_), name))
             return RestoreLineBreaks(*value);
@@ -183,20 +141,25 @@ QString clsConfigData::Value(const QString& category, const QString& item,
   return machineValue.isEmpty() ? defaultValue : machineValue;
 }
 
-void clsConfigData::setValue(const QString& category, const QString& item, const QString& value,
+bool clsConfigData::setValue(const QString& category, const QString& item, const QString& value,
                              const QString& defaultValue) {
-  if (filePath_.isEmpty()) return;
+  if (filePath_.isEmpty()) return false;
   QString text = value.isEmpty() ? defaultValue : value;
   // The line reader ends a line at a lone CR or LF as well, so those are
   // stored as line breaks too rather than cutting the value in two.
   static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+  for (const QString& segment : text.split(lineBreak))
+    if (Common::DelimiterTokens::ContainsDelimiterToken(segment,
+                                                        {Common::DelimiterTokens::kLineBreak}))
+      return false;
   text.replace(lineBreak, Common::DelimiterTokens::kLineBreak);
   const QByteArray line = Utf16Line(category + QLatin1Char('_') + item + QLatin1Char('=') + text);
   for (int attempt = 1; attempt <= kTries; ++attempt) {
-    SettingsFileLock lock(filePath_, LOCK_EX);
-    if (lock.CanProceed() && AppendLine(filePath_, line)) return;
+    Platform::FileLock lock(filePath_, Platform::FileLock::Mode::Exclusive);
+    if (lock.CanProceed() && AppendLine(filePath_, line)) return true;
     if (attempt < kTries) WaitBeforeRetry();
   }
+  return false;
 }
 
 // Rewrites the file with only the last line of each setting. The new content
@@ -207,7 +170,7 @@ void clsConfigData::setValue(const QString& category, const QString& item, const
 void clsConfigData::Compact() const {
   if (!QFileInfo::exists(filePath_)) return;
   try {
-    SettingsFileLock lock(filePath_, LOCK_EX);
+    Platform::FileLock lock(filePath_, Platform::FileLock::Mode::Exclusive);
     if (!lock.CanProceed()) return;
     QByteArray content = Utf16ByteOrderMark();
     for (const QString& line : LastLineOfEachKey(LinesOf(filePath_))) content += Utf16Line(line);

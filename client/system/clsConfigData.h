@@ -21,8 +21,11 @@ class clsConfigData {
   // line breaks restored; else the machine-wide value; else `defaultValue`.
   QString Value(const QString& category, const QString& item,
                 const QString& defaultValue = QString()) const;
-  // Appends Category_Item=value (`defaultValue` when value is empty).
-  void setValue(const QString& category, const QString& item, const QString& value,
+  // Appends Category_Item=value (`defaultValue` when value is empty). False,
+  // with nothing written, when the value holds the line-break token "/ov2er/"
+  // (or a piece of it that a stored line break would complete), which would
+  // come back as a line break; false too when three tries failed.
+  bool setValue(const QString& category, const QString& item, const QString& value,
                 const QString& defaultValue = QString());
 
   // The bound settings file; empty before a key is set.

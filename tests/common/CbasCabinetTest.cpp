@@ -75,35 +75,49 @@ TEST_F(CabinetTest, ExtractsAnArchiveOfTheSystemTool) {
   EXPECT_EQ(Read(dir_.filePath("out/b.dat")), style_);
 }
 
-TEST_F(CabinetTest, MembersWithFoldersLandInsideTheTargetAndNeverAboveIt) {
-  // gcab stores "ab/evil.txt" as "ab\\evil.txt"; renaming the stored folder
-  // to ".." (names are not covered by the checksums) makes a hostile member.
-  MakeFile("work/ab/evil.txt", "evil");
+TEST_F(CabinetTest, MembersWithFoldersLandInsideTheTargetAndHostileNamesAreRefused) {
+  // gcab stores "ab/evil.txt" as "ab\\evil.txt"; renaming a stored name to
+  // one of the same length (names are not covered by the checksums) makes a
+  // hostile member.
+  const struct {
+    const char* file;
+    const char* stored;
+    const char* hostile;
+  } hostile[] = {
+      {"ab/evil.txt", "ab\\evil.txt", "..\\evil.txt"},
+      {"deep/ef/up.txt", "deep\\ef\\up.txt", "deep\\..\\up.txt"},
+      {"xyz/root.txt", "xyz\\root.txt", "\\yz\\root.txt"},
+      {"cd/drive.txt", "cd\\drive.txt", "C:\\drive.txt"},
+  };
+  QStringList members = {"Print/List.xsl", "Print/Sub/Deep.xsl", "./ok.txt"};
   MakeFile("work/Print/List.xsl", style_);
   MakeFile("work/Print/Sub/Deep.xsl", "deep");
   MakeFile("work/ok.txt", "ok");
+  for (const auto& member : hostile) {
+    MakeFile(QStringLiteral("work/") + member.file, "evil");
+    members << member.file;
+  }
   const QString cabinet = dir_.filePath("Style.cab");
-  ASSERT_TRUE(Run("gcab",
-                  {"-c", cabinet, "ab/evil.txt", "Print/List.xsl", "Print/Sub/Deep.xsl", "ok.txt"},
-                  dir_.filePath("work")));
+  ASSERT_TRUE(Run("gcab", QStringList({"-c", cabinet}) + members, dir_.filePath("work")));
   QByteArray bytes = Read(cabinet);
-  ASSERT_TRUE(bytes.contains("ab\\evil.txt"));
-  bytes.replace("ab\\evil.txt", "..\\evil.txt");
+  for (const auto& member : hostile) {
+    ASSERT_EQ(bytes.count(member.stored), 1) << member.stored;
+    bytes.replace(member.stored, member.hostile);
+  }
   QFile file(cabinet);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bytes);
   file.close();
 
   const QString target = dir_.filePath("target/deep");
-  EXPECT_EQ(ExtractCabinet(0, cabinet, target, "*.*", ""), kSuccess);
+  EXPECT_EQ(ExtractCabinet(0, cabinet, target, "*.*", ""), kMemberRefused);
   EXPECT_EQ(Read(target + "/ok.txt"), "ok");
   EXPECT_EQ(Read(target + "/Print/List.xsl"), style_);
   EXPECT_EQ(Read(target + "/Print/Sub/Deep.xsl"), "deep");
-  // The ".." part became a plain folder name below the target.
-  EXPECT_EQ(Read(target + "/__/evil.txt"), "evil");
+  EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+            QStringList({"Print", "ok.txt"}));
   EXPECT_EQ(QDir(dir_.filePath("target")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList({"deep"}));
-  EXPECT_FALSE(QFile::exists(dir_.filePath("target/evil.txt")));
 
   // A pattern picks members by their file name, wherever they are stored.
   ASSERT_EQ(ExtractCabinet(0, cabinet, dir_.filePath("lists"), "List.xsl", ""), kSuccess);

@@ -91,13 +91,42 @@ TEST(FormatTimeTextTest, OtherPatterns) {
 
 TEST(FormatTimeTextTest, NumbersBeyondTheDigitRulesAreNoTime) {
   // Negative and over-long numbers are not digit groups, and not a count of days either.
-  for (const char* typed : {"-45", "-1234", "1234567", "1234.56", "12345678", "-1234567"}) {
+  for (const char* typed : {"-45", "-1234", "1234567", "1234.56", "-123456"}) {
     for (const bool secondsBased : {true, false}) {
       const QString formatted = FormatTimeText(QString::fromLatin1(typed), secondsBased);
       EXPECT_EQ(formatted, QString::fromLatin1(typed)) << typed;
       EXPECT_EQ(TextToTime(formatted, false, false, kNoTime), kNoTime) << typed;
     }
   }
+}
+
+// A number of eight characters goes through the eight-character rule like
+// any other text of eight characters, under both readings.
+TEST(FormatTimeTextTest, NumbersOfEightCharactersTakeTheEightCharacterRule) {
+  const struct {
+    const char* typed;
+    QString pattern;
+    const char* formatted;
+  } cases[] = {
+      {"12345678", kTimePatternHH, "12:45:78"},
+      {"-1234567", kTimePatternHH, "-1:34:67"},
+      {"1234.567", kTimePatternHH, "12:4.:67"},
+      {"12345678", kTimePatternH, "12:45:78"},
+      {"01234567", kTimePatternH, "1:34:67"},
+      {"-1234567", kTimePatternH, "-1:34:67"},
+      {"12345678", QStringLiteral("hh\\:nn"), "12:46"},
+      {"01203040", QStringLiteral("hh\\:nn\\:ss"), "01:03:40"},
+  };
+  for (const auto& c : cases) {
+    for (const bool secondsBased : {true, false}) {
+      SCOPED_TRACE(std::string(c.typed) + (secondsBased ? " seconds-based" : " clock"));
+      EXPECT_EQ(FormatTimeText(QString::fromLatin1(c.typed), secondsBased, c.pattern),
+                QString::fromLatin1(c.formatted));
+    }
+  }
+  // Impossible digits are copied, so the read that follows refuses them.
+  EXPECT_EQ(TextToTime(FormatTimeText(QStringLiteral("12345678"), true), false, false, kNoTime),
+            kNoTime);
 }
 
 TEST(FormatTimeTextTest, ResultReadsBackAsTheTypedTime) {

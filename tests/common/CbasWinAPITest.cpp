@@ -49,8 +49,10 @@ TEST(CbasWinAPITest, ShellVerbsGoThroughTheLauncher) {
 
   ASSERT_EQ(launcher.Launches().size(), 4);
   EXPECT_EQ(launcher.Launches()[0].kind, Platform::RecordingProcessLauncher::Kind::Open);
+  // A file that may be executed is still only a document to open.
+  EXPECT_EQ(launcher.Launches()[1].kind, Platform::RecordingProcessLauncher::Kind::Open);
   EXPECT_EQ(launcher.Launches()[1].target, program);
-  EXPECT_EQ(launcher.Launches()[1].arguments, QStringList({"-a", "b c;", "rm", "x"}));
+  EXPECT_EQ(launcher.Launches()[1].arguments, QStringList());
   EXPECT_EQ(launcher.Launches()[2].kind, Platform::RecordingProcessLauncher::Kind::Print);
 }
 

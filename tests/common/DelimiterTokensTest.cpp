@@ -83,6 +83,15 @@ TEST(DelimiterTokens, ContainsDelimiterTokenFindsEveryWayTextCouldSplitARecord) 
   }
 }
 
+TEST(DelimiterTokens, TheCheckCanBeLimitedToTheTokensOfOneStore) {
+  const QStringList lineBreakOnly = {kLineBreak};
+  EXPECT_FALSE(ContainsDelimiterToken(u"a/ov2ld/b/ov2rf1/c"_qs, lineBreakOnly));
+  EXPECT_TRUE(ContainsDelimiterToken(u"a/ov2er/b"_qs, lineBreakOnly));
+  EXPECT_TRUE(ContainsDelimiterToken(u"a/ov2er"_qs, lineBreakOnly));
+  EXPECT_TRUE(ContainsDelimiterToken(u"ov2er/a"_qs, lineBreakOnly));
+  EXPECT_TRUE(ContainsDelimiterToken(u"a\rb"_qs, lineBreakOnly));
+}
+
 // Texts the check lets through, joined by any token, never form a token
 // beyond the delimiters themselves, so splitting gives them back unchanged.
 TEST(DelimiterTokens, AcceptedTextsNeverFormATokenWhenJoined) {

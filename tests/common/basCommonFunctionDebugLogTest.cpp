@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/basCommonFunctionDebugLog.h"
 #include "platform/TestClock.h"
@@ -55,10 +56,17 @@ TEST_F(DebugLogTest, EnvironmentLinesInTheirOrder) {
 }
 
 TEST_F(DebugLogTest, AnUnwritableLogIsIgnored) {
-  // A folder in the place of the day's file: the line is lost, nothing thrown.
-  ASSERT_TRUE(QDir().mkpath(home_.Documents() + "/Orvik2/Debug/20260517.log"));
-  WriteDebugLog("lost");
-  SUCCEED();
+  // A folder in the place of the day's file: the line is lost, nothing thrown,
+  // and nothing is written anywhere else instead.
+  const QString debugFolder = home_.Documents() + "/Orvik2/Debug";
+  ASSERT_TRUE(QDir().mkpath(debugFolder + "/20260517.log"));
+  EXPECT_NO_THROW(WriteDebugLog("lost"));
+  EXPECT_EQ(QDir(debugFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"20260517.log"}));
+  EXPECT_TRUE(QFileInfo(debugFolder + "/20260517.log").isDir());
+  EXPECT_TRUE(QDir(debugFolder + "/20260517.log")
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .isEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include "platform/CodePage.h"
 #include "platform/SpecialFolders.h"
 #include "support/TemporaryHome.h"
+#include "support/TemporaryTempFolder.h"
 
 namespace bcf = Common::basCommonFunction;
 
@@ -191,10 +194,52 @@ TEST_F(CommonSettingsTest, ControlTextIsUnchangedWithoutSpecifiedLocale) {
   EXPECT_EQ(bcf::FromControlText(japanese), japanese);
 }
 
-TEST_F(CommonSettingsTest, TemporaryFolderIsCreated) {
-  const QString folder = bcf::GetAppTempFolder();
-  EXPECT_TRUE(folder.endsWith(QStringLiteral("/Orvik2")));
-  EXPECT_TRUE(QFileInfo(folder).isDir());
+mode_t ModeOf(const QString& path) {
+  struct stat info {};
+  return lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST(CommonTemporaryFolderTest, EachUserGetsAFolderOnlyTheyCanEnter) {
+  TemporaryTempFolder temp;
+  const QString expected = temp.Path() + QStringLiteral("/Orvik2-") + QString::number(geteuid());
+  EXPECT_EQ(bcf::GetAppTempFolder(), expected);
+  EXPECT_TRUE(QFileInfo(expected).isDir());
+  EXPECT_EQ(ModeOf(expected), 0700u);
+  // A folder of this user left open to others is closed again.
+  ASSERT_EQ(chmod(QFile::encodeName(expected).constData(), 0777), 0);
+  EXPECT_EQ(bcf::GetAppTempFolder(), expected);
+  EXPECT_EQ(ModeOf(expected), 0700u);
+}
+
+// Whoever owns the name could read or redirect what the program puts there.
+TEST(CommonTemporaryFolderTest, ANamePlantedByOthersIsRefusedAndLeftAlone) {
+  enum class Planted { LinkToFolder, File, OthersFolder };
+  for (const Planted planted : {Planted::LinkToFolder, Planted::File, Planted::OthersFolder}) {
+    SCOPED_TRACE(static_cast<int>(planted));
+    TemporaryTempFolder temp;
+    const QString name = temp.Path() + QStringLiteral("/Orvik2-") + QString::number(geteuid());
+    const QString elsewhere = temp.Path() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_EQ(chmod(QFile::encodeName(elsewhere).constData(), 0755), 0);
+    switch (planted) {
+      case Planted::LinkToFolder:
+        ASSERT_TRUE(QFile::link(elsewhere, name));
+        break;
+      case Planted::File: {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        break;
+      }
+      case Planted::OthersFolder:
+        ASSERT_TRUE(QDir().mkpath(name));
+        if (chown(QFile::encodeName(name).constData(), 65534, 65534) != 0)
+          GTEST_SKIP() << "only the superuser can give a folder to another user";
+        break;
+    }
+    EXPECT_EQ(bcf::GetAppTempFolder(), QString());
+    EXPECT_EQ(ModeOf(elsewhere), 0755u);
+    EXPECT_EQ(QFileInfo(name).isSymLink(), planted == Planted::LinkToFolder);
+  }
 }
 
 TEST(CommonSettingsLocaleTest, WindowsLocaleIdsOfPlatformLocales) {

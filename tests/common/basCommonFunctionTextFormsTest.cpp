@@ -284,18 +284,11 @@ TEST(NameToFileNameTest, HalfWidthLowerCaseSafeNames) {
   }
 }
 
-TEST(UrlSchemeTest, HttpsForTheCloudHostsOnly) {
-  const QStringList defaults = CloudHostNames();
-  ASSERT_EQ(defaults.size(), 3);
-  for (const QString& host : defaults) EXPECT_EQ(GetUrlScheme(host), QStringLiteral("https"));
-  EXPECT_EQ(GetUrlScheme(QStringLiteral("example.com")), QStringLiteral("http"));
-  EXPECT_EQ(GetUrlScheme(defaults.first().toUpper()), QStringLiteral("http"));
-  EXPECT_EQ(GetUrlScheme(QString()), QStringLiteral("http"));
-
-  SetCloudHostNames({QStringLiteral("cloud.test")});
-  EXPECT_EQ(GetUrlScheme(QStringLiteral("cloud.test")), QStringLiteral("https"));
-  EXPECT_EQ(GetUrlScheme(defaults.first()), QStringLiteral("http"));
-  SetCloudHostNames(defaults);
+// The organiser page carries the event's sign-in, so no host gets plain http.
+TEST(UrlSchemeTest, EveryHostIsReachedOverHttps) {
+  for (const char* host :
+       {"cloud.orvik.example", "example.com", "CLOUD.ORVIK.EXAMPLE", "10.0.0.5", ""})
+    EXPECT_EQ(GetUrlScheme(QString::fromLatin1(host)), QStringLiteral("https")) << host;
 }
 
 TEST(VersionTextTest, ProductVersion) {

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "common/ctlListBox.h"
+#include "platform/RuntimeError.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
@@ -108,6 +109,15 @@ TEST_F(ListBoxTest, UserClickSelectsTheRowAndRaisesClick) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(list.ListIndex(), 2);
   EXPECT_TRUE(RowHighlighted(2));
+}
+
+TEST_F(ListBoxTest, AHostFailingOnTheClickNeverReachesTheEventLoop) {
+  Fill(3);
+  QObject::connect(&list, &ctlListBox::Click, [] {
+    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, QStringLiteral("host"));
+  });
+  EXPECT_NO_THROW(ClickWidgetAt(grid->viewport(), grid->visualItemRect(grid->item(1, 0)).center()));
+  EXPECT_EQ(list.ListIndex(), 1);
 }
 
 TEST_F(ListBoxTest, SelectedRowBelowTheVisibleOnesIsScrolledIntoView) {

@@ -11,6 +11,7 @@
 #include "common/ctlPictureBox.h"
 #include "common/frmCommonPictureBox.h"
 #include "common/frmDataError.h"
+#include "platform/RuntimeError.h"
 #include "platform/ScriptedPrompt.h"
 #include "support/InstalledTexts.h"
 #include "support/WindowScreenshot.h"
@@ -27,11 +28,16 @@ QString Text(const char* key) {
 class FakeNetworkSystem : public Common::DataErrorNetworkSystem {
  public:
   bool NoUnloadWhenError() const override { return noUnload; }
-  void NormalDisconnect() override { ++disconnects; }
+  void NormalDisconnect() override {
+    ++disconnects;
+    if (failDisconnect)
+      throw Platform::RuntimeError(Platform::ErrorCode::FileError, QStringLiteral("link gone"));
+  }
   QWidget* MainFormObject() const override { return mainForm; }
 
   bool noUnload = false;
   int disconnects = 0;
+  bool failDisconnect = false;
   QWidget* mainForm = nullptr;
 };
 
@@ -136,6 +142,16 @@ TEST_F(DataErrorTest, ClosingDisconnectsThenAsksWhetherToCloseTheProgram) {
     EXPECT_EQ(mainForm.isNull(), c.mainFormClosed);
   }
   EXPECT_EQ(prompt.UnscriptedCount(), 0);
+}
+
+TEST_F(DataErrorTest, AFailingDisconnectNeverLeavesTheCloseEvent) {
+  network.failDisconnect = true;
+  window->SetNetworkSystem(&network);
+  window->show();
+  EXPECT_NO_THROW(ClickClose());
+  EXPECT_EQ(network.disconnects, 1);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_FALSE(mainForm.isNull());
 }
 
 TEST_F(DataErrorTest, WithoutNetworkSystemTheQuestionIsStillAsked) {

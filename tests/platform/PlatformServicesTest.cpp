@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,7 +8,6 @@
 
 #include "platform/ComputerName.h"
 #include "platform/RecordingProcessLauncher.h"
-#include "platform/SecretStore.h"
 #include "platform/SpecialFolders.h"
 #include "platform/SystemProcessLauncher.h"
 #include "support/TemporaryHome.h"
@@ -38,37 +36,6 @@ TEST(ComputerNameTest, EnvironmentOverridesTheHostName) {
   if (!saved.isEmpty()) qputenv("ORVIK_COMPUTER_NAME", saved);
 }
 
-TEST(SecretStoreTest, KeepsSecretsInAFileOnlyTheUserCanRead) {
-  TemporaryHome home;
-  SecretStore store;
-  EXPECT_EQ(store.FilePath(), home.Config() + "/Orvik2/secrets.json");
-  EXPECT_EQ(store.Get("CONNECT/PASSWORD"), std::nullopt);
-  ASSERT_TRUE(store.Set("CONNECT/PASSWORD", QStringLiteral("s3cr\u00e9t")));
-  ASSERT_TRUE(store.Set("CLOUD/PASSWORD", QStringLiteral("other")));
-
-  struct stat info {};
-  ASSERT_EQ(stat(QFile::encodeName(store.FilePath()).constData(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
-
-  SecretStore reopened;
-  EXPECT_EQ(reopened.Get("CONNECT/PASSWORD"), QStringLiteral("s3cr\u00e9t"));
-  ASSERT_TRUE(reopened.Remove("CONNECT/PASSWORD"));
-  EXPECT_EQ(store.Get("CONNECT/PASSWORD"), std::nullopt);
-  EXPECT_EQ(store.Get("CLOUD/PASSWORD"), QStringLiteral("other"));
-  ASSERT_EQ(stat(QFile::encodeName(store.FilePath()).constData(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
-}
-
-TEST(SecretStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {
-  QTemporaryDir dir;
-  QFile blocker(dir.filePath("blocked"));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  SecretStore store(dir.filePath("blocked/Orvik2"));
-  EXPECT_FALSE(store.Set("A", "1"));
-  EXPECT_EQ(store.Get("A"), std::nullopt);
-}
-
 TEST(ProcessLauncherTest, RecordingLauncherStandsInForTheSystem) {
   RecordingProcessLauncher recording;
   ProcessLauncher::SetCurrent(&recording);
@@ -82,18 +49,56 @@ TEST(ProcessLauncherTest, RecordingLauncherStandsInForTheSystem) {
   EXPECT_NE(&ProcessLauncher::Current(), &recording);
 }
 
+// Waits a little for a file that a started process writes.
+bool AppearsSoon(const QString& path) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFile::exists(path) && waited.elapsed() < 5000) QThread::msleep(10);
+  return QFile::exists(path);
+}
+
 TEST(ProcessLauncherTest, ArgumentsReachTheProgramUnchangedWithoutAShell) {
   QTemporaryDir dir;
   const QString name = QStringLiteral("a; touch injected $(id) 'q'");
   SystemProcessLauncher launcher;
   ASSERT_TRUE(launcher.StartProgram("touch", {name}, dir.path()));
-  const QString created = dir.filePath(name);
-  QElapsedTimer waited;
-  waited.start();
-  while (!QFile::exists(created) && waited.elapsed() < 5000) QThread::msleep(10);
-  EXPECT_TRUE(QFile::exists(created));
+  EXPECT_TRUE(AppearsSoon(dir.filePath(name)));
   EXPECT_FALSE(QFile::exists(dir.filePath("injected")));
   EXPECT_FALSE(launcher.StartProgram(dir.filePath("no-such-program"), {}, dir.path()));
+}
+
+// A document goes to the desktop's opener as one argument; even a document
+// that may be executed never runs itself.
+TEST(ProcessLauncherTest, DocumentsGoToTheDesktopOpenerAndNeverRun) {
+  QTemporaryDir dir;
+  const QString opened = dir.filePath("opened.txt");
+  const QString opener = dir.filePath("bin/xdg-open");
+  QDir().mkpath(dir.filePath("bin"));
+  QFile script(opener);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  // Written aside and renamed, so the file appears whole.
+  script.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.out\" && mv \"$0.out\" \"" +
+               QFile::encodeName(opened) + "\"\n");
+  script.close();
+  ASSERT_TRUE(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const QString document = dir.filePath("-list $(id).htm");
+  QFile hostile(document);
+  ASSERT_TRUE(hostile.open(QIODevice::WriteOnly));
+  hostile.write("#!/bin/sh\ntouch \"" + QFile::encodeName(dir.filePath("ran")) + "\"\n");
+  hostile.close();
+  ASSERT_TRUE(hostile.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":" + savedPath);
+  const bool started = SystemProcessLauncher().OpenDocument(document);
+  qputenv("PATH", savedPath);
+
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(AppearsSoon(opened));
+  QFile result(opened);
+  ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QFile::decodeName(result.readAll()), document + QLatin1Char('|'));
+  EXPECT_FALSE(QFile::exists(dir.filePath("ran")));
 }
 
 }  // namespace

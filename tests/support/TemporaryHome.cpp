@@ -4,9 +4,9 @@
 
 namespace {
 
-const char* const kVariables[] = {"HOME",           "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                                  "XDG_CACHE_HOME", "XDG_STATE_HOME",  "XDG_CONFIG_DIRS",
-                                  "XDG_DATA_DIRS"};
+const char* const kVariables[] = {"HOME",           "XDG_CONFIG_HOME",         "XDG_DATA_HOME",
+                                  "XDG_CACHE_HOME", "XDG_STATE_HOME",          "XDG_CONFIG_DIRS",
+                                  "XDG_DATA_DIRS",  "DBUS_SESSION_BUS_ADDRESS"};
 
 }  // namespace
 
@@ -23,6 +23,9 @@ TemporaryHome::TemporaryHome() {
   qputenv("XDG_STATE_HOME", QFile::encodeName(home + QStringLiteral("/.local/state")));
   qputenv("XDG_CONFIG_DIRS", QFile::encodeName(home + QStringLiteral("/etc/xdg")));
   qputenv("XDG_DATA_DIRS", QFile::encodeName(home + QStringLiteral("/usr/share")));
+  // Without a session bus the secret store keeps to its file in this home and
+  // never reaches the user's own desktop keyring.
+  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 TemporaryHome::~TemporaryHome() {

@@ -7,8 +7,9 @@
 #include <optional>
 
 // Points HOME and the XDG folders at a fresh temporary folder for the life of
-// a test, so documents, settings and secrets never touch the real user's
-// folders, then puts the environment back.
+// a test, and hides the desktop session bus, so documents, settings and
+// secrets never touch the real user's folders or keyring; then puts the
+// environment back.
 class TemporaryHome {
  public:
   TemporaryHome();

@@ -84,6 +84,11 @@ TEST(EmitCardTextForm, CardsOfEveryDeviceRoundTrip) {
                                                     .Punches({{0, 0}, {31, 41400}, {250, 1200}})
                                                     .Build(),
                                                 DateTime(2020, 1, 2, 23, 59, 59))},
+      // Decoding carries 0:20 to 12:20 and stops at 0:40; the carry on
+      // reading would otherwise start again at 0:40.
+      {"reading unit, carried punch followed by later ones",
+       FromFrame(EmitFrameBuilder().Punches({{31, 41400}, {32, 1200}, {33, 2400}}).Build(),
+                 DateTime(2020, 1, 2, 23, 59, 59))},
       {"ECU card with milliseconds", ecu},
   };
   for (const auto& [name, card] : cards) {
@@ -94,6 +99,27 @@ TEST(EmitCardTextForm, CardsOfEveryDeviceRoundTrip) {
     EXPECT_EQ(back.OrvikFormat(), text);
     ExpectSameCard(back, card);
   }
+}
+
+// Only a card whose times the carry on reading would move again is marked,
+// so every other text keeps the form older readers know; a text without the
+// mark gets the carry on reading, as texts of older versions always did.
+TEST(EmitCardTextForm, CarriedTimesAreMarkedAndOlderTextsAreCarriedOnReading) {
+  const clsEmitCardData carried =
+      FromFrame(EmitFrameBuilder().Punches({{31, 41400}, {32, 1200}, {33, 2400}}).Build(),
+                DateTime(2020, 1, 2, 23, 59, 59));
+  ASSERT_NEAR(carried.UnitTime(2), Hms(12, 20, 0), 1e-9);
+  ASSERT_NEAR(carried.UnitTime(3), Hms(0, 40, 0), 1e-9);
+  const QString text = carried.OrvikFormat();
+  EXPECT_TRUE(text.contains(QStringLiteral("_EPT__C/ov2emd/031113000_032122000000_033004000000")))
+      << text.toStdString();
+
+  QString older = text;
+  older.replace(QStringLiteral("_EPT__C/"), QStringLiteral("_EPT_/"));
+  const clsEmitCardData read = FromText(older);
+  EXPECT_TRUE(read.IsValid());
+  EXPECT_NEAR(read.UnitTime(2), Hms(12, 20, 0), 1e-9);
+  EXPECT_NEAR(read.UnitTime(3), Hms(12, 40, 0), 1e-9);
 }
 
 TEST(EmitCardTextForm, EcuCardCarriesItsValuesOneWay) {

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "client/network/frmConnect.h"
+#include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
+#include "platform/RuntimeError.h"
 #include "platform/ScriptedPrompt.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
@@ -168,6 +172,50 @@ TEST_F(ConnectDialogTest, DroppingTheListShowsEventFoldersThenTheSpecialEntries)
   Child<QPushButton>("cmdFolderOK")->click();
   ASSERT_EQ(choices.size(), 1u);
   EXPECT_EQ(choices[0].expression, folders.defaultFolder + QStringLiteral("Elsewhere"));
+}
+
+TEST_F(ConnectDialogTest, FoldersWhoseNamesDifferOnlyInLetterCaseAreBothListed) {
+  for (const char* name : {"cup", "Relay", "Cup"})
+    MakeEventFolder(Base() + QString::fromLatin1(name));
+  Given given;
+  given.lastFolder = Base() + QStringLiteral("cup");
+  Open(given);
+
+  EXPECT_NO_THROW(FolderList()->showPopup());
+  FolderList()->hidePopup();
+  EXPECT_EQ(FolderEntries(),
+            QStringList({"Cup", "Relay", "cup", Text("RES_CLIENT_ANOTHER_FOLDER")}));
+  EXPECT_EQ(FolderList()->currentText(), QStringLiteral("cup"));
+  EXPECT_EQ(Child<QLabel>("lblSelectFolder")->text(), Text("RES_CLIENT_SELECT_FOLDER"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  Child<QPushButton>("cmdFolderOK")->click();
+  ASSERT_EQ(choices.size(), 1u);
+  EXPECT_EQ(choices[0].expression, Base() + QStringLiteral("cup"));
+}
+
+// An error in a handler never reaches Qt's event loop: it ends the handler
+// and is written to the debug log.
+TEST_F(ConnectDialogTest, AFailureWhileHandlingAChoiceStaysInTheWindow) {
+  Given given;
+  given.lastType = QStringLiteral("CLIENT");
+  given.lastHost = QStringLiteral("hostA");
+  Open(given);
+  QObject::connect(window.get(), &frmConnect::Selected, [] {
+    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, QStringLiteral("refused"));
+  });
+  EXPECT_NO_THROW(Child<QPushButton>("cmdHostOK")->click());
+  ASSERT_EQ(choices.size(), 1u);
+
+  QStringList logged;
+  const QDir log(Common::basCommonFunction::DebugLogFolder());
+  for (const QString& name : log.entryList(QDir::Files)) {
+    QFile file(log.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    logged << QString::fromUtf8(file.readAll());
+  }
+  EXPECT_TRUE(
+      logged.join(QString()).contains(QStringLiteral("[Error] frmConnect.OnHostOk refused")))
+      << logged.join(QString()).toStdString();
 }
 
 TEST_F(ConnectDialogTest, BaseFolderThatIsAnEventFolderIsOfferedItself) {

@@ -9,9 +9,11 @@
 
 #include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionDebugLog.h"
+#include "common/basCommonFunctionSettings.h"
 #include "platform/Clock.h"
 #include "platform/TestClock.h"
 #include "support/TemporaryHome.h"
+#include "support/TemporaryTempFolder.h"
 #include "client/system/ClientSystemTestSupport.h"
 
 namespace OrvikClient2 {
@@ -124,13 +126,26 @@ TEST_F(ClientSystemStartUpTest, AListenerMayOfferAnotherWindowForAnObject) {
   EXPECT_EQ(clientSystem->CheckInterceptObjectWindow(QStringLiteral("runner 2")), nullptr);
 }
 
+// Sets the last change time of the entry itself, not of a link's target.
+void SetOwnTime(const QString& path, const QDateTime& time) {
+  const qint64 seconds = time.toSecsSinceEpoch();
+  const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW),
+            0);
+}
+
+void MakeFile(const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile handle(path);
+  ASSERT_TRUE(handle.open(QIODevice::WriteOnly));
+}
+
 // The start logo clears what earlier runs left in the program's temporary
 // folder: items of the day before yesterday or older.
 TEST_F(ClientSystemStartUpTest, TheStartLogoClearsOldTemporaryFiles) {
-  QTemporaryDir temp;
-  const QByteArray savedTemp = qgetenv("TMPDIR");
-  qputenv("TMPDIR", QFile::encodeName(temp.path()));
-  const QString folder = temp.path() + QStringLiteral("/Orvik2");
+  TemporaryTempFolder temp;
+  const QString folder = Common::basCommonFunction::GetAppTempFolder();
+  ASSERT_FALSE(folder.isEmpty());
   const QDateTime limit(kStart.date().addDays(-2), QTime(0, 0));
   const struct {
     QString name;
@@ -140,41 +155,57 @@ TEST_F(ClientSystemStartUpTest, TheStartLogoClearsOldTemporaryFiles) {
   } items[] = {
       {"old.tmp", false, limit, false},
       {"new.tmp", false, limit.addSecs(1), true},
+      {".oldHidden", true, limit, false},
       {"oldFolder", true, limit.addDays(-3), false},
       {"newFolder", true, kStart, true},
   };
   for (const auto& item : items) {
     const QString path = folder + u'/' + item.name;
-    QString file = path;
-    if (item.isFolder) {
-      QDir().mkpath(path);
-      file = path + QStringLiteral("/inner.txt");
-    } else {
-      QDir().mkpath(folder);
-    }
-    QFile handle(file);
-    ASSERT_TRUE(handle.open(QIODevice::WriteOnly));
-    handle.close();
-    ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
-    handle.setFileTime(item.changed, QFileDevice::FileModificationTime);
-    handle.close();
-    if (item.isFolder) {
-      // A folder's own time is what counts; set it after its content.
-      const QByteArray native = QFile::encodeName(path);
-      const qint64 seconds = item.changed.toSecsSinceEpoch();
-      const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
-      ASSERT_EQ(utimensat(AT_FDCWD, native.constData(), times, 0), 0);
-    }
+    MakeFile(item.isFolder ? path + QStringLiteral("/inner.txt") : path);
+    // A folder's own time is what counts; set it after its content.
+    SetOwnTime(path, item.changed);
   }
 
   MakeClientSystem()->Init(nullptr, QStringLiteral("Test"));
   for (const auto& item : items)
     EXPECT_EQ(QFileInfo::exists(folder + u'/' + item.name), item.kept) << item.name.toStdString();
+}
 
-  if (savedTemp.isEmpty())
-    qunsetenv("TMPDIR");
-  else
-    qputenv("TMPDIR", savedTemp);
+// Links in the temporary folder are never followed: an old link goes, and
+// what it points at stays, even a folder whose own date is old.
+TEST_F(ClientSystemStartUpTest, ClearingTheTemporaryFolderNeverFollowsALink) {
+  TemporaryTempFolder temp;
+  QTemporaryDir outside;
+  const QString folder = Common::basCommonFunction::GetAppTempFolder();
+  ASSERT_FALSE(folder.isEmpty());
+  const QDateTime old(kStart.date().addDays(-5), QTime(0, 0));
+  MakeFile(outside.filePath("victims/victim.txt"));
+  MakeFile(outside.filePath("victim.txt"));
+  SetOwnTime(outside.filePath("victims"), old);
+  SetOwnTime(outside.filePath("victim.txt"), old);
+  MakeFile(folder + QStringLiteral("/oldFolder/inner.txt"));
+  const struct {
+    QString link;
+    QString target;
+    QDateTime changed;
+    bool kept;
+  } links[] = {
+      {folder + QStringLiteral("/toFolder"), outside.filePath("victims"), old, false},
+      {folder + QStringLiteral("/toFile"), outside.filePath("victim.txt"), old, false},
+      {folder + QStringLiteral("/newLink"), outside.filePath("victims"), kStart, true},
+      {folder + QStringLiteral("/oldFolder/inside"), outside.filePath("victims"), old, false},
+  };
+  for (const auto& link : links) {
+    ASSERT_TRUE(QFile::link(link.target, link.link));
+    SetOwnTime(link.link, link.changed);
+  }
+  SetOwnTime(folder + QStringLiteral("/oldFolder"), old);
+
+  MakeClientSystem()->Init(nullptr, QStringLiteral("Test"));
+  for (const auto& link : links)
+    EXPECT_EQ(QFileInfo(link.link).isSymLink(), link.kept) << link.link.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(outside.filePath("victims/victim.txt")));
+  EXPECT_TRUE(QFileInfo::exists(outside.filePath("victim.txt")));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "client/system/clsConfigData.h"
 #include "common/TextFileWriter.h"
 #include "platform/SpecialFolders.h"
+#include "support/ChildTestProcess.h"
 #include "support/TemporaryHome.h"
 
 using OrvikClient2::clsConfigData;
@@ -50,22 +51,10 @@ std::unique_ptr<clsConfigData> Bind(const QString& key) {
 class ConfigDataTest : public ::testing::Test {
  protected:
   // Runs this test program again as a child in the same home, doing `role`.
-  std::unique_ptr<QProcess> StartChild(const QString& role) const {
-    auto child = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildRoleVariable), role);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child->setProcessEnvironment(environment);
-    child->setProcessChannelMode(QProcess::ForwardedChannels);
-    child->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=ConfigDataChildProcess.Run")});
-    return child;
+  static std::unique_ptr<QProcess> StartChild(const QString& role) {
+    return StartChildTest(kChildRoleVariable, role, QStringLiteral("ConfigDataChildProcess.Run"));
   }
-  static void ExpectFinishedWell(QProcess& child) {
-    ASSERT_TRUE(child.waitForFinished(120000));
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0);
-  }
+  static void ExpectFinishedWell(QProcess& child) { ExpectChildFinishedWell(child); }
 
   TemporaryHome home_;
 };
@@ -125,6 +114,32 @@ TEST_F(ConfigDataTest, LineBreaksRoundTripOnOneLine) {
   EXPECT_TRUE(
       FileBytes(config->FilePath())
           .contains(Utf16(QStringLiteral("MEMO_TEXT=first/ov2er/second/ov2er/third/ov2er/\r\n"))));
+}
+
+// A value holding the line-break token itself, or a piece of it that a
+// stored line break beside it would complete, would come back changed: it
+// is refused and the stored value stays. Other tokens may stand in a value.
+TEST_F(ConfigDataTest, AValueHoldingTheLineBreakTokenIsRefused) {
+  auto config = Bind(kClientKey);
+  ASSERT_TRUE(
+      config->setValue(QStringLiteral("MEMO"), QStringLiteral("TEXT"), QStringLiteral("kept")));
+  for (const char* value :
+       {"a/ov2er/b", "/ov2er/", "first/ov2er\nsecond", "first\r\nov2er/x", "x/ov2er", "ov2er"}) {
+    EXPECT_FALSE(config->setValue(QStringLiteral("MEMO"), QStringLiteral("TEXT"),
+                                  QString::fromLatin1(value)))
+        << value;
+    EXPECT_EQ(config->Value(QStringLiteral("MEMO"), QStringLiteral("TEXT")), QStringLiteral("kept"))
+        << value;
+  }
+  EXPECT_FALSE(config->setValue(QStringLiteral("MEMO"), QStringLiteral("TEXT"), QString(),
+                                QStringLiteral("/ov2er/")));
+  for (const char* value : {"a/ov2ld/b/ov2ld/c", "a/ov2e r/b", "a / ov2er / b"}) {
+    EXPECT_TRUE(config->setValue(QStringLiteral("MEMO"), QStringLiteral("TEXT"),
+                                 QString::fromLatin1(value)))
+        << value;
+    EXPECT_EQ(config->Value(QStringLiteral("MEMO"), QStringLiteral("TEXT")),
+              QString::fromLatin1(value));
+  }
 }
 
 TEST_F(ConfigDataTest, MachineSettingsBackTheUsersFile) {
