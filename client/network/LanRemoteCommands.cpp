@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "client/network/LanInitialData.h"
+#include "client/network/LanRefusalNotice.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/frmWinsock.h"
@@ -87,6 +88,8 @@ void LanRemoteCommands::Dispatch(const QString& command, const QString& option,
     form_.RenewSyncData(option, data, true);
   } else if (command == QLatin1String("RequestData") || command == QLatin1String("AnswerData")) {
     form_.RouteRequestMessage(command, option, data, true);
+  } else if (command == LanRefusalNotice::kCommand) {
+    form_.PassRefusalBack(option, data);
   }
 }
 
@@ -150,6 +153,9 @@ bool LanRemoteCommands::HandleInitialData(const QString& command, const QString&
     folder.SetInitData(option, SplitLines(folder.JoinedData(option)));
   } else if (command == QLatin1String("AnswerInitDataComplete")) {
     CompleteInitialData();
+  } else if (command == QLatin1String("InitDataRefused")) {
+    form_.CloseLinkFailing(Common::basCommonFunction::GetResourceText(
+        QStringLiteral("RES_NETWORK_INIT_DATA_REFUSED")));
   } else {
     return false;
   }
