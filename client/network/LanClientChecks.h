@@ -22,6 +22,19 @@ bool IsAcceptableComputerName(const QString& computerName);
 // is not too long.
 bool IsAcceptableDescription(const QString& description);
 
+// A connection the listener ends during the handshake: the notice it sends
+// the client first, and the text both nodes record.
+struct HandshakeRefusal {
+  const char* notice;
+  const char* resourceKey;
+};
+// The client's computer name or description cannot be used.
+inline constexpr HandshakeRefusal kNodeTextRefused{"ClientInfoRefused",
+                                                   "RES_NETWORK_NODE_NAME_REFUSED"};
+// The initial data holds a message that cannot travel.
+inline constexpr HandshakeRefusal kInitDataRefused{"InitDataRefused",
+                                                   "RES_NETWORK_INIT_DATA_REFUSED"};
+
 // Why a change of the synchronised data is refused.
 enum class Refusal {
   kNone,

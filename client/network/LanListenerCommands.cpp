@@ -105,17 +105,20 @@ void LanListenerCommands::TakeClientInfo(qint16 socketIndex, const QString& item
   const bool acceptable = isName ? LanClientChecks::IsAcceptableComputerName(value)
                                  : LanClientChecks::IsAcceptableDescription(value);
   if (!acceptable) {
-    RefuseClient(socketIndex, QStringLiteral("RES_NETWORK_NODE_NAME_REFUSED"));
+    RefuseClient(socketIndex, LanClientChecks::kNodeTextRefused);
     return;
   }
   frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];
   (isName ? slot.computerName : slot.description) = value;
 }
 
-void LanListenerCommands::RefuseClient(qint16 socketIndex, const QString& resourceKey) {
+void LanListenerCommands::RefuseClient(qint16 socketIndex,
+                                       const LanClientChecks::HandshakeRefusal& refusal) {
+  Send(socketIndex, QLatin1String(refusal.notice), QString(), QString());
   // The text is the system's own; what the client sent goes into no entry or line.
-  emit form_.SocketErrorToClient(socketIndex, form_.mSlots[socketIndex].computerName,
-                                 Common::basCommonFunction::GetResourceText(resourceKey));
+  emit form_.SocketErrorToClient(
+      socketIndex, form_.mSlots[socketIndex].computerName,
+      Common::basCommonFunction::GetResourceText(QLatin1String(refusal.resourceKey)));
   form_.CloseSocket(socketIndex);
 }
 
@@ -162,8 +165,7 @@ void LanListenerCommands::SendInitialData(qint16 socketIndex, bool incremental,
   // which would take the rest for the whole; the client is told instead.
   for (const LanMessageFrame::Message& message : messages) {
     if (LanMessageFrame::CanCarry(message.command, message.option, message.data)) continue;
-    Send(socketIndex, QStringLiteral("InitDataRefused"), QString(), QString());
-    RefuseClient(socketIndex, QStringLiteral("RES_NETWORK_INIT_DATA_REFUSED"));
+    RefuseClient(socketIndex, LanClientChecks::kInitDataRefused);
     return;
   }
   form_.mSlots[socketIndex].initialized = true;

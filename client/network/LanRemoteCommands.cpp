@@ -69,7 +69,9 @@ void LanRemoteCommands::CommandArrivalFromRemote(const QString& command, const Q
 
 void LanRemoteCommands::Dispatch(const QString& command, const QString& option,
                                  const QString& data) {
-  if (HandleHandshake(command, option, data) || HandleInitialData(command, option, data)) return;
+  if (HandleHandshake(command, option, data) || HandleInitialData(command, option, data) ||
+      HandleRefusal(command))
+    return;
   if (command == QLatin1String("SetSleep")) {
     form_.mIsLinkConnected = false;
     form_.mIsLinkSleep = true;
@@ -153,13 +155,21 @@ bool LanRemoteCommands::HandleInitialData(const QString& command, const QString&
     folder.SetInitData(option, SplitLines(folder.JoinedData(option)));
   } else if (command == QLatin1String("AnswerInitDataComplete")) {
     CompleteInitialData();
-  } else if (command == QLatin1String("InitDataRefused")) {
-    form_.CloseLinkFailing(Common::basCommonFunction::GetResourceText(
-        QStringLiteral("RES_NETWORK_INIT_DATA_REFUSED")));
   } else {
     return false;
   }
   return true;
+}
+
+bool LanRemoteCommands::HandleRefusal(const QString& command) {
+  for (const LanClientChecks::HandshakeRefusal& refusal :
+       {LanClientChecks::kNodeTextRefused, LanClientChecks::kInitDataRefused}) {
+    if (command != QLatin1String(refusal.notice)) continue;
+    form_.CloseLinkFailing(
+        Common::basCommonFunction::GetResourceText(QLatin1String(refusal.resourceKey)));
+    return true;
+  }
+  return false;
 }
 
 void LanRemoteCommands::TakeRemoteInfo(const QString& item, const QString& value) {

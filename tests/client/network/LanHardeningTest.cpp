@@ -94,7 +94,8 @@ TEST_F(LanHardeningTest, NamesThatWouldForgeAddressesOrLinesAreRefusedAtTheHands
     }
     ASSERT_TRUE(WaitFor([&] { return !client.IsOpen(); }));
     Settle();
-    EXPECT_TRUE(client.messages.isEmpty());
+    ASSERT_EQ(client.messages.size(), 1);
+    EXPECT_EQ(client.messages[0].command, "ClientInfoRefused");
     ASSERT_EQ(errors_.entries.size(), 1);
     EXPECT_EQ(errors_.entries[0].ErrorDescription, Text("RES_NETWORK_NODE_NAME_REFUSED"));
   }
