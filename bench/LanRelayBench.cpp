@@ -2,7 +2,10 @@
 // listening clients and one client below each of them. Every change starts at
 // a leaf, climbs to the root and comes back down to all 41 nodes; the counters
 // give the changes per second and the median and 99th-percentile time until
-// every node holds a change.
+// every node holds a change. Each change is one journal record with its key,
+// as a desk's flush sends it. With the argument 1 the root writes its journal
+// to "Changes.dat" on disk and syncs the file before it relays each change;
+// with 0 it keeps the journal in memory only.
 #include <benchmark/benchmark.h>
 
 #include "bench/QtBenchmarkMain.h"
@@ -11,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -64,6 +68,15 @@ bool Join(Node& child, Node& parent) {
   return ok;
 }
 
+// A runner edit as a desk's journal sends it: stamp, key, data class, command
+// and fields, the change's number last.
+QString Record(int id) {
+  return QStringLiteral("2026/05/17 14:05:09,10BenchKey%1,MAIN,RUNNER_MEMO_EDIT,RUNNER_%2,%3")
+      .arg(id, 5, 10, QLatin1Char('0'))
+      .arg(id % 500)
+      .arg(id);
+}
+
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
   return values[static_cast<size_t>(fraction * (values.size() - 1))];
@@ -74,6 +87,14 @@ void BM_RelayFromLeaves(benchmark::State& state) {
   Platform::ScopedPrompt scopedPrompt(prompt);
   std::vector<std::unique_ptr<Node>> nodes;
   nodes.push_back(std::make_unique<Node>(QStringLiteral("pcroot"), true));
+  // In the build folder, on the machine's disk rather than a memory file system.
+  QTemporaryDir journalFolder(QStringLiteral("relay-bench-XXXXXX"));
+  if (state.range(0) == 1) {
+    clsFileData* journal = nodes[0]->folder.FileData(kDataName);
+    journal->setFileName(QStringLiteral("Changes.dat"));
+    journal->setDefaultEncodeType(OrvikEncodeType::oecUnicode);
+    journal->OpenFile(journalFolder.path(), false);
+  }
   nodes[0]->form.StartListen(0);
   std::vector<Node*> leaves;
   for (int index = 1; index <= kClients; ++index) {
@@ -96,7 +117,7 @@ void BM_RelayFromLeaves(benchmark::State& state) {
     QObject::connect(node->folder.FileData(kDataName), &clsFileData::GotAdditionalData, &node->form,
                      [&](const QStringList& lines) {
                        for (const QString& line : lines) {
-                         const int id = line.toInt();
+                         const int id = line.section(u',', -1).toInt();
                          if (++heldBy[id] == nodeCount)
                            latencyMs.push_back((clock.nsecsElapsed() - sentAt[id]) / 1e6);
                        }
@@ -109,7 +130,7 @@ void BM_RelayFromLeaves(benchmark::State& state) {
     clock.start();
     for (int id = 0; id < kChanges; ++id) {
       sentAt[id] = clock.nsecsElapsed();
-      leaves[random.bounded(kClients)]->form.AddSyncData(kDataName, QString::number(id), false);
+      leaves[random.bounded(kClients)]->form.AddSyncData(kDataName, Record(id), false);
       if (id % 100 == 99) QCoreApplication::processEvents();
     }
     if (!RunUntil([&] { return static_cast<int>(latencyMs.size()) == kChanges; }))
@@ -122,7 +143,12 @@ void BM_RelayFromLeaves(benchmark::State& state) {
   state.counters["nodes"] = nodeCount;
 }
 
-BENCHMARK(BM_RelayFromLeaves)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RelayFromLeaves)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "client/journal/ChangesNodeIdentity.h"
 #include "client/journal/MainChangesReceiver.h"
 #include "client/journal/OldVersionChangesReceiver.h"
+#include "client/network/ChangesRecordKey.h"
 #include "client/network/clsSyncData.h"
 #include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
@@ -183,9 +184,14 @@ void clsChangesData::SetSyncDataObject(clsSyncData* syncData) {
   syncConnections_.clear();
   mChangesSyncData = syncData;
   if (syncData == nullptr) return;
-  syncConnections_ = {connect(syncData, &clsSyncData::GotAdditionalData, this,
-                              &clsChangesData::OnGotAdditionalData),
-                      connect(syncData, &clsSyncData::Online, this, &clsChangesData::OnOnline)};
+  syncConnections_ = {
+      connect(syncData, &clsSyncData::GotAdditionalData, this,
+              &clsChangesData::OnGotAdditionalData),
+      connect(syncData, &clsSyncData::Online, this, &clsChangesData::OnOnline),
+      connect(syncData, &clsSyncData::Refused, this, [this](const QString& description) {
+        WriteDebug(QStringLiteral("clsChangesData.SendRefused ") + description);
+        emit SendRefused(description);
+      })};
 }
 
 void clsChangesData::Init() {
@@ -259,8 +265,8 @@ void clsChangesData::ReplayLine(int index, const Common::CclsSplit& lineData, co
   // A record sent again after its confirmation was lost keeps its key; the
   // copy that reaches the journal second is not applied again. Lines of the
   // previous version carry keys of their own kind and are all applied.
-  const QString key = lineData.Value(1);
-  if (!key.isEmpty() && lineData.Value(2) != kOldVersionClass) {
+  const QString key = ChangesRecordKey(lineData);
+  if (!key.isEmpty()) {
     if (replayedKeys_.contains(key)) return;
     replayedKeys_.insert(key);
   }

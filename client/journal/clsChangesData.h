@@ -221,6 +221,9 @@ class clsChangesData : public QObject {
   void RetryRequested();
   // A replay added failures to ReplayErrorList; raised once per replay.
   void ReplayErrorsAdded();
+  // The root refused records this node sent: none of them was stored, and
+  // they wait on the wait list to be sent again.
+  void SendRefused(const QString& Description);
 
  private:
   // The receivers in the order of their refresh.

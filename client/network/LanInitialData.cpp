@@ -1,13 +1,12 @@
 #include "client/network/LanInitialData.h"
 
 #include <QStringList>
-#include <climits>
 
 #include "client/network/OptionalDataBlocks.h"
+#include "client/network/WholeNumberField.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
 #include "common/DelimiterTokens.h"
-#include "platform/NumberText.h"
 
 namespace OrvikClient2::LanInitialData {
 
@@ -28,8 +27,7 @@ void AppendWhole(Messages& messages, const clsFileData& entry) {
 }  // namespace
 
 int ReadNumber(const QString& text) {
-  const double value = Platform::NumberText::LeadingNumber(text);
-  return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : 0;
+  return ReadLongField(text).value_or(0);
 }
 
 QString DataList(const clsFolderData& folder) {

@@ -2,12 +2,12 @@
 
 #include <QCryptographicHash>
 
-#include "client/network/ClientChangeCheck.h"
+#include "client/network/LanClientChecks.h"
 #include "client/network/LanInitialData.h"
 #include "client/network/LanRequestFields.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/frmWinsock.h"
-#include "platform/RuntimeError.h"
+#include "common/basCommonFunctionResources.h"
 
 namespace OrvikClient2 {
 
@@ -19,12 +19,6 @@ const QString kRenewSyncData = QStringLiteral("RenewSyncData");
 const QString kRequestNodeAddressWithPassword = QStringLiteral("RequestNodeAddressWithPassword");
 const QString kRequestNodeAddress = QStringLiteral("RequestNodeAddress");
 const QString kProtocolVersion = QStringLiteral("1.00");
-
-// Data that only the root itself may replace: the change journal, the lock
-// table and the network log. A client that renewed one could rewrite history
-// or locks for every node.
-const QStringList kRootOnlyRenewals = {QStringLiteral("CHANGES"), QStringLiteral("LOCK"),
-                                       QStringLiteral("NETWORK-LOG")};
 
 // Compares digests, so neither the length nor the first differing character
 // of the password shows in the time the comparison takes.
@@ -80,11 +74,11 @@ void LanListenerCommands::Dispatch(qint16 socketIndex, const QString& command,
   } else if (command == QLatin1String("SetConnect")) {
     form_.ClientSetConnect(socketIndex);
   } else if (command == kAddSyncData || command == kRenewSyncData) {
-    ChangeSyncData(socketIndex, command, option, data);
+    form_.TakeChangeFromClient(socketIndex, command, option, data);
   } else if (command == QLatin1String("RequestData")) {
     RouteRequest(socketIndex, option, data);
   } else if (command == QLatin1String("AnswerData")) {
-    form_.RouteRequestMessage(command, option, data, false);
+    RouteAnswer(socketIndex, option, data);
   } else if (command == kKeepConnect && option == QLatin1String("CallBack")) {
     Send(socketIndex, QStringLiteral("AnswerKeepConnect"), QString(), QString());
   }
@@ -93,10 +87,7 @@ void LanListenerCommands::Dispatch(qint16 socketIndex, const QString& command,
 bool LanListenerCommands::HandleHandshake(qint16 socketIndex, const QString& command,
                                           const QString& option, const QString& data) {
   if (command == QLatin1String("SetClientInfo")) {
-    if (option == QLatin1String("ComputerName"))
-      form_.mSlots[socketIndex].computerName = data;
-    else if (option == QLatin1String("NodeDescription"))
-      form_.mSlots[socketIndex].description = data;
+    TakeClientInfo(socketIndex, option, data);
   } else if (command == QLatin1String("RequestRemoteInfo")) {
     AnswerRemoteInfo(socketIndex, option);
   } else if (command == kRequestNodeAddressWithPassword || command == kRequestNodeAddress) {
@@ -105,6 +96,30 @@ bool LanListenerCommands::HandleHandshake(qint16 socketIndex, const QString& com
     return false;
   }
   return true;
+}
+
+void LanListenerCommands::TakeClientInfo(qint16 socketIndex, const QString& item,
+                                         const QString& value) {
+  const bool isName = item == QLatin1String("ComputerName");
+  if (!isName && item != QLatin1String("NodeDescription")) return;
+  const bool acceptable = isName ? LanClientChecks::IsAcceptableComputerName(value)
+                                 : LanClientChecks::IsAcceptableDescription(value);
+  if (!acceptable) {
+    RefuseClient(socketIndex, LanClientChecks::kNodeTextRefused);
+    return;
+  }
+  frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];
+  (isName ? slot.computerName : slot.description) = value;
+}
+
+void LanListenerCommands::RefuseClient(qint16 socketIndex,
+                                       const LanClientChecks::HandshakeRefusal& refusal) {
+  Send(socketIndex, QLatin1String(refusal.notice), QString(), QString());
+  // The text is the system's own; what the client sent goes into no entry or line.
+  emit form_.SocketErrorToClient(
+      socketIndex, form_.mSlots[socketIndex].computerName,
+      Common::basCommonFunction::GetResourceText(QLatin1String(refusal.resourceKey)));
+  form_.CloseSocket(socketIndex);
 }
 
 void LanListenerCommands::AnswerRemoteInfo(qint16 socketIndex, const QString& item) {
@@ -129,11 +144,10 @@ void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& co
   const bool passes =
       form_.IsSameUserPeer(socketIndex) || PasswordsMatch(password, form_.mThisNodePassword);
   if (passes) {
+    form_.SetAuthorized(socketIndex, true);
     frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];
-    slot.authorized = true;
     slot.grantedComputerName = slot.computerName;
-    slot.grantedAddress =
-        form_.mNodeAddress + u'(' + QString::number(socketIndex) + u')' + slot.computerName;
+    slot.grantedAddress = form_.BranchPrefix(socketIndex) + slot.computerName;
     emit form_.ClientConnecting(socketIndex);
     Send(socketIndex, QStringLiteral("AnswerNodeAddress"), QString(), slot.grantedAddress);
   } else if (command == kRequestNodeAddressWithPassword) {
@@ -145,44 +159,20 @@ void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& co
 
 void LanListenerCommands::SendInitialData(qint16 socketIndex, bool incremental,
                                           const QString& dataList) {
-  form_.mSlots[socketIndex].initialized = true;
   const clsFolderData& folder = form_.Folder();
   const LanInitialData::Messages messages = incremental
                                                 ? LanInitialData::IncrementalLoad(folder, dataList)
                                                 : LanInitialData::FullLoad(folder);
-  for (const LanMessageFrame::Message& message : messages)
-    Send(socketIndex, message.command, message.option, message.data);
-}
-
-void LanListenerCommands::ChangeSyncData(qint16 socketIndex, const QString& command,
-                                         const QString& dataName, const QString& lines) {
-  if (IsRefusedChange(command, dataName) ||
-      IsRefusedFromClient(socketIndex, command, dataName, lines)) {
-    form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromClient refused ") + command +
-                     QStringLiteral(" TargetValue = ") + dataName +
-                     QStringLiteral(" SocketIndex = ") + QString::number(socketIndex));
+  // A message that cannot travel would leave its data empty at the client,
+  // which would take the rest for the whole; the client is told instead.
+  for (const LanMessageFrame::Message& message : messages) {
+    if (LanMessageFrame::CanCarry(message.command, message.option, message.data)) continue;
+    RefuseClient(socketIndex, LanClientChecks::kInitDataRefused);
     return;
   }
-  if (command == kAddSyncData)
-    form_.AddSyncData(dataName, lines, false);
-  else
-    form_.RenewSyncData(dataName, lines, false);
-}
-
-bool LanListenerCommands::IsRefusedChange(const QString& command, const QString& dataName) const {
-  if (!form_.mIsRootNode) return false;  // the root decides
-  if (form_.mFolderData && form_.mFolderData->IsReadOnly()) return true;
-  return command == kRenewSyncData && kRootOnlyRenewals.contains(dataName);
-}
-
-bool LanListenerCommands::IsRefusedFromClient(qint16 socketIndex, const QString& command,
-                                              const QString& dataName,
-                                              const QString& lines) const {
-  const ClientChangeCheck* check = form_.mClientChangeCheck;
-  if (check == nullptr || !form_.mIsRootNode) return false;
-  const frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];
-  return !check->IsAccepted(slot.grantedAddress, slot.grantedComputerName,
-                            command == kRenewSyncData, dataName, lines);
+  form_.mSlots[socketIndex].initialized = true;
+  for (const LanMessageFrame::Message& message : messages)
+    Send(socketIndex, message.command, message.option, message.data);
 }
 
 void LanListenerCommands::RouteRequest(qint16 socketIndex, const QString& option,
@@ -190,13 +180,24 @@ void LanListenerCommands::RouteRequest(qint16 socketIndex, const QString& option
   // A request from below names a requester below the slot it came through;
   // anything else would let a client have answers sent to another node.
   const std::optional<LanRequestFields::Request> request = LanRequestFields::ParseRequest(data);
-  const QString below = form_.mNodeAddress + u'(' + QString::number(socketIndex) + u')';
-  if (!request || !request->requestingAddress.startsWith(below)) {
+  if (!request || !request->requestingAddress.startsWith(form_.BranchPrefix(socketIndex))) {
     form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromClient dropped RequestData") +
                      QStringLiteral(" SocketIndex = ") + QString::number(socketIndex));
     return;
   }
   form_.RouteRequestMessage(QStringLiteral("RequestData"), option, data, false);
+}
+
+void LanListenerCommands::RouteAnswer(qint16 socketIndex, const QString& option,
+                                      const QString& data) {
+  // Only an answer to a request that went down through this slot comes up
+  // from it; any other would be taken for an answer that the node never gave.
+  if (!form_.TakeAwaitedAnswer(socketIndex, option, data)) {
+    form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromClient dropped AnswerData") +
+                     QStringLiteral(" SocketIndex = ") + QString::number(socketIndex));
+    return;
+  }
+  form_.RouteRequestMessage(QStringLiteral("AnswerData"), option, data, false);
 }
 
 void LanListenerCommands::Send(qint16 socketIndex, const QString& command, const QString& option,

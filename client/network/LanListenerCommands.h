@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "client/network/LanClientChecks.h"
+
 namespace OrvikClient2 {
 
 class frmWinsock;
@@ -25,14 +27,15 @@ class LanListenerCommands {
                        const QString& data);
   void AnswerRemoteInfo(qint16 socketIndex, const QString& item);
   void GrantNodeAddress(qint16 socketIndex, const QString& command, const QString& password);
+  // Stores a computer name or description the client gives, or refuses the
+  // client when the text could not stand in addresses and node-log lines.
+  void TakeClientInfo(qint16 socketIndex, const QString& item, const QString& value);
   void SendInitialData(qint16 socketIndex, bool incremental, const QString& dataList);
-  void ChangeSyncData(qint16 socketIndex, const QString& command, const QString& dataName,
-                      const QString& lines);
-  bool IsRefusedChange(const QString& command, const QString& dataName) const;
-  // The data's own rules on who may write the lines; the root decides.
-  bool IsRefusedFromClient(qint16 socketIndex, const QString& command, const QString& dataName,
-                           const QString& lines) const;
+  // Ends a connection that the handshake cannot go on with: the client gets
+  // the notice, this node an error entry with the text that says why.
+  void RefuseClient(qint16 socketIndex, const LanClientChecks::HandshakeRefusal& refusal);
   void RouteRequest(qint16 socketIndex, const QString& option, const QString& data);
+  void RouteAnswer(qint16 socketIndex, const QString& option, const QString& data);
   void Send(qint16 socketIndex, const QString& command, const QString& option, const QString& data);
 
   frmWinsock& form_;

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "client/network/LanInitialData.h"
+#include "client/network/LanRefusalNotice.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/frmWinsock.h"
@@ -68,7 +69,9 @@ void LanRemoteCommands::CommandArrivalFromRemote(const QString& command, const Q
 
 void LanRemoteCommands::Dispatch(const QString& command, const QString& option,
                                  const QString& data) {
-  if (HandleHandshake(command, option, data) || HandleInitialData(command, option, data)) return;
+  if (HandleHandshake(command, option, data) || HandleInitialData(command, option, data) ||
+      HandleRefusal(command))
+    return;
   if (command == QLatin1String("SetSleep")) {
     form_.mIsLinkConnected = false;
     form_.mIsLinkSleep = true;
@@ -87,6 +90,8 @@ void LanRemoteCommands::Dispatch(const QString& command, const QString& option,
     form_.RenewSyncData(option, data, true);
   } else if (command == QLatin1String("RequestData") || command == QLatin1String("AnswerData")) {
     form_.RouteRequestMessage(command, option, data, true);
+  } else if (command == LanRefusalNotice::kCommand) {
+    form_.PassRefusalBack(option, data);
   }
 }
 
@@ -154,6 +159,17 @@ bool LanRemoteCommands::HandleInitialData(const QString& command, const QString&
     return false;
   }
   return true;
+}
+
+bool LanRemoteCommands::HandleRefusal(const QString& command) {
+  for (const LanClientChecks::HandshakeRefusal& refusal :
+       {LanClientChecks::kNodeTextRefused, LanClientChecks::kInitDataRefused}) {
+    if (command != QLatin1String(refusal.notice)) continue;
+    form_.CloseLinkFailing(
+        Common::basCommonFunction::GetResourceText(QLatin1String(refusal.resourceKey)));
+    return true;
+  }
+  return false;
 }
 
 void LanRemoteCommands::TakeRemoteInfo(const QString& item, const QString& value) {

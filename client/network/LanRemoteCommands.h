@@ -24,6 +24,9 @@ class LanRemoteCommands {
   void Dispatch(const QString& command, const QString& option, const QString& data);
   bool HandleHandshake(const QString& command, const QString& option, const QString& data);
   bool HandleInitialData(const QString& command, const QString& option, const QString& data);
+  // True for the listener's notice that it ends the handshake; the link then
+  // closes with the notice's text as the failure.
+  bool HandleRefusal(const QString& command);
   void SendClientInfo();
   void TakeRemoteInfo(const QString& item, const QString& value);
   void TakeConnectFolderName(const QString& name);

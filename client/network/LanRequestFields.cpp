@@ -1,10 +1,9 @@
 #include "client/network/LanRequestFields.h"
 
 #include <QStringList>
-#include <cstdint>
 
+#include "client/network/WholeNumberField.h"
 #include "common/DelimiterTokens.h"
-#include "platform/NumberText.h"
 
 namespace OrvikClient2::LanRequestFields {
 
@@ -12,10 +11,9 @@ namespace {
 
 using Common::DelimiterTokens::kRequestDelimiter;
 
+// A number past the id's range names no request.
 qint32 ReadId(const QString& text) {
-  const double value = Platform::NumberText::LeadingNumber(text);
-  // A number past the id's range names no request.
-  return value >= INT32_MIN && value <= INT32_MAX ? static_cast<qint32>(value) : 0;
+  return ReadLongField(text).value_or(0);
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ class SyncDataLink : public QObject {
   void GotInitData();
   void Connected();
   void Disconnected();
+  // The root refused a change of the channel `dataName` that this node sent;
+  // nothing of it was stored or relayed.
+  void SyncDataRefused(const QString& dataName, const QString& description);
 };
 
 }  // namespace OrvikClient2

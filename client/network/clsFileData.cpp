@@ -16,6 +16,7 @@
 #include "common/basCommonFunctionSettings.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/FileSync.h"
 #include "platform/Prompt.h"
 #include "platform/RuntimeError.h"
 #include "platform/TrimSpaces.h"
@@ -255,7 +256,11 @@ void clsFileData::WriteWholeFile(const QStringList& lines, int lcid) {
   writer.Commit();
 }
 
-void clsFileData::AppendLines(const QStringList& lines) const {
+bool clsFileData::SyncAppendedLines(QFile& file) {
+  return Platform::SyncFileData(file);
+}
+
+void clsFileData::AppendLines(const QStringList& lines) {
   QFile file(filePath_);
   const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
   QByteArray bytes;
@@ -263,6 +268,11 @@ void clsFileData::AppendLines(const QStringList& lines) const {
   for (const QString& line : LinesToWrite(lines)) bytes += EncodeLine(line, encodeType_, lcid);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) ThrowFileError(file);
   if (file.write(bytes) != bytes.size() || !file.flush()) ThrowFileError(file);
+  // The lines are acknowledged and relayed once this returns: they must
+  // outlive a power cut. One sync for the whole batch.
+  if (!SyncAppendedLines(file))
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                 file.fileName() + QStringLiteral(": could not be synced to disk"));
 }
 
 }  // namespace OrvikClient2

@@ -6,6 +6,8 @@
 
 #include "client/network/OrvikEncodeType.h"
 
+class QFile;
+
 namespace Common {
 class TextFileWriter;
 }
@@ -67,8 +69,9 @@ class clsFileData : public QObject {
   // Writes every line into a file of the same name in `folderName` and
   // writes there from then on. Failures are ignored.
   void SaveToFolder(const QString& folderName);
-  // Appends the lines of `data` (joined by the line token). A failed write
-  // throws Platform::RuntimeError and changes nothing in memory.
+  // Appends the lines of `data` (joined by the line token) and syncs the file
+  // to disk before it returns. A failed write or sync throws
+  // Platform::RuntimeError and changes nothing in memory.
   void AddData(const QString& data);
   // Replaces the content with the lines of `data`, keeping the previous file
   // in "Old". The new file replaces the old one only once it is completely
@@ -85,13 +88,16 @@ class clsFileData : public QObject {
  protected:
   // Writes one line of a whole-file rewrite; a seam where tests make a write fail.
   virtual void WriteLine(Common::TextFileWriter& writer, const QString& line, int lcid);
+  // Syncs the appended lines to disk; false when that failed. A seam where
+  // tests watch or fail the sync.
+  virtual bool SyncAppendedLines(QFile& file);
 
  private:
   void CheckOldFileNames();
   QStringList ReadLines() const;
   void KeepOldCopy() const;
   void WriteWholeFile(const QStringList& lines, int lcid);
-  void AppendLines(const QStringList& lines) const;
+  void AppendLines(const QStringList& lines);
 
   QString dataName_;
   QString fileName_;

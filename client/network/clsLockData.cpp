@@ -2,6 +2,7 @@
 
 #include "client/network/RecordLineFields.h"
 #include "client/network/SignalConnections.h"
+#include "client/network/WholeNumberField.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/clsLockRequest.h"
 #include "client/network/clsNetworkData.h"
@@ -9,10 +10,10 @@
 #include "client/network/clsSyncData.h"
 #include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
+#include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
-#include "platform/NumberText.h"
 
 namespace OrvikClient2 {
 
@@ -22,10 +23,6 @@ const QString kLock = QStringLiteral("Lock");
 const QString kUnlock = QStringLiteral("Unlock");
 const QString kSuccess = QStringLiteral("Success");
 const QString kFailure = QStringLiteral("Failure");
-
-qint32 ReadLockID(const QString& text) {
-  return static_cast<qint32>(Platform::NumberText::LeadingNumber(text));
-}
 
 }  // namespace
 
@@ -93,12 +90,17 @@ void clsLockData::OnDataRequested(const QString& targetValue, const QString& opt
   if (!IsRoot()) return;
   Common::CclsSplit fields;
   fields.setExpression(QStringLiteral(","), optionValue);
-  const qint32 lockID = ReadLockID(fields.Value(0));
+  const std::optional<qint32> lockID = ReadLongField(fields.Value(0));
+  if (!lockID) {
+    Trace(QStringLiteral("clsLockData refused request ") + targetValue + u' ' + optionValue);
+    answerValue = kFailure;
+    return;
+  }
   const QString objectId = fields.Value(1);
   // The holder is the requesting node as the routing delivered it, never a
   // name inside the request, so no node can take or free a lock for another.
-  answerValue = isLock ? AnswerLock(fromNodeAddress, lockID, objectId)
-                       : AnswerUnlock(fromNodeAddress, lockID, objectId);
+  answerValue = isLock ? AnswerLock(fromNodeAddress, *lockID, objectId)
+                       : AnswerUnlock(fromNodeAddress, *lockID, objectId);
 }
 
 QString clsLockData::AnswerLock(const QString& nodeAddress, qint32 lockID,
@@ -141,22 +143,30 @@ void clsLockData::ApplyLockLine(const QString& line) {
   const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);
   if (!fields) return;
   const QString kind = fields->Value(1);
+  if (kind != kLock && kind != kUnlock) return;
+  const std::optional<qint32> lockID = ReadLongField(fields->Value(3));
+  if (!lockID) {
+    Trace(QStringLiteral("clsLockData refused line ") + line);
+    return;
+  }
   const QString nodeAddress = fields->Value(2);
-  const qint32 lockID = ReadLockID(fields->Value(3));
   const QString objectId = fields->Value(4);
   if (kind == kLock) {
     clsLockItem item;
     item.LockDate = Common::basCommonFunction::ParseDateTimeText(fields->Value(0), 0.0);
-    item.LockID = lockID;
+    item.LockID = *lockID;
     item.NodeAddress = nodeAddress;
     item.ObjectId = objectId;
     AddLock(item);
-  } else if (kind == kUnlock) {
-    if (objectId.isEmpty())
-      RemoveLocksOf(nodeAddress, lockID);
-    else
-      RemoveLock(objectId);
+  } else if (objectId.isEmpty()) {
+    RemoveLocksOf(nodeAddress, *lockID);
+  } else {
+    RemoveLock(objectId);
   }
+}
+
+void clsLockData::Trace(const QString& text) const {
+  if (mNetworkData && mNetworkData->DebugMode()) Common::basCommonFunction::WriteDebugLog(text);
 }
 
 void clsLockData::AddLockLog(const QString& kind, const QString& nodeAddress, qint32 lockID,

@@ -80,6 +80,8 @@ class clsLockData : public QObject {
   void OnNodeLost(const QString& nodeAddress);
   void OnLinkLost();
   void CompactLockData();
+  // Writes a line to the debug log in debug mode.
+  void Trace(const QString& text) const;
 
   LockItemCollection mLockItemSet;
   QList<PendingEvent> mPendingEventList;

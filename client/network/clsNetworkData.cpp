@@ -17,6 +17,7 @@ namespace OrvikClient2 {
 
 namespace {
 
+using Common::basCommonFunction::FormatResourceText;
 using Common::basCommonFunction::GetResourceText;
 using Common::basCommonFunction::ToBase62;
 
@@ -42,6 +43,11 @@ QString MakeUniqueKey(const QString& computerIP) {
     return ToBase62(static_cast<qint32>(value), 2);
   };
   return ToBase62(day, 2) + ToBase62(second, 3) + group(2) + group(3);
+}
+
+// The error entry of a refused change.
+QString RefusalEntry(const QString& dataName, const QString& description) {
+  return FormatResourceText(QStringLiteral("RES_NETWORK_CHANGE_REFUSED"), dataName, description);
 }
 
 }  // namespace
@@ -155,6 +161,17 @@ void clsNetworkData::ConnectWinsockEvents() {
   connect(form, &frmWinsock::DataAnswered, this, &clsNetworkData::DataAnswered);
   connect(form, &frmWinsock::RequestedDataReplied, this, &clsNetworkData::RequestedDataReplied);
   connect(form, &frmWinsock::Clock, this, &clsNetworkData::Clock);
+  connect(form, &frmWinsock::SyncDataRefused, this,
+          [this](const QString& dataName, const QString& description) {
+            const QString entry = RefusalEntry(dataName, description);
+            AddError(QStringLiteral("R"), entry, mWinsock->RemoteComputerName());
+            emit SyncDataRefused(dataName, entry);
+          });
+  connect(form, &frmWinsock::ClientSyncDataRefused, this,
+          [this](qint16 socketIndex, const QString& dataName, const QString& description) {
+            AddError(u'C' + QString::number(socketIndex), RefusalEntry(dataName, description),
+                     mWinsock->ClientComputerName(socketIndex));
+          });
   connect(form, &frmWinsock::PasswordRequested, this, &clsNetworkData::PasswordRequested);
   connect(form, &frmWinsock::CloudPasswordRequested, this, &clsNetworkData::CloudPasswordRequested);
 }

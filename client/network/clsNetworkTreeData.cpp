@@ -2,15 +2,16 @@
 
 #include "client/network/RecordLineFields.h"
 #include "client/network/SignalConnections.h"
+#include "client/network/WholeNumberField.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsSyncData.h"
 #include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
+#include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
-#include "platform/NumberText.h"
 
 namespace OrvikClient2 {
 
@@ -19,13 +20,10 @@ namespace {
 namespace Text = Common::basCommonFunction;
 
 const QString kItemDelimiter = Common::DelimiterTokens::kItemDelimiter;
+constexpr qsizetype kMaxTreeDepth = 32;
 
 QString Decimal(qint32 value) {
   return QString::number(value);
-}
-
-qint32 ReadWholeNumber(const QString& text) {
-  return static_cast<qint32>(Platform::NumberText::LeadingNumber(text));
 }
 
 }  // namespace
@@ -162,8 +160,22 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
                                          QStringLiteral("FunctionStopped"),
                                          QStringLiteral("FunctionConditionChanged")};
   if (!kTreeWords.contains(word)) return;
-  clsNetworkTreeItem& item = GetTreeItem(address);
+  // The port of a listener, or the working index of a function; read before
+  // anything changes, so that a number out of range leaves the tree as it was.
   const QString value = fields.Value(3);
+  std::optional<qint32> number = 0;
+  if (word == QLatin1String("ListenStarted"))
+    number = ReadLongField(value);
+  else if (word.startsWith(QLatin1String("Function")))
+    number = ReadLongField(fields.Value(4));
+  // Each "(" of an address is one level of the tree that the item needs
+  // above it; a real tree is a few levels deep.
+  if (!number || address.count(u'(') > kMaxTreeDepth) {
+    if (mNetworkData && mNetworkData->DebugMode())
+      Text::WriteDebugLog(QStringLiteral("clsNetworkTreeData refused line ") + line);
+    return;
+  }
+  clsNetworkTreeItem& item = GetTreeItem(address);
   if (word == QLatin1String("ReplyFunction")) {
     item.ReplyFunction = value;
     return;  // a node's reply functions alone do not redraw the tree
@@ -173,7 +185,7 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
     item.Description = value;
     emit ClientConnected(item.NodeAddress);
   } else if (word == QLatin1String("ListenStarted")) {
-    item.ListenPort = ReadWholeNumber(value);
+    item.ListenPort = *number;
     item.IsListen = true;
   } else if (word == QLatin1String("BackupStarted")) {
     item.IsBackup = true;
@@ -184,12 +196,11 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
   } else if (word == QLatin1String("Version")) {
     item.Version = value;
   } else if (word == QLatin1String("FunctionStarted")) {
-    item.FunctionStarted(value, ReadWholeNumber(fields.Value(4)));
+    item.FunctionStarted(value, *number);
   } else if (word == QLatin1String("FunctionStopped")) {
-    item.FunctionStopped(value, ReadWholeNumber(fields.Value(4)));
+    item.FunctionStopped(value, *number);
   } else {
-    item.FunctionConditionChanged(value, ReadWholeNumber(fields.Value(4)),
-                                  Text::UnescapeComma(fields.Value(5)));
+    item.FunctionConditionChanged(value, *number, Text::UnescapeComma(fields.Value(5)));
   }
 }
 

@@ -31,7 +31,11 @@ void clsSyncData::SetNetworkDataObject(SyncDataLink* link) {
   linkConnections_ = {
       connect(link, &SyncDataLink::GotInitData, this, [this] { emit GotInitData(InitData()); }),
       connect(link, &SyncDataLink::Connected, this, &clsSyncData::Online),
-      connect(link, &SyncDataLink::Disconnected, this, &clsSyncData::Offline)};
+      connect(link, &SyncDataLink::Disconnected, this, &clsSyncData::Offline),
+      connect(link, &SyncDataLink::SyncDataRefused, this,
+              [this](const QString& dataName, const QString& description) {
+                if (dataName == dataName_) emit Refused(description);
+              })};
 }
 
 void clsSyncData::SetFileDataObject(clsFileData* fileData) {

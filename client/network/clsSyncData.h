@@ -41,6 +41,8 @@ class clsSyncData : public QObject {
   void Renewed(const QStringList& renewalData);
   void Online();
   void Offline();
+  // The root refused a change this node sent; nothing of it reached any node.
+  void Refused(const QString& description);
 
  private:
   QPointer<SyncDataLink> link_;

@@ -159,10 +159,11 @@ void ctlDurableSocket::OnSocketConnected() {
   mIsWaitingAccept = false;
   mLastArrivalTick = TickNow();
   if (mUseDurableMode) {
-    SendDurableCommand(kRequestDurableConnection + Tokens::kOptionDelimiter + mDurableConnectionId +
-                       Tokens::kOptionDelimiter + QString::number(mLastNumber));
-    mProtocolCheck.start(mDurableConnectionId.isEmpty() ? kFirstProtocolCheckMs
-                                                        : kResumeProtocolCheckMs);
+    const bool resuming = !mDurableConnectionId.isEmpty() && !mNeedsNewSession;
+    SendDurableCommand(kRequestDurableConnection + Tokens::kOptionDelimiter +
+                       (resuming ? mDurableConnectionId : QString()) + Tokens::kOptionDelimiter +
+                       QString::number(resuming ? mLastNumber : 0));
+    mProtocolCheck.start(resuming ? kResumeProtocolCheckMs : kFirstProtocolCheckMs);
   } else if (!mIsConnected) {
     mIsConnected = true;
     emit Connected();
@@ -226,7 +227,10 @@ void ctlDurableSocket::OnReplaceCheck() {
   if (mIsConnected && TickNow() - mLastArrivalTick > kSilenceLimitMs) {
     emit ConnectionInterrupted(kReplaceConnection);
     ReConnect();
+    return;
   }
+  // A connection that has held this long has stopped failing.
+  if (TickNow() - mSessionStartTick >= kSilenceLimitMs) mReConnectingCounter = 0;
 }
 
 void ctlDurableSocket::ClearDurableState() {
@@ -238,6 +242,7 @@ void ctlDurableSocket::ClearDurableState() {
   mAcceptedNumber = 0;
   mSentNumber = 0;
   mReceivedNumber = 0;
+  mNeedsNewSession = false;
   mReConnectTimer.stop();
 }
 
@@ -329,15 +334,22 @@ void ctlDurableSocket::ProcessClientCommand(const QString& piece) {
   if (command == kStartDurableConnection) {
     mProtocolCheck.stop();
     mReplaceTimer.start();
-    if (mReConnectingCounter > 0) emit ReConnected(std::exchange(mReConnectingCounter, 0));
-    if (mIsConnected) {
+    mSessionStartTick = TickNow();
+    if (mReConnectingCounter > 0) emit ReConnected(mReConnectingCounter);
+    if (mIsConnected && !mNeedsNewSession) {
       if (NumberOf(argument2) > mReceivedNumber)
         SendDurableCommand(Header(kRequestData, QString::number(mReceivedNumber + 1)));
       return;
     }
+    const bool restarted = mIsConnected;
+    mNeedsNewSession = false;
     mDurableConnectionId = argument1;
     mSendList.clear();
     mLastNumber = mAcceptedNumber = mSentNumber = mReceivedNumber = 0;
+    if (restarted) {
+      emit SessionRestarted();
+      return;
+    }
     mIsConnected = true;
     emit Connected();
   } else if (command == kDurableConnectionNotSupported) {
@@ -401,7 +413,9 @@ void ctlDurableSocket::SendHeldMessage(qint64 number) {
   const auto held = mSendList.constFind(number);
   if (held == mSendList.constEnd()) {
     // Sending anything else under this number would report a lost message as
-    // delivered; a new connection lets both sides agree on the numbers again.
+    // delivered, and resuming would only bring the same request again: a new
+    // durable connection lets both sides start their numbers afresh.
+    mNeedsNewSession = true;
     CloseSocketByError(kRequestedDataNotHeld);
     return;
   }

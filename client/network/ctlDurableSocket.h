@@ -26,7 +26,9 @@ class ctlDurableSocket : public QObject {
   Q_OBJECT
 
  public:
-  // Reconnection attempts before a durable link gives up.
+  // Reconnection attempts before a durable link gives up. They count across
+  // resumptions until the link has held for the silence limit, so a server
+  // that drops or refuses every resumption at once cannot keep it going.
   static constexpr int kMaxReConnectAttempts = 20;
 
   explicit ctlDurableSocket(QObject* parent = nullptr);
@@ -63,6 +65,10 @@ class ctlDurableSocket : public QObject {
   void DataBodyArrived(const QString& aCommand);
   void SendProgress(qint64 aBytesSent, qint64 aBytesRemaining);
   void SendComplete();
+  // The server could not resume the durable connection and granted a new one
+  // in its place: messages of the old one may be lost both ways, and the
+  // host must start its exchange afresh.
+  void SessionRestarted();
 
  private:
   void OpenSocket();
@@ -109,6 +115,11 @@ class ctlDurableSocket : public QObject {
   bool mIsWaitingAccept = false;
   int mReConnectingCounter = 0;
   qint64 mLastArrivalTick = 0;
+  // When the durable connection last started or resumed.
+  qint64 mSessionStartTick = 0;
+  // The held messages no longer match what the server asks for: the next
+  // connection asks for a new durable connection instead of resuming.
+  bool mNeedsNewSession = false;
 };
 
 }  // namespace OrvikClient2

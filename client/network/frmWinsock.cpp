@@ -6,14 +6,17 @@
 #include <QTcpSocket>
 #include <algorithm>
 
+#include "client/network/ClientChangeCheck.h"
 #include "client/network/LanCommandHandler.h"
 #include "client/network/LanMessageFrame.h"
+#include "client/network/LanRefusalNotice.h"
 #include "client/network/LanRequestFields.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
 #include "common/CbasGeneralText.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionDebugLog.h"
+#include "common/basCommonFunctionResources.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
 #include "platform/RuntimeError.h"
@@ -31,6 +34,7 @@ const QString kAddSyncData = QStringLiteral("AddSyncData");
 const QString kRenewSyncData = QStringLiteral("RenewSyncData");
 const QString kRequestData = QStringLiteral("RequestData");
 const QString kAnswerData = QStringLiteral("AnswerData");
+const QString kChanges = QStringLiteral("CHANGES");
 const QString kSubscriptOutOfRange = QStringLiteral("Subscript out of range");
 const QString kFrameTokenInField =
     QStringLiteral("A message field holds a delimiter token; the message was not sent.");
@@ -65,6 +69,7 @@ frmWinsock::frmWinsock(QObject* parent)
   connect(&mLink, &ctlDurableSocket::ConnectFailed, this, &frmWinsock::OnLinkConnectFailed);
   connect(&mLink, &ctlDurableSocket::Disconnected, this, &frmWinsock::OnLinkDisconnected);
   connect(&mLink, &ctlDurableSocket::DataBodyArrived, this, &frmWinsock::OnLinkBodyArrived);
+  connect(&mLink, &ctlDurableSocket::SessionRestarted, this, &frmWinsock::OnLinkSessionRestarted);
   connect(&mLink, &ctlDurableSocket::SendProgress, this, &frmWinsock::DataSendingToRemote);
   connect(&mLink, &ctlDurableSocket::SendComplete, this, &frmWinsock::DataSendingToRemote);
 }
@@ -82,6 +87,15 @@ frmWinsock::~frmWinsock() {
 QString frmWinsock::ThisComputerName() const {
   return Common::CbasGeneral::LowerCaseAscii(mComputerName.isEmpty() ? mLink.LocalHostName()
                                                                      : mComputerName);
+}
+
+void frmWinsock::setFolderDataObject(clsFolderData* folderData) {
+  disconnect(mFolderOpened);
+  mFolderData = folderData;
+  if (!folderData) return;
+  // The root learns the keys of its journal when it opens the event folder.
+  mFolderOpened = connect(folderData, &clsFolderData::GotInitData, this,
+                          [this] { mStoredChangeKeys.Rebuild(mFolderData->InitData(kChanges)); });
 }
 
 void frmWinsock::setIsAllowListen(bool allowListen) {
@@ -151,7 +165,7 @@ void frmWinsock::setReceiveLimitBytes(qint64 limitBytes) {
   mReceiveLimitBytes = limitBytes;
   mLink.setReceiveLimitBytes(limitBytes);
   for (ClientSlot& slot : mSlots)
-    if (slot.buffer) slot.buffer->setLimitBytes(limitBytes);
+    if (slot.buffer && slot.authorized) slot.buffer->setLimitBytes(limitBytes);
 }
 
 // ---- Failure reports ----
@@ -192,6 +206,19 @@ clsFolderData& frmWinsock::Folder() const {
 bool frmWinsock::IsSameUserPeer(qint16 socketIndex) const {
   const QTcpSocket* socket = mSlots[socketIndex].socket;
   return socket && mLocalPeerUser.IsSameUser(*socket);
+}
+
+QString frmWinsock::BranchPrefix(qint16 socketIndex) const {
+  return mNodeAddress + u'(' + QString::number(socketIndex) + u')';
+}
+
+void frmWinsock::SetAuthorized(qint16 socketIndex, bool authorized) {
+  ClientSlot& slot = mSlots[socketIndex];
+  slot.authorized = authorized;
+  const qint64 limitBytes = authorized ? mReceiveLimitBytes : kHandshakeLimitBytes;
+  if (slot.buffer) slot.buffer->setLimitBytes(limitBytes);
+  if (slot.socket)
+    slot.socket->setReadBufferSize(std::min(limitBytes, Utf16FrameBuffer::kSocketReadBufferBytes));
 }
 
 // ---- Listening and client slots ----
@@ -261,7 +288,8 @@ void frmWinsock::StartSleep() {
 void frmWinsock::SleepSocket(qint16 socketIndex) {
   ClientSlot& slot = mSlots[socketIndex];
   if (!slot.initialized) return;
-  slot.initialized = slot.setConnect = slot.authorized = false;
+  slot.initialized = slot.setConnect = false;
+  SetAuthorized(socketIndex, false);
   slot.computerName.clear();
   slot.description.clear();
   emit ClientDisconnected(socketIndex);
@@ -347,11 +375,11 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   if (slot.socket) DiscardSocket(slot.socket);
   slot.lastAccessTime = Now();
   slot.connected = true;
-  slot.authorized = slot.initialized = slot.setConnect = slot.slept = false;
-  slot.buffer.emplace(mReceiveLimitBytes);
+  slot.initialized = slot.setConnect = slot.slept = false;
+  slot.buffer.emplace(kHandshakeLimitBytes);
   slot.socket = socket;
   socket->setParent(this);
-  socket->setReadBufferSize(Utf16FrameBuffer::kSocketReadBufferBytes);
+  SetAuthorized(index, false);
   connect(socket, &QTcpSocket::readyRead, this, [this, index] { OnClientReadyRead(index); });
   connect(socket, &QTcpSocket::errorOccurred, this, [this, index] { OnClientError(index); });
   connect(socket, &QTcpSocket::disconnected, this, [this, index] { CloseSocket(index); });
@@ -384,6 +412,11 @@ void frmWinsock::CloseSocket(qint16 socketIndex) {
     }
   }
   slot.buffer.reset();
+  // What the slot's client sent up or was asked is no longer its business.
+  mChangeOrigins.RemoveIf(
+      [socketIndex](const ChangeOrigin& entry) { return entry.origin == socketIndex; });
+  mAwaitedAnswers.RemoveIf(
+      [socketIndex](const AwaitedAnswer& entry) { return entry.socketIndex == socketIndex; });
   if (!slot.connected) return;
   if (slot.initialized) {
     slot.initialized = slot.setConnect = false;
@@ -522,10 +555,15 @@ void frmWinsock::Connect(const QString& remoteHost, qint32 remotePort, const QSt
   mClientCommandList = QStringList();
   mIsProcessingClientBuffer = false;
   emit Connecting();
-  if (mLink.IsConnected()) {
+  // A name the parent would refuse is refused here, with the same reason.
+  const bool acceptable = LanClientChecks::IsAcceptableComputerName(ThisComputerName()) &&
+                          LanClientChecks::IsAcceptableDescription(mNodeDescription);
+  if (mLink.IsConnected() || !acceptable) {
     mRemoteHost.clear();
     mRemotePort = 0;
-    emit ConnectFailed(QString());
+    emit ConnectFailed(acceptable ? QString()
+                                  : Common::basCommonFunction::GetResourceText(
+                                        QStringLiteral("RES_NETWORK_NODE_NAME_REFUSED")));
     return;
   }
   mLink.setUseDurableMode(true);
@@ -545,6 +583,12 @@ void frmWinsock::CloseLink() {
   const int reportsBefore = mLinkEndReports;
   mLink.Disconnect();
   if (mLinkEndReports == reportsBefore) ReportLinkEnd(QString());
+}
+
+void frmWinsock::CloseLinkFailing(const QString& description) {
+  mLinkFailure = description;
+  CloseLink();
+  mLinkFailure.clear();
 }
 
 void frmWinsock::OnLinkConnected() {
@@ -585,6 +629,7 @@ void frmWinsock::OnLinkDisconnected(const QString& description) {
 }
 
 void frmWinsock::ReportLinkEnd(const QString& description) {
+  mChangeOrigins.Clear();
   if (mIsLinkConnected) {
     mIsLinkConnected = mIsLinkSleep = false;
     emit Disconnected();
@@ -592,8 +637,22 @@ void frmWinsock::ReportLinkEnd(const QString& description) {
     mIsLinkSleep = false;
     emit SleepDisconnected();
   } else {
-    emit ConnectFailed(description);
+    emit ConnectFailed(mLinkFailure.isEmpty() ? description : mLinkFailure);
   }
+}
+
+void frmWinsock::OnLinkSessionRestarted() {
+  mChangeOrigins.Clear();
+  mClientCommandList = QStringList();
+  // A listener id that matches nothing makes the handshake load everything.
+  if (mFolderData) mFolderData->setListenerID(QString());
+  mIsLinkSleep = false;
+  if (mIsLinkConnected) {
+    mIsLinkConnected = false;
+    emit Disconnected();
+  }
+  emit Connecting();
+  OnLinkConnected();
 }
 
 void frmWinsock::OnLinkBodyArrived(const QString& body) {
@@ -651,23 +710,101 @@ void frmWinsock::ChangeSyncData(const QString& command, const QString& dataName,
   try {
     if (!mIsRootNode && !fromParent) {
       // Seen here only when the root's relay comes back down.
-      SendCommandToRemote(command, dataName, lines);
+      SendChangeUp(command, dataName, lines, kThisNode);
       return;
     }
-    clsFileData* entry = Folder().FileData(dataName);
-    if (!entry)
-      throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
-                                   QStringLiteral("No data name."));
-    // A change that could not be stored is not passed on: at the root the
-    // sender never sees it come back and sends it again later.
-    if (command == kAddSyncData)
-      entry->AddData(lines);
-    else
-      entry->RenewData(lines);
-    for (qint16 index = 1; index <= mSlotCount; ++index)
-      if (mSlots[index].initialized) SendCommandToClient(index, command, dataName, lines);
+    StoreAndRelay(command, dataName, lines);
   } catch (const std::exception& error) {
     ReportError(command, FailureText(error));
+  }
+}
+
+void frmWinsock::TakeChangeFromClient(qint16 socketIndex, const QString& command,
+                                      const QString& dataName, const QString& lines) {
+  LanClientChecks::Refusal refusal = LanClientChecks::CheckChange(
+      command, dataName, lines,
+      {BranchPrefix(socketIndex), mIsRootNode, mFolderData && mFolderData->IsReadOnly()});
+  // The data's own rules on which node may write which line; only the root
+  // knows the whole node tree when the change arrives.
+  if (refusal == LanClientChecks::Refusal::kNone && mIsRootNode && mClientChangeCheck) {
+    const ClientSlot& slot = mSlots[socketIndex];
+    if (!mClientChangeCheck->IsAccepted(slot.grantedAddress, slot.grantedComputerName,
+                                        command == kRenewSyncData, dataName, lines))
+      refusal = LanClientChecks::Refusal::kOtherSender;
+  }
+  if (refusal != LanClientChecks::Refusal::kNone) {
+    RefuseChange(socketIndex, command, dataName, lines, refusal);
+  } else if (!mIsRootNode) {
+    SendChangeUp(command, dataName, lines, socketIndex);
+  } else {
+    try {
+      StoreAndRelay(command, dataName, lines);
+    } catch (const std::exception& error) {
+      ReportError(command, FailureText(error));
+      RefuseChange(socketIndex, command, dataName, lines, LanClientChecks::Refusal::kStoreFailed);
+    }
+  }
+}
+
+void frmWinsock::StoreAndRelay(const QString& command, const QString& dataName,
+                               const QString& lines) {
+  // Nothing is stored that could not be relayed whole to every client.
+  if (!LanMessageFrame::CanCarry(command, dataName, lines))
+    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, kFrameTokenInField);
+  clsFileData* entry = Folder().FileData(dataName);
+  if (!entry)
+    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
+                                 QStringLiteral("No data name."));
+  // A change that could not be stored is not passed on; its sender keeps it
+  // and sends it again later.
+  const bool isJournal = mIsRootNode && dataName == kChanges;
+  QString stored = lines;
+  if (command == kAddSyncData) {
+    if (isJournal) {
+      stored = mStoredChangeKeys.NewLines(lines);
+      if (stored.isEmpty() && !lines.isEmpty()) return;  // every record is held already
+    }
+    entry->AddData(stored);
+    if (isJournal) mStoredChangeKeys.Hold(stored);
+  } else {
+    entry->RenewData(lines);
+    if (isJournal) mStoredChangeKeys.Rebuild(lines.split(Tokens::kLineDelimiter));
+  }
+  for (qint16 index = 1; index <= mSlotCount; ++index)
+    if (mSlots[index].initialized) SendCommandToClient(index, command, dataName, stored);
+}
+
+void frmWinsock::SendChangeUp(const QString& command, const QString& dataName, const QString& lines,
+                              qint16 origin) {
+  if (SendCommandToRemote(command, dataName, lines))
+    mChangeOrigins.Add({LanRefusalNotice::Fingerprint(command, dataName, lines), origin});
+}
+
+void frmWinsock::RefuseChange(qint16 socketIndex, const QString& command, const QString& dataName,
+                              const QString& lines, LanClientChecks::Refusal refusal) {
+  WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromClient refused ") + command +
+             QStringLiteral(" TargetValue = ") + dataName + QStringLiteral(" SocketIndex = ") +
+             QString::number(socketIndex));
+  const LanRefusalNotice::Notice notice{LanRefusalNotice::Fingerprint(command, dataName, lines),
+                                        refusal};
+  // A data name that cannot travel is left out; the fingerprint still names the change.
+  const QString name = Tokens::ContainsDelimiterToken(dataName) ? QString() : dataName;
+  SendCommandToClient(socketIndex, LanRefusalNotice::kCommand, name,
+                      LanRefusalNotice::Build(notice));
+  emit ClientSyncDataRefused(socketIndex, name, LanClientChecks::RefusalText(refusal));
+}
+
+void frmWinsock::PassRefusalBack(const QString& dataName, const QString& noticeData) {
+  const LanRefusalNotice::Notice notice = LanRefusalNotice::Parse(noticeData);
+  const std::optional<ChangeOrigin> origin = mChangeOrigins.TakeFirst(
+      [&](const ChangeOrigin& entry) { return entry.fingerprint == notice.fingerprint; });
+  if (!origin) {
+    WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromRemote dropped ") +
+               LanRefusalNotice::kCommand);
+  } else if (origin->origin == kThisNode) {
+    emit SyncDataRefused(dataName, LanClientChecks::RefusalText(notice.refusal));
+  } else {
+    SendCommandToClient(origin->origin, LanRefusalNotice::kCommand, dataName, noticeData);
   }
 }
 
@@ -703,7 +840,8 @@ void frmWinsock::SendRequest(qint32 requestId, const QString& targetValue,
       if (direction == 0)
         SendCommandToRemote(kRequestData, targetAddress, data);
       else if (direction > 0)
-        SendCommandToClient(static_cast<qint16>(direction), kRequestData, targetAddress, data);
+        SendRequestDown(static_cast<qint16>(direction), targetAddress, data, requestId,
+                        requestingAddress);
     }
   } catch (const std::exception& error) {
     ReportError(QStringLiteral("SendRequest"), FailureText(error));
@@ -747,9 +885,32 @@ void frmWinsock::RouteRequestMessage(const QString& command, const QString& addr
   } else if (direction == 0) {
     // What came from the parent never goes back up.
     if (!fromParent) SendCommandToRemote(command, address, data);
-  } else if (direction > 0) {
+  } else if (direction > 0 && command == kAnswerData) {
     SendCommandToClient(static_cast<qint16>(direction), command, address, data);
+  } else if (direction > 0) {
+    // A request whose fields cannot be read could never be answered.
+    if (const auto request = LanRequestFields::ParseRequest(data))
+      SendRequestDown(static_cast<qint16>(direction), address, data, request->requestId,
+                      request->requestingAddress);
   }
+}
+
+void frmWinsock::SendRequestDown(qint16 socketIndex, const QString& targetAddress,
+                                 const QString& data, qint32 requestId,
+                                 const QString& requestingAddress) {
+  if (SendCommandToClient(socketIndex, kRequestData, targetAddress, data))
+    mAwaitedAnswers.Add({socketIndex, requestId, requestingAddress});
+}
+
+bool frmWinsock::TakeAwaitedAnswer(qint16 socketIndex, const QString& requestingAddress,
+                                   const QString& data) {
+  const qint32 requestId = LanRequestFields::ParseAnswer(data).requestId;
+  return mAwaitedAnswers
+      .TakeFirst([&](const AwaitedAnswer& entry) {
+        return entry.socketIndex == socketIndex && entry.requestId == requestId &&
+               entry.requestingAddress == requestingAddress;
+      })
+      .has_value();
 }
 
 }  // namespace OrvikClient2

@@ -7,8 +7,11 @@
 #include <array>
 #include <optional>
 
+#include "client/network/BoundedLedger.h"
+#include "client/network/LanClientChecks.h"
 #include "client/network/LanListenerCommands.h"
 #include "client/network/LanRemoteCommands.h"
+#include "client/network/StoredChangeKeys.h"
 #include "client/network/Utf16FrameBuffer.h"
 #include "client/network/ctlDurableSocket.h"
 #include "platform/LocalPeerUser.h"
@@ -35,6 +38,10 @@ class frmWinsock : public QObject {
  public:
   static constexpr int kMaxClients = 20;
   static constexpr quint16 kDefaultPort = 2035;
+  // Bytes an unfinished message may take on a slot that has not been granted
+  // an address: the handshake's messages are short, and a stranger must not
+  // make this node hold much.
+  static constexpr qint64 kHandshakeLimitBytes = 64 * 1024;
 
   explicit frmWinsock(QObject* parent = nullptr);
   // Closes every client socket that is still open.
@@ -50,7 +57,7 @@ class frmWinsock : public QObject {
 
   // The node's data folder; not owned.
   clsFolderData* FolderDataObject() const { return mFolderData; }
-  void setFolderDataObject(clsFolderData* folderData) { mFolderData = folderData; }
+  void setFolderDataObject(clsFolderData* folderData);
 
   bool IsListen() const { return mIsListen; }
   bool IsListenSleep() const { return mIsListenSleep; }
@@ -130,8 +137,8 @@ class frmWinsock : public QObject {
   bool SendCommandToClient(qint16 socketIndex, const QString& command, const QString& option,
                            const QString& data);
 
-  // Bytes an unfinished message from a client may take before the client is
-  // disconnected.
+  // Bytes an unfinished message from a client that was granted its address
+  // may take before the client is disconnected.
   qint64 ReceiveLimitBytes() const { return mReceiveLimitBytes; }
   void setReceiveLimitBytes(qint64 limitBytes);
 
@@ -184,10 +191,29 @@ class frmWinsock : public QObject {
   void Clock();
   void PasswordRequested(const QString& hostIP, qint32 port);
   void CloudPasswordRequested(const QString& hostIP, qint32 port);
+  // The root refused a change that this node made.
+  void SyncDataRefused(const QString& dataName, const QString& description);
+  // This node refused a change that the client on the socket sent.
+  void ClientSyncDataRefused(qint16 socketIndex, const QString& dataName,
+                             const QString& description);
 
  private:
   friend class LanListenerCommands;
   friend class LanRemoteCommands;
+
+  // Where a change that this node passed up came from: this node or a slot.
+  struct ChangeOrigin {
+    QString fingerprint;
+    qint16 origin = 0;
+  };
+  // A request passed down to a slot, whose answer may come back up from it.
+  struct AwaitedAnswer {
+    qint16 socketIndex = 0;
+    qint32 requestId = 0;
+    QString requestingAddress;
+  };
+  static constexpr qint16 kThisNode = -1;
+  static constexpr qsizetype kLedgerCapacity = 4096;
 
   struct ClientSlot {
     QPointer<QTcpSocket> socket;
@@ -212,6 +238,11 @@ class frmWinsock : public QObject {
   // The data folder; a node without one cannot serve or load data.
   clsFolderData& Folder() const;
   bool IsSameUserPeer(qint16 socketIndex) const;
+  // This node's address, "(", the slot, ")": how the address of every node
+  // below the slot begins.
+  QString BranchPrefix(qint16 socketIndex) const;
+  // Grants or withdraws the slot's address, with the receive limit that goes with it.
+  void SetAuthorized(qint16 socketIndex, bool authorized);
 
   void MakeListenerID();
   void SleepSocket(qint16 socketIndex);
@@ -223,6 +254,24 @@ class frmWinsock : public QObject {
 
   void ChangeSyncData(const QString& command, const QString& dataName, const QString& lines,
                       bool fromParent);
+  // A change from a client: checked whole, then stored and relayed at the
+  // root or passed up elsewhere, or refused with a notice to the client.
+  void TakeChangeFromClient(qint16 socketIndex, const QString& command, const QString& dataName,
+                            const QString& lines);
+  // Throws when the change cannot be stored; nothing is relayed then.
+  void StoreAndRelay(const QString& command, const QString& dataName, const QString& lines);
+  void SendChangeUp(const QString& command, const QString& dataName, const QString& lines,
+                    qint16 origin);
+  void RefuseChange(qint16 socketIndex, const QString& command, const QString& dataName,
+                    const QString& lines, LanClientChecks::Refusal refusal);
+  // The root's refusal notice of a change this node passed up: raised here
+  // or handed on to the client the change came from.
+  void PassRefusalBack(const QString& dataName, const QString& noticeData);
+  // True, once, for an answer from the slot to a request passed down to it.
+  bool TakeAwaitedAnswer(qint16 socketIndex, const QString& requestingAddress, const QString& data);
+  // Sends a request down to the slot, noting that its answer may come back.
+  void SendRequestDown(qint16 socketIndex, const QString& targetAddress, const QString& data,
+                       qint32 requestId, const QString& requestingAddress);
   // "RequestData" or "AnswerData" on its way: delivered here, passed to the
   // slot below which its node lies, or up to the parent unless it came from
   // there.
@@ -244,6 +293,11 @@ class frmWinsock : public QObject {
   void OnLinkBodyArrived(const QString& body);
   void NoteFailedRemoteHost();
   void ReportLinkEnd(const QString& description);
+  // The link's new durable session: the old one's messages may be lost both
+  // ways, so this node loads its data again in full, as after a wake.
+  void OnLinkSessionRestarted();
+  // Closes the link during the handshake, with the reason as the failure's description.
+  void CloseLinkFailing(const QString& description);
   void ProcessClientSocketBuffer();
 
   LanCommandHandler* mHandler = nullptr;
@@ -267,6 +321,11 @@ class frmWinsock : public QObject {
   int mSlotCount = 0;
   qint64 mReceiveLimitBytes = Utf16FrameBuffer::kDefaultLimitBytes;
   ctlDurableSocket mLink;
+  BoundedLedger<ChangeOrigin> mChangeOrigins{kLedgerCapacity};
+  BoundedLedger<AwaitedAnswer> mAwaitedAnswers{kLedgerCapacity};
+  StoredChangeKeys mStoredChangeKeys;
+  QMetaObject::Connection mFolderOpened;
+  QString mLinkFailure;
 
   bool mIsRootNode = false;
   bool mIsListen = false;

@@ -129,23 +129,27 @@ TEST_F(ChangesRoadTest, RecordsWaitingForAnotherEventAreDroppedWithoutAsking) {
   EXPECT_TRUE(client_.link.sent.isEmpty());
 }
 
-TEST_F(ChangesRoadTest, ARecordWhoseConfirmationWasLostIsAppliedOnceOnEveryNode) {
+TEST_F(ChangesRoadTest, ARecordWhoseConfirmationWasLostIsStoredOnceAndAppliedOnceOnEveryNode) {
   client_.journal.AddGotPrimaryTime("RUNNER_1", "OK", 0.04, 0, 0.45, 0);
   client_.journal.FlashStock();
   client_.link.GoOffline();
   DeliverRelays();  // the echo is lost: the record stays on the client's wait list
   ASSERT_EQ(client_.journal.NetworkWaitList().Count(), 1);
 
+  // Sent again before the client's initial replay could confirm it.
   client_.link.GoOnline();
   client_.journal.RetryNetworkWaitList();
   DeliverRelays();
-
-  ASSERT_EQ(root_.link.journal.size(), 2) << "the root's journal holds both copies";
-  EXPECT_EQ(KeyOf(root_.link.journal[0]), KeyOf(root_.link.journal[1]));
+  ASSERT_EQ(root_.link.journal.size(), 1) << "the root holds the key once and relays nothing";
   EXPECT_EQ(AppliedLines(root_.log).size(), 1);
+  EXPECT_EQ(client_.journal.NetworkWaitList().Count(), 1);
+
+  client_.journal.GotInitData();
   EXPECT_EQ(AppliedLines(client_.log).size(), 1);
   EXPECT_TRUE(client_.journal.NetworkWaitList().IsEmpty());
 
+  // A journal written before the root held its keys may hold both copies.
+  root_.link.journal << root_.link.journal.first();
   JournalNode late(&root_, QStringLiteral("Late00001"));
   late.link.GoOnline();
   late.journal.GotInitData();

@@ -21,11 +21,14 @@ void FakeChangesLink::SendAddSyncData(const QString& dataName, const QString& va
     root_->sent.removeLast();
     return;
   }
-  journal << value.split(Common::DelimiterTokens::kLineDelimiter);
-  file_.AddData(value);
+  const QString stored = keys_.NewLines(value);
+  if (stored.isEmpty() && !value.isEmpty()) return;
+  journal << stored.split(Common::DelimiterTokens::kLineDelimiter);
+  file_.AddData(stored);
+  keys_.Hold(stored);
   for (FakeChangesLink* client : clients_)
-    QTimer::singleShot(0, client, [client, value] {
-      if (client->status == OrvikNetworkStatus::onsConnect) client->file_.AddData(value);
+    QTimer::singleShot(0, client, [client, stored] {
+      if (client->status == OrvikNetworkStatus::onsConnect) client->file_.AddData(stored);
     });
 }
 

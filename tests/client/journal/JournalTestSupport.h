@@ -11,6 +11,7 @@
 #include "client/journal/MainChangesReceiver.h"
 #include "client/journal/OldVersionChangesReceiver.h"
 #include "client/journal/clsChangesData.h"
+#include "client/network/StoredChangeKeys.h"
 #include "client/network/SyncDataLink.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsSyncData.h"
@@ -38,7 +39,8 @@ class FakeIdentity : public OrvikClient2::ChangesNodeIdentity {
 // The link of one node. The root applies every addition to its own data at
 // once, inside the sender's call, and relays it to every connected client,
 // the sender included; the relay arrives later, through the event loop, as
-// over a socket, and is lost for a client that is offline by then.
+// over a socket, and is lost for a client that is offline by then. Like the
+// real root, it stores and relays a record whose key it holds only once.
 class FakeChangesLink : public OrvikClient2::SyncDataLink {
  public:
   FakeChangesLink(OrvikClient2::clsFileData& file, FakeChangesLink* root);
@@ -60,6 +62,7 @@ class FakeChangesLink : public OrvikClient2::SyncDataLink {
  private:
   OrvikClient2::clsFileData& file_;
   FakeChangesLink* root_;
+  OrvikClient2::StoredChangeKeys keys_;
   QList<FakeChangesLink*> clients_;
 };
 

@@ -85,10 +85,12 @@ void CloudServiceStandIn::HandleFrame(QTcpSocket* socket, const QString& frame) 
     }
     SendCommand(QStringLiteral("StartDurableConnection") + Tokens::kOptionDelimiter +
                 connectionId_ + Tokens::kOptionDelimiter + QString::number(lastSent_));
-    // The node holds messages this side has not received: ask for the first.
-    if (header.value(2).toLongLong() > received_)
+    // The node holds messages this side has not received: ask for the first
+    // (or for one past its last, when asking for the unheld).
+    const qint64 nodeLast = header.value(2).toLongLong();
+    if (askingForUnheld_ || nodeLast > received_)
       SendCommand(QStringLiteral("RequestData") + Tokens::kOptionDelimiter +
-                  QString::number(received_ + 1));
+                  QString::number(askingForUnheld_ ? nodeLast + 1 : received_ + 1));
   } else if (socket != socket_) {
     return;
   } else if (command == QStringLiteral("Data")) {

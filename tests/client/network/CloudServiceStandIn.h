@@ -30,6 +30,10 @@ class CloudServiceStandIn : public QObject {
   void setKeepAlive(bool keepAlive);
   // With false, the node's messages are delivered but never acknowledged.
   void setAcknowledging(bool acknowledging) { acknowledging_ = acknowledging; }
+  // With true, every grant or resumption is followed by a request for a
+  // message the node never numbered, as from a server whose record of the
+  // connection no longer matches the node's.
+  void setAskingForUnheld(bool asking) { askingForUnheld_ = asking; }
 
   // Sends one message to the node (a LAN frame without its end token),
   // numbered and kept until acknowledged.
@@ -61,6 +65,7 @@ class CloudServiceStandIn : public QObject {
   Platform::Timer keepAlive_;
   bool answering_ = true;
   bool acknowledging_ = true;
+  bool askingForUnheld_ = false;
   QString connectionId_;
   int grants_ = 0;
   int resumptions_ = 0;

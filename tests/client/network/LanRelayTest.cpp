@@ -74,6 +74,37 @@ TEST_F(LanRelayTest, ChangesFromAnyNodeEndInTheRootsOrderEverywhere) {
   }
 }
 
+// A journal record with its key, as a desk's flush sends it.
+QString JournalRecord(const QString& key, const QString& dataClass = QStringLiteral("MAIN")) {
+  return "2026/05/17 14:05:09," + key + u',' + dataClass + ",RUNNER_MEMO_EDIT,RUNNER_1,x";
+}
+
+TEST_F(LanRelayTest, RecordSentAgainIsStoredAndRelayedOnce) {
+  const QString& line = Common::DelimiterTokens::kLineDelimiter;
+  const QString k1 = JournalRecord(QStringLiteral("10Ab3dE6gH90001"));
+  const QString k2 = JournalRecord(QStringLiteral("10Ab3dE6gH90002"));
+  const QString keyless = QStringLiteral("2026/05/17 14:05:09");
+  const QString oldVersion =
+      JournalRecord(QStringLiteral("10Ab3dE6gH90001"), QStringLiteral("VER1"));
+  QStringList atC;
+  QObject::connect(c_.folder.FileData(kChanges), &clsFileData::GotAdditionalData, &c_.form,
+                   [&](const QStringList& lines) { atC << lines; });
+
+  // pcC sends records again before their echo came; lines without a key, and
+  // lines of the previous version, whose keys are of their own kind, always go.
+  for (const QString& batch :
+       {k1, k1, QStringList({k2, k1, k2, keyless, oldVersion}).join(line), keyless, oldVersion})
+    c_.form.AddSyncData(kChanges, batch, false);
+  const QStringList expected = {k1, k2, keyless, oldVersion, keyless, oldVersion};
+  ASSERT_TRUE(AllHold(kChanges, line + expected.join(line)));
+  EXPECT_EQ(atC, expected);
+
+  // Renewed as a whole, the journal holds only the keys it now holds.
+  root_.form.RenewSyncData(kChanges, k2, false);
+  c_.form.AddSyncData(kChanges, k1 + line + k2, false);
+  EXPECT_TRUE(AllHold(kChanges, k2 + line + k1));
+}
+
 TEST_F(LanRelayTest, RenewalReplacesTheDataOnEveryNode) {
   c_.form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("x"), false);
   c_.form.RenewSyncData(QStringLiteral("CLASS"), QStringLiteral("y/ov2ld/z"), false);

@@ -80,6 +80,16 @@ TEST_F(NetworkTreeTest, EveryNodeHoldsTheSameTreeAfterJoinsDropsAndRejoins) {
       "pc-main(1)pc-desk2(1)pc-screen|pc-main(1)pc-desk2|pc-screen|Screen|-|-|" + version +
           "|REPLY_FUNCTION_SCREEN_V2|2=page 3, of 5",
       "pc-main(2)pc-desk1|pc-main|pc-desk1|Entry|-|-|" + version + "|REPLY_FUNCTION_NETWORK_TIME|"};
+  // Under load the last lines may still be on their way.
+  const auto allTreesAre = [](std::initializer_list<EventNode*> nodes, const QStringList& rows) {
+    return WaitFor([&] {
+      for (EventNode* node : nodes)
+        if (TreeRows(node->tree) != rows) return false;
+      return true;
+    });
+  };
+  allTreesAre({&root, &desk2, &screen, &desk1}, full);
+  Deliver();
   for (EventNode* node : {&root, &desk2, &screen, &desk1}) {
     SCOPED_TRACE(node->Address().toStdString());
     EXPECT_EQ(TreeRows(node->tree), full);
@@ -89,6 +99,7 @@ TEST_F(NetworkTreeTest, EveryNodeHoldsTheSameTreeAfterJoinsDropsAndRejoins) {
   TreeEvents desk1Events(desk1.tree);
   desk2.data.DisconnectHost();
   ASSERT_TRUE(WaitFor([&] { return root.tree.NetworkTreeItemSet().Count() == 2; }));
+  WaitFor([&] { return desk1Events.list.contains("Refresh"); });
   Deliver();
   EXPECT_EQ(desk1Events.list,
             QStringList({"Disconnected:pc-main(1)pc-desk2",
@@ -102,13 +113,13 @@ TEST_F(NetworkTreeTest, EveryNodeHoldsTheSameTreeAfterJoinsDropsAndRejoins) {
   Deliver();
   screen.ConnectTo(desk2);
   ASSERT_TRUE(WaitFor([&] { return root.tree.NetworkTreeItemSet().Count() == 4; }));
-  Deliver();
   const QStringList rejoined = {
       full[0], full[3],
       "pc-main(1)pc-desk2|pc-main|pc-desk2|Entry|" + QString::number(desk2.data.ListenerPort()) +
           "|-|" + version + "||",
       "pc-main(1)pc-desk2(1)pc-screen|pc-main(1)pc-desk2|pc-screen|Screen|-|-|" + version +
           "|REPLY_FUNCTION_SCREEN_V2|"};
+  allTreesAre({&root, &desk2, &screen, &desk1}, rejoined);
   for (EventNode* node : {&root, &desk2, &screen, &desk1}) {
     SCOPED_TRACE(node->Address().toStdString());
     EXPECT_EQ(TreeRows(node->tree), rejoined);

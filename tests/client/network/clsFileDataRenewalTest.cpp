@@ -63,6 +63,41 @@ TEST(FileDataRenewalTest, AFailedRewriteLosesNothingAndMemoryMatchesTheFile) {
   EXPECT_EQ(renewed, 1);
 }
 
+// A file data that notes what its file held at each sync, and can fail it.
+class WatchedSyncFileData : public clsFileData {
+ public:
+  QList<QByteArray> fileAtSync;
+  bool failSync = false;
+
+ protected:
+  bool SyncAppendedLines(QFile& file) override {
+    fileAtSync << ReadBytes(file.fileName());
+    return !failSync && clsFileData::SyncAppendedLines(file);
+  }
+};
+
+TEST(FileDataAppendTest, EachBatchIsSyncedOnceWithAllItsLinesAndAFailedSyncChangesNothing) {
+  QTemporaryDir dir;
+  WatchedSyncFileData data;
+  data.setDataName("CHANGES");
+  data.setFileName("Changes.dat");
+  data.setDefaultEncodeType(OrvikClient2::OrvikEncodeType::oecUnicode);
+  data.setIsLoad(true);
+  data.setIsKeepSyncData(true);
+  data.OpenFile(dir.path(), false);
+  int added = 0;
+  QObject::connect(&data, &clsFileData::GotAdditionalData, [&] { ++added; });
+
+  data.AddData("r1/ov2ld/r2/ov2ld/r3");
+  ASSERT_EQ(data.fileAtSync.size(), 1) << "one sync for the batch";
+  EXPECT_EQ(data.fileAtSync[0], Utf16File({"r1", "r2", "r3"}));
+
+  data.failSync = true;
+  EXPECT_THROW(data.AddData("r4"), Platform::RuntimeError);
+  EXPECT_EQ(data.JoinedData(), "/ov2ld/r1/ov2ld/r2/ov2ld/r3");
+  EXPECT_EQ(added, 1) << "a batch that may not be on disk is never reported";
+}
+
 TEST(FileDataRenewalTest, ResetReturnsToTheRegisteredState) {
   clsFileData data;
   EXPECT_EQ(data.EncodeType(), OrvikClient2::OrvikEncodeType::oecAnsi);

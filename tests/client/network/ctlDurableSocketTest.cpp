@@ -18,6 +18,10 @@ using NetworkTest::CloudServiceStandIn;
 using NetworkTest::StreamProxy;
 using NetworkTest::WaitFor;
 
+qint64 ReConnectDelayMs(int attempt) {
+  return attempt <= 5 ? 100 : attempt <= 10 ? 1000 : 5000;
+}
+
 // A durable link to the cloud stand-in, on the test clock, with every event
 // written down in order.
 class DurableSocketTest : public ::testing::Test {
@@ -108,15 +112,16 @@ TEST_F(DurableSocketTest, DroppedAndDelayedConnectionsLoseAndRepeatNothing) {
     if (!drop) continue;
     proxy.CutAll();
     proxy.setHeld(false);
-    ASSERT_TRUE(WaitForEvent("ReConnecting:1"));
+    // Attempts count on across resumptions that follow each other closely.
+    ++reconnections;
+    ASSERT_TRUE(WaitForEvent(QStringLiteral("ReConnecting:%1").arg(reconnections)));
     // Sent while the socket is down: held and delivered after the resumption.
     fromNode << QStringLiteral("SetConnect/ov2od//ov2od/%1").arg(round);
     ASSERT_TRUE(link_.SendData(fromNode.last() + "/ov2cd/"));
     EXPECT_TRUE(link_.IsConnected());
-    clock_.Advance(100);
-    ASSERT_TRUE(WaitForEvent("ReConnected:1"));
+    clock_.Advance(ReConnectDelayMs(reconnections));
+    ASSERT_TRUE(WaitForEvent(QStringLiteral("ReConnected:%1").arg(reconnections)));
     events_.clear();
-    ++reconnections;
   }
   ASSERT_TRUE(WaitFor([&] { return cloud_.Delivered().size() >= fromNode.size(); }));
   ASSERT_TRUE(WaitFor([&] { return bodies_.size() >= fromCloud.size(); }));
@@ -135,7 +140,7 @@ TEST_F(DurableSocketTest, ReconnectionFollowsItsScheduleThenTimesOut) {
   proxy.CutAll();
   ASSERT_TRUE(WaitForEvent("ReConnecting:1"));
   for (int attempt = 1; attempt <= ctlDurableSocket::kMaxReConnectAttempts; ++attempt) {
-    const qint64 delay = attempt <= 5 ? 100 : attempt <= 10 ? 1000 : 5000;
+    const qint64 delay = ReConnectDelayMs(attempt);
     clock_.Advance(delay - 1);
     NetworkTest::Settle(5);
     ASSERT_EQ(reConnectingTicks_.size(), attempt)
@@ -151,6 +156,47 @@ TEST_F(DurableSocketTest, ReconnectionFollowsItsScheduleThenTimesOut) {
   EXPECT_EQ(events_.count("Disconnected:Re-connection timed out."), 1);
   // The first cut and each of the 20 failed attempts.
   EXPECT_EQ(events_.filter("Interrupted:").size(), 21);
+}
+
+TEST_F(DurableSocketTest, AttemptsCountAcrossResumptionsUntilTheLinkHasHeld) {
+  StreamProxy proxy(cloud_.Port());
+  ConnectTo(proxy.Port());
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    proxy.CutAll();
+    ASSERT_TRUE(WaitForEvent(QStringLiteral("ReConnecting:%1").arg(attempt)));
+    clock_.Advance(100);
+    ASSERT_TRUE(WaitForEvent(QStringLiteral("ReConnected:%1").arg(attempt)));
+  }
+  // Twenty seconds without a failure start the count again.
+  cloud_.setKeepAlive(true);
+  for (int step = 0; step < 5; ++step) {
+    clock_.Advance(5000);
+    NetworkTest::Settle(10);
+  }
+  events_.clear();
+  proxy.CutAll();
+  EXPECT_TRUE(WaitForEvent("ReConnecting:1"));
+}
+
+TEST_F(DurableSocketTest, ServerThatKeepsAskingForUnheldMessagesGetsNewConnectionsThenTheEnd) {
+  int restarts = 0;
+  QObject::connect(&link_, &ctlDurableSocket::SessionRestarted, &link_, [&] { ++restarts; });
+  ConnectTo(cloud_.Port());
+  cloud_.setAskingForUnheld(true);
+  cloud_.SendRawFrame("RequestData/ov2od/1/ov2dcd//ov2cd/");
+  ASSERT_TRUE(WaitForEvent("Interrupted:Requested data is no longer held."));
+  for (int attempt = 1; attempt <= ctlDurableSocket::kMaxReConnectAttempts; ++attempt) {
+    ASSERT_TRUE(WaitForEvent(QStringLiteral("ReConnecting:%1").arg(attempt)))
+        << events_.join(",").toStdString();
+    clock_.Advance(ReConnectDelayMs(attempt));
+  }
+  ASSERT_TRUE(WaitForEvent("Disconnected:Re-connection timed out."));
+  EXPECT_FALSE(link_.IsConnected());
+  // Each attempt asked for a new durable connection rather than the old one.
+  EXPECT_EQ(cloud_.Resumptions(), 0);
+  EXPECT_EQ(cloud_.Grants(), 1 + ctlDurableSocket::kMaxReConnectAttempts);
+  EXPECT_EQ(restarts, ctlDurableSocket::kMaxReConnectAttempts);
+  EXPECT_EQ(events_.count("Connected"), 1) << "the host hears of new connections, not a first one";
 }
 
 TEST_F(DurableSocketTest, SilentServerGivesAPlainLinkAndSilentResumptionAnotherAttempt) {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+// What a listening node checks in what its clients send before it stores,
+// passes on or uses any of it: the computer name and description a client
+// gives in the handshake, and every change of the synchronised data. A client
+// may add lines to the data of the event, and to the node log only about
+// itself and the nodes below it; the lock table and the node log are the
+// root's to write, and only the root renews the journal, the lock table and
+// the node log.
+namespace OrvikClient2::LanClientChecks {
+
+// Longest computer name or node description a node accepts.
+inline constexpr qsizetype kMaxNodeTextLength = 255;
+
+// True when the computer name can stand in node addresses, which the lock and
+// node-log lines carry as one field: no delimiter token, no line break, no
+// comma, not too long.
+bool IsAcceptableComputerName(const QString& computerName);
+// True when the node description holds no delimiter token or line break and
+// is not too long.
+bool IsAcceptableDescription(const QString& description);
+
+// A connection the listener ends during the handshake: the notice it sends
+// the client first, and the text both nodes record.
+struct HandshakeRefusal {
+  const char* notice;
+  const char* resourceKey;
+};
+// The client's computer name or description cannot be used.
+inline constexpr HandshakeRefusal kNodeTextRefused{"ClientInfoRefused",
+                                                   "RES_NETWORK_NODE_NAME_REFUSED"};
+// The initial data holds a message that cannot travel.
+inline constexpr HandshakeRefusal kInitDataRefused{"InitDataRefused",
+                                                   "RES_NETWORK_INIT_DATA_REFUSED"};
+
+// Why a change of the synchronised data is refused.
+enum class Refusal {
+  kNone,
+  // A line holds a delimiter token: it could never be relayed whole.
+  kDelimiter,
+  // Only the root writes that data (or renews it).
+  kRootOnly,
+  // A node-log line names a node outside the sender's branch of the tree.
+  kOtherNode,
+  // The data's own rules: a line speaks for a computer other than the sender
+  // (a chat line, a per-computer item).
+  kOtherSender,
+  // The root has the event folder open read-only.
+  kReadOnly,
+  // The root could not store the change.
+  kStoreFailed,
+};
+
+// What the listening node knows of the client slot a change came through.
+struct ChangeSource {
+  // The start of every node address below the slot: this node's address,
+  // "(", the slot, ")".
+  QString branchPrefix;
+  bool isRoot = false;
+  bool isReadOnly = false;
+};
+
+// The refusal of an "AddSyncData" or "RenewSyncData" that arrived from a
+// client, before anything of it is stored or passed on; kNone when it may go on.
+Refusal CheckChange(const QString& command, const QString& dataName, const QString& lines,
+                    const ChangeSource& source);
+
+// The refusal as the word the refusal notice carries, and back; a word this
+// node does not know reads as kNone.
+QString RefusalWord(Refusal refusal);
+Refusal RefusalOfWord(const QString& word);
+// The refusal's language text.
+QString RefusalText(Refusal refusal);
+
+}  // namespace OrvikClient2::LanClientChecks

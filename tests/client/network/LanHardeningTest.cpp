@@ -1,0 +1,289 @@
+// What a listening node takes from the clients below it, tried as a hostile
+// client would on loopback: names that would forge node-log lines, changes
+// that could never be relayed, answers to requests never asked, floods before
+// the handshake, records sent twice, and a durable server whose numbers no
+// longer match the node's.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "CloudServiceStandIn.h"
+#include "DataFolderTestSupport.h"
+#include "LanTestSupport.h"
+#include "client/network/LanRefusalNotice.h"
+#include "support/InstalledTexts.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using LanClientChecks::Refusal;
+using LanTest::Node;
+using LanTest::RawClient;
+using NetworkTest::Settle;
+using NetworkTest::WaitFor;
+
+const QString kChanges = QStringLiteral("CHANGES");
+const QString kClass = QStringLiteral("CLASS");
+const QString& kLine = Common::DelimiterTokens::kLineDelimiter;
+
+QString Text(const char* key) {
+  return Common::basCommonFunction::GetResourceText(QLatin1String(key));
+}
+
+// A listening root with its error entries and what it refused, as
+// "slot|data name|description".
+class LanHardeningTest : public ::testing::Test {
+ protected:
+  LanHardeningTest() {
+    root_.Listen();
+    QObject::connect(&root_.form, &frmWinsock::ClientSyncDataRefused, &root_.form,
+                     [this](qint16 slot, const QString& dataName, const QString& description) {
+                       refusals_ << QString::number(slot) + u'|' + dataName + u'|' + description;
+                     });
+  }
+
+  // A client speaking by hand that was granted an address as `name` and
+  // loaded the initial data, so that it receives every relay.
+  std::unique_ptr<RawClient> LoadedClient(const QString& name) {
+    auto client = std::make_unique<RawClient>(root_.form.ListeningPort());
+    client->Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"), name);
+    client->Send(QStringLiteral("RequestNodeAddressWithPassword"));
+    client->Send(QStringLiteral("RequestInitData"));
+    EXPECT_GE(client->WaitForCommand(QStringLiteral("AnswerInitDataComplete")), 0);
+    return client;
+  }
+
+  LanTest::Environment env_;
+  InstalledTexts texts_;
+  Node root_{QStringLiteral("pcroot"), true};
+  NetworkTest::NetworkErrorListStandIn errors_{root_.form};
+  QStringList refusals_;
+};
+
+TEST_F(LanHardeningTest, NamesThatWouldForgeAddressesOrLinesAreRefusedAtTheHandshake) {
+  const QString forgedLine =
+      QStringLiteral("x/ov2ld/2026/05/17 14:05:09,pcroot(2)pcb,ClientDisconnected,");
+  const struct Case {
+    const char* item;
+    QString value;
+    bool refused;
+  } cases[] = {
+      {"ComputerName", forgedLine, true},
+      {"ComputerName", QStringLiteral("pc,b"), true},
+      {"ComputerName", QStringLiteral("pc\r\nb"), true},
+      {"ComputerName", QStringLiteral("pc/ov2rd"), true},
+      {"ComputerName", QString(256, u'p'), true},
+      {"NodeDescription", QStringLiteral("Main/ov2ld/x"), true},
+      {"NodeDescription", QStringLiteral("Main\nx"), true},
+      {"NodeDescription", QString(256, u'm'), true},
+      {"ComputerName", QString(255, u'p'), false},
+      {"NodeDescription", QStringLiteral("Main, desk 2"), false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.value.left(40).toStdString());
+    errors_.entries.clear();
+    RawClient client(root_.form.ListeningPort());
+    client.Send(QStringLiteral("SetClientInfo"), QLatin1String(test.item), test.value);
+    client.Send(QStringLiteral("RequestNodeAddressWithPassword"));
+    if (!test.refused) {
+      EXPECT_GE(client.WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0);
+      EXPECT_TRUE(errors_.entries.isEmpty());
+      continue;
+    }
+    ASSERT_TRUE(WaitFor([&] { return !client.IsOpen(); }));
+    Settle();
+    ASSERT_EQ(client.messages.size(), 1);
+    EXPECT_EQ(client.messages[0].command, "ClientInfoRefused");
+    ASSERT_EQ(errors_.entries.size(), 1);
+    EXPECT_EQ(errors_.entries[0].ErrorDescription, Text("RES_NETWORK_NODE_NAME_REFUSED"));
+  }
+
+  // A node refuses its own such name before it connects, with the same text.
+  Node bad(QStringLiteral("pc,bad"), false);
+  int opened = 0;
+  QObject::connect(&root_.form, &frmWinsock::SocketOpened, &root_.form,
+                   [&](qint16, const QString&) { ++opened; });
+  QString failure;
+  QObject::connect(&bad.form, &frmWinsock::ConnectFailed, &bad.form,
+                   [&](const QString& text) { failure = text; });
+  EXPECT_FALSE(bad.Join(root_));
+  EXPECT_EQ(failure, Text("RES_NETWORK_NODE_NAME_REFUSED"));
+  Settle();
+  EXPECT_EQ(opened, 0);
+}
+
+TEST_F(LanHardeningTest, ChangeThatCouldNeverBeRelayedIsRefusedBeforeAnythingIsStored) {
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  const std::unique_ptr<RawClient> hostile = LoadedClient(QStringLiteral("pcx"));
+  const QString hostileLines[] = {QStringLiteral("a/ov2dcd/b"), QStringLiteral("ov2od/a"),
+                                  QStringLiteral("a/ov2od")};
+  int from = 0;
+  for (const QString& lines : hostileLines) {
+    SCOPED_TRACE(lines.toStdString());
+    hostile->Send(QStringLiteral("AddSyncData"), kClass, lines);
+    const int at = hostile->WaitForCommand(LanRefusalNotice::kCommand, from);
+    ASSERT_GE(at, 0);
+    from = at + 1;
+    EXPECT_EQ(hostile->messages[at].option, kClass);
+    const LanRefusalNotice::Notice notice = LanRefusalNotice::Parse(hostile->messages[at].data);
+    EXPECT_EQ(notice.refusal, Refusal::kDelimiter);
+    EXPECT_EQ(notice.fingerprint,
+              LanRefusalNotice::Fingerprint(QStringLiteral("AddSyncData"), kClass, lines));
+  }
+  EXPECT_EQ(refusals_, QStringList(3, "2|CLASS|" + Text("RES_NETWORK_REFUSED_DELIMITER")));
+  EXPECT_TRUE(root_.Joined(kClass).isEmpty());
+  // A node that joins now loads whole data, and the root's relays go on.
+  Node late(QStringLiteral("pcL"), false);
+  ASSERT_TRUE(late.Join(root_));
+  a.form.AddSyncData(kClass, QStringLiteral("kept"), false);
+  EXPECT_TRUE(WaitFor([&] { return late.Joined(kClass) == kLine + "kept"; }));
+}
+
+TEST_F(LanHardeningTest, InitialDataThatCannotBeSentWholeFailsOnBothNodes) {
+  // As a file written elsewhere could hold it.
+  root_.folder.SetJoinedData(kClass, QStringLiteral("a/ov2ld/b/ov2dcd/c"));
+  Node a(QStringLiteral("pcA"), false);
+  QString failure;
+  QObject::connect(&a.form, &frmWinsock::ConnectFailed, &a.form,
+                   [&](const QString& text) { failure = text; });
+  EXPECT_FALSE(a.Join(root_));
+  EXPECT_EQ(failure, Text("RES_NETWORK_INIT_DATA_REFUSED"));
+  EXPECT_EQ(a.connectedCount, 0);
+  EXPECT_TRUE(a.Joined(kClass).isEmpty());
+  ASSERT_EQ(errors_.entries.size(), 1);
+  EXPECT_EQ(errors_.entries[0].ErrorDescription, Text("RES_NETWORK_INIT_DATA_REFUSED"));
+  EXPECT_EQ(errors_.entries[0].ComputerName, "pca");
+}
+
+TEST_F(LanHardeningTest, AnswerComesUpOnlyOnceAndOnlyForARequestThatWentDown) {
+  QStringList answered;
+  QObject::connect(
+      &root_.form, &frmWinsock::DataAnswered, &root_.form,
+      [&](qint32 id, const QString& value) { answered << QString::number(id) + ':' + value; });
+  const std::unique_ptr<RawClient> asked = LoadedClient(QStringLiteral("pcx"));
+  const std::unique_ptr<RawClient> other = LoadedClient(QStringLiteral("pcy"));
+  asked->Send(QStringLiteral("AnswerData"), QStringLiteral("pcroot"),
+              QStringLiteral("77/ov2rd/forged"));
+  root_.form.SendRequest(78, QStringLiteral("ComputerInfo"), QString(), QStringLiteral("pcroot"),
+                         QStringLiteral("pcroot(1)pcx"));
+  ASSERT_GE(asked->WaitForCommand(QStringLiteral("RequestData")), 0);
+  other->Send(QStringLiteral("AnswerData"), QStringLiteral("pcroot"),
+              QStringLiteral("78/ov2rd/from a node never asked"));
+  asked->Send(QStringLiteral("AnswerData"), QStringLiteral("pcroot"),
+              QStringLiteral("78/ov2rd/info"));
+  asked->Send(QStringLiteral("AnswerData"), QStringLiteral("pcroot"),
+              QStringLiteral("78/ov2rd/again"));
+  ASSERT_TRUE(WaitFor([&] { return !answered.isEmpty(); }));
+  Settle(50);
+  EXPECT_EQ(answered, QStringList({"78:info"}));
+}
+
+TEST_F(LanHardeningTest, StrangerMayBufferLittleAndAGrantedNodeMuch) {
+  qint64 strangerBuffered = 0;
+  const QMetaObject::Connection watch =
+      QObject::connect(&root_.form, &frmWinsock::DataArrivingFromClient, &root_.form,
+                       [&](qint16, qint64, qint64 buffered) {
+                         strangerBuffered = std::max(strangerBuffered, buffered);
+                       });
+  RawClient stranger(root_.form.ListeningPort());
+  const QByteArray flood(2 * 1024 * 1024, 'x');
+  for (qsizetype at = 0; at < flood.size() && stranger.IsOpen(); at += 256 * 1024) {
+    stranger.Socket().write(flood.mid(at, 256 * 1024));
+    WaitFor([&] { return stranger.Socket().bytesToWrite() == 0 || !stranger.IsOpen(); }, 2000);
+  }
+  ASSERT_TRUE(WaitFor([&] { return !stranger.IsOpen(); }));
+  QObject::disconnect(watch);
+  EXPECT_LE(strangerBuffered, frmWinsock::kHandshakeLimitBytes);
+  ASSERT_EQ(errors_.entries.size(), 1);
+  EXPECT_EQ(errors_.entries[0].ErrorDescription, Utf16FrameBuffer::LimitExceededText());
+
+  // Once granted, a node may send one message of well over a megabyte.
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  const QString large(700 * 1024, u'r');
+  a.form.AddSyncData(kClass, large, false);
+  EXPECT_TRUE(WaitFor([&] { return root_.Joined(kClass) == kLine + large; }));
+  EXPECT_EQ(errors_.entries.size(), 1);
+}
+
+// A root that opens a journal file learns its keys: a record the file holds
+// is not stored again.
+TEST(LanJournalKeysTest, RootLearnsTheKeysOfTheJournalItOpens) {
+  LanTest::Environment env;
+  QTemporaryDir dir;
+  const QString folder =
+      DataFolderTest::CopyFixture(QStringLiteral("unicode"), dir.path() + "/event");
+  const QString stored = QStringLiteral("2026/05/17 14:05:09,10Ab3dE6gH90003,MAIN,X,RUNNER_1");
+  const QString fresh = QStringLiteral("2026/05/17 14:05:09,10Ab3dE6gH90004,MAIN,X,RUNNER_1");
+  QFile changes(folder + "/Changes.dat");
+  ASSERT_TRUE(changes.open(QIODevice::WriteOnly));
+  changes.write(DataFolderTest::Utf16File({stored}));
+  changes.close();
+  Node root(QStringLiteral("pcroot"), true);
+  root.folder.Clear();
+  DataFolderTest::RegisterEventTable(root.folder);
+  root.folder.OpenFolder(folder, false);
+  ASSERT_TRUE(root.folder.IsOpen());
+  root.Listen();
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root));
+
+  a.form.AddSyncData(kChanges, stored, false);
+  a.form.AddSyncData(kChanges, fresh, false);
+  ASSERT_TRUE(WaitFor([&] { return a.Joined(kChanges).endsWith(fresh); }));
+  EXPECT_EQ(a.Joined(kChanges), root.Joined(kChanges));
+  EXPECT_EQ(root.Joined(kChanges).split(kLine, Qt::SkipEmptyParts), QStringList({stored, fresh}));
+  EXPECT_EQ(DataFolderTest::ReadBytes(folder + "/Changes.dat"),
+            DataFolderTest::Utf16File({stored, fresh}));
+}
+
+// A node linked through a durable connection whose server loses track of
+// the numbers: the new connection it gets runs the handshake again and loads
+// everything, since messages of the old one may be lost.
+TEST(LanDurableSessionTest, NewDurableConnectionLoadsTheWholeDataAgain) {
+  LanTest::Environment env;
+  NetworkTest::CloudServiceStandIn cloud;
+  Node node(QStringLiteral("pcA"), false);
+  node.folder.setListenerID(QStringLiteral("L1"));
+  QStringList events;
+  QObject::connect(&node.form, &frmWinsock::Connecting, &node.form,
+                   [&] { events << "Connecting"; });
+  QObject::connect(&node.form.Link(), &ctlDurableSocket::ReConnecting, &node.form,
+                   [&](int count) { events << QStringLiteral("ReConnecting:%1").arg(count); });
+  const auto delivered = [&](const QString& body, int count = 1) {
+    return WaitFor([&] { return cloud.Delivered().count(body) >= count; });
+  };
+  // Answers the handshake as far as the choice between a full and an
+  // incremental load, each answer when the node has asked for it.
+  const auto handshake = [&](int round) {
+    ASSERT_TRUE(delivered("RequestNodeAddressWithPassword/ov2od//ov2od/", round));
+    cloud.SendBody("AnswerRemoteInfo/ov2od/ListenerID/ov2od/L1");
+    cloud.SendBody("AnswerNodeAddress/ov2od//ov2od/cloud(1)pca");
+    ASSERT_TRUE(delivered("RequestProtocol/ov2od//ov2od/", round));
+    cloud.SendBody("AnswerProtocol/ov2od//ov2od/Orvik 2.0");
+    ASSERT_TRUE(delivered("RequestConnectFolderName/ov2od//ov2od/", round));
+    cloud.SendBody("AnswerConnectFolderName/ov2od//ov2od/[cloud] event");
+  };
+
+  node.form.Connect(QStringLiteral("127.0.0.1"), cloud.Port(), QString(), QString());
+  handshake(1);
+  ASSERT_TRUE(WaitFor([&] {
+    return !cloud.Delivered()
+                .filter(QRegularExpression("^RequestIncrementalInitDataSize/"))
+                .isEmpty();
+  })) << "the same listener: only what changed";
+
+  cloud.SendRawFrame(QStringLiteral("RequestData/ov2od/99/ov2dcd//ov2cd/"));
+  ASSERT_TRUE(WaitFor([&] { return events.contains("ReConnecting:1"); }));
+  env.clock.Advance(100);
+  handshake(2);
+  EXPECT_TRUE(delivered("RequestOptionalData/ov2od//ov2od/")) << "a new connection: everything";
+  EXPECT_EQ(cloud.Grants(), 2);
+  EXPECT_EQ(events, QStringList({"Connecting", "ReConnecting:1", "Connecting"}));
+}
+
+}  // namespace
+}  // namespace OrvikClient2

@@ -1,0 +1,202 @@
+// What a client may write into the data every node shares, tried on loopback
+// nodes bound as the network system binds them: the node log only about
+// itself and the nodes below it, the lock table not at all, numbers only in
+// their range; and a refused change is told to the node that made it.
+#include <memory>
+
+#include "EventNetworkTestSupport.h"
+#include "client/journal/ChangesNodeIdentity.h"
+#include "client/journal/clsChangesData.h"
+#include "client/network/clsLockRequest.h"
+#include "client/network/clsRequest.h"
+#include "support/InstalledTexts.h"
+
+namespace EventNetworkTest {
+namespace {
+
+using OrvikClient2::clsChangesData;
+using OrvikClient2::clsNetworkErrorItem;
+using OrvikClient2::clsNetworkTreeItem;
+
+QString Text(const char* key) {
+  return Common::basCommonFunction::GetResourceText(QLatin1String(key));
+}
+
+QString RefusedText(const QString& dataName, const char* reasonKey) {
+  return Common::basCommonFunction::FormatResourceText(QStringLiteral("RES_NETWORK_CHANGE_REFUSED"),
+                                                       dataName, Text(reasonKey));
+}
+
+// A node-log line as a writer makes it, at the test clock's time.
+QString LogLine(const QString& address, const QString& wordAndValues) {
+  return "2026/05/17 14:05:09," + address + ',' + wordAndValues;
+}
+
+const clsNetworkTreeItem* TreeItem(const EventNode& node, const QString& address) {
+  const std::shared_ptr<clsNetworkTreeItem>* item = node.tree.NetworkTreeItemSet().Find(address);
+  return item ? item->get() : nullptr;
+}
+
+// The node's error entries as "socket|description".
+QStringList Errors(const EventNode& node) {
+  QStringList rows;
+  for (const clsNetworkErrorItem& item : node.data.NetworkErrorList())
+    rows << item.SocketDescription + '|' + item.ErrorDescription;
+  return rows;
+}
+
+// The root with two desks; the second plays the hostile node.
+class ClientWritesTest : public EventNetworkFixture {
+ protected:
+  void SetUp() override {
+    root.OpenAsRoot();
+    desk1.ConnectTo(root);
+    desk2.ConnectTo(root);
+  }
+  // Lets the lines reach every node.
+  static void Deliver() { Settle(150); }
+
+  InstalledTexts texts;
+  EventNode root{"pc-main", "Main"};
+  EventNode desk1{"pc-desk1", "Entry"};
+  EventNode desk2{"pc-desk2", "Entry"};
+  QList<EventNode*> nodes{&root, &desk1, &desk2};
+};
+
+TEST_F(ClientWritesTest, NodeLogTakesAClientsLinesOnlyAboutItsOwnBranch) {
+  const std::unique_ptr<OrvikClient2::clsLockRequest> editor = desk1.locks.LockRequestObject();
+  bool locked = false;
+  QObject::connect(editor.get(), &OrvikClient2::clsLockRequest::LockSucceeded,
+                   [&](const QString&) { locked = true; });
+  editor->TryLock("RUNNER_1");
+  ASSERT_TRUE(WaitFor([&] { return locked; }));
+  Deliver();
+
+  desk2.networkLog.AddData(LogLine(desk1.Address(), "ClientDisconnected,"));
+  desk2.networkLog.AddData(LogLine("pc-main(7)ghost", "ClientConnected,Ghost"));
+  desk2.networkLog.AddData(LogLine(desk2.Address(), "FunctionStarted,CARD_READER,1"));
+  Deliver();
+
+  for (const EventNode* node : nodes) {
+    SCOPED_TRACE(node->data.ThisComputerName().toStdString());
+    EXPECT_TRUE(node->locks.IsLocked("RUNNER_1"));
+    EXPECT_NE(TreeItem(*node, desk1.Address()), nullptr);
+    EXPECT_EQ(TreeItem(*node, "pc-main(7)ghost"), nullptr);
+    ASSERT_NE(TreeItem(*node, desk2.Address()), nullptr);
+    EXPECT_TRUE(TreeItem(*node, desk2.Address())->IsFunctionWork("CARD_READER"));
+  }
+  const QString refused = RefusedText("NETWORK-LOG", "RES_NETWORK_REFUSED_OTHER_NODE");
+  EXPECT_EQ(Errors(desk2), QStringList({"R|" + refused, "R|" + refused}));
+  EXPECT_EQ(Errors(root), QStringList({"C2|" + refused, "C2|" + refused}));
+  EXPECT_TRUE(Errors(desk1).isEmpty());
+}
+
+TEST_F(ClientWritesTest, OnlyTheRootWritesTheLockTable) {
+  desk2.lockChannel.AddData("14:05:09,Lock," + desk2.Address() + ",5,RUNNER_9");
+  desk2.lockChannel.AddData("14:05:09,Unlock," + desk1.Address() + ",0,");
+  Deliver();
+  for (const EventNode* node : nodes) EXPECT_FALSE(node->locks.IsLocked("RUNNER_9"));
+  EXPECT_TRUE(root.data.FolderDataObject()->JoinedData("LOCK").isEmpty());
+  const QString refused = RefusedText("LOCK", "RES_NETWORK_REFUSED_ROOT_ONLY");
+  EXPECT_EQ(Errors(desk2), QStringList({"R|" + refused, "R|" + refused}));
+}
+
+TEST_F(ClientWritesTest, NumbersBeyondThirtyTwoBitsAreRefusedAndTheRestStays) {
+  // A lock request whose id no lock can have.
+  const std::unique_ptr<OrvikClient2::clsRequest> request = desk2.data.RequestObject();
+  QString answer;
+  QObject::connect(request.get(), &OrvikClient2::clsRequest::Answered,
+                   [&](const QString& value) { answer = value; });
+  request->SendRequest("LOCK", "2200200200,RUNNER_7", QString());
+  ASSERT_TRUE(WaitFor([&] { return !answer.isEmpty(); }));
+  EXPECT_EQ(answer, "Failure");
+
+  // Lock lines as the root's table could hold them, and node-log lines a
+  // client may write about itself.
+  root.lockChannel.AddData(",,,2200200200");
+  root.lockChannel.AddData("14:05:09,Lock," + desk1.Address() + ",2200200200,RUNNER_7");
+  const int itemsBefore = desk1.tree.NetworkTreeItemSet().Count();
+  desk2.networkLog.AddData(LogLine(desk2.Address(), "ListenStarted,3000000000"));
+  desk2.networkLog.AddData(LogLine(desk2.Address(), "FunctionStarted,CARD_READER,4294967296"));
+  // An address deeper than any tree: every level would become an item.
+  desk2.networkLog.AddData(LogLine(desk2.Address() + QString("(1)x").repeated(40), "Version,9"));
+  Deliver();
+
+  for (const EventNode* node : nodes) {
+    SCOPED_TRACE(node->data.ThisComputerName().toStdString());
+    EXPECT_FALSE(node->locks.IsLocked("RUNNER_7"));
+    const clsNetworkTreeItem* item = TreeItem(*node, desk2.Address());
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->IsListen);
+    EXPECT_FALSE(item->IsFunctionWork("CARD_READER"));
+    EXPECT_EQ(node->tree.NetworkTreeItemSet().Count(), itemsBefore);
+  }
+}
+
+// What a node's journal needs: the change channel and this node's key.
+struct NodeJournal : OrvikClient2::ChangesNodeIdentity {
+  explicit NodeJournal(EventNode& node) {
+    OrvikClient2::clsFolderData& folder = *node.data.FolderDataObject();
+    folder.AddFile("CHANGES", "Changes.dat", true, OrvikClient2::OrvikEncodeType::oecUnicode,
+                   false);
+    channel.SetNetworkDataObject(&node.data);
+    channel.SetFileDataObject(folder.FileData("CHANGES"));
+    journal.SetNetworkDataObject(this);
+    journal.SetSyncDataObject(&channel);
+    journal.Init();
+    QObject::connect(&journal, &clsChangesData::SendRefused,
+                     [this](const QString& description) { refusals << description; });
+  }
+  QString ThisClientUniqueKey() const override { return "Ab3dE6gH9"; }
+  QString ThisComputerName() const override { return "pc"; }
+
+  clsSyncData channel;
+  clsChangesData journal;
+  QStringList refusals;
+};
+
+// A root that opened its folder read-only, a desk that listens and a screen
+// below the desk, each with its journal.
+class RefusedChangeTest : public EventNetworkFixture {
+ protected:
+  void SetUp() override {
+    root.data.ConnectFolder(root.folder.path(), true);
+    root.Listen();
+    desk.ConnectTo(root, true);
+    screen.ConnectTo(desk);
+  }
+
+  InstalledTexts texts;
+  EventNode root{"pc-main", "Main"};
+  EventNode desk{"pc-desk", "Entry"};
+  EventNode screen{"pc-screen", "Screen"};
+  NodeJournal atDesk{desk};
+  NodeJournal atScreen{screen};
+};
+
+TEST_F(RefusedChangeTest, RefusalReachesTheJournalThatMadeTheRecordsWhichKeepWaiting) {
+  atScreen.journal.AddRunnerMemoEdit("RUNNER_1", "typed at the screen");
+  atScreen.journal.AddRunnerMemoEdit("RUNNER_2", "typed at the screen");
+  atScreen.journal.FlashStock();
+  ASSERT_TRUE(WaitFor([&] { return !atScreen.refusals.isEmpty(); }));
+  Settle(50);
+  const QString refused = RefusedText("CHANGES", "RES_NETWORK_REFUSED_READ_ONLY");
+  EXPECT_EQ(atScreen.refusals, QStringList({refused}));
+  EXPECT_EQ(atScreen.journal.NetworkWaitList().Count(), 2);
+  EXPECT_TRUE(atDesk.refusals.isEmpty()) << "the desk only passed the records on";
+  EXPECT_EQ(Errors(screen), QStringList({"R|" + refused}));
+  EXPECT_TRUE(Errors(desk).isEmpty());
+  EXPECT_EQ(Errors(root), QStringList({"C1|" + refused}));
+
+  atDesk.journal.AddRunnerMemoEdit("RUNNER_3", "typed at the desk");
+  atDesk.journal.FlashStock();
+  ASSERT_TRUE(WaitFor([&] { return !atDesk.refusals.isEmpty(); }));
+  Settle(50);
+  EXPECT_EQ(atDesk.refusals, QStringList({refused}));
+  EXPECT_EQ(atScreen.refusals.size(), 1);
+  for (const EventNode* node : {&root, &desk, &screen})
+    EXPECT_TRUE(node->data.FolderDataObject()->JoinedData("CHANGES").isEmpty());
+}
+
+}  // namespace
+}  // namespace EventNetworkTest
