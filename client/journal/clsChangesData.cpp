@@ -29,12 +29,22 @@ const QString kScoreClass = QStringLiteral("SCORE");
 // Progress of the initial replay is reported at every this many lines.
 constexpr int kProgressStep = 50;
 
+// The segment with every Emit card delimiter written as "/-/". A card's text
+// form holds that token and travels whole in card records; it splits nothing
+// of a record or line. Both slashes stay, so a token that shared one with it
+// is still found.
+QString WithoutEmitCardDelimiters(QString segment) {
+  while (segment.contains(Tokens::kEmitCardDelimiter))
+    segment.replace(Tokens::kEmitCardDelimiter, QStringLiteral("/-/"));
+  return segment;
+}
+
 // True when the field, once its commas are written as "/ov2ec/", could split
 // or change the line: every comma then stands between two slashes, so each
 // comma-free segment is checked as if framed by a delimiter.
 bool FieldCouldSplitRecord(const QString& field) {
   for (const QString& segment : field.split(QLatin1Char(',')))
-    if (Tokens::ContainsDelimiterToken(segment)) return true;
+    if (Tokens::ContainsDelimiterToken(WithoutEmitCardDelimiters(segment))) return true;
   return false;
 }
 
@@ -91,9 +101,18 @@ bool clsChangesData::FlashStock() {
 
 void clsChangesData::SendCommand(const QString& DataClassName, const QString& CommandKey,
                                  const QString& CommandOption) {
-  const QString line = PlaceOnWaitList({MakeBody(DataClassName, CommandKey, CommandOption), {}});
+  SendBody(MakeBody(DataClassName, CommandKey, CommandOption));
+}
+
+void clsChangesData::SendBody(const QString& body) {
+  const QString line = PlaceOnWaitList({body, {}});
   emit RefreshNetworkWaitList();
   SendLines(line);
+}
+
+QString clsChangesData::StampText() {
+  return Platform::Clock::Current().CurrentDateTime().toString(
+      QStringLiteral("yyyy/MM/dd HH:mm:ss"));
 }
 
 QString clsChangesData::PlaceOnWaitList(const StockedRecord& record) {
@@ -106,9 +125,7 @@ QString clsChangesData::PlaceOnWaitList(const StockedRecord& record) {
   } else {
     waitList_.Add(key, record.Body);
   }
-  const QString stamp =
-      Platform::Clock::Current().CurrentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-  return stamp + kFieldDelimiter + key + kFieldDelimiter + record.Body;
+  return StampText() + kFieldDelimiter + key + kFieldDelimiter + record.Body;
 }
 
 void clsChangesData::SendLines(const QString& joinedLines) {

@@ -4,6 +4,7 @@
 #include "client/data/WarningDataLink.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/data/clsManualFinishData.h"
 #include "client/data/clsRelayData.h"
 
 namespace OrvikClient2 {
@@ -28,6 +29,16 @@ std::unique_ptr<DataObjectLink> CreateRelayData(clsDataSystem& dataSystem) {
   return relayData;
 }
 
+// Pairs hand-timed finishes into the main data's runners.
+std::unique_ptr<DataObjectLink> CreateManualFinishData(clsDataSystem& dataSystem) {
+  auto manualFinishData = std::make_unique<clsManualFinishData>();
+  manualFinishData->SetMainDataObject(dataSystem.MainDataObject());
+  manualFinishData->SetWarningDataObject(
+      dynamic_cast<WarningDataLink*>(dataSystem.DataObject(DataObjectRole::Warning)));
+  manualFinishData->Init();
+  return manualFinishData;
+}
+
 }  // namespace
 
 std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
@@ -35,13 +46,14 @@ std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
   switch (role) {
     case DataObjectRole::Relay:
       return CreateRelayData(dataSystem);
+    case DataObjectRole::ManualFinish:
+      return CreateManualFinishData(dataSystem);
     case DataObjectRole::Personal:
     case DataObjectRole::Warning:
     case DataObjectRole::Card:
     case DataObjectRole::Score:
     case DataObjectRole::Team:
     case DataObjectRole::EmitRtr:
-    case DataObjectRole::ManualFinish:
     case DataObjectRole::Condition:
     case DataObjectRole::MultiDay:
       break;
