@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -23,15 +22,10 @@
 namespace OrvikClient2 {
 namespace {
 
+using ClientSystemTest::FreePort;
 using ClientSystemTest::RecordingClientWindows;
 
 using ClientSystemTest::WaitFor;
-
-qint32 FreePort() {
-  QTcpServer server;
-  server.listen(QHostAddress::LocalHost, 0);
-  return server.serverPort();
-}
 
 // A program as every client program of the system is built: it creates its
 // client system and connects as its command line says, but only in its

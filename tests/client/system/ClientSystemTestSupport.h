@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QStringList>
+#include <QTcpServer>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,13 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 1000
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   return true;
+}
+
+// A loopback port no one listens on at the moment.
+inline qint32 FreePort() {
+  QTcpServer server;
+  server.listen(QHostAddress::LocalHost, 0);
+  return server.serverPort();
 }
 
 // Connects the client system to the event folder as the root node; false

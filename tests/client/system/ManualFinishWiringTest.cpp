@@ -7,6 +7,8 @@
 #include "client/data/clsManualFinishData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"
 #include "support/DemoEventCopy.h"
@@ -70,6 +72,50 @@ TEST_F(ManualFinishWiringTest, HandTimedFinishesReachTheRunnersAndSurviveAReconn
   EXPECT_TRUE(ManualFinish()->UnpairedFinishTimeList(1).isEmpty());
   EXPECT_EQ(Runner("RUNNER_101")->ResultToString(), QStringLiteral("0:30:00"));
   EXPECT_EQ(Runner("RUNNER_102")->ResultToString(), result102);
+}
+
+// The finish staff at two computers: the root takes the key presses, a
+// client on loopback types the numbers. Both nodes pair the same records in
+// the root's order.
+TEST(ManualFinishTwoNodesTest, EveryNodePairsTheSameFinishes) {
+  TemporaryHome home;
+  QTemporaryDir folder;
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+  ClientSystemTest::RecordingClientWindows windows;
+  const qint32 port = ClientSystemTest::FreePort();
+  clsClientSystem root;
+  root.Init(nullptr, QStringLiteral("Root"), true, true, true, false, false, false, false, false);
+  root.NetworkSystemObject()->OnConnectDialogSelected(folder.path(), true, port, false, false);
+  ASSERT_TRUE(WaitFor([&] {
+    return root.NetworkStatus() == OrvikNetworkStatus::onsConnect &&
+           root.NetworkSystemObject()->NetworkDataObject()->IsListen();
+  }));
+  clsClientSystem desk;
+  desk.Init(nullptr, QStringLiteral("Main"), true, false, false, false, false, false, false, false);
+  desk.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
+  ASSERT_TRUE(WaitFor([&] { return desk.NetworkStatus() == OrvikNetworkStatus::onsConnect; }));
+
+  root.DataSystemObject()->ChangesDataObject()->SendManualFinishTime(
+      2, (10 * 3600 + 30 * 60) * kSecond);
+  desk.DataSystemObject()->ChangesDataObject()->SendManualFinishNumber(2, 101);
+  desk.DataSystemObject()->ChangesDataObject()->SendManualFinishNumber(2, 102);
+  root.DataSystemObject()->ChangesDataObject()->SendManualFinishTime(
+      2, (10 * 3600 + 32 * 60) * kSecond);
+  const auto manualFinish = [](const clsClientSystem& node) {
+    return dynamic_cast<const clsManualFinishData*>(
+        node.DataSystemObject()->DataObject(DataObjectRole::ManualFinish));
+  };
+  const auto runner = [](const clsClientSystem& node, int startNumber) {
+    return node.DataSystemObject()->MainDataObject()->RunnerData(
+        QStringLiteral("RUNNER_%1").arg(startNumber));
+  };
+  for (const clsClientSystem* node : {&root, &desk}) {
+    ASSERT_TRUE(WaitFor([&] { return manualFinish(*node)->FinishNumberList(2).size() == 2; }));
+    EXPECT_EQ(manualFinish(*node)->FinishNumberList(2), (QList<int32_t>{101, 102}));
+    EXPECT_EQ(manualFinish(*node)->FinishTimeList(2), manualFinish(root)->FinishTimeList(2));
+    EXPECT_EQ(runner(*node, 101)->SecondaryFinishTime(), runner(root, 101)->SecondaryFinishTime());
+    EXPECT_EQ(runner(*node, 102)->ResultToString(), QStringLiteral("0:28:00"));
+  }
 }
 
 }  // namespace
