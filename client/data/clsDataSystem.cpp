@@ -98,6 +98,8 @@ void clsDataSystem::Init(DataSystemNetworkLink* networkSystem, QObject* mainForm
   changesData_->SetManualFinishDataObject(receiver(DataObjectRole::ManualFinish));
   changesData_->SetConditionDataObject(receiver(DataObjectRole::Condition));
   changesData_->SetMultiDayDataObject(receiver(DataObjectRole::MultiDay));
+  oldVersionData_.SetMainDataObject(mainData_.get());
+  changesData_->SetOldVersionDataObject(&oldVersionData_);
   changesData_->SetEventDataObject(eventData_.get());
   changesData_->SetNetworkDataObject(networkSystem->NodeIdentity());
   changesData_->SetSyncDataObject(channel("CHANGES"));

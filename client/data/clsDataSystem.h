@@ -11,6 +11,7 @@
 #include "client/data/DataSystemLinks.h"
 #include "client/data/MainChangesReplay.h"
 #include "client/data/RunnerSearch.h"
+#include "client/data/clsOldVersionData.h"
 
 namespace OrvikClient2 {
 
@@ -102,6 +103,8 @@ class clsDataSystem : public QObject {
   std::unique_ptr<clsMainData> mainData_;
   // Applies the journal's main records to the main data; lives as long as the data system.
   MainChangesReplay mainChangesReplay_;
+  // Applies the previous version's journal lines to the main data.
+  clsOldVersionData oldVersionData_;
   std::map<DataObjectRole, std::unique_ptr<DataObjectLink>> dataObjects_;
   std::unique_ptr<clsChangesData> changesData_;
   const CardItemSource* cards_ = nullptr;

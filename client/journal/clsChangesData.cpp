@@ -30,6 +30,16 @@ const QString kScoreClass = QStringLiteral("SCORE");
 // Progress of the initial replay is reported at every this many lines.
 constexpr int kProgressStep = 50;
 
+// The field with every Emit card delimiter written as "/-/". A card's text
+// form holds that token and travels whole in card records; it splits nothing
+// of a record or line. Both slashes stay, so a token that shared one with it
+// is still found.
+QString WithoutEmitCardDelimiters(QString field) {
+  while (field.contains(Tokens::kEmitCardDelimiter))
+    field.replace(Tokens::kEmitCardDelimiter, QStringLiteral("/-/"));
+  return field;
+}
+
 QString FailureDescription(const std::exception& failure) {
   if (const auto* runtimeError = dynamic_cast<const Platform::RuntimeError*>(&failure))
     return runtimeError->description();
@@ -43,7 +53,7 @@ clsChangesData::clsChangesData(QObject* parent) : QObject(parent) {}
 clsChangesData::~clsChangesData() = default;
 
 void clsChangesData::CheckField(const QString& field) {
-  if (Tokens::CouldSplitCommaEscapedField(field))
+  if (Tokens::CouldSplitCommaEscapedField(WithoutEmitCardDelimiters(field)))
     throw Platform::RuntimeError(
         Platform::ErrorCode::InvalidArgument,
         QStringLiteral("A change record field holds a delimiter or a line break: ") + field);
@@ -83,9 +93,18 @@ bool clsChangesData::FlashStock() {
 
 void clsChangesData::SendCommand(const QString& DataClassName, const QString& CommandKey,
                                  const QString& CommandOption) {
-  const QString line = PlaceOnWaitList({MakeBody(DataClassName, CommandKey, CommandOption), {}});
+  SendBody(MakeBody(DataClassName, CommandKey, CommandOption));
+}
+
+void clsChangesData::SendBody(const QString& body) {
+  const QString line = PlaceOnWaitList({body, {}});
   emit RefreshNetworkWaitList();
   SendLines(line);
+}
+
+QString clsChangesData::StampText() {
+  return Platform::Clock::Current().CurrentDateTime().toString(
+      QStringLiteral("yyyy/MM/dd HH:mm:ss"));
 }
 
 QString clsChangesData::PlaceOnWaitList(const StockedRecord& record) {
@@ -98,9 +117,7 @@ QString clsChangesData::PlaceOnWaitList(const StockedRecord& record) {
   } else {
     waitList_.Add(key, record.Body);
   }
-  const QString stamp =
-      Platform::Clock::Current().CurrentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-  return stamp + kFieldDelimiter + key + kFieldDelimiter + record.Body;
+  return StampText() + kFieldDelimiter + key + kFieldDelimiter + record.Body;
 }
 
 void clsChangesData::SendLines(const QString& joinedLines) {

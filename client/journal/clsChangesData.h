@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 
+#include "client/cards/OrvikCardDataType.h"
 #include "client/entities/OrvikEntityTypes.h"
 #include "client/journal/ChangesKeyMaker.h"
 #include "client/journal/ChangesReplayError.h"
@@ -26,6 +27,7 @@ class MainChangesReceiver;
 class OldVersionChangesReceiver;
 class clsClassData;
 class clsCourseData;
+class clsEmitRtrTimingItem;
 class clsEventData;
 class clsSyncData;
 struct RunnerTimingSource;
@@ -167,6 +169,76 @@ class clsChangesData : public QObject {
   void AddRelayRestartTimeEdit(const QString& ObjectId, int LegIndex, double RestartTime);
   void AddRelayRestartOperationDone(const QString& ObjectId, int LegIndex, bool DoneFlag);
 
+  // Records of read cards and start checks (data class "CARD"). A card text
+  // is the card's own text form, written as one field.
+  void AddGotCheckCard(int CardNumber, OrvikCardDataType CardType, const QString& CheckValue);
+  void AddGotTestCard(const QString& ObjectId, int CardNumber, OrvikCardDataType CardType,
+                      const QString& CardValue);
+  // The user comes last, after the card text.
+  void AddGotAttendedCard(const QString& ObjectId, int CardNumber, const QString& UserObjectId,
+                          OrvikCardDataType CardType, const QString& CardValue);
+  void AddGotUnattendedCard(const QString& ObjectId, int CardNumber, OrvikCardDataType CardType,
+                            const QString& CardValue);
+  void AddChangeCardStatusToAttended(const QString& ObjectId, const QString& UserObjectId);
+  void AddChangeCardStatusToUnattended(const QString& ObjectId);
+  void AddChangeCardStatusToTest(const QString& ObjectId);
+  void AddChangeCardUser(const QString& ObjectId, const QString& UserObjectId);
+  void AddGotStartCard(int CardNumber);
+  void AddDeleteStartCard(int CardNumber);
+  void AddDeleteAllStartCard();
+  void AddStartRunnerCheck(int aRunnerStartNumber);
+  void DeleteStartRunnerCheck(int aRunnerStartNumber);
+  // RunnerIdList is one text, its commas escaped like any field's.
+  void AddCardReadingNotice(const QString& ClientName, const QString& CardId,
+                            const QString& RunnerIdList, const QString& Result);
+  void AddBatteryShortUnitConfirm(bool Confirmed);
+
+  // Records of the Emit radio recorder sessions (data class "EMIT_RTR").
+  void AddCreateEmitRtrSession(const QString& SessionName, const QString& SessionType,
+                               double ZeroTime);
+  // A package as received: its number in the session and the recorder's record.
+  void AddGotEmitRtrPackage(const QString& ObjectId, int SerialNumber, const QString& RtrString);
+  void AddGotEmitRtrFinishListItem(const QString& ObjectId, const clsEmitRtrTimingItem& TimingItem);
+  void AddGotEmitRtrStartListItem(const QString& ObjectId, const clsEmitRtrTimingItem& TimingItem);
+
+  // Records of warnings (data class "WARNING").
+  void AddWarningConfirmed(const QString& ObjectId, bool ConfirmedFlag);
+
+  // Records of the manual finish lines 1 to 3 (data class "MANUAL_FINISH").
+  // Each leaves at once, whatever the stock holds, so that finish staff see
+  // every key press on every node without delay.
+  void SendManualFinishTime(int TargetIndex, double FinishTime);
+  void SendManualFinishTime2(int TargetIndex, double FinishTime, int aFinishMilliSec);
+  void SendManualFinishNumber(int TargetIndex, int FinishNumber);
+  void SendManualFinishSync(int TargetIndex);
+
+  // Records of the system check's settings and history (data class "CONDITION").
+  void AddChangeSystemCheckTarget(int TargetFunctionIndex, bool CheckFlag);
+  void AddChangeSystemCheckSetting(const QString& SettingName, const QString& SettingValue);
+  // The history records name this computer and the present date and time.
+  void AddPrintResultHistory();
+  void AddSyncTimeHistory();
+  void AddNetTimeDiffHistory();
+
+  // Records of teams of individual runners (data class "TEAM").
+  void AddTeamCompulsoryResultEdit(const QString& ObjectId, const QString& Result,
+                                   double RecordTime, int RecordMilliSec, double AdditionalTime,
+                                   int AdditionalMilliSec);
+  void AddTeamNotCompeteEdit(const QString& ObjectId, bool NotCompeteFlag);
+
+  // Records of multi-day entries (data class "MULTI_DAY"). The entry editor
+  // hands the fields already joined by "/ov2wd/", the entry's identity first.
+  void AddMultiDayEntryPersonalEdit(const QString& aPersonalDataForChanges);
+  void AddMultiDayEventEntryEdit(const QString& aEventEntryForChanges);
+  void AddMultiDayEntryDeleteEntryId(const QString& aEntryObjectId);
+
+  // The fields of a finish-time record (GOT_PRIMARY_TIME and its kin): the
+  // runner, then the timing source. For data objects that apply such a
+  // record themselves instead of sending it.
+  static QStringList TimingRecordFields(const QString& ObjectId, const QString& Result,
+                                        double RecordTime, int RecordMilliSec, double FinishTime,
+                                        int FinishMilliSec);
+
   const ChangesWaitList& NetworkWaitList() const { return waitList_; }
   void ClearNetworkWaitList();
   // Sends every waiting record again after the records already stocked. Each
@@ -254,8 +326,15 @@ class clsChangesData : public QObject {
   // The body of one record with its fields checked one by one.
   static QString RecordBody(const QString& dataClassName, const QString& commandKey,
                             const QStringList& fields);
+  void StockRecord(const QString& dataClassName, const QString& commandKey,
+                   const QStringList& fields);
   void StockMainRecord(const QString& commandKey, const QStringList& fields);
   void StockRelayRecord(const QString& commandKey, const QStringList& fields);
+  void StockConditionHistory(const QString& commandKey);
+  // Sends one record body at once, as SendCommand does.
+  void SendBody(const QString& body);
+  // The present local date and time as record lines carry it.
+  static QString StampText();
   // Puts the body on the wait list (under its key, or a new one) and gives its line.
   QString PlaceOnWaitList(const StockedRecord& record);
   void SendLines(const QString& joinedLines);

@@ -5,26 +5,16 @@
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/ChangesNodeIdentity.h"
+#include "client/journal/ChangesRecordFields.h"
 #include "client/journal/MainChangesReceiver.h"
 #include "client/journal/clsChangesData.h"
-#include "common/CbasGeneralTime.h"
 #include "common/DelimiterTokens.h"
 
 namespace OrvikClient2 {
 
+using namespace ChangesRecordFields;
+
 namespace {
-
-QString Time(double value) {
-  return Common::CbasGeneral::FormatTimeSpan(value);
-}
-
-QString Number(int value) {
-  return QString::number(value);
-}
-
-QString Flag(bool value) {
-  return value ? QStringLiteral("True") : QStringLiteral("False");
-}
 
 QString ObjectIdOf(const clsClassData* classData) {
   return classData ? classData->ObjectId() : QString();
@@ -55,19 +45,19 @@ QStringList TimingFields(const QString& result, double recordTime, int recordMil
           Number(finishMilliSec)};
 }
 
-// The records of one timing source: the runner, then the source's fields.
-QStringList TimingRecord(const QString& objectId, const QString& result, double recordTime,
-                         int recordMilliSec, double finishTime, int finishMilliSec) {
-  return QStringList{objectId} +
-         TimingFields(result, recordTime, recordMilliSec, finishTime, finishMilliSec);
-}
-
 QStringList TimingFields(const RunnerTimingSource& source) {
   return TimingFields(source.Result, source.RecordTime, source.RecordMilliSec, source.FinishTime,
                       source.FinishMilliSec);
 }
 
 }  // namespace
+
+QStringList clsChangesData::TimingRecordFields(const QString& ObjectId, const QString& Result,
+                                               double RecordTime, int RecordMilliSec,
+                                               double FinishTime, int FinishMilliSec) {
+  return QStringList{ObjectId} +
+         TimingFields(Result, RecordTime, RecordMilliSec, FinishTime, FinishMilliSec);
+}
 
 QString clsChangesData::RecordBody(const QString& dataClassName, const QString& commandKey,
                                    const QStringList& fields) {
@@ -76,8 +66,13 @@ QString clsChangesData::RecordBody(const QString& dataClassName, const QString& 
   return MakeBody(dataClassName, commandKey, fields.join(Common::DelimiterTokens::kItemDelimiter));
 }
 
+void clsChangesData::StockRecord(const QString& dataClassName, const QString& commandKey,
+                                 const QStringList& fields) {
+  stock_.append({RecordBody(dataClassName, commandKey, fields), QString()});
+}
+
 void clsChangesData::StockMainRecord(const QString& commandKey, const QStringList& fields) {
-  stock_.append({RecordBody(QStringLiteral("MAIN"), commandKey, fields), QString()});
+  StockRecord(QStringLiteral("MAIN"), commandKey, fields);
 }
 
 void clsChangesData::AddRunnerNameEdit(const QString& ObjectId, const QString& RunnerName1,
@@ -139,7 +134,7 @@ void clsChangesData::AddGotBackupTime(const QString& ObjectId, const QString& Re
                                       int FinishMilliSec) {
   StockMainRecord(
       QStringLiteral("GOT_BACKUP_TIME"),
-      TimingRecord(ObjectId, Result, RecordTime, RecordMilliSec, FinishTime, FinishMilliSec));
+      TimingRecordFields(ObjectId, Result, RecordTime, RecordMilliSec, FinishTime, FinishMilliSec));
 }
 
 void clsChangesData::AddGotPrimaryTime(const QString& ObjectId, const QString& Result,
@@ -147,7 +142,7 @@ void clsChangesData::AddGotPrimaryTime(const QString& ObjectId, const QString& R
                                        int FinishMilliSec) {
   StockMainRecord(
       QStringLiteral("GOT_PRIMARY_TIME"),
-      TimingRecord(ObjectId, Result, RecordTime, RecordMilliSec, FinishTime, FinishMilliSec));
+      TimingRecordFields(ObjectId, Result, RecordTime, RecordMilliSec, FinishTime, FinishMilliSec));
 }
 
 void clsChangesData::AddGotSecondaryTime(const QString& ObjectId, const QString& Result,
@@ -155,7 +150,7 @@ void clsChangesData::AddGotSecondaryTime(const QString& ObjectId, const QString&
                                          int FinishMilliSec) {
   StockMainRecord(
       QStringLiteral("GOT_SECONDARY_TIME"),
-      TimingRecord(ObjectId, Result, RecordTime, RecordMilliSec, FinishTime, FinishMilliSec));
+      TimingRecordFields(ObjectId, Result, RecordTime, RecordMilliSec, FinishTime, FinishMilliSec));
 }
 
 void clsChangesData::AddGotPrimaryExclusionTime(const QString& ObjectId, double aExclusionTime) {

@@ -1,27 +1,21 @@
 // The builders of the records of data class "RELAY": relay teams and relay
 // classes. Each writes its fields in the fixed order the relay data reads them.
+#include "client/journal/ChangesRecordFields.h"
 #include "client/journal/clsChangesData.h"
-#include "common/CbasGeneralTime.h"
 #include "platform/RuntimeError.h"
 
 namespace OrvikClient2 {
+
+using namespace ChangesRecordFields;
 
 namespace {
 
 const QString kRelayClass = QStringLiteral("RELAY");
 
-QString Time(double value) {
-  return Common::CbasGeneral::FormatTimeSpan(value);
-}
-
-QString Flag(bool value) {
-  return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 }  // namespace
 
 void clsChangesData::StockRelayRecord(const QString& commandKey, const QStringList& fields) {
-  stock_.append({RecordBody(kRelayClass, commandKey, fields), QString()});
+  StockRecord(kRelayClass, commandKey, fields);
 }
 
 void clsChangesData::AddRelayTeamNameEdit(const QString& ObjectId, const QString& TeamName1,
@@ -79,19 +73,19 @@ void clsChangesData::AddRelayStartTimeEdit(const QString& ObjectId, double Start
 void clsChangesData::AddRelayChangeOverLimitTimeEdit(const QString& ObjectId, int LegIndex,
                                                      double ChangeOverLimitTime) {
   StockRelayRecord(QStringLiteral("RELAY_CHANGE_OVER_LIMIT_TIME_EDIT"),
-                   {ObjectId, QString::number(LegIndex), Time(ChangeOverLimitTime)});
+                   {ObjectId, Number(LegIndex), Time(ChangeOverLimitTime)});
 }
 
 void clsChangesData::AddRelayRestartTimeEdit(const QString& ObjectId, int LegIndex,
                                              double RestartTime) {
   StockRelayRecord(QStringLiteral("RELAY_RESTART_TIME_EDIT"),
-                   {ObjectId, QString::number(LegIndex), Time(RestartTime)});
+                   {ObjectId, Number(LegIndex), Time(RestartTime)});
 }
 
 void clsChangesData::AddRelayRestartOperationDone(const QString& ObjectId, int LegIndex,
                                                   bool DoneFlag) {
   StockRelayRecord(QStringLiteral("RELAY_RESTART_OPERATION_DONE"),
-                   {ObjectId, QString::number(LegIndex), Flag(DoneFlag)});
+                   {ObjectId, Number(LegIndex), Flag(DoneFlag)});
 }
 
 }  // namespace OrvikClient2

@@ -4,6 +4,7 @@
 #include "client/data/WarningDataLink.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/data/clsManualFinishData.h"
 #include "client/data/clsRelayData.h"
 #include "client/entities/clsPersonalData.h"
 #include "client/network/clsNetworkSystem.h"
@@ -31,6 +32,16 @@ std::unique_ptr<DataObjectLink> CreateRelayData(clsDataSystem& dataSystem) {
   return relayData;
 }
 
+// Pairs hand-timed finishes into the main data's runners.
+std::unique_ptr<DataObjectLink> CreateManualFinishData(clsDataSystem& dataSystem) {
+  auto manualFinishData = std::make_unique<clsManualFinishData>();
+  manualFinishData->SetMainDataObject(dataSystem.MainDataObject());
+  manualFinishData->SetWarningDataObject(
+      dynamic_cast<WarningDataLink*>(dataSystem.DataObject(DataObjectRole::Warning)));
+  manualFinishData->Init();
+  return manualFinishData;
+}
+
 }  // namespace
 
 ClientDataObjectFactory::ClientDataObjectFactory() = default;
@@ -55,12 +66,13 @@ std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
       personalData->Init();
       return personalData;
     }
+    case DataObjectRole::ManualFinish:
+      return CreateManualFinishData(dataSystem);
     case DataObjectRole::Warning:
     case DataObjectRole::Card:
     case DataObjectRole::Score:
     case DataObjectRole::Team:
     case DataObjectRole::EmitRtr:
-    case DataObjectRole::ManualFinish:
     case DataObjectRole::Condition:
     case DataObjectRole::MultiDay:
       break;

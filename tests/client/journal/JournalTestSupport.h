@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "client/entities/clsRunnerData.h"
@@ -111,6 +112,19 @@ struct JournalNode {
   RecordingReceiver* main = nullptr;
   clsChangesData journal;
 };
+
+// Runs the builders on a node whose link is down and flushes: every record
+// stays on the wait list, and the bodies the builders added are read there.
+inline QStringList BuiltBodies(JournalNode& node,
+                               const std::function<void(clsChangesData&)>& build) {
+  const qsizetype before = node.journal.NetworkWaitList().Entries().size();
+  build(node.journal);
+  node.journal.FlashStock();
+  QStringList bodies;
+  const auto& entries = node.journal.NetworkWaitList().Entries();
+  for (qsizetype k = before; k < entries.size(); ++k) bodies << entries[k].Body;
+  return bodies;
+}
 
 // Delivers the root's relays to the clients.
 inline void DeliverRelays() {

@@ -18,13 +18,7 @@ class RelayRecordBuildersTest : public ::testing::Test {
   RelayRecordBuildersTest() : node_(nullptr) {}
 
   QStringList BodiesOf(const std::function<void(clsChangesData&)>& build) {
-    const qsizetype before = node_.journal.NetworkWaitList().Entries().size();
-    build(node_.journal);
-    node_.journal.FlashStock();
-    QStringList bodies;
-    const auto& entries = node_.journal.NetworkWaitList().Entries();
-    for (qsizetype k = before; k < entries.size(); ++k) bodies << entries[k].Body;
-    return bodies;
+    return BuiltBodies(node_, build);
   }
 
   JournalNode node_;

@@ -23,10 +23,10 @@
 namespace OrvikClient2 {
 namespace {
 
+using ClientSystemTest::FreePort;
 using ClientSystemTest::RecordingClientWindows;
 
 using TestSupport::WaitFor;
-qint32 FreePort() { return TestSupport::FreeLoopbackPort(); }
 
 // A program as every client program of the system is built: it creates its
 // client system and connects as its command line says, but only in its

@@ -7,11 +7,29 @@
 
 #include "client/system/ClientComponent.h"
 #include "client/system/ClientSystemWindows.h"
+#include "client/system/clsClientSystem.h"
 #include "support/EventLoopWait.h"
 
 namespace OrvikClient2::ClientSystemTest {
 
 using TestSupport::WaitFor;
+
+// A loopback port no one listens on at the moment.
+inline qint32 FreePort() { return TestSupport::FreeLoopbackPort(); }
+
+// Connects the client system to the event folder as the root node; false
+// when the connection was not made in time.
+inline bool ConnectToFolder(clsClientSystem& clientSystem, const QString& folder) {
+  clientSystem.Connect(folder);
+  return WaitFor([&] { return clientSystem.NetworkStatus() == OrvikNetworkStatus::onsConnect; });
+}
+
+// A root node without start logo, listener or backup, connected to the event folder.
+inline bool StartRoot(clsClientSystem& clientSystem, const QString& folder) {
+  clientSystem.Init(nullptr, QStringLiteral("Root"), true, true, false, false, false, false, false,
+                    false);
+  return ConnectToFolder(clientSystem, folder);
+}
 
 // Records the windows the client system opens, in order, as "loading shown",
 // "loading closed", "disconnect notice", "init data window" and "data error

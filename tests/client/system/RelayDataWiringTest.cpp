@@ -28,15 +28,7 @@ class RelayDataWiringTest : public ::testing::Test {
                        QStringLiteral("/relay/event"));
     for (const QString& name : fixture.entryList(QDir::Files))
       ASSERT_TRUE(QFile::copy(fixture.filePath(name), folder.filePath(name)));
-    clientSystem.Init(nullptr, QStringLiteral("Root"), true, true, false, false, false, false,
-                      false, false);
-    Connect();
-  }
-
-  void Connect() {
-    clientSystem.Connect(folder.path());
-    ASSERT_TRUE(
-        WaitFor([this] { return clientSystem.NetworkStatus() == OrvikNetworkStatus::onsConnect; }));
+    ASSERT_TRUE(ClientSystemTest::StartRoot(clientSystem, folder.path()));
   }
   clsRelayData* Relay() const {
     return dynamic_cast<clsRelayData*>(
@@ -81,7 +73,7 @@ TEST_F(RelayDataWiringTest, TheClientLoadsTheRelayTablesAndReplaysTheirRecords) 
   clientSystem.Disconnect();
   ASSERT_TRUE(WaitFor(
       [this] { return clientSystem.NetworkStatus() == OrvikNetworkStatus::onsDisconnect; }));
-  Connect();
+  ASSERT_TRUE(ClientSystemTest::ConnectToFolder(clientSystem, folder.path()));
   const clsRelayTeamData* again = Relay()->RelayTeamData(QStringLiteral("RELAY_TEAM_1"));
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->ResultToString(), QStringLiteral("1:30:00"));
