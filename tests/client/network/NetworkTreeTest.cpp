@@ -226,7 +226,12 @@ TEST_F(NetworkTreeTest, TheTreeFollowsTheLinesOfTheLog) {
   QObject::connect(&late.networkLog, &clsSyncData::GotInitData,
                    [&](const QStringList&) { lateEvents.list << "(initial lines read)"; });
   late.ConnectTo(root);
-  Deliver();
+  // Under load the joining lines may still be on their way.
+  EXPECT_TRUE(WaitFor([&] {
+    const qsizetype read = lateEvents.list.indexOf("(initial lines read)");
+    return TreeRows(late.tree) == TreeRows(root.tree) && read >= 0 &&
+           lateEvents.list.lastIndexOf("Refresh") > read;
+  }));
   EXPECT_EQ(TreeRows(late.tree), TreeRows(root.tree));
   const qsizetype initial = lateEvents.list.indexOf("(initial lines read)");
   ASSERT_GE(initial, 0);

@@ -57,6 +57,13 @@ class ClientSystemServicesTest : public ::testing::Test {
       QDir(print).removeRecursively();
   }
 
+  // The style package the build makes of the delivered styles, beside the program.
+  void InstallDeliveredStylePackage() {
+    ASSERT_TRUE(
+        QFile::copy(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/client/Style.cab"),
+                    texts.Folder() + QStringLiteral("Style.cab")));
+  }
+
   TemporaryHome home;
   InstalledTexts texts;
   Platform::ScriptedPrompt prompt;
@@ -85,12 +92,7 @@ TEST_F(ClientSystemServicesTest, VersionUpIsNeededUntilVersionLanguageAndPrintSt
 TEST_F(ClientSystemServicesTest, TheSetUpWindowRunsOnTheClientSystemAndRecordsTheVersion) {
   Platform::TestClock clock;
   Platform::ScopedClock clockScope(clock);
-  ASSERT_EQ(
-      Common::CbasCabinet::CreateCabinet(0, texts.Folder() + QStringLiteral("Style.cab"),
-                                         QStringLiteral("\"%1/firstrun/styles/StyleList.xml\"")
-                                             .arg(qEnvironmentVariable("ORVIK_FIXTURES")),
-                                         QString()),
-      Common::CbasCabinet::kSuccess);
+  InstallDeliveredStylePackage();
   clientSystem.CheckVersionUp();
   const QList<frmSetupEnv*> windows = TestSupport::OpenWindows<frmSetupEnv>();
   ASSERT_EQ(windows.size(), 1);
@@ -102,7 +104,7 @@ TEST_F(ClientSystemServicesTest, TheSetUpWindowRunsOnTheClientSystemAndRecordsTh
   EXPECT_EQ(clientSystem.ConfigDataObject()->Value(kMenu, QStringLiteral("VERSION")),
             Common::basCommonFunction::GetVersionText());
   EXPECT_TRUE(Common::CbasGeneral::FileExists(LocalFolderSettings().DefaultStyleFolder() +
-                                              QStringLiteral("/StyleList.xml")))
+                                              QStringLiteral("/StartList.xml")))
       << "the default styles were unpacked";
 }
 
@@ -111,15 +113,10 @@ TEST_F(ClientSystemServicesTest, UnpackingTheDefaultStylesReplacesTheFolder) {
   QFile stale(folder + QStringLiteral("/stale.xsl"));
   ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
   stale.close();
-  ASSERT_EQ(
-      Common::CbasCabinet::CreateCabinet(0, texts.Folder() + QStringLiteral("Style.cab"),
-                                         QStringLiteral("\"%1/firstrun/styles/startlist.xsl\"")
-                                             .arg(qEnvironmentVariable("ORVIK_FIXTURES")),
-                                         QString()),
-      Common::CbasCabinet::kSuccess);
+  InstallDeliveredStylePackage();
   clientSystem.UnpackDefaultStyle();
   EXPECT_FALSE(Common::CbasGeneral::FileExists(folder + QStringLiteral("/stale.xsl")));
-  EXPECT_TRUE(Common::CbasGeneral::FileExists(folder + QStringLiteral("/startlist.xsl")));
+  EXPECT_TRUE(Common::CbasGeneral::FileExists(folder + QStringLiteral("/StartList.xml")));
 }
 
 TEST_F(ClientSystemServicesTest, OneVersionWindowAtATimeAndTheManualOpensWithItsProgram) {
