@@ -8,6 +8,7 @@
 #include "client/data/clsRelayData.h"
 #include "client/entities/clsPersonalData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "client/readers/clsEmitRtrData.h"
 #include "client/system/NetworkNodeLink.h"
 
 namespace OrvikClient2 {
@@ -68,11 +69,15 @@ std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
     }
     case DataObjectRole::ManualFinish:
       return CreateManualFinishData(dataSystem);
+    case DataObjectRole::EmitRtr: {
+      auto emitRtrData = std::make_unique<clsEmitRtrData>();
+      emitRtrData->Init();
+      return emitRtrData;
+    }
     case DataObjectRole::Warning:
     case DataObjectRole::Card:
     case DataObjectRole::Score:
     case DataObjectRole::Team:
-    case DataObjectRole::EmitRtr:
     case DataObjectRole::Condition:
     case DataObjectRole::MultiDay:
       break;
