@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QUrl>
 #include <limits>
+#include <new>
 
 namespace Platform {
 
@@ -185,6 +186,29 @@ std::shared_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& text, const QB
   }
   xmlFreeParserCtxt(context);
   return std::shared_ptr<XmlDocument>(new XmlDocument(document));
+}
+
+std::shared_ptr<XmlDocument> XmlDocument::Create(const QString& rootName) {
+  xmlDocPtr document = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+  if (document == nullptr) throw std::bad_alloc();
+  auto result = std::shared_ptr<XmlDocument>(new XmlDocument(document));
+  document->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-8"));
+  const QByteArray name = rootName.toUtf8();
+  xmlNodePtr root =
+      xmlNewDocNode(document, nullptr, reinterpret_cast<const xmlChar*>(name.constData()), nullptr);
+  if (root == nullptr) throw std::bad_alloc();
+  xmlDocSetRootElement(document, root);
+  return result;
+}
+
+QByteArray XmlDocument::Serialize() const {
+  xmlChar* text = nullptr;
+  int size = 0;
+  xmlDocDumpFormatMemoryEnc(document_, &text, &size, "UTF-8", 1);
+  if (text == nullptr) throw std::bad_alloc();
+  QByteArray bytes(reinterpret_cast<const char*>(text), size);
+  xmlFree(text);
+  return bytes;
 }
 
 XmlNode XmlDocument::Root() const {

@@ -61,6 +61,12 @@ class XmlDocument {
   // then gets the reason.
   static std::shared_ptr<XmlDocument> LoadFile(const QString& path, QString* error = nullptr);
   static std::shared_ptr<XmlDocument> LoadText(const QByteArray& text, QString* error = nullptr);
+  // A new document of XML 1.0 in UTF-8 holding only the root element `rootName`.
+  static std::shared_ptr<XmlDocument> Create(const QString& rootName);
+
+  // The document as UTF-8 text with its declaration, one element a line,
+  // indented.
+  QByteArray Serialize() const;
 
   // The root element; null for a document without one.
   XmlNode Root() const;

@@ -10,6 +10,7 @@ class XmlDocument;
 
 namespace OrvikClient2 {
 
+class MultiDayXmlSections;
 class clsStyleItem;
 class clsXmlData;
 class clsXmlGeneratedData;
@@ -35,6 +36,9 @@ class GeneratedDataWriter {
                                         const QString& expression) = 0;
   // Drops the data the writer holds.
   virtual void PrepareTerminate() = 0;
+  // The multi-day sections of the event's "all" document; none from a
+  // writer of another kind.
+  virtual MultiDayXmlSections* MultiDaySections() { return nullptr; }
 };
 
 // Hands a ready multi-day XML writer to the style engine (the event manager's

@@ -149,7 +149,8 @@ XmlDocumentPtr clsXmlData::BuildDocument(const QString& kind, clsStyleItem& styl
       QStringLiteral("manual-finish"), QStringLiteral("warning")};
   if (builtKinds.contains(kind)) {
     auto* runner = ObjectRef::As<clsRunnerData>(target);
-    return documentSource_ ? documentSource_->CreateDocument(kind, style, runner, holder) : nullptr;
+    if (documentSource_) return documentSource_->CreateDocument(kind, style, runner, holder);
+    return CreateEventDocument(kind, style, runner, holder);
   }
   GeneratedDataWriter* writer = nullptr;
   if (kind == QLatin1String("multi-day")) writer = holder.MultiDayXmlData();
@@ -168,6 +169,17 @@ XmlDocumentPtr clsXmlData::BuildDocument(const QString& kind, clsStyleItem& styl
   XmlDocumentPtr document;
   emit RequestExtraTargetTypeData(&style, style.TargetType, document, target);
   return document;
+}
+
+XmlDocumentPtr clsXmlData::CreateEventDocument(const QString& kind, clsStyleItem& style,
+                                               clsRunnerData* runner, clsXmlGeneratedData& holder) {
+  if (kind == QLatin1String("all")) return CreateAllXmlDocument(style, holder);
+  if (kind == QLatin1String("calc-race-point")) return CreateCalcRacePointXmlDocument(style);
+  if (kind == QLatin1String("manual-finish")) return CreateManualFinishXmlDocument(style);
+  if (kind == QLatin1String("warning")) return CreateWarningXmlDocument(style);
+  if (!runner) return nullptr;
+  if (kind == QLatin1String("competitor")) return CreateCompetitorXmlDocument(style, *runner);
+  return CreateCompetitorSplitsXmlDocument(style, *runner);
 }
 
 bool clsXmlData::RunScript(clsStyleItem& style, const XmlDocumentPtr& definition,
@@ -226,7 +238,7 @@ bool clsXmlData::ApplyStyleWithCompetitors(clsStyleItem* StyleObject,
         MakeGeneratedData(style, definition->Root().FirstDescendant(QStringLiteral("command")));
     const XmlDocumentPtr document =
         documentSource_ ? documentSource_->CreateCompetitorsDocument(style, TargetObjectIdList)
-                        : nullptr;
+                        : CreateCompetitorsXmlDocument(style, TargetObjectIdList);
     result = RunScript(style, definition, document, *holder, QVariant(), ShowPreview, aNoDialog);
   } catch (const Platform::RuntimeError& error) {
     ShowClientError(QStringLiteral("ApplyStyleWithCompetitors"), error.description());

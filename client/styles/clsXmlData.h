@@ -8,19 +8,29 @@
 #include <memory>
 
 #include "client/styles/StylePathVariables.h"
+#include "client/styles/clsStyleItem.h"
 
 namespace Platform {
 class XmlDocument;
+class XmlElement;
 class XmlNode;
 }  // namespace Platform
 
 namespace OrvikClient2 {
 
+class EventXmlSections;
 class GeneratedDataWriter;
 class MultiDayDataGenerator;
 class StyleDocumentSource;
+class clsCategoryData;
+class clsClassData;
+class clsCourseData;
 class clsDataSystem;
-class clsStyleItem;
+class clsInterPointData;
+class clsMainData;
+class clsRelayClassData;
+class clsRelayData;
+class clsRunnerData;
 class clsXmlGeneratedData;
 
 using XmlDocumentPtr = std::shared_ptr<Platform::XmlDocument>;
@@ -43,8 +53,12 @@ class clsXmlData : public QObject {
   ~clsXmlData() override;
 
   void SetDataSystemObject(clsDataSystem* dataSystem);
-  // The builders of the event documents.
+  // Builders that replace the event documents of this object (a host's own).
   void SetDocumentSource(StyleDocumentSource* source) { documentSource_ = source; }
+  // The writers of the sections that other builders own (competitor
+  // elements, relay teams, manual-finish and warning lists, analysis and
+  // team elements); without them those sections are left out.
+  void SetEventXmlSections(EventXmlSections* sections) { sections_ = sections; }
   // Makers of the multi-day and score writers the applications need.
   void SetGeneratedDataWriterFactories(GeneratedDataWriterFactory multiDay,
                                        GeneratedDataWriterFactory score);
@@ -86,6 +100,43 @@ class clsXmlData : public QObject {
 
   const StylePathVariables& PathVariables() const { return pathVariables_; }
 
+  // The event document of a data kind ("all", "calc-race-point",
+  // "competitor" and "competitor-splits" of `runner`, "manual-finish",
+  // "warning") as applying a style builds it; nullptr when building fails or
+  // a competitor kind has no runner.
+  XmlDocumentPtr CreateEventDocument(const QString& kind, clsStyleItem& style,
+                                     clsRunnerData* runner, clsXmlGeneratedData& holder);
+  // The document of an explicit list of runners.
+  XmlDocumentPtr CreateCompetitorsXmlDocument(clsStyleItem& style,
+                                              const QStringList& runnerObjectIds);
+
+  // Builders of the event document's elements. Each appends its element as
+  // the last child of `ParentNodeObject` (through that element's document)
+  // and raises on failure, which ends the document being built. A selection
+  // not set stands for every object, an empty one for none.
+  void AddSystemNode(const Platform::XmlElement& ParentNodeObject);
+  void AddApplicationNode(const Platform::XmlElement& ParentNodeObject);
+  void AddEventNode(const Platform::XmlElement& ParentNodeObject, bool aExportEventDetail);
+  void AddIntermediatePointListNode(const Platform::XmlElement& ParentNodeObject);
+  void AddClassesNode(const Platform::XmlElement& ParentNodeObject,
+                      const StyleSelection& ClassSelectionObjectIdList, bool aGrossTimeFlag);
+  void AddCoursesNode(const Platform::XmlElement& ParentNodeObject,
+                      const StyleSelection& CourseSelectionObjectIdList);
+  void AddCategoriesNode(const Platform::XmlElement& ParentNodeObject,
+                         const StyleSelection& CategorySelectionObjectIdList, bool aGrossTimeFlag);
+  void AddRelayClassesNode(const Platform::XmlElement& ParentNodeObject,
+                           const StyleSelection& RelayClassSelectionObjectIdList);
+  // Ids in the selection that no runner has are passed over.
+  void AddCompetitorsNode(const Platform::XmlElement& ParentNodeObject,
+                          const StyleSelection& RunnerSelectionObjectIdList, bool PenacheckDataFlag,
+                          bool aGrossTimeFlag, bool aCalcPointsFlag,
+                          const QString& aCalcPointsStyleObjectId, bool aExportCountryId);
+  void AddMultiDayXmlData(clsXmlGeneratedData& aGenerated, const Platform::XmlElement& aParentNode);
+  void AddOptionsFieldsNode(const Platform::XmlElement& ParentNodeObject);
+  void AddRelayAttributesNode(const Platform::XmlElement& ParentNodeObject);
+  void AddClubsNode(const Platform::XmlElement& ParentNodeObject,
+                    const StyleSelection& ClubSelectionList);
+
  signals:
   void RequestExtraTargetTypeData(clsStyleItem* StyleObject, const QString& TargetType,
                                   XmlDocumentPtr& TargetData, const QVariant& CurrentObject);
@@ -99,6 +150,43 @@ class clsXmlData : public QObject {
   void XmlDocCreated();
 
  private:
+  // "2.29": the version of the event document.
+  static QString EventXmlVersionText();
+  // The event documents, one per kind; nullptr when building fails.
+  XmlDocumentPtr CreateAllXmlDocument(clsStyleItem& style, clsXmlGeneratedData& holder);
+  XmlDocumentPtr CreateCompetitorXmlDocument(clsStyleItem& style, clsRunnerData& runner);
+  XmlDocumentPtr CreateCompetitorSplitsXmlDocument(clsStyleItem& style, clsRunnerData& runner);
+  XmlDocumentPtr CreateCalcRacePointXmlDocument(clsStyleItem& style);
+  XmlDocumentPtr CreateManualFinishXmlDocument(clsStyleItem& style);
+  XmlDocumentPtr CreateWarningXmlDocument(clsStyleItem& style);
+  // Raises XmlDocCreating, builds the frame of `exportType`, lets `sections`
+  // fill its "export" element and raises XmlDocCreated; nullptr when a
+  // section fails.
+  XmlDocumentPtr BuildEventDocument(
+      const QString& exportType, const std::function<void(const Platform::XmlElement&)>& sections);
+  // "system", "application" and "event", which open most documents.
+  void AddHeaderNodes(const Platform::XmlElement& exportElement, bool eventDetail);
+  // The sections every competitor document opens with.
+  void AddCompetitorDocumentLists(const Platform::XmlElement& exportElement,
+                                  const clsStyleItem& style);
+  // "team-classes", "team-categories" and "teams" when the event has team data.
+  void AddTeamNodes(const Platform::XmlElement& exportElement);
+
+  void AddIntermediatePointNode(const Platform::XmlElement& list, const clsInterPointData& point);
+  void AddClassNode(const Platform::XmlElement& classes, clsClassData& classData, bool selected,
+                    bool grossTimeFlag);
+  // "rank-fix-record-time" of a class or category.
+  static void AddRankFixRecordTimeNode(const Platform::XmlElement& parent, const QString& type,
+                                       double recordTime);
+  void AddCourseNode(const Platform::XmlElement& courses, clsCourseData& course, bool selected);
+  void AddCategoryNode(const Platform::XmlElement& categories, clsCategoryData& category,
+                       bool selected, bool grossTimeFlag);
+  void AddRelayClassNode(const Platform::XmlElement& relayClasses, clsRelayClassData& relayClass,
+                         bool selected);
+  clsMainData& MainData() const;
+  // nullptr when the event has no relay data object.
+  clsRelayData* RelayData() const;
+
   std::unique_ptr<clsXmlGeneratedData> MakeGeneratedData(const clsStyleItem& style,
                                                          const Platform::XmlNode& command);
   QVariant FindTarget(const QString& targetObjectId);
@@ -115,6 +203,7 @@ class clsXmlData : public QObject {
 
   clsDataSystem* dataSystem_ = nullptr;
   StyleDocumentSource* documentSource_ = nullptr;
+  EventXmlSections* sections_ = nullptr;
   MultiDayDataGenerator* externalGenerator_ = nullptr;
   GeneratedDataWriterFactory multiDayFactory_;
   GeneratedDataWriterFactory scoreFactory_;
