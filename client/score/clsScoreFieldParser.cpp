@@ -33,7 +33,8 @@ bool StartsWithOneOf(const QString& text, Words words) {
 const QHash<QString, OrvikScoreDataFieldType>& ScoreRuleHeaders() {
   static const QHash<QString, OrvikScoreDataFieldType> headers = [] {
     QHash<QString, OrvikScoreDataFieldType> table;
-    const std::pair<OrvikScoreDataFieldType, Words> names[] = {
+    // Lists, not initializer lists: these keep their words past this statement.
+    const std::pair<OrvikScoreDataFieldType, QList<const char*>> names[] = {
         {ftsrStandardTime, {"競技時間", "標準時間", "STANDARDTIME", "COMPETITIONTIME"}},
         {ftsrExtendedTime, {"延長時間", "EXTENDEDTIME"}},
         {ftsrMaximumTime, {"最大時間", "MAXIMUMTIME"}},

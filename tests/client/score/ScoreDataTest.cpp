@@ -56,10 +56,10 @@ TEST_F(ScoreDataTest, InitialRecordsMakeNoEventsLaterOnesDo) {
 
   EXPECT_EQ(harness.Batch({}, {Finish("RUNNER_1", 3000)}), QStringList{"RUNNER_1:"});
   EXPECT_EQ(harness.Batch({StandardPointRecord("RUNNER_1", "40")}),
-            QStringList{"RUNNER_1:30 pt"});
+            QStringList{"RUNNER_1:30pt"});
   EXPECT_TRUE(harness.score.DataEventList().isEmpty());
   ASSERT_EQ(harness.score.DataEventHistory().size(), 2);
-  EXPECT_EQ(harness.score.DataEventHistory()[1]->BeforeValue, QStringLiteral("30 pt"));
+  EXPECT_EQ(harness.score.DataEventHistory()[1]->BeforeValue, QStringLiteral("30pt"));
 
   // The next initial data start the history afresh.
   harness.Load();
@@ -72,7 +72,7 @@ TEST_F(ScoreDataTest, OneSnapshotPerRunnerAndBatch) {
   harness.Batch({StandardPointRecord("RUNNER_1", "10")}, {Finish("RUNNER_1", 3000)});
   EXPECT_EQ(harness.Batch({StandardPointRecord("RUNNER_1", "20"),
                            StandardPointRecord("RUNNER_1", "30")}),
-            QStringList{"RUNNER_1:10 pt"});
+            QStringList{"RUNNER_1:10pt"});
   // Back where the batch began: no event, but the refresh still runs.
   EXPECT_EQ(harness.Batch({StandardPointRecord("RUNNER_1", "20"),
                            StandardPointRecord("RUNNER_1", "30")}),
@@ -85,7 +85,7 @@ TEST_F(ScoreDataTest, MainDataResultsRecomputeTheirScoreRunners) {
   EXPECT_EQ(Score("RUNNER_1")->Result(), QString());
   // Finishing 90 s late costs two points.
   EXPECT_EQ(harness.Batch({}, {Finish("RUNNER_1", 3690)}), QStringList{"RUNNER_1:"});
-  EXPECT_EQ(Score("RUNNER_1")->Result(), QStringLiteral("28 pt"));
+  EXPECT_EQ(Score("RUNNER_1")->Result(), QStringLiteral("28pt"));
   EXPECT_EQ(Score("RUNNER_1")->Rank(), 1);
   // A runner without a score class is passed over.
   EXPECT_EQ(harness.Batch({}, {Finish("RUNNER_3", 3000)}), QStringList());

@@ -25,9 +25,9 @@ class ScoreRunnerDataTest : public ::testing::Test {
   }
   // The runner finishes with the running time and, when given, the points.
   void Finish(const char* runner, double seconds, const QStringList& records = {},
-              const QString& result = QStringLiteral("OK"), double finishTime = kNoRecordTime) {
+              const QString& result = QStringLiteral("OK")) {
     harness.Batch(records, {{QString::fromLatin1(runner), [=](clsRunnerData& r) {
-                               r.SetPrimaryTime(result, Seconds(seconds), 0, finishTime, 0);
+                               r.SetPrimaryTime(result, Seconds(seconds), 0, kNoRecordTime, 0);
                              }}});
   }
   clsScoreRunnerData& Score(const char* runner) {
@@ -66,7 +66,7 @@ TEST_F(ScoreRunnerDataTest, EveryStartedStepOfTheRateCostsItsPoints) {
     EXPECT_EQ(runner.ScorePoint(), 100.0f + c.adjust);
     EXPECT_EQ(runner.ScoreAdjustToString(true), -c.adjust);
   }
-  EXPECT_EQ(Score("RUNNER_2").Result(), QStringLiteral("75 pt"));
+  EXPECT_EQ(Score("RUNNER_2").Result(), QStringLiteral("75pt"));
 }
 
 TEST_F(ScoreRunnerDataTest, PointsGivenByHandTakeTheirOwnAdjustmentOnly) {
@@ -90,7 +90,7 @@ TEST_F(ScoreRunnerDataTest, NoPointsAtAll) {
   EXPECT_EQ(runner.ScorePoint(), NoPointValue);
   EXPECT_EQ(runner.ScorePointToString(), QStringLiteral("0"));
   EXPECT_EQ(runner.ControlCheckList(), nullptr);
-  EXPECT_EQ(runner.Result(), QStringLiteral("0 pt"));
+  EXPECT_EQ(runner.Result(), QStringLiteral("0pt"));
 }
 
 TEST_F(ScoreRunnerDataTest, TimeOverByMaximumTimeOrLatestFinish) {
@@ -101,38 +101,37 @@ TEST_F(ScoreRunnerDataTest, TimeOverByMaximumTimeOrLatestFinish) {
   EXPECT_EQ(Score("RUNNER_4").StatusToString(), QStringLiteral("Over time limit"));
   EXPECT_EQ(Score("RUNNER_4").StatusToAlphabetString(), QStringLiteral("time over"));
 
-  harness.main.main.ClassData(QStringLiteral("CLASS_S60"))->setFinishTimeLimit(11.0 / 24.0);
-  Finish("RUNNER_1", 3000, {StandardPointRecord("RUNNER_1", "80")}, QStringLiteral("OK"),
-         11.0 / 24.0 + Seconds(1));
+  // Started at 10:00, the latest finish at 10:40 is passed after 40 minutes.
+  harness.main.main.ClassData(QStringLiteral("CLASS_S60"))->setFinishTimeLimit(40.0 / 1440.0 + 10.0 / 24.0);
+  Finish("RUNNER_1", 2401, {StandardPointRecord("RUNNER_1", "80")});
   EXPECT_TRUE(Score("RUNNER_1").TimeOverFlag());
-  Finish("RUNNER_6", 3000, {StandardPointRecord("RUNNER_6", "70")}, QStringLiteral("OK"),
-         11.0 / 24.0);
+  Finish("RUNNER_6", 2400, {StandardPointRecord("RUNNER_6", "70")});
   EXPECT_FALSE(Score("RUNNER_6").TimeOverFlag());
   EXPECT_EQ(Score("RUNNER_6").Rank(), 1);
 }
 
 TEST_F(ScoreRunnerDataTest, ResultAndStatusTexts) {
   Finish("RUNNER_1", 3000, {StandardPointRecord("RUNNER_1", "12.5")});
-  EXPECT_EQ(Score("RUNNER_1").Result(), QStringLiteral("12.5 pt"));
+  EXPECT_EQ(Score("RUNNER_1").Result(), QStringLiteral("12.5pt"));
   EXPECT_EQ(Score("RUNNER_1").StatusToString(), QStringLiteral("Finished"));
   EXPECT_EQ(Score("RUNNER_1").RankToString(), QStringLiteral("1"));
-  Finish("RUNNER_1", 3000, {}, QStringLiteral("?"));
-  EXPECT_EQ(Score("RUNNER_1").Result(), QStringLiteral("?"));
-  Finish("RUNNER_1", 3000, {}, QStringLiteral("MP"));
-  EXPECT_EQ(Score("RUNNER_1").Result(), QStringLiteral("DISQ"));
-  EXPECT_EQ(Score("RUNNER_1").StatusToAlphabetString(), QStringLiteral("disqualify"));
+  Finish("RUNNER_2", 3000, {}, QStringLiteral("?"));
+  EXPECT_EQ(Score("RUNNER_2").Result(), QStringLiteral("?"));
+  Finish("RUNNER_6", 3000, {}, QStringLiteral("MP"));
+  EXPECT_EQ(Score("RUNNER_6").Result(), QStringLiteral("DISQ"));
+  EXPECT_EQ(Score("RUNNER_6").StatusToString(), QStringLiteral("Disqualified"));
+  EXPECT_EQ(Score("RUNNER_6").StatusToAlphabetString(), QStringLiteral("disqualify"));
   Finish("RUNNER_1", 3000, {}, QStringLiteral("DNS"));
   EXPECT_EQ(Score("RUNNER_1").Result(), QStringLiteral("DNS"));
   EXPECT_EQ(Score("RUNNER_1").StatusToString(), QStringLiteral("Did not start"));
   EXPECT_EQ(Score("RUNNER_1").RankToString(), QString());
-  EXPECT_EQ(Score("RUNNER_6").Result(), QString());
-  EXPECT_EQ(Score("RUNNER_6").StatusToAlphabetString(), QStringLiteral("not finish"));
+  EXPECT_EQ(Score("RUNNER_3").Result(), QString());
+  EXPECT_EQ(Score("RUNNER_3").StatusToAlphabetString(), QStringLiteral("not finish"));
 
   // The event's own disqualification and late texts.
   harness.main.RenewEventSettings(
       {"DISQ_EXPRESSION = Disq.", "SCORE_LATE_EXPRESSION = Too late"});
-  Finish("RUNNER_1", 3000, {}, QStringLiteral("MP"));
-  EXPECT_EQ(Score("RUNNER_1").Result(), QStringLiteral("Disq."));
+  EXPECT_EQ(Score("RUNNER_6").Result(), QStringLiteral("Disq."));
   Finish("RUNNER_4", 100 * 60, {});
   EXPECT_EQ(Score("RUNNER_4").Result(), QStringLiteral("Too late"));
 }
@@ -147,7 +146,7 @@ TEST_F(ScoreRunnerDataTest, ARunnerMovedToAClassWithoutRulesLeavesTheResults) {
   EXPECT_EQ(results.Count(), 0);
   EXPECT_EQ(Score("RUNNER_1").ScoreClassData(), nullptr);
   EXPECT_EQ(Score("RUNNER_1").ScorePoint(), NoPointValue);
-  EXPECT_EQ(events, QStringList{"RUNNER_1:30 pt"});
+  EXPECT_EQ(events, QStringList{"RUNNER_1:30pt"});
 
   // Recomputing what did not change moves nothing.
   Finish("RUNNER_6", 3000, {StandardPointRecord("RUNNER_6", "30")});

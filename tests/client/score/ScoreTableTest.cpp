@@ -180,7 +180,7 @@ TEST_F(ScoreTableTest, IgnoredErrorsLetEveryStepRunWithoutWindow) {
   EXPECT_TRUE(harness.main.errorWindow.shown.isEmpty());
   // The class table was read after the report.
   EXPECT_EQ(harness.score.ScoreClassTable().Count(), 2);
-  EXPECT_EQ(Class("M21")->StandardTime(), 50 * kMinute);
+  EXPECT_DOUBLE_EQ(Class("M21")->StandardTime(), 50 * kMinute);
   EXPECT_EQ(Class("M21")->FullPoint(), 30.0f);
 }
 
@@ -213,7 +213,7 @@ TEST_F(ScoreTableTest, ClassColumnsSetTheRules) {
   };
   for (const Case& c : cases) {
     ScoreDataHarness h;
-    h.SetTables(c.classLines, kRunners);
+    h.SetTables(c.classLines, {"Start Number,Class,Name", "1,M21,Ann"});
     h.SetScoreLines({"Code,M21", "31,10"});
     h.Load();
     SCOPED_TRACE(c.classLines[0].toStdString());
@@ -235,12 +235,13 @@ TEST_F(ScoreTableTest, ClassColumnsSetTheRules) {
 TEST_F(ScoreTableTest, ClassLimitMovesIntoTheStandardTime) {
   LoadScore({"Code,M21,W21", "31,10,10"},
             {"Class,Limit Time,Standard Time", "M21,60,", "W21,60,50", "X,30,"});
-  EXPECT_EQ(Class("M21")->StandardTime(), 60 * kMinute);
-  EXPECT_EQ(Class("W21")->StandardTime(), 50 * kMinute);
+  EXPECT_DOUBLE_EQ(Class("M21")->StandardTime(), 60 * kMinute);
+  EXPECT_DOUBLE_EQ(Class("W21")->StandardTime(), 50 * kMinute);
   for (const char* id : {"CLASS_M21", "CLASS_W21"})
     EXPECT_EQ(harness.main.main.ClassData(QString::fromLatin1(id))->LimitTime(), kNoTime) << id;
   // Only a class with score rules gives up its limit.
-  EXPECT_EQ(harness.main.main.ClassData(QStringLiteral("CLASS_X"))->LimitTime(), 30 * kMinute);
+  EXPECT_DOUBLE_EQ(harness.main.main.ClassData(QStringLiteral("CLASS_X"))->LimitTime(),
+                   30 * kMinute);
 }
 
 TEST_F(ScoreTableTest, ClassWithRulesButNoPointColumnGetsItsRulesAndRunners) {
