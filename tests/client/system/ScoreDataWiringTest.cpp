@@ -63,7 +63,8 @@ TEST_F(ScoreDataWiringTest, TheClientLoadsTheScoreTablesAndReplaysTheirRecords) 
   journal.FlashStock();
   const clsScoreRunnerData* runner = score->ScoreRunnerData(QStringLiteral("RUNNER_1"), false);
   ASSERT_NE(runner, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return runner->Result() == QStringLiteral("28pt"); }));
+  ASSERT_TRUE(WaitFor([&] { return runner->ScorePoint() == 28.0f; }));
+  EXPECT_TRUE(runner->LateForStandardTime());
   EXPECT_EQ(runner->Rank(), 1);
   EXPECT_EQ(events, QStringList{"RUNNER_1:"});
 
@@ -74,7 +75,7 @@ TEST_F(ScoreDataWiringTest, TheClientLoadsTheScoreTablesAndReplaysTheirRecords) 
   ASSERT_TRUE(ClientSystemTest::ConnectToFolder(clientSystem, folder.path()));
   const clsScoreRunnerData* again = Score()->ScoreRunnerData(QStringLiteral("RUNNER_1"), false);
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->Result(), QStringLiteral("28pt"));
+  EXPECT_EQ(again->ScorePoint(), 28.0f);
   ASSERT_NE(again->ControlCheckList(), nullptr);
   EXPECT_EQ(again->ControlCheckList()->size(), 2);
 }
