@@ -150,6 +150,15 @@ TEST_F(ScoreDataTest, RenewedEventTextsRefreshWithoutEvents) {
   EXPECT_EQ(refreshed, 1);
 }
 
+TEST_F(ScoreDataTest, AClassLimitEditAsksForARefresh) {
+  harness.Load({StandardPointRecord("RUNNER_1", "30")});
+  EXPECT_EQ(harness.Batch({QStringLiteral("MAIN,CLASS_LIMIT_EDIT,CLASS_S,,0,,,")}), QStringList());
+  EXPECT_EQ(harness.refreshes, 1);
+  // A class without score rules asks for nothing.
+  harness.Batch({QStringLiteral("MAIN,CLASS_LIMIT_EDIT,CLASS_Open,,0,,,")});
+  EXPECT_EQ(harness.refreshes, 0);
+}
+
 TEST_F(ScoreDataTest, CategoryListRanksItsLines) {
   harness.Load({StandardPointRecord("RUNNER_1", "30"), StandardPointRecord("RUNNER_2", "40")});
   harness.Batch({}, {Finish("RUNNER_1", 3000), Finish("RUNNER_2", 3100), Finish("RUNNER_3", 2000)});
