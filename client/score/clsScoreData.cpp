@@ -32,7 +32,7 @@ clsScoreRunnerData* clsScoreData::ScoreRunnerData(const QString& RunnerId, bool 
   auto scoreRunner = std::make_shared<clsScoreRunnerData>();
   scoreRunner->SetScoreDataObject(this);
   scoreRunner->SetRunnerDataObject(*runner);
-  // Kept under the identity it was asked by, which names the same runner.
+  // Kept under the runner's own identity, whatever the letter case asked by.
   scoreRunners_.Add(scoreRunner, (*runner)->ObjectId());
   return scoreRunner.get();
 }
