@@ -9,6 +9,7 @@
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsResultList.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/score/clsScoreClassData.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/RuntimeError.h"
 
@@ -106,6 +107,9 @@ void ClassLimitEdit(const ReplayRecord& record) {
     for (int position = 1; position <= count; ++position)
       if (clsRunnerData* runner = results.RunnerData(position)) runner->CheckStatus(false);
     if (record.main.RankTimeOverLower()) results.Resort();
+    // Score results depend on the class's latest finish time too.
+    if (clsScoreClassData* scoreClass = classData.ScoreClassData())
+      scoreClass->SetClassLimitChangedFlag(true);
   });
 }
 

@@ -6,9 +6,13 @@
 #include "client/data/clsMainData.h"
 #include "client/data/clsManualFinishData.h"
 #include "client/data/clsRelayData.h"
+#include "client/entities/clsOptionsData.h"
 #include "client/entities/clsPersonalData.h"
+#include "client/network/clsFolderData.h"
+#include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/readers/clsEmitRtrData.h"
+#include "client/score/clsScoreData.h"
 #include "client/system/NetworkNodeLink.h"
 
 namespace OrvikClient2 {
@@ -33,6 +37,21 @@ std::unique_ptr<DataObjectLink> CreateRelayData(clsDataSystem& dataSystem) {
   return relayData;
 }
 
+// Bound after the relay data; reads the score tables only when the event's
+// options list the score block.
+std::unique_ptr<DataObjectLink> CreateScoreData(clsDataSystem& dataSystem,
+                                                clsOptionsData* optionsData) {
+  auto scoreData = std::make_unique<clsScoreData>();
+  scoreData->SetMainFormObject(dataSystem.MainFormObject());
+  scoreData->SetOptionsDataObject(optionsData);
+  scoreData->SetEventDataObject(dataSystem.EventDataObject());
+  scoreData->SetMainDataObject(dataSystem.MainDataObject());
+  scoreData->SetScoreSyncDataObject(dataSystem.SyncDataObject(QStringLiteral("SCORE")));
+  scoreData->SetClassSyncDataObject(dataSystem.SyncDataObject(QStringLiteral("CLASS")));
+  scoreData->Init();
+  return scoreData;
+}
+
 // Pairs hand-timed finishes into the main data's runners.
 std::unique_ptr<DataObjectLink> CreateManualFinishData(clsDataSystem& dataSystem) {
   auto manualFinishData = std::make_unique<clsManualFinishData>();
@@ -52,6 +71,10 @@ ClientDataObjectFactory::~ClientDataObjectFactory() = default;
 void ClientDataObjectFactory::SetNetworkSystemObject(clsNetworkSystem* networkSystem) {
   node_ = networkSystem ? std::make_unique<NetworkNodeLink>(*networkSystem->NetworkDataObject())
                         : nullptr;
+  optionsData_ = networkSystem ? dynamic_cast<clsOptionsData*>(
+                                     networkSystem->NetworkDataObject()->FolderDataObject()
+                                         ->OptionsDataObject())
+                               : nullptr;
 }
 
 std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
@@ -74,9 +97,10 @@ std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
       emitRtrData->Init();
       return emitRtrData;
     }
+    case DataObjectRole::Score:
+      return CreateScoreData(dataSystem, optionsData_);
     case DataObjectRole::Warning:
     case DataObjectRole::Card:
-    case DataObjectRole::Score:
     case DataObjectRole::Team:
     case DataObjectRole::Condition:
     case DataObjectRole::MultiDay:

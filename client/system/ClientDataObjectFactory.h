@@ -8,6 +8,7 @@ namespace OrvikClient2 {
 
 class NetworkNodeLink;
 class clsNetworkSystem;
+class clsOptionsData;
 
 // The data objects a client process creates for each role, bound to their
 // channels through the data system. A data object of a new area joins the
@@ -27,6 +28,8 @@ class ClientDataObjectFactory : public DataObjectFactory {
  private:
   // This node's address and name, for the objects that keep per-computer items.
   std::unique_ptr<NetworkNodeLink> node_;
+  // The event's optional data blocks, which tell whether score data is in use.
+  clsOptionsData* optionsData_ = nullptr;
 };
 
 }  // namespace OrvikClient2
