@@ -107,6 +107,47 @@ TEST_F(CardManagerOtherCardsTest, ACancelledCardWaitsUnattendedAndRemovalClearsT
   EXPECT_TRUE(Runner("RUNNER_104")->BasicResult().isEmpty());
 }
 
+TEST_F(CardManagerOtherCardsTest, TheStartTimeChoosesAmongTheRunnersOfOneCard) {
+  // Runners 104 (10:12) and 105 share card 8001092, and Emit card 123456.
+  Journal().AddRunnerCardNumberEdit(QStringLiteral("RUNNER_105"), 8001092, QString());
+  Journal().AddRunnerMultiCardNumberEdit(QStringLiteral("RUNNER_104"), 123456, 0, 0, 0);
+  Journal().AddRunnerMultiCardNumberEdit(QStringLiteral("RUNNER_105"), 123456, 0, 0, 0);
+  FlushAndWait();
+  auto startOf105 = [this](double start) {
+    Journal().AddRunnerStartListStartTimeEdit(QStringLiteral("RUNNER_105"), start, 0);
+    FlushAndWait();
+  };
+  auto userOf = [this](const std::shared_ptr<clsPhysicalCardData>& card) {
+    const CardRunnerList list = manager.FindCompetitorCardUserList(card.get());
+    EXPECT_EQ(list.size(), 2);
+    const auto user = manager.FindCompetitorCardUser(card.get(), list);
+    return user ? user->ObjectId() : QString();
+  };
+  // An Emit card started `minutes` away from 10:12 (read eight minutes after).
+  auto emitActivatedAt = [](double activation) {
+    EmitCardSpec spec = EmitRun({{31, 3}});
+    spec.readTime = activation + Hms(0, 8, 0);
+    auto card = std::make_shared<clsPhysicalCardData>();
+    card->SetEmitCardData(EmitCard(spec));
+    return card;
+  };
+
+  // First punch 10:15: 3 minutes after 104's start; 105 started 40 minutes before it.
+  startOf105(Hms(9, 35, 0));
+  EXPECT_EQ(userOf(PhysicalSI(Runner104Card())), QStringLiteral("RUNNER_104"));
+  // An Emit card fits from 20 minutes before the start to 5 after.
+  EXPECT_EQ(userOf(emitActivatedAt(Hms(9, 57, 0))), QStringLiteral("RUNNER_104"));
+  EXPECT_EQ(userOf(emitActivatedAt(Hms(10, 22, 0))), QString());
+  // Both starts fit: nobody is chosen.
+  startOf105(Hms(10, 16, 0));
+  EXPECT_EQ(userOf(PhysicalSI(Runner104Card())), QString());
+  // A runner that finished before the card's first punch is never chosen.
+  Journal().AddGotSecondaryTime(QStringLiteral("RUNNER_105"), QStringLiteral("OK"), -1.0, 0,
+                                Hms(10, 14, 0), 0);
+  FlushAndWait();
+  EXPECT_EQ(userOf(PhysicalSI(Runner104Card())), QStringLiteral("RUNNER_104"));
+}
+
 TEST(CardManagerWiringTest, TheClientSystemBuildsTheCardManagerAndTheRegistry) {
   TemporaryHome home;
   QTemporaryDir folder;
