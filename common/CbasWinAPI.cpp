@@ -1,6 +1,5 @@
 #include "common/CbasWinAPI.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -10,6 +9,7 @@
 
 #include "common/CbasGeneralFiles.h"
 #include "platform/Clock.h"
+#include "platform/SoundPlayer.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/SpecialFolders.h"
 
@@ -63,13 +63,12 @@ int CheckDocument(const QString& file) {
 
 }  // namespace
 
-void PlaySoundFile(const QString& /*sound*/) {
-  QApplication::beep();
+void PlaySoundFile(const QString& sound) {
+  const QString path = Platform::SoundPlayer::LocalSoundFile(sound);
+  if (!path.isEmpty()) Platform::SoundPlayer::Current().PlayFile(path);
 }
 
-void Beep(int /*beepType*/) {
-  QApplication::beep();
-}
+void Beep(int beepType) { Platform::SoundPlayer::Current().Beep(beepType); }
 
 void WaitSeconds(float seconds) {
   Platform::Clock::Current().Sleep(std::llround(static_cast<double>(seconds) * 1000.0));

@@ -25,8 +25,10 @@ inline constexpr int kShellFileNotFound = 2;
 inline constexpr int kShellPathNotFound = 3;
 inline constexpr int kShellFailed = 4;
 
-// No sound library is part of the build: both give the desktop's beep.
+// Through Platform::SoundPlayer: a sound file plays only when it lies in the
+// user's sounds folder; anything else plays nothing.
 void PlaySoundFile(const QString& sound);
+// 0 the default beep, 0x10 the error icon's, 0x20 the question icon's.
 void Beep(int beepType);
 // Blocks for the time, rounded to whole milliseconds, through the clock.
 void WaitSeconds(float seconds);

@@ -18,11 +18,13 @@ namespace OrvikClient2 {
 class DataErrorWindowLink;
 class clsCardItem;
 class clsChangesData;
+class clsCourseData;
 class clsEmitCardData;
 class clsEventData;
 class clsLapData;
 class clsLapRankData;
 class clsMainData;
+class clsPhysicalCardData;
 class clsSICardData;
 class clsSyncData;
 
@@ -64,6 +66,11 @@ class clsDataSystem : public QObject {
   // A bare card against the course that fits it best.
   std::unique_ptr<clsLapData> LapDataByEmitCard(std::shared_ptr<clsEmitCardData> emitCard) const;
   std::unique_ptr<clsLapData> LapDataBySICard(std::shared_ptr<clsSICardData> siCard) const;
+  // A card against a given course with given start, finish and record times.
+  std::unique_ptr<clsLapData> LapDataByPhysicalCard(const clsPhysicalCardData& card,
+                                                    std::shared_ptr<const clsCourseData> course,
+                                                    double startTime, double finishTime,
+                                                    double recordTime) const;
   // The lap ranks of a class with a course ("CLASS_...") or of a course
   // ("COURSE_..."), computed anew; none otherwise.
   std::unique_ptr<clsLapRankData> LapRankData(const QString& objectId) const;

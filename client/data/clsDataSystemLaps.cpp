@@ -108,6 +108,16 @@ std::unique_ptr<clsLapData> clsDataSystem::LapDataBySICard(
   return NewLapData(source, [&](clsLapData& laps) { laps.SetSICardData(std::move(siCard)); });
 }
 
+std::unique_ptr<clsLapData> clsDataSystem::LapDataByPhysicalCard(
+    const clsPhysicalCardData& card, std::shared_ptr<const clsCourseData> course,
+    double startTime, double finishTime, double recordTime) const {
+  if (!mainData_) return nullptr;
+  const MainDataLapSource source(*mainData_, eventData_.get(), cards_);
+  return NewLapData(source, [&](clsLapData& laps) {
+    laps.SetPhysicalCardData(card, std::move(course), startTime, finishTime, recordTime);
+  });
+}
+
 std::unique_ptr<clsLapRankData> clsDataSystem::LapRankData(const QString& objectId) const {
   if (!mainData_) return nullptr;
   const MainDataLapSource source(*mainData_, eventData_.get(), cards_);

@@ -1,5 +1,6 @@
 #include "client/system/ClientComponent.h"
 
+#include "client/system/CardManagerComponent.h"
 #include "client/system/ChatComponent.h"
 #include "client/system/DataSystemComponent.h"
 #include "client/system/StyleDataComponent.h"
@@ -9,10 +10,11 @@ namespace OrvikClient2 {
 
 std::vector<ClientComponentFactory> ClientComponentFactories() {
   // The style table follows the data system, whose loads start the styles'
-  // selections. The service system joins before the XML data, and the
-  // operation log before the chat, once they exist.
+  // selections. The card manager stands for the service system, which joins
+  // before the XML data once it exists; the operation log joins before the chat.
   return {[] { return std::make_unique<DataSystemComponent>(); },
           [] { return std::make_unique<StyleDataComponent>(); },
+          [] { return std::make_unique<CardManagerComponent>(); },
           [] { return std::make_unique<XmlDataComponent>(); },
           [] { return std::make_unique<ChatComponent>(); }};
 }

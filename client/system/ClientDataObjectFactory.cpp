@@ -1,5 +1,6 @@
 #include "client/system/ClientDataObjectFactory.h"
 
+#include "client/cards/clsCardData.h"
 #include "client/data/PersonalDataLink.h"
 #include "client/data/WarningDataLink.h"
 #include "client/data/clsDataSystem.h"
@@ -99,8 +100,16 @@ std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
     }
     case DataObjectRole::Score:
       return CreateScoreData(dataSystem, optionsData_);
+    case DataObjectRole::Card: {
+      // The read-card registry; the runner search and the laps find the reads in it.
+      auto cardData = std::make_unique<clsCardData>();
+      cardData->SetWarningDataObject(
+          dynamic_cast<WarningDataLink*>(dataSystem.DataObject(DataObjectRole::Warning)));
+      cardData->Init();
+      dataSystem.SetCardItemSource(cardData->ItemSource());
+      return cardData;
+    }
     case DataObjectRole::Warning:
-    case DataObjectRole::Card:
     case DataObjectRole::Team:
     case DataObjectRole::Condition:
     case DataObjectRole::MultiDay:
