@@ -8,6 +8,8 @@
 #include "client/data/clsRelayData.h"
 #include "client/entities/clsPersonalData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "client/services/clsConditionData.h"
+#include "client/services/clsWarningData.h"
 #include "client/system/NetworkNodeLink.h"
 
 namespace OrvikClient2 {
@@ -42,6 +44,24 @@ std::unique_ptr<DataObjectLink> CreateManualFinishData(clsDataSystem& dataSystem
   return manualFinishData;
 }
 
+// Collects the warnings the data objects raise; made before the main data.
+std::unique_ptr<DataObjectLink> CreateWarningData(clsDataSystem& dataSystem) {
+  auto warningData = std::make_unique<clsWarningData>();
+  warningData->SetEventDataObject(dataSystem.EventDataObject());
+  warningData->Init();
+  return warningData;
+}
+
+// The system check's settings and histories, and this computer's clock watch.
+std::unique_ptr<DataObjectLink> CreateConditionData(clsDataSystem& dataSystem,
+                                                    clsNetworkSystem* networkSystem) {
+  auto conditionData = std::make_unique<clsConditionData>();
+  conditionData->SetNetworkSystemObject(networkSystem);
+  conditionData->SetDataSystemObject(&dataSystem);
+  conditionData->Init();
+  return conditionData;
+}
+
 }  // namespace
 
 ClientDataObjectFactory::ClientDataObjectFactory() = default;
@@ -49,6 +69,7 @@ ClientDataObjectFactory::ClientDataObjectFactory() = default;
 ClientDataObjectFactory::~ClientDataObjectFactory() = default;
 
 void ClientDataObjectFactory::SetNetworkSystemObject(clsNetworkSystem* networkSystem) {
+  networkSystem_ = networkSystem;
   node_ = networkSystem ? std::make_unique<NetworkNodeLink>(*networkSystem->NetworkDataObject())
                         : nullptr;
 }
@@ -69,11 +90,13 @@ std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
     case DataObjectRole::ManualFinish:
       return CreateManualFinishData(dataSystem);
     case DataObjectRole::Warning:
+      return CreateWarningData(dataSystem);
+    case DataObjectRole::Condition:
+      return CreateConditionData(dataSystem, networkSystem_);
     case DataObjectRole::Card:
     case DataObjectRole::Score:
     case DataObjectRole::Team:
     case DataObjectRole::EmitRtr:
-    case DataObjectRole::Condition:
     case DataObjectRole::MultiDay:
       break;
   }

@@ -27,6 +27,8 @@ class ClientDataObjectFactory : public DataObjectFactory {
  private:
   // This node's address and name, for the objects that keep per-computer items.
   std::unique_ptr<NetworkNodeLink> node_;
+  // Whose clock the condition data watches.
+  clsNetworkSystem* networkSystem_ = nullptr;
 };
 
 }  // namespace OrvikClient2
