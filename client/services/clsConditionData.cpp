@@ -31,6 +31,10 @@ void clsConditionData::SetNetworkSystemObject(clsNetworkSystem* networkSystem) {
                                   networkSystem ? networkSystem->NetworkTreeDataObject() : nullptr);
 }
 
+void clsConditionData::SetDataSystemObject(clsDataSystem* dataSystem) {
+  dataSystem_ = dataSystem;
+}
+
 void clsConditionData::GotChangesData(const Common::CclsSplit& lineData, bool /*isInitData*/) {
   if (Apply(lineData)) refreshPending_ = true;
 }

@@ -40,7 +40,7 @@ class clsConditionData : public QObject, public DataObjectLink, public ChangesRe
   // For the data system, once each, before Init: the network whose clock
   // this computer watches, and the data system whose journal takes the gaps.
   void SetNetworkSystemObject(clsNetworkSystem* networkSystem);
-  void SetDataSystemObject(clsDataSystem* dataSystem) { dataSystem_ = dataSystem; }
+  void SetDataSystemObject(clsDataSystem* dataSystem);
   void Init() { ClearData(); }
   const NetTimeCheck& NetTimeCheckObject() const { return netTimeCheck_; }
 
