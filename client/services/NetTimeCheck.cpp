@@ -56,6 +56,12 @@ void NetTimeCheck::StartCheck() {
 }
 
 void NetTimeCheck::SendRequest() {
+  // A fresh requester per request: an answer to an earlier one is no longer
+  // heard. The old one may be the one whose answer is being handled.
+  if (mRequest) {
+    mRequest->disconnect(this);
+    mRequest.release()->deleteLater();
+  }
   if (!mNetworkData || !mNetworkTreeData) return;
   const QString thisComputer = mNetworkData->ThisComputerName();
   QString targetAddress;
@@ -65,9 +71,6 @@ void NetTimeCheck::SendRequest() {
     break;
   }
   if (targetAddress.isEmpty()) return;
-  // A fresh requester per request: an answer to an earlier one is no longer
-  // heard. The old one may be the one whose answer is being handled.
-  if (mRequest) mRequest.release()->deleteLater();
   mRequest = mNetworkData->RequestObject();
   connect(mRequest.get(), &clsRequest::Answered, this, &NetTimeCheck::OnAnswered);
   requestTick_ = Platform::Clock::Current().TickCount();
