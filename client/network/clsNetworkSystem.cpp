@@ -9,6 +9,7 @@
 #include "client/network/NetworkSystemWindows.h"
 #include "client/network/clsCloudData.h"
 #include "client/network/clsComputerReply.h"
+#include "client/network/clsNetworkTime.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/clsLockData.h"
@@ -115,9 +116,10 @@ clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
   lockData_->SetNetworkDataObject(link_);
   lockData_->SetNetworkTreeDataObject(networkTreeData_);
   lockData_->SetLockSyncDataObject(SyncDataObject(QStringLiteral("LOCK")));
-  // The network time service joins beside the computer-reply service once it exists.
   computerReply_ = new clsComputerReply(this);
   computerReply_->SetNetworkDataObject(link_);
+  networkTime_ = new clsNetworkTime(this);
+  networkTime_->SetNetworkDataObject(link_);
   cloudData_ = new clsCloudData(this);
   cloudData_->BindSyncData(SyncDataObject(QStringLiteral("CLOUD")));
 }
@@ -125,6 +127,7 @@ clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
 clsNetworkSystem::~clsNetworkSystem() {
   // Channels and services first, while the link they follow still exists.
   delete computerReply_;
+  delete networkTime_;
   delete lockData_;
   delete networkTreeData_;
   delete cloudData_;

@@ -17,6 +17,7 @@ namespace OrvikClient2 {
 class clsCloudData;
 class clsComputerReply;
 class clsLockData;
+class clsNetworkTime;
 class clsNetworkTreeData;
 class clsSyncData;
 
@@ -122,6 +123,7 @@ class clsNetworkSystem : public QObject, public Common::DataErrorNetworkSystem {
   clsNetworkTreeData* networkTreeData_ = nullptr;
   clsLockData* lockData_ = nullptr;
   clsComputerReply* computerReply_ = nullptr;
+  clsNetworkTime* networkTime_ = nullptr;
   clsCloudData* cloudData_ = nullptr;
 
   // Always a window; kept as an object so that this header needs no widget header.

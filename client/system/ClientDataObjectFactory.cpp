@@ -14,6 +14,8 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/readers/clsEmitRtrData.h"
 #include "client/score/clsScoreData.h"
+#include "client/services/clsConditionData.h"
+#include "client/services/clsWarningData.h"
 #include "client/system/NetworkNodeLink.h"
 
 namespace OrvikClient2 {
@@ -63,6 +65,24 @@ std::unique_ptr<DataObjectLink> CreateManualFinishData(clsDataSystem& dataSystem
   return manualFinishData;
 }
 
+// Collects the warnings the data objects raise; made before the main data.
+std::unique_ptr<DataObjectLink> CreateWarningData(clsDataSystem& dataSystem) {
+  auto warningData = std::make_unique<clsWarningData>();
+  warningData->SetEventDataObject(dataSystem.EventDataObject());
+  warningData->Init();
+  return warningData;
+}
+
+// The system check's settings and histories, and this computer's clock watch.
+std::unique_ptr<DataObjectLink> CreateConditionData(clsDataSystem& dataSystem,
+                                                    clsNetworkSystem* networkSystem) {
+  auto conditionData = std::make_unique<clsConditionData>();
+  conditionData->SetNetworkSystemObject(networkSystem);
+  conditionData->SetDataSystemObject(&dataSystem);
+  conditionData->Init();
+  return conditionData;
+}
+
 }  // namespace
 
 ClientDataObjectFactory::ClientDataObjectFactory() = default;
@@ -70,6 +90,7 @@ ClientDataObjectFactory::ClientDataObjectFactory() = default;
 ClientDataObjectFactory::~ClientDataObjectFactory() = default;
 
 void ClientDataObjectFactory::SetNetworkSystemObject(clsNetworkSystem* networkSystem) {
+  networkSystem_ = networkSystem;
   node_ = networkSystem ? std::make_unique<NetworkNodeLink>(*networkSystem->NetworkDataObject())
                         : nullptr;
   optionsData_ = networkSystem ? dynamic_cast<clsOptionsData*>(
@@ -98,6 +119,10 @@ std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
       emitRtrData->Init();
       return emitRtrData;
     }
+    case DataObjectRole::Warning:
+      return CreateWarningData(dataSystem);
+    case DataObjectRole::Condition:
+      return CreateConditionData(dataSystem, networkSystem_);
     case DataObjectRole::Score:
       return CreateScoreData(dataSystem, optionsData_);
     case DataObjectRole::Card: {
@@ -109,9 +134,7 @@ std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
       dataSystem.SetCardItemSource(cardData->ItemSource());
       return cardData;
     }
-    case DataObjectRole::Warning:
     case DataObjectRole::Team:
-    case DataObjectRole::Condition:
     case DataObjectRole::MultiDay:
       break;
   }

@@ -30,6 +30,8 @@ class ClientDataObjectFactory : public DataObjectFactory {
   std::unique_ptr<NetworkNodeLink> node_;
   // The event's optional data blocks, which tell whether score data is in use.
   clsOptionsData* optionsData_ = nullptr;
+  // Whose clock the condition data watches.
+  clsNetworkSystem* networkSystem_ = nullptr;
 };
 
 }  // namespace OrvikClient2

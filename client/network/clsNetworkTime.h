@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include "platform/Timer.h"
+
+namespace OrvikClient2 {
+
+class clsNetworkData;
+
+// Every node's answers about its computer's clock. "ComputerTime" gives the
+// time of day in milliseconds since midnight; "SyncTime" carries how many
+// milliseconds this clock runs ahead of the asker's, and the clock is set to
+// the asker's time at the asker's next whole second.
+//
+// Setting the clock is not left to any node: the request is taken from the
+// root, from this node itself, or from a node that the operator of this
+// computer confirmed when it first asked. An offset that is no number or
+// spans a day or more is refused; one across midnight is folded into
+// +-12 hours, and the clock is set as a full date and time. Every refusal,
+// change and failure goes to the debug log, and the clock is set through the
+// system's clock setter (Platform::SystemClockSetter), never by this process
+// itself.
+class clsNetworkTime : public QObject {
+  Q_OBJECT
+
+ public:
+  static inline const QString kReplyFunction = QStringLiteral("REPLY_FUNCTION_NETWORK_TIME");
+  static inline const QString kComputerTime = QStringLiteral("ComputerTime");
+  static inline const QString kSyncTime = QStringLiteral("SyncTime");
+
+  explicit clsNetworkTime(QObject* parent = nullptr);
+  ~clsNetworkTime() override;
+
+  // Once, by the network system that owns the link.
+  void SetNetworkDataObject(clsNetworkData* networkData);
+
+ private:
+  struct PendingSetting {
+    QDateTime target;
+    qint64 offsetMs = 0;
+    QString fromNodeAddress;
+  };
+
+  void OnDataRequested(const QString& targetValue, const QString& optionValue,
+                       const QString& fromNodeAddress, QString& answerValue);
+  void TakeSyncTime(const QString& optionValue, const QString& fromNodeAddress);
+  bool IsTrusted(const QString& fromNodeAddress) const;
+  void AskOperator(qint64 offsetMs, const QString& fromNodeAddress);
+  // Sets the clock at the asker's next whole second, replacing a setting still waiting.
+  void ScheduleSetting(qint64 offsetMs, const QString& fromNodeAddress);
+  void SetClock();
+
+  QPointer<clsNetworkData> mNetworkData;
+  QList<QMetaObject::Connection> mConnections;
+  // Nodes the operator allowed or refused, for the life of the process.
+  QSet<QString> confirmedNodes_;
+  QSet<QString> refusedNodes_;
+  // A question to the operator is open or queued; others are not stacked on it.
+  bool asking_ = false;
+  Platform::Timer settingTimer_;
+  PendingSetting pending_;
+};
+
+}  // namespace OrvikClient2

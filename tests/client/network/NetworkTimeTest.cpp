@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+#include "NetworkDataTestSupport.h"
+#include "client/network/clsNetworkTime.h"
+#include "client/network/clsRequest.h"
+#include "common/basCommonFunctionDebugLog.h"
+#include "platform/RecordingClockSetter.h"
+#include "platform/TestClock.h"
+#include "support/InstalledTexts.h"
+
+namespace NetworkDataTest {
+namespace {
+
+using OrvikClient2::clsNetworkTime;
+using OrvikClient2::clsRequest;
+
+const QDate kDay(2026, 5, 17);
+
+// A node of the test network with its network time service.
+struct TimeNode : Node {
+  explicit TimeNode(const QString& computerName) : Node(computerName) {
+    service.SetNetworkDataObject(&data);
+  }
+  clsNetworkTime service;
+};
+
+// The root and two clients, pca and pcb, on the test clock; the clock is set
+// through a recording setter and the operator answers from a script.
+class NetworkTimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root.OpenAsRoot();
+    pca.ConnectTo(root);
+    pcb.ConnectTo(root);
+  }
+
+  // Sends one request from `from` to `to` and waits for its answer.
+  QString Ask(TimeNode& from, TimeNode& to, const QString& target, const QString& option) {
+    const std::unique_ptr<clsRequest> request = from.data.RequestObject();
+    QString answer = QStringLiteral("(none)");
+    QObject::connect(request.get(), &clsRequest::Answered,
+                     [&](const QString& value) { answer = value; });
+    request->SendRequest(target, option, to.data.ThisNodeAddress());
+    EXPECT_TRUE(WaitFor([&] { return answer != QLatin1String("(none)"); }));
+    return answer;
+  }
+  QString DebugLog() const {
+    QFile file(Common::basCommonFunction::DebugLogFolder() + QStringLiteral("/20260517.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+  TemporaryHome home;
+  InstalledTexts texts;
+  Platform::TestClock clock{QDateTime(kDay, QTime(10, 15, 30, 250))};
+  Platform::ScopedClock scopedClock{clock};
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt scopedPrompt{prompt};
+  Platform::RecordingClockSetter setter;
+  TimeNode root{QStringLiteral("pcroot")};
+  TimeNode pca{QStringLiteral("pca")};
+  TimeNode pcb{QStringLiteral("pcb")};
+};
+
+TEST_F(NetworkTimeTest, EveryNodeAnnouncesItAndAnswersItsTimeOfDay) {
+  EXPECT_TRUE(pca.data.ReplyFunctionList()
+                  .split(QStringLiteral("/ov2wd/"))
+                  .contains(QStringLiteral("REPLY_FUNCTION_NETWORK_TIME")));
+  EXPECT_EQ(Ask(root, pca, QStringLiteral("ComputerTime"), QString()), QStringLiteral("36930250"));
+  EXPECT_EQ(Ask(pca, root, QStringLiteral("ComputerTime"), QString()), QStringLiteral("36930250"));
+}
+
+// The root's SyncTime sets the clock, as a full date and time, when the
+// root's own clock reaches its next whole second.
+TEST_F(NetworkTimeTest, TheRootSetsTheClockAtItsNextWholeSecond) {
+  const struct {
+    const char* offset;
+    QTime local;
+    qint64 waitMs;
+    QDateTime set;
+  } cases[] = {
+      {"2000", QTime(10, 15, 30, 250), 750, QDateTime(kDay, QTime(10, 15, 29))},
+      {"-1500", QTime(10, 15, 30), 500, QDateTime(kDay, QTime(10, 15, 32))},
+      {"0", QTime(10, 15, 30), 1000, QDateTime(kDay, QTime(10, 15, 31))},
+      // Across midnight the date moves too, also for an offset measured the long way round.
+      {"-1000", QTime(23, 59, 59, 800), 200, QDateTime(kDay.addDays(1), QTime(0, 0, 1))},
+      {"86399000", QTime(23, 59, 59, 800), 200, QDateTime(kDay.addDays(1), QTime(0, 0, 1))},
+      {"1500", QTime(0, 0, 0, 200), 300, QDateTime(kDay.addDays(-1), QTime(23, 59, 59))},
+      {"-86398500", QTime(0, 0, 0, 200), 300, QDateTime(kDay.addDays(-1), QTime(23, 59, 59))},
+  };
+  for (const auto& c : cases) {
+    clock.SetDateTime(QDateTime(kDay, c.local));
+    const qsizetype before = setter.Settings().size();
+    EXPECT_EQ(Ask(root, pca, QStringLiteral("SyncTime"), QString::fromLatin1(c.offset)), QString());
+    clock.Advance(c.waitMs - 1);
+    EXPECT_EQ(setter.Settings().size(), before) << c.offset;
+    clock.Advance(1);
+    ASSERT_EQ(setter.Settings().size(), before + 1) << c.offset;
+    EXPECT_EQ(setter.Settings().last(), c.set) << c.offset;
+  }
+  EXPECT_TRUE(prompt.Records().isEmpty());
+  EXPECT_TRUE(DebugLog().contains(QStringLiteral(
+      "clsNetworkTime clock set to 2026/05/17 10:15:29 for pcroot (offset 2000 ms)")));
+}
+
+TEST_F(NetworkTimeTest, AnOffsetThatIsNoTimeOfDayDifferenceIsRefused) {
+  for (const char* offset : {"abc", "", "12.5", "86400000", "-86400000", "99999999999999999999"}) {
+    EXPECT_EQ(Ask(root, pca, QStringLiteral("SyncTime"), QString::fromLatin1(offset)), QString());
+    clock.Advance(2000);
+  }
+  EXPECT_TRUE(setter.Settings().isEmpty());
+  EXPECT_TRUE(DebugLog().contains(QStringLiteral("SyncTime from pcroot refused")));
+}
+
+TEST_F(NetworkTimeTest, AnotherNodeSetsTheClockOnlyOnceTheOperatorConfirmedIt) {
+  // pca asks pcb twice: the operator of pcb refuses once, and is not asked again.
+  prompt.QueueAnswer(Platform::Prompt::Answer::No);
+  Ask(pca, pcb, QStringLiteral("SyncTime"), QStringLiteral("2000"));
+  ASSERT_TRUE(WaitFor([&] { return prompt.Records().size() == 1; }));
+  EXPECT_EQ(prompt.Records()[0].message.text,
+            QStringLiteral("pca (%1) asks to move this computer's clock by -2.0 seconds. Allow it "
+                           "to set this computer's clock?")
+                .arg(pca.data.ThisNodeAddress()));
+  Ask(pca, pcb, QStringLiteral("SyncTime"), QStringLiteral("2000"));
+  WaitFor([] { return false; }, 100);
+  clock.Advance(2000);
+  EXPECT_EQ(prompt.Records().size(), 1);
+  EXPECT_TRUE(setter.Settings().isEmpty());
+
+  // pcb asks pca: confirmed, it sets the clock then and from then on without asking.
+  prompt.QueueAnswer(Platform::Prompt::Answer::Yes);
+  Ask(pcb, pca, QStringLiteral("SyncTime"), QStringLiteral("-1500"));
+  ASSERT_TRUE(WaitFor([&] { return prompt.Records().size() == 2; }));
+  clock.Advance(1000);
+  Ask(pcb, pca, QStringLiteral("SyncTime"), QStringLiteral("-1500"));
+  clock.Advance(1000);
+  EXPECT_EQ(prompt.Records().size(), 2);
+  EXPECT_EQ(setter.Settings().size(), 2);
+  EXPECT_EQ(prompt.UnscriptedCount(), 0);
+
+  // A node's own operator needs no question.
+  Ask(pcb, pcb, QStringLiteral("SyncTime"), QStringLiteral("0"));
+  clock.Advance(1000);
+  EXPECT_EQ(prompt.Records().size(), 2);
+  EXPECT_EQ(setter.Settings().size(), 3);
+}
+
+TEST_F(NetworkTimeTest, AFailedSettingIsLoggedAndTheNodeGoesOn) {
+  setter.SetResult(false);
+  Ask(root, pca, QStringLiteral("SyncTime"), QStringLiteral("0"));
+  clock.Advance(1000);
+  EXPECT_EQ(setter.Settings().size(), 1);
+  EXPECT_TRUE(DebugLog().contains(QStringLiteral("failed: Not permitted")));
+  EXPECT_EQ(Ask(root, pca, QStringLiteral("ComputerTime"), QString()), QStringLiteral("36931250"));
+}
+
+}  // namespace
+}  // namespace NetworkDataTest
