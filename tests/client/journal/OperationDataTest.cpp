@@ -175,8 +175,9 @@ TEST_F(OperationDataTest, SystemEntriesAndBlankLinesAreNotListedButTheBatchIsRep
   log.FlashStock();
   EXPECT_EQ(Descriptions(), QStringList{"Kept"});
   EXPECT_EQ(refreshes, 2) << "a batch of system entries is reported all the same";
-  EXPECT_TRUE(channel.file.InitData().last().contains(QStringLiteral("[SI] Port closed")))
-      << "the system entry reached the file";
+  ASSERT_EQ(channel.link.sent.size(), 1);
+  EXPECT_TRUE(channel.link.sent.last().endsWith(QStringLiteral(",[SI] Port closed")))
+      << "the system entry went to the root";
 }
 
 TEST_F(OperationDataTest, InitialDataReplaceTheListAndDropTheStock) {

@@ -78,13 +78,14 @@ class OperationLogEntriesTest : public ::testing::Test {
     anna->setMultiDayEntryId(QStringLiteral("E1"));
     anna->setCardNumberAt(1, 1234);
     anna->setCardMemo(QStringLiteral("rental"));
+    anna->InitIntermediateTimes(1);
     bo->setStartNumber(12);
     bo->setRunnerName1(QStringLiteral("Bo Ek"));
     point->setPointName(QStringLiteral("Radio 1"));
     point->setPointIndex(1);
     team->setTeamNumber(7);
     team->setTeamName1(QStringLiteral("Team A"));
-    siCard->setOrvikFormat(QStringLiteral("V3_00099999_000"));
+    siCard->setOrvikFormat(QStringLiteral("V2_00099999_000"));
     card.SetSICardData(siCard);
     cardItem.setCardNumber(1234);
     cardItem.setObjectId(QStringLiteral("CARD_E1234"));
@@ -108,7 +109,7 @@ class OperationLogEntriesTest : public ::testing::Test {
   void Check(const EntryCase* cases, size_t count) {
     for (size_t k = 0; k < count; ++k) {
       SCOPED_TRACE(cases[k].name);
-      EXPECT_EQ(Logged(cases[k].build), cases[k].line);
+      EXPECT_EQ(Logged(cases[k].build).toStdString(), cases[k].line.toStdString());
     }
   }
 

@@ -156,10 +156,13 @@ TEST_F(EventSharedDataTest, EveryNodeListsTheSameLogEntriesAndTheRootKeepsThemIn
   root.Log().FlashStock();
 
   ASSERT_TRUE(WaitFor([this] { return client.LogDescriptions().size() == 2; }));
-  EXPECT_EQ(client.LogDescriptions(), (QStringList{"Desk, edit", "Root export"}));
+  // The root's own entry is stored at once; the client's comes later.
+  EXPECT_EQ(client.LogDescriptions(), (QStringList{"Root export", "Desk, edit"}));
   EXPECT_EQ(root.LogDescriptions(), client.LogDescriptions());
-  EXPECT_EQ(client.Log().LogList().first().NodeAddress, client.Link().ThisNodeAddress());
-  EXPECT_EQ(client.Log().LogList().first().ComputerName, QStringLiteral("desk2"));
+  const clsOperationItem& deskEntry = client.Log().LogList().last();
+  EXPECT_EQ(deskEntry.NodeAddress, client.Link().ThisNodeAddress());
+  EXPECT_EQ(deskEntry.ComputerName, QStringLiteral("desk2"));
+  EXPECT_EQ(deskEntry.LogType, ooltChangeEvent);
   const QStringList file = FileLines("Operations.log");
   EXPECT_EQ(file.filter(QStringLiteral("Desk/ov2ec/ edit")).size(), 1);
   EXPECT_EQ(file.filter(QStringLiteral("[SI] Port opened")).size(), 1)
