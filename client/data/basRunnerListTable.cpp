@@ -5,11 +5,11 @@
 
 #include "client/data/basClassTable.h"
 #include "client/data/basObjectId.h"
+#include "client/data/basRunnerList.h"
 #include "client/data/basTableHeader.h"
 #include "client/data/clsFieldParser.h"
+#include "client/data/clsManagerRunner.h"
 #include "common/CbasGeneralTime.h"
-#include "common/basCommonFunctionResources.h"
-#include "platform/Format.h"
 
 namespace OrvikClient2::basRunnerListTable {
 
@@ -20,7 +20,6 @@ using basTableFile::WholeNumber;
 
 constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
 constexpr int kCompetitorIdCount = 3;
-const QString kStartTimePattern = QStringLiteral("h\\:nn\\:ss");
 
 struct LineContext {
   MainTables& tables;
@@ -256,86 +255,25 @@ WriteColumn ColumnOf(int type, int index, const QString& name) {
   return {type, index, type == ftrnOther ? name : QString()};
 }
 
-QString Cell(const clsRunnerData& runner, const WriteColumn& column) {
-  auto number = [](int32_t value) { return value == 0 ? QString() : QString::number(value); };
-  auto flag = [](bool value) { return value ? QStringLiteral("1") : QString(); };
-  switch (column.type) {
-    case ftrnOther:
-      return runner.OptionValue(column.name);
-    case ftrnStartNumber:
-      return QString::number(runner.StartNumber());
-    case ftrnClassName:
-      return runner.ClassData() ? runner.ClassData()->ClassName() : QString();
-    case ftrnCourseName:
-      return runner.SpecificCourseData() ? runner.SpecificCourseData()->CourseName() : QString();
-    case ftrnRunnerName1:
-      return runner.RunnerName1();
-    case ftrnClubName1:
-      return runner.ClubName1();
-    case ftrnCountryName1:
-      return runner.CountryName1();
-    case ftrnRunnerName2:
-      return runner.RunnerName2();
-    case ftrnClubName2:
-      return runner.ClubName2();
-    case ftrnCountryName2:
-      return runner.CountryName2();
-    case ftrnAge:
-      return number(runner.Age());
-    case ftrnSex:
-      if (runner.Sex() == OrvikRunnerSex::Male)
-        return Common::basCommonFunction::GetResourceText(QStringLiteral("RES_META_SEX_MALE"));
-      if (runner.Sex() == OrvikRunnerSex::Female)
-        return Common::basCommonFunction::GetResourceText(QStringLiteral("RES_META_SEX_FEMALE"));
-      return QString();
-    case ftrnStartTime:
-      return runner.StartListStartTime() == kNoTime
-                 ? QString()
-                 : Platform::Format::Value(runner.StartListStartTime(), kStartTimePattern);
-    case ftrnCardNumber:
-      return number(runner.CardNumberAt(column.index));
-    case ftrnCardMemo:
-      return runner.CardMemo();
-    case ftrnPhoneNumber:
-      return runner.PhoneNumber();
-    case ftrnMemo:
-      return runner.Memo();
-    case ftrnCompetitorId:
-      return column.index == 1   ? runner.CompetitorId()
-             : column.index == 2 ? runner.CompetitorId2()
-             : column.index == 3 ? runner.CompetitorId3()
-                                 : QString();
-    case ftrnMultiDayEntryId:
-      return runner.MultiDayEntryId();
-    case ftrnGroupMember:
-      return runner.GroupMemberName(column.index);
-    case ftrnCategoryName:
-      return runner.CategoryName(column.index);
-    case ftrnNotCompete:
-      return flag(runner.NotCompeteFlag());
-    case ftrnMassStart:
-      return flag(runner.MassStartFlag());
-    default:
-      return QString();
-  }
+QString Cell(const clsManagerRunner& runner, const WriteColumn& column) {
+  return basRunnerList::FieldValue(runner, column.type, column.index, column.name);
 }
 
 // Every field that the runners hold, in the standard order; a field all
 // runners leave empty is left out.
-QList<WriteColumn> UsedColumns(const QList<const clsRunnerData*>& runners,
-                               const MainTables& tables) {
+QList<WriteColumn> UsedColumns(const QList<clsManagerRunner>& runners, const MainTables& tables) {
   QList<WriteColumn> used;
   int members = 0;
   int categories = 0;
-  for (const clsRunnerData* runner : runners) {
-    members = std::max(members, runner->GroupMemberCount());
-    categories = std::max(categories, runner->CategoryDataCount());
+  for (const clsManagerRunner& runner : runners) {
+    members = std::max(members, runner.GroupMemberCount());
+    categories = std::max(categories, runner.CategoryDataCount());
   }
   auto addIfUsed = [&](int type, int index = 0, const QString& name = QString()) {
     const WriteColumn column = ColumnOf(type, index, name);
-    for (const clsRunnerData* runner : runners) {
-      if (type == ftrnOther ? runner->OptionValueTable().HasKey(name)
-                            : !Cell(*runner, column).isEmpty()) {
+    for (const clsManagerRunner& runner : runners) {
+      if (type == ftrnOther ? runner.OptionValueTable().HasKey(name)
+                            : !Cell(runner, column).isEmpty()) {
         used << column;
         return;
       }
@@ -423,9 +361,13 @@ void LoadRunnerList(const QStringList& fileLines, RunnerList list, MainTables& t
 
 QStringList WriteRunnerList(const QList<std::shared_ptr<clsRunnerData>>& allRunners,
                             RunnerList list, const MainTables& tables, const QString& header) {
-  QList<const clsRunnerData*> runners;
-  for (const auto& runner : allRunners)
-    if (runner->OpenEntryFlag() == (list == RunnerList::OpenList)) runners << runner.get();
+  // The texts are those of the runner lists written from editable runners.
+  QList<clsManagerRunner> runners;
+  for (const auto& runner : allRunners) {
+    if (runner->OpenEntryFlag() != (list == RunnerList::OpenList)) continue;
+    runners.append(clsManagerRunner());
+    runners.last().setRunnerData(*runner);
+  }
 
   const clsFieldParser parser;
   QString headerText = header;
@@ -457,10 +399,10 @@ QStringList WriteRunnerList(const QList<std::shared_ptr<clsRunnerData>>& allRunn
   QList<QStringList> rows{headerCells};
   bool tabSeparated = false;
   for (const QString& cell : headerCells) tabSeparated |= basTableFile::NeedsTabSeparation(cell);
-  for (const clsRunnerData* runner : runners) {
+  for (const clsManagerRunner& runner : runners) {
     QStringList row;
     for (const WriteColumn& column : columns) {
-      row << Cell(*runner, column);
+      row << Cell(runner, column);
       tabSeparated |= basTableFile::NeedsTabSeparation(row.last());
     }
     rows << row;

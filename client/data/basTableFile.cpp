@@ -107,6 +107,10 @@ QStringList SplitLine(const QString& line) {
   return tabOutsideQuotes ? ParseCells(line, kTab) : commaCells;
 }
 
+QStringList SplitLineAt(const QString& line, QChar separator) {
+  return ParseCells(line, separator);
+}
+
 bool IsBlank(const QStringList& cells) {
   for (const QString& cell : cells)
     if (!cell.trimmed().isEmpty()) return false;

@@ -50,6 +50,9 @@ int HeaderLineIndex(const QStringList& lines);
 // double quote runs to the matching quote, a doubled quote inside standing
 // for one; a quote inside an unquoted cell is kept as it stands.
 QStringList SplitLine(const QString& line);
+// The cells of one line at the given separator alone, quoted cells read as
+// SplitLine reads them.
+QStringList SplitLineAt(const QString& line, QChar separator);
 // True when no cell holds anything but blanks.
 bool IsBlank(const QStringList& cells);
 // The cell at the column; empty beyond the last cell.

@@ -153,6 +153,9 @@ void clsManagerRunner::setRunnerData(const clsRunnerData& runnerData) {
   cardMemo_ = runnerData.CardMemo();
   notCompete_ = runnerData.NotCompeteFlag();
   massStart_ = runnerData.MassStartFlag();
+  for (int slot = 0; slot < kCardNumberCount; ++slot)
+    cardNumbers_[slot] = runnerData.CardNumberAt(slot + 1);
+  optionValues_ = std::make_shared<OptionTable>(runnerData.OptionValueTable());
   for (int32_t i = 1; i <= runnerData.GroupMemberCount(); ++i)
     setGroupMemberName(i, runnerData.GroupMemberName(i));
   setCategoryDataCount(runnerData.CategoryDataCount());

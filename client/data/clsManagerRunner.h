@@ -117,15 +117,14 @@ class clsManagerRunner {
 
   QString SexToString(const QString& maleString, const QString& femaleString,
                       const QString& noneString = QString()) const;
-  // The runner's own table until a copy from a live competitor shares that one.
+  // The runner's own table; a copy from a live competitor replaces it.
   OptionTable& OptionValueTable() { return *optionValues_; }
   const OptionTable& OptionValueTable() const { return *optionValues_; }
   // Empty when the field is not in the table.
   QString OptionValue(const QString& fieldName) const;
 
-  // Copies the live competitor's entry data; the identity stays as it was.
-  // The live record keeps no card numbers or option table of its own yet, so
-  // those stay as they were.
+  // Copies the live competitor's entry data, its card numbers and option
+  // values included; the identity stays as it was.
   // Category names come back as typed: a name still carrying the comma escape
   // of a change record is unescaped, so an edit never files it as a new name.
   void setRunnerData(const clsRunnerData& runnerData);

@@ -132,17 +132,21 @@ void clsChangesData::SendLines(const QString& joinedLines) {
 }
 
 void clsChangesData::ClearNetworkWaitList() {
-  if (waitList_.IsEmpty()) return;
-  waitList_.Clear();
-  emit RefreshNetworkWaitList();
+  if (!waitList_.IsEmpty()) {
+    waitList_.Clear();
+    emit RefreshNetworkWaitList();
+  }
+  emit WaitingRecordsDropped();
 }
 
 void clsChangesData::RetryNetworkWaitList() {
-  if (waitList_.IsEmpty()) return;
-  for (const ChangesWaitList::Entry& entry : waitList_.Entries())
-    stock_.append({entry.Body, entry.Key});
-  waitList_.Clear();
-  FlashStock();
+  if (!waitList_.IsEmpty()) {
+    for (const ChangesWaitList::Entry& entry : waitList_.Entries())
+      stock_.append({entry.Body, entry.Key});
+    waitList_.Clear();
+    FlashStock();
+  }
+  emit WaitingRecordsSent();
 }
 
 void clsChangesData::SetMainDataObject(MainChangesReceiver* receiver) {
@@ -223,11 +227,13 @@ void clsChangesData::OnEventRefreshed() {
 }
 
 void clsChangesData::OnOnline() {
-  if (waitList_.IsEmpty()) return;
   // Records of another event must not reach this one's journal.
   if (currentEventId_ != previousEventId_) {
-    waitList_.Clear();
-    emit RefreshNetworkWaitList();
+    ClearNetworkWaitList();
+    return;
+  }
+  if (waitList_.IsEmpty()) {
+    emit WaitingRecordsSent();
     return;
   }
   emit RetryRequested();

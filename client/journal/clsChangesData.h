@@ -296,6 +296,13 @@ class clsChangesData : public QObject {
   // The root refused records this node sent: none of them was stored, and
   // they wait on the wait list to be sent again.
   void SendRefused(const QString& Description);
+  // What waits beside the records (the operation log's lines of the same
+  // actions) may go now: the waiting records were sent again, or the link
+  // came back to the same event with none waiting.
+  void WaitingRecordsSent();
+  // The waiting records were dropped (declined, or the link came back to
+  // another event); what waits beside them goes with them.
+  void WaitingRecordsDropped();
 
  private:
   // The receivers in the order of their refresh.

@@ -4,6 +4,7 @@
 
 #include "client/entities/clsChatData.h"
 #include "client/entities/clsPersonalData.h"
+#include "client/journal/clsOperationData.h"
 #include "client/network/clsNetworkTreeData.h"
 #include "common/CbasGeneralText.h"
 #include "common/DelimiterTokens.h"
@@ -29,22 +30,28 @@ bool ClientChangeSenderCheck::IsAccepted(const QString& clientAddress,
   // Channels are found by name without regard to letter case.
   const bool isChat = dataName.compare(QLatin1String("CHAT-LOG"), Qt::CaseInsensitive) == 0;
   const bool isPersonal = dataName.compare(QLatin1String("PERSONAL"), Qt::CaseInsensitive) == 0;
-  if (!isChat && !isPersonal) return true;
+  const bool isOperationLog =
+      dataName.compare(QLatin1String("OPERATIONS-LOG"), Qt::CaseInsensitive) == 0;
+  if (!isChat && !isPersonal && !isOperationLog) return true;
   if (isRenewal) return false;
   for (const QString& line : lines.split(Common::DelimiterTokens::kLineDelimiter)) {
     if (HoldsLineBreak(line)) return false;
-    const bool accepted = isChat ? IsChatLineAccepted(clientAddress, line)
-                                 : IsPersonalLineAccepted(clientAddress, clientComputerName, line);
+    const bool accepted = isPersonal
+                              ? IsPersonalLineAccepted(clientAddress, clientComputerName, line)
+                              : IsNodeLineAccepted(clientAddress, line, isChat);
     if (!accepted) return false;
   }
   return true;
 }
 
-bool ClientChangeSenderCheck::IsChatLineAccepted(const QString& clientAddress,
-                                                 const QString& line) const {
+bool ClientChangeSenderCheck::IsNodeLineAccepted(const QString& clientAddress, const QString& line,
+                                                 bool isChat) const {
   // An empty line is skipped by every reader.
-  if (line.trimmed().isEmpty()) return true;
-  return IsNodeOrBelow(clsChatData::ItemOf(line.trimmed()).FromNodeAddress, clientAddress);
+  const QString trimmed = line.trimmed();
+  if (trimmed.isEmpty()) return true;
+  const QString sender = isChat ? clsChatData::ItemOf(trimmed).FromNodeAddress
+                                : clsOperationData::ItemOf(trimmed).NodeAddress;
+  return IsNodeOrBelow(sender, clientAddress);
 }
 
 bool ClientChangeSenderCheck::IsPersonalLineAccepted(const QString& clientAddress,

@@ -6,13 +6,13 @@ namespace OrvikClient2 {
 
 class clsNetworkTreeData;
 
-// Who may write the chat and the per-computer settings. Their lines name
-// their sender (a chat line its node's address, a settings line its
-// computer), and every node trusts them; so the root stores a line that came
-// through a client's socket only when that sender is the client itself or a
-// node below it, and refuses a client's renewal of either channel, which
-// would rewrite every node's lines. Lines may not hold a line break, which
-// would make more lines of them in the files.
+// Who may write the chat, the operation log and the per-computer settings.
+// Their lines name their sender (a chat or log line its node's address, a
+// settings line its computer), and every node trusts them; so the root
+// stores a line that came through a client's socket only when that sender
+// is the client itself or a node below it, and refuses a client's renewal of
+// any of them, which would rewrite every node's lines. Lines may not hold a
+// line break, which would make more lines of them in the files.
 class ClientChangeSenderCheck : public ClientChangeCheck {
  public:
   // The node tree tells which computers are below a client; at the root it
@@ -24,7 +24,8 @@ class ClientChangeSenderCheck : public ClientChangeCheck {
                   const QString& dataName, const QString& lines) const override;
 
  private:
-  bool IsChatLineAccepted(const QString& clientAddress, const QString& line) const;
+  // A chat or operation-log line, which names its node by address.
+  bool IsNodeLineAccepted(const QString& clientAddress, const QString& line, bool isChat) const;
   bool IsPersonalLineAccepted(const QString& clientAddress, const QString& clientComputerName,
                               const QString& line) const;
 

@@ -22,6 +22,7 @@
 #include "client/system/EventIdentity.h"
 #include "client/system/LocalFolderSettings.h"
 #include "client/system/LocalStartUp.h"
+#include "client/system/OperationDataComponent.h"
 #include "client/system/basClient.h"
 #include "client/system/frmVersion.h"
 #include "common/CbasCabinet.h"
@@ -89,6 +90,11 @@ clsClientSystem::~clsClientSystem() {
 clsDataSystem* clsClientSystem::DataSystemObject() const {
   const auto* component = Component<DataSystemComponent>();
   return component != nullptr ? component->DataSystem() : nullptr;
+}
+
+clsOperationData* clsClientSystem::OperationDataObject() const {
+  const auto* component = Component<OperationDataComponent>();
+  return component != nullptr ? component->OperationData() : nullptr;
 }
 
 QWidget* clsClientSystem::MainFormObject() const { return AsWindow(mainForm_); }

@@ -20,6 +20,7 @@ class LocalStartUp;
 class clsDataSystem;
 class clsLocalSystem;
 class clsNetworkSystem;
+class clsOperationData;
 class clsOptionsData;
 class QtNetworkSystemWindows;
 
@@ -49,6 +50,8 @@ class clsClientSystem : public QObject {
   clsOptionsData* OptionsDataObject() const { return optionsData_.get(); }
   // Nothing until Init.
   clsDataSystem* DataSystemObject() const;
+  // The operation log; nothing until Init.
+  clsOperationData* OperationDataObject() const;
   clsConfigData* ConfigDataObject() { return &configData_; }
   QWidget* MainFormObject() const;
   // The first component of type T built by Init; nullptr when there is none.

@@ -79,6 +79,30 @@ TEST_F(ClientChangeSenderCheckTest, APerComputerItemMustBeTheClientsOrOneOfAComp
   }
 }
 
+TEST_F(ClientChangeSenderCheckTest, AnOperationLogLineMustComeFromTheClientOrANodeBelowIt) {
+  const struct {
+    const char* lines;
+    bool accepted;
+  } cases[] = {
+      {"2026/05/17 14:05:09,LOG_TYPE_SI_READER,HQ(1)desk2,desk2,RUNNER_1,Read/ov2ld/", true},
+      {"2026/05/17 14:05:09,LOG_TYPE_SYSTEM,HQ(1)desk2(3)desk5,desk5,,[SI] Open", true},
+      {"2026/05/17 14:05:09,HQ(1)desk2,desk2,,An older line", true},
+      {"2026/05/17 14:05:09,LOG_TYPE_SI_READER,HQ(2)desk3,desk3,,Forged", false},
+      {"2026/05/17 14:05:09,LOG_TYPE_SI_READER,HQ,hq,,Forged", false},
+      {"2026/05/17 14:05:09,LOG_TYPE_SI_READER,,desk2,,No sender", false},
+      {"2026/05/17 14:05:09,HQ(2)desk3,desk3,,Forged older line", false},
+      {"2026/05/17 14:05:09,LOG_TYPE_OTHER_OPERATION,HQ(1)desk2,desk2,,A\r\n"
+       "2026/05/17 14:05:09,LOG_TYPE_OTHER_OPERATION,HQ(2)desk3,desk3,,B",
+       false},
+  };
+  for (const auto& c : cases) {
+    const QString lines = QString::fromLatin1(c.lines);
+    EXPECT_EQ(Accepts(QStringLiteral("OPERATIONS-LOG"), lines), c.accepted) << c.lines;
+  }
+  EXPECT_FALSE(Accepts(QStringLiteral("Operations-Log"), QString(), true))
+      << "a client never rewrites the whole log";
+}
+
 TEST_F(ClientChangeSenderCheckTest, AClientMayNotRenewTheChatOrTheSettingsButOtherDataPass) {
   EXPECT_FALSE(Accepts(QStringLiteral("CHAT-LOG"), QString(), true));
   EXPECT_FALSE(Accepts(QStringLiteral("PERSONAL"), "DESK2::A = 1" + kLine, true));

@@ -7,6 +7,7 @@
 #include "client/entities/clsChatData.h"
 #include "client/entities/clsOptionsData.h"
 #include "client/entities/clsPersonalData.h"
+#include "client/journal/clsOperationData.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
@@ -45,6 +46,12 @@ struct Program {
   clsChatData& Chat() { return *clientSystem.Component<ChatComponent>()->ChatData(); }
   clsSyncData& Channel(const char* dataName) {
     return *clientSystem.NetworkSystemObject()->SyncDataObject(QString::fromLatin1(dataName));
+  }
+  clsOperationData& Log() { return *clientSystem.OperationDataObject(); }
+  QStringList LogDescriptions() {
+    QStringList texts;
+    for (const clsOperationItem& item : Log().LogList()) texts << item.Description;
+    return texts;
   }
   QStringList Messages() {
     QStringList messages;
@@ -139,6 +146,42 @@ TEST_F(EventSharedDataTest, TheRootRefusesLinesThatNameAnotherSender) {
   EXPECT_EQ(root.Personal().ItemValue(QStringLiteral("CHAT_NAME"), QStringLiteral("none")),
             QStringLiteral("none"));
   EXPECT_EQ(FileLines("Personal.dat").filter(QStringLiteral("Mallory")), QStringList());
+}
+
+TEST_F(EventSharedDataTest, EveryNodeListsTheSameLogEntriesAndTheRootKeepsThemInItsFile) {
+  client.Log().AddStock(ooltChangeEvent, QStringLiteral("EVENT"), QStringLiteral("Desk, edit"));
+  client.Log().FlashStock();
+  root.Log().AddSystemLog(QStringLiteral("SI"), QStringLiteral("Port opened"));
+  root.Log().AddStock(ooltOther, QString(), QStringLiteral("Root export"));
+  root.Log().FlashStock();
+
+  ASSERT_TRUE(WaitFor([this] { return client.LogDescriptions().size() == 2; }));
+  // The root's own entry is stored at once; the client's comes later.
+  EXPECT_EQ(client.LogDescriptions(), (QStringList{"Root export", "Desk, edit"}));
+  EXPECT_EQ(root.LogDescriptions(), client.LogDescriptions());
+  const clsOperationItem& deskEntry = client.Log().LogList().last();
+  EXPECT_EQ(deskEntry.NodeAddress, client.Link().ThisNodeAddress());
+  EXPECT_EQ(deskEntry.ComputerName, QStringLiteral("desk2"));
+  EXPECT_EQ(deskEntry.LogType, ooltChangeEvent);
+  const QStringList file = FileLines("Operations.log");
+  EXPECT_EQ(file.filter(QStringLiteral("Desk/ov2ec/ edit")).size(), 1);
+  EXPECT_EQ(file.filter(QStringLiteral("[SI] Port opened")).size(), 1)
+      << "system entries reach the file";
+}
+
+TEST_F(EventSharedDataTest, TheRootRefusesLogLinesThatNameAnotherNode) {
+  // A node that writes the channel itself, past the log's own stamp.
+  client.Channel("OPERATIONS-LOG")
+      .AddData("2026/05/17 14:00:00,LOG_TYPE_OTHER_OPERATION," + root.Link().ThisNodeAddress() +
+               ",hq,,Forged");
+  client.Log().AddStock(ooltOther, QString(), QStringLiteral("Genuine"));
+  client.Log().FlashStock();
+
+  ASSERT_TRUE(
+      WaitFor([this] { return client.LogDescriptions().contains(QStringLiteral("Genuine")); }));
+  EXPECT_EQ(client.LogDescriptions(), QStringList{"Genuine"});
+  EXPECT_EQ(root.LogDescriptions(), QStringList{"Genuine"});
+  EXPECT_EQ(FileLines("Operations.log").filter(QStringLiteral("Forged")), QStringList());
 }
 
 TEST_F(EventSharedDataTest, AnOptionalBlockAddedAtTheRootIsOpenedWithTheFolderAndOfferedToClients) {
