@@ -1,8 +1,10 @@
 #include "client/system/CardManagerComponent.h"
 
 #include "client/cards/clsCardManager.h"
+#include "client/journal/clsOperationData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "client/system/CardOperationLogLink.h"
 #include "client/system/clsClientSystem.h"
 
 namespace OrvikClient2 {
@@ -20,6 +22,15 @@ void CardManagerComponent::Init(clsClientSystem& clientSystem) {
 
 clsDataSystem* CardManagerComponent::DataSystemObject() const {
   return clientSystem_->DataSystemObject();
+}
+
+CardOperationLog* CardManagerComponent::OperationLogObject() const {
+  if (!operationLog_) {
+    clsOperationData* operationData = clientSystem_->OperationDataObject();
+    if (!operationData) return nullptr;
+    operationLog_ = std::make_unique<CardOperationLogLink>(*operationData);
+  }
+  return operationLog_.get();
 }
 
 QString CardManagerComponent::SettingValue(const QString& category, const QString& item) const {

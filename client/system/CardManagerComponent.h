@@ -7,6 +7,7 @@
 
 namespace OrvikClient2 {
 
+class CardOperationLogLink;
 class clsCardManager;
 class clsClientSystem;
 
@@ -24,8 +25,8 @@ class CardManagerComponent : public CardManagerHost, public ClientComponent {
   clsCardManager* CardManagerObject() const { return cardManager_.get(); }
 
   clsDataSystem* DataSystemObject() const override;
-  // The client system has no operation log yet: no log lines are written.
-  CardOperationLog* OperationLogObject() const override { return nullptr; }
+  // The client system's operation log, joined after this component.
+  CardOperationLog* OperationLogObject() const override;
   QString SettingValue(const QString& category, const QString& item) const override;
   void setSettingValue(const QString& category, const QString& item,
                        const QString& value) override;
@@ -39,6 +40,7 @@ class CardManagerComponent : public CardManagerHost, public ClientComponent {
  private:
   clsClientSystem* clientSystem_ = nullptr;
   std::unique_ptr<clsCardManager> cardManager_;
+  mutable std::unique_ptr<CardOperationLogLink> operationLog_;
 };
 
 }  // namespace OrvikClient2

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/journal/clsOperationData.h"
 #include "client/system/CardManagerComponent.h"
 #include "common/basCommonFunctionResources.h"
 #include "tests/client/system/CardManagerTestSupport.h"
@@ -173,6 +174,14 @@ TEST(CardManagerWiringTest, TheClientSystemBuildsTheCardManagerAndTheRegistry) {
   const clsRunnerData* runner =
       clientSystem.DataSystemObject()->MainDataObject()->RunnerData(QStringLiteral("RUNNER_104"));
   EXPECT_EQ(runner->BasicResult(), QStringLiteral("0:40:00"));
+  // The read is in the client system's operation log, under the runner.
+  clsOperationData* operationLog = clientSystem.OperationDataObject();
+  ASSERT_NE(operationLog, nullptr);
+  ASSERT_TRUE(ClientSystemTest::WaitFor([&] {
+    for (const clsOperationItem& entry : operationLog->LogList())
+      if (entry.ObjectIdList.contains(QStringLiteral("RUNNER_104"))) return true;
+    return false;
+  })) << "the card manager's read reaches the operation log";
   // The runner search finds the runner by its card's identity through the registry.
   EXPECT_TRUE(clientSystem.DataSystemObject()->SearchResult(QStringLiteral("8001092"))
                   .contains(QStringLiteral("RUNNER_104")));
