@@ -68,7 +68,9 @@ QString Club(int i) {
   return QStringLiteral("Orienteering Club %1").arg(i % 97);
 }
 QString Time(int i) {
-  return QStringLiteral("%1:%2:%3").arg(1 + i / 3600).arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+  return QStringLiteral("%1:%2:%3")
+      .arg(1 + i / 3600)
+      .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
       .arg(i % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -131,7 +133,9 @@ void ReferencePrint(QPrinter& printer) {
     if (i > 1 && slot == 0) printer.newPage();
     const double x = 15 + (slot / perColumn) * 93.0;
     const double y = 28 + (slot % perColumn) * 6 * scale;
-    auto at = [&](double left) { return QPointF((x + left * scale) * pixelsPerMm, y * pixelsPerMm); };
+    auto at = [&](double left) {
+      return QPointF((x + left * scale) * pixelsPerMm, y * pixelsPerMm);
+    };
     painter.drawText(at(0), QString::number(i));
     painter.drawText(at(15), Name(i));
     painter.drawText(at(88), Club(i));
@@ -153,8 +157,7 @@ void BM_ResultListTwoColumnsToPdf(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     auto book = ResultBook();
-    if (!book->CreatePages() ||
-        !manager.PrintPages(book, QStringLiteral("PDF"), 0, 1, 1, 99999)) {
+    if (!book->CreatePages() || !manager.PrintPages(book, QStringLiteral("PDF"), 0, 1, 1, 99999)) {
       state.SkipWithError("the book did not print");
       return;
     }

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "client/journal/clsLocalEmitData.h"
-#include "client/services/clsPrintManager.h"
 #include "client/system/clsConfigData.h"
 
 namespace OrvikClient2 {
 
 class clsLocalNameData;
+class clsPrintManager;
 
 // The services of a client process that belong to this computer and never
 // travel the change road: the local settings ("Orvik\2.0\Local"), the log of
@@ -36,9 +36,9 @@ class clsLocalSystem : public QObject {
   // Searches the name database (again), whatever Init was asked.
   void ReloadLocalNameData();
   // The one print manager of the process.
-  clsPrintManager* PrintManagerObject() { return &printManager_; }
+  clsPrintManager* PrintManagerObject() { return printManager_.get(); }
   // Passed on to the print manager.
-  void setDebugMode(bool debugMode) { printManager_.setDebugMode(debugMode); }
+  void setDebugMode(bool debugMode);
 
   // Once, with the options of the client system's Init: today's Emit card
   // logs are read back at once; the name database waits for its first use.
@@ -60,7 +60,7 @@ class clsLocalSystem : public QObject {
   clsConfigData configData_;
   clsLocalEmitData localEmitData_;
   std::unique_ptr<clsLocalNameData> localNameData_;
-  clsPrintManager printManager_;
+  std::unique_ptr<clsPrintManager> printManager_;
   bool loadLocalNameData_ = false;
 };
 

@@ -1,8 +1,17 @@
 #include "client/services/PrintFontCache.h"
 
+#include <algorithm>
+
 namespace OrvikClient2 {
 
 namespace {
+
+// A size of 0 or less (none given) draws at the smallest size rather than at
+// a platform default that would not follow the drawing ratio.
+constexpr double kSmallestPointSize = 0.01;
+// Far beyond any paper; larger sizes only overflow the platform's measures.
+constexpr double kLargestPointSize = 16384;
+
 QString BooleanText(bool value) {
   return value ? QStringLiteral("True") : QStringLiteral("False");
 }
@@ -18,7 +27,7 @@ const QFont& PrintFontCache::Font(const QString& face, double size, bool bold, b
 QFont PrintFontCache::Make(const QString& face, double size, bool bold, bool italic) {
   QFont font;
   if (!face.isEmpty()) font.setFamily(face);
-  if (size > 0) font.setPointSizeF(size);
+  font.setPointSizeF(size > 0 ? std::min(size, kLargestPointSize) : kSmallestPointSize);
   font.setBold(bold);
   font.setItalic(italic);
   // Glyph positions must not follow the screen's hinting, or measures taken

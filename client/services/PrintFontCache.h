@@ -13,9 +13,9 @@ class PrintFontCache {
   // The cached font, made on first use; the reference holds until the next call.
   const QFont& Font(const QString& face, double size, bool bold, bool italic);
 
-  // A new font of that face and size in points. A setting the platform
-  // refuses (a size of 0 or less) is passed over, so a face or size the
-  // computer lacks never fails a drawing.
+  // A new font of that face and size in points; a size of 0 or less gives
+  // the smallest size. A face the computer lacks is replaced by the
+  // platform's nearest one, so a font never fails a drawing.
   static QFont Make(const QString& face, double size, bool bold, bool italic);
   // The cache key: face, size with two decimals, "True" or "False" for bold
   // and for italic, joined by tabs.

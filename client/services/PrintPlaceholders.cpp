@@ -15,8 +15,8 @@ QString ExpandPrintText(const QString& value, const QString& textFormat, int32_t
   text.replace(QStringLiteral("$$"), kEscapedDollar);
   text.replace(QStringLiteral("$P"), QString::number(pageCount));
   text.replace(QStringLiteral("$p"), QString::number(pageNumber));
-  text.replace(QStringLiteral("$t"),
-               Platform::Clock::Current().CurrentDateTime().time().toString(QStringLiteral("HH:mm:ss")));
+  text.replace(QStringLiteral("$t"), Platform::Clock::Current().CurrentDateTime().time().toString(
+                                         QStringLiteral("HH:mm:ss")));
   text.replace(kEscapedDollar, QStringLiteral("$"));
   if (textFormat.isEmpty()) return text;
   return Platform::Format::Text(text, textFormat).value_or(text);

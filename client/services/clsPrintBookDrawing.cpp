@@ -6,10 +6,13 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 #include "client/services/ClientErrorBox.h"
-#include "client/services/PrintStepFailure.h"
 #include "client/services/PrintPlaceholders.h"
+#include "client/services/PrintStepFailure.h"
 #include "client/services/PrintTarget.h"
 #include "client/services/PrintWorkSurface.h"
 #include "client/services/PrinterPaper.h"
@@ -26,8 +29,9 @@ namespace OrvikClient2 {
 
 namespace {
 
-// A preview larger than this on either side is refused rather than allocated.
-constexpr double kLargestPreviewPixels = 20000;
+// A preview larger than these is refused rather than allocated.
+constexpr double kLargestPreviewSide = 16384;
+constexpr double kLargestPreviewArea = 64.0 * 1024 * 1024;
 
 void DebugLine(bool on, const QString& text) {
   if (on) Common::basCommonFunction::WriteDebugLog(text);
@@ -41,7 +45,8 @@ QPageSize PaperOfCode(int32_t paperCode, const clsPrintBook& book) {
     const QPageSize::PageSizeId id = QPageSize::id(paperCode);
     if (id != QPageSize::Custom) size = QPageSize(id);
   }
-  if (!size.isValid()) FailPrintStep(QStringLiteral("The printer has no paper of code %1").arg(paperCode));
+  if (!size.isValid())
+    FailPrintStep(QStringLiteral("The printer has no paper of code %1").arg(paperCode));
   return size;
 }
 
@@ -53,6 +58,12 @@ QPageLayout::Orientation OrientationOf(const clsPrintBook& book) {
   return book.PaperWidth() > book.PaperHeight() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// Geometry out of any range (an endless number in a document) draws nothing.
+bool AllFinite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(),
+                     [](double value) { return std::isfinite(value); });
+}
+
 int32_t PixelPosition(double pixels) {
   return Platform::Rounding::ToLongHalfEven(pixels).value_or(0);
 }
@@ -60,8 +71,8 @@ int32_t PixelPosition(double pixels) {
 }  // namespace
 
 void clsPrintBook::InitPrinter(QPrinter& printer, int32_t paperCode) const {
-  DebugLine(debugMode_, QStringLiteral("PrintBook.InitPrinter - PaperSize = ") +
-                            QString::number(paperCode));
+  DebugLine(debugMode_,
+            QStringLiteral("PrintBook.InitPrinter - PaperSize = ") + QString::number(paperCode));
   DebugLine(debugMode_, QStringLiteral("PrintBook.InitPrinter - mPaperName = ") + paperName_);
   DebugLine(debugMode_, QStringLiteral("PrintBook.InitPrinter - mPaperWidth = ") +
                             QString::number(paperWidth_));
@@ -107,7 +118,8 @@ void clsPrintBook::DrawPreview(QImage& picture, int32_t pageIndex, float ratio) 
         Platform::Rounding::Floor(paperHeight_ * basPrintManager::kTwipsPerMillimetre * ratio);
     const double pixelsWide = twipsWide / Common::frmTwips::kTwipsPerPixel;
     const double pixelsHigh = twipsHigh / Common::frmTwips::kTwipsPerPixel;
-    if (!(pixelsWide < kLargestPreviewPixels && pixelsHigh < kLargestPreviewPixels))
+    if (!(pixelsWide < kLargestPreviewSide && pixelsHigh < kLargestPreviewSide &&
+          pixelsWide * pixelsHigh < kLargestPreviewArea))
       FailPrintStep(QStringLiteral("The page is too large to preview"));
     picture = PrintWorkSurface::NewSurface(std::max(1, static_cast<int>(pixelsWide)),
                                            std::max(1, static_cast<int>(pixelsHigh)));
@@ -129,6 +141,9 @@ void clsPrintBook::DrawPreview(QImage& picture, int32_t pageIndex, float ratio) 
 void clsPrintBook::DrawItem(const clsPrintItem& item, PrintTarget& target, float ratio,
                             int32_t pageCount, int32_t pageNumber, float offsetX, float offsetY) {
   const double r = ratio;
+  if (!AllFinite({r, offsetX, offsetY, item.AreaLeft, item.AreaTop, item.AreaWidth, item.AreaHeight,
+                  item.FontSize, item.X1, item.Y1, item.X2, item.Y2, item.BorderWidth}))
+    return;
   auto x = [&](double pageX) { return r * (pageX - offsetX); };
   auto y = [&](double pageY) { return r * (pageY - offsetY); };
   switch (item.ItemType) {
@@ -136,7 +151,8 @@ void clsPrintBook::DrawItem(const clsPrintItem& item, PrintTarget& target, float
       const QFileInfo file(item.Value);
       if (item.Value.isEmpty() || !file.isFile()) return;
       QImage picture;
-      if (!picture.load(file.filePath())) FailPrintStep(QStringLiteral("Invalid picture ") + item.Value);
+      if (!picture.load(file.filePath()))
+        FailPrintStep(QStringLiteral("Invalid picture ") + item.Value);
       const QRectF box(x(item.AreaLeft), y(item.AreaTop), r * item.AreaWidth, r * item.AreaHeight);
       target.Painter().drawImage(target.Pixels(box), picture);
       return;
@@ -155,8 +171,8 @@ void clsPrintBook::DrawItem(const clsPrintItem& item, PrintTarget& target, float
       if (item.ItemType == opitText || Common::basCommonFunction::IsRightToLeft()) {
         const QFont& font =
             fonts_.Font(item.FontName(), r * item.FontSize, item.FontBold, item.FontItalic);
-        DrawPlainText(target, text, font, left, top, width, height, item.TextAlign,
-                      item.TextValign, item.ForeColor, item.TextOverFlow == optoftHidden);
+        DrawPlainText(target, text, font, left, top, width, height, item.TextAlign, item.TextValign,
+                      item.ForeColor, item.TextOverFlow == optoftHidden);
         return;
       }
       const QFont reference =
@@ -216,9 +232,20 @@ void clsPrintBook::DrawPlainText(PrintTarget& target, const QString& text, const
                                  int32_t align, int32_t valign, int32_t colour, bool clip) {
   target.SetFont(font);
   QString shown = text;
-  // A box of no width takes no character at all.
-  if (clip)
-    while (!shown.isEmpty() && target.TextWidth(shown) >= width) shown.chop(1);
+  if (clip && target.TextWidth(shown) >= width) {
+    // The longest beginning narrower than the box, found by halving rather
+    // than by cutting one character at a time; a box of no width takes none.
+    qsizetype fits = 0;
+    qsizetype tooWide = shown.size();
+    while (tooWide - fits > 1) {
+      const qsizetype middle = (fits + tooWide) / 2;
+      if (target.TextWidth(shown.left(middle)) < width)
+        fits = middle;
+      else
+        tooWide = middle;
+    }
+    shown.truncate(fits);
+  }
   const double textWidth = target.TextWidth(shown);
   const double textHeight = target.TextHeight();
   double x = left;

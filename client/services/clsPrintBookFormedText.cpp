@@ -47,8 +47,8 @@ QRectF SurfacePixels(const QRectF& millimetres) {
 QStringList Characters(const QString& text) {
   QStringList characters;
   for (qsizetype i = 0; i < text.size(); ++i) {
-    const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() &&
-                      text.at(i + 1).isLowSurrogate();
+    const bool pair =
+        text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
     characters << text.mid(i, pair ? 2 : 1);
     if (pair) ++i;
   }
@@ -102,7 +102,8 @@ class FormedTextRun {
     breadth_ = horizontal_ ? request_.height : request_.width;
     along_ = horizontal_ ? request_.stretchX : request_.stretchY;
     across_ = horizontal_ ? request_.stretchY : request_.stretchX;
-    if (!(along_ > 0 && across_ > 0)) return false;
+    if (!(along_ > 0 && across_ > 0 && std::isfinite(along_) && std::isfinite(across_)))
+      return false;
     const QStringList characters = Characters(request_.text);
     if (horizontal_) {
       thickness_ = Height() * across_;
@@ -131,7 +132,8 @@ class FormedTextRun {
         }
       }
     }
-    return !kept_.isEmpty() && thickness_ > 0;
+    return !kept_.isEmpty() && thickness_ > 0 && std::isfinite(thickness_) &&
+           std::isfinite(extent_);
   }
 
   // False when the text would have to shrink to nothing: a box without length.
@@ -163,9 +165,8 @@ class FormedTextRun {
   bool PrepareStrip() {
     double acrossTwips = thickness_ * (thickness_ <= 30 ? 480 : 240);
     double alongTwips = thickness_ >= 100 ? thickness_ * 600 : 30000;
-    const double shrink =
-        std::min({1.0, kLargestStripAcross * kScreenTwipsPerPixel / acrossTwips,
-                  kLargestStripAlong * kScreenTwipsPerPixel / alongTwips});
+    const double shrink = std::min({1.0, kLargestStripAcross * kScreenTwipsPerPixel / acrossTwips,
+                                    kLargestStripAlong * kScreenTwipsPerPixel / alongTwips});
     acrossTwips *= shrink;
     alongTwips *= shrink;
     const int acrossPixels = std::max(1, static_cast<int>(acrossTwips / kScreenTwipsPerPixel));
@@ -225,8 +226,7 @@ class FormedTextRun {
                                       : QRectF(0, 0, thickness_ * m, used_ * m);
     const QRectF destination = horizontal_ ? QRectF(segmentStart_, y_, used_, thickness_)
                                            : QRectF(x_, segmentStart_, thickness_, used_);
-    target_.Painter().drawImage(target_.Pixels(destination), surface_.strip,
-                                SurfacePixels(source));
+    target_.Painter().drawImage(target_.Pixels(destination), surface_.strip, SurfacePixels(source));
     segmentStart_ = Position();
     surface_.strip.fill(Qt::white);
     used_ = 0;
@@ -272,9 +272,8 @@ class FormedTextRun {
   }
 
   void DrawUnstretched(const QString& character, double centring) {
-    const QFont& font =
-        fonts_.Font(reference_.family(), reference_.pointSizeF() * across_, reference_.bold(),
-                    reference_.italic());
+    const QFont& font = fonts_.Font(reference_.family(), reference_.pointSizeF() * across_,
+                                    reference_.bold(), reference_.italic());
     QPainter& painter = target_.Painter();
     const QFont savedFont = painter.font();
     const QPen savedPen = painter.pen();

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 #include "client/services/ClientErrorBox.h"
-#include "client/services/PrintStepFailure.h"
 #include "client/services/PrintDocumentAttributes.h"
 #include "client/services/PrintImagePath.h"
+#include "client/services/PrintStepFailure.h"
 #include "client/services/PrintStyleLookup.h"
 #include "client/services/clsPrintBook.h"
 #include "client/services/clsPrintItem.h"
@@ -31,7 +31,8 @@ constexpr float kNewestVersion = 2.29f;
 void RequireElementsOnly(const XmlNode& parent) {
   for (const XmlNode& node : parent.Children())
     if (!node.IsElement() && !node.IsBlankText())
-      FailPrintStep(QStringLiteral("Only elements may stand inside \"%1\"").arg(parent.LocalName()));
+      FailPrintStep(
+          QStringLiteral("Only elements may stand inside \"%1\"").arg(parent.LocalName()));
 }
 
 std::shared_ptr<clsPrintItem> NewItem(OrvikPrintItemType type) {
@@ -164,7 +165,8 @@ std::shared_ptr<clsPrintItem> ReadImage(const XmlNode& element, const QString& f
   auto item = NewItem(opitImage);
   const auto path = ResolvePrintImagePath(element.Text(), folder);
   if (!path)
-    FailPrintStep(QStringLiteral("The picture \"%1\" lies outside the style's folder").arg(element.Text()));
+    FailPrintStep(
+        QStringLiteral("The picture \"%1\" lies outside the style's folder").arg(element.Text()));
   item->Value = *path;
   ReadBox(element, *item);
   item->ValidCondition = element.Attribute(QStringLiteral("condition"), QString());
@@ -226,7 +228,8 @@ std::unique_ptr<clsPrintBook> clsPrintManager::ParseXmlFile(const QString& FileN
         Platform::XmlDocument::LoadFile(Common::CbasGeneral::ToPlatformSeparators(fileName));
     if (!document) FailPrintStep(QStringLiteral("Cannot load ") + fileName);
     const XmlNode root = document->Root();
-    if (root.LocalName() != QLatin1String("orvik")) FailPrintStep(QStringLiteral("Irregular top node name"));
+    if (root.LocalName() != QLatin1String("orvik"))
+      FailPrintStep(QStringLiteral("Irregular top node name"));
     const float version = attr::Number(root, QStringLiteral("version"));
     if (version > kNewestVersion) FailPrintStep(QString());
     RequireElementsOnly(root);

@@ -93,8 +93,7 @@ class clsPrintManager : public QObject {
 
  signals:
   void ShowPreview(const std::shared_ptr<clsPrintBook>& BookObject, QString& DeviceName,
-                   int32_t& PaperSize, int32_t& CopyCount, bool& ExecutePrint,
-                   QString& TargetPage);
+                   int32_t& PaperSize, int32_t& CopyCount, bool& ExecutePrint, QString& TargetPage);
   void Printing(const std::shared_ptr<clsPrintBook>& BookObject, const QString& StyleObjectId,
                 bool& CancelPrint, bool& DoneFlag);
   void Printed(const std::shared_ptr<clsPrintBook>& BookObject, const QString& StyleObjectId);

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "client/services/ClientErrorBox.h"
-#include "client/services/PrintStepFailure.h"
 #include "client/services/PrintFontCache.h"
+#include "client/services/PrintStepFailure.h"
 #include "client/services/PrintTarget.h"
 #include "client/services/PrintWorkSurface.h"
 #include "client/services/clsPrintBook.h"
@@ -41,8 +41,8 @@ QString TakePiece(QString& rest, Fits fits) {
 
 // Breaks a text written across into lines of at most `width` (the surface's
 // width times `stretch`); each line a clone one item height below the last.
-void BreakIntoLines(const clsPrintItem& item, double stretch, PrintItemList& into,
-                    float& bottom, PrintTarget& surface, QString rest) {
+void BreakIntoLines(const clsPrintItem& item, double stretch, PrintItemList& into, float& bottom,
+                    PrintTarget& surface, QString rest) {
   surface.SetFont(
       PrintFontCache::Make(item.FontName(), item.FontSize, item.FontBold, item.FontItalic));
   float lineTop = item.AreaTop;

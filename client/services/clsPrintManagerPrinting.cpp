@@ -37,7 +37,8 @@ void clsPrintManager::DebugLine(const QString& text) const {
   if (debugMode_) Common::basCommonFunction::WriteDebugLog(text);
 }
 
-bool clsPrintManager::PrintXmlFile(const QString& FileName, std::shared_ptr<clsPrintBook> aPrintBook,
+bool clsPrintManager::PrintXmlFile(const QString& FileName,
+                                   std::shared_ptr<clsPrintBook> aPrintBook,
                                    const QString& DeviceName, int32_t PaperSize, int32_t CopyCount,
                                    const QString& StyleObjectId) {
   DebugLine(QStringLiteral("clsPrintManager - PrintXmlFile - PrintProcessStart,") + FileName);
@@ -101,7 +102,8 @@ std::shared_ptr<clsPrintBook> clsPrintManager::PrepareBook(const QString& fileNa
 bool clsPrintManager::HandOver(const std::shared_ptr<clsPrintBook>& book, const QString& fileName,
                                const QString& deviceName, int32_t paperSize, int32_t copyCount,
                                const QString& styleObjectId, bool debugLines) {
-  if (debugLines) DebugLine(QStringLiteral("clsPrintManager - PrintXmlFile - Printing,") + fileName);
+  if (debugLines)
+    DebugLine(QStringLiteral("clsPrintManager - PrintXmlFile - Printing,") + fileName);
   bool cancelPrint = false;
   bool doneFlag = false;
   emit Printing(book, styleObjectId, cancelPrint, doneFlag);
@@ -123,9 +125,9 @@ bool clsPrintManager::ConfirmPrintMessages(const clsPrintBook& book) {
       prompt.ShowMessage(message);
       return false;
     }
-    message.text = notice->Value + QStringLiteral("\r\n") +
-                   Common::basCommonFunction::GetResourceText(
-                       QStringLiteral("RES_MESSAGE_PRINT_NOTICE"));
+    message.text =
+        notice->Value + QStringLiteral("\r\n") +
+        Common::basCommonFunction::GetResourceText(QStringLiteral("RES_MESSAGE_PRINT_NOTICE"));
     message.icon = Platform::Prompt::Icon::Question;
     message.buttons = Platform::Prompt::Buttons::YesNo;
     message.defaultButton = 2;

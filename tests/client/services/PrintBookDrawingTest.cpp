@@ -178,7 +178,8 @@ TEST(PrintBookDrawingTest, TextTakesItsColourSizeAndPlaceholders) {
   for (int y = ink.top(); y <= ink.bottom(); ++y)
     for (int x = ink.left(); x <= ink.right(); ++x) {
       const QRgb pixel = red.pixel(x, y);
-      if (pixel != qRgb(255, 255, 255) && (qGreen(pixel) > qRed(pixel) || qBlue(pixel) > qRed(pixel)))
+      if (pixel != qRgb(255, 255, 255) &&
+          (qGreen(pixel) > qRed(pixel) || qBlue(pixel) > qRed(pixel)))
         onlyRed = false;
     }
   EXPECT_TRUE(onlyRed);
@@ -247,9 +248,9 @@ TEST_F(InitPrinterTest, PaperNamesAndCodesChooseThePrintersPaper) {
     int32_t code;
     QPageSize::PageSizeId expected;
   } cases[] = {
-      {"A3", 0, QPageSize::A3},     {"A4", 0, QPageSize::A4},     {"", 0, QPageSize::A4},
-      {"A5", 0, QPageSize::A5},     {"B4", 0, QPageSize::JisB4},  {"B5", 0, QPageSize::JisB5},
-      {"A3", 9, QPageSize::A4},     {"A4", 1, QPageSize::Letter}, {"Card", 11, QPageSize::A5},
+      {"A3", 0, QPageSize::A3}, {"A4", 0, QPageSize::A4},     {"", 0, QPageSize::A4},
+      {"A5", 0, QPageSize::A5}, {"B4", 0, QPageSize::JisB4},  {"B5", 0, QPageSize::JisB5},
+      {"A3", 9, QPageSize::A4}, {"A4", 1, QPageSize::Letter}, {"Card", 11, QPageSize::A5},
   };
   for (const auto& c : cases) {
     Paper(QString::fromLatin1(c.name), 210, 297, QStringLiteral("portrait"));
@@ -288,9 +289,12 @@ TEST_F(InitPrinterTest, OrientationWordsInAnyCaseOrTheSidesDecide) {
     float height;
     QPageLayout::Orientation expected;
   } cases[] = {
-      {"portrait", 297, 210, QPageLayout::Portrait},   {"Portrate", 297, 210, QPageLayout::Portrait},
-      {"LANDSCAPE", 210, 297, QPageLayout::Landscape}, {"sideways", 297, 210, QPageLayout::Landscape},
-      {"", 210, 297, QPageLayout::Portrait},           {"", 210, 210, QPageLayout::Portrait},
+      {"portrait", 297, 210, QPageLayout::Portrait},
+      {"Portrate", 297, 210, QPageLayout::Portrait},
+      {"LANDSCAPE", 210, 297, QPageLayout::Landscape},
+      {"sideways", 297, 210, QPageLayout::Landscape},
+      {"", 210, 297, QPageLayout::Portrait},
+      {"", 210, 210, QPageLayout::Portrait},
   };
   for (const auto& c : cases) {
     Paper(QStringLiteral("A4"), c.width, c.height, QString::fromLatin1(c.orientation));

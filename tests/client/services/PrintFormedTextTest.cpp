@@ -95,7 +95,8 @@ TEST(PrintFormedTextTest, ClippingLeavesOutWhatDoesNotFitAndTriesTheRest) {
   const float w = static_cast<float>(ReferenceWidth(QStringLiteral("W"), 20));
   auto clipped = FormedText(QStringLiteral("WWWWWi"), 20, 20, 4.5f * w, 20, 20);
   clipped->TextOverFlow = optoftHidden;
-  EXPECT_EQ(ImageOf({clipped}), ImageOf({FormedText(QStringLiteral("WWWWi"), 20, 20, 100, 20, 20)}));
+  EXPECT_EQ(ImageOf({clipped}),
+            ImageOf({FormedText(QStringLiteral("WWWWi"), 20, 20, 100, 20, 20)}));
 }
 
 TEST(PrintFormedTextTest, ABoxWithoutLengthDrawsNothingAndNeverDivides) {

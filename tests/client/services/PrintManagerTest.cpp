@@ -45,12 +45,11 @@ class PrintManagerTest : public ::testing::Test {
   Platform::ScriptedPrompt prompt;
   Platform::ScopedPrompt promptScope{prompt};
   QTemporaryDir dir;
-  FakePrinterDevices printers{
-      {
-          {QStringLiteral("Office"), paper::kPaperA4, 300, {}, {}},
-          {QStringLiteral("Letter"), paper::kPaperA4, 300, {}, {}},
-      },
-      dir.filePath(QStringLiteral("out.pdf"))};
+  FakePrinterDevices printers{{
+                                  {QStringLiteral("Office"), paper::kPaperA4, 300, {}, {}},
+                                  {QStringLiteral("Letter"), paper::kPaperA4, 300, {}, {}},
+                              },
+                              dir.filePath(QStringLiteral("out.pdf"))};
   ScopedPrinterDevices printerScope{printers};
   clsPrintManager manager;
   QStringList events;
@@ -103,8 +102,8 @@ TEST_F(PrintManagerTest, ADocumentWithoutPrintEndsQuietly) {
 }
 
 TEST_F(PrintManagerTest, PrintingAWholeBookRaisesItsEventsAndPrintsEveryPage) {
-  ASSERT_TRUE(manager.PrintXmlFile(Document(ListDocument(30)), nullptr, QStringLiteral("Office"),
-                                   0, 1, QStringLiteral("STYLE")));
+  ASSERT_TRUE(manager.PrintXmlFile(Document(ListDocument(30)), nullptr, QStringLiteral("Office"), 0,
+                                   1, QStringLiteral("STYLE")));
   EXPECT_EQ(events, (QStringList{"ProcessStart", "DataCreating", "DataCreated", "Printing",
                                  "Printed", "ProcessFinish"}));
   EXPECT_EQ(pages, (QList<QPair<int, int>>{{1, 2}, {2, 2}}));
@@ -162,8 +161,8 @@ TEST_F(PrintManagerTest, APrintingHandlerCanTakeTheJobOver) {
                      cancel = true;
                      done = true;
                    });
-  EXPECT_TRUE(manager.PrintXmlFile(Document(ListDocument(3)), nullptr, QStringLiteral("Office"),
-                                   0, 1, QString()));
+  EXPECT_TRUE(manager.PrintXmlFile(Document(ListDocument(3)), nullptr, QStringLiteral("Office"), 0,
+                                   1, QString()));
   EXPECT_FALSE(events.contains(QStringLiteral("Printed")));
   EXPECT_TRUE(pages.isEmpty());
   EXPECT_FALSE(QFile::exists(Pdf()));
@@ -184,7 +183,8 @@ TEST_F(PrintManagerTest, APreviewPrintsOnlyWhenItsHandlerAsks) {
                      device = QStringLiteral("Letter");
                      copies = 1;
                    });
-  EXPECT_FALSE(manager.PreviewXmlFile(document, nullptr, QStringLiteral("Office"), 0, 2, QString()));
+  EXPECT_FALSE(
+      manager.PreviewXmlFile(document, nullptr, QStringLiteral("Office"), 0, 2, QString()));
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->PageCount(), 1);
   EXPECT_EQ(events.last(), QStringLiteral("ProcessFinish"));
@@ -266,7 +266,8 @@ TEST_F(PrintManagerTest, AJobAskedForWhilePrintingFollowsASecondAfterTheRunningO
   manager.PrintPages(first, QStringLiteral("Office"), 0, 1, 1, 99999);
   pages.clear();
   EXPECT_TRUE(manager.PrintPages(third, QStringLiteral("Office"), 0, 1, 1, 99999));
-  EXPECT_EQ(pages, (QList<QPair<int, int>>{{1, 1}})) << "the earlier job, not the one just asked for";
+  EXPECT_EQ(pages, (QList<QPair<int, int>>{{1, 1}}))
+      << "the earlier job, not the one just asked for";
   pages.clear();
   clock.Advance(1000);
   EXPECT_EQ(pages.size(), 4);

@@ -30,8 +30,7 @@ inline std::shared_ptr<clsPrintItem> NewItem(OrvikPrintItemType type) {
 }
 
 inline std::shared_ptr<clsPrintItem> Text(const QString& value, float left, float top, float width,
-                                          float height, float fontSize = 12,
-                                          bool formed = false) {
+                                          float height, float fontSize = 12, bool formed = false) {
   auto item = NewItem(formed ? OrvikClient2::opitFormedText : OrvikClient2::opitText);
   item->Value = value;
   item->AreaLeft = left;

@@ -28,8 +28,7 @@ TEST(PrintManagerWiring, TheLocalSystemHoldsTheProcesssPrintManager) {
   clientSystem.setDebugMode(false);
   EXPECT_FALSE(manager->DebugMode()) << "every later change is passed on";
   // The pictures of print documents are looked up in the process's style table.
-  EXPECT_EQ(manager->StyleDataObject(),
-            clientSystem.Component<StyleDataComponent>()->StyleData());
+  EXPECT_EQ(manager->StyleDataObject(), clientSystem.Component<StyleDataComponent>()->StyleData());
 }
 
 }  // namespace
