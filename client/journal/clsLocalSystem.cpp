@@ -1,6 +1,7 @@
 #include "client/journal/clsLocalSystem.h"
 
 #include "client/journal/clsLocalNameData.h"
+#include "client/services/clsPrintManager.h"
 #include "common/CbasGeneralFiles.h"
 #include "platform/SpecialFolders.h"
 
@@ -15,7 +16,8 @@ const QString kLogFolder = QStringLiteral("LOG_FOLDER");
 
 }  // namespace
 
-clsLocalSystem::clsLocalSystem(QObject* parent) : QObject(parent) {
+clsLocalSystem::clsLocalSystem(QObject* parent)
+    : QObject(parent), printManager_(std::make_unique<clsPrintManager>()) {
   configData_.setKeyName(QStringLiteral("Orvik\\2.0\\Local"));
   localEmitData_.Init(*this);
 }
@@ -36,6 +38,10 @@ void clsLocalSystem::ReloadLocalNameData() {
     localNameData_->SetLocalSystemObject(*this);
   }
   localNameData_->ReloadNameData();
+}
+
+void clsLocalSystem::setDebugMode(bool debugMode) {
+  printManager_->setDebugMode(debugMode);
 }
 
 void clsLocalSystem::Init(bool loadLocalNameData, bool loadLocalEmitData) {

@@ -10,12 +10,13 @@
 namespace OrvikClient2 {
 
 class clsLocalNameData;
+class clsPrintManager;
 
 // The services of a client process that belong to this computer and never
 // travel the change road: the local settings ("Orvik\2.0\Local"), the log of
 // Emit cards read here, the name database of orienteers and clubs, and the
-// folder of local log files. The client system creates it before everything
-// else.
+// folder of local log files, and the print manager of the process. The
+// client system creates it before everything else.
 class clsLocalSystem : public QObject {
   Q_OBJECT
 
@@ -34,6 +35,10 @@ class clsLocalSystem : public QObject {
   clsLocalNameData* LocalNameDataObject();
   // Searches the name database (again), whatever Init was asked.
   void ReloadLocalNameData();
+  // The one print manager of the process.
+  clsPrintManager* PrintManagerObject() { return printManager_.get(); }
+  // Passed on to the print manager.
+  void setDebugMode(bool debugMode);
 
   // Once, with the options of the client system's Init: today's Emit card
   // logs are read back at once; the name database waits for its first use.
@@ -55,6 +60,7 @@ class clsLocalSystem : public QObject {
   clsConfigData configData_;
   clsLocalEmitData localEmitData_;
   std::unique_ptr<clsLocalNameData> localNameData_;
+  std::unique_ptr<clsPrintManager> printManager_;
   bool loadLocalNameData_ = false;
 };
 

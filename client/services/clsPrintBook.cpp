@@ -1,6 +1,8 @@
 #include "client/services/clsPrintBook.h"
 
 #include "client/services/ClientErrorBox.h"
+#include "client/services/PrintStepFailure.h"
+#include "client/services/PrintWorkSurface.h"
 #include "common/CbasGeneralText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
@@ -11,10 +13,6 @@ namespace {
 
 // Passes 0 to kLastPass; work still waiting after the last one is an error.
 constexpr int kLastPass = 1000;
-
-[[noreturn]] void Fail(const QString& description) {
-  throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, description);
-}
 
 float BlockHeight(const std::shared_ptr<clsPrintItem>& block, float scale) {
   return block ? scale * block->AreaHeight : 0.0f;
@@ -70,8 +68,8 @@ class Pagination {
   void FillArea(clsPrintItem& set, const clsPrintItem& area, int32_t n, clsPrintBook::Page& page) {
     const int32_t columns = area.AreaCols;
     const float width = area.AreaWidth;
-    if (columns < 1) Fail(QStringLiteral("The area has no column"));
-    if (width == 0) Fail(QStringLiteral("The area has no width"));
+    if (columns < 1) FailPrintStep(QStringLiteral("The area has no column"));
+    if (width == 0) FailPrintStep(QStringLiteral("The area has no width"));
     const float gutter = area.AreaColMargin;
     const float scale =
         (width - gutter * static_cast<float>(columns - 1)) / static_cast<float>(columns) / width;
@@ -87,7 +85,7 @@ class Pagination {
     if (!set.AreaItemList) set.AreaItemList.emplace();
     for (const auto& list : *set.AreaItemList) {
       if (list->ItemType != opitList)
-        Fail(QStringLiteral("A flow holds an item that is not a list"));
+        FailPrintStep(QStringLiteral("A flow holds an item that is not a list"));
       if (list->StatusFlag == kPrintFinished) continue;
       if (!FillList(*list, column, n, page)) break;
     }
@@ -180,6 +178,10 @@ class Pagination {
 };
 
 }  // namespace
+
+clsPrintBook::clsPrintBook() = default;
+
+clsPrintBook::~clsPrintBook() = default;
 
 bool clsPrintBook::CreatePages() {
   pages_.clear();

@@ -5,9 +5,11 @@
 #include "client/services/ClientErrorBox.h"
 #include "client/services/PrintDocumentAttributes.h"
 #include "client/services/PrintImagePath.h"
+#include "client/services/PrintStepFailure.h"
 #include "client/services/PrintStyleLookup.h"
 #include "client/services/clsPrintBook.h"
 #include "client/services/clsPrintItem.h"
+#include "client/services/frmCommonTimer.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "platform/RuntimeError.h"
@@ -24,16 +26,13 @@ using Platform::XmlNode;
 // The newest document format this system reads.
 constexpr float kNewestVersion = 2.29f;
 
-[[noreturn]] void Fail(const QString& description) {
-  throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, description);
-}
-
 // Only elements may stand directly inside "orvik", "print", "list" and
 // "lines"; white space between them is fine.
 void RequireElementsOnly(const XmlNode& parent) {
   for (const XmlNode& node : parent.Children())
     if (!node.IsElement() && !node.IsBlankText())
-      Fail(QStringLiteral("Only elements may stand inside \"%1\"").arg(parent.LocalName()));
+      FailPrintStep(
+          QStringLiteral("Only elements may stand inside \"%1\"").arg(parent.LocalName()));
 }
 
 std::shared_ptr<clsPrintItem> NewItem(OrvikPrintItemType type) {
@@ -166,7 +165,8 @@ std::shared_ptr<clsPrintItem> ReadImage(const XmlNode& element, const QString& f
   auto item = NewItem(opitImage);
   const auto path = ResolvePrintImagePath(element.Text(), folder);
   if (!path)
-    Fail(QStringLiteral("The picture \"%1\" lies outside the style's folder").arg(element.Text()));
+    FailPrintStep(
+        QStringLiteral("The picture \"%1\" lies outside the style's folder").arg(element.Text()));
   item->Value = *path;
   ReadBox(element, *item);
   item->ValidCondition = element.Attribute(QStringLiteral("condition"), QString());
@@ -196,7 +196,7 @@ std::shared_ptr<clsPrintItem> ReadSeparator(const XmlNode& element) {
 // Enters the area into the set's position table under each page selector of its target.
 void AddArea(const XmlNode& element, clsPrintItem& set) {
   if ((set.ItemType != opitStatic && set.ItemType != opitFlow) || !set.AreaPositionTable)
-    Fail(QStringLiteral("An area may stand only in a static or flow element"));
+    FailPrintStep(QStringLiteral("An area may stand only in a static or flow element"));
   auto area = NewItem(opitArea);
   area->AreaTarget =
       Common::CbasGeneral::RemoveSpaces(element.Attribute(QStringLiteral("target"), QString()));
@@ -205,14 +205,19 @@ void AddArea(const XmlNode& element, clsPrintItem& set) {
   area->AreaColMargin = attr::Number(element, QStringLiteral("col-margin"));
   for (const QString& selector : area->AreaTarget.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     if (set.AreaPositionTable->HasKey(selector))
-      Fail(QStringLiteral("Two areas are targeted at \"%1\"").arg(selector));
+      FailPrintStep(QStringLiteral("Two areas are targeted at \"%1\"").arg(selector));
     set.AreaPositionTable->Add(area, selector);
   }
 }
 
 }  // namespace
 
-clsPrintManager::clsPrintManager(QObject* parent) : QObject(parent) {}
+clsPrintManager::clsPrintManager(QObject* parent)
+    : QObject(parent), printTimer_(new frmCommonTimer(this)) {
+  connect(printTimer_, &frmCommonTimer::Timer, this, &clsPrintManager::mPrintTimer_Timer);
+}
+
+clsPrintManager::~clsPrintManager() = default;
 
 std::unique_ptr<clsPrintBook> clsPrintManager::ParseXmlFile(const QString& FileName,
                                                             const QString& StyleObjectId) {
@@ -221,11 +226,12 @@ std::unique_ptr<clsPrintBook> clsPrintManager::ParseXmlFile(const QString& FileN
   try {
     const auto document =
         Platform::XmlDocument::LoadFile(Common::CbasGeneral::ToPlatformSeparators(fileName));
-    if (!document) Fail(QStringLiteral("Cannot load ") + fileName);
+    if (!document) FailPrintStep(QStringLiteral("Cannot load ") + fileName);
     const XmlNode root = document->Root();
-    if (root.LocalName() != QLatin1String("orvik")) Fail(QStringLiteral("Irregular top node name"));
+    if (root.LocalName() != QLatin1String("orvik"))
+      FailPrintStep(QStringLiteral("Irregular top node name"));
     const float version = attr::Number(root, QStringLiteral("version"));
-    if (version > kNewestVersion) Fail(QString());
+    if (version > kNewestVersion) FailPrintStep(QString());
     RequireElementsOnly(root);
     for (const XmlNode& print : root.ChildElements()) {
       if (print.LocalName() != QLatin1String("print")) continue;

@@ -110,6 +110,7 @@ void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescr
   mainForm_ = AsWindow(mainFormObject);
 
   localSystem_ = std::make_unique<clsLocalSystem>();
+  localSystem_->setDebugMode(debugMode_);
   localSystem_->Init(loadLocalNameData, loadLocalEmitData);
   localStartUp_ = new LocalStartUp(this);
   connect(localStartUp_, &LocalStartUp::Initialized, this, &clsClientSystem::Initialized);
@@ -184,6 +185,7 @@ void clsClientSystem::Disconnect() {
 
 void clsClientSystem::setDebugMode(bool value) {
   debugMode_ = value;
+  if (localSystem_) localSystem_->setDebugMode(value);
   if (initialized_) {
     for (const auto& component : components_) component->setDebugMode(value);
     networkSystem_->setDebugMode(value);

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+
+#include "client/services/clsPrintBook.h"
+#include "client/services/clsPrintItem.h"
+
+// Small books for the drawing tests, and probes of what was drawn: pixels
+// of a preview (96 dots an inch) or of a printed PDF page rendered by
+// pdftoppm, addressed in millimetres of the page.
+namespace PrintTestBooks {
+
+using OrvikClient2::clsPrintBook;
+using OrvikClient2::clsPrintItem;
+using OrvikClient2::OrvikPrintItemType;
+
+// The face every measuring test pins (Latin), and the CJK one.
+inline const QString kLatinFace = QStringLiteral("DejaVu Sans");
+inline const QString kJapaneseFace = QStringLiteral("IPAGothic");
+
+inline std::shared_ptr<clsPrintItem> NewItem(OrvikPrintItemType type) {
+  auto item = std::make_shared<clsPrintItem>();
+  item->ItemType = type;
+  return item;
+}
+
+inline std::shared_ptr<clsPrintItem> Text(const QString& value, float left, float top, float width,
+                                          float height, float fontSize = 12, bool formed = false) {
+  auto item = NewItem(formed ? OrvikClient2::opitFormedText : OrvikClient2::opitText);
+  item->Value = value;
+  item->AreaLeft = left;
+  item->AreaTop = top;
+  item->AreaWidth = width;
+  item->AreaHeight = height;
+  item->FontSize = fontSize;
+  item->setFontName(kLatinFace);
+  item->FontWidth = 100;
+  item->FontHeight = 100;
+  item->TextOrientation = OrvikClient2::opotLandscape;
+  return item;
+}
+
+inline std::shared_ptr<clsPrintItem> FormedText(const QString& value, float left, float top,
+                                                float width, float height, float fontSize = 12) {
+  return Text(value, left, top, width, height, fontSize, true);
+}
+
+inline std::shared_ptr<clsPrintItem> Border(float x1, float y1, float x2, float y2, float width) {
+  auto item = NewItem(OrvikClient2::opitBorder);
+  item->X1 = x1;
+  item->Y1 = y1;
+  item->X2 = x2;
+  item->Y2 = y2;
+  item->BorderWidth = width;
+  return item;
+}
+
+// A paginated book of one page holding the items where they stand (a
+// short paper keeps the previews small).
+inline std::shared_ptr<clsPrintBook> PageOf(const OrvikClient2::PrintItemList& items,
+                                            float width = 210, float height = 150) {
+  auto book = std::make_shared<clsPrintBook>();
+  book->setPaperName(QStringLiteral("A4"));
+  book->setPaperWidth(width);
+  book->setPaperHeight(height);
+  auto set = NewItem(OrvikClient2::opitStatic);
+  set->AreaItemList = items;
+  set->AreaPositionTable = std::make_shared<OrvikClient2::PrintPositionTable>();
+  auto area = NewItem(OrvikClient2::opitArea);
+  area->AreaTarget = QStringLiteral("all");
+  area->AreaCols = 1;
+  set->AreaPositionTable->Add(area, QStringLiteral("all"));
+  book->StaticAreaTable().append(set);
+  book->CreatePages();
+  return book;
+}
+
+// Pixels of a preview at `ratio`, addressed in page millimetres.
+struct Preview {
+  QImage image;
+  double ratio = 1;
+
+  double Pixels(double millimetres) const { return millimetres * ratio * 56.7 / 15.0; }
+  bool InkAt(double x, double y) const {
+    return image.pixel(static_cast<int>(Pixels(x)), static_cast<int>(Pixels(y))) !=
+           qRgb(255, 255, 255);
+  }
+};
+
+inline Preview PreviewOf(clsPrintBook& book, float ratio = 2, int page = 1) {
+  Preview preview;
+  preview.ratio = ratio;
+  book.DrawPreview(preview.image, page, ratio);
+  return preview;
+}
+
+// The smallest rectangle holding every pixel that is not white within `region`.
+inline QRect InkBounds(const QImage& image, const QRect& region) {
+  const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+  const QRect area = region.intersected(pixels.rect());
+  int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (line[x] == qRgb(255, 255, 255)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  }
+  return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+inline QRect InkBounds(const QImage& image) {
+  return InkBounds(image, image.rect());
+}
+
+// Page `page` of a PDF as pdftoppm renders it, at 10 pixels a millimetre.
+inline QImage RenderPdfPage(const QString& pdf, int page = 1) {
+  const QString prefix = pdf + QStringLiteral("-page");
+  QProcess process;
+  process.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-f"),
+                 QString::number(page), QStringLiteral("-l"), QString::number(page),
+                 QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
+  process.waitForFinished(60000);
+  return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The text of a PDF as pdftotext reads it, pages split by form feeds.
+inline QStringList PdfPageTexts(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  process.waitForFinished(60000);
+  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+}  // namespace PrintTestBooks
