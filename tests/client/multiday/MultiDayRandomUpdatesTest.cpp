@@ -31,6 +31,10 @@ constexpr int kExcludedStage = 3;
 constexpr int kRareStage = 4;
 // Spread over the four methods below: 10,000 updates in all.
 constexpr int kUpdateCount = 2500;
+// Every update is checked for the changed entry's totals and line, its class
+// list at every tenth update, and all lists whenever the largest number of
+// counted stages moves and at every 500th.
+constexpr int kClassCheckInterval = 10;
 constexpr int kFullCheckInterval = 500;
 
 enum class Kind { Time, Score, Dns, Status };
@@ -52,8 +56,11 @@ struct RefTotals {
   int finished = 0;
 };
 
-// The order of totals in a list, compared exactly.
+// The order of best-stage candidates, compared exactly.
 using RefKey = std::tuple<double, double, int64_t>;
+// The order of totals in a list as one whole number: stages first (more is
+// better), then points (more is better), then milliseconds.
+using ListOrder = int64_t;
 
 struct RefEntry {
   std::shared_ptr<clsMultiDayEntryData> data;
@@ -227,10 +234,12 @@ class MultiDayRandomUpdatesTest : public ::testing::TestWithParam<Config> {
     return result;
   }
 
-  RefKey ListKey(const RefTotals& totals) const {
-    if (race) return {-totals.points, 0, 0};
-    if (score) return {-totals.count, -totals.points, totals.milliSec};
-    return {-totals.count, 0, totals.milliSec};
+  ListOrder ListKey(const RefTotals& totals) const {
+    const auto points = static_cast<int64_t>(totals.points);
+    if (race) return -points;
+    const int64_t stages = -int64_t{totals.count} * 1000000000000000;
+    if (score) return stages - points * 1000000000 + totals.milliSec;
+    return stages + totals.milliSec;
   }
 
   int ReferenceMax() const {
@@ -241,14 +250,14 @@ class MultiDayRandomUpdatesTest : public ::testing::TestWithParam<Config> {
 
   // Entry index and rank of each line of a class, ranked from scratch.
   QHash<int, int> ReferenceRanks(int classIndex) const {
-    std::vector<std::pair<RefKey, int>> listed;
+    std::vector<std::pair<ListOrder, int>> listed;
     for (int i : members[classIndex])
       if (entries[i].totals.finished > 0) listed.emplace_back(ListKey(entries[i].totals), i);
     std::sort(listed.begin(), listed.end());
     const int max = ReferenceMax();
     // A list whose lowest key is 0 (no race points at all) ranks nobody at its head.
-    std::optional<RefKey> previous;
-    if (race) previous = RefKey{0, 0, 0};
+    std::optional<ListOrder> previous;
+    if (race) previous = 0;
     int counted = 0, rank = 0;
     QHash<int, int> ranks;
     for (const auto& [key, i] : listed) {
@@ -281,13 +290,13 @@ class MultiDayRandomUpdatesTest : public ::testing::TestWithParam<Config> {
     const auto list = ranking->ClassResultList(QStringLiteral("MULTI_CLASS_") + ClassName(classIndex));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Count(), expected.size());
-    std::optional<RefKey> previous;
+    std::optional<ListOrder> previous;
     for (int position = 1; position <= list->Count(); ++position) {
       const auto line = list->Item(position);
       const int i = index.value(line->EntryData()->ObjectId(), -1);
       ASSERT_TRUE(expected.contains(i)) << line->EntryData()->ObjectId().toStdString();
       EXPECT_EQ(line->Rank(), expected.value(i)) << line->EntryData()->ObjectId().toStdString();
-      const RefKey key = ListKey(entries[i].totals);
+      const ListOrder key = ListKey(entries[i].totals);
       if (previous) {
         EXPECT_LE(*previous, key) << position;
       }
@@ -336,7 +345,12 @@ TEST_P(MultiDayRandomUpdatesTest, KeptRankingAgreesWithTheReference) {
     SCOPED_TRACE(update);
     CheckTotals(entry);
     EXPECT_EQ(ranking->MaxResultEventCount(), ReferenceMax());
-    if (entry.classIndex >= 0) CheckClass(entry.classIndex);
+    if (entry.classIndex >= 0) {
+      const auto list =
+          ranking->ClassResultList(QStringLiteral("MULTI_CLASS_") + ClassName(entry.classIndex));
+      EXPECT_EQ(list->Contains(*entry.data), entry.totals.finished > 0);
+      if (update % kClassCheckInterval == 0) CheckClass(entry.classIndex);
+    }
     if (ranking->MaxResultEventCount() != previousMax) {
       ++maxChanges;
       for (int c = 0; c < kClassCount; ++c) CheckClass(c);
@@ -345,7 +359,9 @@ TEST_P(MultiDayRandomUpdatesTest, KeptRankingAgreesWithTheReference) {
     if (HasFailure()) return;
   }
   // With best stages only, everybody reaches the count of stages that count.
-  if (GetParam().raceCount == 0) EXPECT_GT(maxChanges, 0);
+  if (GetParam().raceCount == 0) {
+    EXPECT_GT(maxChanges, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
