@@ -77,11 +77,11 @@ bool IsNumeric(const QString& text) {
   return ToNumber(text).has_value();
 }
 
-double LeadingNumber(const QString& text) {
+double LeadingNumber(const QString& text, bool withExponent) {
   qsizetype pos = 0;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
   std::string number;
-  if (!ScanNumber(text, pos, false, number)) return 0.0;
+  if (!ScanNumber(text, pos, withExponent, number)) return 0.0;
   return Convert(number).value_or(0.0);
 }
 

@@ -67,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
+TEST(NumberText, LeadingNumberWithExponentReadsWhatToTextWrites) {
+  EXPECT_EQ(LeadingNumber("1E-05", true), 1e-05);
+  EXPECT_EQ(LeadingNumber(" -2.5e3kg", true), -2500);
+  EXPECT_EQ(LeadingNumber("1.5E+15", true), 1.5e15);
+  // An "e" without digits is not part of the number.
+  EXPECT_EQ(LeadingNumber("7e", true), 7);
+  EXPECT_EQ(LeadingNumber("7e+x", true), 7);
+}
+
 TEST(NumberText, NegativeZeroReadsAsPlainZero) {
   EXPECT_FALSE(std::signbit(*ToNumber("-0")));
   EXPECT_FALSE(std::signbit(LeadingNumber("-0.0x")));

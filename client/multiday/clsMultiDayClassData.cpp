@@ -1,0 +1,12 @@
+#include "client/multiday/clsMultiDayClassData.h"
+
+#include "client/data/basObjectId.h"
+
+namespace OrvikClient2 {
+
+void clsMultiDayClassData::setClassName(const QString& value) {
+  className_ = value;
+  objectId_ = basObjectId::MakeObjectId(basObjectId::kMultiClassPrefix, value);
+}
+
+}  // namespace OrvikClient2

@@ -1,0 +1,118 @@
+#include "client/multiday/clsMultiDayEventResult.h"
+
+#include <QStringList>
+#include <optional>
+
+#include "platform/Format.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+
+namespace OrvikClient2 {
+
+namespace {
+
+const QChar kFieldSeparator = QLatin1Char('\t');
+constexpr int kTagLength = 4;
+
+QString NumberText(double value) {
+  return Platform::NumberText::ToText(value);
+}
+
+double NumberValue(const QString& text) {
+  return Platform::NumberText::LeadingNumber(text, true);
+}
+
+std::optional<int32_t> WholeNumberValue(const QString& text) {
+  return Platform::Rounding::ToLongHalfEven(NumberValue(text));
+}
+
+void ReadWholeNumber(const QString& text, int32_t& field) {
+  if (const auto value = WholeNumberValue(text)) field = *value;
+}
+
+}  // namespace
+
+QString clsMultiDayEventResult::StartNumberToString(const QString& FormatExpression) const {
+  return Platform::Format::Value(startNumber_, FormatExpression);
+}
+
+QString clsMultiDayEventResult::RankToString() const {
+  return rank_ < 1 ? QString() : QString::number(rank_);
+}
+
+QString clsMultiDayEventResult::Expression() const {
+  QStringList fields{
+      QStringLiteral("VID:") + multiDayEventId_,
+      QStringLiteral("EID:") + multiDayEntryId_,
+      QStringLiteral("STN:") + QString::number(startNumber_),
+      QStringLiteral("RN1:") + runnerName1_,
+      QStringLiteral("CN1:") + clubName1_,
+      QStringLiteral("NN1:") + countryName1_,
+      QStringLiteral("CDN:") + QString::number(cardNumber_),
+      QStringLiteral("CDM:") + cardMemo_,
+      QStringLiteral("CLN:") + className_,
+      QStringLiteral("CSN:") + courseName_,
+      QStringLiteral("SCR:") + (isScore_ ? QStringLiteral("True") : QStringLiteral("False")),
+      QStringLiteral("RES:") + result_,
+  };
+  if (isScore_) {
+    fields << QStringLiteral("SPT:") + NumberText(scorePoint_);
+    fields << QStringLiteral("RET:") + recordTime_;
+  }
+  fields << QStringLiteral("RNK:") + QString::number(rank_)
+         << QStringLiteral("RPT:") + NumberText(racePoint_)
+         << QStringLiteral("STT:") + QString::number(static_cast<int>(status_))
+         << QStringLiteral("AST:") + alphabetStatus_;
+  return fields.join(kFieldSeparator);
+}
+
+void clsMultiDayEventResult::setExpression(const QString& value) {
+  const QStringList pieces = value.split(kFieldSeparator);
+  for (const QString& piece : pieces) {
+    if (piece.size() < kTagLength) continue;
+    const QString tag = piece.left(kTagLength);
+    const QString text = piece.mid(kTagLength);
+    if (tag == u"VID:") {
+      multiDayEventId_ = text;
+    } else if (tag == u"EID:") {
+      multiDayEntryId_ = text;
+    } else if (tag == u"STN:") {
+      ReadWholeNumber(text, startNumber_);
+    } else if (tag == u"RN1:") {
+      runnerName1_ = text;
+    } else if (tag == u"CN1:") {
+      clubName1_ = text;
+    } else if (tag == u"NN1:") {
+      countryName1_ = text;
+    } else if (tag == u"CDN:") {
+      ReadWholeNumber(text, cardNumber_);
+    } else if (tag == u"CDM:") {
+      cardMemo_ = text;
+    } else if (tag == u"CLN:") {
+      className_ = text;
+    } else if (tag == u"CSN:") {
+      courseName_ = text;
+    } else if (tag == u"SCR:") {
+      isScore_ = text == u"True";
+    } else if (tag == u"RES:") {
+      result_ = text;
+    } else if (tag == u"SPT:") {
+      scorePoint_ = NumberValue(text);
+    } else if (tag == u"RET:") {
+      recordTime_ = text;
+    } else if (tag == u"RNK:") {
+      ReadWholeNumber(text, rank_);
+    } else if (tag == u"RPT:") {
+      racePoint_ = NumberValue(text);
+    } else if (tag == u"STT:") {
+      // Only the four statuses a runner can have; anything else leaves the field.
+      const auto status = WholeNumberValue(text);
+      if (status && *status >= 0 && *status <= static_cast<int>(OrvikRunnerStatus::orsNotStart))
+        status_ = static_cast<OrvikRunnerStatus>(*status);
+    } else if (tag == u"AST:") {
+      alphabetStatus_ = text;
+    }
+  }
+}
+
+}  // namespace OrvikClient2
