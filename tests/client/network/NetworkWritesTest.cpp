@@ -115,6 +115,12 @@ TEST_F(ClientWritesTest, NumbersBeyondThirtyTwoBitsAreRefusedAndTheRestStays) {
   // client may write about itself.
   root.lockChannel.AddData(",,,2200200200");
   root.lockChannel.AddData("14:05:09,Lock," + desk1.Address() + ",2200200200,RUNNER_7");
+  // Under load the lines of the desks' joining may still be on their way.
+  ASSERT_TRUE(WaitFor([&] {
+    for (const EventNode* node : nodes)
+      if (node->tree.NetworkTreeItemSet().Count() != static_cast<int>(nodes.size())) return false;
+    return true;
+  }));
   const int itemsBefore = desk1.tree.NetworkTreeItemSet().Count();
   desk2.networkLog.AddData(LogLine(desk2.Address(), "ListenStarted,3000000000"));
   desk2.networkLog.AddData(LogLine(desk2.Address(), "FunctionStarted,CARD_READER,4294967296"));
