@@ -28,16 +28,16 @@ std::vector<std::shared_ptr<clsCourseData>> RandomCourses(int count, int minCont
                                                           std::mt19937& random) {
   std::vector<std::shared_ptr<clsCourseData>> courses;
   for (int c = 0; c < count; ++c) {
-    CourseSpec spec = WithFinish(CourseSpec{}, {9999});
+    CourseOutline outline = WithFinish(CourseOutline{}, {9999});
     const int controls = minControls + c % (maxControls - minControls + 1);
-    for (int k = 0; k < controls; ++k) spec.controls.push_back({31 + int(random() % codes)});
-    courses.push_back(MakeCourse(spec));
+    for (int k = 0; k < controls; ++k) outline.controls.push_back({31 + int(random() % codes)});
+    courses.push_back(MakeCourse(outline));
   }
   return courses;
 }
 
 std::shared_ptr<clsSICardData> RandomCard(int punches, int codes, std::mt19937& random) {
-  SICardSpec card;
+  SICardOutline card;
   card.start = Hms(10, 0, 0);
   for (int i = 0; i < punches; ++i)
     card.punches.push_back(Punch{31 + int(random() % codes), Hms(10, 1, 0) + i * Hms(0, 0, 40)});
@@ -110,15 +110,15 @@ LargeClass MakeLargeClass() {
   constexpr int kControls = 29;
   std::mt19937 random(20240512);
   LargeClass event;
-  CourseSpec spec;
-  for (int k = 0; k < kControls; ++k) spec.controls.push_back({31 + k});
-  event.course = event.source.AddCourse(MakeCourse(spec));
+  CourseOutline outline;
+  for (int k = 0; k < kControls; ++k) outline.controls.push_back({31 + k});
+  event.course = event.source.AddCourse(MakeCourse(outline));
   event.classData = std::make_shared<clsClassData>();
   event.classData->setClassName(QStringLiteral("M21"));
   event.classData->setCourseData(event.course);
   for (int n = 1; n <= kRunners; ++n) {
     const double start = Hms(10, 0, 0) + (n % 120) * Hms(0, 1, 0);
-    SICardSpec card;
+    SICardOutline card;
     card.number = 1000000 + n;
     card.start = start;
     double time = start;

@@ -33,7 +33,7 @@ QStringList Describe(const std::vector<clsCheckDetailItem>& items) {
   return lines;
 }
 
-SICardSpec Card(const std::vector<int>& codes) { return SIRun(codes); }
+SICardOutline Card(const std::vector<int>& codes) { return SIRun(codes); }
 
 QString Separator() { return Texts::GetResourceText(QStringLiteral("RES_CLIENT_TOTEN")) + u' '; }
 
@@ -44,8 +44,8 @@ class CourseCheckDetailTest : public ::testing::Test {
 
 struct DetailCase {
   const char* name;
-  CourseSpec course;
-  SICardSpec card;
+  CourseOutline course;
+  SICardOutline card;
   QStringList detail;
   QStringList faults;  // joined by the list separator
 };
@@ -86,7 +86,7 @@ TEST_F(CourseCheckDetailTest, SIListAndFaultText) {
 }
 
 TEST_F(CourseCheckDetailTest, TextsNameTheControlByItsOrderAndCodes) {
-  CourseSpec course = Controls({31, 32, 33});
+  CourseOutline course = Controls({31, 32, 33});
   course.controls[1].push_back(132);
   clsSIChecker check;
   check.Check(SICard(Card({31, 45, 33})), nullptr, MakeCourse(course), nullptr, false, false,
@@ -96,7 +96,7 @@ TEST_F(CourseCheckDetailTest, TextsNameTheControlByItsOrderAndCodes) {
 }
 
 TEST_F(CourseCheckDetailTest, SITimesAreSinceTheStart) {
-  SICardSpec card;
+  SICardOutline card;
   card.start = Hms(10, 1, 0);
   card.punches = {Punch{31, Hms(10, 25, 30)}};
   auto runner = std::make_shared<clsRunnerData>();
@@ -122,7 +122,7 @@ TEST_F(CourseCheckDetailTest, SITimesAreSinceTheStart) {
 }
 
 TEST_F(CourseCheckDetailTest, EmitTimesOfDayMustRiseBeforeMidnight) {
-  EmitCardSpec card;
+  EmitCardOutline card;
   card.punches = {Punch{31, Hms(0, 2, 0)}, Punch{32, Hms(0, 5, 0)}, Punch{33, Hms(0, 3, 0)}};
   clsEmitChecker check;
   ASSERT_EQ(check.Check(EmitCard(card), nullptr, Course({31, 32, 33}), false, false),
@@ -148,9 +148,9 @@ TEST_F(CourseCheckDetailTest, EmitTimesOfDayMustRiseBeforeMidnight) {
 }
 
 TEST_F(CourseCheckDetailTest, EmitRaceEndIsListedOnlyOnAFreeOrderCourse) {
-  EmitCardSpec card;
+  EmitCardOutline card;
   card.punches = {Punch{32, Hms(0, 2, 0)}, Punch{31, Hms(0, 5, 0)}};
-  CourseSpec free = FreeOrder(Controls({31, 32}));
+  CourseOutline free = FreeOrder(Controls({31, 32}));
   clsEmitChecker check;
   check.Check(EmitCard(card), nullptr, MakeCourse(free), false, false);
   EXPECT_EQ(Describe(check.CheckDetail(0.5, 0.5)), QStringList({"c2:32", "c1:31", "c-3:250"}));

@@ -70,7 +70,7 @@ class CardDataTest : public ::testing::Test {
     return ids;
   }
   static QString SIText(int number) {
-    SICardSpec card = SIRun({31, 45});
+    SICardOutline card = SIRun({31, 45});
     card.number = number;
     return SICardText(card);
   }
@@ -200,11 +200,11 @@ TEST_F(CardDataTest, AReadNoticeNamesOneRunnerOrSeveral) {
 
 TEST_F(CardDataTest, EmitReadsReportWeakBatteriesAndTheirMark) {
   // Two units marked within five seconds of their punches, then a mark on its own.
-  EmitCardSpec spec = EmitRun({{31, 3}, {45, 6}, {52, 9}});
-  spec.punches.insert(spec.punches.begin() + 1, Punch{99, Hms(0, 3, 2)});
-  spec.punches.insert(spec.punches.begin() + 3, Punch{99, Hms(0, 6, 3)});
-  spec.punches.insert(spec.punches.begin() + 4, Punch{99, Hms(0, 7, 30)});
-  const QString text = EmitCardText(spec);
+  EmitCardOutline outline = EmitRun({{31, 3}, {45, 6}, {52, 9}});
+  outline.punches.insert(outline.punches.begin() + 1, Punch{99, Hms(0, 3, 2)});
+  outline.punches.insert(outline.punches.begin() + 3, Punch{99, Hms(0, 6, 3)});
+  outline.punches.insert(outline.punches.begin() + 4, Punch{99, Hms(0, 7, 30)});
+  const QString text = EmitCardText(outline);
   Apply(QStringLiteral("UNATTENDED_CARD,CARD_E1,123456,EMIT,") + text);
   EXPECT_EQ(events.count(QStringLiteral("battery")), 2);
   ASSERT_EQ(registry.BatteryShortCodeList()->Count(), 2);

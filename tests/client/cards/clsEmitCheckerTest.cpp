@@ -13,7 +13,7 @@ using TestSupport::RuntimeErrorCode;
 
 double Minutes(int minutes) { return Hms(0, minutes, 0); }
 
-EmitCardSpec Card(const std::vector<std::pair<int, int>>& codeAndMinute) {
+EmitCardOutline Card(const std::vector<std::pair<int, int>>& codeAndMinute) {
   return EmitRun(codeAndMinute);
 }
 
@@ -25,8 +25,8 @@ std::vector<int32_t> Indexes(const clsEmitChecker& check) {
 
 struct EmitCase {
   const char* name;
-  CourseSpec course;
-  EmitCardSpec card;
+  CourseOutline course;
+  EmitCardOutline card;
   bool useDnf = false;
   bool ignoreMiss = false;
   int32_t returned = 0;
@@ -35,7 +35,7 @@ struct EmitCase {
   std::vector<int32_t> indexes;
 };
 
-EmitCardSpec WithoutStartRecord(EmitCardSpec card) {
+EmitCardOutline WithoutStartRecord(EmitCardOutline card) {
   card.startRecord = false;
   return card;
 }
@@ -123,10 +123,10 @@ TEST(EmitChecker, ACardWithoutPunchesIsCheckedAsPunchingNothing) {
 
 TEST(EmitChecker, BackupCardsCompleteACopyOfTheCard) {
   auto primary = EmitCard(Card({{31, 10}, {33, 30}}));
-  EmitCardSpec backupSpec = Card({{32, 20}});
-  backupSpec.raceEnd = Minutes(35);  // the same clock: activated at the same moment
+  EmitCardOutline backupOutline = Card({{32, 20}});
+  backupOutline.raceEnd = Minutes(35);  // the same clock: activated at the same moment
   auto backup = std::make_shared<clsPhysicalCardData>();
-  backup->SetEmitCardData(EmitCard(backupSpec));
+  backup->SetEmitCardData(EmitCard(backupOutline));
   const PhysicalCardList backups = {backup};
   clsEmitChecker check;
   EXPECT_EQ(check.Check(primary, &backups, Course({31, 32, 33}), false, false), 0);
@@ -138,7 +138,7 @@ TEST(EmitChecker, BackupCardsCompleteACopyOfTheCard) {
 // Merged backup cards give more punches than a card holds; the check's
 // tables follow them.
 TEST(EmitChecker, MergedCardsBeyondTheOldTablesAreChecked) {
-  CourseSpec course;
+  CourseOutline course;
   std::vector<std::pair<int, int>> first;
   std::vector<std::pair<int, int>> second;
   for (int i = 0; i < 150; ++i) {
@@ -146,14 +146,14 @@ TEST(EmitChecker, MergedCardsBeyondTheOldTablesAreChecked) {
     first.push_back({31 + i % 200, 1 + 2 * i});
   }
   for (int i = 0; i < 150; ++i) second.push_back({100 + i % 100, 2 + 2 * i});
-  EmitCardSpec primarySpec = Card(first);
-  EmitCardSpec backupSpec = Card(second);
-  backupSpec.raceEnd = primarySpec.raceEnd;
+  EmitCardOutline primaryOutline = Card(first);
+  EmitCardOutline backupOutline = Card(second);
+  backupOutline.raceEnd = primaryOutline.raceEnd;
   auto backup = std::make_shared<clsPhysicalCardData>();
-  backup->SetEmitCardData(EmitCard(backupSpec));
+  backup->SetEmitCardData(EmitCard(backupOutline));
   const PhysicalCardList backups = {backup};
   clsEmitChecker check;
-  EXPECT_EQ(check.Check(EmitCard(primarySpec), &backups, MakeCourse(course), false, false), 0);
+  EXPECT_EQ(check.Check(EmitCard(primaryOutline), &backups, MakeCourse(course), false, false), 0);
   EXPECT_GT(check.PunchCount(), 255);
   EXPECT_EQ(check.Result(), QStringLiteral("OK"));
 }

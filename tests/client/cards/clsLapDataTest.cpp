@@ -32,13 +32,13 @@ class LapDataTest : public ::testing::Test {
     laps->SetRunnerData(runner, ignoreManualLap);
     return laps;
   }
-  std::shared_ptr<clsRunnerData> SIRunner(const CourseSpec& course, const SICardSpec& card,
+  std::shared_ptr<clsRunnerData> SIRunner(const CourseOutline& course, const SICardOutline& card,
                                          double start, double finish, double record = -1.0) {
     auto runner = source.AddRunner(1, source.AddCourse(MakeCourse(course)), start, finish, record);
     source.AddCard(QStringLiteral("CARD_S1"), ocdSI, card.number, SICardText(card), runner.get());
     return runner;
   }
-  std::shared_ptr<clsRunnerData> EmitRunner(const CourseSpec& course, const EmitCardSpec& card,
+  std::shared_ptr<clsRunnerData> EmitRunner(const CourseOutline& course, const EmitCardOutline& card,
                                            double start, double finish, double record = -1.0) {
     auto runner = source.AddRunner(1, source.AddCourse(MakeCourse(course)), start, finish, record);
     source.AddCard(QStringLiteral("CARD_E1"), ocdEmit, card.number, EmitCardText(card),
@@ -69,8 +69,8 @@ TEST_F(LapDataTest, NoRunnerGivesNoLaps) {
 
 struct SILapCase {
   const char* name;
-  CourseSpec course;
-  SICardSpec card;
+  CourseOutline course;
+  SICardOutline card;
   double start;
   double finish;
   std::vector<double> laps;  // minutes
@@ -79,7 +79,7 @@ struct SILapCase {
 TEST_F(LapDataTest, SILaps) {
   const double start = Hms(10, 0, 0);
   const double finish = Hms(11, 0, 0);
-  SICardSpec backwards = SIRun({31, 32});
+  SICardOutline backwards = SIRun({31, 32});
   backwards.punches[1].time = Hms(10, 3, 0);
   const std::vector<SILapCase> cases = {
       {"CleanRun", Controls({31, 32, 33, 34, 35}), SIRun({31, 32, 33, 34, 35}), start, finish,
@@ -124,8 +124,8 @@ TEST_F(LapDataTest, LapTexts) {
 
 struct EmitLapCase {
   const char* name;
-  CourseSpec course;
-  EmitCardSpec card;
+  CourseOutline course;
+  EmitCardOutline card;
   double start;
   double finish;
   double record;
@@ -134,9 +134,9 @@ struct EmitLapCase {
 
 TEST_F(LapDataTest, EmitLaps) {
   // Read at 12:00 with the race end at card time 0:45: activated at 11:15.
-  EmitCardSpec run = EmitRun({{31, 10}, {32, 20}});
+  EmitCardOutline run = EmitRun({{31, 10}, {32, 20}});
   run.raceEnd = Minutes(45);
-  EmitCardSpec withFinish = EmitRun({{31, 10}, {32, 20}, {90, 25}});
+  EmitCardOutline withFinish = EmitRun({{31, 10}, {32, 20}, {90, 25}});
   withFinish.raceEnd = Minutes(45);
   const std::vector<EmitLapCase> cases = {
       {"ClockModeFromTheActivation", Controls({31, 32}), run, Hms(11, 0, 0), Hms(11, 40, 0), -1.0,
@@ -168,7 +168,7 @@ TEST_F(LapDataTest, EmitLaps) {
 }
 
 TEST_F(LapDataTest, EmitCheckDetailUsesTheCardTimeBase) {
-  EmitCardSpec run = EmitRun({{31, 10}, {32, 20}});
+  EmitCardOutline run = EmitRun({{31, 10}, {32, 20}});
   run.raceEnd = Minutes(45);
   const auto laps = ForRunner(EmitRunner(Controls({31, 32}), run, Hms(11, 0, 0), Hms(11, 40, 0)));
   const auto detail = laps->CheckDetail();
@@ -201,7 +201,7 @@ TEST_F(LapDataTest, LapsEnteredByHand) {
 }
 
 TEST_F(LapDataTest, CheckTimeIsTheSICardsCheckPunch) {
-  SICardSpec card = SIRun({31});
+  SICardOutline card = SIRun({31});
   card.check = Hms(9, 50, 0);
   const auto laps = ForRunner(SIRunner(Controls({31}), card, Hms(10, 0, 0), Hms(11, 0, 0)));
   EXPECT_NEAR(laps->CheckTime(), Hms(9, 50, 0), kTolerance);
@@ -212,8 +212,8 @@ TEST_F(LapDataTest, SeveralCardsOfOneRunnerCompleteEachOther) {
   auto runner = source.AddRunner(1, source.AddCourse(Course({31, 32, 33})), Hms(10, 0, 0),
                                  Hms(11, 0, 0));
   runner->setCardNumberAt(1, 800001);
-  SICardSpec main = SIRun({31, 33});
-  SICardSpec second = SIRun({32});
+  SICardOutline main = SIRun({31, 33});
+  SICardOutline second = SIRun({32});
   second.number = 800002;
   second.punches[0].time = Hms(10, 7, 0);
   source.AddCard(QStringLiteral("CARD_S2"), ocdSI, 800002, SICardText(second), runner.get());
@@ -240,12 +240,12 @@ TEST_F(LapDataTest, AnEmitReadThatDoesNotDecodeGivesNoLaps) {
 TEST_F(LapDataTest, CourseSearch) {
   struct SearchCase {
     const char* name;
-    std::vector<CourseSpec> courses;
+    std::vector<CourseOutline> courses;
     QString chosen;  // empty: none
   };
-  auto named = [](CourseSpec spec, const char* name) {
-    spec.name = QString::fromLatin1(name);
-    return spec;
+  auto named = [](CourseOutline outline, const char* name) {
+    outline.name = QString::fromLatin1(name);
+    return outline;
   };
   const std::vector<SearchCase> cases = {
       {"EqualResultsChooseMoreControls",
@@ -253,7 +253,7 @@ TEST_F(LapDataTest, CourseSearch) {
       {"EqualResultsAndControlsChooseTheEarlier",
        {named(Controls({31, 32}), "A"), named(Controls({32, 33}), "B")}, "A"},
       {"FewestMissingWins", {named(Controls({31, 40}), "A"), named(Controls({31, 33}), "B")}, "B"},
-      {"NoUsableCourse", {named(CourseSpec{}, "A")}, ""},
+      {"NoUsableCourse", {named(CourseOutline{}, "A")}, ""},
   };
   for (const SearchCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -275,9 +275,9 @@ TEST_F(LapDataTest, CourseSearch) {
 
 TEST_F(LapDataTest, ACardItemIsMatchedToItsUsersCourseOnlyWhenAsked) {
   auto own = source.AddCourse(MakeCourse([] {
-    CourseSpec spec = Controls({31, 40});
-    spec.name = QStringLiteral("Own");
-    return spec;
+    CourseOutline outline = Controls({31, 40});
+    outline.name = QStringLiteral("Own");
+    return outline;
   }()));
   source.AddCourse(Course({31, 32, 33}));
   auto runner = source.AddRunner(1, own, Hms(10, 0, 0), Hms(11, 0, 0));
@@ -314,7 +314,7 @@ TEST_F(LapDataTest, AGivenCourseAndTimes) {
 // ---- Punches, card texts and test runs -------------------------------------
 
 TEST_F(LapDataTest, SIPunches) {
-  SICardSpec card = SIRun({31, 32, 40});
+  SICardOutline card = SIRun({31, 32, 40});
   card.punches[0].milliSec = 450;
   card.punches[1].milliSec = 5;
   const auto laps = ForRunner(SIRunner(WithFinish(LiftUp(Controls({31, 32})), {9999}), card,
@@ -344,7 +344,7 @@ TEST_F(LapDataTest, SIPunches) {
 }
 
 TEST_F(LapDataTest, EmitPunches) {
-  EmitCardSpec card = EmitRun({{31, 10}, {32, 20}});
+  EmitCardOutline card = EmitRun({{31, 10}, {32, 20}});
   card.raceEnd = Minutes(45);
   const auto laps =
       ForRunner(EmitRunner(Controls({31, 32}), card, Hms(11, 0, 0), Hms(11, 40, 0)));

@@ -14,7 +14,7 @@ namespace {
 using namespace CourseCheckTest;
 using TestSupport::RuntimeErrorCode;
 
-SICardSpec Card(const std::vector<int>& codes) { return SIRun(codes); }
+SICardOutline Card(const std::vector<int>& codes) { return SIRun(codes); }
 
 std::shared_ptr<clsRunnerData> Runner(double startTime) {
   auto runner = std::make_shared<clsRunnerData>();
@@ -33,8 +33,8 @@ std::vector<int32_t> Indexes(const clsSIChecker& check) {
 
 struct CheckCase {
   const char* name;
-  CourseSpec course;
-  SICardSpec card;
+  CourseOutline course;
+  SICardOutline card;
   bool useDnf = false;
   bool ignoreMiss = false;
   int32_t missing = 0;
@@ -43,16 +43,16 @@ struct CheckCase {
   std::vector<int32_t> indexes;
 };
 
-CourseSpec TwoCodesFirst() {
-  CourseSpec spec = Controls({31, 32, 33});
-  spec.controls[0].push_back(131);
-  return spec;
+CourseOutline TwoCodesFirst() {
+  CourseOutline outline = Controls({31, 32, 33});
+  outline.controls[0].push_back(131);
+  return outline;
 }
-SICardSpec WithoutFinish(SICardSpec card) {
+SICardOutline WithoutFinish(SICardOutline card) {
   card.finish = kNone;
   return card;
 }
-SICardSpec WithoutStart(SICardSpec card) {
+SICardOutline WithoutStart(SICardOutline card) {
   card.start = kNone;
   return card;
 }
@@ -99,7 +99,7 @@ const std::vector<CheckCase>& Cases() {
        {0, 3, 1, 0, 0}},
       {"FreeOrderSharedCodeFillsTheFirstFreeControl", FreeOrder(Controls({31, 31})),
        Card({31, 31}), false, false, 0, "OK", {0, 1, 2, 0}},
-      {"FinishOnlyCourse", WithFinish(CourseSpec{}, {9999}), Card({31}), false, false, 0, "OK",
+      {"FinishOnlyCourse", WithFinish(CourseOutline{}, {9999}), Card({31}), false, false, 0, "OK",
        {0, 0, -2}},
   };
   return cases;
@@ -152,11 +152,11 @@ TEST(SIChecker, RefusalsAreResults) {
   EXPECT_TRUE(check.DisqDetail().isEmpty());
   EXPECT_TRUE(check.CheckDetail().empty());
 
-  EXPECT_EQ(check.Check(SICard(Card({31})), nullptr, MakeCourse(CourseSpec{}), nullptr, false,
+  EXPECT_EQ(check.Check(SICard(Card({31})), nullptr, MakeCourse(CourseOutline{}), nullptr, false,
                         false, false),
             clsSIChecker::kSettingError);
 
-  SICardSpec empty;
+  SICardOutline empty;
   EXPECT_EQ(check.Check(SICard(empty), nullptr, Course({31, 32}), nullptr, false, false, false),
             0);
   EXPECT_EQ(check.Result(), QStringLiteral("DISQ"));
@@ -170,7 +170,7 @@ TEST(SIChecker, RefusalsAreResults) {
 }
 
 TEST(SIChecker, TimesComeFromTheEarliestFittingPunches) {
-  SICardSpec card = Card({31, 32, 33});
+  SICardOutline card = Card({31, 32, 33});
   card.punches[1].milliSec = 450;
   clsSIChecker check;
   check.Check(SICard(card), nullptr, MakeCourse(WithFinish(Controls({31, 32, 33}), {9999})),
@@ -223,7 +223,7 @@ TEST(SIChecker, TimeFixing) {
   };
   for (const TimeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SICardSpec card;
+    SICardOutline card;
     card.number = c.cardNumber;
     card.start = c.cardStart;
     std::vector<int> codes;
@@ -233,7 +233,7 @@ TEST(SIChecker, TimeFixing) {
     }
     auto runner = c.runnerStart == 10.0 ? nullptr : Runner(c.runnerStart);
     clsSIChecker check;
-    CourseSpec course;
+    CourseOutline course;
     for (int code : codes) course.controls.push_back({code});
     check.Check(SICard(card), nullptr, MakeCourse(course), runner, c.overnight, false, false);
     const int offset = c.cardStart == kNone ? 0 : 1;
@@ -247,7 +247,7 @@ TEST(SIChecker, TimeFixing) {
 }
 
 TEST(SIChecker, TwelveHourCheckTimeLiesNearTheReference) {
-  SICardSpec card;
+  SICardOutline card;
   card.number = 400001;
   card.punches = {Punch{31, Hms(2, 20, 0)}};
   card.check = Hms(1, 50, 0);
@@ -263,10 +263,10 @@ TEST(SIChecker, TwelveHourCheckTimeLiesNearTheReference) {
 
 TEST(SIChecker, BackupCardsCompleteACopyOfTheCard) {
   auto primary = SICard(Card({31, 33}));
-  SICardSpec backupSpec;
-  backupSpec.punches = {Punch{32, Hms(10, 7, 0)}};
+  SICardOutline backupOutline;
+  backupOutline.punches = {Punch{32, Hms(10, 7, 0)}};
   auto backup = std::make_shared<clsPhysicalCardData>();
-  backup->SetSICardData(SICard(backupSpec));
+  backup->SetSICardData(SICard(backupOutline));
   const PhysicalCardList backups = {backup, nullptr};
 
   clsSIChecker check;
@@ -280,9 +280,9 @@ TEST(SIChecker, BackupCardsCompleteACopyOfTheCard) {
 // Large merged cards and the longest course are checked with tables sized
 // to them.
 TEST(SIChecker, CardsAndCoursesBeyondTheOldTablesAreChecked) {
-  CourseSpec longest;
+  CourseOutline longest;
   for (int k = 0; k < clsCourseData::kMaxControls; ++k) longest.controls.push_back({31 + k});
-  SICardSpec card;
+  SICardOutline card;
   card.start = Hms(8, 0, 0);
   for (int i = 0; i < 400; ++i)
     card.punches.push_back(Punch{31 + i % 250, Hms(8, 0, 0) + i * Hms(0, 0, 20)});
@@ -317,7 +317,7 @@ TEST(SIChecker, AlignmentLeavesOutTheFewestControls) {
   for (int round = 0; round < 400; ++round) {
     std::uniform_int_distribution<int> code(31, 38);
     std::uniform_int_distribution<int> length(0, 14);
-    CourseSpec course;
+    CourseOutline course;
     const int n = 1 + length(random) % 10;
     for (int k = 0; k < n; ++k) {
       course.controls.push_back({code(random)});

@@ -24,7 +24,7 @@ struct CompetitorRow {
   bool multiCard = false;
   // Records flushed before the card is read.
   std::function<void(clsChangesData&)> before;
-  SICardSpec card;
+  SICardOutline card;
   int startNumber = -1;
   // The result's text, or the key of its language text.
   QString managedResult;
@@ -40,8 +40,8 @@ struct CompetitorRow {
 };
 
 // Course B of the demo event, punched clean from 11:02.
-SICardSpec CourseBCard(int number) {
-  SICardSpec card;
+SICardOutline CourseBCard(int number) {
+  SICardOutline card;
   card.number = number;
   card.start = Hms(11, 0, 0);
   int minute = 2;
@@ -65,8 +65,8 @@ std::vector<CompetitorRow> CompetitorRows() {
   const QString notice = QStringLiteral("CARD,CARD_READ,DESK1,<id>,%1,<result>");
   const QString noCheckTime = QStringLiteral("MAIN,GOT_CARD_CHECK_TIME,%1,-1");
   const QString cardData = QStringLiteral("MAIN,RUNNER_CARD_DATA,%1,<id>,<computer>");
-  const SICardSpec other = WithNumber(Runner104Card(), 8001888);
-  SICardSpec empty;
+  const SICardOutline other = WithNumber(Runner104Card(), 8001888);
+  SICardOutline empty;
   empty.number = 8005000;
 
   std::vector<CompetitorRow> rows;

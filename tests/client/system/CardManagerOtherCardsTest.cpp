@@ -126,10 +126,10 @@ TEST_F(CardManagerOtherCardsTest, TheStartTimeChoosesAmongTheRunnersOfOneCard) {
   };
   // An Emit card started `minutes` away from 10:12 (read eight minutes after).
   auto emitActivatedAt = [](double activation) {
-    EmitCardSpec spec = EmitRun({{31, 3}});
-    spec.readTime = activation + Hms(0, 8, 0);
+    EmitCardOutline outline = EmitRun({{31, 3}});
+    outline.readTime = activation + Hms(0, 8, 0);
     auto card = std::make_shared<clsPhysicalCardData>();
-    card->SetEmitCardData(EmitCard(spec));
+    card->SetEmitCardData(EmitCard(outline));
     return card;
   };
 

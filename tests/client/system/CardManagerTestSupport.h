@@ -109,8 +109,8 @@ class RecordedSounds : public Platform::SoundPlayer {
 
 // Course A of the demo event, punched every three minutes from 10:15 by
 // runner 104 (card 8001092), who started at 10:12; `skip` leaves a control out.
-inline SICardSpec Runner104Card(int skip = 0) {
-  SICardSpec card;
+inline SICardOutline Runner104Card(int skip = 0) {
+  SICardOutline card;
   card.number = 8001092;
   card.start = Hms(10, 12, 0);
   int minute = 15;
@@ -122,14 +122,14 @@ inline SICardSpec Runner104Card(int skip = 0) {
   return card;
 }
 
-inline SICardSpec WithNumber(SICardSpec spec, int number) {
-  spec.number = number;
-  return spec;
+inline SICardOutline WithNumber(SICardOutline outline, int number) {
+  outline.number = number;
+  return outline;
 }
 
-inline std::shared_ptr<clsPhysicalCardData> PhysicalSI(const SICardSpec& spec) {
+inline std::shared_ptr<clsPhysicalCardData> PhysicalSI(const SICardOutline& outline) {
   auto card = std::make_shared<clsPhysicalCardData>();
-  card->SetSICardData(SICard(spec));
+  card->SetSICardData(SICard(outline));
   return card;
 }
 

@@ -36,8 +36,8 @@ class ReadCards : public CardItemSource {
 
 // Course A of the sample event, punched every three minutes from 10:15 by
 // runner 104, who started at 10:12.
-SICardSpec Runner104Card() {
-  SICardSpec card;
+SICardOutline Runner104Card() {
+  SICardOutline card;
   card.number = 8001092;
   card.start = Hms(10, 12, 0);
   int minute = 15;
@@ -124,7 +124,7 @@ TEST_F(ClientSystemLapsTest, LapsOfRunnersAndReadCardsByIdentity) {
 }
 
 TEST_F(ClientSystemLapsTest, ABareCardFindsTheCourseThatFitsItBest) {
-  SICardSpec card;
+  SICardOutline card;
   card.start = Hms(11, 0, 0);
   int minute = 2;
   for (int code : {33, 45, 150, 58, 39, 160, 62, 44, 100}) {
