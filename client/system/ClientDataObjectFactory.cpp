@@ -14,6 +14,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/readers/clsEmitRtrData.h"
 #include "client/score/clsScoreData.h"
+#include "client/score/clsTeamSystem.h"
 #include "client/services/clsConditionData.h"
 #include "client/services/clsWarningData.h"
 #include "client/system/NetworkNodeLink.h"
@@ -53,6 +54,26 @@ std::unique_ptr<DataObjectLink> CreateScoreData(clsDataSystem& dataSystem,
   scoreData->SetClassSyncDataObject(dataSystem.SyncDataObject(QStringLiteral("CLASS")));
   scoreData->Init();
   return scoreData;
+}
+
+// Bound after the score data; its teams run with the main data's runners and
+// its shared-control rules read the card registry.
+std::unique_ptr<DataObjectLink> CreateTeamSystem(clsDataSystem& dataSystem) {
+  auto teamSystem = std::make_unique<clsTeamSystem>();
+  teamSystem->setDebugMode(dataSystem.DebugMode());
+  teamSystem->SetMainFormObject(dataSystem.MainFormObject());
+  teamSystem->SetEventDataObject(dataSystem.EventDataObject());
+  teamSystem->SetPersonalDataObject(
+      dynamic_cast<PersonalDataLink*>(dataSystem.DataObject(DataObjectRole::Personal)));
+  teamSystem->SetWarningDataObject(
+      dynamic_cast<WarningDataLink*>(dataSystem.DataObject(DataObjectRole::Warning)));
+  teamSystem->SetMainDataObject(dataSystem.MainDataObject());
+  teamSystem->SetCardDataObject(
+      dynamic_cast<clsCardData*>(dataSystem.DataObject(DataObjectRole::Card)));
+  teamSystem->SetTeamClassSyncDataObject(dataSystem.SyncDataObject(QStringLiteral("TEAM-CLASS")));
+  teamSystem->SetTeamSyncDataObject(dataSystem.SyncDataObject(QStringLiteral("TEAM")));
+  teamSystem->Init();
+  return teamSystem;
 }
 
 // Pairs hand-timed finishes into the main data's runners.
@@ -135,6 +156,7 @@ std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
       return cardData;
     }
     case DataObjectRole::Team:
+      return CreateTeamSystem(dataSystem);
     case DataObjectRole::MultiDay:
       break;
   }
