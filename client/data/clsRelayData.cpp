@@ -1,6 +1,7 @@
 #include "client/data/clsRelayData.h"
 
 #include "client/data/DataErrorWindowLink.h"
+#include "client/data/NameFormDefaults.h"
 #include "client/data/PersonalDataLink.h"
 #include "client/data/basRelayClassTable.h"
 #include "client/data/basRelayTeamTable.h"
@@ -181,10 +182,8 @@ void clsRelayData::OnEventRenewStarted() {
 }
 
 void clsRelayData::OnPersonalDataChanged(const QString& itemName) {
-  int* target = itemName == QLatin1String("RELAY_TEAM_NAME_DEFAULT") ? &teamNameDefault_
-                : itemName == QLatin1String("CLUB_NAME_DEFAULT")     ? &clubNameDefault_
-                : itemName == QLatin1String("COUNTRY_NAME_DEFAULT")  ? &countryNameDefault_
-                                                                     : nullptr;
+  int* target =
+      NameFormSetting(itemName, teamNameDefault_, clubNameDefault_, countryNameDefault_);
   if (!target || !personalData_) return;
   *target = personalData_->NameFormDefault(itemName);
   emit ExpressionDefaultChanged();

@@ -2,12 +2,11 @@
 // "RELAY", the snapshots of the teams a batch touches, and the refresh that
 // ranks what changed and reports it.
 
-#include "client/data/WarningDataLink.h"
+#include "client/data/RecordWarning.h"
 #include "client/data/basTableFile.h"
 #include "client/data/clsRelayData.h"
 #include "common/CbasGeneralTime.h"
 #include "common/CclsSplit.h"
-#include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/RuntimeError.h"
 
@@ -16,7 +15,7 @@ namespace OrvikClient2 {
 namespace {
 
 // Warning kinds the relay data raises.
-constexpr int32_t kUnknownObjectId = 0;
+constexpr int32_t kUnknownObjectId = kUnknownObjectIdWarning;
 constexpr int32_t kOtherWarning = 4;
 
 QString FreeText(const Common::CclsSplit& lineData, int item) {
@@ -141,18 +140,7 @@ void clsRelayData::ReplaceAttributeList(const Common::CclsSplit& lineData, NameT
 
 void clsRelayData::AddWarning(const Common::CclsSplit& lineData, const QString& subject,
                               int32_t warningType) const {
-  if (!warningData_) return;
-  WarningItemValues warning;
-  warning.ConfirmedFlag = false;
-  warning.Expression = warningType == kUnknownObjectId
-                           ? Common::basCommonFunction::GetResourceText(
-                                 QStringLiteral("RES_CLIENT_WARNING_UNKNOWN_OBJECT_ID")) +
-                                 QLatin1Char(' ') + subject
-                           : subject;
-  warning.SourceDate = Common::CbasGeneral::TextToDate(lineData.Value(0), 0.0);
-  warning.SourceId = lineData.Value(1);
-  warning.WarningType = warningType;
-  warningData_->AddWarningItem(warning);
+  if (warningData_) warningData_->AddWarningItem(RecordWarning(lineData, subject, warningType));
 }
 
 void clsRelayData::AddRelayTeamToCheckTable(const clsRelayTeamData& team) {

@@ -1,6 +1,7 @@
 #include "client/score/clsTeamSystem.h"
 
 #include "client/data/DataErrorWindowLink.h"
+#include "client/data/NameFormDefaults.h"
 #include "client/data/PersonalDataLink.h"
 #include "client/data/clsEventData.h"
 #include "client/entities/clsRunnerData.h"
@@ -202,10 +203,8 @@ void clsTeamSystem::OnEventRenewStarted() {
 }
 
 void clsTeamSystem::OnPersonalDataChanged(const QString& itemName) {
-  int* target = itemName == QLatin1String("RELAY_TEAM_NAME_DEFAULT") ? &teamNameDefault_
-                : itemName == QLatin1String("CLUB_NAME_DEFAULT")     ? &clubNameDefault_
-                : itemName == QLatin1String("COUNTRY_NAME_DEFAULT")  ? &countryNameDefault_
-                                                                     : nullptr;
+  int* target =
+      NameFormSetting(itemName, teamNameDefault_, clubNameDefault_, countryNameDefault_);
   if (!target || !personalData_) return;
   *target = personalData_->NameFormDefault(itemName);
   emit ExpressionDefaultChanged();

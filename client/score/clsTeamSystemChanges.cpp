@@ -6,19 +6,17 @@
 #include <QSet>
 #include <cmath>
 
-#include "client/data/WarningDataLink.h"
+#include "client/data/RecordWarning.h"
 #include "client/data/basTableFile.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/score/clsTeamSystem.h"
 #include "common/CbasGeneralTime.h"
 #include "common/CclsSplit.h"
-#include "common/basCommonFunctionResources.h"
 
 namespace OrvikClient2 {
 
 namespace {
 
-constexpr int32_t kUnknownObjectId = 0;
 // Times given by hand beyond this many days are no team time: refused.
 constexpr double kTimeBound = 1000.0;
 
@@ -76,16 +74,9 @@ void clsTeamSystem::GotChangesData(const Common::CclsSplit& lineData, bool isIni
 }
 
 void clsTeamSystem::AddUnknownTeamWarning(const Common::CclsSplit& lineData) const {
-  if (!warningData_) return;
-  WarningItemValues warning;
-  warning.ConfirmedFlag = false;
-  warning.Expression = Common::basCommonFunction::GetResourceText(
-                           QStringLiteral("RES_CLIENT_WARNING_UNKNOWN_OBJECT_ID")) +
-                       QLatin1Char(' ') + lineData.Value(4);
-  warning.SourceDate = Common::CbasGeneral::TextToDate(lineData.Value(0), 0.0);
-  warning.SourceId = lineData.Value(1);
-  warning.WarningType = kUnknownObjectId;
-  warningData_->AddWarningItem(warning);
+  if (warningData_)
+    warningData_->AddWarningItem(
+        RecordWarning(lineData, lineData.Value(4), kUnknownObjectIdWarning));
 }
 
 void clsTeamSystem::TakeTeamSnapshot(const clsTeamData& team) {

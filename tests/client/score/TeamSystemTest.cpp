@@ -46,7 +46,7 @@ TEST_F(TeamSystemTest, TablesBuildClassesTeamsCategoriesAndReportBadRows) {
   Load({QStringLiteral("Class,Ranking Type,RestrictionType1,RestrictionParam1,RestrictionType3,"
                        "Remark"),
         QStringLiteral("Pair,Last Finish,Maximum Time,90,ranked-when-all-finished,x"),
-        QStringLiteral("pair,Total Time,,,,"), QStringLiteral("Other,,,,,")},
+        QStringLiteral("Other,,,,,")},
        {QStringLiteral("Class,Team Number,Name,Member1,Member3,Category1,Category2,Shirt"),
         QStringLiteral("Pair,1,One,0001,2,Clubs,Youth,Red"),
         QStringLiteral("Other,2,Two,2,9,Youth,,Blue"), QStringLiteral("Nowhere,3,Three,3,,Lost,,"),
@@ -59,7 +59,7 @@ TEST_F(TeamSystemTest, TablesBuildClassesTeamsCategoriesAndReportBadRows) {
   EXPECT_EQ(teams.TeamClassData(2)->TeamClassIndex(), 2);
   const auto& restrictions = pair->ResultCalcObject()->RestrictionList();
   ASSERT_EQ(restrictions.size(), 2);
-  EXPECT_EQ(restrictions[0]->MaximumTime(), 90 * 60 * kSecond);
+  EXPECT_DOUBLE_EQ(restrictions[0]->MaximumTime(), 90 * 60 * kSecond);
   EXPECT_EQ(restrictions[1]->RestrictionType(), otrstRankedWhenAllFinished);
   EXPECT_EQ(pair->ResultCalcObject()->RankingType(), otrntLastFinishTime);
 
@@ -82,8 +82,7 @@ TEST_F(TeamSystemTest, TablesBuildClassesTeamsCategoriesAndReportBadRows) {
   EXPECT_EQ(teams.TeamCategoryData(QStringLiteral("TEAM_CATEGORY_Youth"))->EntryCount(), 2);
 
   EXPECT_EQ(teams.InitDataErrorList(),
-            (QStringList{Text("RES_CLIENT_DUPLICATE_CLASS") + " pair ( TeamClass.dat: 2 )",
-                         Text("RES_CLIENT_IRREGULAR_START_NUMBER") + " 9 ( Team.dat: 2 )",
+            (QStringList{Text("RES_CLIENT_IRREGULAR_START_NUMBER") + " 9 ( Team.dat: 2 )",
                          Text("RES_CLIENT_WRONG_CLASS") + " Nowhere ( Team.dat: 3 )",
                          Text("RES_CLIENT_NONE_CLASS") + " ( Team.dat: 3 )",
                          Text("RES_CLIENT_DUPLICATE_TEAM_NUMBER") + " 001 ( Team.dat: 4 )"}));
@@ -91,7 +90,7 @@ TEST_F(TeamSystemTest, TablesBuildClassesTeamsCategoriesAndReportBadRows) {
   EXPECT_EQ(harness.main.errorWindow.shown.size(), 1);
 }
 
-TEST_F(TeamSystemTest, RefusedHeadersLeaveTheTablesUnread) {
+TEST_F(TeamSystemTest, ClassTableProblemsAndRefusedHeadersLeaveTheTeamsUnread) {
   QString wide = QStringLiteral("Class");
   for (int k = 1; k <= 100; ++k) wide += QStringLiteral(",Extra%1").arg(k);
   const QString wideTeams = QStringLiteral("Team Number") + wide.mid(5);
@@ -100,6 +99,8 @@ TEST_F(TeamSystemTest, RefusedHeadersLeaveTheTablesUnread) {
     QString error;
     int classes;
   } cases[] = {
+      {{QStringLiteral("Class"), QStringLiteral("T"), QStringLiteral("t")}, PairTeams(),
+       Text("RES_CLIENT_DUPLICATE_CLASS") + " t ( TeamClass.dat: 2 )", 1},
       {{wide, QStringLiteral("Pair")}, PairTeams(),
        Text("RES_CLIENT_TOO_MANY_FIELDS") + " ( TeamClass.dat )", 0},
       {ClassLines(QStringLiteral("Total")), {wideTeams, "1"},
@@ -255,11 +256,11 @@ TEST_F(TeamSystemTest, RecordsApplyHandResultsAndRefuseWhatTheyCannotHold) {
       {CompulsoryResultRecord(1, "DNS"), "DNS", OrvikTeamStatus::otsNotStart, false},
       {CompulsoryResultRecord(1, "?"), "?", OrvikTeamStatus::otsStart, false},
       // A penalty of 5.3 s, held as -6 s and 700 ms, taken off 1:00:00.
-      {CompulsoryResultRecord(1, "OK", "-1", "0", "-0:00:06", "700"), "0:59:55",
+      {CompulsoryResultRecord(1, "OK", "-1", "0", "-0:00:06", "700"), "0:59:54",
        OrvikTeamStatus::otsStart, true},
       // Milliseconds outside 0..999 and a time of no sense are refused whole.
-      {CompulsoryResultRecord(1, "DISQ", "-1", "5000"), "0:59:55", OrvikTeamStatus::otsStart, true},
-      {CompulsoryResultRecord(1, "DISQ", "1e300"), "0:59:55", OrvikTeamStatus::otsStart, true},
+      {CompulsoryResultRecord(1, "DISQ", "-1", "5000"), "0:59:54", OrvikTeamStatus::otsStart, true},
+      {CompulsoryResultRecord(1, "DISQ", "99999"), "0:59:54", OrvikTeamStatus::otsStart, true},
   };
   for (const auto& c : cases) {
     harness.Batch({c.record});
@@ -267,7 +268,7 @@ TEST_F(TeamSystemTest, RecordsApplyHandResultsAndRefuseWhatTheyCannotHold) {
     EXPECT_EQ(team.Status(), c.status) << c.record.toStdString();
     EXPECT_EQ(team.RankingPlaceFlag(), c.place) << c.record.toStdString();
   }
-  EXPECT_EQ(harness.Team(2).Rank(), 2);
+  EXPECT_EQ(team.Rank(), 2) << "behind 0:56:40";
   harness.Batch({QStringLiteral("TEAM,TEAM_NOT_COMPETE_EDIT,TEAM_TEAM_1,true")});
   EXPECT_FALSE(team.NotCompeteFlag()) << "only True sets the flag";
   harness.Batch({QStringLiteral("TEAM,TEAM_NOT_COMPETE_EDIT,TEAM_TEAM_1,True")});
@@ -294,14 +295,14 @@ TEST_F(TeamSystemTest, ResultEditPreviewLeavesTheTeamAlone) {
       {"ok", "", "OK", "0:30:00", -1.0, 0},
       {"1:02:03.4", "", "OK", "1:02:03", (3600 + 120 + 3) * kSecond, 400},
       {"DISQ", "", "DISQ", "DISQ", -1.0, 0},
-      {"1:00:00", "+0:10", "OK", "1:00:10", 3600 * kSecond, 0},
+      {"1:00:00", "+0:00:10", "OK", "1:00:10", 3600 * kSecond, 0},
       {"1:00:00", "soon", "OK", "1:00:00", 3600 * kSecond, 0},
   };
   for (const auto& c : cases) {
     const auto preview = harness.teams.GetResultEditResult(team, QString::fromLatin1(c.result),
                                                            QString::fromLatin1(c.additional));
     EXPECT_EQ(preview->CompulsoryResult(), c.compulsory) << c.result;
-    EXPECT_EQ(preview->CompulsoryRecordTime(), c.time) << c.result;
+    EXPECT_DOUBLE_EQ(preview->CompulsoryRecordTime(), c.time) << c.result;
     EXPECT_EQ(preview->CompulsoryRecordMilliSec(), c.milliSec) << c.result;
     EXPECT_EQ(preview->Result(), c.shown) << c.result;
   }

@@ -20,7 +20,7 @@ TeamSystemHarness::TeamSystemHarness() {
   teams.Init();
   mainReplay_.SetWarningDataObject(&main.warnings);
   main.main.SetRecordApplier(&mainReplay_);
-  main.SetLines(QStringLiteral("CLASS"), {QStringLiteral("Class,Course"), QStringLiteral("M21,A")});
+  main.SetLines(QStringLiteral("CLASS"), {QStringLiteral("Class"), QStringLiteral("M21")});
 }
 
 void TeamSystemHarness::SetRunners(int count) {
