@@ -120,6 +120,19 @@ TEST_F(TeamSystemTest, ClassTableProblemsAndRefusedHeadersLeaveTheTeamsUnread) {
   }
 }
 
+TEST_F(TeamSystemTest, EntryListsFollowTeamNumbersAsNumbers) {
+  Load(ClassLines(QStringLiteral("Total")),
+       {QStringLiteral("Class,Team Number,Member1,Member2"), QStringLiteral("T,25,1"),
+        QStringLiteral("T,3,2,3"), QStringLiteral("T,10,4")});
+  const clsTeamClassData& teamClass = *harness.teams.TeamClassData(1);
+  const clsTeamEntryList& entries = teamClass.TeamEntryList();
+  ASSERT_EQ(entries.Count(), 3);
+  EXPECT_EQ(entries.TeamData(1)->TeamNumber(), 3);
+  EXPECT_EQ(entries.TeamData(2)->TeamNumber(), 10);
+  EXPECT_EQ(entries.TeamData(3)->TeamNumber(), 25);
+  EXPECT_EQ(teamClass.MaxMemberCount(), 2);
+}
+
 // Member 1 starts 10:00, 2 at 10:01, 3 at 10:02, 4 at 10:03; each finish is
 // given as a running time.
 TEST_F(TeamSystemTest, RankingTypesCombineTheMembers) {
