@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     clsMultiDayXmlData writer;
     writer.DataSet(parsed.MultiDayEventName(), unowned(parsed.MultiDayClassTable()),
                    unowned(parsed.EntryDataTable()), nullptr, parsed.SumUpResults(nullptr),
-                   std::make_shared<clsMultiDayRsltClcMethd>(parsed.ResultCalcMethod()), stages,
-                   1, 2, 1);
+                   std::make_shared<clsMultiDayRsltClcMethd>(parsed.ResultCalcMethod()), stages, 1,
+                   2, 1);
     clsXmlData xml;
     clsStyleItem style;
     clsXmlGeneratedData holder;

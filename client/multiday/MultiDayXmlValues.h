@@ -29,9 +29,8 @@ inline QString RealText(double value) {
 // the preceding results are handed on.
 inline QString TextDeclaredUtf16(const QByteArray& utf8Document) {
   QString text = QString::fromUtf8(utf8Document);
-  const qsizetype declarationEnd = text.startsWith(QStringLiteral("<?xml"))
-                                       ? text.indexOf(QStringLiteral("?>"))
-                                       : -1;
+  const qsizetype declarationEnd =
+      text.startsWith(QStringLiteral("<?xml")) ? text.indexOf(QStringLiteral("?>")) : -1;
   const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>");
   if (declarationEnd < 0) return declaration + QLatin1Char('\n') + text;
   return declaration + text.mid(declarationEnd + 2);

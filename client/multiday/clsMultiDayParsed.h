@@ -46,7 +46,8 @@ class clsMultiDayParsed {
   const ReadError& LastError() const { return error_; }
 
   // The totals over the held entries and the temporary ones (may be none).
-  std::shared_ptr<clsMultiDayResultData> SumUpResults(const MultiDayEntryTable* aTempEntryTable) const;
+  std::shared_ptr<clsMultiDayResultData> SumUpResults(
+      const MultiDayEntryTable* aTempEntryTable) const;
 
   QString MultiDayEventName() const { return multiDayEventName_; }
   // The live tables.
@@ -73,8 +74,8 @@ class clsMultiDayParsed {
   void ReadStageDetail(const Platform::XmlNode& node, clsMultiDayEventData& stage);
   void ReadClasses(const Platform::XmlNode& node);
   void ReadEntries(const Platform::XmlNode& node);
-  std::shared_ptr<clsMultiDayEntryData> ReadEntry(const Platform::XmlNode& node,
-                                                  std::shared_ptr<clsMultiDayClassData>& entryClass);
+  std::shared_ptr<clsMultiDayEntryData> ReadEntry(
+      const Platform::XmlNode& node, std::shared_ptr<clsMultiDayClassData>& entryClass);
   // Runs one reading; a failure stops it and is noted when it is the first.
   template <class Reading>
   void Guarded(const Platform::XmlNode& node, Reading reading);

@@ -126,9 +126,11 @@ std::shared_ptr<Platform::XmlDocument> clsMultiDayXmlData::NewDocument(clsXmlDat
   return document;
 }
 
-std::shared_ptr<Platform::XmlDocument> clsMultiDayXmlData::GetXmlDocument(
-    clsXmlData& aXmlData, clsStyleItem&, const QString& TargetType, const QVariant&,
-    clsXmlGeneratedData&) {
+std::shared_ptr<Platform::XmlDocument> clsMultiDayXmlData::GetXmlDocument(clsXmlData& aXmlData,
+                                                                          clsStyleItem&,
+                                                                          const QString& TargetType,
+                                                                          const QVariant&,
+                                                                          clsXmlGeneratedData&) {
   if (TargetType != kExportDocumentType) return nullptr;
   try {
     XmlElement exportElement;
@@ -254,7 +256,8 @@ void clsMultiDayXmlData::AddEventClassesNode(const XmlElement& parent,
     const XmlElement node = list.AppendElement(QStringLiteral("class"));
     node.AppendElement(QStringLiteral("name"), eventClass->ClassName());
     node.AppendElement(QStringLiteral("file-name"), eventClass->FileName());
-    node.AppendElement(QStringLiteral("qualify-count"), QString::number(eventClass->QualifyCount()));
+    node.AppendElement(QStringLiteral("qualify-count"),
+                       QString::number(eventClass->QualifyCount()));
     node.AppendElement(QStringLiteral("prize-count"), QString::number(eventClass->PrizeCount()));
     node.AppendElement(QStringLiteral("course-name"), eventClass->CourseName());
   }

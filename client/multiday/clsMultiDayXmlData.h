@@ -37,11 +37,12 @@ class clsMultiDayXmlData : public GeneratedDataWriter, public MultiDayXmlSection
 
   ~clsMultiDayXmlData() override;
 
-  // Keeps the references (none given: an empty table) and takes the snapshots of the ranks: the total
-  // ranks and, per category name of the entries, a ranked list of the
-  // entries that finished a stage. A name default of 2 writes the second
-  // name, club or country as the plain one, anything else the first.
-  void DataSet(const QString& aMultiDayEventName, std::shared_ptr<MultiDayClassTable> aMultiDayClassTable,
+  // Keeps the references (none given: an empty table) and takes the snapshots of the ranks: the
+  // total ranks and, per category name of the entries, a ranked list of the entries that finished a
+  // stage. A name default of 2 writes the second name, club or country as the plain one, anything
+  // else the first.
+  void DataSet(const QString& aMultiDayEventName,
+               std::shared_ptr<MultiDayClassTable> aMultiDayClassTable,
                std::shared_ptr<MultiDayEntryTable> aEntryDataTable,
                std::shared_ptr<MultiDayEntryTable> aTempEntryDataTable,
                std::shared_ptr<clsMultiDayResultData> aMultiDayResult,

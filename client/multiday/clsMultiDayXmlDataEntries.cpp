@@ -102,17 +102,18 @@ void clsMultiDayXmlData::AddEntryNode(const XmlElement& parent, const clsMultiDa
   const XmlElement node = parent.AppendElement(QStringLiteral("multi-day-entry"));
   node.SetAttribute(QStringLiteral("object-id"), entry.ObjectId());
   node.AppendElement(QStringLiteral("entry-id"), entry.EntryId());
-  node.AppendElement(QStringLiteral("name"), NameByDefault(series_.runnerNameDefault,
-                                                           entry.RunnerName1(), entry.RunnerName2()));
+  node.AppendElement(
+      QStringLiteral("name"),
+      NameByDefault(series_.runnerNameDefault, entry.RunnerName1(), entry.RunnerName2()));
   node.AppendElement(QStringLiteral("name-1"), entry.RunnerName1());
   node.AppendElement(QStringLiteral("name-2"), entry.RunnerName2());
-  node.AppendElement(QStringLiteral("club"), NameByDefault(series_.clubNameDefault,
-                                                           entry.ClubName1(), entry.ClubName2()));
+  node.AppendElement(QStringLiteral("club"),
+                     NameByDefault(series_.clubNameDefault, entry.ClubName1(), entry.ClubName2()));
   node.AppendElement(QStringLiteral("club-1"), entry.ClubName1());
   node.AppendElement(QStringLiteral("club-2"), entry.ClubName2());
-  node.AppendElement(QStringLiteral("country"),
-                     NameByDefault(series_.countryNameDefault, entry.CountryName1(),
-                                   entry.CountryName2()));
+  node.AppendElement(
+      QStringLiteral("country"),
+      NameByDefault(series_.countryNameDefault, entry.CountryName1(), entry.CountryName2()));
   node.AppendElement(QStringLiteral("country-1"), entry.CountryName1());
   node.AppendElement(QStringLiteral("country-2"), entry.CountryName2());
   node.AppendElement(QStringLiteral("memo"), entry.Memo());
@@ -121,7 +122,8 @@ void clsMultiDayXmlData::AddEntryNode(const XmlElement& parent, const clsMultiDa
   node.AppendElement(QStringLiteral("age"), entry.AgeToString());
   node.AppendElement(QStringLiteral("sex"),
                      entry.SexToString(QStringLiteral("m"), QStringLiteral("f")));
-  if (entry.NotCompeteFlag()) node.AppendElement(QStringLiteral("not-compete"), QStringLiteral("1"));
+  if (entry.NotCompeteFlag())
+    node.AppendElement(QStringLiteral("not-compete"), QStringLiteral("1"));
 
   const XmlElement members =
       AppendList(node, QStringLiteral("group-members"), entry.GroupMemberCount());
@@ -140,10 +142,12 @@ void clsMultiDayXmlData::AddEntryNode(const XmlElement& parent, const clsMultiDa
 
   const auto summary = series_.result->ResultSummary(entry.ObjectId());
   const XmlElement total = node.AppendElement(QStringLiteral("total-result"));
-  total.SetAttribute(QStringLiteral("event-count"),
-                     QString::number(summary ? summary->ResultEventCount() : 0))
-      .SetAttribute(QStringLiteral("time"),
-                    summary ? Common::CbasGeneral::FormatTimeSpan(summary->ResultTime()) : QString())
+  total
+      .SetAttribute(QStringLiteral("event-count"),
+                    QString::number(summary ? summary->ResultEventCount() : 0))
+      .SetAttribute(
+          QStringLiteral("time"),
+          summary ? Common::CbasGeneral::FormatTimeSpan(summary->ResultTime()) : QString())
       .SetAttribute(QStringLiteral("millisec"),
                     summary ? QString::number(summary->ResultMilliSec()) : QString())
       .SetAttribute(QStringLiteral("point"), RealText(summary ? summary->ResultPoint() : 0.0));
@@ -159,9 +163,9 @@ void clsMultiDayXmlData::AddEntryNode(const XmlElement& parent, const clsMultiDa
       .SetAttribute(QStringLiteral("ranked-event-count"),
                     summary ? QString::number(summary->ClassRankedEventCount()) : QString())
       .SetAttribute(QStringLiteral("ranked-event-total-time"),
-                    summary ? Common::CbasGeneral::FormatTimeSpan(
-                                  summary->ClassRankedEventTotalTime())
-                            : QString())
+                    summary
+                        ? Common::CbasGeneral::FormatTimeSpan(summary->ClassRankedEventTotalTime())
+                        : QString())
       .SetAttribute(QStringLiteral("ranked-event-total-point"),
                     summary ? RealText(summary->ClassRankedEventTotalPoint()) : QString())
       .SetAttribute(QStringLiteral("finished-count"),

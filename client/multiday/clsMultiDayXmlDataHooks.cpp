@@ -49,10 +49,9 @@ QString clsMultiDayXmlData::ReplaceCompetitorPrintItemParam(const clsRunnerData*
                                                             const QString& aFormat,
                                                             const QString& aFieldName) const {
   if (aFieldName == QLatin1String("%%multi-day-event-name%%")) return series_.name;
-  const auto entry =
-      aRunner && !aRunner->MultiDayEntryId().isEmpty()
-          ? GetEntry(QStringLiteral("MULTI_ENTRY_") + aRunner->MultiDayEntryId())
-          : nullptr;
+  const auto entry = aRunner && !aRunner->MultiDayEntryId().isEmpty()
+                         ? GetEntry(QStringLiteral("MULTI_ENTRY_") + aRunner->MultiDayEntryId())
+                         : nullptr;
   if (!entry) return QString();
   const auto summary = series_.result->ResultSummary(entry->ObjectId());
 

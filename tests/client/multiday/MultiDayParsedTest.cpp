@@ -23,11 +23,20 @@ using Testing::MultiDayXmlSeries;
 
 // Every value of an entry that the document carries but its class, as one text.
 QString Describe(const clsMultiDayEntryData& entry) {
-  QStringList out = {entry.ObjectId(),       entry.RunnerName1(),  entry.RunnerName2(),
-                     entry.ClubName1(),      entry.ClubName2(),    entry.CountryName1(),
-                     entry.CountryName2(),   entry.Memo(),         entry.PhoneNumber(),
-                     entry.CompetitorId(),   entry.AgeToString(),  entry.SexToString("m", "f"),
-                     entry.CardNumberToString("0"), entry.CardMemo(),
+  QStringList out = {entry.ObjectId(),
+                     entry.RunnerName1(),
+                     entry.RunnerName2(),
+                     entry.ClubName1(),
+                     entry.ClubName2(),
+                     entry.CountryName1(),
+                     entry.CountryName2(),
+                     entry.Memo(),
+                     entry.PhoneNumber(),
+                     entry.CompetitorId(),
+                     entry.AgeToString(),
+                     entry.SexToString("m", "f"),
+                     entry.CardNumberToString("0"),
+                     entry.CardMemo(),
                      entry.NotCompeteFlag() ? "NC" : "C"};
   for (int i = 1; i <= entry.GroupMemberCount(); ++i) out << "member " + entry.GroupMemberName(i);
   for (int i = 1; i <= entry.CategoryNameCount(); ++i) out << "category " + entry.CategoryName(i);
@@ -38,16 +47,15 @@ QString Describe(const clsMultiDayEntryData& entry) {
                    .arg(result->Result(), result->RankToString(),
                         QString::number(result->StartNumber()), result->ClassName(),
                         QString::number(result->RacePoint()), result->AlphabetStatus(),
-                        result->IsScore() ? QStringLiteral("score %1 %2").arg(
-                                                QString::number(result->ScorePoint()),
-                                                result->RecordTime())
-                                          : QStringLiteral("time"),
+                        result->IsScore()
+                            ? QStringLiteral("score %1 %2")
+                                  .arg(QString::number(result->ScorePoint()), result->RecordTime())
+                            : QStringLiteral("time"),
                         QString::number(result->CardNumber()));
     if (entry.EventEntry(stageId))
       stage += QStringLiteral(" entry %1|%2|%3|%4")
-                   .arg(entry.EventStartNumberToString(stageId, "0"),
-                        entry.EventClassName(stageId), entry.EventCourseName(stageId),
-                        entry.EventStartTimeToString(stageId));
+                   .arg(entry.EventStartNumberToString(stageId, "0"), entry.EventClassName(stageId),
+                        entry.EventCourseName(stageId), entry.EventStartTimeToString(stageId));
     if (const auto categories = entry.EventCategory(stageId))
       for (int i = 1; i <= categories->CategoryCount(); ++i)
         stage += " [" + categories->CategoryName(i) + ']';
@@ -268,11 +276,12 @@ TEST_F(MultiDayParsedTest, AFailureStopsOnlyItsOwnReading) {
   EXPECT_EQ(parsed.LastError().line, 2) << parsed.LastError().message.toStdString();
 
   // Hostile counts and positions are refused before they claim memory.
-  for (const char* hostile :
-       {R"(<group-members><group-member index="2000000000">x</group-member></group-members>)",
-        R"(<categories><category index="-3">x</category></categories>)",
-        R"(<events><event event-id="A" entry="true" entry-category-count="2000000000"/></events>)",
-        R"(<events><event event-id="A" entry="true"/><event event-id="A" entry="true"/></events>)"}) {
+  for (
+      const char* hostile :
+      {R"(<group-members><group-member index="2000000000">x</group-member></group-members>)",
+       R"(<categories><category index="-3">x</category></categories>)",
+       R"(<events><event event-id="A" entry="true" entry-category-count="2000000000"/></events>)",
+       R"(<events><event event-id="A" entry="true"/><event event-id="A" entry="true"/></events>)"}) {
     Read(QByteArray("<orvik><export><multi-day-entries><multi-day-entry><entry-id>5</entry-id>") +
          hostile + "</multi-day-entry></multi-day-entries></export></orvik>");
     EXPECT_EQ(parsed.EntryDataTable().Count(), 0) << hostile;
@@ -285,8 +294,9 @@ TEST_F(MultiDayParsedTest, ABadDocumentLeavesEverythingEmptyAndTellsItsLine) {
   ASSERT_GT(parsed.EntryDataTable().Count(), 0);
   const auto heldBefore = parsed.EntryData(QStringLiteral("MULTI_ENTRY_1"));
 
-  Read("<orvik><export><multi-day-entries>\n<multi-day-entry><entry-id>1</entry-id>"
-       "</multi-day-entry>\n\n<broken></multi-day-entries></export></orvik>");
+  Read(
+      "<orvik><export><multi-day-entries>\n<multi-day-entry><entry-id>1</entry-id>"
+      "</multi-day-entry>\n\n<broken></multi-day-entries></export></orvik>");
   ExpectEmpty();
   EXPECT_EQ(parsed.LastError().line, 4) << parsed.LastError().message.toStdString();
   EXPECT_EQ(heldBefore->RunnerName1(), Testing::kKanjiName) << "held records keep their content";
@@ -318,8 +328,8 @@ TEST_F(MultiDayParsedTest, EntitiesAndDocumentTypesAreNeverResolved) {
   const QString secret = Write("top secret", QStringLiteral("secret.txt"));
   QByteArray laughs = "<!ENTITY l0 \"lol\">";
   for (int level = 1; level <= 9; ++level)
-    laughs += QByteArray("<!ENTITY l") + QByteArray::number(level) + " \"" +
-              QByteArray("&l") + QByteArray::number(level - 1) + ";" + QByteArray(9, ' ') + "\">";
+    laughs += QByteArray("<!ENTITY l") + QByteArray::number(level) + " \"" + QByteArray("&l") +
+              QByteArray::number(level - 1) + ";" + QByteArray(9, ' ') + "\">";
   Read("<!DOCTYPE orvik SYSTEM \"http://127.0.0.1:9/none.dtd\" [<!ENTITY file SYSTEM \"" +
        QUrl::fromLocalFile(secret).toEncoded() + "\">" + laughs +
        "]><orvik><export><multi-day-entries><multi-day-entry><entry-id>1</entry-id>"

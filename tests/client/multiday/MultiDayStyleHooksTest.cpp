@@ -92,8 +92,9 @@ TEST_F(MultiDayStyleHooksTest, PrintPlaceholdersGiveTheEntrysTotalsAndRanks) {
       {nullptr, "", "%%multi-day-total-rank%%", ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(writer->ReplaceCompetitorPrintItemParam(c.runner, QString::fromUtf8(c.format),
-                                                      QString::fromUtf8(c.field))
+    EXPECT_EQ(writer
+                  ->ReplaceCompetitorPrintItemParam(c.runner, QString::fromUtf8(c.format),
+                                                    QString::fromUtf8(c.field))
                   .toStdString(),
               c.expected)
         << c.field << " of " << (c.runner ? c.runner->MultiDayEntryId().toStdString() : "none");
@@ -161,8 +162,8 @@ TEST_F(MultiDayStyleEngineTest, TheEventDocumentCarriesTheSeriesSections) {
   holder.setMultiDayXmlData(series.Writer());
   const auto document = xmlData->CreateEventDocument(QStringLiteral("all"), style, nullptr, holder);
   ASSERT_NE(document, nullptr);
-  const auto exported = series.Writer()->GetXmlDocument(*xmlData, style, QStringLiteral("multi-day"),
-                                                        QVariant(), holder);
+  const auto exported = series.Writer()->GetXmlDocument(
+      *xmlData, style, QStringLiteral("multi-day"), QVariant(), holder);
   ASSERT_NE(exported, nullptr);
 
   // The five sections of the series follow the event's own, as in the export document.

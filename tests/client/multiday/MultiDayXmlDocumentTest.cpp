@@ -128,15 +128,14 @@ TEST_F(MultiDayXmlDocumentTest, TheSelectedStageDecidesWhichResultsAnEntryCarrie
     EXPECT_EQ(StageElements(Child(first, QStringLiteral("excluded-events"))).toStdString(),
               c.firstExcluded)
         << c.selected;
-    EXPECT_EQ(StageElements(Child(second, QStringLiteral("events"))).toStdString(),
-              c.secondCounted)
+    EXPECT_EQ(StageElements(Child(second, QStringLiteral("events"))).toStdString(), c.secondCounted)
         << c.selected;
   }
 }
 
 TEST_F(MultiDayXmlDocumentTest, AScoreResultWithoutPointsWritesNeitherPointsNorTime) {
-  const auto score = series.entries.Item(QStringLiteral("MULTI_ENTRY_3"))
-                         ->EventResult(QStringLiteral("D2"));
+  const auto score =
+      series.entries.Item(QStringLiteral("MULTI_ENTRY_3"))->EventResult(QStringLiteral("D2"));
   score->setScorePoint(clsMultiDayEventResult::kNoScorePoint);
   const XmlElement parent = Parent();
   series.Writer()->AddEntriesNode(parent, QString());
@@ -246,9 +245,9 @@ TEST_F(MultiDayXmlDocumentTest, ASelectionReachesTemporaryEntriesAndRefusesUnkno
   EXPECT_TRUE(EntryElement(Child(all.Node(), QStringLiteral("multi-day-entries")),
                            QStringLiteral("MULTI_ENTRY_T1"))
                   .IsNull());
-  EXPECT_THROW(writer->AddEntriesNode(Parent(), QStringList{QStringLiteral("MULTI_ENTRY_9")},
-                                      QString()),
-               Platform::RuntimeError);
+  EXPECT_THROW(
+      writer->AddEntriesNode(Parent(), QStringList{QStringLiteral("MULTI_ENTRY_9")}, QString()),
+      Platform::RuntimeError);
 }
 
 TEST_F(MultiDayXmlDocumentTest, CategoriesOfOneNameInAnyLetterCaseAreOneList) {
@@ -262,8 +261,8 @@ TEST_F(MultiDayXmlDocumentTest, CategoriesOfOneNameInAnyLetterCaseAreOneList) {
   const XmlElement parent = Parent();
   writer->AddMultiDayCategoriesNode(parent);
   QStringList lines;
-  for (const XmlNode& category : Child(parent.Node(), QStringLiteral("multi-day-categories"))
-                                     .ChildElements()) {
+  for (const XmlNode& category :
+       Child(parent.Node(), QStringLiteral("multi-day-categories")).ChildElements()) {
     QString line = category.Attribute(QStringLiteral("name"), QString()) + ':';
     for (const XmlNode& listed : Child(category, QStringLiteral("result-list")).ChildElements())
       line += ' ' + listed.Attribute(QStringLiteral("object-id"), QString()) + '=' +

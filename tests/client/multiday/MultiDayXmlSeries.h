@@ -89,8 +89,7 @@ class MultiDayXmlSeries : public MultiDaySeries {
   static inline const QString kSeriesName = QStringLiteral("Spring Week <&> 春");
   MultiDayEntryTable tempEntries;
   // 2026/05/01 08:15:30 at UTC+09:00, for the document's system element.
-  Platform::TestClock clock{
-      QDateTime(QDate(2026, 5, 1), QTime(8, 15, 30), QTimeZone(9 * 3600))};
+  Platform::TestClock clock{QDateTime(QDate(2026, 5, 1), QTime(8, 15, 30), QTimeZone(9 * 3600))};
 
  private:
   // The writer shares the tables without owning them.
