@@ -4,9 +4,11 @@
 #include <libxml/tree.h>
 
 #include <QFile>
+#include <QStringConverter>
 #include <QUrl>
 #include <limits>
 #include <new>
+#include <optional>
 
 namespace Platform {
 
@@ -68,6 +70,11 @@ bool XmlNode::IsBlankText() const {
         c != QLatin1Char('\n'))
       return false;
   return true;
+}
+
+int XmlNode::Line() const {
+  const long line = node_ ? xmlGetLineNo(node_) : 0;
+  return line > 0 && line <= std::numeric_limits<int>::max() ? static_cast<int>(line) : 0;
 }
 
 QString XmlNode::LocalName() const {
@@ -158,8 +165,44 @@ std::shared_ptr<XmlDocument> XmlDocument::LoadText(const QByteArray& text, QStri
   return Parse(text, QByteArray(), error);
 }
 
+std::shared_ptr<XmlDocument> XmlDocument::LoadForeignFile(const QString& path, qint64 maxBytes,
+                                                          QString* error, int* errorLine) {
+  if (errorLine) *errorLine = 0;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return nullptr;
+  }
+  if (file.size() > maxBytes) {
+    if (error) *error = QStringLiteral("The document is too large");
+    return nullptr;
+  }
+  // read() stops at the cap even when the file grew after the size was taken.
+  return LoadForeignText(file.read(maxBytes + 1), maxBytes, error, errorLine);
+}
+
+std::shared_ptr<XmlDocument> XmlDocument::LoadForeignText(const QByteArray& text, qint64 maxBytes,
+                                                          QString* error, int* errorLine) {
+  if (errorLine) *errorLine = 0;
+  if (text.size() > maxBytes) {
+    if (error) *error = QStringLiteral("The document is too large");
+    return nullptr;
+  }
+  const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(text);
+  if (!marked || *marked == QStringConverter::Utf8)
+    return Parse(text, QByteArray(), error, "UTF-8", errorLine);
+  QStringDecoder decoder(*marked);
+  const QString decoded = decoder.decode(text);
+  if (decoder.hasError()) {
+    if (error) *error = QStringLiteral("The text is not valid UTF-16");
+    return nullptr;
+  }
+  return Parse(decoded.toUtf8(), QByteArray(), error, "UTF-8", errorLine);
+}
+
 std::shared_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& text, const QByteArray& url,
-                                                QString* error) {
+                                                QString* error, const char* encoding,
+                                                int* errorLine) {
   if (text.size() > std::numeric_limits<int>::max()) {
     if (error) *error = QStringLiteral("The document is too large");
     return nullptr;
@@ -169,13 +212,16 @@ std::shared_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& text, const QB
     if (error) *error = QStringLiteral("Out of memory");
     return nullptr;
   }
-  const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  // Lines past 65535 are counted too, so that errors and nodes name theirs.
+  const int options =
+      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
   xmlDocPtr document =
       xmlCtxtReadMemory(context, text.constData(), static_cast<int>(text.size()),
-                        url.isEmpty() ? nullptr : url.constData(), nullptr, options);
+                        url.isEmpty() ? nullptr : url.constData(), encoding, options);
   if (document == nullptr || !context->wellFormed) {
+    const xmlError* last = xmlCtxtGetLastError(context);
+    if (errorLine) *errorLine = last ? last->line : 0;
     if (error) {
-      const xmlError* last = xmlCtxtGetLastError(context);
       *error = last && last->message
                    ? FromXml(reinterpret_cast<const xmlChar*>(last->message)).trimmed()
                    : QStringLiteral("Not well-formed XML");

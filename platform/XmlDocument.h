@@ -27,6 +27,8 @@ class XmlNode {
 
   // The element's name without its namespace prefix.
   QString LocalName() const;
+  // The line of the document where the node begins; 0 when unknown.
+  int Line() const;
   // nullopt when the element has no attribute of that name (an empty one is "").
   std::optional<QString> Attribute(const QString& name) const;
   QString Attribute(const QString& name, const QString& defaultValue) const;
@@ -61,6 +63,18 @@ class XmlDocument {
   // then gets the reason.
   static std::shared_ptr<XmlDocument> LoadFile(const QString& path, QString* error = nullptr);
   static std::shared_ptr<XmlDocument> LoadText(const QByteArray& text, QString* error = nullptr);
+  // For a document written on another computer: a file larger than
+  // `maxBytes` is refused unread; the text is read as UTF-16 or UTF-8 as its
+  // byte-order mark says, else as UTF-8 whatever its declaration names (a
+  // writer may declare UTF-16 for text that was stored as UTF-8). On failure
+  // `error` gets the reason and `errorLine` the line of the first error (0
+  // when the text was not parsed at all).
+  static std::shared_ptr<XmlDocument> LoadForeignFile(const QString& path, qint64 maxBytes,
+                                                      QString* error = nullptr,
+                                                      int* errorLine = nullptr);
+  static std::shared_ptr<XmlDocument> LoadForeignText(const QByteArray& text, qint64 maxBytes,
+                                                      QString* error = nullptr,
+                                                      int* errorLine = nullptr);
   // A new document of XML 1.0 in UTF-8 holding only the root element `rootName`.
   static std::shared_ptr<XmlDocument> Create(const QString& rootName);
 
@@ -74,8 +88,10 @@ class XmlDocument {
 
  private:
   explicit XmlDocument(_xmlDoc* document) : document_(document) {}
+  // `encoding` overrides the declared one unless it is null.
   static std::shared_ptr<XmlDocument> Parse(const QByteArray& text, const QByteArray& url,
-                                            QString* error);
+                                            QString* error, const char* encoding = nullptr,
+                                            int* errorLine = nullptr);
 
   _xmlDoc* document_;
 };

@@ -28,6 +28,7 @@
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
+#include "support/XmlCanonical.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -41,26 +42,8 @@ QString FixturePath(const QString& name) {
   return QString::fromLocal8Bit(qgetenv("ORVIK_FIXTURES")) + QStringLiteral("/eventxml/") + name;
 }
 
-// The document as one line an element: name, attributes in their order,
-// then its text; blank texts between elements left out, so a golden file
-// may be indented as it likes.
-void Canonical(const XmlNode& node, int depth, QString& out) {
-  out += QString(depth * 2, QLatin1Char(' ')) + node.LocalName();
-  const auto* attribute = node.Handle()->properties;
-  for (; attribute != nullptr; attribute = attribute->next) {
-    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(attribute->name));
-    out += QStringLiteral(" %1=\"%2\"").arg(name, node.Attribute(name, QString()));
-  }
-  const QList<XmlNode> elements = node.ChildElements();
-  if (elements.isEmpty() && !node.Text().isEmpty()) out += QStringLiteral(" :") + node.Text();
-  out += QLatin1Char('\n');
-  for (const XmlNode& child : elements) Canonical(child, depth + 1, out);
-}
-
 QString Canonical(const XmlNode& node) {
-  QString out;
-  Canonical(node, 0, out);
-  return out;
+  return TestSupport::CanonicalXml(node);
 }
 
 QString Golden(const QString& name) {

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "client/multiday/MultiDayTables.h"
+
+namespace Platform {
+class XmlNode;
+}
+
+namespace OrvikClient2 {
+
+class clsMultiDayEntryData;
+class clsMultiDayResultData;
+class clsMultiDayRsltClcMethd;
+
+// A multi-day document (the system's own, as the stage's data folder carries
+// it from the event manager's computer) read into tables: the series' name and
+// method, its stages with the names of their classes and courses and the
+// start numbers of their runners, the multi-day classes and the entries with
+// their stage results and per-stage entries. It only reads.
+class clsMultiDayParsed {
+ public:
+  // A larger file is refused unread.
+  static constexpr qint64 kMaxDocumentBytes = 64LL * 1024 * 1024;
+
+  // Why the last DataSet stopped early; an empty message when it did not.
+  struct ReadError {
+    QString message;
+    // The document line where it happened; 0 when the file was not parsed.
+    int line = 0;
+  };
+
+  clsMultiDayParsed();
+  ~clsMultiDayParsed();
+
+  // Empties every table, then reads the document of the file. A file that is
+  // missing, larger than aMaxBytes (not read at all) or not well-formed, or
+  // whose root is not "orvik", leaves everything empty. A reading that meets
+  // a repeated key or a number out of range stops there and keeps what it
+  // read before (the method, one list of stages, a stage's classes, courses
+  // or runners, the classes, the entries); the others go on. LastError tells
+  // the first of these.
+  void DataSet(const QString& aFileName, qint64 aMaxBytes = kMaxDocumentBytes);
+  const ReadError& LastError() const { return error_; }
+
+  // The totals over the held entries and the temporary ones (may be none).
+  std::shared_ptr<clsMultiDayResultData> SumUpResults(
+      const MultiDayEntryTable* aTempEntryTable) const;
+
+  QString MultiDayEventName() const { return multiDayEventName_; }
+  // The live tables.
+  MultiDayEntryTable& EntryDataTable() const { return *entries_; }
+  // None when absent.
+  std::shared_ptr<clsMultiDayEntryData> EntryData(const QString& aObjectId) const;
+  // Appends; a key already held raises DuplicateKey. No class table is touched.
+  void setEntryData(const QString& aObjectId, std::shared_ptr<clsMultiDayEntryData> aEntry);
+  OrvikClient2::MultiDayClassTable& MultiDayClassTable() const { return *classes_; }
+  // None when absent.
+  std::shared_ptr<clsMultiDayClassData> MultiDayClassData(const QString& aMultiDayClassId) const;
+  clsMultiDayRsltClcMethd& ResultCalcMethod() const { return *method_; }
+  // The stage the document marks as selected; empty when none is.
+  QString ThisMultiDayEventId() const { return thisMultiDayEventId_; }
+  // The stage table, keyed by stage id, in document order.
+  const MultiDayEventTable& EventDataTable() const { return *stages_; }
+  // A new list without keys: undated stages first, then by date, then by id.
+  MultiDayEventTable SingleEventDataList() const;
+
+ private:
+  void Clear();
+  void ReadResultCalc(const Platform::XmlNode& node);
+  void ReadEvents(const Platform::XmlNode& node, bool excludedList);
+  void ReadStageDetail(const Platform::XmlNode& node, clsMultiDayEventData& stage);
+  void ReadClasses(const Platform::XmlNode& node);
+  void ReadEntries(const Platform::XmlNode& node);
+  std::shared_ptr<clsMultiDayEntryData> ReadEntry(
+      const Platform::XmlNode& node, std::shared_ptr<clsMultiDayClassData>& entryClass);
+  // Runs one reading; a failure stops it and is noted when it is the first.
+  template <class Reading>
+  void Guarded(const Platform::XmlNode& node, Reading reading);
+  void NoteError(const QString& message, int line);
+
+  QString multiDayEventName_;
+  QString thisMultiDayEventId_;
+  std::shared_ptr<clsMultiDayRsltClcMethd> method_;
+  std::shared_ptr<MultiDayEventTable> stages_;
+  std::shared_ptr<MultiDayEntryTable> entries_;
+  std::shared_ptr<OrvikClient2::MultiDayClassTable> classes_;
+  ReadError error_;
+};
+
+}  // namespace OrvikClient2

@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+
+#include "MultiDayXmlSeries.h"
+#include "client/multiday/clsMultiDayParsed.h"
+#include "client/multiday/clsMultiDayRsltSum.h"
+#include "client/styles/clsStyleItem.h"
+#include "client/styles/clsXmlData.h"
+#include "client/styles/clsXmlGeneratedData.h"
+#include "platform/Clock.h"
+#include "platform/XmlDocument.h"
+#include "support/InstalledTexts.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using Testing::MultiDayXmlSeries;
+
+// Every value of an entry that the document carries but its class, as one text.
+QString Describe(const clsMultiDayEntryData& entry) {
+  QStringList out = {entry.ObjectId(),
+                     entry.RunnerName1(),
+                     entry.RunnerName2(),
+                     entry.ClubName1(),
+                     entry.ClubName2(),
+                     entry.CountryName1(),
+                     entry.CountryName2(),
+                     entry.Memo(),
+                     entry.PhoneNumber(),
+                     entry.CompetitorId(),
+                     entry.AgeToString(),
+                     entry.SexToString("m", "f"),
+                     entry.CardNumberToString("0"),
+                     entry.CardMemo(),
+                     entry.NotCompeteFlag() ? "NC" : "C"};
+  for (int i = 1; i <= entry.GroupMemberCount(); ++i) out << "member " + entry.GroupMemberName(i);
+  for (int i = 1; i <= entry.CategoryNameCount(); ++i) out << "category " + entry.CategoryName(i);
+  for (const QString stageId : {"D1", "D2", "D3", "D4"}) {
+    QString stage = stageId + ':';
+    if (const auto result = entry.EventResult(stageId))
+      stage += QStringLiteral(" result %1|%2|%3|%4|%5|%6|%7|%8")
+                   .arg(result->Result(), result->RankToString(),
+                        QString::number(result->StartNumber()), result->ClassName(),
+                        QString::number(result->RacePoint()), result->AlphabetStatus(),
+                        result->IsScore()
+                            ? QStringLiteral("score %1 %2")
+                                  .arg(QString::number(result->ScorePoint()), result->RecordTime())
+                            : QStringLiteral("time"),
+                        QString::number(result->CardNumber()));
+    if (entry.EventEntry(stageId))
+      stage += QStringLiteral(" entry %1|%2|%3|%4")
+                   .arg(entry.EventStartNumberToString(stageId, "0"), entry.EventClassName(stageId),
+                        entry.EventCourseName(stageId), entry.EventStartTimeToString(stageId));
+    if (const auto categories = entry.EventCategory(stageId))
+      for (int i = 1; i <= categories->CategoryCount(); ++i)
+        stage += " [" + categories->CategoryName(i) + ']';
+    out << stage;
+  }
+  return out.join('\n');
+}
+
+class MultiDayParsedTest : public ::testing::Test {
+ protected:
+  QString Write(const QByteArray& bytes, const QString& name = QStringLiteral("md.xml")) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    return path;
+  }
+  // Reads a document given as text.
+  void Read(const QByteArray& document) { parsed.DataSet(Write(document)); }
+  QByteArray ExportDocument() {
+    clsStyleItem style;
+    clsXmlGeneratedData holder;
+    return series.Writer()
+        ->GetXmlDocument(xml, style, QStringLiteral("multi-day"), QVariant(), holder)
+        ->Serialize();
+  }
+  void ExpectEmpty() const {
+    EXPECT_EQ(parsed.EntryDataTable().Count(), 0);
+    EXPECT_EQ(parsed.MultiDayClassTable().Count(), 0);
+    EXPECT_EQ(parsed.EventDataTable().Count(), 0);
+    EXPECT_TRUE(parsed.SingleEventDataList().IsEmpty());
+    EXPECT_TRUE(parsed.MultiDayEventName().isEmpty());
+    EXPECT_TRUE(parsed.ThisMultiDayEventId().isEmpty());
+  }
+
+  InstalledTexts texts;
+  MultiDayXmlSeries series;
+  Platform::ScopedClock useClock{series.clock};
+  clsXmlData xml;
+  QTemporaryDir folder;
+  clsMultiDayParsed parsed;
+};
+
+TEST_F(MultiDayParsedTest, TheExportDocumentReadsBackIntoTheSameEntriesAndTotals) {
+  Read(ExportDocument());
+  EXPECT_TRUE(parsed.LastError().message.isEmpty()) << parsed.LastError().message.toStdString();
+  EXPECT_EQ(parsed.MultiDayEventName(), MultiDayXmlSeries::kSeriesName);
+  EXPECT_TRUE(parsed.ThisMultiDayEventId().isEmpty());
+  ASSERT_EQ(parsed.EntryDataTable().Count(), series.entries.Count());
+  for (const auto& entry : series.entries) {
+    const auto read = parsed.EntryData(entry->ObjectId());
+    ASSERT_NE(read, nullptr) << entry->ObjectId().toStdString();
+    EXPECT_EQ(Describe(*read).toStdString(), Describe(*entry).toStdString());
+    // A class name that no multi-day class bears is not taken back.
+    EXPECT_EQ(read->ClassName(),
+              series.classes.HasKey(QStringLiteral("MULTI_CLASS_") + entry->ClassName())
+                  ? entry->ClassName()
+                  : QString());
+  }
+  QStringList members;
+  for (const auto& multiDayClass : parsed.MultiDayClassTable())
+    for (const auto& entry : multiDayClass->EntryTable())
+      members << multiDayClass->ClassName() + '/' + entry->EntryId();
+  EXPECT_EQ(members, (QStringList{"M21/1", "M21/2", "W21/3"}));
+
+  const auto expected = series.Rank();
+  const auto totals = parsed.SumUpResults(nullptr);
+  const auto ranks = totals->RankTable();
+  for (const auto& entry : series.entries) {
+    const auto want = expected->ResultSummary(entry->ObjectId());
+    const auto got = totals->ResultSummary(entry->ObjectId());
+    ASSERT_EQ(want == nullptr, got == nullptr) << entry->ObjectId().toStdString();
+    if (want) {
+      EXPECT_EQ(got->ResultToString(), want->ResultToString());
+    }
+    EXPECT_EQ(clsMultiDayResultData::Rank(ranks, entry->ObjectId()),
+              clsMultiDayResultData::Rank(expected->RankTable(), entry->ObjectId()));
+  }
+  EXPECT_EQ(totals->MaxResultEventCount(), 3);
+}
+
+// The preceding results as a stage's folder carries them, stored in UTF-16
+// with its mark or in UTF-8 under the UTF-16 declaration.
+TEST_F(MultiDayParsedTest, ThePrecedingResultsReadBackInEitherStoredForm) {
+  const QString text = series.Writer()->GetPrecedingResults(xml, QStringLiteral("D4"));
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+  for (const QByteArray& stored : {QByteArray(utf16.encode(text)), text.toUtf8()}) {
+    parsed.DataSet(Write(stored));
+    EXPECT_TRUE(parsed.LastError().message.isEmpty()) << parsed.LastError().message.toStdString();
+    EXPECT_EQ(parsed.ThisMultiDayEventId(), QStringLiteral("D4"));
+    const auto entry = parsed.EntryData(QStringLiteral("MULTI_ENTRY_1"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->RunnerName1(), Testing::kKanjiName);
+    EXPECT_EQ(entry->GroupMemberName(2), Testing::kWideName);
+    EXPECT_NE(entry->EventResult(QStringLiteral("D3")), nullptr);
+    EXPECT_EQ(entry->EventResult(QStringLiteral("D4")), nullptr) << "the stage's own result";
+    EXPECT_EQ(entry->EventStartTimeToString(QStringLiteral("D4")), QStringLiteral("25:00:00"));
+    const auto& stage = *parsed.EventDataTable().Item(QStringLiteral("D1"));
+    EXPECT_EQ(stage.ClassTable()->KeyAt(1), QStringLiteral("M21"));
+    EXPECT_EQ(stage.CourseTable()->Count(), 2);
+    EXPECT_EQ(stage.RunnerTable()->KeyAt(1), QStringLiteral("101"));
+    EXPECT_EQ(stage.RunnerTable()->KeyAt(2), QStringLiteral("0"));
+  }
+}
+
+struct ReadCase {
+  const char* name;
+  const char* body;  // inside <orvik><export>...</export></orvik>
+  std::function<void(const clsMultiDayParsed&)> check;
+};
+
+TEST_F(MultiDayParsedTest, EachElementIsReadAsTheWriterMeantIt) {
+  const auto entry = [](const clsMultiDayParsed& p, const char* id) {
+    auto found = p.EntryData(QStringLiteral("MULTI_ENTRY_") + QString::fromUtf8(id));
+    EXPECT_NE(found, nullptr) << id;
+    return found ? found : std::make_shared<clsMultiDayEntryData>();
+  };
+  const ReadCase cases[] = {
+      {"the later of two selected stages is the selected one",
+       R"(<events name="S"><event event-id="A" selected="true"/><event event-id="B" selected="true"/></events>
+          <excluded-events name="other"><event event-id="C" excluded-from-total-results="true"/></excluded-events>)",
+       [](const clsMultiDayParsed& p) {
+         EXPECT_EQ(p.ThisMultiDayEventId(), QStringLiteral("B"));
+         EXPECT_EQ(p.MultiDayEventName(), QStringLiteral("S"));
+         EXPECT_TRUE(p.EventDataTable().Item(QStringLiteral("C"))->ExcludeFromTotalResults());
+       }},
+      {"an unknown class and classes after the entries leave the entry classless",
+       R"(<multi-day-entries><multi-day-entry><entry-id>7</entry-id><class object-id="MULTI_CLASS_M21"/></multi-day-entry></multi-day-entries>
+          <multi-day-classes><multi-day-class><name>M21</name></multi-day-class></multi-day-classes>)",
+       [&](const clsMultiDayParsed& p) {
+         EXPECT_TRUE(entry(p, "7")->ClassName().isEmpty());
+         EXPECT_EQ(p.MultiDayClassData(QStringLiteral("MULTI_CLASS_M21"))->EntryTable().Count(), 0);
+       }},
+      {"a stage entered without a result, a disqualification and a text rank",
+       R"(<multi-day-entries><multi-day-entry><entry-id>7</entry-id><events>
+            <event event-id="A" result="" status="" entry="true" entry-start-number="0" entry-category-count="2" entry-category-1="X"/>
+            <event event-id="B" result="" status="disqualify" rank="NC"/>
+          </events></multi-day-entry></multi-day-entries>)",
+       [&](const clsMultiDayParsed& p) {
+         const auto e = entry(p, "7");
+         EXPECT_EQ(e->EventResult(QStringLiteral("A")), nullptr);
+         EXPECT_TRUE(e->EventEntry(QStringLiteral("A")));
+         EXPECT_EQ(e->EventStartNumber(QStringLiteral("A")), 0);
+         const auto categories = e->EventCategory(QStringLiteral("A"));
+         ASSERT_NE(categories, nullptr);
+         EXPECT_EQ(categories->CategoryCount(), 2);
+         EXPECT_EQ(categories->CategoryName(1), QStringLiteral("X"));
+         EXPECT_TRUE(categories->CategoryName(2).isEmpty());
+         const auto result = e->EventResult(QStringLiteral("B"));
+         ASSERT_NE(result, nullptr);
+         EXPECT_EQ(result->Status(), OrvikRunnerStatus::orsFinish);
+         EXPECT_EQ(result->Rank(), 0);
+       }},
+      {"score points count only on a score result; flags want their exact texts",
+       R"(<result-calc><include-other-class>True</include-other-class><include-race-count>all</include-race-count></result-calc>
+          <multi-day-entries><multi-day-entry><entry-id>7</entry-id><not-compete>true</not-compete><events>
+            <event event-id="A" result="1:00:00" score-point="50" record-time="1:00:00" race-point=" 1 2.5"/>
+            <event event-id="B" result="50pt" score-o="true" score-point="50" record-time="0:40:00" status="not finish"/>
+          </events></multi-day-entry></multi-day-entries>)",
+       [&](const clsMultiDayParsed& p) {
+         EXPECT_FALSE(p.ResultCalcMethod().IncludeOtherClass());
+         EXPECT_EQ(p.ResultCalcMethod().IncludeRaceCount(), 0);
+         const auto e = entry(p, "7");
+         EXPECT_FALSE(e->NotCompeteFlag());
+         const auto a = e->EventResult(QStringLiteral("A"));
+         EXPECT_FALSE(a->IsScore());
+         EXPECT_EQ(a->ScorePoint(), 0.0);
+         EXPECT_EQ(a->RacePoint(), 12.5) << "blanks inside a number are left out";
+         const auto b = e->EventResult(QStringLiteral("B"));
+         EXPECT_EQ(b->ScorePoint(), 50.0);
+         EXPECT_EQ(b->Status(), OrvikRunnerStatus::orsNotFinish);
+       }},
+      {"two exports and namespaced names are read into the same tables",
+       R"(<x:result-calc xmlns:x="urn:x"><x:include-race-count>3</x:include-race-count></x:result-calc></export>
+          <export><multi-day-classes><multi-day-class><name>A</name><name>B</name></multi-day-class></multi-day-classes>)",
+       [](const clsMultiDayParsed& p) {
+         EXPECT_EQ(p.ResultCalcMethod().IncludeRaceCount(), 3);
+         EXPECT_NE(p.MultiDayClassData(QStringLiteral("MULTI_CLASS_B")), nullptr);
+       }},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Read(QByteArray("<orvik><export>") + c.body + "</export></orvik>");
+    c.check(parsed);
+  }
+}
+
+TEST_F(MultiDayParsedTest, StagesAreListedByDateThenId) {
+  Read(R"(<orvik><export><events>
+      <event event-id="B"><date>2026/05/03</date></event>
+      <event event-id="C"><date>2026/05/01</date></event>
+      <event event-id="A"><date>2026/05/03</date></event>
+      <event event-id="Z"/></events></export></orvik>)");
+  QStringList order;
+  for (const auto& stage : parsed.SingleEventDataList()) order << stage->MultiDayEventId();
+  EXPECT_EQ(order, (QStringList{"Z", "C", "A", "B"}));
+}
+
+// A repeated key or a number out of range stops one reading and keeps what
+// it had; the next reading goes on, and the first failure's line is told.
+TEST_F(MultiDayParsedTest, AFailureStopsOnlyItsOwnReading) {
+  Read(R"(<orvik><export>
+<events><event event-id="A"><classes><class><name>M</name></class><class><name>m</name></class></classes>
+  <competitors><competitor/><competitor><start-number>0</start-number></competitor></competitors></event>
+<event event-id="a"/><event event-id="B"/></events>
+<multi-day-classes><multi-day-class><name>K</name></multi-day-class></multi-day-classes>
+<multi-day-entries>
+<multi-day-entry><entry-id>1</entry-id><class object-id="MULTI_CLASS_K"/></multi-day-entry>
+<multi-day-entry><entry-id>2</entry-id><age>99999999999</age></multi-day-entry>
+<multi-day-entry><entry-id>3</entry-id></multi-day-entry>
+</multi-day-entries></export></orvik>)");
+  ASSERT_EQ(parsed.EventDataTable().Count(), 1);
+  const auto& stage = *parsed.EventDataTable().Item(1);
+  EXPECT_EQ(stage.ClassTable()->Count(), 1);
+  EXPECT_EQ(stage.RunnerTable()->Count(), 1);
+  EXPECT_EQ(parsed.EntryDataTable().Count(), 1);
+  EXPECT_EQ(parsed.MultiDayClassData(QStringLiteral("MULTI_CLASS_K"))->EntryTable().Count(), 1);
+  EXPECT_EQ(parsed.LastError().line, 2) << parsed.LastError().message.toStdString();
+
+  // Hostile counts and positions are refused before they claim memory.
+  for (
+      const char* hostile :
+      {R"(<group-members><group-member index="2000000000">x</group-member></group-members>)",
+       R"(<categories><category index="-3">x</category></categories>)",
+       R"(<events><event event-id="A" entry="true" entry-category-count="2000000000"/></events>)",
+       R"(<events><event event-id="A" entry="true"/><event event-id="A" entry="true"/></events>)"}) {
+    Read(QByteArray("<orvik><export><multi-day-entries><multi-day-entry><entry-id>5</entry-id>") +
+         hostile + "</multi-day-entry></multi-day-entries></export></orvik>");
+    EXPECT_EQ(parsed.EntryDataTable().Count(), 0) << hostile;
+    EXPECT_FALSE(parsed.LastError().message.isEmpty()) << hostile;
+  }
+}
+
+TEST_F(MultiDayParsedTest, ABadDocumentLeavesEverythingEmptyAndTellsItsLine) {
+  Read(ExportDocument());
+  ASSERT_GT(parsed.EntryDataTable().Count(), 0);
+  const auto heldBefore = parsed.EntryData(QStringLiteral("MULTI_ENTRY_1"));
+
+  Read(
+      "<orvik><export><multi-day-entries>\n<multi-day-entry><entry-id>1</entry-id>"
+      "</multi-day-entry>\n\n<broken></multi-day-entries></export></orvik>");
+  ExpectEmpty();
+  EXPECT_EQ(parsed.LastError().line, 4) << parsed.LastError().message.toStdString();
+  EXPECT_EQ(heldBefore->RunnerName1(), Testing::kKanjiName) << "held records keep their content";
+
+  for (const QByteArray& refused :
+       {QByteArray("<other><export><events><event event-id=\"A\"/></events></export></other>"),
+        QByteArray("<orvik>"), QByteArray()}) {
+    Read(refused);
+    ExpectEmpty();
+    EXPECT_FALSE(parsed.LastError().message.isEmpty()) << refused.constData();
+  }
+  parsed.DataSet(folder.filePath(QStringLiteral("missing.xml")));
+  ExpectEmpty();
+}
+
+TEST_F(MultiDayParsedTest, ADocumentOverTheSizeCapIsNotRead) {
+  const QByteArray document = ExportDocument();
+  const QString path = Write(document);
+  parsed.DataSet(path, document.size() - 1);
+  ExpectEmpty();
+  EXPECT_EQ(parsed.LastError().line, 0);
+  parsed.DataSet(path, document.size());
+  EXPECT_EQ(parsed.EntryDataTable().Count(), series.entries.Count());
+}
+
+// Neither a document type nor an entity reaches a file, a host or memory:
+// references stay as written.
+TEST_F(MultiDayParsedTest, EntitiesAndDocumentTypesAreNeverResolved) {
+  const QString secret = Write("top secret", QStringLiteral("secret.txt"));
+  QByteArray laughs = "<!ENTITY l0 \"lol\">";
+  for (int level = 1; level <= 9; ++level)
+    laughs += QByteArray("<!ENTITY l") + QByteArray::number(level) + " \"" + QByteArray("&l") +
+              QByteArray::number(level - 1) + ";" + QByteArray(9, ' ') + "\">";
+  Read("<!DOCTYPE orvik SYSTEM \"http://127.0.0.1:9/none.dtd\" [<!ENTITY file SYSTEM \"" +
+       QUrl::fromLocalFile(secret).toEncoded() + "\">" + laughs +
+       "]><orvik><export><multi-day-entries><multi-day-entry><entry-id>1</entry-id>"
+       "<name-1>&file;</name-1><name-2>&l9;</name-2></multi-day-entry></multi-day-entries>"
+       "</export></orvik>");
+  const auto entry = parsed.EntryData(QStringLiteral("MULTI_ENTRY_1"));
+  ASSERT_NE(entry, nullptr) << parsed.LastError().message.toStdString();
+  EXPECT_EQ(entry->RunnerName1(), QStringLiteral("&file;"));
+  EXPECT_EQ(entry->RunnerName2(), QStringLiteral("&l9;"));
+}
+
+TEST_F(MultiDayParsedTest, EntriesCanBeAddedButNotTwice) {
+  auto added = std::make_shared<clsMultiDayEntryData>();
+  added->setEntryId(QStringLiteral("T1"));
+  parsed.setEntryData(added->ObjectId(), added);
+  EXPECT_EQ(parsed.EntryData(QStringLiteral("multi_entry_t1")), added);
+  EXPECT_THROW(parsed.setEntryData(added->ObjectId(), added), Platform::RuntimeError);
+  EXPECT_EQ(parsed.EntryData(QStringLiteral("MULTI_ENTRY_T2")), nullptr);
+}
+
+}  // namespace
+}  // namespace OrvikClient2
