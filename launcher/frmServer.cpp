@@ -18,6 +18,7 @@
 #include "common/frmTwips.h"
 #include "controls/netviews/ctlErrorView.h"
 #include "controls/netviews/ctlLockView.h"
+#include "controls/netviews/ctlNodePort.h"
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/netviews/ctlTreeView.h"
 #include "controls/shell/ctlFloatButton.h"
@@ -211,6 +212,11 @@ void frmServer::Init() {
     networkSystem_->Connect(QString(), QString(), false, QString());
   if (commandLine_->IsExists(QStringLiteral("p")))
     networkData_->setThisNodePassword(commandLine_->OptionValue(QStringLiteral("p")));
+  // Remote node monitors watch and steer this node through its node port.
+  nodePort_ = new OrvikClientCtrl2::ctlNodePort(this);
+  const qint32 nodePort = qEnvironmentVariable(kNodePortVariable).toInt(&isPort);
+  if (isPort && nodePort > 0 && nodePort < 65536) nodePort_->setPortNumber(nodePort);
+  nodePort_->setNetworkSystemObject(networkSystem_);
   mnuReloadResource_->setVisible(commandLine_->DebugMode());
 }
 

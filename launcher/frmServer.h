@@ -21,6 +21,7 @@ namespace OrvikClientCtrl2 {
 class ctlErrorView;
 class ctlFloatButton;
 class ctlLockView;
+class ctlNodePort;
 class ctlNodeView;
 class ctlTreeView;
 }  // namespace OrvikClientCtrl2
@@ -41,6 +42,8 @@ class frmServer : public QMainWindow {
   // Environment setting of the port this console listens on (tools and
   // tests running several consoles on one computer); 2035 without it.
   static constexpr const char* kListenerPortVariable = "ORVIK_LISTENER_PORT";
+  // Moves the node port off 2036, for several consoles on one computer.
+  static constexpr const char* kNodePortVariable = "ORVIK_NODE_PORT";
   static constexpr qint64 kLaunchButtonHiddenMs = 1000;
 
   frmServer(const QStringList& launcherArguments, const QString& programFolder,
@@ -60,6 +63,7 @@ class frmServer : public QMainWindow {
   OrvikClientCtrl2::ctlTreeView* TreeView() const { return viewTree_; }
   OrvikClientCtrl2::ctlLockView* LockView() const { return viewLock_; }
   OrvikClientCtrl2::ctlErrorView* ErrorView() const { return viewError_; }
+  OrvikClientCtrl2::ctlNodePort* NodePort() const { return nodePort_; }
   // Index 0 (operator main window) or 2 (other programs).
   OrvikClientCtrl2::ctlFloatButton* LaunchButton(int index) const;
   QAction* ConnectAction() const { return mnuNetworkConnect_; }
@@ -99,6 +103,7 @@ class frmServer : public QMainWindow {
   OrvikClientCtrl2::ctlErrorView* viewError_;
   OrvikClientCtrl2::ctlTreeView* viewTree_;
   OrvikClientCtrl2::ctlLockView* viewLock_;
+  OrvikClientCtrl2::ctlNodePort* nodePort_ = nullptr;
   QLabel* lblLaunch_;
   QLabel* imgLaunch_;
   std::array<OrvikClientCtrl2::ctlFloatButton*, 2> cmdLaunch_{};

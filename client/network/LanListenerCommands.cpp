@@ -1,10 +1,9 @@
 #include "client/network/LanListenerCommands.h"
 
-#include <QCryptographicHash>
-
 #include "client/network/LanClientChecks.h"
 #include "client/network/LanInitialData.h"
 #include "client/network/LanRequestFields.h"
+#include "client/network/NodePasswordMatch.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/frmWinsock.h"
 #include "common/basCommonFunctionResources.h"
@@ -19,16 +18,6 @@ const QString kRenewSyncData = QStringLiteral("RenewSyncData");
 const QString kRequestNodeAddressWithPassword = QStringLiteral("RequestNodeAddressWithPassword");
 const QString kRequestNodeAddress = QStringLiteral("RequestNodeAddress");
 const QString kProtocolVersion = QStringLiteral("1.00");
-
-// Compares digests, so neither the length nor the first differing character
-// of the password shows in the time the comparison takes.
-bool PasswordsMatch(const QString& given, const QString& expected) {
-  const QByteArray a = QCryptographicHash::hash(given.toUtf8(), QCryptographicHash::Sha256);
-  const QByteArray b = QCryptographicHash::hash(expected.toUtf8(), QCryptographicHash::Sha256);
-  char difference = 0;
-  for (qsizetype index = 0; index < a.size(); ++index) difference |= a[index] ^ b[index];
-  return difference == 0;
-}
 
 }  // namespace
 
@@ -142,7 +131,7 @@ void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& co
   // A process of the same user on this computer could read the password from
   // the user's settings anyway; anyone else must know it.
   const bool passes =
-      form_.IsSameUserPeer(socketIndex) || PasswordsMatch(password, form_.mThisNodePassword);
+      form_.IsSameUserPeer(socketIndex) || NodePasswordsMatch(password, form_.mThisNodePassword);
   if (passes) {
     form_.SetAuthorized(socketIndex, true);
     frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];

@@ -8,8 +8,9 @@ namespace OrvikClient2 {
 
 class clsConfigData;
 
-// The node password saved by the network settings (CONNECT / PASSWORD). It
-// rests only in the user's secret store. A plain value that an older
+// A password saved by the network settings, the node password (CONNECT /
+// PASSWORD) unless another item is named. It rests only in the user's secret
+// store. A plain value that an older
 // settings file still holds is moved into the secret store at its first
 // read and cleared from the file.
 class SavedNodePassword {
@@ -17,16 +18,22 @@ class SavedNodePassword {
   // The network settings store (not owned; may be none) and the secret store.
   explicit SavedNodePassword(clsConfigData* networkSettings,
                              Platform::SecretStore secretStore = Platform::SecretStore());
+  SavedNodePassword(clsConfigData* networkSettings, QString category, QString item,
+                    Platform::SecretStore secretStore = Platform::SecretStore());
 
   QString Value();
   // False when the secret store could not be written.
   bool setValue(const QString& password);
 
-  // The name of the entry in the secret store.
+  // The name of the node password's entry in the secret store.
   static QString SecretName();
 
  private:
+  QString EntryName() const;
+
   clsConfigData* networkSettings_;
+  QString category_;
+  QString item_;
   Platform::SecretStore secretStore_;
 };
 

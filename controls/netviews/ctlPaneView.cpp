@@ -136,9 +136,25 @@ void ctlPaneView::LayoutFrame() {
   imgTitle_->raise();
   imgClose_->raise();
   if (body_ != nullptr && h >= minimumHeight_) {
-    const int top = kBandHeight + panelHeight_;
+    const int top = BandHeight() + panelHeight_;
     body_->setGeometry(0, top, w, h - top);
   }
+}
+
+void ctlPaneView::HideTitleBand() {
+  titleHidden_ = true;
+  for (QWidget* part :
+       {line1_, shpTitle_, static_cast<QWidget*>(imgTitle_), static_cast<QWidget*>(lblTitle_)})
+    part->hide();
+  LayoutFrame();
+}
+
+int ctlPaneView::BandHeight() const {
+  return titleHidden_ ? 0 : kBandHeight;
+}
+
+void ctlPaneView::SetBandColor(const QColor& color) {
+  SetWidgetColor(shpTitle_, QPalette::Window, color);
 }
 
 void ctlPaneView::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -58,6 +59,12 @@ class ctlPaneView : public QWidget {
   void RaiseObjectClicked(const QString& objectId);
   // Places the frame and the body for the current size.
   void LayoutFrame();
+  // Hides the title band for good; the body moves up into its place. The
+  // close button stays where it is.
+  void HideTitleBand();
+  // The height the band takes: none once hidden.
+  int BandHeight() const;
+  void SetBandColor(const QColor& color);
 
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +79,7 @@ class ctlPaneView : public QWidget {
   QWidget* line1_;
   QWidget* body_ = nullptr;
   int panelHeight_ = 0;
+  bool titleHidden_ = false;
   int minimumHeight_;
   PaneViewListener* listener_ = nullptr;
   qint32 positionFlag_ = 0;

@@ -10,7 +10,9 @@
 #include "client/network/clsNetworkSystem.h"
 #include "common/CbasGeneralFiles.h"
 #include "controls/netviews/ctlLockView.h"
+#include "controls/netviews/ctlNodePort.h"
 #include "controls/netviews/ctlNodeView.h"
+#include "controls/netviews/ctlSimpleNetwork.h"
 #include "controls/netviews/ctlTreeView.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "launcher/ConsoleReport.h"
@@ -36,6 +38,7 @@ class ServerConsoleTest : public ::testing::Test {
     savedName_ = qgetenv("ORVIK_COMPUTER_NAME");
     qputenv("ORVIK_COMPUTER_NAME", "consolepc");
     qputenv(frmServer::kListenerPortVariable, QByteArray::number(port));
+    qputenv(frmServer::kNodePortVariable, QByteArray::number(nodePort));
     eventFolder = eventParent.path() + QStringLiteral("/Day1");
     QDir().mkpath(eventFolder);
     ASSERT_FALSE(TestSupport::CopyDemoEvent(eventFolder).isEmpty());
@@ -44,6 +47,7 @@ class ServerConsoleTest : public ::testing::Test {
     consoles.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qunsetenv(frmServer::kListenerPortVariable);
+    qunsetenv(frmServer::kNodePortVariable);
     qputenv("ORVIK_COMPUTER_NAME", savedName_);
     Platform::ProcessLauncher::SetCurrent(nullptr);
   }
@@ -76,6 +80,7 @@ class ServerConsoleTest : public ::testing::Test {
   QTemporaryDir eventParent;
   QString eventFolder;
   qint32 port = LauncherTest::FreePort();
+  qint32 nodePort = LauncherTest::FreePort();
   std::vector<QPointer<frmServer>> consoles;
 
  private:
@@ -247,6 +252,28 @@ TEST_F(ServerConsoleTest, TheReportTellsWhyAHostCouldNotBeJoined) {
     return !lines.isEmpty() && lines.last().startsWith(QStringLiteral("Connecting failed: "));
   }));
   EXPECT_GT(lines.last().size(), QStringLiteral("Connecting failed: ").size());
+}
+
+TEST_F(ServerConsoleTest, ItsNodePortAnswersAMonitorOnThisComputerOnly) {
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_NE(console->NodePort(), nullptr);
+  EXPECT_EQ(console->NodePort()->Link().ListenPort(), nodePort);
+  EXPECT_EQ(console->NodePort()->Link().ListenAddress(), QHostAddress(QHostAddress::LocalHost))
+      << "a console without node password is steered from this computer only";
+  OrvikClientCtrl2::ctlSimpleNetwork monitor;
+  QStringList answers;
+  QObject::connect(&monitor, &OrvikClientCtrl2::ctlSimpleNetwork::DataAnswered,
+                   [&](qint32, const QString& answer) { answers << answer; });
+  monitor.OpenLink(QStringLiteral("127.0.0.1"), nodePort, false);
+  ASSERT_TRUE(WaitFor([&] { return monitor.IsLink(); }));
+  monitor.SendRequestToRemote(QStringLiteral("StatusWithPassword"), QString());
+  ASSERT_TRUE(WaitFor([&] { return !answers.isEmpty(); }));
+  EXPECT_EQ(answers.first(), QStringLiteral("StatusWithPassword:Connect"));
+
+  qputenv(frmServer::kNodePortVariable, QByteArray::number(LauncherTest::FreePort()));
+  frmServer* guarded = StartConsole({QStringLiteral("/n"), QStringLiteral("/p:secret")});
+  EXPECT_EQ(guarded->NodePort()->Link().ListenAddress(), QHostAddress(QHostAddress::Any))
+      << "with a node password the port is open to the network";
 }
 
 }  // namespace

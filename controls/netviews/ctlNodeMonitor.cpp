@@ -1,0 +1,399 @@
+#include "controls/netviews/ctlNodeMonitor.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/system/SavedNodePassword.h"
+#include "client/system/clsConfigData.h"
+#include "common/CbasWinAPI.h"
+#include "common/basCommonFunctionDebugLog.h"
+#include "common/basCommonFunctionFonts.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionTextForms.h"
+#include "common/frmTwips.h"
+#include "controls/netviews/frmRemoteMessage.h"
+#include "controls/shell/WidgetColors.h"
+#include "platform/Clock.h"
+#include "platform/Prompt.h"
+#include "platform/TrimSpaces.h"
+
+namespace OrvikClientCtrl2 {
+
+namespace {
+
+using Common::frmTwips::ToPixels;
+
+const QString kSection = QStringLiteral("REMOTE_NODE");
+const QString kHostName = QStringLiteral("HOST_NAME");
+const QString kPassword = QStringLiteral("PASSWORD");
+const QString kStatusWithPassword = QStringLiteral("StatusWithPassword");
+const QString kPasswordRequired = QStringLiteral("PasswordRequired");
+
+QString Res(const char* key) {
+  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
+}
+
+void Place(QWidget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+}
+
+QPushButton* NewButton(QWidget* parent, const char* key, int left, int top) {
+  auto* button = new QPushButton(Res(key), parent);
+  Place(button, left, top, 1095, 375);
+  return button;
+}
+
+}  // namespace
+
+ctlNodeMonitor::ctlNodeMonitor(QWidget* parent) : QWidget(parent) {
+  CreateControls();
+  connect(&link_, &ctlSimpleNetwork::Connecting, this, &ctlNodeMonitor::OnLinkConnecting);
+  connect(&link_, &ctlSimpleNetwork::ConnectFailed, this, &ctlNodeMonitor::OnLinkConnectFailed);
+  connect(&link_, &ctlSimpleNetwork::Connected, this, &ctlNodeMonitor::OnLinkConnected);
+  connect(&link_, &ctlSimpleNetwork::Disconnected, this, &ctlNodeMonitor::OnLinkDisconnected);
+  connect(&link_, &ctlSimpleNetwork::DataAnswered, this, &ctlNodeMonitor::OnAnswered);
+  connect(&link_, &ctlSimpleNetwork::DataRequested, this, &ctlNodeMonitor::OnNotification);
+  connect(&pasv_, &ctlNodePasvPort::Connected, this, [this] { cmdRelease_->show(); });
+  connect(&pasv_, &ctlNodePasvPort::ConnectFailed, this, [this] {
+    cmdCallBack_->setEnabled(true);
+    cmdRelease_->hide();
+    if (link_.IsLink()) link_.SendRequestToRemote(kStatusWithPassword, remotePassword_);
+  });
+}
+
+ctlNodeMonitor::~ctlNodeMonitor() {
+  link_.disconnect(this);
+  pasv_.disconnect(this);
+  if (link_.IsLink()) link_.CloseLink();
+  if (IsPassiveInUse()) pasv_.Disconnect();
+}
+
+void ctlNodeMonitor::CreateControls() {
+  setFixedSize(ToPixels(3255), ToPixels(3855));
+  auto* band = new QFrame(this);
+  Place(band, 0, 0, 3255, 255);
+  band->setAutoFillBackground(true);
+  SetWidgetColor(band, QPalette::Window, QColor(64, 64, 128));
+  lblTitle_ = new QLabel(Res("RES_REMOTE_NODE_MONITOR"), band);
+  Place(lblTitle_, 60, 30, 3135, 195);
+  SetWidgetColor(lblTitle_, QPalette::WindowText, Qt::white);
+
+  txtHost_ = new QLineEdit(this);
+  Place(txtHost_, 180, 420, 1695, 255);
+  cmdConnect_ = NewButton(this, "RES_NODE_MONITOR_CONNECT", 2010, 360);
+  cmdDisconnect_ = NewButton(this, "RES_NODE_MONITOR_DISCONNECT", 2010, 360);
+  cmdDisconnect_->hide();
+  lblWait_ = new QLabel(Res("RES_NODE_MONITOR_WAIT"), this);
+  Place(lblWait_, 180, 1020, 1035, 180);
+  lblWait_->hide();
+
+  picRemote_ = new QWidget(this);
+  Place(picRemote_, 0, 765, 3195, 3015);
+  picRemote_->hide();
+  lstMain_ = new QListWidget(picRemote_);
+  Place(lstMain_, 165, 120, 2895, 2370);
+  shpLed_ = new QFrame(picRemote_);
+  Place(shpLed_, 180, 2640, 135, 300);
+  shpLed_->setAutoFillBackground(true);
+  lblStatus_ = new QLabel(picRemote_);
+  Place(lblStatus_, 420, 2700, 1335, 195);
+  cmdCallBack_ = NewButton(picRemote_, "RES_REMOTE_CALL_BACK", 1980, 2580);
+  cmdRelease_ = NewButton(picRemote_, "RES_NODE_MONITOR_RELEASE", 1980, 2580);
+  cmdRelease_->hide();
+  ShowStatus(RemoteStatus::Offline);
+  Common::basCommonFunction::ApplyFontToControls(this);
+
+  connect(cmdConnect_, &QPushButton::clicked, this, &ctlNodeMonitor::OnConnectClicked);
+  connect(cmdDisconnect_, &QPushButton::clicked, this, &ctlNodeMonitor::OnDisconnectClicked);
+  connect(cmdCallBack_, &QPushButton::clicked, this, &ctlNodeMonitor::OnCallBackClicked);
+  connect(cmdRelease_, &QPushButton::clicked, this, &ctlNodeMonitor::OnReleaseClicked);
+  connect(lstMain_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { lstMain_->setToolTip(item->text()); });
+  connect(lstMain_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { ShowMessage(item->text()); });
+  // The host name box selects its text when it gets the focus.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == txtHost_) QTimer::singleShot(0, txtHost_, &QLineEdit::selectAll);
+  });
+}
+
+void ctlNodeMonitor::setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem) {
+  networkSystem_ = networkSystem;
+  if (networkSystem_)
+    txtHost_->setText(networkSystem_->ConfigDataObject()->Value(kSection, kHostName));
+}
+
+void ctlNodeMonitor::Disconnect() {
+  if (!networkSystem_) return;
+  suppress_ = true;
+  link_.CloseLink();
+}
+
+QString ctlNodeMonitor::StatusText() const {
+  return lblStatus_->text();
+}
+
+QString ctlNodeMonitor::Title() const {
+  return lblTitle_->text();
+}
+
+// ---- The link ----
+
+void ctlNodeMonitor::OnConnectClicked() {
+  const QString host = txtHost_->text();
+  if (host.isEmpty() || !networkSystem_) return;
+  networkSystem_->ConfigDataObject()->setValue(kSection, kHostName, host);
+  link_.OpenLink(host, remotePort_, false);
+}
+
+void ctlNodeMonitor::OnDisconnectClicked() {
+  suppress_ = true;
+  link_.CloseLink();
+}
+
+void ctlNodeMonitor::OnLinkConnecting() {
+  cmdConnect_->hide();
+  txtHost_->setEnabled(false);
+  lblWait_->show();
+}
+
+void ctlNodeMonitor::ShowLinkIdle() {
+  cmdDisconnect_->hide();
+  cmdConnect_->show();
+  txtHost_->setEnabled(true);
+  lblWait_->hide();
+}
+
+void ctlNodeMonitor::OnLinkConnectFailed() {
+  ShowLinkIdle();
+}
+
+void ctlNodeMonitor::OnLinkConnected() {
+  cmdDisconnect_->show();
+  usePassive_ = false;
+  link_.SendRequestToRemote(kStatusWithPassword, remotePassword_);
+  suppress_ = false;
+}
+
+void ctlNodeMonitor::OnLinkDisconnected() {
+  ShowLinkIdle();
+  picRemote_->hide();
+  if (suppress_) {
+    suppress_ = false;
+    return;
+  }
+  ShowMessage(Res("RES_REMOTE_NODE_MONITOR_DISCONNECTED"));
+  QApplication::beep();
+}
+
+// ---- Answers and notifications ----
+
+void ctlNodeMonitor::OnAnswered(qint32, const QString& answer) {
+  try {
+    const qsizetype colon = answer.indexOf(QLatin1Char(':'));
+    HandleAnswer(Platform::TrimSpaces(answer.left(colon < 0 ? answer.size() : colon)),
+                 colon < 0 ? QString() : Platform::TrimSpaces(answer.mid(colon + 1)));
+  } catch (const std::exception& error) {
+    Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ctlNodeMonitor.Answer ") +
+                                             QString::fromUtf8(error.what()));
+  }
+}
+
+void ctlNodeMonitor::HandleAnswer(const QString& head, const QString& rest) {
+  if (head == kStatusWithPassword) {
+    static const QStringList kWords{QStringLiteral("Disconnect"), QStringLiteral("Connecting"),
+                                    QStringLiteral("Connect")};
+    static const QStringList kStatuses{QStringLiteral("Disconnected"), QStringLiteral("Connecting"),
+                                       QStringLiteral("Connected")};
+    if (const qsizetype word = kWords.indexOf(rest); word >= 0) {
+      picRemote_->show();
+      lblWait_->hide();
+      HandleNotification(kStatuses[word], QString(), true);
+    } else if (rest == kPasswordRequired) {
+      suppress_ = true;
+      link_.CloseLink();
+      const QString password = AskPassword();
+      if (password.isEmpty()) return;
+      StoreRemotePassword(password);
+      link_.OpenLink(txtHost_->text(), remotePort_, false);
+    }
+  } else if (head == QStringLiteral("RemoteHost")) {
+    cmdRelease_->setText(rest == QStringLiteral("You") ? Res("RES_NODE_MONITOR_RELEASE")
+                                                       : Res("RES_NODE_MONITOR_FORCE_RELEASE"));
+    cmdRelease_->show();
+  } else if (head == QStringLiteral("Connect")) {
+    if (rest == kPasswordRequired) {
+      const QString password = AskPassword();
+      if (password.isEmpty()) return;
+      StoreRemotePassword(password);
+      link_.SendRequestToRemote(QStringLiteral("Connect"), password);
+    } else if (rest == QStringLiteral("Failure")) {
+      Platform::Prompt::Current().ShowMessage({Res("RES_NODE_MONITOR_CALLBACK_FAILURE"), Title(),
+                                               Platform::Prompt::Buttons::Ok,
+                                               Platform::Prompt::Icon::Critical});
+    }
+  } else if (head == QStringLiteral("StartPasv")) {
+    if (rest == QStringLiteral("ACK") && networkSystem_)
+      pasv_.Connect(txtHost_->text(), remotePassword_, networkSystem_->ListenerPort(),
+                    networkSystem_->NetworkDataObject()->ThisNodePassword());
+    else
+      cmdCallBack_->setEnabled(true);
+  }
+}
+
+void ctlNodeMonitor::OnNotification(const QString& target, const QString& option, int fromIndex,
+                                    QString&) {
+  if (fromIndex != 0) return;
+  try {
+    HandleNotification(target, option, false);
+  } catch (const std::exception& error) {
+    Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ctlNodeMonitor.Notice ") +
+                                             QString::fromUtf8(error.what()));
+  }
+}
+
+void ctlNodeMonitor::HandleNotification(const QString& target, const QString& option, bool local) {
+  const QString space = QStringLiteral(" ");
+  if (target == QStringLiteral("Disconnected") || target == QStringLiteral("ConnectFailed")) {
+    cmdCallBack_->setEnabled(true);
+    cmdRelease_->hide();
+    ShowStatus(RemoteStatus::Offline);
+    if (local) return;
+    if (target == QStringLiteral("Disconnected")) {
+      AddLog(Res("RES_NODE_MONITOR_DISCONNECT"));
+      ShowMessage(Res("RES_REMOTE_NODE_IS_OFFLINE"));
+      QApplication::beep();
+    } else {
+      AddLog(Res("RES_NODE_MONITOR_FAILED") + space + option);
+    }
+  } else if (target == QStringLiteral("Connected")) {
+    cmdCallBack_->setEnabled(false);
+    ShowReleaseForPassive();
+    ShowStatus(RemoteStatus::Online);
+    link_.SendRequestToRemote(QStringLiteral("RemoteHost"), QString());
+    if (local) return;
+    AddLog(Res("RES_NODE_MONITOR_CONNECT") + space + option);
+    ShowMessage(Res("RES_REMOTE_NODE_IS_ONLINE"));
+    QApplication::beep();
+  } else if (target == QStringLiteral("Connecting")) {
+    ShowStatus(RemoteStatus::Connecting);
+    ShowReleaseForPassive();
+    cmdCallBack_->setEnabled(false);
+  } else if (target == QStringLiteral("Initializing")) {
+    AddLog(Res("RES_NODE_MONITOR_INITIALIZING") + space + option);
+  } else if (target == QStringLiteral("ClientConnecting")) {
+    AddLog(Res("RES_NODE_MONITOR_CLIENT_CONNECTING") + space + option);
+  } else if (target == QStringLiteral("ClientConnected") ||
+             target == QStringLiteral("ClientDisconnected")) {
+    const QString line = (target == QStringLiteral("ClientConnected")
+                              ? Res("RES_NODE_MONITOR_CLIENT_CONNECTED")
+                              : Res("RES_NODE_MONITOR_CLIENT_DISCONNECTED")) +
+                         space + option;
+    AddLog(line);
+    ShowMessage(line);
+    QApplication::beep();
+  } else if (target == QStringLiteral("SocketErrorToRemote")) {
+    AddLog(Res("RES_NODE_MONITOR_ERROR") + QStringLiteral(" (R) ") + option);
+  } else if (target == QStringLiteral("SocketErrorToClient")) {
+    AddLog(Res("RES_NODE_MONITOR_ERROR") + space + option);
+  } else if (target == QStringLiteral("UsePasv")) {
+    usePassive_ = true;
+  }
+}
+
+bool ctlNodeMonitor::IsPassiveInUse() const {
+  return pasv_.NetworkStatus() != OrvikClient2::OrvikNetworkStatus::onsDisconnect;
+}
+
+void ctlNodeMonitor::ShowReleaseForPassive() {
+  cmdRelease_->setVisible(usePassive_ && IsPassiveInUse());
+}
+
+void ctlNodeMonitor::ShowStatus(RemoteStatus status) {
+  switch (status) {
+    case RemoteStatus::Offline:
+      statusColor_ = kOffline;
+      lblStatus_->setText(Res("RES_NETWORK_CONTROL_OFFLINE"));
+      break;
+    case RemoteStatus::Connecting:
+      statusColor_ = kConnecting;
+      lblStatus_->setText(Res("RES_NETWORK_CONTROL_CONNECTING"));
+      break;
+    case RemoteStatus::Online:
+      statusColor_ = kOnline;
+      lblStatus_->setText(Res("RES_NETWORK_CONTROL_ONLINE"));
+      break;
+  }
+  SetWidgetColor(shpLed_, QPalette::Window, statusColor_);
+}
+
+// ---- Commands ----
+
+void ctlNodeMonitor::OnCallBackClicked() {
+  if (!networkSystem_) return;
+  cmdCallBack_->setEnabled(false);
+  if (usePassive_) {
+    if (pasv_.NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect) {
+      pasv_.Disconnect();
+      Common::CbasWinAPI::WaitSeconds(1);
+    }
+    link_.SendRequestToRemote(QStringLiteral("StartPasv"), remotePassword_);
+    return;
+  }
+  const QString listenerInfo = QString::number(networkSystem_->ListenerPort()) +
+                               QStringLiteral(",") +
+                               Common::basCommonFunction::EscapeComma(
+                                   networkSystem_->NetworkDataObject()->ThisNodePassword());
+  link_.SendRequestToRemote(QStringLiteral("ListenerInfo"), listenerInfo);
+  link_.SendRequestToRemote(QStringLiteral("Connect"), remotePassword_);
+}
+
+void ctlNodeMonitor::OnReleaseClicked() {
+  if (usePassive_ && IsPassiveInUse())
+    pasv_.Disconnect();
+  else
+    link_.SendRequestToRemote(QStringLiteral("Disconnect"), QString());
+}
+
+// ---- Log, message window and password ----
+
+void ctlNodeMonitor::AddLog(const QString& text) {
+  const QString line =
+      Platform::Clock::Current().CurrentDateTime().toString(QStringLiteral("HH:mm")) +
+      QStringLiteral(" ") + text;
+  lstMain_->insertItem(0, line);
+  lstMain_->setCurrentRow(0);
+  lstMain_->setToolTip(line);
+}
+
+void ctlNodeMonitor::ShowMessage(const QString& text) {
+  frmRemoteMessage::ShowOnly(networkSystem_ ? networkSystem_->MainFormObject() : nullptr, Title(),
+                             text);
+}
+
+QString ctlNodeMonitor::AskPassword() {
+  QString stored;
+  if (networkSystem_)
+    stored =
+        OrvikClient2::SavedNodePassword(networkSystem_->ConfigDataObject(), kSection, kPassword)
+            .Value();
+  return Platform::Prompt::Current()
+      .AskText({Res("RES_NODE_MONITOR_INPUT_PASSWORD"), Title(), stored})
+      .value_or(QString());
+}
+
+void ctlNodeMonitor::StoreRemotePassword(const QString& password) {
+  remotePassword_ = password;
+  if (networkSystem_)
+    OrvikClient2::SavedNodePassword(networkSystem_->ConfigDataObject(), kSection, kPassword)
+        .setValue(password);
+}
+
+}  // namespace OrvikClientCtrl2

@@ -1,0 +1,51 @@
+#include "controls/netviews/frmChat.h"
+
+#include <QApplication>
+
+#include "client/system/clsClientSystem.h"
+#include "common/frmTwips.h"
+#include "controls/netviews/ctlChatView.h"
+
+namespace OrvikClientCtrl2 {
+
+using Common::frmTwips::ToPixels;
+
+frmChat::frmChat(QWidget* parent) : QWidget(parent, Qt::Window), view_(new ctlChatView(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(view_->Caption());
+  resize(ToPixels(9000), ToPixels(5400));
+}
+
+void frmChat::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
+  if (clientSystem_) clientSystem_->disconnect(this);
+  clientSystem_ = clientSystem;
+  if (clientSystem_) {
+    connect(clientSystem_, &OrvikClient2::clsClientSystem::Disconnected, this, &QWidget::close);
+    connect(clientSystem_, &OrvikClient2::clsClientSystem::Terminating, this, &QWidget::close);
+  }
+  view_->setClientSystemObject(clientSystem);
+  view_->HideTitle();
+}
+
+void frmChat::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (isMinimized() || width() <= ToPixels(900) || height() <= ToPixels(900)) return;
+  view_->setGeometry(ToPixels(60), ToPixels(60), width() - ToPixels(120), height() - ToPixels(120));
+}
+
+frmChat* frmChat::ShowChatWindow(QWidget* owner, OrvikClient2::clsClientSystem* clientSystem) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* open = qobject_cast<frmChat*>(widget);
+    if (!open || !open->isVisible()) continue;
+    if (open->isMinimized()) open->showNormal();
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  auto* window = new frmChat(owner);
+  window->setClientSystemObject(clientSystem);
+  window->show();
+  return window;
+}
+
+}  // namespace OrvikClientCtrl2

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace OrvikClient2 {
+class clsClientSystem;
+}
+
+namespace OrvikClientCtrl2 {
+
+class ctlChatView;
+
+// The chat window: one chat view without its title band, open until the
+// user closes it or the client system disconnects or ends.
+class frmChat : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmChat(QWidget* parent = nullptr);
+
+  void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
+  ctlChatView* View() const { return view_; }
+
+  // One chat window per process: an open one is brought forward, else a new
+  // one is shown, owned by `owner` (may be none).
+  static frmChat* ShowChatWindow(QWidget* owner, OrvikClient2::clsClientSystem* clientSystem);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  ctlChatView* view_;
+  QPointer<OrvikClient2::clsClientSystem> clientSystem_;
+};
+
+}  // namespace OrvikClientCtrl2

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "client/data/clsDataSystem.h"
+#include "client/entities/clsChatData.h"
+#include "client/entities/clsPersonalData.h"
+#include "client/system/ChatComponent.h"
+#include "controls/netviews/NetViewsTestSupport.h"
+#include "controls/netviews/ViewGrid.h"
+#include "controls/netviews/ctlChatView.h"
+#include "controls/netviews/frmChat.h"
+#include "support/DemoEventCopy.h"
+#include "support/InstalledTexts.h"
+#include "support/OpenWindows.h"
+#include "support/TemporaryHome.h"
+#include "support/WindowScreenshot.h"
+
+namespace OrvikClientCtrl2 {
+namespace {
+
+using namespace OrvikClient2;
+using NetViewsTest::WaitFor;
+
+struct Program : NetViewsTest::Program {
+  using NetViewsTest::Program::Program;
+  clsChatData& Chat() { return *clientSystem.Component<ChatComponent>()->ChatData(); }
+  QString Personal(const char* item) {
+    return dynamic_cast<clsPersonalData*>(
+               clientSystem.DataSystemObject()->DataObject(DataObjectRole::Personal))
+        ->ItemValue(QString::fromLatin1(item), QStringLiteral("<none>"));
+  }
+};
+
+// The root "hq" on the demo event and the desk "desk2" joined to it, each
+// with a chat view.
+class ChatViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    ASSERT_TRUE(root.OpenRoot(folder.path(), port));
+    ASSERT_TRUE(desk.Join(port));
+    rootView.resize(600, 300);
+    deskView.resize(600, 300);
+    rootView.setClientSystemObject(&root.clientSystem);
+    deskView.setClientSystemObject(&desk.clientSystem);
+  }
+
+  TemporaryHome home;
+  InstalledTexts texts;
+  QTemporaryDir folder;
+  qint32 port = TestSupport::FreeLoopbackPort();
+  Program root{QStringLiteral("hq"), true};
+  Program desk{QStringLiteral("desk2"), false};
+  ctlChatView rootView;
+  ctlChatView deskView;
+};
+
+TEST_F(ChatViewTest, AMessageRoundTripsThroughTheRootInItsAuthorsColour) {
+  // A new computer writes under its own name and keeps the colour it drew.
+  EXPECT_EQ(deskView.AuthorBox()->text(), QStringLiteral("desk2"));
+  const int drawn = deskView.ChosenColorIndex();
+  ASSERT_TRUE(WaitFor([&] { return desk.Personal("CHAT_COLOR") == QString::number(drawn); }));
+  EXPECT_EQ(rootView.Grid()->rowCount(), 2) << "the header and one empty row";
+
+  deskView.ColorButton(3)->click();
+  deskView.MessageBox()->setText(QStringLiteral("   "));
+  deskView.SendButton()->click();
+  EXPECT_EQ(deskView.MessageBox()->text(), QStringLiteral("   ")) << "spaces send nothing";
+
+  deskView.AuthorBox()->setText(QStringLiteral("Anna"));
+  deskView.MessageBox()->setText(QStringLiteral("Start clock, is it 10:00?"));
+  deskView.SendButton()->click();
+  EXPECT_EQ(deskView.MessageBox()->text(), QString());
+  EXPECT_EQ(deskView.Grid()->Text(1, 2), QString()) << "listed only when it comes back";
+
+  for (ctlChatView* view : {&rootView, &deskView}) {
+    ASSERT_TRUE(WaitFor(
+        [&] { return view->Grid()->Text(1, 2) == QStringLiteral("Start clock, is it 10:00?"); }));
+    EXPECT_EQ(view->Grid()->rowCount(), 2);
+    EXPECT_EQ(view->Grid()->Text(1, 1), QStringLiteral("Anna"));
+    EXPECT_EQ(view->Grid()->item(1, 2)->foreground().color(), QColor(128, 128, 0));
+  }
+  EXPECT_EQ(root.Chat().MessageList().first().FontColor, 128 + 256 * 128);
+  EXPECT_TRUE(WaitFor([&] { return desk.Personal("CHAT_NAME") == QStringLiteral("Anna"); }));
+  EXPECT_EQ(desk.Personal("CHAT_COLOR"), QStringLiteral("3"));
+  SaveWindowScreenshot(rootView, QStringLiteral("ChatView"));
+
+  // An empty author sends under the computer name and clears the stored one.
+  deskView.AuthorBox()->clear();
+  deskView.MessageBox()->setText(QStringLiteral("second"));
+  deskView.SendButton()->click();
+  EXPECT_EQ(deskView.AuthorBox()->text(), QStringLiteral("desk2"));
+  ASSERT_TRUE(WaitFor([&] { return rootView.Grid()->Text(2, 1) == QStringLiteral("desk2"); }));
+  EXPECT_EQ(desk.Personal("CHAT_NAME"), QStringLiteral("<none>"));
+}
+
+TEST_F(ChatViewTest, ViewsOfOneProcessFollowTheLastSentAuthorAndColour) {
+  ctlChatView second;
+  second.setClientSystemObject(&desk.clientSystem);
+  deskView.ColorButton(5)->click();
+  deskView.AuthorBox()->setText(QStringLiteral("Bo"));
+  deskView.MessageBox()->setText(QStringLiteral("hello"));
+  deskView.SendButton()->click();
+  EXPECT_EQ(second.AuthorBox()->text(), QStringLiteral("Bo"));
+  EXPECT_TRUE(second.ColorButton(5)->isChecked());
+  EXPECT_TRUE(desk.Chat().GetWatching()) << "a bound view watches the chat";
+}
+
+TEST_F(ChatViewTest, LosingTheConnectionHidesTheSendPanelAndClosesTheWindow) {
+  frmChat* window = frmChat::ShowChatWindow(nullptr, &desk.clientSystem);
+  EXPECT_EQ(frmChat::ShowChatWindow(nullptr, &desk.clientSystem), window) << "one per process";
+  EXPECT_TRUE(window->View()->SendPanel()->isVisible());
+  deskView.show();
+  EXPECT_TRUE(deskView.SendPanel()->isVisible());
+  SaveWindowScreenshot(*window, QStringLiteral("ChatWindow"));
+
+  desk.clientSystem.Disconnect();
+  ASSERT_TRUE(WaitFor([&] { return TestSupport::OpenWindows<frmChat>().isEmpty(); }));
+  EXPECT_FALSE(deskView.SendPanel()->isVisible());
+}
+
+}  // namespace
+}  // namespace OrvikClientCtrl2

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "client/system/SavedNodePassword.h"
+#include "controls/netviews/NetViewsTestSupport.h"
+#include "controls/netviews/ctlNodeMonitor.h"
+#include "controls/netviews/ctlNodePort.h"
+#include "controls/netviews/frmRemoteMessage.h"
+#include "platform/ScriptedPrompt.h"
+#include "support/InstalledTexts.h"
+#include "support/OpenWindows.h"
+#include "support/WindowScreenshot.h"
+
+namespace OrvikClientCtrl2 {
+namespace {
+
+using NetViewsTest::IsConnected;
+using NetViewsTest::WaitFor;
+using TestSupport::OpenWindows;
+
+// A node port on the client of a root and client pair: monitors at the root
+// watch the client and call it back into the root's network.
+class RemoteNodeMonitorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(net.OpenRoot());
+    port.setPortNumber(nodePort);
+  }
+  void TearDown() override {
+    for (frmRemoteMessage* window : OpenWindows<frmRemoteMessage>()) delete window;
+  }
+
+  void BindPort(const QString& nodePassword = QString()) {
+    net.client->NetworkDataObject()->setThisNodePassword(nodePassword);
+    port.setNetworkSystemObject(net.client.get());
+    ASSERT_TRUE(port.Link().IsListen());
+  }
+
+  // The panel at the root, pointed at the client's node port.
+  void ShowMonitor() {
+    monitor.setNetworkSystemObject(net.root.get());
+    monitor.setRemotePort(nodePort);
+    monitor.HostNameBox()->setText(QStringLiteral("127.0.0.1"));
+    monitor.show();
+  }
+
+  static QStringList LogLines(const ctlNodeMonitor& panel) {
+    QStringList lines;
+    for (int row = 0; row < panel.LogList()->count(); ++row)
+      lines << panel.LogList()->item(row)->text().mid(6);  // past "hh:mm "
+    return lines;
+  }
+
+  InstalledTexts texts;
+  NetViewsTest::RootAndClient net;
+  qint32 nodePort = NetViewsTest::FreePort();
+  ctlNodePort port;
+  ctlNodeMonitor monitor;
+};
+
+TEST_F(RemoteNodeMonitorTest, AMonitorAsksTheStatusCallsTheNodeBackAndReleasesIt) {
+  BindPort();
+  EXPECT_EQ(port.Link().ListenAddress(), QHostAddress(QHostAddress::LocalHost))
+      << "a node without password is reachable from this computer only";
+  ShowMonitor();
+  monitor.ConnectButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return monitor.RemoteArea()->isVisible(); }));
+  EXPECT_TRUE(monitor.DisconnectButton()->isVisible());
+  EXPECT_FALSE(monitor.ConnectButton()->isVisible());
+  EXPECT_EQ(monitor.StatusText(), QStringLiteral("Offline"));
+  EXPECT_EQ(monitor.StatusColor(), ctlNodeMonitor::kOffline);
+  EXPECT_EQ(monitor.LogList()->count(), 0) << "the status answer writes no log line";
+  EXPECT_EQ(net.root->ConfigDataObject()->Value(QStringLiteral("REMOTE_NODE"),
+                                                QStringLiteral("HOST_NAME")),
+            QStringLiteral("127.0.0.1"));
+
+  monitor.CallBackButton()->click();
+  EXPECT_FALSE(monitor.CallBackButton()->isEnabled());
+  ASSERT_TRUE(WaitFor([&] { return IsConnected(*net.client); }));
+  ASSERT_TRUE(WaitFor([&] { return monitor.ReleaseButton()->isVisible(); }));
+  EXPECT_EQ(monitor.StatusText(), QStringLiteral("Online"));
+  EXPECT_EQ(monitor.StatusColor(), ctlNodeMonitor::kOnline);
+  EXPECT_EQ(monitor.ReleaseButton()->text(), QStringLiteral("Release"))
+      << "the node's parent is this monitor's computer";
+  EXPECT_TRUE(LogLines(monitor).contains(QStringLiteral("Connect 127.0.0.1")))
+      << LogLines(monitor).join(u'|').toStdString();
+  ASSERT_EQ(OpenWindows<frmRemoteMessage>().size(), 1);
+  EXPECT_EQ(OpenWindows<frmRemoteMessage>()[0]->MessageText(),
+            QStringLiteral("The remote node is online."));
+  SaveWindowScreenshot(monitor, QStringLiteral("RemoteNodeMonitor"));
+  SaveWindowScreenshot(*OpenWindows<frmRemoteMessage>()[0], QStringLiteral("RemoteMessage"));
+
+  monitor.ReleaseButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return monitor.StatusText() == QStringLiteral("Offline"); }));
+  EXPECT_FALSE(IsConnected(*net.client));
+  EXPECT_TRUE(monitor.CallBackButton()->isEnabled());
+  EXPECT_FALSE(monitor.ReleaseButton()->isVisible());
+  EXPECT_EQ(LogLines(monitor).first(), QStringLiteral("Disconnect"));
+  ASSERT_EQ(OpenWindows<frmRemoteMessage>().size(), 1) << "one message window at a time";
+  EXPECT_EQ(OpenWindows<frmRemoteMessage>()[0]->MessageText(),
+            QStringLiteral("The remote node is offline."));
+
+  // Closing the link from this side raises no message.
+  monitor.DisconnectButton()->click();
+  EXPECT_TRUE(monitor.ConnectButton()->isVisible());
+  EXPECT_FALSE(monitor.RemoteArea()->isVisible());
+  EXPECT_EQ(OpenWindows<frmRemoteMessage>()[0]->MessageText(),
+            QStringLiteral("The remote node is offline."));
+}
+
+// A monitor that speaks to the port by hand and records answers and notices.
+struct RawMonitor {
+  explicit RawMonitor(qint32 portNumber) {
+    QObject::connect(&link, &ctlSimpleNetwork::DataAnswered,
+                     [this](qint32, const QString& answer) { answers << answer; });
+    QObject::connect(&link, &ctlSimpleNetwork::DataRequested,
+                     [this](const QString& target, const QString& option, int, QString&) {
+                       notices << target + QStringLiteral(" ") + option;
+                     });
+    link.OpenLink(QStringLiteral("127.0.0.1"), portNumber, false);
+  }
+  QString Ask(const QString& target, const QString& option) {
+    const qsizetype before = answers.size();
+    link.SendRequestToRemote(target, option);
+    if (!WaitFor([&] { return answers.size() > before; })) return QStringLiteral("<none>");
+    return answers.last();
+  }
+
+  ctlSimpleNetwork link;
+  QStringList answers;
+  QStringList notices;
+};
+
+TEST_F(RemoteNodeMonitorTest, OnlyMonitorsThatGaveThePasswordSteerTheNodeAndHearIt) {
+  BindPort(QStringLiteral("se,cret"));
+  EXPECT_EQ(port.Link().ListenAddress(), QHostAddress(QHostAddress::Any));
+  RawMonitor stranger(nodePort);
+  RawMonitor owner(nodePort);
+  ASSERT_TRUE(WaitFor([&] { return stranger.link.IsLink() && owner.link.IsLink(); }));
+
+  struct Case {
+    QString target;
+    QString option;
+    QString answer;
+  };
+  const std::vector<Case> refused{
+      {QStringLiteral("StatusWithPassword"), QString(),
+       QStringLiteral("StatusWithPassword:PasswordRequired")},
+      {QStringLiteral("StatusWithPassword"), QStringLiteral("se"),
+       QStringLiteral("StatusWithPassword:PasswordRequired")},
+      {QStringLiteral("Connect"), QString(), QStringLiteral("Connect:PasswordRequired")},
+      {QStringLiteral("Connect"), QStringLiteral("se,cret "), QStringLiteral("Connect:Failure")},
+      {QStringLiteral("Disconnect"), QStringLiteral("se,cret"),
+       QStringLiteral("Disconnect:Failure")},
+      {QStringLiteral("RemoteHost"), QString(), QStringLiteral("RemoteHost:")},
+      {QStringLiteral("Whatever"), QString(), QStringLiteral("Whatever:")},
+  };
+  for (const Case& c : refused)
+    EXPECT_EQ(stranger.Ask(c.target, c.option), c.answer) << c.target.toStdString();
+  EXPECT_FALSE(IsConnected(*net.client));
+
+  EXPECT_EQ(owner.Ask(QStringLiteral("StatusWithPassword"), QStringLiteral("se,cret")),
+            QStringLiteral("StatusWithPassword:Disconnect"));
+  EXPECT_EQ(owner.Ask(QStringLiteral("ListenerInfo"), QStringLiteral("%1,").arg(net.port)),
+            QStringLiteral("ListenerInfo:"));
+  EXPECT_EQ(owner.Ask(QStringLiteral("Connect"), QStringLiteral("se,cret")),
+            QStringLiteral("Connect:Success"));
+  ASSERT_TRUE(WaitFor([&] { return IsConnected(*net.client); }));
+  ASSERT_TRUE(WaitFor([&] {
+    return owner.notices.contains(QStringLiteral("Connected 127.0.0.1"));
+  })) << owner.notices.join(u'|').toStdString();
+  EXPECT_EQ(owner.Ask(QStringLiteral("RemoteHost"), QString()), QStringLiteral("RemoteHost:You"));
+  EXPECT_EQ(owner.Ask(QStringLiteral("Connect"), QStringLiteral("se,cret")),
+            QStringLiteral("Connect:Failure"))
+      << "a connected node does not connect again";
+  EXPECT_TRUE(stranger.notices.isEmpty()) << stranger.notices.join(u'|').toStdString();
+
+  // A wrong password on "Status" closes the asking monitor.
+  bool strangerLost = false;
+  QObject::connect(&stranger.link, &ctlSimpleNetwork::Disconnected, [&] { strangerLost = true; });
+  stranger.link.SendRequestToRemote(QStringLiteral("Status"), QStringLiteral("guess"));
+  ASSERT_TRUE(WaitFor([&] { return strangerLost; }));
+
+  EXPECT_EQ(owner.Ask(QStringLiteral("Disconnect"), QString()),
+            QStringLiteral("Disconnect:Success"));
+  ASSERT_TRUE(WaitFor([&] { return owner.notices.contains(QStringLiteral("Disconnected ")); }));
+  EXPECT_FALSE(IsConnected(*net.client));
+}
+
+TEST_F(RemoteNodeMonitorTest, AMissingPasswordClosesTheLinkQuietlyAsksAndLinksAgain) {
+  BindPort(QStringLiteral("pw"));
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt scopedPrompt(prompt);
+  prompt.QueueText(QStringLiteral("pw"));
+  ShowMonitor();
+  monitor.ConnectButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return monitor.RemoteArea()->isVisible(); }));
+  EXPECT_EQ(prompt.Records().size(), 1);
+  EXPECT_TRUE(OpenWindows<frmRemoteMessage>().isEmpty()) << "the quiet close shows no message";
+  EXPECT_TRUE(monitor.IsLink());
+  EXPECT_EQ(
+      OrvikClient2::SavedNodePassword(net.root->ConfigDataObject(), QStringLiteral("REMOTE_NODE"),
+                                      QStringLiteral("PASSWORD"))
+          .Value(),
+      QStringLiteral("pw"));
+  EXPECT_EQ(net.root->ConfigDataObject()->Value(QStringLiteral("REMOTE_NODE"),
+                                                QStringLiteral("PASSWORD")),
+            QString())
+      << "the password never rests in the settings file";
+
+  // A lost link is announced.
+  port.Link().StopListen();
+  ASSERT_TRUE(WaitFor([&] { return !OpenWindows<frmRemoteMessage>().isEmpty(); }));
+  EXPECT_EQ(OpenWindows<frmRemoteMessage>()[0]->MessageText(),
+            QStringLiteral("The link to the remote node was lost."));
+  EXPECT_TRUE(monitor.ConnectButton()->isVisible());
+}
+
+TEST_F(RemoteNodeMonitorTest, ACancelledPasswordLeavesThePanelOffline) {
+  BindPort(QStringLiteral("pw"));
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt scopedPrompt(prompt);
+  prompt.QueueText(std::nullopt);
+  ShowMonitor();
+  monitor.ConnectButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return prompt.Records().size() == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return monitor.ConnectButton()->isVisible(); }));
+  EXPECT_FALSE(monitor.IsLink());
+  EXPECT_FALSE(monitor.RemoteArea()->isVisible());
+  EXPECT_TRUE(OpenWindows<frmRemoteMessage>().isEmpty());
+}
+
+TEST_F(RemoteNodeMonitorTest, ARemoteThatAsksForThePassivePortIsCalledBackThroughARelay) {
+  // A remote side that announces "UsePasv" and grants "StartPasv".
+  ctlSimpleNetwork remote;
+  remote.StartListen(0, QHostAddress::LocalHost);
+  QStringList asked;
+  QObject::connect(&remote, &ctlSimpleNetwork::DataRequested,
+                   [&](const QString& target, const QString&, int, QString& answer) {
+                     asked << target;
+                     answer = target + (target == QStringLiteral("StartPasv")
+                                            ? QStringLiteral(":ACK")
+                                            : QStringLiteral(":Disconnect"));
+                   });
+  NetViewsTest::RelayStandIn relay;
+  monitor.PassivePort().setRelayPort(relay.server.serverPort());
+  ShowMonitor();
+  monitor.setRemotePort(remote.ListenPort());
+  monitor.ConnectButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return monitor.RemoteArea()->isVisible(); }));
+  bool noticed = false;
+  QObject::connect(&remote, &ctlSimpleNetwork::DataAnswered, [&] { noticed = true; });
+  remote.SendRequestToClient(QStringLiteral("UsePasv"), QString(), 1);
+  ASSERT_TRUE(WaitFor([&] { return noticed; })) << "the monitor took the notice";
+
+  monitor.CallBackButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return monitor.ReleaseButton()->isVisible(); }));
+  EXPECT_TRUE(asked.contains(QStringLiteral("StartPasv")));
+  EXPECT_FALSE(asked.contains(QStringLiteral("Connect"))) << "no direct call back";
+  ASSERT_TRUE(WaitFor([&] { return !relay.frames.isEmpty(); }));
+  EXPECT_EQ(relay.frames.first(), QStringLiteral("/ov2od/")) << "both passwords are empty here";
+
+  monitor.ReleaseButton()->click();
+  EXPECT_EQ(monitor.PassivePort().NetworkStatus(), OrvikClient2::OrvikNetworkStatus::onsDisconnect);
+  EXPECT_FALSE(asked.contains(QStringLiteral("Disconnect"))) << "the release ends the bridge only";
+}
+
+}  // namespace
+}  // namespace OrvikClientCtrl2
