@@ -1,5 +1,6 @@
+#include "EventXmlCanonical.h"
+
 #include <gtest/gtest.h>
-#include <libxml/tree.h>
 
 #include <QDir>
 #include <QFile>
@@ -37,36 +38,9 @@ using Platform::XmlNode;
 
 constexpr double kMinute = 60.0 / 86400.0;
 
-QString FixturePath(const QString& name) {
-  return QString::fromLocal8Bit(qgetenv("ORVIK_FIXTURES")) + QStringLiteral("/eventxml/") + name;
-}
-
-// The document as one line an element: name, attributes in their order,
-// then its text; blank texts between elements left out, so a golden file
-// may be indented as it likes.
-void Canonical(const XmlNode& node, int depth, QString& out) {
-  out += QString(depth * 2, QLatin1Char(' ')) + node.LocalName();
-  const auto* attribute = node.Handle()->properties;
-  for (; attribute != nullptr; attribute = attribute->next) {
-    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(attribute->name));
-    out += QStringLiteral(" %1=\"%2\"").arg(name, node.Attribute(name, QString()));
-  }
-  const QList<XmlNode> elements = node.ChildElements();
-  if (elements.isEmpty() && !node.Text().isEmpty()) out += QStringLiteral(" :") + node.Text();
-  out += QLatin1Char('\n');
-  for (const XmlNode& child : elements) Canonical(child, depth + 1, out);
-}
-
-QString Canonical(const XmlNode& node) {
-  QString out;
-  Canonical(node, 0, out);
-  return out;
-}
-
-QString Golden(const QString& name) {
-  auto document = Platform::XmlDocument::LoadFile(FixturePath(name));
-  return document ? Canonical(document->Root()) : QStringLiteral("(no golden file ") + name + ')';
-}
+using EventXmlTest::Canonical;
+using EventXmlTest::FixturePath;
+using EventXmlTest::Golden;
 
 // The names of the elements directly below "export".
 QStringList Sections(const Platform::XmlDocument& document) {
