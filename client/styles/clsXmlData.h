@@ -175,9 +175,6 @@ class clsXmlData : public QObject {
   void AddIntermediatePointNode(const Platform::XmlElement& list, const clsInterPointData& point);
   void AddClassNode(const Platform::XmlElement& classes, clsClassData& classData, bool selected,
                     bool grossTimeFlag);
-  // "rank-fix-record-time" of a class or category.
-  static void AddRankFixRecordTimeNode(const Platform::XmlElement& parent, const QString& type,
-                                       double recordTime);
   void AddCourseNode(const Platform::XmlElement& courses, clsCourseData& course, bool selected);
   void AddCategoryNode(const Platform::XmlElement& categories, clsCategoryData& category,
                        bool selected, bool grossTimeFlag);

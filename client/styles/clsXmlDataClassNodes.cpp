@@ -71,7 +71,7 @@ void clsXmlData::AddClassNode(const XmlElement& classes, clsClassData& classData
                         QString::number(finishCount + notFinishCount));
   element.AppendElement(QStringLiteral("finish-count"), QString::number(finishCount));
   element.AppendElement(QStringLiteral("not-finish-count"), QString::number(notFinishCount));
-  AddRankFixRecordTimeNode(element, classData.RankFixRecordTimeTypeToString(),
+  AppendRankFixRecordTime(element, classData.RankFixRecordTimeTypeToString(),
                            classData.RankFixRecordTime());
   element.AppendElement(QStringLiteral("record-limit-time"),
                         classData.LimitTimeToString(kTimePattern, QString()));
@@ -131,16 +131,6 @@ void clsXmlData::AddClassNode(const XmlElement& classes, clsClassData& classData
         .SetAttribute(QStringLiteral("rank"), runner.RankInGrossToString())
         .SetAttribute(QStringLiteral("object-id"), runner.ObjectId());
   }
-}
-
-void clsXmlData::AddRankFixRecordTimeNode(const XmlElement& parent, const QString& type,
-                                          double recordTime) {
-  // Only a "normal" time is a time; "all" and "none" hold markers.
-  const QString text = type == QLatin1String("normal")
-                           ? Platform::Format::Value(recordTime, kTimePattern)
-                           : QStringLiteral("0:00:00");
-  parent.AppendElement(QStringLiteral("rank-fix-record-time"), text)
-      .SetAttribute(QStringLiteral("type"), type);
 }
 
 }  // namespace OrvikClient2

@@ -129,7 +129,7 @@ void clsXmlData::AddCategoryNode(const XmlElement& categories, clsCategoryData& 
   element.AppendElement(QStringLiteral("finish-count"), QString::number(results.Count()));
   element.AppendElement(QStringLiteral("not-finish-count"),
                         QString::number(category.NotFinishList().Count()));
-  AddRankFixRecordTimeNode(element, category.RankFixRecordTimeTypeToString(),
+  AppendRankFixRecordTime(element, category.RankFixRecordTimeTypeToString(),
                            category.RankFixRecordTime());
 
   // Each runner answers for this category by the slot its entry keeps.

@@ -1,5 +1,6 @@
+#include "EventXmlCanonical.h"
+
 #include <gtest/gtest.h>
-#include <libxml/tree.h>
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,6 @@
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
-#include "support/XmlCanonical.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -38,18 +38,9 @@ using Platform::XmlNode;
 
 constexpr double kMinute = 60.0 / 86400.0;
 
-QString FixturePath(const QString& name) {
-  return QString::fromLocal8Bit(qgetenv("ORVIK_FIXTURES")) + QStringLiteral("/eventxml/") + name;
-}
-
-QString Canonical(const XmlNode& node) {
-  return TestSupport::CanonicalXml(node);
-}
-
-QString Golden(const QString& name) {
-  auto document = Platform::XmlDocument::LoadFile(FixturePath(name));
-  return document ? Canonical(document->Root()) : QStringLiteral("(no golden file ") + name + ')';
-}
+using EventXmlTest::Canonical;
+using EventXmlTest::FixturePath;
+using EventXmlTest::Golden;
 
 // The names of the elements directly below "export".
 QStringList Sections(const Platform::XmlDocument& document) {
