@@ -161,8 +161,9 @@ QString clsScoreCardManager::ScorePointToString() const {
 }
 
 void clsScoreCardManager::FlushJournals() {
-  Changes()->FlashStock();
-  if (clsOperationData* log = scoreSystem_->ClientSystemObject()->OperationDataObject())
+  if (clsChangesData* changes = Changes()) changes->FlashStock();
+  clsClientSystem* clientSystem = scoreSystem_ ? scoreSystem_->ClientSystemObject() : nullptr;
+  if (clsOperationData* log = clientSystem ? clientSystem->OperationDataObject() : nullptr)
     log->FlashStock();
 }
 

@@ -347,5 +347,55 @@ TEST_F(ScoreCardManagerTest, ARecheckMergesTheStoredCardsAndATypedFinishIsSentAs
   EXPECT_TRUE(TakeLog(1).value(0).contains(QStringLiteral("Score card data edit")));
 }
 
+TEST_F(ScoreCardManagerTest, TwoCardsListUntrustedTimesFirstThenTheRestByTimeThenTimeless) {
+  // An Emit card whose reading unit lies behind its last punch: no time of
+  // it is trusted, and its times count from its first punch.
+  EmitCardOutline emitOutline;
+  emitOutline.punches = {{31, Hms(0, 5, 0)}, {33, Hms(0, 10, 0)}};
+  emitOutline.raceEnd = Hms(0, 6, 0);
+  auto emitCard = std::make_shared<clsPhysicalCardData>();
+  emitCard->SetEmitCardData(EmitCard(emitOutline));
+  auto manager = component->StartCardReading(false, true);
+  manager->AddReadCard(emitCard);
+  manager->AddReadCard(ReadSI(SIPunches(501, {{32, Hms(10, 20, 0)}, {33, kNone}}, Hms(11, 0, 0))));
+  manager->CheckData();
+  ASSERT_NE(manager->ScoreRunnerData(), nullptr) << "Ann's card names her";
+  QStringList visits;
+  for (const clsScoreCheckData& check : manager->ControlCheckList())
+    visits << check.ControlName + u'=' + QString::number(check.ScorePoint);
+  // The untrusted punches lie before the start and score nothing; the
+  // timeless punch of the every-visit control scores.
+  EXPECT_EQ(Lines(visits), Lines({"31=0", "33=0", "32=20", "F=0", "33=5"}));
+  EXPECT_NEAR(manager->ControlCheckList().at(1).CheckTime, Hms(0, 5, 0), kTolerance);
+  EXPECT_EQ(manager->CardTimes().CardFinishTime, Hms(11, 0, 0));
+  EXPECT_EQ(manager->Result(), QStringLiteral("25pt"));
+}
+
+TEST_F(ScoreCardManagerTest, TheScoreSystemWritesPointsTimesAndRunnerListsAsEveryNodeReadsThem) {
+  clsScoreSystem& scoreSystem = *component->ScoreSystemObject();
+  EXPECT_EQ(scoreSystem.ScoreDataObject(), &Score());
+  scoreSystem.AddChangesCompulsoryResult(QStringLiteral("RUNNER_1"), 50, NoPointValue);
+  clsScoreCheckData timed;
+  timed.ControlName = QStringLiteral("31");
+  timed.CheckTime = Hms(10, 12, 5);
+  clsScoreCheckData timeless;
+  timeless.ControlName = QStringLiteral("45");
+  const ScoreCheckList checks{timed, timeless};
+  scoreSystem.AddChangesStandardResult(QStringLiteral("RUNNER_1"), 70.5f, &checks);
+  scoreSystem.AddChangesStandardResult(QStringLiteral("RUNNER_2"), 70, nullptr);
+  scoreSystem.AddCardReaderNotice({QStringLiteral("CARD_S1"), QStringLiteral("CARD_S2")},
+                                  {QStringLiteral("RUNNER_1"), QStringLiteral("RUNNER_2")},
+                                  QStringLiteral("OK"));
+  scoreSystem.AddCardReaderNotice({}, {QStringLiteral("RUNNER_1")}, QStringLiteral("OK"));
+  ASSERT_TRUE(Journal().FlashStock());
+  EXPECT_EQ(Lines(TakeEchoed(5)),
+            Lines({"SCORE,GOT_COMPULSORY_POINT,RUNNER_1,50,-1000000",
+                   "SCORE,GOT_STANDARD_POINT,RUNNER_1,70.5,31,10:12:05,45,-1",
+                   "SCORE,GOT_STANDARD_POINT,RUNNER_2,70",
+                   "CARD,CARD_READ," + Desk() + ",CARD_S1,RUNNER_1/ov2ec/RUNNER_2,OK",
+                   "CARD,CARD_READ," + Desk() + ",CARD_S2,RUNNER_1/ov2ec/RUNNER_2,OK"}));
+  EXPECT_EQ(Score().ScoreRunnerData(QStringLiteral("RUNNER_1"), false)->CompulsoryRawPoint(), 50.0f);
+}
+
 }  // namespace
 }  // namespace OrvikClient2
