@@ -22,4 +22,23 @@ std::optional<float> ToSingle(double value) {
   return static_cast<float>(value);
 }
 
+CombinedPoints Combine(float GivenRawPoint, float GivenAdjustPoint, float StandardRawPoint,
+                       float Deduction) {
+  CombinedPoints points;
+  if (GivenRawPoint != NoPointValue) {
+    points.Raw = GivenRawPoint;
+    points.Adjust = GivenAdjustPoint;
+  } else {
+    points.Raw = StandardRawPoint;
+    points.Adjust = GivenAdjustPoint != NoPointValue ? GivenAdjustPoint : Deduction;
+  }
+  if (points.Raw == NoPointValue)
+    points.Total = NoPointValue;
+  else if (points.Adjust == NoPointValue)
+    points.Total = points.Raw;
+  else
+    points.Total = points.Raw + points.Adjust;
+  return points;
+}
+
 }  // namespace OrvikClient2::basScorePoint

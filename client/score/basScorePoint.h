@@ -22,4 +22,15 @@ float SevenDigits(float points);
 // A number as points; empty when it lies beyond the single-precision range.
 std::optional<float> ToSingle(double value);
 
+struct CombinedPoints {
+  float Raw = NoPointValue;
+  float Adjust = NoPointValue;
+  float Total = NoPointValue;
+};
+// The points of a result: raw points given by hand come with their own
+// adjustment (or none) and set the late deduction aside; otherwise the
+// standard points take the adjustment given by hand, else the deduction.
+CombinedPoints Combine(float GivenRawPoint, float GivenAdjustPoint, float StandardRawPoint,
+                       float Deduction);
+
 }  // namespace OrvikClient2::basScorePoint

@@ -6,6 +6,7 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/score/clsScoreData.h"
 #include "client/score/clsScoreRunnerData.h"
+#include "common/CbasGeneralTime.h"
 #include "platform/Format.h"
 
 namespace OrvikClient2 {
@@ -75,6 +76,37 @@ QString clsScoreClassData::PunchingFinishCodeToString() const {
                                       : QString::number(code));
   }
   return texts.join(QLatin1Char('/'));
+}
+
+float clsScoreClassData::LateDeduction(double RecordTime) const {
+  if (standardTime_ == kNoTime || RecordTime == kNoRecordTime || RecordTime <= standardTime_)
+    return 0.0f;
+  using Common::CbasGeneral::TimeToSeconds;
+  // Seconds late up to the extended time, and beyond it.
+  int32_t standardLate = TimeToSeconds(RecordTime - standardTime_);
+  int32_t extendedLate = 0;
+  if (extendedTime_ != kNoTime && RecordTime > extendedTime_) {
+    extendedLate = TimeToSeconds(RecordTime - extendedTime_);
+    standardLate -= extendedLate;
+  }
+  // Every started step of the rate costs the step's points.
+  auto steps = [](int32_t seconds, int32_t rate) { return (seconds - 1) / rate + 1; };
+  double deduction = 0.0;
+  if (standardDeductionRate_ > 0 && standardLate > 0)
+    deduction = -static_cast<double>(steps(standardLate, standardDeductionRate_)) *
+                standardDeductionPoint_;
+  if (extendedDeductionRate_ > 0 && extendedLate > 0)
+    deduction -= static_cast<double>(steps(extendedLate, extendedDeductionRate_)) *
+                 extendedDeductionPoint_;
+  return basScorePoint::ToSingle(deduction).value_or(0.0f);
+}
+
+bool clsScoreClassData::IsLate(double RecordTime, double FinishTime) const {
+  if (maximumTime_ != kNoTime && RecordTime != kNoRecordTime && RecordTime > maximumTime_)
+    return true;
+  const clsClassData* classData = ClassDataObject();
+  const double latestFinish = classData ? classData->FinishTimeLimit() : kNoTime;
+  return latestFinish != kNoTime && FinishTime != kNoRecordTime && FinishTime > latestFinish;
 }
 
 void clsScoreClassData::RefreshScorePoint(ScoreCheckList* ControlCheckList,

@@ -62,6 +62,14 @@ class clsScoreClassData {
   void SetExtendedDeductionRate(int32_t rate) { extendedDeductionRate_ = rate; }
   float ExtendedDeductionPoint() const { return extendedDeductionPoint_; }
   void SetExtendedDeductionPoint(float points) { extendedDeductionPoint_ = points; }
+  // The late deduction of a time taken (days, -1 for none): 0 or negative.
+  // Every started step of the standard rate beyond the standard time, up to
+  // the extended time, costs the standard points; beyond the extended time
+  // the extended rate and points apply. A standard time of 10.0 or a rate of
+  // 0 switches its deduction off.
+  float LateDeduction(double RecordTime) const;
+  // Over the maximum time, or finished after the class's latest finish time.
+  bool IsLate(double RecordTime, double FinishTime) const;
   // Seconds within which the cards of all group members must punch a
   // control; 0 for no member rule.
   int32_t MemberVisitTimeLimit() const { return memberVisitTimeLimit_; }

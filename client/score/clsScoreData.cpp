@@ -179,4 +179,12 @@ void clsScoreData::OnEventRenewStarted() {
   refreshPending_ = true;
 }
 
+QString clsScoreData::DisqualifiedText() const {
+  return formatDisqFlag_ ? formatDisqExpression_ : kDisqualifiedText;
+}
+
+QString clsScoreData::LateText() const {
+  return formatScoreLateFlag_ ? formatScoreLateExpression_ : kLateText;
+}
+
 }  // namespace OrvikClient2

@@ -51,6 +51,8 @@ class clsScoreData : public QObject, public DataObjectLink, public ChangesReceiv
   using DataEventItems = QList<std::shared_ptr<clsScoreDataEventItem>>;
 
   static inline const QString kScoreFileName = QStringLiteral("Score.dat");
+  static inline const QString kDisqualifiedText = QStringLiteral("DISQ");
+  static inline const QString kLateText = QStringLiteral("LATE");
 
   explicit clsScoreData(QObject* parent = nullptr);
   ~clsScoreData() override;
@@ -81,6 +83,10 @@ class clsScoreData : public QObject, public DataObjectLink, public ChangesReceiv
   QString FormatDisqExpression() const { return formatDisqExpression_; }
   bool FormatScoreLateFlag() const { return formatScoreLateFlag_; }
   QString FormatScoreLateExpression() const { return formatScoreLateExpression_; }
+  // The result texts of a disqualified and of a late runner: the event's
+  // own expression when it sets one, else "DISQ" and "LATE".
+  QString DisqualifiedText() const;
+  QString LateText() const;
   // The last load met problems that are not being ignored.
   bool ErrorExistsFlag() const;
   // One text per problem of the last load.

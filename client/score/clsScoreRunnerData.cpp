@@ -66,54 +66,19 @@ float clsScoreRunnerData::TimeDeduction() {
   const double standardTime = scoreClass_->StandardTime();
   lateForStandardTime_ = standardTime != kNoTime && recordTime_ != kNoRecordTime &&
                          recordTime_ > standardTime;
-  if (!lateForStandardTime_) return 0.0f;
-  using Common::CbasGeneral::TimeToSeconds;
-  // Seconds late up to the extended time, and beyond it.
-  int32_t standardLate = TimeToSeconds(recordTime_ - standardTime);
-  int32_t extendedLate = 0;
-  const double extendedTime = scoreClass_->ExtendedTime();
-  if (extendedTime != kNoTime && recordTime_ > extendedTime) {
-    extendedLate = TimeToSeconds(recordTime_ - extendedTime);
-    standardLate -= extendedLate;
-  }
-  // Every started step of the rate costs the step's points.
-  auto steps = [](int32_t seconds, int32_t rate) { return (seconds - 1) / rate + 1; };
-  double deduction = 0.0;
-  const int32_t standardRate = scoreClass_->StandardDeductionRate();
-  if (standardRate > 0 && standardLate > 0)
-    deduction = -static_cast<double>(steps(standardLate, standardRate)) *
-                scoreClass_->StandardDeductionPoint();
-  const int32_t extendedRate = scoreClass_->ExtendedDeductionRate();
-  if (extendedRate > 0 && extendedLate > 0)
-    deduction -= static_cast<double>(steps(extendedLate, extendedRate)) *
-                 scoreClass_->ExtendedDeductionPoint();
-  return basScorePoint::ToSingle(deduction).value_or(0.0f);
+  return scoreClass_->LateDeduction(recordTime_);
 }
 
 bool clsScoreRunnerData::IsTimeOver() const {
-  const double maximumTime = scoreClass_->MaximumTime();
-  if (maximumTime != kNoTime && recordTime_ != kNoRecordTime && recordTime_ > maximumTime)
-    return true;
-  const clsClassData* classData = scoreClass_->ClassDataObject();
-  const double latestFinish = classData ? classData->FinishTimeLimit() : kNoTime;
-  return latestFinish != kNoTime && finishTime_ != kNoRecordTime && finishTime_ > latestFinish;
+  return scoreClass_->IsLate(recordTime_, finishTime_);
 }
 
 void clsScoreRunnerData::TakePoints(float deduction) {
-  if (compulsoryRawPoint_ != NoPointValue) {
-    // Points given by hand take their own adjustment only.
-    scoreRawPoint_ = compulsoryRawPoint_;
-    scoreAdjust_ = compulsoryAdjust_;
-  } else {
-    scoreRawPoint_ = standardRawPoint_;
-    scoreAdjust_ = compulsoryAdjust_ != NoPointValue ? compulsoryAdjust_ : deduction;
-  }
-  if (scoreRawPoint_ == NoPointValue)
-    scorePoint_ = NoPointValue;
-  else if (scoreAdjust_ == NoPointValue)
-    scorePoint_ = scoreRawPoint_;
-  else
-    scorePoint_ = scoreRawPoint_ + scoreAdjust_;
+  const basScorePoint::CombinedPoints points = basScorePoint::Combine(
+      compulsoryRawPoint_, compulsoryAdjust_, standardRawPoint_, deduction);
+  scoreRawPoint_ = points.Raw;
+  scoreAdjust_ = points.Adjust;
+  scorePoint_ = points.Total;
 }
 
 void clsScoreRunnerData::RefreshResult() {
@@ -163,13 +128,8 @@ QString clsScoreRunnerData::Result() const {
       return QString();
   }
   if (indefinite_) return QStringLiteral("?");
-  if (disqualify_)
-    return scoreData_ && scoreData_->FormatDisqFlag() ? scoreData_->FormatDisqExpression()
-                                                      : QStringLiteral("DISQ");
-  if (timeOver_)
-    return scoreData_ && scoreData_->FormatScoreLateFlag()
-               ? scoreData_->FormatScoreLateExpression()
-               : QStringLiteral("LATE");
+  if (disqualify_) return scoreData_ ? scoreData_->DisqualifiedText() : clsScoreData::kDisqualifiedText;
+  if (timeOver_) return scoreData_ ? scoreData_->LateText() : clsScoreData::kLateText;
   return basScorePoint::PointText(scorePoint_) +
          Common::basCommonFunction::GetResourceText(QStringLiteral("RES_CAPTION_POINT"));
 }

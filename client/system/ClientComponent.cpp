@@ -4,6 +4,7 @@
 #include "client/system/ChatComponent.h"
 #include "client/system/DataSystemComponent.h"
 #include "client/system/OperationDataComponent.h"
+#include "client/system/ScoreCardManagerComponent.h"
 #include "client/system/StyleDataComponent.h"
 #include "client/system/XmlDataComponent.h"
 
@@ -13,10 +14,12 @@ std::vector<ClientComponentFactory> ClientComponentFactories() {
   // The style table follows the data system, whose loads start the styles'
   // selections. The card manager stands for the service system, which joins
   // before the XML data once it exists. The operation log follows the data
-  // system, whose journal its offline lines wait beside.
+  // system, whose journal its offline lines wait beside. The score card
+  // desk's component stands beside the card manager.
   return {[] { return std::make_unique<DataSystemComponent>(); },
           [] { return std::make_unique<StyleDataComponent>(); },
           [] { return std::make_unique<CardManagerComponent>(); },
+          [] { return std::make_unique<ScoreCardManagerComponent>(); },
           [] { return std::make_unique<XmlDataComponent>(); },
           [] { return std::make_unique<OperationDataComponent>(); },
           [] { return std::make_unique<ChatComponent>(); }};
