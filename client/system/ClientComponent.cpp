@@ -3,6 +3,7 @@
 #include "client/system/CardManagerComponent.h"
 #include "client/system/ChatComponent.h"
 #include "client/system/DataSystemComponent.h"
+#include "client/system/LedBoardServiceComponent.h"
 #include "client/system/OperationDataComponent.h"
 #include "client/system/StyleDataComponent.h"
 #include "client/system/XmlDataComponent.h"
@@ -19,7 +20,8 @@ std::vector<ClientComponentFactory> ClientComponentFactories() {
           [] { return std::make_unique<CardManagerComponent>(); },
           [] { return std::make_unique<XmlDataComponent>(); },
           [] { return std::make_unique<OperationDataComponent>(); },
-          [] { return std::make_unique<ChatComponent>(); }};
+          [] { return std::make_unique<ChatComponent>(); },
+          [] { return std::make_unique<LedBoardServiceComponent>(); }};
 }
 
 }  // namespace OrvikClient2
