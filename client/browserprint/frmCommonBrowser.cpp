@@ -82,7 +82,6 @@ void frmCommonBrowser::OnPdfFinished(const QString& path, bool ok) {
       launcher.OpenDocument(path);
     else
       launcher.PrintDocument(path);
-    emit Printed(path);
   }
   timer_.start(kCloseDelayMs);
 }

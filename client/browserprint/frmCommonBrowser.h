@@ -33,8 +33,7 @@ class frmCommonBrowser : public QWidget {
   static int LoadedCount();
 
  signals:
-  // The page went to the printer (or its viewer); the path of its PDF.
-  void Printed(const QString& pdfPath);
+  // The window is about to close itself.
   void Unloaded();
 
  private:

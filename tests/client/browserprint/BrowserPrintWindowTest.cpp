@@ -13,6 +13,11 @@
 #include "support/EventLoopWait.h"
 #include "support/TemporaryHome.h"
 
+// The web engine's own libraries are not built with the sanitizer and free
+// some of their objects with a sized delete of another size; that check is
+// off for this program alone (every other check stays on).
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+
 namespace OrvikClient2 {
 namespace {
 
@@ -98,6 +103,8 @@ TEST_F(BrowserPrintWindowTest, AskingTheUserOpensThePrintInItsViewer) {
   NewWindow()->PrintUrl(page, true);
   ASSERT_TRUE(WaitFor([&] { return !launcher.Launches().isEmpty(); }, 30000));
   EXPECT_EQ(launcher.Launches().first().kind, Platform::RecordingProcessLauncher::Kind::Open);
+  clock.Advance(frmCommonBrowser::kCloseDelayMs);
+  EXPECT_EQ(unloaded, 1);
 }
 
 TEST_F(BrowserPrintWindowTest, APageThatFailsOrHangsClosesTheWindowUnprinted) {
@@ -122,6 +129,7 @@ TEST_F(BrowserPrintWindowTest, TheLastWindowToCloseWritesBackThePageSetupItFound
     bool firstClosesLast;
     BrowserPageSetup::Values after;
   } cases[] = {{true, before}, {false, BrowserPageSetup::PrintingValues()}};
+  ASSERT_EQ(frmCommonBrowser::LoadedCount(), 0);
   for (const auto& entry : cases) {
     BrowserPageSetup::Write(before);
     auto first = std::make_unique<frmCommonBrowser>();

@@ -116,9 +116,9 @@ class LedBoardServiceTest : public ::testing::Test {
   TestSupport::PseudoTerminalPair terminals;
   std::unique_ptr<FakeLedBoard> board;
   QTemporaryDir folder;
+  QStringList events;  // outlives the service, which still reports as it goes
   clsClientSystem clientSystem;
   clsLedBoardService* service = nullptr;
-  QStringList events;
 };
 
 TEST_F(LedBoardServiceTest, ConnectingGreetsTheBoardWithItsNumber) {

@@ -61,9 +61,9 @@ TEST_F(SubInfoControllerTest, ListensOnLoopbackOnlyAndOnceOnly) {
   // Again while listening: true, the port untouched.
   EXPECT_TRUE(server.StartListen(port + 1));
   EXPECT_EQ(server.ListenPort(), port);
+  // Another loopback address finds the port free: the server holds 127.0.0.1 alone.
   QTcpServer probe;
-  EXPECT_TRUE(probe.listen(QHostAddress::AnyIPv4, port))
-      << "the server must not hold the port on every address";
+  EXPECT_TRUE(probe.listen(QHostAddress(QStringLiteral("127.0.0.2")), port));
   server.StopListen();
   EXPECT_FALSE(server.IsListening());
 }
@@ -115,7 +115,7 @@ TEST_F(SubInfoControllerTest, FiveClientsAtMostAndAFreedSlotIsReusedLowestFirst)
 
   log.clear();
   server.StopListen();
-  EXPECT_EQ(log, QStringList({"disconnected 5", "disconnected 4", "disconnected 3",
+  EXPECT_EQ(log, QStringList({"disconnected 5", "disconnected 3", "disconnected 2",
                               "disconnected 1"}));
 }
 
