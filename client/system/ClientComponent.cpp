@@ -3,6 +3,7 @@
 #include "client/system/CardManagerComponent.h"
 #include "client/system/ChatComponent.h"
 #include "client/system/DataSystemComponent.h"
+#include "client/system/LedBoardServiceComponent.h"
 #include "client/system/OperationDataComponent.h"
 #include "client/system/ScoreCardManagerComponent.h"
 #include "client/system/StyleDataComponent.h"
@@ -22,7 +23,8 @@ std::vector<ClientComponentFactory> ClientComponentFactories() {
           [] { return std::make_unique<ScoreCardManagerComponent>(); },
           [] { return std::make_unique<XmlDataComponent>(); },
           [] { return std::make_unique<OperationDataComponent>(); },
-          [] { return std::make_unique<ChatComponent>(); }};
+          [] { return std::make_unique<ChatComponent>(); },
+          [] { return std::make_unique<LedBoardServiceComponent>(); }};
 }
 
 }  // namespace OrvikClient2

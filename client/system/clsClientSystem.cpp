@@ -16,6 +16,7 @@
 #include "client/network/clsNetworkTreeData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/QtNetworkSystemWindows.h"
+#include "client/services/clsSystemEventListener.h"
 #include "client/system/ClientChangeSenderCheck.h"
 #include "client/system/ClientSystemWindows.h"
 #include "client/system/DataSystemComponent.h"
@@ -76,9 +77,12 @@ clsClientSystem::clsClientSystem(std::vector<ClientComponentFactory> componentFa
   Common::basCommonFunction::LoadCommonSettings();
   Common::basCommonFunction::LoadResourceTexts();
   configData_.setKeyName(QStringLiteral("Orvik\\2.0\\Client"));
+  systemEventListener_ = std::make_unique<clsSystemEventListener>();
+  systemEventListener_->SetClientSystemObject(*this);
 }
 
 clsClientSystem::~clsClientSystem() {
+  systemEventListener_.reset();
   // The later components lean on the network system; they go first.
   while (!components_.empty()) components_.pop_back();
   delete localStartUp_;

@@ -22,6 +22,7 @@ class clsLocalSystem;
 class clsNetworkSystem;
 class clsOperationData;
 class clsOptionsData;
+class clsSystemEventListener;
 class QtNetworkSystemWindows;
 
 // The root object of every client process. Init builds the local system, the
@@ -53,6 +54,9 @@ class clsClientSystem : public QObject {
   // The operation log; nothing until Init.
   clsOperationData* OperationDataObject() const;
   clsConfigData* ConfigDataObject() { return &configData_; }
+  // Relays this system's events to the receivers of other programs; made with
+  // this object.
+  clsSystemEventListener* SystemEventListenerObject() const { return systemEventListener_.get(); }
   QWidget* MainFormObject() const;
   // The first component of type T built by Init; nullptr when there is none.
   template <class T>
@@ -140,6 +144,7 @@ class clsClientSystem : public QObject {
   // program has a widget main window and no other windows are installed.
   std::unique_ptr<QtNetworkSystemWindows> networkWindows_;
   std::vector<std::unique_ptr<ClientComponent>> components_;
+  std::unique_ptr<clsSystemEventListener> systemEventListener_;
   bool debugMode_ = false;
   bool initialized_ = false;
   bool normalDisconnect_ = false;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The design numbers serial ports from 1 (COM1, COM2, ...). Here a number
+// stands for a device path: the one set for it, else the port of that
+// position in the order the system lists its serial ports.
+namespace Platform::SerialPortDevices {
+
+// Empty when the number has no device.
+QString DevicePath(int portNumber);
+// Sets the device of a number for this process; an empty path returns the
+// number to the system's order.
+void SetDevicePath(int portNumber, const QString& path);
+
+}  // namespace Platform::SerialPortDevices
