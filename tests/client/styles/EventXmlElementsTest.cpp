@@ -283,7 +283,7 @@ TEST_F(EventXmlElementsTest, ManualFinishLinesMatchTheirGoldenDocument) {
   QString lists = QStringLiteral("manual-finish-lists\n");
   for (const XmlNode& list : Section(*document, QStringLiteral("export")).ChildElements())
     if (list.LocalName() == QLatin1String("manual-finish-list"))
-      EventXmlTest::Canonical(list, 1, lists);
+      TestSupport::CanonicalXml(list, 1, lists);
   EXPECT_EQ(lists.toStdString(), Golden(QStringLiteral("manual-finish.xml")).toStdString());
 }
 
@@ -377,7 +377,7 @@ TEST_F(EventXmlElementsTest, TheTeamCompetitionMatchesItsGoldenSections) {
   ASSERT_NE(document, nullptr);
   QString sections = QStringLiteral("team-sections\n");
   for (const char* name : {"team-classes", "team-categories", "teams"})
-    EventXmlTest::Canonical(Section(*document, QString::fromLatin1(name)), 1, sections);
+    TestSupport::CanonicalXml(Section(*document, QString::fromLatin1(name)), 1, sections);
   EXPECT_EQ(sections.toStdString(), Golden(QStringLiteral("teams.xml")).toStdString());
   const XmlNode team = Competitor(*document, "RUNNER_104").FirstDescendant(QStringLiteral("team"));
   EXPECT_EQ(team.Attribute(QStringLiteral("object-id"), QString()), QStringLiteral("TEAM_TEAM_2"));
