@@ -22,6 +22,7 @@ class clsLocalSystem;
 class clsNetworkSystem;
 class clsOperationData;
 class clsOptionsData;
+class clsServiceSystem;
 class QtNetworkSystemWindows;
 
 // The root object of every client process. Init builds the local system, the
@@ -52,6 +53,8 @@ class clsClientSystem : public QObject {
   clsDataSystem* DataSystemObject() const;
   // The operation log; nothing until Init.
   clsOperationData* OperationDataObject() const;
+  // The service host with the card manager and the services; nothing until Init.
+  clsServiceSystem* ServiceSystemObject() const;
   clsConfigData* ConfigDataObject() { return &configData_; }
   QWidget* MainFormObject() const;
   // The first component of type T built by Init; nullptr when there is none.
