@@ -55,7 +55,11 @@ clsSIReadingService::clsSIReadingService(QObject* parent)
           [this] { ShowCritical("RES_MESSAGE_SI_WRONG_PROTOCOL"); });
 }
 
-clsSIReadingService::~clsSIReadingService() { Shutdown(); }
+// The host is going too: the reader stops without reporting to anyone.
+clsSIReadingService::~clsSIReadingService() {
+  disconnect(reader_, nullptr, this, nullptr);
+  Shutdown();
+}
 
 void clsSIReadingService::Shutdown() {
   if (reader_ && reader_->ConnectionStatus() != ocrsDisconnect) reader_->Disconnect();

@@ -13,6 +13,23 @@
 // memory is served block by block from the image.
 namespace OrvikClient2::SITest {
 
+// A record a station sends on its own while radio readout is on: record
+// `index` of `count` of the card; `marker` is element 3, `flag` element 13.
+inline QByteArray RadioRecordFrame(int32_t number, int index, int count, int marker = 0x80,
+                                   int flag = 0) {
+  QByteArray data(13, '\0');  // elements 3 to 15
+  auto element = [&](int at, int value) { data[at - 3] = static_cast<char>(value & 0xFF); };
+  element(3, marker);
+  element(6, number >> 16);
+  element(7, number >> 8);
+  element(8, number);
+  element(10, 0x10);
+  element(13, flag);
+  element(14, index);
+  element(15, count);
+  return Reply(0xD3, data);
+}
+
 class FakeSIStation {
  public:
   // Set-master-mode commands left unanswered (a station on another speed).
@@ -53,7 +70,7 @@ class FakeSIStation {
   // The station's message for an inserted SI-Card 5 (series byte, number bytes).
   QByteArray InsertSi5(int series, int high, int low, const QByteArray& image) {
     si5Image_ = image;
-    return Reply(0xE5, Station() + QByteArray(2, '\0') + char(series) + char(high) + char(low));
+    return Reply(0xE5, Station() + char(0) + char(series) + char(high) + char(low));
   }
   // The message for an inserted SI-Card 6 (0xE6) or SI-Card 8 family card
   // (0xE8) whose memory is `image`.

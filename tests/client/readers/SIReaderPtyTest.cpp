@@ -18,8 +18,8 @@ TEST(SIReaderPtyTest, AStationOnASerialDeviceIsFoundAndReadsACard) {
   SIStationOnPty pty(7);
   ASSERT_TRUE(pty.Start());
   pty.station.silentWakeUps = 1;
-  ctlSICardReader reader;
   QStringList events;
+  ctlSICardReader reader;
   RecordReaderEvents(reader, events);
   reader.setComPort(7);
   auto run = [&](int milliseconds) {

@@ -155,23 +155,12 @@ TEST_F(SIReadingServiceTest, AStationSilentOrWronglySetIsReportedToTheOperator) 
   EXPECT_EQ(prompt.Records()[0].message.icon, Platform::Prompt::Icon::Critical);
 }
 
-QByteArray RadioFrame(int32_t number, int index, int count) {
-  QByteArray data(13, '\0');
-  data[0] = static_cast<char>(0x80);
-  data[3] = static_cast<char>(number >> 16 & 0xFF);
-  data[4] = static_cast<char>(number >> 8 & 0xFF);
-  data[5] = static_cast<char>(number & 0xFF);
-  data[11] = static_cast<char>(index);
-  data[12] = static_cast<char>(count);
-  return SITest::Reply(0xD3, data);
-}
-
 TEST_F(SIReadingServiceTest, AnUnfinishedRadioReadoutGivesTheRunnerAQuestionMark) {
   service->setRadioReadout(true);
   rig.station.protocol = 0x03;
   ConnectIn(ocrmCompetition);
-  rig.Send(RadioFrame(8001092, 0, 3));
-  rig.Send(RadioFrame(7777777, 0, 3));
+  rig.Send(SITest::RadioRecordFrame(8001092, 0, 3));
+  rig.Send(SITest::RadioRecordFrame(7777777, 0, 3));
   rig.Run(12000);
   ASSERT_TRUE(ClientSystemTest::WaitFor(
       [&] { return Runner("RUNNER_104")->SecondaryResult() == QLatin1String("?"); }));

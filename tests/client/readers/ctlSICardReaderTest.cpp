@@ -32,21 +32,6 @@ QByteArray Si8Memory(int series, int32_t number, int punches, int block3Byte66 =
   return image;
 }
 
-// One record a station sends on its own while radio readout is on.
-QByteArray RadioFrame(int32_t number, int index, int count, int marker = 0x80, int flag = 0) {
-  QByteArray data(13, '\0');  // elements 3 to 15
-  auto element = [&](int at, int value) { data[at - 3] = static_cast<char>(value & 0xFF); };
-  element(3, marker);
-  element(6, number >> 16);
-  element(7, number >> 8);
-  element(8, number);
-  element(10, 0x10);
-  element(13, flag);
-  element(14, index);
-  element(15, count);
-  return Reply(0xD3, data);
-}
-
 class SICardReaderTest : public ::testing::Test {
  protected:
   void SetUp() override { RecordReaderEvents(reader, events); }
@@ -60,8 +45,9 @@ class SICardReaderTest : public ::testing::Test {
   }
 
   MemoryStationRig rig;
-  ctlSICardReader reader;
+  // Before the reader, which may still report its disconnect when it goes.
   QStringList events;
+  ctlSICardReader reader;
 };
 
 TEST_F(SICardReaderTest, AStationAnsweringAtTheFirstSpeedConnectsAtOnce) {
@@ -266,15 +252,15 @@ TEST_F(SICardReaderTest, RadioRecordsMakeACardInAnyOrder) {
   reader.setRadioReadout(true);
   rig.station.protocol = 0x03;
   ConnectNow();
-  rig.Send(RadioFrame(8001092, 0, 3));
-  rig.Send(RadioFrame(8001092, 2, 3));
-  rig.Send(RadioFrame(8001092, 2, 3));  // a repeat counts once
+  rig.Send(RadioRecordFrame(8001092, 0, 3));
+  rig.Send(RadioRecordFrame(8001092, 2, 3));
+  rig.Send(RadioRecordFrame(8001092, 2, 3));  // a repeat counts once
   rig.Run(100);
   EXPECT_EQ(events, (QStringList{"GettingCardData 8001092", "GettingBlock 0", "GettingBlock 2",
                                  "GettingBlock 2"}));
-  rig.Send(RadioFrame(8001092, 1, 3));
+  rig.Send(RadioRecordFrame(8001092, 1, 3));
   // Records without the radio marker are not radio records.
-  rig.Send(RadioFrame(8001555, 0, 1, 0x00));
+  rig.Send(RadioRecordFrame(8001555, 0, 1, 0x00));
   rig.Run(100);
   EXPECT_EQ(events.mid(4), (QStringList{"GettingBlock 1", "GotCardData 8001092"}));
   EXPECT_TRUE(rig.station.heard.isEmpty()) << "no acknowledge for radio records";
@@ -284,8 +270,8 @@ TEST_F(SICardReaderTest, ARadioSetThatStopsIsReportedOnceAndForgotten) {
   reader.setRadioReadout(true);
   rig.station.protocol = 0x03;
   ConnectNow();
-  rig.Send(RadioFrame(8001092, 0, 3));
-  rig.Send(RadioFrame(8001092, 1, 3));
+  rig.Send(RadioRecordFrame(8001092, 0, 3));
+  rig.Send(RadioRecordFrame(8001092, 1, 3));
   rig.Run(100);
   events.clear();
   rig.Run(9800);
@@ -295,7 +281,7 @@ TEST_F(SICardReaderTest, ARadioSetThatStopsIsReportedOnceAndForgotten) {
   rig.Run(20000);
   EXPECT_EQ(events, QStringList{"SIACRadioTimeout 8001092"});
   // A later record starts a new set.
-  rig.Send(RadioFrame(8001092, 2, 3));
+  rig.Send(RadioRecordFrame(8001092, 2, 3));
   rig.Run(100);
   EXPECT_EQ(events.mid(1), (QStringList{"GettingCardData 8001092", "GettingBlock 2"}));
 }
