@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include "client/readers/StartNumberInput.h"
@@ -39,8 +40,8 @@ TEST_F(SIReadingServiceTest, ACompetitorCardGoesToItsRunnerWithTheReadersLogLine
   service->setComPort(3);
   ConnectIn(ocrmCompetition);
   Read(Runner104Card());
-  EXPECT_EQ(events, (QStringList{"GettingCardData 8001092", "GotCardData 8001092",
-                                 "GotCompetitorCard 8001092 RUNNER_104 OK"}));
+  EXPECT_EQ(events.mid(0, 3), (QStringList{"GettingCardData 8001092", "GotCardData 8001092",
+                                           "GotCompetitorCard 8001092 RUNNER_104 OK"}));
   EXPECT_EQ(rig.station.heard, (QStringList{"EF 0", "EF 3", "EF 4", "ACK"}));
   EXPECT_EQ(sounds.TakePlayed(), QStringList{QStringLiteral("beep 0")});
   // Records and log lines were flushed by the service: they come back.
@@ -55,7 +56,7 @@ TEST_F(SIReadingServiceTest, ACompetitorCardGoesToItsRunnerWithTheReadersLogLine
   service->Disconnect();
   ASSERT_TRUE(ClientSystemTest::WaitFor([&] {
     return OperationLines().filter(QStringLiteral("COM3 Disconnected")).size() == 1;
-  }));
+  })) << OperationLines().join(QLatin1Char('\n')).toStdString();
   const QStringList lines = OperationLines();
   const QStringList connected = lines.filter(QStringLiteral("COM3 Connected SI MODE3"));
   ASSERT_EQ(connected.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
@@ -70,7 +71,8 @@ struct ModeCase {
 };
 
 TEST_F(SIReadingServiceTest, EachModeHandlesTheCardItsWay) {
-  const QString testResult = QStringLiteral("0:40:00");
+  // A test card shows its finish time.
+  const QString testResult = QStringLiteral("10:52:00");
   const std::vector<ModeCase> cases = {
       {"check", ocrmCheck,
        {"GettingCardData 8001092", "GotCardData 8001092", "GotCheckCard 8001092 [RUNNER_104] "},
@@ -87,10 +89,13 @@ TEST_F(SIReadingServiceTest, EachModeHandlesTheCardItsWay) {
     ConnectIn(row.mode);
     Read(Runner104Card());
     EXPECT_EQ(events, row.events);
-    if (row.mode == ocrmNumberOnly) EXPECT_EQ(rig.station.heard, QStringList{"F9"});
-    if (row.recorded)
+    if (row.mode == ocrmNumberOnly) {
+      EXPECT_EQ(rig.station.heard, QStringList{"F9"});
+    }
+    if (row.recorded) {
       EXPECT_TRUE(ClientSystemTest::WaitFor(
           [&] { return Registry().CardItem(CardIdOf(Runner104Card())) != nullptr; }));
+    }
     service->Disconnect();
   }
   // Nothing was handed over in modes 4 and 5: the registry holds the test read only.

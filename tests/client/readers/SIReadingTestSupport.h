@@ -95,6 +95,10 @@ class ReadingServiceFixture : public ::testing::Test {
   void StartEvent() {
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
     ASSERT_TRUE(ClientSystemTest::StartRoot(clientSystem, folder.path()));
+    // System lines are shared but not listed: they are read off the channel.
+    QObject::connect(
+        clientSystem.NetworkSystemObject()->SyncDataObject(QStringLiteral("OPERATIONS-LOG")),
+        &clsSyncData::GotAdditionalData, [this](const QStringList& lines) { sharedOperationLines << lines; });
     service = clientSystem.ServiceSystemObject()->SIReadingServiceObject();
     RecordServiceEvents(*service, events);
   }
@@ -119,8 +123,9 @@ class ReadingServiceFixture : public ::testing::Test {
   clsRunnerData* Runner(const char* objectId) const {
     return clientSystem.DataSystemObject()->MainDataObject()->RunnerData(QString::fromLatin1(objectId));
   }
+  // The listed entries' descriptions, then every line shared so far.
   QStringList OperationLines() const {
-    QStringList lines;
+    QStringList lines = sharedOperationLines;
     for (const clsOperationItem& entry : clientSystem.OperationDataObject()->LogList())
       lines << entry.Description;
     return lines;
@@ -137,6 +142,7 @@ class ReadingServiceFixture : public ::testing::Test {
   clsClientSystem clientSystem;
   clsSIReadingService* service = nullptr;
   QStringList events;
+  QStringList sharedOperationLines;
 };
 
 }  // namespace OrvikClient2::SIReadingTest

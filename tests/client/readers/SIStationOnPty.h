@@ -31,16 +31,16 @@ class SIStationOnPty {
   bool Start() {
     const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
     if (socat.isEmpty() || !folder_.isValid()) return false;
-    const QString reader = folder_.filePath(QStringLiteral("reader"));
-    const QString station = folder_.filePath(QStringLiteral("station"));
-    socat_.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + reader,
-                         QStringLiteral("pty,raw,echo=0,link=") + station});
+    const QString readerPath = folder_.filePath(QStringLiteral("reader"));
+    const QString stationPath = folder_.filePath(QStringLiteral("station"));
+    socat_.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + readerPath,
+                         QStringLiteral("pty,raw,echo=0,link=") + stationPath});
     if (!TestSupport::WaitFor([&] {
-          return QFileInfo::exists(reader) && QFileInfo::exists(station);
+          return QFileInfo::exists(readerPath) && QFileInfo::exists(stationPath);
         }, 5000))
       return false;
-    qputenv(variable_.constData(), reader.toLocal8Bit());
-    stationPort_.setPortName(station);
+    qputenv(variable_.constData(), readerPath.toLocal8Bit());
+    stationPort_.setPortName(stationPath);
     if (!stationPort_.open(QIODevice::ReadWrite)) return false;
     QObject::connect(&stationPort_, &QSerialPort::readyRead, [this] {
       const QByteArray bytes = stationPort_.readAll();

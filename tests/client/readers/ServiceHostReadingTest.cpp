@@ -36,7 +36,7 @@ TEST_F(ReadingServiceFixture, TheServiceHostOfTheClientSystemRunsTheReadingRoad)
   ASSERT_NE(services, nullptr);
   EXPECT_NE(services->CardManagerObject(), nullptr);
   ASSERT_NE(services->ConfigDataObject(), nullptr);
-  EXPECT_TRUE(services->ConfigDataObject()->FilePath().endsWith(QStringLiteral("Service")));
+  EXPECT_TRUE(services->ConfigDataObject()->FilePath().endsWith(QStringLiteral("/Service.dat")));
   QStringList announced;
   QObject::connect(services, &clsServiceSystem::ServiceInitialized,
                    [&](const QString& name) { announced << name; });

@@ -70,9 +70,10 @@ TEST_F(SICardReaderTest, AStationAnsweringAtTheFirstSpeedConnectsAtOnce) {
 TEST_F(SICardReaderTest, AStationSilentAtTheFirstSpeedIsFoundAtTheSecond) {
   rig.station.silentWakeUps = 1;
   reader.Connect();
+  // Opening waits 0.5 s, then the station has 3 s to answer.
   rig.Run(2900);
   EXPECT_EQ(events, QStringList{"Connecting"});
-  rig.Run(100 + 500 + 300);
+  rig.Run(100 + 500 + 500 + 300);
   EXPECT_EQ(events, (QStringList{"Connecting", "Connected"}));
   EXPECT_EQ(rig.port->openings,
             (QStringList{"open 1 38400,N,8,1", "close", "open 1 4800,N,8,1"}));
@@ -82,9 +83,14 @@ TEST_F(SICardReaderTest, AStationSilentAtTheFirstSpeedIsFoundAtTheSecond) {
 TEST_F(SICardReaderTest, AStationSilentAtBothSpeedsTimesOut) {
   rig.station.silentWakeUps = 2;
   reader.Connect();
-  rig.Run(3000 + 500 + 2900);
+  // Opening waits 0.5 s; the station then has 3 s at each speed.
+  rig.Run(2900);
+  EXPECT_EQ(rig.port->openings, QStringList{"open 1 38400,N,8,1"});
+  rig.Run(3000);
   EXPECT_EQ(events, QStringList{"Connecting"});
-  rig.Run(100);
+  EXPECT_EQ(rig.port->openings,
+            (QStringList{"open 1 38400,N,8,1", "close", "open 1 4800,N,8,1"}));
+  rig.Run(1100);
   EXPECT_EQ(events, (QStringList{"Connecting", "CommTimeOut", "ConnectFailed"}));
   EXPECT_FALSE(rig.port->IsOpen());
   EXPECT_EQ(reader.ConnectionStatus(), ocrsDisconnect);
@@ -122,8 +128,10 @@ TEST_F(SICardReaderTest, AWrongProtocolSettingClosesThePort) {
     events.clear();
     reader.Connect();
     rig.Run(300);
-    EXPECT_EQ(events, row.accepted ? QStringList{"Connecting", "Connected"}
-                                   : QStringList{"Connecting", "WrongProtocol", "ConnectFailed"});
+    const QStringList expected = row.accepted
+                                     ? QStringList{"Connecting", "Connected"}
+                                     : QStringList{"Connecting", "WrongProtocol", "ConnectFailed"};
+    EXPECT_EQ(events, expected);
     EXPECT_EQ(rig.port->IsOpen(), row.accepted);
     reader.Disconnect();
   }
@@ -211,7 +219,9 @@ TEST_F(SICardReaderTest, EachCardFamilyIsReadInItsBlockOrder) {
     EXPECT_EQ(events.first(), QStringLiteral("GettingCardData %1").arg(row.cardNumber));
     const bool read = events.last().startsWith(QLatin1String("GotCardData"));
     EXPECT_EQ(read, row.readNumber != 0) << events.join(QLatin1Char(',')).toStdString();
-    if (row.readNumber > 0) EXPECT_EQ(events.last(), QStringLiteral("GotCardData %1").arg(row.readNumber));
+    if (row.readNumber > 0) {
+      EXPECT_EQ(events.last(), QStringLiteral("GotCardData %1").arg(row.readNumber));
+    }
     // Every block request was announced first.
     QStringList announced;
     for (const QString& event : events)
