@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QSerialPortInfo>
+#include <QStringList>
+#include <algorithm>
 
 namespace Platform::SerialPortDevices {
 
@@ -17,9 +19,14 @@ QHash<int, QString>& SetPaths() {
 QString DevicePath(int portNumber) {
   const QString set = SetPaths().value(portNumber);
   if (!set.isEmpty()) return set;
-  const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-  if (portNumber < 1 || portNumber > ports.size()) return {};
-  return ports[portNumber - 1].systemLocation();
+  const QByteArray variable = "ORVIK_SERIAL_PORT_" + QByteArray::number(portNumber);
+  if (qEnvironmentVariableIsSet(variable.constData()))
+    return qEnvironmentVariable(variable.constData());
+  QStringList paths;
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+    paths << info.systemLocation();
+  std::sort(paths.begin(), paths.end());
+  return portNumber >= 1 && portNumber <= paths.size() ? paths[portNumber - 1] : QString();
 }
 
 void SetDevicePath(int portNumber, const QString& path) {

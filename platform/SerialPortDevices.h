@@ -3,8 +3,9 @@
 #include <QString>
 
 // The design numbers serial ports from 1 (COM1, COM2, ...). Here a number
-// stands for a device path: the one set for it, else the port of that
-// position in the order the system lists its serial ports.
+// stands for a device path: the one set for it in this process, else the
+// environment variable ORVIK_SERIAL_PORT_<number>, else the number-th serial
+// device of the computer in the order of their paths.
 namespace Platform::SerialPortDevices {
 
 // Empty when the number has no device.

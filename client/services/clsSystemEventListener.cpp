@@ -8,7 +8,7 @@
 #include "client/data/clsRelayData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
-#include "client/system/CardManagerComponent.h"
+#include "client/services/clsServiceSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionDebugLog.h"
 
@@ -87,8 +87,8 @@ void clsSystemEventListener::OnClientSystemInitialized() {
                            QStringLiteral("DataAnswered\t%1\t").arg(requestID) + answerValue);
               });
     }
-    const auto* cardComponent = clientSystem_->Component<CardManagerComponent>();
-    if (clsCardManager* cardManager = cardComponent ? cardComponent->CardManagerObject() : nullptr) {
+    const clsServiceSystem* serviceSystem = clientSystem_->ServiceSystemObject();
+    if (clsCardManager* cardManager = serviceSystem ? serviceSystem->CardManagerObject() : nullptr) {
       connect(cardManager, &clsCardManager::CompetitorCardManaged, this,
               [this](const QString& cardId, const QString& managedResult) {
                 Deliver(cardManagerListeners_, [&](SystemEventReceiver& receiver) {

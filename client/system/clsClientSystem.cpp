@@ -24,6 +24,7 @@
 #include "client/system/LocalFolderSettings.h"
 #include "client/system/LocalStartUp.h"
 #include "client/system/OperationDataComponent.h"
+#include "client/system/ServiceSystemComponent.h"
 #include "client/system/basClient.h"
 #include "client/system/frmVersion.h"
 #include "common/CbasCabinet.h"
@@ -99,6 +100,11 @@ clsDataSystem* clsClientSystem::DataSystemObject() const {
 clsOperationData* clsClientSystem::OperationDataObject() const {
   const auto* component = Component<OperationDataComponent>();
   return component != nullptr ? component->OperationData() : nullptr;
+}
+
+clsServiceSystem* clsClientSystem::ServiceSystemObject() const {
+  const auto* component = Component<ServiceSystemComponent>();
+  return component != nullptr ? component->ServiceSystemObject() : nullptr;
 }
 
 QWidget* clsClientSystem::MainFormObject() const { return AsWindow(mainForm_); }

@@ -22,6 +22,7 @@ class clsLocalSystem;
 class clsNetworkSystem;
 class clsOperationData;
 class clsOptionsData;
+class clsServiceSystem;
 class clsSystemEventListener;
 class QtNetworkSystemWindows;
 
@@ -53,6 +54,8 @@ class clsClientSystem : public QObject {
   clsDataSystem* DataSystemObject() const;
   // The operation log; nothing until Init.
   clsOperationData* OperationDataObject() const;
+  // The service host with the card manager and the services; nothing until Init.
+  clsServiceSystem* ServiceSystemObject() const;
   clsConfigData* ConfigDataObject() { return &configData_; }
   // Relays this system's events to the receivers of other programs; made with
   // this object.

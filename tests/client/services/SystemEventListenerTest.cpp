@@ -9,8 +9,8 @@
 #include "client/data/clsMainData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "client/services/clsServiceSystem.h"
 #include "client/services/clsSystemEventListener.h"
-#include "client/system/CardManagerComponent.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"
 #include "support/DemoEventCopy.h"
@@ -116,7 +116,7 @@ TEST_F(SystemEventListenerTest, AReceiverAddedDuringANoticeHearsTheNextOne) {
 TEST_F(SystemEventListenerTest, CardManagerEventsReachOnlyTheCardManagerReceivers) {
   clientSystem.Init(nullptr, QStringLiteral("Root"), true, true, false, false, false, false, false,
                     false);
-  clsCardManager* cardManager = clientSystem.Component<CardManagerComponent>()->CardManagerObject();
+  clsCardManager* cardManager = clientSystem.ServiceSystemObject()->CardManagerObject();
   log.clear();
   emit cardManager->CompetitorCardManaged(QStringLiteral("CARD_1"), QStringLiteral("OK"));
   EXPECT_TRUE(log.isEmpty()) << "no card-manager receiver yet";

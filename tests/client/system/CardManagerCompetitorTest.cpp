@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "client/system/CardManagerComponent.h"
 #include "client/network/clsNetworkData.h"
 #include "common/basCommonFunctionResources.h"
 #include "tests/client/system/CardManagerTestSupport.h"

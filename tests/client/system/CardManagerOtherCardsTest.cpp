@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/journal/clsOperationData.h"
-#include "client/system/CardManagerComponent.h"
+#include "client/services/clsServiceSystem.h"
 #include "common/basCommonFunctionResources.h"
 #include "tests/client/system/CardManagerTestSupport.h"
 
@@ -157,9 +157,9 @@ TEST(CardManagerWiringTest, TheClientSystemBuildsTheCardManagerAndTheRegistry) {
   clsClientSystem clientSystem;
   ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
   ASSERT_TRUE(ClientSystemTest::StartRoot(clientSystem, folder.path()));
-  auto* component = clientSystem.Component<CardManagerComponent>();
-  ASSERT_NE(component, nullptr);
-  clsCardManager* manager = component->CardManagerObject();
+  clsServiceSystem* services = clientSystem.ServiceSystemObject();
+  ASSERT_NE(services, nullptr);
+  clsCardManager* manager = services->CardManagerObject();
   ASSERT_NE(manager, nullptr);
   auto* registry = dynamic_cast<clsCardData*>(
       clientSystem.DataSystemObject()->DataObject(DataObjectRole::Card));

@@ -3,29 +3,23 @@
 #include <memory>
 
 #include "client/cards/CardManagerHost.h"
-#include "client/system/ClientComponent.h"
 
 namespace OrvikClient2 {
 
 class CardOperationLogLink;
-class clsCardManager;
 class clsClientSystem;
 
-// The card manager as a component of the client system, built after the
-// data system: it sees the event's data, the client's settings, the link and
-// this computer's name through the client system.
-class CardManagerComponent : public CardManagerHost, public ClientComponent {
+// What the card manager of the service host sees of its client system: the
+// event's data, the client's settings, the link and this computer's name.
+class ServiceCardManagerHost : public CardManagerHost {
   Q_OBJECT
 
  public:
-  CardManagerComponent();
-  ~CardManagerComponent() override;
-
-  void Init(clsClientSystem& clientSystem) override;
-  clsCardManager* CardManagerObject() const { return cardManager_.get(); }
+  explicit ServiceCardManagerHost(clsClientSystem& clientSystem);
+  ~ServiceCardManagerHost() override;
 
   clsDataSystem* DataSystemObject() const override;
-  // The client system's operation log, joined after this component.
+  // The client system's operation log, which joins after the service host.
   CardOperationLog* OperationLogObject() const override;
   QString SettingValue(const QString& category, const QString& item) const override;
   void setSettingValue(const QString& category, const QString& item,
@@ -38,8 +32,7 @@ class CardManagerComponent : public CardManagerHost, public ClientComponent {
                                 bool, bool, const QString&) override {}
 
  private:
-  clsClientSystem* clientSystem_ = nullptr;
-  std::unique_ptr<clsCardManager> cardManager_;
+  clsClientSystem& clientSystem_;
   mutable std::unique_ptr<CardOperationLogLink> operationLog_;
 };
 

@@ -1,0 +1,67 @@
+#include "client/services/clsServiceSystem.h"
+
+#include "client/cards/clsCardManager.h"
+#include "client/data/clsDataSystem.h"
+#include "client/readers/clsSIReadingService.h"
+#include "client/services/CardRegistrySystemCheckLink.h"
+#include "client/services/ServiceCardManagerHost.h"
+#include "client/services/clsSystemCheckService.h"
+#include "client/system/clsClientSystem.h"
+#include "common/basCommonFunctionDebugLog.h"
+
+namespace OrvikClient2 {
+
+clsServiceSystem::clsServiceSystem(QObject* parent) : QObject(parent) {}
+
+// Released in the order the services depend on each other: the reading
+// service hands cards to the card manager until it goes.
+clsServiceSystem::~clsServiceSystem() {
+  siReading_.reset();
+  systemCheck_.reset();
+  systemCheckCards_.reset();
+  cardManager_.reset();
+  cardManagerHost_.reset();
+}
+
+void clsServiceSystem::Init(clsClientSystem* ClientSystemObject) {
+  configData_ = std::make_unique<clsConfigData>();
+  configData_->setKeyName(QString::fromLatin1(kSettingsKey));
+  clientSystem_ = ClientSystemObject;
+  cardManagerHost_ = std::make_unique<ServiceCardManagerHost>(*ClientSystemObject);
+  cardManager_ = std::make_unique<clsCardManager>();
+  cardManager_->SetClientSystemObject(cardManagerHost_.get());
+}
+
+void clsServiceSystem::Announce(const QString& serviceName) {
+  emit ServiceInitialized(serviceName);
+  if (debugMode_)
+    Common::basCommonFunction::WriteDebugLog(QStringLiteral("clsServiceSystem ") + serviceName +
+                                             QStringLiteral(" Initialized"));
+}
+
+// Each service is stored before it is initialised, so a request made from
+// inside its initialisation gets the same object.
+clsSIReadingService* clsServiceSystem::SIReadingServiceObject() {
+  if (siReading_) return siReading_.get();
+  siReading_ = std::make_unique<clsSIReadingService>();
+  siReading_->SetClientSystemObject(clientSystem_);
+  Announce(QStringLiteral("SIReadingService"));
+  return siReading_.get();
+}
+
+clsSystemCheckService* clsServiceSystem::SystemCheckServiceObject() {
+  if (systemCheck_) return systemCheck_.get();
+  systemCheck_ = std::make_unique<clsSystemCheckService>();
+  systemCheck_->SetClientSystemObject(clientSystem_);
+  // The registry reaches the check through its link; it raises Refreshed().
+  if (clientSystem_ && clientSystem_->DataSystemObject()) {
+    systemCheckCards_ = std::make_unique<CardRegistrySystemCheckLink>(*clientSystem_);
+    auto* registry = dynamic_cast<QObject*>(
+        clientSystem_->DataSystemObject()->DataObject(DataObjectRole::Card));
+    systemCheck_->SetCardDataObject(systemCheckCards_.get(), registry);
+  }
+  Announce(QStringLiteral("SystemCheckService"));
+  return systemCheck_.get();
+}
+
+}  // namespace OrvikClient2

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "client/system/clsConfigData.h"
+
+namespace OrvikClient2 {
+
+class CardRegistrySystemCheckLink;
+class ServiceCardManagerHost;
+class clsCardManager;
+class clsClientSystem;
+class clsSIReadingService;
+class clsSystemCheckService;
+
+// The one owner of a client process's services. Init creates the services'
+// settings store and the card manager; every other service is created the
+// first time it is asked for, announced by ServiceInitialized, and lives
+// until the host goes. Callers only borrow the services.
+class clsServiceSystem : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kSettingsKey = "Orvik\\2.0\\Service";
+
+  explicit clsServiceSystem(QObject* parent = nullptr);
+  ~clsServiceSystem() override;
+
+  // Once, before any other member but DebugMode.
+  void Init(clsClientSystem* ClientSystemObject);
+  // Never creates anything.
+  clsCardManager* CardManagerObject() const { return cardManager_.get(); }
+  clsSIReadingService* SIReadingServiceObject();
+  clsSystemCheckService* SystemCheckServiceObject();
+  // The services' per-user settings (the reader ports and the like).
+  clsConfigData* ConfigDataObject() { return configData_.get(); }
+  bool DebugMode() const { return debugMode_; }
+  void setDebugMode(bool value) { debugMode_ = value; }
+  // At the end of the program, before the network closes. The services that
+  // are released early are not here yet: nothing to do.
+  void PrepareTerminate() {}
+
+ signals:
+  // Once per service, right after it was created on first use.
+  void ServiceInitialized(const QString& ServiceName);
+
+ private:
+  void Announce(const QString& serviceName);
+
+  QPointer<clsClientSystem> clientSystem_;
+  std::unique_ptr<clsConfigData> configData_;
+  std::unique_ptr<ServiceCardManagerHost> cardManagerHost_;
+  std::unique_ptr<clsCardManager> cardManager_;
+  std::unique_ptr<CardRegistrySystemCheckLink> systemCheckCards_;
+  std::unique_ptr<clsSystemCheckService> systemCheck_;
+  std::unique_ptr<clsSIReadingService> siReading_;
+  bool debugMode_ = false;
+};
+
+}  // namespace OrvikClient2
