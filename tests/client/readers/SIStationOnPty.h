@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QProcess>
 #include <QSerialPort>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+#include <optional>
 
-#include "support/EventLoopWait.h"
+#include "support/PseudoTerminalPair.h"
 #include "tests/client/readers/FakeSIStation.h"
 
 namespace OrvikClient2::SITest {
@@ -19,26 +17,17 @@ class SIStationOnPty {
   explicit SIStationOnPty(int portNumber) : variable_("ORVIK_SERIAL_PORT_" + QByteArray::number(portNumber)) {}
   ~SIStationOnPty() {
     stationPort_.close();
-    if (socat_.state() != QProcess::NotRunning) {
-      socat_.terminate();
-      if (!socat_.waitForFinished(3000)) socat_.kill();
-      socat_.waitForFinished(3000);
-    }
+    pair_.reset();
     qunsetenv(variable_.constData());
   }
 
   // False when socat is missing or the pair did not come up.
   bool Start() {
-    const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
-    if (socat.isEmpty() || !folder_.isValid()) return false;
-    const QString readerPath = folder_.filePath(QStringLiteral("reader"));
-    const QString stationPath = folder_.filePath(QStringLiteral("station"));
-    socat_.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + readerPath,
-                         QStringLiteral("pty,raw,echo=0,link=") + stationPath});
-    if (!TestSupport::WaitFor([&] {
-          return QFileInfo::exists(readerPath) && QFileInfo::exists(stationPath);
-        }, 5000))
-      return false;
+    if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty()) return false;
+    pair_.emplace();
+    if (!pair_->IsReady()) return false;
+    const QString readerPath = pair_->DevicePath();
+    const QString stationPath = pair_->PeerPath();
     qputenv(variable_.constData(), readerPath.toLocal8Bit());
     stationPort_.setPortName(stationPath);
     if (!stationPort_.open(QIODevice::ReadWrite)) return false;
@@ -77,8 +66,7 @@ class SIStationOnPty {
 
  private:
   QByteArray variable_;
-  QTemporaryDir folder_;
-  QProcess socat_;
+  std::optional<TestSupport::PseudoTerminalPair> pair_;
   QSerialPort stationPort_;
   qint64 received_ = 0;
 };
