@@ -2,13 +2,17 @@
 // courses, written as table files into a temporary folder. Measures the
 // initial load (reading the files and filling every table), the peak memory
 // of the process after it ("peak_kB", from VmHWM) and the competitor search
-// over 1,000 key words; the search's "ratio" counter is its time divided by a
-// plain case-blind scan of the first names measured in the same run.
+// over 1,000 key words. The search reports its time per key word ("ms_per_query"),
+// the first key word after the load, which also builds every runner's search
+// texts ("first_ms"), and "ratio": its time divided by a plain scan of the
+// same key words over precomputed keys (each runner's normalised texts joined
+// into one string, in one array), measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include "bench/QtBenchmarkMain.h"
 
 #include <QCoreApplication>
+#include <QStringMatcher>
 #include <chrono>
 
 #include "bench/LargeEvent.h"
@@ -51,10 +55,38 @@ QStringList Queries() {
   return queries;
 }
 
+// Each runner's searchable texts, normalised and joined once, beside its ObjectId.
+struct PrecomputedKeys {
+  QStringList keys;
+  QStringList ids;
+};
+
+PrecomputedKeys KeysOf(const clsMainData::RunnerTable& runners) {
+  PrecomputedKeys precomputed;
+  for (const auto& runner : runners) {
+    QStringList texts{runner->RunnerName1(),  runner->RunnerName2(),
+                      runner->ClubName1(),    runner->ClubName2(),
+                      runner->CountryName1(), runner->CountryName2(),
+                      runner->ResultToString(-1, false), runner->SecondaryResult()};
+    for (QString& text : texts) text = RunnerSearch::Normalised(text);
+    precomputed.keys << texts.join(QLatin1Char('\n'));
+    precomputed.ids << runner->ObjectId();
+  }
+  return precomputed;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_SearchResult(benchmark::State& state) {
   const LoadedEvent event{QDir(EventFolder().path())};
   const auto& runners = *event.main.RunnerDataTable();
   const QStringList queries = Queries();
+  const auto firstStart = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(RunnerSearch::SearchResult(runners, queries.first(), nullptr));
+  const double firstSeconds = SecondsSince(firstStart);
+  const PrecomputedKeys precomputed = KeysOf(runners);
   double searchSeconds = 0;
   double referenceSeconds = 0;
   long found = 0;
@@ -62,20 +94,23 @@ void BM_SearchResult(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (const QString& query : queries)
       found += RunnerSearch::SearchResult(runners, query, nullptr).size();
-    const auto middle = std::chrono::steady_clock::now();
+    const double seconds = SecondsSince(start);
+    const auto referenceStart = std::chrono::steady_clock::now();
     for (const QString& query : queries) {
+      const QStringMatcher matcher(RunnerSearch::Normalised(query));
       QStringList plain;
-      for (const auto& runner : runners)
-        if (runner->RunnerName1().contains(query, Qt::CaseInsensitive)) plain << runner->ObjectId();
+      for (qsizetype i = 0; i < precomputed.keys.size(); ++i)
+        if (matcher.indexIn(precomputed.keys[i]) >= 0) plain << precomputed.ids[i];
       benchmark::DoNotOptimize(plain);
     }
-    const auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
-    searchSeconds += std::chrono::duration<double>(middle - start).count();
-    referenceSeconds += std::chrono::duration<double>(end - middle).count();
+    referenceSeconds += SecondsSince(referenceStart);
+    state.SetIterationTime(seconds);
+    searchSeconds += seconds;
   }
   state.counters["queries"] = kQueries;
   state.counters["found"] = static_cast<double>(found) / state.iterations();
+  state.counters["ms_per_query"] = 1000 * searchSeconds / state.iterations() / kQueries;
+  state.counters["first_ms"] = 1000 * firstSeconds;
   state.counters["ratio"] = referenceSeconds > 0 ? searchSeconds / referenceSeconds : 0;
   state.counters["peak_kB"] = static_cast<double>(PeakMemoryKb());
 }

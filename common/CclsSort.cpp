@@ -1,6 +1,9 @@
 #include "common/CclsSort.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "platform/RuntimeError.h"
 
@@ -21,19 +24,66 @@ void CclsSort::AddLong(const Common::SortKey& sortKey, int item) {
 
 void CclsSort::AddLine(const Common::SortKey& sortKey, QVariant item, QVariant itemLabel,
                        const QString& key) {
-  // A duplicate key must leave the list and its step level as they were.
-  if (!key.isEmpty() && lines_.HasKey(key))
-    throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey,
-                                 QStringLiteral("Key is already associated with an element"));
-  const int position = InsertPosition(sortKey);
-  lines_.Insert(position, CclsSortLine{sortKey, 0, std::move(item), std::move(itemLabel)}, key);
+  // A duplicate key raises DuplicateKey from Keep and leaves the list as it was.
+  CclsSortLine* line =
+      lines_.Keep(CclsSortLine{sortKey, 0, std::move(item), std::move(itemLabel)}, key);
+  pending_.push_back(line);
+  if (!sortKey.IsText() && std::isnan(sortKey.Number())) unorderedKey_ = true;
+}
+
+SortLineSet& CclsSort::Placed() const {
+  if (pending_.empty()) return lines_;
+  // One insertion moves about Count() / 512 + 256 pointers; a merge touches
+  // every line once, so it pays off from about Count() / 512 added lines.
+  constexpr int kMergeShare = 512;
+  if (unorderedKey_ || static_cast<int>(pending_.size()) * kMergeShare < lines_.Count()) {
+    for (CclsSortLine* line : pending_) lines_.Place(InsertPosition(line->SortKey), line);
+  } else {
+    MergePending();
+  }
+  pending_.clear();
+  return lines_;
+}
+
+// The same order as inserting one by one: keys ascending, and among equal keys
+// the line added last first (the added lines are sorted stably from the
+// latest, and the merge puts them before the placed lines of an equal key).
+void CclsSort::MergePending() const {
+  const auto byKey = [](const CclsSortLine* a, const CclsSortLine* b) {
+    return a->SortKey < b->SortKey;
+  };
+  std::vector<CclsSortLine*> added(pending_.rbegin(), pending_.rend());
+  const bool allNumbers = std::none_of(added.begin(), added.end(), [](const CclsSortLine* line) {
+    return line->SortKey.IsText();
+  });
+  if (allNumbers) {
+    // Sorting the numbers beside the lines keeps the comparisons in the cache.
+    std::vector<std::pair<double, CclsSortLine*>> keyed;
+    keyed.reserve(added.size());
+    for (CclsSortLine* line : added) keyed.emplace_back(line->SortKey.Number(), line);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) added[i] = keyed[i].second;
+  } else {
+    std::stable_sort(added.begin(), added.end(), byKey);
+  }
+  if (lines_.IsEmpty()) {
+    lines_.Arrange(added);
+    return;
+  }
+  const std::vector<CclsSortLine*> placed = lines_.Ordered();
+  std::vector<CclsSortLine*> order;
+  order.reserve(placed.size() + added.size());
+  std::merge(added.begin(), added.end(), placed.begin(), placed.end(), std::back_inserter(order),
+             byKey);
+  lines_.Arrange(order);
 }
 
 // A galloping search: forward and backward runs with steps of decreasing
 // powers of two, starting near a quarter to half of the list length. It stops
 // before the first line whose key is not below the new one, so a new line goes
 // before every line of an equal key.
-int CclsSort::InsertPosition(const Common::SortKey& sortKey) {
+int CclsSort::InsertPosition(const Common::SortKey& sortKey) const {
   const int count = lines_.Count();
   if (stepLevel_ + 2 < kStepCount && steps_[stepLevel_ + 2] == count) ++stepLevel_;
   if (count == 0) return 1;
@@ -70,13 +120,13 @@ int CclsSort::RankOrder(const QString& key) const {
 }
 
 QString CclsSort::StringItem(int rankIndex) const {
-  const QVariant& item = lines_.Item(rankIndex).Item;
+  const QVariant& item = Placed().Item(rankIndex).Item;
   if (ObjectRef::Holds(item) || !item.canConvert<QString>()) ThrowTypeMismatch();
   return item.toString();
 }
 
 int CclsSort::LongItem(int rankIndex) const {
-  const QVariant& item = lines_.Item(rankIndex).Item;
+  const QVariant& item = Placed().Item(rankIndex).Item;
   bool ok = false;
   const int value = ObjectRef::Holds(item) ? 0 : item.toInt(&ok);
   if (!ok) ThrowTypeMismatch();
@@ -84,10 +134,11 @@ int CclsSort::LongItem(int rankIndex) const {
 }
 
 Common::SortKey CclsSort::SortKey(int rankIndex) const {
-  return lines_.Item(rankIndex).SortKey;
+  return Placed().Item(rankIndex).SortKey;
 }
 
 void CclsSort::CalcRankOrder() {
+  Placed();
   int rank = 0;
   const Common::SortKey* groupKey = nullptr;
   for (int position = 1; position <= lines_.Count(); ++position) {
@@ -102,6 +153,8 @@ void CclsSort::CalcRankOrder() {
 
 void CclsSort::Clear() {
   lines_.Clear();
+  pending_.clear();
+  unorderedKey_ = false;
   stepLevel_ = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <vector>
 
 #include "common/CclsSortLine.h"
 #include "common/ObjectRef.h"
@@ -13,7 +14,9 @@ namespace Common {
 
 // A list kept in ascending key order as lines are added, with competition
 // ranks (1, 2, 2, 4) computed on demand. Among equal keys the line added last
-// comes first. Insertion looks at O(log n) keys and never re-sorts the list.
+// comes first. Added lines wait unplaced until the list is next read: a few
+// are inserted one by one (O(log n) keys each), many are sorted among
+// themselves and merged in, so building a long list costs one sort.
 //
 // Errors (Platform::RuntimeError): a duplicate text key in AddString raises
 // DuplicateKey; a position outside 1..Count() or an unknown key raises
@@ -50,7 +53,7 @@ class CclsSort {
   // raises TypeMismatch.
   template <class T>
   T* ObjectItem(int rankIndex) const {
-    const QVariant& item = lines_.Item(rankIndex).Item;
+    const QVariant& item = Placed().Item(rankIndex).Item;
     if (!ObjectRef::Holds(item)) ThrowTypeMismatch();
     const auto ref = item.value<ObjectRef>();
     if (ref.pointer == nullptr) return nullptr;
@@ -59,9 +62,9 @@ class CclsSort {
     return object;
   }
   Common::SortKey SortKey(int rankIndex) const;
-  int Count() const { return lines_.Count(); }
-  const CclsSortLine& LineObject(int rankIndex) const { return lines_.Item(rankIndex); }
-  const SortLineSet& LineSet() const { return lines_; }
+  int Count() const { return lines_.Count() + static_cast<int>(pending_.size()); }
+  const CclsSortLine& LineObject(int rankIndex) const { return Placed().Item(rankIndex); }
+  const SortLineSet& LineSet() const { return Placed(); }
 
   void CalcRankOrder();
   void Clear();
@@ -69,14 +72,24 @@ class CclsSort {
  private:
   void AddLine(const Common::SortKey& sortKey, QVariant item, QVariant itemLabel,
                const QString& key);
+  // The lines with every added line in its place.
+  SortLineSet& Placed() const;
+  void MergePending() const;
   // The 1-based position before which a new line with this key goes.
-  int InsertPosition(const Common::SortKey& sortKey);
+  int InsertPosition(const Common::SortKey& sortKey) const;
   [[noreturn]] static void ThrowTypeMismatch();
 
   static constexpr int kStepCount = 31;
   std::array<int, kStepCount> steps_{};
-  int stepLevel_ = 0;
-  SortLineSet lines_;
+  // Placing the added lines changes how the list is stored, not what it holds,
+  // so reading places them.
+  mutable int stepLevel_ = 0;
+  mutable SortLineSet lines_;
+  // Added but not placed yet, in the order they were added.
+  mutable std::vector<CclsSortLine*> pending_;
+  // A key that is not a number (NaN) orders inconsistently; once one is
+  // added, lines are placed one by one only, as the search places them.
+  bool unorderedKey_ = false;
 };
 
 }  // namespace Common

@@ -63,25 +63,48 @@ bool SortLineSet::HasKey(const QString& key) const {
   return Find(key) != nullptr;
 }
 
-CclsSortLine& SortLineSet::Insert(int position, CclsSortLine line, const QString& key) {
-  if (position < 1 || position > count_ + 1) ThrowInvalidArgument();
+CclsSortLine* SortLineSet::Keep(CclsSortLine line, const QString& key) {
   const QString folded = key.isEmpty() ? QString() : Fold(key);
   if (!key.isEmpty() && index_.contains(folded))
     throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey,
                                  QStringLiteral("Key is already associated with an element"));
-  if (count_ == static_cast<int>(blocks_.size()) * kBlockSize)
-    blocks_.push_back(std::make_unique<Block>());
   CclsSortLine* stored = Store(std::move(line));
   if (!key.isEmpty()) index_.insert(folded, stored);
+  return stored;
+}
 
+void SortLineSet::Place(int position, CclsSortLine* line) {
+  if (position < 1 || position > count_ + 1) ThrowInvalidArgument();
+  if (count_ == static_cast<int>(blocks_.size()) * kBlockSize)
+    blocks_.push_back(std::make_unique<Block>());
   // Make room in the target block by passing one line from each full block to the next.
   const int index = position - 1;
   const int target = index >> kBlockShift;
   for (int b = static_cast<int>(blocks_.size()) - 1; b > target; --b)
     blocks_[b]->PushFront(blocks_[b - 1]->PopBack());
-  blocks_[target]->InsertAt(index & kBlockMask, stored);
+  blocks_[target]->InsertAt(index & kBlockMask, line);
   ++count_;
-  return *stored;
+}
+
+void SortLineSet::Arrange(const std::vector<CclsSortLine*>& order) {
+  const int count = static_cast<int>(order.size());
+  const int blockCount = (count + kBlockSize - 1) >> kBlockShift;
+  while (static_cast<int>(blocks_.size()) < blockCount) blocks_.push_back(std::make_unique<Block>());
+  for (int b = 0; b < static_cast<int>(blocks_.size()); ++b) {
+    Block& block = *blocks_[b];
+    const int first = b << kBlockShift;
+    block.start = 0;
+    block.size = std::clamp(count - first, 0, kBlockSize);
+    std::copy_n(order.begin() + first, block.size, block.ring.begin());
+  }
+  count_ = count;
+}
+
+std::vector<CclsSortLine*> SortLineSet::Ordered() const {
+  std::vector<CclsSortLine*> order;
+  order.reserve(count_);
+  for (int i = 0; i < count_; ++i) order.push_back(At(i));
+  return order;
 }
 
 CclsSortLine* SortLineSet::Store(CclsSortLine line) {

@@ -35,9 +35,18 @@ class SortLineSet {
   const CclsSortLine* Find(const QString& key) const;
   bool HasKey(const QString& key) const;
 
-  // Inserts before the 1-based position (Count() + 1 appends). A key already
-  // present raises DuplicateKey and changes nothing. Returns the stored line.
-  CclsSortLine& Insert(int position, CclsSortLine line, const QString& key = QString());
+  // Stores a line under its optional key without giving it a position yet
+  // (Place or Arrange does, and Count() leaves it out until then). A key
+  // already present raises DuplicateKey and changes nothing.
+  CclsSortLine* Keep(CclsSortLine line, const QString& key = QString());
+  // Inserts a kept line before the 1-based position (Count() + 1 appends);
+  // a position outside 1..Count() + 1 raises InvalidArgument.
+  void Place(int position, CclsSortLine* line);
+  // Sets the whole order at once: `order` holds every placed line and the kept
+  // ones to place, each once.
+  void Arrange(const std::vector<CclsSortLine*>& order);
+  // The placed lines in order.
+  std::vector<CclsSortLine*> Ordered() const;
   void Clear();
 
   // Walking in order: for (const CclsSortLine& line : set).

@@ -1,8 +1,10 @@
 #include "client/data/RunnerSearch.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "client/cards/clsCardItem.h"
+#include "client/data/RunnerSearchTexts.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/CbasGeneralText.h"
 #include "platform/LikeMatch.h"
@@ -16,18 +18,6 @@ namespace {
 // Numbers from here on are long enough to be the number of a second card.
 constexpr int32_t kCardListSearchFrom = 10000;
 
-QStringList NameTexts(const clsRunnerData& runner) {
-  return {runner.RunnerName1(), runner.RunnerName2(), runner.ClubName1(),
-          runner.ClubName2(),   runner.CountryName1(), runner.CountryName2(),
-          runner.ResultToString(-1, false)};
-}
-
-bool CompetitorIdIs(const clsRunnerData& runner, const QString& keyWord) {
-  for (const QString& id : {runner.CompetitorId(), runner.CompetitorId2(), runner.CompetitorId3()})
-    if (Normalised(id) == keyWord) return true;
-  return false;
-}
-
 bool HoldsReadCard(const clsRunnerData& runner, int32_t number, const CardItemSource* cards) {
   if (!cards) return false;
   for (const QString& objectId : runner.CardObjectIdList()) {
@@ -40,22 +30,16 @@ bool HoldsReadCard(const clsRunnerData& runner, int32_t number, const CardItemSo
 bool MatchesNumber(const clsRunnerData& runner, const QString& keyWord,
                    std::optional<int32_t> number, const CardItemSource* cards) {
   if (number && (runner.StartNumber() == *number || runner.CardNumber() == *number)) return true;
-  if (CompetitorIdIs(runner, keyWord)) return true;
+  if (runner.SearchTexts().HasCompetitorId(keyWord)) return true;
   return number && *number >= kCardListSearchFrom && HoldsReadCard(runner, *number, cards);
 }
 
-bool ContainsText(const clsRunnerData& runner, const QString& keyWord) {
-  QStringList texts = NameTexts(runner);
-  texts << runner.SecondaryResult();
-  for (const QString& text : texts)
-    if (Normalised(text).contains(keyWord)) return true;
-  return CompetitorIdIs(runner, keyWord);
-}
-
-bool MatchesPattern(const clsRunnerData& runner, const QString& pattern) {
-  for (const QString& text : NameTexts(runner))
-    if (Platform::Like(Normalised(text), pattern)) return true;
-  return false;
+// The characters up to the first wildcard, which every whole text the
+// pattern matches starts with.
+QString LiteralHead(const QString& pattern) {
+  qsizetype length = 0;
+  while (length < pattern.size() && !QStringView(u"?*#[").contains(pattern[length])) ++length;
+  return pattern.left(length);
 }
 
 }  // namespace
@@ -81,9 +65,21 @@ QStringList SearchResult(const Platform::KeyedCollection<std::shared_ptr<clsRunn
   } else if (key.isEmpty() || key == QLatin1String("*")) {
     return found;
   } else if (!key.contains(QLatin1Char('?')) && !key.contains(QLatin1Char('*'))) {
-    collect([&](const clsRunnerData& runner) { return ContainsText(runner, key); });
+    const RunnerSearchTexts::Key inside(key);
+    collect([&](const clsRunnerData& runner) {
+      const RunnerSearchTexts& texts = runner.SearchTexts();
+      return texts.Contains(inside) || texts.HasCompetitorId(key);
+    });
   } else {
-    collect([&](const clsRunnerData& runner) { return MatchesPattern(runner, key); });
+    // Only runners holding the pattern's literal head somewhere can match it.
+    const QString head = LiteralHead(key);
+    const RunnerSearchTexts::Key headKey(head);
+    collect([&](const clsRunnerData& runner) {
+      const RunnerSearchTexts& texts = runner.SearchTexts();
+      if (!head.isEmpty() && !texts.Contains(headKey)) return false;
+      return std::any_of(texts.PatternTexts().begin(), texts.PatternTexts().end(),
+                         [&](const QString& text) { return Platform::Like(text, key); });
+    });
   }
   return found;
 }

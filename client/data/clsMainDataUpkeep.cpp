@@ -49,6 +49,11 @@ void clsMainData::OnEventRenewStarted() {
   const SettingsCopy renewed = CurrentEventSettings();
   bool recheckRunners = false;
   bool rerankLists = false;
+  // The result text each runner keeps for the search is written with these.
+  const bool resultTextChanged = settings_.FormatDisqFlag != renewed.FormatDisqFlag ||
+                                 settings_.FormatDisqExpression != renewed.FormatDisqExpression ||
+                                 settings_.RoundedUpFlag != renewed.RoundedUpFlag ||
+                                 settings_.MilliSecOrder != renewed.MilliSecOrder;
   if (settings_.FormatDisqFlag != renewed.FormatDisqFlag) {
     settings_.FormatDisqFlag = renewed.FormatDisqFlag;
     refreshPending_ = true;
@@ -80,6 +85,8 @@ void clsMainData::OnEventRenewStarted() {
     refreshPending_ = rerankLists = true;
   }
 
+  if (resultTextChanged)
+    for (const auto& runner : *runners_) runner->ForgetSearchTexts();
   if (recheckRunners) {
     // The status check may re-file runners; walk a copy of the table.
     const RunnerTable runners = *runners_;

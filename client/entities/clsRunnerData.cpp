@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/data/RunnerSearchTexts.h"
 #include "client/data/basObjectId.h"
 #include "client/entities/MainDataLink.h"
 #include "client/entities/clsCategoryData.h"
@@ -43,6 +44,11 @@ void clsRunnerData::CheckSlot(int index, int slotCount) {
 
 void clsRunnerData::CheckStatus(bool remove) {
   if (mainData_) mainData_->CheckRunnerStatus(*this, remove);
+}
+
+const RunnerSearchTexts& clsRunnerData::SearchTexts() const {
+  if (!searchTexts_) searchTexts_ = std::make_shared<const RunnerSearchTexts>(*this);
+  return *searchTexts_;
 }
 
 void clsRunnerData::setStartNumber(int startNumber) {
@@ -240,6 +246,7 @@ void clsRunnerData::SetPrimaryTime(const QString& result, double recordTime, int
 void clsRunnerData::SetSecondaryTime(const QString& result, double recordTime, int recordMilliSec,
                                      double finishTime, int finishMilliSec) {
   secondary_ = {result, recordTime, recordMilliSec, finishTime, finishMilliSec};
+  ForgetSearchTexts();
 }
 
 void clsRunnerData::SetBackupTime(const QString& result, double recordTime, int recordMilliSec,

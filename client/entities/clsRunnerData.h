@@ -20,6 +20,7 @@ class clsClassData;
 class clsCourseData;
 class clsInterTimeList;
 class clsRelayTeamData;
+class RunnerSearchTexts;
 
 // The values the runner status computation derives from the timing sources,
 // the start times, the penalty and the class, course and event settings. The
@@ -79,6 +80,14 @@ class clsRunnerData {
   // table; remove = true takes it out of all tables.
   void CheckStatus(bool remove = false);
 
+  // The texts the competitor search compares, in its normalised form: built
+  // on first use and kept until one of them changes, so a search does not
+  // normalise every runner again.
+  const RunnerSearchTexts& SearchTexts() const;
+  // Drops them; also for the main data when an event setting that shapes the
+  // result text changes.
+  void ForgetSearchTexts() { searchTexts_.reset(); }
+
   // Identity.
   int StartNumber() const { return startNumber_; }
   // Also sets ObjectId to "RUNNER_" and the number in plain decimal.
@@ -116,19 +125,37 @@ class clsRunnerData {
   // The second name form when the event's default for it is 2, else the first.
   QString RunnerName() const;
   QString RunnerName1() const { return runnerName1_; }
-  void setRunnerName1(const QString& name) { runnerName1_ = name; }
+  void setRunnerName1(const QString& name) {
+    runnerName1_ = name;
+    ForgetSearchTexts();
+  }
   QString RunnerName2() const { return runnerName2_; }
-  void setRunnerName2(const QString& name) { runnerName2_ = name; }
+  void setRunnerName2(const QString& name) {
+    runnerName2_ = name;
+    ForgetSearchTexts();
+  }
   QString ClubName() const;
   QString ClubName1() const { return clubName1_; }
-  void setClubName1(const QString& name) { clubName1_ = name; }
+  void setClubName1(const QString& name) {
+    clubName1_ = name;
+    ForgetSearchTexts();
+  }
   QString ClubName2() const { return clubName2_; }
-  void setClubName2(const QString& name) { clubName2_ = name; }
+  void setClubName2(const QString& name) {
+    clubName2_ = name;
+    ForgetSearchTexts();
+  }
   QString CountryName() const;
   QString CountryName1() const { return countryName1_; }
-  void setCountryName1(const QString& name) { countryName1_ = name; }
+  void setCountryName1(const QString& name) {
+    countryName1_ = name;
+    ForgetSearchTexts();
+  }
   QString CountryName2() const { return countryName2_; }
-  void setCountryName2(const QString& name) { countryName2_ = name; }
+  void setCountryName2(const QString& name) {
+    countryName2_ = name;
+    ForgetSearchTexts();
+  }
   OrvikRunnerSex Sex() const { return sex_; }
   void setSex(OrvikRunnerSex sex) { sex_ = sex; }
   int Age() const { return age_; }
@@ -142,11 +169,20 @@ class clsRunnerData {
   QString PhoneNumber() const { return phoneNumber_; }
   void setPhoneNumber(const QString& text) { phoneNumber_ = text; }
   QString CompetitorId() const { return competitorId_; }
-  void setCompetitorId(const QString& id) { competitorId_ = id; }
+  void setCompetitorId(const QString& id) {
+    competitorId_ = id;
+    ForgetSearchTexts();
+  }
   QString CompetitorId2() const { return competitorId2_; }
-  void setCompetitorId2(const QString& id) { competitorId2_ = id; }
+  void setCompetitorId2(const QString& id) {
+    competitorId2_ = id;
+    ForgetSearchTexts();
+  }
   QString CompetitorId3() const { return competitorId3_; }
-  void setCompetitorId3(const QString& id) { competitorId3_ = id; }
+  void setCompetitorId3(const QString& id) {
+    competitorId3_ = id;
+    ForgetSearchTexts();
+  }
   QString MultiDayEntryId() const { return multiDayEntryId_; }
   // A numeric text is kept in plain decimal ("007" becomes "7").
   void setMultiDayEntryId(const QString& id);
@@ -265,7 +301,10 @@ class clsRunnerData {
 
   // Computed by the status computation.
   const RunnerComputedValues& ComputedValues() const { return computed_; }
-  void setComputedValues(const RunnerComputedValues& values) { computed_ = values; }
+  void setComputedValues(const RunnerComputedValues& values) {
+    computed_ = values;
+    ForgetSearchTexts();
+  }
   double StartTime() const { return computed_.StartTime; }
   int StartMilliSec() const { return computed_.StartMilliSec; }
   OrvikRunnerStatus Status() const { return computed_.Status; }
@@ -552,6 +591,8 @@ class clsRunnerData {
   std::vector<double> intermediateTimes_;
   std::vector<int> intermediateRanks_;
   int intermediateCheckCount_ = 0;
+
+  mutable std::shared_ptr<const RunnerSearchTexts> searchTexts_;
 };
 
 }  // namespace OrvikClient2

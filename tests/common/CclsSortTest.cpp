@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -46,9 +47,16 @@ Expected Reference(const std::vector<double>& keys) {
   return expected;
 }
 
-void ExpectMatchesReference(const std::vector<double>& keys) {
+// readAfter: how many lines have been added each time the list is read on the
+// way, which places the lines added since (a few one by one, many at once).
+void ExpectMatchesReference(const std::vector<double>& keys, const std::vector<int>& readAfter = {}) {
   CclsSort sort;
-  for (int i = 0; i < static_cast<int>(keys.size()); ++i) sort.AddLong(keys[i], i);
+  for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
+    if (std::find(readAfter.begin(), readAfter.end(), i) != readAfter.end()) {
+      ASSERT_EQ(sort.LineSet().begin() == sort.LineSet().end(), i == 0);
+    }
+    sort.AddLong(keys[i], i);
+  }
   sort.CalcRankOrder();
   const Expected expected = Reference(keys);
   ASSERT_EQ(sort.Count(), static_cast<int>(keys.size()));
@@ -111,6 +119,27 @@ TEST(CclsSort, KeepsOrderForAscendingDescendingAndZigzagAdditions) {
     for (int i = 0; i < length; ++i) keys.push_back((i * 7) % 5);
     ExpectMatchesReference(keys);
   }
+}
+
+TEST(CclsSort, LinesAddedBetweenReadsGoWhereTheyWouldHaveGoneAtOnce) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> key(0, 300);
+  std::vector<double> keys(12000);
+  for (double& k : keys) k = key(random);
+  // Single lines, a large batch into a short list, a few lines into a long
+  // one, and a large batch into a long one; equal keys meet across batches.
+  ExpectMatchesReference(keys, {0, 1, 2, 3, 5003, 5004, 5005, 5010, 5040, 9000});
+}
+
+TEST(CclsSort, AKeyThatIsNotANumberNeitherLosesNorRepeatsLines) {
+  CclsSort sort;
+  const double keys[] = {3, std::nan(""), 1, 2, std::nan(""), 1};
+  for (int i = 0; i < 6; ++i) sort.AddLong(keys[i], i);
+  sort.CalcRankOrder();
+  std::vector<int> items;
+  for (int i = 1; i <= sort.Count(); ++i) items.push_back(sort.LongItem(i));
+  std::sort(items.begin(), items.end());
+  EXPECT_EQ(items, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST(CclsSort, LapTimesComeOutFastestFirst) {

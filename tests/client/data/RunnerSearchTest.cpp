@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "MainChangesReplayTestSupport.h"
 #include "MainDataTestSupport.h"
 #include "client/cards/clsCardItem.h"
 #include "client/data/RunnerSearch.h"
@@ -89,6 +90,41 @@ TEST_F(RunnerSearchTest, FindsByResultTextAndSecondaryResult) {
   // The secondary result is looked for inside, never as a pattern.
   EXPECT_EQ(Find(QStringLiteral("dnf")), QStringLiteral("14"));
   EXPECT_EQ(Find(QStringLiteral("DN?")), QString());
+}
+
+// The search keeps each runner's texts between searches: a search before the
+// change must not leave the runner findable under what it was.
+TEST(RunnerSearchChangesTest, FindsReplayedEditsUnderTheNewTextsOnly) {
+  ReplayEvent event;
+  auto find = [&](const char* keyWord) {
+    return RunnerSearch::SearchResult(*event.harness.main.RunnerDataTable(),
+                                      QString::fromLatin1(keyWord), nullptr)
+        .join(' ');
+  };
+  ASSERT_EQ(find("ann"), QStringLiteral("RUNNER_1"));
+  ASSERT_EQ(find("A?N"), QStringLiteral("RUNNER_1"));
+  ASSERT_EQ(find("X-7"), QString());
+
+  event.Apply(QStringLiteral("RUNNER_NAME_EDIT,RUNNER_1,Zoe,,Vikings,,,,30,F"));
+  event.Apply(QStringLiteral("RUNNER_COMPETITOR_ID_EDIT,RUNNER_2,X-7"));
+  EXPECT_EQ(find("ann"), QString());
+  EXPECT_EQ(find("A?N"), QString());
+  EXPECT_EQ(find("zoe"), QStringLiteral("RUNNER_1"));
+  EXPECT_EQ(find("Z*"), QStringLiteral("RUNNER_1"));
+  EXPECT_EQ(find("viking"), QStringLiteral("RUNNER_1"));
+  EXPECT_EQ(find("X-7"), QStringLiteral("RUNNER_2"));
+}
+
+TEST_F(RunnerSearchTest, FindsTheResultTextOfRenewedEventSettings) {
+  clsRunnerData& runner = *harness.main.RunnerData(QStringLiteral("RUNNER_14"));
+  runner.SetSecondaryTime(QStringLiteral("DNF"), kNoRecordTime, 0, kNoRecordTime, 0);
+  runner.CheckStatus(false);
+  harness.RenewEventSettings({QStringLiteral("DISQ_EXPRESSION = Out")});
+  ASSERT_EQ(runner.ResultToString(-1, false), QStringLiteral("Out"));
+  EXPECT_EQ(Find(QStringLiteral("out")), QStringLiteral("14"));
+  harness.RenewEventSettings({QStringLiteral("DISQ_EXPRESSION = Gone")});
+  EXPECT_EQ(Find(QStringLiteral("out")), QString());
+  EXPECT_EQ(Find(QStringLiteral("gone")), QStringLiteral("14"));
 }
 
 }  // namespace
