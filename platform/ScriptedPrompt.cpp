@@ -6,9 +6,11 @@ namespace {
 
 template <class T>
 std::optional<T> TakeFront(std::deque<T>& queue) {
-  if (queue.empty()) return std::nullopt;
-  T front = std::move(queue.front());
-  queue.pop_front();
+  std::optional<T> front;
+  if (!queue.empty()) {
+    front.emplace(std::move(queue.front()));
+    queue.pop_front();
+  }
   return front;
 }
 
