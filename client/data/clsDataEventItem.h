@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "client/data/OrvikDataEventTypes.h"
 
@@ -18,5 +19,17 @@ class clsDataEventItem {
   QString InterPointObjectId;
   QString OperationComputerName;
 };
+
+// A new event of `type` about `objectId`, with the value before the batch
+// for the "changed" kinds.
+inline std::shared_ptr<clsDataEventItem> NewDataEvent(OrvikDataEventType type,
+                                                      const QString& objectId,
+                                                      const QString& beforeValue = QString()) {
+  auto item = std::make_shared<clsDataEventItem>();
+  item->EventType = type;
+  item->ObjectId = objectId;
+  item->BeforeValue = beforeValue;
+  return item;
+}
 
 }  // namespace OrvikClient2

@@ -29,15 +29,6 @@ QString TimeText(double time) {
   return Common::CbasGeneral::FormatTimeOverDay(time, kTimePattern);
 }
 
-std::shared_ptr<clsDataEventItem> NewEvent(OrvikDataEventType type, const QString& objectId,
-                                           const QString& beforeValue = QString()) {
-  auto item = std::make_shared<clsDataEventItem>();
-  item->EventType = type;
-  item->ObjectId = objectId;
-  item->BeforeValue = beforeValue;
-  return item;
-}
-
 }  // namespace
 
 void clsMainData::AddRunnerToCheckTable(const clsRunnerData& runnerDataObject) {
@@ -118,7 +109,7 @@ void clsMainData::CheckRefreshEvent(bool initFlag) {
 }
 
 void clsMainData::AppendFinishedEvent(const clsRunnerData& runner) {
-  dataEvents_.append(NewEvent(odetFinished, runner.ObjectId()));
+  dataEvents_.append(NewDataEvent(odetFinished, runner.ObjectId()));
   Trace(kTracePrefix + QStringLiteral("FinishEvent,") + runner.ObjectId() + QLatin1Char(',') +
         runner.FinishTimeToString(kTimePattern, -1));
 }
@@ -144,14 +135,14 @@ void clsMainData::CompareSnapshots(const QHash<QString, double>& previousClassTi
         AppendFinishedEvent(*runner);
       } else {
         dataEvents_.append(
-            NewEvent(odetResultChanged, runner->ObjectId(), snapshot->ResultToString));
+            NewDataEvent(odetResultChanged, runner->ObjectId(), snapshot->ResultToString));
         Trace(kTracePrefix + QStringLiteral("ResultChangeEvent,") + runner->ObjectId() +
               QLatin1Char(',') + ResultText(*runner));
       }
     }
     if (runner->PenacheckInfo() != snapshot->PenacheckInfo) {
       dataEvents_.append(
-          NewEvent(odetPenacheckInfoChanged, runner->ObjectId(), snapshot->PenacheckInfo));
+          NewDataEvent(odetPenacheckInfoChanged, runner->ObjectId(), snapshot->PenacheckInfo));
       Trace(kTracePrefix + QStringLiteral("PenaCheckEvent,") + runner->ObjectId() +
             QLatin1Char(',') + runner->PenacheckInfo());
     }

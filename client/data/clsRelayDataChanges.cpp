@@ -64,10 +64,7 @@ void clsRelayData::ApplyTeamRecord(const Common::CclsSplit& lineData, bool isIni
     return;
   }
   if (!isInitData) {
-    auto item = std::make_shared<clsDataEventItem>();
-    item->EventType = odetRelayTeamInfoChanged;
-    item->ObjectId = team->ObjectId();
-    dataEvents_.append(item);
+    dataEvents_.append(NewDataEvent(odetRelayTeamInfoChanged, team->ObjectId()));
   }
   bool recheck = false;
   if (command == QLatin1String("RELAY_TEAM_NAME_EDIT")) {
@@ -166,20 +163,15 @@ void clsRelayData::CheckRefreshEvent(bool isInitData) {
       dataEvents_.clear();
       snapshots_.Clear();
     } else {
-      auto event = [this](OrvikDataEventType type, const QString& objectId, const QString& before) {
-        auto item = std::make_shared<clsDataEventItem>();
-        item->EventType = type;
-        item->ObjectId = objectId;
-        item->BeforeValue = before;
-        dataEvents_.append(item);
-      };
       for (const auto& snapshot : snapshots_) {
         const clsRelayTeamData* team = RelayTeamData(snapshot->ObjectId);
         if (!team) continue;
         if (team->ResultToString() != snapshot->ResultToString)
-          event(odetResultChanged, team->ObjectId(), snapshot->ResultToString);
+          dataEvents_.append(
+              NewDataEvent(odetResultChanged, team->ObjectId(), snapshot->ResultToString));
         if (team->RankToString() != snapshot->RankToString)
-          event(odetRankChanged, team->ObjectId(), snapshot->RankToString);
+          dataEvents_.append(
+              NewDataEvent(odetRankChanged, team->ObjectId(), snapshot->RankToString));
       }
     }
     if (isInitData) emit Initialized();

@@ -112,20 +112,14 @@ void clsTeamSystem::CheckTeamsOfChangedRunners() {
 }
 
 void clsTeamSystem::MakeDataEvents() {
-  auto event = [this](OrvikDataEventType type, const QString& objectId, const QString& before) {
-    auto item = std::make_shared<clsDataEventItem>();
-    item->EventType = type;
-    item->ObjectId = objectId;
-    item->BeforeValue = before;
-    dataEvents_.append(item);
-  };
   for (const auto& snapshot : snapshots_) {
     const clsTeamData* team = TeamData(snapshot->ObjectId);
     if (!team) continue;
     if (team->Result() != snapshot->Result)
-      event(odetResultChanged, team->ObjectId(), snapshot->Result);
+      dataEvents_.append(NewDataEvent(odetResultChanged, team->ObjectId(), snapshot->Result));
     if (team->RankToString() != snapshot->RankToString)
-      event(odetRankChanged, team->ObjectId(), snapshot->RankToString);
+      dataEvents_.append(
+          NewDataEvent(odetRankChanged, team->ObjectId(), snapshot->RankToString));
   }
 }
 
