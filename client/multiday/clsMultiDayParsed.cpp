@@ -6,6 +6,7 @@
 #include "client/data/clsManagerClass.h"
 #include "client/data/clsManagerCourse.h"
 #include "client/data/clsManagerRunner.h"
+#include "client/multiday/MultiDayNumbers.h"
 #include "client/multiday/basMultiDayResultCalc.h"
 #include "client/multiday/clsMultiDayClassData.h"
 #include "client/multiday/clsMultiDayEntryData.h"
@@ -27,29 +28,12 @@
 namespace OrvikClient2 {
 
 using Platform::XmlNode;
+using MultiDayNumbers::NumberOf;
+using MultiDayNumbers::WholeNumberOf;
 
 namespace {
 
 const QString kTrue = QStringLiteral("true");
-
-// The decimal number a text begins with, blanks anywhere in it left out; 0
-// when it begins with none.
-double NumberOf(const QString& text) {
-  QString packed = text;
-  packed.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
-  packed.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-  return Platform::NumberText::LeadingNumber(packed, true);
-}
-
-// That number as a 32-bit whole number, halves to the even one; one beyond
-// the range raises Overflow.
-int32_t WholeNumberOf(const QString& text) {
-  const std::optional<int32_t> value = Platform::Rounding::ToLongHalfEven(NumberOf(text));
-  if (!value)
-    throw Platform::RuntimeError(Platform::ErrorCode::Overflow,
-                                 QStringLiteral("Number out of range: ") + text.left(40));
-  return *value;
-}
 
 QString AttributeText(const XmlNode& node, const QString& name) {
   return node.Attribute(name, QString());

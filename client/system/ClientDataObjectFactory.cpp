@@ -9,6 +9,7 @@
 #include "client/data/clsRelayData.h"
 #include "client/entities/clsOptionsData.h"
 #include "client/entities/clsPersonalData.h"
+#include "client/multiday/clsMultiDayData.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
@@ -157,8 +158,15 @@ std::unique_ptr<DataObjectLink> ClientDataObjectFactory::CreateDataObject(
     }
     case DataObjectRole::Team:
       return CreateTeamSystem(dataSystem);
-    case DataObjectRole::MultiDay:
-      break;
+    case DataObjectRole::MultiDay: {
+      // What this stage knows of its series: the preceding results of the
+      // data folder and the multi-day edits of the race.
+      auto multiDayData = std::make_unique<clsMultiDayData>();
+      multiDayData->SetSyncDataObject(dataSystem.SyncDataObject(QStringLiteral("MULTI-DAY")));
+      multiDayData->SetMainDataObject(dataSystem.MainDataObject());
+      multiDayData->Init();
+      return multiDayData;
+    }
   }
   return nullptr;
 }

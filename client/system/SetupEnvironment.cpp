@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "client/system/FolderContentCopy.h"
 #include "client/system/clsConfigData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasWinAPI.h"
@@ -23,32 +24,6 @@ const QString kSettingsFile = QStringLiteral("Orvik2.ini");
 
 QString Join(const QString& folder, const QString& name) {
   return gen::AddPathSeparator(folder) + name;
-}
-
-bool IsInside(const QString& path, const QString& folder) {
-  const QString root = QDir::cleanPath(folder) + QLatin1Char('/');
-  return QDir::cleanPath(path).startsWith(root);
-}
-
-// Copies everything below `source` into `target`, replacing files of the
-// same name. Each listed name becomes one safe path component that must land
-// inside `target`; links are not followed, so a loop cannot run away.
-void CopyFolderContent(const QString& source, const QString& target) {
-  if (!QFileInfo(source).isDir()) return;
-  QDir().mkpath(target);
-  const QFileInfoList entries = QDir(source).entryInfoList(
-      QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QFileInfo& entry : entries) {
-    if (entry.isSymLink()) continue;
-    const QString copy = Join(target, gen::ToSinglePathComponent(entry.fileName()));
-    if (!IsInside(copy, target)) continue;
-    if (entry.isDir()) {
-      CopyFolderContent(entry.filePath(), copy);
-    } else {
-      QFile::remove(copy);
-      QFile::copy(entry.filePath(), copy);
-    }
-  }
 }
 
 template <class Step>

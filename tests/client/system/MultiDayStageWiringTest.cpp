@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "client/data/clsDataSystem.h"
+#include "client/journal/clsChangesData.h"
+#include "client/multiday/basMultiDayResultCalc.h"
+#include "client/multiday/clsMultiDayClassData.h"
+#include "client/multiday/clsMultiDayData.h"
+#include "client/multiday/clsMultiDayEntryData.h"
+#include "client/multiday/clsMultiDayEventData.h"
+#include "client/multiday/clsMultiDayEventResult.h"
+#include "client/multiday/clsMultiDayImporter.h"
+#include "client/multiday/clsMultiDayParsed.h"
+#include "client/multiday/clsMultiDayResultData.h"
+#include "client/multiday/clsMultiDayResultFileImport.h"
+#include "client/multiday/clsMultiDayRsltClcMethd.h"
+#include "client/multiday/clsMultiDayRsltSum.h"
+#include "client/multiday/clsMultiDayXmlData.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/styles/clsStyleItem.h"
+#include "client/styles/clsXmlData.h"
+#include "client/styles/clsXmlGeneratedData.h"
+#include "client/system/ClientSystemTestSupport.h"
+#include "client/system/clsClientSystem.h"
+#include "platform/XmlDocument.h"
+#include "support/DemoEventCopy.h"
+#include "support/InstalledTexts.h"
+#include "support/TemporaryHome.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using ClientSystemTest::WaitFor;
+
+constexpr double kMinute = 1.0 / 1440.0;
+const QString kSeriesName = QStringLiteral("Spring Week");
+
+// A series as the event manager prepares it: stages D1 and D2, the
+// multi-day class M21E and entries 1 to 3, no results yet.
+struct Series {
+  explicit Series(const QString& name) : name(name) {
+    for (const char* stageId : {"D1", "D2"}) {
+      auto stage = std::make_shared<clsMultiDayEventData>();
+      stage->setMultiDayEventId(QString::fromLatin1(stageId));
+      stage->setEventName1(QStringLiteral("Day ") + QString::fromLatin1(stageId).mid(1));
+      stages->Add(stage, stage->MultiDayEventId());
+    }
+    auto m21 = std::make_shared<clsMultiDayClassData>();
+    m21->setClassName(QStringLiteral("M21E"));
+    classes->Add(m21, m21->ObjectId());
+    for (const char* entryId : {"1", "2", "3"}) {
+      auto entry = std::make_shared<clsMultiDayEntryData>();
+      entry->setEntryId(QString::fromLatin1(entryId));
+      entry->setClassName(QStringLiteral("M21E"));
+      entry->setRunnerName1(QStringLiteral("Runner ") + QString::fromLatin1(entryId));
+      entries->Add(entry, entry->ObjectId());
+      m21->EntryTable().Add(entry, entry->ObjectId());
+    }
+  }
+
+  // The text the event manager puts into a stage's data folder.
+  QString PrecedingResults(const QString& stageId) const {
+    clsXmlData xml;
+    clsMultiDayXmlData writer;
+    writer.DataSet(name, classes, entries, nullptr,
+                   basMultiDayResultCalc::CalcMultiDayResult(*entries, *classes, *method, nullptr,
+                                                             *stages),
+                   method, stages, 1, 1, 1);
+    return writer.GetPrecedingResults(xml, stageId);
+  }
+
+  QString name;
+  std::shared_ptr<MultiDayEventTable> stages = std::make_shared<MultiDayEventTable>();
+  std::shared_ptr<MultiDayClassTable> classes = std::make_shared<MultiDayClassTable>();
+  std::shared_ptr<MultiDayEntryTable> entries = std::make_shared<MultiDayEntryTable>();
+  std::shared_ptr<clsMultiDayRsltClcMethd> method = std::make_shared<clsMultiDayRsltClcMethd>();
+};
+
+bool WriteUtf16File(const QString& path, const QString& text) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+  const QByteArray bytes = encoder(text);
+  return file.write(bytes) == bytes.size();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A stage's data folder: the sample event with the series' preceding results.
+bool MakeStageFolder(const QString& folder, const Series& series, const QString& stageId) {
+  return !TestSupport::CopyDemoEvent(folder).isEmpty() &&
+         WriteUtf16File(folder + QStringLiteral("/MultiDay.dat"),
+                        series.PrecedingResults(stageId));
+}
+
+clsMultiDayData* MultiDay(const clsClientSystem& node) {
+  return dynamic_cast<clsMultiDayData*>(
+      node.DataSystemObject()->DataObject(DataObjectRole::MultiDay));
+}
+
+clsChangesData& Journal(const clsClientSystem& node) {
+  return *node.DataSystemObject()->ChangesDataObject();
+}
+
+// Runners 101 to 103 run as entries 1 to 3; the times are their running times.
+void RunStage(const clsClientSystem& node, const QList<int>& minutes) {
+  clsChangesData& journal = Journal(node);
+  for (int k = 0; k < 3; ++k) {
+    const QString runner = QStringLiteral("RUNNER_%1").arg(101 + k);
+    journal.AddRunnerMultiDayEntryIdEdit(runner, QString::number(k + 1));
+    if (minutes[k] > 0)
+      journal.AddGotPrimaryTime(runner, QStringLiteral("OK"), minutes[k] * kMinute, 0, -1.0, 0);
+  }
+  journal.FlashStock();
+}
+
+// The series with the stage's own live results, totalled and ranked as the
+// multi-day views of a node see it.
+struct Standing {
+  std::unique_ptr<clsMultiDayParsed> parsed;
+  std::shared_ptr<MultiDayEntryTable> temporary = std::make_shared<MultiDayEntryTable>();
+  std::shared_ptr<clsMultiDayResultData> result;
+
+  QString Total(const char* entryId) const {
+    const auto summary = result->ResultSummary(QStringLiteral("MULTI_ENTRY_") + entryId);
+    return summary ? summary->ResultToString() : QStringLiteral("none");
+  }
+  int Rank(const char* entryId) const {
+    return clsMultiDayResultData::Rank(result->RankTable(),
+                                       QStringLiteral("MULTI_ENTRY_") + entryId);
+  }
+};
+
+Standing StandingOf(clsClientSystem& node) {
+  Standing standing;
+  standing.parsed = MultiDay(node)->ParsedData();
+  clsMultiDayImporter().ImportDayResult(node, &standing.parsed->EntryDataTable(),
+                                        standing.parsed->ThisMultiDayEventId(),
+                                        standing.parsed->ResultCalcMethod(),
+                                        standing.temporary.get(), false);
+  standing.result = standing.parsed->SumUpResults(standing.temporary.get());
+  return standing;
+}
+
+// What a "multi-day" export style of the stage writes: the series with the
+// stage's live results.
+QByteArray ExportDocument(clsClientSystem& node) {
+  Standing standing = StandingOf(node);
+  const clsMultiDayParsed& parsed = *standing.parsed;
+  clsMultiDayXmlData writer;
+  writer.DataSet(parsed.MultiDayEventName(),
+                 std::make_shared<MultiDayClassTable>(parsed.MultiDayClassTable()),
+                 std::make_shared<MultiDayEntryTable>(parsed.EntryDataTable()), standing.temporary,
+                 standing.result, std::make_shared<clsMultiDayRsltClcMethd>(parsed.ResultCalcMethod()),
+                 std::make_shared<MultiDayEventTable>(parsed.EventDataTable()), 1, 1, 1);
+  clsXmlData xml;
+  clsStyleItem style;
+  clsXmlGeneratedData holder;
+  const auto document =
+      writer.GetXmlDocument(xml, style, QStringLiteral("multi-day"), QVariant(), holder);
+  return document ? document->Serialize() : QByteArray();
+}
+
+// The entry's live result of the node's own stage is a finish.
+bool Finished(clsClientSystem& node, const char* entryId) {
+  const Standing standing = StandingOf(node);
+  const auto entry = standing.parsed->EntryData(QStringLiteral("MULTI_ENTRY_") + entryId);
+  const auto result = entry ? entry->EventResult(standing.parsed->ThisMultiDayEventId()) : nullptr;
+  return result && result->Status() == OrvikRunnerStatus::orsFinish;
+}
+
+QString StageResult(const clsClientSystem& node, const char* entryId, const char* stageId) {
+  const auto entry = MultiDay(node)->ParsedData()->EntryData(QStringLiteral("MULTI_ENTRY_") + entryId);
+  const auto result = entry ? entry->EventResult(QString::fromLatin1(stageId)) : nullptr;
+  return result ? result->Result() + QLatin1Char('/') + result->RankToString() : QString();
+}
+
+// Replaces the first `from` after `anchor` in the text.
+QByteArray ReplacedAfter(QByteArray text, const QByteArray& anchor, const QByteArray& from,
+                         const QByteArray& to) {
+  const qsizetype start = text.indexOf(anchor);
+  const qsizetype at = start < 0 ? -1 : text.indexOf(from, start);
+  if (at >= 0) text.replace(at, from.size(), to);
+  return text;
+}
+
+// Stage 1 runs on its own folder and exports its results; stage 2 runs on a
+// root and a desk over loopback and imports them.
+class MultiDayStageWiringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(MakeStageFolder(stage1Folder.path(), series, QStringLiteral("D1")));
+    ASSERT_TRUE(MakeStageFolder(stage2Folder.path(), series, QStringLiteral("D2")));
+    ASSERT_TRUE(ClientSystemTest::StartRoot(stage1, stage1Folder.path()));
+
+    const qint32 port = ClientSystemTest::FreePort();
+    root.Init(nullptr, QStringLiteral("Root"), true, true, true, false, false, false, false, false);
+    root.NetworkSystemObject()->OnConnectDialogSelected(stage2Folder.path(), true, port, false,
+                                                        false);
+    ASSERT_TRUE(WaitFor([&] {
+      return root.NetworkStatus() == OrvikNetworkStatus::onsConnect &&
+             root.NetworkSystemObject()->NetworkDataObject()->IsListen();
+    }));
+    desk.Init(nullptr, QStringLiteral("Main"), true, false, false, false, false, false, false,
+              false);
+    desk.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
+    ASSERT_TRUE(WaitFor([&] { return desk.NetworkStatus() == OrvikNetworkStatus::onsConnect; }));
+  }
+
+  QString ExportStage1() {
+    RunStage(stage1, {30, 25, 0});
+    EXPECT_TRUE(WaitFor([&] { return Finished(stage1, "1") && Finished(stage1, "2"); }));
+    const QString path = exportFolder.filePath(QStringLiteral("stage1.xml"));
+    EXPECT_TRUE(WriteBytes(path, ExportDocument(stage1)));
+    return path;
+  }
+
+  clsMultiDayResultFileImport Importer() {
+    return clsMultiDayResultFileImport(*MultiDay(root), Journal(root));
+  }
+
+  TemporaryHome home;
+  InstalledTexts texts;
+  ClientSystemTest::RecordingClientWindows windows;
+  Series series{kSeriesName};
+  QTemporaryDir stage1Folder;
+  QTemporaryDir stage2Folder;
+  QTemporaryDir exportFolder;
+  clsClientSystem stage1;
+  clsClientSystem root;
+  clsClientSystem desk;
+};
+
+TEST_F(MultiDayStageWiringTest, EveryNodeOfAStageHoldsItsSeriesFromTheDataFolder) {
+  for (const clsClientSystem* node : {&stage1, &root, &desk}) {
+    clsMultiDayData* multiDay = MultiDay(*node);
+    ASSERT_NE(multiDay, nullptr) << "made by the client's data object factory";
+    EXPECT_TRUE(multiDay->DataExists());
+    EXPECT_TRUE(QFile::exists(multiDay->TempFilePath()));
+    const auto parsed = multiDay->ParsedData();
+    EXPECT_EQ(parsed->MultiDayEventName(), kSeriesName);
+    EXPECT_EQ(parsed->EntryDataTable().Count(), 3);
+  }
+  EXPECT_EQ(MultiDay(stage1)->ParsedData()->ThisMultiDayEventId(), QStringLiteral("D1"));
+  EXPECT_EQ(MultiDay(desk)->ParsedData()->ThisMultiDayEventId(), QStringLiteral("D2"));
+
+  // An edit at the desk reaches the root.
+  Journal(desk).AddMultiDayEntryPersonalEdit(
+      QStringLiteral("MULTI_ENTRY_3/ov2wd/EID:3/ov2wd/CLN:M21E/ov2wd/RN1:Berg, Jonas"));
+  Journal(desk).FlashStock();
+  ASSERT_TRUE(WaitFor([&] {
+    const auto entry = MultiDay(root)->ParsedData()->EntryData(QStringLiteral("MULTI_ENTRY_3"));
+    return entry && entry->RunnerName1() == QStringLiteral("Berg, Jonas");
+  }));
+}
+
+TEST_F(MultiDayStageWiringTest, StageOneResultsImportedIntoStageTwoGiveTheTotalsOnBothNodes) {
+  const QString file = ExportStage1();
+  RunStage(root, {40, 50, 20});
+  ASSERT_TRUE(WaitFor([&] { return Finished(root, "3") && Finished(desk, "3"); }));
+  EXPECT_EQ(StandingOf(root).Total("1"), QStringLiteral("0:40:00 (1R)")) << "before the import";
+
+  const Standing live1 = StandingOf(stage1);
+  const auto first = live1.parsed->EntryData(QStringLiteral("MULTI_ENTRY_1"))->EventResult("D1");
+  const QString stage1First = first->Result() + QLatin1Char('/') + first->RankToString();
+  EXPECT_EQ(first->Rank(), 2);
+
+  const auto outcome = Importer().ImportResultFile(file);
+  EXPECT_TRUE(outcome.accepted) << outcome.message.toStdString();
+  EXPECT_EQ(outcome.changedCount, 3) << "entry 3 did not finish stage 1, yet has its result";
+  for (clsClientSystem* node : {&root, &desk}) {
+    ASSERT_TRUE(WaitFor([&] { return !StageResult(*node, "2", "D1").isEmpty(); }));
+    EXPECT_EQ(StageResult(*node, "1", "D1"), stage1First);
+    const Standing standing = StandingOf(*node);
+    EXPECT_EQ(standing.Total("1"), QStringLiteral("1:10:00 (2R)"));
+    EXPECT_EQ(standing.Total("2"), QStringLiteral("1:15:00 (2R)"));
+    EXPECT_EQ(standing.Rank("1"), 1);
+    EXPECT_EQ(standing.Rank("2"), 2);
+    EXPECT_NE(standing.Rank("3"), 1) << standing.Total("3").toStdString();
+  }
+
+  // The same file again changes nothing.
+  const int records = MultiDay(root)->CommandList().size();
+  const auto again = Importer().ImportResultFile(file);
+  EXPECT_TRUE(again.accepted);
+  EXPECT_EQ(again.changedCount, 0);
+  EXPECT_TRUE(again.message.contains(QStringLiteral("no result"))) << again.message.toStdString();
+  EXPECT_EQ(MultiDay(root)->CommandList().size(), records);
+}
+
+TEST_F(MultiDayStageWiringTest, AFileOfAnotherSeriesOrOneThatFailsHalfWayChangesNothing) {
+  const QString file = ExportStage1();
+  ASSERT_TRUE(Importer().ImportResultFile(file).accepted);
+  ASSERT_TRUE(WaitFor([&] { return !StageResult(desk, "2", "D1").isEmpty(); }));
+  const QString firstBefore = StageResult(root, "1", "D1");
+  const int records = MultiDay(root)->CommandList().size();
+
+  QFile exported(file);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  const QByteArray text = exported.readAll();
+  // Entry 1's time changed, so that the file holds something new up to entry 2.
+  const QByteArray changedFirst =
+      ReplacedAfter(text, "<multi-day-entry object-id=\"MULTI_ENTRY_1\">", "result=\"", "result=\"9:");
+  ASSERT_NE(changedFirst, text);
+  const qsizetype thirdStart = text.indexOf("<multi-day-entry object-id=\"MULTI_ENTRY_3\">");
+  const qsizetype thirdEnd = text.indexOf("</multi-day-entry>", thirdStart) + 18;
+  ASSERT_GT(thirdStart, 0);
+  QByteArray repeated = changedFirst;
+  repeated.insert(thirdEnd, text.mid(thirdStart, thirdEnd - thirdStart));
+
+  struct Case {
+    const char* name;
+    QByteArray content;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"other-series.xml", QByteArray(text).replace("name=\"Spring Week\"", "name=\"Autumn Cup\""),
+       "Autumn Cup"},
+      {"unknown-stage.xml", QByteArray(changedFirst).replace("event-id=\"D2\"", "event-id=\"D9\""),
+       "D9"},
+      // A field that the journal could not carry, on the second entry.
+      {"bad-second.xml",
+       ReplacedAfter(changedFirst, "<multi-day-entry object-id=\"MULTI_ENTRY_2\">", "class-name=\"M21E",
+                     "class-name=\"M21E/ov2ld/"),
+       "entry 2"},
+      // The reader stops at the repeated entry.
+      {"repeated.xml", repeated, "line"},
+      {"not-xml.xml", QByteArray("<orvik><export"), "cannot be imported"},
+      {"dtd.xml",
+       QByteArray("<?xml version=\"1.0\"?><!DOCTYPE orvik SYSTEM \"http://127.0.0.1:9/x.dtd\">"
+                  "<orvik version=\"2.29\"><export type=\"multi-day\">&ext;</export></orvik>"),
+       "cannot be imported"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = exportFolder.filePath(QString::fromLatin1(c.name));
+    ASSERT_TRUE(WriteBytes(path, c.content));
+    const auto outcome = Importer().ImportResultFile(path);
+    EXPECT_FALSE(outcome.accepted);
+    EXPECT_EQ(outcome.changedCount, 0);
+    EXPECT_TRUE(outcome.message.contains(QString::fromLatin1(c.said)))
+        << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("Nothing was changed")));
+    EXPECT_EQ(MultiDay(root)->CommandList().size(), records);
+    EXPECT_EQ(StageResult(root, "1", "D1"), firstBefore);
+  }
+
+  // The changed file itself is taken: only entry 1 differs.
+  const QString changedPath = exportFolder.filePath(QStringLiteral("changed.xml"));
+  ASSERT_TRUE(WriteBytes(changedPath, changedFirst));
+  const auto outcome = Importer().ImportResultFile(changedPath);
+  EXPECT_TRUE(outcome.accepted);
+  EXPECT_EQ(outcome.changedCount, 1);
+  ASSERT_TRUE(WaitFor([&] { return StageResult(desk, "1", "D1").startsWith(QStringLiteral("9:")); }));
+}
+
+TEST(MultiDayStageWithoutSeriesTest, AStageOutsideASeriesRefusesAnImport) {
+  TemporaryHome home;
+  InstalledTexts texts;
+  QTemporaryDir folder;
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+  ClientSystemTest::RecordingClientWindows windows;
+  clsClientSystem node;
+  ASSERT_TRUE(ClientSystemTest::StartRoot(node, folder.path()));
+  clsMultiDayData* multiDay = MultiDay(node);
+  ASSERT_NE(multiDay, nullptr);
+  EXPECT_FALSE(multiDay->DataExists());
+  EXPECT_TRUE(multiDay->TempFilePath().isEmpty());
+  EXPECT_EQ(multiDay->ParsedData()->EntryDataTable().Count(), 0);
+  const auto outcome = clsMultiDayResultFileImport(*multiDay, Journal(node))
+                           .ImportResultFile(folder.filePath(QStringLiteral("Event.dat")));
+  EXPECT_FALSE(outcome.accepted);
+  EXPECT_TRUE(outcome.message.contains(QStringLiteral("no multi-day series")));
+}
+
+}  // namespace
+}  // namespace OrvikClient2
