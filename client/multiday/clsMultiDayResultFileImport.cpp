@@ -64,6 +64,9 @@ clsMultiDayResultFileImport::Outcome clsMultiDayResultFileImport::ImportResultFi
     return Refused(FormatResourceText(QStringLiteral("RES_MULTI_DAY_IMPORT_UNREADABLE"), fileName,
                                       file.LastError().message,
                                       QString::number(file.LastError().line)));
+  if (file.MultiDayEventName().isEmpty() && file.EventDataTable().IsEmpty())
+    return Refused(FormatResourceText(QStringLiteral("RES_MULTI_DAY_IMPORT_NO_SERIES_IN_FILE"),
+                                      fileName));
   const std::unique_ptr<clsMultiDayParsed> own = multiDayData_.ParsedData();
   if (file.MultiDayEventName() != own->MultiDayEventName())
     return Refused(FormatResourceText(QStringLiteral("RES_MULTI_DAY_IMPORT_OTHER_SERIES"),

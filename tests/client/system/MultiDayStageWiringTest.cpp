@@ -337,7 +337,7 @@ TEST_F(MultiDayStageWiringTest, AFileOfAnotherSeriesOrOneThatFailsHalfWayChanges
       {"dtd.xml",
        QByteArray("<?xml version=\"1.0\"?><!DOCTYPE orvik SYSTEM \"http://127.0.0.1:9/x.dtd\">"
                   "<orvik version=\"2.29\"><export type=\"multi-day\">&ext;</export></orvik>"),
-       "cannot be imported"},
+       "holds no multi-day series"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
