@@ -126,12 +126,10 @@ Common::CclsSplit SplitLine(const QString& line) {
 }
 
 // "MultiDay" + date and time + four digits + ".xml" in the application's
-// temporary folder; a name already taken is drawn again.
+// temporary folder; a name already taken is drawn again. Empty without the folder.
 QString NewTempFilePath() {
   const QString folder = Common::basCommonFunction::GetAppTempFolder();
-  if (folder.isEmpty())
-    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
-                                 QStringLiteral("No temporary folder for the multi-day data"));
+  if (folder.isEmpty()) return QString();
   const QString stamp =
       Platform::Clock::Current().CurrentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
   QString path;
@@ -222,26 +220,29 @@ void clsMultiDayData::Init() {
   Reset();
 }
 
+// A copy that cannot be written leaves the stage without its series rather
+// than stopping the connection: the data system loads from a slot.
 void clsMultiDayData::LoadInitData() {
   Reset();
   const QStringList lines = syncData_ ? syncData_->InitData() : QStringList();
   if (!lines.isEmpty()) {
     const QString path = NewTempFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      throw Platform::RuntimeError(Platform::ErrorCode::FileError,
-                                   QStringLiteral("Cannot write ") + path);
-    tempFilePath_ = path;
     QByteArray bytes("\xFF\xFE", 2);
+    bool anyText = false;
     for (const QString& line : lines) {
-      if (!line.isEmpty()) dataExists_ = true;
+      if (!line.isEmpty()) anyText = true;
       // Kept line by line, so that a text spread over lines stays as it was.
       const QString withBreak = line + QLatin1Char('\n');
       bytes.append(reinterpret_cast<const char*>(withBreak.utf16()), withBreak.size() * 2);
     }
-    if (file.write(bytes) != bytes.size())
-      throw Platform::RuntimeError(Platform::ErrorCode::FileError,
-                                   QStringLiteral("Cannot write ") + path);
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(bytes) == bytes.size()) {
+      tempFilePath_ = path;
+      dataExists_ = anyText;
+    } else if (!path.isEmpty()) {
+      file.remove();
+    }
   }
   refreshPending_ = true;
 }

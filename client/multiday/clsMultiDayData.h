@@ -49,7 +49,8 @@ class clsMultiDayData : public QObject, public DataObjectLink, public ChangesRec
   void Init();
 
   // DataObjectLink: starts over and copies the channel's lines to a new
-  // temporary file; they are parsed on every ParsedData.
+  // temporary file; they are parsed on every ParsedData. A copy that cannot
+  // be written leaves no file and DataExists false.
   void LoadInitData() override;
   ChangesReceiver* ChangesReceiverObject() override { return this; }
 
