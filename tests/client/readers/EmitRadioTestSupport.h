@@ -48,8 +48,8 @@ inline QByteArray Framed(const QByteArray& record) {
 
 // A radio recorder as the service sees it: it answers the greeting, hands
 // out the oldest package not yet acknowledged on each poll and lets it go on
-// "+" after it. After a greeting it starts again from its first package, as
-// the service expects of a recorder read anew.
+// "+" after it, on the same line: a package handed out before the line was
+// opened anew is held. `next` is the first package it still holds.
 struct FakeRtrRecorder {
   QByteArray Answer(const QByteArray& written) {
     QByteArray reply;
@@ -57,7 +57,6 @@ struct FakeRtrRecorder {
       if (command.isEmpty()) continue;
       heard << QString::fromLatin1(command);
       if (command == "!-9999") {
-        next = 0;
         served = false;
         if (answerGreeting) reply += "+\r";
       } else if (command == "?") {
@@ -82,6 +81,7 @@ class RadioFixture : public ::testing::Test {
  protected:
   RadioFixture() {
     Platform::SerialPort::SetFactory([this] {
+      recorder.served = false;
       return std::make_unique<Platform::MemorySerialPort>(
           [this](const QByteArray& written) { return recorder.Answer(written); });
     });

@@ -4,6 +4,7 @@
 
 #include "client/entities/clsRunnerData.h"
 #include "client/readers/clsEmitRtrService.h"
+#include "tests/client/readers/RtrRecorderOnPty.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
 
 namespace OrvikClient2 {
@@ -117,6 +118,7 @@ TEST_F(EmitRtrServiceTest, EachProgramGivesItsOutcomeForEachRecord) {
     SCOPED_TRACE(c.record.constData());
     const QString sessionId = CreateSession(QStringLiteral("S%1").arg(++n), QString::fromLatin1(c.program));
     recorder.packages = {c.record};
+    recorder.next = 0;
     events.clear();
     Read(sessionId);
     QStringList expected{"Connected"};
@@ -134,9 +136,9 @@ TEST_F(EmitRtrServiceTest, EachProgramGivesItsOutcomeForEachRecord) {
   EXPECT_NEAR(Runner("RUNNER_109")->StartGateStartTime(), Hms(10, 32, 3), 1e-9);
 }
 
-// A package out of sequence is not acknowledged: the recorder keeps it, and
-// the next reading takes it after the packages already kept.
-TEST_F(EmitRtrServiceTest, APackageOutOfSequenceStaysWithTheRecorderUntilItFits) {
+// A package out of sequence is not acknowledged: the recorder keeps it for
+// the next reading instead of letting it go unrecorded.
+TEST_F(EmitRtrServiceTest, APackageOutOfSequenceStaysWithTheRecorderForTheNextReading) {
   const QString sessionId = CreateSession(QStringLiteral("Finish"), QStringLiteral("PROGRAM_2_PRIMARY"));
   recorder.packages = {Record('A', '0', 101, 650, 0, 0, 1), Record('A', '0', 102, 651, 0, 0, 3),
                        Record('A', '0', 103, 652, 0, 0, 4)};
@@ -147,17 +149,14 @@ TEST_F(EmitRtrServiceTest, APackageOutOfSequenceStaysWithTheRecorderUntilItFits)
   EXPECT_EQ(recorder.next, 1);
   EXPECT_EQ(RtrData().SessionData(sessionId)->PackageTable().Count(), 1);
 
-  // The missing package reached the recorder meanwhile. Read anew, it starts
-  // from its first package: kept already, compared and passed over; the
-  // held package now fits the sequence.
-  recorder.packages.insert(1, Record('A', '0', 104, 650, 30, 0, 2));
+  // Read into a new session, the held package opens the sequence.
+  const QString nextId = CreateSession(QStringLiteral("Finish2"), QStringLiteral("PROGRAM_2_PRIMARY"));
   events.clear();
-  Read(sessionId, 3000);
-  EXPECT_EQ(events, Named({"Connected", "Finish (104) {104} 10:50:30.000",
-                                 "Finish (102) {102} 10:51:00.000", "Finish (103) {103} 10:52:00.000",
-                                 "Disconnected"}));
-  EXPECT_EQ(recorder.next, 4);
-  EXPECT_EQ(RtrData().SessionData(sessionId)->PackageTable().Count(), 4);
+  Read(nextId);
+  EXPECT_EQ(events, Named({"Connected", "Finish (102) {102} 10:51:00.000",
+                           "Finish (103) {103} 10:52:00.000", "Disconnected"}));
+  EXPECT_EQ(recorder.next, 3);
+  EXPECT_EQ(RtrData().SessionData(nextId)->PackageTable().Count(), 2);
   EXPECT_NEAR(Runner("RUNNER_103")->PrimaryFinishTime(), Hms(10, 52, 0), 1e-9);
 }
 
@@ -168,6 +167,7 @@ TEST_F(EmitRtrServiceTest, PackagesOfAnotherOrAMissingSessionAreNotAcknowledged)
   recorder.packages = {Record('A', '0', 101, 650, 0, 0, 1)};
   Read(sessionId);
   recorder.packages = {Record('A', '0', 105, 659, 0, 0, 1)};
+  recorder.next = 0;
   events.clear();
   Read(sessionId);
   EXPECT_EQ(events, (QStringList{"Connected", "Disconnected",
@@ -197,6 +197,28 @@ TEST_F(EmitRtrServiceTest, ARecorderThatDoesNotAnswerTheGreetingFailsAfterTwoTim
   service->setSessionObjectId(QString());
   service->Connect();
   EXPECT_EQ(events, QStringList{"ConnectFailed"});
+}
+
+// The recorder on a serial device: the greeting, the polls and the
+// acknowledgement cross a real line at 1200 baud.
+TEST_F(EmitRtrServiceTest, ARecorderOnASerialDeviceHandsOverAFinish) {
+  const QString sessionId = CreateSession(QStringLiteral("Line"), QStringLiteral("PROGRAM_2_PRIMARY"));
+  Platform::SerialPort::SetFactory(nullptr);
+  RtrRecorderOnPty pty(9);
+  if (!pty.Start()) GTEST_SKIP() << "socat is not available";
+  pty.recorder.packages = {Record('A', '0', 101, 650, 4, 250, 7)};
+  service->setComPortNumber(9);
+  service->setSessionObjectId(sessionId);
+  service->Connect();
+  for (int elapsed = 0; elapsed < 3000 && events.size() < 2; elapsed += 10) {
+    pty.Settle();
+    clock.Advance(10);
+  }
+  EXPECT_EQ(events, Named({"Connected", "Finish (101) {101} 10:50:04.250"}));
+  for (int wait = 0; wait < 200 && pty.recorder.heard.size() < 4; ++wait) pty.Settle();
+  service->Disconnect();
+  EXPECT_EQ(pty.recorder.heard.mid(0, 4), (QStringList{"+", "!-9999", "?", "+"}));
+  EXPECT_NEAR(Runner("RUNNER_101")->PrimaryFinishTime(), Hms(10, 50, 4), 1e-9);
 }
 
 // The services come from the client system's own service host, once each.
