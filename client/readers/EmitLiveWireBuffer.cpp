@@ -27,13 +27,13 @@ bool EmitLiveWireBuffer::Append(const QByteArray& bytes, QList<Message>& message
 
   const qsizetype lastBar = pending_.lastIndexOf(QLatin1Char('|'));
   if (lastBar >= 0) {
-    const QStringList pieces = pending_.left(lastBar).split(QLatin1Char('|'));
+    const QStringList parts = pending_.left(lastBar).split(QLatin1Char('|'));
     pending_.remove(0, lastBar + 1);
-    for (const QString& raw : pieces) {
-      const QString piece = raw.trimmed();
-      const qsizetype colon = piece.indexOf(QLatin1Char(':'));
-      if (piece.isEmpty() || colon < 0) continue;
-      messages.append({piece.left(colon), piece.mid(colon + 1)});
+    for (const QString& raw : parts) {
+      const QString part = raw.trimmed();
+      const qsizetype colon = part.indexOf(QLatin1Char(':'));
+      if (part.isEmpty() || colon < 0) continue;
+      messages.append({part.left(colon), part.mid(colon + 1)});
     }
   }
   if (pending_.size() > kMaxPendingChars) {

@@ -23,7 +23,7 @@ class EmitLiveWireBuffer {
   };
 
   // Adds the bytes and appends the messages they complete, in order: each
-  // piece between two "|" trimmed of blanks, empty pieces and pieces without
+  // part between two "|" trimmed of blanks, empty parts and parts without
   // ":" skipped, the command before the first ":". False when the text still
   // waiting for its "|" grew beyond the bound: the buffer is then emptied.
   bool Append(const QByteArray& bytes, QList<Message>& messages);

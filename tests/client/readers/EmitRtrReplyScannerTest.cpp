@@ -34,7 +34,7 @@ TEST(EmitRtrReplyScannerTest, RepliesAreFoundAtEveryCarriageReturn) {
       {"plus alone", {"+\r"}, Kind::Plus},
       {"minus in two chunks", {"-", "\r"}, Kind::Minus},
       {"a record", {Framed(record)}, Kind::Record},
-      {"a record in pieces", {Framed(record).left(5), Framed(record).mid(5)}, Kind::Record},
+      {"a record in two reads", {Framed(record).left(5), Framed(record).mid(5)}, Kind::Record},
       {"plus after 24 bytes", {QByteArray(22, 'x') + "\r+\r"}, Kind::Plus},
       {"carriage return among the first bytes", {"ab\rcd"}, Kind::None},
       {"a short line then a record", {"xyz\r", Framed(record)}, Kind::Record},
