@@ -2,6 +2,8 @@
 
 #include "client/cards/clsCardManager.h"
 #include "client/data/clsDataSystem.h"
+#include "client/readers/clsEmitLiveService.h"
+#include "client/readers/clsEmitRtrService.h"
 #include "client/readers/clsSIReadingService.h"
 #include "client/services/CardRegistrySystemCheckLink.h"
 #include "client/services/ServiceCardManagerHost.h"
@@ -16,6 +18,8 @@ clsServiceSystem::clsServiceSystem(QObject* parent) : QObject(parent) {}
 // Released in the order the services depend on each other: the reading
 // service hands cards to the card manager until it goes.
 clsServiceSystem::~clsServiceSystem() {
+  emitLive_.reset();
+  emitRtr_.reset();
   siReading_.reset();
   systemCheck_.reset();
   systemCheckCards_.reset();
@@ -47,6 +51,22 @@ clsSIReadingService* clsServiceSystem::SIReadingServiceObject() {
   siReading_->SetClientSystemObject(clientSystem_);
   Announce(QStringLiteral("SIReadingService"));
   return siReading_.get();
+}
+
+clsEmitLiveService* clsServiceSystem::EmitLiveServiceObject() {
+  if (emitLive_) return emitLive_.get();
+  emitLive_ = std::make_unique<clsEmitLiveService>();
+  emitLive_->SetClientSystemObject(clientSystem_);
+  Announce(QStringLiteral("EmitLiveService"));
+  return emitLive_.get();
+}
+
+clsEmitRtrService* clsServiceSystem::EmitRtrServiceObject() {
+  if (emitRtr_) return emitRtr_.get();
+  emitRtr_ = std::make_unique<clsEmitRtrService>();
+  emitRtr_->SetClientSystemObject(clientSystem_);
+  Announce(QStringLiteral("EmitRtrService"));
+  return emitRtr_.get();
 }
 
 clsSystemCheckService* clsServiceSystem::SystemCheckServiceObject() {

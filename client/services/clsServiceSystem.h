@@ -13,6 +13,8 @@ class CardRegistrySystemCheckLink;
 class ServiceCardManagerHost;
 class clsCardManager;
 class clsClientSystem;
+class clsEmitLiveService;
+class clsEmitRtrService;
 class clsSIReadingService;
 class clsSystemCheckService;
 
@@ -31,6 +33,8 @@ class clsServiceSystem : public QObject {
 
   // Once, before any other member but DebugMode.
   void Init(clsClientSystem* ClientSystemObject);
+  clsEmitLiveService* EmitLiveServiceObject();
+  clsEmitRtrService* EmitRtrServiceObject();
   // Never creates anything.
   clsCardManager* CardManagerObject() const { return cardManager_.get(); }
   clsSIReadingService* SIReadingServiceObject();
@@ -57,6 +61,8 @@ class clsServiceSystem : public QObject {
   std::unique_ptr<CardRegistrySystemCheckLink> systemCheckCards_;
   std::unique_ptr<clsSystemCheckService> systemCheck_;
   std::unique_ptr<clsSIReadingService> siReading_;
+  std::unique_ptr<clsEmitLiveService> emitLive_;
+  std::unique_ptr<clsEmitRtrService> emitRtr_;
   bool debugMode_ = false;
 };
 

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "client/entities/clsInterPointData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/readers/EmitLiveWireBuffer.h"
+#include "client/readers/clsEmitLiveService.h"
+#include "client/readers/frmEmitLivePswd.h"
+#include "client/readers/frmEmitLiveSelect.h"
+#include "support/OpenWindows.h"
+#include "tests/client/readers/EmitRadioTestSupport.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using namespace EmitRadioTest;
+using ClientSystemTest::WaitFor;
+
+double Hms(int h, int m, int s) { return (h * 3600 + m * 60 + s) / 86400.0; }
+
+// An online punch server on a loopback port: it writes down what it hears
+// and answers "Connect:" with its name and the day's records, or with what
+// a test puts in `connectAnswer`.
+class FakePunchServer : public QObject {
+ public:
+  FakePunchServer() {
+    server.listen(QHostAddress::LocalHost, 0);
+    connect(&server, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = server.nextPendingConnection()) {
+        client = socket;
+        buffer.Clear();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+          QList<EmitLiveWireBuffer::Message> messages;
+          buffer.Append(socket->readAll(), messages);
+          for (const auto& message : messages) {
+            heard << message.Command + QLatin1Char(':') + message.Argument;
+            if (message.Command == QLatin1String("Connect")) Send(connectAnswer);
+          }
+        });
+      }
+    });
+  }
+  quint16 Port() const { return server.serverPort(); }
+  void Send(const QString& messages) {
+    if (client) client->write(EmitLiveWireBuffer::Encode(messages));
+  }
+  // The messages heard since the last call.
+  QStringList TakeHeard() { return std::exchange(heard, {}); }
+
+  QTcpServer server;
+  QPointer<QTcpSocket> client;
+  EmitLiveWireBuffer buffer;
+  QString connectAnswer = QStringLiteral("ServerName:emit1|InitData:");
+  QStringList heard;
+};
+
+class EmitLiveServiceTest : public RadioFixture {
+ protected:
+  void SetUp() override {
+    StartEvent();
+    service = clientSystem.ServiceSystemObject()->EmitLiveServiceObject();
+    service->setServerPort(server.Port());
+    auto slotEvent = [this](const char* name) {
+      return [this, name](int index) { events << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(index); };
+    };
+    QObject::connect(service, &clsEmitLiveService::Connecting, slotEvent("Connecting"));
+    QObject::connect(service, &clsEmitLiveService::Connected, slotEvent("Connected"));
+    QObject::connect(service, &clsEmitLiveService::Disconnected, slotEvent("Disconnected"));
+    QObject::connect(service, &clsEmitLiveService::KeepRetryConnect, slotEvent("KeepRetryConnect"));
+    QObject::connect(service, &clsEmitLiveService::ConnectFailed,
+                     [this](int index, const QString&) { events << QStringLiteral("ConnectFailed %1").arg(index); });
+    QObject::connect(service, &clsEmitLiveService::UnknownCardError,
+                     [this](int, int32_t card, double) { events << QStringLiteral("Unknown %1").arg(card); });
+    QObject::connect(service, &clsEmitLiveService::GotNewCard,
+                     [this](int, int32_t card, const clsRunnerData* runner, const QString& point, double) {
+                       events << QStringLiteral("Got %1 %2 %3").arg(card).arg(runner->ObjectId(), point);
+                     });
+  }
+  bool ConnectSlot(int index, const QString& point = QString()) {
+    service->Connect(index, QStringLiteral("127.0.0.1"), point);
+    return WaitFor([&] { return service->ConnectionStatus(index) == oelsConnect; });
+  }
+
+  FakePunchServer server;
+  clsEmitLiveService* service = nullptr;
+  QStringList events;
+};
+
+// Start gate first, then the radio control: a punch more than 120 s after
+// the recorded pass goes to the next entry, the last used entry is replaced
+// by a punch more than 120 s away, nearer punches change nothing.
+TEST_F(EmitLiveServiceTest, PunchesOfTheDayAndNewOnesBecomeTimesByThePassRules) {
+  const clsInterPointData* radio = Main().IntermediatePointData(QStringLiteral("POINT_Radio 1"));
+  ASSERT_NE(radio, nullptr);
+  service->setPointObjectId(0, 0, QStringLiteral("START_GATE_TIMING"));
+  service->setPointObjectId(0, 1, radio->ObjectId());
+  server.connectAnswer =
+      QStringLiteral("ServerName:emit1|InitData:10:11:58,8001092;10:12:30,8001092; ;10:20:00,8001092;10:05:00,1234567;");
+  ASSERT_TRUE(ConnectSlot(0));
+  EXPECT_EQ(events, (QStringList{"Connecting 0", "Got 8001092 RUNNER_104 START_GATE_TIMING",
+                                 "Got 8001092 RUNNER_104 START_GATE_TIMING",
+                                 "Got 8001092 RUNNER_104 POINT_Radio 1", "Unknown 1234567", "Connected 0"}));
+  clsRunnerData* runner = Runner("RUNNER_104");
+  ASSERT_TRUE(WaitFor([&] { return runner->IntermediateTime(radio->PointIndex()) > 0.0; }));
+  EXPECT_NEAR(runner->StartGateStartTime(), Hms(10, 11, 58), 1e-9);
+  EXPECT_NEAR(runner->IntermediateTime(radio->PointIndex()), Hms(10, 20, 0), 1e-9);
+  EXPECT_EQ(service->OnlineServerName(0), QStringLiteral("emit1"));
+  ASSERT_NE(service->ItemList(0), nullptr);
+  EXPECT_EQ(service->ItemList(0)->size(), 4);
+  EXPECT_TRUE(service->ItemList(0)->last()->UnknownCardErrorFlag);
+  ASSERT_TRUE(WaitFor([&] { return server.heard.contains(QStringLiteral("RequestBatteryInfo:")); }));
+
+  // A record out of range and one too near the last pass change nothing;
+  // one far enough replaces the radio time.
+  events.clear();
+  server.Send(QStringLiteral("NewData:10:21:00,abc|NewData:10:21:00,8001092|NewData:10:25:00,8001092|"));
+  ASSERT_TRUE(WaitFor([&] { return events.size() == 2; }));
+  EXPECT_EQ(events, (QStringList{"Got 8001092 RUNNER_104 POINT_Radio 1", "Got 8001092 RUNNER_104 POINT_Radio 1"}));
+  ASSERT_TRUE(WaitFor([&] { return runner->IntermediateTime(radio->PointIndex()) > Hms(10, 21, 0); }));
+  EXPECT_NEAR(runner->IntermediateTime(radio->PointIndex()), Hms(10, 25, 0), 1e-9);
+  EXPECT_EQ(service->ItemList(0)->size(), 6);
+}
+
+// After a drop the slot tries again three times, 20 s apart on the clock;
+// the fourth failure only reports.
+TEST_F(EmitLiveServiceTest, ALostLinkIsTriedAgainThreeTimesTwentySecondsApart) {
+  ASSERT_TRUE(ConnectSlot(2));
+  ASSERT_TRUE(WaitFor([&] { return server.heard.contains(QStringLiteral("RequestBatteryInfo:")); }));
+  server.TakeHeard();
+  clock.Advance(clsEmitLiveService::kLinkInterval);
+  ASSERT_TRUE(WaitFor([&] { return server.heard.size() >= 2; }));
+  EXPECT_EQ(server.TakeHeard(), (QStringList{"RequestBatteryInfo:", "Link:"}));
+
+  events.clear();
+  server.server.close();
+  server.client->close();
+  ASSERT_TRUE(WaitFor([&] { return events.size() == 2; }));
+  EXPECT_EQ(events, (QStringList{"Disconnected 2", "KeepRetryConnect 2"}));
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    SCOPED_TRACE(attempt);
+    events.clear();
+    clock.Advance(clsEmitLiveService::kRetryInterval - 1);
+    EXPECT_EQ(events, QStringList());
+    clock.Advance(1);
+    const qsizetype expected = attempt < 3 ? 3 : 2;
+    ASSERT_TRUE(WaitFor([&] { return events.size() == expected; }));
+    QStringList wanted{"Connecting 2", "ConnectFailed 2"};
+    if (attempt < 3) wanted << "KeepRetryConnect 2";
+    EXPECT_EQ(events, wanted);
+  }
+  events.clear();
+  clock.Advance(3 * clsEmitLiveService::kRetryInterval);
+  EXPECT_EQ(events, QStringList());
+  EXPECT_EQ(service->ConnectionStatus(2), oelsDisconnect);
+}
+
+// A server that asks for a password gets it through the password window,
+// which says the link is not encrypted; the password rests only in the
+// secret store, and the panels never see it.
+TEST_F(EmitLiveServiceTest, APasswordTravelsOnlyToTheServerAndRestsInTheSecretStore) {
+  server.connectAnswer = QStringLiteral("PointList:<RequestPassword>|");
+  service->Connect(1, QStringLiteral("127.0.0.1"));
+  ASSERT_TRUE(WaitFor([&] { return !TestSupport::OpenWindows<frmEmitLivePswd>().isEmpty(); }));
+  EXPECT_EQ(service->ConnectionStatus(1), oelsDisconnect);
+  frmEmitLivePswd* window = TestSupport::OpenWindows<frmEmitLivePswd>().first();
+  const QLabel* notice = window->findChild<QLabel*>(QStringLiteral("lblNotEncrypted"));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->text().contains(QStringLiteral("not encrypted")));
+  EXPECT_EQ(window->PasswordBox()->echoMode(), QLineEdit::Password);
+  window->PasswordBox()->setText(QStringLiteral("  "));
+  window->Confirm();
+  EXPECT_TRUE(window->isVisible());
+
+  server.connectAnswer = QStringLiteral("PointList:<Password>s3cret!,North,South|");
+  server.TakeHeard();
+  window->PasswordBox()->setText(QStringLiteral(" s3cret! "));
+  window->Confirm();
+  ASSERT_TRUE(WaitFor([&] { return !TestSupport::OpenWindows<frmEmitLiveSelect>().isEmpty(); }));
+  EXPECT_EQ(server.TakeHeard(), QStringList{"Connect:<Password>s3cret!"});
+  EXPECT_EQ(service->RemotePointName(1), QString());
+
+  frmEmitLiveSelect* select = TestSupport::OpenWindows<frmEmitLiveSelect>().first();
+  ASSERT_EQ(select->PointList()->count(), 2);
+  EXPECT_NE(select->findChild<QLabel*>(QStringLiteral("lblNotEncrypted")), nullptr);
+  select->Confirm();
+  EXPECT_TRUE(select->isVisible());
+  server.connectAnswer = QStringLiteral("InitData:");
+  select->PointList()->setCurrentRow(1);
+  select->Confirm();
+  ASSERT_TRUE(WaitFor([&] { return service->ConnectionStatus(1) == oelsConnect; }));
+  EXPECT_EQ(server.TakeHeard().first(), QStringLiteral("Connect:<Password>s3cret!<Point>South"));
+  EXPECT_EQ(service->RemotePointName(1), QStringLiteral("South"));
+
+  // Remembered for the next time, but not in any settings file.
+  auto* again = new frmEmitLivePswd();
+  again->DataSet(&clientSystem, 1, QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(again->PasswordBox()->text(), QStringLiteral("s3cret!"));
+  delete again;
+  QFile settings(clientSystem.ConfigDataObject()->FilePath());
+  if (settings.open(QIODevice::ReadOnly)) {
+    EXPECT_FALSE(settings.readAll().contains("s3cret"));
+  }
+}
+
+TEST_F(EmitLiveServiceTest, SlotAndPassIndexesOutsideTheFiveFail) {
+  EXPECT_THROW(service->ConnectionStatus(5), Platform::RuntimeError);
+  EXPECT_THROW(service->setPointObjectId(0, -1, QString()), Platform::RuntimeError);
+  EXPECT_THROW(service->setUseMsec(0, QStringLiteral("maybe")), Platform::RuntimeError);
+  service->setUseMsec(0, QStringLiteral("tRUE"));
+  EXPECT_EQ(service->UseMsec(0), QStringLiteral("True"));
+  service->setUseMsec(0, QStringLiteral("0"));
+  EXPECT_EQ(service->UseMsec(0), QStringLiteral("False"));
+}
+
+}  // namespace
+}  // namespace OrvikClient2

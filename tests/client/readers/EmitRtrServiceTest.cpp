@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "client/entities/clsRunnerData.h"
+#include "client/readers/clsEmitRtrService.h"
+#include "tests/client/readers/RtrRecorderOnPty.h"
+#include "tests/client/readers/EmitRadioTestSupport.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using namespace EmitRadioTest;
+
+double Hms(int h, int m, int s) { return (h * 3600 + m * 60 + s) / 86400.0; }
+
+class EmitRtrServiceTest : public RadioFixture {
+ protected:
+  void SetUp() override {
+    StartEvent();
+    service = clientSystem.ServiceSystemObject()->EmitRtrServiceObject();
+    service->setIntervalMilliSec(500);
+    auto note = [this](const char* name) {
+      return [this, name](const QString& message) {
+        events << QString::fromLatin1(name) + QLatin1Char(' ') + message;
+      };
+    };
+    QObject::connect(service, &clsEmitRtrService::Connected, [this] { events << "Connected"; });
+    QObject::connect(service, &clsEmitRtrService::Disconnected, [this] { events << "Disconnected"; });
+    QObject::connect(service, &clsEmitRtrService::ConnectFailed, [this] { events << "ConnectFailed"; });
+    QObject::connect(service, &clsEmitRtrService::CommError, note("CommError"));
+    QObject::connect(service, &clsEmitRtrService::GotStartPackage, note("Start"));
+    QObject::connect(service, &clsEmitRtrService::GotFinishPackage, note("Finish"));
+    QObject::connect(service, &clsEmitRtrService::GotUnattendedPackage, note("Unattended"));
+    QObject::connect(service, &clsEmitRtrService::GotSyncPackage, note("Sync"));
+  }
+  // Connects to the session, reads for `milliseconds` and disconnects.
+  void Read(const QString& sessionId, qint64 milliseconds = 2000) {
+    service->setSessionObjectId(sessionId);
+    service->Connect();
+    clock.Advance(milliseconds);
+    service->Disconnect();
+  }
+  // The texts with each "{101}" made the name of runner 101.
+  QStringList Named(const QStringList& texts) const {
+    QStringList named;
+    static const QRegularExpression number(QStringLiteral("\\{(\\d+)\\}"));
+    for (QString text : texts) {
+      const auto match = number.match(text);
+      if (match.hasMatch())
+        text.replace(match.captured(0),
+                     Main().RunnerData(QStringLiteral("RUNNER_") + match.captured(1))->RunnerName1());
+      named << text;
+    }
+    return named;
+  }
+  // "start 101 10:00:02.530 ATTENDED" for each item of the session's lists.
+  QStringList Items(const QString& sessionId) const {
+    QStringList items;
+    const auto session = RtrData().SessionData(sessionId);
+    for (int i = 1; i <= session->StartListTable().Count(); ++i) {
+      const auto& item = *session->StartListTable().Item(i);
+      items << QStringLiteral("start %1 %2 %3").arg(item.StartNumberToString(), item.TimeToString(), item.DoneFlagToCommandString());
+    }
+    for (int i = 1; i <= session->FinishListTable().Count(); ++i) {
+      const auto& item = *session->FinishListTable().Item(i);
+      items << QStringLiteral("finish %1 %2 %3").arg(item.StartNumberToString(), item.TimeToString(), item.DoneFlagToCommandString());
+    }
+    return items;
+  }
+
+  clsEmitRtrService* service = nullptr;
+  QStringList events;
+};
+
+// Each program with each kind of record: the event the panel shows and the
+// items the session gets. 999 is no runner's start number; runners 101 and
+// 149 are planned at 10:00:00, runner 109 alone at 10:32:00.
+TEST_F(EmitRtrServiceTest, EachProgramGivesItsOutcomeForEachRecord) {
+  struct Case {
+    const char* program;
+    QByteArray record;
+    QString event;
+    QStringList items;
+  };
+  const Case cases[] = {
+      {"PROGRAM_1_START", Record('A', '0', 101, 600, 2, 530, 1),
+       "Start (101) {101} 10:00:02.530", {"start 101 10:00:02.530 ATTENDED"}},
+      {"PROGRAM_2_PRIMARY", Record('A', '0', 102, 650, 0, 120, 1),
+       "Finish (102) {102} 10:50:00.120", {"finish 102 10:50:00.120 ATTENDED"}},
+      {"PROGRAM_6_SECONDARY", Record('A', '0', 103, 651, 0, 0, 1),
+       "Finish (103) {103} 10:51:00.000", {"finish 103 10:51:00.000 ATTENDED"}},
+      {"PROGRAM_1_MANUAL_FINISH_PRIMARY", Record('A', '0', 999, 652, 0, 0, 1),
+       "Finish 10:52:00.000", {"finish  10:52:00.000 ATTENDED"}},
+      {"PROGRAM_2_START", Record('A', '0', 999, 601, 0, 0, 1),
+       "Unattended S5 999 10:01:00.000", {"start 999 10:01:00.000 UNATTENDED"}},
+      {"PROGRAM_2_PRIMARY", Record('A', '0', 999, 653, 0, 0, 1),
+       "Unattended S6 999 10:53:00.000", {"finish 999 10:53:00.000 UNATTENDED"}},
+      {"PROGRAM_9", Record('A', '0', 999, 654, 0, 0, 1), "Unattended S7 999 10:54:00.000", {}},
+      {"PROGRAM_9", Record('A', '0', 101, 654, 0, 0, 1), "", {}},
+      {"PROGRAM_1_START", Record('B', '0', 1003, -1, 0, 0, 1), "Unattended S9 1003 ",
+       {"start 1003  UNATTENDED"}},
+      {"PROGRAM_1_START", Record('C', '0', 0, 632, 3, 250, 1),
+       "Start (109) {109} 10:32:03.250", {"start 109 10:32:03.250 ATTENDED"}},
+      {"PROGRAM_1_START", Record('C', '0', 0, 600, 3, 250, 1), "Unattended S11  10:00:03.250",
+       {"start  10:00:03.250 UNATTENDED"}},
+      {"PROGRAM_2_SECONDARY", Record('F', '0', 0, 655, 0, 0, 1), "Unattended S12  10:55:00.000",
+       {"finish  10:55:00.000 UNATTENDED"}},
+      {"PROGRAM_2_PRIMARY", Record('A', '9', 999, 603, 0, 0, 1), "Unattended S13 999 10:03:00.000",
+       {"start 999 10:03:00.000 UNATTENDED"}},
+      {"PROGRAM_2_PRIMARY", Record('A', '9', 101, 603, 0, 0, 1), "", {}},
+      {"PROGRAM_6_PRIMARY", Record('A', '9', 104, 612, 1, 0, 1),
+       "Start (104) {104} 10:12:01.000", {"start 104 10:12:01.000 ATTENDED"}},
+      {"PROGRAM_6_PRIMARY", "D00 0002 0002      100", "Sync Bunch 2 Pairs 2", {}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record.constData());
+    const QString sessionId = CreateSession(QStringLiteral("S%1").arg(++n), QString::fromLatin1(c.program));
+    recorder.packages = {c.record};
+    recorder.next = 0;
+    events.clear();
+    Read(sessionId);
+    QStringList expected{"Connected"};
+    if (!c.event.isEmpty()) expected << c.event;
+    expected << "Disconnected";
+    EXPECT_EQ(events, Named(expected));
+    EXPECT_EQ(RtrData().SessionData(sessionId)->PackageTable().Count(), 1);
+    EXPECT_EQ(Items(sessionId), c.items);
+  }
+  // The runner times came back through the journal.
+  EXPECT_NEAR(Runner("RUNNER_101")->StartGateStartTime(), Hms(10, 0, 2), 1e-9);
+  EXPECT_EQ(Runner("RUNNER_101")->StartGateStartMilliSec(), 530);
+  EXPECT_NEAR(Runner("RUNNER_102")->PrimaryFinishTime(), Hms(10, 50, 0), 1e-9);
+  EXPECT_NEAR(Runner("RUNNER_103")->SecondaryFinishTime(), Hms(10, 51, 0), 1e-9);
+  EXPECT_NEAR(Runner("RUNNER_109")->StartGateStartTime(), Hms(10, 32, 3), 1e-9);
+}
+
+// A package out of sequence is not acknowledged: the recorder keeps it for
+// the next reading instead of letting it go unrecorded.
+TEST_F(EmitRtrServiceTest, APackageOutOfSequenceStaysWithTheRecorderForTheNextReading) {
+  const QString sessionId = CreateSession(QStringLiteral("Finish"), QStringLiteral("PROGRAM_2_PRIMARY"));
+  recorder.packages = {Record('A', '0', 101, 650, 0, 0, 1), Record('A', '0', 102, 651, 0, 0, 3),
+                       Record('A', '0', 103, 652, 0, 0, 4)};
+  Read(sessionId);
+  EXPECT_EQ(events, Named({"Connected", "Finish (101) {101} 10:50:00.000",
+                                 "CommError The radio recorder sent a package out of sequence. It was not taken; connect again to read it.",
+                                 "Disconnected"}));
+  EXPECT_EQ(recorder.next, 1);
+  EXPECT_EQ(RtrData().SessionData(sessionId)->PackageTable().Count(), 1);
+
+  // Read into a new session, the held package opens the sequence.
+  const QString nextId = CreateSession(QStringLiteral("Finish2"), QStringLiteral("PROGRAM_2_PRIMARY"));
+  events.clear();
+  Read(nextId);
+  EXPECT_EQ(events, Named({"Connected", "Finish (102) {102} 10:51:00.000",
+                           "Finish (103) {103} 10:52:00.000", "Disconnected"}));
+  EXPECT_EQ(recorder.next, 3);
+  EXPECT_EQ(RtrData().SessionData(nextId)->PackageTable().Count(), 2);
+  EXPECT_NEAR(Runner("RUNNER_103")->PrimaryFinishTime(), Hms(10, 52, 0), 1e-9);
+}
+
+// Packages that do not belong to the session, or a session this node does
+// not have, are not acknowledged either.
+TEST_F(EmitRtrServiceTest, PackagesOfAnotherOrAMissingSessionAreNotAcknowledged) {
+  const QString sessionId = CreateSession(QStringLiteral("Finish"), QStringLiteral("PROGRAM_2_PRIMARY"));
+  recorder.packages = {Record('A', '0', 101, 650, 0, 0, 1)};
+  Read(sessionId);
+  recorder.packages = {Record('A', '0', 105, 659, 0, 0, 1)};
+  recorder.next = 0;
+  events.clear();
+  Read(sessionId);
+  EXPECT_EQ(events, (QStringList{"Connected", "Disconnected",
+                                 "CommError The radio recorder holds other packages than this session. Choose the right session."}));
+  EXPECT_EQ(recorder.next, 0);
+
+  events.clear();
+  Read(QStringLiteral("EMIT_RTR_SESSION_None"));
+  EXPECT_EQ(events, (QStringList{"Connected", "Disconnected"}));
+  EXPECT_EQ(recorder.next, 0);
+  EXPECT_EQ(RtrData().SessionData(sessionId)->PackageTable().Count(), 1);
+}
+
+TEST_F(EmitRtrServiceTest, ARecorderThatDoesNotAnswerTheGreetingFailsAfterTwoTimeOuts) {
+  CreateSession(QStringLiteral("Start"), QStringLiteral("PROGRAM_1_START"));
+  recorder.answerGreeting = false;
+  service->setSessionObjectId(QStringLiteral("EMIT_RTR_SESSION_Start"));
+  service->Connect();
+  clock.Advance(2000);
+  EXPECT_EQ(events, (QStringList{"CommError The radio recorder did not answer in time.",
+                                 "CommError The radio recorder did not answer in time.",
+                                 "ConnectFailed"}));
+  EXPECT_EQ(recorder.heard, (QStringList{"+", "!-9999", "+", "!-9999"}));
+
+  // Without a session the port is not even opened.
+  events.clear();
+  service->setSessionObjectId(QString());
+  service->Connect();
+  EXPECT_EQ(events, QStringList{"ConnectFailed"});
+}
+
+// The recorder on a serial device: the greeting, the polls and the
+// acknowledgement cross a real line at 1200 baud.
+TEST_F(EmitRtrServiceTest, ARecorderOnASerialDeviceHandsOverAFinish) {
+  const QString sessionId = CreateSession(QStringLiteral("Line"), QStringLiteral("PROGRAM_2_PRIMARY"));
+  Platform::SerialPort::SetFactory(nullptr);
+  RtrRecorderOnPty pty(9);
+  if (!pty.Start()) GTEST_SKIP() << "socat is not available";
+  pty.recorder.packages = {Record('A', '0', 101, 650, 4, 250, 7)};
+  service->setComPortNumber(9);
+  service->setSessionObjectId(sessionId);
+  service->Connect();
+  for (int elapsed = 0; elapsed < 3000 && events.size() < 2; elapsed += 10) {
+    pty.Settle();
+    clock.Advance(10);
+  }
+  EXPECT_EQ(events, Named({"Connected", "Finish (101) {101} 10:50:04.250"}));
+  for (int wait = 0; wait < 200 && pty.recorder.heard.size() < 4; ++wait) pty.Settle();
+  service->Disconnect();
+  EXPECT_EQ(pty.recorder.heard.mid(0, 4), (QStringList{"+", "!-9999", "?", "+"}));
+  EXPECT_NEAR(Runner("RUNNER_101")->PrimaryFinishTime(), Hms(10, 50, 4), 1e-9);
+}
+
+// The services come from the client system's own service host, once each.
+TEST_F(EmitRtrServiceTest, TheClientSystemsServiceHostMakesEachRadioServiceOnce) {
+  clsServiceSystem* services = clientSystem.ServiceSystemObject();
+  QStringList announced;
+  QObject::connect(services, &clsServiceSystem::ServiceInitialized,
+                   [&](const QString& name) { announced << name; });
+  EXPECT_EQ(services->EmitRtrServiceObject(), service);
+  clsEmitLiveService* live = services->EmitLiveServiceObject();
+  ASSERT_NE(live, nullptr);
+  EXPECT_EQ(services->EmitLiveServiceObject(), live);
+  EXPECT_EQ(announced, QStringList{"EmitLiveService"});
+}
+
+}  // namespace
+}  // namespace OrvikClient2
