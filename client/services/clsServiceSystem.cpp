@@ -2,6 +2,7 @@
 
 #include "client/cards/clsCardManager.h"
 #include "client/data/clsDataSystem.h"
+#include "client/readers/clsEmitReadingService.h"
 #include "client/readers/clsSIReadingService.h"
 #include "client/services/CardRegistrySystemCheckLink.h"
 #include "client/services/ServiceCardManagerHost.h"
@@ -16,6 +17,7 @@ clsServiceSystem::clsServiceSystem(QObject* parent) : QObject(parent) {}
 // Released in the order the services depend on each other: the reading
 // service hands cards to the card manager until it goes.
 clsServiceSystem::~clsServiceSystem() {
+  emitReading_.reset();
   siReading_.reset();
   systemCheck_.reset();
   systemCheckCards_.reset();
@@ -47,6 +49,14 @@ clsSIReadingService* clsServiceSystem::SIReadingServiceObject() {
   siReading_->SetClientSystemObject(clientSystem_);
   Announce(QStringLiteral("SIReadingService"));
   return siReading_.get();
+}
+
+clsEmitReadingService* clsServiceSystem::EmitReadingServiceObject() {
+  if (emitReading_) return emitReading_.get();
+  emitReading_ = std::make_unique<clsEmitReadingService>();
+  emitReading_->SetClientSystemObject(clientSystem_);
+  Announce(QStringLiteral("EmitReadingService"));
+  return emitReading_.get();
 }
 
 clsSystemCheckService* clsServiceSystem::SystemCheckServiceObject() {

@@ -13,6 +13,7 @@ class CardRegistrySystemCheckLink;
 class ServiceCardManagerHost;
 class clsCardManager;
 class clsClientSystem;
+class clsEmitReadingService;
 class clsSIReadingService;
 class clsSystemCheckService;
 
@@ -34,6 +35,7 @@ class clsServiceSystem : public QObject {
   // Never creates anything.
   clsCardManager* CardManagerObject() const { return cardManager_.get(); }
   clsSIReadingService* SIReadingServiceObject();
+  clsEmitReadingService* EmitReadingServiceObject();
   clsSystemCheckService* SystemCheckServiceObject();
   // The services' per-user settings (the reader ports and the like).
   clsConfigData* ConfigDataObject() { return configData_.get(); }
@@ -57,6 +59,7 @@ class clsServiceSystem : public QObject {
   std::unique_ptr<CardRegistrySystemCheckLink> systemCheckCards_;
   std::unique_ptr<clsSystemCheckService> systemCheck_;
   std::unique_ptr<clsSIReadingService> siReading_;
+  std::unique_ptr<clsEmitReadingService> emitReading_;
   bool debugMode_ = false;
 };
 
