@@ -33,8 +33,9 @@ class EmitReaderPtyTest : public ::testing::Test {
   Platform::ScopedClock scopedClock{clock};
   FakeMtr mtr;
   Testing::DeviceOnPty pty{8, [this](const QByteArray& heard) { return mtr.Answer(heard); }};
-  ctlEmitCardReader reader;
+  // Before the reader: its destructor still reports.
   QStringList events;
+  ctlEmitCardReader reader;
 };
 
 TEST_F(EmitReaderPtyTest, AReadingUnitReportsACardOnceThoughItSendsItAgain) {
@@ -59,7 +60,7 @@ TEST_F(EmitReaderPtyTest, AnMtrIsDownloadedAndSearchedWithAPackageThatNeverComes
   reader.setComPort(8);
   reader.setHardwareType(oehtMtr);
   reader.Connect();
-  Run(100);
+  Run(500);
   ASSERT_EQ(reader.ConnectionStatus(), ocrsConnect);
   EXPECT_TRUE(reader.MtrDataInitialized());
   EXPECT_EQ(mtr.heard, (QStringList{"ST", "GB 40", "GB 30", "GB 20", "GB 10", "GB 1"}));

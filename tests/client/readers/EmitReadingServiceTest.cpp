@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTcpSocket>
+#include <QTextStream>
 
 #include "client/journal/clsLocalEmitData.h"
 #include "client/journal/clsLocalSystem.h"
@@ -72,8 +73,9 @@ class EmitReadingServiceTest : public ::testing::Test {
   QStringList LocalEmitRecords() const {
     QFile file(clientSystem.LocalSystemObject()->LocalEmitDataObject()->CurrentLogFile());
     if (!file.open(QIODevice::ReadOnly)) return {};
+    QTextStream stream(&file);  // the log's byte-order mark gives its encoding
     QStringList names;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& line : stream.readAll().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
       names << line.section(QLatin1Char(','), 0, 0).trimmed();
     return names;
   }
@@ -87,10 +89,10 @@ class EmitReadingServiceTest : public ::testing::Test {
   QTemporaryDir folder;
   ClientSystemTest::RecordingClientWindows windows;
   CardManagerTest::RecordedSounds sounds;
-  clsClientSystem clientSystem;
-  clsEmitReadingService* service = nullptr;
   QStringList events;
   QStringList sharedOperationLines;
+  clsClientSystem clientSystem;
+  clsEmitReadingService* service = nullptr;
 };
 
 TEST_F(EmitReadingServiceTest, ACardReadTwiceIsLoggedOnceAsCompetitionButHandedOverTwice) {

@@ -12,7 +12,7 @@ using namespace EmitTest;
 
 // Reading unit ---------------------------------------------------------------------
 
-class EmitReadingUnitTest : public ::testing::Test {
+class EmitUnitControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RecordReaderEvents(reader, events);
@@ -28,11 +28,12 @@ class EmitReadingUnitTest : public ::testing::Test {
   Platform::ScriptedPrompt prompt;
   Platform::ScopedPrompt scopedPrompt{prompt};
   MemoryDeviceRig rig{[](const QByteArray&) { return QByteArray(); }};
-  ctlEmitCardReader reader;
+  // Before the reader: its destructor still reports.
   QStringList events;
+  ctlEmitCardReader reader;
 };
 
-TEST_F(EmitReadingUnitTest, ACardLyingOnTheUnitIsReportedOnceUntilTenSecondsPassed) {
+TEST_F(EmitUnitControlTest, ACardLyingOnTheUnitIsReportedOnceUntilTenSecondsPassed) {
   EXPECT_EQ(rig.port->Settings(), QStringLiteral("9600,N,8,2"));
   EXPECT_EQ(reader.ConnectionStatus(), ocrsConnect);
   EXPECT_EQ(reader.ButtonCaption(), QStringLiteral("Disconnect"));
@@ -49,7 +50,7 @@ TEST_F(EmitReadingUnitTest, ACardLyingOnTheUnitIsReportedOnceUntilTenSecondsPass
   EXPECT_EQ(events, (QStringList{"GettingCardData 123456", "GotCardData 123456"}));
 }
 
-TEST_F(EmitReadingUnitTest, SmallNumbersGetNoProgressAndNumberOnlyGetsNoCard) {
+TEST_F(EmitUnitControlTest, SmallNumbersGetNoProgressAndNumberOnlyGetsNoCard) {
   Read(9999);
   EXPECT_EQ(events, QStringList{"GotCardData 9999"});
   events.clear();
@@ -58,17 +59,19 @@ TEST_F(EmitReadingUnitTest, SmallNumbersGetNoProgressAndNumberOnlyGetsNoCard) {
   EXPECT_EQ(events, QStringList{"GettingCardData 654321"});
 }
 
-TEST_F(EmitReadingUnitTest, GarbledBytesAreDroppedWithoutLosingTheNextCard) {
+TEST_F(EmitUnitControlTest, GarbledBytesAreDroppedWithoutLosingTheNextCard) {
   QByteArray broken = Scrambled(CardFrame(111111));
   broken[100] = static_cast<char>(broken[100] ^ 0x55);
   rig.Send(broken + QByteArray(500, '\x20'));
   rig.Run(10);
-  EXPECT_TRUE(events.isEmpty());
+  // Its header was sound: the reading began, but no card came of it.
+  EXPECT_EQ(events, QStringList{"GettingCardData 111111"});
+  events.clear();
   Read(222222);
   EXPECT_EQ(events, (QStringList{"GettingCardData 222222", "GotCardData 222222"}));
 }
 
-TEST_F(EmitReadingUnitTest, AFailingPortEndsTheLinkAndAConnectedControlIgnoresConnect) {
+TEST_F(EmitUnitControlTest, AFailingPortEndsTheLinkAndAConnectedControlIgnoresConnect) {
   reader.Connect();
   EXPECT_TRUE(events.isEmpty());
   rig.port->failRead = true;
@@ -80,10 +83,11 @@ TEST_F(EmitReadingUnitTest, AFailingPortEndsTheLinkAndAConnectedControlIgnoresCo
   EXPECT_EQ(reader.ButtonCaption(), QStringLiteral("Connect"));
 }
 
-TEST(EmitReaderPortTest, APortThatWillNotOpenFailsTheConnectAndPortZeroIsOne) {
+TEST(EmitControlPortTest, APortThatWillNotOpenFailsTheConnectAndPortZeroIsOne) {
   MemoryDeviceRig rig{[](const QByteArray&) { return QByteArray(); }};
-  ctlEmitCardReader reader;
+  // Before the reader: its destructor still reports.
   QStringList events;
+  ctlEmitCardReader reader;
   RecordReaderEvents(reader, events);
   reader.setComPort(0);
   EXPECT_EQ(reader.ComPort(), 1);
@@ -96,7 +100,7 @@ TEST(EmitReaderPortTest, APortThatWillNotOpenFailsTheConnectAndPortZeroIsOne) {
 
 // MTR ------------------------------------------------------------------------------------
 
-class EmitMtrTest : public ::testing::Test {
+class EmitMtrControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RecordReaderEvents(reader, events);
@@ -117,11 +121,12 @@ class EmitMtrTest : public ::testing::Test {
   Platform::ScopedPrompt scopedPrompt{prompt};
   FakeMtr mtr;
   MemoryDeviceRig rig{[this](const QByteArray& written) { return mtr.Answer(written); }};
-  ctlEmitCardReader reader;
+  // Before the reader: its destructor still reports.
   QStringList events;
+  ctlEmitCardReader reader;
 };
 
-TEST_F(EmitMtrTest, AnMtrThatNeverAnswersFailsAfterThreeSeconds) {
+TEST_F(EmitMtrControlTest, AnMtrThatNeverAnswersFailsAfterThreeSeconds) {
   mtr.answersStatus = false;
   reader.Connect();
   EXPECT_EQ(rig.port->Settings(), QStringLiteral("9600,N,8,1"));
@@ -134,7 +139,7 @@ TEST_F(EmitMtrTest, AnMtrThatNeverAnswersFailsAfterThreeSeconds) {
   EXPECT_EQ(mtr.heard, QStringList{"ST"});
 }
 
-TEST_F(EmitMtrTest, TheStartUpDownloadFetchesTheNewestAndTheSessionStarts) {
+TEST_F(EmitMtrControlTest, TheStartUpDownloadFetchesTheNewestAndTheSessionStarts) {
   reader.Connect();
   // A clock command while the download runs is refused.
   rig.Run(5);
@@ -163,7 +168,7 @@ TEST_F(EmitMtrTest, TheStartUpDownloadFetchesTheNewestAndTheSessionStarts) {
   EXPECT_EQ(mtr.heard, (QStringList{"SC", "CL"}));
 }
 
-TEST_F(EmitMtrTest, APackageThatNeverComesTimesOutAndTheDownloadGoesOn) {
+TEST_F(EmitMtrControlTest, APackageThatNeverComesTimesOutAndTheDownloadGoesOn) {
   mtr.silent = {20};
   reader.Connect();
   rig.Run(100);
@@ -175,7 +180,7 @@ TEST_F(EmitMtrTest, APackageThatNeverComesTimesOutAndTheDownloadGoesOn) {
 }
 
 // Each search reports exactly once, also when it ends by itself.
-TEST_F(EmitMtrTest, PackageSearchesReportOnceWithWhatTheyFound) {
+TEST_F(EmitMtrControlTest, PackageSearchesReportOnceWithWhatTheyFound) {
   ConnectAndDownload();
   struct Case {
     std::function<void()> start;
@@ -200,7 +205,7 @@ TEST_F(EmitMtrTest, PackageSearchesReportOnceWithWhatTheyFound) {
   }
 }
 
-TEST_F(EmitMtrTest, TimeStampSearchesFindTheFirstPackageAndCollectToTheEnd) {
+TEST_F(EmitMtrControlTest, TimeStampSearchesFindTheFirstPackageAndCollectToTheEnd) {
   ConnectAndDownload();
   const double minute = Platform::DateSerial::FromTime(0, 1, 0);
   struct Case {
@@ -228,7 +233,7 @@ TEST_F(EmitMtrTest, TimeStampSearchesFindTheFirstPackageAndCollectToTheEnd) {
   EXPECT_EQ(events, QStringList{"SearchTimestampFinished [25 26]"});
 }
 
-TEST_F(EmitMtrTest, ARealTimeMessageIsACardAndAStoredOneIsNot) {
+TEST_F(EmitMtrControlTest, ARealTimeMessageIsACardAndAStoredOneIsNot) {
   ConnectAndDownload();
   rig.Send(mtr.ReadCard());
   rig.Run(10);
@@ -247,7 +252,7 @@ TEST_F(EmitMtrTest, ARealTimeMessageIsACardAndAStoredOneIsNot) {
 
 // ECU --------------------------------------------------------------------------------------
 
-class EmitEcuTest : public ::testing::Test {
+class EmitEcuControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RecordReaderEvents(reader, events);
@@ -262,11 +267,12 @@ class EmitEcuTest : public ::testing::Test {
   Platform::ScopedPrompt scopedPrompt{prompt};
   FakeEcu ecu;
   MemoryDeviceRig rig{[this](const QByteArray& written) { return ecu.Answer(written); }};
-  ctlEmitCardReader reader;
+  // Before the reader: its destructor still reports.
   QStringList events;
+  ctlEmitCardReader reader;
 };
 
-TEST_F(EmitEcuTest, ConnectingSetsCodeFormatDateAndClockThenWaitsForTheRightAnswer) {
+TEST_F(EmitEcuControlTest, ConnectingSetsCodeFormatDateAndClockThenWaitsForTheRightAnswer) {
   for (const auto& [code, format] : {std::pair{240, QStringLiteral("/PP7")}, std::pair{5, QStringLiteral("/PP0")}}) {
     SCOPED_TRACE(code);
     ecu.heard.clear();
@@ -285,7 +291,7 @@ TEST_F(EmitEcuTest, ConnectingSetsCodeFormatDateAndClockThenWaitsForTheRightAnsw
   }
 }
 
-TEST_F(EmitEcuTest, AnEcuThatIsSilentOrWhoseClockIsOffFailsTheConnect) {
+TEST_F(EmitEcuControlTest, AnEcuThatIsSilentOrWhoseClockIsOffFailsTheConnect) {
   for (const bool silent : {true, false}) {
     ecu.answers = !silent;
     ecu.clockOffsetMs = silent ? 0 : 3000;
@@ -296,7 +302,7 @@ TEST_F(EmitEcuTest, AnEcuThatIsSilentOrWhoseClockIsOffFailsTheConnect) {
   }
 }
 
-TEST_F(EmitEcuTest, CardLinesBecomeCardsAndARepeatedCardIsDropped) {
+TEST_F(EmitEcuControlTest, CardLinesBecomeCardsAndARepeatedCardIsDropped) {
   reader.Connect();
   ASSERT_EQ(reader.ConnectionStatus(), ocrsConnect);
   events.clear();
