@@ -7,6 +7,7 @@
 #include "client/journal/clsLocalEmitData.h"
 #include "client/journal/clsLocalSystem.h"
 #include "client/journal/clsOperationData.h"
+#include "client/readers/StartNumberInput.h"
 #include "client/readers/clsEmitReadingService.h"
 #include "client/services/clsServiceSystem.h"
 #include "client/services/ctlSubInfoController.h"
@@ -85,7 +86,10 @@ class EmitReadingServiceTest : public ::testing::Test {
   Platform::ScriptedPrompt prompt;
   Platform::ScopedPrompt scopedPrompt{prompt};
   FakeMtr mtr;
-  MemoryDeviceRig rig{[this](const QByteArray& written) { return mtr.Answer(written); }};
+  FakeEcu ecu;
+  MemoryDeviceRig rig{[this](const QByteArray& written) {
+    return service && service->HardwareType() == oehtEcu ? ecu.Answer(written) : mtr.Answer(written);
+  }};
   QTemporaryDir folder;
   ClientSystemTest::RecordingClientWindows windows;
   CardManagerTest::RecordedSounds sounds;
@@ -151,6 +155,44 @@ TEST_F(EmitReadingServiceTest, AnMtrPackageTimeOutIsLoggedWithTheLatestCardKnown
   const QString expected = QStringLiteral("MTR package 6 timed out (latest card 200005, read");
   ASSERT_TRUE(ClientSystemTest::WaitFor([&] { return !OperationLines().filter(expected).isEmpty(); }))
       << OperationLines().join(QLatin1Char('\n')).toStdString();
+}
+
+// A host that takes start numbers itself keeps the card until one is typed.
+struct HeldCards : StartNumberInput {
+  void RequireInputNumber(std::shared_ptr<clsSICardData>) override {}
+  void RequireEmitInputNumber(std::shared_ptr<clsEmitCardData> card) override { cards.push_back(card); }
+  std::vector<std::shared_ptr<clsEmitCardData>> cards;
+};
+
+TEST_F(EmitReadingServiceTest, WithStartNumbersTheCardWaitsForItsNumber) {
+  HeldCards host;
+  QObject::connect(service, &clsEmitReadingService::RequestInputNumberWindow,
+                   [&host](StartNumberInput*& window) { window = &host; });
+  service->setInputStartNumberFlag(true);
+  service->setMode(ocrmCompetition);
+  service->Connect();
+  Read(123456);
+  EXPECT_EQ(events.mid(2), (QStringList{"GettingCardData 123456", "GotCardData 123456"}));
+  ASSERT_EQ(host.cards.size(), 1u);
+  events.clear();
+  service->AttendCardDataWithStartNumber(host.cards.front(), 104);
+  EXPECT_EQ(events.size(), 1);
+  EXPECT_TRUE(events.value(0).startsWith(QLatin1String("GotCompetitorCard 123456"))) << events.join(',').toStdString();
+  EXPECT_EQ(LocalEmitRecords().mid(3), (QStringList{"COMPETITION", "CARD_USER"}));
+}
+
+TEST_F(EmitReadingServiceTest, TheEcuTrafficGoesToTheLocalEmitLog) {
+  service->setHardwareType(oehtEcu);
+  service->setMode(ocrmOther);
+  service->Connect();
+  ASSERT_EQ(service->ConnectionStatus(), ocrsConnect);
+  EXPECT_EQ(LocalEmitRecords(), QStringList(6, QStringLiteral("ECU_RAW_DATA")));
+  QFile file(clientSystem.LocalSystemObject()->LocalEmitDataObject()->CurrentLogFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QTextStream stream(&file);
+  const QString text = stream.readAll();
+  EXPECT_TRUE(text.contains(QStringLiteral("SEND /CD0"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("RECEIVE I\tIECU1"))) << text.toStdString();
 }
 
 // The desk's sub-information server is hosted by the service: a display on
