@@ -19,4 +19,11 @@ enum OrvikCardReadingStatus {
   ocrsConnect = 2,
 };
 
+// The Emit device behind a reader; other values read their bytes as an ECU.
+enum OrvikEmitHardwareType : int {
+  oehtReadingUnit = 0,
+  oehtMtr = 1,
+  oehtEcu = 2,
+};
+
 }  // namespace OrvikClient2

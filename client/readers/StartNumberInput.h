@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/cards/clsEmitCardData.h"
 #include "client/readers/clsSICardData.h"
 
 namespace OrvikClient2 {
@@ -13,6 +14,8 @@ class StartNumberInput {
  public:
   virtual ~StartNumberInput() = default;
   virtual void RequireInputNumber(std::shared_ptr<clsSICardData> card) = 0;
+  // Hosts that read no Emit cards need not take them.
+  virtual void RequireEmitInputNumber(std::shared_ptr<clsEmitCardData>) {}
 };
 
 }  // namespace OrvikClient2

@@ -1,10 +1,7 @@
 #include "client/readers/clsSIReadingService.h"
 
-#include <QApplication>
-#include <QWidget>
 
 #include "client/cards/clsCardManager.h"
-#include "client/cards/clsLapData.h"
 #include "client/cards/clsPhysicalCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -12,12 +9,11 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/readers/ReadingServiceSupport.h"
 #include "client/readers/StartNumberInput.h"
 #include "client/readers/ctlSICardReader.h"
-#include "client/readers/frmEmitInputNumber.h"
 #include "client/services/clsServiceSystem.h"
 #include "client/system/clsClientSystem.h"
-#include "common/CbasGeneralTime.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Prompt.h"
@@ -228,12 +224,7 @@ void clsSIReadingService::HandleCard(std::shared_ptr<clsPhysicalCardData> card,
   FlushLogs();
 }
 
-void clsSIReadingService::FlushLogs() {
-  clsDataSystem* dataSystem = clientSystem_ ? clientSystem_->DataSystemObject() : nullptr;
-  if (dataSystem && dataSystem->ChangesDataObject()) dataSystem->ChangesDataObject()->FlashStock();
-  if (clsOperationData* log = clientSystem_ ? clientSystem_->OperationDataObject() : nullptr)
-    log->FlashStock();
-}
+void clsSIReadingService::FlushLogs() { ReadingServiceSupport::FlushLogs(clientSystem_); }
 
 void clsSIReadingService::AskStartNumber(std::shared_ptr<clsPhysicalCardData> card) {
   StartNumberInput* input = nullptr;
@@ -246,16 +237,7 @@ void clsSIReadingService::AskStartNumber(std::shared_ptr<clsPhysicalCardData> ca
     }
     return;
   }
-  if (frmEmitInputNumber* open = frmEmitInputNumber::OpenDialogOfCard(card->ObjectId())) {
-    if (open->isMinimized()) open->showNormal();
-    open->raise();
-    open->activateWindow();
-    return;
-  }
-  auto* dialog = new frmEmitInputNumber(clientSystem_->MainFormObject());
-  dialog->setClientSystemObject(clientSystem_);
-  dialog->setPhysicalCardDataObject(card);
-  dialog->show();
+  ReadingServiceSupport::ShowStartNumberDialog(*clientSystem_, std::move(card));
 }
 
 void clsSIReadingService::OnRadioTimeout(int32_t cardNumber) {
@@ -290,34 +272,10 @@ void clsSIReadingService::OnCardUserFound(const QString& cardId, const QString& 
 
 void clsSIReadingService::OnMainDataRefreshed() {
   Common::RunEventHandler(QStringLiteral("clsSIReadingService.Refreshed"), [&] {
-    if (ConnectionStatus() != ocrsConnect || mode_ != ocrmCompetition || latestRunnerId_.isEmpty())
-      return;
-    const clsRunnerData* runner = mainData_ ? mainData_->RunnerData(latestRunnerId_) : nullptr;
-    if (!runner) {
-      latestRunnerId_.clear();
-      return;
-    }
-    QString message;
-    for (const clsSuspiciousMessage& suspicious : runner->SuspiciousMessageList())
-      if (!suspicious.ConfirmedFlag) message += suspicious.Message + QStringLiteral("\r\n");
-    if (message.isEmpty() && runner->PenaltyTime() != 0) {
-      const double penalty = runner->PenaltyTime();
-      message = penalty > 0 ? Text("RES_SUSPICIOUS_MESSAGE_PENALTY_TIME")
-                            : Text("RES_SUSPICIOUS_MESSAGE_HANDY_TIME");
-      message += QStringLiteral(" (") + Common::CbasGeneral::FormatTimeSpan(std::abs(penalty)) +
-                 QLatin1Char(')');
-    }
-    QString result;
-    bool disqualified = runner->DisqualifyFlag();
-    if (disqualified) {
-      result = runner->BasicResult();
-      if (auto laps = clientSystem_->DataSystemObject()->LapData(latestRunnerId_))
-        message = laps->DisqDetail() + QStringLiteral("\r\n") + message;
-    } else {
-      result = runner->ResultToString(-1, false);
-    }
-    if (runner->Status() == OrvikRunnerStatus::orsFinish)
-      emit LatestRunnerDataRefreshed(result, message, disqualified);
+    if (ConnectionStatus() != ocrsConnect || mode_ != ocrmCompetition || !mainData_) return;
+    if (const auto report =
+            ReadingServiceSupport::LatestRunnerReport(*clientSystem_, *mainData_, latestRunnerId_))
+      emit LatestRunnerDataRefreshed(report->result, report->message, report->disqualified);
   });
 }
 

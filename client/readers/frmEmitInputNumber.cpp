@@ -13,6 +13,7 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/readers/clsEmitReadingService.h"
 #include "client/readers/clsSIReadingService.h"
 #include "client/services/clsServiceSystem.h"
 #include "client/system/clsClientSystem.h"
@@ -177,13 +178,16 @@ void frmEmitInputNumber::Confirm() {
       return;
     }
     clsServiceSystem* services = clientSystem_ ? clientSystem_->ServiceSystemObject() : nullptr;
-    // The card's own system decides which service takes it back. The Emit
-    // reading service is still to come: an Emit card stays with the dialog.
-    if (!services || card_->CardType() != ocdSI) return;
+    if (!services) return;
     const int startNumber = runner->StartNumber();
     handedOver_ = true;
-    services->SIReadingServiceObject()->AttendCardDataWithStartNumber(card_->SICardData(),
-                                                                      startNumber);
+    // The card's own system decides which service takes it back.
+    if (card_->CardType() == ocdSI)
+      services->SIReadingServiceObject()->AttendCardDataWithStartNumber(card_->SICardData(),
+                                                                        startNumber);
+    else
+      services->EmitReadingServiceObject()->AttendCardDataWithStartNumber(card_->EmitCardData(),
+                                                                          startNumber);
     close();
   });
 }

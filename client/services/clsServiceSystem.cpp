@@ -4,6 +4,7 @@
 #include "client/data/clsDataSystem.h"
 #include "client/readers/clsEmitLiveService.h"
 #include "client/readers/clsEmitRtrService.h"
+#include "client/readers/clsEmitReadingService.h"
 #include "client/readers/clsSIReadingService.h"
 #include "client/services/CardRegistrySystemCheckLink.h"
 #include "client/services/ServiceCardManagerHost.h"
@@ -20,6 +21,7 @@ clsServiceSystem::clsServiceSystem(QObject* parent) : QObject(parent) {}
 clsServiceSystem::~clsServiceSystem() {
   emitLive_.reset();
   emitRtr_.reset();
+  emitReading_.reset();
   siReading_.reset();
   systemCheck_.reset();
   systemCheckCards_.reset();
@@ -67,6 +69,14 @@ clsEmitRtrService* clsServiceSystem::EmitRtrServiceObject() {
   emitRtr_->SetClientSystemObject(clientSystem_);
   Announce(QStringLiteral("EmitRtrService"));
   return emitRtr_.get();
+}
+
+clsEmitReadingService* clsServiceSystem::EmitReadingServiceObject() {
+  if (emitReading_) return emitReading_.get();
+  emitReading_ = std::make_unique<clsEmitReadingService>();
+  emitReading_->SetClientSystemObject(clientSystem_);
+  Announce(QStringLiteral("EmitReadingService"));
+  return emitReading_.get();
 }
 
 clsSystemCheckService* clsServiceSystem::SystemCheckServiceObject() {

@@ -15,6 +15,7 @@ class clsCardManager;
 class clsClientSystem;
 class clsEmitLiveService;
 class clsEmitRtrService;
+class clsEmitReadingService;
 class clsSIReadingService;
 class clsSystemCheckService;
 
@@ -38,6 +39,7 @@ class clsServiceSystem : public QObject {
   // Never creates anything.
   clsCardManager* CardManagerObject() const { return cardManager_.get(); }
   clsSIReadingService* SIReadingServiceObject();
+  clsEmitReadingService* EmitReadingServiceObject();
   clsSystemCheckService* SystemCheckServiceObject();
   // The services' per-user settings (the reader ports and the like).
   clsConfigData* ConfigDataObject() { return configData_.get(); }
@@ -63,6 +65,7 @@ class clsServiceSystem : public QObject {
   std::unique_ptr<clsSIReadingService> siReading_;
   std::unique_ptr<clsEmitLiveService> emitLive_;
   std::unique_ptr<clsEmitRtrService> emitRtr_;
+  std::unique_ptr<clsEmitReadingService> emitReading_;
   bool debugMode_ = false;
 };
 
