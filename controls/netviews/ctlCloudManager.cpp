@@ -290,6 +290,16 @@ void ctlCloudManager::OnConnectClicked() {
     cboServer_->setFocus();
     return;
   }
+  // The organiser's cloud account is asked for once and kept in the settings.
+  if (CloudUserId().isEmpty()) {
+    const QString userId =
+        Platform::Prompt::Current()
+            .AskText({Res("RES_CLOUD_INPUT_USER_ID"), lblTitle_->text(), QString()})
+            .value_or(QString())
+            .trimmed();
+    if (userId.isEmpty()) return;
+    setCloudUserId(userId);
+  }
   if (IsCloudNodeInTree()) {
     Platform::Prompt::Message question;
     question.text = Res("RES_CLOUD_ALREADY_CONNECTED");

@@ -57,7 +57,8 @@ class ctlCloudManager : public QWidget {
   void Disconnect();
   QString GetLiveUrl() const;
 
-  // The organiser's account at the cloud service, kept in the network settings.
+  // The organiser's account at the cloud service, kept in the network
+  // settings; Connect asks for it while there is none.
   QString CloudUserId() const;
   void setCloudUserId(const QString& userId);
   // The cloud server's control port, 2036 unless a test moves it.

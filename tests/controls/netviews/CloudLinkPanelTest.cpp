@@ -304,6 +304,22 @@ TEST_F(CloudLinkPanelTest, ADropNotAskedForCountsDownAndConnectsAgainUntilStoppe
   EXPECT_EQ(retrying.State(), LinkState::LinkIdle);
 }
 
+TEST_F(CloudLinkPanelTest, ConnectAsksOnceForTheCloudAccountWhileThereIsNone) {
+  panel.setCloudUserId(QString());
+  prompt.QueueText(std::nullopt);
+  panel.ConnectButton()->click();
+  EXPECT_EQ(panel.State(), LinkState::LinkIdle) << "no account, no link";
+
+  prompt.QueueText(QStringLiteral(" org7 "));
+  control.answers[QStringLiteral("NodeStatus")] = QString();
+  panel.ConnectButton()->click();
+  ASSERT_TRUE(control.WaitForRequest(QStringLiteral("SetUserId")));
+  EXPECT_EQ(control.OptionOf(QStringLiteral("SetUserId")), QStringLiteral("org7"));
+  EXPECT_EQ(panel.CloudUserId(), QStringLiteral("org7"));
+  EXPECT_TRUE(panel.CloudUrlBox()->text().endsWith(QStringLiteral("?id=org7")));
+  EXPECT_EQ(prompt.Records().size(), 2);
+}
+
 TEST_F(CloudLinkPanelTest, AFirstConnectionThatFailsIsNotRetried) {
   panel.setControlPort(TestSupport::FreeLoopbackPort());
   panel.ConnectButton()->click();
