@@ -16,6 +16,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "common/frmTwips.h"
+#include "controls/netviews/ctlCloudManager.h"
 #include "controls/netviews/ctlErrorView.h"
 #include "controls/netviews/ctlLockView.h"
 #include "controls/netviews/ctlNodePort.h"
@@ -119,6 +120,9 @@ void frmServer::CreateControls() {
   viewLock_ = new OrvikClientCtrl2::ctlLockView(area);
   viewLock_->setGeometry(Twips(6420, 3420, 4935, 1695));
   viewLock_->hide();
+  // The link to the cloud service, under the node views.
+  cloudManager_ = new OrvikClientCtrl2::ctlCloudManager(area);
+  cloudManager_->move(ToPixels(60), ToPixels(5160));
   lblLaunch_ = new QLabel(area);
   lblLaunch_->setObjectName(QStringLiteral("lblLaunch"));
   lblLaunch_->move(ToPixels(120), ToPixels(60));
@@ -193,6 +197,7 @@ void frmServer::Init() {
   viewTree_->setNetworkSystemObject(networkSystem_);
   viewLock_->setNetworkSystemObject(networkSystem_);
   viewError_->setNetworkSystemObject(networkSystem_);
+  cloudManager_->Init(networkSystem_);
   SetConnectMenus(true);
 
   eventData_ = new OrvikClient2::clsEventData(this);
@@ -280,6 +285,7 @@ void frmServer::ShowLockView(bool shown) {
 void frmServer::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  cloudManager_->Disconnect();
   if (networkSystem_ != nullptr) networkSystem_->PrepareTerminate();
 }
 

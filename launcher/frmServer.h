@@ -18,6 +18,7 @@ class QtNetworkSystemWindows;
 }  // namespace OrvikClient2
 
 namespace OrvikClientCtrl2 {
+class ctlCloudManager;
 class ctlErrorView;
 class ctlFloatButton;
 class ctlLockView;
@@ -64,6 +65,7 @@ class frmServer : public QMainWindow {
   OrvikClientCtrl2::ctlLockView* LockView() const { return viewLock_; }
   OrvikClientCtrl2::ctlErrorView* ErrorView() const { return viewError_; }
   OrvikClientCtrl2::ctlNodePort* NodePort() const { return nodePort_; }
+  OrvikClientCtrl2::ctlCloudManager* CloudManager() const { return cloudManager_; }
   // Index 0 (operator main window) or 2 (other programs).
   OrvikClientCtrl2::ctlFloatButton* LaunchButton(int index) const;
   QAction* ConnectAction() const { return mnuNetworkConnect_; }
@@ -104,6 +106,7 @@ class frmServer : public QMainWindow {
   OrvikClientCtrl2::ctlTreeView* viewTree_;
   OrvikClientCtrl2::ctlLockView* viewLock_;
   OrvikClientCtrl2::ctlNodePort* nodePort_ = nullptr;
+  OrvikClientCtrl2::ctlCloudManager* cloudManager_;
   QLabel* lblLaunch_;
   QLabel* imgLaunch_;
   std::array<OrvikClientCtrl2::ctlFloatButton*, 2> cmdLaunch_{};

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 
 #include "client/data/clsEventData.h"
+#include "client/network/CloudEventPassword.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "common/CbasGeneralFiles.h"
+#include "controls/netviews/ctlCloudManager.h"
 #include "controls/netviews/ctlLockView.h"
 #include "controls/netviews/ctlNodePort.h"
 #include "controls/netviews/ctlNodeView.h"
@@ -274,6 +279,28 @@ TEST_F(ServerConsoleTest, ItsNodePortAnswersAMonitorOnThisComputerOnly) {
   frmServer* guarded = StartConsole({QStringLiteral("/n"), QStringLiteral("/p:secret")});
   EXPECT_EQ(guarded->NodePort()->Link().ListenAddress(), QHostAddress(QHostAddress::Any))
       << "with a node password the port is open to the network";
+}
+
+TEST_F(ServerConsoleTest, ItsCloudPanelShowsUnderTheViewsOnceTheNetworkIsUp) {
+  using OrvikClientCtrl2::ctlCloudManager;
+  frmServer* idle = StartConsole({QStringLiteral("/n")});
+  EXPECT_TRUE(idle->CloudManager()->MainArea()->isHidden()) << "only the title while offline";
+
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(WaitFor([&] { return IsConnected(*console); }));
+  ctlCloudManager* cloud = console->CloudManager();
+  EXPECT_FALSE(cloud->MainArea()->isHidden());
+  EXPECT_TRUE(console->centralWidget()->rect().contains(cloud->geometry()));
+  EXPECT_EQ(cloud->ServerBox()->currentText(), ctlCloudManager::kProductionHost);
+  EXPECT_TRUE(cloud->CloudUrlBox()->text().startsWith(QStringLiteral("https://") +
+                                                      ctlCloudManager::kProductionHost +
+                                                      QStringLiteral("/cloud/index.jsp?id=")));
+  EXPECT_EQ(cloud->StatusLabel()->text(), QStringLiteral("Cloud server is not connected."));
+  ASSERT_TRUE(WaitFor([&] {
+    return cloud->EventPassword() ==
+           OrvikClient2::CloudEventPassword::FromEventId(console->EventDataObject()->EventId());
+  }));
+  SaveWindowScreenshot(*console, QStringLiteral("frmServer_cloud"));
 }
 
 }  // namespace

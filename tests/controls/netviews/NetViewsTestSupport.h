@@ -12,6 +12,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/frmWinsock.h"
 #include "client/system/clsClientSystem.h"
+#include "platform/SoundPlayer.h"
 #include "support/DemoEventCopy.h"
 #include "support/EventLoopWait.h"
 #include "support/TemporaryHome.h"
@@ -117,6 +118,16 @@ class RelayStandIn {
   QTcpSocket* socket = nullptr;
   OrvikClient2::Utf16FrameBuffer buffer;
   QStringList frames;
+};
+
+// Counts the beeps of the program while it lives.
+class RecordedBeeps : public Platform::SoundPlayer {
+ public:
+  RecordedBeeps() { SetCurrent(this); }
+  ~RecordedBeeps() override { SetCurrent(nullptr); }
+  void Beep(int) override { ++count; }
+  void PlayFile(const QString&) override {}
+  int count = 0;
 };
 
 }  // namespace OrvikClientCtrl2::NetViewsTest

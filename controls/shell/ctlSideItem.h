@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace OrvikClientCtrl2 {
+
+class ctlFloatButton;
+
+// What every item of the operator window's side panel shares: a fixed width,
+// a title row with minimise, open, up and down buttons, and a body below it.
+// An item never moves, hides or destroys itself: it only raises its events and
+// the panel answers them. Items that can be closed add a detail and a hide
+// button to their body.
+class ctlSideItem : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidthTwips = 2565;
+  static constexpr int kMinimisedHeightTwips = 270;
+  static constexpr int kTitleHeightTwips = 255;
+  static constexpr int kBodyTopTwips = 240;
+  static inline const QColor kTitleColor{64, 64, 128};
+  static inline const QColor kBodyColor{224, 224, 224};
+  enum class TitleButton { Minimise, Open, Up, Down };
+
+  ctlSideItem(int openHeightTwips, QWidget* parent = nullptr);
+
+  bool IsMinimised() const { return minimised_; }
+  int OpenHeightTwips() const { return openHeightTwips_; }
+  QString Title() const;
+  QColor TitleColor() const { return titleColor_; }
+  ctlFloatButton* TitleRowButton(TitleButton which) const {
+    return titleButtons_[static_cast<size_t>(which)];
+  }
+
+ signals:
+  void DownClicked();
+  void UpClicked();
+  void Closed();
+  void Resized();
+
+ protected:
+  void setTitle(const QString& title);
+  // The title row and its four buttons in one colour (the alert look or the normal one).
+  void setTitleColor(const QColor& color);
+  // The item's content lies on this, from the top of the body down to the open height.
+  QWidget* Body() const { return body_; }
+  // A round detail or hide button of the body, captioned from the resource key.
+  ctlFloatButton* AddBodyButton(const char* captionKey, int leftTwips, int topTwips);
+
+ private:
+  void SetMinimised(bool minimised);
+  void ApplySize();
+
+  int openHeightTwips_;
+  bool minimised_ = false;
+  QColor titleColor_ = kTitleColor;
+  QWidget* titleRow_;
+  QLabel* lblTitle_;
+  QWidget* body_;
+  std::array<ctlFloatButton*, 4> titleButtons_{};
+};
+
+}  // namespace OrvikClientCtrl2
