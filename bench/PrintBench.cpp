@@ -4,13 +4,13 @@
 // the book's time divided by the reference's, measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
 
+#include "bench/QtBenchmarkMain.h"
 #include "client/services/PrinterDevices.h"
 #include "client/services/clsPrintBook.h"
 #include "client/services/clsPrintItem.h"
@@ -175,11 +175,4 @@ BENCHMARK(BM_ResultListTwoColumnsToPdf)->Unit(benchmark::kMillisecond)->Iteratio
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+ORVIK_QT_WIDGETS_BENCHMARK_MAIN()

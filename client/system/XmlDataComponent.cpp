@@ -1,6 +1,9 @@
 #include "client/system/XmlDataComponent.h"
 
+#include "client/data/clsDataSystem.h"
 #include "client/journal/clsLocalSystem.h"
+#include "client/score/TeamSystemXmlSource.h"
+#include "client/score/clsScoreXmlData.h"
 #include "client/styles/EventXmlElements.h"
 #include "client/styles/clsStyleData.h"
 #include "client/styles/clsXmlData.h"
@@ -14,10 +17,19 @@ XmlDataComponent::XmlDataComponent() : xmlData_(std::make_unique<clsXmlData>()) 
 XmlDataComponent::~XmlDataComponent() {
   // The engine drops its pointer before the writers go.
   xmlData_->SetEventXmlSections(nullptr);
+  if (sections_) sections_->SetTeamSource(nullptr);
 }
 
 void XmlDataComponent::Init(clsClientSystem& clientSystem) {
   xmlData_->SetDataSystemObject(clientSystem.DataSystemObject());
+  // Each score style application gets its own writer on the event's data.
+  const clsDataSystem* dataSystem = clientSystem.DataSystemObject();
+  xmlData_->SetGeneratedDataWriterFactories(
+      GeneratedDataWriterFactory(), [dataSystem]() -> std::unique_ptr<GeneratedDataWriter> {
+        auto writer = std::make_unique<clsScoreXmlData>();
+        writer->DataSet(*dataSystem);
+        return writer;
+      });
   clsLocalSystem* localSystem = clientSystem.LocalSystemObject();
   const StyleDataComponent* styles = clientSystem.Component<StyleDataComponent>();
   sections_ = std::make_unique<EventXmlElements>(
@@ -27,6 +39,18 @@ void XmlDataComponent::Init(clsClientSystem& clientSystem) {
         return styles && styles->StyleData() ? styles->StyleData()->StyleItem(styleId) : nullptr;
       });
   xmlData_->SetEventXmlSections(sections_.get());
+  ConnectTeamSystem(*clientSystem.DataSystemObject());
+}
+
+void XmlDataComponent::ConnectTeamSystem(const clsDataSystem& dataSystem) {
+  auto* teamSystem = dynamic_cast<clsTeamSystem*>(dataSystem.DataObject(DataObjectRole::Team));
+  if (!teamSystem) return;
+  teams_ = std::make_unique<TeamSystemXmlSource>(*teamSystem);
+  sections_->SetTeamSource(teams_.get());
+  QObject::connect(teamSystem, &QObject::destroyed, xmlData_.get(), [this] {
+    sections_->SetTeamSource(nullptr);
+    teams_.reset();
+  });
 }
 
 }  // namespace OrvikClient2

@@ -1,0 +1,153 @@
+// The full event document ("all") of the large event with every runner
+// finished and laps typed for every leg, built through the client system's
+// style engine, and the shipped result list style sheet applied to it with
+// libxslt. Counters: the document's size and its number of competitors.
+#include <benchmark/benchmark.h>
+#include <libxslt/transform.h>
+#include <libxslt/xsltInternals.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "LargeEvent.h"
+#include "bench/QtBenchmarkMain.h"
+#include "client/styles/clsStyleItem.h"
+#include "client/styles/clsXmlData.h"
+#include "client/styles/clsXmlGeneratedData.h"
+#include "client/system/XmlDataComponent.h"
+#include "client/system/clsClientSystem.h"
+#include "platform/XmlDocument.h"
+
+namespace {
+
+using namespace OrvikClient2;
+
+// Every runner finished; the twelve controls and the finish give thirteen
+// typed laps of one to three minutes each.
+void WriteResults(const QDir& dir) {
+  QStringList lines;
+  int key = 0;
+  auto record = [&](const QString& fields) {
+    lines << QStringLiteral("2026/04/19 12:00:00,B-%1,").arg(++key) + fields;
+  };
+  for (int n = 1; n <= LargeEvent::kRunners; ++n) {
+    QString laps;
+    int seconds = 0;
+    for (int leg = 0; leg <= LargeEvent::kControls; ++leg) {
+      const int lap = 60 + (n * 7 + leg * 13) % 120;
+      seconds += lap;
+      laps += QStringLiteral(",0:%1:%2").arg(lap / 60, 2, 10, QLatin1Char('0')).arg(lap % 60, 2, 10, QLatin1Char('0'));
+    }
+    const int minute = n % 300;
+    const int finish = (9 * 60 + minute) * 60 + seconds;
+    record(QStringLiteral("MAIN,GOT_PRIMARY_TIME,RUNNER_%1,OK,%2:%3:%4,0,%5:%6:%7,0")
+               .arg(n)
+               .arg(seconds / 3600)
+               .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+               .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+               .arg(finish / 3600)
+               .arg(finish / 60 % 60, 2, 10, QLatin1Char('0'))
+               .arg(finish % 60, 2, 10, QLatin1Char('0')));
+    record(QStringLiteral("MAIN,RUNNER_LAP_EDIT,RUNNER_%1").arg(n) + laps);
+  }
+  LargeEvent::WriteTable(dir, "Changes.dat", lines);
+}
+
+// A root node on the large event, in a home of its own.
+class EventNode {
+ public:
+  EventNode() {
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/.local/share")));
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    QDir(home_.path()).mkpath(QStringLiteral("Documents"));
+    const QDir dir(folder_.path());
+    LargeEvent::WriteEvent(dir);
+    WriteResults(dir);
+    client_.Init(nullptr, QStringLiteral("Bench"), true, true, false, false, false, false, false,
+                 false);
+    client_.Connect(folder_.path());
+    const QDeadlineTimer deadline(600000);
+    while (client_.NetworkStatus() != OrvikNetworkStatus::onsConnect && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    connected_ = client_.NetworkStatus() == OrvikNetworkStatus::onsConnect;
+  }
+  bool Connected() const { return connected_; }
+  XmlDocumentPtr BuildAll() {
+    clsXmlGeneratedData holder;
+    return client_.Component<XmlDataComponent>()->XmlData()->CreateEventDocument(
+        QStringLiteral("all"), style_, nullptr, holder);
+  }
+
+ private:
+  QTemporaryDir home_;
+  QTemporaryDir folder_;
+  clsClientSystem client_;
+  clsStyleItem style_;
+  bool connected_ = false;
+};
+
+EventNode& Node() {
+  static EventNode node;
+  return node;
+}
+
+void SetDocumentCounters(benchmark::State& state, const Platform::XmlDocument& document) {
+  state.counters["bytes"] = static_cast<double>(document.Serialize().size());
+  state.counters["competitors"] = document.Root().CountDescendants(QStringLiteral("competitor"));
+}
+
+void BM_BuildFullEventDocument(benchmark::State& state) {
+  if (!Node().Connected()) {
+    state.SkipWithError("the event did not open");
+    return;
+  }
+  XmlDocumentPtr document;
+  for (auto _ : state) {
+    document = Node().BuildAll();
+    benchmark::DoNotOptimize(document.get());
+  }
+  if (!document) {
+    state.SkipWithError("no document");
+    return;
+  }
+  SetDocumentCounters(state, *document);
+}
+BENCHMARK(BM_BuildFullEventDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TransformFullEventDocument(benchmark::State& state) {
+  const XmlDocumentPtr document = Node().Connected() ? Node().BuildAll() : nullptr;
+  // The shipped sheet, beside this source in the tree.
+  const QByteArray sheetPath =
+      QFileInfo(QStringLiteral(__FILE__)).dir().filePath(
+          QStringLiteral("../resources/Style/Print/ResultList.xsl")).toUtf8();
+  xsltStylesheetPtr sheet =
+      xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(sheetPath.constData()));
+  if (!document || !sheet) {
+    if (sheet) xsltFreeStylesheet(sheet);
+    state.SkipWithError("no document or style sheet");
+    return;
+  }
+  long outputNodes = 0;
+  for (auto _ : state) {
+    xmlDocPtr result = xsltApplyStylesheet(sheet, document->Handle(), nullptr);
+    if (!result) {
+      state.SkipWithError("the transform failed");
+      break;
+    }
+    outputNodes = xmlChildElementCount(xmlDocGetRootElement(result));
+    xmlFreeDoc(result);
+  }
+  xsltFreeStylesheet(sheet);
+  state.counters["output-root-children"] = static_cast<double>(outputNodes);
+  SetDocumentCounters(state, *document);
+}
+BENCHMARK(BM_TransformFullEventDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+ORVIK_QT_WIDGETS_BENCHMARK_MAIN()
