@@ -2,6 +2,7 @@
 
 #include "client/data/clsDataSystem.h"
 #include "client/journal/clsLocalSystem.h"
+#include "client/multiday/StageMultiDayXmlWriter.h"
 #include "client/score/TeamSystemXmlSource.h"
 #include "client/score/clsScoreXmlData.h"
 #include "client/styles/EventXmlElements.h"
@@ -22,10 +23,13 @@ XmlDataComponent::~XmlDataComponent() {
 
 void XmlDataComponent::Init(clsClientSystem& clientSystem) {
   xmlData_->SetDataSystemObject(clientSystem.DataSystemObject());
-  // Each score style application gets its own writer on the event's data.
+  // Each style application gets its own writers: the series of this stage,
+  // and the score data of the event.
   const clsDataSystem* dataSystem = clientSystem.DataSystemObject();
+  clsClientSystem* client = &clientSystem;
   xmlData_->SetGeneratedDataWriterFactories(
-      GeneratedDataWriterFactory(), [dataSystem]() -> std::unique_ptr<GeneratedDataWriter> {
+      [client] { return MakeStageMultiDayXmlWriter(*client); },
+      [dataSystem]() -> std::unique_ptr<GeneratedDataWriter> {
         auto writer = std::make_unique<clsScoreXmlData>();
         writer->DataSet(*dataSystem);
         return writer;

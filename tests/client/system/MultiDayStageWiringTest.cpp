@@ -7,6 +7,7 @@
 
 #include "client/data/clsDataSystem.h"
 #include "client/journal/clsChangesData.h"
+#include "client/multiday/StageMultiDayXmlWriter.h"
 #include "client/multiday/basMultiDayResultCalc.h"
 #include "client/multiday/clsMultiDayClassData.h"
 #include "client/multiday/clsMultiDayData.h"
@@ -151,21 +152,15 @@ Standing StandingOf(clsClientSystem& node) {
 }
 
 // What a "multi-day" export style of the stage writes: the series with the
-// stage's live results.
+// stage's live results, from the writer the stage's styles are given.
 QByteArray ExportDocument(clsClientSystem& node) {
-  Standing standing = StandingOf(node);
-  const clsMultiDayParsed& parsed = *standing.parsed;
-  clsMultiDayXmlData writer;
-  writer.DataSet(parsed.MultiDayEventName(),
-                 std::make_shared<MultiDayClassTable>(parsed.MultiDayClassTable()),
-                 std::make_shared<MultiDayEntryTable>(parsed.EntryDataTable()), standing.temporary,
-                 standing.result, std::make_shared<clsMultiDayRsltClcMethd>(parsed.ResultCalcMethod()),
-                 std::make_shared<MultiDayEventTable>(parsed.EventDataTable()), 1, 1, 1);
+  const std::unique_ptr<GeneratedDataWriter> writer = MakeStageMultiDayXmlWriter(node);
+  if (!writer) return QByteArray();
   clsXmlData xml;
   clsStyleItem style;
   clsXmlGeneratedData holder;
   const auto document =
-      writer.GetXmlDocument(xml, style, QStringLiteral("multi-day"), QVariant(), holder);
+      writer->GetXmlDocument(xml, style, QStringLiteral("multi-day"), QVariant(), holder);
   return document ? document->Serialize() : QByteArray();
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+namespace OrvikClient2 {
+
+class GeneratedDataWriter;
+class clsClientSystem;
+
+// The multi-day writer a style of this stage is given: the series of the
+// stage's data folder with the stage's own results imported into a temporary
+// table and totalled. None when the stage belongs to no series or its results
+// cannot be imported.
+std::unique_ptr<GeneratedDataWriter> MakeStageMultiDayXmlWriter(clsClientSystem& clientSystem);
+
+}  // namespace OrvikClient2
