@@ -84,7 +84,8 @@ qint64 ReadAndSplitNs(const QString& path) {
   timer.start();
   QFile file(path);
   file.open(QIODevice::ReadOnly);
-  const QString text = QStringDecoder(QStringDecoder::Utf16LE)(file.readAll().mid(2));
+  const QByteArray bytes = file.readAll();
+  const QString text = QStringDecoder(QStringDecoder::Utf16LE)(QByteArrayView(bytes).sliced(2));
   qsizetype fieldCount = 0;
   for (const QStringView line : QStringTokenizer(text, u"\r\n", Qt::SkipEmptyParts))
     fieldCount += line.toString().split(u',').size();
