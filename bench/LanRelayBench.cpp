@@ -223,8 +223,10 @@ void BM_RelayPacedFromLeaves(benchmark::State& state) {
     });
     arrivals.Start();
     pacer.start();
+    // A tree that falls behind the pace still drains its backlog in time to
+    // report how far behind it fell.
     if (!RunUntil([&] { return next == kTotal && arrivals.AllArrived(); },
-                  (kPacedSeconds + 60) * 1000LL))
+                  (kPacedSeconds + 170) * 1000LL))
       return state.SkipWithError("not every change reached every node");
     seconds += arrivals.Now() / 1e9;
   }
