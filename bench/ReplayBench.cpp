@@ -1,16 +1,28 @@
 // Replay of the change journal into the main data of a large event (20,000
-// competitors): the initial replay of a 300,000-line journal of timing and
-// field records ("lines_per_s", and the process's peak memory "peak_kB" from
-// VmHWM), and one more live batch of a single read card, replayed and then
-// refreshed, as every node does for each card read during the race.
+// competitors). The initial replay reads a 300,000-line journal of timing and
+// field records from "Changes.dat" as the root opens it and replays it through
+// the journal into the main data ("lines_per_s", and the process's peak memory
+// "peak_kB" from VmHWM). Beside it, in the same iterations, runs its floor:
+// reading the same file and splitting every line into fields (each its own
+// text), nothing applied ("floor_lines_per_s"); "ratio_to_floor" is the
+// replay's time over the floor's. The last benchmark is one more live batch of
+// a single read card, replayed and then refreshed, as every node does for each
+// card read during the race.
 #include <benchmark/benchmark.h>
 
-#include "bench/QtBenchmarkMain.h"
-
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringTokenizer>
 
 #include "bench/LargeEvent.h"
+#include "bench/QtBenchmarkMain.h"
 #include "client/data/MainChangesReplay.h"
+#include "client/journal/clsChangesData.h"
+#include "client/network/clsFileData.h"
+#include "client/network/clsSyncData.h"
 #include "common/CclsSplit.h"
 
 namespace {
@@ -47,25 +59,81 @@ std::vector<Common::CclsSplit> Journal() {
   return lines;
 }
 
+const QString kJournalFileName = QStringLiteral("Changes.dat");
+
+// The journal file as the root writes it: UTF-16 with its byte-order mark,
+// CR LF after every line.
+QTemporaryDir& JournalFolder() {
+  static QTemporaryDir folder;
+  static const bool written = [] {
+    QString text;
+    for (int i = 0; i < kJournalLines; ++i) text += JournalRecord(i) + QStringLiteral("\r\n");
+    QFile file(QDir(folder.path()).filePath(kJournalFileName));
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArrayLiteral("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text));
+    return true;
+  }();
+  (void)written;
+  return folder;
+}
+
+// The floor: the file read, decoded, cut into lines and every line into its
+// fields; nothing applied. Gives the nanoseconds taken.
+qint64 ReadAndSplitNs(const QString& path) {
+  QElapsedTimer timer;
+  timer.start();
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  const QByteArray bytes = file.readAll();
+  const QString text = QStringDecoder(QStringDecoder::Utf16LE)(QByteArrayView(bytes).sliced(2));
+  qsizetype fieldCount = 0;
+  for (const QStringView line : QStringTokenizer(text, u"\r\n", Qt::SkipEmptyParts))
+    fieldCount += line.toString().split(u',').size();
+  benchmark::DoNotOptimize(fieldCount);
+  return timer.nsecsElapsed();
+}
+
+// A node's initial replay of the journal file into a freshly loaded event:
+// the file read as the root opens its folder, every line replayed by the
+// journal, then the one refresh after the replay.
 void BM_InitialReplay(benchmark::State& state) {
-  const std::vector<Common::CclsSplit> journal = Journal();
-  MainChangesReplay replay;
+  const QString folder = JournalFolder().path();
+  qint64 replayNs = 0;
+  qint64 floorNs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto event = std::make_unique<LoadedEvent>(QDir(EventFolder().path()));
+    MainChangesReplay replay;
+    event->main.SetRecordApplier(&replay);
+    clsFileData file;
+    file.setDataName(QStringLiteral("CHANGES"));
+    file.setFileName(kJournalFileName);
+    file.setIsLoad(true);
+    clsSyncData channel;
+    channel.SetFileDataObject(&file);
+    clsChangesData journal;
+    journal.SetMainDataObject(&event->main);
+    journal.SetSyncDataObject(&channel);
+    floorNs += ReadAndSplitNs(QDir(folder).filePath(kJournalFileName));
     state.ResumeTiming();
-    for (const auto& line : journal) replay.Apply(event->main, line, true);
-    event->main.CheckRefreshEvent(true);
-    event->main.ClearFlag();
+    QElapsedTimer timer;
+    timer.start();
+    file.OpenFile(folder, true);
+    journal.GotInitData();
+    journal.CheckRefreshEvent(true);
+    journal.ClearFlag();
+    replayNs += timer.nsecsElapsed();
     state.PauseTiming();
     event.reset();
     state.ResumeTiming();
   }
-  state.counters["lines_per_s"] = benchmark::Counter(
-      static_cast<double>(kJournalLines) * state.iterations(), benchmark::Counter::kIsRate);
+  const double lines = static_cast<double>(kJournalLines) * state.iterations();
+  state.counters["lines_per_s"] = lines / (replayNs / 1e9);
+  state.counters["floor_lines_per_s"] = lines / (floorNs / 1e9);
+  state.counters["ratio_to_floor"] = static_cast<double>(replayNs) / floorNs;
   state.counters["peak_kB"] = static_cast<double>(PeakMemoryKb());
 }
-BENCHMARK(BM_InitialReplay)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_InitialReplay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_OneCardBatch(benchmark::State& state) {
   LoadedEvent event{QDir(EventFolder().path())};

@@ -69,12 +69,15 @@ QByteArray ReadAllBytes(const QString& path) {
   return bytes;
 }
 
+// The byte-order mark is skipped in place: a journal file can hold many
+// megabytes, and a copy without its first bytes would cost as much as the decoding.
 QString DecodeBytes(const QByteArray& bytes) {
+  const QByteArrayView all(bytes);
   if (bytes.startsWith("\xFF\xFE"))
-    return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
+    return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(all.sliced(2));
   if (bytes.isEmpty()) return QString();
   if (DetectCharset(bytes) == QLatin1String("UTF8")) {
-    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? all.sliced(3) : all;
     return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(body);
   }
   return Platform::CodePage::Decode(bytes, Platform::CodePage::SystemCodePage());

@@ -23,18 +23,22 @@ const QString kProtocolVersion = QStringLiteral("1.00");
 
 void LanListenerCommands::CommandArrivalFromClient(qint16 socketIndex, const QString& command,
                                                    const QString& option, const QString& data) {
+  // The trace texts are made only while the debug log is written: every
+  // relayed change passes here.
   const bool trace = command != kKeepConnect;
-  const QString traceTail = QStringLiteral(" SocketIndex = ") + QString::number(socketIndex) +
-                            QStringLiteral(" Command = ") + command;
-  if (trace)
-    form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromClient 開始") + traceTail);
+  const auto traceTail = [&] {
+    return QStringLiteral(" SocketIndex = ") + QString::number(socketIndex) +
+           QStringLiteral(" Command = ") + command;
+  };
+  if (trace && form_.DebugMode())
+    form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromClient 開始") + traceTail());
   try {
     Dispatch(socketIndex, command, option, data);
   } catch (const std::exception& error) {
     form_.ReportError(QStringLiteral("CommandArrivalFromClient"), form_.FailureText(error));
   }
-  if (trace)
-    form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromClient 終了") + traceTail);
+  if (trace && form_.DebugMode())
+    form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromClient 終了") + traceTail());
 }
 
 void LanListenerCommands::Dispatch(qint16 socketIndex, const QString& command,

@@ -58,13 +58,19 @@ void LanRemoteCommands::SendClientInfo() {
 
 void LanRemoteCommands::CommandArrivalFromRemote(const QString& command, const QString& option,
                                                  const QString& data) {
-  form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromRemote 開始 Command = ") + command);
+  // The trace texts are made only while the debug log is written: every
+  // relayed change passes here.
+  if (form_.DebugMode())
+    form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromRemote 開始 Command = ") +
+                     command);
   try {
     Dispatch(command, option, data);
   } catch (const std::exception& error) {
     form_.ReportError(QStringLiteral("CommandArrivalFromRemote"), form_.FailureText(error));
   }
-  form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromRemote 終了 Command = ") + command);
+  if (form_.DebugMode())
+    form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromRemote 終了 Command = ") +
+                     command);
 }
 
 void LanRemoteCommands::Dispatch(const QString& command, const QString& option,
@@ -79,9 +85,10 @@ void LanRemoteCommands::Dispatch(const QString& command, const QString& option,
   } else if (command == QLatin1String("SetWake")) {
     Wake();
   } else if (command == QLatin1String("AddSyncData")) {
-    form_.WriteTrace(
-        QStringLiteral("frmWinsock.CommandArrivalFromRemote AddSyncData TargetValue = ") + option +
-        u' ' + data);
+    if (form_.DebugMode())
+      form_.WriteTrace(
+          QStringLiteral("frmWinsock.CommandArrivalFromRemote AddSyncData TargetValue = ") +
+          option + u' ' + data);
     form_.AddSyncData(option, data, true);
   } else if (command == QLatin1String("RenewSyncData")) {
     form_.WriteTrace(

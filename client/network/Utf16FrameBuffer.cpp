@@ -1,5 +1,6 @@
 #include "client/network/Utf16FrameBuffer.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <utility>
 
@@ -27,18 +28,23 @@ bool Utf16FrameBuffer::ReadFrom(QIODevice& device, qint64& addedBytes) {
 }
 
 bool Utf16FrameBuffer::Append(const QByteArray& bytes) {
-  qsizetype at = 0;
-  const qsizetype size = bytes.size();
+  const char* at = bytes.constData();
+  qsizetype size = bytes.size();
   if (hasOddByte_ && size > 0) {
-    tail_.append(QChar(static_cast<char16_t>(oddByte_ | (uchar(bytes[0]) << 8))));
+    tail_.append(QChar(static_cast<char16_t>(oddByte_ | (uchar(*at) << 8))));
     hasOddByte_ = false;
-    at = 1;
+    ++at;
+    --size;
   }
-  for (; at + 1 < size; at += 2)
-    tail_.append(QChar(static_cast<char16_t>(uchar(bytes[at]) | (uchar(bytes[at + 1]) << 8))));
-  if (at < size) {
+  // The whole code units in one go.
+  if (const qsizetype units = size / 2; units > 0) {
+    const qsizetype held = tail_.size();
+    tail_.resize(held + units);
+    qFromLittleEndian<char16_t>(at, units, tail_.data() + held);
+  }
+  if (size % 2 != 0) {
     hasOddByte_ = true;
-    oddByte_ = uchar(bytes[at]);
+    oddByte_ = uchar(at[size - 1]);
   }
   CutFrames();
   if (tail_.size() * 2 + (hasOddByte_ ? 1 : 0) <= limitBytes_) return true;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QStringEncoder>
+#include <algorithm>
 #include <memory>
 
 #include "client/data/basDetectCharset.h"
@@ -107,7 +108,13 @@ void clsFileData::SetInitData(const QStringList& lines) {
 }
 
 void clsFileData::AppendJoinedData(const QString& text) {
-  joinedData_ += kLineDelimiter + text;
+  // The capacity doubles when it runs out: Qt's own growth copies the whole
+  // text on many appends, and the journal's joined text grows by every change.
+  const qsizetype needed = joinedData_.size() + kLineDelimiter.size() + text.size();
+  if (needed > joinedData_.capacity())
+    joinedData_.reserve(std::max(needed, 2 * joinedData_.capacity()));
+  joinedData_ += kLineDelimiter;
+  joinedData_ += text;
 }
 
 int clsFileData::JoinedLineCount() const {
@@ -200,7 +207,7 @@ void clsFileData::SaveToFolder(const QString& folderName) {
 void clsFileData::AddData(const QString& data) {
   const QStringList lines = data.split(kLineDelimiter);
   if (!filePath_.isEmpty() && !isReadOnly_) AppendLines(lines);
-  if (isKeepSyncData_) joinedData_ += kLineDelimiter + data;
+  if (isKeepSyncData_) AppendJoinedData(data);
   emit GotAdditionalData(lines);
 }
 

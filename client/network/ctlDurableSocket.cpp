@@ -153,6 +153,9 @@ void ctlDurableSocket::OpenSocket() {
 }
 
 void ctlDurableSocket::OnSocketConnected() {
+  // Small messages leave at once rather than wait for the acknowledgement of
+  // the previous segment.
+  if (mSocket) mSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   mReceived.Clear();
   mCommandList = QStringList();
   mIsProcessing = false;

@@ -379,6 +379,10 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   slot.buffer.emplace(kHandshakeLimitBytes);
   slot.socket = socket;
   socket->setParent(this);
+  // A relayed change is a small message that must leave at once: Nagle's
+  // wait for the previous segment's acknowledgement would hold it back for
+  // as long as the peer delays that acknowledgement.
+  socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   SetAuthorized(index, false);
   connect(socket, &QTcpSocket::readyRead, this, [this, index] { OnClientReadyRead(index); });
   connect(socket, &QTcpSocket::errorOccurred, this, [this, index] { OnClientError(index); });
@@ -505,24 +509,33 @@ void frmWinsock::OnClientBytesWritten(qint16 socketIndex) {
 
 bool frmWinsock::SendCommandToClient(qint16 socketIndex, const QString& command,
                                      const QString& option, const QString& data) {
-  const QString index = QString::number(socketIndex);
-  WriteTrace(QStringLiteral("frmWinsock.SendCommandToClient 開始 Socket Index = ") + index);
-  bool sent = false;
   if (!LanMessageFrame::CanCarry(command, option, data)) {
     Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] SendCommandToClient ") +
                                              kFrameTokenInField);
-  } else if (socketIndex >= 1 && socketIndex <= kMaxClients) {
+    return false;
+  }
+  return SendFrameToClient(
+      socketIndex, LanMessageFrame::ToWireBytes(LanMessageFrame::Build(command, option, data)));
+}
+
+bool frmWinsock::SendFrameToClient(qint16 socketIndex, const QByteArray& wireBytes) {
+  if (mDebugMode)
+    WriteTrace(QStringLiteral("frmWinsock.SendCommandToClient 開始 Socket Index = ") +
+               QString::number(socketIndex));
+  bool sent = false;
+  if (socketIndex >= 1 && socketIndex <= kMaxClients) {
     ClientSlot& slot = mSlots[socketIndex];
     QTcpSocket* socket = slot.socket;
     if (socket && socket->state() == QAbstractSocket::ConnectedState) {
       emit DataSendingToClient(socketIndex);
-      sent = socket->write(
-                 LanMessageFrame::ToWireBytes(LanMessageFrame::Build(command, option, data))) >= 0;
+      sent = socket->write(wireBytes) >= 0;
       // While a client loads its initial data, what it is sent keeps it alive.
       if (sent && !slot.setConnect) slot.lastAccessTime = Now();
     }
   }
-  WriteTrace(QStringLiteral("frmWinsock.SendCommandToClient 終了 Socket Index = ") + index);
+  if (mDebugMode)
+    WriteTrace(QStringLiteral("frmWinsock.SendCommandToClient 終了 Socket Index = ") +
+               QString::number(socketIndex));
   return sent;
 }
 
@@ -770,8 +783,12 @@ void frmWinsock::StoreAndRelay(const QString& command, const QString& dataName,
     entry->RenewData(lines);
     if (isJournal) mStoredChangeKeys.Rebuild(lines.split(Tokens::kLineDelimiter));
   }
+  // One frame for every client, encoded once. It was checked above: leaving
+  // out whole lines that are held already cannot form a token.
+  const QByteArray frame =
+      LanMessageFrame::ToWireBytes(LanMessageFrame::Build(command, dataName, stored));
   for (qint16 index = 1; index <= mSlotCount; ++index)
-    if (mSlots[index].initialized) SendCommandToClient(index, command, dataName, stored);
+    if (mSlots[index].initialized) SendFrameToClient(index, frame);
 }
 
 void frmWinsock::SendChangeUp(const QString& command, const QString& dataName, const QString& lines,

@@ -231,6 +231,9 @@ class frmWinsock : public QObject {
     QString grantedComputerName;
   };
 
+  // Writes a frame already checked and encoded; false when the slot's
+  // socket is not connected.
+  bool SendFrameToClient(qint16 socketIndex, const QByteArray& wireBytes);
   bool CheckIndex(qint16 socketIndex, const QString& routine);
   void ReportError(const QString& routine, const QString& description);
   void WriteTrace(const QString& text) const;
