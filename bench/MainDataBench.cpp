@@ -4,18 +4,19 @@
 // of the process after it ("peak_kB", from VmHWM) and the competitor search
 // over 1,000 key words. The search reports its time per key word ("ms_per_query"),
 // the first key word after the load, which also builds every runner's search
-// texts ("first_ms"), and "ratio": its time divided by a plain scan of the
+// texts and the search's index of them ("first_ms"), and "ratio": its time divided by a plain scan of the
 // same key words over precomputed keys (each runner's normalised texts joined
-// into one string, in one array), measured in the same run.
+// into one string, in one array), measured in the same run, both in CPU time
+// of the measuring thread.
 #include <benchmark/benchmark.h>
 
 #include "bench/QtBenchmarkMain.h"
 
 #include <QCoreApplication>
 #include <QStringMatcher>
-#include <chrono>
 
 #include "bench/LargeEvent.h"
+#include "bench/ThreadCpuTime.h"
 #include "client/data/RunnerSearch.h"
 #include "client/entities/clsRunnerData.h"
 
@@ -75,15 +76,15 @@ PrecomputedKeys KeysOf(const clsMainData::RunnerTable& runners) {
   return precomputed;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double SecondsSince(double start) {
+  return BenchTime::ThreadCpuSeconds() - start;
 }
 
 void BM_SearchResult(benchmark::State& state) {
   const LoadedEvent event{QDir(EventFolder().path())};
   const auto& runners = *event.main.RunnerDataTable();
   const QStringList queries = Queries();
-  const auto firstStart = std::chrono::steady_clock::now();
+  const double firstStart = BenchTime::ThreadCpuSeconds();
   benchmark::DoNotOptimize(RunnerSearch::SearchResult(runners, queries.first(), nullptr));
   const double firstSeconds = SecondsSince(firstStart);
   const PrecomputedKeys precomputed = KeysOf(runners);
@@ -91,11 +92,11 @@ void BM_SearchResult(benchmark::State& state) {
   double referenceSeconds = 0;
   long found = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = BenchTime::ThreadCpuSeconds();
     for (const QString& query : queries)
       found += RunnerSearch::SearchResult(runners, query, nullptr).size();
     const double seconds = SecondsSince(start);
-    const auto referenceStart = std::chrono::steady_clock::now();
+    const double referenceStart = BenchTime::ThreadCpuSeconds();
     for (const QString& query : queries) {
       const QStringMatcher matcher(RunnerSearch::Normalised(query));
       QStringList plain;

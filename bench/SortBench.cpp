@@ -1,14 +1,14 @@
 // The sorted list against std::stable_sort plus a rank pass over the same
 // keys, measured in the same run; the "ratio" counter is list time divided by
-// reference time.
+// reference time, both in CPU time of the measuring thread.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "bench/ThreadCpuTime.h"
 #include "common/CclsSort.h"
 
 namespace {
@@ -58,22 +58,16 @@ void BuildSortedList(const std::vector<double>& keys) {
   benchmark::DoNotOptimize(sort.LineObject(sort.Count()).RankOrder);
 }
 
-template <class Action>
-double Seconds(Action action) {
-  const auto start = std::chrono::steady_clock::now();
-  action();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_SortedListInsertAndRank(benchmark::State& state) {
   const std::vector<double> keys = Keys(static_cast<Order>(state.range(0)));
   double listSeconds = 0.0;
   double referenceSeconds = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    referenceSeconds += Seconds([&] { benchmark::DoNotOptimize(ReferenceRanks(keys)); });
+    referenceSeconds +=
+        BenchTime::CpuSecondsOf([&] { benchmark::DoNotOptimize(ReferenceRanks(keys)); });
     state.ResumeTiming();
-    listSeconds += Seconds([&] { BuildSortedList(keys); });
+    listSeconds += BenchTime::CpuSecondsOf([&] { BuildSortedList(keys); });
   }
   state.counters["lines"] = kLines;
   state.counters["reference_ms"] =

@@ -45,6 +45,23 @@ SortLineSet& CclsSort::Placed() const {
   return lines_;
 }
 
+namespace {
+
+// A stable sort that spares the common cases of lines added in key order or
+// in reverse key order: the first needs nothing, the second (without equal
+// keys, whose order a reversal would swap) only a reversal.
+template <class T, class Less>
+void SortStably(std::vector<T>& items, Less less) {
+  if (std::is_sorted(items.begin(), items.end(), less)) return;
+  const auto notAbove = [&](const T& a, const T& b) { return !less(b, a); };
+  if (std::adjacent_find(items.begin(), items.end(), notAbove) == items.end())
+    std::reverse(items.begin(), items.end());
+  else
+    std::stable_sort(items.begin(), items.end(), less);
+}
+
+}  // namespace
+
 // The same order as inserting one by one: keys ascending, and among equal keys
 // the line added last first (the added lines are sorted stably from the
 // latest, and the merge puts them before the placed lines of an equal key).
@@ -61,11 +78,10 @@ void CclsSort::MergePending() const {
     std::vector<std::pair<double, CclsSortLine*>> keyed;
     keyed.reserve(added.size());
     for (CclsSortLine* line : added) keyed.emplace_back(line->SortKey.Number(), line);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    SortStably(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keyed.size(); ++i) added[i] = keyed[i].second;
   } else {
-    std::stable_sort(added.begin(), added.end(), byKey);
+    SortStably(added, byKey);
   }
   if (lines_.IsEmpty()) {
     lines_.Arrange(added);

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "client/cards/clsCardItem.h"
-#include "client/data/RunnerSearchTexts.h"
+#include "client/data/RunnerSearchIndex.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/CbasGeneralText.h"
 #include "platform/LikeMatch.h"
@@ -27,10 +27,11 @@ bool HoldsReadCard(const clsRunnerData& runner, int32_t number, const CardItemSo
   return false;
 }
 
-bool MatchesNumber(const clsRunnerData& runner, const QString& keyWord,
-                   std::optional<int32_t> number, const CardItemSource* cards) {
-  if (number && (runner.StartNumber() == *number || runner.CardNumber() == *number)) return true;
-  if (runner.SearchTexts().HasCompetitorId(keyWord)) return true;
+bool MatchesNumber(const RunnerSearchTexts& texts, const clsRunnerData& runner,
+                   const QString& keyWord, std::optional<int32_t> number,
+                   const CardItemSource* cards) {
+  if (number && (texts.StartNumber() == *number || texts.CardNumber() == *number)) return true;
+  if (texts.HasCompetitorId(keyWord)) return true;
   return number && *number >= kCardListSearchFrom && HoldsReadCard(runner, *number, cards);
 }
 
@@ -51,31 +52,34 @@ QString Normalised(const QString& text) {
 
 QStringList SearchResult(const Platform::KeyedCollection<std::shared_ptr<clsRunnerData>>& runners,
                          const QString& keyWord, const CardItemSource* cards) {
+  // The index of the table searched last: a search window asks again and
+  // again of the same runners, on the thread that owns them.
+  thread_local RunnerSearchIndex index;
   const QString key = Normalised(keyWord);
   QStringList found;
   auto collect = [&](auto matches) {
-    for (const auto& runner : runners)
-      if (matches(*runner)) found << runner->ObjectId();
+    for (const RunnerSearchIndex::Entry& entry : index.Entries(runners))
+      if (matches(entry.texts, *entry.runner)) found << entry.runner->ObjectId();
   };
   if (Platform::NumberText::IsNumeric(key)) {
     // A number beyond the 32-bit range can still be a competitor id.
     const std::optional<int32_t> number =
         Platform::Rounding::ToLongHalfEven(*Platform::NumberText::ToNumber(key));
-    collect([&](const clsRunnerData& runner) { return MatchesNumber(runner, key, number, cards); });
+    collect([&](const RunnerSearchTexts& texts, const clsRunnerData& runner) {
+      return MatchesNumber(texts, runner, key, number, cards);
+    });
   } else if (key.isEmpty() || key == QLatin1String("*")) {
     return found;
   } else if (!key.contains(QLatin1Char('?')) && !key.contains(QLatin1Char('*'))) {
     const RunnerSearchTexts::Key inside(key);
-    collect([&](const clsRunnerData& runner) {
-      const RunnerSearchTexts& texts = runner.SearchTexts();
+    collect([&](const RunnerSearchTexts& texts, const clsRunnerData&) {
       return texts.Contains(inside) || texts.HasCompetitorId(key);
     });
   } else {
     // Only runners holding the pattern's literal head somewhere can match it.
     const QString head = LiteralHead(key);
     const RunnerSearchTexts::Key headKey(head);
-    collect([&](const clsRunnerData& runner) {
-      const RunnerSearchTexts& texts = runner.SearchTexts();
+    collect([&](const RunnerSearchTexts& texts, const clsRunnerData&) {
       if (!head.isEmpty() && !texts.Contains(headKey)) return false;
       return std::any_of(texts.PatternTexts().begin(), texts.PatternTexts().end(),
                          [&](const QString& text) { return Platform::Like(text, key); });

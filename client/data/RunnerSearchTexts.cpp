@@ -1,8 +1,10 @@
 #include "client/data/RunnerSearchTexts.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "client/data/RunnerSearch.h"
+#include "client/data/RunnerSearchIndex.h"
 #include "client/entities/clsRunnerData.h"
 
 namespace OrvikClient2 {
@@ -12,10 +14,17 @@ namespace {
 // Between the joined texts; a key holding it is looked for text by text.
 constexpr QChar kSeparator = u'\n';
 
+std::atomic<quint64> serials{0};
+
 }  // namespace
 
 RunnerSearchTexts::RunnerSearchTexts(const clsRunnerData& runner)
-    : patternTexts_{RunnerSearch::Normalised(runner.RunnerName1()),
+    : startNumber_(runner.StartNumber()),
+      cardNumber_(runner.CardNumber()),
+      competitorIds_{RunnerSearch::Normalised(runner.CompetitorId()),
+                     RunnerSearch::Normalised(runner.CompetitorId2()),
+                     RunnerSearch::Normalised(runner.CompetitorId3())},
+      patternTexts_{RunnerSearch::Normalised(runner.RunnerName1()),
                     RunnerSearch::Normalised(runner.RunnerName2()),
                     RunnerSearch::Normalised(runner.ClubName1()),
                     RunnerSearch::Normalised(runner.ClubName2()),
@@ -23,10 +32,11 @@ RunnerSearchTexts::RunnerSearchTexts(const clsRunnerData& runner)
                     RunnerSearch::Normalised(runner.CountryName2()),
                     RunnerSearch::Normalised(runner.ResultToString(-1, false))},
       secondaryResult_(RunnerSearch::Normalised(runner.SecondaryResult())),
-      competitorIds_{RunnerSearch::Normalised(runner.CompetitorId()),
-                     RunnerSearch::Normalised(runner.CompetitorId2()),
-                     RunnerSearch::Normalised(runner.CompetitorId3())} {
-  for (const QString& text : patternTexts_) joined_ += text + kSeparator;
+      serial_(++serials) {
+  qsizetype length = secondaryResult_.size();
+  for (const QString& text : patternTexts_) length += text.size() + 1;
+  joined_.reserve(length);
+  for (const QString& text : patternTexts_) joined_.append(text).append(kSeparator);
   joined_ += secondaryResult_;
 }
 
@@ -41,6 +51,10 @@ bool RunnerSearchTexts::Contains(const Key& key) const {
 
 bool RunnerSearchTexts::HasCompetitorId(const QString& key) const {
   return std::find(competitorIds_.begin(), competitorIds_.end(), key) != competitorIds_.end();
+}
+
+KeptRunnerSearchTexts::~KeptRunnerSearchTexts() {
+  RunnerSearchIndex::NoteChange();
 }
 
 }  // namespace OrvikClient2

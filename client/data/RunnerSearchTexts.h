@@ -3,13 +3,15 @@
 #include <QString>
 #include <QStringMatcher>
 #include <array>
+#include <cstdint>
 
 namespace OrvikClient2 {
 
 class clsRunnerData;
 
-// One runner's texts in the form the competitor search compares them (see
-// RunnerSearch::Normalised). The runner keeps them until one of them changes.
+// One runner's values as the competitor search compares them: the numbers,
+// and the texts in normalised form (see RunnerSearch::Normalised). The runner
+// keeps them until one of them changes; the search index keeps a copy.
 class RunnerSearchTexts {
  public:
   // A normalised key word, prepared once for a search over many runners.
@@ -24,8 +26,15 @@ class RunnerSearchTexts {
     bool holdsSeparator_ = false;
   };
 
+  // Empty values that match no key word but an empty one.
+  RunnerSearchTexts() = default;
   explicit RunnerSearchTexts(const clsRunnerData& runner);
 
+  // Tells the values apart from every other set made in this process, also
+  // from an earlier set of the same runner.
+  quint64 Serial() const { return serial_; }
+  int StartNumber() const { return startNumber_; }
+  int32_t CardNumber() const { return cardNumber_; }
   // Names, clubs, countries and the result: the texts a pattern must match whole.
   const std::array<QString, 7>& PatternTexts() const { return patternTexts_; }
   // One of the pattern texts or the secondary result holds the normalised key.
@@ -34,12 +43,26 @@ class RunnerSearchTexts {
   bool HasCompetitorId(const QString& key) const;
 
  private:
-  std::array<QString, 7> patternTexts_;
-  QString secondaryResult_;
+  // What every search reads comes first, so that a scan touches little memory.
+  int startNumber_ = 0;
+  int32_t cardNumber_ = 0;
   // Every text Contains looks in, one after another with a separator between,
   // so that one scan answers for all of them.
   QString joined_;
   std::array<QString, 3> competitorIds_;
+  std::array<QString, 7> patternTexts_;
+  QString secondaryResult_;
+  quint64 serial_ = 0;
+};
+
+// The runner's own set: dropping it (when a value changes) tells the search
+// indexes to look at the runners again.
+class KeptRunnerSearchTexts : public RunnerSearchTexts {
+ public:
+  using RunnerSearchTexts::RunnerSearchTexts;
+  KeptRunnerSearchTexts(const KeptRunnerSearchTexts&) = delete;
+  KeptRunnerSearchTexts& operator=(const KeptRunnerSearchTexts&) = delete;
+  ~KeptRunnerSearchTexts();
 };
 
 }  // namespace OrvikClient2

@@ -3,6 +3,7 @@
 #include "client/data/DataErrorWindowLink.h"
 #include "client/data/MainRecordApplier.h"
 #include "client/data/PersonalDataLink.h"
+#include "client/data/RunnerSearchIndex.h"
 #include "client/data/basClassTable.h"
 #include "client/data/basCourseTable.h"
 #include "client/data/clsEventData.h"
@@ -201,6 +202,7 @@ void clsMainData::ResetTables() {
   tables_ = std::make_shared<MainTables>();
   classOtherValidFields_ = std::make_shared<NameTable>();
   runners_ = std::make_shared<RunnerTable>();
+  RunnerSearchIndex::NoteChange();
   suspicious_ = std::make_shared<RunnerRefTable>();
   cardIndex_ = std::make_shared<CardNumberIndex>();
   records_.clear();
@@ -287,10 +289,12 @@ void clsMainData::AddRunnerToRunnerTable(clsRunnerData& runner) {
     throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
                                  QStringLiteral("Runner entered without EnterRunner"));
   runners_->Add(found.value(), runner.ObjectId());
+  RunnerSearchIndex::NoteChange();
 }
 
 void clsMainData::RemoveRunnerFromRunnerTable(const clsRunnerData& runner) {
   runners_->Remove(runner.ObjectId());
+  RunnerSearchIndex::NoteChange();
 }
 
 void clsMainData::AddRunnerToSuspiciousTable(clsRunnerData& runner) {

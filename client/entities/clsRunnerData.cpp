@@ -47,13 +47,14 @@ void clsRunnerData::CheckStatus(bool remove) {
 }
 
 const RunnerSearchTexts& clsRunnerData::SearchTexts() const {
-  if (!searchTexts_) searchTexts_ = std::make_shared<const RunnerSearchTexts>(*this);
+  if (!searchTexts_) searchTexts_ = std::make_shared<const KeptRunnerSearchTexts>(*this);
   return *searchTexts_;
 }
 
 void clsRunnerData::setStartNumber(int startNumber) {
   startNumber_ = startNumber;
   objectId_ = basObjectId::RunnerObjectId(startNumber);
+  ForgetSearchTexts();
 }
 
 QString clsRunnerData::StartNumberToString(const QString& formatExpression) const {
@@ -111,7 +112,10 @@ int32_t clsRunnerData::CardNumberAt(int slot) const {
 }
 
 void clsRunnerData::setCardNumberAt(int slot, int32_t number) {
-  if (slot >= 1 && slot <= kCardNumberCount) cardNumbers_[slot - 1] = number;
+  if (slot < 1 || slot > kCardNumberCount) return;
+  cardNumbers_[slot - 1] = number;
+  // The first card number is one the search compares.
+  if (slot == 1) ForgetSearchTexts();
 }
 
 QString clsRunnerData::CardNumberToString(const QString& formatExpression) const {

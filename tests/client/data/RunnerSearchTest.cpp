@@ -115,6 +115,52 @@ TEST(RunnerSearchChangesTest, FindsReplayedEditsUnderTheNewTextsOnly) {
   EXPECT_EQ(find("X-7"), QStringLiteral("RUNNER_2"));
 }
 
+// The numbers are kept with the texts; runners joining and leaving the table
+// after a search are found, and no longer found, at once.
+TEST(RunnerSearchChangesTest, FindsReplayedNumbersEntriesAndDeletions) {
+  ReplayEvent event;
+  auto find = [&](const char* keyWord) {
+    return RunnerSearch::SearchResult(*event.harness.main.RunnerDataTable(),
+                                      QString::fromLatin1(keyWord), nullptr)
+        .join(' ');
+  };
+  ASSERT_EQ(find("501"), QStringLiteral("RUNNER_1"));
+  ASSERT_EQ(find("bea"), QStringLiteral("RUNNER_2"));
+
+  event.Apply(QStringLiteral("RUNNER_CARD_NUMBER_EDIT,RUNNER_1,777,"));
+  event.Apply(QStringLiteral("DELETE_START_NUMBER,RUNNER_2"));
+  event.Apply(QStringLiteral("OPEN_ENTRY,RUNNER_512,CLASS,CLASS_M21,COURSE,,STARTTIME,11:00:00,"
+                             "CARD,900,RUNNER1,New/ov2ec/ Kid,AGE,12,SEX,2"));
+  EXPECT_EQ(find("501"), QString());
+  EXPECT_EQ(find("777"), QStringLiteral("RUNNER_1"));
+  EXPECT_EQ(find("bea"), QString());
+  EXPECT_EQ(find("900"), QStringLiteral("RUNNER_512"));
+  EXPECT_EQ(find("512"), QStringLiteral("RUNNER_512"));
+  EXPECT_EQ(find("kid"), QStringLiteral("RUNNER_512"));
+
+  // A runner that joined after a search is followed from then on.
+  event.Apply(QStringLiteral("RUNNER_CARD_NUMBER_EDIT,RUNNER_512,901,"));
+  EXPECT_EQ(find("900"), QString());
+  EXPECT_EQ(find("901"), QStringLiteral("RUNNER_512"));
+}
+
+// The search keeps the values of the table it searched last; another event's
+// table in between must not mix the two.
+TEST(RunnerSearchChangesTest, KeepsTwoEventsApart) {
+  ReplayEvent first;
+  ReplayEvent second;
+  second.Apply(QStringLiteral("RUNNER_NAME_EDIT,RUNNER_1,Zoe,,Vikings,,,,30,F"));
+  auto find = [](ReplayEvent& event, const char* keyWord) {
+    return RunnerSearch::SearchResult(*event.harness.main.RunnerDataTable(),
+                                      QString::fromLatin1(keyWord), nullptr)
+        .join(' ');
+  };
+  EXPECT_EQ(find(first, "ann"), QStringLiteral("RUNNER_1"));
+  EXPECT_EQ(find(second, "ann"), QString());
+  EXPECT_EQ(find(second, "zoe"), QStringLiteral("RUNNER_1"));
+  EXPECT_EQ(find(first, "zoe"), QString());
+}
+
 TEST_F(RunnerSearchTest, FindsTheResultTextOfRenewedEventSettings) {
   clsRunnerData& runner = *harness.main.RunnerData(QStringLiteral("RUNNER_14"));
   runner.SetSecondaryTime(QStringLiteral("DNF"), kNoRecordTime, 0, kNoRecordTime, 0);
