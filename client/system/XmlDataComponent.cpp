@@ -19,6 +19,7 @@ XmlDataComponent::~XmlDataComponent() {
 void XmlDataComponent::Init(clsClientSystem& clientSystem) {
   xmlData_->SetDataSystemObject(clientSystem.DataSystemObject());
   clsLocalSystem* localSystem = clientSystem.LocalSystemObject();
+  if (localSystem) xmlData_->SetPrintManagerObject(localSystem->PrintManagerObject());
   const StyleDataComponent* styles = clientSystem.Component<StyleDataComponent>();
   sections_ = std::make_unique<EventXmlElements>(
       *xmlData_, *clientSystem.DataSystemObject(),
