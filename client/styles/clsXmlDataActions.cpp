@@ -182,7 +182,7 @@ bool clsXmlData::PrintAction(clsStyleItem& style, const QString& method, const Q
     if (address.size() >= 2 && address.startsWith(QLatin1Char('"')) &&
         address.endsWith(QLatin1Char('"')))
       address = address.mid(1, address.size() - 2);
-    if (!BrowserPrintWindows::Open(address, dialog != QLatin1String("no")))
+    if (!BrowserPrintWindows::Open(gen::ToPlatformSeparators(address), dialog != QLatin1String("no")))
       Fail(QStringLiteral("This program has no browser print window"));
     return true;
   }
