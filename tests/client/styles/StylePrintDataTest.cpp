@@ -215,10 +215,12 @@ TEST_F(StylePrintDataTest, PrintDataIsPrintedWithItsPlaceholdersFilled) {
   QObject::connect(clientSystem.LocalSystemObject()->PrintManagerObject(), &clsPrintManager::Printed,
                    [&](const auto&, const QString&) { printedOn << printers.currentName; });
   clsRunnerData& runner = *FirstRunner();
-  ASSERT_TRUE(xmlData->ApplyStyle(&style, runner.ObjectId(), false, false))
-      << prompt.MessageTexts().join('\n').toStdString();
-  // The printers take turns; the last action finds no book left and prints nothing.
+  // The printers take turns. The last action finds no book left: the print
+  // manager gets neither a book nor a file, says so, and the script stops.
+  EXPECT_FALSE(xmlData->ApplyStyle(&style, runner.ObjectId(), false, false));
   EXPECT_EQ(printedOn, (QStringList{"First", "Second", "First"}));
+  ASSERT_EQ(prompt.MessageTexts().size(), 1);
+  EXPECT_TRUE(prompt.MessageTexts().at(0).startsWith(QStringLiteral("[ParseXmlFile] ")));
   EXPECT_FALSE(style.LastPrintBook);
   const QStringList pages = PrintTestBooks::PdfPageTexts(pdf);
   ASSERT_EQ(pages.size(), 1);
