@@ -1,15 +1,27 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "client/browserprint/frmCommonBrowser.h"
 #include "launcher/LauncherEntry.h"
 #include "launcher/frmServer.h"
 #include "platform/TerminationSignals.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The web engine's own libraries are not built with the sanitizer and free
+// some of their objects with a sized delete of another size; that check is
+// off in the sanitizer build (every other check stays on).
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+#endif
 
 // The launcher: one process, one mode window; the process ends with its
 // last window. Ctrl-C and SIGTERM close the server console the way its
 // window closes (a normal disconnect), without asking.
 int main(int argc, char** argv) {
+  // The web engine of the browser print window shares GL contexts, set
+  // before the application exists.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
+  OrvikClient2::frmCommonBrowser::InstallForStyles();
   Platform::TerminationSignals termination;
   QPointer<QWidget> window = OrvikMenu2::OpenModeWindow(QApplication::arguments().mid(1),
                                                         QApplication::applicationDirPath());

@@ -8,6 +8,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "client/styles/BrowserPrintWindows.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionSettings.h"
 #include "platform/ProcessLauncher.h"
@@ -47,6 +48,13 @@ frmCommonBrowser::~frmCommonBrowser() {
 }
 
 int frmCommonBrowser::LoadedCount() { return loadedWindows; }
+
+void frmCommonBrowser::InstallForStyles() {
+  // Each page gets a window of its own, which deletes itself once it printed.
+  BrowserPrintWindows::SetOpener([](const QString& address, bool showDialog) {
+    (new frmCommonBrowser())->PrintUrl(address, showDialog);
+  });
+}
 
 void frmCommonBrowser::PrintUrl(const QString& address, bool showDialog) {
   browser_->load(QUrl::fromUserInput(address, QDir::currentPath(), QUrl::AssumeLocalFile));

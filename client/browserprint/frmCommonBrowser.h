@@ -29,6 +29,8 @@ class frmCommonBrowser : public QWidget {
   ~frmCommonBrowser() override;
 
   void PrintUrl(const QString& address, bool showDialog);
+  // Makes this window the one the styles' print actions open for a page.
+  static void InstallForStyles();
   // The windows of this kind alive in the program.
   static int LoadedCount();
 

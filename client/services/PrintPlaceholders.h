@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace OrvikClient2 {
 
@@ -12,5 +14,18 @@ namespace OrvikClient2 {
 // stays as it is.
 QString ExpandPrintText(const QString& value, const QString& textFormat, int32_t pageCount,
                         int32_t pageNumber);
+
+// Answers one "%%name%%" placeholder: `name` is the placeholder with its
+// format cut out ("%%start%%" for "%%start[h:nn]%%"), `format` the text
+// between the brackets (empty without). nullopt leaves the placeholder as written.
+using PrintPlaceholderLookup =
+    std::function<std::optional<QString>(const QString& name, const QString& format)>;
+
+// Fills the "%%...%%" placeholders of a layout text in one pass from left to
+// right, at most `maxPlaceholders` of them. A value put in is never searched
+// again, so a "%%" or "[" in a runner's name stays text. A placeholder
+// whose "[" has no "]" raises Platform::RuntimeError.
+QString FillPrintPlaceholders(const QString& text, const PrintPlaceholderLookup& lookup,
+                              int maxPlaceholders = 101);
 
 }  // namespace OrvikClient2

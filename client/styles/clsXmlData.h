@@ -7,7 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "client/services/PrintPlaceholders.h"
+#include "client/services/clsPrintItem.h"
 #include "client/styles/StylePathVariables.h"
+#include "client/styles/StyleSheetTransform.h"
 #include "client/styles/clsStyleItem.h"
 
 namespace Platform {
@@ -28,6 +31,7 @@ class clsCourseData;
 class clsDataSystem;
 class clsInterPointData;
 class clsMainData;
+class clsPrintManager;
 class clsRelayClassData;
 class clsRelayData;
 class clsRunnerData;
@@ -67,6 +71,9 @@ class clsXmlData : public QObject {
     externalGenerator_ = generator;
   }
   void SetOrienteerFolder(std::function<QString()> folder);
+  // The print manager that the print-data command reads layouts with and
+  // the print actions print through.
+  void SetPrintManagerObject(clsPrintManager* printManager) { printManager_ = printManager; }
 
   // Runs the style's command script for the object of `TargetObjectId` (empty:
   // the whole event). `ShowPreview` turns its print actions into previews,
@@ -97,6 +104,30 @@ class clsXmlData : public QObject {
   // Replaces `document` with the loaded one.
   bool ExecuteLoad(clsStyleItem& style, XmlDocumentPtr& document, clsXmlGeneratedData& holder,
                    const Platform::XmlNode& command, const QVariant& currentObject);
+
+  // Writes the working document, transformed by the style sheet of the
+  // "transform" child or as it is, by the output method.
+  bool ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& document,
+                     clsXmlGeneratedData& holder, const Platform::XmlNode& command,
+                     const QVariant& currentObject);
+  // Runs the action children in order. A failure after a file action of the
+  // same element reaches the caller as Platform::RuntimeError.
+  bool ExecuteAction(clsStyleItem& style, const XmlDocumentPtr& document,
+                     clsXmlGeneratedData& holder, const Platform::XmlNode& command,
+                     const QVariant& currentObject, bool previewFlag);
+  // Builds the print book of the layout into the style's LastPrintBook.
+  bool ExecuteCreatePrintData(clsStyleItem& style, const XmlDocumentPtr& document,
+                              clsXmlGeneratedData& holder, const Platform::XmlNode& command,
+                              const QVariant& currentObject);
+
+  // Fills the placeholders of a competitor's line or sheet, after dropping
+  // the items whose condition fails.
+  void ReplaceCompetitorPrintParams(const clsStyleItem& style, clsRunnerData& runner,
+                                    const QString& nameText, const QString& rankText,
+                                    PrintItemList& items, clsXmlGeneratedData& holder);
+  // The same for the heads and feet of a class, course or category list.
+  void ReplaceListPrintParams(const clsStyleItem& style, const QVariant& group,
+                              PrintItemList& items);
 
   const StylePathVariables& PathVariables() const { return pathVariables_; }
 
@@ -148,6 +179,15 @@ class clsXmlData : public QObject {
   void RequestReplaceMetaExpression(const QVariant& CurrentObject, QString& Expression);
   void XmlDocCreating();
   void XmlDocCreated();
+  void XmlTransforming();
+  void XmlTransformed();
+  // A current object of the host's own kind: the host names the style
+  // sheet parameter it stands for.
+  void RequestTargetObjectParamNode(const QVariant& CurrentObject, QString& ParamName,
+                                    QString& ParamText);
+  // A placeholder the print layouts do not know: the host may answer it.
+  void RequestReplaceCompetitorPrintItemParam(const QVariant& aRunner, const QString& aFormat,
+                                              QString& aExpression);
 
  private:
   // "2.29": the version of the event document.
@@ -198,7 +238,43 @@ class clsXmlData : public QObject {
   QList<QVariant> LoopElements(const clsStyleItem& style, clsXmlGeneratedData& holder,
                                const QString& loopName, const QVariant& outerObject);
 
+  // Export.
+  StyleSheetTransform::Parameters ExportParameters(const clsStyleItem& style,
+                                                   const Platform::XmlNode& command,
+                                                   const QVariant& currentObject);
+  // False when the method writes nothing.
+  bool WriteExport(const QString& method, const StyleSheetTransform* sheet,
+                   const StyleSheetTransform::Parameters& parameters,
+                   const Platform::XmlDocument& document, const QString& outputPath);
+  QString StartListText(QChar delimiter) const;
+
+  // Actions.
+  // The style came with the program and no user file overrides it.
+  static bool ShippedStyle(const clsStyleItem& style);
+  bool RunAction(clsStyleItem& style, clsXmlGeneratedData& holder,
+                 const Platform::XmlNode& action, const QVariant& currentObject, bool previewFlag);
+  static bool ConfirmExecute(const clsStyleItem& style, const QString& program,
+                             const QStringList& arguments);
+  static void CopyFiles(const clsStyleItem& style, const QString& text,
+                        const std::function<QString(const QString&)>& resolve);
+  bool PrintAction(clsStyleItem& style, const QString& method, const QString& dialog,
+                   const QString& text, bool previewFlag);
+
+  // Print data.
+  PrintItemList ParsePrintItems(const Platform::XmlNode& element);
+  void CreateCompetitorPrintData(clsStyleItem& style, const QVariant& currentObject,
+                                 const QString& dataType, float pageHeight, clsPrintItem& flow,
+                                 const Platform::XmlNode& printStyle, clsXmlGeneratedData& holder);
+  void CreateListPrintData(clsStyleItem& style, const QString& dataType, double lineHeight,
+                           bool pageBreak, bool firstPage, clsPrintItem& flow,
+                           const Platform::XmlNode& command, clsXmlGeneratedData& holder);
+  void DropFailingPrintItems(const clsStyleItem& style, PrintItemList& items) const;
+  void FillPrintItems(PrintItemList& items, const PrintPlaceholderLookup& lookup) const;
+
   clsDataSystem* dataSystem_ = nullptr;
+  clsPrintManager* printManager_ = nullptr;
+  // The printer of the last print-manager action, for styles with two printers.
+  QString lastPrinter_;
   StyleDocumentSource* documentSource_ = nullptr;
   EventXmlSections* sections_ = nullptr;
   MultiDayDataGenerator* externalGenerator_ = nullptr;

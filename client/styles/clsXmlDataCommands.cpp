@@ -76,6 +76,15 @@ bool clsXmlData::ExecuteCommand(clsStyleItem& style, XmlDocumentPtr document,
       } else if (name == QLatin1String("store")) {
         if (IsCommandEnabled(style, command))
           done = ExecuteStore(style, document, holder, command, currentObject);
+      } else if (name == QLatin1String("export")) {
+        if (IsCommandEnabled(style, command))
+          done = ExecuteExport(style, document, holder, command, currentObject);
+      } else if (name == QLatin1String("action")) {
+        if (IsCommandEnabled(style, command))
+          done = ExecuteAction(style, document, holder, command, currentObject, previewFlag);
+      } else if (name == QLatin1String("create-print-data")) {
+        if (IsCommandEnabled(style, command))
+          done = ExecuteCreatePrintData(style, document, holder, command, currentObject);
       }
       if (!done) return false;
     }

@@ -35,6 +35,7 @@ void XmlDataComponent::Init(clsClientSystem& clientSystem) {
         return writer;
       });
   clsLocalSystem* localSystem = clientSystem.LocalSystemObject();
+  if (localSystem) xmlData_->SetPrintManagerObject(localSystem->PrintManagerObject());
   const StyleDataComponent* styles = clientSystem.Component<StyleDataComponent>();
   sections_ = std::make_unique<EventXmlElements>(
       *xmlData_, *clientSystem.DataSystemObject(),

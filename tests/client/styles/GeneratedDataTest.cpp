@@ -109,19 +109,25 @@ TEST_F(GeneratedDataTest, AnOfferedSeriesGoesBeforeTheEventsOwn) {
 }
 
 TEST_F(GeneratedDataTest, PrintLayoutPlaceholdersAskForTheirWriters) {
+  // A list layout (its four heads and feet are required) with no groups.
   WriteStyle(QStringLiteral("Layout"), R"(<command>
       <create-print-data><print-style><text>%%score-points</text>
-        <text>%%long-multi-day-total</text></print-style></create-print-data></command>)");
+        <text>%%long-multi-day-total</text></print-style>
+        <list-head/><list-foot/><column-head/><column-foot/></create-print-data></command>)");
   WriteStyle(QStringLiteral("TwoLayouts"), R"(<command>
-      <create-print-data><print-style><text>%%score-points</text></print-style></create-print-data>
-      <create-print-data/></command>)");
+      <create-print-data><print-style><text>%%score-points</text></print-style>
+        <list-head/><list-foot/><column-head/><column-foot/></create-print-data>
+      <create-print-data><list-head/><list-foot/><column-head/><column-foot/>
+        </create-print-data></command>)");
   StartWithWriters();
   ASSERT_TRUE(Apply(QStringLiteral("Layout")));
-  EXPECT_EQ(
-      log, (QStringList{"made multi-day", "made score", "multi-day terminate", "score terminate"}));
+  // The print-data command raises creating and created around its book.
+  EXPECT_EQ(log, (QStringList{"made multi-day", "made score", "creating", "created",
+                              "multi-day terminate", "score terminate"}));
   log.clear();
   ASSERT_TRUE(Apply(QStringLiteral("TwoLayouts")));
-  EXPECT_TRUE(log.isEmpty()) << "only a script with exactly one print layout is looked at";
+  EXPECT_EQ(log, (QStringList{"creating", "created", "creating", "created"}))
+      << "only a script with exactly one print layout is looked at";
 }
 
 TEST_F(GeneratedDataTest, ChosenCompetitorsGetTheirOwnDocument) {

@@ -1,0 +1,233 @@
+#include "StyleEventFixture.h"
+#include "client/data/clsEventData.h"
+#include "client/entities/clsClassData.h"
+#include "client/entities/clsCourseData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/journal/clsLocalSystem.h"
+#include "client/services/FakePrinterDevices.h"
+#include "client/services/PrintTestBooks.h"
+#include "client/services/clsPrintBook.h"
+#include "client/services/clsPrintManager.h"
+#include "client/styles/clsXmlGeneratedData.h"
+#include "common/ObjectRef.h"
+
+namespace OrvikClient2::StyleTest {
+namespace {
+
+using Common::ObjectRef;
+
+// The texts of the text items of a line, head or foot.
+QStringList Texts(const clsPrintItem& block) {
+  QStringList texts;
+  for (const auto& item : block.AreaItemList.value_or(PrintItemList())) texts << item->Value;
+  return texts;
+}
+
+std::shared_ptr<clsPrintItem> TextItem(const QString& value, const QString& condition = QString()) {
+  auto item = std::make_shared<clsPrintItem>();
+  item->ItemType = opitText;
+  item->Value = value;
+  item->ValidCondition = condition;
+  return item;
+}
+
+const clsPrintItem& AreaOf(const clsPrintBook& book) {
+  return *book.FlowAreaTable().at(0)->AreaPositionTable->Item(QStringLiteral("all"));
+}
+
+const QByteArray kListLayout = R"(
+    <list-head height="10"><text>%%name%% / %%finish-count%% / %%course%%</text></list-head>
+    <list-foot height="5"><text>end %%name%%</text></list-foot>
+    <column-head height="5"><text>%%name%% (cont.)</text></column-head>
+    <column-foot height="5"/>
+    <print-style><text>%%start-number%%|%%name%%|%%rank%%|%%event-name%%</text></print-style>)";
+
+class StylePrintDataTest : public StyleEventTest {
+ protected:
+  clsRunnerData* FirstRunner() const { return main->RunnerDataTable()->Item(1).get(); }
+};
+
+TEST_F(StylePrintDataTest, ACompetitorSheetFillsTheWholePaperForEachName) {
+  WriteStyle(QStringLiteral("Sheet"), R"(<command><create-print-data>
+      <data-type>competitor-group-member</data-type><orientation>landscape</orientation>
+      <print-style><text>%%name%% of %%club%%, %%event-name%% %%event-date%%</text></print-style>
+    </create-print-data></command>)", "competitor");
+  Start();
+  clsRunnerData& runner = *FirstRunner();
+  runner.setGroupMemberCount(2);
+  runner.setGroupMemberName(1, QStringLiteral("Member One"));
+  runner.setGroupMemberName(2, QStringLiteral("Member Two"));
+  ASSERT_TRUE(xmlData->ApplyStyle(Style(QStringLiteral("Sheet"), QStringLiteral("competitor")),
+                                  runner.ObjectId(), false, false));
+  const auto book = Style(QStringLiteral("Sheet"), QStringLiteral("competitor"))->LastPrintBook;
+  ASSERT_TRUE(book);
+  EXPECT_EQ(book->PaperName(), QStringLiteral("A4"));
+  EXPECT_EQ(book->Orientation(), QStringLiteral("landscape"));
+  EXPECT_EQ(book->PaperWidth(), 297);
+  EXPECT_EQ(book->PaperHeight(), 210);
+  EXPECT_EQ(AreaOf(*book).AreaWidth, 297);
+  EXPECT_EQ(AreaOf(*book).AreaHeight, 210);
+  const clsPrintItem& list = *book->FlowAreaTable().at(0)->AreaItemList->at(0);
+  ASSERT_EQ(list.AreaItemList->size(), 3);
+  const QString tail = QStringLiteral(" of ") + runner.ClubName() + QStringLiteral(", Spring/Autumn Cup ") +
+                       clientSystem.DataSystemObject()->EventDataObject()->EventDateToString(
+                           QStringLiteral("yyyy\\/mm\\/dd"));
+  EXPECT_EQ(Texts(*list.AreaItemList->at(0)), QStringList{runner.RunnerName() + tail});
+  EXPECT_EQ(Texts(*list.AreaItemList->at(1)), QStringList{QStringLiteral("Member One") + tail});
+  EXPECT_EQ(Texts(*list.AreaItemList->at(2)), QStringList{QStringLiteral("Member Two") + tail});
+  ASSERT_TRUE(book->CreatePages());
+  EXPECT_EQ(book->PageCount(), 3) << "one page a name";
+}
+
+TEST_F(StylePrintDataTest, ListsOfClassesWithRunnersFitLandscapePaper) {
+  WriteStyle(QStringLiteral("Start"), "<command><create-print-data><data-type>start-list</data-type>"
+                                      "<orientation>landscape</orientation>"
+                                      "<line-height>6.5mm</line-height><page-break>true</page-break>" +
+                                          kListLayout + "</create-print-data></command>");
+  Start();
+  ASSERT_TRUE(Apply(QStringLiteral("Start")));
+  const auto book = Style(QStringLiteral("Start"))->LastPrintBook;
+  ASSERT_TRUE(book);
+  // The list area turns with the paper, so no row falls off a landscape page.
+  EXPECT_EQ(AreaOf(*book).AreaWidth, 297);
+  EXPECT_EQ(AreaOf(*book).AreaHeight, 210);
+  const PrintItemList& lists = *book->FlowAreaTable().at(0)->AreaItemList;
+  QStringList withRunners;
+  for (const auto& classData : *main->ClassDataTable())
+    if (classData->StartList().Count() > 0) withRunners << classData->ClassName();
+  ASSERT_EQ(lists.size(), withRunners.size()) << "classes without runners are left out";
+  for (int i = 0; i < lists.size(); ++i) {
+    const clsPrintItem& list = *lists.at(i);
+    EXPECT_FALSE(list.ListCanCollapse) << "page-break in lower case counts";
+    EXPECT_EQ(list.ListHead->AreaHeight, 10);
+    ASSERT_FALSE(Texts(*list.ListHead).isEmpty());
+    EXPECT_TRUE(Texts(*list.ListHead).at(0).startsWith(withRunners.at(i) + QStringLiteral(" / ")));
+    EXPECT_EQ(Texts(*list.ListFoot), QStringList{QStringLiteral("end ") + withRunners.at(i)});
+    const clsPrintItem& line = *list.AreaItemList->at(0);
+    EXPECT_FLOAT_EQ(line.AreaHeight, 6.5f);
+    EXPECT_TRUE(Texts(line).at(0).endsWith(QStringLiteral("|Spring/Autumn Cup")));
+  }
+  ASSERT_TRUE(book->CreatePages());
+  for (const auto& page : book->PageTable())
+    for (const auto& item : page) EXPECT_LE(item->Y1, 210.0f) << item->Value.toStdString();
+}
+
+TEST_F(StylePrintDataTest, PlaceholdersAreFilledInOnePassFromLeftToRight) {
+  Start();
+  clsRunnerData& runner = *FirstRunner();
+  // A name holding placeholder marks and an open bracket stays text.
+  runner.setRunnerName1(QStringLiteral("Ann %%club%% [x"));
+  const QString name = runner.RunnerName();
+  clsStyleItem style;
+  style.OptionList.emplace();
+  auto option = std::make_shared<clsStyleOption>();
+  option->OptionName = QStringLiteral("MODE");
+  option->SelectedValue = QStringLiteral("short");
+  style.OptionList->append(option);
+  clsXmlGeneratedData holder;
+  struct Case {
+    QString text;
+    QString expected;
+  };
+  const Case cases[] = {
+      {QStringLiteral("%%name%%|%%club%%"), name + QLatin1Char('|') + runner.ClubName()},
+      {QStringLiteral("no placeholder"), QStringLiteral("no placeholder")},
+      {QStringLiteral("single %% mark"), QStringLiteral("single %% mark")},
+      {QStringLiteral("%%start-number%%"), runner.StartNumberToString(QStringLiteral("0"))},
+      {QStringLiteral("%%start[h:nn]%%"), runner.StartTimeToString(QStringLiteral("h:nn"))},
+      {QStringLiteral("%%start%%"), runner.StartTimeToString(QStringLiteral("h\\:nn\\:ss"))},
+      {QStringLiteral("%%team-name%%."), QStringLiteral(".")},
+      {QStringLiteral("%%rank%%/%%long-rank%%"), QStringLiteral("7/7th")},
+      {QStringLiteral("%%unknown%% %%name%%"), QStringLiteral("%%unknown%% ") + name},
+      {QStringLiteral("%%score-rank%%%%multi-day-total-time%%!"), QStringLiteral("!")},
+  };
+  PrintItemList items;
+  for (const Case& c : cases) items << TextItem(c.text);
+  items << TextItem(QStringLiteral("dropped"), QStringLiteral("MODE=long"));
+  items << TextItem(QStringLiteral("kept"), QStringLiteral("MODE=short"));
+  xmlData->ReplaceCompetitorPrintParams(style, runner, name, QStringLiteral("7"), items, holder);
+  ASSERT_EQ(items.size(), std::size(cases) + 1);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(items.at(i)->Value, cases[i].expected) << cases[i].text.toStdString();
+  EXPECT_EQ(items.last()->Value, QStringLiteral("kept"));
+
+  // A host answers what the table does not know.
+  QObject::connect(xmlData, &clsXmlData::RequestReplaceCompetitorPrintItemParam,
+                   [](const QVariant&, const QString& format, QString& expression) {
+                     if (expression == QLatin1String("%%host%%")) expression = format + "!";
+                   });
+  PrintItemList hosted{TextItem(QStringLiteral("%%host[f]%% %%other%%"))};
+  xmlData->ReplaceCompetitorPrintParams(style, runner, name, QString(), hosted, holder);
+  EXPECT_EQ(hosted.at(0)->Value, QStringLiteral("f! %%other%%"));
+
+  // In a group's heads an unknown placeholder is dropped.
+  clsCourseData* course = main->CourseDataTable()->Item(1).get();
+  PrintItemList head{TextItem(QStringLiteral("%%unknown%%%%name%%: %%not-finish-count%%"))};
+  xmlData->ReplaceListPrintParams(style, ObjectRef::Of(course), head);
+  EXPECT_EQ(head.at(0)->Value, course->CourseName() + QStringLiteral(": ?"));
+
+  PrintItemList open{TextItem(QStringLiteral("%%start[h:nn%%"))};
+  EXPECT_THROW(
+      xmlData->ReplaceCompetitorPrintParams(style, runner, name, QString(), open, holder),
+      Platform::RuntimeError);
+}
+
+TEST_F(StylePrintDataTest, AnUnclosedFormatStopsTheCommandAndKeepsTheBook) {
+  WriteStyle(QStringLiteral("Open"), "<command><create-print-data><data-type>start-list</data-type>"
+                                     "<line-height>5</line-height>" +
+                                         QByteArray(kListLayout).replace("%%rank%%", "%%start[h:nn%%") +
+                                         "</create-print-data><store var=\"1\" value=\"ran\"/></command>");
+  WriteStyle(QStringLiteral("NoHead"), R"(<command><create-print-data><data-type>result-list</data-type>
+      <print-style/></create-print-data></command>)");
+  Start();
+  clsStyleItem& style = *Style(QStringLiteral("Open"));
+  auto earlier = std::make_shared<clsPrintBook>();
+  style.LastPrintBook = earlier;
+  EXPECT_FALSE(Apply(QStringLiteral("Open")));
+  EXPECT_EQ(style.LastPrintBook, earlier);
+  EXPECT_TRUE(style.VarStore1.isEmpty());
+  EXPECT_FALSE(Apply(QStringLiteral("NoHead")));
+  ASSERT_EQ(prompt.MessageTexts().size(), 2);
+  for (const QString& text : prompt.MessageTexts())
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[ExecuteCreatePrintData] "))) << text.toStdString();
+}
+
+TEST_F(StylePrintDataTest, PrintDataIsPrintedWithItsPlaceholdersFilled) {
+  QTemporaryDir pdfFolder;
+  const QString pdf = pdfFolder.filePath(QStringLiteral("out.pdf"));
+  FakePrinterDevices printers{{{QStringLiteral("First"), PrinterPaper::kPaperA4, 150, {}, {}},
+                               {QStringLiteral("Second"), PrinterPaper::kPaperA4, 150, {}, {}}},
+                              pdf};
+  ScopedPrinterDevices printerScope{printers};
+  const QByteArray printOnce = "<create-print-data><data-type>competitor</data-type><print-style>"
+                               "<text top=\"10\" left=\"10\" width=\"190\" height=\"10\" font-size=\"10\">Name: %%name%% "
+                               "Event: %%event-name%%</text></print-style></create-print-data>"
+                               "<action><print method=\"print-data\"/></action>";
+  WriteStyle(QStringLiteral("Print"), "<command>" + printOnce + printOnce + printOnce +
+                                          "<action><print method=\"print-data\"/></action></command>",
+             "competitor");
+  Start();
+  clsStyleItem& style = *Style(QStringLiteral("Print"), QStringLiteral("competitor"));
+  style.PrinterDeviceName = QStringLiteral("First");
+  style.SecondPrinterDeviceName = QStringLiteral("Second");
+  style.SecondPrinterSelectFlag = true;
+  QStringList printedOn;
+  QObject::connect(clientSystem.LocalSystemObject()->PrintManagerObject(), &clsPrintManager::Printed,
+                   [&](const auto&, const QString&) { printedOn << printers.currentName; });
+  clsRunnerData& runner = *FirstRunner();
+  // The printers take turns. The last action finds no book left: the print
+  // manager gets neither a book nor a file, says so, and the script stops.
+  EXPECT_FALSE(xmlData->ApplyStyle(&style, runner.ObjectId(), false, false));
+  EXPECT_EQ(printedOn, (QStringList{"First", "Second", "First"}));
+  ASSERT_EQ(prompt.MessageTexts().size(), 1);
+  EXPECT_TRUE(prompt.MessageTexts().at(0).startsWith(QStringLiteral("[ParseXmlFile] ")));
+  EXPECT_FALSE(style.LastPrintBook);
+  const QStringList pages = PrintTestBooks::PdfPageTexts(pdf);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages.at(0).contains(QStringLiteral("Name: ") + runner.RunnerName()))
+      << pages.at(0).toStdString();
+  EXPECT_TRUE(pages.at(0).contains(QStringLiteral("Event: Spring/Autumn Cup")));
+}
+
+}  // namespace
+}  // namespace OrvikClient2::StyleTest
