@@ -70,7 +70,7 @@ class clsMultiDayXmlData : public GeneratedDataWriter, public MultiDayXmlSection
   // ...) for the runner's entry; empty for any other name. `aFormat` is used
   // by the total time and points only.
   QString ReplaceCompetitorPrintItemParam(const clsRunnerData* aRunner, const QString& aFormat,
-                                          const QString& aFieldName) const;
+                                          const QString& aFieldName) const override;
 
   // The preceding results for the stage `aSelectedMultiDayEventId`: every
   // stage with its courses, classes and competitors, the classes, and every

@@ -52,7 +52,7 @@ class clsScoreXmlData : public GeneratedDataWriter {
   // The text of a score print placeholder ("%%score-rank%%" ...) for the
   // runner; empty for a runner without score data and for any other name.
   QString ReplaceCompetitorPrintItemParam(const clsRunnerData* aRunner, const QString& aFormat,
-                                          const QString& aFieldName);
+                                          const QString& aFieldName) const override;
 
  private:
   struct Flags {

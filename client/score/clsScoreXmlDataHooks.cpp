@@ -66,7 +66,7 @@ QString clsScoreXmlData::ReplaceMetaExpression(const QVariant& CurrentObject,
 
 QString clsScoreXmlData::ReplaceCompetitorPrintItemParam(const clsRunnerData* aRunner,
                                                          const QString& aFormat,
-                                                         const QString& aFieldName) {
+                                                         const QString& aFieldName) const {
   const clsScoreRunnerData* scoreRunner =
       aRunner && scoreData_ ? scoreData_->ScoreRunnerData(aRunner->ObjectId(), false) : nullptr;
   if (!scoreRunner) return QString();

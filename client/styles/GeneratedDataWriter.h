@@ -11,6 +11,7 @@ class XmlDocument;
 namespace OrvikClient2 {
 
 class MultiDayXmlSections;
+class clsRunnerData;
 class clsStyleItem;
 class clsXmlData;
 class clsXmlGeneratedData;
@@ -34,6 +35,13 @@ class GeneratedDataWriter {
                                   int index) = 0;
   virtual QString ReplaceMetaExpression(const QVariant& currentObject,
                                         const QString& expression) = 0;
+  // The writer's own competitor print placeholders ("%%multi-day-...",
+  // "%%score-..."): their text for the runner; empty for any other name.
+  virtual QString ReplaceCompetitorPrintItemParam(const clsRunnerData* /*runner*/,
+                                                  const QString& /*format*/,
+                                                  const QString& /*fieldName*/) const {
+    return QString();
+  }
   // Drops the data the writer holds.
   virtual void PrepareTerminate() = 0;
   // The multi-day sections of the event's "all" document; none from a

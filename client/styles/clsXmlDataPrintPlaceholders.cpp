@@ -9,7 +9,9 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/services/PrintPlaceholders.h"
 #include "client/services/clsPrintItem.h"
+#include "client/styles/GeneratedDataWriter.h"
 #include "client/styles/clsXmlData.h"
+#include "client/styles/clsXmlGeneratedData.h"
 #include "common/CbasGeneralTime.h"
 #include "common/ObjectRef.h"
 #include "common/basCommonFunctionRankTexts.h"
@@ -62,7 +64,7 @@ void clsXmlData::FillPrintItems(PrintItemList& items, const PrintPlaceholderLook
 void clsXmlData::ReplaceCompetitorPrintParams(const clsStyleItem& style, clsRunnerData& runner,
                                               const QString& nameText, const QString& rankText,
                                               PrintItemList& items,
-                                              clsXmlGeneratedData& /*holder*/) {
+                                              clsXmlGeneratedData& holder) {
   DropFailingPrintItems(style, items);
   const clsEventData* event = dataSystem_ ? dataSystem_->EventDataObject() : nullptr;
   const QString eventName = event ? event->EventName() : QString();
@@ -144,9 +146,14 @@ void clsXmlData::ReplaceCompetitorPrintParams(const clsStyleItem& style, clsRunn
       return category ? Count(category->ResultList().Count() + category->NotFinishList().Count())
                       : QString();
     }
-    // The multi-day and score writers answer no placeholders of their own here.
-    for (const char* stem : {"%%multi-day-", "%%long-multi-day-", "%%score-", "%%long-score-"})
-      if (name.startsWith(QLatin1String(stem))) return QString();
+    // The multi-day and score writers answer their own; empty without one.
+    const auto writerAnswer = [&](GeneratedDataWriter* writer) {
+      return writer ? writer->ReplaceCompetitorPrintItemParam(&runner, format, name) : QString();
+    };
+    for (const char* stem : {"%%multi-day-", "%%long-multi-day-"})
+      if (name.startsWith(QLatin1String(stem))) return writerAnswer(holder.MultiDayXmlData());
+    for (const char* stem : {"%%score-", "%%long-score-"})
+      if (name.startsWith(QLatin1String(stem))) return writerAnswer(holder.ScoreXmlData());
     QString expression = name;
     emit RequestReplaceCompetitorPrintItemParam(ObjectRef::Of(&runner), format, expression);
     return expression == name ? Value() : Value(expression);

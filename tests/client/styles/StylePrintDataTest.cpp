@@ -172,6 +172,55 @@ TEST_F(StylePrintDataTest, PlaceholdersAreFilledInOnePassFromLeftToRight) {
       Platform::RuntimeError);
 }
 
+// A multi-day or score writer that answers each of its placeholders with
+// its own tag, the format and the runner it was asked for.
+class AnsweringWriter : public GeneratedDataWriter {
+ public:
+  explicit AnsweringWriter(QString tag) : tag_(std::move(tag)) {}
+  XmlDocumentPtr GetXmlDocument(clsXmlData&, clsStyleItem&, const QString&, const QVariant&,
+                                clsXmlGeneratedData&) override {
+    return nullptr;
+  }
+  int GetEnumElementSize(const QString&, const QVariant&) override { return 0; }
+  QVariant GetEnumElement(const QString&, const QVariant&, int) override { return QVariant(); }
+  QString ReplaceMetaExpression(const QVariant&, const QString& expression) override {
+    return expression;
+  }
+  void PrepareTerminate() override {}
+  QString ReplaceCompetitorPrintItemParam(const clsRunnerData* runner, const QString& format,
+                                          const QString& fieldName) const override {
+    return tag_ + QLatin1Char(':') + fieldName.mid(2, fieldName.size() - 4) + QLatin1Char(':') +
+           format + QLatin1Char(':') + (runner ? runner->ObjectId() : QString());
+  }
+
+ private:
+  QString tag_;
+};
+
+TEST_F(StylePrintDataTest, MultiDayAndScorePlaceholdersAreAnsweredByTheirWriters) {
+  Start();
+  clsRunnerData& runner = *FirstRunner();
+  const QString id = runner.ObjectId();
+  clsStyleItem style;
+  const QString text =
+      QStringLiteral("%%multi-day-total-time[h:nn]%% %%long-multi-day-total-rank%% %%score-rank%% "
+                     "%%long-score-rank%%");
+  PrintItemList without{TextItem(text)};
+  clsXmlGeneratedData holder;
+  xmlData->ReplaceCompetitorPrintParams(style, runner, runner.RunnerName(), QString(), without,
+                                        holder);
+  EXPECT_EQ(without.at(0)->Value, QStringLiteral("   ")) << "no writers: empty texts";
+
+  holder.setMultiDayXmlData(std::make_unique<AnsweringWriter>(QStringLiteral("series")));
+  holder.setScoreXmlData(std::make_unique<AnsweringWriter>(QStringLiteral("score")));
+  PrintItemList with{TextItem(text)};
+  xmlData->ReplaceCompetitorPrintParams(style, runner, runner.RunnerName(), QString(), with, holder);
+  EXPECT_EQ(with.at(0)->Value,
+            QStringLiteral("series:multi-day-total-time:h:nn:%1 series:long-multi-day-total-rank::%1 "
+                           "score:score-rank::%1 score:long-score-rank::%1")
+                .arg(id));
+}
+
 TEST_F(StylePrintDataTest, AnUnclosedFormatStopsTheCommandAndKeepsTheBook) {
   WriteStyle(QStringLiteral("Open"), "<command><create-print-data><data-type>start-list</data-type>"
                                      "<line-height>5</line-height>" +
