@@ -1,10 +1,9 @@
 // The full event document ("all") of the large event with every runner
 // finished and laps typed for every leg, built through the client system's
-// style engine, and the shipped result list style sheet applied to it with
-// libxslt. Counters: the document's size and its number of competitors.
+// style engine, and the shipped result list style sheet applied to it by the
+// export's transform. Counters: the document's size and its number of
+// competitors.
 #include <benchmark/benchmark.h>
-#include <libxslt/transform.h>
-#include <libxslt/xsltInternals.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,6 +13,7 @@
 
 #include "LargeEvent.h"
 #include "bench/QtBenchmarkMain.h"
+#include "client/styles/StyleSheetTransform.h"
 #include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
@@ -122,28 +122,25 @@ BENCHMARK(BM_BuildFullEventDocument)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_TransformFullEventDocument(benchmark::State& state) {
   const XmlDocumentPtr document = Node().Connected() ? Node().BuildAll() : nullptr;
   // The shipped sheet, beside this source in the tree.
-  const QByteArray sheetPath =
-      QFileInfo(QStringLiteral(__FILE__)).dir().filePath(
-          QStringLiteral("../resources/Style/Print/ResultList.xsl")).toUtf8();
-  xsltStylesheetPtr sheet =
-      xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(sheetPath.constData()));
+  const QString sheetPath = QFileInfo(QStringLiteral(__FILE__))
+                                .dir()
+                                .filePath(QStringLiteral("../resources/Style/Print/ResultList.xsl"));
+  QString error;
+  const auto sheet = StyleSheetTransform::Load(sheetPath, &error);
   if (!document || !sheet) {
-    if (sheet) xsltFreeStylesheet(sheet);
     state.SkipWithError("no document or style sheet");
     return;
   }
-  long outputNodes = 0;
+  qsizetype outputBytes = 0;
   for (auto _ : state) {
-    xmlDocPtr result = xsltApplyStylesheet(sheet, document->Handle(), nullptr);
-    if (!result) {
+    const std::optional<QByteArray> output = sheet->Apply(*document, {}, &error);
+    if (!output) {
       state.SkipWithError("the transform failed");
       break;
     }
-    outputNodes = xmlChildElementCount(xmlDocGetRootElement(result));
-    xmlFreeDoc(result);
+    outputBytes = output->size();
   }
-  xsltFreeStylesheet(sheet);
-  state.counters["output-root-children"] = static_cast<double>(outputNodes);
+  state.counters["output-bytes"] = static_cast<double>(outputBytes);
   SetDocumentCounters(state, *document);
 }
 BENCHMARK(BM_TransformFullEventDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
