@@ -8,7 +8,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "LargeEvent.h"
@@ -121,10 +120,8 @@ BENCHMARK(BM_BuildFullEventDocument)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_TransformFullEventDocument(benchmark::State& state) {
   const XmlDocumentPtr document = Node().Connected() ? Node().BuildAll() : nullptr;
-  // The shipped sheet, beside this source in the tree.
-  const QString sheetPath = QFileInfo(QStringLiteral(__FILE__))
-                                .dir()
-                                .filePath(QStringLiteral("../resources/Style/Print/ResultList.xsl"));
+  const QString sheetPath =
+      QStringLiteral(ORVIK_SOURCE_DIR "/resources/Style/Print/ResultList.xsl");
   QString error;
   const auto sheet = StyleSheetTransform::Load(sheetPath, &error);
   if (!document || !sheet) {
