@@ -18,6 +18,7 @@
 #include "bench/LargeEvent.h"
 #include "bench/ThreadCpuTime.h"
 #include "client/data/RunnerSearch.h"
+#include "client/data/RunnerSearchIndex.h"
 #include "client/entities/clsRunnerData.h"
 
 namespace {
@@ -84,8 +85,9 @@ void BM_SearchResult(benchmark::State& state) {
   const LoadedEvent event{QDir(EventFolder().path())};
   const auto& runners = *event.main.RunnerDataTable();
   const QStringList queries = Queries();
+  RunnerSearchIndex index;
   const double firstStart = BenchTime::ThreadCpuSeconds();
-  benchmark::DoNotOptimize(RunnerSearch::SearchResult(runners, queries.first(), nullptr));
+  benchmark::DoNotOptimize(RunnerSearch::SearchResult(index, runners, queries.first(), nullptr));
   const double firstSeconds = SecondsSince(firstStart);
   const PrecomputedKeys precomputed = KeysOf(runners);
   double searchSeconds = 0;
@@ -94,7 +96,7 @@ void BM_SearchResult(benchmark::State& state) {
   for (auto _ : state) {
     const double start = BenchTime::ThreadCpuSeconds();
     for (const QString& query : queries)
-      found += RunnerSearch::SearchResult(runners, query, nullptr).size();
+      found += RunnerSearch::SearchResult(index, runners, query, nullptr).size();
     const double seconds = SecondsSince(start);
     const double referenceStart = BenchTime::ThreadCpuSeconds();
     for (const QString& query : queries) {

@@ -50,11 +50,9 @@ QString Normalised(const QString& text) {
       .trimmed();
 }
 
-QStringList SearchResult(const Platform::KeyedCollection<std::shared_ptr<clsRunnerData>>& runners,
+QStringList SearchResult(RunnerSearchIndex& index,
+                         const Platform::KeyedCollection<std::shared_ptr<clsRunnerData>>& runners,
                          const QString& keyWord, const CardItemSource* cards) {
-  // The index of the table searched last: a search window asks again and
-  // again of the same runners, on the thread that owns them.
-  thread_local RunnerSearchIndex index;
   const QString key = Normalised(keyWord);
   QStringList found;
   auto collect = [&](auto matches) {

@@ -10,6 +10,7 @@ namespace OrvikClient2 {
 
 class clsCardItem;
 class clsRunnerData;
+class RunnerSearchIndex;
 
 // The read cards as the competitor search looks them up by identity.
 class CardItemSource {
@@ -31,8 +32,10 @@ QString Normalised(const QString& text);
 // matches start and first card numbers and competitor ids (from 10000 also
 // the runner's other read cards); "?", "*", "#" and "[...]" make a pattern
 // for a whole name, club, country or result; any other text is looked for
-// inside them. An empty key word or "*" alone finds nothing.
-QStringList SearchResult(const Platform::KeyedCollection<std::shared_ptr<clsRunnerData>>& runners,
+// inside them. An empty key word or "*" alone finds nothing. `index` keeps
+// the runners' search values between searches (one index per runner table).
+QStringList SearchResult(RunnerSearchIndex& index,
+                         const Platform::KeyedCollection<std::shared_ptr<clsRunnerData>>& runners,
                          const QString& keyWord, const CardItemSource* cards);
 
 }  // namespace RunnerSearch

@@ -1,6 +1,7 @@
 #include "client/data/clsDataSystem.h"
 
 #include "client/data/PersonalDataLink.h"
+#include "client/data/RunnerSearchIndex.h"
 #include "client/data/WarningDataLink.h"
 #include "client/data/clsEventData.h"
 #include "client/data/clsMainData.h"
@@ -25,7 +26,8 @@ constexpr DataObjectRole kRolesAfterMainData[] = {
 
 }  // namespace
 
-clsDataSystem::clsDataSystem(QObject* parent) : QObject(parent) {}
+clsDataSystem::clsDataSystem(QObject* parent)
+    : QObject(parent), searchIndex_(std::make_unique<RunnerSearchIndex>()) {}
 
 clsDataSystem::~clsDataSystem() {
   // The journal replays into every other object, so it goes first; the main
@@ -193,7 +195,7 @@ void clsDataSystem::IgnoreInitDataError() {
 
 QStringList clsDataSystem::SearchResult(const QString& keyWord) const {
   if (!mainData_) return {};
-  return RunnerSearch::SearchResult(*mainData_->RunnerDataTable(), keyWord, cards_);
+  return RunnerSearch::SearchResult(*searchIndex_, *mainData_->RunnerDataTable(), keyWord, cards_);
 }
 
 }  // namespace OrvikClient2

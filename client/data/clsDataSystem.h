@@ -108,6 +108,8 @@ class clsDataSystem : public QObject {
   QPointer<DataSystemNetworkLink> network_;
   std::unique_ptr<clsEventData> eventData_;
   std::unique_ptr<clsMainData> mainData_;
+  // The runners' search values, kept between searches.
+  std::unique_ptr<RunnerSearchIndex> searchIndex_;
   // Applies the journal's main records to the main data; lives as long as the data system.
   MainChangesReplay mainChangesReplay_;
   // Applies the previous version's journal lines to the main data.

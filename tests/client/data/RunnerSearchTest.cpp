@@ -6,6 +6,7 @@
 #include "MainDataTestSupport.h"
 #include "client/cards/clsCardItem.h"
 #include "client/data/RunnerSearch.h"
+#include "client/data/RunnerSearchIndex.h"
 
 namespace {
 
@@ -45,13 +46,15 @@ class RunnerSearchTest : public ::testing::Test {
   // Start numbers of what the key word finds, in table order.
   QString Find(const QString& keyWord) const {
     QStringList numbers;
-    for (const QString& id : RunnerSearch::SearchResult(*harness.main.RunnerDataTable(), keyWord, &cards))
+    for (const QString& id :
+         RunnerSearch::SearchResult(index, *harness.main.RunnerDataTable(), keyWord, &cards))
       numbers << id.mid(7);
     return numbers.join(' ');
   }
 
   MainDataHarness harness;
   FakeCards cards;
+  mutable RunnerSearchIndex index;
 };
 
 TEST_F(RunnerSearchTest, FindsByNumbersNamesAndPatterns) {
@@ -96,8 +99,9 @@ TEST_F(RunnerSearchTest, FindsByResultTextAndSecondaryResult) {
 // change must not leave the runner findable under what it was.
 TEST(RunnerSearchChangesTest, FindsReplayedEditsUnderTheNewTextsOnly) {
   ReplayEvent event;
+  RunnerSearchIndex index;
   auto find = [&](const char* keyWord) {
-    return RunnerSearch::SearchResult(*event.harness.main.RunnerDataTable(),
+    return RunnerSearch::SearchResult(index, *event.harness.main.RunnerDataTable(),
                                       QString::fromLatin1(keyWord), nullptr)
         .join(' ');
   };
@@ -119,8 +123,9 @@ TEST(RunnerSearchChangesTest, FindsReplayedEditsUnderTheNewTextsOnly) {
 // after a search are found, and no longer found, at once.
 TEST(RunnerSearchChangesTest, FindsReplayedNumbersEntriesAndDeletions) {
   ReplayEvent event;
+  RunnerSearchIndex index;
   auto find = [&](const char* keyWord) {
-    return RunnerSearch::SearchResult(*event.harness.main.RunnerDataTable(),
+    return RunnerSearch::SearchResult(index, *event.harness.main.RunnerDataTable(),
                                       QString::fromLatin1(keyWord), nullptr)
         .join(' ');
   };
@@ -144,14 +149,15 @@ TEST(RunnerSearchChangesTest, FindsReplayedNumbersEntriesAndDeletions) {
   EXPECT_EQ(find("901"), QStringLiteral("RUNNER_512"));
 }
 
-// The search keeps the values of the table it searched last; another event's
-// table in between must not mix the two.
+// An index keeps the values of the table it searched last; another event's
+// table searched through it in between must not mix the two.
 TEST(RunnerSearchChangesTest, KeepsTwoEventsApart) {
   ReplayEvent first;
   ReplayEvent second;
   second.Apply(QStringLiteral("RUNNER_NAME_EDIT,RUNNER_1,Zoe,,Vikings,,,,30,F"));
-  auto find = [](ReplayEvent& event, const char* keyWord) {
-    return RunnerSearch::SearchResult(*event.harness.main.RunnerDataTable(),
+  RunnerSearchIndex index;
+  auto find = [&index](ReplayEvent& event, const char* keyWord) {
+    return RunnerSearch::SearchResult(index, *event.harness.main.RunnerDataTable(),
                                       QString::fromLatin1(keyWord), nullptr)
         .join(' ');
   };
