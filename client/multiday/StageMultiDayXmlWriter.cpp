@@ -1,5 +1,6 @@
 #include "client/multiday/StageMultiDayXmlWriter.h"
 
+#include <QScopedValueRollback>
 #include <exception>
 
 #include "client/data/clsDataSystem.h"
@@ -12,6 +13,12 @@
 namespace OrvikClient2 {
 
 std::unique_ptr<GeneratedDataWriter> MakeStageMultiDayXmlWriter(clsClientSystem& clientSystem) {
+  // The import runs the series' race-point style, and a style from the event
+  // folder may ask for the series itself: it gets none instead of starting
+  // the import again (and again).
+  static thread_local bool building = false;
+  if (building) return nullptr;
+  const QScopedValueRollback<bool> guard(building, true);
   clsDataSystem* dataSystem = clientSystem.DataSystemObject();
   auto* multiDay = dataSystem ? dynamic_cast<clsMultiDayData*>(
                                     dataSystem->DataObject(DataObjectRole::MultiDay))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@
 #include "client/styles/clsXmlGeneratedData.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"
+#include "client/styles/clsStyleData.h"
+#include "client/system/StyleDataComponent.h"
 #include "platform/XmlDocument.h"
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
@@ -185,6 +188,35 @@ QByteArray ReplacedAfter(QByteArray text, const QByteArray& anchor, const QByteA
   const qsizetype at = start < 0 ? -1 : text.indexOf(from, start);
   if (at >= 0) text.replace(at, from.size(), to);
   return text;
+}
+
+// The series' race points come from a style that the import runs; a style
+// that asks for the series itself gets none, so the import does not start
+// itself again without end.
+TEST(MultiDayStageStylesTest, ARacePointStyleAskingForTheSeriesDoesNotImportAgain) {
+  TemporaryHome home;
+  InstalledTexts texts;
+  ClientSystemTest::RecordingClientWindows windows;
+  Series series{kSeriesName};
+  series.method->setMethodName(QStringLiteral("race-point"));
+  series.method->setStyleObjectId(QStringLiteral("STYLE_calc-race-point_file_test_Points"));
+  ASSERT_TRUE(QDir().mkpath(home.Documents() + QStringLiteral("/Orvik2/Style")));
+  ASSERT_TRUE(WriteBytes(home.Documents() + QStringLiteral("/Orvik2/Style/Points.xml"),
+                         "<orvik version=\"2.29\"><style><name>Points</name><target>calc-race-point"
+                         "</target><method>file</method><type>test</type><additional-data>multi-day"
+                         "</additional-data><command/></style></orvik>"));
+  QTemporaryDir folder;
+  ASSERT_TRUE(MakeStageFolder(folder.path(), series, QStringLiteral("D1")));
+  clsClientSystem node;
+  ASSERT_TRUE(ClientSystemTest::StartRoot(node, folder.path()));
+  ASSERT_NE(node.Component<StyleDataComponent>()->StyleData()->StyleItem(
+                QStringLiteral("STYLE_calc-race-point_file_test_Points")),
+            nullptr);
+
+  const std::unique_ptr<GeneratedDataWriter> writer = MakeStageMultiDayXmlWriter(node);
+  ASSERT_NE(writer, nullptr);
+  EXPECT_EQ(writer->ReplaceMetaExpression(QVariant(), QStringLiteral("$multi-day-event")),
+            kSeriesName);
 }
 
 // Stage 1 runs on its own folder and exports its results; stage 2 runs on a
