@@ -1,10 +1,8 @@
 #include "common/CclsSort.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <utility>
 
+#include "common/SortBatch.h"
 #include "platform/RuntimeError.h"
 
 namespace Common {
@@ -15,93 +13,49 @@ CclsSort::CclsSort() {
 }
 
 void CclsSort::AddString(const Common::SortKey& sortKey, const QString& item) {
-  AddLine(sortKey, QVariant(item), QVariant(), item);
+  CheckRoom();
+  // A duplicate key raises DuplicateKey from NewTextLine and leaves the list as it was.
+  Add(lines_.NewTextLine(sortKey, item));
 }
 
-void CclsSort::AddLong(const Common::SortKey& sortKey, int item) {
-  AddLine(sortKey, QVariant(item), QVariant(), QString());
-}
-
-void CclsSort::AddLine(const Common::SortKey& sortKey, QVariant item, QVariant itemLabel,
-                       const QString& key) {
-  // A duplicate key raises DuplicateKey from Keep and leaves the list as it was.
-  CclsSortLine* line =
-      lines_.Keep(CclsSortLine{sortKey, 0, std::move(item), std::move(itemLabel)}, key);
-  pending_.push_back(line);
-  if (!sortKey.IsText() && std::isnan(sortKey.Number())) unorderedKey_ = true;
+void CclsSort::CheckRoom() const {
+  // A rank takes 29 bits of a line's entry.
+  constexpr int kMaxLines = (1 << 29) - 1;
+  if (Count() >= kMaxLines)
+    throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("Overflow"));
 }
 
 SortLineSet& CclsSort::Placed() const {
-  if (pending_.empty()) return lines_;
-  // One insertion moves about Count() / 512 + 256 pointers; a merge touches
+  if (pending_.IsEmpty()) return lines_;
+  // One insertion moves about Count() / 512 + 256 entries; a merge touches
   // every line once, so it pays off from about Count() / 512 added lines.
   constexpr int kMergeShare = 512;
-  if (unorderedKey_ || static_cast<int>(pending_.size()) * kMergeShare < lines_.Count()) {
-    for (CclsSortLine* line : pending_) lines_.Place(InsertPosition(line->SortKey), line);
-  } else {
-    MergePending();
+  if (unorderedKey_ || pending_.Size() * kMergeShare < lines_.Count()) {
+    pending_.ForEach(
+        [this](const SortLineEntry& entry) { lines_.Place(InsertPosition(entry), entry); });
+    pending_.Clear();
+    return lines_;
   }
-  pending_.clear();
-  return lines_;
-}
-
-namespace {
-
-// A stable sort that spares the common cases of lines added in key order or
-// in reverse key order: the first needs nothing, the second (without equal
-// keys, whose order a reversal would swap) only a reversal.
-template <class T, class Less>
-void SortStably(std::vector<T>& items, Less less) {
-  if (std::is_sorted(items.begin(), items.end(), less)) return;
-  const auto notAbove = [&](const T& a, const T& b) { return !less(b, a); };
-  if (std::adjacent_find(items.begin(), items.end(), notAbove) == items.end())
-    std::reverse(items.begin(), items.end());
-  else
-    std::stable_sort(items.begin(), items.end(), less);
-}
-
-}  // namespace
-
-// The same order as inserting one by one: keys ascending, and among equal keys
-// the line added last first (the added lines are sorted stably from the
-// latest, and the merge puts them before the placed lines of an equal key).
-void CclsSort::MergePending() const {
-  const auto byKey = [](const CclsSortLine* a, const CclsSortLine* b) {
-    return a->SortKey < b->SortKey;
-  };
-  std::vector<CclsSortLine*> added(pending_.rbegin(), pending_.rend());
-  const bool allNumbers = std::none_of(added.begin(), added.end(), [](const CclsSortLine* line) {
-    return line->SortKey.IsText();
-  });
-  if (allNumbers) {
-    // Sorting the numbers beside the lines keeps the comparisons in the cache.
-    std::vector<std::pair<double, CclsSortLine*>> keyed;
-    keyed.reserve(added.size());
-    for (CclsSortLine* line : added) keyed.emplace_back(line->SortKey.Number(), line);
-    SortStably(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) added[i] = keyed[i].second;
-  } else {
-    SortStably(added, byKey);
-  }
+  SortBatch::Order(pending_, lines_);
   if (lines_.IsEmpty()) {
-    lines_.Arrange(added);
-    return;
+    lines_.Arrange(pending_);
+  } else {
+    SortEntryBlocks merged = SortBatch::Merge(pending_, lines_);
+    pending_.Clear();
+    lines_.Arrange(merged);
   }
-  const std::vector<CclsSortLine*> placed = lines_.Ordered();
-  std::vector<CclsSortLine*> order;
-  order.reserve(placed.size() + added.size());
-  std::merge(added.begin(), added.end(), placed.begin(), placed.end(), std::back_inserter(order),
-             byKey);
-  lines_.Arrange(order);
+  return lines_;
 }
 
 // A galloping search: forward and backward runs with steps of decreasing
 // powers of two, starting near a quarter to half of the list length. It stops
 // before the first line whose key is not below the new one, so a new line goes
 // before every line of an equal key.
-int CclsSort::InsertPosition(const Common::SortKey& sortKey) const {
+int CclsSort::InsertPosition(const SortLineEntry& entry) const {
   const int count = lines_.Count();
-  if (stepLevel_ + 2 < kStepCount && steps_[stepLevel_ + 2] == count) ++stepLevel_;
+  // The level rises by one as single additions find 4, 8, 16 ... lines, and
+  // catches up at once with lines merged in.
+  while (stepLevel_ + 2 < kStepCount && steps_[stepLevel_ + 2] <= count) ++stepLevel_;
   if (count == 0) return 1;
 
   int position = 1;
@@ -113,7 +67,7 @@ int CclsSort::InsertPosition(const Common::SortKey& sortKey) const {
     if (forward) {
       for (;;) {
         position = std::min(position, count);
-        if (lines_.Item(position).SortKey.Compare(sortKey) >= 0) break;
+        if (lines_.CompareKeys(lines_.EntryAt(position), entry) >= 0) break;
         if (position == count) return count + 1;
         position += step;
       }
@@ -122,7 +76,7 @@ int CclsSort::InsertPosition(const Common::SortKey& sortKey) const {
     } else {
       for (;;) {
         position = std::max(position, 1);
-        if (lines_.Item(position).SortKey.Compare(sortKey) < 0) break;
+        if (lines_.CompareKeys(lines_.EntryAt(position), entry) < 0) break;
         if (position == 1) return 1;
         position -= step;
       }
@@ -132,44 +86,65 @@ int CclsSort::InsertPosition(const Common::SortKey& sortKey) const {
 }
 
 int CclsSort::RankOrder(const QString& key) const {
-  return lines_.Item(key).RankOrder;
+  return Placed().Item(key).RankOrder;
 }
 
 QString CclsSort::StringItem(int rankIndex) const {
-  const QVariant& item = Placed().Item(rankIndex).Item;
-  if (ObjectRef::Holds(item) || !item.canConvert<QString>()) ThrowTypeMismatch();
-  return item.toString();
+  const SortLineSet& lines = Placed();
+  const SortLineEntry& entry = lines.EntryAt(rankIndex);
+  switch (entry.Kind()) {
+    case SortItemKind::Number:
+      return QString::number(entry.item);
+    case SortItemKind::Text:
+      return lines.TextOf(entry);
+    case SortItemKind::Object:
+      break;
+  }
+  ThrowTypeMismatch();
 }
 
 int CclsSort::LongItem(int rankIndex) const {
-  const QVariant& item = Placed().Item(rankIndex).Item;
-  bool ok = false;
-  const int value = ObjectRef::Holds(item) ? 0 : item.toInt(&ok);
-  if (!ok) ThrowTypeMismatch();
-  return value;
+  const SortLineSet& lines = Placed();
+  const SortLineEntry& entry = lines.EntryAt(rankIndex);
+  switch (entry.Kind()) {
+    case SortItemKind::Number:
+      return entry.item;
+    case SortItemKind::Text: {
+      // A text reads as a number where it converts as a variant would.
+      bool ok = false;
+      const int value = QVariant(lines.TextOf(entry)).toInt(&ok);
+      if (ok) return value;
+      break;
+    }
+    case SortItemKind::Object:
+      break;
+  }
+  ThrowTypeMismatch();
 }
 
 Common::SortKey CclsSort::SortKey(int rankIndex) const {
-  return Placed().Item(rankIndex).SortKey;
+  const SortLineSet& lines = Placed();
+  return lines.KeyOf(lines.EntryAt(rankIndex));
 }
 
 void CclsSort::CalcRankOrder() {
   Placed();
+  int position = 0;
   int rank = 0;
-  const Common::SortKey* groupKey = nullptr;
-  for (int position = 1; position <= lines_.Count(); ++position) {
-    CclsSortLine& line = lines_.Item(position);
-    if (groupKey == nullptr || !(line.SortKey == *groupKey)) {
+  const SortLineEntry* groupEntry = nullptr;
+  lines_.ForEachEntry([&](SortLineEntry& entry) {
+    ++position;
+    if (groupEntry == nullptr || lines_.CompareKeys(entry, *groupEntry) != 0) {
       rank = position;
-      groupKey = &line.SortKey;
+      groupEntry = &entry;
     }
-    line.RankOrder = rank;
-  }
+    entry.rank = static_cast<std::uint32_t>(rank);
+  });
 }
 
 void CclsSort::Clear() {
   lines_.Clear();
-  pending_.clear();
+  pending_.Clear();
   unorderedKey_ = false;
   stepLevel_ = 0;
 }

@@ -3,11 +3,13 @@
 #include <QString>
 #include <QVariant>
 #include <array>
-#include <vector>
+#include <typeinfo>
 
 #include "common/CclsSortLine.h"
 #include "common/ObjectRef.h"
+#include "common/SortEntryBlocks.h"
 #include "common/SortKey.h"
+#include "common/SortLineEntry.h"
 #include "common/SortLineSet.h"
 
 namespace Common {
@@ -15,12 +17,13 @@ namespace Common {
 // A list kept in ascending key order as lines are added, with competition
 // ranks (1, 2, 2, 4) computed on demand. Among equal keys the line added last
 // comes first. Added lines wait unplaced until the list is next read: a few
-// are inserted one by one (O(log n) keys each), many are sorted among
-// themselves and merged in, so building a long list costs one sort.
+// are inserted one by one (O(log n) keys each), many are put in order among
+// themselves and merged in (SortBatch).
 //
 // Errors (Platform::RuntimeError): a duplicate text key in AddString raises
 // DuplicateKey; a position outside 1..Count() or an unknown key raises
-// InvalidArgument; reading a payload as the wrong kind raises TypeMismatch.
+// InvalidArgument; reading a payload as the wrong kind raises TypeMismatch;
+// a line past 536,870,911 raises Overflow.
 class CclsSort {
  public:
   CclsSort();
@@ -32,16 +35,21 @@ class CclsSort {
   // The payload is the object (not owned); the line has no key.
   template <class T>
   void AddObject(const Common::SortKey& sortKey, T* item) {
-    AddLine(sortKey, ObjectRef::Of(item), QVariant(), QString());
+    CheckRoom();
+    Add(lines_.NewObjectLine(sortKey, RefTo(item)));
   }
   // The payload is the number; the line has no key.
-  void AddLong(const Common::SortKey& sortKey, int item);
+  void AddLong(const Common::SortKey& sortKey, int item) {
+    CheckRoom();
+    Add(lines_.NewNumberLine(sortKey, item));
+  }
   // The sort key is also the line's key; a key already present adds nothing.
   // An itemLabel holding an ObjectRef is kept as that object reference.
   template <class T>
   void AddObjectByStringKey(const QString& sortKey, T* item, const QVariant& itemLabel) {
     if (lines_.HasKey(sortKey)) return;
-    AddLine(sortKey, ObjectRef::Of(item), itemLabel, sortKey);
+    CheckRoom();
+    Add(lines_.NewObjectLine(sortKey, RefTo(item), sortKey, itemLabel));
   }
 
   // The rank of the line with that key; 0 before CalcRankOrder.
@@ -53,30 +61,39 @@ class CclsSort {
   // raises TypeMismatch.
   template <class T>
   T* ObjectItem(int rankIndex) const {
-    const QVariant& item = Placed().Item(rankIndex).Item;
-    if (!ObjectRef::Holds(item)) ThrowTypeMismatch();
-    const auto ref = item.value<ObjectRef>();
-    if (ref.pointer == nullptr) return nullptr;
-    T* object = ObjectRef::As<T>(item);
-    if (object == nullptr) ThrowTypeMismatch();
-    return object;
+    const SortLineSet& lines = Placed();
+    const SortLineEntry& entry = lines.EntryAt(rankIndex);
+    if (entry.Kind() != SortItemKind::Object) ThrowTypeMismatch();
+    const ObjectRef& object = lines.ObjectOf(entry);
+    if (object.pointer == nullptr) return nullptr;
+    if (*object.type != typeid(T)) ThrowTypeMismatch();
+    return static_cast<T*>(object.pointer);
   }
   Common::SortKey SortKey(int rankIndex) const;
-  int Count() const { return lines_.Count() + static_cast<int>(pending_.size()); }
-  const CclsSortLine& LineObject(int rankIndex) const { return Placed().Item(rankIndex); }
+  int Count() const { return lines_.Count() + pending_.Size(); }
+  // A copy of the line at that position.
+  CclsSortLine LineObject(int rankIndex) const { return Placed().Item(rankIndex); }
   const SortLineSet& LineSet() const { return Placed(); }
 
   void CalcRankOrder();
   void Clear();
 
  private:
-  void AddLine(const Common::SortKey& sortKey, QVariant item, QVariant itemLabel,
-               const QString& key);
+  // The reference ObjectRef::Of puts in a variant.
+  template <class T>
+  static ObjectRef RefTo(T* item) {
+    return ObjectRef{const_cast<void*>(static_cast<const void*>(item)), &typeid(T)};
+  }
+  void CheckRoom() const;
+  void Add(const SortLineEntry& entry) {
+    pending_.PushBack(entry);
+    // NaN is the one number not equal to itself.
+    if (!entry.keyIsText && !(entry.number == entry.number)) unorderedKey_ = true;
+  }
   // The lines with every added line in its place.
   SortLineSet& Placed() const;
-  void MergePending() const;
-  // The 1-based position before which a new line with this key goes.
-  int InsertPosition(const Common::SortKey& sortKey) const;
+  // The 1-based position before which a new line goes.
+  int InsertPosition(const SortLineEntry& entry) const;
   [[noreturn]] static void ThrowTypeMismatch();
 
   static constexpr int kStepCount = 31;
@@ -86,7 +103,7 @@ class CclsSort {
   mutable int stepLevel_ = 0;
   mutable SortLineSet lines_;
   // Added but not placed yet, in the order they were added.
-  mutable std::vector<CclsSortLine*> pending_;
+  mutable SortEntryBlocks pending_;
   // A key that is not a number (NaN) orders inconsistently; once one is
   // added, lines are placed one by one only, as the search places them.
   bool unorderedKey_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <type_traits>
 
@@ -25,16 +26,23 @@ class SortKey {
 
   // Negative, zero or positive as this key sorts before, with or after other.
   int Compare(const SortKey& other) const {
-    if (isText_ || other.isText_) return CompareWithText(other);
-    if (number_ < other.number_) return -1;
-    return number_ > other.number_ ? 1 : 0;
+    if (isText_ || other.isText_) {
+      if (isText_ != other.isText_) return isText_ ? 1 : -1;
+      return CompareTexts(text_, other.text_);
+    }
+    return CompareNumbers(number_, other.number_);
   }
   friend bool operator==(const SortKey& a, const SortKey& b) { return a.Compare(b) == 0; }
   friend bool operator<(const SortKey& a, const SortKey& b) { return a.Compare(b) < 0; }
 
- private:
-  int CompareWithText(const SortKey& other) const;
+  // The orders of the two kinds, for keys kept in another form.
+  static int CompareNumbers(double a, double b) {
+    if (a < b) return -1;
+    return a > b ? 1 : 0;
+  }
+  static int CompareTexts(QStringView a, QStringView b);
 
+ private:
   double number_ = 0.0;
   QString text_;
   bool isText_ = false;

@@ -1,6 +1,6 @@
 #include "common/SortLineSet.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/RuntimeError.h"
 
@@ -13,120 +13,110 @@ namespace {
 }
 }  // namespace
 
-void SortLineSet::Block::PushFront(CclsSortLine* line) {
-  start = (start - 1) & kBlockMask;
-  ring[start] = line;
-  ++size;
+const SortLineEntry& SortLineSet::EntryAt(int position) const {
+  if (position < 1 || position > Count()) ThrowInvalidArgument();
+  return order_[position - 1];
 }
 
-CclsSortLine* SortLineSet::Block::PopBack() {
-  --size;
-  return (*this)[size];
-}
-
-void SortLineSet::Block::InsertAt(int offset, CclsSortLine* line) {
-  // Shift whichever side of the offset is shorter.
-  if (offset < size / 2) {
-    start = (start - 1) & kBlockMask;
-    for (int i = 0; i < offset; ++i) (*this)[i] = (*this)[i + 1];
-  } else {
-    for (int i = size; i > offset; --i) (*this)[i] = (*this)[i - 1];
+CclsSortLine SortLineSet::Item(const QString& key) const {
+  const auto found = key.isEmpty() ? index_.cend() : index_.constFind(Fold(key));
+  if (found == index_.cend()) ThrowInvalidArgument();
+  if (positionOfOther_.empty()) {
+    positionOfOther_.assign(others_.size(), -1);
+    for (int position = 0; position < Count(); ++position) {
+      const SortLineEntry& entry = order_[position];
+      if (entry.Kind() != SortItemKind::Number) positionOfOther_[entry.item] = position;
+    }
   }
-  (*this)[offset] = line;
-  ++size;
-}
-
-CclsSortLine* SortLineSet::CheckedAt(int position) const {
-  if (position < 1 || position > count_) ThrowInvalidArgument();
-  return At(position - 1);
-}
-
-const CclsSortLine& SortLineSet::Item(int position) const {
-  return *CheckedAt(position);
-}
-CclsSortLine& SortLineSet::Item(int position) {
-  return *CheckedAt(position);
-}
-
-const CclsSortLine& SortLineSet::Item(const QString& key) const {
-  const CclsSortLine* line = Find(key);
-  if (line == nullptr) ThrowInvalidArgument();
-  return *line;
-}
-
-const CclsSortLine* SortLineSet::Find(const QString& key) const {
-  if (key.isEmpty()) return nullptr;
-  return index_.value(Fold(key), nullptr);
+  // A line made since is not placed yet.
+  const int other = found.value();
+  const int position =
+      other < static_cast<int>(positionOfOther_.size()) ? positionOfOther_[other] : -1;
+  if (position < 0) ThrowInvalidArgument();
+  return LineOf(order_[position]);
 }
 
 bool SortLineSet::HasKey(const QString& key) const {
-  return Find(key) != nullptr;
+  return !key.isEmpty() && index_.contains(Fold(key));
 }
 
-CclsSortLine* SortLineSet::Keep(CclsSortLine line, const QString& key) {
+SortLineEntry SortLineSet::NewTextLine(const SortKey& sortKey, const QString& item) {
+  return NewOtherLine(sortKey, SortItemKind::Text, OtherItem{item, ObjectRef{}}, item);
+}
+
+SortLineEntry SortLineSet::NewObjectLine(const SortKey& sortKey, const ObjectRef& item,
+                                         const QString& key, const QVariant& label) {
+  const SortLineEntry entry =
+      NewOtherLine(sortKey, SortItemKind::Object, OtherItem{QString(), item}, key);
+  if (label.isValid()) {
+    labels_.resize(others_.size());
+    labels_.back() = label;
+  }
+  return entry;
+}
+
+SortLineEntry SortLineSet::NewOtherLine(const SortKey& sortKey, SortItemKind kind, OtherItem item,
+                                        const QString& key) {
   const QString folded = key.isEmpty() ? QString() : Fold(key);
   if (!key.isEmpty() && index_.contains(folded))
     throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey,
                                  QStringLiteral("Key is already associated with an element"));
-  CclsSortLine* stored = Store(std::move(line));
-  if (!key.isEmpty()) index_.insert(folded, stored);
-  return stored;
+  SortLineEntry entry = NewEntry(sortKey, kind);
+  entry.item = static_cast<std::int32_t>(others_.size());
+  others_.push_back(std::move(item));
+  if (!key.isEmpty()) index_.insert(folded, entry.item);
+  return entry;
 }
 
-void SortLineSet::Place(int position, CclsSortLine* line) {
-  if (position < 1 || position > count_ + 1) ThrowInvalidArgument();
-  if (count_ == static_cast<int>(blocks_.size()) * kBlockSize)
-    blocks_.push_back(std::make_unique<Block>());
-  // Make room in the target block by passing one line from each full block to the next.
-  const int index = position - 1;
-  const int target = index >> kBlockShift;
-  for (int b = static_cast<int>(blocks_.size()) - 1; b > target; --b)
-    blocks_[b]->PushFront(blocks_[b - 1]->PopBack());
-  blocks_[target]->InsertAt(index & kBlockMask, line);
-  ++count_;
+void SortLineSet::SetTextKey(SortLineEntry& entry, const QString& text) {
+  entry.keyIsText = 1;
+  entry.keyText = static_cast<std::uint32_t>(keyTexts_.size());
+  keyTexts_.push_back(text);
 }
 
-void SortLineSet::Arrange(const std::vector<CclsSortLine*>& order) {
-  const int count = static_cast<int>(order.size());
-  const int blockCount = (count + kBlockSize - 1) >> kBlockShift;
-  while (static_cast<int>(blocks_.size()) < blockCount) blocks_.push_back(std::make_unique<Block>());
-  for (int b = 0; b < static_cast<int>(blocks_.size()); ++b) {
-    Block& block = *blocks_[b];
-    const int first = b << kBlockShift;
-    block.start = 0;
-    block.size = std::clamp(count - first, 0, kBlockSize);
-    std::copy_n(order.begin() + first, block.size, block.ring.begin());
+SortKey SortLineSet::KeyOf(const SortLineEntry& entry) const {
+  if (entry.keyIsText) return SortKey(keyTexts_[entry.keyText]);
+  return SortKey(entry.number);
+}
+
+QVariant SortLineSet::ItemOf(const SortLineEntry& entry) const {
+  switch (entry.Kind()) {
+    case SortItemKind::Number:
+      return QVariant(entry.item);
+    case SortItemKind::Text:
+      return QVariant(TextOf(entry));
+    case SortItemKind::Object:
+      break;
   }
-  count_ = count;
+  return QVariant::fromValue(ObjectOf(entry));
 }
 
-std::vector<CclsSortLine*> SortLineSet::Ordered() const {
-  std::vector<CclsSortLine*> order;
-  order.reserve(count_);
-  for (int i = 0; i < count_; ++i) order.push_back(At(i));
-  return order;
+CclsSortLine SortLineSet::LineOf(const SortLineEntry& entry) const {
+  const bool labelled = entry.Kind() != SortItemKind::Number &&
+                        entry.item < static_cast<std::int32_t>(labels_.size());
+  return CclsSortLine{KeyOf(entry), static_cast<int>(entry.rank), ItemOf(entry),
+                      labelled ? labels_[entry.item] : QVariant()};
 }
 
-CclsSortLine* SortLineSet::Store(CclsSortLine line) {
-  constexpr int kFirstChunk = 16;
-  constexpr int kLargestChunk = 4096;
-  if (chunkUsed_ == chunkSize_) {
-    chunkSize_ = chunkSize_ == 0 ? kFirstChunk : std::min(2 * chunkSize_, kLargestChunk);
-    chunks_.push_back(std::make_unique<CclsSortLine[]>(chunkSize_));
-    chunkUsed_ = 0;
-  }
-  CclsSortLine* stored = &chunks_.back()[chunkUsed_++];
-  *stored = std::move(line);
-  return stored;
+void SortLineSet::Place(int position, const SortLineEntry& entry) {
+  if (position < 1 || position > Count() + 1) ThrowInvalidArgument();
+  order_.Insert(position - 1, entry);
+  positionOfOther_.clear();
+}
+
+void SortLineSet::Arrange(SortEntryBlocks& order) {
+  order_.Swap(order);
+  order.Clear();
+  positionOfOther_.clear();
 }
 
 void SortLineSet::Clear() {
-  blocks_.clear();
+  order_.Clear();
+  keyTexts_.clear();
+  others_.clear();
+  labels_.clear();
   index_.clear();
-  chunks_.clear();
-  chunkSize_ = 0;
-  chunkUsed_ = 0;
-  count_ = 0;
+  positionOfOther_.clear();
 }
 
 }  // namespace Common

@@ -34,7 +34,8 @@ struct Expected {
   std::vector<int> ranks;
 };
 
-Expected Reference(const std::vector<double>& keys) {
+template <class Key>
+Expected Reference(const std::vector<Key>& keys) {
   Expected expected;
   for (int i = static_cast<int>(keys.size()) - 1; i >= 0; --i) expected.additionOrder.push_back(i);
   std::stable_sort(expected.additionOrder.begin(), expected.additionOrder.end(),
@@ -49,7 +50,8 @@ Expected Reference(const std::vector<double>& keys) {
 
 // readAfter: how many lines have been added each time the list is read on the
 // way, which places the lines added since (a few one by one, many at once).
-void ExpectMatchesReference(const std::vector<double>& keys, const std::vector<int>& readAfter = {}) {
+template <class Key>
+void ExpectMatchesReference(const std::vector<Key>& keys, const std::vector<int>& readAfter = {}) {
   CclsSort sort;
   for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
     if (std::find(readAfter.begin(), readAfter.end(), i) != readAfter.end()) {
@@ -84,6 +86,11 @@ TEST(CclsSort, EqualKeysPutTheLatestFirstAndShareTheirRank) {
   EXPECT_EQ(Ranks(sort), (std::vector<int>{1, 2, 2, 4}));
   EXPECT_EQ(sort.RankOrder(u"FIVE-FIRST"_qs), 2);
   EXPECT_EQ(sort.RankOrder(u"nine"_qs), 4);
+  // Lines added after a lookup by key move the others; the lookup follows.
+  sort.AddString(1, u"one"_qs);
+  sort.CalcRankOrder();
+  EXPECT_EQ(sort.RankOrder(u"nine"_qs), 5);
+  EXPECT_EQ(sort.RankOrder(u"one"_qs), 1);
 
   CclsSort same;
   for (const QString& name : {u"A"_qs, u"B"_qs, u"C"_qs}) same.AddString(u"key"_qs, name);
@@ -100,6 +107,18 @@ TEST(CclsSort, MatchesAReferenceOnRandomKeysWithTies) {
     for (double& k : keys) k = key(random);
     ExpectMatchesReference(keys);
   }
+  // Negative and fractional keys, zeros of both signs (equal keys) and far
+  // apart magnitudes, which differ in other parts of a number's bits.
+  const double spread[] = {-0.0, 0.0, -1e300, 1e-300, -2.5, 2.5, 1.0 / 3, -86400.75, 7e10};
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(spread)) - 1);
+  std::uniform_int_distribution<int> factor(1, 3);
+  std::vector<double> mixed(10000);
+  for (double& k : mixed) k = spread[pick(random)] * factor(random);
+  ExpectMatchesReference(mixed);
+  // Text keys with ties, ordered by comparison.
+  std::vector<QString> texts(3000);
+  for (QString& text : texts) text = QString::number(pick(random) * factor(random));
+  ExpectMatchesReference(texts);
 }
 
 TEST(CclsSort, KeepsOrderForAscendingDescendingAndZigzagAdditions) {
