@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <cmath>
 #include <typeinfo>
 
 #include "common/CclsSortLine.h"
@@ -87,8 +88,7 @@ class CclsSort {
   void CheckRoom() const;
   void Add(const SortLineEntry& entry) {
     pending_.PushBack(entry);
-    // NaN is the one number not equal to itself.
-    if (!entry.keyIsText && !(entry.number == entry.number)) unorderedKey_ = true;
+    if (!entry.keyIsText && std::isnan(entry.number)) unorderedKey_ = true;
   }
   // The lines with every added line in its place.
   SortLineSet& Placed() const;
