@@ -56,10 +56,12 @@ class clsPrintManager : public QObject {
 
   // Prints a whole book: `aPrintBook`, or the print document `FileName`
   // when no book is given. True when the queue took it and printed, or, when
-  // a Printing handler took the job over, that handler's DoneFlag.
+  // a Printing handler took the job over, that handler's DoneFlag. Printed
+  // with `noDialog` (nobody at the printer), a book with notices is not
+  // printed instead of asking.
   bool PrintXmlFile(const QString& FileName, std::shared_ptr<clsPrintBook> aPrintBook,
                     const QString& DeviceName, int32_t PaperSize, int32_t CopyCount,
-                    const QString& StyleObjectId);
+                    const QString& StyleObjectId, bool noDialog = false);
   // Prepares the book the same way and raises ShowPreview; prints when the
   // handler asks for it. True only when it printed; a failure shows the
   // "[PreviewXmlFile] " box.
@@ -113,7 +115,8 @@ class clsPrintManager : public QObject {
   // confirmed, checked and paginated; nullptr when any step stopped.
   std::shared_ptr<clsPrintBook> PrepareBook(const QString& fileName,
                                             std::shared_ptr<clsPrintBook> book,
-                                            const QString& styleObjectId, bool debugLines);
+                                            const QString& styleObjectId, bool debugLines,
+                                            bool noDialog);
   // Raises Printing and queues the book unless a handler takes it over.
   bool HandOver(const std::shared_ptr<clsPrintBook>& book, const QString& fileName,
                 const QString& deviceName, int32_t paperSize, int32_t copyCount,

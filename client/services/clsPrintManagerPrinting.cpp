@@ -40,11 +40,11 @@ void clsPrintManager::DebugLine(const QString& text) const {
 bool clsPrintManager::PrintXmlFile(const QString& FileName,
                                    std::shared_ptr<clsPrintBook> aPrintBook,
                                    const QString& DeviceName, int32_t PaperSize, int32_t CopyCount,
-                                   const QString& StyleObjectId) {
+                                   const QString& StyleObjectId, bool noDialog) {
   DebugLine(QStringLiteral("clsPrintManager - PrintXmlFile - PrintProcessStart,") + FileName);
   emit PrintProcessStart();
   bool result = false;
-  if (const auto book = PrepareBook(FileName, std::move(aPrintBook), StyleObjectId, true))
+  if (const auto book = PrepareBook(FileName, std::move(aPrintBook), StyleObjectId, true, noDialog))
     result = HandOver(book, FileName, DeviceName, PaperSize, CopyCount, StyleObjectId, true);
   emit PrintProcessFinish();
   return result;
@@ -57,7 +57,8 @@ bool clsPrintManager::PreviewXmlFile(const QString& FileName,
   bool result = false;
   try {
     emit PrintProcessStart();
-    if (const auto book = PrepareBook(FileName, std::move(aPrintBook), StyleObjectId, false)) {
+    if (const auto book =
+            PrepareBook(FileName, std::move(aPrintBook), StyleObjectId, false, false)) {
       QString deviceName = DeviceName;
       int32_t paperSize = PaperSize;
       int32_t copyCount = CopyCount;
@@ -85,10 +86,17 @@ bool clsPrintManager::PrintPages(std::shared_ptr<clsPrintBook> PrintBookObject,
 std::shared_ptr<clsPrintBook> clsPrintManager::PrepareBook(const QString& fileName,
                                                            std::shared_ptr<clsPrintBook> book,
                                                            const QString& styleObjectId,
-                                                           bool debugLines) {
+                                                           bool debugLines, bool noDialog) {
   if (!book) book = ParseXmlFile(fileName, styleObjectId);
   if (!book) return nullptr;
-  if (!book->MessageTable().isEmpty() && !ConfirmPrintMessages(*book)) return nullptr;
+  if (!book->MessageTable().isEmpty()) {
+    // A notice wants the operator's answer; unattended, the book waits for one.
+    if (noDialog) {
+      DebugLine(QStringLiteral("clsPrintManager - PrintXmlFile - NoticeNotPrinted,") + fileName);
+      return nullptr;
+    }
+    if (!ConfirmPrintMessages(*book)) return nullptr;
+  }
   if (debugLines)
     DebugLine(QStringLiteral("clsPrintManager - PrintXmlFile - PrintDataCreating,") + fileName);
   emit PrintDataCreating();

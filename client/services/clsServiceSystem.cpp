@@ -8,6 +8,9 @@
 #include "client/readers/clsSIReadingService.h"
 #include "client/services/CardRegistrySystemCheckLink.h"
 #include "client/services/ServiceCardManagerHost.h"
+#include "client/services/clsAutoPrintService.h"
+#include "client/services/clsLedBoardService.h"
+#include "client/services/clsScoreAutoPrint.h"
 #include "client/services/clsSystemCheckService.h"
 #include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionDebugLog.h"
@@ -16,17 +19,21 @@ namespace OrvikClient2 {
 
 clsServiceSystem::clsServiceSystem(QObject* parent) : QObject(parent) {}
 
-// Released in the order the services depend on each other: the reading
-// service hands cards to the card manager until it goes.
+// Released in a fixed order: the printers first, so that nothing prints
+// from a half-released host; the Emit reading service hands cards to the
+// card manager until it goes.
 clsServiceSystem::~clsServiceSystem() {
-  emitLive_.reset();
-  emitRtr_.reset();
+  autoPrint_.reset();
+  scoreAutoPrint_.reset();
   emitReading_.reset();
-  siReading_.reset();
-  systemCheck_.reset();
-  systemCheckCards_.reset();
   cardManager_.reset();
   cardManagerHost_.reset();
+  emitLive_.reset();
+  emitRtr_.reset();
+  ledBoard_.reset();
+  systemCheck_.reset();
+  systemCheckCards_.reset();
+  siReading_.reset();
 }
 
 void clsServiceSystem::Init(clsClientSystem* ClientSystemObject) {
@@ -92,6 +99,43 @@ clsSystemCheckService* clsServiceSystem::SystemCheckServiceObject() {
   }
   Announce(QStringLiteral("SystemCheckService"));
   return systemCheck_.get();
+}
+
+clsAutoPrintService* clsServiceSystem::AutoPrintServiceObject() {
+  if (autoPrint_) return autoPrint_.get();
+  autoPrint_ = std::make_unique<clsAutoPrintService>();
+  autoPrint_->SetClientSystemObject(clientSystem_);
+  autoPrint_->LoadSettings();
+  Announce(QStringLiteral("AutoPrintService"));
+  return autoPrint_.get();
+}
+
+clsScoreAutoPrint* clsServiceSystem::ScoreAutoPrintServiceObject() {
+  if (scoreAutoPrint_) return scoreAutoPrint_.get();
+  scoreAutoPrint_ = std::make_unique<clsScoreAutoPrint>();
+  scoreAutoPrint_->SetClientSystemObject(clientSystem_);
+  scoreAutoPrint_->LoadSettings();
+  Announce(QStringLiteral("ScoreAutoPrintService"));
+  return scoreAutoPrint_.get();
+}
+
+clsLedBoardService* clsServiceSystem::LedBoardService() {
+  if (ledBoard_) return ledBoard_.get();
+  ledBoard_ = std::make_unique<clsLedBoardService>();
+  ledBoard_->SetClientSystemObject(clientSystem_);
+  Announce(QStringLiteral("LedBoardService"));
+  return ledBoard_.get();
+}
+
+void clsServiceSystem::PrepareTerminate() {
+  if (autoPrint_) {
+    autoPrint_->PrepareTerminate();
+    autoPrint_.reset();
+  }
+  if (scoreAutoPrint_) {
+    scoreAutoPrint_->PrepareTerminate();
+    scoreAutoPrint_.reset();
+  }
 }
 
 }  // namespace OrvikClient2

@@ -11,18 +11,23 @@ namespace OrvikClient2 {
 
 class CardRegistrySystemCheckLink;
 class ServiceCardManagerHost;
+class clsAutoPrintService;
 class clsCardManager;
 class clsClientSystem;
 class clsEmitLiveService;
 class clsEmitRtrService;
 class clsEmitReadingService;
+class clsLedBoardService;
 class clsSIReadingService;
+class clsScoreAutoPrint;
 class clsSystemCheckService;
 
 // The one owner of a client process's services. Init creates the services'
 // settings store and the card manager; every other service is created the
 // first time it is asked for, announced by ServiceInitialized, and lives
-// until the host goes. Callers only borrow the services.
+// until the host goes, but for the two automatic print services, which
+// PrepareTerminate releases (a later request makes them anew). Callers only
+// borrow the services.
 class clsServiceSystem : public QObject {
   Q_OBJECT
 
@@ -41,13 +46,17 @@ class clsServiceSystem : public QObject {
   clsSIReadingService* SIReadingServiceObject();
   clsEmitReadingService* EmitReadingServiceObject();
   clsSystemCheckService* SystemCheckServiceObject();
+  clsAutoPrintService* AutoPrintServiceObject();
+  clsScoreAutoPrint* ScoreAutoPrintServiceObject();
+  clsLedBoardService* LedBoardService();
   // The services' per-user settings (the reader ports and the like).
   clsConfigData* ConfigDataObject() { return configData_.get(); }
   bool DebugMode() const { return debugMode_; }
   void setDebugMode(bool value) { debugMode_ = value; }
-  // At the end of the program, before the network closes. The services that
-  // are released early are not here yet: nothing to do.
-  void PrepareTerminate() {}
+  // At the end of the program, before the network closes: stops and releases
+  // the automatic print services, the personal results first. Jobs still
+  // waiting are not printed.
+  void PrepareTerminate();
 
  signals:
   // Once per service, right after it was created on first use.
@@ -66,6 +75,9 @@ class clsServiceSystem : public QObject {
   std::unique_ptr<clsEmitLiveService> emitLive_;
   std::unique_ptr<clsEmitRtrService> emitRtr_;
   std::unique_ptr<clsEmitReadingService> emitReading_;
+  std::unique_ptr<clsAutoPrintService> autoPrint_;
+  std::unique_ptr<clsScoreAutoPrint> scoreAutoPrint_;
+  std::unique_ptr<clsLedBoardService> ledBoard_;
   bool debugMode_ = false;
 };
 

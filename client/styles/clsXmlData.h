@@ -111,10 +111,12 @@ class clsXmlData : public QObject {
                      clsXmlGeneratedData& holder, const Platform::XmlNode& command,
                      const QVariant& currentObject);
   // Runs the action children in order. A failure after a file action of the
-  // same element reaches the caller as Platform::RuntimeError.
+  // same element reaches the caller as Platform::RuntimeError. `noDialog`
+  // (unattended printing) asks nothing: a program that would need the
+  // operator's yes is skipped, a browser print goes without its dialog.
   bool ExecuteAction(clsStyleItem& style, const XmlDocumentPtr& document,
                      clsXmlGeneratedData& holder, const Platform::XmlNode& command,
-                     const QVariant& currentObject, bool previewFlag);
+                     const QVariant& currentObject, bool previewFlag, bool noDialog);
   // Builds the print book of the layout into the style's LastPrintBook.
   bool ExecuteCreatePrintData(clsStyleItem& style, const XmlDocumentPtr& document,
                               clsXmlGeneratedData& holder, const Platform::XmlNode& command,
@@ -251,14 +253,14 @@ class clsXmlData : public QObject {
   // Actions.
   // The style came with the program and no user file overrides it.
   static bool ShippedStyle(const clsStyleItem& style);
-  bool RunAction(clsStyleItem& style, clsXmlGeneratedData& holder,
-                 const Platform::XmlNode& action, const QVariant& currentObject, bool previewFlag);
+  bool RunAction(clsStyleItem& style, clsXmlGeneratedData& holder, const Platform::XmlNode& action,
+                 const QVariant& currentObject, bool previewFlag, bool noDialog);
   static bool ConfirmExecute(const clsStyleItem& style, const QString& program,
                              const QStringList& arguments);
   static void CopyFiles(const clsStyleItem& style, const QString& text,
                         const std::function<QString(const QString&)>& resolve);
   bool PrintAction(clsStyleItem& style, const QString& method, const QString& dialog,
-                   const QString& text, bool previewFlag);
+                   const QString& text, bool previewFlag, bool noDialog);
 
   // Print data.
   PrintItemList ParsePrintItems(const Platform::XmlNode& element);

@@ -58,7 +58,7 @@ bool clsXmlData::ShippedStyle(const clsStyleItem& style) {
 
 bool clsXmlData::ExecuteAction(clsStyleItem& style, const XmlDocumentPtr& /*document*/,
                                clsXmlGeneratedData& holder, const XmlNode& command,
-                               const QVariant& currentObject, bool previewFlag) {
+                               const QVariant& currentObject, bool previewFlag, bool noDialog) {
   bool fileActionDone = false;
   try {
     for (const XmlNode& action : command.ChildElements()) {
@@ -72,7 +72,7 @@ bool clsXmlData::ExecuteAction(clsStyleItem& style, const XmlDocumentPtr& /*docu
           name == QLatin1String("copy"))
         fileActionDone = true;
       try {
-        if (!RunAction(style, holder, action, currentObject, previewFlag)) return false;
+        if (!RunAction(style, holder, action, currentObject, previewFlag, noDialog)) return false;
       } catch (const Platform::RuntimeError& error) {
         if (fileActionDone) throw InterpreterReports{error};
         throw;
@@ -87,9 +87,8 @@ bool clsXmlData::ExecuteAction(clsStyleItem& style, const XmlDocumentPtr& /*docu
   }
 }
 
-bool clsXmlData::RunAction(clsStyleItem& style, clsXmlGeneratedData& holder,
-                           const XmlNode& action, const QVariant& currentObject,
-                           bool previewFlag) {
+bool clsXmlData::RunAction(clsStyleItem& style, clsXmlGeneratedData& holder, const XmlNode& action,
+                           const QVariant& currentObject, bool previewFlag, bool noDialog) {
   const QString name = action.LocalName();
   const QString styleFolder = gen::GetFolderPart(style.DefinitionFileName);
   const auto replaced = [&](const QString& text) {
@@ -108,7 +107,17 @@ bool clsXmlData::RunAction(clsStyleItem& style, clsXmlGeneratedData& holder,
     QString program = arguments.takeFirst();
     if (program.contains(QDir::separator()))
       program = StyleActionFolders::ResolveRelative(program, gen::ToPlatformSeparators(styleFolder));
-    if (!ShippedStyle(style) && !ConfirmExecute(style, program, arguments)) return true;
+    if (!ShippedStyle(style)) {
+      // Nobody is there to say yes: a user's program never runs unasked.
+      if (noDialog) {
+        if (dataSystem_ && dataSystem_->DebugMode())
+          Common::basCommonFunction::WriteDebugLog(
+              QStringLiteral("clsXmlData - ExecuteAction,") + style.StyleName +
+              QStringLiteral(",execute skipped without a dialog,") + program);
+        return true;
+      }
+      if (!ConfirmExecute(style, program, arguments)) return true;
+    }
     if (!launcher.StartProgram(program, arguments, gen::ToPlatformSeparators(styleFolder)))
       Fail(QStringLiteral("Cannot start ") + program);
   } else if (name == QLatin1String("open")) {
@@ -135,14 +144,16 @@ bool clsXmlData::RunAction(clsStyleItem& style, clsXmlGeneratedData& holder,
         localPath(action.Attribute(QStringLiteral("source"), QString())), QStringLiteral("-j"));
   } else if (name == QLatin1String("print")) {
     return PrintAction(style, action.Attribute(QStringLiteral("method"), QString()),
-                       action.Attribute(QStringLiteral("dialog"), QString()), replaced(action.Text()),
-                       previewFlag);
+                       noDialog ? QStringLiteral("no")
+                                : action.Attribute(QStringLiteral("dialog"), QString()),
+                       replaced(action.Text()), previewFlag, noDialog);
   } else if (name == QLatin1String("print-by-webbrowser")) {
-    return PrintAction(style, QStringLiteral("web-browser"), QString(), replaced(action.Text()),
-                       previewFlag);
+    return PrintAction(style, QStringLiteral("web-browser"),
+                       noDialog ? QStringLiteral("no") : QString(), replaced(action.Text()),
+                       previewFlag, noDialog);
   } else if (name == QLatin1String("print-by-webbrowser-no-dialog")) {
     return PrintAction(style, QStringLiteral("web-browser"), QStringLiteral("no"),
-                       replaced(action.Text()), previewFlag);
+                       replaced(action.Text()), previewFlag, noDialog);
   }
   return true;
 }
@@ -176,7 +187,7 @@ void clsXmlData::CopyFiles(const clsStyleItem& style, const QString& text,
 }
 
 bool clsXmlData::PrintAction(clsStyleItem& style, const QString& method, const QString& dialog,
-                             const QString& text, bool previewFlag) {
+                             const QString& text, bool previewFlag, bool noDialog) {
   if (method == QLatin1String("web-browser")) {
     QString address = text.trimmed();
     if (address.size() >= 2 && address.startsWith(QLatin1Char('"')) &&
@@ -201,7 +212,7 @@ bool clsXmlData::PrintAction(clsStyleItem& style, const QString& method, const Q
     const bool done = previewFlag ? printManager_->PreviewXmlFile(fileName, book, printer,
                                                                    paperSize, copies, style.ObjectId)
                                   : printManager_->PrintXmlFile(fileName, book, printer, paperSize,
-                                                                copies, style.ObjectId);
+                                                                copies, style.ObjectId, noDialog);
     if (!done) return false;
     if (printData) style.LastPrintBook.reset();
     return true;

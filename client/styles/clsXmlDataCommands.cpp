@@ -81,7 +81,8 @@ bool clsXmlData::ExecuteCommand(clsStyleItem& style, XmlDocumentPtr document,
           done = ExecuteExport(style, document, holder, command, currentObject);
       } else if (name == QLatin1String("action")) {
         if (IsCommandEnabled(style, command))
-          done = ExecuteAction(style, document, holder, command, currentObject, previewFlag);
+          done =
+              ExecuteAction(style, document, holder, command, currentObject, previewFlag, noDialog);
       } else if (name == QLatin1String("create-print-data")) {
         if (IsCommandEnabled(style, command))
           done = ExecuteCreatePrintData(style, document, holder, command, currentObject);

@@ -2,7 +2,6 @@
 
 #include "client/system/ChatComponent.h"
 #include "client/system/DataSystemComponent.h"
-#include "client/system/LedBoardServiceComponent.h"
 #include "client/system/OperationDataComponent.h"
 #include "client/system/ScoreCardManagerComponent.h"
 #include "client/system/ServiceSystemComponent.h"
@@ -23,8 +22,7 @@ std::vector<ClientComponentFactory> ClientComponentFactories() {
           [] { return std::make_unique<ScoreCardManagerComponent>(); },
           [] { return std::make_unique<XmlDataComponent>(); },
           [] { return std::make_unique<OperationDataComponent>(); },
-          [] { return std::make_unique<ChatComponent>(); },
-          [] { return std::make_unique<LedBoardServiceComponent>(); }};
+          [] { return std::make_unique<ChatComponent>(); }};
 }
 
 }  // namespace OrvikClient2

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-
 #include "client/services/clsSystemCheckService.h"
-#include "common/basCommonFunctionDebugLog.h"
+#include "client/system/ClientSystemTestSupport.h"
 #include "tests/client/readers/SIReadingTestSupport.h"
 
 namespace OrvikClient2 {
@@ -14,17 +10,6 @@ namespace {
 using namespace SIReadingTest;
 using Function = OrvikCheckingFunction;
 using Level = OrvikSystemConditionLevel;
-
-QString DebugLogText() {
-  QString text;
-  QDirIterator files(Common::basCommonFunction::DebugLogFolder(), QDir::Files,
-                     QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    QFile file(files.next());
-    if (file.open(QIODevice::ReadOnly)) text += QString::fromUtf8(file.readAll());
-  }
-  return text;
-}
 
 // The client system's service host: the card manager at once, the system
 // check from the start, the reading service on first use, and the check
@@ -51,7 +36,7 @@ TEST_F(ReadingServiceFixture, TheServiceHostOfTheClientSystemRunsTheReadingRoad)
   ASSERT_NE(service, nullptr);
   EXPECT_EQ(services->SIReadingServiceObject(), service);
   EXPECT_EQ(announced, QStringList{"SIReadingService"});
-  EXPECT_TRUE(DebugLogText().contains(QStringLiteral("clsServiceSystem SIReadingService Initialized")));
+  EXPECT_TRUE(ClientSystemTest::DebugLogText().contains(QStringLiteral("clsServiceSystem SIReadingService Initialized")));
 
   check->StartWork();
   EXPECT_EQ(check->FunctionCodition(Function::occfCardReader), Level::osclRed);

@@ -10,9 +10,9 @@
 #include "client/services/FakeLedBoard.h"
 #include "client/services/LedBoardPicture.h"
 #include "client/services/clsLedBoardService.h"
+#include "client/services/clsServiceSystem.h"
 #include "client/services/ctlLedBoardController.h"
 #include "client/system/ClientSystemTestSupport.h"
-#include "client/system/LedBoardServiceComponent.h"
 #include "client/system/clsClientSystem.h"
 #include "platform/RuntimeError.h"
 #include "platform/SerialPortDevices.h"
@@ -56,7 +56,7 @@ class LedBoardServiceTest : public ::testing::Test {
     ASSERT_TRUE(board->IsOpen());
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
     ASSERT_TRUE(ClientSystemTest::StartRoot(clientSystem, folder.path()));
-    service = &clientSystem.Component<LedBoardServiceComponent>()->LedBoardService();
+    service = clientSystem.ServiceSystemObject()->LedBoardService();
     QObject::connect(service, &clsLedBoardService::Connecting,
                      [this](qint32 index) { events << QStringLiteral("Connecting %1").arg(index); });
     QObject::connect(service, &clsLedBoardService::Connected,

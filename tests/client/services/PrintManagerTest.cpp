@@ -155,6 +155,19 @@ TEST_F(PrintManagerTest, NoticesAreConfirmedBeforeTheBookIsMade) {
   }
 }
 
+// Nobody stands at an unattended printer to answer a notice: the book is
+// not printed and nothing is asked; a book without notices prints.
+TEST_F(PrintManagerTest, UnattendedPrintingAsksNothing) {
+  EXPECT_FALSE(manager.PrintXmlFile(
+      Document(ListDocument(2, QStringLiteral("<message>Check the card</message>"))), nullptr,
+      QStringLiteral("Office"), 0, 1, QString(), true));
+  EXPECT_FALSE(events.contains(QStringLiteral("DataCreating")));
+  clock.Advance(1000);
+  EXPECT_TRUE(manager.PrintXmlFile(Document(ListDocument(2, QString())), nullptr,
+                                   QStringLiteral("Office"), 0, 1, QString(), true));
+  EXPECT_TRUE(prompt.Records().isEmpty());
+}
+
 TEST_F(PrintManagerTest, APrintingHandlerCanTakeTheJobOver) {
   QObject::connect(&manager, &clsPrintManager::Printing,
                    [](const auto&, const QString&, bool& cancel, bool& done) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -8,11 +11,24 @@
 #include "client/system/ClientComponent.h"
 #include "client/system/ClientSystemWindows.h"
 #include "client/system/clsClientSystem.h"
+#include "common/basCommonFunctionDebugLog.h"
 #include "support/EventLoopWait.h"
 
 namespace OrvikClient2::ClientSystemTest {
 
 using TestSupport::WaitFor;
+
+// Everything the debug log holds so far, its files one after the other.
+inline QString DebugLogText() {
+  QString text;
+  QDirIterator files(Common::basCommonFunction::DebugLogFolder(), QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    if (file.open(QIODevice::ReadOnly)) text += QString::fromUtf8(file.readAll());
+  }
+  return text;
+}
 
 // A loopback port no one listens on at the moment.
 inline qint32 FreePort() { return TestSupport::FreeLoopbackPort(); }

@@ -1,0 +1,71 @@
+#include "client/services/AutoPrintJobQueue.h"
+
+#include <QScopeGuard>
+
+#include "client/services/frmAutoPrintService.h"
+#include "client/styles/clsStyleItem.h"
+#include "client/styles/clsXmlData.h"
+#include "client/system/XmlDataComponent.h"
+#include "client/system/clsClientSystem.h"
+#include "common/EventHandlerGuard.h"
+#include "common/basCommonFunctionDebugLog.h"
+
+namespace OrvikClient2 {
+
+AutoPrintJobQueue::AutoPrintJobQueue(bool fullTrace, QObject* parent)
+    : QObject(parent), timer_(std::make_unique<frmAutoPrintService>()), fullTrace_(fullTrace) {
+  connect(timer_.get(), &frmAutoPrintService::Timer, this, [this] {
+    Common::RunEventHandler(QStringLiteral("AutoPrint.mTimer_Timer"), [this] {
+      if (fullTrace_) Trace(QStringLiteral("AutoPrint,mTimer_Timer()"));
+      CheckNextPrint();
+    });
+  });
+}
+
+AutoPrintJobQueue::~AutoPrintJobQueue() = default;
+
+void AutoPrintJobQueue::Add(std::shared_ptr<clsStyleItem> style, const QString& objectId) {
+  jobs_.append({std::move(style), objectId});
+}
+
+bool AutoPrintJobQueue::TimerEnabled() const {
+  return timer_ && timer_->TimerEnabled();
+}
+
+void AutoPrintJobQueue::SetTimerEnabled(bool enabled) {
+  if (timer_) timer_->setTimerEnabled(enabled);
+}
+
+void AutoPrintJobQueue::PrepareTerminate() {
+  timer_.reset();
+}
+
+void AutoPrintJobQueue::Trace(const QString& text) const {
+  if (clientSystem_ && clientSystem_->DebugMode()) Common::basCommonFunction::WriteDebugLog(text);
+}
+
+// The flag turns a call made while a style is being applied (from a refresh
+// or a tick that the application let through) into a return: the job waits
+// for the next tick.
+void AutoPrintJobQueue::CheckNextPrint() {
+  if (printing_) return;
+  if (fullTrace_) Trace(QStringLiteral("AutoPrint,CheckNextPrint"));
+  SetTimerEnabled(false);
+  if (jobs_.isEmpty()) {
+    if (fullTrace_) Trace(QStringLiteral("AutoPrint,mPrintQueStyle.Count = 0."));
+    return;
+  }
+  printing_ = true;
+  const auto applied = qScopeGuard([this] {
+    printing_ = false;
+    SetTimerEnabled(true);
+  });
+  const Job job = jobs_.takeFirst();
+  Trace(QStringLiteral("AutoPrint,") + job.objectId);
+  // A failure is the style engine's to report; the queue goes on either way.
+  auto* component = clientSystem_ ? clientSystem_->Component<XmlDataComponent>() : nullptr;
+  if (clsXmlData* xmlData = component ? component->XmlData() : nullptr)
+    xmlData->ApplyStyle(job.style.get(), job.objectId, false, true);
+}
+
+}  // namespace OrvikClient2

@@ -1,0 +1,38 @@
+#include "client/services/AutoPrintSettings.h"
+
+#include "client/styles/clsStyleData.h"
+#include "client/styles/clsStyleItem.h"
+#include "client/system/StyleDataComponent.h"
+#include "client/system/clsClientSystem.h"
+#include "common/CbasGeneralText.h"
+
+namespace OrvikClient2 {
+
+namespace AutoPrintSettings {
+
+std::shared_ptr<clsStyleItem> ReadStyle(clsClientSystem* clientSystem, const QString& item) {
+  if (!clientSystem) return nullptr;
+  const QString styleId =
+      clientSystem->ConfigDataObject()->Value(QString::fromLatin1(kCategory), item);
+  if (styleId.isEmpty()) return nullptr;
+  const auto* component = clientSystem->Component<StyleDataComponent>();
+  const clsStyleData* styles = component ? component->StyleData() : nullptr;
+  const clsStyleItem* style = styles ? styles->StyleItem(styleId) : nullptr;
+  return style ? style->Clone() : nullptr;
+}
+
+void WriteStyle(clsClientSystem* clientSystem, const QString& item, const clsStyleItem* style) {
+  if (!clientSystem) return;
+  clientSystem->ConfigDataObject()->setValue(QString::fromLatin1(kCategory), item,
+                                             style ? style->ObjectId : QString());
+}
+
+bool ComputerPasses(const QString& names, const QString& computerName) {
+  if (names.isEmpty()) return true;
+  const QString computer = Common::CbasGeneral::UpperCaseAscii(computerName);
+  return Common::CbasGeneral::UpperCaseAscii(names).split(QLatin1Char(',')).contains(computer);
+}
+
+}  // namespace AutoPrintSettings
+
+}  // namespace OrvikClient2
