@@ -10,6 +10,14 @@
 // The burst sends 10,000 changes as fast as the leaves can; the paced run
 // sends 5,000 a second from random leaves for 10 s, each counted from the
 // moment it was due, so a sender that falls behind shows in the figures.
+//
+// Unlike the field, where every node is a computer of its own, all 41 nodes
+// here share this one thread: every change costs the receives, stores and
+// sends of all of them in turn, and each node's growing copy of the data
+// (kept to serve the initial data of its clients) takes fresh memory, whose
+// first touch is costly on a virtual machine. The nodes cannot simply move to
+// threads of their own: the real clock keeps one table of timers for the
+// whole process, unguarded, and every socket form starts timers in it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -9,9 +9,15 @@ namespace OrvikClient2::LanMessageFrame {
 namespace Tokens = Common::DelimiterTokens;
 
 bool FormsToken(const QString& text, std::initializer_list<QStringView> tokens) {
-  const QString framed = u'/' + text + u'/';
-  for (const QStringView token : tokens)
-    if (framed.contains(token)) return true;
+  // Looked for in place rather than in a framed copy: every relayed change
+  // passes here at every node.
+  const QStringView view(text);
+  for (const QStringView token : tokens) {
+    const QStringView afterSlash = token.mid(1);
+    if (view.contains(token) || view.startsWith(afterSlash) || view.endsWith(token.chopped(1)) ||
+        view == afterSlash.chopped(1))
+      return true;
+  }
   return false;
 }
 

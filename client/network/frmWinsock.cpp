@@ -90,6 +90,7 @@ QString frmWinsock::ThisComputerName() const {
 }
 
 void frmWinsock::setFolderDataObject(clsFolderData* folderData) {
+  StoreQueuedAdditions();
   disconnect(mFolderOpened);
   mFolderData = folderData;
   if (!folderData) return;
@@ -417,6 +418,7 @@ void frmWinsock::CloseSocket(qint16 socketIndex) {
   }
   slot.buffer.reset();
   // What the slot's client sent up or was asked is no longer its business.
+  mQueuedAdditions.ForgetOrigin(socketIndex);
   mChangeOrigins.RemoveIf(
       [socketIndex](const ChangeOrigin& entry) { return entry.origin == socketIndex; });
   mAwaitedAnswers.RemoveIf(
@@ -462,6 +464,7 @@ void frmWinsock::OnClientReadyRead(qint16 socketIndex) {
 void frmWinsock::DispatchClientFrame(qint16 socketIndex, const QString& frame) {
   const std::optional<LanMessageFrame::Message> message = LanMessageFrame::Parse(frame);
   if (!message) return;
+  if (message->command != kAddSyncData) StoreQueuedAdditions();
   if (message->command.startsWith(kDurableRequestPrefix)) {
     RefuseDurableConnection(socketIndex);
     return;
@@ -642,6 +645,8 @@ void frmWinsock::OnLinkDisconnected(const QString& description) {
 }
 
 void frmWinsock::ReportLinkEnd(const QString& description) {
+  // What the parent sent before the link ended is this node's data.
+  StoreQueuedAdditions();
   mChangeOrigins.Clear();
   if (mIsLinkConnected) {
     mIsLinkConnected = mIsLinkSleep = false;
@@ -655,6 +660,7 @@ void frmWinsock::ReportLinkEnd(const QString& description) {
 }
 
 void frmWinsock::OnLinkSessionRestarted() {
+  StoreQueuedAdditions();
   mChangeOrigins.Clear();
   mClientCommandList = QStringList();
   // A listener id that matches nothing makes the handshake load everything.
@@ -693,6 +699,7 @@ void frmWinsock::ProcessClientSocketBuffer() {
     const std::optional<LanMessageFrame::Message> message =
         LanMessageFrame::Parse(mClientCommandList->takeFirst());
     if (!message) continue;
+    if (message->command != kAddSyncData) StoreQueuedAdditions();
     if (!mHandler) {
       mRemoteCommands.CommandArrivalFromRemote(message->command, message->option, message->data);
       continue;
@@ -721,11 +728,16 @@ void frmWinsock::RenewSyncData(const QString& dataName, const QString& lines, bo
 void frmWinsock::ChangeSyncData(const QString& command, const QString& dataName,
                                 const QString& lines, bool fromParent) {
   try {
+    if (fromParent && command == kAddSyncData) {
+      QueueAddition(dataName, lines, kFromParent);
+      return;
+    }
     if (!mIsRootNode && !fromParent) {
       // Seen here only when the root's relay comes back down.
       SendChangeUp(command, dataName, lines, kThisNode);
       return;
     }
+    StoreQueuedAdditions();
     StoreAndRelay(command, dataName, lines);
   } catch (const std::exception& error) {
     ReportError(command, FailureText(error));
@@ -751,7 +763,12 @@ void frmWinsock::TakeChangeFromClient(qint16 socketIndex, const QString& command
     SendChangeUp(command, dataName, lines, socketIndex);
   } else {
     try {
-      StoreAndRelay(command, dataName, lines);
+      if (command == kAddSyncData) {
+        QueueAddition(dataName, lines, socketIndex);
+      } else {
+        StoreQueuedAdditions();
+        StoreAndRelay(command, dataName, lines);
+      }
     } catch (const std::exception& error) {
       ReportError(command, FailureText(error));
       RefuseChange(socketIndex, command, dataName, lines, LanClientChecks::Refusal::kStoreFailed);
@@ -759,15 +776,60 @@ void frmWinsock::TakeChangeFromClient(qint16 socketIndex, const QString& command
   }
 }
 
-void frmWinsock::StoreAndRelay(const QString& command, const QString& dataName,
-                               const QString& lines) {
+void frmWinsock::CheckRelayable(const QString& command, const QString& dataName,
+                                const QString& lines) const {
   // Nothing is stored that could not be relayed whole to every client.
   if (!LanMessageFrame::CanCarry(command, dataName, lines))
     throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, kFrameTokenInField);
+  DataEntry(dataName);
+}
+
+clsFileData& frmWinsock::DataEntry(const QString& dataName) const {
   clsFileData* entry = Folder().FileData(dataName);
   if (!entry)
     throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
                                  QStringLiteral("No data name."));
+  return *entry;
+}
+
+void frmWinsock::QueueAddition(const QString& dataName, const QString& lines, qint16 origin) {
+  // Checked one by one, so that a change that could never go on fails alone.
+  CheckRelayable(kAddSyncData, dataName, lines);
+  mQueuedAdditions.Add({dataName, lines, origin});
+  if (mIsStoreQueued) return;
+  mIsStoreQueued = true;
+  // After the socket events at hand: whatever else they bring joins the queue.
+  QMetaObject::invokeMethod(this, &frmWinsock::StoreQueuedAdditions, Qt::QueuedConnection);
+}
+
+void frmWinsock::StoreQueuedAdditions() {
+  mIsStoreQueued = false;
+  for (const SyncChangeQueue::Group& group : mQueuedAdditions.TakeGroups()) {
+    try {
+      // Each change was checked when it was queued. Joined by the line
+      // delimiter they still form no frame token: each was checked with a
+      // slash lent at both of its edges, as the delimiter's slashes are.
+      StoreCheckedAndRelay(kAddSyncData, group.dataName, group.lines);
+    } catch (const std::exception& error) {
+      ReportError(kAddSyncData, FailureText(error));
+      // Each client whose change was not stored keeps it and sends it again.
+      for (const SyncChangeQueue::Change& change : group.changes)
+        if (change.origin != kFromParent)
+          RefuseChange(change.origin, kAddSyncData, group.dataName, change.lines,
+                       LanClientChecks::Refusal::kStoreFailed);
+    }
+  }
+}
+
+void frmWinsock::StoreAndRelay(const QString& command, const QString& dataName,
+                               const QString& lines) {
+  CheckRelayable(command, dataName, lines);
+  StoreCheckedAndRelay(command, dataName, lines);
+}
+
+void frmWinsock::StoreCheckedAndRelay(const QString& command, const QString& dataName,
+                                      const QString& lines) {
+  clsFileData& entry = DataEntry(dataName);
   // A change that could not be stored is not passed on; its sender keeps it
   // and sends it again later.
   const bool isJournal = mIsRootNode && dataName == kChanges;
@@ -777,10 +839,10 @@ void frmWinsock::StoreAndRelay(const QString& command, const QString& dataName,
       stored = mStoredChangeKeys.NewLines(lines);
       if (stored.isEmpty() && !lines.isEmpty()) return;  // every record is held already
     }
-    entry->AddData(stored);
+    entry.AddData(stored);
     if (isJournal) mStoredChangeKeys.Hold(stored);
   } else {
-    entry->RenewData(lines);
+    entry.RenewData(lines);
     if (isJournal) mStoredChangeKeys.Rebuild(lines.split(Tokens::kLineDelimiter));
   }
   // One frame for every client, encoded once. It was checked above: leaving

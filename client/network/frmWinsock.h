@@ -12,6 +12,7 @@
 #include "client/network/LanListenerCommands.h"
 #include "client/network/LanRemoteCommands.h"
 #include "client/network/StoredChangeKeys.h"
+#include "client/network/SyncChangeQueue.h"
 #include "client/network/Utf16FrameBuffer.h"
 #include "client/network/ctlDurableSocket.h"
 #include "platform/LocalPeerUser.h"
@@ -24,6 +25,7 @@ namespace OrvikClient2 {
 
 class ClientChangeCheck;
 class LanCommandHandler;
+class clsFileData;
 class clsFolderData;
 
 // The socket form: every socket of this node. Slot 0 is the listener, slots 1
@@ -213,6 +215,7 @@ class frmWinsock : public QObject {
     QString requestingAddress;
   };
   static constexpr qint16 kThisNode = -1;
+  static constexpr qint16 kFromParent = 0;
   static constexpr qsizetype kLedgerCapacity = 4096;
 
   struct ClientSlot {
@@ -261,8 +264,22 @@ class frmWinsock : public QObject {
   // root or passed up elsewhere, or refused with a notice to the client.
   void TakeChangeFromClient(qint16 socketIndex, const QString& command, const QString& dataName,
                             const QString& lines);
+  // Throws when the change could not travel in a frame or the folder holds
+  // no such data.
+  void CheckRelayable(const QString& command, const QString& dataName, const QString& lines) const;
+  // The data's entry in the folder; throws when the folder holds no such data.
+  clsFileData& DataEntry(const QString& dataName) const;
   // Throws when the change cannot be stored; nothing is relayed then.
   void StoreAndRelay(const QString& command, const QString& dataName, const QString& lines);
+  // The same for lines that passed CheckRelayable.
+  void StoreCheckedAndRelay(const QString& command, const QString& dataName, const QString& lines);
+  // An addition from a socket waits to be stored and relayed with the others
+  // of this round of socket events. Throws, with nothing queued, when it
+  // could never be stored or relayed.
+  void QueueAddition(const QString& dataName, const QString& lines, qint16 origin);
+  // Stores and relays every queued addition. Runs before this node handles
+  // any other message or change, so that the order stays the arrival order.
+  void StoreQueuedAdditions();
   void SendChangeUp(const QString& command, const QString& dataName, const QString& lines,
                     qint16 origin);
   void RefuseChange(qint16 socketIndex, const QString& command, const QString& dataName,
@@ -327,6 +344,8 @@ class frmWinsock : public QObject {
   BoundedLedger<ChangeOrigin> mChangeOrigins{kLedgerCapacity};
   BoundedLedger<AwaitedAnswer> mAwaitedAnswers{kLedgerCapacity};
   StoredChangeKeys mStoredChangeKeys;
+  SyncChangeQueue mQueuedAdditions;
+  bool mIsStoreQueued = false;
   QMetaObject::Connection mFolderOpened;
   QString mLinkFailure;
 

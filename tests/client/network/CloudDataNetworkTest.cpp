@@ -35,10 +35,12 @@ TEST_F(CloudDataNetworkTest, EveryNodeHoldsTheSameCloudSettingsInTheRootsOrder) 
   root.cloudChannel.AddData("2026/05/17 14:00:00,REQUEST_PERMISSION,kim/ov2ec/ lee,EDIT,Editor");
   root.cloud.AnswerCloudPermissionRequest("kim, lee", "EDIT", 1);
   desk.cloud.ChangeCloudOperationRoleModel(OrvikCloudOperationRoleModel::ocormPermission);
-  ASSERT_TRUE(WaitFor([&] { return deskRefreshes == 5; }));
-  Settle(100);
-
+  // Changes that reach the root together come down together, with one refresh.
   const QString expected = "-2|-1|club 7|club 7|2|kim, lee/EDIT/Editor/1";
+  ASSERT_TRUE(WaitFor([&] { return CloudText(desk.cloud) == expected; }));
+  Settle(100);
+  EXPECT_GT(deskRefreshes, 0);
+
   EXPECT_EQ(CloudText(root.cloud), expected);
   EXPECT_EQ(CloudText(desk.cloud), expected);
   const QStringList file =

@@ -26,6 +26,7 @@ using NetworkTest::WaitFor;
 
 const QString kChanges = QStringLiteral("CHANGES");
 const QString kClass = QStringLiteral("CLASS");
+const QString kEvent = QStringLiteral("EVENT");
 const QString& kLine = Common::DelimiterTokens::kLineDelimiter;
 
 QString Text(const char* key) {
@@ -207,6 +208,59 @@ TEST_F(LanHardeningTest, StrangerMayBufferLittleAndAGrantedNodeMuch) {
   a.form.AddSyncData(kClass, large, false);
   EXPECT_TRUE(WaitFor([&] { return root_.Joined(kClass) == kLine + large; }));
   EXPECT_EQ(errors_.entries.size(), 1);
+}
+
+TEST_F(LanHardeningTest, ChangesArrivingTogetherKeepTheirOrderAndTravelTogether) {
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  const std::unique_ptr<RawClient> sender = LoadedClient(QStringLiteral("pcx"));
+  const std::unique_ptr<RawClient> watcher = LoadedClient(QStringLiteral("pcy"));
+  const qsizetype seenBefore = watcher->messages.size();
+  // One arrival: additions with one that could never be relayed among them,
+  // a renewal, and additions after it.
+  QByteArray arrival;
+  for (const char* line : {"a", "b", "bad/ov2dcd/x", "c"})
+    arrival += NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kClass, QString::fromLatin1(line));
+  arrival += NetworkTest::WireFrame(QStringLiteral("RenewSyncData"), kEvent, "renewed");
+  arrival += NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kEvent, "after");
+  arrival += NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kClass, "d");
+  sender->Socket().write(arrival);
+
+  ASSERT_TRUE(WaitFor([&] { return a.Joined(kClass).endsWith("d"); }));
+  EXPECT_EQ(root_.Joined(kClass), kLine + "a" + kLine + "b" + kLine + "c" + kLine + "d");
+  EXPECT_EQ(a.Joined(kClass), root_.Joined(kClass));
+  EXPECT_EQ(a.Joined(kEvent), "renewed" + kLine + "after");
+  EXPECT_EQ(refusals_, QStringList({"2|CLASS|" + Text("RES_NETWORK_REFUSED_DELIMITER")}));
+  // What came in one arrival goes down in as few messages as order allows.
+  ASSERT_TRUE(WaitFor([&] { return watcher->messages.size() == seenBefore + 4; }));
+  QStringList relayed;
+  for (qsizetype at = seenBefore; at < watcher->messages.size(); ++at)
+    relayed << watcher->messages[at].command + u'|' + watcher->messages[at].option + u'|' +
+                   watcher->messages[at].data;
+  EXPECT_EQ(relayed, QStringList({"AddSyncData|CLASS|a" + kLine + "b" + kLine + "c",
+                                  "RenewSyncData|EVENT|renewed", "AddSyncData|EVENT|after",
+                                  "AddSyncData|CLASS|d"}));
+}
+
+TEST_F(LanHardeningTest, EveryChangeOfAnArrivalThatCouldNotBeStoredIsRefused) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(root_.BlockJournalFile(folder.path()));
+  const std::unique_ptr<RawClient> sender = LoadedClient(QStringLiteral("pcx"));
+  const qsizetype seenBefore = sender->messages.size();
+
+  const QStringList sent = {QStringLiteral("one"), QStringLiteral("two")};
+  sender->Socket().write(NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kChanges, sent[0]) +
+                         NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kChanges, sent[1]));
+  ASSERT_TRUE(WaitFor([&] { return sender->messages.size() == seenBefore + 2; }));
+  for (qsizetype index = 0; index < sent.size(); ++index) {
+    const LanMessageFrame::Message& message = sender->messages[seenBefore + index];
+    EXPECT_EQ(message.command, LanRefusalNotice::kCommand);
+    const LanRefusalNotice::Notice notice = LanRefusalNotice::Parse(message.data);
+    EXPECT_EQ(notice.refusal, Refusal::kStoreFailed);
+    EXPECT_EQ(notice.fingerprint,
+              LanRefusalNotice::Fingerprint(QStringLiteral("AddSyncData"), kChanges, sent[index]));
+  }
+  EXPECT_TRUE(root_.Joined(kChanges).isEmpty());
 }
 
 // A root that opens a journal file learns its keys: a record the file holds

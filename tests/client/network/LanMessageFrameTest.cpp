@@ -45,6 +45,9 @@ TEST(LanMessageFrameTest, RefusesFieldsThatWouldCutOrForgeAFrame) {
       {"SetClientInfo", "NodeDescription", "Main/ov2cd",
        false},  // ends a frame with the next token
       {"SetClientInfo", "NodeDescription", "ov2od/Main", false},
+      {"SetClientInfo", "NodeDescription", "ov2cd", false},  // a slash lent at both edges
+      {"SetClientInfo", "NodeDescription", "ov2cd/", false},
+      {"SetClientInfo", "NodeDescription", "ov2c", true},
       {"SetClientInfo", "NodeDescription", "x/ov2dcd/y", false},
       {"SetClientInfo", "Name/ov2rd/", "value", false},
       {"SetClientInfo", "Name\r\n", "value", false},

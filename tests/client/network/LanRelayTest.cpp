@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -113,12 +112,7 @@ TEST_F(LanRelayTest, RenewalReplacesTheDataOnEveryNode) {
 
 TEST_F(LanRelayTest, RootThatCannotStoreAChangeDoesNotPassItOn) {
   QTemporaryDir folder;
-  clsFileData* changes = root_.folder.FileData(kChanges);
-  changes->setFileName(QStringLiteral("Changes.dat"));
-  changes->setIsLoad(true);
-  changes->OpenFile(folder.path(), false);
-  // A folder in the file's place: no append can succeed.
-  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Changes.dat")));
+  ASSERT_TRUE(root_.BlockJournalFile(folder.path()));
 
   b_.form.AddSyncData(kChanges, QStringLiteral("lost"), false);
   ASSERT_TRUE(NetworkTest::WaitFor([&] { return !env_.prompt.MessageTexts().isEmpty(); }));

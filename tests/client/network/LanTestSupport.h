@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QHostAddress>
 #include <QStringList>
 #include <QTcpSocket>
@@ -53,6 +54,16 @@ struct Node {
   }
 
   QString Joined(const QString& dataName) const { return folder.JoinedData(dataName); }
+
+  // Gives the node a journal file in `folderPath` that no append can reach:
+  // a folder stands in the file's place. False when that could not be set up.
+  bool BlockJournalFile(const QString& folderPath) {
+    clsFileData* changes = folder.FileData(QStringLiteral("CHANGES"));
+    changes->setFileName(QStringLiteral("Changes.dat"));
+    changes->setIsLoad(true);
+    changes->OpenFile(folderPath, false);
+    return QDir(folderPath).mkdir(QStringLiteral("Changes.dat"));
+  }
 
   void Listen() { form.StartListen(0); }
 
