@@ -10,6 +10,22 @@ namespace {
   throw Platform::RuntimeError(Platform::ErrorCode::SubscriptOutOfRange,
                                QStringLiteral("Subscript out of range"));
 }
+
+// QString::split keeping empty parts, with the list sized once: the journal
+// replay splits every line of the journal.
+QStringList SplitKeepingEmptyParts(const QString& text, const QString& delimiter) {
+  QStringList fields;
+  fields.reserve((delimiter.size() == 1 ? text.count(delimiter.front()) : text.count(delimiter)) +
+                 1);
+  qsizetype start = 0;
+  for (qsizetype end = text.indexOf(delimiter); end >= 0;
+       end = text.indexOf(delimiter, start)) {
+    fields.append(text.sliced(start, end - start));
+    start = end + delimiter.size();
+  }
+  fields.append(text.sliced(start));
+  return fields;
+}
 }  // namespace
 
 void CclsSplit::setExpression(const QString& delimiter, const QString& text) {
@@ -19,7 +35,7 @@ void CclsSplit::setExpression(const QString& delimiter, const QString& text) {
   else if (delimiter.isEmpty())
     fields_ = QStringList{text};
   else
-    fields_ = text.split(delimiter, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    fields_ = SplitKeepingEmptyParts(text, delimiter);
   bound_ = static_cast<int>(fields_.size()) - 1;
 }
 

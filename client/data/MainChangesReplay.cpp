@@ -169,6 +169,7 @@ void ReplayRecord::Check(const clsRunnerData& runner) const {
 }
 
 void ReplayRecord::PersonalEvent(const clsRunnerData& runner) const {
+  if (initFlag) return;
   Event(odetPersonalInfoChanged, runner.ObjectId());
   Check(runner);
 }

@@ -29,6 +29,8 @@ struct Before {
 // it and the runner is filed exactly as it was.
 class UndoLog {
  public:
+  // One allocation covers the steps of a usual check.
+  UndoLog() { undo_.reserve(16); }
   template <class Do>
   void Step(Do&& change, std::function<void()> undo) {
     change();
@@ -388,8 +390,10 @@ void CheckStatus(clsRunnerData& runner, MainDataLink& mainData, bool remove) {
   // change-over links; a runner already checked ends the walk, so that links
   // forming a loop cannot make it endless.
   bool finishChanged = CheckOne(runner, mainData, remove);
-  QSet<const clsRunnerData*> checked{&runner};
   clsRunnerData* last = &runner;
+  // Filled only when the walk goes on: most runners have no next leg.
+  QSet<const clsRunnerData*> checked;
+  if (finishChanged && runner.AfterRunnerData()) checked.insert(&runner);
   while (finishChanged && last->AfterRunnerData() && !checked.contains(last->AfterRunnerData())) {
     last = last->AfterRunnerData();
     checked.insert(last);

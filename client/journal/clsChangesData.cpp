@@ -245,6 +245,7 @@ void clsChangesData::GotInitData() {
   const QStringList lines = mChangesSyncData ? mChangesSyncData->InitData() : QStringList();
   // The tables were loaded afresh, so every line of the journal applies again.
   replayedKeys_.clear();
+  replayedKeys_.reserve(lines.size());
   const qsizetype errorsBefore = replayErrors_.size();
   const int lastIndex = static_cast<int>(lines.size()) - 1;
   for (int index = 0; index <= lastIndex; ++index) {
@@ -290,11 +291,17 @@ void clsChangesData::ReplayLine(int index, const Common::CclsSplit& lineData, co
   // previous version carry keys of their own kind and are all applied.
   const QString key = ChangesRecordKey(lineData);
   if (!key.isEmpty()) {
-    if (replayedKeys_.contains(key)) return;
+    const qsizetype keysBefore = replayedKeys_.size();
     replayedKeys_.insert(key);
+    if (replayedKeys_.size() == keysBefore) return;
   }
-  lastSyncDataDate_ =
-      Common::basCommonFunction::ParseDateTimeText(lineData.Value(0), lastSyncDataDate_);
+  // Lines stamped in the same second read to the same date: the text is read
+  // once (a text that is no date leaves the date as it was, again and again).
+  const QString stamp = lineData.Value(0);
+  if (stamp != lastStampText_) {
+    lastSyncDataDate_ = Common::basCommonFunction::ParseDateTimeText(stamp, lastSyncDataDate_);
+    lastStampText_ = stamp;
+  }
   try {
     DeliverLine(lineData, line, isInitData);
   } catch (const std::exception& failure) {

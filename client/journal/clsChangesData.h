@@ -363,6 +363,8 @@ class clsChangesData : public QObject {
   QString currentEventId_;
   QString previousEventId_;
   double lastSyncDataDate_ = 0.0;
+  // The stamp text last read into lastSyncDataDate_.
+  QString lastStampText_;
   bool debugMode_ = false;
   QList<ChangesReplayError> replayErrors_;
 

@@ -202,6 +202,41 @@ TEST_F(TextFileTest, ReadsEveryEncodingAndLineEnd) {
   }
 }
 
+// Every program cuts its files into lines here, so each kind of line end and
+// each run of them must keep giving the same lines.
+TEST(CbasGeneralFilesTest, SplitTextLinesCutsAtEveryKindOfLineEnd) {
+  const struct {
+    const char* name;
+    QString text;
+    QStringList expected;
+  } cases[] = {
+      {"empty text", "", {}},
+      {"no line end", " a, b ", {" a, b "}},
+      {"CR LF", "a\r\nb", {"a", "b"}},
+      {"lone LF", "a\nb", {"a", "b"}},
+      {"lone CR", "a\rb", {"a", "b"}},
+      {"CR CR LF", "a\r\r\nb", {"a", "b"}},
+      {"three CRs before an LF", "a\r\r\r\nb", {"a", "b"}},
+      {"four CRs before an LF", "a\r\r\r\r\nb", {"a", "", "b"}},
+      {"five CRs before an LF", "a\r\r\r\r\r\nb", {"a", "", "", "b"}},
+      {"two lone CRs", "a\r\rb", {"a", "", "b"}},
+      {"LF then CR", "a\n\rb", {"a", "", "b"}},
+      {"LF then CR LF", "a\n\r\nb", {"a", "", "b"}},
+      {"CR CR LF then LF", "a\r\r\n\nb", {"a", "", "b"}},
+      {"CR LF twice", "a\r\n\r\nb", {"a", "", "b"}},
+      {"CR at the end", "a\r", {"a", ""}},
+      {"CRs at the end", "a\r\r", {"a", "", ""}},
+      {"CR LF at the end", "a\r\n", {"a", ""}},
+      {"CR CR LF at the end", "a\r\r\n", {"a", ""}},
+      {"line end alone", "\r\n", {"", ""}},
+      {"lone CR alone", "\r", {"", ""}},
+      {"empty lines", "\n\n", {"", "", ""}},
+      {"empty lines between", "a\n\nb\r\n\r\nc", {"a", "", "b", "", "c"}},
+      {"other controls stay", "a\tb\x0B\x0C" "c\r\nd", {"a\tb\x0B\x0C" "c", "d"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitTextLines(c.text), c.expected) << c.name;
+}
+
 TEST_F(TextFileTest, LocaleCodePageQuotesAndMissingFiles) {
   ASSERT_TRUE(Platform::CodePage::SetSystemCodePage("CP1252"));
   const QString path = Write("\"a\",\"\x96\xBC\"\r\n");

@@ -29,6 +29,7 @@ TEST(CclsSplit, SplitsIntoFieldsWithTheirBound) {
       {u","_qs, u","_qs, 1, {QString(), QString()}},
       {u"a,b,"_qs, u","_qs, 2, {u"a"_qs, u"b"_qs, QString()}},
       {u"a/ov2od/b/OV2OD/c"_qs, u"/ov2od/"_qs, 1, {u"a"_qs, u"b/OV2OD/c"_qs}},
+      {u"a//b///c"_qs, u"//"_qs, 2, {u"a"_qs, u"b"_qs, u"/c"_qs}},  // overlapping delimiters
       {u"a,b"_qs, QString(), 0, {u"a,b"_qs}},
       {u" a , b "_qs, u","_qs, 1, {u"a"_qs, u"b"_qs}},
       {u"\ta\t"_qs, u","_qs, 0, {u"\ta\t"_qs}},  // only spaces are trimmed

@@ -145,9 +145,16 @@ TEST_F(ChangesReplayTest, FailingLinesAreCollectedWithTheirIndexAndTheReplayGoes
 TEST_F(ChangesReplayTest, TheLastStampIsKeptAndAFieldThatIsNoDateLeavesItAlone) {
   EXPECT_EQ(node_.journal.LastSyncDataDate(), 0.0);
   ArriveBatch({"2026/05/18 09:05:03,10A,MAIN,X,", "no date,10B,MAIN,X,"});
-  const QDateTime stamp = QDateTime(QDate(2026, 5, 18), QTime(9, 5, 3));
-  EXPECT_NEAR(node_.journal.LastSyncDataDate(),
-              QDate(1899, 12, 30).daysTo(stamp.date()) + (9 * 3600 + 5 * 60 + 3) / 86400.0, 1e-9);
+  const double nineFiveThree =
+      QDate(1899, 12, 30).daysTo(QDate(2026, 5, 18)) + (9 * 3600 + 5 * 60 + 3) / 86400.0;
+  EXPECT_NEAR(node_.journal.LastSyncDataDate(), nineFiveThree, 1e-9);
+
+  // Runs of one stamp, and of one text that is no date, read alike.
+  ArriveBatch({"2026/05/18 09:05:04,10C,MAIN,X,", "2026/05/18 09:05:04,10D,MAIN,X,",
+               "no date,10E,MAIN,X,", "no date,10F,MAIN,X,"});
+  EXPECT_NEAR(node_.journal.LastSyncDataDate(), nineFiveThree + 1 / 86400.0, 1e-9);
+  ArriveBatch({"2026/05/18 09:05:03,10G,MAIN,X,"});
+  EXPECT_NEAR(node_.journal.LastSyncDataDate(), nineFiveThree, 1e-9);
 }
 
 TEST_F(ChangesReplayTest, AKeyAlreadyReplayedIsNotAppliedAgain) {
