@@ -7,7 +7,8 @@
 // texts and the search's index of them ("first_ms"), and "ratio": its time divided by a plain scan of the
 // same key words over precomputed keys (each runner's normalised texts joined
 // into one string, in one array), measured in the same run, both in CPU time
-// of the measuring thread.
+// of the measuring thread. "changed_ms" is the time of a search right after
+// one runner's values were dropped, as every card read does.
 #include <benchmark/benchmark.h>
 
 #include "bench/QtBenchmarkMain.h"
@@ -27,6 +28,7 @@ using namespace OrvikClient2;
 using namespace LargeEvent;
 
 constexpr int kQueries = 1000;
+constexpr int kQueriesAfterChange = 200;
 
 void BM_LoadInitData(benchmark::State& state) {
   const QDir dir(EventFolder().path());
@@ -81,6 +83,20 @@ double SecondsSince(double start) {
   return BenchTime::ThreadCpuSeconds() - start;
 }
 
+// Searches, each right after another runner's values were dropped (they stay
+// the same, so the results do not change).
+double SecondsOfSearchesAfterChanges(RunnerSearchIndex& index,
+                                     const clsMainData::RunnerTable& runners,
+                                     const QStringList& queries) {
+  const double start = BenchTime::ThreadCpuSeconds();
+  for (int q = 0; q < kQueriesAfterChange; ++q) {
+    clsRunnerData& runner = *runners.Item(1 + (q * 104729) % runners.Count());
+    runner.setRunnerName1(runner.RunnerName1());
+    benchmark::DoNotOptimize(RunnerSearch::SearchResult(index, runners, queries[q], nullptr));
+  }
+  return SecondsSince(start);
+}
+
 void BM_SearchResult(benchmark::State& state) {
   const LoadedEvent event{QDir(EventFolder().path())};
   const auto& runners = *event.main.RunnerDataTable();
@@ -110,10 +126,12 @@ void BM_SearchResult(benchmark::State& state) {
     state.SetIterationTime(seconds);
     searchSeconds += seconds;
   }
+  const double afterChangeSeconds = SecondsOfSearchesAfterChanges(index, runners, queries);
   state.counters["queries"] = kQueries;
   state.counters["found"] = static_cast<double>(found) / state.iterations();
   state.counters["ms_per_query"] = 1000 * searchSeconds / state.iterations() / kQueries;
   state.counters["first_ms"] = 1000 * firstSeconds;
+  state.counters["changed_ms"] = 1000 * afterChangeSeconds / kQueriesAfterChange;
   state.counters["ratio"] = referenceSeconds > 0 ? searchSeconds / referenceSeconds : 0;
   state.counters["peak_kB"] = static_cast<double>(PeakMemoryKb());
 }

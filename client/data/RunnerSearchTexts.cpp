@@ -11,9 +11,6 @@ namespace OrvikClient2 {
 
 namespace {
 
-// Between the joined texts; a key holding it is looked for text by text.
-constexpr QChar kSeparator = u'\n';
-
 std::atomic<quint64> serials{0};
 
 }  // namespace
@@ -53,8 +50,13 @@ bool RunnerSearchTexts::HasCompetitorId(const QString& key) const {
   return std::find(competitorIds_.begin(), competitorIds_.end(), key) != competitorIds_.end();
 }
 
+bool RunnerSearchTexts::HasCompetitorIds() const {
+  return std::any_of(competitorIds_.begin(), competitorIds_.end(),
+                     [](const QString& id) { return !id.isEmpty(); });
+}
+
 KeptRunnerSearchTexts::~KeptRunnerSearchTexts() {
-  RunnerSearchIndex::NoteChange();
+  RunnerSearchIndex::NoteChange(runner_);
 }
 
 }  // namespace OrvikClient2

@@ -149,6 +149,32 @@ TEST(RunnerSearchChangesTest, FindsReplayedNumbersEntriesAndDeletions) {
   EXPECT_EQ(find("901"), QStringLiteral("RUNNER_512"));
 }
 
+// A new text longer than the room the index kept for it, and more changes
+// between two searches than the index is told of one by one.
+TEST(RunnerSearchChangesTest, FindsRunnersAfterLongerTextsAndManyChanges) {
+  ReplayEvent event;
+  RunnerSearchIndex index;
+  auto find = [&](const QString& keyWord) {
+    return RunnerSearch::SearchResult(index, *event.harness.main.RunnerDataTable(), keyWord,
+                                      nullptr)
+        .join(' ');
+  };
+  ASSERT_EQ(find(QStringLiteral("bea")), QStringLiteral("RUNNER_2"));
+  const QString longName = QStringLiteral("Annabel ") + QString(100, QLatin1Char('Q'));
+  event.Runner(1).setRunnerName1(longName);
+  EXPECT_EQ(find(QStringLiteral("QQQQ")), QStringLiteral("RUNNER_1"));
+  EXPECT_EQ(find(QStringLiteral("bea")), QStringLiteral("RUNNER_2"));
+
+  // Each rename drops values built since the one before.
+  for (int n = 0; n < 5000; ++n) {
+    event.Runner(2).SearchTexts();
+    event.Runner(2).setRunnerName1(QStringLiteral("Bob %1").arg(n));
+  }
+  EXPECT_EQ(find(QStringLiteral("bea")), QString());
+  EXPECT_EQ(find(QStringLiteral("bob 4999")), QStringLiteral("RUNNER_2"));
+  EXPECT_EQ(find(QStringLiteral("QQQQ")), QStringLiteral("RUNNER_1"));
+}
+
 // An index keeps the values of the table it searched last; another event's
 // table searched through it in between must not mix the two.
 TEST(RunnerSearchChangesTest, KeepsTwoEventsApart) {
