@@ -5,7 +5,6 @@
 
 #include "client/cards/clsCardItem.h"
 #include "client/data/RunnerSearchIndex.h"
-#include "client/entities/clsRunnerData.h"
 #include "common/CbasGeneralText.h"
 #include "platform/LikeMatch.h"
 #include "platform/NumberText.h"
@@ -18,9 +17,9 @@ namespace {
 // Numbers from here on are long enough to be the number of a second card.
 constexpr int32_t kCardListSearchFrom = 10000;
 
-bool HoldsReadCard(const clsRunnerData& runner, int32_t number, const CardItemSource* cards) {
+bool HoldsReadCard(const RunnerSearchTexts& texts, int32_t number, const CardItemSource* cards) {
   if (!cards) return false;
-  for (const QString& objectId : runner.CardObjectIdList()) {
+  for (const QString& objectId : texts.CardObjectIds()) {
     const clsCardItem* card = cards->CardItem(objectId);
     if (card && card->CardNumber() == number) return true;
   }
@@ -32,8 +31,8 @@ bool MatchesNumber(const RunnerSearchIndex& index, int position, const QString& 
   const RunnerSearchIndex::Numbers& numbers = index.NumbersAt(position);
   if (number && (numbers.startNumber == *number || numbers.cardNumber == *number)) return true;
   if (numbers.hasCompetitorIds && index.At(position).texts.HasCompetitorId(keyWord)) return true;
-  return number && *number >= kCardListSearchFrom &&
-         HoldsReadCard(*index.At(position).runner, *number, cards);
+  return numbers.hasReadCards && number && *number >= kCardListSearchFrom &&
+         HoldsReadCard(index.At(position).texts, *number, cards);
 }
 
 // The characters up to the first wildcard, which every whole text the
@@ -87,9 +86,7 @@ QStringList SearchResult(RunnerSearchIndex& index,
     // Only runners holding the pattern's literal head somewhere can match it.
     const QString head = LiteralHead(key);
     const RunnerSearchTexts::Key headKey(head);
-    auto next = [&](int from) {
-      return head.isEmpty() ? from : index.NextHolding(headKey, from);
-    };
+    auto next = [&](int from) { return head.isEmpty() ? from : index.NextHolding(headKey, from); };
     for (int position = next(0); position < count; position = next(position + 1))
       if (matches(position)) found << index.At(position).objectId;
   }

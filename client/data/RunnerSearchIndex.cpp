@@ -119,7 +119,8 @@ void RunnerSearchIndex::RenewAll(const RunnerTable& runners) {
 
 void RunnerSearchIndex::Renew(int position, const clsRunnerData& runner,
                               const RunnerSearchTexts& texts) {
-  numbers_[position] = {texts.StartNumber(), texts.CardNumber(), texts.HasCompetitorIds()};
+  numbers_[position] = {texts.StartNumber(), texts.CardNumber(), texts.HasCompetitorIds(),
+                        !texts.CardObjectIds().isEmpty()};
   entries_[position] = {texts, &runner, runner.ObjectId()};
 }
 

@@ -28,6 +28,7 @@ class RunnerSearchIndex {
     int startNumber = 0;
     int32_t cardNumber = 0;
     bool hasCompetitorIds = false;
+    bool hasReadCards = false;
   };
   struct Entry {
     RunnerSearchTexts texts;

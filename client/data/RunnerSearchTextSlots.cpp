@@ -38,7 +38,8 @@ int RunnerSearchTextSlots::NextHolding(const QStringMatcher& matcher, int from) 
   if (from >= Count()) return Count();
   const qsizetype found = matcher.indexIn(QStringView(buffer_), starts_[from]);
   if (found < 0) return Count();
-  return static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), found) - starts_.begin()) -
+  return static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), found) -
+                          starts_.begin()) -
          1;
 }
 

@@ -29,6 +29,7 @@ RunnerSearchTexts::RunnerSearchTexts(const clsRunnerData& runner)
                     RunnerSearch::Normalised(runner.CountryName2()),
                     RunnerSearch::Normalised(runner.ResultToString(-1, false))},
       secondaryResult_(RunnerSearch::Normalised(runner.SecondaryResult())),
+      cardObjectIds_(runner.CardObjectIdList()),
       serial_(++serials) {
   qsizetype length = secondaryResult_.size();
   for (const QString& text : patternTexts_) length += text.size() + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringMatcher>
 #include <array>
 #include <cstdint>
@@ -51,6 +52,8 @@ class RunnerSearchTexts {
   bool HasCompetitorId(const QString& key) const;
   // The runner has a competitor id at all.
   bool HasCompetitorIds() const;
+  // The runner's read cards (clsRunnerData::CardObjectIdList).
+  const QStringList& CardObjectIds() const { return cardObjectIds_; }
 
  private:
   // What every search reads comes first, so that a scan touches little memory.
@@ -60,6 +63,7 @@ class RunnerSearchTexts {
   std::array<QString, 3> competitorIds_;
   std::array<QString, 7> patternTexts_;
   QString secondaryResult_;
+  QStringList cardObjectIds_;
   quint64 serial_ = 0;
 };
 

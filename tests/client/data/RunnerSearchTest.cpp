@@ -83,6 +83,18 @@ TEST_F(RunnerSearchTest, FindsByNumbersNamesAndPatterns) {
     EXPECT_EQ(Find(keyWord), QString::fromLatin1(expected)) << keyWord.toStdString();
 }
 
+TEST_F(RunnerSearchTest, FindsByCardsReadAfterASearch) {
+  clsCardItem card;
+  card.setCardNumber(654321);
+  cards.items.insert(QStringLiteral("CARD_E2"), card);
+  ASSERT_EQ(Find(QStringLiteral("654321")), QString());
+  harness.main.RunnerData(QStringLiteral("RUNNER_16"))
+      ->setCardObjectIdList({QStringLiteral("CARD_E2")});
+  harness.main.RunnerData(QStringLiteral("RUNNER_17"))->setCardObjectIdList({});
+  EXPECT_EQ(Find(QStringLiteral("654321")), QStringLiteral("16"));
+  EXPECT_EQ(Find(QStringLiteral("123456")), QString());
+}
+
 TEST_F(RunnerSearchTest, FindsByResultTextAndSecondaryResult) {
   clsRunnerData& runner = *harness.main.RunnerData(QStringLiteral("RUNNER_14"));
   runner.SetSecondaryTime(QStringLiteral("DNF"), kNoRecordTime, 0, kNoRecordTime, 0);

@@ -32,7 +32,8 @@ TEST_F(RunnerSearchTextSlotsTest, FindsEachSlotHoldingTheKeyOnce) {
   // Never across the end of one slot into the next.
   EXPECT_EQ(Holding(textSlots, QStringLiteral("ABO")), std::vector<int>{});
   EXPECT_EQ(Holding(textSlots, QStringLiteral("Z")), std::vector<int>{});
-  EXPECT_EQ(textSlots.NextHolding(QStringMatcher(QStringLiteral("A")), textSlots.Count()), textSlots.Count());
+  EXPECT_EQ(textSlots.NextHolding(QStringMatcher(QStringLiteral("A")), textSlots.Count()),
+            textSlots.Count());
 }
 
 TEST_F(RunnerSearchTextSlotsTest, ReplacesATextInPlaceOnlyWhileItFits) {
