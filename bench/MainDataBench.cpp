@@ -4,10 +4,12 @@
 // of the process after it ("peak_kB", from VmHWM) and the competitor search
 // over 1,000 key words. The search reports its time per key word ("ms_per_query"),
 // the first key word after the load, which also builds every runner's search
-// texts and the search's index of them ("first_ms"), and "ratio": its time divided by a plain scan of the
-// same key words over precomputed keys (each runner's normalised texts joined
-// into one string, in one array), measured in the same run, both in CPU time
-// of the measuring thread.
+// texts and the search's index of them ("first_ms"), and "ratio": its time
+// divided by a plain scan of the same key words over precomputed keys (each
+// runner's normalised texts joined into one string, in one array), measured
+// in the same run, both in CPU time of the measuring thread. "changed_ms" is
+// the time of a search right after one runner's values were dropped, as every
+// card read does. The search is given the card data, as the data system does.
 #include <benchmark/benchmark.h>
 
 #include "bench/QtBenchmarkMain.h"
@@ -27,6 +29,7 @@ using namespace OrvikClient2;
 using namespace LargeEvent;
 
 constexpr int kQueries = 1000;
+constexpr int kQueriesAfterChange = 200;
 
 void BM_LoadInitData(benchmark::State& state) {
   const QDir dir(EventFolder().path());
@@ -77,8 +80,29 @@ PrecomputedKeys KeysOf(const clsMainData::RunnerTable& runners) {
   return precomputed;
 }
 
+// The card data as the data system hands it to the search: this event has
+// no read cards, but numbers from 10000 on still look at every card list.
+class NoReadCards : public CardItemSource {
+ public:
+  const clsCardItem* CardItem(const QString&) const override { return nullptr; }
+};
+
 double SecondsSince(double start) {
   return BenchTime::ThreadCpuSeconds() - start;
+}
+
+// Searches, each right after another runner's values were dropped (they stay
+// the same, so the results do not change).
+double SecondsOfSearchesAfterChanges(RunnerSearchIndex& index,
+                                     const clsMainData::RunnerTable& runners,
+                                     const QStringList& queries, const CardItemSource& cards) {
+  const double start = BenchTime::ThreadCpuSeconds();
+  for (int q = 0; q < kQueriesAfterChange; ++q) {
+    clsRunnerData& runner = *runners.Item(1 + (q * 104729) % runners.Count());
+    runner.setRunnerName1(runner.RunnerName1());
+    benchmark::DoNotOptimize(RunnerSearch::SearchResult(index, runners, queries[q], &cards));
+  }
+  return SecondsSince(start);
 }
 
 void BM_SearchResult(benchmark::State& state) {
@@ -86,8 +110,9 @@ void BM_SearchResult(benchmark::State& state) {
   const auto& runners = *event.main.RunnerDataTable();
   const QStringList queries = Queries();
   RunnerSearchIndex index;
+  const NoReadCards cards;
   const double firstStart = BenchTime::ThreadCpuSeconds();
-  benchmark::DoNotOptimize(RunnerSearch::SearchResult(index, runners, queries.first(), nullptr));
+  benchmark::DoNotOptimize(RunnerSearch::SearchResult(index, runners, queries.first(), &cards));
   const double firstSeconds = SecondsSince(firstStart);
   const PrecomputedKeys precomputed = KeysOf(runners);
   double searchSeconds = 0;
@@ -96,7 +121,7 @@ void BM_SearchResult(benchmark::State& state) {
   for (auto _ : state) {
     const double start = BenchTime::ThreadCpuSeconds();
     for (const QString& query : queries)
-      found += RunnerSearch::SearchResult(index, runners, query, nullptr).size();
+      found += RunnerSearch::SearchResult(index, runners, query, &cards).size();
     const double seconds = SecondsSince(start);
     const double referenceStart = BenchTime::ThreadCpuSeconds();
     for (const QString& query : queries) {
@@ -110,10 +135,13 @@ void BM_SearchResult(benchmark::State& state) {
     state.SetIterationTime(seconds);
     searchSeconds += seconds;
   }
+  const double afterChangeSeconds =
+      SecondsOfSearchesAfterChanges(index, runners, queries, cards);
   state.counters["queries"] = kQueries;
   state.counters["found"] = static_cast<double>(found) / state.iterations();
   state.counters["ms_per_query"] = 1000 * searchSeconds / state.iterations() / kQueries;
   state.counters["first_ms"] = 1000 * firstSeconds;
+  state.counters["changed_ms"] = 1000 * afterChangeSeconds / kQueriesAfterChange;
   state.counters["ratio"] = referenceSeconds > 0 ? searchSeconds / referenceSeconds : 0;
   state.counters["peak_kB"] = static_cast<double>(PeakMemoryKb());
 }

@@ -5,10 +5,8 @@
 
 namespace Platform {
 
-namespace {
-
-// One element of a compiled pattern: a run (*), or a test of one character.
-struct Element {
+// One element of a read pattern: a run (*), or a test of one character.
+struct LikePattern::Element {
   enum Kind { Any, Run, Digit, Exact, List, Empty } kind;
   QChar exact;
   std::vector<std::pair<QChar, QChar>> ranges;  // for List
@@ -33,7 +31,7 @@ struct Element {
   }
 };
 
-std::optional<std::vector<Element>> Compile(const QString& pattern) {
+std::optional<std::vector<LikePattern::Element>> LikePattern::Compile(const QString& pattern) {
   std::vector<Element> elements;
   for (qsizetype i = 0; i < pattern.size(); ++i) {
     const QChar c = pattern[i];
@@ -74,20 +72,26 @@ std::optional<std::vector<Element>> Compile(const QString& pattern) {
   return elements;
 }
 
-}  // namespace
-
 bool Like(const QString& text, const QString& pattern) {
-  const auto elements = Compile(pattern);
-  if (!elements) return false;
+  return LikePattern(pattern).Matches(text);
+}
+
+LikePattern::LikePattern(const QString& pattern) : elements_(Compile(pattern)) {}
+LikePattern::~LikePattern() = default;
+LikePattern::LikePattern(LikePattern&&) noexcept = default;
+LikePattern& LikePattern::operator=(LikePattern&&) noexcept = default;
+
+bool LikePattern::Matches(const QString& text) const {
+  if (!elements_) return false;
   // Greedy walk that returns to the last "*" on a mismatch; each element other
   // than "*" and "[]" takes exactly one character, so this is complete.
   size_t e = 0;
   qsizetype t = 0;
   std::optional<size_t> starElement;
   qsizetype starText = 0;
-  while (t < text.size() || e < elements->size()) {
-    if (e < elements->size()) {
-      const Element& element = (*elements)[e];
+  while (t < text.size() || e < elements_->size()) {
+    if (e < elements_->size()) {
+      const Element& element = (*elements_)[e];
       if (element.kind == Element::Run) {
         starElement = e++;
         starText = t;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace Platform {
 
@@ -12,5 +14,24 @@ namespace Platform {
 // text must match. A malformed pattern (an unclosed "[" or a range such as "z-a")
 // matches no text, where the runtime would raise an error.
 bool Like(const QString& text, const QString& pattern);
+
+// A pattern of Like read once, for matching many texts against it.
+class LikePattern {
+ public:
+  explicit LikePattern(const QString& pattern);
+  ~LikePattern();
+  LikePattern(LikePattern&&) noexcept;
+  LikePattern& operator=(LikePattern&&) noexcept;
+
+  // Like(text, pattern).
+  bool Matches(const QString& text) const;
+
+ private:
+  struct Element;
+  static std::optional<std::vector<Element>> Compile(const QString& pattern);
+
+  // Empty for a malformed pattern.
+  std::optional<std::vector<Element>> elements_;
+};
 
 }  // namespace Platform

@@ -11,9 +11,6 @@ namespace OrvikClient2 {
 
 namespace {
 
-// Between the joined texts; a key holding it is looked for text by text.
-constexpr QChar kSeparator = u'\n';
-
 std::atomic<quint64> serials{0};
 
 }  // namespace
@@ -32,6 +29,7 @@ RunnerSearchTexts::RunnerSearchTexts(const clsRunnerData& runner)
                     RunnerSearch::Normalised(runner.CountryName2()),
                     RunnerSearch::Normalised(runner.ResultToString(-1, false))},
       secondaryResult_(RunnerSearch::Normalised(runner.SecondaryResult())),
+      cardObjectIds_(runner.CardObjectIdList()),
       serial_(++serials) {
   qsizetype length = secondaryResult_.size();
   for (const QString& text : patternTexts_) length += text.size() + 1;
@@ -53,8 +51,13 @@ bool RunnerSearchTexts::HasCompetitorId(const QString& key) const {
   return std::find(competitorIds_.begin(), competitorIds_.end(), key) != competitorIds_.end();
 }
 
+bool RunnerSearchTexts::HasCompetitorIds() const {
+  return std::any_of(competitorIds_.begin(), competitorIds_.end(),
+                     [](const QString& id) { return !id.isEmpty(); });
+}
+
 KeptRunnerSearchTexts::~KeptRunnerSearchTexts() {
-  RunnerSearchIndex::NoteChange();
+  RunnerSearchIndex::NoteChange(runner_);
 }
 
 }  // namespace OrvikClient2

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringMatcher>
 #include <array>
 #include <cstdint>
@@ -18,6 +19,10 @@ class RunnerSearchTexts {
   class Key {
    public:
     explicit Key(const QString& normalisedKey);
+
+    const QStringMatcher& Matcher() const { return matcher_; }
+    // Such a key is looked for text by text, never in the joined texts.
+    bool HoldsSeparator() const { return holdsSeparator_; }
 
    private:
     friend class RunnerSearchTexts;
@@ -39,30 +44,41 @@ class RunnerSearchTexts {
   const std::array<QString, 7>& PatternTexts() const { return patternTexts_; }
   // One of the pattern texts or the secondary result holds the normalised key.
   bool Contains(const Key& key) const;
+  // Every text Contains looks in, one after another with the separator
+  // between, which no key without the separator can match across.
+  const QString& Joined() const { return joined_; }
+  static constexpr QChar kSeparator = u'\n';
   // One of the competitor ids equals the normalised key.
   bool HasCompetitorId(const QString& key) const;
+  // The runner has a competitor id at all.
+  bool HasCompetitorIds() const;
+  // The runner's read cards (clsRunnerData::CardObjectIdList).
+  const QStringList& CardObjectIds() const { return cardObjectIds_; }
 
  private:
   // What every search reads comes first, so that a scan touches little memory.
   int startNumber_ = 0;
   int32_t cardNumber_ = 0;
-  // Every text Contains looks in, one after another with a separator between,
-  // so that one scan answers for all of them.
   QString joined_;
   std::array<QString, 3> competitorIds_;
   std::array<QString, 7> patternTexts_;
   QString secondaryResult_;
+  QStringList cardObjectIds_;
   quint64 serial_ = 0;
 };
 
 // The runner's own set: dropping it (when a value changes) tells the search
-// indexes to look at the runners again.
+// indexes to look at this runner again.
 class KeptRunnerSearchTexts : public RunnerSearchTexts {
  public:
-  using RunnerSearchTexts::RunnerSearchTexts;
+  explicit KeptRunnerSearchTexts(const clsRunnerData& runner)
+      : RunnerSearchTexts(runner), runner_(&runner) {}
   KeptRunnerSearchTexts(const KeptRunnerSearchTexts&) = delete;
   KeptRunnerSearchTexts& operator=(const KeptRunnerSearchTexts&) = delete;
   ~KeptRunnerSearchTexts();
+
+ private:
+  const clsRunnerData* runner_;
 };
 
 }  // namespace OrvikClient2

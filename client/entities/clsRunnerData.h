@@ -230,7 +230,11 @@ class clsRunnerData {
   // set them; empty when it named none.
   QStringList CardObjectIdList() const { return cardObjectIds_; }
   int CardObjectIdCount() const { return static_cast<int>(cardObjectIds_.size()); }
-  void setCardObjectIdList(const QStringList& objectIds) { cardObjectIds_ = objectIds; }
+  void setCardObjectIdList(const QStringList& objectIds) {
+    cardObjectIds_ = objectIds;
+    // The search looks up card numbers through them.
+    ForgetSearchTexts();
+  }
 
   // Values of the event's optional runner fields, keyed by field name.
   const Platform::KeyedCollection<QString>& OptionValueTable() const { return optionValues_; }

@@ -83,6 +83,18 @@ TEST_F(RunnerSearchTest, FindsByNumbersNamesAndPatterns) {
     EXPECT_EQ(Find(keyWord), QString::fromLatin1(expected)) << keyWord.toStdString();
 }
 
+TEST_F(RunnerSearchTest, FindsByCardsReadAfterASearch) {
+  clsCardItem card;
+  card.setCardNumber(654321);
+  cards.items.insert(QStringLiteral("CARD_E2"), card);
+  ASSERT_EQ(Find(QStringLiteral("654321")), QString());
+  harness.main.RunnerData(QStringLiteral("RUNNER_16"))
+      ->setCardObjectIdList({QStringLiteral("CARD_E2")});
+  harness.main.RunnerData(QStringLiteral("RUNNER_17"))->setCardObjectIdList({});
+  EXPECT_EQ(Find(QStringLiteral("654321")), QStringLiteral("16"));
+  EXPECT_EQ(Find(QStringLiteral("123456")), QString());
+}
+
 TEST_F(RunnerSearchTest, FindsByResultTextAndSecondaryResult) {
   clsRunnerData& runner = *harness.main.RunnerData(QStringLiteral("RUNNER_14"));
   runner.SetSecondaryTime(QStringLiteral("DNF"), kNoRecordTime, 0, kNoRecordTime, 0);
@@ -147,6 +159,32 @@ TEST(RunnerSearchChangesTest, FindsReplayedNumbersEntriesAndDeletions) {
   event.Apply(QStringLiteral("RUNNER_CARD_NUMBER_EDIT,RUNNER_512,901,"));
   EXPECT_EQ(find("900"), QString());
   EXPECT_EQ(find("901"), QStringLiteral("RUNNER_512"));
+}
+
+// A new text longer than the room the index kept for it, and more changes
+// between two searches than the index is told of one by one.
+TEST(RunnerSearchChangesTest, FindsRunnersAfterLongerTextsAndManyChanges) {
+  ReplayEvent event;
+  RunnerSearchIndex index;
+  auto find = [&](const QString& keyWord) {
+    return RunnerSearch::SearchResult(index, *event.harness.main.RunnerDataTable(), keyWord,
+                                      nullptr)
+        .join(' ');
+  };
+  ASSERT_EQ(find(QStringLiteral("bea")), QStringLiteral("RUNNER_2"));
+  const QString longName = QStringLiteral("Annabel ") + QString(100, QLatin1Char('Q'));
+  event.Runner(1).setRunnerName1(longName);
+  EXPECT_EQ(find(QStringLiteral("QQQQ")), QStringLiteral("RUNNER_1"));
+  EXPECT_EQ(find(QStringLiteral("bea")), QStringLiteral("RUNNER_2"));
+
+  // Each rename drops values built since the one before.
+  for (int n = 0; n < 5000; ++n) {
+    event.Runner(2).SearchTexts();
+    event.Runner(2).setRunnerName1(QStringLiteral("Bob %1").arg(n));
+  }
+  EXPECT_EQ(find(QStringLiteral("bea")), QString());
+  EXPECT_EQ(find(QStringLiteral("bob 4999")), QStringLiteral("RUNNER_2"));
+  EXPECT_EQ(find(QStringLiteral("QQQQ")), QStringLiteral("RUNNER_1"));
 }
 
 // An index keeps the values of the table it searched last; another event's
