@@ -108,24 +108,19 @@ void clsFileData::SetInitData(const QStringList& lines) {
 }
 
 void clsFileData::AppendJoinedData(const QString& text) {
-  // The capacity doubles when it runs out: Qt's own growth copies the whole
-  // text on many appends, and the journal's joined text grows by every change.
-  const qsizetype needed = joinedData_.size() + kLineDelimiter.size() + text.size();
-  if (needed > joinedData_.capacity())
-    joinedData_.reserve(std::max(needed, 2 * joinedData_.capacity()));
-  joinedData_ += kLineDelimiter;
-  joinedData_ += text;
+  joinedData_.Append(kLineDelimiter);
+  joinedData_.Append(text);
 }
 
 int clsFileData::JoinedLineCount() const {
   int count = 0;
-  for (const QString& line : joinedData_.split(kLineDelimiter))
+  for (const QString& line : joinedData_.Text().split(kLineDelimiter))
     if (!Platform::TrimSpaces(line).isEmpty()) ++count;
   return count;
 }
 
 QString clsFileData::JoinedDataAfter(int lineCount) const {
-  const QStringList lines = LinesToWrite(joinedData_.split(kLineDelimiter));
+  const QStringList lines = LinesToWrite(joinedData_.Text().split(kLineDelimiter));
   return lines.mid(std::max(lineCount, 0)).join(kLineDelimiter);
 }
 
@@ -145,10 +140,10 @@ void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
   }
   if (isLoad_ && exists) {
     initData_ = ReadLines();
-    joinedData_ = isKeepSyncData_ ? initData_.join(kLineDelimiter) : QString();
+    joinedData_.Set(isKeepSyncData_ ? initData_.join(kLineDelimiter) : QString());
   } else {
     initData_.clear();
-    joinedData_.clear();
+    joinedData_.Clear();
   }
   version_ = 0;
   emit GotInitData();
@@ -218,7 +213,7 @@ void clsFileData::RenewData(const QString& data) {
     WriteWholeFile(lines, Common::basCommonFunction::GetSpecifiedLcid());
   }
   if (isKeepSyncData_) {
-    joinedData_ = data;
+    joinedData_.Set(data);
     ++version_;
   }
   emit Renewed(lines);
@@ -226,7 +221,7 @@ void clsFileData::RenewData(const QString& data) {
 
 void clsFileData::Reset() {
   initData_.clear();
-  joinedData_.clear();
+  joinedData_.Clear();
   filePath_.clear();
   version_ = -1;
   encodeType_ = defaultEncodeType_;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "client/network/BlockJoinedText.h"
 #include "client/network/OrvikEncodeType.h"
 
 class QFile;
@@ -55,8 +56,8 @@ class clsFileData : public QObject {
   void SetInitData(const QStringList& lines);
   void ClearInitData() { initData_.clear(); }
 
-  QString JoinedData() const { return joinedData_; }
-  void setJoinedData(const QString& value) { joinedData_ = value; }
+  QString JoinedData() const { return joinedData_.Text(); }
+  void setJoinedData(const QString& value) { joinedData_.Set(value); }
   void AppendJoinedData(const QString& text);
   // The lines of the joined text that are not empty after trimming.
   int JoinedLineCount() const;
@@ -111,7 +112,7 @@ class clsFileData : public QObject {
   bool isFixed_ = false;
   bool isOptionalData_ = false;
   QStringList initData_;
-  QString joinedData_;
+  BlockJoinedText joinedData_;
   int version_ = -1;
 };
 
