@@ -33,6 +33,19 @@ bool ComputerPasses(const QString& names, const QString& computerName) {
   return Common::CbasGeneral::UpperCaseAscii(names).split(QLatin1Char(',')).contains(computer);
 }
 
+bool ChangeStartFlag(clsClientSystem* clientSystem, bool& flag, bool value,
+                     const QString& functionName, int workingIndex) {
+  if (flag == value) return false;
+  flag = value;
+  if (clientSystem) {
+    if (value)
+      clientSystem->AddFunctionStartLog(functionName, workingIndex);
+    else
+      clientSystem->AddFunctionStopLog(functionName, workingIndex);
+  }
+  return true;
+}
+
 }  // namespace AutoPrintSettings
 
 }  // namespace OrvikClient2

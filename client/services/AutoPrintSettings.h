@@ -9,7 +9,8 @@ class clsClientSystem;
 class clsStyleItem;
 
 // What the automatic print services share beside their queue: their styles
-// in the client settings store and the computer filter.
+// in the client settings store, the computer filter and the network tree's
+// function log of their jobs.
 namespace AutoPrintSettings {
 
 // The settings category of every automatic-print style.
@@ -24,6 +25,11 @@ void WriteStyle(clsClientSystem* clientSystem, const QString& item, const clsSty
 // `names`: computer names separated by "," (blanks kept, ASCII letters
 // compared without case). An empty text passes every computer.
 bool ComputerPasses(const QString& names, const QString& computerName);
+
+// Sets a job's start flag and, when it changed, writes the function's start or
+// stop line to the network tree log. False when the flag already had the value.
+bool ChangeStartFlag(clsClientSystem* clientSystem, bool& flag, bool value,
+                     const QString& functionName, int workingIndex);
 
 }  // namespace AutoPrintSettings
 

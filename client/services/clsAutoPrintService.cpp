@@ -119,19 +119,6 @@ const clsAutoPrintService::Board& clsAutoPrintService::BoardAt(int Index) const 
   return const_cast<clsAutoPrintService*>(this)->BoardAt(Index);
 }
 
-bool clsAutoPrintService::ChangeStartFlag(bool& flag, bool value, const QString& functionName,
-                                          int workingIndex) {
-  if (flag == value) return false;
-  flag = value;
-  if (clientSystem_) {
-    if (value)
-      clientSystem_->AddFunctionStartLog(functionName, workingIndex);
-    else
-      clientSystem_->AddFunctionStopLog(functionName, workingIndex);
-  }
-  return true;
-}
-
 void clsAutoPrintService::SetStyle(std::shared_ptr<clsStyleItem>& held, const QString& item,
                                    const clsStyleItem* style) {
   held = style ? style->Clone() : nullptr;
@@ -139,7 +126,9 @@ void clsAutoPrintService::SetStyle(std::shared_ptr<clsStyleItem>& held, const QS
 }
 
 void clsAutoPrintService::setPersonalResultStartFlag(bool value) {
-  if (!ChangeStartFlag(personal_.started, value, kPersonalFunction, 0)) return;
+  if (!AutoPrintSettings::ChangeStartFlag(clientSystem_, personal_.started, value,
+                                          kPersonalFunction, 0))
+    return;
   if (value)
     emit PersonalResultServiceStart();
   else
@@ -147,7 +136,9 @@ void clsAutoPrintService::setPersonalResultStartFlag(bool value) {
 }
 
 void clsAutoPrintService::setPenacheckReportStartFlag(bool value) {
-  if (!ChangeStartFlag(penacheck_.started, value, kPenacheckFunction, 0)) return;
+  if (!AutoPrintSettings::ChangeStartFlag(clientSystem_, penacheck_.started, value,
+                                          kPenacheckFunction, 0))
+    return;
   if (value)
     emit PenacheckReportServiceStart();
   else
@@ -167,7 +158,9 @@ bool clsAutoPrintService::ResultBoardStartFlag(int Index) const {
 }
 
 void clsAutoPrintService::setResultBoardStartFlag(int Index, bool value) {
-  if (!ChangeStartFlag(BoardAt(Index).started, value, kBoardFunction, Index)) return;
+  if (!AutoPrintSettings::ChangeStartFlag(clientSystem_, BoardAt(Index).started, value,
+                                          kBoardFunction, Index))
+    return;
   if (value)
     emit ResultBoardServiceStart(Index);
   else

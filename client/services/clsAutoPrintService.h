@@ -143,8 +143,6 @@ class clsAutoPrintService : public QObject {
 
   Board& BoardAt(int Index);
   const Board& BoardAt(int Index) const;
-  // Stores the flag and, on a change, records it in the network tree and says so.
-  bool ChangeStartFlag(bool& flag, bool value, const QString& functionName, int workingIndex);
   void SetStyle(std::shared_ptr<clsStyleItem>& held, const QString& item,
                 const clsStyleItem* style);
 

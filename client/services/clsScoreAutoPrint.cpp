@@ -83,15 +83,11 @@ bool clsScoreAutoPrint::TimerEnabled() const {
 }
 
 void clsScoreAutoPrint::setReportStartFlag(bool value) {
-  if (value == started_) return;
-  started_ = value;
-  if (value) {
-    if (clientSystem_) clientSystem_->AddFunctionStartLog(kFunction, 0);
+  if (!AutoPrintSettings::ChangeStartFlag(clientSystem_, started_, value, kFunction, 0)) return;
+  if (value)
     emit ReportServiceStart();
-  } else {
-    if (clientSystem_) clientSystem_->AddFunctionStopLog(kFunction, 0);
+  else
     emit ReportServiceStop();
-  }
 }
 
 void clsScoreAutoPrint::setReportStyleItem(const clsStyleItem* style) {
