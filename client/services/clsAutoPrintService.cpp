@@ -316,10 +316,14 @@ void clsAutoPrintService::QueueBoards(OrvikResultBoardMode mode, const QString& 
     const BoardJob& job = mode == orbmRelay ? board.relay : board.individual;
     if (job.classTable && (!classId || !job.classTable->contains(*classId))) continue;
     if (!RankPasses(job.targetRank, rank) || !TablePasses(job.pointTable, pointId)) continue;
-    std::shared_ptr<clsStyleItem> copy = job.style->Clone();
-    copy->InterPointObjectId = pointId;
-    copy->InterPointSelectFlag = true;
-    Queue([copy] { return copy; }, runnerId, job.paperNumber, trace);
+    // Each printout its own copy: applying a style records its last print book.
+    const auto copyOf = [&job, &pointId] {
+      std::shared_ptr<clsStyleItem> copy = job.style->Clone();
+      copy->InterPointObjectId = pointId;
+      copy->InterPointSelectFlag = true;
+      return copy;
+    };
+    Queue(copyOf, runnerId, job.paperNumber, trace);
   }
 }
 
