@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/CbasGeneralText.h"
+#include "common/TextLineEnds.h"
 #include "platform/CodePage.h"
 #include "platform/RuntimeError.h"
 
@@ -89,40 +90,12 @@ std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes,
 QStringList SplitTextLines(QString text) {
   QStringList lines;
   if (text.isEmpty()) return lines;
-  // One pass over the text: a journal file holds megabytes. CR CR LF is one
-  // line end (text that passed a CR LF conversion twice), as are CR LF, LF and
-  // CR alone (files from other programs). In a longer run of CRs before an LF
-  // the last three end one line with the LF and each CR before them one alone.
+  // One pass over the text: a journal file holds megabytes.
   const QChar* data = text.constData();
-  const qsizetype size = text.size();
   lines.reserve(text.count(QLatin1Char('\n')) + 1);
-  qsizetype lineStart = 0;
-  auto endLine = [&](qsizetype end, qsizetype nextStart) {
-    lines.append(QString(data + lineStart, end - lineStart));
-    lineStart = nextStart;
-  };
-  qsizetype i = 0;
-  while (i < size) {
-    const char16_t c = data[i].unicode();
-    if (c == u'\n') {
-      endLine(i, i + 1);
-      ++i;
-    } else if (c != u'\r') {
-      ++i;
-    } else {
-      qsizetype runEnd = i;
-      while (runEnd < size && data[runEnd] == u'\r') ++runEnd;
-      const bool beforeLf = runEnd < size && data[runEnd] == u'\n';
-      const qsizetype alone = beforeLf ? std::max<qsizetype>(runEnd - i - 3, 0) : runEnd - i;
-      for (qsizetype k = i; k < i + alone; ++k) endLine(k, k + 1);
-      if (beforeLf) {
-        endLine(i + alone, runEnd + 1);
-        ++runEnd;
-      }
-      i = runEnd;
-    }
-  }
-  lines.append(text.mid(lineStart));
+  ForEachTextLine(
+      text.size(), [data](qsizetype i) { return data[i].unicode(); },
+      [&](qsizetype start, qsizetype end) { lines.append(text.mid(start, end - start)); });
   return lines;
 }
 

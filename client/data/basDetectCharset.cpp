@@ -2,10 +2,13 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "common/CbasGeneralFiles.h"
+#include "common/TextLineEnds.h"
 #include "platform/CodePage.h"
 #include "platform/RuntimeError.h"
 
@@ -83,11 +86,40 @@ QString DecodeBytes(const QByteArray& bytes) {
   return Platform::CodePage::Decode(bytes, Platform::CodePage::SystemCodePage());
 }
 
+// The lines of UTF-16LE bytes after their byte-order mark, each decoded on
+// its own: a journal of many megabytes is not first decoded into one text of
+// its own, a copy that cost as much as cutting it. As the decoder does, a
+// second mark right after the first is dropped; bytes of an odd count (a
+// broken file) give nullopt and are left to the decoder, which marks the
+// last byte.
+std::optional<QStringList> CutUtf16LeLines(const QByteArray& bytes) {
+  QByteArrayView body = QByteArrayView(bytes).sliced(2);
+  if (body.size() % 2 != 0) return std::nullopt;
+  if (body.startsWith("\xFF\xFE")) body = body.sliced(2);
+  const char* units = body.data();
+  const qsizetype size = body.size() / 2;
+  QStringList lines;
+  if (size == 0) return lines;
+  // Every LF unit holds an LF byte: the list is sized once, at most a little large.
+  lines.reserve(std::count(body.begin(), body.end(), '\n') + 1);
+  Common::CbasGeneral::ForEachTextLine(
+      size, [units](qsizetype i) { return qFromLittleEndian<char16_t>(units + 2 * i); },
+      [&](qsizetype start, qsizetype end) {
+        QString line(end - start, Qt::Uninitialized);
+        if (end > start) qFromLittleEndian<char16_t>(units + 2 * start, end - start, line.data());
+        lines.append(std::move(line));
+      });
+  return lines;
+}
+
 }  // namespace
 
 std::optional<QStringList> ReadTextFileLines(const QString& path, bool removeQuotes) {
   if (!Common::CbasGeneral::FileExists(path)) return std::nullopt;
-  QString text = DecodeBytes(ReadAllBytes(path));
+  const QByteArray bytes = ReadAllBytes(path);
+  if (!removeQuotes && bytes.startsWith("\xFF\xFE"))
+    if (auto lines = CutUtf16LeLines(bytes)) return lines;
+  QString text = DecodeBytes(bytes);
   if (removeQuotes) text.remove(QLatin1Char('"'));
   return Common::CbasGeneral::SplitTextLines(std::move(text));
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
+#include <string_view>
 
 #include "client/data/basDetectCharset.h"
+#include "common/CbasGeneralFiles.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -107,6 +110,37 @@ TEST_F(ReadTextFileLinesTest, ReadsEveryEncodingAndLineEnd) {
     const auto lines = ReadTextFileLines(Write(c.bytes), false);
     ASSERT_TRUE(lines.has_value()) << c.what;
     EXPECT_EQ(*lines, c.expected) << c.what;
+  }
+}
+
+// UTF-16 files are cut into lines straight from their bytes; the lines must
+// be those of the whole file decoded and then cut, whatever the bytes hold.
+TEST_F(ReadTextFileLinesTest, Utf16LinesMatchTheDecodedText) {
+  auto utf16 = [](std::u16string_view units) {
+    return QByteArray(reinterpret_cast<const char*>(units.data()),
+                      static_cast<qsizetype>(units.size() * 2));
+  };
+  const QByteArray mark("\xff\xfe", 2);
+  const struct {
+    const char* what;
+    QByteArray body;
+  } cases[] = {
+      {"mark only", QByteArray()},
+      {"runs of CRs and LFs", utf16(u"a\r\r\r\r\nb\n\rc\r\r\n\nd\r")},
+      {"line ends at both ends", utf16(u"\r\na\r\n")},
+      {"units whose bytes look like line ends", utf16(u"\u0A0D\u0D0A,x\r\n\u0A00")},
+      {"second mark at the start", mark + utf16(u"a\r\nb")},
+      {"mark inside a line", utf16(u"a\uFEFFb\r\n")},
+      {"lone surrogate", utf16(u"\xD800" u"a\r\n")},
+      {"odd byte at the end", utf16(u"a\r\nb") + QByteArray("c", 1)},
+      {"one odd byte", QByteArray("c", 1)},
+  };
+  for (const auto& c : cases) {
+    const QString decoded =
+        QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(c.body);
+    const auto lines = ReadTextFileLines(Write(mark + c.body), false);
+    ASSERT_TRUE(lines.has_value()) << c.what;
+    EXPECT_EQ(*lines, Common::CbasGeneral::SplitTextLines(decoded)) << c.what;
   }
 }
 
