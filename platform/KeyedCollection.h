@@ -62,18 +62,19 @@ class KeyedCollection {
 
   // By key; nullptr when absent.
   const T* Find(const QString& key) const {
-    auto it = index_.constFind(Fold(key));
-    return it == index_.cend() ? nullptr : &it.value()->item;
+    Entry* const* found = FindIndexed(key);
+    return found ? &(*found)->item : nullptr;
   }
   T* Find(const QString& key) {
-    auto it = index_.find(Fold(key));
-    return it == index_.end() ? nullptr : &it.value()->item;
+    Entry* const* found = FindIndexed(key);
+    return found ? &(*found)->item : nullptr;
   }
-  bool HasKey(const QString& key) const { return !key.isEmpty() && index_.contains(Fold(key)); }
+  bool HasKey(const QString& key) const { return !key.isEmpty() && FindIndexed(key); }
 
   void Remove(int position) {
     Entry& entry = EntryAt(position);
-    if (!entry.key.isEmpty()) index_.remove(Fold(entry.key));
+    if (!entry.key.isEmpty())
+      WithFoldedKey(entry.key, [this](const QString& folded) { return index_.remove(folded); });
     entries_.erase(entries_.begin() + (position - 1));
   }
   // A missing key raises InvalidArgument.
@@ -118,16 +119,43 @@ class KeyedCollection {
 
  private:
   static QString Fold(const QString& key) { return key.toCaseFolded(); }
+  // Calls `use` with the folded key. Keys are mostly plain ASCII identities
+  // ("RUNNER_12") looked up by the hundred thousand in a journal replay:
+  // those are folded into a buffer on the stack, so a lookup allocates
+  // nothing. The folded text must not outlive the call.
+  template <class Use>
+  static auto WithFoldedKey(const QString& key, Use use) {
+    constexpr qsizetype kStackKeyLength = 64;
+    if (key.size() <= kStackKeyLength) {
+      char16_t folded[kStackKeyLength];
+      qsizetype i = 0;
+      for (; i < key.size(); ++i) {
+        const char16_t c = key[i].unicode();
+        if (c >= 0x80) break;
+        folded[i] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+      }
+      if (i == key.size())
+        return use(QString::fromRawData(reinterpret_cast<const QChar*>(folded), key.size()));
+    }
+    return use(Fold(key));
+  }
+  // The index's slot of the key, or nullptr.
+  Entry* const* FindIndexed(const QString& key) const {
+    return WithFoldedKey(key, [this](const QString& folded) -> Entry* const* {
+      auto it = index_.constFind(folded);
+      return it == index_.cend() ? nullptr : &it.value();
+    });
+  }
   Entry& EntryAt(int position) const {
     if (position < 1 || position > Count())
       throw RuntimeError(ErrorCode::InvalidArgument, QStringLiteral("Invalid procedure call or argument"));
     return *entries_[position - 1];
   }
   Entry& FindEntry(const QString& key) const {
-    auto it = index_.constFind(Fold(key));
-    if (key.isEmpty() || it == index_.cend())
+    Entry* const* found = FindIndexed(key);
+    if (key.isEmpty() || !found)
       throw RuntimeError(ErrorCode::InvalidArgument, QStringLiteral("Invalid procedure call or argument"));
-    return *it.value();
+    return **found;
   }
 
   std::vector<std::unique_ptr<Entry>> entries_;

@@ -53,3 +53,31 @@ TEST(KeyedCollection, RemovalFreesTheKeyAndCopiesAreIndependent) {
   EXPECT_EQ(c.Item("k3"), 30);
   EXPECT_EQ(copy.Item(4), 99);
 }
+
+// Plain ASCII keys are folded apart from the others: every kind of key must
+// still find its item without case, and only letters may fold.
+TEST(KeyedCollection, EveryKindOfKeyFoldsOnlyItsLetters) {
+  const QString longKey = QString("Runner_").repeated(10);
+  const struct {
+    const char* what;
+    QString key;
+    QString lookup;
+    bool found;
+  } cases[] = {
+      {"ASCII identity", "RUNNER_12", "runner_12", true},
+      {"letters beyond ASCII", QString::fromUtf8("Åre IK"), QString::fromUtf8("åRE ik"), true},
+      {"key longer than a short one", longKey, longKey.toUpper(), true},
+      {"signs next to the letters do not fold", "A@[", "a`{", false},
+      {"digits do not fold", "K1", "k!", false},
+  };
+  for (const auto& c : cases) {
+    KeyedCollection<int> collection;
+    collection.Add(1, c.key);
+    EXPECT_EQ(collection.HasKey(c.lookup), c.found) << c.what;
+    EXPECT_EQ(collection.Find(c.lookup) != nullptr, c.found) << c.what;
+    collection.Remove(1);
+    EXPECT_FALSE(collection.HasKey(c.key)) << c.what;
+    collection.Add(2, c.lookup);
+    EXPECT_EQ(collection.Count(), 1) << c.what;
+  }
+}
