@@ -46,13 +46,20 @@ int DayOfYear(const DateSerial::DateParts& parts) {
   return static_cast<int>(day - first) + 1;
 }
 
-QString Padded(int number, int width) {
-  return QString::number(number).rightJustified(width, u'0');
+// Appends the number's digits, zeros before them up to `width`. Written into
+// the output directly: result lists format a time for every runner.
+void AppendPadded(QString& out, int number, int width) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  const auto length = static_cast<int>(end - digits);
+  if (length < width) out.resize(out.size() + width - length, u'0');
+  out.append(QLatin1String(digits, length));
 }
 
 QString FormatDate(double value, const QString& pattern) {
   const DateSerial::DateParts parts = DateSerial::Split(value);
   QString out;
+  out.reserve(pattern.size() + 8);
   bool afterHour = false;  // "m" right after an hour means minutes
   for (qsizetype pos = 0; pos < pattern.size();) {
     if (ReadEscape(pattern, pos, out)) continue;
@@ -90,7 +97,7 @@ QString FormatDate(double value, const QString& pattern) {
         out += pattern[pos++];
         continue;
     }
-    out += Padded(number, width);
+    AppendPadded(out, number, width);
     afterHour = isHour;
     pos += used;
   }
