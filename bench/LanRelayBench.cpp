@@ -11,13 +11,10 @@
 // sends 5,000 a second from random leaves for 10 s, each counted from the
 // moment it was due, so a sender that falls behind shows in the figures.
 //
-// Unlike the field, where every node is a computer of its own, all 41 nodes
-// here share this one thread: every change costs the receives, stores and
-// sends of all of them in turn, and each node's growing copy of the data
-// (kept to serve the initial data of its clients) takes fresh memory, whose
-// first touch is costly on a virtual machine. The nodes cannot simply move to
-// threads of their own: the real clock keeps one table of timers for the
-// whole process, unguarded, and every socket form starts timers in it.
+// In the field every node is a computer of its own; here every node runs in
+// a thread of its own with its own event loop, and the machine's cores are
+// shared among the 41 of them. The main thread only paces the leaves and
+// waits.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -25,8 +22,10 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -60,23 +59,68 @@ struct Node {
   frmWinsock form;
 };
 
-bool RunUntil(const std::function<bool()>& condition, qint64 limitMs = 60000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > limitMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+// A node made, used and destroyed in a thread of its own.
+class NodeThread {
+ public:
+  NodeThread(const QString& name, bool isRoot) {
+    context_.moveToThread(&thread_);
+    thread_.start();
+    Run([&] { node_ = std::make_unique<Node>(name, isRoot); });
   }
-  return true;
+  ~NodeThread() {
+    Run([&] {
+      node_.reset();
+      context_.moveToThread(QCoreApplication::instance()->thread());
+    });
+    thread_.quit();
+    thread_.wait();
+  }
+  NodeThread(const NodeThread&) = delete;
+  NodeThread& operator=(const NodeThread&) = delete;
+
+  // Runs `work` in the node's thread and waits until it is done.
+  void Run(const std::function<void()>& work) {
+    QMetaObject::invokeMethod(&context_, work, Qt::BlockingQueuedConnection);
+  }
+  // Hands `work` to the node's thread without waiting.
+  void Post(std::function<void()> work) {
+    QMetaObject::invokeMethod(&context_, std::move(work), Qt::QueuedConnection);
+  }
+  // Only to be used in the node's thread (or through Run).
+  Node& node() { return *node_; }
+
+ private:
+  QThread thread_;
+  QObject context_;
+  std::unique_ptr<Node> node_;
+};
+
+// Runs the main thread's event loop until `condition` holds; false when it
+// did not within `limitMs`.
+bool RunUntil(const std::function<bool()>& condition, qint64 limitMs = 60000) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (condition() || elapsed.elapsed() > limitMs) loop.quit();
+  });
+  check.start(1);
+  if (!condition()) loop.exec();
+  return condition();
 }
 
-bool Join(Node& child, Node& parent) {
-  bool connected = false;
-  QObject::connect(&child.form, &frmWinsock::Connected, &child.form, [&] { connected = true; });
-  child.form.Connect(QStringLiteral("127.0.0.1"), parent.form.ListeningPort(), QString(),
-                     QString());
-  const bool ok = RunUntil([&] { return connected; });
-  child.form.disconnect(&child.form);
+bool Join(NodeThread& child, NodeThread& parent) {
+  quint16 port = 0;
+  parent.Run([&] { port = parent.node().form.ListeningPort(); });
+  std::atomic<bool> connected = false;
+  child.Run([&] {
+    QObject::connect(&child.node().form, &frmWinsock::Connected, &child.node().form,
+                     [&] { connected = true; });
+    child.node().form.Connect(QStringLiteral("127.0.0.1"), port, QString(), QString());
+  });
+  const bool ok = RunUntil([&] { return connected.load(); });
+  child.Run([&] { child.node().form.disconnect(&child.node().form); });
   return ok;
 }
 
@@ -102,29 +146,39 @@ class RelayTree {
   // Empty when a node could not join.
   static std::unique_ptr<RelayTree> Build(bool journalOnDisk) {
     auto tree = std::unique_ptr<RelayTree>(new RelayTree);
-    auto& root = *tree->nodes.emplace_back(std::make_unique<Node>(QStringLiteral("pcroot"), true));
-    if (journalOnDisk) {
-      clsFileData* journal = root.folder.FileData(kDataName);
-      journal->setFileName(QStringLiteral("Changes.dat"));
-      journal->setDefaultEncodeType(OrvikEncodeType::oecUnicode);
-      journal->OpenFile(tree->journalFolder_.path(), false);
-    }
-    root.form.StartListen(0);
+    auto& root =
+        *tree->nodes.emplace_back(std::make_unique<NodeThread>(QStringLiteral("pcroot"), true));
+    const QString journalFolder = tree->journalFolder_.path();
+    root.Run([&] {
+      if (journalOnDisk) {
+        clsFileData* journal = root.node().folder.FileData(kDataName);
+        journal->setFileName(QStringLiteral("Changes.dat"));
+        journal->setDefaultEncodeType(OrvikEncodeType::oecUnicode);
+        journal->OpenFile(journalFolder, false);
+      }
+      root.node().form.StartListen(0);
+    });
     for (int index = 1; index <= kClients; ++index) {
       auto& client = *tree->nodes.emplace_back(
-          std::make_unique<Node>(QStringLiteral("pc%1").arg(index), false));
+          std::make_unique<NodeThread>(QStringLiteral("pc%1").arg(index), false));
       if (!Join(client, root)) return nullptr;
-      client.form.StartListen(0);
+      client.Run([&] { client.node().form.StartListen(0); });
       auto& leaf = *tree->nodes.emplace_back(
-          std::make_unique<Node>(QStringLiteral("leaf%1").arg(index), false));
+          std::make_unique<NodeThread>(QStringLiteral("leaf%1").arg(index), false));
       if (!Join(leaf, client)) return nullptr;
       tree->leaves.push_back(&leaf);
     }
     return tree;
   }
 
-  std::vector<std::unique_ptr<Node>> nodes;
-  std::vector<Node*> leaves;
+  // A leaf makes change `id`, in its own thread.
+  void SendFromLeaf(int leaf, int id) {
+    NodeThread& sender = *leaves[leaf];
+    sender.Post([&sender, id] { sender.node().form.AddSyncData(kDataName, Record(id), false); });
+  }
+
+  std::vector<std::unique_ptr<NodeThread>> nodes;
+  std::vector<NodeThread*> leaves;
 
  private:
   RelayTree() = default;
@@ -133,45 +187,69 @@ class RelayTree {
 };
 
 // Times every change from when it left (or was due to leave) its leaf until
-// the last node holds it.
+// the last node holds it. The nodes count in their own threads; the last one
+// to receive a change stamps its arrival.
 class ArrivalClock {
  public:
   ArrivalClock(RelayTree& tree, int changeCount)
-      : nodeCount_(static_cast<int>(tree.nodes.size())),
+      : tree_(tree),
+        nodeCount_(static_cast<int>(tree.nodes.size())),
         sentAt_(changeCount),
-        heldBy_(changeCount) {
+        arrivedAt_(changeCount),
+        heldBy_(std::make_unique<std::atomic<int>[]>(changeCount)) {
     for (auto& node : tree.nodes)
-      QObject::connect(node->folder.FileData(kDataName), &clsFileData::GotAdditionalData,
-                       &node->form, [this](const QStringList& lines) {
-                         for (const QString& line : lines) {
-                           const int id = line.section(u',', -1).toInt();
-                           if (++heldBy_[id] == nodeCount_)
-                             latencyMs_.push_back((clock_.nsecsElapsed() - sentAt_[id]) / 1e6);
-                         }
-                       });
+      node->Run([this, &node] {
+        counting_.push_back(QObject::connect(node->node().folder.FileData(kDataName),
+                                             &clsFileData::GotAdditionalData, &node->node().form,
+                                             [this](const QStringList& lines) {
+                                               for (const QString& line : lines) {
+                                                 const int id = line.section(u',', -1).toInt();
+                                                 if (heldBy_[id].fetch_add(1) + 1 == nodeCount_) {
+                                                   arrivedAt_[id] = clock_.nsecsElapsed();
+                                                   arrived_.fetch_add(1, std::memory_order_release);
+                                                 }
+                                               }
+                                             }));
+      });
   }
+  ~ArrivalClock() {
+    for (size_t index = 0; index < counting_.size(); ++index)
+      tree_.nodes[index]->Run([&] { QObject::disconnect(counting_[index]); });
+  }
+  ArrivalClock(const ArrivalClock&) = delete;
+  ArrivalClock& operator=(const ArrivalClock&) = delete;
+  // Only while no change is on its way.
   void Start() {
-    std::fill(heldBy_.begin(), heldBy_.end(), 0);
-    latencyMs_.clear();
+    for (size_t id = 0; id < sentAt_.size(); ++id) heldBy_[id] = 0;
+    arrived_ = 0;
     clock_.start();
   }
   qint64 Now() const { return clock_.nsecsElapsed(); }
   void Sent(int id, qint64 atNs) { sentAt_[id] = atNs; }
-  bool AllArrived() const { return latencyMs_.size() == sentAt_.size(); }
+  bool AllArrived() const {
+    return arrived_.load(std::memory_order_acquire) == static_cast<int>(sentAt_.size());
+  }
+  // Once all arrived.
   void Report(benchmark::State& state, double seconds) const {
-    state.counters["records_per_s"] = static_cast<double>(latencyMs_.size()) / seconds;
-    state.counters["median_ms"] = Percentile(latencyMs_, 0.5);
-    state.counters["p99_ms"] = Percentile(latencyMs_, 0.99);
-    state.counters["max_ms"] = Percentile(latencyMs_, 1.0);
+    std::vector<double> latencyMs(sentAt_.size());
+    for (size_t id = 0; id < sentAt_.size(); ++id)
+      latencyMs[id] = (arrivedAt_[id] - sentAt_[id]) / 1e6;
+    state.counters["records_per_s"] = static_cast<double>(latencyMs.size()) / seconds;
+    state.counters["median_ms"] = Percentile(latencyMs, 0.5);
+    state.counters["p99_ms"] = Percentile(latencyMs, 0.99);
+    state.counters["max_ms"] = Percentile(latencyMs, 1.0);
     state.counters["nodes"] = nodeCount_;
   }
 
  private:
-  int nodeCount_;
+  RelayTree& tree_;
+  std::vector<QMetaObject::Connection> counting_;  // one per node, in the tree's order
+  const int nodeCount_;
   QElapsedTimer clock_;
   std::vector<qint64> sentAt_;
-  std::vector<int> heldBy_;
-  std::vector<double> latencyMs_;
+  std::vector<qint64> arrivedAt_;
+  std::unique_ptr<std::atomic<int>[]> heldBy_;
+  std::atomic<int> arrived_ = 0;
 };
 
 void BM_RelayFromLeaves(benchmark::State& state) {
@@ -186,8 +264,7 @@ void BM_RelayFromLeaves(benchmark::State& state) {
     arrivals.Start();
     for (int id = 0; id < kChanges; ++id) {
       arrivals.Sent(id, arrivals.Now());
-      tree->leaves[random.bounded(kClients)]->form.AddSyncData(kDataName, Record(id), false);
-      if (id % 100 == 99) QCoreApplication::processEvents();
+      tree->SendFromLeaf(random.bounded(kClients), id);
     }
     if (!RunUntil([&] { return arrivals.AllArrived(); }))
       return state.SkipWithError("not every change reached every node");
@@ -225,7 +302,7 @@ void BM_RelayPacedFromLeaves(benchmark::State& state) {
     QObject::connect(&pacer, &QTimer::timeout, [&] {
       for (const qint64 now = arrivals.Now(); next < kTotal && next * kGapNs <= now; ++next) {
         arrivals.Sent(next, next * kGapNs);
-        tree->leaves[random.bounded(kClients)]->form.AddSyncData(kDataName, Record(next), false);
+        tree->SendFromLeaf(random.bounded(kClients), next);
       }
       if (next == kTotal) pacer.stop();
     });

@@ -27,28 +27,47 @@ void RealClock::Sleep(qint64 milliseconds) {
 }
 
 Clock::TimerId RealClock::StartTimer(qint64 intervalMs, bool repeating, Callback callback) {
-  const TimerId id = nextId_++;
   auto* timer = new QTimer;
   timer->setTimerType(Qt::PreciseTimer);
   timer->setSingleShot(!repeating);
   timer->setInterval(std::chrono::milliseconds(qMax<qint64>(0, intervalMs)));
+  TimerId id = 0;
+  {
+    QMutexLocker lock(&mutex_);
+    id = nextId_++;
+    timers_.insert(id, timer);
+  }
   QObject::connect(timer, &QTimer::timeout, timer, [this, id, repeating, callback] {
-    // A single-shot timer is finished before its callback runs, so the
-    // callback may start a new one or stop this id harmlessly.
-    if (!repeating) StopTimer(id);
+    if (repeating) {
+      // Stopped from another thread while this timeout was on its way.
+      QMutexLocker lock(&mutex_);
+      if (!timers_.contains(id)) return;
+    } else {
+      // A single-shot timer is finished before its callback runs, so the
+      // callback may start a new one or stop this id harmlessly.
+      QTimer* self = Take(id);
+      if (!self) return;
+      self->deleteLater();
+    }
     callback();
   });
-  timers_.insert(id, timer);
   timer->start();
   return id;
 }
 
 void RealClock::StopTimer(TimerId id) {
-  QTimer* timer = timers_.take(id);
+  QTimer* timer = Take(id);
   if (!timer) return;
-  timer->stop();
-  // The timer may be the one whose timeout is running right now.
+  // A timer belongs to its own thread: only that thread may stop it, and
+  // any thread may have it deleted there (which stops it). It may also be
+  // the one whose timeout is running right now.
+  if (timer->thread() == QThread::currentThread()) timer->stop();
   timer->deleteLater();
+}
+
+QTimer* RealClock::Take(TimerId id) {
+  QMutexLocker lock(&mutex_);
+  return timers_.take(id);
 }
 
 }  // namespace Platform

@@ -2,9 +2,14 @@
 
 #include <QEventLoop>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <memory>
+#include <vector>
 
 #include "platform/Clock.h"
+#include "platform/RealClock.h"
 #include "platform/TestClock.h"
 #include "platform/Timer.h"
 
@@ -143,6 +148,38 @@ TEST(RealClockTest, RealTimerFiresOnTheEventLoop) {
   ASSERT_TRUE(fired);
   EXPECT_GE(Clock::Current().TickCount() - before, 19);
   EXPECT_FALSE(timer.isActive());
+}
+
+// Nodes of a benchmark (or a program) may each run in a thread of their own,
+// starting and stopping timers side by side in the one real clock.
+TEST(RealClockTest, ThreadsStartAndStopTimersSideBySide) {
+  constexpr int kThreads = 4;
+  constexpr int kTimersPerThread = 300;
+  RealClock clock;
+  std::atomic<int> fired = 0;
+  std::atomic<int> firedAfterStop = 0;
+  std::vector<std::unique_ptr<QThread>> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.push_back(std::unique_ptr<QThread>(QThread::create([&] {
+      QEventLoop loop;
+      int firedHere = 0;
+      for (int i = 0; i < kTimersPerThread; ++i) {
+        // Every other timer is stopped at once and must never fire.
+        const bool stopped = i % 2 == 1;
+        const Clock::TimerId id = clock.StartTimer(0, false, [&, stopped] {
+          (stopped ? firedAfterStop : fired)++;
+          if (++firedHere == kTimersPerThread / 2) loop.quit();
+        });
+        if (stopped) clock.StopTimer(id);
+      }
+      QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+      loop.exec();
+    })));
+    threads.back()->start();
+  }
+  for (auto& thread : threads) thread->wait();
+  EXPECT_EQ(fired, kThreads * kTimersPerThread / 2);
+  EXPECT_EQ(firedAfterStop, 0);
 }
 
 }  // namespace
