@@ -30,6 +30,7 @@ class Prompt {
     QString prompt;
     QString title;
     QString defaultText;
+    bool secret = false;  // a password: what is typed (and the default) shows masked
   };
   struct FileRequest {
     FileDialog kind = FileDialog::Open;

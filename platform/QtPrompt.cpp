@@ -54,7 +54,8 @@ Prompt::Answer QtPrompt::ShowMessage(const Message& message) {
 
 std::optional<QString> QtPrompt::AskText(const Input& input) {
   bool accepted = false;
-  const QString text = QInputDialog::getText(owner_, input.title, input.prompt, QLineEdit::Normal,
+  const QString text = QInputDialog::getText(owner_, input.title, input.prompt,
+                                             input.secret ? QLineEdit::Password : QLineEdit::Normal,
                                              input.defaultText, &accepted);
   if (!accepted) return std::nullopt;
   return text;

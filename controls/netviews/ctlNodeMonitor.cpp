@@ -385,7 +385,7 @@ QString ctlNodeMonitor::AskPassword() {
         OrvikClient2::SavedNodePassword(networkSystem_->ConfigDataObject(), kSection, kPassword)
             .Value();
   return Platform::Prompt::Current()
-      .AskText({Res("RES_NODE_MONITOR_INPUT_PASSWORD"), Title(), stored})
+      .AskText({Res("RES_NODE_MONITOR_INPUT_PASSWORD"), Title(), stored, true})
       .value_or(QString());
 }
 

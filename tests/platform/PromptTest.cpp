@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputDialog>
+#include <QTimer>
+
 #include "platform/Prompt.h"
+#include "platform/QtPrompt.h"
 #include "platform/ScriptedPrompt.h"
 
 namespace Platform {
@@ -63,6 +68,24 @@ TEST(ScriptedPromptTest, ScopeRestoresThePreviousPrompt) {
     EXPECT_EQ(&Prompt::Current(), &inner);
   }
   EXPECT_EQ(&Prompt::Current(), &outer);
+}
+
+// A password asked for is masked, the one offered as the default included;
+// other texts show as typed.
+TEST(QtPromptTest, ASecretIsTypedMasked) {
+  for (const bool secret : {true, false}) {
+    QtPrompt prompt;
+    QLineEdit::EchoMode shownAs = QLineEdit::NoEcho;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      shownAs = dialog->textEchoMode();
+      dialog->accept();
+    });
+    EXPECT_EQ(prompt.AskText({QStringLiteral("Password:"), {}, QStringLiteral("pw"), secret}),
+              QStringLiteral("pw"));
+    EXPECT_EQ(shownAs, secret ? QLineEdit::Password : QLineEdit::Normal);
+  }
 }
 
 }  // namespace

@@ -199,7 +199,8 @@ TEST_F(RemoteNodeMonitorTest, AMissingPasswordClosesTheLinkQuietlyAsksAndLinksAg
   ShowMonitor();
   monitor.ConnectButton()->click();
   ASSERT_TRUE(WaitFor([&] { return monitor.RemoteArea()->isVisible(); }));
-  EXPECT_EQ(prompt.Records().size(), 1);
+  ASSERT_EQ(prompt.Records().size(), 1);
+  EXPECT_TRUE(prompt.Records()[0].input.secret) << "the password is typed masked";
   EXPECT_TRUE(OpenWindows<frmRemoteMessage>().isEmpty()) << "the quiet close shows no message";
   EXPECT_TRUE(monitor.IsLink());
   EXPECT_EQ(
