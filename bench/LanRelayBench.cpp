@@ -114,13 +114,14 @@ bool Join(NodeThread& child, NodeThread& parent) {
   quint16 port = 0;
   parent.Run([&] { port = parent.node().form.ListeningPort(); });
   std::atomic<bool> connected = false;
+  QMetaObject::Connection watch;
   child.Run([&] {
-    QObject::connect(&child.node().form, &frmWinsock::Connected, &child.node().form,
-                     [&] { connected = true; });
+    watch = QObject::connect(&child.node().form, &frmWinsock::Connected, &child.node().form,
+                             [&] { connected = true; });
     child.node().form.Connect(QStringLiteral("127.0.0.1"), port, QString(), QString());
   });
   const bool ok = RunUntil([&] { return connected.load(); });
-  child.Run([&] { child.node().form.disconnect(&child.node().form); });
+  child.Run([&] { QObject::disconnect(watch); });
   return ok;
 }
 
