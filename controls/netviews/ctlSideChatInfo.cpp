@@ -10,7 +10,7 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
-#include "controls/netviews/frmChat.h"
+#include "controls/shell/basClientControl.h"
 #include "controls/shell/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
@@ -129,7 +129,7 @@ void ctlSideChatInfo::OnHide() {
 // The chat stays unread: the chat view marks it read once the operator works in it.
 void ctlSideChatInfo::OnDetail() {
   ShowUnreadState(false);
-  if (clientSystem_) frmChat::ShowChatWindow(window() == this ? nullptr : window(), clientSystem_);
+  if (clientSystem_) basClientControl::ShowChatWindow(*clientSystem_);
   emit Closed();
 }
 

@@ -1,7 +1,5 @@
 #include "controls/netviews/frmChat.h"
 
-#include <QApplication>
-
 #include "client/system/clsClientSystem.h"
 #include "common/frmTwips.h"
 #include "controls/netviews/ctlChatView.h"
@@ -31,21 +29,6 @@ void frmChat::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (isMinimized() || width() <= ToPixels(900) || height() <= ToPixels(900)) return;
   view_->setGeometry(ToPixels(60), ToPixels(60), width() - ToPixels(120), height() - ToPixels(120));
-}
-
-frmChat* frmChat::ShowChatWindow(QWidget* owner, OrvikClient2::clsClientSystem* clientSystem) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* open = qobject_cast<frmChat*>(widget);
-    if (!open || !open->isVisible()) continue;
-    if (open->isMinimized()) open->showNormal();
-    open->raise();
-    open->activateWindow();
-    return open;
-  }
-  auto* window = new frmChat(owner);
-  window->setClientSystemObject(clientSystem);
-  window->show();
-  return window;
 }
 
 }  // namespace OrvikClientCtrl2

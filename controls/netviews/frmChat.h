@@ -22,10 +22,6 @@ class frmChat : public QWidget {
   void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   ctlChatView* View() const { return view_; }
 
-  // One chat window per process: an open one is brought forward, else a new
-  // one is shown, owned by `owner` (may be none).
-  static frmChat* ShowChatWindow(QWidget* owner, OrvikClient2::clsClientSystem* clientSystem);
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
 

@@ -1,12 +1,10 @@
 #include "controls/netviews/frmNetworkTime.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
-#include "client/data/clsDataSystem.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsLocalSystem.h"
 #include "client/journal/clsOperationData.h"
@@ -98,27 +96,6 @@ frmNetworkTime::frmNetworkTime(QWidget* parent) : QWidget(parent, Qt::Window) {
 frmNetworkTime::~frmNetworkTime() {
   for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
   ReleaseRequest();
-}
-
-frmNetworkTime* frmNetworkTime::ShowNetworkTimeWindow(QWidget* owner,
-                                                      OrvikClient2::clsClientSystem* clientSystem) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* open = qobject_cast<frmNetworkTime*>(widget);
-    if (!open || !open->isVisible()) continue;
-    if (open->isMinimized()) open->showNormal();
-    open->raise();
-    open->activateWindow();
-    return open;
-  }
-  auto* window = new frmNetworkTime(owner);
-  window->show();
-  if (clientSystem) {
-    window->setOperationDataObject(clientSystem->OperationDataObject());
-    if (clientSystem->DataSystemObject())
-      window->setChangesDataObject(clientSystem->DataSystemObject()->ChangesDataObject());
-  }
-  window->DataSet(clientSystem);
-  return window;
 }
 
 void frmNetworkTime::setOperationDataObject(OrvikClient2::clsOperationData* operationData) {

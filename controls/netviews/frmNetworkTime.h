@@ -46,10 +46,6 @@ class frmNetworkTime : public QWidget {
   explicit frmNetworkTime(QWidget* parent = nullptr);
   ~frmNetworkTime() override;
 
-  // One window per process: an open one is brought forward.
-  static frmNetworkTime* ShowNetworkTimeWindow(QWidget* owner,
-                                               OrvikClient2::clsClientSystem* clientSystem);
-
   void setOperationDataObject(OrvikClient2::clsOperationData* operationData);
   void setChangesDataObject(OrvikClient2::clsChangesData* changesData);
   void DataSet(OrvikClient2::clsClientSystem* clientSystem);

@@ -13,6 +13,7 @@
 #include "controls/netviews/ViewGrid.h"
 #include "controls/netviews/ctlChatView.h"
 #include "controls/netviews/frmChat.h"
+#include "controls/shell/basClientControl.h"
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/OpenWindows.h"
@@ -110,9 +111,16 @@ TEST_F(ChatViewTest, ViewsOfOneProcessFollowTheLastSentAuthorAndColour) {
   EXPECT_TRUE(desk.Chat().GetWatching()) << "a bound view watches the chat";
 }
 
-TEST_F(ChatViewTest, LosingTheConnectionHidesTheSendPanelAndClosesTheWindow) {
-  frmChat* window = frmChat::ShowChatWindow(nullptr, &desk.clientSystem);
-  EXPECT_EQ(frmChat::ShowChatWindow(nullptr, &desk.clientSystem), window) << "one per process";
+TEST_F(ChatViewTest, TheWindowIsOpenOnceOwnedByTheMainWindowAndClosesWithTheConnection) {
+  QWidget mainWindow;
+  desk.clientSystem.ChangeMainForm(&mainWindow);
+  frmChat* window = basClientControl::ShowChatWindow(desk.clientSystem);
+  EXPECT_EQ(window->parentWidget(), &mainWindow);
+  EXPECT_TRUE(window->isWindow());
+  window->showMinimized();
+  EXPECT_EQ(basClientControl::ShowChatWindow(desk.clientSystem), window) << "one per process";
+  EXPECT_FALSE(window->isMinimized()) << "an open window is restored";
+  EXPECT_EQ(TestSupport::OpenWindows<frmChat>().size(), 1);
   EXPECT_TRUE(window->View()->SendPanel()->isVisible());
   deskView.show();
   EXPECT_TRUE(deskView.SendPanel()->isVisible());

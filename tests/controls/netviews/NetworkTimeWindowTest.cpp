@@ -14,6 +14,7 @@
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/netviews/ViewGrid.h"
 #include "controls/netviews/frmNetworkTime.h"
+#include "controls/shell/basClientControl.h"
 #include "platform/RecordingClockSetter.h"
 #include "platform/ScriptedPrompt.h"
 #include "platform/TestClock.h"
@@ -66,7 +67,7 @@ class NetworkTimeWindowTest : public ::testing::Test {
   }
 
   frmNetworkTime* Open() {
-    window = frmNetworkTime::ShowNetworkTimeWindow(nullptr, &root.clientSystem);
+    window = basClientControl::ShowNetworkTimeWindow(root.clientSystem);
     return window;
   }
   // Waits for the pass under way, then starts the next one.
@@ -121,7 +122,7 @@ TEST_F(NetworkTimeWindowTest, EachComputerIsMeasuredShownAndLoggedAndSyncAllWait
   EXPECT_FALSE(window->SyncAllButton()->isHidden());
   EXPECT_TRUE(window->WaitLabel()->isHidden());
   SaveWindowScreenshot(*window, QStringLiteral("frmNetworkTime"));
-  EXPECT_EQ(frmNetworkTime::ShowNetworkTimeWindow(nullptr, &root.clientSystem), window)
+  EXPECT_EQ(basClientControl::ShowNetworkTimeWindow(root.clientSystem), window)
       << "one per process";
 }
 
