@@ -27,6 +27,8 @@ const QColor kDetailTextRead(96, 96, 96);
 
 QLabel* NewLine(QWidget* body, int left, int top, int width) {
   auto* label = new QLabel(body);
+  // Author and message come from other computers: shown as typed, never as markup.
+  label->setTextFormat(Qt::PlainText);
   label->setGeometry(ToPixels(left), ToPixels(top - ctlSideItem::kBodyTopTwips), ToPixels(width),
                      ToPixels(180));
   Common::basCommonFunction::ApplyControlFont(label, 1, false, false);

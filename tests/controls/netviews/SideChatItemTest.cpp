@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "client/entities/clsChatData.h"
@@ -91,6 +92,18 @@ TEST_F(SideChatItemTest, AMessageOfAnotherNodeShowsInTheAlertLookAndTheNewestSta
   EXPECT_FALSE(item.HideButton()->isHidden());
   item.show();
   SaveWindowScreenshot(item, QStringLiteral("ctlSideChatInfo"));
+
+  // Text from another computer shows as typed, never read as markup.
+  const QString markup = QStringLiteral("<img src=\"/etc/hostname\"><b>big</b>");
+  Send(desk, QStringLiteral("<i>Eve</i>"), markup);
+  EXPECT_EQ(item.MessageText(), markup);
+  int peerLines = 0;
+  for (const QLabel* label : item.findChildren<QLabel*>()) {
+    if (label->text() != markup && label->text() != QStringLiteral("<i>Eve</i>")) continue;
+    ++peerLines;
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+  }
+  EXPECT_EQ(peerLines, 2);
 
   Send(desk, QStringLiteral("Bo"), QStringLiteral("second"));
   EXPECT_EQ(item.AuthorText(), QStringLiteral("Bo"));
