@@ -44,7 +44,8 @@ QString Res(const char* key) {
 QString CsvField(const QString& text) {
   QString field = text;
   for (QChar& character : field)
-    if (character == u',' || character.category() == QChar::Other_Control) character = u' ';
+    if (character == u',' || character == u'"' || character.category() == QChar::Other_Control)
+      character = u' ';
   return field;
 }
 
@@ -176,7 +177,7 @@ void frmNetworkTime::StartPass() {
 }
 
 void frmNetworkTime::AskClock() {
-  if (!mNetworkSystem) return;
+  if (!mNetworkSystem || !IsConnected()) return;
   timTimeout_.start();
   sentTick_ = Platform::Clock::Current().TickCount();
   // A request of its own for each query: a late answer to one given up is
@@ -186,7 +187,9 @@ void frmNetworkTime::AskClock() {
   connect(mRequest.get(), &OrvikClient2::clsRequest::Answered, this, &frmNetworkTime::OnAnswered);
   connect(mRequest.get(), &OrvikClient2::clsRequest::RequestError, this,
           &frmNetworkTime::OnNoAnswer);
+  asking_ = true;
   mRequest->SendRequest(clsNetworkTime::kComputerTime, QString(), nodes_[current_].nodeAddress);
+  asking_ = false;
 }
 
 void frmNetworkTime::ReleaseRequest() {
@@ -218,7 +221,12 @@ void frmNetworkTime::OnNoAnswer() {
   timTimeout_.stop();
   ReleaseRequest();
   if (current_ < nodes_.size()) offsets_.insert(nodes_[current_].computerName, kNoAnswer);
-  NextNode();
+  // A query that fails while it is being sent goes on from the event loop:
+  // going on at once would nest one call per computer of the list.
+  if (asking_)
+    QMetaObject::invokeMethod(this, &frmNetworkTime::NextNode, Qt::QueuedConnection);
+  else
+    NextNode();
 }
 
 void frmNetworkTime::NextNode() {
@@ -231,7 +239,10 @@ void frmNetworkTime::NextNode() {
     lblWait_->hide();
     cmdSyncAll_->show();
     cmdSyncAll_->setEnabled(true);
-    if (synchronising_) WarnWhenNotInStep();
+    // The warning waits for the answer's signal to return: the link may change
+    // while the message box is open.
+    if (synchronising_)
+      QMetaObject::invokeMethod(this, &frmNetworkTime::WarnWhenNotInStep, Qt::QueuedConnection);
     synchronising_ = false;
   }
   timNextPass_.start();
@@ -327,6 +338,10 @@ void frmNetworkTime::OnNetworkConnected() {
 }
 
 void frmNetworkTime::OnNetworkDisconnected() {
+  // Measuring rests until the tree is known again (the next rebuild).
+  timTimeout_.stop();
+  timNextPass_.stop();
+  ReleaseRequest();
   grid_->hide();
   lblWait_->hide();
   cmdSyncAll_->hide();

@@ -97,6 +97,8 @@ class frmNetworkTime : public QWidget {
   qint64 sentTick_ = 0;
   int passCount_ = 0;
   bool synchronising_ = false;
+  // Set while a query is being sent.
+  bool asking_ = false;
   QString logFolder_;
 
   Platform::Timer timTimeout_;

@@ -146,6 +146,7 @@ TEST_F(NetworkTimeWindowTest, SyncAllSendsEachOtherComputerItsOffsetAndWarnsWhil
   ASSERT_TRUE(WaitFor([&] { return window->PassCount() == 2; }));
   const QString warning =
       Res("RES_MESSAGE_NET_TIME_NOT_WORK").replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+  ASSERT_TRUE(WaitFor([&] { return prompt.MessageTexts().size() == 2; }));
   EXPECT_EQ(prompt.MessageTexts(), (QStringList{Res("RES_CLIENT_SYNC_TIME_CONFIRM"), warning}));
 
   // 1999 ms off is close enough.
@@ -154,6 +155,7 @@ TEST_F(NetworkTimeWindowTest, SyncAllSendsEachOtherComputerItsOffsetAndWarnsWhil
   window->SyncAllButton()->click();
   CompletePass(1);
   ASSERT_TRUE(WaitFor([&] { return window->PassCount() == 2; }));
+  QCoreApplication::processEvents();
   EXPECT_EQ(prompt.MessageTexts().size(), 3);
   EXPECT_EQ(prompt.UnscriptedCount(), 0);
 }
@@ -182,10 +184,16 @@ TEST_F(NetworkTimeWindowTest, AnAnswerAfterTheTimeOutCountsAsNoneAndIsNotTakenFo
   log.seek(0);
   EXPECT_EQ(log.readAll().count('\n'), loggedBefore + 3) << "the time-out wrote nothing";
 
-  // Losing the network hides the grid.
+  // Losing the network hides the grid, and measuring rests: a pass now would
+  // find every computer silent.
   root.clientSystem.Disconnect();
   ASSERT_TRUE(WaitFor([&] { return window->Grid()->isHidden(); }));
   EXPECT_TRUE(window->SyncAllButton()->isHidden());
+  for (int pass = 0; pass < 3; ++pass) {
+    clock.Advance(frmNetworkTime::kNextPassMs + frmNetworkTime::kTimeoutMs);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(window->Offset(QStringLiteral("desk2")), 0);
 }
 
 TEST(NetworkTimeTextTest, ClockAndOffsetTexts) {
