@@ -64,7 +64,7 @@ ctlNodeMonitor::ctlNodeMonitor(QWidget* parent) : QWidget(parent) {
   connect(&pasv_, &ctlNodePasvPort::ConnectFailed, this, [this] {
     cmdCallBack_->setEnabled(true);
     cmdRelease_->hide();
-    if (link_.IsLink()) link_.SendRequestToRemote(kStatusWithPassword, remotePassword_);
+    if (link_.IsLink()) Ask(kStatusWithPassword, remotePassword_);
   });
 }
 
@@ -178,11 +178,13 @@ void ctlNodeMonitor::OnLinkConnectFailed() {
 void ctlNodeMonitor::OnLinkConnected() {
   cmdDisconnect_->show();
   usePassive_ = false;
-  link_.SendRequestToRemote(kStatusWithPassword, remotePassword_);
+  pendingAnswers_.clear();
+  Ask(kStatusWithPassword, remotePassword_);
   suppress_ = false;
 }
 
 void ctlNodeMonitor::OnLinkDisconnected() {
+  pendingAnswers_.clear();
   ShowLinkIdle();
   picRemote_->hide();
   if (suppress_) {
@@ -195,11 +197,20 @@ void ctlNodeMonitor::OnLinkDisconnected() {
 
 // ---- Answers and notifications ----
 
-void ctlNodeMonitor::OnAnswered(qint32, const QString& answer) {
+void ctlNodeMonitor::Ask(const QString& target, const QString& option) {
+  // Unlinked, the answer (an empty one) comes at once and nothing is awaited.
+  const bool linked = link_.IsLink();
+  const qint32 requestId = link_.SendRequestToRemote(target, option);
+  if (linked) pendingAnswers_.insert(requestId, target);
+}
+
+void ctlNodeMonitor::OnAnswered(qint32 requestId, const QString& answer) {
   try {
     const qsizetype colon = answer.indexOf(QLatin1Char(':'));
-    HandleAnswer(Platform::TrimSpaces(answer.left(colon < 0 ? answer.size() : colon)),
-                 colon < 0 ? QString() : Platform::TrimSpaces(answer.mid(colon + 1)));
+    const QString head = Platform::TrimSpaces(answer.left(colon < 0 ? answer.size() : colon));
+    // Anything else the remote node sends as an answer is not acted on.
+    if (pendingAnswers_.take(requestId) != head || head.isEmpty()) return;
+    HandleAnswer(head, colon < 0 ? QString() : Platform::TrimSpaces(answer.mid(colon + 1)));
   } catch (const std::exception& error) {
     Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ctlNodeMonitor.Answer ") +
                                              QString::fromUtf8(error.what()));
@@ -219,10 +230,12 @@ void ctlNodeMonitor::HandleAnswer(const QString& head, const QString& rest) {
     } else if (rest == kPasswordRequired) {
       suppress_ = true;
       link_.CloseLink();
-      const QString password = AskPassword();
-      if (password.isEmpty()) return;
-      StoreRemotePassword(password);
-      link_.OpenLink(txtHost_->text(), remotePort_, false);
+      AfterThisSignal([this] {
+        const QString password = AskPassword();
+        if (password.isEmpty()) return;
+        StoreRemotePassword(password);
+        link_.OpenLink(txtHost_->text(), remotePort_, false);
+      });
     }
   } else if (head == QStringLiteral("RemoteHost")) {
     cmdRelease_->setText(rest == QStringLiteral("You") ? Res("RES_NODE_MONITOR_RELEASE")
@@ -230,14 +243,18 @@ void ctlNodeMonitor::HandleAnswer(const QString& head, const QString& rest) {
     cmdRelease_->show();
   } else if (head == QStringLiteral("Connect")) {
     if (rest == kPasswordRequired) {
-      const QString password = AskPassword();
-      if (password.isEmpty()) return;
-      StoreRemotePassword(password);
-      link_.SendRequestToRemote(QStringLiteral("Connect"), password);
+      AfterThisSignal([this] {
+        const QString password = AskPassword();
+        if (password.isEmpty()) return;
+        StoreRemotePassword(password);
+        Ask(QStringLiteral("Connect"), password);
+      });
     } else if (rest == QStringLiteral("Failure")) {
-      Platform::Prompt::Current().ShowMessage({Res("RES_NODE_MONITOR_CALLBACK_FAILURE"), Title(),
-                                               Platform::Prompt::Buttons::Ok,
-                                               Platform::Prompt::Icon::Critical});
+      AfterThisSignal([this] {
+        Platform::Prompt::Current().ShowMessage({Res("RES_NODE_MONITOR_CALLBACK_FAILURE"), Title(),
+                                                 Platform::Prompt::Buttons::Ok,
+                                                 Platform::Prompt::Icon::Critical});
+      });
     }
   } else if (head == QStringLiteral("StartPasv")) {
     if (rest == QStringLiteral("ACK") && networkSystem_)
@@ -277,7 +294,7 @@ void ctlNodeMonitor::HandleNotification(const QString& target, const QString& op
     cmdCallBack_->setEnabled(false);
     ShowReleaseForPassive();
     ShowStatus(RemoteStatus::Online);
-    link_.SendRequestToRemote(QStringLiteral("RemoteHost"), QString());
+    Ask(QStringLiteral("RemoteHost"), QString());
     if (local) return;
     AddLog(Res("RES_NODE_MONITOR_CONNECT") + space + option);
     ShowMessage(Res("RES_REMOTE_NODE_IS_ONLINE"));
@@ -344,22 +361,22 @@ void ctlNodeMonitor::OnCallBackClicked() {
       pasv_.Disconnect();
       Common::CbasWinAPI::WaitSeconds(1);
     }
-    link_.SendRequestToRemote(QStringLiteral("StartPasv"), remotePassword_);
+    Ask(QStringLiteral("StartPasv"), remotePassword_);
     return;
   }
   const QString listenerInfo = QString::number(networkSystem_->ListenerPort()) +
                                QStringLiteral(",") +
                                Common::basCommonFunction::EscapeComma(
                                    networkSystem_->NetworkDataObject()->ThisNodePassword());
-  link_.SendRequestToRemote(QStringLiteral("ListenerInfo"), listenerInfo);
-  link_.SendRequestToRemote(QStringLiteral("Connect"), remotePassword_);
+  Ask(QStringLiteral("ListenerInfo"), listenerInfo);
+  Ask(QStringLiteral("Connect"), remotePassword_);
 }
 
 void ctlNodeMonitor::OnReleaseClicked() {
   if (usePassive_ && IsPassiveInUse())
     pasv_.Disconnect();
   else
-    link_.SendRequestToRemote(QStringLiteral("Disconnect"), QString());
+    Ask(QStringLiteral("Disconnect"), QString());
 }
 
 // ---- Log, message window and password ----
@@ -367,10 +384,22 @@ void ctlNodeMonitor::OnReleaseClicked() {
 void ctlNodeMonitor::AddLog(const QString& text) {
   const QString line =
       Platform::Clock::Current().CurrentDateTime().toString(QStringLiteral("HH:mm")) +
-      QStringLiteral(" ") + text;
+      QStringLiteral(" ") + text.left(kMaxLogLineLength);
+  while (lstMain_->count() >= kMaxLogLines) delete lstMain_->takeItem(lstMain_->count() - 1);
   lstMain_->insertItem(0, line);
   lstMain_->setCurrentRow(0);
   lstMain_->setToolTip(line);
+}
+
+void ctlNodeMonitor::AfterThisSignal(std::function<void()> step) {
+  QTimer::singleShot(0, this, [step = std::move(step)] {
+    try {
+      step();
+    } catch (const std::exception& error) {
+      Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ctlNodeMonitor ") +
+                                               QString::fromUtf8(error.what()));
+    }
+  });
 }
 
 void ctlNodeMonitor::ShowMessage(const QString& text) {

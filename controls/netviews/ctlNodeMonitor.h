@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "controls/netviews/ctlNodePasvPort.h"
 #include "controls/netviews/ctlSimpleNetwork.h"
@@ -31,6 +33,10 @@ class ctlNodeMonitor : public QWidget {
   static inline const QColor kOnline{64, 192, 96};
   static inline const QColor kConnecting{224, 160, 32};
   static inline const QColor kOffline{224, 0, 0};
+  // The log keeps this many lines, the newest on top; a line shows at most
+  // kMaxLogLineLength characters of what the remote node reported.
+  static constexpr int kMaxLogLines = 500;
+  static constexpr qsizetype kMaxLogLineLength = 1000;
 
   explicit ctlNodeMonitor(QWidget* parent = nullptr);
   ~ctlNodeMonitor() override;
@@ -68,6 +74,8 @@ class ctlNodeMonitor : public QWidget {
   void OnLinkConnectFailed();
   void OnLinkConnected();
   void OnLinkDisconnected();
+  // Sends a request to the remote node and awaits its answer.
+  void Ask(const QString& target, const QString& option);
   void OnAnswered(qint32 requestId, const QString& answer);
   void OnNotification(const QString& target, const QString& option, int fromIndex, QString& answer);
   void HandleAnswer(const QString& head, const QString& rest);
@@ -77,6 +85,10 @@ class ctlNodeMonitor : public QWidget {
   bool IsPassiveInUse() const;
   void ShowLinkIdle();
   void AddLog(const QString& text);
+  // Runs `step` once the signal being handled has returned, for steps that
+  // open a modal window: the socket that raised the signal may go away while
+  // the window is open.
+  void AfterThisSignal(std::function<void()> step);
   void ShowMessage(const QString& text);
   // Asks for the remote node's password; empty when the operator gives none.
   QString AskPassword();
@@ -90,6 +102,9 @@ class ctlNodeMonitor : public QWidget {
   bool usePassive_ = false;
   qint32 remotePort_ = 2036;
   QString remotePassword_;
+  // The requests awaiting an answer, by request id: only an answer to one of
+  // them, about what was asked, is taken.
+  QHash<qint32, QString> pendingAnswers_;
   // Set when this side closes the link, so the close is not announced as a loss.
   bool suppress_ = false;
   QColor statusColor_ = kOffline;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "client/system/SavedNodePassword.h"
+#include "common/basCommonFunctionResources.h"
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/netviews/ctlNodeMonitor.h"
 #include "controls/netviews/ctlNodePort.h"
@@ -268,6 +269,65 @@ TEST_F(RemoteNodeMonitorTest, ARemoteThatAsksForThePassivePortIsCalledBackThroug
   monitor.ReleaseButton()->click();
   EXPECT_EQ(monitor.PassivePort().NetworkStatus(), OrvikClient2::OrvikNetworkStatus::onsDisconnect);
   EXPECT_FALSE(asked.contains(QStringLiteral("Disconnect"))) << "the release ends the bridge only";
+}
+
+// A remote side that answers every request with `answer`.
+class AnsweringRemote {
+ public:
+  explicit AnsweringRemote(QString answer) {
+    link.StartListen(0, QHostAddress::LocalHost);
+    QObject::connect(&link, &ctlSimpleNetwork::DataRequested,
+                     [this, answer](const QString& target, const QString&, int, QString& reply) {
+                       asked << target;
+                       reply = answer;
+                     });
+    QObject::connect(&link, &ctlSimpleNetwork::DataAnswered, [this] { ++noticesTaken; });
+  }
+  ctlSimpleNetwork link;
+  QStringList asked;
+  int noticesTaken = 0;
+};
+
+TEST_F(RemoteNodeMonitorTest, AnAnswerToAnythingButWhatWasAskedIsNotActedOn) {
+  // Asked for its status, the remote grants a passive call back nobody asked for.
+  AnsweringRemote remote(QStringLiteral("StartPasv:ACK"));
+  NetViewsTest::RelayStandIn relay;
+  monitor.PassivePort().setRelayPort(relay.server.serverPort());
+  ShowMonitor();
+  monitor.setRemotePort(remote.link.ListenPort());
+  monitor.ConnectButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return remote.asked.contains(QStringLiteral("StatusWithPassword")); }));
+  // A notice sent after the answer comes back after it too: by then the answer was handled.
+  remote.link.SendRequestToClient(QStringLiteral("Initializing"), QStringLiteral("x"), 1);
+  ASSERT_TRUE(WaitFor([&] { return remote.noticesTaken == 1; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(monitor.PassivePort().NetworkStatus(), OrvikClient2::OrvikNetworkStatus::onsDisconnect);
+  EXPECT_TRUE(relay.frames.isEmpty());
+  EXPECT_FALSE(monitor.RemoteArea()->isVisible()) << "no status was taken from it either";
+}
+
+TEST_F(RemoteNodeMonitorTest, TheLogKeepsTheNewestLinesAndCutsLongReports) {
+  AnsweringRemote remote(QStringLiteral("StatusWithPassword:Connect"));
+  ShowMonitor();
+  monitor.setRemotePort(remote.link.ListenPort());
+  monitor.ConnectButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return monitor.RemoteArea()->isVisible(); }));
+  const int notices = ctlNodeMonitor::kMaxLogLines + 5;
+  // The last few reports are long.
+  for (int i = 1; i <= notices; ++i)
+    remote.link.SendRequestToClient(
+        QStringLiteral("Initializing"),
+        QString::number(i) + QString(i > ctlNodeMonitor::kMaxLogLines ? 3000 : 10, QLatin1Char('x')),
+        1);
+  ASSERT_TRUE(WaitFor([&] { return remote.noticesTaken == notices; }, 30000));
+  const QStringList lines = LogLines(monitor);
+  ASSERT_EQ(lines.size(), ctlNodeMonitor::kMaxLogLines);
+  const QString prefix =
+      Common::basCommonFunction::GetResourceText(QStringLiteral("RES_NODE_MONITOR_INITIALIZING")) +
+      QStringLiteral(" ");
+  EXPECT_TRUE(lines.first().startsWith(prefix + QString::number(notices) + QStringLiteral("x")));
+  EXPECT_TRUE(lines.last().startsWith(prefix + QStringLiteral("6x"))) << "the oldest went first";
+  for (const QString& line : lines) EXPECT_LE(line.size(), ctlNodeMonitor::kMaxLogLineLength);
 }
 
 }  // namespace
