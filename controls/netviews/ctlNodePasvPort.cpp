@@ -6,6 +6,7 @@
 #include "client/network/LanMessageFrame.h"
 #include "common/CbasWinAPI.h"
 #include "common/DelimiterTokens.h"
+#include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionSettings.h"
 
 namespace OrvikClientCtrl2 {
@@ -15,6 +16,10 @@ namespace {
 namespace Tokens = Common::DelimiterTokens;
 namespace Frame = OrvikClient2::LanMessageFrame;
 using OrvikClient2::OrvikNetworkStatus;
+
+void LogError(const QString& text) {
+  Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ctlNodePasvPort ") + text);
+}
 
 }  // namespace
 
@@ -130,6 +135,7 @@ void ctlNodePasvPort::OnLocalReadyRead() {
   if (!toServer_) return;
   qint64 added = 0;
   if (!localBuffer_.ReadFrom(*toServer_, added)) {
+    LogError(QStringLiteral("local node: ") + OrvikClient2::Utf16FrameBuffer::LimitExceededText());
     OnLocalClosed();
     return;
   }
@@ -149,6 +155,8 @@ void ctlNodePasvPort::OnRelayDisconnected(const QString& description) {
   CloseLocal();
   const bool wasConnected = status_ == OrvikNetworkStatus::onsConnect;
   status_ = OrvikNetworkStatus::onsDisconnect;
+  // The host hears of the end alone; why it ended goes to the log.
+  if (wasConnected && !description.isEmpty()) LogError(QStringLiteral("relay: ") + description);
   if (wasConnected)
     emit Disconnected();
   else
