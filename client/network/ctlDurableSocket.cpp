@@ -37,6 +37,7 @@ const QString kProtocolCheckTimeout = QStringLiteral("Protocol check timeout.");
 const QString kReplaceConnection = QStringLiteral("Replace connection.");
 const QString kReConnectionTimedOut = QStringLiteral("Re-connection timed out.");
 const QString kRequestedDataNotHeld = QStringLiteral("Requested data is no longer held.");
+const QString kAcceptedDataNotSent = QStringLiteral("Accepted data was never sent.");
 
 constexpr qint64 kFirstProtocolCheckMs = 5000;
 constexpr qint64 kResumeProtocolCheckMs = 10000;
@@ -400,6 +401,14 @@ void ctlDurableSocket::HandleData(qint64 number, const QString& argument, const 
 }
 
 void ctlDurableSocket::HandleAccepted(qint64 number) {
+  if (number > mLastNumber) {
+    // The two sides' numbers no longer agree: taking it would release nothing
+    // and hold every later message back for good. A new durable connection
+    // lets both sides start their numbers afresh.
+    mNeedsNewSession = true;
+    CloseSocketByError(kAcceptedDataNotSent);
+    return;
+  }
   if (number > mAcceptedNumber) {
     mSendList.erase(mSendList.begin(), mSendList.upperBound(number));
     mAcceptedNumber = number;

@@ -261,6 +261,26 @@ TEST_F(DurableSocketTest, RepeatsGapsAndAcknowledgementsFollowTheNumbers) {
   EXPECT_EQ(bodies_, QStringList({"x"}));
 }
 
+TEST_F(DurableSocketTest, AcknowledgementOfAMessageNeverSentGivesANewConnection) {
+  ConnectTo(cloud_.Port());
+  cloud_.setAcknowledging(false);
+  link_.SendData(QStringLiteral("M/ov2od//ov2od/1/ov2cd/"));
+  ASSERT_TRUE(NodeSent("Data/ov2od/1/ov2dcd/M/ov2od//ov2od/1"));
+  cloud_.SendRawFrame("Accepted/ov2od/999999999999/ov2dcd//ov2cd/");
+  ASSERT_TRUE(WaitForEvent("Interrupted:Accepted data was never sent."));
+  EXPECT_EQ(events_.last(), "ReConnecting:1");
+  clock_.Advance(100);
+  ASSERT_TRUE(WaitForEvent("ReConnected:1"));
+  EXPECT_EQ(cloud_.Resumptions(), 0) << "the old numbers are not resumed";
+  EXPECT_EQ(cloud_.Grants(), 2);
+
+  cloud_.setAcknowledging(true);
+  link_.SendData(QStringLiteral("M/ov2od//ov2od/2/ov2cd/"));
+  EXPECT_TRUE(WaitFor([&] {
+    return !cloud_.FramesFromNode().filter(QRegularExpression("^Data/.*M/ov2od//ov2od/2$")).isEmpty();
+  })) << "the link carries messages again";
+}
+
 TEST_F(DurableSocketTest, LinkThatFallsSilentIsReplaced) {
   cloud_.setKeepAlive(true);
   ConnectTo(cloud_.Port());
