@@ -196,6 +196,23 @@ TEST_F(NetworkTimeWindowTest, AnAnswerAfterTheTimeOutCountsAsNoneAndIsNotTakenFo
   EXPECT_EQ(window->Offset(QStringLiteral("desk2")), 0);
 }
 
+TEST_F(NetworkTimeWindowTest, AComputerNameCannotOpenAFieldOfTheLog) {
+  NetViewsTest::Program quoted{QStringLiteral("desk \"3"), false};
+  ASSERT_TRUE(quoted.Join(port));
+  ASSERT_TRUE(WaitFor([&] {
+    return root.clientSystem.NetworkSystemObject()
+               ->NetworkTreeDataObject()
+               ->RepliableTreeItemSet(clsNetworkTime::kReplyFunction)
+               .size() == 4;
+  }));
+  Open();
+  ASSERT_TRUE(WaitFor([&] { return window->PassCount() == 1; }));
+  EXPECT_EQ(window->Offset(QStringLiteral("desk \"3")), 0);
+  QFile log(window->LogFolder() + QStringLiteral("/20260101.csv"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(log.readAll().contains("\r\n2026/01/01 12:00:00,desk  3,0\r\n"));
+}
+
 TEST(NetworkTimeTextTest, ClockAndOffsetTexts) {
   const struct {
     int referenceMs;
