@@ -155,8 +155,9 @@ void ctlNodePasvPort::OnRelayDisconnected(const QString& description) {
   CloseLocal();
   const bool wasConnected = status_ == OrvikNetworkStatus::onsConnect;
   status_ = OrvikNetworkStatus::onsDisconnect;
-  // The host hears of the end alone; why it ended goes to the log.
-  if (wasConnected && !description.isEmpty()) LogError(QStringLiteral("relay: ") + description);
+  // A relay past the receive limit is cut off for good; the host hears only of the end.
+  if (description == OrvikClient2::Utf16FrameBuffer::LimitExceededText())
+    LogError(QStringLiteral("relay: ") + description);
   if (wasConnected)
     emit Disconnected();
   else
