@@ -43,12 +43,7 @@ class NetworkTimeWindowTest : public ::testing::Test {
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
     ASSERT_TRUE(desk.Join(port));
     ASSERT_TRUE(deskAgain.Join(port));
-    ASSERT_TRUE(WaitFor([&] {
-      return root.clientSystem.NetworkSystemObject()
-                 ->NetworkTreeDataObject()
-                 ->RepliableTreeItemSet(clsNetworkTime::kReplyFunction)
-                 .size() == 3;
-    }));
+    ASSERT_TRUE(RootKnowsNodes(3));
     QObject::connect(
         &desk.Link(), &OrvikClient2::clsNetworkData::DataRequested,
         [this](const QString& target, const QString&, const QString&, QString& answer) {
@@ -66,6 +61,15 @@ class NetworkTimeWindowTest : public ::testing::Test {
     clockScope.reset();
   }
 
+  // Waits until the root's tree lists `count` nodes that answer about their clock.
+  bool RootKnowsNodes(qsizetype count) {
+    return WaitFor([&] {
+      return root.clientSystem.NetworkSystemObject()
+                 ->NetworkTreeDataObject()
+                 ->RepliableTreeItemSet(clsNetworkTime::kReplyFunction)
+                 .size() == count;
+    });
+  }
   frmNetworkTime* Open() {
     window = basClientControl::ShowNetworkTimeWindow(root.clientSystem);
     return window;
@@ -199,12 +203,7 @@ TEST_F(NetworkTimeWindowTest, AnAnswerAfterTheTimeOutCountsAsNoneAndIsNotTakenFo
 TEST_F(NetworkTimeWindowTest, AComputerNameCannotOpenAFieldOfTheLog) {
   NetViewsTest::Program quoted{QStringLiteral("desk \"3"), false};
   ASSERT_TRUE(quoted.Join(port));
-  ASSERT_TRUE(WaitFor([&] {
-    return root.clientSystem.NetworkSystemObject()
-               ->NetworkTreeDataObject()
-               ->RepliableTreeItemSet(clsNetworkTime::kReplyFunction)
-               .size() == 4;
-  }));
+  ASSERT_TRUE(RootKnowsNodes(4));
   Open();
   ASSERT_TRUE(WaitFor([&] { return window->PassCount() == 1; }));
   EXPECT_EQ(window->Offset(QStringLiteral("desk \"3")), 0);
