@@ -86,7 +86,10 @@ TEST_F(NetTimeCheckTest, ThreeLargeDifferencesInARowRecordAClockGapOnEveryNode) 
   Start(QTime(10, 0));
   offsets = {6000, 7000, 5500};
   ASSERT_TRUE(RunClockCheck(1));
-  EXPECT_EQ(DeskCheck().Samples(), (QList<qint64>{6000, 7000, 5500}));
+  // The peer has given its last answer; the desk takes it a moment later.
+  const QList<qint64> expected{6000, 7000, 5500};
+  EXPECT_TRUE(WaitFor([&] { return DeskCheck().Samples() == expected; }))
+      << DeskCheck().Samples().size();
   for (const clsClientSystem* node : {&net->root, &net->desk})
     ASSERT_TRUE(WaitFor(
         [&] { return ServicesTest::ConditionData(*node)->NetTimeSyncHistoryList().size() == 1; }));
