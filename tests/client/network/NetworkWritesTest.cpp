@@ -53,14 +53,26 @@ class ClientWritesTest : public EventNetworkFixture {
     desk1.ConnectTo(root);
     desk2.ConnectTo(root);
   }
-  // Lets the lines reach every node.
-  static void Deliver() { Settle(150); }
+  // Lets the lines reach every node: a node-log line of desk2's own, written
+  // after them, reaches every node after them, and refusals reach desk2 first.
+  void Deliver() {
+    const QString marker = QStringLiteral("DELIVERED%1").arg(++deliveries);
+    desk2.networkLog.AddData(LogLine(desk2.Address(), "FunctionStarted," + marker + ",1"));
+    ASSERT_TRUE(WaitFor([&] {
+      for (const EventNode* node : nodes) {
+        const clsNetworkTreeItem* item = TreeItem(*node, desk2.Address());
+        if (item == nullptr || !item->IsFunctionWork(marker)) return false;
+      }
+      return true;
+    }));
+  }
 
   InstalledTexts texts;
   EventNode root{"pc-main", "Main"};
   EventNode desk1{"pc-desk1", "Entry"};
   EventNode desk2{"pc-desk2", "Entry"};
   QList<EventNode*> nodes{&root, &desk1, &desk2};
+  int deliveries = 0;
 };
 
 TEST_F(ClientWritesTest, NodeLogTakesAClientsLinesOnlyAboutItsOwnBranch) {
