@@ -25,13 +25,14 @@ bool HasFinish(const clsRunnerData& runner) {
 
 EmitLiveTiming::EmitLiveTiming(const clsMainData& mainData, clsChangesData& changes,
                                clsOperationData& operations, const QStringList& points,
-                               bool overnight, bool useMsec)
+                               bool overnight, bool useMsec, AppliedTimes& appliedTimes)
     : mainData_(mainData),
       changes_(changes),
       operations_(operations),
       points_(points),
       overnight_(overnight),
-      useMsec_(useMsec) {}
+      useMsec_(useMsec),
+      appliedTimes_(appliedTimes) {}
 
 EmitLiveTiming::Result EmitLiveTiming::ApplyRecord(const QString& text, bool initial) {
   Result result;
@@ -67,7 +68,7 @@ EmitLiveTiming::Result EmitLiveTiming::ApplyRecord(const QString& text, bool ini
   if (pass.Applied) {
     Stock(*runner, pass.Entry, record);
     appliedTimes_.insert(runner->ObjectId() + QStringLiteral("/ov2wd/") + pass.Entry,
-                         record.CheckTime);
+                         {pass.Own, record.CheckTime});
   }
   result.Kind = Outcome::Given;
   result.Runner = runner;
@@ -128,9 +129,17 @@ EmitLiveTiming::Pass EmitLiveTiming::FindPass(const clsRunnerData& runner,
     double noValue = 0.0;
     // An entry that names no timing or point the event has gives no time.
     if (!CurrentValue(runner, pass.Entry, current, currentMsec, noValue)) return pass;
+    pass.Own = current;
     const auto applied =
-        appliedTimes_.constFind(runner.ObjectId() + QStringLiteral("/ov2wd/") + pass.Entry);
-    if (applied != appliedTimes_.cend()) current = *applied;
+        appliedTimes_.find(runner.ObjectId() + QStringLiteral("/ov2wd/") + pass.Entry);
+    if (applied != appliedTimes_.end()) {
+      // Once the runner's own value has moved, a record came back through the
+      // journal and the runner's value holds again.
+      if (SameTime(current, applied->Replaced))
+        current = applied->Applied;
+      else
+        appliedTimes_.erase(applied);
+    }
     if ((!useMsec_ || currentMsec == record.CheckMsec) && SameTime(current, record.CheckTime))
       return pass;
     const bool farApart = std::fabs(record.CheckTime - current) > kPassWindow;

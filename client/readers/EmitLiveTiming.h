@@ -19,9 +19,9 @@ class clsRunnerData;
 // the runner of the card (choosing among the runners of a shared card), the
 // pass at the online control and the timing it gives, and stocks the change
 // record and the log line. One object serves one processing call (a whole
-// initial batch or one new record): it remembers the times it applied, which
-// stand in for the runners' own until the records come back through the
-// journal. The caller flushes both stocks after the call.
+// initial batch or one new record); the times applied are kept by the caller
+// across calls, since a runner's own times change only when the records come
+// back through the journal. The caller flushes both stocks after the call.
 class EmitLiveTiming {
  public:
   static inline const QString kPrimary = QStringLiteral("PRIMARY_TIMING");
@@ -32,6 +32,15 @@ class EmitLiveTiming {
   static constexpr int kPassCount = 5;
   // Two punches of one runner within this time are one pass.
   static constexpr double kPassWindow = 120.0 / 86400.0;
+
+  // A time this node applied to a runner's entry whose record has not come
+  // back yet: it stands in for the runner's own value while that value is
+  // still the one it replaced. By runner object id, "/ov2wd/" and entry.
+  struct AppliedTime {
+    double Replaced = 0.0;
+    double Applied = 0.0;
+  };
+  using AppliedTimes = QHash<QString, AppliedTime>;
 
   enum class Outcome { Ignored, UnknownCard, UndecidedCard, Given };
   struct Result {
@@ -46,7 +55,7 @@ class EmitLiveTiming {
   // ends the list.
   EmitLiveTiming(const clsMainData& mainData, clsChangesData& changes,
                  clsOperationData& operations, const QStringList& points, bool overnight,
-                 bool useMsec);
+                 bool useMsec, AppliedTimes& appliedTimes);
 
   // Ignored, with no item, for a record that does not read (EmitLiveRecord).
   Result ApplyRecord(const QString& record, bool initial);
@@ -55,6 +64,8 @@ class EmitLiveTiming {
   struct Pass {
     QString Entry;
     bool Applied = false;
+    // The runner's own value of the entry.
+    double Own = 0.0;
   };
   // None when the card stays undecided.
   const clsRunnerData* ChooseRunner(int32_t cardNumber, double checkTime) const;
@@ -71,8 +82,7 @@ class EmitLiveTiming {
   QStringList points_;
   bool overnight_;
   bool useMsec_;
-  // Runner object id, "/ov2wd/", entry -> the punch time applied in this call.
-  QHash<QString, double> appliedTimes_;
+  AppliedTimes& appliedTimes_;
 };
 
 }  // namespace OrvikClient2

@@ -1,6 +1,7 @@
 #include "client/readers/clsEmitLiveService.h"
 
 #include <QTcpSocket>
+#include <functional>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
@@ -11,6 +12,9 @@
 #include "client/readers/frmEmitLivePswd.h"
 #include "client/readers/frmEmitLiveSelect.h"
 #include "client/system/clsClientSystem.h"
+#include "common/DelimiterTokens.h"
+#include "common/EventHandlerGuard.h"
+#include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionWindows.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -21,7 +25,6 @@ namespace OrvikClient2 {
 struct clsEmitLiveService::Slot {
   OrvikEmitLiveStatus status = oelsDisconnect;
   EmitLiveWireBuffer buffer;
-  QStringList rawRecords;
   std::unique_ptr<EmitLiveItemList> items;
   QStringList points = QStringList(EmitLiveTiming::kPassCount, QString());
   bool useMsec = false;
@@ -40,6 +43,22 @@ struct clsEmitLiveService::Slot {
 
 namespace {
 
+// The longest server name or battery report taken.
+constexpr qsizetype kMaxServerText = 255;
+
+// A server's name and battery report go into every node's log of the network
+// tree: nothing in them may cut or forge a line there.
+bool IsPlainServerText(const QString& text) {
+  return text.size() <= kMaxServerText && !Common::DelimiterTokens::ContainsDelimiterToken(text) &&
+         !Common::DelimiterTokens::CouldSplitCommaEscapedField(text);
+}
+
+// Runs a socket's or timer's handler; what fails in it is logged, never
+// passed on to the event loop.
+void Guarded(const char* routine, const std::function<void()>& handler) {
+  Common::RunEventHandler(QStringLiteral("clsEmitLiveService.") + QLatin1String(routine), handler);
+}
+
 QString LowerAToZ(const QString& text) {
   QString result = text;
   for (QChar& c : result)
@@ -57,14 +76,21 @@ clsEmitLiveService::clsEmitLiveService(QObject* parent) : QObject(parent) {
     slot.retryTimer.setInterval(kRetryInterval);
     slot.linkTimer.setInterval(kLinkInterval);
     connect(&slot.retryTimer, &Platform::Timer::timeout, this, [this, index] {
-      At(index).retryTimer.stop();
-      ConnectSlot(index);
+      Guarded("Retry", [&] {
+        At(index).retryTimer.stop();
+        ConnectSlot(index);
+      });
     });
-    connect(&slot.linkTimer, &Platform::Timer::timeout, this, [this, index] { OnLinkTimer(index); });
-    connect(&slot.socket, &QTcpSocket::connected, this, [this, index] { OnSocketConnected(index); });
-    connect(&slot.socket, &QTcpSocket::disconnected, this, [this, index] { OnSocketClosed(index); });
-    connect(&slot.socket, &QTcpSocket::errorOccurred, this, [this, index] { OnSocketError(index); });
-    connect(&slot.socket, &QTcpSocket::readyRead, this, [this, index] { OnReadyRead(index); });
+    connect(&slot.linkTimer, &Platform::Timer::timeout, this,
+            [this, index] { Guarded("Link", [&] { OnLinkTimer(index); }); });
+    connect(&slot.socket, &QTcpSocket::connected, this,
+            [this, index] { Guarded("Connected", [&] { OnSocketConnected(index); }); });
+    connect(&slot.socket, &QTcpSocket::disconnected, this,
+            [this, index] { Guarded("Closed", [&] { OnSocketClosed(index); }); });
+    connect(&slot.socket, &QTcpSocket::errorOccurred, this,
+            [this, index] { Guarded("Error", [&] { OnSocketError(index); }); });
+    connect(&slot.socket, &QTcpSocket::readyRead, this,
+            [this, index] { Guarded("DataArrival", [&] { OnReadyRead(index); }); });
   }
 }
 
@@ -83,6 +109,8 @@ void clsEmitLiveService::SetClientSystemObject(clsClientSystem* clientSystem) {
   if (!clientSystem) return;
   connections_ << connect(clientSystem, &clsClientSystem::Connecting, this, [this] {
     for (auto& slot : slots_) slot->items.reset();
+    // The data is loaded afresh: the runners' own times hold again.
+    appliedTimes_.clear();
   }) << connect(clientSystem, &clsClientSystem::Disconnected, this, [this] {
     for (int index = 0; index < kSlotCount; ++index)
       if (At(index).status != oelsDisconnect) DisconnectSlot(index);
@@ -295,13 +323,13 @@ void clsEmitLiveService::HandleMessage(int index, const EmitLiveWireBuffer::Mess
   Slot& slot = At(index);
   const QString& command = message.Command;
   if (command == QLatin1String("InitData")) {
-    slot.rawRecords.clear();
     slot.items = std::make_unique<EmitLiveItemList>();
+    QStringList records;
     for (const QString& part : message.Argument.split(QLatin1Char(';'))) {
       const QString record = part.trimmed();
-      if (!record.isEmpty()) slot.rawRecords.append(record);
+      if (!record.isEmpty()) records.append(record);
     }
-    ProcessRecords(index, slot.rawRecords, true);
+    ProcessRecords(index, records, true);
     slot.status = oelsConnect;
     slot.linkTimer.start();
     if (clientSystem_) {
@@ -314,13 +342,20 @@ void clsEmitLiveService::HandleMessage(int index, const EmitLiveWireBuffer::Mess
   } else if (command == QLatin1String("NewData")) {
     const QString record = message.Argument.trimmed();
     if (record.isEmpty()) return;
-    slot.rawRecords.append(record);
     ProcessRecords(index, {record}, false);
   } else if (command == QLatin1String("PointList")) {
     HandlePointList(index, message.Argument);
-  } else if (command == QLatin1String("ServerName")) {
-    slot.serverName = message.Argument;
-  } else if (command == QLatin1String("BatteryInfo")) {
+  } else if (command == QLatin1String("ServerName") || command == QLatin1String("BatteryInfo")) {
+    if (!IsPlainServerText(message.Argument)) {
+      Common::basCommonFunction::WriteDebugLog(
+          QStringLiteral("[Error] clsEmitLiveService ") + command +
+          QStringLiteral(" refused: too long or holding a delimiter"));
+      return;
+    }
+    if (command == QLatin1String("ServerName")) {
+      slot.serverName = message.Argument;
+      return;
+    }
     if (message.Argument == slot.battery) return;
     slot.battery = message.Argument;
     if (clientSystem_)
@@ -356,6 +391,9 @@ void clsEmitLiveService::HandlePointList(int index, const QString& argument) {
     window->DataSet(clientSystem_, index, host, points, echoedPassword);
     Common::basCommonFunction::ShowFormModeless(owner, window);
   }
+  // The window connects again once the user has answered; trying again
+  // meanwhile would only bring the same question in another window.
+  At(index).retries = 0;
   DisconnectSlot(index);
 }
 
@@ -366,7 +404,7 @@ void clsEmitLiveService::ProcessRecords(int index, const QStringList& records, b
   if (!data || !data->MainDataObject() || !data->ChangesDataObject() || !operations) return;
   const bool overnight = data->EventDataObject() && data->EventDataObject()->OvernightFlag();
   EmitLiveTiming timing(*data->MainDataObject(), *data->ChangesDataObject(), *operations,
-                        slot.points, overnight, slot.useMsec);
+                        slot.points, overnight, slot.useMsec, appliedTimes_);
   for (const QString& record : records) {
     const EmitLiveTiming::Result result = timing.ApplyRecord(record.trimmed(), initial);
     if (!result.Item) continue;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "client/readers/EmitLiveTiming.h"
 #include "client/readers/EmitLiveWireBuffer.h"
 #include "client/readers/clsEmitLiveItem.h"
 
@@ -131,6 +132,9 @@ class clsEmitLiveService : public QObject {
   QString ConditionText(const Slot& slot) const;
 
   std::array<std::unique_ptr<Slot>, kSlotCount> slots_;
+  // Shared by the slots: a runner's time given through one server stands in
+  // for the runner's own until its record comes back.
+  EmitLiveTiming::AppliedTimes appliedTimes_;
   QPointer<clsClientSystem> clientSystem_;
   QList<QMetaObject::Connection> connections_;
   quint16 serverPort_ = kServerPort;

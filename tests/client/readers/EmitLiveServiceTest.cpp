@@ -15,6 +15,7 @@
 #include "client/readers/frmEmitLiveSelect.h"
 #include "support/OpenWindows.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
+#include "tests/client/services/ServicesTestSupport.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -208,6 +209,35 @@ TEST_F(EmitLiveServiceTest, APasswordTravelsOnlyToTheServerAndRestsInTheSecretSt
   }
 }
 
+// The password window connects again once the user answers: meanwhile the
+// slot does not try again, which would only bring one window after another.
+TEST_F(EmitLiveServiceTest, AServerAskingForAPasswordIsNotTriedAgainBehindTheWindow) {
+  server.connectAnswer = QStringLiteral("InitData:|PointList:<RequestPassword>|");
+  service->Connect(1, QStringLiteral("127.0.0.1"));
+  ASSERT_TRUE(WaitFor([&] { return !TestSupport::OpenWindows<frmEmitLivePswd>().isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] { return service->ConnectionStatus(1) == oelsDisconnect; }));
+  clock.Advance(3 * clsEmitLiveService::kRetryInterval);
+  WaitFor([] { return false; }, 100);
+  EXPECT_EQ(TestSupport::OpenWindows<frmEmitLivePswd>().size(), 1);
+  EXPECT_FALSE(events.contains(QStringLiteral("KeepRetryConnect 1")));
+  for (frmEmitLivePswd* window : TestSupport::OpenWindows<frmEmitLivePswd>()) delete window;
+}
+
+// A server's name and battery report reach every node's network log: one that
+// could cut a line there is not taken.
+TEST_F(EmitLiveServiceTest, ServerTextsThatCouldCutALogLineAreNotTaken) {
+  server.connectAnswer = QStringLiteral("ServerName:x/ov2ld/2026/05/17,1(2)X,ClientDisconnected,|InitData:|");
+  ASSERT_TRUE(ConnectSlot(0));
+  EXPECT_EQ(service->OnlineServerName(0), QString());
+  QStringList batteries;
+  QObject::connect(service, &clsEmitLiveService::GotBatteryStatus,
+                   [&](int, const QString& battery) { batteries << battery; });
+  server.Send(QStringLiteral("BatteryInfo:") + QString(300, QLatin1Char('9')) +
+              QStringLiteral("|BatteryInfo:a\r\nb|BatteryInfo:85%|"));
+  ASSERT_TRUE(WaitFor([&] { return !batteries.isEmpty(); }));
+  EXPECT_EQ(batteries, QStringList{QStringLiteral("85%")});
+}
+
 TEST_F(EmitLiveServiceTest, SlotAndPassIndexesOutsideTheFiveFail) {
   EXPECT_THROW(service->ConnectionStatus(5), Platform::RuntimeError);
   EXPECT_THROW(service->setPointObjectId(0, -1, QString()), Platform::RuntimeError);
@@ -216,6 +246,31 @@ TEST_F(EmitLiveServiceTest, SlotAndPassIndexesOutsideTheFiveFail) {
   EXPECT_EQ(service->UseMsec(0), QStringLiteral("True"));
   service->setUseMsec(0, QStringLiteral("0"));
   EXPECT_EQ(service->UseMsec(0), QStringLiteral("False"));
+}
+
+// On a desk a time reaches the runner only once it came back through the
+// root: two punches of one runner, each in a message of its own, must not
+// both land on the first entry meanwhile.
+TEST(EmitLiveDeskTest, ASecondPunchGoesToTheNextEntryBeforeTheFirstHasComeBack) {
+  TemporaryHome home;
+  InstalledTexts texts;
+  ServicesTest::RootAndDesk net;
+  ASSERT_TRUE(net.Start());
+  FakePunchServer server;
+  clsEmitLiveService* service = net.desk.ServiceSystemObject()->EmitLiveServiceObject();
+  service->setServerPort(server.Port());
+  service->setPointObjectId(0, 0, QStringLiteral("PRIMARY_TIMING"));
+  service->setPointObjectId(0, 1, QStringLiteral("SECONDARY_TIMING"));
+  service->Connect(0, QStringLiteral("127.0.0.1"), QString());
+  ASSERT_TRUE(WaitFor([&] { return service->ConnectionStatus(0) == oelsConnect; }));
+
+  server.Send(QStringLiteral("NewData:11:00:00,8001092|NewData:11:05:00,8001092|"));
+  const clsRunnerData* runner =
+      net.desk.DataSystemObject()->MainDataObject()->RunnerData(QStringLiteral("RUNNER_104"));
+  ASSERT_NE(runner, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return runner->SecondaryFinishTime() > 0.0; }));
+  EXPECT_NEAR(runner->PrimaryFinishTime(), Hms(11, 0, 0), 1e-9);
+  EXPECT_NEAR(runner->SecondaryFinishTime(), Hms(11, 5, 0), 1e-9);
 }
 
 }  // namespace
