@@ -6,6 +6,8 @@
 #include "client/readers/EmitRtrPackageRules.h"
 #include "client/readers/clsEmitRtrData.h"
 #include "client/system/clsClientSystem.h"
+#include "common/EventHandlerGuard.h"
+#include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Clock.h"
 #include "platform/RuntimeError.h"
@@ -26,8 +28,13 @@ constexpr int kPackageNumberPosition = 19;
 clsEmitRtrService::clsEmitRtrService(QObject* parent) : QObject(parent) {
   pollTimer_.setInterval(500);
   replyTimer_.setInterval(kReplyPollInterval);
-  connect(&pollTimer_, &Platform::Timer::timeout, this, &clsEmitRtrService::OnPollTimer);
-  connect(&replyTimer_, &Platform::Timer::timeout, this, &clsEmitRtrService::OnReplyTimer);
+  // What fails in a tick is logged, never passed on to the event loop.
+  connect(&pollTimer_, &Platform::Timer::timeout, this, [this] {
+    Common::RunEventHandler(QStringLiteral("clsEmitRtrService.Poll"), [this] { OnPollTimer(); });
+  });
+  connect(&replyTimer_, &Platform::Timer::timeout, this, [this] {
+    Common::RunEventHandler(QStringLiteral("clsEmitRtrService.Reply"), [this] { OnReplyTimer(); });
+  });
 }
 
 // Closes the port without reporting: the service is going.
@@ -138,6 +145,9 @@ void clsEmitRtrService::OnReplyTimer() {
 }
 
 void clsEmitRtrService::CommFailure(const QString& resourceKey) {
+  // A host may show the error in a message box, whose event loop must not
+  // read the same reply again.
+  replyTimer_.stop();
   emit CommError(Common::basCommonFunction::GetResourceText(resourceKey));
   if (status_ == oersConnect) Disconnect();
 }
@@ -203,9 +213,6 @@ void clsEmitRtrService::HandlePollReply(EmitRtrReplyScanner::Kind kind, const QS
     }
   }
 
-  lastPackageNumber_ = number;
-  lastRtrString_ = record;
-  packageCounter_ = serialNumber;
   EmitRtrPackageRules::Outcome outcome;
   if (serialNumber > session->PackageTable().Count()) {
     clsDataSystem* data = clientSystem_->DataSystemObject();
@@ -217,11 +224,27 @@ void clsEmitRtrService::HandlePollReply(EmitRtrReplyScanner::Kind kind, const QS
     clsEmitRtrPackage package;
     package.setRtrString(record);
     package.setSerialNumber(serialNumber);
-    outcome = EmitRtrPackageRules(*data->MainDataObject(), *data->ChangesDataObject(), *operations)
-                  .Manage(*session, package);
-    data->ChangesDataObject()->FlashStock();
-    operations->FlashStock();
+    clsChangesData& changes = *data->ChangesDataObject();
+    try {
+      outcome = EmitRtrPackageRules(*data->MainDataObject(), changes, *operations)
+                    .Manage(*session, package);
+      changes.FlashStock();
+      operations->FlashStock();
+    } catch (const std::exception& error) {
+      // Nothing of the package is sent and it is not acknowledged: it stays
+      // with the recorder, read again after the next Connect.
+      changes.KillStock();
+      operations->KillStock();
+      Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] clsEmitRtrService ") +
+                                               QString::fromUtf8(error.what()) +
+                                               QStringLiteral(" (") + record + QLatin1Char(')'));
+      CommFailure(QStringLiteral("RES_RTR2_PACKAGE_NOT_STORED"));
+      return;
+    }
   }
+  lastPackageNumber_ = number;
+  lastRtrString_ = record;
+  packageCounter_ = serialNumber;
   // Kept: the recorder may let it go.
   if (!Write(kAcknowledge)) return;
 

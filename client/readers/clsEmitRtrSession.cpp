@@ -20,6 +20,9 @@ int32_t clsEmitRtrSession::LastFinishSerialNumber() const {
 }
 
 bool clsEmitRtrSession::AddPackage(std::shared_ptr<clsEmitRtrPackage> package) {
+  // Packages are kept in the recorder's order: the reader tells whether a
+  // package was kept by its place, so a gap would make the session unreadable.
+  if (package->SerialNumber() != packageTable_.Count() + 1) return false;
   const QString key = QString::number(package->SerialNumber());
   if (packageTable_.HasKey(key)) return false;
   packageTable_.Add(std::move(package), key);

@@ -148,6 +148,15 @@ TEST_F(EmitRtrDataTest, LiveBatchesRaiseTheirEventsInOrder) {
   EXPECT_EQ(Batch(false), QStringList{QStringLiteral("Refreshed")});
   EXPECT_EQ(Session("South")->PackageTable().Item(1)->RtrString(),
             QStringLiteral("C90      541:04.280200"));
+  // Nor does one that leaves a gap: a reader tells kept packages by their
+  // place, so a session with a gap could never be read again.
+  for (const char* serial : {"0", "3", "99"})
+    Replay(QStringLiteral("PACKAGE,EMIT_RTR_SESSION_South,%1,C90      542:00.000300").arg(QLatin1String(serial)));
+  Batch(false);
+  EXPECT_EQ(Session("South")->PackageTable().Count(), 1);
+  Replay(QStringLiteral("PACKAGE,EMIT_RTR_SESSION_South,2,C90      542:00.000300"));
+  Batch(false);
+  EXPECT_EQ(Session("South")->PackageTable().Count(), 2);
 
   // A second session of the same name keeps the first as it was.
   Replay(QStringLiteral("CREATE_SESSION,North,PROGRAM_6_PRIMARY,0:10:00"));

@@ -4,6 +4,7 @@
 
 #include "client/entities/clsRunnerData.h"
 #include "client/readers/clsEmitRtrService.h"
+#include "common/basCommonFunctionResources.h"
 #include "tests/client/readers/RtrRecorderOnPty.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
 
@@ -158,6 +159,26 @@ TEST_F(EmitRtrServiceTest, APackageOutOfSequenceStaysWithTheRecorderForTheNextRe
   EXPECT_EQ(recorder.next, 3);
   EXPECT_EQ(RtrData().SessionData(nextId)->PackageTable().Count(), 2);
   EXPECT_NEAR(Runner("RUNNER_103")->PrimaryFinishTime(), Hms(10, 52, 0), 1e-9);
+}
+
+// A record the journal cannot carry is neither stored in part nor
+// acknowledged: it stays with the recorder, and the link ends with a notice.
+TEST_F(EmitRtrServiceTest, ARecordThatCannotBeStoredStaysWithTheRecorder) {
+  const QString sessionId = CreateSession(QStringLiteral("Finish"), QStringLiteral("PROGRAM_2_PRIMARY"));
+  QByteArray broken = Record('A', '0', 103, 652, 0, 0, 2);
+  broken[5] = '\n';
+  recorder.packages = {Record('A', '0', 102, 651, 0, 0, 1), broken};
+  Read(sessionId);
+  EXPECT_EQ(events,
+            Named({"Connected", "Finish (102) {102} 10:51:00.000",
+                   "CommError " + Common::basCommonFunction::GetResourceText(
+                                      QStringLiteral("RES_RTR2_PACKAGE_NOT_STORED")),
+                   "Disconnected"}));
+  EXPECT_EQ(recorder.next, 1);
+  const auto session = RtrData().SessionData(sessionId);
+  EXPECT_EQ(session->PackageTable().Count(), 1);
+  EXPECT_EQ(Items(sessionId).size(), 1) << "nothing of the broken record was kept";
+  EXPECT_EQ(Changes().NetworkWaitList().Count(), 0);
 }
 
 // Packages that do not belong to the session, or a session this node does
