@@ -38,6 +38,8 @@ const QString kReplaceConnection = QStringLiteral("Replace connection.");
 const QString kReConnectionTimedOut = QStringLiteral("Re-connection timed out.");
 const QString kRequestedDataNotHeld = QStringLiteral("Requested data is no longer held.");
 const QString kAcceptedDataNotSent = QStringLiteral("Accepted data was never sent.");
+const QString kStartedWithoutId = QStringLiteral("Durable connection started without an id.");
+const QString kDurableModeWithdrawn = QStringLiteral("Durable connection no longer supported.");
 
 constexpr qint64 kFirstProtocolCheckMs = 5000;
 constexpr qint64 kResumeProtocolCheckMs = 10000;
@@ -221,7 +223,7 @@ void ctlDurableSocket::OnProtocolCheck() {
 void ctlDurableSocket::OnReConnectTimer() {
   if (mSocket) {
     emit ConnectionInterrupted(kConnectionIsUsed);
-    ReConnect();
+    ReConnect(kConnectionIsUsed);
     return;
   }
   OpenSocket();
@@ -230,7 +232,7 @@ void ctlDurableSocket::OnReConnectTimer() {
 void ctlDurableSocket::OnReplaceCheck() {
   if (mIsConnected && TickNow() - mLastArrivalTick > kSilenceLimitMs) {
     emit ConnectionInterrupted(kReplaceConnection);
-    ReConnect();
+    ReConnect(kReplaceConnection);
     return;
   }
   // A connection that has held this long has stopped failing.
@@ -248,6 +250,8 @@ void ctlDurableSocket::ClearDurableState() {
   mReceivedNumber = 0;
   mNeedsNewSession = false;
   mReConnectTimer.stop();
+  // The next link starts with all its attempts.
+  mReConnectingCounter = 0;
 }
 
 void ctlDurableSocket::SendDurableCommand(const QString& header, const QString& payload) {
@@ -283,7 +287,7 @@ void ctlDurableSocket::CloseSocketByError(const QString& reason) {
   CloseClientSocket();
   if (mIsConnected && !mDurableConnectionId.isEmpty()) {
     emit ConnectionInterrupted(reason);
-    ReConnect();
+    ReConnect(reason);
   } else if (mIsConnected) {
     ClearDurableState();
     mIsConnected = false;
@@ -340,9 +344,15 @@ void ctlDurableSocket::ProcessClientCommand(const QString& piece) {
     mReplaceTimer.start();
     mSessionStartTick = TickNow();
     if (mReConnectingCounter > 0) emit ReConnected(mReConnectingCounter);
-    if (mIsConnected && !mNeedsNewSession) {
+    // Resumed only under the same id: a server that lost the session starts a
+    // new one, whose numbers begin afresh.
+    if (mIsConnected && !mNeedsNewSession && argument1 == mDurableConnectionId) {
       if (NumberOf(argument2) > mReceivedNumber)
         SendDurableCommand(Header(kRequestData, QString::number(mReceivedNumber + 1)));
+      return;
+    }
+    if (argument1.isEmpty()) {
+      CloseSocketByError(kStartedWithoutId);
       return;
     }
     const bool restarted = mIsConnected;
@@ -358,6 +368,12 @@ void ctlDurableSocket::ProcessClientCommand(const QString& piece) {
     emit Connected();
   } else if (command == kDurableConnectionNotSupported) {
     mProtocolCheck.stop();
+    // Asked to resume, the server has no session any more: nothing sent
+    // under the old numbers would be taken.
+    if (!mDurableConnectionId.isEmpty()) {
+      CloseSocketByError(kDurableModeWithdrawn);
+      return;
+    }
     if (!mIsConnected) {
       mIsConnected = true;
       emit Connected();
@@ -373,7 +389,7 @@ void ctlDurableSocket::ProcessClientCommand(const QString& piece) {
     }
   } else if (command == kReConnect) {
     emit ConnectionInterrupted(kReConnectRequested);
-    ReConnect();
+    ReConnect(kReConnectRequested);
   } else if (command == kData) {
     HandleData(NumberOf(argument1), argument1, payload);
   } else if (command == kRequestStatus) {
@@ -388,7 +404,7 @@ void ctlDurableSocket::ProcessClientCommand(const QString& piece) {
 void ctlDurableSocket::HandleData(qint64 number, const QString& argument, const QString& body) {
   if (number > mReceivedNumber + 1) {
     emit ConnectionInterrupted(kDataWasLost);
-    ReConnect();
+    ReConnect(kDataWasLost);
     return;
   }
   if (number == mReceivedNumber + 1) {
@@ -436,13 +452,20 @@ void ctlDurableSocket::SendHeldMessage(qint64 number) {
   mSentNumber = number;
 }
 
-void ctlDurableSocket::ReConnect() {
+void ctlDurableSocket::ReConnect(const QString& reason) {
+  // A plain link has no session to resume: it ends.
+  if (mDurableConnectionId.isEmpty()) {
+    CloseSocketByError(reason);
+    return;
+  }
   if (mSocket) CloseClientSocket();
   if (mReConnectingCounter >= kMaxReConnectAttempts) {
     ClearDurableState();
     if (mIsConnected) {
       mIsConnected = false;
       emit Disconnected(kReConnectionTimedOut);
+    } else {
+      emit ConnectFailed(kReConnectionTimedOut);
     }
     return;
   }

@@ -92,7 +92,7 @@ class ctlDurableSocket : public QObject {
   void HandleData(qint64 number, const QString& argument, const QString& body);
   void HandleAccepted(qint64 number);
   void SendHeldMessage(qint64 number);
-  void ReConnect();
+  void ReConnect(const QString& reason);
 
   QPointer<QTcpSocket> mSocket;  // null while the socket is closed
   Platform::Timer mProtocolCheck;

@@ -38,6 +38,10 @@ void CloudServiceStandIn::SendRawFrame(const QString& frame) {
   SendRawBytes(LanMessageFrame::ToWireBytes(frame));
 }
 
+void CloudServiceStandIn::SendRawFrameToNewest(const QString& frame) {
+  if (newest_) newest_->write(LanMessageFrame::ToWireBytes(frame));
+}
+
 void CloudServiceStandIn::SendRawBytes(const QByteArray& bytes) {
   if (socket_) socket_->write(bytes);
 }
@@ -49,6 +53,7 @@ void CloudServiceStandIn::CloseNodeSocket() {
 void CloudServiceStandIn::OnNewConnection() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
     buffers_[socket] = std::make_unique<Utf16FrameBuffer>();
+    newest_ = socket;
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
       buffers_.erase(socket);

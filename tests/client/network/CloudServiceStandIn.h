@@ -40,6 +40,8 @@ class CloudServiceStandIn : public QObject {
   void SendBody(const QString& body);
   // Writes a frame as it stands, for protocol cases the server never makes.
   void SendRawFrame(const QString& frame);
+  // The same to the connection opened last, granted or not.
+  void SendRawFrameToNewest(const QString& frame);
   void SendRawBytes(const QByteArray& bytes);
   void CloseNodeSocket();
 
@@ -61,6 +63,7 @@ class CloudServiceStandIn : public QObject {
 
   QTcpServer server_;
   QPointer<QTcpSocket> socket_;
+  QPointer<QTcpSocket> newest_;
   std::map<QTcpSocket*, std::unique_ptr<Utf16FrameBuffer>> buffers_;
   Platform::Timer keepAlive_;
   bool answering_ = true;

@@ -281,6 +281,45 @@ TEST_F(DurableSocketTest, AcknowledgementOfAMessageNeverSentGivesANewConnection)
   })) << "the link carries messages again";
 }
 
+TEST_F(DurableSocketTest, APlainLinkAskedToResumeEndsInsteadOfHanging) {
+  cloud_.setAnswering(false);
+  link_.Connect("127.0.0.1", cloud_.Port());
+  ASSERT_TRUE(WaitFor([&] { return !cloud_.FramesFromNode().isEmpty(); }));
+  clock_.Advance(5000);
+  ASSERT_EQ(events_, QStringList({"Connected"}));
+  cloud_.SendRawFrameToNewest("ReConnect/ov2dcd//ov2cd/");
+  ASSERT_TRUE(WaitForEvent("Disconnected:Re-connect requested by remote."));
+  EXPECT_FALSE(link_.IsConnected());
+  EXPECT_FALSE(events_.contains("ReConnecting:1")) << "there is no session to resume";
+}
+
+TEST_F(DurableSocketTest, AStartUnderAnotherIdOrNoneIsNoResumption) {
+  int restarts = 0;
+  QObject::connect(&link_, &ctlDurableSocket::SessionRestarted, &link_, [&] { ++restarts; });
+  ConnectTo(cloud_.Port());
+  // A server that lost the session answers with a new one: the numbers start afresh.
+  cloud_.SendRawFrame("StartDurableConnection/ov2od/another/ov2od/0/ov2dcd//ov2cd/");
+  ASSERT_TRUE(WaitFor([&] { return restarts == 1; }));
+  EXPECT_TRUE(link_.IsConnected());
+
+  ctlDurableSocket fresh;
+  fresh.setUseDurableMode(true);
+  QStringList failures;
+  QObject::connect(&fresh, &ctlDurableSocket::ConnectFailed, &fresh,
+                   [&](const QString& text) { failures << text; });
+  cloud_.setAnswering(false);
+  const qsizetype framesBefore = cloud_.FramesFromNode().size();
+  fresh.Connect("127.0.0.1", cloud_.Port());
+  ASSERT_TRUE(WaitFor([&] {
+    return cloud_.FramesFromNode().size() > framesBefore &&
+           cloud_.FramesFromNode().last().startsWith("Cloud::RequestDurableConnection");
+  }));
+  cloud_.SendRawFrameToNewest("StartDurableConnection/ov2od//ov2od/0/ov2dcd//ov2cd/");
+  ASSERT_TRUE(WaitFor([&] { return !failures.isEmpty(); }));
+  EXPECT_EQ(failures, QStringList({"Durable connection started without an id."}));
+  EXPECT_FALSE(fresh.IsConnected());
+}
+
 TEST_F(DurableSocketTest, LinkThatFallsSilentIsReplaced) {
   cloud_.setKeepAlive(true);
   ConnectTo(cloud_.Port());
