@@ -60,7 +60,11 @@ bool IsAcceptableDescription(const QString& description) {
 
 Refusal CheckChange(const QString& command, const QString& dataName, const QString& lines,
                     const ChangeSource& source) {
-  if (!LanMessageFrame::CanCarry(command, dataName, lines)) return Refusal::kDelimiter;
+  // A line break would write lines of its own into the data file, read back
+  // as records at the next load.
+  if (!LanMessageFrame::CanCarry(command, dataName, lines) || lines.contains(u'\r') ||
+      lines.contains(u'\n'))
+    return Refusal::kDelimiter;
   const bool renewal = command == kRenewSyncData;
   if (dataName == kLock || (renewal && (dataName == kChanges || dataName == kNetworkLog)))
     return Refusal::kRootOnly;

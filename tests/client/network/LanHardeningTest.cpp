@@ -119,8 +119,11 @@ TEST_F(LanHardeningTest, ChangeThatCouldNeverBeRelayedIsRefusedBeforeAnythingIsS
   Node a(QStringLiteral("pcA"), false);
   ASSERT_TRUE(a.Join(root_));
   const std::unique_ptr<RawClient> hostile = LoadedClient(QStringLiteral("pcx"));
+  // Frame tokens, and line breaks that would write lines of their own into
+  // the data file, which a later load would read as records.
   const QString hostileLines[] = {QStringLiteral("a/ov2dcd/b"), QStringLiteral("ov2od/a"),
-                                  QStringLiteral("a/ov2od")};
+                                  QStringLiteral("a/ov2od"), QStringLiteral("a\r\nforged,line"),
+                                  QStringLiteral("a\nb")};
   int from = 0;
   for (const QString& lines : hostileLines) {
     SCOPED_TRACE(lines.toStdString());
@@ -134,7 +137,8 @@ TEST_F(LanHardeningTest, ChangeThatCouldNeverBeRelayedIsRefusedBeforeAnythingIsS
     EXPECT_EQ(notice.fingerprint,
               LanRefusalNotice::Fingerprint(QStringLiteral("AddSyncData"), kClass, lines));
   }
-  EXPECT_EQ(refusals_, QStringList(3, "2|CLASS|" + Text("RES_NETWORK_REFUSED_DELIMITER")));
+  EXPECT_EQ(refusals_, QStringList(std::size(hostileLines),
+                                   "2|CLASS|" + Text("RES_NETWORK_REFUSED_DELIMITER")));
   EXPECT_TRUE(root_.Joined(kClass).isEmpty());
   // A node that joins now loads whole data, and the root's relays go on.
   Node late(QStringLiteral("pcL"), false);
