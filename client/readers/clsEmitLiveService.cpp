@@ -39,6 +39,7 @@ struct clsEmitLiveService::Slot {
   QTcpSocket socket;
   Platform::Timer retryTimer;
   Platform::Timer linkTimer;
+  Platform::Timer handshakeTimer;
 };
 
 namespace {
@@ -75,6 +76,8 @@ clsEmitLiveService::clsEmitLiveService(QObject* parent) : QObject(parent) {
     slot.retryTimer.setSingleShot(true);
     slot.retryTimer.setInterval(kRetryInterval);
     slot.linkTimer.setInterval(kLinkInterval);
+    slot.handshakeTimer.setSingleShot(true);
+    slot.handshakeTimer.setInterval(kHandshakeTimeout);
     connect(&slot.retryTimer, &Platform::Timer::timeout, this, [this, index] {
       Guarded("Retry", [&] {
         At(index).retryTimer.stop();
@@ -83,6 +86,12 @@ clsEmitLiveService::clsEmitLiveService(QObject* parent) : QObject(parent) {
     });
     connect(&slot.linkTimer, &Platform::Timer::timeout, this,
             [this, index] { Guarded("Link", [&] { OnLinkTimer(index); }); });
+    connect(&slot.handshakeTimer, &Platform::Timer::timeout, this, [this, index] {
+      Guarded("Handshake", [&] {
+        At(index).handshakeTimer.stop();
+        if (At(index).status == oelsConnecting) DisconnectSlot(index);
+      });
+    });
     connect(&slot.socket, &QTcpSocket::connected, this,
             [this, index] { Guarded("Connected", [&] { OnSocketConnected(index); }); });
     connect(&slot.socket, &QTcpSocket::disconnected, this,
@@ -229,6 +238,7 @@ void clsEmitLiveService::ConnectSlot(int index) {
   if (slot.status != oelsConnecting) return;
   slot.buffer.Clear();
   CloseSocket(slot);
+  slot.handshakeTimer.start();
   slot.socket.connectToHost(slot.hostAsGiven, serverPort_);
 }
 
@@ -242,6 +252,7 @@ void clsEmitLiveService::DisconnectSlot(int index) {
   Slot& slot = At(index);
   if (slot.status == oelsDisconnect) return;
   slot.linkTimer.stop();
+  slot.handshakeTimer.stop();
   slot.buffer.Clear();
   CloseSocket(slot);
   const OrvikEmitLiveStatus old = slot.status;
@@ -330,6 +341,7 @@ void clsEmitLiveService::HandleMessage(int index, const EmitLiveWireBuffer::Mess
       if (!record.isEmpty()) records.append(record);
     }
     ProcessRecords(index, records, true);
+    slot.handshakeTimer.stop();
     slot.status = oelsConnect;
     slot.linkTimer.start();
     if (clientSystem_) {

@@ -53,6 +53,9 @@ class clsEmitLiveService : public QObject {
   static constexpr int kRetryInterval = 20000;
   static constexpr int kLinkInterval = 30000;
   static constexpr int kRetryCount = 3;
+  // A server that has not sent the day's punches this long after the link
+  // was asked for counts as failed, so that the slot tries again.
+  static constexpr int kHandshakeTimeout = 30000;
   static inline const QString kFunctionName = QStringLiteral("EMIT_LIVE");
   static inline const QString kPasswordTag = QStringLiteral("<Password>");
   static inline const QString kPointTag = QStringLiteral("<Point>");

@@ -209,6 +209,19 @@ TEST_F(EmitLiveServiceTest, APasswordTravelsOnlyToTheServerAndRestsInTheSecretSt
   }
 }
 
+// A server that takes the link but never sends the day's punches fails the
+// attempt after a while, and the slot tries again.
+TEST_F(EmitLiveServiceTest, AServerThatNeverAnswersFailsTheAttempt) {
+  server.connectAnswer = QString();
+  service->Connect(3, QStringLiteral("127.0.0.1"));
+  ASSERT_TRUE(WaitFor([&] { return server.heard.contains(QStringLiteral("Connect:")); }));
+  clock.Advance(clsEmitLiveService::kHandshakeTimeout - 1);
+  EXPECT_EQ(service->ConnectionStatus(3), oelsConnecting);
+  clock.Advance(1);
+  EXPECT_EQ(service->ConnectionStatus(3), oelsDisconnect);
+  EXPECT_EQ(events, (QStringList{"Connecting 3", "ConnectFailed 3"}));
+}
+
 // The password window connects again once the user answers: meanwhile the
 // slot does not try again, which would only bring one window after another.
 TEST_F(EmitLiveServiceTest, AServerAskingForAPasswordIsNotTriedAgainBehindTheWindow) {
