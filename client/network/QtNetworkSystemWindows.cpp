@@ -94,6 +94,9 @@ void QtNetworkSystemWindows::ShowCloudPasswordWindow(clsNetworkSystem& networkSy
                                                      const QString& hostIP, qint32 portNum) {
   auto* window = new frmCloudPassword(networkSystem.MainFormObject());
   window->DataSet(&networkSystem, hostIP, portNum);
+  // The relay knows a node by the cloud user id of the refused link; without
+  // it the relay would only ask again.
+  window->setCloudUserId(networkSystem.NetworkDataObject()->CloudUserId());
   ShowFormModeless(networkSystem.MainFormObject(), window);
 }
 

@@ -249,6 +249,8 @@ QString clsNetworkData::ThisNodePassword() const {
   return mWinsock->ThisNodePassword();
 }
 
+QString clsNetworkData::CloudUserId() const { return mWinsock->CloudUserId(); }
+
 void clsNetworkData::setThisNodePassword(const QString& password) {
   mWinsock->setThisNodePassword(password);
 }

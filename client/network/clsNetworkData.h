@@ -48,6 +48,8 @@ class clsNetworkData : public SyncDataLink {
   // Empty unless connected.
   QString ThisNodeAddress() const;
   QString ThisNodePassword() const;
+  // The cloud user id of the last link to a parent that was asked for.
+  QString CloudUserId() const;
   void setThisNodePassword(const QString& password);
   // True from the moment the folder starts opening.
   bool IsRootNode() const;

@@ -199,7 +199,9 @@ void clsNetworkSystem::setDebugMode(bool value) {
   link_->setDebugMode(value);
 }
 
-void clsNetworkSystem::Reconnect() { Connect(lastExpression_, QString(), false, QString()); }
+void clsNetworkSystem::Reconnect() {
+  Connect(lastExpression_, QString(), false, link_->CloudUserId());
+}
 
 void clsNetworkSystem::Connect(const QString& expression, const QString& password,
                                bool readOnlyMode, const QString& aCloudUserId) {

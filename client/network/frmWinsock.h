@@ -72,6 +72,8 @@ class frmWinsock : public QObject {
   QString ThisNodeDescription() const { return mNodeDescription; }
   void setThisNodeDescription(const QString& description) { mNodeDescription = description; }
   QString ThisNodePassword() const { return mThisNodePassword; }
+  // The cloud user id of the last link to a parent that was asked for.
+  QString CloudUserId() const { return mCloudUserId; }
   void setThisNodePassword(const QString& password) { mThisNodePassword = password; }
   bool DebugMode() const { return mDebugMode; }
   void setDebugMode(bool debugMode) { mDebugMode = debugMode; }

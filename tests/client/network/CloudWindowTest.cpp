@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QHostAddress>
 #include <QLabel>
@@ -8,9 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include "NetworkSystemTestSupport.h"
+#include "NetworkTestSupport.h"
+#include "client/network/QtNetworkSystemWindows.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/frmCloudOption.h"
 #include "client/network/frmCloudPassword.h"
@@ -82,6 +86,44 @@ TEST_F(CloudPasswordWindowTest, StartsWithTheSavedPasswordMaskedAndCancelChanges
   EXPECT_TRUE(window.isNull() || !window->isVisible());
   EXPECT_EQ(Platform::SecretStore().Get(SavedNodePassword::SecretName()), QStringLiteral("kept"));
   EXPECT_EQ(network.NetworkDataObject()->NetworkStatus(), OrvikNetworkStatus::onsDisconnect);
+}
+
+// The relay knows a node by its cloud user id: the window opened for a
+// refused cloud link connects again under the id of that link.
+TEST_F(CloudPasswordWindowTest, TheNewAttemptKeepsTheCloudUserIdOfTheRefusedLink) {
+  QList<QTcpSocket*> links;
+  QObject::connect(&cloudRelay, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* socket = cloudRelay.nextPendingConnection()) links << socket;
+  });
+  network.NetworkDataObject()->ConnectHost(QStringLiteral("127.0.0.1"), cloudRelay.serverPort(),
+                                           QStringLiteral("wrong"), QStringLiteral("org7"));
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return links.size() == 1; }));
+  network.NetworkDataObject()->DisconnectHost();
+
+  QtNetworkSystemWindows().ShowCloudPasswordWindow(network, QStringLiteral("127.0.0.1"),
+                                                   cloudRelay.serverPort());
+  frmCloudPassword* shown = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* candidate = qobject_cast<frmCloudPassword*>(widget); candidate && candidate->isVisible())
+      shown = candidate;
+  ASSERT_NE(shown, nullptr);
+  shown->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("right"));
+  shown->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return links.size() == 2; }));
+  QByteArray heard;
+  const auto heardText = [&] {
+    heard += links[1]->readAll();
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(heard.constData()),
+                              heard.size() / 2);
+  };
+  // The relay keeps silent about the durable mode, so the link goes on plain.
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return !heardText().isEmpty(); }));
+  clock.Advance(5000);
+  ASSERT_TRUE(NetworkTest::WaitFor([&] {
+    return heardText().contains(QStringLiteral("Cloud::RequestNodeService/ov2od/org7/ov2od/right"));
+  })) << heardText().toStdString();
+  network.NetworkDataObject()->DisconnectHost();
 }
 
 class CloudOptionWindowTest : public ::testing::Test {
