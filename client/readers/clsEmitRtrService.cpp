@@ -201,11 +201,21 @@ void clsEmitRtrService::HandlePollReply(EmitRtrReplyScanner::Kind kind, const QS
     return;
   }
 
+  if (stockedSessionId_ != sessionObjectId_) {
+    stockedSessionId_ = sessionObjectId_;
+    stockedPackages_.clear();
+  }
+  const int storedCount = session->PackageTable().Count();
+  while (!stockedPackages_.isEmpty() && stockedPackages_.firstKey() <= storedCount)
+    stockedPackages_.erase(stockedPackages_.begin());
+  const int keptCount = stockedPackages_.isEmpty() ? storedCount : stockedPackages_.lastKey();
+
   const int serialNumber = packageCounter_ + 1;
-  if (serialNumber <= session->PackageTable().Count()) {
+  if (serialNumber <= keptCount) {
     // Read before, in the first reading after a Connect: kept already.
     const auto* stored = session->PackageTable().Find(QString::number(serialNumber));
-    if (!stored || (*stored)->RtrString().left(kComparedLength) != record.left(kComparedLength)) {
+    const QString kept = stored ? (*stored)->RtrString() : stockedPackages_.value(serialNumber);
+    if (kept.isEmpty() || kept.left(kComparedLength) != record.left(kComparedLength)) {
       Disconnect();
       emit CommError(
           Common::basCommonFunction::GetResourceText(QStringLiteral("RES_RTR2_WRONG_SESSION")));
@@ -214,7 +224,7 @@ void clsEmitRtrService::HandlePollReply(EmitRtrReplyScanner::Kind kind, const QS
   }
 
   EmitRtrPackageRules::Outcome outcome;
-  if (serialNumber > session->PackageTable().Count()) {
+  if (serialNumber > keptCount) {
     clsDataSystem* data = clientSystem_->DataSystemObject();
     clsOperationData* operations = clientSystem_->OperationDataObject();
     if (!data->MainDataObject() || !data->ChangesDataObject() || !operations) {
@@ -230,6 +240,7 @@ void clsEmitRtrService::HandlePollReply(EmitRtrReplyScanner::Kind kind, const QS
                     .Manage(*session, package);
       changes.FlashStock();
       operations->FlashStock();
+      stockedPackages_.insert(serialNumber, record);
     } catch (const std::exception& error) {
       // Nothing of the package is sent and it is not acknowledged: it stays
       // with the recorder, read again after the next Connect.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -109,6 +110,11 @@ class clsEmitRtrService : public QObject {
   int lastPackageNumber_ = -1;
   QString lastRtrString_;
   int packageCounter_ = 0;
+  // The packages of the session this node stocked whose records have not come
+  // back through the journal yet, by serial number: they count as kept, so a
+  // recorder read again meanwhile is not stocked twice.
+  QString stockedSessionId_;
+  QMap<int, QString> stockedPackages_;
 };
 
 }  // namespace OrvikClient2

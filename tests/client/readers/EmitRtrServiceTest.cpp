@@ -7,6 +7,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "tests/client/readers/RtrRecorderOnPty.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
+#include "tests/client/services/ServicesTestSupport.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -179,6 +180,40 @@ TEST_F(EmitRtrServiceTest, ARecordThatCannotBeStoredStaysWithTheRecorder) {
   EXPECT_EQ(session->PackageTable().Count(), 1);
   EXPECT_EQ(Items(sessionId).size(), 1) << "nothing of the broken record was kept";
   EXPECT_EQ(Changes().NetworkWaitList().Count(), 0);
+}
+
+// On a desk a package counts as kept from the moment it is stocked: read
+// again before its records came back from the root, it is not stocked twice.
+TEST_F(EmitRtrServiceTest, ADeskReadingAgainBeforeTheRootAnswersStocksNothingTwice) {
+  ServicesTest::RootAndDesk net;
+  ASSERT_TRUE(net.Start());
+  clsChangesData& deskChanges = *net.desk.DataSystemObject()->ChangesDataObject();
+  deskChanges.AddCreateEmitRtrSession(QStringLiteral("Desk"), QStringLiteral("PROGRAM_2_PRIMARY"), 0.0);
+  deskChanges.FlashStock();
+  const auto& deskRtr =
+      dynamic_cast<clsEmitRtrData&>(*net.desk.DataSystemObject()->DataObject(DataObjectRole::EmitRtr));
+  const QString sessionId = QStringLiteral("EMIT_RTR_SESSION_Desk");
+  ASSERT_TRUE(ClientSystemTest::WaitFor([&] { return deskRtr.SessionData(sessionId) != nullptr; }));
+
+  clsEmitRtrService* deskService = net.desk.ServiceSystemObject()->EmitRtrServiceObject();
+  deskService->setIntervalMilliSec(500);
+  deskService->setSessionObjectId(sessionId);
+  recorder.packages = {Record('A', '0', 101, 650, 0, 0, 1), Record('A', '0', 102, 651, 0, 0, 2)};
+  // Two readings in a row, the recorder handing out both packages each time,
+  // while no socket notice runs: the first reading's records are still on
+  // their way to the root.
+  for (int reading = 0; reading < 2; ++reading) {
+    recorder.next = 0;
+    deskService->Connect();
+    clock.Advance(2000);
+    deskService->Disconnect();
+  }
+  EXPECT_EQ(recorder.next, 2) << "both readings were acknowledged";
+  const auto session = deskRtr.SessionData(sessionId);
+  ASSERT_TRUE(ClientSystemTest::WaitFor([&] { return session->PackageTable().Count() == 2; }));
+  ClientSystemTest::WaitFor([] { return false; }, 200);
+  EXPECT_EQ(session->PackageTable().Count(), 2);
+  EXPECT_EQ(session->FinishListTable().Count(), 2);
 }
 
 // Packages that do not belong to the session, or a session this node does
