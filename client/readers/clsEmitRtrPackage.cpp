@@ -1,5 +1,7 @@
 #include "client/readers/clsEmitRtrPackage.h"
 
+#include <QRegularExpression>
+
 #include "client/readers/EmitRtrNumberText.h"
 #include "common/CbasGeneralTime.h"
 
@@ -28,6 +30,10 @@ int32_t clsEmitRtrPackage::StartNumber() const {
 
 double clsEmitRtrPackage::TimeValue() const {
   if (!TypeIs("ACF")) return 0.0;
+  // Minutes and seconds of the recorder's clock, 000:00 to 999:59; anything
+  // else (a sign, a fraction, seconds past 59) reads as no time.
+  static const QRegularExpression kClockField(QStringLiteral("^ {0,2}\\d{1,3}:[0-5]\\d$"));
+  if (!kClockField.match(Field(10, 6)).hasMatch()) return 0.0;
   const QString clock = Common::CbasGeneral::FormatTimeText(Field(10, 6), true);
   return Common::CbasGeneral::TextToTime(clock, false, false, 0.0);
 }

@@ -37,6 +37,10 @@ TEST(EmitRtrPackageTest, FieldsReadByPosition) {
            Case{"D00 0002 0002      100", "D", "0", 0, 0.0, 0, 2, 2},
            Case{"F00      012:05.007300", "F", "0", 0, Hms(0, 12, 5), 7, 0, 0},
            Case{"A0 12 3 4", "A", "0", 1234, 0.0, 0, 0, 0},
+           // A time field that is no clock reading gives no time.
+           Case{"A00001002 -9:59.430500", "A", "0", 1002, 0.0, 430, 0, 0},
+           Case{"A00001002573:60.430500", "A", "0", 1002, 0.0, 430, 0, 0},
+           Case{"A0000100257.5:0.430500", "A", "0", 1002, 0.0, 430, 0, 0},
            Case{"", "", "", 0, 0.0, 0, 0, 0},
        }) {
     const clsEmitRtrPackage package = Package(c.record);
