@@ -1,6 +1,7 @@
 #include "client/services/ctlLedBoardController.h"
 
 #include <QSerialPort>
+#include <algorithm>
 
 #include "client/data/clsDataEventItem.h"
 #include "client/data/clsDataSystem.h"
@@ -124,10 +125,10 @@ void ctlLedBoardController::ClosePort() {
 }
 
 void ctlLedBoardController::AddCommand(const QString& text, const QString& expectedReply,
-                                       bool endsPicture) {
+                                       bool partOfPicture, bool endsPicture) {
   commands_.push_back(
       {Platform::CodePage::Encode(text, Platform::CodePage::SystemCodePage()) + '\r',
-       expectedReply, endsPicture});
+       expectedReply, partOfPicture, endsPicture});
   if (!awaitingReply_) SendNextCommand();
 }
 
@@ -218,7 +219,24 @@ void ctlLedBoardController::ShowText(const QString& text) {
 void ctlLedBoardController::SendImage() {
   const QStringList commands = LedBoardPicture::PictureCommands(picture_.ColumnValues());
   for (qsizetype i = 0; i < commands.size(); ++i)
-    AddCommand(commands[i], kBoardReply, i == commands.size() - 1);
+    AddCommand(commands[i], kBoardReply, true, i == commands.size() - 1);
+  DropOldestPictures();
+}
+
+// A board that stops answering takes each command's whole wait, so pictures
+// pile up: beyond the newest kMaxWaitingPictures the oldest waiting ones go,
+// and the board catches up with the latest results.
+void ctlLedBoardController::DropOldestPictures() {
+  auto waiting = std::count_if(commands_.begin(), commands_.end(),
+                               [](const Command& command) { return command.endsPicture; });
+  while (waiting > kMaxWaitingPictures) {
+    const auto first = std::find_if(commands_.begin(), commands_.end(),
+                                    [](const Command& command) { return command.partOfPicture; });
+    const auto last = std::find_if(first, commands_.end(),
+                                   [](const Command& command) { return command.endsPicture; });
+    commands_.erase(first, last + 1);
+    --waiting;
+  }
 }
 
 }  // namespace OrvikClient2

@@ -28,6 +28,8 @@ class ctlLedBoardController : public QObject {
 
  public:
   static constexpr qint64 kReplyWaitMs = 100;
+  // Pictures that may wait to be sent; older ones are dropped.
+  static constexpr int kMaxWaitingPictures = 10;
   static constexpr qint64 kClearDelayMs = 20000;
 
   explicit ctlLedBoardController(QObject* parent = nullptr);
@@ -56,10 +58,13 @@ class ctlLedBoardController : public QObject {
   struct Command {
     QByteArray bytes;
     QString expectedReply;
+    bool partOfPicture = false;
     bool endsPicture = false;
   };
 
-  void AddCommand(const QString& text, const QString& expectedReply, bool endsPicture = false);
+  void AddCommand(const QString& text, const QString& expectedReply, bool partOfPicture = false,
+                  bool endsPicture = false);
+  void DropOldestPictures();
   void SendNextCommand();
   void FinishCommand();
   void OnReadyRead();

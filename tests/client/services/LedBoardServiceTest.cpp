@@ -161,6 +161,33 @@ TEST_F(LedBoardServiceTest, ABoardThatNeverAnswersGetsEveryCommandAfterTheWait) 
   EXPECT_EQ(board->commands, expected);
 }
 
+// A board that stops answering takes each command's whole wait: of the
+// pictures piling up meanwhile only the newest wait, so the board catches up
+// with the latest results.
+TEST_F(LedBoardServiceTest, ASilentBoardIsSentOnlyTheNewestWaitingPictures) {
+  ConnectBoard();
+  board->answers = false;
+  clsRunnerData& first = Runner(1);
+  clsRunnerData& last = Runner(2);
+  const int reads = ctlLedBoardController::kMaxWaitingPictures + 5;
+  CardRead(QStringList(reads - 1, first.ObjectId()) << last.ObjectId());
+  // Each command waits its whole time for the silent board, until no more come.
+  for (qsizetype taken = 0; WaitFor([&] { return board->commands.size() > taken; }, 2000);) {
+    taken = board->commands.size();
+    clock.Advance(ctlLedBoardController::kReplyWaitMs);
+  }
+  // Only the newest pictures waited, the last read's among them; the first
+  // picture's first command may have gone out at once.
+  const QStringList firstPicture =
+      ResultPicture(first.RankToString(), first.RunnerName(), first.ResultToString(-1, false));
+  QStringList newest;
+  for (int i = 1; i < ctlLedBoardController::kMaxWaitingPictures; ++i) newest += firstPicture;
+  newest += ResultPicture(last.RankToString(), last.RunnerName(), last.ResultToString(-1, false));
+  ASSERT_GE(board->commands.size(), newest.size());
+  EXPECT_LE(board->commands.size(), newest.size() + 1);
+  EXPECT_TRUE(board->commands.mid(board->commands.size() - newest.size()) == newest);
+}
+
 TEST_F(LedBoardServiceTest, TheBoardIsBlankedOnceTwentySecondsAfterTheLastPicture) {
   // A silent board: every command ends on the clock, so the times are exact.
   board->answers = false;
