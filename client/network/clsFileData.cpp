@@ -269,12 +269,19 @@ void clsFileData::AppendLines(const QStringList& lines) {
   if (!file.exists() && encodeType_ == OrvikEncodeType::oecUnicode) bytes = "\xFF\xFE";
   for (const QString& line : LinesToWrite(lines)) bytes += EncodeLine(line, encodeType_, lcid);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) ThrowFileError(file);
-  if (file.write(bytes) != bytes.size() || !file.flush()) ThrowFileError(file);
+  // A batch that fails is taken back whole: a torn line left at the end would
+  // run into the first line of the next batch, and a later load would read
+  // the two as one record.
+  const qint64 sizeBefore = file.size();
+  const auto takeBack = [&](const QString& reason) {
+    file.resize(sizeBefore);
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                 file.fileName() + QStringLiteral(": ") + reason);
+  };
+  if (file.write(bytes) != bytes.size() || !file.flush()) takeBack(file.errorString());
   // The lines are acknowledged and relayed once this returns: they must
   // outlive a power cut. One sync for the whole batch.
-  if (!SyncAppendedLines(file))
-    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
-                                 file.fileName() + QStringLiteral(": could not be synced to disk"));
+  if (!SyncAppendedLines(file)) takeBack(QStringLiteral("could not be synced to disk"));
 }
 
 }  // namespace OrvikClient2

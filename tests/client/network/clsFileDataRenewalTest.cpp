@@ -96,6 +96,13 @@ TEST(FileDataAppendTest, EachBatchIsSyncedOnceWithAllItsLinesAndAFailedSyncChang
   EXPECT_THROW(data.AddData("r4"), Platform::RuntimeError);
   EXPECT_EQ(data.JoinedData(), "/ov2ld/r1/ov2ld/r2/ov2ld/r3");
   EXPECT_EQ(added, 1) << "a batch that may not be on disk is never reported";
+  const QString path = dir.filePath(QStringLiteral("Changes.dat"));
+  EXPECT_EQ(ReadBytes(path), Utf16File({"r1", "r2", "r3"})) << "the failed batch is taken back";
+
+  // Sent again, it is stored once.
+  data.failSync = false;
+  data.AddData("r4");
+  EXPECT_EQ(ReadBytes(path), Utf16File({"r1", "r2", "r3", "r4"}));
 }
 
 TEST(FileDataRenewalTest, ResetReturnsToTheRegisteredState) {
