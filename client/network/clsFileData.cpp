@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "client/data/basDetectCharset.h"
@@ -13,6 +14,7 @@
 #include "common/CbasGeneralFiles.h"
 #include "common/DelimiterTokens.h"
 #include "common/TextFileWriter.h"
+#include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "platform/Clock.h"
@@ -126,6 +128,7 @@ QString clsFileData::JoinedDataAfter(int lineCount) const {
 
 void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
   filePath_ = fileName_.isEmpty() ? QString() : DataFolderFiles::ResolvePath(folderName, fileName_);
+  isBackupCopy_ = false;
   isReadOnly_ = isReadOnly;
   if (!filePath_.isEmpty()) CheckOldFileNames();
   const bool exists = !filePath_.isEmpty() && Files::FileExists(filePath_);
@@ -191,17 +194,36 @@ QStringList clsFileData::ReadLines() const {
 void clsFileData::SaveToFolder(const QString& folderName) {
   if (fileName_.isEmpty()) return;
   filePath_ = DataFolderFiles::ResolvePath(folderName, fileName_);
+  isBackupCopy_ = !filePath_.isEmpty();
   if (filePath_.isEmpty() || initData_.isEmpty()) return;
+  WriteBackupCopy([&] { WriteWholeFile(initData_, 0); });
+}
+
+void clsFileData::EndBackupCopy() {
+  if (!isBackupCopy_) return;
+  filePath_.clear();
+  isBackupCopy_ = false;
+}
+
+void clsFileData::WriteBackupCopy(const std::function<void()>& write) {
   try {
-    WriteWholeFile(initData_, 0);
-  } catch (const Platform::RuntimeError&) {
-    // A backup copy that cannot be written is not worth stopping the link for.
+    write();
+  } catch (const Platform::RuntimeError& error) {
+    // A backup copy that cannot be written (a stick pulled out) is not worth
+    // stopping the link for, nor the data the node takes in.
+    Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] backup copy ") +
+                                             error.description());
   }
 }
 
 void clsFileData::AddData(const QString& data) {
   const QStringList lines = data.split(kLineDelimiter);
-  if (!filePath_.isEmpty() && !isReadOnly_) AppendLines(lines);
+  if (!filePath_.isEmpty() && !isReadOnly_) {
+    if (isBackupCopy_)
+      WriteBackupCopy([&] { AppendLines(lines); });
+    else
+      AppendLines(lines);
+  }
   if (isKeepSyncData_) AppendJoinedData(data);
   emit GotAdditionalData(lines);
 }
@@ -209,8 +231,14 @@ void clsFileData::AddData(const QString& data) {
 void clsFileData::RenewData(const QString& data) {
   const QStringList lines = data.split(kLineDelimiter);
   if (!filePath_.isEmpty() && isLoad_ && !isReadOnly_) {
-    if (Files::FileExists(filePath_)) KeepOldCopy();
-    WriteWholeFile(lines, Common::basCommonFunction::GetSpecifiedLcid());
+    const auto write = [&] {
+      if (Files::FileExists(filePath_)) KeepOldCopy();
+      WriteWholeFile(lines, Common::basCommonFunction::GetSpecifiedLcid());
+    };
+    if (isBackupCopy_)
+      WriteBackupCopy(write);
+    else
+      write();
   }
   if (isKeepSyncData_) {
     joinedData_.Set(data);
@@ -223,6 +251,7 @@ void clsFileData::Reset() {
   initData_.clear();
   joinedData_.Clear();
   filePath_.clear();
+  isBackupCopy_ = false;
   version_ = -1;
   encodeType_ = defaultEncodeType_;
   isOptionalData_ = false;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "client/network/BlockJoinedText.h"
 #include "client/network/OrvikEncodeType.h"
@@ -68,8 +69,11 @@ class clsFileData : public QObject {
   // A file that cannot be read throws Platform::RuntimeError.
   void OpenFile(const QString& folderName, bool isReadOnly);
   // Writes every line into a file of the same name in `folderName` and
-  // writes there from then on. Failures are ignored.
+  // writes there from then on, as a backup copy: failures to write it are
+  // logged and change nothing else.
   void SaveToFolder(const QString& folderName);
+  // The backup copy is no longer kept (the backup stopped).
+  void EndBackupCopy();
   // Appends the lines of `data` (joined by the line token) and syncs the file
   // to disk before it returns. A failed write or sync throws
   // Platform::RuntimeError and changes nothing in memory.
@@ -99,10 +103,15 @@ class clsFileData : public QObject {
   void KeepOldCopy() const;
   void WriteWholeFile(const QStringList& lines, int lcid);
   void AppendLines(const QStringList& lines);
+  // Runs a write of the backup copy; a failure is logged, not passed on.
+  static void WriteBackupCopy(const std::function<void()>& write);
 
   QString dataName_;
   QString fileName_;
   QString filePath_;
+  // Set while filePath_ is a backup copy of the parent's data, whose failed
+  // writes must not keep the node from taking the data in.
+  bool isBackupCopy_ = false;
   bool isReadOnly_ = false;
   bool isLoad_ = false;
   OrvikEncodeType defaultEncodeType_ = OrvikEncodeType::oecAnsi;

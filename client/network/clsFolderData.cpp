@@ -191,6 +191,7 @@ void clsFolderData::StartBackup(const QString& backupFolderName) {
 void clsFolderData::StopBackup() {
   isBackup_ = false;
   dataFolderName_.clear();
+  for (clsFileData* entry : files_) entry->EndBackupCopy();
   emit BackupStopped();
 }
 

@@ -7,6 +7,7 @@
 #include "client/network/clsFileData.h"
 #include "common/TextFileWriter.h"
 #include "platform/RuntimeError.h"
+#include "support/TemporaryHome.h"
 
 namespace {
 
@@ -103,6 +104,34 @@ TEST(FileDataAppendTest, EachBatchIsSyncedOnceWithAllItsLinesAndAFailedSyncChang
   data.failSync = false;
   data.AddData("r4");
   EXPECT_EQ(ReadBytes(path), Utf16File({"r1", "r2", "r3", "r4"}));
+}
+
+// On a node below the root the files are a backup copy: a copy that can no
+// longer be written (a stick pulled out) must not keep the node from taking
+// in its parent's data.
+TEST(FileDataAppendTest, AFailingBackupCopyIsLoggedAndTheDataStillTakenIn) {
+  TemporaryHome home;  // the debug log
+  QTemporaryDir dir;
+  WatchedSyncFileData data;
+  data.setDataName("CHANGES");
+  data.setFileName("Changes.dat");
+  data.setDefaultEncodeType(OrvikClient2::OrvikEncodeType::oecUnicode);
+  data.setIsLoad(true);
+  data.setIsKeepSyncData(true);
+  data.SetInitData({"r1"});
+  data.setJoinedData("r1");
+  data.SaveToFolder(dir.path());
+  int added = 0;
+  QObject::connect(&data, &clsFileData::GotAdditionalData, [&] { ++added; });
+
+  data.failSync = true;
+  EXPECT_NO_THROW(data.AddData("r2"));
+  EXPECT_EQ(data.JoinedData(), "r1/ov2ld/r2");
+  EXPECT_EQ(added, 1);
+
+  // Once the backup stops, nothing more is written to the copy.
+  data.EndBackupCopy();
+  EXPECT_TRUE(data.FilePath().isEmpty());
 }
 
 TEST(FileDataRenewalTest, ResetReturnsToTheRegisteredState) {
