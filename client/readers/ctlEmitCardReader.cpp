@@ -1,5 +1,7 @@
 #include "client/readers/ctlEmitCardReader.h"
 
+#include <QScopedValueRollback>
+
 #include "client/cards/clsPhysicalCardData.h"
 #include "client/readers/clsEmitEcuBinary.h"
 #include "client/readers/clsEmitMtrBinary.h"
@@ -172,6 +174,10 @@ void ctlEmitCardReader::OnPoll() {
 }
 
 void ctlEmitCardReader::PollPort() {
+  // A card's handler may let the event loop run (printing does); the port is
+  // read again only once the bytes taken before are all handled, in order.
+  if (readingPort_) return;
+  const QScopedValueRollback<bool> guard(readingPort_, true);
   if (!port_->IsOpen() || port_->BytesWaiting() <= 0) return;
   const QByteArray bytes = port_->ReadAll();
   for (const char byte : bytes) {

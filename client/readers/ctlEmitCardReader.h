@@ -183,6 +183,8 @@ class ctlEmitCardReader : public QObject {
   clsEmitMtrBinary* mtrBinary_;
   clsEmitEcuBinary* ecuBinary_;
   Platform::Timer polling_;
+  // Set while the bytes taken from the port are being handled.
+  bool readingPort_ = false;
   Platform::Timer packageTimeout_;
   Platform::Timer statusTimeout_;
   Platform::Timer ecuSpacing_;

@@ -1,6 +1,7 @@
 #include "client/readers/ctlSICardReader.h"
 
 #include <QList>
+#include <QScopedValueRollback>
 
 #include "client/readers/basSIFunction.h"
 #include "client/readers/clsSIReadingBinary.h"
@@ -157,6 +158,10 @@ void ctlSICardReader::OnHandshakeTimeout() {
 }
 
 void ctlSICardReader::OnPoll() {
+  // A card's handler may let the event loop run (printing does); the port is
+  // read again only once the bytes taken before are all handled, in order.
+  if (readingPort_) return;
+  const QScopedValueRollback<bool> guard(readingPort_, true);
   QPointer<clsSIReadingBinary> reading = reading_;
   try {
     if (port_->BytesWaiting() <= 0) return;

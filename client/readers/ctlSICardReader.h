@@ -101,6 +101,8 @@ class ctlSICardReader : public QObject {
   std::unique_ptr<Platform::SerialPort> port_;
   QPointer<clsSIReadingBinary> reading_;
   Platform::Timer polling_;
+  // Set while the bytes taken from the port are being handled.
+  bool readingPort_ = false;
   Platform::Timer handshake_;
   Platform::Timer radio_;
   std::unique_ptr<SIMessageTable> blockTable_;

@@ -276,6 +276,27 @@ TEST_F(SICardReaderTest, RadioRecordsMakeACardInAnyOrder) {
   EXPECT_TRUE(rig.station.heard.isEmpty()) << "no acknowledge for radio records";
 }
 
+// A card's handler may let the event loop run (printing does): a poll tick
+// then must not read the port in the middle of the frame being handled.
+TEST_F(SICardReaderTest, APollWhileACardIsHandledWaitsForTheHandlerToEnd) {
+  reader.setRadioReadout(true);
+  rig.station.protocol = 0x03;
+  ConnectNow();
+  bool nested = false;
+  QObject::connect(&reader, &ctlSICardReader::GotCardData, [&](std::shared_ptr<clsSICardData> card) {
+    if (card->CardNumber() != 8001092 || nested) return;
+    nested = true;
+    for (int record = 0; record < 3; ++record) rig.Send(RadioRecordFrame(8001093, record, 3));
+    rig.Run(100);
+  });
+  for (int record = 0; record < 3; ++record) rig.Send(RadioRecordFrame(8001092, record, 3));
+  rig.Run(100);
+  for (int record = 0; record < 3; ++record) rig.Send(RadioRecordFrame(8001094, record, 3));
+  rig.Run(300);
+  EXPECT_EQ(events.filter(QStringLiteral("GotCardData")),
+            (QStringList{"GotCardData 8001092", "GotCardData 8001093", "GotCardData 8001094"}));
+}
+
 TEST_F(SICardReaderTest, ARadioSetThatStopsIsReportedOnceAndForgotten) {
   reader.setRadioReadout(true);
   rig.station.protocol = 0x03;
