@@ -64,9 +64,18 @@ TEST(FileDataRenewalTest, AFailedRewriteLosesNothingAndMemoryMatchesTheFile) {
   EXPECT_EQ(renewed, 1);
 }
 
-// A file data that notes what its file held at each sync, and can fail it.
+// A change journal's file data that notes what its file held at each sync,
+// and can fail it.
 class WatchedSyncFileData : public clsFileData {
  public:
+  WatchedSyncFileData() {
+    setDataName("CHANGES");
+    setFileName("Changes.dat");
+    setDefaultEncodeType(OrvikClient2::OrvikEncodeType::oecUnicode);
+    setIsLoad(true);
+    setIsKeepSyncData(true);
+  }
+
   QList<QByteArray> fileAtSync;
   bool failSync = false;
 
@@ -80,11 +89,6 @@ class WatchedSyncFileData : public clsFileData {
 TEST(FileDataAppendTest, EachBatchIsSyncedOnceWithAllItsLinesAndAFailedSyncChangesNothing) {
   QTemporaryDir dir;
   WatchedSyncFileData data;
-  data.setDataName("CHANGES");
-  data.setFileName("Changes.dat");
-  data.setDefaultEncodeType(OrvikClient2::OrvikEncodeType::oecUnicode);
-  data.setIsLoad(true);
-  data.setIsKeepSyncData(true);
   data.OpenFile(dir.path(), false);
   int added = 0;
   QObject::connect(&data, &clsFileData::GotAdditionalData, [&] { ++added; });
@@ -113,11 +117,6 @@ TEST(FileDataAppendTest, AFailingBackupCopyIsLoggedAndTheDataStillTakenIn) {
   TemporaryHome home;  // the debug log
   QTemporaryDir dir;
   WatchedSyncFileData data;
-  data.setDataName("CHANGES");
-  data.setFileName("Changes.dat");
-  data.setDefaultEncodeType(OrvikClient2::OrvikEncodeType::oecUnicode);
-  data.setIsLoad(true);
-  data.setIsKeepSyncData(true);
   data.SetInitData({"r1"});
   data.setJoinedData("r1");
   data.SaveToFolder(dir.path());
