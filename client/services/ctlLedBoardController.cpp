@@ -234,6 +234,7 @@ void ctlLedBoardController::DropOldestPictures() {
                                     [](const Command& command) { return command.partOfPicture; });
     const auto last = std::find_if(first, commands_.end(),
                                    [](const Command& command) { return command.endsPicture; });
+    if (last == commands_.end()) return;
     commands_.erase(first, last + 1);
     --waiting;
   }
