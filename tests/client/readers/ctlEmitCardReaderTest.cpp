@@ -71,6 +71,25 @@ TEST_F(EmitUnitControlTest, GarbledBytesAreDroppedWithoutLosingTheNextCard) {
   EXPECT_EQ(events, (QStringList{"GettingCardData 222222", "GotCardData 222222"}));
 }
 
+// A card's handler may let the event loop run (printing does): a poll tick
+// then must not read the port in the middle of the bytes still being handled.
+TEST_F(EmitUnitControlTest, APollWhileACardIsHandledWaitsForTheHandlerToEnd) {
+  const QByteArray later = Scrambled(CardFrame(222222));
+  bool nested = false;
+  QObject::connect(&reader, &ctlEmitCardReader::GotCardData, [&](std::shared_ptr<clsEmitCardData>) {
+    if (nested) return;
+    nested = true;
+    rig.Send(later.left(later.size() / 2));
+    rig.Run(10);
+  });
+  rig.Send(Scrambled(CardFrame(111111)) + Scrambled(CardFrame(333333)));
+  rig.Run(10);
+  rig.Send(later.mid(later.size() / 2));
+  rig.Run(10);
+  EXPECT_EQ(events.filter(QStringLiteral("GotCardData")),
+            (QStringList{"GotCardData 111111", "GotCardData 333333", "GotCardData 222222"}));
+}
+
 TEST_F(EmitUnitControlTest, AFailingPortEndsTheLinkAndAConnectedControlIgnoresConnect) {
   reader.Connect();
   EXPECT_TRUE(events.isEmpty());
