@@ -11,6 +11,7 @@
 #include "client/network/clsSyncData.h"
 #include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Clock.h"
@@ -339,10 +340,14 @@ void clsChangesData::DeliverLine(const Common::CclsSplit& lineData, const QStrin
 }
 
 void clsChangesData::CheckRefreshEvent(bool isInitData) {
-  emit StartRefreshEvent();
+  // The batch is applied already: one failing handler must keep neither the
+  // others nor, on the root, the relay of the stored batch from running.
+  const QString routine = QStringLiteral("clsChangesData.CheckRefreshEvent");
+  Common::RunEventHandler(routine, [this] { emit StartRefreshEvent(); });
   for (ChangesReceiver* receiver : receivers_)
-    if (receiver) receiver->CheckRefreshEvent(isInitData);
-  emit FinishRefreshEvent();
+    if (receiver)
+      Common::RunEventHandler(routine, [&] { receiver->CheckRefreshEvent(isInitData); });
+  Common::RunEventHandler(routine, [this] { emit FinishRefreshEvent(); });
 }
 
 void clsChangesData::ClearFlag() {

@@ -2,6 +2,9 @@
 
 #include "JournalTestSupport.h"
 #include "client/data/clsEventData.h"
+#include "client/journal/ChangesReceiver.h"
+#include "platform/RuntimeError.h"
+#include "support/TemporaryHome.h"
 
 namespace {
 
@@ -187,6 +190,28 @@ TEST_F(ChangesRoadTest, WhatTheRootsRefreshHandlersStockDuringItsOwnFlushIsKept)
   EXPECT_TRUE(root_.journal.FlashStock()) << "the follow-up record is still stocked";
   ASSERT_EQ(root_.link.journal.size(), 2);
   EXPECT_TRUE(root_.link.journal[1].endsWith("RUNNER_9,follow-up"));
+}
+
+// A data object whose refresh fails, as a faulty handler would.
+class FailingRefreshReceiver : public OrvikClient2::ChangesReceiver {
+ public:
+  void GotChangesData(const Common::CclsSplit&, bool) override {}
+  void CheckRefreshEvent(bool) override {
+    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, QStringLiteral("refresh"));
+  }
+  void ClearFlag() override {}
+};
+
+TEST_F(ChangesRoadTest, AFailingRefreshKeepsNeitherTheOtherRefreshesNorTheRelayFromRunning) {
+  TemporaryHome home;  // the debug log
+  FailingRefreshReceiver failing;
+  root_.journal.SetRelayDataObject(&failing);
+  client_.journal.AddRunnerMemoEdit("RUNNER_1", "from the client");
+  EXPECT_NO_THROW(client_.journal.FlashStock());
+  DeliverRelays();
+  EXPECT_TRUE(root_.log.contains(QStringLiteral("TEAM refresh more"))) << root_.log.join('\n').toStdString();
+  ASSERT_EQ(AppliedLines(client_.log).size(), 1) << "the client got the relay";
+  EXPECT_TRUE(client_.journal.NetworkWaitList().IsEmpty());
 }
 
 TEST_F(ChangesRoadTest, ClearingAnEmptyWaitListRaisesNothing) {
