@@ -1,5 +1,6 @@
 #include "common/EventHandlerGuard.h"
 
+#include <QTimer>
 #include <exception>
 
 #include "common/basCommonFunctionDebugLog.h"
@@ -17,6 +18,13 @@ bool RunEventHandler(const QString& routine, const std::function<void()>& handle
     basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ") + routine);
   }
   return false;
+}
+
+void RunEventHandlerLater(QObject* context, const QString& routine,
+                          std::function<void()> handler) {
+  QTimer::singleShot(0, context, [routine, handler = std::move(handler)] {
+    RunEventHandler(routine, handler);
+  });
 }
 
 }  // namespace Common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -11,5 +12,12 @@ namespace Common {
 // description. False when the handler ended so, for a window whose failure
 // handling shows a message as well.
 bool RunEventHandler(const QString& routine, const std::function<void()>& handler);
+
+// Runs `handler` as above once the event being handled has returned to the
+// event loop; nothing when `context` is gone by then. For a step that opens a
+// modal window (whose event loop may delete the object whose signal is being
+// handled) or that would otherwise nest one call per item.
+void RunEventHandlerLater(QObject* context, const QString& routine,
+                          std::function<void()> handler);
 
 }  // namespace Common

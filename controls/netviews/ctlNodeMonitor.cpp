@@ -13,6 +13,7 @@
 #include "client/system/SavedNodePassword.h"
 #include "client/system/clsConfigData.h"
 #include "common/CbasWinAPI.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -34,6 +35,7 @@ const QString kSection = QStringLiteral("REMOTE_NODE");
 const QString kHostName = QStringLiteral("HOST_NAME");
 const QString kPassword = QStringLiteral("PASSWORD");
 const QString kStatusWithPassword = QStringLiteral("StatusWithPassword");
+const QString kAnswerRoutine = QStringLiteral("ctlNodeMonitor.Answer");
 const QString kPasswordRequired = QStringLiteral("PasswordRequired");
 
 QString Res(const char* key) {
@@ -217,6 +219,8 @@ void ctlNodeMonitor::OnAnswered(qint32 requestId, const QString& answer) {
   }
 }
 
+// Prompts open once the socket's signal has returned: the event loop of a
+// modal window may delete the socket meanwhile.
 void ctlNodeMonitor::HandleAnswer(const QString& head, const QString& rest) {
   if (head == kStatusWithPassword) {
     static const QStringList kWords{QStringLiteral("Disconnect"), QStringLiteral("Connecting"),
@@ -230,7 +234,7 @@ void ctlNodeMonitor::HandleAnswer(const QString& head, const QString& rest) {
     } else if (rest == kPasswordRequired) {
       suppress_ = true;
       link_.CloseLink();
-      AfterThisSignal([this] {
+      Common::RunEventHandlerLater(this, kAnswerRoutine, [this] {
         const QString password = AskPassword();
         if (password.isEmpty()) return;
         StoreRemotePassword(password);
@@ -243,14 +247,14 @@ void ctlNodeMonitor::HandleAnswer(const QString& head, const QString& rest) {
     cmdRelease_->show();
   } else if (head == QStringLiteral("Connect")) {
     if (rest == kPasswordRequired) {
-      AfterThisSignal([this] {
+      Common::RunEventHandlerLater(this, kAnswerRoutine, [this] {
         const QString password = AskPassword();
         if (password.isEmpty()) return;
         StoreRemotePassword(password);
         Ask(QStringLiteral("Connect"), password);
       });
     } else if (rest == QStringLiteral("Failure")) {
-      AfterThisSignal([this] {
+      Common::RunEventHandlerLater(this, kAnswerRoutine, [this] {
         Platform::Prompt::Current().ShowMessage({Res("RES_NODE_MONITOR_CALLBACK_FAILURE"), Title(),
                                                  Platform::Prompt::Buttons::Ok,
                                                  Platform::Prompt::Icon::Critical});
@@ -389,17 +393,6 @@ void ctlNodeMonitor::AddLog(const QString& text) {
   lstMain_->insertItem(0, line);
   lstMain_->setCurrentRow(0);
   lstMain_->setToolTip(line);
-}
-
-void ctlNodeMonitor::AfterThisSignal(std::function<void()> step) {
-  QTimer::singleShot(0, this, [step = std::move(step)] {
-    try {
-      step();
-    } catch (const std::exception& error) {
-      Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ctlNodeMonitor ") +
-                                               QString::fromUtf8(error.what()));
-    }
-  });
 }
 
 void ctlNodeMonitor::ShowMessage(const QString& text) {

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 #include "controls/netviews/ctlNodePasvPort.h"
 #include "controls/netviews/ctlSimpleNetwork.h"
@@ -85,10 +84,6 @@ class ctlNodeMonitor : public QWidget {
   bool IsPassiveInUse() const;
   void ShowLinkIdle();
   void AddLog(const QString& text);
-  // Runs `step` once the signal being handled has returned, for steps that
-  // open a modal window: the socket that raised the signal may go away while
-  // the window is open.
-  void AfterThisSignal(std::function<void()> step);
   void ShowMessage(const QString& text);
   // Asks for the remote node's password; empty when the operator gives none.
   QString AskPassword();

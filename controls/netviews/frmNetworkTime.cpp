@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "client/journal/clsChangesData.h"
@@ -17,6 +18,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasWinAPI.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -34,6 +36,8 @@ using Common::frmTwips::ToPixels;
 using OrvikClient2::clsNetworkTime;
 
 constexpr qint64 kMillisecondsPerDay = 86400000;
+
+const QString kRoutine = QStringLiteral("frmNetworkTime");
 
 QString Res(const char* key) {
   return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
@@ -84,12 +88,17 @@ frmNetworkTime::frmNetworkTime(QWidget* parent) : QWidget(parent, Qt::Window) {
   timTimeout_.setInterval(kTimeoutMs);
   timNextPass_.setInterval(kNextPassMs);
   timDisplay_.setInterval(kDisplayMs);
-  connect(&timTimeout_, &Platform::Timer::timeout, this, &frmNetworkTime::OnNoAnswer);
+  // What fails in a tick is logged, never passed on to the event loop.
+  connect(&timTimeout_, &Platform::Timer::timeout, this,
+          [this] { Common::RunEventHandler(kRoutine, [this] { OnNoAnswer(); }); });
   connect(&timNextPass_, &Platform::Timer::timeout, this, [this] {
-    timNextPass_.stop();
-    StartPass();
+    Common::RunEventHandler(kRoutine, [this] {
+      timNextPass_.stop();
+      StartPass();
+    });
   });
-  connect(&timDisplay_, &Platform::Timer::timeout, this, &frmNetworkTime::RefreshDisplay);
+  connect(&timDisplay_, &Platform::Timer::timeout, this,
+          [this] { Common::RunEventHandler(kRoutine, [this] { RefreshDisplay(); }); });
   connect(cmdSyncAll_, &QPushButton::clicked, this, &frmNetworkTime::OnSyncAll);
   connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -118,7 +127,7 @@ void frmNetworkTime::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
       connect(mNetworkSystem, &OrvikClient2::clsNetworkSystem::Disconnected, this,
               &frmNetworkTime::OnNetworkDisconnected),
       connect(mNetworkTree, &OrvikClient2::clsNetworkTreeData::Refresh, this,
-              &frmNetworkTime::Rebuild),
+              [this] { Common::RunEventHandler(kRoutine, [this] { Rebuild(); }); }),
   };
   if (const OrvikClient2::clsLocalSystem* local = clientSystem->LocalSystemObject()) {
     logFolder_ =
@@ -184,12 +193,13 @@ void frmNetworkTime::AskClock() {
   // never taken for another computer.
   ReleaseRequest();
   mRequest = mNetworkSystem->NetworkDataObject()->RequestObject();
-  connect(mRequest.get(), &OrvikClient2::clsRequest::Answered, this, &frmNetworkTime::OnAnswered);
+  connect(mRequest.get(), &OrvikClient2::clsRequest::Answered, this, [this](const QString& value) {
+    Common::RunEventHandler(kRoutine, [&] { OnAnswered(value); });
+  });
   connect(mRequest.get(), &OrvikClient2::clsRequest::RequestError, this,
-          &frmNetworkTime::OnNoAnswer);
-  asking_ = true;
+          [this] { Common::RunEventHandler(kRoutine, [this] { OnNoAnswer(); }); });
+  const QScopedValueRollback<bool> asking(asking_, true);
   mRequest->SendRequest(clsNetworkTime::kComputerTime, QString(), nodes_[current_].nodeAddress);
-  asking_ = false;
 }
 
 void frmNetworkTime::ReleaseRequest() {
@@ -224,7 +234,7 @@ void frmNetworkTime::OnNoAnswer() {
   // A query that fails while it is being sent goes on from the event loop:
   // going on at once would nest one call per computer of the list.
   if (asking_)
-    QMetaObject::invokeMethod(this, &frmNetworkTime::NextNode, Qt::QueuedConnection);
+    Common::RunEventHandlerLater(this, kRoutine, [this] { NextNode(); });
   else
     NextNode();
 }
@@ -242,7 +252,7 @@ void frmNetworkTime::NextNode() {
     // The warning waits for the answer's signal to return: the link may change
     // while the message box is open.
     if (synchronising_)
-      QMetaObject::invokeMethod(this, &frmNetworkTime::WarnWhenNotInStep, Qt::QueuedConnection);
+      Common::RunEventHandlerLater(this, kRoutine, [this] { WarnWhenNotInStep(); });
     synchronising_ = false;
   }
   timNextPass_.start();
