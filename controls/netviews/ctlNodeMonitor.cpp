@@ -234,12 +234,8 @@ void ctlNodeMonitor::HandleAnswer(const QString& head, const QString& rest) {
     } else if (rest == kPasswordRequired) {
       suppress_ = true;
       link_.CloseLink();
-      Common::RunEventHandlerLater(this, kAnswerRoutine, [this] {
-        const QString password = AskPassword();
-        if (password.isEmpty()) return;
-        StoreRemotePassword(password);
-        link_.OpenLink(txtHost_->text(), remotePort_, false);
-      });
+      AskPasswordLater(
+          [this](const QString&) { link_.OpenLink(txtHost_->text(), remotePort_, false); });
     }
   } else if (head == QStringLiteral("RemoteHost")) {
     cmdRelease_->setText(rest == QStringLiteral("You") ? Res("RES_NODE_MONITOR_RELEASE")
@@ -247,12 +243,8 @@ void ctlNodeMonitor::HandleAnswer(const QString& head, const QString& rest) {
     cmdRelease_->show();
   } else if (head == QStringLiteral("Connect")) {
     if (rest == kPasswordRequired) {
-      Common::RunEventHandlerLater(this, kAnswerRoutine, [this] {
-        const QString password = AskPassword();
-        if (password.isEmpty()) return;
-        StoreRemotePassword(password);
-        Ask(QStringLiteral("Connect"), password);
-      });
+      AskPasswordLater(
+          [this](const QString& password) { Ask(QStringLiteral("Connect"), password); });
     } else if (rest == QStringLiteral("Failure")) {
       Common::RunEventHandlerLater(this, kAnswerRoutine, [this] {
         Platform::Prompt::Current().ShowMessage({Res("RES_NODE_MONITOR_CALLBACK_FAILURE"), Title(),
@@ -393,6 +385,15 @@ void ctlNodeMonitor::AddLog(const QString& text) {
   lstMain_->insertItem(0, line);
   lstMain_->setCurrentRow(0);
   lstMain_->setToolTip(line);
+}
+
+void ctlNodeMonitor::AskPasswordLater(std::function<void(const QString&)> goOn) {
+  Common::RunEventHandlerLater(this, kAnswerRoutine, [this, goOn = std::move(goOn)] {
+    const QString password = AskPassword();
+    if (password.isEmpty()) return;
+    StoreRemotePassword(password);
+    goOn(password);
+  });
 }
 
 void ctlNodeMonitor::ShowMessage(const QString& text) {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "controls/netviews/ctlNodePasvPort.h"
 #include "controls/netviews/ctlSimpleNetwork.h"
@@ -87,6 +88,9 @@ class ctlNodeMonitor : public QWidget {
   void ShowMessage(const QString& text);
   // Asks for the remote node's password; empty when the operator gives none.
   QString AskPassword();
+  // Asks for it once the answer's signal has returned and, when one is given,
+  // stores it and goes on with it.
+  void AskPasswordLater(std::function<void(const QString&)> goOn);
   void StoreRemotePassword(const QString& password);
   QString Title() const;
 
