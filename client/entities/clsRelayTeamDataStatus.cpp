@@ -86,9 +86,13 @@ RelayTeamValues clsRelayTeamData::ComputeValues(const clsRelayClassData& relayCl
         if (leg == memberCount_) {
           values.DisqualifyFlag = values.IndefiniteResultFlag = false;
           values.BasicResult = ResultTime(values.RecordTime);
+          // In whole seconds: the sum of the legs may lie a hair off the
+          // second it stands for until the total is rounded below.
           const double limit = relayClass.LimitTime();
           values.RankingPlaceFlag =
-              !NotCompeteFlag() && !(limit != kNoTime && limit < values.RecordTime);
+              !NotCompeteFlag() &&
+              !(limit != kNoTime &&
+                RelayTimes::WholeSeconds(limit) < RelayTimes::WholeSeconds(values.RecordTime));
         }
         values.LatestIntermediatePointCount = 0;
         continue;

@@ -265,6 +265,32 @@ TEST(RelayTeamStatusTest, ATotalAtTheLimitWithMilliSecondsIsOverTheLimitYetPlace
   EXPECT_EQ(team->RankToString("NC", "OT", "PO", "DQ"), "DQ");
 }
 
+// Two legs summed as day fractions often land a hair above the whole second
+// they stand for; a total equal to the limit is not over it, whatever the split.
+TEST(RelayTeamStatusTest, ATotalEqualToTheLimitIsPlacedHoweverItsLegsSplitIt) {
+  RelayEvent event(2);
+  event.relayClass->setLimitTime(At(1, 0));
+  for (int firstLeg = 1; firstLeg <= 59; ++firstLeg) {
+    event.AddTeam(firstLeg, {2 * firstLeg, 2 * firstLeg + 1});
+    event.Finish(2 * firstLeg, At(0, firstLeg));
+    event.Finish(2 * firstLeg + 1, At(0, 60 - firstLeg));
+  }
+  const auto over = event.AddTeam(60, {200, 201});
+  event.Finish(200, At(0, 5));
+  event.Finish(201, At(0, 55, 1));
+  event.CheckAndRank();
+  for (const auto& team : event.teams) {
+    if (team == over) continue;
+    SCOPED_TRACE(team->TeamNumber());
+    EXPECT_EQ(team->ResultToString(), "1:00:00");
+    EXPECT_FALSE(team->TimeOverFlag());
+    EXPECT_TRUE(team->RankingPlaceFlag());
+    EXPECT_EQ(team->Rank(), 1);
+  }
+  EXPECT_FALSE(over->RankingPlaceFlag());
+  EXPECT_EQ(over->Rank(), -2);
+}
+
 TEST(RelayTeamStatusTest, ARunnersCheckHandsOnToItsTeamOutsideTheLoad) {
   RelayEvent event(2);
   const auto team = event.AddTeam(1, {1, 2});
