@@ -143,19 +143,35 @@ void AddPoints(RelayClassLine& line, const LineContext& context) {
   }
 }
 
+// Restart and change-over columns must name a leg a class can have: a time
+// beyond them could never apply. One without a number, or for leg 1, is read
+// and applies to no leg.
+void CheckLegColumns(QList<basTableHeader::Column>& columns, RelayTables& tables) {
+  for (basTableHeader::Column& column : columns) {
+    if (column.FieldType != ftrcRestartTime && column.FieldType != ftrcChangeOverLimitTime)
+      continue;
+    const auto leg = basTableFile::WholeNumber(column.FieldText);
+    if (leg && *leg >= 0 && *leg <= clsRelayClassData::kMaxMemberCount) continue;
+    tables.AddError(QStringLiteral("RES_CLIENT_WRONG_LEG_COLUMN"), column.Name, kRelayClassFileName,
+                    -1);
+    column.FieldType = ftrcNone;
+  }
+}
+
 }  // namespace
 
 void LoadRelayClassTable(const QStringList& lines, const PointTable& points,
                          const RelayRankingOptions& ranking, RelayTables& tables) {
   const clsFieldParser parser;
   MainTables header;
-  const auto table = basTableHeader::ReadTable(
+  auto table = basTableHeader::ReadTable(
       lines, basTableFile::kColumnLimit,
       [&](QString& text) { return static_cast<int>(parser.RelayClassDataFieldType(text)); },
       tables.RelayClassOtherFieldTable, basTableHeader::Repeat::Refuse, header,
       kRelayClassFileName);
   tables.Errors << header.Errors;
   if (!table) return;
+  CheckLegColumns(table->Columns, tables);
   for (const auto& [lineNumber, cells] : table->Records) {
     const LineContext context{points, tables, lineNumber};
     RelayClassLine line;

@@ -226,6 +226,25 @@ TEST(RelayTablesTest, ProblemsOfTheFilesGiveTheirErrorsAndLeaveTheRestRead) {
          EXPECT_EQ(h21.RestartTime(1), 0.0);
          EXPECT_EQ(h21.RestartTime(2), At(11, 30));
        }},
+      {"restart and change-over columns must name a leg a class can have",
+       {"Class\tMembers\tStart\tRestart2\tRestart101\tChangeOverLimit100\tChangeOverClose4000"
+        "\tRestart-1\tRestart99999999999",
+        "H21\t2\t10:00\t11:30\t11:40\t11:50\t12:00\t12:10\t12:20"},
+       {},
+       {"A restart or change-over column must name a leg up to 100: Restart101 ( RelayClass.dat )",
+        "A restart or change-over column must name a leg up to 100: ChangeOverClose4000 ( "
+        "RelayClass.dat )",
+        "A restart or change-over column must name a leg up to 100: Restart-1 ( RelayClass.dat )",
+        "A restart or change-over column must name a leg up to 100: Restart99999999999 ( "
+        "RelayClass.dat )"},
+       {"H21"},
+       {},
+       [](const RelayDataHarness& h) {
+         const clsRelayData& relay = h.relay;
+         const clsRelayClassData& h21 = *relay.RelayClassData("RELAY_CLASS_H21");
+         EXPECT_EQ(h21.RestartTime(2), At(11, 30));
+         EXPECT_EQ(h21.ChangeOverLimitTime(2), 0.0);
+       }},
       {"a class without legs is left out",
        {kClassHeader, "H21\t0\t10:00", "D21\t\t10:00", "M21\t101\t10:00", "W21\t1\t10:00"},
        {"Class,Team Number,ID1", "H21,1,101", "W21,2,102"},
