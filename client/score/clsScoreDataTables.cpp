@@ -52,24 +52,28 @@ QStringList UnitPieces(QString cell) {
   return cell.split(QLatin1Char(','));
 }
 
+// A control code the table cannot hold: a negative number is no control's
+// code.
+bool IsWrongControlCode(const QString& code) {
+  return basTableFile::IsNumber(code) && basTableFile::NumberValue(code) < 0.0;
+}
+
 // The points of a class-point cell: a number, or a number followed by "+"
-// for a control that scores at every visit; none for any other text.
+// for a control that scores at every visit; none for any other text, and
+// wrong for a number beyond the single-precision range.
 struct ClassPoint {
+  enum Kind { Points, NoPoints, Wrong } kind = NoPoints;
   float points = 0.0f;
   bool multiple = false;
 };
 
-std::optional<ClassPoint> ReadClassPoint(const QString& cell) {
-  if (basTableFile::IsNumber(cell)) {
-    if (const auto points = basScorePoint::ToSingle(basTableFile::NumberValue(cell)))
-      return ClassPoint{*points, false};
-    return std::nullopt;
-  }
-  if (cell.endsWith(QLatin1Char('+'))) {
-    if (const auto points = basScorePoint::ToSingle(basTableFile::NumberValue(cell.chopped(1))))
-      return ClassPoint{*points, true};
-  }
-  return std::nullopt;
+ClassPoint ReadClassPoint(const QString& cell) {
+  const bool multiple = !basTableFile::IsNumber(cell) && cell.endsWith(QLatin1Char('+'));
+  if (!multiple && !basTableFile::IsNumber(cell)) return {};
+  const auto points =
+      basScorePoint::ToSingle(basTableFile::NumberValue(multiple ? cell.chopped(1) : cell));
+  if (!points) return {ClassPoint::Wrong};
+  return {ClassPoint::Points, *points, multiple};
 }
 
 // A time cell of the class table: minutes or a time; 10.0 (no time) for a
@@ -206,6 +210,10 @@ void clsScoreData::LoadScorePointTable() {
     const QStringList cells = basTableFile::SplitLine(lines[lineNumber]);
     if (basTableFile::IsBlank(cells)) continue;
     QString controlCode = Cell(cells, controlColumn);
+    if (IsWrongControlCode(controlCode)) {
+      AddError(QStringLiteral("RES_CLIENT_WRONG_CONTROL_CODE"), controlCode, lineNumber);
+      controlCode.clear();
+    }
     if (!controlCode.isEmpty()) {
       const QString folded = controlCode.toCaseFolded();
       if (controlCodesSeen.contains(folded)) {
@@ -265,8 +273,12 @@ void clsScoreData::LoadScorePointTable() {
     if (!controlRow) continue;
     unitNumberLists_.Add(unitList.join(QLatin1Char('/')), controlCode);
     for (const auto& [position, scoreClass] : classColumns) {
-      if (const auto point = ReadClassPoint(classCell(position)))
-        scoreClass->SetControlPoint(controlCode, point->points, point->multiple);
+      const QString cell = classCell(position);
+      const ClassPoint point = ReadClassPoint(cell);
+      if (point.kind == ClassPoint::Wrong)
+        AddError(QStringLiteral("RES_MESSAGE_WRONG_CONTROL_POINT"), cell, lineNumber);
+      else if (point.kind == ClassPoint::Points)
+        scoreClass->SetControlPoint(controlCode, point.points, point.multiple);
     }
   }
 }

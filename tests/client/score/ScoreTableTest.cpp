@@ -159,6 +159,44 @@ TEST_F(ScoreTableTest, ReportsNameTheProblemAndTheLine) {
   EXPECT_EQ(Class("M21")->ControlPoint(QStringLiteral("31")), 10.0f);
 }
 
+TEST_F(ScoreTableTest, NegativeCodesAndPointsBeyondRangeAreReportedAndLeaveTheRest) {
+  // Points are single-precision numbers: 1e39 is beyond them, 3e38 within.
+  const QString tooMany = QStringLiteral("1") + QString(39, u'0');
+  const QString tooFewMultiple = QStringLiteral("-4") + QString(38, u'0') + u'+';
+  const QString most = QStringLiteral("3") + QString(38, u'0');
+  LoadScore({"Code,Unit,M21,W21", "-5,35,10,10", "31,31," + tooMany + ",10",
+             "32,32," + tooFewMultiple + ",5", "33,33," + most + ",2+"});
+  EXPECT_EQ(
+      Errors(),
+      (QStringList{
+          "Wrong control code in the course -5 ( Score.dat: 1 )",
+          "The points of the control are out of range: " + tooMany + " ( Score.dat: 2 )",
+          "The points of the control are out of range: " + tooFewMultiple + " ( Score.dat: 3 )"}))
+      << Errors().join('\n').toStdString();
+  // The wrong code makes a marker row: its unit counts, no control comes of it.
+  EXPECT_EQ(harness.score.ControlNameFromUnitCode(35), QString());
+  EXPECT_EQ(harness.score.ControlNameTable()->Count(), 3);
+  clsScoreClassData* men = Class("M21");
+  clsScoreClassData* women = Class("W21");
+  ASSERT_TRUE(men && women);
+  EXPECT_EQ(men->ControlNameTable().Count(), 1);
+  EXPECT_EQ(men->ControlPoint(QStringLiteral("33")), 3e38f);
+  EXPECT_EQ(women->ControlNameTable().Count(), 3);
+  EXPECT_EQ(women->ControlPoint(QStringLiteral("32")), 5.0f);
+  EXPECT_TRUE(women->ControlPointMultiple(QStringLiteral("33")));
+
+  // Without a unit column the code is the unit: a negative one gives neither.
+  ScoreDataHarness other;
+  other.SetTables(kClasses, kRunners);
+  other.SetScoreLines({"Code,M21", "-5,10", "6,3"});
+  other.Load();
+  EXPECT_EQ(other.score.ErrorList(),
+            QStringList{"Wrong control code in the course -5 ( Score.dat: 1 )"})
+      << other.score.ErrorList().join('\n').toStdString();
+  EXPECT_EQ(other.score.ControlNameFromUnitCode(5), QString());
+  EXPECT_EQ(other.score.ControlNameTable()->Count(), 1);
+}
+
 TEST_F(ScoreTableTest, RepeatedControlCodeStillCountsItsUnits) {
   LoadScore({"Code,Unit,M21", "31,31,10", "31,31,20"});
   EXPECT_EQ(Errors(), (QStringList{"The control code is listed twice: 31 ( Score.dat: 2 )",
