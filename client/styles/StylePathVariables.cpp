@@ -33,6 +33,25 @@ void Replace(QString& text, const QString& variable, const QString& value) {
   text.replace(variable, value);
 }
 
+// The variables of the generated-data writers; of two names that share a
+// start the longer comes first.
+const QStringList kMultiDayVariables{QStringLiteral("$multi-day-event-id"),
+                                     QStringLiteral("$multi-day-event")};
+const QStringList kScoreVariables{QStringLiteral("$score-class"), QStringLiteral("$score-leg")};
+
+// The writer gives each of its variables' value at the current object: a
+// series, stage or control name from the data, made one path component as
+// every other value is. A variable the writer leaves as written stays.
+void ReplaceWriterVariables(GeneratedDataWriter* writer, const QStringList& variables,
+                            const QVariant& currentObject, QString& text) {
+  if (!writer) return;
+  for (const QString& variable : variables) {
+    if (!text.contains(variable)) continue;
+    const QString value = writer->ReplaceMetaExpression(currentObject, variable);
+    if (value != variable) Replace(text, variable, Component(value));
+  }
+}
+
 QString Desktop() {
   return Common::CbasWinAPI::GetSpecialFolder(0, Common::CbasWinAPI::kDesktopFolder);
 }
@@ -129,8 +148,8 @@ QString StylePathVariables::ReplacePathVariables(const clsStyleItem& style, cons
   Replace(result, QStringLiteral("$var3"), style.VarStore3);
   ReplaceDateAndTime(result);
   ReplaceOptions(style, result);
-  if (holder && holder->MultiDayXmlData())
-    result = holder->MultiDayXmlData()->ReplaceMetaExpression(currentObject, result);
+  if (holder)
+    ReplaceWriterVariables(holder->MultiDayXmlData(), kMultiDayVariables, currentObject, result);
   if (!currentObject.isValid()) return result;
   if (!ReplaceObjectVariables(result, currentObject, false)) AskHost(currentObject, result);
   return result;
@@ -146,10 +165,10 @@ QString StylePathVariables::GetCommandFileName(const clsStyleItem& style,
   ReplaceRandom(result);
   ReplaceDateAndTime(result);
   const QVariant subject = currentObject.isValid() ? currentObject : owner_;
-  if (holder && holder->MultiDayXmlData())
-    result = holder->MultiDayXmlData()->ReplaceMetaExpression(subject, result);
-  if (holder && holder->ScoreXmlData())
-    result = holder->ScoreXmlData()->ReplaceMetaExpression(subject, result);
+  if (holder) {
+    ReplaceWriterVariables(holder->MultiDayXmlData(), kMultiDayVariables, subject, result);
+    ReplaceWriterVariables(holder->ScoreXmlData(), kScoreVariables, subject, result);
+  }
   if (!ReplaceObjectVariables(result, currentObject, true)) AskHost(subject, result);
   return result;
 }

@@ -20,8 +20,9 @@ class clsXmlGeneratedData;
 // script is at. Each variable is replaced at every occurrence, case-sensitive,
 // in a fixed order; one an operation does not know stays as written.
 //
-// A value from the event or the style's options becomes one safe path
-// component, so no name can lead a file name or folder elsewhere.
+// A value from the event, the style's options or a generated-data writer
+// (series, stage and control names) becomes one safe path component, so no
+// name can lead a file name or folder elsewhere.
 class StylePathVariables {
  public:
   // The host's answer for a current object of a kind of its own: it may

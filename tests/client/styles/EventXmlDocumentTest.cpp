@@ -9,12 +9,12 @@
 #include <QTimeZone>
 #include <functional>
 
+#include "QuietWriter.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/styles/EventXmlSections.h"
-#include "client/styles/GeneratedDataWriter.h"
 #include "client/styles/MultiDayXmlSections.h"
 #include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
@@ -113,19 +113,9 @@ class MarkingSections : public EventXmlSections {
 };
 
 // A multi-day writer that only records the sections it is asked for.
-class RecordingMultiDay : public GeneratedDataWriter, public MultiDayXmlSections {
+class RecordingMultiDay : public StyleTest::QuietWriter, public MultiDayXmlSections {
  public:
   explicit RecordingMultiDay(QStringList& calls) : calls_(calls) {}
-  XmlDocumentPtr GetXmlDocument(clsXmlData&, clsStyleItem&, const QString&, const QVariant&,
-                                clsXmlGeneratedData&) override {
-    return nullptr;
-  }
-  int GetEnumElementSize(const QString&, const QVariant&) override { return 0; }
-  QVariant GetEnumElement(const QString&, const QVariant&, int) override { return {}; }
-  QString ReplaceMetaExpression(const QVariant&, const QString& expression) override {
-    return expression;
-  }
-  void PrepareTerminate() override {}
   MultiDayXmlSections* MultiDaySections() override { return this; }
 
   void AddMultiDayResultCalcMethodNode(const XmlElement& parent) override {

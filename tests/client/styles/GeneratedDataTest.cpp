@@ -11,8 +11,9 @@ namespace {
 
 using Common::ObjectRef;
 
-// A writer whose loop runs over the stage names it was given and whose
-// document is a small one; it writes what happens to it into a log.
+// A writer whose loop runs over the stage names it was given, naming the
+// stage as the multi-day writer does, and whose document is a small one; it
+// writes what happens to it into a log.
 class FakeWriter : public GeneratedDataWriter {
  public:
   FakeWriter(QString name, QStringList stages, QStringList& log)
@@ -31,7 +32,8 @@ class FakeWriter : public GeneratedDataWriter {
   }
   QString ReplaceMetaExpression(const QVariant& current, const QString& expression) override {
     const QString* stage = ObjectRef::As<QString>(current);
-    return stage ? QString(expression).replace(QStringLiteral("$stage"), *stage) : expression;
+    return stage ? QString(expression).replace(QStringLiteral("$multi-day-event-id"), *stage)
+                 : expression;
   }
   void PrepareTerminate() override { log_ << name_ + QStringLiteral(" terminate"); }
 
@@ -77,7 +79,7 @@ class GeneratedDataTest : public StyleEventTest {
 
 TEST_F(GeneratedDataTest, AMultiDayStyleRunsOverTheStagesOfItsWriter) {
   WriteStyle(QStringLiteral("Series"), R"(<command>
-      <each-event><store var="1" value="$var1$stage,"/></each-event>
+      <each-event><store var="1" value="$var1$multi-day-event-id,"/></each-event>
       <each-score-class><store var="2" value="never"/></each-score-class></command>)",
              "multi-day");
   StartWithWriters();
@@ -92,7 +94,8 @@ TEST_F(GeneratedDataTest, AMultiDayStyleRunsOverTheStagesOfItsWriter) {
 
 TEST_F(GeneratedDataTest, AnOfferedSeriesGoesBeforeTheEventsOwn) {
   WriteStyle(QStringLiteral("Totals"), R"(<additional-data>multi-day</additional-data>
-      <command><each-event><store var="1" value="$var1$stage,"/></each-event></command>)");
+      <command><each-event><store var="1" value="$var1$multi-day-event-id,"/></each-event>
+      </command>)");
   StartWithWriters();
   OfferedSeries offered(log);
   xmlData->setExternalDataGenerator(&offered);

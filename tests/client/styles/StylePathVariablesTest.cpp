@@ -1,10 +1,12 @@
 #include <QRegularExpression>
 
+#include "QuietWriter.h"
 #include "StyleEventFixture.h"
 #include "client/data/clsEventData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/styles/clsXmlGeneratedData.h"
 #include "common/ObjectRef.h"
 #include "common/basCommonFunctionSettings.h"
 #include "platform/TestClock.h"
@@ -103,6 +105,65 @@ TEST_F(StyleEventTest, PathVariables) {
   EXPECT_EQ(paths.GetCommandFolder(style, Platform::XmlNode(), none), QStringLiteral("/base/dir/"));
   style.DefaultFolder.clear();
   EXPECT_EQ(paths.GetCommandFolder(style, Platform::XmlNode(), none), desktop);
+}
+
+// Stands in for a generated-data writer: each of its variables becomes the
+// name given for it, as written, in the order given.
+class NamingWriter : public QuietWriter {
+ public:
+  explicit NamingWriter(QList<std::pair<QString, QString>> names) : names_(std::move(names)) {}
+
+  QString ReplaceMetaExpression(const QVariant&, const QString& expression) override {
+    QString result = expression;
+    for (const auto& [variable, name] : names_) result.replace(variable, name);
+    return result;
+  }
+
+ private:
+  QList<std::pair<QString, QString>> names_;
+};
+
+TEST_F(StyleEventTest, SeriesStageAndControlNamesStayOneComponentOfTheFileName) {
+  Start();
+  clsStyleItem style;
+  const StylePathVariables& paths = xmlData->PathVariables();
+  const QString folder = home.Path() + QStringLiteral("/out");
+  const auto holderNaming = [](const QString& name) {
+    auto holder = std::make_unique<clsXmlGeneratedData>();
+    holder->setMultiDayXmlData(std::make_unique<NamingWriter>(QList<std::pair<QString, QString>>{
+        {"$multi-day-event-id", name}, {"$multi-day-event", name}}));
+    holder->setScoreXmlData(std::make_unique<NamingWriter>(
+        QList<std::pair<QString, QString>>{{"$score-class", name}, {"$score-leg", name}}));
+    return holder;
+  };
+  const QString hostileNames[] = {"../../../outside", "/etc/x",    "..",        ".",
+                                  "..\\..\\outside",  "a/../../b", "../../x-31"};
+  const QString variables[] = {"$multi-day-event", "$multi-day-event-id", "$score-class",
+                               "$score-leg"};
+  for (const QString& name : hostileNames) {
+    const auto holder = holderNaming(name);
+    for (const QString& variable : variables) {
+      SCOPED_TRACE((variable + " = " + name).toStdString());
+      QStringList fileNames;
+      const auto element =
+          Platform::XmlDocument::LoadText("<file-name>" + variable.toUtf8() + "</file-name>");
+      fileNames << paths.GetCommandFileName(style, element->Root(), QVariant(), holder.get());
+      // Free texts know the series' variables only.
+      if (variable.startsWith(QStringLiteral("$multi-day")))
+        fileNames << paths.ReplacePathVariables(style, variable, QVariant(), holder.get());
+      for (const QString& fileName : fileNames) {
+        EXPECT_FALSE(fileName.contains(u'/') || fileName.contains(u'\\')) << fileName.toStdString();
+        const QString path = QDir::cleanPath(folder + u'/' + fileName);
+        EXPECT_EQ(QFileInfo(path).path(), folder) << path.toStdString();
+      }
+    }
+  }
+  // A plain name comes through as it is.
+  const auto element =
+      Platform::XmlDocument::LoadText("<file-name>$multi-day-event $score-leg.html</file-name>");
+  EXPECT_EQ(paths.GetCommandFileName(style, element->Root(), QVariant(),
+                                     holderNaming(QStringLiteral("Spring Week")).get()),
+            QStringLiteral("Spring Week Spring Week.html"));
 }
 
 TEST_F(StyleEventTest, DateTimeAndRandomComeFromOneReading) {

@@ -1,3 +1,4 @@
+#include "QuietWriter.h"
 #include "StyleEventFixture.h"
 #include "client/data/clsEventData.h"
 #include "client/entities/clsClassData.h"
@@ -174,19 +175,9 @@ TEST_F(StylePrintDataTest, PlaceholdersAreFilledInOnePassFromLeftToRight) {
 
 // A multi-day or score writer that answers each of its placeholders with
 // its own tag, the format and the runner it was asked for.
-class AnsweringWriter : public GeneratedDataWriter {
+class AnsweringWriter : public QuietWriter {
  public:
   explicit AnsweringWriter(QString tag) : tag_(std::move(tag)) {}
-  XmlDocumentPtr GetXmlDocument(clsXmlData&, clsStyleItem&, const QString&, const QVariant&,
-                                clsXmlGeneratedData&) override {
-    return nullptr;
-  }
-  int GetEnumElementSize(const QString&, const QVariant&) override { return 0; }
-  QVariant GetEnumElement(const QString&, const QVariant&, int) override { return QVariant(); }
-  QString ReplaceMetaExpression(const QVariant&, const QString& expression) override {
-    return expression;
-  }
-  void PrepareTerminate() override {}
   QString ReplaceCompetitorPrintItemParam(const clsRunnerData* runner, const QString& format,
                                           const QString& fieldName) const override {
     return tag_ + QLatin1Char(':') + fieldName.mid(2, fieldName.size() - 4) + QLatin1Char(':') +
