@@ -12,6 +12,7 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/score/clsScoreData.h"
 #include "client/score/clsScoreFieldParser.h"
+#include "common/CbasGeneralFiles.h"
 
 namespace OrvikClient2 {
 
@@ -53,9 +54,11 @@ QStringList UnitPieces(QString cell) {
 }
 
 // A control code the table cannot hold: a negative number is no control's
-// code.
+// code, and the code names the files of its legs, so it must be one file
+// name part.
 bool IsWrongControlCode(const QString& code) {
-  return basTableFile::IsNumber(code) && basTableFile::NumberValue(code) < 0.0;
+  if (basTableFile::IsNumber(code) && basTableFile::NumberValue(code) < 0.0) return true;
+  return Common::CbasGeneral::ToSinglePathComponent(code) != code;
 }
 
 // The points of a class-point cell: a number, or a number followed by "+"

@@ -197,6 +197,23 @@ TEST_F(ScoreTableTest, NegativeCodesAndPointsBeyondRangeAreReportedAndLeaveTheRe
   EXPECT_EQ(other.score.ControlNameTable()->Count(), 1);
 }
 
+// A control's code names the files of its legs.
+TEST_F(ScoreTableTest, ControlCodesThatCannotBeAFileNamePartAreReported) {
+  const QString names[] = {"../../x", "/etc/x", "..", ".", "a\\b", "bell\a", "x/../../y"};
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    ScoreDataHarness h;
+    h.SetTables(kClasses, kRunners);
+    h.SetScoreLines({"Code\tUnit\tM21", name + "\t31\t10", "32\t32\t5"});
+    h.Load();
+    EXPECT_EQ(h.score.ErrorList(),
+              QStringList{"Wrong control code in the course " + name + " ( Score.dat: 1 )"});
+    EXPECT_EQ(h.score.ControlNameFromUnitCode(31), QString());
+    EXPECT_EQ(h.score.ControlNameFromUnitCode(32), QStringLiteral("32"));
+    EXPECT_EQ(h.score.ControlNameTable()->Count(), 1);
+  }
+}
+
 TEST_F(ScoreTableTest, RepeatedControlCodeStillCountsItsUnits) {
   LoadScore({"Code,Unit,M21", "31,31,10", "31,31,20"});
   EXPECT_EQ(Errors(), (QStringList{"The control code is listed twice: 31 ( Score.dat: 2 )",
