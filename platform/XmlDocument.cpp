@@ -200,6 +200,11 @@ std::shared_ptr<XmlDocument> XmlDocument::LoadForeignText(const QByteArray& text
   return Parse(decoded.toUtf8(), QByteArray(), error, "UTF-8", errorLine);
 }
 
+int XmlDocument::ParseOptions() {
+  // Lines past 65535 are counted too, so that errors and nodes name theirs.
+  return XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
+}
+
 std::shared_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& text, const QByteArray& url,
                                                 QString* error, const char* encoding,
                                                 int* errorLine) {
@@ -212,12 +217,9 @@ std::shared_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& text, const QB
     if (error) *error = QStringLiteral("Out of memory");
     return nullptr;
   }
-  // Lines past 65535 are counted too, so that errors and nodes name theirs.
-  const int options =
-      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
   xmlDocPtr document =
       xmlCtxtReadMemory(context, text.constData(), static_cast<int>(text.size()),
-                        url.isEmpty() ? nullptr : url.constData(), encoding, options);
+                        url.isEmpty() ? nullptr : url.constData(), encoding, ParseOptions());
   if (document == nullptr || !context->wellFormed) {
     const xmlError* last = xmlCtxtGetLastError(context);
     if (errorLine) *errorLine = last ? last->line : 0;

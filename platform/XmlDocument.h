@@ -75,6 +75,9 @@ class XmlDocument {
   static std::shared_ptr<XmlDocument> LoadForeignText(const QByteArray& text, qint64 maxBytes,
                                                       QString* error = nullptr,
                                                       int* errorLine = nullptr);
+  // The libxml2 options of every parse above, for a document that another
+  // library loads itself.
+  static int ParseOptions();
   // A new document of XML 1.0 in UTF-8 holding only the root element `rootName`.
   static std::shared_ptr<XmlDocument> Create(const QString& rootName);
 
