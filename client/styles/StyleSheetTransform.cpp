@@ -1,7 +1,9 @@
 #include "client/styles/StyleSheetTransform.h"
 
 #include <libexslt/exslt.h>
+#include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxslt/documents.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/variables.h>
@@ -29,11 +31,36 @@ void CollectError(void* context, const char* message, ...) {
   static_cast<QString*>(context)->append(QString::fromUtf8(text));
 }
 
+// Loads each document the processor reads by itself (imported and included
+// sheets, every document of document(), the sheet's own among them) as
+// Platform::XmlDocument parses: the processor's own options load document
+// type definitions and substitute external entities, so a sheet could print
+// any local file. Names go into `dict`, as the processor expects.
+xmlDocPtr LoadSafely(const xmlChar* uri, xmlDictPtr dict, int /*options*/, void* /*context*/,
+                     xsltLoadType /*type*/) {
+  xmlParserCtxtPtr parser = xmlNewParserCtxt();
+  if (parser == nullptr) return nullptr;
+  if (dict != nullptr) {
+    xmlDictFree(parser->dict);
+    parser->dict = dict;
+    xmlDictReference(dict);
+  }
+  // Set before the read as well: the file is opened before the read's
+  // options apply, and no network must be reached then either.
+  xmlCtxtUseOptions(parser, Platform::XmlDocument::ParseOptions());
+  xmlDocPtr document = xmlCtxtReadFile(parser, reinterpret_cast<const char*>(uri), nullptr,
+                                       Platform::XmlDocument::ParseOptions());
+  xmlFreeParserCtxt(parser);
+  return document;
+}
+
 // The preferences every transform runs under: no file written, no folder
 // made, no network read or written.
 xsltSecurityPrefsPtr LockedDownPrefs() {
   static xsltSecurityPrefsPtr prefs = [] {
     exsltRegisterAll();
+    // For every user of the processor in this program, once; never undone.
+    xsltSetLoaderFunc(LoadSafely);
     xsltSecurityPrefsPtr p = xsltNewSecurityPrefs();
     xsltSetSecurityPrefs(p, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
     xsltSetSecurityPrefs(p, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);

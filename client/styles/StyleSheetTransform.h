@@ -18,7 +18,8 @@ namespace OrvikClient2 {
 // One XSL style sheet of a style, read from its file and ready to transform
 // event documents. A transform may read files but never writes a file,
 // creates a folder or reaches the network: whatever the sheet says, only
-// the caller writes the result.
+// the caller writes the result. Every document it reads, the sheets it
+// imports included, is parsed as Platform::XmlDocument parses.
 class StyleSheetTransform {
  public:
   using Parameters = QList<std::pair<QString, QString>>;
