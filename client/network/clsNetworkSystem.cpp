@@ -5,6 +5,7 @@
 #include <array>
 
 #include "client/network/BackupFolderName.h"
+#include "client/network/ClientChangeSenderCheck.h"
 #include "client/network/CloudSavedInfoFile.h"
 #include "client/network/NetworkSystemWindows.h"
 #include "client/network/clsCloudData.h"
@@ -116,6 +117,9 @@ clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
   lockData_->SetNetworkDataObject(link_);
   lockData_->SetNetworkTreeDataObject(networkTreeData_);
   lockData_->SetLockSyncDataObject(SyncDataObject(QStringLiteral("LOCK")));
+  // As the root, this node keeps each client to its own chat and log lines and settings.
+  senderCheck_ = std::make_unique<ClientChangeSenderCheck>(*networkTreeData_);
+  link_->setClientChangeCheck(senderCheck_.get());
   computerReply_ = new clsComputerReply(this);
   computerReply_->SetNetworkDataObject(link_);
   networkTime_ = new clsNetworkTime(this);
@@ -125,6 +129,9 @@ clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
 }
 
 clsNetworkSystem::~clsNetworkSystem() {
+  // The sender rules read the node tree; they leave the link before it goes.
+  link_->setClientChangeCheck(nullptr);
+  senderCheck_.reset();
   // Channels and services first, while the link they follow still exists.
   delete computerReply_;
   delete networkTime_;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 #include "client/network/clsNetworkData.h"
 #include "client/system/clsConfigData.h"
@@ -14,6 +15,7 @@ class QWidget;
 
 namespace OrvikClient2 {
 
+class ClientChangeSenderCheck;
 class clsCloudData;
 class clsComputerReply;
 class clsLockData;
@@ -125,6 +127,7 @@ class clsNetworkSystem : public QObject, public Common::DataErrorNetworkSystem {
   clsComputerReply* computerReply_ = nullptr;
   clsNetworkTime* networkTime_ = nullptr;
   clsCloudData* cloudData_ = nullptr;
+  std::unique_ptr<ClientChangeSenderCheck> senderCheck_;
 
   // Always a window; kept as an object so that this header needs no widget header.
   QPointer<QObject> mainForm_;

@@ -17,7 +17,6 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/QtNetworkSystemWindows.h"
 #include "client/services/clsSystemEventListener.h"
-#include "client/system/ClientChangeSenderCheck.h"
 #include "client/system/ClientSystemWindows.h"
 #include "client/system/DataSystemComponent.h"
 #include "client/system/EventIdentity.h"
@@ -132,15 +131,12 @@ void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescr
   }
   networkSystem_ = new clsNetworkSystem(this);
   networkSystem_->setDebugMode(debugMode_);
-  // The options data tells the data folder which optional blocks the event
-  // holds; the sender rules keep each node to its own chat lines and settings.
+  // The options data tells the data folder which optional blocks the event holds.
   clsNetworkData* link = networkSystem_->NetworkDataObject();
   optionsData_ = std::make_unique<clsOptionsData>();
   optionsData_->SetSyncDataObject(networkSystem_->SyncDataObject(QStringLiteral("OPTIONS")));
   optionsData_->Init();
   link->FolderDataObject()->SetOptionsDataObject(optionsData_.get());
-  senderCheck_ = std::make_unique<ClientChangeSenderCheck>(*networkSystem_->NetworkTreeDataObject());
-  link->setClientChangeCheck(senderCheck_.get());
   // The network system's own connecting window and disconnect notice stay off:
   // the client system decides on the notice itself.
   networkSystem_->Init(MainFormObject(), thisNodeDescription, allowWinsockConnection,

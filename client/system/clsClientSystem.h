@@ -15,7 +15,6 @@ class QWidget;
 
 namespace OrvikClient2 {
 
-class ClientChangeSenderCheck;
 class LocalStartUp;
 class clsDataSystem;
 class clsLocalSystem;
@@ -142,7 +141,6 @@ class clsClientSystem : public QObject {
   LocalStartUp* localStartUp_ = nullptr;
   clsNetworkSystem* networkSystem_ = nullptr;
   std::unique_ptr<clsOptionsData> optionsData_;
-  std::unique_ptr<ClientChangeSenderCheck> senderCheck_;
   // The network system's windows, installed while this system lives when the
   // program has a widget main window and no other windows are installed.
   std::unique_ptr<QtNetworkSystemWindows> networkWindows_;

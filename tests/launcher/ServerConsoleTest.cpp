@@ -12,6 +12,8 @@
 #include "client/network/CloudEventPassword.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "client/network/clsSyncData.h"
+#include "client/network/frmWinsock.h"
 #include "common/CbasGeneralFiles.h"
 #include "controls/netviews/ctlCloudManager.h"
 #include "controls/netviews/ctlLockView.h"
@@ -67,6 +69,22 @@ class ServerConsoleTest : public ::testing::Test {
   bool IsConnected(const frmServer& console) const {
     return console.NetworkSystemObject()->NetworkDataObject()->NetworkStatus() ==
            OrvikClient2::OrvikNetworkStatus::onsConnect;
+  }
+  // A console joined to the one on `port` as a client, under a computer name
+  // of its own and with a listener port of its own.
+  frmServer* StartClientConsole(const QString& computerName) {
+    qputenv(frmServer::kListenerPortVariable, QByteArray::number(LauncherTest::FreePort()));
+    frmServer* client = StartConsole({QStringLiteral("/n")});
+    OrvikClient2::clsNetworkSystem& system = *client->NetworkSystemObject();
+    system.NetworkDataObject()->findChild<OrvikClient2::frmWinsock*>()->setThisComputerName(
+        computerName);
+    system.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
+    EXPECT_TRUE(WaitFor([&] { return IsConnected(*client); }));
+    return client;
+  }
+  QStringList EventFileLines(const char* fileName) const {
+    return Common::CbasGeneral::ReadTextLines(eventFolder + u'/' + QString::fromLatin1(fileName))
+        .value_or(QStringList());
   }
   void WriteEvent(const char* date, const char* eventId) {
     ASSERT_TRUE(LauncherTest::WriteDataFile(
@@ -301,6 +319,55 @@ TEST_F(ServerConsoleTest, ItsCloudPanelShowsUnderTheViewsOnceTheNetworkIsUp) {
            OrvikClient2::CloudEventPassword::FromEventId(console->EventDataObject()->EventId());
   }));
   SaveWindowScreenshot(*console, QStringLiteral("frmServer_cloud"));
+}
+
+TEST_F(ServerConsoleTest, AsRootItRefusesClientLinesThatNameAnotherSender) {
+  using OrvikClient2::clsSyncData;
+  frmServer* root = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(IsConnected(*root));
+  frmServer* sender = StartClientConsole(QStringLiteral("desk2"));
+  frmServer* bystander = StartClientConsole(QStringLiteral("desk3"));
+  auto channel = [](frmServer* node, const QString& dataName) {
+    return node->NetworkSystemObject()->SyncDataObject(dataName);
+  };
+  const QStringList dataNames = {QStringLiteral("CHAT-LOG"), QStringLiteral("OPERATIONS-LOG"),
+                                 QStringLiteral("PERSONAL")};
+  QStringList taken;
+  QStringList refused;
+  for (const QString& dataName : dataNames) {
+    for (frmServer* node : {root, bystander})
+      QObject::connect(channel(node, dataName), &clsSyncData::GotAdditionalData,
+                       [&](const QStringList& lines) { taken << lines; });
+    QObject::connect(channel(sender, dataName), &clsSyncData::Refused,
+                     [&, dataName] { refused << dataName; });
+  }
+
+  // A node that writes the channels itself, past their own stamps: lines
+  // from the root, and a setting of the other client's computer.
+  const QString rootAddress = root->NetworkSystemObject()->NetworkDataObject()->ThisNodeAddress();
+  channel(sender, dataNames[0])->AddData("2026/05/17 14:00:00," + rootAddress + ",,HQ,Forged,0");
+  channel(sender, dataNames[1])
+      ->AddData("2026/05/17 14:00:00,LOG_TYPE_OTHER_OPERATION," + rootAddress +
+                ",consolepc,,Forged");
+  channel(sender, dataNames[2])->AddData(QStringLiteral("DESK3::CHAT_NAME = Forged"));
+  // A genuine line after them: once it is everywhere, so would they be.
+  const QString senderAddress =
+      sender->NetworkSystemObject()->NetworkDataObject()->ThisNodeAddress();
+  channel(sender, dataNames[0])
+      ->AddData("2026/05/17 14:00:01," + senderAddress + ",,Desk,Genuine,0");
+  ASSERT_TRUE(WaitFor([&] { return taken.filter(QStringLiteral("Genuine")).size() == 2; }));
+
+  EXPECT_EQ(taken.filter(QStringLiteral("Forged")), QStringList());
+  for (const char* fileName : {"Chat.log", "Operations.log", "Personal.dat"})
+    EXPECT_EQ(EventFileLines(fileName).filter(QStringLiteral("Forged")), QStringList()) << fileName;
+  EXPECT_TRUE(WaitFor([&] { return refused.size() == 3; }));
+  EXPECT_EQ(refused, dataNames) << "the sender hears of each refusal";
+  int refusalEntries = 0;
+  for (const auto& entry : root->NetworkSystemObject()->NetworkDataObject()->NetworkErrorList())
+    if (entry.SocketDescription == QStringLiteral("C1") &&
+        entry.ComputerName == QStringLiteral("desk2"))
+      ++refusalEntries;
+  EXPECT_EQ(refusalEntries, 3) << "the root keeps an error entry of each refusal";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "client/system/ClientChangeSenderCheck.h"
+#include "client/network/ClientChangeSenderCheck.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client/entities/SharedDataTestSupport.h"
+#include "client/network/ClientChangeSenderCheck.h"
 #include "client/network/clsNetworkTreeData.h"
-#include "client/system/ClientChangeSenderCheck.h"
 #include "common/DelimiterTokens.h"
 
 namespace OrvikClient2 {
