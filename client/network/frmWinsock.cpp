@@ -377,6 +377,9 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   slot.lastAccessTime = Now();
   slot.connected = true;
   slot.initialized = slot.setConnect = slot.slept = false;
+  // A new client has no name until it gives one; the slot's last client is gone.
+  slot.computerName.clear();
+  slot.description.clear();
   slot.buffer.emplace(kHandshakeLimitBytes);
   slot.socket = socket;
   socket->setParent(this);
@@ -424,10 +427,11 @@ void frmWinsock::CloseSocket(qint16 socketIndex) {
   mAwaitedAnswers.RemoveIf(
       [socketIndex](const AwaitedAnswer& entry) { return entry.socketIndex == socketIndex; });
   if (!slot.connected) return;
+  // The name goes with the client, whether or not it got as far as loading.
+  slot.computerName.clear();
+  slot.description.clear();
   if (slot.initialized) {
     slot.initialized = slot.setConnect = false;
-    slot.computerName.clear();
-    slot.description.clear();
     emit ClientDisconnected(socketIndex);
   }
   slot.authorized = slot.connected = slot.slept = false;

@@ -10,6 +10,7 @@
 
 #include "client/data/clsEventData.h"
 #include "client/network/CloudEventPassword.h"
+#include "client/network/LanTestSupport.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/clsSyncData.h"
@@ -368,6 +369,48 @@ TEST_F(ServerConsoleTest, AsRootItRefusesClientLinesThatNameAnotherSender) {
         entry.ComputerName == QStringLiteral("desk2"))
       ++refusalEntries;
   EXPECT_EQ(refusalEntries, 3) << "the root keeps an error entry of each refusal";
+}
+
+TEST_F(ServerConsoleTest, ANewClientInAFreedSlotIsShownAndLoggedWithoutTheNameOfTheOneBefore) {
+  using OrvikClient2::LanTest::RawClient;
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(IsConnected(*console));
+  const OrvikClient2::clsNetworkData& link = *console->NetworkSystemObject()->NetworkDataObject();
+  ConsoleReport report(*console, [](const QString&) {});
+  {
+    RawClient first(static_cast<quint16>(port));
+    first.Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"),
+               QStringLiteral("desk2"));
+    first.Send(QStringLiteral("SetClientInfo"), QStringLiteral("NodeDescription"),
+               QStringLiteral("Main"));
+    first.Send(QStringLiteral("RequestNodeAddress"));
+    ASSERT_GE(first.WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0);
+    EXPECT_TRUE(report.ClientsLine().endsWith(QStringLiteral(" desk2 Main")))
+        << report.ClientsLine().toStdString();
+  }  // it leaves before asking for the data
+  ASSERT_TRUE(WaitFor([&] { return !link.IsClientConnected(1); }));
+
+  // The next client in the slot gives no name of its own.
+  RawClient next(static_cast<quint16>(port));
+  next.Send(QStringLiteral("RequestNodeAddress"));
+  const int at = next.WaitForCommand(QStringLiteral("AnswerNodeAddress"));
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(next.messages[at].data, QStringLiteral("consolepc(1)"));
+  EXPECT_FALSE(report.ClientsLine().contains(QStringLiteral("desk2")))
+      << report.ClientsLine().toStdString();
+  next.Socket().disconnectFromHost();
+  ASSERT_TRUE(WaitFor([&] { return !link.IsClientConnected(1); }));
+
+  // The next connection's lines of the node log, from its opening on.
+  QStringList log = EventFileLines("Network.log");
+  log.removeAll(QString());
+  qsizetype opened = log.size() - 1;
+  while (opened >= 0 && !log[opened].contains(QStringLiteral(",SocketOpened,"))) --opened;
+  ASSERT_GE(opened, 0) << log.join(u'\n').toStdString();
+  const QStringList nextLines = log.mid(opened);
+  ASSERT_EQ(nextLines.size(), 3) << log.join(u'\n').toStdString();
+  for (const QString& line : nextLines)
+    EXPECT_EQ(line.section(u',', 1, 1), QStringLiteral("consolepc(1)")) << line.toStdString();
 }
 
 }  // namespace

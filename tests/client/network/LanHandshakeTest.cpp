@@ -172,6 +172,55 @@ TEST_F(LanHandshakeTest, PasswordDecidesUnlessTheClientIsThisUsersLocalProcess) 
   }
 }
 
+TEST_F(LanHandshakeTest, ANewClientInAFreedSlotKeepsNothingOfTheClientBefore) {
+  enum class Leaving { kAfterItsName, kAfterItsAddress, kClosedByTheRoot, kAfterLoading };
+  const struct {
+    const char* name;
+    Leaving leaving;
+  } cases[] = {
+      {"left after giving its name", Leaving::kAfterItsName},
+      {"left once granted its address", Leaving::kAfterItsAddress},
+      {"closed by the root once granted its address", Leaving::kClosedByTheRoot},
+      {"left after loading the data", Leaving::kAfterLoading},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      RawClient first(root_.form.ListeningPort());
+      first.Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"),
+                 QStringLiteral("pcx"));
+      first.Send(QStringLiteral("SetClientInfo"), QStringLiteral("NodeDescription"),
+                 QStringLiteral("Main"));
+      if (c.leaving == Leaving::kAfterItsName) {
+        ASSERT_TRUE(
+            NetworkTest::WaitFor([&] { return root_.form.ClientDescription(1) == "Main"; }));
+      } else {
+        first.Send(QStringLiteral("RequestNodeAddress"));
+        ASSERT_GE(first.WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0);
+      }
+      if (c.leaving == Leaving::kAfterLoading) {
+        first.Send(QStringLiteral("RequestInitData"));
+        ASSERT_GE(first.WaitForCommand(QStringLiteral("AnswerInitDataComplete")), 0);
+      }
+      if (c.leaving == Leaving::kClosedByTheRoot) root_.form.CloseSocket(1);
+    }
+    ASSERT_TRUE(NetworkTest::WaitFor([&] { return !root_.form.IsClientConnected(1); }));
+    EXPECT_EQ(root_.form.ClientComputerName(1), QString());
+    EXPECT_EQ(root_.form.ClientDescription(1), QString());
+
+    // The next client in the slot gives no name of its own.
+    RawClient next(root_.form.ListeningPort());
+    next.Send(QStringLiteral("RequestNodeAddress"));
+    const int at = next.WaitForCommand(QStringLiteral("AnswerNodeAddress"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(next.messages[at].data, QStringLiteral("pcroot(1)"));
+    EXPECT_EQ(root_.form.ClientComputerName(1), QString());
+    EXPECT_EQ(root_.form.ClientDescription(1), QString());
+    next.Socket().disconnectFromHost();
+    ASSERT_TRUE(NetworkTest::WaitFor([&] { return !root_.form.IsClientConnected(1); }));
+  }
+}
+
 TEST_F(LanHandshakeTest, WrongPasswordEndsTheLinkWithAPasswordRequestAndTheRightOneJoins) {
   TrustNoLocalPeer();
   root_.form.setThisNodePassword(QStringLiteral("secret"));
