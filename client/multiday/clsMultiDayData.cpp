@@ -297,6 +297,12 @@ std::shared_ptr<clsMultiDayEventResult> clsMultiDayData::EventResultOfRecord(
     const Common::CclsSplit& lineData) {
   QStringList fields;
   ForEachTaggedField(lineData, [&](const QString& tag, const QString& value) {
+    // Joined by TAB below: a value holding one would bring tags of its own.
+    if (!clsMultiDayEventResult::IsWritableText(value))
+      throw Platform::RuntimeError(
+          Platform::ErrorCode::InvalidArgument,
+          QStringLiteral("A stage result record field holds a tab, a line break or a delimiter: ") +
+              tag + value);
     fields.append(tag + value);
   });
   auto result = std::make_shared<clsMultiDayEventResult>();

@@ -66,7 +66,8 @@ class clsMultiDayData : public QObject, public DataObjectLink, public ChangesRec
   static void FillEventEntryEditedCommand(clsMultiDayEntryData& aEntry, const QString& aCommand);
 
   // The stage result an "EVENT_RESULT" record carries (fields 5 on are the
-  // result's own tagged fields); InvalidArgument without entry or stage.
+  // result's own tagged fields); InvalidArgument without entry or stage, or
+  // for a value that the result's text form could not hold.
   static std::shared_ptr<clsMultiDayEventResult> EventResultOfRecord(
       const Common::CclsSplit& lineData);
 

@@ -3,9 +3,11 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/DelimiterTokens.h"
 #include "platform/Format.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
+#include "platform/RuntimeError.h"
 
 namespace OrvikClient2 {
 
@@ -40,6 +42,10 @@ QString clsMultiDayEventResult::RankToString() const {
   return rank_ < 1 ? QString() : QString::number(rank_);
 }
 
+bool clsMultiDayEventResult::IsWritableText(const QString& text) {
+  return !text.contains(kFieldSeparator) && !Common::DelimiterTokens::ContainsDelimiterToken(text);
+}
+
 QString clsMultiDayEventResult::Expression() const {
   QStringList fields{
       QStringLiteral("VID:") + multiDayEventId_,
@@ -63,6 +69,11 @@ QString clsMultiDayEventResult::Expression() const {
          << QStringLiteral("RPT:") + NumberText(racePoint_)
          << QStringLiteral("STT:") + QString::number(static_cast<int>(status_))
          << QStringLiteral("AST:") + alphabetStatus_;
+  for (const QString& field : fields)
+    if (!IsWritableText(field.mid(kTagLength)))
+      throw Platform::RuntimeError(
+          Platform::ErrorCode::InvalidArgument,
+          QStringLiteral("A stage result value holds a tab, a line break or a delimiter: ") + field);
   return fields.join(kFieldSeparator);
 }
 

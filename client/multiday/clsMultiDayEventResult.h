@@ -72,8 +72,13 @@ class clsMultiDayEventResult {
   // Empty for an unranked result.
   QString RankToString() const;
 
+  // True when the text can stand as a value of the text form: it holds no
+  // TAB, line break or delimiter token, any of which would cut the line.
+  static bool IsWritableText(const QString& text);
+
   // The second forms of the names, the sex and the age are not part of it;
-  // score points and record time are written only for a score result.
+  // score points and record time are written only for a score result. A
+  // value that IsWritableText refuses raises InvalidArgument.
   QString Expression() const;
   // Reads the tagged fields it finds; any other field keeps its value, a later
   // field of one tag wins, an unknown tag is passed over, and a number that a

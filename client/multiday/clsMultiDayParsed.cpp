@@ -91,24 +91,37 @@ void ReadRunnerList(const XmlNode& node, clsMultiDayEventData& stage) {
   });
 }
 
+// A text of an entry's stage result. A character reference can put a TAB
+// or a line break into an attribute: refused here, as the result's one-line
+// form could not hold it.
+QString ResultText(const XmlNode& node, const QString& name, const clsMultiDayEntryData& entry) {
+  const QString text = AttributeText(node, name);
+  if (!clsMultiDayEventResult::IsWritableText(text))
+    throw Platform::RuntimeError(
+        Platform::ErrorCode::InvalidArgument,
+        QStringLiteral("The result of entry %1 holds a tab, a line break or a delimiter in \"%2\"")
+            .arg(entry.EntryId(), name));
+  return text;
+}
+
 // One "event" of an entry: its result, when it has one, and its entry data.
 void ReadEntryStage(const XmlNode& node, clsMultiDayEntryData& entry) {
-  const QString stageId = AttributeText(node, QStringLiteral("event-id"));
+  const QString stageId = ResultText(node, QStringLiteral("event-id"), entry);
   auto result = std::make_shared<clsMultiDayEventResult>();
   result->setMultiDayEntryId(entry.EntryId());
   result->setMultiDayEventId(stageId);
   result->setRank(WholeNumberOf(AttributeText(node, QStringLiteral("rank"))));
   result->setStartNumber(WholeNumberOf(AttributeText(node, QStringLiteral("start-number"))));
-  result->setClassName(AttributeText(node, QStringLiteral("class-name")));
+  result->setClassName(ResultText(node, QStringLiteral("class-name"), entry));
   result->setCardNumber(WholeNumberOf(AttributeText(node, QStringLiteral("card-number"))));
-  result->setAlphabetStatus(AttributeText(node, QStringLiteral("status")));
+  result->setAlphabetStatus(ResultText(node, QStringLiteral("status"), entry));
   result->setRacePoint(NumberOf(AttributeText(node, QStringLiteral("race-point"))));
-  result->setResult(AttributeText(node, QStringLiteral("result")));
+  result->setResult(ResultText(node, QStringLiteral("result"), entry));
   result->setStatus(StatusOf(result->AlphabetStatus()));
   result->setIsScore(node.Attribute(QStringLiteral("score-o"), QStringLiteral("false")) == kTrue);
   if (result->IsScore()) {
     result->setScorePoint(NumberOf(AttributeText(node, QStringLiteral("score-point"))));
-    result->setRecordTime(AttributeText(node, QStringLiteral("record-time")));
+    result->setRecordTime(ResultText(node, QStringLiteral("record-time"), entry));
   }
   if (!result->Result().isEmpty() || !result->AlphabetStatus().isEmpty())
     entry.setEventResult(stageId, result);

@@ -38,7 +38,8 @@ class clsMultiDayParsed {
   // Empties every table, then reads the document of the file. A file that is
   // missing, larger than aMaxBytes (not read at all) or not well-formed, or
   // whose root is not "orvik", leaves everything empty. A reading that meets
-  // a repeated key or a number out of range stops there and keeps what it
+  // a repeated key, a number out of range or a stage result text holding a
+  // TAB, a line break or a delimiter token stops there and keeps what it
   // read before (the method, one list of stages, a stage's classes, courses
   // or runners, the classes, the entries); the others go on. LastError tells
   // the first of these.

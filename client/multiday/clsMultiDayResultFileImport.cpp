@@ -90,11 +90,13 @@ clsMultiDayResultFileImport::Outcome clsMultiDayResultFileImport::ImportResultFi
       if (!own->EventDataTable().HasKey(stageId))
         return Refused(FormatResourceText(QStringLiteral("RES_MULTI_DAY_IMPORT_UNKNOWN_STAGE"),
                                           fileName, stageId));
-      PendingResult record{entry->ObjectId(), result->Expression().split(QLatin1Char('\t'))};
+      PendingResult record{entry->ObjectId(), {}};
       std::shared_ptr<clsMultiDayEventResult> applied;
       try {
         if (entry->EntryId().isEmpty() || Tokens::CouldSplitCommaEscapedField(record.identity))
           throw std::invalid_argument("entry id");
+        // The text form refuses a value that would cut it into fields of its own.
+        record.fields = result->Expression().split(QLatin1Char('\t'));
         for (const QString& field : record.fields)
           if (Tokens::CouldSplitCommaEscapedField(field)) throw std::invalid_argument("field");
         applied = AsApplied(record);

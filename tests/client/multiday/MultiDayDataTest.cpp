@@ -138,6 +138,23 @@ TEST_F(MultiDayDataTest, AnImportedStageResultStandsInTheParsedDataAndALaterOneR
   EXPECT_EQ(data.CommandList().size(), 2);
 }
 
+// A stage result record is read back through the result's TAB-joined form:
+// a value holding a TAB would bring tags of its own and move the result.
+TEST_F(MultiDayDataTest, AStageResultValueHoldingATabIsRefusedWhole) {
+  Apply("EVENT_RESULT", "MULTI_ENTRY_5", {"VID:D1", "EID:5", "RES:1:00:00", "RNK:2"});
+  for (const QStringList& fields : {QStringList{"VID:D1", "EID:5", "RES:0:10:00\tVID:D9"},
+                                    QStringList{"VID:D1", "EID:5", "RES:0:10:00\tEID:6"}}) {
+    SCOPED_TRACE(fields.join(' ').toStdString());
+    EXPECT_THROW(Apply("EVENT_RESULT", "MULTI_ENTRY_5", fields), Platform::RuntimeError);
+  }
+  const auto entry = data.ParsedData()->EntryData("MULTI_ENTRY_5");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->EventResultTable().Count(), 1);
+  EXPECT_EQ(entry->EventResult("D1")->Result(), QStringLiteral("1:00:00"));
+  EXPECT_EQ(data.ParsedData()->EntryData("MULTI_ENTRY_6"), nullptr);
+  EXPECT_EQ(data.CommandList().size(), 1);
+}
+
 TEST_F(MultiDayDataTest, RefreshEventsFollowTheAppliedRecords) {
   QStringList events;
   TestSupport::LogSignals(data, events,

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "client/multiday/clsMultiDayEventResult.h"
+#include "platform/RuntimeError.h"
 
 namespace OrvikClient2::Testing {
 namespace {
@@ -119,6 +121,35 @@ TEST(MultiDayEventResultText, AValueAFieldCannotHoldLeavesTheFieldAlone) {
   EXPECT_EQ(result.Rank(), 3);
   EXPECT_EQ(result.Status(), OrvikRunnerStatus::orsFinish);
   EXPECT_EQ(result.Result(), "DNF");
+}
+
+// A TAB, a line break or a delimiter token inside a value would cut the line
+// into pieces of their own: "VID:" behind a TAB would move the result to
+// another stage.
+TEST(MultiDayEventResultText, AValueThatWouldCutTheLineIsRefusedWhenWritten) {
+  struct Case {
+    const char* name;
+    std::function<void(clsMultiDayEventResult&)> spoil;
+  };
+  const Case cases[] = {
+      {"result with a TAB and a stage tag",
+       [](auto& r) { r.setResult(QStringLiteral("1:00:00\tVID:D9")); }},
+      {"entry id with a TAB", [](auto& r) { r.setMultiDayEntryId(QStringLiteral("17\tEID:18")); }},
+      {"name with a line feed", [](auto& r) { r.setRunnerName1(QStringLiteral("Anna\nBerg")); }},
+      {"card memo with a carriage return", [](auto& r) { r.setCardMemo(QStringLiteral("a\rb")); }},
+      {"class with a delimiter token", [](auto& r) { r.setClassName(QStringLiteral("W21/ov2ld/")); }},
+      {"record time of a score result with a TAB",
+       [](auto& r) {
+         r.setIsScore(true);
+         r.setRecordTime(QStringLiteral("0:40:00\tRNK:1"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clsMultiDayEventResult result = Finisher();
+    c.spoil(result);
+    EXPECT_THROW(result.Expression(), Platform::RuntimeError);
+  }
 }
 
 TEST(MultiDayEventResultText, StartNumberAndRankTexts) {

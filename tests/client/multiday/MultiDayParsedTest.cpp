@@ -289,6 +289,36 @@ TEST_F(MultiDayParsedTest, AFailureStopsOnlyItsOwnReading) {
   }
 }
 
+// A stage result is kept as one line of TAB-joined tagged fields: a value
+// holding a TAB, a line break or a delimiter token (written as a character
+// reference, which the parser keeps) is refused where it is read, before it
+// could move the result to another stage or entry.
+TEST_F(MultiDayParsedTest, AStageResultValueThatWouldCutItsLineStopsTheEntries) {
+  for (const char* spoilt : {
+           R"(<event event-id="A" result="1:00:00&#9;VID:D9"/>)",
+           R"(<event event-id="A" result="1:00:00&#9;EID:3"/>)",
+           R"(<event event-id="A&#9;B" result="1:00:00"/>)",
+           R"(<event event-id="A" result="1:00:00" class-name="M21&#10;"/>)",
+           R"(<event event-id="A" result="1:00:00" status="finished/ov2wd/"/>)",
+           R"(<event event-id="A" result="50pt" score-o="true" record-time="0:40:00&#13;"/>)",
+       }) {
+    SCOPED_TRACE(spoilt);
+    Read(QByteArray("<orvik><export><multi-day-entries>\n"
+                    "<multi-day-entry><entry-id>1</entry-id><events>"
+                    "<event event-id=\"A\" result=\"0:59:00\"/></events></multi-day-entry>\n"
+                    "<multi-day-entry><entry-id>2</entry-id><events>") +
+         spoilt +
+         "</events></multi-day-entry>\n"
+         "<multi-day-entry><entry-id>3</entry-id></multi-day-entry>\n"
+         "</multi-day-entries></export></orvik>");
+    EXPECT_EQ(parsed.EntryDataTable().Count(), 1);
+    EXPECT_NE(parsed.EntryData(QStringLiteral("MULTI_ENTRY_1")), nullptr);
+    EXPECT_TRUE(parsed.LastError().message.contains(QStringLiteral("entry 2")))
+        << parsed.LastError().message.toStdString();
+    EXPECT_EQ(parsed.LastError().line, 3);
+  }
+}
+
 TEST_F(MultiDayParsedTest, ABadDocumentLeavesEverythingEmptyAndTellsItsLine) {
   Read(ExportDocument());
   ASSERT_GT(parsed.EntryDataTable().Count(), 0);

@@ -358,6 +358,12 @@ TEST_F(MultiDayStageWiringTest, AFileOfAnotherSeriesOrOneThatFailsHalfWayChanges
        ReplacedAfter(changedFirst, "<multi-day-entry object-id=\"MULTI_ENTRY_2\">", "class-name=\"M21E",
                      "class-name=\"M21E/ov2ld/"),
        "entry 2"},
+      // A TAB inside a value, which would move the result to a stage the
+      // series does not have.
+      {"tab-in-result.xml",
+       ReplacedAfter(changedFirst, "<multi-day-entry object-id=\"MULTI_ENTRY_2\">", "result=\"",
+                     "result=\"0:01:00&#9;VID:D9&#9;"),
+       "entry 2"},
       // The reader stops at the repeated entry.
       {"repeated.xml", repeated, "line"},
       {"not-xml.xml", QByteArray("<orvik><export"), "cannot be imported"},
