@@ -16,4 +16,9 @@ int32_t Value(const QString& text) {
   return static_cast<int32_t>(value);
 }
 
+bool IsNegative(const QString& text) {
+  const QString packed = QString(text).remove(QLatin1Char(' '));
+  return packed.startsWith(QLatin1Char('-')) && Value(packed.mid(1)) > 0;
+}
+
 }  // namespace OrvikClient2::EmitRtrNumberText

@@ -10,5 +10,8 @@ namespace OrvikClient2::EmitRtrNumberText {
 
 // Saturates at the 32-bit range rather than wrapping.
 int32_t Value(const QString& text);
+// True when a minus sign stands before digits that are not all 0, blanks
+// counting for nothing: a negative number, which Value reads as 0.
+bool IsNegative(const QString& text);
 
 }  // namespace OrvikClient2::EmitRtrNumberText

@@ -30,10 +30,15 @@ QString Field(const Common::CclsSplit& lineData, int field) {
                                    .arg(what, text));
 }
 
-// A signed time text or plain number of days; 0 when unreadable.
+// A signed time text or plain number of days; 0 when unreadable. After a
+// minus sign the time reads as it does without one, hours of 24 and more
+// included, so that a negative time out of range is refused like a positive one.
 double TimeField(const Common::CclsSplit& lineData, int field) {
   const QString text = Field(lineData, field);
-  const double time = Common::CbasGeneral::TextToTime(text, true, false, 0.0);
+  const bool negative = text.startsWith(QLatin1Char('-'));
+  const double magnitude =
+      Common::CbasGeneral::TextToTime(negative ? text.mid(1) : text, true, false, 0.0);
+  const double time = negative ? -magnitude : magnitude;
   if (!(std::fabs(time) <= kTimeRangeDays)) Refuse(QStringLiteral("time"), text);
   return time;
 }
@@ -41,7 +46,8 @@ double TimeField(const Common::CclsSplit& lineData, int field) {
 int32_t MilliSecField(const Common::CclsSplit& lineData, int field) {
   const QString text = Field(lineData, field);
   const int32_t milliSec = EmitRtrNumberText::Value(text);
-  if (milliSec > kLastMilliSec) Refuse(QStringLiteral("milliseconds"), text);
+  if (milliSec > kLastMilliSec || EmitRtrNumberText::IsNegative(text))
+    Refuse(QStringLiteral("milliseconds"), text);
   return milliSec;
 }
 

@@ -202,6 +202,12 @@ TEST_F(EmitRtrDataTest, TextsKeepTheirCommasAndBadValuesAreRefusedWhole) {
            "FINISH_LIST_ITEM,EMIT_RTR_SESSION_Finish/ov2ec/ line 2,UNATTENDED,0,99999,0",
            "FINISH_LIST_ITEM,EMIT_RTR_SESSION_Finish/ov2ec/ line 2,UNATTENDED,0,9:00:00,1000",
            "CREATE_SESSION,Late,PROGRAM_1_START,-12",
+           // A negative value out of range is refused like its positive twin.
+           "FINISH_LIST_ITEM,EMIT_RTR_SESSION_Finish/ov2ec/ line 2,UNATTENDED,0,99999999:00:00,0",
+           "FINISH_LIST_ITEM,EMIT_RTR_SESSION_Finish/ov2ec/ line 2,UNATTENDED,0,-99999999:00:00,0",
+           "FINISH_LIST_ITEM,EMIT_RTR_SESSION_Finish/ov2ec/ line 2,UNATTENDED,0,9:00:00,2147483648",
+           "FINISH_LIST_ITEM,EMIT_RTR_SESSION_Finish/ov2ec/ line 2,UNATTENDED,0,9:00:00,-2147483648",
+           "FINISH_LIST_ITEM,EMIT_RTR_SESSION_Finish/ov2ec/ line 2,UNATTENDED,0,9:00:00,-1",
        }) {
     EXPECT_THROW(Replay(QString::fromLatin1(body)), Platform::RuntimeError) << body;
   }
