@@ -4,10 +4,12 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/readers/clsEmitRtrData.h"
 #include "client/readers/clsEmitRtrPackage.h"
 #include "client/readers/clsEmitRtrSession.h"
 #include "client/readers/clsEmitRtrTimingItem.h"
 #include "common/basCommonFunctionResources.h"
+#include "platform/RuntimeError.h"
 
 namespace OrvikClient2 {
 
@@ -103,9 +105,9 @@ const clsRunnerData* EmitRtrPackageRules::RunnerInStartWindow(
 EmitRtrPackageRules::Outcome EmitRtrPackageRules::Manage(const clsEmitRtrSession& session,
                                                          const clsEmitRtrPackage& package) {
   using Common::basCommonFunction::GetResourceText;
-  changes_.AddGotEmitRtrPackage(session.ObjectId(), package.SerialNumber(), package.RtrString());
   const QString type = package.StringType();
   if (type == QLatin1String("D")) {
+    changes_.AddGotEmitRtrPackage(session.ObjectId(), package.SerialNumber(), package.RtrString());
     return {Event::Sync, GetResourceText(QStringLiteral("RES_RTR2_BUNCH_NUMBER")) +
                              QLatin1Char(' ') + QString::number(package.SyncBunchNumber()) +
                              QLatin1Char(' ') +
@@ -120,7 +122,6 @@ EmitRtrPackageRules::Outcome EmitRtrPackageRules::Manage(const clsEmitRtrSession
     runner = RunnerInStartWindow(package);
     decision = runner ? Decision{Timing::RunnerStart} : Decision{Timing::UnattendedStart, true};
   }
-  if (decision.What == Timing::Nothing) return {};
 
   clsEmitRtrTimingItem item;
   item.StartNumber = decision.ZeroStartNumber ? 0 : package.StartNumber();
@@ -131,6 +132,15 @@ EmitRtrPackageRules::Outcome EmitRtrPackageRules::Manage(const clsEmitRtrSession
     item.TimeValue = -1.0;
     item.MilliSecValue = 0;
   }
+  // An item record the replay would refuse keeps the whole package back: the
+  // package record and the runner's time must not go without it.
+  const bool listed = decision.What != Timing::Nothing && decision.What != Timing::UnattendedNoList;
+  if (listed && !clsEmitRtrData::IsTimeInRange(item.TimeValue))
+    throw Platform::RuntimeError(Platform::ErrorCode::Overflow,
+                                 QStringLiteral("Radio recorder package: time out of range: %1 days")
+                                     .arg(item.TimeValue));
+  changes_.AddGotEmitRtrPackage(session.ObjectId(), package.SerialNumber(), package.RtrString());
+  if (decision.What == Timing::Nothing) return {};
   const QString sessionId = session.ObjectId();
 
   switch (decision.What) {

@@ -15,7 +15,9 @@ class clsRunnerData;
 // program and the record's type: a start or finish time of a runner, a
 // manual finish time, an unattended item that no runner took, or nothing
 // beyond the package itself. Stocks the package record, the log line and the
-// change records; the caller flushes both stocks.
+// change records; the caller flushes both stocks. A start or finish item
+// whose time the replay would refuse raises Platform::RuntimeError before
+// anything is stocked or sent.
 class EmitRtrPackageRules {
  public:
   enum class Event { None, Start, Finish, Unattended, Sync };

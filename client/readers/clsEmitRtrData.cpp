@@ -39,7 +39,7 @@ double TimeField(const Common::CclsSplit& lineData, int field) {
   const double magnitude =
       Common::CbasGeneral::TextToTime(negative ? text.mid(1) : text, true, false, 0.0);
   const double time = negative ? -magnitude : magnitude;
-  if (!(std::fabs(time) <= kTimeRangeDays)) Refuse(QStringLiteral("time"), text);
+  if (!clsEmitRtrData::IsTimeInRange(time)) Refuse(QStringLiteral("time"), text);
   return time;
 }
 
@@ -56,6 +56,10 @@ int32_t MilliSecField(const Common::CclsSplit& lineData, int field) {
 clsEmitRtrData::clsEmitRtrData(QObject* parent) : QObject(parent) {}
 
 clsEmitRtrData::~clsEmitRtrData() = default;
+
+bool clsEmitRtrData::IsTimeInRange(double time) {
+  return std::fabs(time) <= kTimeRangeDays;
+}
 
 std::shared_ptr<clsEmitRtrSession> clsEmitRtrData::SessionData(const QString& SessionId) const {
   if (SessionId.isEmpty()) return nullptr;

@@ -35,6 +35,10 @@ class clsEmitRtrData : public QObject, public DataObjectLink, public ChangesRece
   // The session of that object id; nullptr for none or an empty id.
   std::shared_ptr<clsEmitRtrSession> SessionData(const QString& SessionId) const;
 
+  // True when the replay takes this time of a session or item: no further
+  // than ten days from zero (the no-time value -1 is within).
+  static bool IsTimeInRange(double time);
+
   // For the data system: once when it creates the store.
   void Init();
   // DataObjectLink: empties the store before the journal is replayed.

@@ -102,8 +102,8 @@ class RadioFixture : public ::testing::Test {
     return Main().RunnerData(QString::fromLatin1(objectId));
   }
   // A new session of the program; its object id.
-  QString CreateSession(const QString& name, const QString& program) {
-    Changes().AddCreateEmitRtrSession(name, program, 0.0);
+  QString CreateSession(const QString& name, const QString& program, double zeroTime = 0.0) {
+    Changes().AddCreateEmitRtrSession(name, program, zeroTime);
     Changes().FlashStock();
     EXPECT_TRUE(ClientSystemTest::WaitFor([&] { return RtrData().SessionData(QStringLiteral("EMIT_RTR_SESSION_") + name) != nullptr; }));
     return QStringLiteral("EMIT_RTR_SESSION_") + name;

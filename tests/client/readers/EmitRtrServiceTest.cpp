@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "client/data/clsManualFinishData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/readers/clsEmitRtrService.h"
 #include "common/basCommonFunctionResources.h"
@@ -71,21 +72,46 @@ class EmitRtrServiceTest : public RadioFixture {
     return items;
   }
 
+  // A record read into a new session of the program ("S1", "S2" ...): the
+  // event the panel shows and the items the session gets.
+  struct OutcomeCase {
+    const char* program;
+    QByteArray record;
+    QString event;
+    QStringList items;
+  };
+  // The package is kept, and the recorder lets it go, unless its reading
+  // ends in a CommError.
+  void ExpectOutcomes(const QList<OutcomeCase>& cases, double zeroTime = 0.0) {
+    for (const OutcomeCase& c : cases) {
+      SCOPED_TRACE(c.record.constData());
+      const QString sessionId = CreateSession(QStringLiteral("S%1").arg(++sessionCount),
+                                              QString::fromLatin1(c.program), zeroTime);
+      recorder.packages = {c.record};
+      recorder.next = 0;
+      events.clear();
+      Read(sessionId);
+      QStringList expected{"Connected"};
+      if (!c.event.isEmpty()) expected << c.event;
+      expected << "Disconnected";
+      EXPECT_EQ(events, Named(expected));
+      const int kept = c.event.startsWith(QStringLiteral("CommError")) ? 0 : 1;
+      EXPECT_EQ(recorder.next, kept);
+      EXPECT_EQ(RtrData().SessionData(sessionId)->PackageTable().Count(), kept);
+      EXPECT_EQ(Items(sessionId), c.items);
+    }
+  }
+
   clsEmitRtrService* service = nullptr;
   QStringList events;
+  int sessionCount = 0;
 };
 
 // Each program with each kind of record: the event the panel shows and the
 // items the session gets. 999 is no runner's start number; runners 101 and
 // 149 are planned at 10:00:00, runner 109 alone at 10:32:00.
 TEST_F(EmitRtrServiceTest, EachProgramGivesItsOutcomeForEachRecord) {
-  struct Case {
-    const char* program;
-    QByteArray record;
-    QString event;
-    QStringList items;
-  };
-  const Case cases[] = {
+  ExpectOutcomes({
       {"PROGRAM_1_START", Record('A', '0', 101, 600, 2, 530, 1),
        "Start (101) {101} 10:00:02.530", {"start 101 10:00:02.530 ATTENDED"}},
       {"PROGRAM_2_PRIMARY", Record('A', '0', 102, 650, 0, 120, 1),
@@ -114,22 +140,7 @@ TEST_F(EmitRtrServiceTest, EachProgramGivesItsOutcomeForEachRecord) {
       {"PROGRAM_6_PRIMARY", Record('A', '9', 104, 612, 1, 0, 1),
        "Start (104) {104} 10:12:01.000", {"start 104 10:12:01.000 ATTENDED"}},
       {"PROGRAM_6_PRIMARY", "D00 0002 0002      100", "Sync Bunch 2 Pairs 2", {}},
-  };
-  int n = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.record.constData());
-    const QString sessionId = CreateSession(QStringLiteral("S%1").arg(++n), QString::fromLatin1(c.program));
-    recorder.packages = {c.record};
-    recorder.next = 0;
-    events.clear();
-    Read(sessionId);
-    QStringList expected{"Connected"};
-    if (!c.event.isEmpty()) expected << c.event;
-    expected << "Disconnected";
-    EXPECT_EQ(events, Named(expected));
-    EXPECT_EQ(RtrData().SessionData(sessionId)->PackageTable().Count(), 1);
-    EXPECT_EQ(Items(sessionId), c.items);
-  }
+  });
   // The runner times came back through the journal.
   EXPECT_NEAR(Runner("RUNNER_101")->StartGateStartTime(), Hms(10, 0, 2), 1e-9);
   EXPECT_EQ(Runner("RUNNER_101")->StartGateStartMilliSec(), 530);
@@ -179,6 +190,36 @@ TEST_F(EmitRtrServiceTest, ARecordThatCannotBeStoredStaysWithTheRecorder) {
   const auto session = RtrData().SessionData(sessionId);
   EXPECT_EQ(session->PackageTable().Count(), 1);
   EXPECT_EQ(Items(sessionId).size(), 1) << "nothing of the broken record was kept";
+  EXPECT_EQ(Changes().NetworkWaitList().Count(), 0);
+}
+
+// A session whose zero time lies near the bound the replay takes gives a
+// time of day past it: no record of such a package is stocked, and it stays
+// with the recorder. A package without a time, or whose item goes to no
+// list, is still taken.
+TEST_F(EmitRtrServiceTest, AnItemTimeTheReplayWouldRefuseKeepsTheWholePackageBack) {
+  const auto& manualFinish = dynamic_cast<clsManualFinishData&>(
+      *clientSystem.DataSystemObject()->DataObject(DataObjectRole::ManualFinish));
+  const double finishBefore = Runner("RUNNER_102")->PrimaryFinishTime();
+  const double startBefore = Runner("RUNNER_101")->StartGateStartTime();
+  const auto manualBefore = manualFinish.FinishTimeList(1) + manualFinish.UnpairedFinishTimeList(1);
+  const QString notStored =
+      "CommError " +
+      Common::basCommonFunction::GetResourceText(QStringLiteral("RES_RTR2_PACKAGE_NOT_STORED"));
+  ExpectOutcomes(
+      {
+          {"PROGRAM_2_PRIMARY", Record('A', '0', 102, 650, 0, 0, 1), notStored, {}},
+          {"PROGRAM_1_START", Record('A', '0', 101, 600, 2, 530, 1), notStored, {}},
+          {"PROGRAM_1_MANUAL_FINISH_PRIMARY", Record('A', '0', 999, 652, 0, 0, 1), notStored, {}},
+          {"PROGRAM_2_SECONDARY", Record('F', '0', 0, 655, 0, 0, 1), notStored, {}},
+          {"PROGRAM_1_START", Record('B', '0', 1003, -1, 0, 0, 1), "Unattended S5 1003 ",
+           {"start 1003  UNATTENDED"}},
+          {"PROGRAM_9", Record('A', '0', 999, 654, 0, 0, 1), "Unattended S6 999 8:30:00.000", {}},
+      },
+      9.9);
+  EXPECT_EQ(Runner("RUNNER_102")->PrimaryFinishTime(), finishBefore);
+  EXPECT_EQ(Runner("RUNNER_101")->StartGateStartTime(), startBefore);
+  EXPECT_EQ(manualFinish.FinishTimeList(1) + manualFinish.UnpairedFinishTimeList(1), manualBefore);
   EXPECT_EQ(Changes().NetworkWaitList().Count(), 0);
 }
 
