@@ -177,8 +177,9 @@ std::shared_ptr<XmlDocument> XmlDocument::LoadForeignFile(const QString& path, q
     if (error) *error = QStringLiteral("The document is too large");
     return nullptr;
   }
-  // read() stops at the cap even when the file grew after the size was taken.
-  return LoadForeignText(file.read(maxBytes + 1), maxBytes, error, errorLine);
+  // No more than the size just taken, which is within the cap even when the
+  // file grew since; a buffer is asked for what the file holds, not for the cap.
+  return LoadForeignText(file.read(file.size()), maxBytes, error, errorLine);
 }
 
 std::shared_ptr<XmlDocument> XmlDocument::LoadForeignText(const QByteArray& text, qint64 maxBytes,
