@@ -1,0 +1,231 @@
+#include "common/ContentWidth.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
+
+#include "common/frmTwips.h"
+
+namespace Common {
+
+namespace {
+
+// What a label on one line needs: its text in its font, with its frame, its
+// margins and its indent. Measured here rather than asked of the label,
+// whose own measure is still the old one while its font changes.
+int LabelWidth(const QLabel& label) {
+  if (label.text().isEmpty() || label.wordWrap()) return 0;
+  const QFontMetrics metrics(label.font());
+  int indent = label.indent();
+  if (indent < 0 && label.frameWidth() > 0)
+    indent = metrics.horizontalAdvance(u'x') - 2 * label.margin();
+  if (indent < 0 || !(label.alignment() & (Qt::AlignLeft | Qt::AlignRight))) indent = 0;
+  const int text =
+      metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0, label.text()).width();
+  return text + label.width() - label.contentsRect().width() + 2 * label.margin() + indent;
+}
+
+// What a button needs: its caption and icon, and the room its style keeps
+// around them.
+int ButtonWidth(const QAbstractButton& button) {
+  if (button.text().isEmpty()) return 0;
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  option.icon = button.icon();
+  option.iconSize = button.iconSize();
+  QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QCheckBox*>(&button) != nullptr)
+    contents = QStyle::SE_CheckBoxContents;
+  else if (qobject_cast<const QRadioButton*>(&button) != nullptr)
+    contents = QStyle::SE_RadioButtonContents;
+  const int frame =
+      button.width() - button.style()->subElementRect(contents, &option, &button).width();
+  const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+  return frame + icon +
+         QFontMetrics(button.font()).size(Qt::TextShowMnemonic, button.text()).width();
+}
+
+// A label or a push, check or option button placed by the window itself: a
+// layout fits what it holds, and the tool buttons of other controls are
+// theirs to place.
+bool IsPlacedCaption(const QWidget& control) {
+  const bool caption = qobject_cast<const QLabel*>(&control) != nullptr ||
+                       qobject_cast<const QPushButton*>(&control) != nullptr ||
+                       qobject_cast<const QCheckBox*>(&control) != nullptr ||
+                       qobject_cast<const QRadioButton*>(&control) != nullptr;
+  return caption &&
+         (control.parentWidget() == nullptr || control.parentWidget()->layout() == nullptr);
+}
+
+}  // namespace
+
+ContentWidth::ContentWidth(QWidget* owner) : QObject(owner), owner_(owner) {
+  owner->installEventFilter(this);
+}
+
+ContentWidth* ContentWidth::Of(QWidget* owner) {
+  if (auto* fit = owner->findChild<ContentWidth*>(QString(), Qt::FindDirectChildrenOnly))
+    return fit;
+  auto* fit = new ContentWidth(owner);
+  if (auto* view = qobject_cast<QTableView*>(owner)) fit->WatchView(view);
+  return fit;
+}
+
+// The view's model at the first call is the one followed. The connections
+// end with the viewport: a view that is destroyed deletes it before its own
+// model, which still tells of its rows going.
+void ContentWidth::WatchView(QTableView* view) {
+  view_ = view;
+  viewport_ = view->viewport();
+  viewport_->installEventFilter(this);
+  QAbstractItemModel* model = view->model();
+  const auto fitAll = [this] { FitColumns(0, LastColumn()); };
+  connect(model, &QAbstractItemModel::dataChanged, viewport_,
+          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+            GrowColumns(topLeft, bottomRight);
+          });
+  connect(model, &QAbstractItemModel::rowsInserted, viewport_,
+          [this, model](const QModelIndex& parent, int first, int last) {
+            GrowColumns(model->index(first, 0, parent),
+                        model->index(last, model->columnCount(parent) - 1, parent));
+          });
+  connect(model, &QAbstractItemModel::rowsRemoved, viewport_, fitAll);
+  connect(model, &QAbstractItemModel::columnsInserted, viewport_, fitAll);
+  connect(model, &QAbstractItemModel::columnsRemoved, viewport_, fitAll);
+  connect(model, &QAbstractItemModel::modelReset, viewport_, fitAll);
+  connect(model, &QAbstractItemModel::layoutChanged, viewport_, fitAll);
+  connect(model, &QAbstractItemModel::headerDataChanged, viewport_,
+          [this](Qt::Orientation orientation, int first, int last) {
+            if (orientation == Qt::Horizontal) FitColumns(first, last);
+          });
+}
+
+void ContentWidth::SetColumnWidths(QTableView* view, const QList<int>& widthsTwips) {
+  ContentWidth* fit = Of(view);
+  fit->minimums_.clear();
+  for (int twips : widthsTwips) fit->minimums_.append(frmTwips::ToPixels(twips));
+  fit->FitColumns(0, static_cast<int>(fit->minimums_.size()) - 1);
+}
+
+void ContentWidth::FillWithLastColumn(QTableView* view) {
+  ContentWidth* fit = Of(view);
+  fit->fillWithLast_ = true;
+  fit->FitColumns(fit->LastColumn(), fit->LastColumn());
+}
+
+void ContentWidth::FitText(QWidget* control) {
+  if (!IsPlacedCaption(*control)) return;
+  ContentWidth* fit = Of(control);
+  fit->minimums_ = {control->width()};
+  fit->FitControl();
+}
+
+// The window's own labels and buttons: on it or on its panels and frames,
+// not those another control places inside itself.
+void ContentWidth::FitTexts(QWidget* container) {
+  for (QWidget* control : container->findChildren<QWidget*>()) {
+    const QWidget* parent = control->parentWidget();
+    if (parent == container || parent->metaObject() == &QWidget::staticMetaObject ||
+        qobject_cast<const QFrame*>(parent) != nullptr)
+      FitText(control);
+  }
+}
+
+void ContentWidth::Refit(QWidget* control) {
+  if (auto* fit = control->findChild<ContentWidth*>(QString(), Qt::FindDirectChildrenOnly))
+    fit->FitControl();
+}
+
+bool ContentWidth::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == owner_ && (type == QEvent::FontChange || type == QEvent::StyleChange)) {
+    if (view_ != nullptr)
+      FitColumns(0, LastColumn());
+    else
+      FitControl();
+  } else if (fillWithLast_ && type == QEvent::Resize && watched == viewport_) {
+    FitColumns(LastColumn(), LastColumn());
+  }
+  return false;
+}
+
+int ContentWidth::LastColumn() const {
+  return view_->model()->columnCount(view_->rootIndex()) - 1;
+}
+
+// A column given no width keeps the one it has; the filling column takes at
+// least what the others leave of the view.
+int ContentWidth::Minimum(int column) const {
+  if (!fillWithLast_ || column != LastColumn()) return minimums_.value(column, -1);
+  int left = viewport_->width();
+  for (int other = 0; other < column; ++other) left -= view_->columnWidth(other);
+  return qMax(minimums_.value(column, 0), left);
+}
+
+int ContentWidth::TextWidth(int column, int firstRow, int lastRow) const {
+  const int gridLine = view_->showGrid() ? 1 : 0;
+  int widest = 0;
+  for (int row = firstRow; row <= lastRow; ++row)
+    widest = qMax(
+        widest,
+        view_->sizeHintForIndex(view_->model()->index(row, column, view_->rootIndex())).width() +
+            gridLine);
+  return widest;
+}
+
+void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
+  const int rows = view_->model()->rowCount(view_->rootIndex());
+  const QHeaderView* header = view_->horizontalHeader();
+  for (int column = qMax(0, firstColumn); column <= lastColumn; ++column) {
+    const int minimum = Minimum(column);
+    if (minimum < 0) continue;
+    int width = qMax(minimum, TextWidth(column, 0, rows - 1));
+    if (!header->isHidden()) width = qMax(width, header->sectionSizeHint(column));
+    if (view_->columnWidth(column) != width) view_->setColumnWidth(column, width);
+  }
+}
+
+// Changed texts only widen: a column narrows again when rows go or the font changes.
+void ContentWidth::GrowColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+  if (topLeft.parent() != view_->rootIndex()) return;
+  for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+    if (Minimum(column) < 0) continue;
+    const int width = TextWidth(column, topLeft.row(), bottomRight.row());
+    if (width > view_->columnWidth(column)) view_->setColumnWidth(column, width);
+  }
+}
+
+// The control grows away from the side its text keeps to: a label aligned
+// right keeps its right edge, one centred its centre; a button keeps its left edge.
+void ContentWidth::FitControl() {
+  int needed = 0;
+  Qt::Alignment alignment = Qt::AlignLeft;
+  if (const auto* label = qobject_cast<const QLabel*>(owner_)) {
+    needed = LabelWidth(*label);
+    alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(owner_)) {
+    needed = ButtonWidth(*button);
+  }
+  const int width = qMax(minimums_.value(0), needed);
+  QRect place = owner_->geometry();
+  if (width == place.width()) return;
+  if (alignment & Qt::AlignRight)
+    place.setLeft(place.right() + 1 - width);
+  else if (alignment & Qt::AlignHCenter)
+    place = QRect(place.x() + (place.width() - width) / 2, place.y(), width, place.height());
+  else
+    place.setWidth(width);
+  owner_->setGeometry(place);
+}
+
+}  // namespace Common

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QModelIndex;
+class QTableView;
+class QWidget;
+
+namespace Common {
+
+// The widths of the window designs are minimums: their twips were measured
+// for narrower fonts than the ones in use here. A grid column grows to its
+// widest text (cells and a shown header) whenever its rows, texts or font
+// change; a label on one line or a button grows to its caption at once,
+// whenever its font changes and at Refit, away from the side its text keeps to.
+class ContentWidth : public QObject {
+  Q_OBJECT
+
+ public:
+  // The widths of the first columns, in twips.
+  static void SetColumnWidths(QTableView* view, const QList<int>& widthsTwips);
+  // The last column takes the room the others leave in the view, and more
+  // when its texts need it.
+  static void FillWithLastColumn(QTableView* view);
+  // The present width of a label or button (the one its design gives)
+  // becomes its minimum; other controls, and those a layout places, are
+  // left alone.
+  static void FitText(QWidget* control);
+  // The same for the labels and buttons a window or user control places on
+  // itself and its panels (not those of the controls it holds).
+  static void FitTexts(QWidget* container);
+  // Fits a label or button again after its text changed.
+  static void Refit(QWidget* control);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit ContentWidth(QWidget* owner);
+  static ContentWidth* Of(QWidget* owner);
+  void WatchView(QTableView* view);
+  int LastColumn() const;
+  // Pixels; -1 for a column left alone.
+  int Minimum(int column) const;
+  int TextWidth(int column, int firstRow, int lastRow) const;
+  void FitColumns(int firstColumn, int lastColumn);
+  void GrowColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+  void FitControl();
+
+  QWidget* owner_;
+  QTableView* view_ = nullptr;
+  // Its viewport, known without asking the view, which may be going.
+  QWidget* viewport_ = nullptr;
+  // Pixels: one a column of a view; the one of a label or button.
+  QList<int> minimums_;
+  bool fillWithLast_ = false;
+};
+
+}  // namespace Common

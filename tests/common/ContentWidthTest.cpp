@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "common/ContentWidth.h"
+#include "common/frmTwips.h"
+#include "support/CutTexts.h"
+
+namespace {
+
+using Common::ContentWidth;
+using Common::frmTwips::ToPixels;
+using ::testing::IsEmpty;
+using TestSupport::CutTexts;
+
+// A grid of two columns designed 600 and 900 twips wide, the way the network
+// views make theirs: no header, texts on one line.
+class ContentWidthGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    grid.resize(600, 200);
+    grid.horizontalHeader()->hide();
+    grid.verticalHeader()->hide();
+    grid.setWordWrap(false);
+    grid.setColumnCount(2);
+    grid.setRowCount(3);
+    ContentWidth::SetColumnWidths(&grid, {600, 900});
+  }
+  void Write(int row, int column, const QString& text) {
+    grid.setItem(row, column, new QTableWidgetItem(text));
+  }
+
+  QTableWidget grid;
+};
+
+TEST_F(ContentWidthGridTest, ShortTextsKeepTheDesignedWidths) {
+  Write(0, 0, QStringLiteral("1"));
+  Write(1, 1, QStringLiteral("ab"));
+  EXPECT_EQ(grid.columnWidth(0), ToPixels(600));
+  EXPECT_EQ(grid.columnWidth(1), ToPixels(900));
+}
+
+TEST_F(ContentWidthGridTest, AColumnGrowsToEachWiderTextWrittenIntoIt) {
+  for (const char* text : {"12:00:05", "+1500 ms", "::ffff:127.0.0.1",
+                           "Could not connect to the other computer (127.0.0.1:38519)"}) {
+    SCOPED_TRACE(text);
+    const int before = grid.columnWidth(0);
+    Write(2, 0, QString::fromLatin1(text));
+    EXPECT_GT(grid.columnWidth(0), before);
+    EXPECT_THAT(CutTexts(grid), IsEmpty());
+  }
+  EXPECT_EQ(grid.columnWidth(1), ToPixels(900)) << "the other column keeps its width";
+}
+
+TEST_F(ContentWidthGridTest, RowsAddedAndAFontChangeAreFollowed) {
+  grid.setRowCount(6);
+  Write(5, 1, QStringLiteral("desk-2.example.org"));
+  QFont larger = grid.font();
+  larger.setPointSize(larger.pointSize() * 2);
+  grid.setFont(larger);
+  EXPECT_THAT(CutTexts(grid), IsEmpty());
+}
+
+TEST_F(ContentWidthGridTest, AColumnNarrowsWhenItsWideRowsGoButNotBelowItsDesign) {
+  Write(0, 0, QStringLiteral("9"));
+  Write(2, 0, QStringLiteral("A text much wider than forty pixels"));
+  ASSERT_GT(grid.columnWidth(0), ToPixels(600));
+  grid.setRowCount(2);
+  EXPECT_EQ(grid.columnWidth(0), ToPixels(600));
+}
+
+TEST_F(ContentWidthGridTest, AShownHeaderCountsAsOneOfTheTexts) {
+  grid.setHorizontalHeaderLabels({QStringLiteral("Last receive time"), QStringLiteral("No.")});
+  grid.horizontalHeader()->show();
+  ContentWidth::SetColumnWidths(&grid, {600, 900});
+  EXPECT_THAT(CutTexts(grid), IsEmpty());
+}
+
+TEST(ContentWidthFillTest, TheLastColumnSpansTheViewAndGrowsPastItForALongerText) {
+  QTableWidget list(3, 1);
+  list.resize(120, 100);
+  list.horizontalHeader()->hide();
+  list.verticalHeader()->hide();
+  list.setWordWrap(false);
+  list.show();
+  ContentWidth::FillWithLastColumn(&list);
+  list.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Short")));
+  EXPECT_EQ(list.columnWidth(0), list.viewport()->width());
+  list.setItem(1, 0, new QTableWidgetItem(QStringLiteral("A line far wider than the list")));
+  EXPECT_GT(list.columnWidth(0), list.viewport()->width());
+  EXPECT_THAT(CutTexts(list), IsEmpty());
+  list.resize(600, 100);
+  EXPECT_EQ(list.columnWidth(0), list.viewport()->width()) << "a wider view, a wider column";
+}
+
+// A control of its own, which places the captions it holds itself.
+class OwnControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+};
+
+// A window of labels and buttons placed by position, their designed width 30
+// pixels, far less than their texts need.
+class ContentWidthControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override { window.resize(800, 200); }
+  template <typename Control>
+  Control* Place(Control* control, int left) {
+    control->setGeometry(left, 10, 30, 24);
+    return control;
+  }
+
+  QWidget window;
+  const QString caption = QStringLiteral("A caption far wider than thirty pixels");
+};
+
+TEST_F(ContentWidthControlTest, ALabelOrButtonGrowsAwayFromTheSideItsTextKeepsTo) {
+  auto* left = Place(new QLabel(caption, &window), 20);
+  auto* right = Place(new QLabel(caption, &window), 760);
+  right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* centred = Place(new QLabel(caption, &window), 385);
+  centred->setAlignment(Qt::AlignCenter);
+  auto* button = Place(new QPushButton(caption, &window), 20);
+  button->move(20, 60);
+  ContentWidth::FitTexts(&window);
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  EXPECT_EQ(left->x(), 20);
+  EXPECT_EQ(right->geometry().right(), 789);
+  EXPECT_NEAR(centred->geometry().center().x(), 400, 1);
+  EXPECT_EQ(button->x(), 20);
+}
+
+TEST_F(ContentWidthControlTest, TheDesignedWidthStaysTheLeastAsTextAndFontChange) {
+  auto* label = Place(new QLabel(QStringLiteral("Hi"), &window), 20);
+  ContentWidth::FitText(label);
+  EXPECT_EQ(label->width(), 30);
+  label->setText(caption);
+  ContentWidth::Refit(label);
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  label->setText(QStringLiteral("Hi"));
+  ContentWidth::Refit(label);
+  EXPECT_EQ(label->width(), 30);
+  label->setText(QStringLiteral("Wider"));
+  QFont larger = label->font();
+  larger.setPointSize(larger.pointSize() * 3);
+  label->setFont(larger);
+  EXPECT_THAT(CutTexts(window), IsEmpty()) << "a new font fits again without being asked";
+}
+
+TEST_F(ContentWidthControlTest, WrappedLabelsAndWhatALayoutOrAnotherControlPlacesAreLeftAlone) {
+  auto* wrapped = Place(new QLabel(caption, &window), 20);
+  wrapped->setWordWrap(true);
+  auto* panel = new QWidget(&window);
+  auto* laidOut = new QLabel(caption, panel);
+  auto* layout = new QHBoxLayout(panel);
+  layout->addWidget(laidOut);
+  panel->setGeometry(100, 100, 300, 40);
+  layout->activate();
+  const QRect laidOutPlace = laidOut->geometry();
+  auto* own = new OwnControl(&window);
+  auto* inner = Place(new QLabel(caption, own), 0);
+  ContentWidth::FitTexts(&window);
+  EXPECT_EQ(wrapped->width(), 30);
+  EXPECT_EQ(laidOut->geometry(), laidOutPlace);
+  EXPECT_EQ(inner->width(), 30);
+}
+
+}  // namespace
+
+#include "ContentWidthTest.moc"

@@ -1,0 +1,239 @@
+#include "support/CutTexts.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTreeView>
+#include <cmath>
+
+namespace TestSupport {
+namespace {
+
+QString Name(const QWidget& widget) {
+  const QString name = widget.objectName();
+  return QString::fromLatin1(widget.metaObject()->className()) +
+         (name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name));
+}
+
+// The widest line of a text.
+qreal TextWidth(const QFont& font, const QString& text) {
+  const QFontMetricsF metrics(font);
+  qreal widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+void Report(QStringList& cuts, const QWidget& widget, const QString& place, const QString& text,
+            qreal needed, int has) {
+  if (needed <= has) return;
+  cuts << QStringLiteral("%1%2 \"%3\": needs %4 px, has %5")
+              .arg(Name(widget), place, text)
+              .arg(std::ceil(needed))
+              .arg(has);
+}
+
+// A cell is drawn in the style's text rectangle of the cell less the text
+// margin on each side; a wider text ends in "...".
+void CheckCell(const QAbstractItemView& view, const QModelIndex& index, QStringList& cuts) {
+  const QString text = index.data(Qt::DisplayRole).toString();
+  const QRect rect = view.visualRect(index);
+  if (text.isEmpty() || !rect.isValid()) return;
+  QStyleOptionViewItem option;
+  option.initFrom(&view);
+  option.widget = &view;
+  option.rect = rect;
+  option.text = text;
+  option.features = QStyleOptionViewItem::HasDisplay;
+  const QVariant font = index.data(Qt::FontRole);
+  option.font = font.isValid() ? font.value<QFont>().resolve(view.font()) : view.font();
+  const QVariant alignment = index.data(Qt::TextAlignmentRole);
+  option.displayAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt())
+                                                : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+  if (!index.data(Qt::DecorationRole).isNull()) {
+    option.features |= QStyleOptionViewItem::HasDecoration;
+    const int small = view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
+    option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(small, small);
+  }
+  if (index.data(Qt::CheckStateRole).isValid())
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+  const QRect textRect = view.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &view);
+  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+  Report(cuts, view, QStringLiteral(" cell (%1,%2)").arg(index.row()).arg(index.column()), text,
+         TextWidth(option.font, text), textRect.width() - 2 * margin);
+}
+
+bool IsRowHidden(const QAbstractItemView& view, int row, const QModelIndex& parent) {
+  if (const auto* table = qobject_cast<const QTableView*>(&view)) return table->isRowHidden(row);
+  if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+    return tree->isRowHidden(row, parent);
+  return false;
+}
+
+bool IsColumnHidden(const QAbstractItemView& view, int column) {
+  if (const auto* table = qobject_cast<const QTableView*>(&view))
+    return table->isColumnHidden(column);
+  if (const auto* tree = qobject_cast<const QTreeView*>(&view)) return tree->isColumnHidden(column);
+  return false;
+}
+
+void CheckCells(const QAbstractItemView& view, const QModelIndex& parent, QStringList& cuts) {
+  const QAbstractItemModel& model = *view.model();
+  const auto* tree = qobject_cast<const QTreeView*>(&view);
+  for (int row = 0; row < model.rowCount(parent); ++row) {
+    if (IsRowHidden(view, row, parent)) continue;
+    for (int column = 0; column < model.columnCount(parent); ++column)
+      if (!IsColumnHidden(view, column)) CheckCell(view, model.index(row, column, parent), cuts);
+    const QModelIndex child = model.index(row, 0, parent);
+    if (tree && tree->isExpanded(child)) CheckCells(view, child, cuts);
+  }
+}
+
+// A section is drawn in the style's label rectangle less the header margins.
+void CheckHeader(const QHeaderView& header, QStringList& cuts) {
+  const QAbstractItemModel* model = header.model();
+  if (model == nullptr) return;
+  for (int section = 0; section < header.count(); ++section) {
+    if (header.isSectionHidden(section)) continue;
+    const QString text = model->headerData(section, header.orientation()).toString();
+    if (text.isEmpty()) continue;
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.section = section;
+    option.text = text;
+    option.rect = header.orientation() == Qt::Horizontal
+                      ? QRect(0, 0, header.sectionSize(section), header.height())
+                      : QRect(0, 0, header.width(), header.sectionSize(section));
+    const QRect textRect = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+    const int margin = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    Report(cuts, header, QStringLiteral(" section %1").arg(section), text,
+           TextWidth(header.font(), text), textRect.width() - margin);
+  }
+}
+
+// The part of a widget that its window shows: its ancestors clip it.
+QRect ShownPart(const QWidget& widget, const QWidget& window) {
+  QRect shown = widget.rect();
+  for (const QWidget* ancestor = widget.parentWidget(); ancestor != nullptr;
+       ancestor = ancestor->parentWidget()) {
+    shown &= QRect(widget.mapFrom(ancestor, QPoint(0, 0)), ancestor->size());
+    if (ancestor == &window) break;
+  }
+  return shown;
+}
+
+// A text on one line drawn in `room` by its alignment is cut where it passes
+// the room or the part of the widget that shows.
+void CheckLine(const QWidget& widget, const QWidget& window, const QString& text, qreal needed,
+               const QRect& room, Qt::Alignment alignment, QStringList& cuts) {
+  const QRect shown = room & ShownPart(widget, window);
+  // A text its window does not show at all is not one cut short.
+  if (shown.isEmpty()) return;
+  qreal left = room.left();
+  if (alignment & Qt::AlignRight)
+    left = room.left() + room.width() - needed;
+  else if (alignment & Qt::AlignHCenter)
+    left = room.left() + (room.width() - needed) / 2;
+  const qreal right = left + needed;
+  if (left >= shown.left() && right <= shown.left() + shown.width()) return;
+  cuts << QStringLiteral("%1 \"%2\": drawn from x %3 to %4, shown from %5 to %6")
+              .arg(Name(widget), text)
+              .arg(left)
+              .arg(right)
+              .arg(shown.left())
+              .arg(shown.left() + shown.width());
+}
+
+// A label clips what passes its contents less its margin and indent.
+void CheckLabel(const QLabel& label, const QWidget& window, QStringList& cuts) {
+  const QString text = label.text();
+  if (text.isEmpty()) return;
+  QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
+                                             -label.margin());
+  const Qt::Alignment alignment =
+      QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+  const int indent =
+      label.indent() < 0 && label.frameWidth() > 0
+          ? static_cast<int>(QFontMetricsF(label.font()).horizontalAdvance(u'x') / 2) -
+                label.margin()
+          : label.indent();
+  if (indent > 0 && (alignment & Qt::AlignLeft)) room.setLeft(room.left() + indent);
+  if (indent > 0 && (alignment & Qt::AlignRight)) room.setRight(room.right() - indent);
+  const bool rich = label.textFormat() == Qt::RichText ||
+                    (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+  QSizeF needed;
+  if (rich) {
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(label.font());
+    document.setHtml(text);
+    if (label.wordWrap()) document.setTextWidth(room.width());
+    needed = QSizeF(document.idealWidth(), document.size().height());
+  } else if (label.wordWrap()) {
+    needed = QFontMetricsF(label.font())
+                 .boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text)
+                 .size();
+  } else {
+    needed = QSizeF(TextWidth(label.font(), text), 0);
+  }
+  // Wrapped lines that do not fit lose their last lines instead.
+  if (label.wordWrap() && needed.width() <= room.width())
+    Report(cuts, label, QStringLiteral(" (height)"), text, needed.height(), room.height());
+  else
+    CheckLine(label, window, text, needed.width(), room, alignment, cuts);
+}
+
+// A button draws its caption in the style's contents rectangle of the
+// button: a push button centres it, a check box or option button puts it
+// beside its mark.
+void CheckButton(const QAbstractButton& button, const QWidget& window, QStringList& cuts) {
+  const QString text = button.text();
+  if (text.isEmpty()) return;
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = text;
+  option.icon = button.icon();
+  option.iconSize = button.iconSize();
+  QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+  Qt::Alignment alignment = Qt::AlignHCenter;
+  if (qobject_cast<const QCheckBox*>(&button)) contents = QStyle::SE_CheckBoxContents;
+  if (qobject_cast<const QRadioButton*>(&button)) contents = QStyle::SE_RadioButtonContents;
+  if (contents != QStyle::SE_PushButtonContents) alignment = Qt::AlignLeft;
+  const QRect room = button.style()->subElementRect(contents, &option, &button);
+  const qreal icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+  const qreal needed = icon + QFontMetricsF(button.font()).size(Qt::TextShowMnemonic, text).width();
+  CheckLine(button, window, text, needed, room, alignment, cuts);
+}
+
+}  // namespace
+
+QStringList CutTexts(const QWidget& window) {
+  QStringList cuts;
+  QList<const QWidget*> widgets{&window};
+  for (const QWidget* child : window.findChildren<QWidget*>()) widgets.append(child);
+  for (const QWidget* widget : widgets) {
+    if (widget != &window && !widget->isVisibleTo(&window)) continue;
+    if (const auto* header = qobject_cast<const QHeaderView*>(widget)) {
+      CheckHeader(*header, cuts);
+    } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+      if (view->model() != nullptr) CheckCells(*view, view->rootIndex(), cuts);
+    } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      CheckLabel(*label, window, cuts);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      CheckButton(*button, window, cuts);
+    }
+  }
+  return cuts;
+}
+
+}  // namespace TestSupport
