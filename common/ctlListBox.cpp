@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/frmTwips.h"
 
@@ -32,15 +33,17 @@ ctlListBox::ctlListBox(QWidget* parent) : QWidget(parent), grdMain_(new QTableWi
   grdMain_->setObjectName(QStringLiteral("grdMain"));
   grdMain_->horizontalHeader()->hide();
   grdMain_->verticalHeader()->hide();
-  grdMain_->horizontalHeader()->setStretchLastSection(true);
   grdMain_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grdMain_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grdMain_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  grdMain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // An item stays on its one line, whole: the column spans the grid and grows
+  // past it to the widest item, which the grid then scrolls to.
+  grdMain_->setWordWrap(false);
   // Scrolling follows the list's own rule below, not the view's.
   grdMain_->setAutoScroll(false);
   connect(grdMain_, &QTableWidget::cellClicked, this, &ctlListBox::OnCellClicked);
   Clear();
+  ContentWidth::FillWithLastColumn(grdMain_);
 }
 
 void ctlListBox::Clear() {

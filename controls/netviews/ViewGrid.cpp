@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -24,8 +25,7 @@ ViewGrid::ViewGrid(QWidget* parent) : QTableWidget(parent) {
 void ViewGrid::SetColumns(std::initializer_list<int> widthsTwips) {
   setColumnCount(static_cast<int>(widthsTwips.size()));
   alignments_ = QList<Qt::Alignment>(columnCount(), Qt::AlignLeft | Qt::AlignVCenter);
-  int column = 0;
-  for (int width : widthsTwips) setColumnWidth(column++, Common::frmTwips::ToPixels(width));
+  Common::ContentWidth::SetColumnWidths(this, widthsTwips);
 }
 
 void ViewGrid::SetColumnAlignment(int column, Qt::Alignment alignment) {

@@ -15,7 +15,7 @@ class ViewGrid : public QTableWidget {
  public:
   explicit ViewGrid(QWidget* parent = nullptr);
 
-  // Widths in twips.
+  // Widths in twips; a column grows to its widest text.
   void SetColumns(std::initializer_list<int> widthsTwips);
   void SetColumnAlignment(int column, Qt::Alignment alignment);
   void SetRows(int rows);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -5,6 +6,7 @@
 
 #include "common/ctlListBox.h"
 #include "platform/RuntimeError.h"
+#include "support/CutTexts.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
@@ -134,6 +136,18 @@ TEST_F(ListBoxTest, SelectedRowBelowTheVisibleOnesIsScrolledIntoView) {
   const int firstShown = grid->verticalScrollBar()->value();
   EXPECT_GT(top + grid->rowHeight(30) - grid->rowViewportPosition(firstShown - 1), height);
   SaveWindowScreenshot(list, QStringLiteral("ctlListBox"));
+}
+
+TEST_F(ListBoxTest, TheColumnSpansTheGridAndGrowsSoThatALongItemShowsWhole) {
+  Fill(2);
+  EXPECT_EQ(grid->columnWidth(0), grid->viewport()->width());
+  list.AddItem(QStringLiteral("Runner 104, Orienteering Club Nordwest - card 8001092"), 3);
+  list.RefreshView();
+  EXPECT_THAT(TestSupport::CutTexts(list), ::testing::IsEmpty());
+  EXPECT_GT(grid->columnWidth(0), grid->viewport()->width());
+  list.Clear();
+  Fill(1);
+  EXPECT_EQ(grid->columnWidth(0), grid->viewport()->width()) << "narrow again";
 }
 
 TEST_F(ListBoxTest, BackColorReachesTheGridAndTheControl) {

@@ -195,15 +195,21 @@ TEST_F(FloatButtonTest, AMissingPictureIsTheBuiltInDisc) {
 TEST_F(FloatButtonTest, Screenshot) {
   QWidget host;
   host.resize(ToPixels(5400), ToPixels(1500));
-  const int styles[] = {ctlFloatButton::fbsIconBox, ctlFloatButton::fbsRoundButton,
-                        ctlFloatButton::fbsIconRoundButton};
+  // The icon box keeps its captions right of a square as high as the button,
+  // so it is a low, wide one.
+  const struct {
+    int style;
+    int heightTwips;
+  } buttons[] = {{ctlFloatButton::fbsIconBox, 450},
+                 {ctlFloatButton::fbsRoundButton, 1400},
+                 {ctlFloatButton::fbsIconRoundButton, 1400}};
   int left = 0;
-  for (int style : styles) {
+  for (const auto& look : buttons) {
     auto* b = new ctlFloatButton(&host);
-    b->setGeometry(left, 0, ToPixels(1700), ToPixels(1400));
-    b->setCaption1(QStringLiteral("Caption %1").arg(style));
+    b->setGeometry(left, 0, ToPixels(1700), ToPixels(look.heightTwips));
+    b->setCaption1(QStringLiteral("Caption %1").arg(look.style));
     b->setCaption2(QStringLiteral("Second line"));
-    b->setStyle(style);
+    b->setStyle(look.style);
     left += ToPixels(1800);
   }
   host.show();
