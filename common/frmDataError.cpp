@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -71,6 +72,7 @@ frmDataError::frmDataError(QWidget* parent)
   cmdClose_->setText(basCommonFunction::GetResourceText(QStringLiteral("RES_CLIENT_CLOSE")));
   lblNeedRestart_->setText(
       basCommonFunction::GetResourceText(QStringLiteral("RES_CLIENT_DATA_ERROR_NEED_DISCONNECT")));
+  ContentWidth::FitTexts(this);
 }
 
 void frmDataError::ShowErrorList(const QStringList& errorLines) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "client/system/clsClientSystem.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -68,6 +69,7 @@ frmMenu::frmMenu(const QStringList& launcherArguments, const QString& programFol
   lblApplication_->setAlignment(Qt::AlignRight);
   lblApplication_->setGeometry(ToPixels(120), height() - ToPixels(270), ToPixels(5040),
                                ToPixels(210));
+  Common::ContentWidth::FitText(lblApplication_);
 
   Common::basCommonFunction::ApplyFontToControls(this);
   for (ctlFloatButton* button : cmdMenu_) {
@@ -85,6 +87,7 @@ frmMenu::frmMenu(const QStringList& launcherArguments, const QString& programFol
   }
   SetTexts();
   lblApplication_->setText(Common::basCommonFunction::GetVersionText());
+  Common::ContentWidth::Refit(lblApplication_);
   RecordLaunch();
 }
 

@@ -5,6 +5,7 @@
 
 #include "client/system/clsCommandLine.h"
 #include "common/CbasGeneralFiles.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -35,6 +36,7 @@ frmOtherMenu::frmOtherMenu(const QStringList& launcherArguments, const QString& 
   setWindowTitle(GetResourceText(QStringLiteral("RES_MENU_OTHER")));
   cmdOpen_->setText(GetResourceText(QStringLiteral("RES_BUTTON_RUN")));
   cmdClose_->setText(GetResourceText(QStringLiteral("RES_BUTTON_CLOSE")));
+  Common::ContentWidth::FitTexts(this);
 
   OrvikClient2::clsCommandLine commandLine;
   commandLine.DataSet(nullptr, launcherArguments.join(QLatin1Char(' ')));

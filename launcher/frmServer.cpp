@@ -12,6 +12,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/EventIdentity.h"
 #include "client/system/clsCommandLine.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -77,6 +78,7 @@ frmServer::frmServer(const QStringList& launcherArguments, const QString& progra
   }
   SetTexts();
   lblApplication_->setText(Common::basCommonFunction::GetVersionText());
+  Common::ContentWidth::Refit(lblApplication_);
   PlaceLaunchControls();
   setFixedSize(ToPixels(11430), ToPixels(8175) + menuBar()->sizeHint().height());
 }
@@ -147,6 +149,7 @@ void frmServer::CreateControls() {
   lblApplication_->setObjectName(QStringLiteral("lblApplication"));
   lblApplication_->setAlignment(Qt::AlignRight | Qt::AlignTop);
   lblApplication_->setGeometry(Twips(9000, 60, 2355, 210));
+  Common::ContentWidth::FitText(lblApplication_);
 }
 
 void frmServer::SetTexts() {

@@ -13,6 +13,7 @@
 
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -115,6 +116,7 @@ frmCloudOption::frmCloudOption(QWidget* parent)
   cmdOK_->setDefault(true);
   connect(cmdOK_, &QPushButton::clicked, this, &frmCloudOption::OnOk);
   connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::hide);
+  Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
 
   hideTimer_->setSingleShot(true);
@@ -141,6 +143,7 @@ void frmCloudOption::DataSet(const QString& aDataFolder, bool aWinsockAllowed) {
           : info_.SavedDate);
   lblWorkingHour_->setText(info_.WorkingHour + QLatin1Char(' ') +
                            GetResourceText(QStringLiteral("RES_LABEL_HOURS")));
+  for (QLabel* label : {lblWorkingStart_, lblWorkingHour_}) Common::ContentWidth::Refit(label);
   // The page carries the event's sign-in, so it is asked for over https from any host.
   txtUrl_->setText(QStringLiteral("https://") + info_.ServerDomain +
                    QStringLiteral("/cloud/index.jsp?id=") + info_.UserId);
@@ -237,6 +240,7 @@ void frmCloudOption::OnDownloadFailed() {
 
 void frmCloudOption::SetStatus(const QString& text) {
   lblStatus_->setText(text);
+  Common::ContentWidth::Refit(lblStatus_);
   lblStatus_->repaint();
 }
 

@@ -7,6 +7,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/MessagePanel.h"
 #include "client/system/SavedNodePassword.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -41,6 +42,7 @@ frmCloudPassword::frmCloudPassword(QWidget* parent)
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &frmCloudPassword::OnOk);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
   setWindowTitle(GetResourceText(QStringLiteral("RES_PASSWORD_REQUIRED")));
 }

@@ -16,6 +16,7 @@
 #include "common/CbasGeneralText.h"
 #include "common/CclsSort.h"
 #include "common/CclsSplit.h"
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -89,6 +90,7 @@ frmConnect::frmConnect(QWidget* parent)
   chkBackup_->setObjectName(QStringLiteral("chkBackup"));
   chkBackup_->setGeometry(ToPixels(120), ToPixels(1980), ToPixels(5400), ToPixels(300));
 
+  Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
   Common::basCommonFunction::ApplyControlFont(folderPage_.label, 2, false, false);
   Common::basCommonFunction::ApplyControlFont(hostPage_.label, 2, false, false);
@@ -258,10 +260,12 @@ void frmConnect::ShowSingleFolder() {
 
 void frmConnect::RefillFolderList() {
   folderPage_.label->setText(Res("RES_CLIENT_WAIT"));
+  Common::ContentWidth::Refit(folderPage_.label);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The label and the pointer come back even when the list stops half way.
   Guarded("RefillFolderList", [this] { FillFolderList(); });
   folderPage_.label->setText(Res("RES_CLIENT_SELECT_FOLDER"));
+  Common::ContentWidth::Refit(folderPage_.label);
   QApplication::restoreOverrideCursor();
 }
 

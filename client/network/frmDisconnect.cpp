@@ -7,6 +7,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/MessagePanel.h"
 #include "client/system/clsClientSystem.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -52,6 +53,7 @@ frmDisconnect::frmDisconnect(QWidget* parent)
   cmdConnect_->setDefault(true);
   connect(cmdConnect_, &QPushButton::clicked, this, &frmDisconnect::OnConnect);
   connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
+  Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
 }
 
@@ -72,6 +74,7 @@ void frmDisconnect::SetSystemObject(QObject* systemObject) {
   cmdConnect_->setVisible(!asleep);
   cmdClose_->setText(
       GetResourceText(asleep ? QStringLiteral("RES_OK") : QStringLiteral("RES_CLIENT_CLOSE")));
+  for (QPushButton* button : {cmdConnect_, cmdClose_}) Common::ContentWidth::Refit(button);
   cmdClose_->move(ToPixels(asleep ? kCloseAloneLeft : kCloseBesideLeft), cmdClose_->y());
   QApplication::beep();
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "client/journal/clsChangesData.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -63,6 +64,7 @@ frmRetry::frmRetry(QWidget* parent)
   connect(cmdRetry_, &QPushButton::clicked, this, &frmRetry::OnRetry);
   connect(cmdAway_, &QPushButton::clicked, this, &frmRetry::OnAway);
 
+  Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
 
   timer_->setInterval(1000);
@@ -76,10 +78,12 @@ void frmRetry::SetChangesDataObject(clsChangesData* changesData) {
   cmdAway_->setVisible(!nothingWaits);
   if (nothingWaits) {
     cmdRetry_->setText(GetResourceText(QStringLiteral("RES_CLIENT_CLOSE")));
+    Common::ContentWidth::Refit(cmdRetry_);
     txtRecords_->setPlainText(GetResourceText(QStringLiteral("RES_CLIENT_TROUBLE_SETTLED")));
     return;
   }
   cmdRetry_->setText(GetResourceText(QStringLiteral("RES_CLIENT_RETRY")));
+  Common::ContentWidth::Refit(cmdRetry_);
   const QList<ChangesWaitList::Entry>& entries = changesData->NetworkWaitList().Entries();
   QString text;
   for (qsizetype i = 0; i < entries.size() && i < kListedRecords; ++i)
@@ -92,6 +96,7 @@ void frmRetry::OnTick() {
   if (countdown_ > 0) {
     lblCountdown_->setText(Common::basCommonFunction::FormatResourceText(
         QStringLiteral("RES_MESSAGE_AUTO_RETRY"), QString::number(countdown_)));
+    Common::ContentWidth::Refit(lblCountdown_);
     --countdown_;
     return;
   }

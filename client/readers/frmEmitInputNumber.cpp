@@ -17,6 +17,7 @@
 #include "client/readers/clsSIReadingService.h"
 #include "client/services/clsServiceSystem.h"
 #include "client/system/clsClientSystem.h"
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -97,6 +98,7 @@ frmEmitInputNumber::frmEmitInputNumber(QWidget* parent) : QDialog(parent) {
   ok->setDefault(true);
   auto* cancel = new QPushButton(Text("RES_CANCEL"), this);
   cancel->setGeometry(Twips(2400, 1920, 975, 375));
+  Common::ContentWidth::FitTexts(this);
   setWindowTitle(Text("RES_EMIT_INPUT_USER_NUMBER"));
 
   connect(txtSearch_, &QLineEdit::textChanged, this, [this] {
@@ -118,6 +120,7 @@ void frmEmitInputNumber::setPhysicalCardDataObject(std::shared_ptr<clsPhysicalCa
   const QString readTime = TimeText(card_->ReadDate());
   lblCardNumber_->setText(QString::number(card_->CardNumber()));
   lblReadTime_->setText(readTime);
+  for (QLabel* label : {lblCardNumber_, lblReadTime_}) Common::ContentWidth::Refit(label);
   setWindowTitle(Text("RES_EMIT_INPUT_USER_NUMBER") + QLatin1Char(' ') +
                  card_->CardNumberToString(QStringLiteral("\\<0000\\>")) + QLatin1Char(' ') +
                  readTime);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "client/system/VersionPanel.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "platform/Timer.h"
@@ -29,6 +30,7 @@ frmLoadLocal::frmLoadLocal(QWidget* parent)
   const QRect free = panel->FreeArea();
   lblInformation_->setGeometry(free.left(), free.bottom() - ToPixels(300), free.width(),
                                ToPixels(300));
+  Common::ContentWidth::FitTexts(panel);
   panel->ApplyFonts();
   SetInformation(QStringLiteral("RES_CLIENT_LOAD_WAIT"));
 
@@ -66,6 +68,7 @@ void frmLoadLocal::FinishIfReady() {
 // message loop run.
 void frmLoadLocal::SetInformation(const QString& resourceKey) {
   lblInformation_->setText(Common::basCommonFunction::GetResourceText(resourceKey));
+  Common::ContentWidth::Refit(lblInformation_);
   lblInformation_->repaint();
 }
 

@@ -6,6 +6,7 @@
 
 #include "client/system/MessagePanel.h"
 #include "client/system/SavedNodePassword.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -49,6 +50,7 @@ frmPassword::frmPassword(QWidget* parent)
   connect(cmdOK, &QPushButton::clicked, this, &frmPassword::OnOk);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
+  Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
   setWindowTitle(GetResourceText(QStringLiteral("RES_PASSWORD_REQUIRED")));
 }

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "client/system/VersionPanel.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 
@@ -23,6 +24,7 @@ frmVersion::frmVersion(QWidget* parent)
   cmdClose->setGeometry(free.right() - ToPixels(1560), free.bottom() - ToPixels(420),
                         ToPixels(1560), ToPixels(420));
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+  Common::ContentWidth::FitTexts(panel);
   panel->ApplyFonts();
 }
 

@@ -16,6 +16,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/ChatComponent.h"
 #include "client/system/clsClientSystem.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -43,6 +44,7 @@ QString Res(const char* key) {
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+  Common::ContentWidth::FitText(widget);
 }
 
 void SetTextColor(QLineEdit* box, const QColor& color) {

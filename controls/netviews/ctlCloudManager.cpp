@@ -18,6 +18,7 @@
 #include "client/system/clsConfigData.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasWinAPI.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -148,6 +149,7 @@ void ctlCloudManager::CreateControls() {
            cmdDisconnect_, cmdRetryStop_, cmdShowPassword_, cmdLiveSetting_,
            lblReleaseResultStatic_, lblReleaseResult_, lblReleaseCourseStatic_, lblReleaseCourse_})
     hidden->hide();
+  Common::ContentWidth::FitTexts(this);
   SetStatus(kBlack, Res("RES_CLOUD_OFFLINE"));
   Common::basCommonFunction::ApplyFontToControls(this);
   lstLog_->clear();
@@ -541,15 +543,18 @@ void ctlCloudManager::RefreshRelease() {
   lblReleaseCourse_->setVisible(released);
   if (!released) {
     lblReleaseResult_->setText(Res("RES_NO"));
+    Common::ContentWidth::Refit(lblReleaseResult_);
     SetWidgetColor(lblReleaseResult_, QPalette::WindowText, kDarkRed);
     return;
   }
   const bool limited = !cloudData_->ReleaseLimitKey().isEmpty();
   lblReleaseResult_->setText(limited ? Res("RES_LABEL_LIVE_RESULT_LIMITED")
                                      : Res("RES_LABEL_LIVE_RESULT_GENERAL"));
+  Common::ContentWidth::Refit(lblReleaseResult_);
   SetWidgetColor(lblReleaseResult_, QPalette::WindowText, limited ? kBlack : kGreen);
   const bool course = cloudData_->ReleaseCourseToPublicDate() == kReleased;
   lblReleaseCourse_->setText(course ? Res("RES_YES") : Res("RES_NO"));
+  Common::ContentWidth::Refit(lblReleaseCourse_);
   SetWidgetColor(lblReleaseCourse_, QPalette::WindowText, course ? kGreen : kDarkRed);
 }
 
@@ -574,6 +579,7 @@ void ctlCloudManager::OnLiveSetting() {
 void ctlCloudManager::SetStatus(const QColor& color, const QString& text) {
   SetWidgetColor(lblStatus_, QPalette::WindowText, color);
   lblStatus_->setText(text);
+  Common::ContentWidth::Refit(lblStatus_);
 }
 
 void ctlCloudManager::AddLog(const QString& text) {

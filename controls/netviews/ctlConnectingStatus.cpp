@@ -12,6 +12,7 @@
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -34,6 +35,7 @@ QString Res(const char* key) {
 // returns to the event loop.
 void ShowAtOnce(QLabel* label, const QString& text) {
   label->setText(text);
+  Common::ContentWidth::Refit(label);
   label->repaint();
 }
 
@@ -54,6 +56,7 @@ ctlConnectingStatus::ctlConnectingStatus(QWidget* parent)
   lblSubStatus_->setTextFormat(Qt::PlainText);
   lblSubStatus_->setGeometry(ToPixels(180), ToPixels(360), ToPixels(5070), ToPixels(195));
   lblSubStatus_->hide();
+  for (QLabel* label : {lblStatus_, lblSubStatus_}) Common::ContentWidth::FitText(label);
   barProgress_->setGeometry(ToPixels(180), ToPixels(375), ToPixels(5070), ToPixels(165));
   barProgress_->setTextVisible(false);
   barProgress_->hide();

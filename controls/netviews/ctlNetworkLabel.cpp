@@ -8,6 +8,7 @@
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -51,6 +52,7 @@ ctlNetworkLabel::ctlNetworkLabel(QWidget* parent)
   lblText_->setObjectName(QStringLiteral("lblText"));
   lblText_->setTextFormat(Qt::PlainText);
   lblText_->setGeometry(ToPixels(240), ToPixels(60), ToPixels(2295), ToPixels(195));
+  Common::ContentWidth::FitText(lblText_);
   Common::basCommonFunction::ApplyControlFont(lblText_, 1, false, false);
   lblText_->hide();
   timBlink_->setInterval(kBlinkMs);
@@ -166,6 +168,7 @@ void ctlNetworkLabel::UpdateState() {
     if (shownState_ != kNone) timBlink_->start();
   }
   lblText_->setToolTip(lblText_->text());
+  Common::ContentWidth::Refit(lblText_);
   shownState_ = state;
   shpLed_->repaint();
   lblText_->repaint();

@@ -13,6 +13,7 @@
 #include "client/system/SavedNodePassword.h"
 #include "client/system/clsConfigData.h"
 #include "common/CbasWinAPI.h"
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionFonts.h"
@@ -44,6 +45,7 @@ QString Res(const char* key) {
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+  Common::ContentWidth::FitText(widget);
 }
 
 QPushButton* NewButton(QWidget* parent, const char* key, int left, int top) {
@@ -344,6 +346,7 @@ void ctlNodeMonitor::ShowStatus(RemoteStatus status) {
       lblStatus_->setText(Res("RES_NETWORK_CONTROL_ONLINE"));
       break;
   }
+  Common::ContentWidth::Refit(lblStatus_);
   SetWidgetColor(shpLed_, QPalette::Window, statusColor_);
 }
 

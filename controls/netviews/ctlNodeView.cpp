@@ -10,6 +10,7 @@
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -127,6 +128,7 @@ ctlNodeView::ctlNodeView(QWidget* parent)
                          "RES_NETWORK_CONTROL_NAME", "RES_NETWORK_CONTROL_DESCRIPTION",
                          "RES_NETWORK_CONTROL_LAST_RECEIVE_TIME"});
   SetBody(grid_, kPanelHeight);
+  Common::ContentWidth::FitTexts(this);
 
   timRefresh_->setInterval(kRefreshMs);
   connect(timRefresh_, &Platform::Timer::timeout, this, &ctlNodeView::OnRefreshTimer);
@@ -237,12 +239,14 @@ void ctlNodeView::UpdateHidden(Change change) {
 
 void ctlNodeView::SetStatus(const char* key, const QColor& color) {
   lblStatus_->setText(Res(key));
+  Common::ContentWidth::Refit(lblStatus_);
   SetWidgetColor(statusBar_, QPalette::Window, color);
   statusBar_->repaint();
 }
 
 void ctlNodeView::SetListener(const char* key, const QColor& color) {
   lblListener_->setText(Res(key));
+  Common::ContentWidth::Refit(lblListener_);
   SetWidgetColor(lblListener_, QPalette::WindowText, color);
 }
 
@@ -272,6 +276,8 @@ void ctlNodeView::OnConnected() {
     imgConnectFolder_->show();
     UpdateHidden([this] { grid_->SetText(kRemoteRow, 6, Res("RES_NETWORK_CONTROL_TOP_NODE")); });
   }
+  for (QLabel* label : {lblConnectFolder_, lblNodeAddress_, lblRemoteHost_})
+    Common::ContentWidth::Refit(label);
 }
 
 void ctlNodeView::OnGotInitData() {
@@ -321,16 +327,19 @@ void ctlNodeView::OnListenStarted() {
     host += QLatin1Char(':') + QString::number(networkData_->ListenerPort());
   lblListener_->setText(Res("RES_NETWORK_CONTROL_ACTIVE") + QStringLiteral(" (") + host +
                         QLatin1Char(')'));
+  Common::ContentWidth::Refit(lblListener_);
   SetWidgetColor(lblListener_, QPalette::WindowText, Qt::black);
 }
 
 void ctlNodeView::OnBackupStarted() {
   lblBackup_->setText(Res("RES_NETWORK_CONTROL_ACTIVE"));
+  Common::ContentWidth::Refit(lblBackup_);
   imgBackup_->show();
 }
 
 void ctlNodeView::OnBackupStopped() {
   lblBackup_->setText(Res("RES_NETWORK_CONTROL_INACTIVE"));
+  Common::ContentWidth::Refit(lblBackup_);
   imgBackup_->hide();
 }
 

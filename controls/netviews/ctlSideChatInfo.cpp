@@ -7,6 +7,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/ChatComponent.h"
 #include "client/system/clsClientSystem.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -31,6 +32,7 @@ QLabel* NewLine(QWidget* body, int left, int top, int width) {
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(ToPixels(left), ToPixels(top - ctlSideItem::kBodyTopTwips), ToPixels(width),
                      ToPixels(180));
+  Common::ContentWidth::FitText(label);
   Common::basCommonFunction::ApplyControlFont(label, 1, false, false);
   return label;
 }
@@ -111,6 +113,7 @@ void ctlSideChatInfo::Refresh() {
   if (newest.FromNodeAddress == ThisNodeAddress()) return;
   lblAuthor_->setText(newest.AuthorName);
   lblMessage_->setText(newest.Message);
+  for (QLabel* label : {lblAuthor_, lblMessage_}) Common::ContentWidth::Refit(label);
   ShowUnreadState(mChatData->IsNotChecked());
   cmdHide_->show();
 }

@@ -11,6 +11,7 @@
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "common/CbasWinAPI.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -73,6 +74,7 @@ frmCloudConfig::frmCloudConfig(QWidget* parent) : QDialog(parent) {
   cmdOK_ = Placed(new QPushButton(Res("RES_CLIENT_CONTROL_OK"), picMain_), 3420, 3420, 1275, 375);
   cmdCancel_ =
       Placed(new QPushButton(Res("RES_CLIENT_CONTROL_CANCEL"), picMain_), 4800, 3420, 1275, 375);
+  Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
 
   connect(resultGroup_, &QButtonGroup::idClicked, this, [this] { OnResultClicked(); });

@@ -18,6 +18,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasWinAPI.h"
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -83,6 +84,7 @@ frmNetworkTime::frmNetworkTime(QWidget* parent) : QWidget(parent, Qt::Window) {
   cmdSyncAll_ = Placed(new QPushButton(Res("RES_BUTTON_SYNC_ALL"), this), 240, 3900, 2295, 375);
   cmdClose_ = Placed(new QPushButton(Res("RES_WINDOW_CLOSE"), this), 3180, 3900, 975, 375);
   lblWait_ = Placed(new QLabel(Res("RES_CLIENT_JUST_MOMENT"), this), 300, 4020, 2700, 240);
+  Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
 
   timTimeout_.setInterval(kTimeoutMs);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -24,6 +25,7 @@ frmRemoteMessage::frmRemoteMessage(QWidget* parent)
   lblMessage_->setGeometry(ToPixels(240), ToPixels(240), ToPixels(4320), ToPixels(720));
   cmdClose_->setGeometry(ToPixels(3360), ToPixels(1140), ToPixels(1200), ToPixels(375));
   connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
+  Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include "client/readers/clsEmitLiveService.h"
 #include "client/readers/frmEmitLivePswd.h"
 #include "client/readers/frmEmitLiveSelect.h"
+#include "support/CutTexts.h"
 #include "support/OpenWindows.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
 #include "tests/client/services/ServicesTestSupport.h"
@@ -174,6 +176,7 @@ TEST_F(EmitLiveServiceTest, APasswordTravelsOnlyToTheServerAndRestsInTheSecretSt
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->text().contains(QStringLiteral("not encrypted")));
   EXPECT_EQ(window->PasswordBox()->echoMode(), QLineEdit::Password);
+  EXPECT_THAT(TestSupport::CutTexts(*window), ::testing::IsEmpty());
   window->PasswordBox()->setText(QStringLiteral("  "));
   window->Confirm();
   EXPECT_TRUE(window->isVisible());
@@ -189,6 +192,7 @@ TEST_F(EmitLiveServiceTest, APasswordTravelsOnlyToTheServerAndRestsInTheSecretSt
   frmEmitLiveSelect* select = TestSupport::OpenWindows<frmEmitLiveSelect>().first();
   ASSERT_EQ(select->PointList()->count(), 2);
   EXPECT_NE(select->findChild<QLabel*>(QStringLiteral("lblNotEncrypted")), nullptr);
+  EXPECT_THAT(TestSupport::CutTexts(*select), ::testing::IsEmpty());
   select->Confirm();
   EXPECT_TRUE(select->isVisible());
   server.connectAnswer = QStringLiteral("InitData:");

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include "client/readers/StartNumberInput.h"
 #include "client/readers/frmEmitInputNumber.h"
 #include "common/basCommonFunctionResources.h"
+#include "support/CutTexts.h"
 #include "tests/client/readers/SIReadingTestSupport.h"
 
 namespace OrvikClient2 {
@@ -215,6 +217,7 @@ TEST_F(SIReadingServiceTest, AStartNumberIsAskedBeforeTheCardIsHandled) {
   EXPECT_TRUE(prompt.Records().isEmpty());
   dialog->StartNumberBox()->setText(QStringLiteral("１０４"));
   EXPECT_EQ(dialog->RunnerInfo(), Runner("RUNNER_104")->RunnerName1());
+  EXPECT_THAT(TestSupport::CutTexts(*dialog), ::testing::IsEmpty());
   prompt.QueueAnswer(Platform::Prompt::Answer::Cancel);
   dialog->Confirm();
   EXPECT_TRUE(dialog->isVisible());

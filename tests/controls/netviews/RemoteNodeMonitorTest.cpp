@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "controls/netviews/ctlNodePort.h"
 #include "controls/netviews/frmRemoteMessage.h"
 #include "platform/ScriptedPrompt.h"
+#include "support/CutTexts.h"
 #include "support/InstalledTexts.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
@@ -304,6 +306,13 @@ TEST_F(RemoteNodeMonitorTest, AnAnswerToAnythingButWhatWasAskedIsNotActedOn) {
   EXPECT_EQ(monitor.PassivePort().NetworkStatus(), OrvikClient2::OrvikNetworkStatus::onsDisconnect);
   EXPECT_TRUE(relay.frames.isEmpty());
   EXPECT_FALSE(monitor.RemoteArea()->isVisible()) << "no status was taken from it either";
+}
+
+TEST_F(RemoteNodeMonitorTest, ItsWaitNoticeShowsWholeWhileTheLinkIsMade) {
+  ShowMonitor();
+  monitor.ConnectButton()->click();
+  ASSERT_TRUE(monitor.WaitLabel()->isVisible());
+  EXPECT_THAT(TestSupport::CutTexts(monitor), ::testing::IsEmpty());
 }
 
 TEST_F(RemoteNodeMonitorTest, TheLogKeepsTheNewestLinesAndCutsLongReports) {
