@@ -10,13 +10,13 @@
 #include <chrono>
 #include <random>
 
-#include "client/cards/clsLapData.h"
-#include "client/cards/clsSIChecker.h"
 #include "client/entities/clsClassData.h"
+#include "client/entities/clsLapData.h"
 #include "client/entities/clsLapRankData.h"
 #include "client/entities/clsResultList.h"
-#include "tests/client/cards/CourseCheckTestSupport.h"
-#include "tests/client/cards/LapDataTestSupport.h"
+#include "client/entities/clsSIChecker.h"
+#include "tests/client/entities/CourseCheckTestSupport.h"
+#include "tests/client/entities/LapDataTestSupport.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "LargeEvent.h"
 #include "bench/QtBenchmarkMain.h"
+#include "client/base/clsStyleItem.h"
 #include "client/styles/StyleSheetTransform.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "client/system/XmlDataComponent.h"

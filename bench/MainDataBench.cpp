@@ -19,8 +19,8 @@
 
 #include "bench/LargeEvent.h"
 #include "bench/ThreadCpuTime.h"
-#include "client/data/RunnerSearch.h"
-#include "client/data/RunnerSearchIndex.h"
+#include "client/entities/RunnerSearch.h"
+#include "client/entities/RunnerSearchIndex.h"
 #include "client/entities/clsRunnerData.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include "client/base/clsSICardData.h"
 #include "client/readers/basSIFunction.h"
-#include "client/readers/clsSICardData.h"
 #include "client/readers/clsSIReadingBinary.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "FuzzSupport.h"
-#include "client/cards/clsEmitCardData.h"
-#include "client/readers/clsSICardData.h"
+#include "client/base/clsEmitCardData.h"
+#include "client/base/clsSICardData.h"
 
 using namespace OrvikClient2;
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "FuzzSupport.h"
-#include "client/data/basDetectCharset.h"
+#include "client/base/basDetectCharset.h"
 #include "client/data/basTableFile.h"
 #include "common/CbasGeneralFiles.h"
 

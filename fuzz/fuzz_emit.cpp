@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "FuzzSupport.h"
-#include "client/cards/clsEmitCardData.h"
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsEmitCardData.h"
+#include "client/base/clsPhysicalCardData.h"
 
 using namespace OrvikClient2;
 

@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "FuzzSupport.h"
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/readers/clsEmitEcuBinary.h"
 #include "client/readers/clsEmitMtrBinary.h"
 #include "client/readers/clsEmitMtrData.h"

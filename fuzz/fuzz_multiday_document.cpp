@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "client/base/clsStyleItem.h"
 #include "client/multiday/clsMultiDayEventData.h"
 #include "client/multiday/clsMultiDayParsed.h"
 #include "client/multiday/clsMultiDayResultData.h"
 #include "client/multiday/clsMultiDayRsltClcMethd.h"
 #include "client/multiday/clsMultiDayXmlData.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
 #include "client/multiday/basMultiDayResultCalc.h"
 #include "client/multiday/clsMultiDayClassData.h"
 #include "client/multiday/clsMultiDayEntryData.h"

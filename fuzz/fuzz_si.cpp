@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "FuzzSupport.h"
-#include "client/readers/clsSICardData.h"
+#include "client/base/clsSICardData.h"
 #include "client/readers/clsSIReadingBinary.h"
 
 using namespace OrvikClient2;

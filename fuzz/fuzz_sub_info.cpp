@@ -1,7 +1,7 @@
 // Expressions a sub-information client sends: bytes cut into arrivals of
 // every size, buffered and taken at the separator.
 #include "FuzzSupport.h"
-#include "client/services/SubInfoExpressionBuffer.h"
+#include "client/readers/SubInfoExpressionBuffer.h"
 
 using namespace OrvikClient2;
 

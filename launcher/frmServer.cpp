@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "client/data/clsEventData.h"
+#include "client/journal/ClientChangeSenderCheck.h"
 #include "client/network/NetworkSystemWindows.h"
 #include "client/network/QtNetworkSystemWindows.h"
 #include "client/network/clsNetworkData.h"
@@ -181,6 +182,8 @@ void frmServer::Init() {
   using OrvikClient2::clsNetworkData;
   using OrvikClient2::clsNetworkSystem;
   networkSystem_ = new clsNetworkSystem(this);
+  // As the root, the console keeps each client to its own chat and log lines and settings.
+  OrvikClient2::ClientChangeSenderCheck::InstallOn(*networkSystem_);
   if (!OrvikClient2::NetworkSystemWindows::IsInstalled()) {
     networkWindows_ = std::make_unique<OrvikClient2::QtNetworkSystemWindows>();
     OrvikClient2::NetworkSystemWindows::SetCurrent(networkWindows_.get());

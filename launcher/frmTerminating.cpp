@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 
-#include "client/system/MessagePanel.h"
+#include "client/network/MessagePanel.h"
 #include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"

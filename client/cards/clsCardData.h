@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "client/cards/clsCardItem.h"
+#include "client/base/ChangesReceiver.h"
+#include "client/base/clsCardItem.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardReaderNotice.h"
-#include "client/cards/clsPhysicalCardData.h"
-#include "client/data/DataSystemLinks.h"
-#include "client/data/RunnerSearch.h"
-#include "client/journal/ChangesReceiver.h"
+#include "client/entities/DataSystemLinks.h"
+#include "client/entities/RunnerSearch.h"
 #include "platform/KeyedCollection.h"
 
 namespace OrvikClient2 {

@@ -4,17 +4,17 @@
 #include <QSet>
 #include <cmath>
 
+#include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardData.h"
-#include "client/cards/clsEmitChecker.h"
-#include "client/cards/clsLapData.h"
-#include "client/cards/clsPhysicalCardData.h"
-#include "client/cards/clsSIChecker.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsCourseData.h"
+#include "client/entities/clsEmitChecker.h"
+#include "client/entities/clsLapData.h"
 #include "client/entities/clsPersonalData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/entities/clsSIChecker.h"
 #include "client/journal/clsChangesData.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"

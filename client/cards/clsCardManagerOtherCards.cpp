@@ -1,10 +1,10 @@
 // The card manager's check and test cards, and undoing card handling.
 #include "client/cards/clsCardData.h"
 #include "client/cards/clsCardManager.h"
-#include "client/cards/clsLapData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsCourseData.h"
+#include "client/entities/clsLapData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "common/basCommonFunctionResources.h"

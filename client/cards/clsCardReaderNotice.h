@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "client/cards/clsCardItem.h"
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsCardItem.h"
+#include "client/base/clsPhysicalCardData.h"
 
 namespace OrvikClient2 {
 

@@ -1,15 +1,14 @@
 // Class and course edits. The control setting of a course has fixed bounds,
 // so a control record is read and checked whole before the course is
 // cleared: a record the course cannot hold leaves it as it was.
+#include "client/base/clsFieldParser.h"
 #include "client/data/MainChangesReplayRecord.h"
 #include "client/data/basTableFile.h"
-#include "client/data/clsFieldParser.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsResultList.h"
 #include "client/entities/clsRunnerData.h"
-#include "client/score/clsScoreClassData.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/RuntimeError.h"
 
@@ -107,9 +106,7 @@ void ClassLimitEdit(const ReplayRecord& record) {
     for (int position = 1; position <= count; ++position)
       if (clsRunnerData* runner = results.RunnerData(position)) runner->CheckStatus(false);
     if (record.main.RankTimeOverLower()) results.Resort();
-    // Score results depend on the class's latest finish time too.
-    if (clsScoreClassData* scoreClass = classData.ScoreClassData())
-      scoreClass->SetClassLimitChangedFlag(true);
+    emit record.main.ClassLimitChanged(classData);
   });
 }
 

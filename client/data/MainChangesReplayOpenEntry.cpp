@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "client/base/basObjectId.h"
 #include "client/data/MainChangesReplayRecord.h"
-#include "client/data/basObjectId.h"
 #include "client/data/basTableFile.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"

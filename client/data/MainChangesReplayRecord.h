@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "client/base/OrvikDataEventTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/data/MainChangesReplay.h"
-#include "client/data/OrvikDataEventTypes.h"
-#include "client/entities/OrvikEntityTypes.h"
 
 namespace Common {
 class CclsSplit;
@@ -18,11 +18,11 @@ class CclsSplit;
 
 namespace OrvikClient2 {
 
+class WarningDataLink;
 class clsClassData;
 class clsCourseData;
 class clsMainData;
 class clsRunnerData;
-class WarningDataLink;
 
 namespace MainChangesReplayParts {
 

@@ -1,7 +1,7 @@
 // Runner commands: names, group members, phone number, notice confirmations,
 // start numbers, the runner's read cards, and the single-field edits.
+#include "client/base/basObjectId.h"
 #include "client/data/MainChangesReplayRecord.h"
-#include "client/data/basObjectId.h"
 #include "client/data/basTableFile.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
+#include "client/base/clsFieldParser.h"
 #include "client/data/basTableHeader.h"
-#include "client/data/clsFieldParser.h"
 #include "common/CbasGeneralTime.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"

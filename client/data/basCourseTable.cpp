@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "client/base/clsFieldParser.h"
 #include "client/data/basTableHeader.h"
-#include "client/data/clsFieldParser.h"
 #include "common/CbasGeneralText.h"
 #include "platform/Rounding.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "client/base/basObjectId.h"
+#include "client/base/clsFieldParser.h"
 #include "client/data/MainTables.h"
 #include "client/data/basClassTable.h"
-#include "client/data/basObjectId.h"
 #include "client/data/basTableHeader.h"
-#include "client/data/clsFieldParser.h"
 #include "client/entities/RelayTimes.h"
 #include "common/CbasGeneralTime.h"
 #include "platform/RuntimeError.h"

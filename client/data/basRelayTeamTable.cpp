@@ -3,11 +3,11 @@
 #include <QSet>
 #include <vector>
 
+#include "client/base/basObjectId.h"
+#include "client/base/clsFieldParser.h"
 #include "client/data/MainTables.h"
 #include "client/data/WarningDataLink.h"
-#include "client/data/basObjectId.h"
 #include "client/data/basTableHeader.h"
-#include "client/data/clsFieldParser.h"
 #include "client/entities/RelayDataLink.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"

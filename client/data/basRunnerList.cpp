@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "client/data/OrvikFieldTypes.h"
+#include "client/base/OrvikFieldTypes.h"
+#include "client/base/clsFieldParser.h"
 #include "client/data/basTableFile.h"
-#include "client/data/clsFieldParser.h"
-#include "client/data/clsManagerRunner.h"
+#include "client/entities/clsManagerRunner.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/RuntimeError.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "client/base/basObjectId.h"
+#include "client/base/clsFieldParser.h"
 #include "client/data/basClassTable.h"
-#include "client/data/basObjectId.h"
 #include "client/data/basRunnerList.h"
 #include "client/data/basTableHeader.h"
-#include "client/data/clsFieldParser.h"
-#include "client/data/clsManagerRunner.h"
+#include "client/entities/clsManagerRunner.h"
 #include "common/CbasGeneralTime.h"
 
 namespace OrvikClient2::basRunnerListTable {

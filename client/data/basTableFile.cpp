@@ -1,6 +1,6 @@
 #include "client/data/basTableFile.h"
 
-#include "client/data/basDetectCharset.h"
+#include "client/base/basDetectCharset.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/NumberText.h"

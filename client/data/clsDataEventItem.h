@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "client/data/OrvikDataEventTypes.h"
+#include "client/base/OrvikDataEventTypes.h"
 
 namespace OrvikClient2 {
 

@@ -1,10 +1,10 @@
 #include "client/data/clsDataSystem.h"
 
-#include "client/data/PersonalDataLink.h"
-#include "client/data/RunnerSearchIndex.h"
 #include "client/data/WarningDataLink.h"
 #include "client/data/clsEventData.h"
 #include "client/data/clsMainData.h"
+#include "client/entities/PersonalDataLink.h"
+#include "client/entities/RunnerSearchIndex.h"
 #include "client/journal/clsChangesData.h"
 #include "client/network/OrvikEncodeType.h"
 #include "client/network/clsFileData.h"

@@ -8,10 +8,10 @@
 #include <map>
 #include <memory>
 
-#include "client/data/DataSystemLinks.h"
 #include "client/data/MainChangesReplay.h"
-#include "client/data/RunnerSearch.h"
 #include "client/data/clsOldVersionData.h"
+#include "client/entities/DataSystemLinks.h"
+#include "client/entities/RunnerSearch.h"
 
 namespace OrvikClient2 {
 

@@ -1,11 +1,11 @@
 // The data system's laps and lap ranks, built over the main data, the event
 // settings and the read cards.
-#include "client/cards/LapDataSource.h"
-#include "client/cards/clsCardItem.h"
-#include "client/cards/clsLapData.h"
+#include "client/base/clsCardItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
 #include "client/data/clsMainData.h"
+#include "client/entities/LapDataSource.h"
+#include "client/entities/clsLapData.h"
 #include "client/entities/clsLapRankData.h"
 
 namespace OrvikClient2 {

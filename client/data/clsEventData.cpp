@@ -90,7 +90,7 @@ QString Line(const QString& key, const QString& value) {
 
 }  // namespace
 
-clsEventData::clsEventData(QObject* parent) : QObject(parent) {}
+clsEventData::clsEventData(QObject* parent) : ChangesEventSource(parent) {}
 
 void clsEventData::setEventSyncDataObject(clsSyncData* syncData) {
   for (const QMetaObject::Connection& connection : connections_) disconnect(connection);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "client/data/EventSettings.h"
+#include "client/journal/ChangesEventSource.h"
 
 namespace OrvikClient2 {
 
@@ -17,7 +18,7 @@ class clsSyncData;
 // one "KEY = value" a line) whenever its lines arrive or are renewed. The
 // only writer is Refresh, which replaces the whole channel on every node;
 // each node then reads it again, so all nodes hold the same settings.
-class clsEventData : public QObject {
+class clsEventData : public ChangesEventSource {
   Q_OBJECT
 
  public:
@@ -57,7 +58,7 @@ class clsEventData : public QObject {
   QString FormatDisqExpression() const;
   QString FormatMissPunchExpression() const;
   QString FormatScoreLateExpression() const;
-  QString EventId() const { return settings_.EventId; }
+  QString EventId() const override { return settings_.EventId; }
   // In memory only, until the channel is next read.
   void SetNewEventId(const QString& newEventId) { settings_.EventId = newEventId; }
   bool OvernightFlag() const { return settings_.OvernightFlag; }
@@ -72,11 +73,10 @@ class clsEventData : public QObject {
   double EarlyStartAlert() const { return settings_.EarlyStartAlert; }
 
  signals:
-  // Raised in this order after a renewal: listeners adopt the new settings on
-  // RenewStarted, before RenewFinished lets the change journal refresh.
+  // Raised after a renewal before RenewFinished and Refreshed: listeners
+  // adopt the new settings on it, before RenewFinished lets the change
+  // journal refresh.
   void RenewStarted();
-  void RenewFinished();
-  void Refreshed();
 
  private:
   void OnGotInitData(const QStringList& initData);

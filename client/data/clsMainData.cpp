@@ -2,11 +2,11 @@
 
 #include "client/data/DataErrorWindowLink.h"
 #include "client/data/MainRecordApplier.h"
-#include "client/data/PersonalDataLink.h"
-#include "client/data/RunnerSearchIndex.h"
 #include "client/data/basClassTable.h"
 #include "client/data/basCourseTable.h"
 #include "client/data/clsEventData.h"
+#include "client/entities/PersonalDataLink.h"
+#include "client/entities/RunnerSearchIndex.h"
 #include "client/network/clsSyncData.h"
 #include "common/CclsSort.h"
 #include "common/basCommonFunctionDebugLog.h"

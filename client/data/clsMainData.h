@@ -9,16 +9,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "client/base/MainChangesReceiver.h"
+#include "client/base/OrvikDataEventTypes.h"
 #include "client/data/CardNumberIndex.h"
 #include "client/data/MainTables.h"
-#include "client/data/OrvikDataEventTypes.h"
 #include "client/data/basRunnerListTable.h"
 #include "client/data/clsDataEventItem.h"
 #include "client/data/clsEventData.h"
-#include "client/data/PersonalDataLink.h"
 #include "client/data/clsRunnerDataSnapshot.h"
 #include "client/entities/MainDataLink.h"
-#include "client/journal/MainChangesReceiver.h"
+#include "client/entities/PersonalDataLink.h"
 #include "client/network/clsSyncData.h"
 
 namespace OrvikClient2 {
@@ -207,6 +207,9 @@ class clsMainData : public QObject,
  signals:
   void Initialized();
   void Refreshed();
+  // A replayed record changed a class's time limits; the results that other
+  // data keeps for the class (score orienteering) follow.
+  void ClassLimitChanged(clsClassData& classData);
   void ExpressionDefaultChanged();
   void IntermediateDataInitialized();
   void ClassDataInitialized();

@@ -2,10 +2,10 @@
 // records and settings: the start-time check after each initial load, the
 // adoption of renewed event settings and of the name display defaults.
 
-#include "client/data/PersonalDataLink.h"
 #include "client/data/RelayStartLink.h"
 #include "client/data/clsEventData.h"
 #include "client/data/clsMainData.h"
+#include "client/entities/PersonalDataLink.h"
 #include "common/basCommonFunctionResources.h"
 
 namespace OrvikClient2 {

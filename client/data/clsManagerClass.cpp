@@ -1,9 +1,9 @@
 #include "client/data/clsManagerClass.h"
 
-#include "client/data/clsManagerRunner.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsInterTimeList.h"
+#include "client/entities/clsManagerRunner.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Format.h"
 #include "platform/RuntimeError.h"

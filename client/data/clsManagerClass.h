@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "platform/KeyedCollection.h"
 
 namespace OrvikClient2 {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "client/base/OrvikEntityTypes.h"
+#include "client/base/basObjectId.h"
 #include "client/data/WarningDataLink.h"
-#include "client/data/basObjectId.h"
 #include "client/data/clsMainData.h"
-#include "client/entities/OrvikEntityTypes.h"
 #include "client/journal/clsChangesData.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "client/data/DataSystemLinks.h"
-#include "client/journal/ChangesReceiver.h"
+#include "client/base/ChangesReceiver.h"
+#include "client/entities/DataSystemLinks.h"
 
 namespace Common {
 class CclsSplit;

@@ -4,9 +4,9 @@
 #include <limits>
 #include <optional>
 
-#include "client/data/basObjectId.h"
+#include "client/base/OrvikEntityTypes.h"
+#include "client/base/basObjectId.h"
 #include "client/data/clsMainData.h"
-#include "client/entities/OrvikEntityTypes.h"
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/CbasGeneralText.h"

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QString>
 
-#include "client/journal/OldVersionChangesReceiver.h"
+#include "client/base/OldVersionChangesReceiver.h"
 
 namespace OrvikClient2 {
 

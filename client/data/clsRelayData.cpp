@@ -2,11 +2,11 @@
 
 #include "client/data/DataErrorWindowLink.h"
 #include "client/data/NameFormDefaults.h"
-#include "client/data/PersonalDataLink.h"
 #include "client/data/basRelayClassTable.h"
 #include "client/data/basRelayTeamTable.h"
 #include "client/data/clsEventData.h"
 #include "client/data/clsMainData.h"
+#include "client/entities/PersonalDataLink.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/network/clsSyncData.h"
 #include "common/basCommonFunctionDebugLog.h"

@@ -9,13 +9,13 @@
 #include <memory>
 #include <optional>
 
-#include "client/data/DataSystemLinks.h"
+#include "client/base/ChangesReceiver.h"
 #include "client/data/RelayStartLink.h"
 #include "client/data/RelayTables.h"
 #include "client/data/clsDataEventItem.h"
 #include "client/data/clsRelayTeamSnapshot.h"
+#include "client/entities/DataSystemLinks.h"
 #include "client/entities/RelayDataLink.h"
-#include "client/journal/ChangesReceiver.h"
 #include "platform/KeyedCollection.h"
 
 namespace Common {

@@ -1,6 +1,6 @@
 #include "client/entities/clsCategoryData.h"
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/CbasGeneralFiles.h"
 

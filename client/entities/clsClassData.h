@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/entities/clsFinishList.h"
 #include "client/entities/clsInterTimeList.h"
 #include "client/entities/clsResultList.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "platform/KeyedCollection.h"
 
 namespace OrvikClient2 {

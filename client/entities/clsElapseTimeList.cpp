@@ -1,6 +1,6 @@
 #include "client/entities/clsElapseTimeList.h"
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/entities/RankCounter.h"
 #include "client/entities/RelayTimes.h"
 #include "client/entities/clsRelayTeamData.h"

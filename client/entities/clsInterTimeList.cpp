@@ -1,6 +1,6 @@
 #include "client/entities/clsInterTimeList.h"
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsRunnerData.h"
 

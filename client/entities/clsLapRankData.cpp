@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "client/cards/LapDataSource.h"
-#include "client/cards/clsLapData.h"
+#include "client/entities/LapDataSource.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
+#include "client/entities/clsLapData.h"
 #include "client/entities/clsResultList.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/CclsSort.h"

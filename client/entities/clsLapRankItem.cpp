@@ -1,6 +1,6 @@
 #include "client/entities/clsLapRankItem.h"
 
-#include "client/cards/clsLapData.h"
+#include "client/entities/clsLapData.h"
 #include "platform/Format.h"
 #include "platform/RuntimeError.h"
 

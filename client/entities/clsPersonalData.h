@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "client/data/DataSystemLinks.h"
-#include "client/data/PersonalDataLink.h"
+#include "client/entities/DataSystemLinks.h"
+#include "client/entities/PersonalDataLink.h"
 
 namespace OrvikClient2 {
 

@@ -1,6 +1,6 @@
 #include "client/entities/clsRelayCategoryData.h"
 
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
 
 namespace OrvikClient2 {
 

@@ -1,6 +1,6 @@
 #include "client/entities/clsRelayClassData.h"
 
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
 #include "client/entities/clsInterPointData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralTime.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/entities/clsElapseTimeList.h"
 #include "client/entities/clsRelayEntryList.h"
 #include "client/entities/clsRelayResultList.h"

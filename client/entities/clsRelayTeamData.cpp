@@ -2,7 +2,7 @@
 
 #include "client/entities/clsRelayTeamData.h"
 
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
 #include "client/entities/RelayDataLink.h"
 #include "client/entities/clsRelayClassData.h"
 #include "client/entities/clsRunnerData.h"

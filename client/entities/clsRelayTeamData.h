@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "platform/KeyedCollection.h"
 
 namespace OrvikClient2 {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/basCommonFunctionTextForms.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "client/data/RunnerSearchTexts.h"
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
 #include "client/entities/MainDataLink.h"
+#include "client/entities/RunnerSearchTexts.h"
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"

@@ -8,19 +8,19 @@
 #include <optional>
 #include <vector>
 
-#include "client/data/clsSuspiciousMessage.h"
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
+#include "client/base/clsSuspiciousMessage.h"
 #include "platform/KeyedCollection.h"
 
 namespace OrvikClient2 {
 
 class MainDataLink;
+class RunnerSearchTexts;
 class clsCategoryData;
 class clsClassData;
 class clsCourseData;
 class clsInterTimeList;
 class clsRelayTeamData;
-class RunnerSearchTexts;
 
 // The values the runner status computation derives from the timing sources,
 // the start times, the penalty and the class, course and event settings. The

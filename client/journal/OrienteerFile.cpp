@@ -1,6 +1,6 @@
 #include "client/journal/OrienteerFile.h"
 
-#include "client/data/clsFieldParser.h"
+#include "client/base/clsFieldParser.h"
 #include "common/CbasGeneralText.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "client/data/OrvikFieldTypes.h"
+#include "client/base/OrvikFieldTypes.h"
 #include "client/journal/LocalNameTables.h"
 
 // One orienteer file of the name database: a header line that names the

@@ -3,10 +3,10 @@
 #include <QHash>
 #include <utility>
 
-#include "client/data/clsEventData.h"
+#include "client/base/MainChangesReceiver.h"
+#include "client/base/OldVersionChangesReceiver.h"
+#include "client/journal/ChangesEventSource.h"
 #include "client/journal/ChangesNodeIdentity.h"
-#include "client/journal/MainChangesReceiver.h"
-#include "client/journal/OldVersionChangesReceiver.h"
 #include "client/network/ChangesRecordKey.h"
 #include "client/network/clsSyncData.h"
 #include "common/CclsSplit.h"
@@ -191,14 +191,14 @@ void clsChangesData::SetMultiDayDataObject(ChangesReceiver* receiver) {
   receivers_[kMultiDay] = receiver;
 }
 
-void clsChangesData::SetEventDataObject(clsEventData* eventData) {
+void clsChangesData::SetEventDataObject(ChangesEventSource* eventData) {
   for (const QMetaObject::Connection& connection : eventConnections_) disconnect(connection);
   eventConnections_.clear();
   mEventData = eventData;
   if (eventData == nullptr) return;
   eventConnections_ = {
-      connect(eventData, &clsEventData::Refreshed, this, &clsChangesData::OnEventRefreshed),
-      connect(eventData, &clsEventData::RenewFinished, this, [this] { CheckRefreshEvent(false); })};
+      connect(eventData, &ChangesEventSource::Refreshed, this, &clsChangesData::OnEventRefreshed),
+      connect(eventData, &ChangesEventSource::RenewFinished, this, [this] { CheckRefreshEvent(false); })};
 }
 
 void clsChangesData::SetSyncDataObject(clsSyncData* syncData) {

@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <array>
 
-#include "client/cards/OrvikCardDataType.h"
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikCardDataType.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/journal/ChangesKeyMaker.h"
 #include "client/journal/ChangesReplayError.h"
 #include "client/journal/ChangesWaitList.h"
@@ -21,6 +21,7 @@ class CclsSplit;
 
 namespace OrvikClient2 {
 
+class ChangesEventSource;
 class ChangesNodeIdentity;
 class ChangesReceiver;
 class MainChangesReceiver;
@@ -28,7 +29,6 @@ class OldVersionChangesReceiver;
 class clsClassData;
 class clsCourseData;
 class clsEmitRtrTimingItem;
-class clsEventData;
 class clsSyncData;
 struct RunnerTimingSource;
 
@@ -266,7 +266,7 @@ class clsChangesData : public QObject {
   void SetConditionDataObject(ChangesReceiver* receiver);
   void SetMultiDayDataObject(ChangesReceiver* receiver);
   void SetOldVersionDataObject(OldVersionChangesReceiver* reader) { oldVersionData_ = reader; }
-  void SetEventDataObject(clsEventData* eventData);
+  void SetEventDataObject(ChangesEventSource* eventData);
   void SetNetworkDataObject(const ChangesNodeIdentity* networkData) { networkData_ = networkData; }
   void SetSyncDataObject(clsSyncData* syncData);
   void Init();
@@ -373,7 +373,7 @@ class clsChangesData : public QObject {
   OldVersionChangesReceiver* oldVersionData_ = nullptr;
   const ChangesNodeIdentity* networkData_ = nullptr;
   QPointer<clsSyncData> mChangesSyncData;
-  QPointer<clsEventData> mEventData;
+  QPointer<ChangesEventSource> mEventData;
   QList<QMetaObject::Connection> syncConnections_;
   QList<QMetaObject::Connection> eventConnections_;
 };

@@ -1,12 +1,12 @@
 // The builders of the records of data class "MAIN": competitors, classes and
 // courses. Each writes its fields in the fixed order the main data reads them.
-#include "client/data/clsFieldParser.h"
+#include "client/base/MainChangesReceiver.h"
+#include "client/base/clsFieldParser.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/ChangesNodeIdentity.h"
 #include "client/journal/ChangesRecordFields.h"
-#include "client/journal/MainChangesReceiver.h"
 #include "client/journal/clsChangesData.h"
 #include "common/DelimiterTokens.h"
 

@@ -1,9 +1,9 @@
 // The builders of the records of the radio recorder sessions ("EMIT_RTR")
 // and of the manual finish lines ("MANUAL_FINISH"). Manual finish records
 // are sent one by one as they are made; all others are stocked.
+#include "client/base/clsEmitRtrTimingItem.h"
 #include "client/journal/ChangesRecordFields.h"
 #include "client/journal/clsChangesData.h"
-#include "client/readers/clsEmitRtrTimingItem.h"
 
 namespace OrvikClient2 {
 

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
 #include "client/journal/clsLocalSystem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/basCommonFunctionDebugLog.h"

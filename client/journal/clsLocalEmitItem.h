@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "client/cards/clsEmitCardData.h"
+#include "client/base/clsEmitCardData.h"
 
 namespace OrvikClient2 {
 

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <algorithm>
 
-#include "client/data/clsManagerRunner.h"
+#include "client/entities/clsManagerRunner.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/LocalNameCache.h"
 #include "client/journal/OrienteerFile.h"

@@ -1,7 +1,6 @@
 #include "client/journal/clsLocalSystem.h"
 
 #include "client/journal/clsLocalNameData.h"
-#include "client/services/clsPrintManager.h"
 #include "common/CbasGeneralFiles.h"
 #include "platform/SpecialFolders.h"
 
@@ -17,7 +16,7 @@ const QString kLogFolder = QStringLiteral("LOG_FOLDER");
 }  // namespace
 
 clsLocalSystem::clsLocalSystem(QObject* parent)
-    : QObject(parent), printManager_(std::make_unique<clsPrintManager>()) {
+    : QObject(parent) {
   configData_.setKeyName(QStringLiteral("Orvik\\2.0\\Local"));
   localEmitData_.Init(*this);
 }
@@ -38,10 +37,6 @@ void clsLocalSystem::ReloadLocalNameData() {
     localNameData_->SetLocalSystemObject(*this);
   }
   localNameData_->ReloadNameData();
-}
-
-void clsLocalSystem::setDebugMode(bool debugMode) {
-  printManager_->setDebugMode(debugMode);
 }
 
 void clsLocalSystem::Init(bool loadLocalNameData, bool loadLocalEmitData) {

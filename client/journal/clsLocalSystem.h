@@ -5,18 +5,20 @@
 #include <memory>
 
 #include "client/journal/clsLocalEmitData.h"
-#include "client/system/clsConfigData.h"
+#include "client/network/clsConfigData.h"
 
 namespace OrvikClient2 {
 
 class clsLocalNameData;
 class clsPrintManager;
+class clsStyleData;
 
 // The services of a client process that belong to this computer and never
 // travel the change road: the local settings ("Orvik\2.0\Local"), the log of
 // Emit cards read here, the name database of orienteers and clubs, and the
-// folder of local log files, and the print manager of the process. The
-// client system creates it before everything else.
+// folder of local log files, and the print manager and style table of the
+// process, which the client system makes and hands over. The client system
+// creates it before everything else.
 class clsLocalSystem : public QObject {
   Q_OBJECT
 
@@ -35,10 +37,14 @@ class clsLocalSystem : public QObject {
   clsLocalNameData* LocalNameDataObject();
   // Searches the name database (again), whatever Init was asked.
   void ReloadLocalNameData();
-  // The one print manager of the process.
+  // The one print manager of the process; nullptr until it is handed over.
   clsPrintManager* PrintManagerObject() { return printManager_.get(); }
-  // Passed on to the print manager.
-  void setDebugMode(bool debugMode);
+  void SetPrintManagerObject(std::shared_ptr<clsPrintManager> printManager) {
+    printManager_ = std::move(printManager);
+  }
+  // The style table of the process; nullptr until it is handed over.
+  clsStyleData* StyleDataObject() const { return styleData_; }
+  void SetStyleDataObject(clsStyleData* styleData) { styleData_ = styleData; }
 
   // Once, with the options of the client system's Init: today's Emit card
   // logs are read back at once; the name database waits for its first use.
@@ -60,7 +66,8 @@ class clsLocalSystem : public QObject {
   clsConfigData configData_;
   clsLocalEmitData localEmitData_;
   std::unique_ptr<clsLocalNameData> localNameData_;
-  std::unique_ptr<clsPrintManager> printManager_;
+  std::shared_ptr<clsPrintManager> printManager_;
+  clsStyleData* styleData_ = nullptr;
   bool loadLocalNameData_ = false;
 };
 

@@ -3,14 +3,14 @@
 // the timing device, open entries and system events.
 #include <optional>
 
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsEmitRtrTimingItem.h"
+#include "client/base/clsPhysicalCardData.h"
+#include "client/base/clsStyleItem.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/OperationLogPieces.h"
 #include "client/journal/clsOperationData.h"
-#include "client/readers/clsEmitRtrTimingItem.h"
-#include "client/styles/clsStyleItem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Format.h"

@@ -1,6 +1,6 @@
 // The operation log's entries of edits made at a desk: the event, runners,
 // teams, classes, courses and relay teams.
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsInterPointData.h"

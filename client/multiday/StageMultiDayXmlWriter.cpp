@@ -8,11 +8,11 @@
 #include "client/multiday/clsMultiDayImporter.h"
 #include "client/multiday/clsMultiDayParsed.h"
 #include "client/multiday/clsMultiDayXmlData.h"
-#include "client/system/clsClientSystem.h"
+#include "client/network/ClientSystemHost.h"
 
 namespace OrvikClient2 {
 
-std::unique_ptr<GeneratedDataWriter> MakeStageMultiDayXmlWriter(clsClientSystem& clientSystem) {
+std::unique_ptr<GeneratedDataWriter> MakeStageMultiDayXmlWriter(ClientSystemHost& clientSystem) {
   // The import runs the series' race-point style, and a style from the event
   // folder may ask for the series itself: it gets none instead of starting
   // the import again (and again).

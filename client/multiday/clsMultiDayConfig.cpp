@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "client/system/FolderContentCopy.h"
-#include "client/system/clsConfigData.h"
+#include "client/multiday/FolderContentCopy.h"
+#include "client/network/clsConfigData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasWinAPI.h"
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "client/data/DataSystemLinks.h"
-#include "client/journal/ChangesReceiver.h"
+#include "client/base/ChangesReceiver.h"
+#include "client/entities/DataSystemLinks.h"
 #include "client/multiday/MultiDayTables.h"
 #include "platform/KeyedCollection.h"
 

@@ -1,6 +1,6 @@
 #include "client/multiday/clsMultiDayEntryData.h"
 
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
 #include "client/multiday/clsMultiDayEntryEvCtegry.h"
 #include "client/multiday/clsMultiDayEventResult.h"
 #include "common/CbasGeneralTime.h"

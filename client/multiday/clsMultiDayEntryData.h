@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/multiday/MultiDayNameList.h"
 #include "client/multiday/MultiDayTables.h"
 #include "platform/KeyedCollection.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 
 namespace OrvikClient2 {
 

@@ -2,24 +2,23 @@
 
 #include <QFile>
 
+#include "client/base/clsStyleItem.h"
 #include "client/cards/clsCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsOptionsData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/journal/clsLocalSystem.h"
 #include "client/multiday/MultiDayNumbers.h"
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "client/multiday/clsMultiDayEventResult.h"
 #include "client/multiday/clsMultiDayParsed.h"
 #include "client/multiday/clsMultiDayRsltClcMethd.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/score/clsScoreData.h"
 #include "client/styles/clsStyleData.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
-#include "client/system/StyleDataComponent.h"
-#include "client/system/XmlDataComponent.h"
-#include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralTime.h"
 #include "platform/RuntimeError.h"
 #include "platform/XmlDocument.h"
@@ -133,14 +132,14 @@ std::shared_ptr<clsMultiDayEntryData> EntryOf(const clsRunnerData& runner,
 }  // namespace
 
 clsMultiDayImporter::ResultTable clsMultiDayImporter::ImportDayResult(
-    clsClientSystem& aClientSystem, MultiDayEntryTable* aEntryDataTable,
+    ClientSystemHost& aClientSystem, MultiDayEntryTable* aEntryDataTable,
     const QString& aMultiDayEventId, const clsMultiDayRsltClcMethd& aResultCalcMethod,
     MultiDayEntryTable* aTempEntryDataTable, bool aSkipChangeEntryDataResult) {
-  const auto* styles = aClientSystem.Component<StyleDataComponent>();
-  const auto* xml = aClientSystem.Component<XmlDataComponent>();
   const clsOptionsData* options = aClientSystem.OptionsDataObject();
-  return ImportDayResult2(*aClientSystem.DataSystemObject(), styles ? styles->StyleData() : nullptr,
-                          xml ? xml->XmlData() : nullptr, aEntryDataTable, aMultiDayEventId,
+  const clsLocalSystem* localSystem = aClientSystem.LocalSystemObject();
+  return ImportDayResult2(*aClientSystem.DataSystemObject(),
+                          localSystem ? localSystem->StyleDataObject() : nullptr,
+                          aClientSystem.XmlDataObject(), aEntryDataTable, aMultiDayEventId,
                           aResultCalcMethod, aTempEntryDataTable, aSkipChangeEntryDataResult,
                           options && options->IsUseScoreData());
 }

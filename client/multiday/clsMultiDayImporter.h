@@ -8,7 +8,7 @@
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 class clsDataSystem;
 class clsMultiDayEventResult;
 class clsMultiDayRsltClcMethd;
@@ -27,7 +27,7 @@ class clsMultiDayImporter {
 
   // The client system's data, styles and event document; a score stage when
   // the event's options hold score data.
-  ResultTable ImportDayResult(clsClientSystem& aClientSystem, MultiDayEntryTable* aEntryDataTable,
+  ResultTable ImportDayResult(ClientSystemHost& aClientSystem, MultiDayEntryTable* aEntryDataTable,
                               const QString& aMultiDayEventId,
                               const clsMultiDayRsltClcMethd& aResultCalcMethod,
                               MultiDayEntryTable* aTempEntryDataTable,

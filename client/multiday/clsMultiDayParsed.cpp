@@ -5,7 +5,7 @@
 
 #include "client/data/clsManagerClass.h"
 #include "client/data/clsManagerCourse.h"
-#include "client/data/clsManagerRunner.h"
+#include "client/entities/clsManagerRunner.h"
 #include "client/multiday/MultiDayNumbers.h"
 #include "client/multiday/basMultiDayResultCalc.h"
 #include "client/multiday/clsMultiDayClassData.h"

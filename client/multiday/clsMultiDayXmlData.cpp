@@ -3,7 +3,7 @@
 
 #include "client/data/clsManagerClass.h"
 #include "client/data/clsManagerCourse.h"
-#include "client/data/clsManagerRunner.h"
+#include "client/entities/clsManagerRunner.h"
 #include "client/multiday/MultiDayXmlValues.h"
 #include "client/multiday/clsMultiDayClassData.h"
 #include "client/multiday/clsMultiDayEntryData.h"

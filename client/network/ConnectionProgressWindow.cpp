@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "client/network/MessagePanel.h"
 #include "client/network/clsNetworkData.h"
-#include "client/system/MessagePanel.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"

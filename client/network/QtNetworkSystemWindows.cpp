@@ -7,7 +7,7 @@
 #include "client/network/frmConnect.h"
 #include "client/network/frmConnecting.h"
 #include "client/network/frmDisconnect.h"
-#include "client/system/frmPassword.h"
+#include "client/network/frmPassword.h"
 #include "common/basCommonFunctionWindows.h"
 
 namespace OrvikClient2 {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "client/data/basDetectCharset.h"
+#include "client/base/basDetectCharset.h"
 #include "client/network/DataFolderFiles.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/DelimiterTokens.h"

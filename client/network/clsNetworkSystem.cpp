@@ -5,7 +5,7 @@
 #include <array>
 
 #include "client/network/BackupFolderName.h"
-#include "client/network/ClientChangeSenderCheck.h"
+#include "client/network/ClientChangeCheck.h"
 #include "client/network/CloudSavedInfoFile.h"
 #include "client/network/NetworkSystemWindows.h"
 #include "client/network/clsCloudData.h"
@@ -117,9 +117,6 @@ clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
   lockData_->SetNetworkDataObject(link_);
   lockData_->SetNetworkTreeDataObject(networkTreeData_);
   lockData_->SetLockSyncDataObject(SyncDataObject(QStringLiteral("LOCK")));
-  // As the root, this node keeps each client to its own chat and log lines and settings.
-  senderCheck_ = std::make_unique<ClientChangeSenderCheck>(*networkTreeData_);
-  link_->setClientChangeCheck(senderCheck_.get());
   computerReply_ = new clsComputerReply(this);
   computerReply_->SetNetworkDataObject(link_);
   networkTime_ = new clsNetworkTime(this);
@@ -129,9 +126,9 @@ clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
 }
 
 clsNetworkSystem::~clsNetworkSystem() {
-  // The sender rules read the node tree; they leave the link before it goes.
+  // The rules may read the node tree; they leave the link before it goes.
   link_->setClientChangeCheck(nullptr);
-  senderCheck_.reset();
+  clientChangeCheck_.reset();
   // Channels and services first, while the link they follow still exists.
   delete computerReply_;
   delete networkTime_;
@@ -141,6 +138,11 @@ clsNetworkSystem::~clsNetworkSystem() {
   for (int i = 1; i <= channels_.Count(); ++i) delete channels_.Item(i);
   channels_.Clear();
   delete link_;
+}
+
+void clsNetworkSystem::SetClientChangeCheck(std::unique_ptr<ClientChangeCheck> check) {
+  link_->setClientChangeCheck(check.get());
+  clientChangeCheck_ = std::move(check);
 }
 
 void clsNetworkSystem::RegisterChannels() {

@@ -5,9 +5,9 @@
 #include <QString>
 #include <memory>
 
+#include "client/network/clsConfigData.h"
+#include "client/network/clsNetworkConfig.h"
 #include "client/network/clsNetworkData.h"
-#include "client/system/clsConfigData.h"
-#include "client/system/clsNetworkConfig.h"
 #include "common/frmDataError.h"
 #include "platform/KeyedCollection.h"
 
@@ -15,7 +15,7 @@ class QWidget;
 
 namespace OrvikClient2 {
 
-class ClientChangeSenderCheck;
+class ClientChangeCheck;
 class clsCloudData;
 class clsComputerReply;
 class clsLockData;
@@ -55,6 +55,9 @@ class clsNetworkSystem : public QObject, public Common::DataErrorNetworkSystem {
   void setProtocolName(const QString& name);
   clsNetworkData* NetworkDataObject() const { return link_; }
   clsNetworkTreeData* NetworkTreeDataObject() const { return networkTreeData_; }
+  // The rules the root asks before it stores a change that came up through
+  // a client's socket; kept until the network system goes.
+  void SetClientChangeCheck(std::unique_ptr<ClientChangeCheck> check);
   clsLockData* LockDataObject() const { return lockData_; }
   clsCloudData* CloudDataObject() const { return cloudData_; }
   clsConfigData* ConfigDataObject() { return &configData_; }
@@ -127,7 +130,7 @@ class clsNetworkSystem : public QObject, public Common::DataErrorNetworkSystem {
   clsComputerReply* computerReply_ = nullptr;
   clsNetworkTime* networkTime_ = nullptr;
   clsCloudData* cloudData_ = nullptr;
-  std::unique_ptr<ClientChangeSenderCheck> senderCheck_;
+  std::unique_ptr<ClientChangeCheck> clientChangeCheck_;
 
   // Always a window; kept as an object so that this header needs no widget header.
   QPointer<QObject> mainForm_;

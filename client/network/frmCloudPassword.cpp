@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "client/network/MessagePanel.h"
+#include "client/network/SavedNodePassword.h"
 #include "client/network/clsNetworkSystem.h"
-#include "client/system/MessagePanel.h"
-#include "client/system/SavedNodePassword.h"
 #include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"

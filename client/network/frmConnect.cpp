@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <functional>
 
-#include "client/system/basClient.h"
+#include "client/network/basClient.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "common/CclsSort.h"

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "client/network/ClientSystemHost.h"
+#include "client/network/MessagePanel.h"
 #include "client/network/clsNetworkSystem.h"
-#include "client/system/MessagePanel.h"
-#include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -58,7 +58,7 @@ frmDisconnect::frmDisconnect(QWidget* parent)
 }
 
 void frmDisconnect::SetSystemObject(QObject* systemObject) {
-  clientSystem_ = qobject_cast<clsClientSystem*>(systemObject);
+  clientSystem_ = qobject_cast<ClientSystemHost*>(systemObject);
   networkSystem_ = clientSystem_ ? clientSystem_->NetworkSystemObject()
                                  : qobject_cast<clsNetworkSystem*>(systemObject);
   if (!networkSystem_) return;
@@ -81,7 +81,7 @@ void frmDisconnect::SetSystemObject(QObject* systemObject) {
 
 void frmDisconnect::OnConnect() {
   const QPointer<clsNetworkSystem> networkSystem = networkSystem_;
-  const QPointer<clsClientSystem> clientSystem = clientSystem_;
+  const QPointer<ClientSystemHost> clientSystem = clientSystem_;
   close();
   QCoreApplication::processEvents();
   if (!networkSystem) return;

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 class clsNetworkSystem;
 
 // Tells the user that this node's link to its parent dropped, or was put to
@@ -31,7 +31,7 @@ class frmDisconnect : public QDialog {
   QPushButton* cmdConnect_;
   QPushButton* cmdClose_;
   QPointer<clsNetworkSystem> networkSystem_;
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
 };
 
 }  // namespace OrvikClient2

@@ -1,5 +1,6 @@
 #include "client/readers/EmitRtrPackageRules.h"
 
+#include "client/base/clsEmitRtrTimingItem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
@@ -7,7 +8,6 @@
 #include "client/readers/clsEmitRtrData.h"
 #include "client/readers/clsEmitRtrPackage.h"
 #include "client/readers/clsEmitRtrSession.h"
-#include "client/readers/clsEmitRtrTimingItem.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/RuntimeError.h"
 

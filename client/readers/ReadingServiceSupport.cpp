@@ -2,28 +2,28 @@
 
 #include <cmath>
 
-#include "client/cards/clsLapData.h"
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/entities/clsLapData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/readers/frmEmitInputNumber.h"
-#include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralTime.h"
 #include "common/basCommonFunctionResources.h"
 
 namespace OrvikClient2::ReadingServiceSupport {
 
-void FlushLogs(clsClientSystem* clientSystem) {
+void FlushLogs(ClientSystemHost* clientSystem) {
   clsDataSystem* dataSystem = clientSystem ? clientSystem->DataSystemObject() : nullptr;
   if (dataSystem && dataSystem->ChangesDataObject()) dataSystem->ChangesDataObject()->FlashStock();
   if (clsOperationData* log = clientSystem ? clientSystem->OperationDataObject() : nullptr)
     log->FlashStock();
 }
 
-void ShowStartNumberDialog(clsClientSystem& clientSystem, std::shared_ptr<clsPhysicalCardData> card) {
+void ShowStartNumberDialog(ClientSystemHost& clientSystem, std::shared_ptr<clsPhysicalCardData> card) {
   if (frmEmitInputNumber* open = frmEmitInputNumber::OpenDialogOfCard(card->ObjectId())) {
     if (open->isMinimized()) open->showNormal();
     open->raise();
@@ -36,7 +36,7 @@ void ShowStartNumberDialog(clsClientSystem& clientSystem, std::shared_ptr<clsPhy
   dialog->show();
 }
 
-std::optional<LatestRunnerResult> LatestRunnerReport(clsClientSystem& clientSystem,
+std::optional<LatestRunnerResult> LatestRunnerReport(ClientSystemHost& clientSystem,
                                                      const clsMainData& mainData,
                                                      QString& latestRunnerId) {
   const clsRunnerData* runner =

@@ -6,7 +6,7 @@
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 class clsMainData;
 class clsPhysicalCardData;
 
@@ -16,11 +16,11 @@ class clsPhysicalCardData;
 namespace ReadingServiceSupport {
 
 // The change journal first, then the operation log.
-void FlushLogs(clsClientSystem* clientSystem);
+void FlushLogs(ClientSystemHost* clientSystem);
 
 // Brings the open start-number dialog of the card forward, else opens one
 // owned by the main window.
-void ShowStartNumberDialog(clsClientSystem& clientSystem, std::shared_ptr<clsPhysicalCardData> card);
+void ShowStartNumberDialog(ClientSystemHost& clientSystem, std::shared_ptr<clsPhysicalCardData> card);
 
 struct LatestRunnerResult {
   QString result;
@@ -32,7 +32,7 @@ struct LatestRunnerResult {
 // open suspicious messages (else the penalty text) and, for a disqualified
 // runner, the laps' detail first. Empty while the runner has not finished;
 // a runner that is gone also clears `latestRunnerId`.
-std::optional<LatestRunnerResult> LatestRunnerReport(clsClientSystem& clientSystem,
+std::optional<LatestRunnerResult> LatestRunnerReport(ClientSystemHost& clientSystem,
                                                      const clsMainData& mainData,
                                                      QString& latestRunnerId);
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "client/cards/clsEmitCardData.h"
-#include "client/readers/clsSICardData.h"
+#include "client/base/clsEmitCardData.h"
+#include "client/base/clsSICardData.h"
 
 namespace OrvikClient2 {
 

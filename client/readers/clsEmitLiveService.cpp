@@ -8,10 +8,10 @@
 #include "client/data/clsMainData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/readers/EmitLiveTiming.h"
 #include "client/readers/frmEmitLivePswd.h"
 #include "client/readers/frmEmitLiveSelect.h"
-#include "client/system/clsClientSystem.h"
 #include "common/DelimiterTokens.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionDebugLog.h"
@@ -111,16 +111,16 @@ clsEmitLiveService::~clsEmitLiveService() {
   }
 }
 
-void clsEmitLiveService::SetClientSystemObject(clsClientSystem* clientSystem) {
+void clsEmitLiveService::SetClientSystemObject(ClientSystemHost* clientSystem) {
   for (const auto& connection : connections_) disconnect(connection);
   connections_.clear();
   clientSystem_ = clientSystem;
   if (!clientSystem) return;
-  connections_ << connect(clientSystem, &clsClientSystem::Connecting, this, [this] {
+  connections_ << connect(clientSystem, &ClientSystemHost::Connecting, this, [this] {
     for (auto& slot : slots_) slot->items.reset();
     // The data is loaded afresh: the runners' own times hold again.
     appliedTimes_.clear();
-  }) << connect(clientSystem, &clsClientSystem::Disconnected, this, [this] {
+  }) << connect(clientSystem, &ClientSystemHost::Disconnected, this, [this] {
     for (int index = 0; index < kSlotCount; ++index)
       if (At(index).status != oelsDisconnect) DisconnectSlot(index);
   });

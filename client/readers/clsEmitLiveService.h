@@ -22,7 +22,7 @@ class Timer;
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 class clsRunnerData;
 
 enum OrvikEmitLiveStatus { oelsDisconnect = 0, oelsConnecting = 1, oelsConnect = 2 };
@@ -65,7 +65,7 @@ class clsEmitLiveService : public QObject {
   ~clsEmitLiveService() override;
 
   // Once, by the service host.
-  void SetClientSystemObject(clsClientSystem* clientSystem);
+  void SetClientSystemObject(ClientSystemHost* clientSystem);
 
   // Where a punch of the pass (0 first to 4 fifth) at the slot's control goes:
   // a timing name, an intermediate point or "MULTIPLE_INTERMEDIATE_POINT".
@@ -138,7 +138,7 @@ class clsEmitLiveService : public QObject {
   // Shared by the slots: a runner's time given through one server stands in
   // for the runner's own until its record comes back.
   EmitLiveTiming::AppliedTimes appliedTimes_;
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   QList<QMetaObject::Connection> connections_;
   quint16 serverPort_ = kServerPort;
   // True while the client closes one of its own sockets.

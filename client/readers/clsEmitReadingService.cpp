@@ -1,22 +1,22 @@
 #include "client/readers/clsEmitReadingService.h"
 
+#include "client/base/clsCardItem.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardData.h"
-#include "client/cards/clsCardItem.h"
 #include "client/cards/clsCardManager.h"
-#include "client/cards/clsLapData.h"
-#include "client/cards/clsPhysicalCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
 #include "client/data/clsMainData.h"
+#include "client/entities/clsLapData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsLocalEmitData.h"
 #include "client/journal/clsLocalSystem.h"
 #include "client/journal/clsOperationData.h"
+#include "client/network/ClientSystemHost.h"
+#include "client/network/clsConfigData.h"
 #include "client/readers/ReadingServiceSupport.h"
 #include "client/readers/StartNumberInput.h"
-#include "client/services/clsServiceSystem.h"
-#include "client/services/ctlSubInfoController.h"
-#include "client/system/clsClientSystem.h"
+#include "client/readers/ctlSubInfoController.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "platform/Clock.h"
@@ -94,23 +94,23 @@ void clsEmitReadingService::Shutdown() {
   subInfo_->StopListen();
 }
 
-void clsEmitReadingService::SetClientSystemObject(clsClientSystem* clientSystem) {
+void clsEmitReadingService::SetClientSystemObject(ClientSystemHost* clientSystem) {
   for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
   connections_.clear();
   clientSystem_ = clientSystem;
   mode_ = ocrmNone;
   readCards_.reset();
   if (!clientSystem) return;
-  connections_ << connect(clientSystem, &clsClientSystem::Terminating, this,
+  connections_ << connect(clientSystem, &ClientSystemHost::Terminating, this,
                           &clsEmitReadingService::Shutdown)
-               << connect(clientSystem, &clsClientSystem::Connected, this, [this] {
+               << connect(clientSystem, &ClientSystemHost::Connected, this, [this] {
                     Common::RunEventHandler(QStringLiteral("frmEmitReadingService.Connected"), [this] {
                       LoadReadCardList();
                       if (ConnectionStatus() == ocrsConnect && mode_ == ocrmCompetition)
                         clientSystem_->AddFunctionStartLog(kCardReaderFunction, 0);
                     });
                   })
-               << connect(clientSystem, &clsClientSystem::Disconnected, this, [this] {
+               << connect(clientSystem, &ClientSystemHost::Disconnected, this, [this] {
                     if (mode_ != ocrmCompetition && mode_ != ocrmOther &&
                         reader_->ConnectionStatus() != ocrsDisconnect)
                       Disconnect();
@@ -124,13 +124,12 @@ void clsEmitReadingService::SetClientSystemObject(clsClientSystem* clientSystem)
                                   : nullptr)
     connections_ << connect(registry, &clsCardData::GotCard, this,
                             &clsEmitReadingService::OnRegistryGotCard);
-  clsServiceSystem* services = clientSystem->ServiceSystemObject();
-  cardManager_ = services ? services->CardManagerObject() : nullptr;
+  cardManager_ = clientSystem->CardManagerObject();
   if (cardManager_)
     connections_ << connect(cardManager_, &clsCardManager::CompetitorCardUserFound, this,
                             &clsEmitReadingService::OnCardUserFound);
-  if (services) {
-    clsConfigData& settings = *services->ConfigDataObject();
+  if (clsConfigData* serviceSettings = clientSystem->ServiceConfigDataObject()) {
+    clsConfigData& settings = *serviceSettings;
     reader_->setComPort(settings.Value(kSettingCategory, kSettingPort, QStringLiteral("1")).toInt());
     reader_->setHardwareType(static_cast<OrvikEmitHardwareType>(
         settings.Value(kSettingCategory, kSettingHardware, QStringLiteral("0")).toInt()));
@@ -217,9 +216,8 @@ int clsEmitReadingService::ComPort() const { return reader_->ComPort(); }
 
 void clsEmitReadingService::setComPort(int value) {
   reader_->setComPort(value);
-  clsServiceSystem* services = clientSystem_ ? clientSystem_->ServiceSystemObject() : nullptr;
-  if (services)
-    services->ConfigDataObject()->setValue(kSettingCategory, kSettingPort,
+  if (clsConfigData* settings = clientSystem_ ? clientSystem_->ServiceConfigDataObject() : nullptr)
+    settings->setValue(kSettingCategory, kSettingPort,
                                            QString::number(reader_->ComPort()));
 }
 
@@ -227,9 +225,8 @@ OrvikEmitHardwareType clsEmitReadingService::HardwareType() const { return reade
 
 void clsEmitReadingService::setHardwareType(OrvikEmitHardwareType value) {
   reader_->setHardwareType(value);
-  clsServiceSystem* services = clientSystem_ ? clientSystem_->ServiceSystemObject() : nullptr;
-  if (services)
-    services->ConfigDataObject()->setValue(kSettingCategory, kSettingHardware,
+  if (clsConfigData* settings = clientSystem_ ? clientSystem_->ServiceConfigDataObject() : nullptr)
+    settings->setValue(kSettingCategory, kSettingHardware,
                                            QString::number(int(reader_->HardwareType())));
 }
 

@@ -9,18 +9,18 @@
 #include <cstdint>
 #include <memory>
 
+#include "client/base/clsEmitCardData.h"
 #include "client/cards/clsCardManagerResult.h"
-#include "client/cards/clsEmitCardData.h"
 #include "client/readers/OrvikCardReading.h"
 #include "client/readers/ctlEmitCardReader.h"
 
 namespace OrvikClient2 {
 
+class ClientSystemHost;
 class StartNumberInput;
 class clsCardData;
 class clsCardItem;
 class clsCardManager;
-class clsClientSystem;
 class clsLapData;
 class clsLocalEmitData;
 class clsMainData;
@@ -47,7 +47,7 @@ class clsEmitReadingService : public QObject {
   ~clsEmitReadingService() override;
 
   // For the service host, once.
-  void SetClientSystemObject(clsClientSystem* clientSystem);
+  void SetClientSystemObject(ClientSystemHost* clientSystem);
 
   // The laps of the card on its own.
   std::unique_ptr<clsLapData> LapData(std::shared_ptr<clsEmitCardData> EmitCardDataObject) const;
@@ -149,7 +149,7 @@ class clsEmitReadingService : public QObject {
 
   ctlEmitCardReader* reader_ = nullptr;
   ctlSubInfoController* subInfo_ = nullptr;
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   QPointer<clsMainData> mainData_;
   QPointer<clsCardManager> cardManager_;
   QList<QMetaObject::Connection> connections_;

@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-#include "client/data/DataSystemLinks.h"
-#include "client/journal/ChangesReceiver.h"
+#include "client/base/ChangesReceiver.h"
+#include "client/entities/DataSystemLinks.h"
 #include "client/readers/clsEmitRtrSession.h"
 #include "platform/KeyedCollection.h"
 

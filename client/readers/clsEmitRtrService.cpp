@@ -3,9 +3,9 @@
 #include "client/data/clsDataSystem.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/readers/EmitRtrPackageRules.h"
 #include "client/readers/clsEmitRtrData.h"
-#include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
@@ -44,12 +44,12 @@ clsEmitRtrService::~clsEmitRtrService() {
   if (port_ && port_->IsOpen()) port_->Close();
 }
 
-void clsEmitRtrService::SetClientSystemObject(clsClientSystem* clientSystem) {
+void clsEmitRtrService::SetClientSystemObject(ClientSystemHost* clientSystem) {
   for (const auto& connection : connections_) disconnect(connection);
   connections_.clear();
   clientSystem_ = clientSystem;
   if (!clientSystem) return;
-  connections_ << connect(clientSystem, &clsClientSystem::Disconnected, this, [this] {
+  connections_ << connect(clientSystem, &ClientSystemHost::Disconnected, this, [this] {
     if (status_ != oersDisconnect) Disconnect();
   });
 }

@@ -15,7 +15,7 @@
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 class clsEmitRtrData;
 
 enum OrvikEmitRtrStatus { oersDisconnect = 0, oersConnecting = 1, oersConnect = 2 };
@@ -45,7 +45,7 @@ class clsEmitRtrService : public QObject {
   ~clsEmitRtrService() override;
 
   // Once, by the service host.
-  void SetClientSystemObject(clsClientSystem* clientSystem);
+  void SetClientSystemObject(ClientSystemHost* clientSystem);
 
   // The polling interval; 0 leaves the polling still. Takes effect at once.
   int IntervalMilliSec() const { return intervalMilliSec_; }
@@ -93,7 +93,7 @@ class clsEmitRtrService : public QObject {
   void HandlePollReply(EmitRtrReplyScanner::Kind kind, const QString& record);
   clsEmitRtrData* RtrData() const;
 
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   QList<QMetaObject::Connection> connections_;
   std::unique_ptr<Platform::SerialPort> port_;
   Platform::Timer pollTimer_;

@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
+#include "client/base/clsEmitRtrTimingItem.h"
 #include "client/readers/clsEmitRtrPackage.h"
-#include "client/readers/clsEmitRtrTimingItem.h"
 #include "platform/KeyedCollection.h"
 
 namespace OrvikClient2 {

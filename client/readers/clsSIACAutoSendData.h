@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "client/readers/clsSICardData.h"
+#include "client/base/clsSICardData.h"
 
 namespace OrvikClient2 {
 

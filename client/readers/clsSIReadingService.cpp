@@ -1,19 +1,19 @@
 #include "client/readers/clsSIReadingService.h"
 
 
+#include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardManager.h"
-#include "client/cards/clsPhysicalCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsPersonalData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/network/ClientSystemHost.h"
+#include "client/network/clsConfigData.h"
 #include "client/readers/ReadingServiceSupport.h"
 #include "client/readers/StartNumberInput.h"
 #include "client/readers/ctlSICardReader.h"
-#include "client/services/clsServiceSystem.h"
-#include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Prompt.h"
@@ -61,15 +61,15 @@ void clsSIReadingService::Shutdown() {
   if (reader_ && reader_->ConnectionStatus() != ocrsDisconnect) reader_->Disconnect();
 }
 
-void clsSIReadingService::SetClientSystemObject(clsClientSystem* clientSystem) {
+void clsSIReadingService::SetClientSystemObject(ClientSystemHost* clientSystem) {
   for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
   connections_.clear();
   clientSystem_ = clientSystem;
   mode_ = ocrmNone;
   if (!clientSystem) return;
-  connections_ << connect(clientSystem, &clsClientSystem::Terminating, this,
+  connections_ << connect(clientSystem, &ClientSystemHost::Terminating, this,
                           &clsSIReadingService::Shutdown)
-               << connect(clientSystem, &clsClientSystem::Disconnected, this, [this] {
+               << connect(clientSystem, &ClientSystemHost::Disconnected, this, [this] {
                     if (ConnectionStatus() != ocrsDisconnect && mode_ != ocrmOther) Disconnect();
                   });
   clsDataSystem* dataSystem = clientSystem->DataSystemObject();
@@ -77,14 +77,13 @@ void clsSIReadingService::SetClientSystemObject(clsClientSystem* clientSystem) {
   if (mainData_)
     connections_ << connect(mainData_, &clsMainData::Refreshed, this,
                             &clsSIReadingService::OnMainDataRefreshed);
-  clsServiceSystem* services = clientSystem->ServiceSystemObject();
-  cardManager_ = services ? services->CardManagerObject() : nullptr;
+  cardManager_ = clientSystem->CardManagerObject();
   if (cardManager_)
     connections_ << connect(cardManager_, &clsCardManager::CompetitorCardUserFound, this,
                             &clsSIReadingService::OnCardUserFound);
-  if (services)
+  if (clsConfigData* settings = clientSystem->ServiceConfigDataObject())
     reader_->setComPort(
-        services->ConfigDataObject()->Value(kSettingCategory, kSettingPort, QStringLiteral("1")).toInt());
+        settings->Value(kSettingCategory, kSettingPort, QStringLiteral("1")).toInt());
   auto* personal = dataSystem ? dynamic_cast<clsPersonalData*>(
                                     dataSystem->DataObject(DataObjectRole::Personal))
                               : nullptr;
@@ -100,9 +99,8 @@ int clsSIReadingService::ComPort() const { return reader_->ComPort(); }
 
 void clsSIReadingService::setComPort(int value) {
   reader_->setComPort(value);
-  clsServiceSystem* services = clientSystem_ ? clientSystem_->ServiceSystemObject() : nullptr;
-  if (services)
-    services->ConfigDataObject()->setValue(kSettingCategory, kSettingPort,
+  if (clsConfigData* settings = clientSystem_ ? clientSystem_->ServiceConfigDataObject() : nullptr)
+    settings->setValue(kSettingCategory, kSettingPort,
                                            QString::number(reader_->ComPort()));
 }
 

@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "client/base/clsSICardData.h"
 #include "client/cards/clsCardManagerResult.h"
 #include "client/readers/OrvikCardReading.h"
-#include "client/readers/clsSICardData.h"
 
 namespace OrvikClient2 {
 
+class ClientSystemHost;
 class StartNumberInput;
 class clsCardManager;
-class clsClientSystem;
 class clsMainData;
 class clsPhysicalCardData;
 class clsRunnerData;
@@ -39,7 +39,7 @@ class clsSIReadingService : public QObject {
   ~clsSIReadingService() override;
 
   // For the service host, once.
-  void SetClientSystemObject(clsClientSystem* clientSystem);
+  void SetClientSystemObject(ClientSystemHost* clientSystem);
 
   OrvikCardReadingStatus ConnectionStatus() const;
   void Connect();
@@ -102,7 +102,7 @@ class clsSIReadingService : public QObject {
   void Shutdown();
 
   ctlSICardReader* reader_ = nullptr;
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   QPointer<clsMainData> mainData_;
   QPointer<clsCardManager> cardManager_;
   QList<QMetaObject::Connection> connections_;

@@ -2,7 +2,7 @@
 
 #include <QScopedValueRollback>
 
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/readers/clsEmitEcuBinary.h"
 #include "client/readers/clsEmitMtrBinary.h"
 #include "client/readers/clsEmitReadingBinary.h"

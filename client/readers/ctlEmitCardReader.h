@@ -9,7 +9,7 @@
 #include <deque>
 #include <memory>
 
-#include "client/cards/clsEmitCardData.h"
+#include "client/base/clsEmitCardData.h"
 #include "client/readers/OrvikCardReading.h"
 #include "client/readers/clsEmitMtrData.h"
 #include "client/readers/clsEmitMtrStatus.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/readers/ctlEmitCardReader.h"
 #include "common/EventHandlerGuard.h"
 #include "platform/Clock.h"

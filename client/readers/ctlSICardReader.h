@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "client/base/clsSICardData.h"
 #include "client/readers/OrvikCardReading.h"
 #include "client/readers/clsSIACAutoSendData.h"
-#include "client/readers/clsSICardData.h"
 #include "platform/KeyedCollection.h"
 #include "platform/SerialPort.h"
 #include "platform/Timer.h"

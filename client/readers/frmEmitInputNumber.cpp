@@ -6,17 +6,16 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardManager.h"
-#include "client/cards/clsPhysicalCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/readers/clsEmitReadingService.h"
 #include "client/readers/clsSIReadingService.h"
-#include "client/services/clsServiceSystem.h"
-#include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
@@ -110,7 +109,7 @@ frmEmitInputNumber::frmEmitInputNumber(QWidget* parent) : QDialog(parent) {
   PlaceBesideOtherDialogs();
 }
 
-void frmEmitInputNumber::setClientSystemObject(clsClientSystem* clientSystem) {
+void frmEmitInputNumber::setClientSystemObject(ClientSystemHost* clientSystem) {
   clientSystem_ = clientSystem;
 }
 
@@ -180,16 +179,15 @@ void frmEmitInputNumber::Confirm() {
       txtSearch_->setFocus();
       return;
     }
-    clsServiceSystem* services = clientSystem_ ? clientSystem_->ServiceSystemObject() : nullptr;
-    if (!services) return;
+    if (!clientSystem_ || !clientSystem_->CardManagerObject()) return;
     const int startNumber = runner->StartNumber();
     handedOver_ = true;
     // The card's own system decides which service takes it back.
     if (card_->CardType() == ocdSI)
-      services->SIReadingServiceObject()->AttendCardDataWithStartNumber(card_->SICardData(),
+      clientSystem_->SIReadingServiceObject()->AttendCardDataWithStartNumber(card_->SICardData(),
                                                                         startNumber);
     else
-      services->EmitReadingServiceObject()->AttendCardDataWithStartNumber(card_->EmitCardData(),
+      clientSystem_->EmitReadingServiceObject()->AttendCardDataWithStartNumber(card_->EmitCardData(),
                                                                           startNumber);
     close();
   });
@@ -206,9 +204,9 @@ void frmEmitInputNumber::done(int result) {
 }
 
 void frmEmitInputNumber::CancelCardHandling() {
-  clsServiceSystem* services = clientSystem_ ? clientSystem_->ServiceSystemObject() : nullptr;
-  if (!services || !card_) return;
-  services->CardManagerObject()->CancelManageCompetitorCard(card_);
+  clsCardManager* cardManager = clientSystem_ ? clientSystem_->CardManagerObject() : nullptr;
+  if (!cardManager || !card_) return;
+  cardManager->CancelManageCompetitorCard(card_);
   if (clsOperationData* log = clientSystem_->OperationDataObject()) log->FlashStock();
   if (clsChangesData* journal = clientSystem_->DataSystemObject()->ChangesDataObject())
     journal->FlashStock();

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 class clsPhysicalCardData;
 class clsRunnerData;
 
@@ -25,7 +25,7 @@ class frmEmitInputNumber : public QDialog {
  public:
   explicit frmEmitInputNumber(QWidget* parent = nullptr);
 
-  void setClientSystemObject(clsClientSystem* clientSystem);
+  void setClientSystemObject(ClientSystemHost* clientSystem);
   std::shared_ptr<clsPhysicalCardData> PhysicalCardDataObject() const { return card_; }
   // Fills the card number, the read time and the caption.
   void setPhysicalCardDataObject(std::shared_ptr<clsPhysicalCardData> card);
@@ -47,7 +47,7 @@ class frmEmitInputNumber : public QDialog {
   void PlaceBesideOtherDialogs();
   void CancelCardHandling();
 
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   std::shared_ptr<clsPhysicalCardData> card_;
   QLineEdit* txtSearch_;
   QLabel* lblInfo_;

@@ -6,10 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "client/network/ClientSystemHost.h"
+#include "client/network/SavedNodePassword.h"
 #include "client/readers/clsEmitLiveService.h"
-#include "client/services/clsServiceSystem.h"
-#include "client/system/SavedNodePassword.h"
-#include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 
@@ -21,7 +20,7 @@ namespace {
 
 // Where the password rests: the user's secret store under this setting's
 // name; a plain value an older settings file holds moves there.
-SavedNodePassword RememberedPassword(clsClientSystem& clientSystem) {
+SavedNodePassword RememberedPassword(ClientSystemHost& clientSystem) {
   return SavedNodePassword(clientSystem.ConfigDataObject(), QStringLiteral("EMIT_LIVE"),
                            QStringLiteral("PASSWORD"));
 }
@@ -51,13 +50,13 @@ frmEmitLivePswd::frmEmitLivePswd(QWidget* parent)
   Common::basCommonFunction::ApplyFontToControls(this);
 }
 
-void frmEmitLivePswd::DataSet(clsClientSystem* clientSystem, int index, const QString& hostName) {
+void frmEmitLivePswd::DataSet(ClientSystemHost* clientSystem, int index, const QString& hostName) {
   clientSystem_ = clientSystem;
   index_ = index;
   hostName_ = hostName;
   if (!clientSystem) return;
   txtPassword_->setText(RememberedPassword(*clientSystem).Value());
-  connect(clientSystem, &clsClientSystem::Disconnected, this, &QDialog::reject);
+  connect(clientSystem, &ClientSystemHost::Disconnected, this, &QDialog::reject);
 }
 
 void frmEmitLivePswd::Confirm() {
@@ -65,8 +64,8 @@ void frmEmitLivePswd::Confirm() {
   if (password.isEmpty()) return;
   if (clientSystem_) {
     RememberedPassword(*clientSystem_).setValue(password);
-    if (clsServiceSystem* services = clientSystem_->ServiceSystemObject())
-      services->EmitLiveServiceObject()->Connect(
+    if (clsEmitLiveService* live = clientSystem_->EmitLiveServiceObject())
+      live->Connect(
           index_, hostName_, clsEmitLiveService::kPasswordTag + password);
   }
   accept();

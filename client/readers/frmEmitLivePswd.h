@@ -8,7 +8,7 @@ class QLineEdit;
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 
 // Asks for the password a punch server wants and connects the slot again
 // with it. The password is offered from, and remembered in, the user's
@@ -21,13 +21,13 @@ class frmEmitLivePswd : public QDialog {
   explicit frmEmitLivePswd(QWidget* parent = nullptr);
 
   // Closes with the client system's network link.
-  void DataSet(clsClientSystem* clientSystem, int index, const QString& hostName);
+  void DataSet(ClientSystemHost* clientSystem, int index, const QString& hostName);
   QLineEdit* PasswordBox() const { return txtPassword_; }
   // OK as the button does it: an empty password keeps the window open.
   void Confirm();
 
  private:
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   int index_ = 0;
   QString hostName_;
   QLineEdit* txtPassword_;

@@ -5,9 +5,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "client/network/ClientSystemHost.h"
 #include "client/readers/clsEmitLiveService.h"
-#include "client/services/clsServiceSystem.h"
-#include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 
@@ -30,7 +29,7 @@ frmEmitLiveSelect::frmEmitLiveSelect(QWidget* parent)
   Common::basCommonFunction::ApplyFontToControls(this);
 }
 
-void frmEmitLiveSelect::DataSet(clsClientSystem* clientSystem, int index, const QString& hostName,
+void frmEmitLiveSelect::DataSet(ClientSystemHost* clientSystem, int index, const QString& hostName,
                                 const QStringList& points, const QString& echoedPassword) {
   clientSystem_ = clientSystem;
   index_ = index;
@@ -52,8 +51,8 @@ void frmEmitLiveSelect::Confirm() {
   const QListWidgetItem* selected = lstPoint_->currentItem();
   if (!selected || !selected->isSelected()) return;
   if (clientSystem_)
-    if (clsServiceSystem* services = clientSystem_->ServiceSystemObject())
-      services->EmitLiveServiceObject()->Connect(
+    if (clsEmitLiveService* live = clientSystem_->EmitLiveServiceObject())
+      live->Connect(
           index_, hostName_,
           clsEmitLiveService::ChoicePointText(echoedPassword_, selected->text()));
   accept();

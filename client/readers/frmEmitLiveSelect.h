@@ -8,7 +8,7 @@ class QListWidget;
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 
 // Offers the points a punch server serves and connects the slot again to the
 // one chosen, with the password the server echoed when there was one.
@@ -19,14 +19,14 @@ class frmEmitLiveSelect : public QDialog {
  public:
   explicit frmEmitLiveSelect(QWidget* parent = nullptr);
 
-  void DataSet(clsClientSystem* clientSystem, int index, const QString& hostName,
+  void DataSet(ClientSystemHost* clientSystem, int index, const QString& hostName,
                const QStringList& points, const QString& echoedPassword);
   QListWidget* PointList() const { return lstPoint_; }
   // OK as the button does it: nothing happens without a point selected.
   void Confirm();
 
  private:
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   int index_ = 0;
   QString hostName_;
   QString echoedPassword_;

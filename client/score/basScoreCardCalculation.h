@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/score/basScorePoint.h"
 
 namespace OrvikClient2 {

@@ -1,10 +1,10 @@
 #include "client/score/basTeamTable.h"
 
+#include "client/base/OrvikFieldTypes.h"
+#include "client/base/basObjectId.h"
+#include "client/base/clsFieldParser.h"
 #include "client/data/MainTables.h"
-#include "client/data/OrvikFieldTypes.h"
-#include "client/data/basObjectId.h"
 #include "client/data/basTableHeader.h"
-#include "client/data/clsFieldParser.h"
 #include "client/score/clsTeamRestriction.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Format.h"

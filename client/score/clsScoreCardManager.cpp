@@ -12,10 +12,10 @@
 #include "client/journal/OperationLogPieces.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/score/clsScoreData.h"
 #include "client/score/clsScoreRunnerData.h"
 #include "client/score/clsScoreSystem.h"
-#include "client/system/clsClientSystem.h"
 
 namespace OrvikClient2 {
 
@@ -34,7 +34,7 @@ clsCardData* clsScoreCardManager::CardData() const {
 }
 
 clsChangesData* clsScoreCardManager::Changes() const {
-  clsClientSystem* clientSystem = scoreSystem_ ? scoreSystem_->ClientSystemObject() : nullptr;
+  ClientSystemHost* clientSystem = scoreSystem_ ? scoreSystem_->ClientSystemObject() : nullptr;
   clsDataSystem* dataSystem = clientSystem ? clientSystem->DataSystemObject() : nullptr;
   return dataSystem ? dataSystem->ChangesDataObject() : nullptr;
 }
@@ -162,7 +162,7 @@ QString clsScoreCardManager::ScorePointToString() const {
 
 void clsScoreCardManager::FlushJournals() {
   if (clsChangesData* changes = Changes()) changes->FlashStock();
-  clsClientSystem* clientSystem = scoreSystem_ ? scoreSystem_->ClientSystemObject() : nullptr;
+  ClientSystemHost* clientSystem = scoreSystem_ ? scoreSystem_->ClientSystemObject() : nullptr;
   if (clsOperationData* log = clientSystem ? clientSystem->OperationDataObject() : nullptr)
     log->FlashStock();
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/score/basScoreCardCalculation.h"
 #include "client/score/clsScoreCardWrapper.h"
 #include "client/score/clsScoreCheckData.h"

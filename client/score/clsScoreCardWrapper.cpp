@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/score/clsScoreClassData.h"
 #include "client/score/clsScoreData.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/score/clsScoreCheckData.h"
 
 namespace OrvikClient2 {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/score/clsScoreCheckData.h"
 #include "client/score/clsScoreResultList.h"
 #include "platform/KeyedCollection.h"

@@ -1,17 +1,29 @@
 #include "client/score/clsScoreData.h"
 
+#include "client/base/basObjectId.h"
 #include "client/data/DataErrorWindowLink.h"
-#include "client/data/basObjectId.h"
+#include "client/data/basTableFile.h"
 #include "client/data/clsEventData.h"
 #include "client/entities/clsCategoryData.h"
+#include "client/entities/clsClassData.h"
 #include "client/entities/clsOptionsData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/network/clsSyncData.h"
-#include "client/data/basTableFile.h"
 
 namespace OrvikClient2 {
 
-clsScoreData::clsScoreData(QObject* parent) : QObject(parent) {}
+clsScoreData::clsScoreData(QObject* parent) : ScoreAutoPrintSource(parent) {}
+
+void clsScoreData::SetMainDataObject(clsMainData* mainData) {
+  disconnect(classLimitConnection_);
+  mainData_ = mainData;
+  if (!mainData) return;
+  classLimitConnection_ =
+      connect(mainData, &clsMainData::ClassLimitChanged, this, [](clsClassData& classData) {
+        if (clsScoreClassData* scoreClass = classData.ScoreClassData())
+          scoreClass->SetClassLimitChangedFlag(true);
+      });
+}
 
 clsScoreData::~clsScoreData() = default;
 
@@ -35,6 +47,12 @@ clsScoreRunnerData* clsScoreData::ScoreRunnerData(const QString& RunnerId, bool 
   // Kept under the runner's own identity, whatever the letter case asked by.
   scoreRunners_.Add(scoreRunner, (*runner)->ObjectId());
   return scoreRunner.get();
+}
+
+std::optional<clsScoreData::ScoredRunner> clsScoreData::ScoredRunnerOf(const QString& runnerId) {
+  const clsScoreRunnerData* scoreRunner = ScoreRunnerData(runnerId, false);
+  if (!scoreRunner) return std::nullopt;
+  return ScoredRunner{scoreRunner->ObjectId(), scoreRunner->RunnerDataObject()};
 }
 
 clsScoreRunnerData* clsScoreData::CardUser(int32_t CardNumber) {

@@ -9,14 +9,15 @@
 #include <memory>
 #include <optional>
 
-#include "client/data/DataSystemLinks.h"
+#include "client/base/ChangesReceiver.h"
 #include "client/data/clsMainData.h"
-#include "client/journal/ChangesReceiver.h"
+#include "client/entities/DataSystemLinks.h"
 #include "client/score/clsScoreClassData.h"
 #include "client/score/clsScoreDataEventItem.h"
 #include "client/score/clsScoreResultList.h"
 #include "client/score/clsScoreRunnerData.h"
 #include "client/score/clsScoreRunnerSnapshot.h"
+#include "client/services/ScoreAutoPrintSource.h"
 #include "platform/KeyedCollection.h"
 
 namespace Common {
@@ -41,7 +42,7 @@ class clsSyncData;
 //
 // Score orienteering is in use only when the options list the data block
 // "SCORE"; otherwise the score data stays empty.
-class clsScoreData : public QObject, public DataObjectLink, public ChangesReceiver {
+class clsScoreData : public ScoreAutoPrintSource, public DataObjectLink, public ChangesReceiver {
   Q_OBJECT
 
  public:
@@ -63,6 +64,7 @@ class clsScoreData : public QObject, public DataObjectLink, public ChangesReceiv
   // competitor's class has score rules or aCreateIfNull is set; nullptr for
   // an empty identity or one the main data does not hold.
   clsScoreRunnerData* ScoreRunnerData(const QString& RunnerId, bool aCreateIfNull);
+  std::optional<ScoredRunner> ScoredRunnerOf(const QString& runnerId) override;
   const ScoreClassTableType& ScoreClassTable() const { return scoreClasses_; }
   const ScoreRunnerTableType& ScoreRunnerTable() const { return scoreRunners_; }
   // The score runner of the one competitor holding the card; nullptr when
@@ -103,7 +105,8 @@ class clsScoreData : public QObject, public DataObjectLink, public ChangesReceiv
   void SetDataErrorWindow(DataErrorWindowLink* window) override { errorWindow_ = window; }
   void SetOptionsDataObject(clsOptionsData* optionsData);
   void SetEventDataObject(clsEventData* eventData);
-  void SetMainDataObject(clsMainData* mainData) { mainData_ = mainData; }
+  // Score results depend on the class limits of the main data too.
+  void SetMainDataObject(clsMainData* mainData);
   void SetScoreSyncDataObject(clsSyncData* syncData);
   void SetClassSyncDataObject(clsSyncData* syncData);
   void Init();
@@ -119,7 +122,6 @@ class clsScoreData : public QObject, public DataObjectLink, public ChangesReceiv
   void ClearFlag() override;
 
  signals:
-  void Refreshed();
   void Initialized();
 
  private:
@@ -149,6 +151,7 @@ class clsScoreData : public QObject, public DataObjectLink, public ChangesReceiv
   QPointer<clsOptionsData> optionsData_;
   QPointer<clsEventData> eventData_;
   clsMainData* mainData_ = nullptr;
+  QMetaObject::Connection classLimitConnection_;
   DataErrorWindowLink* errorWindow_ = nullptr;
   QPointer<clsSyncData> scoreSync_, classSync_;
   QList<QMetaObject::Connection> eventConnections_;

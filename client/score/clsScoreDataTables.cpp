@@ -4,10 +4,10 @@
 #include <QSet>
 #include <QVector>
 
+#include "client/base/basObjectId.h"
+#include "client/base/clsFieldParser.h"
 #include "client/data/basClassTable.h"
-#include "client/data/basObjectId.h"
 #include "client/data/basTableFile.h"
-#include "client/data/clsFieldParser.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/score/clsScoreData.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/score/basScorePoint.h"
 #include "client/score/clsScoreCheckData.h"
 

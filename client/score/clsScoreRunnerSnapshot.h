@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 
 namespace OrvikClient2 {
 

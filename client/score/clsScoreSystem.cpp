@@ -6,11 +6,11 @@
 #include "client/journal/OperationLogPieces.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/score/clsScoreData.h"
 #include "client/score/clsScoreRunnerData.h"
-#include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralTime.h"
 #include "common/DelimiterTokens.h"
 

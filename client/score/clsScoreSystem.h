@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/journal/OrvikOperationLogType.h"
 #include "client/score/clsScoreCheckData.h"
 
@@ -11,8 +11,8 @@ class QWidget;
 
 namespace OrvikClient2 {
 
+class ClientSystemHost;
 class clsCardData;
-class clsClientSystem;
 class clsScoreData;
 class clsScoreRunnerData;
 
@@ -24,12 +24,12 @@ class clsScoreRunnerData;
 // system and reaches everything else through it on every call.
 class clsScoreSystem {
  public:
-  void DataSet(clsClientSystem* aClientSystemObject) { clientSystem_ = aClientSystemObject; }
+  void DataSet(ClientSystemHost* aClientSystemObject) { clientSystem_ = aClientSystemObject; }
   // nullptr while the data system holds no score data.
   clsScoreData* ScoreDataObject() const;
   // The read-card registry of the data system; nullptr while there is none.
   clsCardData* CardDataObject() const;
-  clsClientSystem* ClientSystemObject() const { return clientSystem_; }
+  ClientSystemHost* ClientSystemObject() const { return clientSystem_; }
   QWidget* MainFormObject() const;
 
   void AddChangesCompulsoryResult(const QString& ObjectId, float RawPoint, float AdjustPoint);
@@ -56,7 +56,7 @@ class clsScoreSystem {
   void StockChange(const QString& command, const QStringList& fields);
   void StockLog(OrvikOperationLogType logType, const QString& objectId, const QStringList& pieces);
 
-  clsClientSystem* clientSystem_ = nullptr;
+  ClientSystemHost* clientSystem_ = nullptr;
 };
 
 }  // namespace OrvikClient2

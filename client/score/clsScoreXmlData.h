@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "client/base/clsStyleItem.h"
 #include "client/score/clsScoreLegData.h"
 #include "client/styles/GeneratedDataWriter.h"
-#include "client/styles/clsStyleItem.h"
 
 namespace Platform {
 class XmlElement;

@@ -1,6 +1,6 @@
 #include "client/score/clsTeamCategoryData.h"
 
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
 
 namespace OrvikClient2 {
 

@@ -1,6 +1,6 @@
 #include "client/score/clsTeamClassData.h"
 
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
 #include "client/score/clsTeamResultCalc.h"
 #include "common/basCommonFunctionTextForms.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "client/data/basObjectId.h"
+#include "client/base/basObjectId.h"
 #include "client/entities/RelayTimes.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/score/clsTeamCategoryData.h"

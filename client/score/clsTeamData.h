@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/entities/OrvikEntityTypes.h"
+#include "client/base/OrvikEntityTypes.h"
 #include "client/score/OrvikTeamTypes.h"
 #include "platform/KeyedCollection.h"
 

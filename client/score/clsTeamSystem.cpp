@@ -2,8 +2,8 @@
 
 #include "client/data/DataErrorWindowLink.h"
 #include "client/data/NameFormDefaults.h"
-#include "client/data/PersonalDataLink.h"
 #include "client/data/clsEventData.h"
+#include "client/entities/PersonalDataLink.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/network/clsSyncData.h"
 #include "client/score/basTeamTable.h"

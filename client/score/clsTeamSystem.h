@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "client/data/DataSystemLinks.h"
+#include "client/base/ChangesReceiver.h"
 #include "client/data/clsDataEventItem.h"
 #include "client/data/clsMainData.h"
-#include "client/journal/ChangesReceiver.h"
+#include "client/entities/DataSystemLinks.h"
 #include "client/score/TeamTables.h"
 #include "client/score/clsTeamSnapshot.h"
 #include "platform/KeyedCollection.h"

@@ -2,25 +2,25 @@
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
-#include "client/system/clsClientSystem.h"
+#include "client/network/ClientSystemHost.h"
 #include "common/EventHandlerGuard.h"
 
 namespace OrvikClient2 {
 
 AutoPrintEventWatch::AutoPrintEventWatch(QObject* parent) : QObject(parent) {}
 
-void AutoPrintEventWatch::SetClientSystemObject(clsClientSystem* clientSystem) {
+void AutoPrintEventWatch::SetClientSystemObject(ClientSystemHost* clientSystem) {
   if (clientSystem_) disconnect(clientSystem_, nullptr, this, nullptr);
   if (eventData_) disconnect(eventData_, nullptr, this, nullptr);
   clientSystem_ = clientSystem;
   const clsDataSystem* dataSystem = clientSystem ? clientSystem->DataSystemObject() : nullptr;
   eventData_ = dataSystem ? dataSystem->EventDataObject() : nullptr;
   if (clientSystem) {
-    connect(clientSystem, &clsClientSystem::Connected, this, [this] {
+    connect(clientSystem, &ClientSystemHost::Connected, this, [this] {
       Common::RunEventHandler(QStringLiteral("AutoPrint.mClientSystem_Connected"),
                               [this] { OnConnected(); });
     });
-    connect(clientSystem, &clsClientSystem::Connecting, this, [this] { compared_ = false; });
+    connect(clientSystem, &ClientSystemHost::Connecting, this, [this] { compared_ = false; });
   }
   if (eventData_)
     connect(eventData_, &clsEventData::Refreshed, this, &AutoPrintEventWatch::OnRefreshed);

@@ -6,7 +6,7 @@
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 class clsEventData;
 
 // The event an automatic print service started its jobs for. A connection
@@ -22,7 +22,7 @@ class AutoPrintEventWatch : public QObject {
   explicit AutoPrintEventWatch(QObject* parent = nullptr);
 
   // Follows the client system's connections and its event settings.
-  void SetClientSystemObject(clsClientSystem* clientSystem);
+  void SetClientSystemObject(ClientSystemHost* clientSystem);
   // Notes the present event while connected.
   void Take();
 
@@ -33,7 +33,7 @@ class AutoPrintEventWatch : public QObject {
   void OnConnected();
   void OnRefreshed();
 
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   QPointer<clsEventData> eventData_;
   QString lastEventId_;
   // The present connection was compared with the last event.

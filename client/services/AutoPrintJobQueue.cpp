@@ -2,11 +2,10 @@
 
 #include <QScopeGuard>
 
+#include "client/base/clsStyleItem.h"
+#include "client/network/ClientSystemHost.h"
+#include "client/services/AutoPrintStyles.h"
 #include "client/services/frmAutoPrintService.h"
-#include "client/styles/clsStyleItem.h"
-#include "client/styles/clsXmlData.h"
-#include "client/system/XmlDataComponent.h"
-#include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionDebugLog.h"
 
@@ -63,9 +62,8 @@ void AutoPrintJobQueue::CheckNextPrint() {
   const Job job = jobs_.takeFirst();
   Trace(QStringLiteral("AutoPrint,") + job.objectId);
   // A failure is the style engine's to report; the queue goes on either way.
-  auto* component = clientSystem_ ? clientSystem_->Component<XmlDataComponent>() : nullptr;
-  if (clsXmlData* xmlData = component ? component->XmlData() : nullptr)
-    xmlData->ApplyStyle(job.style.get(), job.objectId, false, true);
+  if (AutoPrintStyles* styles = clientSystem_ ? clientSystem_->AutoPrintStylesObject() : nullptr)
+    styles->PrintStyle(job.style.get(), job.objectId);
 }
 
 }  // namespace OrvikClient2

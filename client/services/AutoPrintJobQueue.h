@@ -8,7 +8,7 @@
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 class clsStyleItem;
 class frmAutoPrintService;
 
@@ -26,7 +26,7 @@ class AutoPrintJobQueue : public QObject {
   explicit AutoPrintJobQueue(bool fullTrace, QObject* parent = nullptr);
   ~AutoPrintJobQueue() override;
 
-  void SetClientSystemObject(clsClientSystem* clientSystem) { clientSystem_ = clientSystem; }
+  void SetClientSystemObject(ClientSystemHost* clientSystem) { clientSystem_ = clientSystem; }
   void Add(std::shared_ptr<clsStyleItem> style, const QString& objectId);
   // Applies the oldest job unless a job is being applied already.
   void CheckNextPrint();
@@ -45,7 +45,7 @@ class AutoPrintJobQueue : public QObject {
   void SetTimerEnabled(bool enabled);
   void Trace(const QString& text) const;
 
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   std::unique_ptr<frmAutoPrintService> timer_;
   QList<Job> jobs_;
   bool printing_ = false;

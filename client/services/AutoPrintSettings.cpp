@@ -1,27 +1,26 @@
 #include "client/services/AutoPrintSettings.h"
 
-#include "client/styles/clsStyleData.h"
-#include "client/styles/clsStyleItem.h"
-#include "client/system/StyleDataComponent.h"
-#include "client/system/clsClientSystem.h"
+#include "client/base/clsStyleItem.h"
+#include "client/network/ClientSystemHost.h"
+#include "client/network/clsConfigData.h"
+#include "client/services/AutoPrintStyles.h"
 #include "common/CbasGeneralText.h"
 
 namespace OrvikClient2 {
 
 namespace AutoPrintSettings {
 
-std::shared_ptr<clsStyleItem> ReadStyle(clsClientSystem* clientSystem, const QString& item) {
+std::shared_ptr<clsStyleItem> ReadStyle(ClientSystemHost* clientSystem, const QString& item) {
   if (!clientSystem) return nullptr;
   const QString styleId =
       clientSystem->ConfigDataObject()->Value(QString::fromLatin1(kCategory), item);
   if (styleId.isEmpty()) return nullptr;
-  const auto* component = clientSystem->Component<StyleDataComponent>();
-  const clsStyleData* styles = component ? component->StyleData() : nullptr;
+  const AutoPrintStyles* styles = clientSystem->AutoPrintStylesObject();
   const clsStyleItem* style = styles ? styles->StyleItem(styleId) : nullptr;
   return style ? style->Clone() : nullptr;
 }
 
-void WriteStyle(clsClientSystem* clientSystem, const QString& item, const clsStyleItem* style) {
+void WriteStyle(ClientSystemHost* clientSystem, const QString& item, const clsStyleItem* style) {
   if (!clientSystem) return;
   clientSystem->ConfigDataObject()->setValue(QString::fromLatin1(kCategory), item,
                                              style ? style->ObjectId : QString());
@@ -33,7 +32,7 @@ bool ComputerPasses(const QString& names, const QString& computerName) {
   return Common::CbasGeneral::UpperCaseAscii(names).split(QLatin1Char(',')).contains(computer);
 }
 
-bool ChangeStartFlag(clsClientSystem* clientSystem, bool& flag, bool value,
+bool ChangeStartFlag(ClientSystemHost* clientSystem, bool& flag, bool value,
                      const QString& functionName, int workingIndex) {
   if (flag == value) return false;
   flag = value;

@@ -5,7 +5,7 @@
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 class clsStyleItem;
 
 // What the automatic print services share beside their queue: their styles
@@ -18,9 +18,9 @@ inline constexpr const char* kCategory = "EXPORT";
 
 // A copy of the style whose id the item of the client settings store holds;
 // none when the item is empty or the style table of this computer lacks it.
-std::shared_ptr<clsStyleItem> ReadStyle(clsClientSystem* clientSystem, const QString& item);
+std::shared_ptr<clsStyleItem> ReadStyle(ClientSystemHost* clientSystem, const QString& item);
 // Stores the style's id under the item at once; no style stores an empty value.
-void WriteStyle(clsClientSystem* clientSystem, const QString& item, const clsStyleItem* style);
+void WriteStyle(ClientSystemHost* clientSystem, const QString& item, const clsStyleItem* style);
 
 // `names`: computer names separated by "," (blanks kept, ASCII letters
 // compared without case). An empty text passes every computer.
@@ -28,7 +28,7 @@ bool ComputerPasses(const QString& names, const QString& computerName);
 
 // Sets a job's start flag and, when it changed, writes the function's start or
 // stop line to the network tree log. False when the flag already had the value.
-bool ChangeStartFlag(clsClientSystem* clientSystem, bool& flag, bool value,
+bool ChangeStartFlag(ClientSystemHost* clientSystem, bool& flag, bool value,
                      const QString& functionName, int workingIndex);
 
 }  // namespace AutoPrintSettings

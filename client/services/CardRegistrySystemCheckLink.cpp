@@ -1,15 +1,15 @@
 #include "client/services/CardRegistrySystemCheckLink.h"
 
+#include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardData.h"
-#include "client/cards/clsPhysicalCardData.h"
 #include "client/data/clsDataSystem.h"
-#include "client/system/clsClientSystem.h"
+#include "client/network/ClientSystemHost.h"
 
 namespace OrvikClient2 {
 
 namespace {
 
-clsCardData* Registry(const clsClientSystem* clientSystem) {
+clsCardData* Registry(const ClientSystemHost* clientSystem) {
   clsDataSystem* dataSystem = clientSystem ? clientSystem->DataSystemObject() : nullptr;
   return dataSystem ? dynamic_cast<clsCardData*>(dataSystem->DataObject(DataObjectRole::Card))
                     : nullptr;
@@ -17,7 +17,7 @@ clsCardData* Registry(const clsClientSystem* clientSystem) {
 
 }  // namespace
 
-CardRegistrySystemCheckLink::CardRegistrySystemCheckLink(clsClientSystem& clientSystem)
+CardRegistrySystemCheckLink::CardRegistrySystemCheckLink(ClientSystemHost& clientSystem)
     : clientSystem_(&clientSystem) {}
 
 bool CardRegistrySystemCheckLink::BatteryShortCodeConfirmed() const {

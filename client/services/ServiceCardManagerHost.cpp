@@ -1,16 +1,16 @@
 #include "client/services/ServiceCardManagerHost.h"
 
 #include "client/journal/clsOperationData.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
-#include "client/system/CardOperationLogLink.h"
-#include "client/system/clsClientSystem.h"
+#include "client/services/CardOperationLogLink.h"
 
 namespace OrvikClient2 {
 
-ServiceCardManagerHost::ServiceCardManagerHost(clsClientSystem& clientSystem)
+ServiceCardManagerHost::ServiceCardManagerHost(ClientSystemHost& clientSystem)
     : clientSystem_(clientSystem) {
-  connect(&clientSystem, &clsClientSystem::Connected, this, &CardManagerHost::Connected);
+  connect(&clientSystem, &ClientSystemHost::Connected, this, &CardManagerHost::Connected);
 }
 
 ServiceCardManagerHost::~ServiceCardManagerHost() = default;

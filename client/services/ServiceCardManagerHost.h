@@ -7,7 +7,7 @@
 namespace OrvikClient2 {
 
 class CardOperationLogLink;
-class clsClientSystem;
+class ClientSystemHost;
 
 // What the card manager of the service host sees of its client system: the
 // event's data, the client's settings, the link and this computer's name.
@@ -15,7 +15,7 @@ class ServiceCardManagerHost : public CardManagerHost {
   Q_OBJECT
 
  public:
-  explicit ServiceCardManagerHost(clsClientSystem& clientSystem);
+  explicit ServiceCardManagerHost(ClientSystemHost& clientSystem);
   ~ServiceCardManagerHost() override;
 
   clsDataSystem* DataSystemObject() const override;
@@ -32,7 +32,7 @@ class ServiceCardManagerHost : public CardManagerHost {
                                 bool, bool, const QString&) override {}
 
  private:
-  clsClientSystem& clientSystem_;
+  ClientSystemHost& clientSystem_;
   mutable std::unique_ptr<CardOperationLogLink> operationLog_;
 };
 

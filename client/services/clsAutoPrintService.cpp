@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataEventItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
@@ -13,10 +14,9 @@
 #include "client/entities/clsRelayClassData.h"
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/services/AutoPrintJobQueue.h"
 #include "client/services/AutoPrintSettings.h"
-#include "client/styles/clsStyleItem.h"
-#include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "platform/RuntimeError.h"
@@ -58,7 +58,7 @@ clsAutoPrintService::clsAutoPrintService(QObject* parent)
 
 clsAutoPrintService::~clsAutoPrintService() = default;
 
-void clsAutoPrintService::SetClientSystemObject(clsClientSystem* clientSystem) {
+void clsAutoPrintService::SetClientSystemObject(ClientSystemHost* clientSystem) {
   if (mainData_) disconnect(mainData_, nullptr, this, nullptr);
   if (relayData_) disconnect(relayData_, nullptr, this, nullptr);
   clientSystem_ = clientSystem;

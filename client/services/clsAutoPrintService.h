@@ -9,13 +9,13 @@
 #include <memory>
 #include <optional>
 
-#include "client/data/OrvikDataEventTypes.h"
+#include "client/base/OrvikDataEventTypes.h"
 #include "client/services/AutoPrintEventWatch.h"
 
 namespace OrvikClient2 {
 
 class AutoPrintJobQueue;
-class clsClientSystem;
+class ClientSystemHost;
 class clsDataEventItem;
 class clsMainData;
 class clsRelayData;
@@ -52,7 +52,7 @@ class clsAutoPrintService : public QObject {
 
   // By the service host: binds the client system and its main, relay and
   // event data.
-  void SetClientSystemObject(clsClientSystem* clientSystem);
+  void SetClientSystemObject(ClientSystemHost* clientSystem);
   // By the service host: reads the styles and sets every job to its start.
   void LoadSettings();
   // Unloads the timer at the end of the program; waiting jobs are dropped.
@@ -165,7 +165,7 @@ class clsAutoPrintService : public QObject {
                    int rank, const QString& pointId);
   void Trace(const QString& text) const;
 
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   QPointer<clsMainData> mainData_;
   QPointer<clsRelayData> relayData_;
   std::unique_ptr<AutoPrintJobQueue> queue_;

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "client/data/DataSystemLinks.h"
-#include "client/journal/ChangesReceiver.h"
+#include "client/base/ChangesReceiver.h"
+#include "client/entities/DataSystemLinks.h"
 #include "client/services/NetTimeCheck.h"
 #include "platform/KeyedCollection.h"
 

@@ -28,7 +28,7 @@ clsLedBoardService::~clsLedBoardService() {
   }
 }
 
-void clsLedBoardService::SetClientSystemObject(clsClientSystem* clientSystem) {
+void clsLedBoardService::SetClientSystemObject(ClientSystemHost* clientSystem) {
   for (auto& board : boards_) board->SetClientSystemObject(clientSystem);
 }
 

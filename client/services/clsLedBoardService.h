@@ -10,7 +10,7 @@
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 class ctlLedBoardController;
 
 // Up to five LED result boards, addressed by an index from 1 to 5; an index
@@ -27,7 +27,7 @@ class clsLedBoardService : public QObject {
   ~clsLedBoardService() override;
 
   // Hands every board the client system whose card reads it shows.
-  void SetClientSystemObject(clsClientSystem* clientSystem);
+  void SetClientSystemObject(ClientSystemHost* clientSystem);
 
   QString TargetComputerName(qint32 BoardIndex) const;
   void setTargetComputerName(qint32 BoardIndex, const QString& name);

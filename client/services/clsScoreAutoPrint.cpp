@@ -1,17 +1,16 @@
 #include "client/services/clsScoreAutoPrint.h"
 
+#include "client/base/clsStyleItem.h"
 #include "client/cards/clsCardData.h"
 #include "client/cards/clsCardReaderNotice.h"
 #include "client/data/clsDataEventItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
-#include "client/score/clsScoreData.h"
-#include "client/score/clsScoreRunnerData.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/services/AutoPrintJobQueue.h"
 #include "client/services/AutoPrintSettings.h"
-#include "client/styles/clsStyleItem.h"
-#include "client/system/clsClientSystem.h"
+#include "client/services/ScoreAutoPrintSource.h"
 #include "common/EventHandlerGuard.h"
 
 namespace OrvikClient2 {
@@ -33,7 +32,7 @@ clsScoreAutoPrint::clsScoreAutoPrint(QObject* parent)
 
 clsScoreAutoPrint::~clsScoreAutoPrint() = default;
 
-void clsScoreAutoPrint::SetClientSystemObject(clsClientSystem* clientSystem) {
+void clsScoreAutoPrint::SetClientSystemObject(ClientSystemHost* clientSystem) {
   if (scoreData_) disconnect(scoreData_, nullptr, this, nullptr);
   if (cardData_) disconnect(cardData_, nullptr, this, nullptr);
   clientSystem_ = clientSystem;
@@ -41,13 +40,13 @@ void clsScoreAutoPrint::SetClientSystemObject(clsClientSystem* clientSystem) {
   eventWatch_.SetClientSystemObject(clientSystem);
   clsDataSystem* dataSystem = clientSystem ? clientSystem->DataSystemObject() : nullptr;
   mainData_ = dataSystem ? dataSystem->MainDataObject() : nullptr;
-  scoreData_ = dataSystem
-                   ? dynamic_cast<clsScoreData*>(dataSystem->DataObject(DataObjectRole::Score))
-                   : nullptr;
+  scoreData_ = dataSystem ? dynamic_cast<ScoreAutoPrintSource*>(
+                                 dataSystem->DataObject(DataObjectRole::Score))
+                           : nullptr;
   cardData_ = dataSystem ? dynamic_cast<clsCardData*>(dataSystem->DataObject(DataObjectRole::Card))
                          : nullptr;
   if (scoreData_)
-    connect(scoreData_, &clsScoreData::Refreshed, this, [this] {
+    connect(scoreData_, &ScoreAutoPrintSource::Refreshed, this, [this] {
       Common::RunEventHandler(QStringLiteral("clsScoreAutoPrint.mScoreData_Refreshed"),
                               [this] { OnScoreDataRefreshed(); });
     });
@@ -113,12 +112,11 @@ void clsScoreAutoPrint::OnScoreDataRefreshed() {
 }
 
 void clsScoreAutoPrint::QueueReport(const QString& runnerId, bool wholeCardSetNeeded) {
-  clsScoreRunnerData* scoreRunner =
-      scoreData_ ? scoreData_->ScoreRunnerData(runnerId, false) : nullptr;
-  if (!scoreRunner) return;
+  const auto scored = scoreData_ ? scoreData_->ScoredRunnerOf(runnerId) : std::nullopt;
+  if (!scored) return;
   // With several cards per competitor the report waits for the last card.
   if (wholeCardSetNeeded && mainData_ && mainData_->UseMultiCardFlag()) {
-    const clsRunnerData* runner = scoreRunner->RunnerDataObject();
+    const clsRunnerData* runner = scored->runner;
     if (!runner) return;
     int assigned = 0;
     for (int slot = 1; slot <= clsRunnerData::kCardNumberCount; ++slot)
@@ -126,7 +124,7 @@ void clsScoreAutoPrint::QueueReport(const QString& runnerId, bool wholeCardSetNe
     if (runner->CardObjectIdList().size() < assigned) return;
   }
   for (int copy = 1; copy <= paperNumber_; ++copy)
-    queue_->Add(style_->Clone(), scoreRunner->ObjectId());
+    queue_->Add(style_->Clone(), scored->objectId);
   queue_->CheckNextPrint();
 }
 

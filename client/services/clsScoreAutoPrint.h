@@ -10,10 +10,10 @@
 namespace OrvikClient2 {
 
 class AutoPrintJobQueue;
+class ClientSystemHost;
+class ScoreAutoPrintSource;
 class clsCardData;
-class clsClientSystem;
 class clsMainData;
-class clsScoreData;
 class clsStyleItem;
 struct clsCardReaderNotice;
 
@@ -32,7 +32,7 @@ class clsScoreAutoPrint : public QObject {
 
   // By the service host: binds the client system and its score, event and
   // card data.
-  void SetClientSystemObject(clsClientSystem* clientSystem);
+  void SetClientSystemObject(ClientSystemHost* clientSystem);
   // By the service host: reads the style and sets the job to its start.
   void LoadSettings();
   // Unloads the timer at the end of the program; waiting jobs are dropped.
@@ -65,9 +65,9 @@ class clsScoreAutoPrint : public QObject {
   // Queues the copies for the competitor when it has a score result.
   void QueueReport(const QString& runnerId, bool wholeCardSetNeeded);
 
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   QPointer<clsMainData> mainData_;
-  QPointer<clsScoreData> scoreData_;
+  QPointer<ScoreAutoPrintSource> scoreData_;
   QPointer<clsCardData> cardData_;
   std::unique_ptr<AutoPrintJobQueue> queue_;
   AutoPrintEventWatch eventWatch_;

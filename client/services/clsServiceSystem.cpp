@@ -2,9 +2,10 @@
 
 #include "client/cards/clsCardManager.h"
 #include "client/data/clsDataSystem.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/readers/clsEmitLiveService.h"
-#include "client/readers/clsEmitRtrService.h"
 #include "client/readers/clsEmitReadingService.h"
+#include "client/readers/clsEmitRtrService.h"
 #include "client/readers/clsSIReadingService.h"
 #include "client/services/CardRegistrySystemCheckLink.h"
 #include "client/services/ServiceCardManagerHost.h"
@@ -12,7 +13,6 @@
 #include "client/services/clsLedBoardService.h"
 #include "client/services/clsScoreAutoPrint.h"
 #include "client/services/clsSystemCheckService.h"
-#include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionDebugLog.h"
 
 namespace OrvikClient2 {
@@ -36,7 +36,7 @@ clsServiceSystem::~clsServiceSystem() {
   siReading_.reset();
 }
 
-void clsServiceSystem::Init(clsClientSystem* ClientSystemObject) {
+void clsServiceSystem::Init(ClientSystemHost* ClientSystemObject) {
   configData_ = std::make_unique<clsConfigData>();
   configData_->setKeyName(QString::fromLatin1(kSettingsKey));
   clientSystem_ = ClientSystemObject;

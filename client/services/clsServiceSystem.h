@@ -5,18 +5,18 @@
 #include <QString>
 #include <memory>
 
-#include "client/system/clsConfigData.h"
+#include "client/network/clsConfigData.h"
 
 namespace OrvikClient2 {
 
 class CardRegistrySystemCheckLink;
+class ClientSystemHost;
 class ServiceCardManagerHost;
 class clsAutoPrintService;
 class clsCardManager;
-class clsClientSystem;
 class clsEmitLiveService;
-class clsEmitRtrService;
 class clsEmitReadingService;
+class clsEmitRtrService;
 class clsLedBoardService;
 class clsSIReadingService;
 class clsScoreAutoPrint;
@@ -38,7 +38,7 @@ class clsServiceSystem : public QObject {
   ~clsServiceSystem() override;
 
   // Once, before any other member but DebugMode.
-  void Init(clsClientSystem* ClientSystemObject);
+  void Init(ClientSystemHost* ClientSystemObject);
   clsEmitLiveService* EmitLiveServiceObject();
   clsEmitRtrService* EmitRtrServiceObject();
   // Never creates anything.
@@ -65,7 +65,7 @@ class clsServiceSystem : public QObject {
  private:
   void Announce(const QString& serviceName);
 
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   std::unique_ptr<clsConfigData> configData_;
   std::unique_ptr<ServiceCardManagerHost> cardManagerHost_;
   std::unique_ptr<clsCardManager> cardManager_;

@@ -4,6 +4,7 @@
 #include "client/data/clsEventData.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/clsNetworkTime.h"
@@ -12,7 +13,6 @@
 #include "client/services/SystemCheckRating.h"
 #include "client/services/clsConditionData.h"
 #include "client/services/clsWarningData.h"
-#include "client/system/clsClientSystem.h"
 #include "platform/Clock.h"
 #include "platform/DateSerial.h"
 #include "platform/RuntimeError.h"
@@ -67,7 +67,7 @@ void clsSystemCheckService::StopWork() {
   emit Refreshed();
 }
 
-void clsSystemCheckService::SetClientSystemObject(clsClientSystem* clientSystem) {
+void clsSystemCheckService::SetClientSystemObject(ClientSystemHost* clientSystem) {
   for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
   connections_.clear();
   mClientSystem = clientSystem;
@@ -88,8 +88,8 @@ void clsSystemCheckService::SetClientSystemObject(clsClientSystem* clientSystem)
     RefreshNetTimeComputerList();
     CheckWhenWorking();
   };
-  connections_ = {connect(clientSystem, &clsClientSystem::Connected, this, onConnection),
-                  connect(clientSystem, &clsClientSystem::Disconnected, this, onConnection),
+  connections_ = {connect(clientSystem, &ClientSystemHost::Connected, this, onConnection),
+                  connect(clientSystem, &ClientSystemHost::Disconnected, this, onConnection),
                   connect(mMainData, &clsMainData::Refreshed, this,
                           &clsSystemCheckService::CheckWhenConnectedAndWorking),
                   connect(mNetworkData, &clsNetworkData::Clock, this,

@@ -12,8 +12,8 @@
 
 namespace OrvikClient2 {
 
+class ClientSystemHost;
 class SystemCheckCardLink;
-class clsClientSystem;
 class clsConditionData;
 class clsEventData;
 class clsMainData;
@@ -48,7 +48,7 @@ class clsSystemCheckService : public QObject {
   bool IsFunctionCheckTarget(OrvikCheckingFunction FunctionIndex) const;
 
   // For the service host, once: binds to the client system's data and network.
-  void SetClientSystemObject(clsClientSystem* clientSystem);
+  void SetClientSystemObject(ClientSystemHost* clientSystem);
   // The read-card registry, which SetClientSystemObject finds among the data
   // objects; `notifier` is its object, which raises Refreshed().
   void SetCardDataObject(SystemCheckCardLink* cardData, QObject* notifier);
@@ -69,7 +69,7 @@ class clsSystemCheckService : public QObject {
   bool IsSuspiciousDataAlert() const;
   static size_t Index(OrvikCheckingFunction FunctionIndex);
 
-  QPointer<clsClientSystem> mClientSystem;
+  QPointer<ClientSystemHost> mClientSystem;
   QPointer<clsMainData> mMainData;
   QPointer<clsConditionData> mConditionData;
   QPointer<clsNetworkData> mNetworkData;

@@ -6,10 +6,10 @@
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/data/clsRelayData.h"
+#include "client/network/ClientSystemHost.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/services/clsServiceSystem.h"
-#include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionDebugLog.h"
 
 namespace OrvikClient2 {
@@ -34,20 +34,20 @@ void clsSystemEventListener::AddCardManagerListener(
   if (ListenerObject) cardManagerListeners_.push_back(std::move(ListenerObject));
 }
 
-void clsSystemEventListener::SetClientSystemObject(clsClientSystem& clientSystem) {
+void clsSystemEventListener::SetClientSystemObject(ClientSystemHost& clientSystem) {
   clientSystem_ = &clientSystem;
   const auto relay = [this](const QString& eventName) {
     return [this, eventName] { SendNotice(kClientSystem, eventName); };
   };
-  connect(&clientSystem, &clsClientSystem::Connecting, this, relay(QStringLiteral("Connecting")));
-  connect(&clientSystem, &clsClientSystem::Connected, this, relay(QStringLiteral("Connected")));
-  connect(&clientSystem, &clsClientSystem::Disconnected, this,
+  connect(&clientSystem, &ClientSystemHost::Connecting, this, relay(QStringLiteral("Connecting")));
+  connect(&clientSystem, &ClientSystemHost::Connected, this, relay(QStringLiteral("Connected")));
+  connect(&clientSystem, &ClientSystemHost::Disconnected, this,
           relay(QStringLiteral("Disconnected")));
-  connect(&clientSystem, &clsClientSystem::ConnectFailed, this,
+  connect(&clientSystem, &ClientSystemHost::ConnectFailed, this,
           relay(QStringLiteral("ConnectFailed")));
-  connect(&clientSystem, &clsClientSystem::Initialized, this,
+  connect(&clientSystem, &ClientSystemHost::Initialized, this,
           &clsSystemEventListener::OnClientSystemInitialized);
-  connect(&clientSystem, &clsClientSystem::Terminating, this,
+  connect(&clientSystem, &ClientSystemHost::Terminating, this,
           relay(QStringLiteral("Terminating")));
 }
 

@@ -10,7 +10,7 @@
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 
 // Turns the events of a client system and of its principal data objects into
 // a source name and an event name and hands them to every registered
@@ -29,7 +29,7 @@ class clsSystemEventListener : public QObject {
   // Called once by the client system when it is created: its own events are
   // followed at once, those of its data and network objects from its
   // Initialized on.
-  void SetClientSystemObject(clsClientSystem& clientSystem);
+  void SetClientSystemObject(ClientSystemHost& clientSystem);
 
  private:
   using Delivery = std::function<void(SystemEventReceiver&)>;
@@ -39,7 +39,7 @@ class clsSystemEventListener : public QObject {
   static void Deliver(const std::vector<std::shared_ptr<SystemEventReceiver>>& receivers,
                       const Delivery& delivery);
 
-  clsClientSystem* clientSystem_ = nullptr;
+  ClientSystemHost* clientSystem_ = nullptr;
   bool followingData_ = false;
   std::vector<std::shared_ptr<SystemEventReceiver>> listeners_;
   std::vector<std::shared_ptr<SystemEventReceiver>> cardManagerListeners_;

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "client/data/DataSystemLinks.h"
+#include "client/base/ChangesReceiver.h"
 #include "client/data/WarningDataLink.h"
-#include "client/journal/ChangesReceiver.h"
+#include "client/entities/DataSystemLinks.h"
 #include "client/services/clsWarningItem.h"
 #include "platform/KeyedCollection.h"
 

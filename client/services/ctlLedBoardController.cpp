@@ -7,7 +7,7 @@
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
-#include "client/system/clsClientSystem.h"
+#include "client/network/ClientSystemHost.h"
 #include "common/EventHandlerGuard.h"
 #include "platform/CodePage.h"
 #include "platform/SerialPortDevices.h"
@@ -56,13 +56,13 @@ ctlLedBoardController::~ctlLedBoardController() {
   Disconnect();
 }
 
-void ctlLedBoardController::SetClientSystemObject(clsClientSystem* clientSystem) {
+void ctlLedBoardController::SetClientSystemObject(ClientSystemHost* clientSystem) {
   if (clientSystem_) disconnect(clientSystem_, nullptr, this, nullptr);
   if (mainData_) disconnect(mainData_, nullptr, this, nullptr);
   clientSystem_ = clientSystem;
   mainData_ = nullptr;
   if (!clientSystem) return;
-  connect(clientSystem, &clsClientSystem::Terminating, this, [this] {
+  connect(clientSystem, &ClientSystemHost::Terminating, this, [this] {
     if (status_ == olbsConnect) Disconnect();
   });
   if (clsDataSystem* dataSystem = clientSystem->DataSystemObject()) {

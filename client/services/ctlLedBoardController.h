@@ -14,7 +14,7 @@ class QSerialPort;
 
 namespace OrvikClient2 {
 
-class clsClientSystem;
+class ClientSystemHost;
 class clsMainData;
 
 // One LED result board on a serial port. While connected it shows the rank,
@@ -35,7 +35,7 @@ class ctlLedBoardController : public QObject {
   explicit ctlLedBoardController(QObject* parent = nullptr);
   ~ctlLedBoardController() override;
 
-  void SetClientSystemObject(clsClientSystem* clientSystem);
+  void SetClientSystemObject(ClientSystemHost* clientSystem);
   qint32 TargetBoardIndex() const { return targetBoardIndex_; }
   void setTargetBoardIndex(qint32 index) { targetBoardIndex_ = index; }
   QString TargetComputerName() const { return targetComputerName_; }
@@ -76,7 +76,7 @@ class ctlLedBoardController : public QObject {
   void OnMainDataRefreshed();
   void OnClearTimer();
 
-  QPointer<clsClientSystem> clientSystem_;
+  QPointer<ClientSystemHost> clientSystem_;
   QPointer<clsMainData> mainData_;
   qint32 targetBoardIndex_ = 1;
   QString targetComputerName_;

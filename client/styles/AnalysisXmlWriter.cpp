@@ -1,10 +1,10 @@
 #include "client/styles/AnalysisXmlWriter.h"
 
-#include "client/cards/clsLapData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
+#include "client/entities/clsLapData.h"
 #include "client/entities/clsLapRankData.h"
 #include "client/entities/clsLapRankItem.h"
 #include "client/entities/clsRunnerData.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "client/base/clsCardItem.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardData.h"
-#include "client/cards/clsCardItem.h"
-#include "client/cards/clsPhysicalCardData.h"
 #include "client/data/clsMainData.h"
 #include "client/data/clsManualFinishData.h"
 #include "client/entities/clsRunnerData.h"

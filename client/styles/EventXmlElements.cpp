@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "client/base/clsStyleItem.h"
 #include "client/cards/clsCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -14,7 +15,6 @@
 #include "client/styles/RacePointFile.h"
 #include "client/styles/RelayTeamXmlWriter.h"
 #include "client/styles/TeamXmlWriter.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 
 namespace OrvikClient2 {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "client/styles/clsStyleItem.h"
+#include "client/base/clsStyleItem.h"
 
 namespace Platform {
 class XmlElement;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/styles/clsStyleItem.h"
+#include "client/base/clsStyleItem.h"
 
 namespace Platform {
 class XmlElement;

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "client/styles/clsStyleItem.h"
+#include "client/base/clsStyleItem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "common/basCommonFunctionSettings.h"

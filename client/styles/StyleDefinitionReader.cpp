@@ -1,6 +1,6 @@
 #include "client/styles/StyleDefinitionReader.h"
 
-#include "client/styles/clsStyleItem.h"
+#include "client/base/clsStyleItem.h"
 #include "common/CbasGeneralText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"

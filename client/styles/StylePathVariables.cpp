@@ -3,12 +3,12 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsEventData.h"
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsRunnerData.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasWinAPI.h"

@@ -1,11 +1,11 @@
 #include "client/styles/StyleSelectionDefaults.h"
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/styles/clsStyleData.h"
-#include "client/styles/clsStyleItem.h"
 
 namespace OrvikClient2 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/base/clsStyleItem.h"
 #include "client/styles/TeamXmlSource.h"
-#include "client/styles/clsStyleItem.h"
 
 namespace Platform {
 class XmlElement;

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QString>
 
-#include "client/styles/clsStyleItem.h"
+#include "client/base/clsStyleItem.h"
 
 namespace OrvikClient2 {
 

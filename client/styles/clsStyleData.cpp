@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "client/base/clsStyleItem.h"
+#include "client/network/clsConfigData.h"
 #include "client/styles/StyleDefinitionReader.h"
-#include "client/styles/clsStyleItem.h"
-#include "client/system/clsConfigData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "platform/RuntimeError.h"

@@ -1,5 +1,6 @@
 #include "client/styles/clsXmlData.h"
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsCategoryData.h"
@@ -9,7 +10,6 @@
 #include "client/services/ClientErrorBox.h"
 #include "client/styles/GeneratedDataWriter.h"
 #include "client/styles/StyleDocumentSource.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "common/ObjectRef.h"
 #include "common/basCommonFunctionResources.h"

@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
+#include "client/base/clsStyleItem.h"
 #include "client/services/PrintPlaceholders.h"
 #include "client/services/clsPrintItem.h"
 #include "client/styles/StylePathVariables.h"
 #include "client/styles/StyleSheetTransform.h"
-#include "client/styles/clsStyleItem.h"
 
 namespace Platform {
 class XmlDocument;

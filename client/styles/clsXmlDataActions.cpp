@@ -2,12 +2,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/services/ClientErrorBox.h"
 #include "client/services/clsPrintManager.h"
 #include "client/styles/BrowserPrintWindows.h"
 #include "client/styles/StyleActionFolders.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "common/CbasCabinet.h"
 #include "common/CbasGeneralFiles.h"

@@ -1,3 +1,4 @@
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsCategoryData.h"
@@ -6,7 +7,6 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/services/ClientErrorBox.h"
 #include "client/styles/GeneratedDataWriter.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "common/CbasGeneralText.h"

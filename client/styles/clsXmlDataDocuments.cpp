@@ -1,15 +1,15 @@
 // The frame of the event documents: the root, the "export" element of each
 // kind and the order of its sections; the competitors and multi-day sections.
-#include "client/data/DataSystemLinks.h"
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/data/clsRelayData.h"
+#include "client/entities/DataSystemLinks.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/styles/EventXmlSections.h"
 #include "client/styles/EventXmlValues.h"
 #include "client/styles/GeneratedDataWriter.h"
 #include "client/styles/MultiDayXmlSections.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "platform/RuntimeError.h"

@@ -1,10 +1,10 @@
 // The event document's opening elements (system, application, event) and
 // the name lists of option fields, relay-team attributes and clubs.
+#include "client/base/OrvikEntityTypes.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
 #include "client/data/clsMainData.h"
 #include "client/data/clsRelayData.h"
-#include "client/entities/OrvikEntityTypes.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/styles/clsXmlData.h"
 #include "common/CbasWinAPI.h"

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/basRunnerList.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
-#include "client/data/clsManagerRunner.h"
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
+#include "client/entities/clsManagerRunner.h"
 #include "client/entities/clsRelayClassData.h"
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/services/ClientErrorBox.h"
 #include "client/styles/StyleSheetTransform.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"

@@ -1,3 +1,4 @@
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsCategoryData.h"
@@ -8,7 +9,6 @@
 #include "client/services/clsPrintBook.h"
 #include "client/services/clsPrintItem.h"
 #include "client/services/clsPrintManager.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "common/ObjectRef.h"
 #include "platform/RuntimeError.h"

@@ -1,12 +1,12 @@
 #include "client/system/ClientDataObjectFactory.h"
 
 #include "client/cards/clsCardData.h"
-#include "client/data/PersonalDataLink.h"
 #include "client/data/WarningDataLink.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/data/clsManualFinishData.h"
 #include "client/data/clsRelayData.h"
+#include "client/entities/PersonalDataLink.h"
 #include "client/entities/clsOptionsData.h"
 #include "client/entities/clsPersonalData.h"
 #include "client/multiday/clsMultiDayData.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "client/data/DataSystemLinks.h"
+#include "client/entities/DataSystemLinks.h"
 
 namespace OrvikClient2 {
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "client/data/DataErrorWindowLink.h"
-#include "client/data/DataSystemLinks.h"
+#include "client/entities/DataSystemLinks.h"
 #include "client/journal/ChangesNodeIdentity.h"
-#include "client/system/ClientDataObjectFactory.h"
 #include "client/system/ClientComponent.h"
+#include "client/system/ClientDataObjectFactory.h"
 
 namespace OrvikClient2 {
 

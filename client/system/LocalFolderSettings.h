@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "client/system/clsConfigData.h"
+#include "client/network/clsConfigData.h"
 
 namespace OrvikClient2 {
 

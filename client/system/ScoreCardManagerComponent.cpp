@@ -2,6 +2,7 @@
 
 #include "client/score/clsScoreCardManager.h"
 #include "client/score/clsScoreData.h"
+#include "client/system/clsClientSystem.h"
 
 namespace OrvikClient2 {
 

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <exception>
 
-#include "client/system/FolderContentCopy.h"
-#include "client/system/clsConfigData.h"
+#include "client/multiday/FolderContentCopy.h"
+#include "client/network/clsConfigData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasWinAPI.h"
 #include "common/basCommonFunctionSettings.h"

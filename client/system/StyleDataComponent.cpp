@@ -13,6 +13,7 @@ StyleDataComponent::StyleDataComponent() : styleData_(std::make_unique<clsStyleD
 
 StyleDataComponent::~StyleDataComponent() {
   if (printManager_) printManager_->SetStyleDataObject(nullptr);
+  if (localSystem_) localSystem_->SetStyleDataObject(nullptr);
 }
 
 void StyleDataComponent::Init(clsClientSystem& clientSystem) {
@@ -20,6 +21,8 @@ void StyleDataComponent::Init(clsClientSystem& clientSystem) {
   styleData_->SetLocalSettings(&localSettings_);
   styleData_->SearchStyles();
   if (clsLocalSystem* localSystem = clientSystem.LocalSystemObject()) {
+    localSystem_ = localSystem;
+    localSystem->SetStyleDataObject(styleData_.get());
     printManager_ = localSystem->PrintManagerObject();
     printManager_->SetStyleDataObject(styleData_.get());
   }

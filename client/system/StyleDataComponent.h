@@ -2,11 +2,12 @@
 
 #include <memory>
 
+#include "client/network/clsConfigData.h"
 #include "client/system/ClientComponent.h"
-#include "client/system/clsConfigData.h"
 
 namespace OrvikClient2 {
 
+class clsLocalSystem;
 class clsPrintManager;
 class clsStyleData;
 
@@ -28,6 +29,7 @@ class StyleDataComponent : public ClientComponent {
   clsConfigData localSettings_;
   std::unique_ptr<clsStyleData> styleData_;
   clsPrintManager* printManager_ = nullptr;
+  clsLocalSystem* localSystem_ = nullptr;
 };
 
 }  // namespace OrvikClient2

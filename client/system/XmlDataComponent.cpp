@@ -36,15 +36,25 @@ void XmlDataComponent::Init(clsClientSystem& clientSystem) {
       });
   clsLocalSystem* localSystem = clientSystem.LocalSystemObject();
   if (localSystem) xmlData_->SetPrintManagerObject(localSystem->PrintManagerObject());
-  const StyleDataComponent* styles = clientSystem.Component<StyleDataComponent>();
+  styles_ = clientSystem.Component<StyleDataComponent>();
   sections_ = std::make_unique<EventXmlElements>(
       *xmlData_, *clientSystem.DataSystemObject(),
       [localSystem] { return localSystem ? localSystem->LocalNameDataObject() : nullptr; },
-      [styles](const QString& styleId) -> clsStyleItem* {
-        return styles && styles->StyleData() ? styles->StyleData()->StyleItem(styleId) : nullptr;
-      });
+      [this](const QString& styleId) { return TableStyle(styleId); });
   xmlData_->SetEventXmlSections(sections_.get());
   ConnectTeamSystem(*clientSystem.DataSystemObject());
+}
+
+clsStyleItem* XmlDataComponent::TableStyle(const QString& styleObjectId) const {
+  return styles_ && styles_->StyleData() ? styles_->StyleData()->StyleItem(styleObjectId) : nullptr;
+}
+
+const clsStyleItem* XmlDataComponent::StyleItem(const QString& styleObjectId) const {
+  return TableStyle(styleObjectId);
+}
+
+void XmlDataComponent::PrintStyle(clsStyleItem* style, const QString& targetObjectId) {
+  xmlData_->ApplyStyle(style, targetObjectId, false, true);
 }
 
 void XmlDataComponent::ConnectTeamSystem(const clsDataSystem& dataSystem) {

@@ -10,12 +10,16 @@
 #include "client/data/clsEventData.h"
 #include "client/data/clsManagerEvent.h"
 #include "client/entities/clsOptionsData.h"
+#include "client/journal/ClientChangeSenderCheck.h"
 #include "client/journal/clsLocalSystem.h"
+#include "client/network/QtNetworkSystemWindows.h"
+#include "client/network/basClient.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkData.h"
-#include "client/network/clsNetworkTreeData.h"
 #include "client/network/clsNetworkSystem.h"
-#include "client/network/QtNetworkSystemWindows.h"
+#include "client/network/clsNetworkTreeData.h"
+#include "client/services/clsPrintManager.h"
+#include "client/services/clsServiceSystem.h"
 #include "client/services/clsSystemEventListener.h"
 #include "client/system/ClientSystemWindows.h"
 #include "client/system/DataSystemComponent.h"
@@ -24,7 +28,7 @@
 #include "client/system/LocalStartUp.h"
 #include "client/system/OperationDataComponent.h"
 #include "client/system/ServiceSystemComponent.h"
-#include "client/system/basClient.h"
+#include "client/system/XmlDataComponent.h"
 #include "client/system/frmVersion.h"
 #include "common/CbasCabinet.h"
 #include "common/CbasGeneralFiles.h"
@@ -73,7 +77,7 @@ clsClientSystem::clsClientSystem(QObject* parent)
 
 clsClientSystem::clsClientSystem(std::vector<ClientComponentFactory> componentFactories,
                                  QObject* parent)
-    : QObject(parent), componentFactories_(std::move(componentFactories)) {
+    : ClientSystemHost(parent), componentFactories_(std::move(componentFactories)) {
   Common::basCommonFunction::LoadCommonSettings();
   Common::basCommonFunction::LoadResourceTexts();
   configData_.setKeyName(QStringLiteral("Orvik\\2.0\\Client"));
@@ -108,6 +112,41 @@ clsServiceSystem* clsClientSystem::ServiceSystemObject() const {
 
 QWidget* clsClientSystem::MainFormObject() const { return AsWindow(mainForm_); }
 
+clsXmlData* clsClientSystem::XmlDataObject() const {
+  const auto* component = Component<XmlDataComponent>();
+  return component != nullptr ? component->XmlData() : nullptr;
+}
+
+AutoPrintStyles* clsClientSystem::AutoPrintStylesObject() const {
+  return Component<XmlDataComponent>();
+}
+
+clsCardManager* clsClientSystem::CardManagerObject() const {
+  const clsServiceSystem* services = ServiceSystemObject();
+  return services != nullptr ? services->CardManagerObject() : nullptr;
+}
+
+clsConfigData* clsClientSystem::ServiceConfigDataObject() const {
+  clsServiceSystem* services = ServiceSystemObject();
+  return services != nullptr ? services->ConfigDataObject() : nullptr;
+}
+
+clsSIReadingService* clsClientSystem::SIReadingServiceObject() const {
+  clsServiceSystem* services = ServiceSystemObject();
+  return services != nullptr ? services->SIReadingServiceObject() : nullptr;
+}
+
+clsEmitReadingService* clsClientSystem::EmitReadingServiceObject() const {
+  clsServiceSystem* services = ServiceSystemObject();
+  return services != nullptr ? services->EmitReadingServiceObject() : nullptr;
+}
+
+clsEmitLiveService* clsClientSystem::EmitLiveServiceObject() const {
+  clsServiceSystem* services = ServiceSystemObject();
+  return services != nullptr ? services->EmitLiveServiceObject() : nullptr;
+}
+
+
 void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescription,
                            bool allowWinsockConnection, bool allowDataFolderConnection,
                            bool allowListen, bool loadListenerByDefault,
@@ -119,7 +158,9 @@ void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescr
   mainForm_ = AsWindow(mainFormObject);
 
   localSystem_ = std::make_unique<clsLocalSystem>();
-  localSystem_->setDebugMode(debugMode_);
+  auto printManager = std::make_shared<clsPrintManager>();
+  printManager->setDebugMode(debugMode_);
+  localSystem_->SetPrintManagerObject(std::move(printManager));
   localSystem_->Init(loadLocalNameData, loadLocalEmitData);
   localStartUp_ = new LocalStartUp(this);
   connect(localStartUp_, &LocalStartUp::Initialized, this, &clsClientSystem::Initialized);
@@ -131,12 +172,14 @@ void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescr
   }
   networkSystem_ = new clsNetworkSystem(this);
   networkSystem_->setDebugMode(debugMode_);
-  // The options data tells the data folder which optional blocks the event holds.
+  // The options data tells the data folder which optional blocks the event
+  // holds; the sender rules keep each node to its own chat lines and settings.
   clsNetworkData* link = networkSystem_->NetworkDataObject();
   optionsData_ = std::make_unique<clsOptionsData>();
   optionsData_->SetSyncDataObject(networkSystem_->SyncDataObject(QStringLiteral("OPTIONS")));
   optionsData_->Init();
   link->FolderDataObject()->SetOptionsDataObject(optionsData_.get());
+  ClientChangeSenderCheck::InstallOn(*networkSystem_);
   // The network system's own connecting window and disconnect notice stay off:
   // the client system decides on the notice itself.
   networkSystem_->Init(MainFormObject(), thisNodeDescription, allowWinsockConnection,
@@ -191,7 +234,7 @@ void clsClientSystem::Disconnect() {
 
 void clsClientSystem::setDebugMode(bool value) {
   debugMode_ = value;
-  if (localSystem_) localSystem_->setDebugMode(value);
+  if (localSystem_) localSystem_->PrintManagerObject()->setDebugMode(value);
   if (initialized_) {
     for (const auto& component : components_) component->setDebugMode(value);
     networkSystem_->setDebugMode(value);

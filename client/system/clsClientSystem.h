@@ -7,15 +7,17 @@
 #include <memory>
 #include <vector>
 
+#include "client/network/ClientSystemHost.h"
 #include "client/network/OrvikNetworkStatus.h"
+#include "client/network/clsConfigData.h"
 #include "client/system/ClientComponent.h"
-#include "client/system/clsConfigData.h"
 
 class QWidget;
 
 namespace OrvikClient2 {
 
 class LocalStartUp;
+class QtNetworkSystemWindows;
 class clsDataSystem;
 class clsLocalSystem;
 class clsNetworkSystem;
@@ -23,7 +25,6 @@ class clsOperationData;
 class clsOptionsData;
 class clsServiceSystem;
 class clsSystemEventListener;
-class QtNetworkSystemWindows;
 
 // The root object of every client process. Init builds the local system, the
 // network system and the components of the event in a fixed order and wires
@@ -31,7 +32,7 @@ class QtNetworkSystemWindows;
 // object. It relays the connection events of the network system and shows
 // the disconnect notice when a client loses its link unexpectedly. Programs
 // connect only in their handler of Initialized.
-class clsClientSystem : public QObject {
+class clsClientSystem : public ClientSystemHost {
   Q_OBJECT
 
  public:
@@ -45,21 +46,30 @@ class clsClientSystem : public QObject {
   // disconnect, then Terminating.
   void PrepareTerminate();
   // This computer's own services; nothing until Init.
-  clsLocalSystem* LocalSystemObject() const { return localSystem_.get(); }
-  clsNetworkSystem* NetworkSystemObject() const { return networkSystem_; }
+  clsLocalSystem* LocalSystemObject() const override { return localSystem_.get(); }
+  clsNetworkSystem* NetworkSystemObject() const override { return networkSystem_; }
   // The event's optional data blocks; nothing until Init.
-  clsOptionsData* OptionsDataObject() const { return optionsData_.get(); }
+  clsOptionsData* OptionsDataObject() const override { return optionsData_.get(); }
   // Nothing until Init.
-  clsDataSystem* DataSystemObject() const;
+  clsDataSystem* DataSystemObject() const override;
   // The operation log; nothing until Init.
-  clsOperationData* OperationDataObject() const;
+  clsOperationData* OperationDataObject() const override;
   // The service host with the card manager and the services; nothing until Init.
-  clsServiceSystem* ServiceSystemObject() const;
-  clsConfigData* ConfigDataObject() { return &configData_; }
+  clsServiceSystem* ServiceSystemObject() const override;
+  // The style engine's XML data; nothing until Init.
+  clsXmlData* XmlDataObject() const override;
+  clsConfigData* ConfigDataObject() override { return &configData_; }
   // Relays this system's events to the receivers of other programs; made with
   // this object.
   clsSystemEventListener* SystemEventListenerObject() const { return systemEventListener_.get(); }
-  QWidget* MainFormObject() const;
+  QWidget* MainFormObject() const override;
+  // Those of the service system and the style engine; nothing until Init.
+  clsCardManager* CardManagerObject() const override;
+  clsConfigData* ServiceConfigDataObject() const override;
+  clsSIReadingService* SIReadingServiceObject() const override;
+  clsEmitReadingService* EmitReadingServiceObject() const override;
+  clsEmitLiveService* EmitLiveServiceObject() const override;
+  AutoPrintStyles* AutoPrintStylesObject() const override;
   // The first component of type T built by Init; nullptr when there is none.
   template <class T>
   T* Component() const {
@@ -76,22 +86,22 @@ class clsClientSystem : public QObject {
             bool loadLocalEmitData = false, bool showStartLogo = true);
   // A value that is not a window is ignored.
   void ChangeMainForm(QObject* newFormObject);
-  OrvikNetworkStatus NetworkStatus() const;
+  OrvikNetworkStatus NetworkStatus() const override;
   // Only while disconnected: a data folder makes this node the root, a host
   // ("host" or "host:port") a client, an empty text opens the connect dialog.
-  void Connect(const QString& expression = QString(), bool readOnlyMode = false);
+  void Connect(const QString& expression = QString(), bool readOnlyMode = false) override;
   // Only while not disconnected; no notice follows.
   void Disconnect();
   // The property Initialized; the name alone is the event.
   bool IsInitialized() const { return initialized_; }
-  bool DebugMode() const { return debugMode_; }
+  bool DebugMode() const override { return debugMode_; }
   void setDebugMode(bool value);
   // Record in the node log that a function of this node started, stopped or
   // changed its condition.
-  void AddFunctionStartLog(const QString& functionName, qint32 workingIndex = 0);
-  void AddFunctionStopLog(const QString& functionName, qint32 workingIndex = 0);
+  void AddFunctionStartLog(const QString& functionName, qint32 workingIndex = 0) override;
+  void AddFunctionStopLog(const QString& functionName, qint32 workingIndex = 0) override;
   void AddFunctionConditionChangeLog(const QString& functionName, const QString& condition,
-                                     qint32 workingIndex = 0);
+                                     qint32 workingIndex = 0) override;
   // Opens the first-run set-up over the main window when the stored version
   // or language is not the running one, or the default styles lack their
   // print styles.
@@ -118,13 +128,6 @@ class clsClientSystem : public QObject {
   QObject* CheckInterceptObjectWindow(const QVariant& objectValue);
 
  signals:
-  void Connecting();
-  void Connected();
-  void Disconnected();
-  void ConnectFailed();
-  void Initialized();
-  void Terminating();
-  void DebugModeChanged(bool newValue);
   void ShowObjectWindow(const QVariant& objectValue, QObject*& useAnotherForm);
 
  private:

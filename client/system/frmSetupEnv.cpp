@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 
-#include "client/system/MessagePanel.h"
+#include "client/network/MessagePanel.h"
+#include "client/network/clsConfigData.h"
 #include "client/system/SetupEnvironment.h"
-#include "client/system/clsConfigData.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "client/network/SavedNodePassword.h"
+#include "client/network/clsConfigData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
-#include "client/system/SavedNodePassword.h"
-#include "client/system/clsConfigData.h"
 #include "common/CbasWinAPI.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"

@@ -11,7 +11,7 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
-#include "controls/shell/basClientControl.h"
+#include "controls/netviews/NetworkWindowOpeners.h"
 #include "controls/shell/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {

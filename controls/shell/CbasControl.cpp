@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "client/system/basClient.h"
+#include "client/network/basClient.h"
 
 namespace OrvikClientCtrl2::CbasControl {
 

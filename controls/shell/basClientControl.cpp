@@ -1,6 +1,5 @@
 #include "controls/shell/basClientControl.h"
 
-#include <QApplication>
 #include <array>
 #include <cmath>
 
@@ -14,9 +13,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
-#include "controls/multiscore/clsRunnerMultiDayEdit.h"
-#include "controls/netviews/frmChat.h"
-#include "controls/netviews/frmNetworkTime.h"
+#include "controls/shell/clsRunnerMultiDayEdit.h"
 #include "platform/Clock.h"
 #include "platform/DateSerial.h"
 #include "platform/Prompt.h"
@@ -39,20 +36,6 @@ const QString kMainWindow = QStringLiteral("MAIN_WINDOW");
 clsPersonalData* PersonalData(clsClientSystem& clientSystem) {
   return dynamic_cast<clsPersonalData*>(
       clientSystem.DataSystemObject()->DataObject(DataObjectRole::Personal));
-}
-
-// The open window of the form, brought forward; none when none is open.
-template <class Form>
-Form* BringOpenWindowForward() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* open = qobject_cast<Form*>(widget);
-    if (!open || !open->isVisible()) continue;
-    if (open->isMinimized()) open->showNormal();
-    open->raise();
-    open->activateWindow();
-    return open;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -124,25 +107,6 @@ void SetDirectEntryField(clsClientSystem& aClientSystem, const QString& aFieldLi
   aClientSystem.ConfigDataObject()->setValue(kMainWindow, kDirectEntryField, aFieldList);
   if (clsPersonalData* personal = PersonalData(aClientSystem))
     personal->setItemValue(kDirectEntryField, QString(), aFieldList);
-}
-
-frmChat* ShowChatWindow(clsClientSystem& aClientSystem) {
-  if (auto* open = BringOpenWindowForward<frmChat>()) return open;
-  auto* window = new frmChat(aClientSystem.MainFormObject());
-  window->setClientSystemObject(&aClientSystem);
-  window->show();
-  return window;
-}
-
-frmNetworkTime* ShowNetworkTimeWindow(clsClientSystem& aClientSystem) {
-  if (auto* open = BringOpenWindowForward<frmNetworkTime>()) return open;
-  auto* window = new frmNetworkTime(aClientSystem.MainFormObject());
-  window->show();
-  window->setOperationDataObject(aClientSystem.OperationDataObject());
-  if (aClientSystem.DataSystemObject())
-    window->setChangesDataObject(aClientSystem.DataSystemObject()->ChangesDataObject());
-  window->DataSet(&aClientSystem);
-  return window;
 }
 
 }  // namespace OrvikClientCtrl2::basClientControl

@@ -11,8 +11,6 @@ class clsClientSystem;
 namespace OrvikClientCtrl2 {
 
 struct clsRunnerMultiDayEdit;
-class frmChat;
-class frmNetworkTime;
 
 // Small services that windows of several areas of the control library share.
 namespace basClientControl {
@@ -41,14 +39,6 @@ void WarnEditBeforeEventDay(clsClientSystem& aClientSystem);
 QString GetDirectEntryField(clsClientSystem& aClientSystem);
 // Stores the list as the user's setting and as this computer's shared value.
 void SetDirectEntryField(clsClientSystem& aClientSystem, const QString& aFieldList);
-
-// Window openers. Each of these windows is open at most once per process: an
-// open one is brought forward (restored when minimised) and returned; else a
-// new one is shown modeless, owned by the client system's main window.
-frmChat* ShowChatWindow(clsClientSystem& aClientSystem);
-// A new window is shown first, then given the operation log, the change
-// journal and the client system, so that its first pass starts on screen.
-frmNetworkTime* ShowNetworkTimeWindow(clsClientSystem& aClientSystem);
 
 }  // namespace basClientControl
 

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPointer>
 
-#include "client/system/clsConfigData.h"
+#include "client/network/clsConfigData.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "launcher/LauncherTestSupport.h"
 #include "launcher/ProgramCommandLines.h"

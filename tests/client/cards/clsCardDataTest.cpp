@@ -8,7 +8,7 @@
 #include "client/journal/clsLocalEmitItem.h"
 #include "common/CclsSplit.h"
 #include "platform/RuntimeError.h"
-#include "tests/client/cards/CourseCheckTestSupport.h"
+#include "tests/client/entities/CourseCheckTestSupport.h"
 
 namespace OrvikClient2 {
 namespace {

@@ -3,8 +3,8 @@
 #include <QHash>
 
 #include "MainDataTestSupport.h"
-#include "client/data/PersonalDataLink.h"
 #include "client/data/RelayStartLink.h"
+#include "client/entities/PersonalDataLink.h"
 
 namespace {
 

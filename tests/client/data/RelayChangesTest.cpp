@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "RelayDataTestSupport.h"
-#include "client/data/OrvikDataEventTypes.h"
+#include "client/base/OrvikDataEventTypes.h"
 
 namespace OrvikClient2::Testing {
 namespace {

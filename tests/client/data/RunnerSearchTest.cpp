@@ -4,9 +4,9 @@
 
 #include "MainChangesReplayTestSupport.h"
 #include "MainDataTestSupport.h"
-#include "client/cards/clsCardItem.h"
-#include "client/data/RunnerSearch.h"
-#include "client/data/RunnerSearchIndex.h"
+#include "client/base/clsCardItem.h"
+#include "client/entities/RunnerSearch.h"
+#include "client/entities/RunnerSearchIndex.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "client/data/basCourseTable.h"
 #include "client/data/basRunnerList.h"
 #include "client/data/basRunnerListTable.h"
-#include "client/data/clsManagerRunner.h"
+#include "client/entities/clsManagerRunner.h"
 #include "common/DelimiterTokens.h"
 #include "platform/RuntimeError.h"
 #include "support/InstalledTexts.h"

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "client/data/clsManagerClass.h"
-#include "client/data/clsManagerRunner.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsInterPointData.h"
+#include "client/entities/clsManagerRunner.h"
 #include "client/entities/clsRunnerData.h"
 #include "platform/DateSerial.h"
 #include "support/RuntimeErrorCode.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "FakeMainData.h"
-#include "client/cards/clsLapData.h"
+#include "client/entities/clsLapData.h"
 #include "client/entities/clsLapRankData.h"
 #include "platform/RuntimeError.h"
 #include "support/RuntimeErrorCode.h"
-#include "tests/client/cards/LapDataTestSupport.h"
+#include "tests/client/entities/LapDataTestSupport.h"
 
 namespace OrvikClient2::Testing {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "JournalTestSupport.h"
+#include "client/base/ChangesReceiver.h"
 #include "client/data/clsEventData.h"
-#include "client/journal/ChangesReceiver.h"
 #include "platform/RuntimeError.h"
 #include "support/TemporaryHome.h"
 

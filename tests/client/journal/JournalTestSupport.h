@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "client/base/MainChangesReceiver.h"
+#include "client/base/OldVersionChangesReceiver.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/ChangesNodeIdentity.h"
-#include "client/journal/MainChangesReceiver.h"
-#include "client/journal/OldVersionChangesReceiver.h"
 #include "client/journal/clsChangesData.h"
 #include "client/network/StoredChangeKeys.h"
 #include "client/network/SyncDataLink.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "client/cards/clsEmitCardData.h"
+#include "client/base/clsEmitCardData.h"
 #include "client/journal/clsLocalEmitData.h"
 #include "client/journal/clsLocalSystem.h"
 #include "common/CbasGeneralFiles.h"

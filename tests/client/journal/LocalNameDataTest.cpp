@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "NameDatabaseTestSupport.h"
-#include "client/data/clsManagerRunner.h"
+#include "client/entities/clsManagerRunner.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/LocalNameCache.h"
 #include "common/CbasGeneralFiles.h"

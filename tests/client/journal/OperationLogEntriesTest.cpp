@@ -3,8 +3,11 @@
 #include <functional>
 #include <memory>
 
-#include "client/cards/clsCardItem.h"
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsCardItem.h"
+#include "client/base/clsEmitRtrTimingItem.h"
+#include "client/base/clsPhysicalCardData.h"
+#include "client/base/clsSICardData.h"
+#include "client/base/clsStyleItem.h"
 #include "client/entities/SharedDataTestSupport.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
@@ -12,9 +15,6 @@
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsOperationData.h"
-#include "client/readers/clsEmitRtrTimingItem.h"
-#include "client/readers/clsSICardData.h"
-#include "client/styles/clsStyleItem.h"
 #include "platform/DateSerial.h"
 #include "platform/Format.h"
 #include "platform/TestClock.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "JournalTestSupport.h"
-#include "client/readers/clsEmitRtrTimingItem.h"
+#include "client/base/clsEmitRtrTimingItem.h"
 #include "platform/RuntimeError.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "MultiDayXmlSeries.h"
+#include "client/base/clsStyleItem.h"
 #include "client/multiday/clsMultiDayParsed.h"
 #include "client/multiday/clsMultiDayRsltSum.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "platform/Clock.h"

@@ -3,9 +3,9 @@
 #include <QStringList>
 
 #include "MultiDayXmlSeries.h"
+#include "client/base/clsStyleItem.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/multiday/clsMultiDayXmlData.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "platform/Clock.h"

@@ -7,7 +7,7 @@
 #include "MultiDaySeries.h"
 #include "client/data/clsManagerClass.h"
 #include "client/data/clsManagerCourse.h"
-#include "client/data/clsManagerRunner.h"
+#include "client/entities/clsManagerRunner.h"
 #include "client/multiday/basMultiDayResultCalc.h"
 #include "client/multiday/clsMultiDayEntryEvCtegry.h"
 #include "client/multiday/clsMultiDayResultData.h"

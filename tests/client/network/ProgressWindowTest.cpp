@@ -12,7 +12,7 @@
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/frmConnecting.h"
-#include "client/network/frmInitData.h"
+#include "client/system/frmInitData.h"
 #include "platform/TestClock.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "client/cards/EmitCardTestSupport.h"
+#include "client/base/EmitCardTestSupport.h"
 
 // Byte streams of the Emit devices, built as the devices send them.
 namespace OrvikClient2::Testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EmitMessageBuilders.h"
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/readers/clsEmitMtrData.h"
 #include "client/readers/clsEmitMtrStatus.h"
 #include "platform/RuntimeError.h"

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <cstdint>
 
+#include "client/base/clsSICardData.h"
 #include "client/readers/basSIFunction.h"
-#include "client/readers/clsSICardData.h"
 #include "platform/DateSerial.h"
 
 // Builders of station reply frames and card images laid out as the stations send them.

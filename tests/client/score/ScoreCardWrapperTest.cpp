@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "ScoreDataTestSupport.h"
-#include "client/cards/clsPhysicalCardData.h"
+#include "client/base/clsPhysicalCardData.h"
 #include "client/score/clsScoreCardWrapper.h"
-#include "tests/client/cards/CourseCheckTestSupport.h"
+#include "tests/client/entities/CourseCheckTestSupport.h"
 
 namespace OrvikClient2::Testing {
 namespace {

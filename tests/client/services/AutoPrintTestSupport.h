@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include "client/base/clsStyleItem.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/styles/StyleDocumentSource.h"
-#include "client/styles/clsStyleItem.h"
 #include "platform/TestClock.h"
 #include "platform/XmlDocument.h"
 

@@ -10,13 +10,13 @@
 #include <functional>
 
 #include "QuietWriter.h"
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/styles/EventXmlSections.h"
 #include "client/styles/MultiDayXmlSections.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "client/system/ClientSystemTestSupport.h"

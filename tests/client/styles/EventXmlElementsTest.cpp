@@ -7,7 +7,8 @@
 #include <QTimeZone>
 
 #include "EventXmlCanonical.h"
-#include "client/cards/clsCardItem.h"
+#include "client/base/clsCardItem.h"
+#include "client/base/clsStyleItem.h"
 #include "client/data/WarningDataLink.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -17,7 +18,6 @@
 #include "client/styles/EventXmlElements.h"
 #include "client/styles/RacePointFile.h"
 #include "client/styles/TeamXmlSource.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "client/system/ClientSystemTestSupport.h"
@@ -29,7 +29,7 @@
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
-#include "tests/client/cards/CourseCheckTestSupport.h"
+#include "tests/client/entities/CourseCheckTestSupport.h"
 
 namespace OrvikClient2 {
 namespace {

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "client/base/clsStyleItem.h"
+#include "client/network/clsConfigData.h"
 #include "client/services/clsPrintBook.h"
 #include "client/styles/clsStyleData.h"
-#include "client/styles/clsStyleItem.h"
-#include "client/system/clsConfigData.h"
 #include "platform/XmlDocument.h"
 #include "support/TemporaryHome.h"
 

@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/styles/StyleDocumentSource.h"
 #include "client/styles/clsStyleData.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/StyleDataComponent.h"

@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "client/base/clsPhysicalCardData.h"
 #include "client/cards/CardManagerHost.h"
 #include "client/cards/clsCardData.h"
 #include "client/cards/clsCardManager.h"
-#include "client/cards/clsPhysicalCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
@@ -24,7 +24,7 @@
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
-#include "tests/client/cards/CourseCheckTestSupport.h"
+#include "tests/client/entities/CourseCheckTestSupport.h"
 
 // A card manager over the demo event's real client system, with the
 // operation log, the card management window and the settings store written

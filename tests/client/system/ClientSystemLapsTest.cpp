@@ -5,10 +5,10 @@
 #include <QHash>
 #include <QTemporaryDir>
 
-#include "client/cards/clsCardItem.h"
-#include "client/cards/clsLapData.h"
-#include "client/data/RunnerSearch.h"
+#include "client/base/clsCardItem.h"
 #include "client/data/clsDataSystem.h"
+#include "client/entities/RunnerSearch.h"
+#include "client/entities/clsLapData.h"
 #include "client/entities/clsLapRankData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/system/ClientSystemTestSupport.h"
@@ -16,7 +16,7 @@
 #include "common/TextFileWriter.h"
 #include "support/DemoEventCopy.h"
 #include "support/TemporaryHome.h"
-#include "tests/client/cards/CourseCheckTestSupport.h"
+#include "tests/client/entities/CourseCheckTestSupport.h"
 
 namespace OrvikClient2 {
 namespace {

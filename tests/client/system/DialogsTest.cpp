@@ -9,11 +9,11 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "client/system/SavedNodePassword.h"
-#include "client/system/basClient.h"
-#include "client/system/clsConfigData.h"
+#include "client/network/SavedNodePassword.h"
+#include "client/network/basClient.h"
+#include "client/network/clsConfigData.h"
+#include "client/network/frmPassword.h"
 #include "client/system/frmLoadLocal.h"
-#include "client/system/frmPassword.h"
 #include "client/system/frmTaskTray.h"
 #include "client/system/frmVersion.h"
 #include "common/basCommonFunctionResources.h"

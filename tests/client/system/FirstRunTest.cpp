@@ -8,8 +8,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include "client/network/clsConfigData.h"
 #include "client/system/SetupEnvironment.h"
-#include "client/system/clsConfigData.h"
 #include "client/system/frmSetupEnv.h"
 #include "common/CbasCabinet.h"
 #include "common/CbasGeneralFiles.h"

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/journal/clsChangesData.h"
 #include "client/multiday/StageMultiDayXmlWriter.h"
@@ -24,13 +25,12 @@
 #include "client/multiday/clsMultiDayXmlData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
-#include "client/styles/clsStyleItem.h"
+#include "client/styles/clsStyleData.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "client/system/ClientSystemTestSupport.h"
-#include "client/system/clsClientSystem.h"
-#include "client/styles/clsStyleData.h"
 #include "client/system/StyleDataComponent.h"
+#include "client/system/clsClientSystem.h"
 #include "platform/XmlDocument.h"
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"

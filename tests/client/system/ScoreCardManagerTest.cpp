@@ -22,7 +22,7 @@
 #include "common/TextFileWriter.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
-#include "tests/client/cards/CourseCheckTestSupport.h"
+#include "tests/client/entities/CourseCheckTestSupport.h"
 
 namespace OrvikClient2 {
 namespace {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/score/clsScoreData.h"
@@ -10,7 +11,6 @@
 #include "client/score/clsScoreXmlData.h"
 #include "client/styles/EventXmlCanonical.h"
 #include "client/styles/clsStyleData.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "client/system/ClientSystemTestSupport.h"

@@ -2,11 +2,11 @@
 
 #include <QTemporaryDir>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/score/clsTeamData.h"
 #include "client/score/clsTeamSystem.h"
 #include "client/styles/EventXmlCanonical.h"
-#include "client/styles/clsStyleItem.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "client/system/ClientSystemTestSupport.h"

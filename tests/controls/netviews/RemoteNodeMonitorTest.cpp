@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "client/system/SavedNodePassword.h"
+#include "client/network/SavedNodePassword.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/netviews/ctlNodeMonitor.h"

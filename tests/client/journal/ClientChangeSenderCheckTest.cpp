@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "client/entities/SharedDataTestSupport.h"
+#include "client/journal/ClientChangeSenderCheck.h"
+#include "client/network/clsNetworkTreeData.h"
+#include "common/DelimiterTokens.h"
+
+namespace OrvikClient2 {
+namespace {
+
+const QString kLine = Common::DelimiterTokens::kLineDelimiter;
+
+// The rules as the root "HQ" applies them to its client "desk2" on socket 1,
+// which serves "desk5" below it; "desk3" hangs on socket 2.
+class ClientChangeSenderCheckTest : public ::testing::Test {
+ protected:
+  ClientChangeSenderCheckTest() {
+    tree.SetNetworkLogSyncDataObject(&networkLog.channel);
+    networkLog.Connect({"2026/05/17 14:00:00,HQ,RootNodeStarted,Server",
+                        "2026/05/17 14:00:01,HQ(1)desk2,ClientConnected,Main",
+                        "2026/05/17 14:00:02,HQ(1)desk2(3)desk5,ClientConnected,Screen",
+                        "2026/05/17 14:00:03,HQ(2)desk3,ClientConnected,Main"});
+  }
+  bool Accepts(const QString& dataName, const QString& lines, bool isRenewal = false) const {
+    return check.IsAccepted(QStringLiteral("HQ(1)desk2"), QStringLiteral("desk2"), isRenewal,
+                            dataName, lines);
+  }
+
+  SharedDataTest::TestChannel networkLog{QStringLiteral("NETWORK-LOG")};
+  clsNetworkTreeData tree;
+  ClientChangeSenderCheck check{tree};
+};
+
+TEST_F(ClientChangeSenderCheckTest, AChatLineMustComeFromTheClientOrANodeBelowIt) {
+  const struct {
+    const char* lines;
+    bool accepted;
+  } cases[] = {
+      {"2026/05/17 14:05:09,HQ(1)desk2,,Ann,Hi,0/ov2ld/", true},
+      {"2026/05/17 14:05:09, HQ(1)desk2(3)desk5 ,,Bo,Hi,0", true},
+      {"2026/05/17 14:05:09,HQ(1)desk2,,Ann,Hi,0/ov2ld/   /ov2ld/", true},
+      {"2026/05/17 14:05:09,HQ(2)desk3,,Ann,Hi,0", false},
+      {"2026/05/17 14:05:09,HQ(1)desk22,,Ann,Hi,0", false},
+      {"2026/05/17 14:05:09,HQ,,Ann,Hi,0", false},
+      {"2026/05/17 14:05:09,,,Ann,Hi,0", false},
+      {"2026/05/17 14:05:09,HQ(1)desk2,,Ann,Hi,0/ov2ld/2026/05/17 14:05:09,HQ(2)desk3,,A,B,0",
+       false},
+      {"2026/05/17 14:05:09,HQ(1)desk2,,Ann,Hi\r\n2026/05/17 14:05:09,HQ(2)desk3,,A,B,0", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Accepts(QStringLiteral("CHAT-LOG"), QString::fromLatin1(c.lines)), c.accepted)
+        << c.lines;
+    EXPECT_EQ(Accepts(QStringLiteral("chat-log"), QString::fromLatin1(c.lines)), c.accepted)
+        << "channel names ignore letter case: " << c.lines;
+  }
+}
+
+TEST_F(ClientChangeSenderCheckTest, APerComputerItemMustBeTheClientsOrOneOfAComputerBelowIt) {
+  const struct {
+    const char* lines;
+    bool accepted;
+  } cases[] = {
+      {"DESK2::CHAT_NAME = Ann/ov2ld/", true},
+      {"desk2::CHAT_NAME = Ann", true},
+      {"DESK5::SOUND = On", true},
+      {"_::CHAT_NAME = Everyone", true},
+      {"CHAT_NAME = no computer", true},
+      {"no separator", true},
+      {"DESK3::CHAT_NAME = Eve", false},
+      {"HQ::CHAT_NAME = Eve", false},
+      {"DESK2::A = 1/ov2ld/DESK3::B = 2/ov2ld/", false},
+      {"DESK2::CHAT_NAME = Ann\r\nDESK3::ITEM = x", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Accepts(QStringLiteral("PERSONAL"), QString::fromLatin1(c.lines)), c.accepted)
+        << c.lines;
+    EXPECT_EQ(Accepts(QStringLiteral("Personal"), QString::fromLatin1(c.lines)), c.accepted)
+        << c.lines;
+  }
+}
+
+TEST_F(ClientChangeSenderCheckTest, AnOperationLogLineMustComeFromTheClientOrANodeBelowIt) {
+  const struct {
+    const char* lines;
+    bool accepted;
+  } cases[] = {
+      {"2026/05/17 14:05:09,LOG_TYPE_SI_READER,HQ(1)desk2,desk2,RUNNER_1,Read/ov2ld/", true},
+      {"2026/05/17 14:05:09,LOG_TYPE_SYSTEM,HQ(1)desk2(3)desk5,desk5,,[SI] Open", true},
+      {"2026/05/17 14:05:09,HQ(1)desk2,desk2,,An older line", true},
+      {"2026/05/17 14:05:09,LOG_TYPE_SI_READER,HQ(2)desk3,desk3,,Forged", false},
+      {"2026/05/17 14:05:09,LOG_TYPE_SI_READER,HQ,hq,,Forged", false},
+      {"2026/05/17 14:05:09,LOG_TYPE_SI_READER,,desk2,,No sender", false},
+      {"2026/05/17 14:05:09,HQ(2)desk3,desk3,,Forged older line", false},
+      {"2026/05/17 14:05:09,LOG_TYPE_OTHER_OPERATION,HQ(1)desk2,desk2,,A\r\n"
+       "2026/05/17 14:05:09,LOG_TYPE_OTHER_OPERATION,HQ(2)desk3,desk3,,B",
+       false},
+  };
+  for (const auto& c : cases) {
+    const QString lines = QString::fromLatin1(c.lines);
+    EXPECT_EQ(Accepts(QStringLiteral("OPERATIONS-LOG"), lines), c.accepted) << c.lines;
+  }
+  EXPECT_FALSE(Accepts(QStringLiteral("Operations-Log"), QString(), true))
+      << "a client never rewrites the whole log";
+}
+
+TEST_F(ClientChangeSenderCheckTest, AClientMayNotRenewTheChatOrTheSettingsButOtherDataPass) {
+  EXPECT_FALSE(Accepts(QStringLiteral("CHAT-LOG"), QString(), true));
+  EXPECT_FALSE(Accepts(QStringLiteral("PERSONAL"), "DESK2::A = 1" + kLine, true));
+  EXPECT_TRUE(Accepts(QStringLiteral("OPTIONS"), QStringLiteral("SCORE = Score.dat"), true));
+  EXPECT_TRUE(Accepts(QStringLiteral("CHANGES"), QStringLiteral("anything\r\nat all")));
+}
+
+}  // namespace
+}  // namespace OrvikClient2
