@@ -29,7 +29,7 @@ QString SettingsOf(OrvikEmitHardwareType hardware) {
 }  // namespace
 
 ctlEmitCardReader::ctlEmitCardReader(QObject* parent)
-    : QObject(parent),
+    : CardReaderControl(parent),
       port_(Platform::SerialPort::Create()),
       readingBinary_(new clsEmitReadingBinary(this)),
       mtrBinary_(new clsEmitMtrBinary(this)),
@@ -52,27 +52,6 @@ ctlEmitCardReader::ctlEmitCardReader(QObject* parent)
 
 ctlEmitCardReader::~ctlEmitCardReader() {
   if (status_ != ocrsDisconnect) Disconnect();
-}
-
-void ctlEmitCardReader::setConnectString(const QString& value) {
-  connectString_ = value;
-  RefreshCaption();
-}
-
-void ctlEmitCardReader::setDisconnectString(const QString& value) {
-  disconnectString_ = value;
-  RefreshCaption();
-}
-
-void ctlEmitCardReader::RefreshCaption() {
-  buttonCaption_ = status_ == ocrsConnect ? disconnectString_ : connectString_;
-}
-
-void ctlEmitCardReader::ClickButton() {
-  if (status_ != ocrsDisconnect)
-    Disconnect();
-  else
-    Connect();
 }
 
 void ctlEmitCardReader::Connect() {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "client/base/clsEmitCardData.h"
+#include "client/readers/CardReaderControl.h"
 #include "client/readers/OrvikCardReading.h"
 #include "client/readers/clsEmitMtrData.h"
 #include "client/readers/clsEmitMtrStatus.h"
@@ -33,7 +34,7 @@ using EmitMtrDataList = QList<std::shared_ptr<clsEmitMtrData>>;
 // the link comes up and searches the buffer by package number or time stamp;
 // the ECU is set up (code, format, date, clock) while connecting. Every timer
 // and wait runs on the program's clock.
-class ctlEmitCardReader : public QObject {
+class ctlEmitCardReader : public CardReaderControl {
   Q_OBJECT
 
  public:
@@ -48,29 +49,15 @@ class ctlEmitCardReader : public QObject {
   explicit ctlEmitCardReader(QObject* parent = nullptr);
   ~ctlEmitCardReader() override;
 
-  OrvikCardReadingStatus ConnectionStatus() const { return status_; }
-  int ComPort() const { return comPort_; }
-  // 0 is taken as 1.
-  void setComPort(int value) { comPort_ = value == 0 ? 1 : value; }
   OrvikEmitHardwareType HardwareType() const { return hardwareType_; }
   // Also while connected: then only the reader of the bytes changes.
   void setHardwareType(OrvikEmitHardwareType value) { hardwareType_ = value; }
-  bool CardNumberOnly() const { return cardNumberOnly_; }
-  void setCardNumberOnly(bool value) { cardNumberOnly_ = value; }
-  QString ConnectString() const { return connectString_; }
-  void setConnectString(const QString& value);
-  QString DisconnectString() const { return disconnectString_; }
-  void setDisconnectString(const QString& value);
-  // What the control's button, port list and hardware options show.
-  QString ButtonCaption() const { return buttonCaption_; }
-  bool ButtonEnabled() const { return buttonEnabled_; }
+  // What the control's port list and hardware options show.
   bool ControlsEnabled() const { return controlsEnabled_; }
 
   // Does nothing unless disconnected. The ECU is set up inside this call.
-  void Connect();
-  void Disconnect();
-  // The button: Disconnect unless disconnected, else Connect.
-  void ClickButton();
+  void Connect() override;
+  void Disconnect() override;
 
   // MTR picture.
   double LatestStatusTime() const { return latestStatusTime_; }
@@ -108,13 +95,8 @@ class ctlEmitCardReader : public QObject {
   void SendEcuCommand(const QString& command);
 
  signals:
-  void Connecting();
-  void ConnectFailed();
-  void Connected();
-  void Disconnected();
   void GotMtrDataMessage(std::shared_ptr<clsEmitMtrData> DataMessage);
   void GotMtrStatusMessage(std::shared_ptr<clsEmitMtrStatus> StatusMessage);
-  void GettingCardData(int32_t CardNumber);
   void GotCardData(std::shared_ptr<clsEmitCardData> card);
   void MtrDataTimeOut(int32_t PackageNumber);
   void SearchSessionFinished(const EmitMtrDataList& SearchResult);
@@ -140,7 +122,6 @@ class ctlEmitCardReader : public QObject {
     std::shared_ptr<clsEmitMtrData> upper;
   };
 
-  void RefreshCaption();
   void FailConnect();
   void ResetDeviceState();
   void OnPoll();
@@ -189,14 +170,7 @@ class ctlEmitCardReader : public QObject {
   Platform::Timer statusTimeout_;
   Platform::Timer ecuSpacing_;
 
-  OrvikCardReadingStatus status_ = ocrsDisconnect;
-  int comPort_ = 1;
   OrvikEmitHardwareType hardwareType_ = oehtReadingUnit;
-  bool cardNumberOnly_ = false;
-  QString connectString_ = QStringLiteral("Connect");
-  QString disconnectString_ = QStringLiteral("Disconnect");
-  QString buttonCaption_ = connectString_;
-  bool buttonEnabled_ = true;
   bool controlsEnabled_ = true;
 
   // MTR state.

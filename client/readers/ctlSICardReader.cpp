@@ -49,7 +49,7 @@ bool IsSiCard10Or11(int32_t number) {
 }  // namespace
 
 ctlSICardReader::ctlSICardReader(QObject* parent)
-    : QObject(parent), port_(Platform::SerialPort::Create()) {
+    : CardReaderControl(parent), port_(Platform::SerialPort::Create()) {
   polling_.setInterval(kPollingInterval);
   handshake_.setInterval(kHandshakeTimeout);
   handshake_.setSingleShot(true);
@@ -61,27 +61,6 @@ ctlSICardReader::ctlSICardReader(QObject* parent)
 
 ctlSICardReader::~ctlSICardReader() {
   if (status_ != ocrsDisconnect) Disconnect();
-}
-
-void ctlSICardReader::setConnectString(const QString& value) {
-  connectString_ = value;
-  RefreshCaption();
-}
-
-void ctlSICardReader::setDisconnectString(const QString& value) {
-  disconnectString_ = value;
-  RefreshCaption();
-}
-
-void ctlSICardReader::RefreshCaption() {
-  buttonCaption_ = status_ == ocrsConnect ? disconnectString_ : connectString_;
-}
-
-void ctlSICardReader::ClickButton() {
-  if (status_ != ocrsDisconnect)
-    Disconnect();
-  else
-    Connect();
 }
 
 void ctlSICardReader::Connect() {

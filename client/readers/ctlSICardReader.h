@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "client/base/clsSICardData.h"
+#include "client/readers/CardReaderControl.h"
 #include "client/readers/OrvikCardReading.h"
 #include "client/readers/clsSIACAutoSendData.h"
 #include "platform/KeyedCollection.h"
@@ -24,7 +25,7 @@ class clsSIReadingBinary;
 // order its family needs and collects the radio records of SIAC cards. It
 // reports only through its signals and knows nothing of runners or modes.
 // The port is polled every 100 ms; every timer runs on the program's clock.
-class ctlSICardReader : public QObject {
+class ctlSICardReader : public CardReaderControl {
   Q_OBJECT
 
  public:
@@ -38,39 +39,19 @@ class ctlSICardReader : public QObject {
   explicit ctlSICardReader(QObject* parent = nullptr);
   ~ctlSICardReader() override;
 
-  OrvikCardReadingStatus ConnectionStatus() const { return status_; }
-  int ComPort() const { return comPort_; }
-  // 0 is taken as 1.
-  void setComPort(int value) { comPort_ = value == 0 ? 1 : value; }
-  bool CardNumberOnly() const { return cardNumberOnly_; }
-  void setCardNumberOnly(bool value) { cardNumberOnly_ = value; }
   bool RadioReadout() const { return radioReadout_; }
   void setRadioReadout(bool value) { radioReadout_ = value; }
   // 0: SI-Card 5 times are times of day.
   int TimeMode() const { return timeMode_; }
   void setTimeMode(int value) { timeMode_ = value; }
-  QString ConnectString() const { return connectString_; }
-  void setConnectString(const QString& value);
-  QString DisconnectString() const { return disconnectString_; }
-  void setDisconnectString(const QString& value);
-  // What the control's button and port list show.
-  QString ButtonCaption() const { return buttonCaption_; }
-  bool ButtonEnabled() const { return buttonEnabled_; }
+  // What the control's port list shows.
   bool PortListEnabled() const { return portListEnabled_; }
 
-  // Does nothing unless disconnected.
-  void Connect();
+  void Connect() override;
   // Also ends a connection attempt still waiting for the station.
-  void Disconnect();
-  // The button: Disconnect unless disconnected, else Connect.
-  void ClickButton();
+  void Disconnect() override;
 
  signals:
-  void Connecting();
-  void ConnectFailed();
-  void Connected();
-  void Disconnected();
-  void GettingCardData(int32_t CardNumber);
   void GettingBlock(int32_t BlockNumber);
   void GotCardData(std::shared_ptr<clsSICardData> card);
   void SIACRadioTimeout(int32_t CardNumber);
@@ -81,7 +62,6 @@ class ctlSICardReader : public QObject {
   void OpenPort(int baud);
   void ClosePort();
   void EndAttempt();
-  void RefreshCaption();
   void Send(uint8_t command, const QByteArray& data, bool wakeUp);
   void SendAcknowledge();
   void Beep();
@@ -108,15 +88,8 @@ class ctlSICardReader : public QObject {
   std::unique_ptr<SIMessageTable> blockTable_;
   Platform::KeyedCollection<clsSIACAutoSendData> radioTable_;
 
-  OrvikCardReadingStatus status_ = ocrsDisconnect;
-  int comPort_ = 1;
-  bool cardNumberOnly_ = false;
   bool radioReadout_ = false;
   int timeMode_ = 0;
-  QString connectString_ = QStringLiteral("Connect");
-  QString disconnectString_ = QStringLiteral("Disconnect");
-  QString buttonCaption_ = connectString_;
-  bool buttonEnabled_ = true;
   bool portListEnabled_ = true;
 };
 
