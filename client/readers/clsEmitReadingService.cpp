@@ -3,7 +3,6 @@
 #include "client/base/clsCardItem.h"
 #include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardData.h"
-#include "client/cards/clsCardManager.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
 #include "client/data/clsMainData.h"
@@ -14,7 +13,6 @@
 #include "client/journal/clsOperationData.h"
 #include "client/network/ClientSystemHost.h"
 #include "client/network/clsConfigData.h"
-#include "client/readers/ReadingServiceSupport.h"
 #include "client/readers/StartNumberInput.h"
 #include "client/readers/ctlSubInfoController.h"
 #include "common/EventHandlerGuard.h"
@@ -26,11 +24,9 @@ namespace OrvikClient2 {
 namespace {
 
 const QString kSettingCategory = QStringLiteral("EMIT_READER");
-const QString kSettingPort = QStringLiteral("COM_PORT");
 const QString kSettingHardware = QStringLiteral("HARDWARE_TYPE");
-const QString kCardReaderFunction = QStringLiteral("CARD_READER");
 
-QString UnitName(OrvikEmitHardwareType hardware) {
+QString UnitNameOf(OrvikEmitHardwareType hardware) {
   switch (hardware) {
     case oehtReadingUnit:
       return QStringLiteral("250");
@@ -53,12 +49,11 @@ clsLocalEmitData* clsEmitReadingService::LocalEmit() const {
 }
 
 clsEmitReadingService::clsEmitReadingService(QObject* parent)
-    : QObject(parent), reader_(new ctlEmitCardReader(this)), subInfo_(new ctlSubInfoController(this)) {
-  connect(reader_, &ctlEmitCardReader::Connecting, this, &clsEmitReadingService::Connecting);
-  connect(reader_, &ctlEmitCardReader::ConnectFailed, this, &clsEmitReadingService::ConnectFailed);
-  connect(reader_, &ctlEmitCardReader::Connected, this, &clsEmitReadingService::OnReaderConnected);
-  connect(reader_, &ctlEmitCardReader::Disconnected, this,
-          &clsEmitReadingService::OnReaderDisconnected);
+    : CardReadingService(parent, kSettingCategory, QStringLiteral("frmEmitReadingService"),
+                         kLogSource),
+      reader_(new ctlEmitCardReader(this)),
+      subInfo_(new ctlSubInfoController(this)) {
+  AttachReader(*reader_);
   connect(reader_, &ctlEmitCardReader::GettingCardData, this,
           &clsEmitReadingService::OnGettingCardData);
   connect(reader_, &ctlEmitCardReader::GotCardData, this, &clsEmitReadingService::OnGotCardData);
@@ -90,50 +85,32 @@ clsEmitReadingService::~clsEmitReadingService() {
 }
 
 void clsEmitReadingService::Shutdown() {
-  if (reader_ && reader_->ConnectionStatus() != ocrsDisconnect) reader_->Disconnect();
+  CardReadingService::Shutdown();
   subInfo_->StopListen();
 }
 
 void clsEmitReadingService::SetClientSystemObject(ClientSystemHost* clientSystem) {
-  for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
-  connections_.clear();
-  clientSystem_ = clientSystem;
-  mode_ = ocrmNone;
   readCards_.reset();
-  if (!clientSystem) return;
-  connections_ << connect(clientSystem, &ClientSystemHost::Terminating, this,
-                          &clsEmitReadingService::Shutdown)
-               << connect(clientSystem, &ClientSystemHost::Connected, this, [this] {
-                    Common::RunEventHandler(QStringLiteral("frmEmitReadingService.Connected"), [this] {
-                      LoadReadCardList();
-                      if (ConnectionStatus() == ocrsConnect && mode_ == ocrmCompetition)
-                        clientSystem_->AddFunctionStartLog(kCardReaderFunction, 0);
-                    });
-                  })
-               << connect(clientSystem, &ClientSystemHost::Disconnected, this, [this] {
-                    if (mode_ != ocrmCompetition && mode_ != ocrmOther &&
-                        reader_->ConnectionStatus() != ocrsDisconnect)
-                      Disconnect();
-                  });
+  if (!BindClientSystem(clientSystem)) return;
+  connections_ << connect(clientSystem, &ClientSystemHost::Connected, this, [this] {
+    Common::RunEventHandler(QStringLiteral("frmEmitReadingService.Connected"), [this] {
+      LoadReadCardList();
+      if (ConnectionStatus() == ocrsConnect && mode_ == ocrmCompetition)
+        clientSystem_->AddFunctionStartLog(kCardReaderFunction, 0);
+    });
+  }) << connect(clientSystem, &ClientSystemHost::Disconnected, this, [this] {
+    if (mode_ != ocrmCompetition && mode_ != ocrmOther &&
+        reader_->ConnectionStatus() != ocrsDisconnect)
+      Disconnect();
+  });
   clsDataSystem* dataSystem = clientSystem->DataSystemObject();
-  mainData_ = dataSystem ? dataSystem->MainDataObject() : nullptr;
-  if (mainData_)
-    connections_ << connect(mainData_, &clsMainData::Refreshed, this,
-                            &clsEmitReadingService::OnMainDataRefreshed);
   if (auto* registry = dataSystem ? dynamic_cast<clsCardData*>(dataSystem->DataObject(DataObjectRole::Card))
                                   : nullptr)
     connections_ << connect(registry, &clsCardData::GotCard, this,
                             &clsEmitReadingService::OnRegistryGotCard);
-  cardManager_ = clientSystem->CardManagerObject();
-  if (cardManager_)
-    connections_ << connect(cardManager_, &clsCardManager::CompetitorCardUserFound, this,
-                            &clsEmitReadingService::OnCardUserFound);
-  if (clsConfigData* serviceSettings = clientSystem->ServiceConfigDataObject()) {
-    clsConfigData& settings = *serviceSettings;
-    reader_->setComPort(settings.Value(kSettingCategory, kSettingPort, QStringLiteral("1")).toInt());
+  if (clsConfigData* settings = clientSystem->ServiceConfigDataObject())
     reader_->setHardwareType(static_cast<OrvikEmitHardwareType>(
-        settings.Value(kSettingCategory, kSettingHardware, QStringLiteral("0")).toInt()));
-  }
+        settings->Value(kSettingCategory, kSettingHardware, QStringLiteral("0")).toInt()));
   LoadReadCardList();
 }
 
@@ -207,20 +184,6 @@ std::unique_ptr<clsLapData> clsEmitReadingService::LapData(
   return clientSystem_->DataSystemObject()->LapDataByCardItem(std::move(item), false);
 }
 
-OrvikCardReadingStatus clsEmitReadingService::ConnectionStatus() const {
-  if (externalConnection_) return ocrsConnect;
-  return reader_->ConnectionStatus();
-}
-
-int clsEmitReadingService::ComPort() const { return reader_->ComPort(); }
-
-void clsEmitReadingService::setComPort(int value) {
-  reader_->setComPort(value);
-  if (clsConfigData* settings = clientSystem_ ? clientSystem_->ServiceConfigDataObject() : nullptr)
-    settings->setValue(kSettingCategory, kSettingPort,
-                                           QString::number(reader_->ComPort()));
-}
-
 OrvikEmitHardwareType clsEmitReadingService::HardwareType() const { return reader_->HardwareType(); }
 
 void clsEmitReadingService::setHardwareType(OrvikEmitHardwareType value) {
@@ -230,66 +193,11 @@ void clsEmitReadingService::setHardwareType(OrvikEmitHardwareType value) {
                                            QString::number(int(reader_->HardwareType())));
 }
 
-void clsEmitReadingService::setMode(OrvikCardReadingMode value) {
-  mode_ = value;
-  reader_->setCardNumberOnly(value == ocrmNumberOnly);
-}
-
-bool clsEmitReadingService::NetworkConnected() const {
-  return clientSystem_ && clientSystem_->NetworkStatus() == OrvikNetworkStatus::onsConnect;
-}
-
-// Check and test cards are settled against the network's data: those modes
-// need the link.
-bool clsEmitReadingService::MayConnect() const {
-  if (mode_ == ocrmNone) return false;
-  if (mode_ == ocrmCheck || mode_ == ocrmTest) return NetworkConnected();
-  return true;
-}
-
 void clsEmitReadingService::Connect() {
   if (MayConnect()) reader_->Connect();
 }
 
-void clsEmitReadingService::Disconnect() { reader_->Disconnect(); }
-
-void clsEmitReadingService::LogConnection(const QString& text) {
-  clsOperationData* log = clientSystem_ ? clientSystem_->OperationDataObject() : nullptr;
-  if (!log) return;
-  log->AddSystemLog(QString::fromLatin1(kLogSource), text);
-  log->FlashStock();
-}
-
-void clsEmitReadingService::OnReaderConnected() {
-  Common::RunEventHandler(QStringLiteral("frmEmitReadingService.Connected"), [&] {
-    if (clientSystem_) {
-      LogConnection(QStringLiteral("COM%1 Connected %2 MODE%3")
-                        .arg(ComPort())
-                        .arg(UnitName(reader_->HardwareType()))
-                        .arg(int(mode_)));
-      if (mode_ == ocrmCompetition) clientSystem_->AddFunctionStartLog(kCardReaderFunction, 0);
-    }
-    emit Connected();
-    if (clientSystem_) {
-      latestCardId_.clear();
-      latestRunnerId_.clear();
-    }
-  });
-}
-
-void clsEmitReadingService::OnReaderDisconnected() {
-  Common::RunEventHandler(QStringLiteral("frmEmitReadingService.Disconnected"), [&] {
-    if (clientSystem_) {
-      LogConnection(QStringLiteral("COM%1 Disconnected").arg(ComPort()));
-      if (mode_ == ocrmCompetition) clientSystem_->AddFunctionStopLog(kCardReaderFunction, 0);
-    }
-    emit Disconnected();
-    if (clientSystem_) {
-      latestCardId_.clear();
-      latestRunnerId_.clear();
-    }
-  });
-}
+QString clsEmitReadingService::UnitName() const { return UnitNameOf(reader_->HardwareType()); }
 
 void clsEmitReadingService::OnGettingCardData(int32_t cardNumber) {
   Common::RunEventHandler(QStringLiteral("frmEmitReadingService.GettingCardData"), [&] {
@@ -339,72 +247,16 @@ bool clsEmitReadingService::AttendCardDataWithStartNumber(std::shared_ptr<clsEmi
   return false;
 }
 
-void clsEmitReadingService::HandleCard(std::shared_ptr<clsPhysicalCardData> card,
-                                       int32_t startNumber) {
-  if (!clientSystem_ || !cardManager_) return;
-  const int32_t number = card->CardNumber();
-  switch (mode_) {
-    case ocrmCheck: {
-      const clsCardManagerResult result = cardManager_->ManageCheckCard(card, true, false, !noSound_);
-      emit GotCheckCard(number, result.RunnerList.value_or(CardRunnerList()), result.ManagedResult);
-      break;
-    }
-    case ocrmTest: {
-      const clsCardManagerResult result = cardManager_->ManageTestCard(card, true, false, !noSound_);
-      emit GotTestCard(number, result.ManagedResult, result.TestRunDetail);
-      break;
-    }
-    case ocrmCompetition: {
-      if (inputStartNumber_ && startNumber == -1) {
-        AskStartNumber(card);
-        return;
-      }
-      if (card->CardType() == ocdEmit && startNumber != -1 && LocalEmit())
-        Common::RunEventHandler(QStringLiteral("frmEmitReadingService.CardUser"), [&] {
-          LocalEmit()->AddCompetitionCardUser(EventId(), card->EmitCardData()->ObjectId(), startNumber);
-        });
-      const clsCardManagerResult result = cardManager_->ManageCompetitorCard(
-          card, true, false, !noSound_, !noDialog_, true, true, startNumber, 0);
-      emit GotCompetitorCard(number, result.RunnerData, result.ManagedResult);
-      latestCardId_ = card->ObjectId();
-      if (result.RunnerData) latestRunnerId_ = result.RunnerData->ObjectId();
-      break;
-    }
-    default:
-      return;
-  }
-  FlushLogs();
-}
-
-void clsEmitReadingService::FlushLogs() { ReadingServiceSupport::FlushLogs(clientSystem_); }
-
-void clsEmitReadingService::AskStartNumber(std::shared_ptr<clsPhysicalCardData> card) {
-  StartNumberInput* input = nullptr;
-  emit RequestInputNumberWindow(input);
-  if (input) {
-    try {
-      input->RequireEmitInputNumber(card->EmitCardData());
-    } catch (...) {
-      // The card waits until a start number is given for it.
-    }
-    return;
-  }
-  ReadingServiceSupport::ShowStartNumberDialog(*clientSystem_, std::move(card));
-}
-
-void clsEmitReadingService::OnCardUserFound(const QString& cardId, const QString& runnerId) {
-  if (cardId != latestCardId_) return;
-  latestRunnerId_ = runnerId;
-  emit LatestRunnerFound(cardId, runnerId);
-}
-
-void clsEmitReadingService::OnMainDataRefreshed() {
-  Common::RunEventHandler(QStringLiteral("frmEmitReadingService.Refreshed"), [&] {
-    if (ConnectionStatus() != ocrsConnect || mode_ != ocrmCompetition || !mainData_) return;
-    if (const auto report =
-            ReadingServiceSupport::LatestRunnerReport(*clientSystem_, *mainData_, latestRunnerId_))
-      emit LatestRunnerDataRefreshed(report->result, report->message, report->disqualified);
+void clsEmitReadingService::StartNumberGiven(const clsPhysicalCardData& card, int32_t startNumber) {
+  if (card.CardType() != ocdEmit || !LocalEmit()) return;
+  Common::RunEventHandler(QStringLiteral("frmEmitReadingService.CardUser"), [&] {
+    LocalEmit()->AddCompetitionCardUser(EventId(), card.EmitCardData()->ObjectId(), startNumber);
   });
+}
+
+void clsEmitReadingService::RequireStartNumber(StartNumberInput& input,
+                                               const clsPhysicalCardData& card) {
+  input.RequireEmitInputNumber(card.EmitCardData());
 }
 
 // MTR ----------------------------------------------------------------------------
@@ -483,11 +335,6 @@ void clsEmitReadingService::ExternalConnect() {
   if (!MayConnect()) return;
   externalConnection_ = true;
   OnReaderConnected();
-}
-
-void clsEmitReadingService::ExternalDisconnect() {
-  externalConnection_ = false;
-  OnReaderDisconnected();
 }
 
 void clsEmitReadingService::ExternalGettingCardData(int32_t aCardNumber) {

@@ -2,7 +2,6 @@
 
 
 #include "client/base/clsPhysicalCardData.h"
-#include "client/cards/clsCardManager.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsPersonalData.h"
@@ -10,8 +9,6 @@
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
 #include "client/network/ClientSystemHost.h"
-#include "client/network/clsConfigData.h"
-#include "client/readers/ReadingServiceSupport.h"
 #include "client/readers/StartNumberInput.h"
 #include "client/readers/ctlSICardReader.h"
 #include "common/EventHandlerGuard.h"
@@ -22,11 +19,8 @@ namespace OrvikClient2 {
 
 namespace {
 
-const QString kSettingCategory = QStringLiteral("SI_READER");
-const QString kSettingPort = QStringLiteral("COM_PORT");
 const QString kRadioItem = QStringLiteral("SI-READER_RADIO-READOUT");
 const QString kRadioValue = QStringLiteral("RADIO");
-const QString kCardReaderFunction = QStringLiteral("CARD_READER");
 
 QString Text(const char* key) {
   return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
@@ -35,12 +29,10 @@ QString Text(const char* key) {
 }  // namespace
 
 clsSIReadingService::clsSIReadingService(QObject* parent)
-    : QObject(parent), reader_(new ctlSICardReader(this)) {
-  connect(reader_, &ctlSICardReader::Connecting, this, &clsSIReadingService::Connecting);
-  connect(reader_, &ctlSICardReader::ConnectFailed, this, &clsSIReadingService::ConnectFailed);
-  connect(reader_, &ctlSICardReader::Connected, this, &clsSIReadingService::OnReaderConnected);
-  connect(reader_, &ctlSICardReader::Disconnected, this,
-          &clsSIReadingService::OnReaderDisconnected);
+    : CardReadingService(parent, QStringLiteral("SI_READER"), QStringLiteral("clsSIReadingService"),
+                         kLogSource),
+      reader_(new ctlSICardReader(this)) {
+  AttachReader(*reader_);
   connect(reader_, &ctlSICardReader::GettingCardData, this, &clsSIReadingService::GettingCardData);
   connect(reader_, &ctlSICardReader::GettingBlock, this, &clsSIReadingService::GettingBlock);
   connect(reader_, &ctlSICardReader::GotCardData, this, &clsSIReadingService::OnGotCardData);
@@ -57,65 +49,16 @@ clsSIReadingService::~clsSIReadingService() {
   Shutdown();
 }
 
-void clsSIReadingService::Shutdown() {
-  if (reader_ && reader_->ConnectionStatus() != ocrsDisconnect) reader_->Disconnect();
-}
-
 void clsSIReadingService::SetClientSystemObject(ClientSystemHost* clientSystem) {
-  for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
-  connections_.clear();
-  clientSystem_ = clientSystem;
-  mode_ = ocrmNone;
-  if (!clientSystem) return;
-  connections_ << connect(clientSystem, &ClientSystemHost::Terminating, this,
-                          &clsSIReadingService::Shutdown)
-               << connect(clientSystem, &ClientSystemHost::Disconnected, this, [this] {
-                    if (ConnectionStatus() != ocrsDisconnect && mode_ != ocrmOther) Disconnect();
-                  });
+  if (!BindClientSystem(clientSystem)) return;
+  connections_ << connect(clientSystem, &ClientSystemHost::Disconnected, this, [this] {
+    if (ConnectionStatus() != ocrsDisconnect && mode_ != ocrmOther) Disconnect();
+  });
   clsDataSystem* dataSystem = clientSystem->DataSystemObject();
-  mainData_ = dataSystem ? dataSystem->MainDataObject() : nullptr;
-  if (mainData_)
-    connections_ << connect(mainData_, &clsMainData::Refreshed, this,
-                            &clsSIReadingService::OnMainDataRefreshed);
-  cardManager_ = clientSystem->CardManagerObject();
-  if (cardManager_)
-    connections_ << connect(cardManager_, &clsCardManager::CompetitorCardUserFound, this,
-                            &clsSIReadingService::OnCardUserFound);
-  if (clsConfigData* settings = clientSystem->ServiceConfigDataObject())
-    reader_->setComPort(
-        settings->Value(kSettingCategory, kSettingPort, QStringLiteral("1")).toInt());
   auto* personal = dataSystem ? dynamic_cast<clsPersonalData*>(
                                     dataSystem->DataObject(DataObjectRole::Personal))
                               : nullptr;
   radioReadout_ = personal && personal->ItemValue(kRadioItem, QString()) == kRadioValue;
-}
-
-OrvikCardReadingStatus clsSIReadingService::ConnectionStatus() const {
-  if (externalConnection_) return ocrsConnect;
-  return reader_->ConnectionStatus();
-}
-
-int clsSIReadingService::ComPort() const { return reader_->ComPort(); }
-
-void clsSIReadingService::setComPort(int value) {
-  reader_->setComPort(value);
-  if (clsConfigData* settings = clientSystem_ ? clientSystem_->ServiceConfigDataObject() : nullptr)
-    settings->setValue(kSettingCategory, kSettingPort,
-                                           QString::number(reader_->ComPort()));
-}
-
-void clsSIReadingService::setMode(OrvikCardReadingMode value) {
-  mode_ = value;
-  reader_->setCardNumberOnly(value == ocrmNumberOnly);
-}
-
-// Check and test cards are settled against the network's data: those modes
-// need the link.
-bool clsSIReadingService::MayConnect() const {
-  if (mode_ == ocrmNone) return false;
-  if (mode_ == ocrmCheck || mode_ == ocrmTest)
-    return clientSystem_ && clientSystem_->NetworkStatus() == OrvikNetworkStatus::onsConnect;
-  return true;
 }
 
 void clsSIReadingService::WriteRadioReadoutItem() {
@@ -135,42 +78,7 @@ void clsSIReadingService::Connect() {
   reader_->Connect();
 }
 
-void clsSIReadingService::Disconnect() { reader_->Disconnect(); }
-
-void clsSIReadingService::LogAndFlush(const QString& text) {
-  clsOperationData* log = clientSystem_ ? clientSystem_->OperationDataObject() : nullptr;
-  if (!log) return;
-  log->AddSystemLog(QString::fromLatin1(kLogSource), text);
-  log->FlashStock();
-}
-
-void clsSIReadingService::OnReaderConnected() {
-  Common::RunEventHandler(QStringLiteral("clsSIReadingService.Connected"), [&] {
-    if (clientSystem_) {
-      LogAndFlush(QStringLiteral("COM%1 Connected SI MODE%2").arg(ComPort()).arg(int(mode_)));
-      if (mode_ == ocrmCompetition) clientSystem_->AddFunctionStartLog(kCardReaderFunction, 0);
-    }
-    emit Connected();
-    if (clientSystem_) {
-      latestCardId_.clear();
-      latestRunnerId_.clear();
-    }
-  });
-}
-
-void clsSIReadingService::OnReaderDisconnected() {
-  Common::RunEventHandler(QStringLiteral("clsSIReadingService.Disconnected"), [&] {
-    if (clientSystem_) {
-      LogAndFlush(QStringLiteral("COM%1 Disconnected").arg(ComPort()));
-      if (mode_ == ocrmCompetition) clientSystem_->AddFunctionStopLog(kCardReaderFunction, 0);
-    }
-    emit Disconnected();
-    if (clientSystem_) {
-      latestCardId_.clear();
-      latestRunnerId_.clear();
-    }
-  });
-}
+QString clsSIReadingService::UnitName() const { return QStringLiteral("SI"); }
 
 void clsSIReadingService::OnGotCardData(std::shared_ptr<clsSICardData> card) {
   Common::RunEventHandler(QStringLiteral("clsSIReadingService.GotCardData"), [&] {
@@ -188,54 +96,9 @@ void clsSIReadingService::AttendCardDataWithStartNumber(std::shared_ptr<clsSICar
   HandleCard(physical, startNumber);
 }
 
-void clsSIReadingService::HandleCard(std::shared_ptr<clsPhysicalCardData> card,
-                                     int32_t startNumber) {
-  if (!clientSystem_ || !cardManager_) return;
-  const int32_t number = card->CardNumber();
-  switch (mode_) {
-    case ocrmCheck: {
-      const clsCardManagerResult result =
-          cardManager_->ManageCheckCard(card, true, false, !noSound_);
-      emit GotCheckCard(number, result.RunnerList.value_or(CardRunnerList()), result.ManagedResult);
-      break;
-    }
-    case ocrmTest: {
-      const clsCardManagerResult result = cardManager_->ManageTestCard(card, true, false, !noSound_);
-      emit GotTestCard(number, result.ManagedResult, result.TestRunDetail);
-      break;
-    }
-    case ocrmCompetition: {
-      if (inputStartNumber_ && startNumber == -1) {
-        AskStartNumber(card);
-        return;
-      }
-      const clsCardManagerResult result = cardManager_->ManageCompetitorCard(
-          card, true, false, !noSound_, !noDialog_, true, true, startNumber, 0);
-      emit GotCompetitorCard(number, result.RunnerData, result.ManagedResult);
-      latestCardId_ = card->ObjectId();
-      if (result.RunnerData) latestRunnerId_ = result.RunnerData->ObjectId();
-      break;
-    }
-    default:
-      return;
-  }
-  FlushLogs();
-}
-
-void clsSIReadingService::FlushLogs() { ReadingServiceSupport::FlushLogs(clientSystem_); }
-
-void clsSIReadingService::AskStartNumber(std::shared_ptr<clsPhysicalCardData> card) {
-  StartNumberInput* input = nullptr;
-  emit RequestInputNumberWindow(input);
-  if (input) {
-    try {
-      input->RequireInputNumber(card->SICardData());
-    } catch (...) {
-      // The card waits until a start number is given for it.
-    }
-    return;
-  }
-  ReadingServiceSupport::ShowStartNumberDialog(*clientSystem_, std::move(card));
+void clsSIReadingService::RequireStartNumber(StartNumberInput& input,
+                                             const clsPhysicalCardData& card) {
+  input.RequireInputNumber(card.SICardData());
 }
 
 void clsSIReadingService::OnRadioTimeout(int32_t cardNumber) {
@@ -262,21 +125,6 @@ void clsSIReadingService::OnRadioTimeout(int32_t cardNumber) {
   });
 }
 
-void clsSIReadingService::OnCardUserFound(const QString& cardId, const QString& runnerId) {
-  if (cardId != latestCardId_) return;
-  latestRunnerId_ = runnerId;
-  emit LatestRunnerFound(cardId, runnerId);
-}
-
-void clsSIReadingService::OnMainDataRefreshed() {
-  Common::RunEventHandler(QStringLiteral("clsSIReadingService.Refreshed"), [&] {
-    if (ConnectionStatus() != ocrsConnect || mode_ != ocrmCompetition || !mainData_) return;
-    if (const auto report =
-            ReadingServiceSupport::LatestRunnerReport(*clientSystem_, *mainData_, latestRunnerId_))
-      emit LatestRunnerDataRefreshed(report->result, report->message, report->disqualified);
-  });
-}
-
 void clsSIReadingService::ShowCritical(const char* textKey) {
   Platform::Prompt::Message message;
   message.text = Text(textKey);
@@ -290,11 +138,6 @@ void clsSIReadingService::ExternalConnect() {
   WriteRadioReadoutItem();
   externalConnection_ = true;
   OnReaderConnected();
-}
-
-void clsSIReadingService::ExternalDisconnect() {
-  externalConnection_ = false;
-  OnReaderDisconnected();
 }
 
 void clsSIReadingService::ExternalGettingCardData(int32_t aCardNumber) {

@@ -195,6 +195,22 @@ TEST_F(EmitReadingServiceTest, TheEcuTrafficGoesToTheLocalEmitLog) {
   EXPECT_TRUE(text.contains(QStringLiteral("RECEIVE I\tIECU1"))) << text.toStdString();
 }
 
+// The client system's end stops the reader, told as a disconnect, and the
+// desk's sub-information server.
+TEST_F(EmitReadingServiceTest, TheClientSystemsEndStopsTheReaderAndTheSubInformationServer) {
+  service->setMode(ocrmOther);
+  service->Connect();
+  ASSERT_EQ(service->ConnectionStatus(), ocrsConnect);
+  ASSERT_TRUE(service->SubInfoControllerObject()->StartListen(0));
+  bool terminating = false;
+  QObject::connect(&clientSystem, &clsClientSystem::Terminating, [&] { terminating = true; });
+  clientSystem.PrepareTerminate();
+  ASSERT_TRUE(ClientSystemTest::WaitFor([&] { return terminating; }));
+  EXPECT_EQ(service->ConnectionStatus(), ocrsDisconnect);
+  EXPECT_EQ(events, (QStringList{"Connecting", "Connected", "Disconnected"}));
+  EXPECT_FALSE(service->SubInfoControllerObject()->IsListening());
+}
+
 // The desk's sub-information server is hosted by the service: a display on
 // loopback hears what the desk sends.
 TEST_F(EmitReadingServiceTest, TheSubInformationServerTalksToADisplayOnLoopback) {
