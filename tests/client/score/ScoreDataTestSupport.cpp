@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/CclsSplit.h"
-
 namespace OrvikClient2::Testing {
 
-ScoreDataHarness::ScoreDataHarness(bool useScore) {
+ScoreDataHarness::ScoreDataHarness(bool useScore) : BoundDataHarness(true) {
   if (useScore) options.AddOptionData(QStringLiteral("SCORE"), QStringLiteral("Score.dat"));
   scoreFile_.setDataName(QStringLiteral("SCORE"));
   classFile_.setDataName(QStringLiteral("CLASS"));
@@ -19,8 +17,7 @@ ScoreDataHarness::ScoreDataHarness(bool useScore) {
   score.SetScoreSyncDataObject(&scoreChannel_);
   score.SetClassSyncDataObject(&classChannel_);
   score.Init();
-  mainReplay_.SetWarningDataObject(&main.warnings);
-  main.main.SetRecordApplier(&mainReplay_);
+  Attach(score);
 }
 
 void ScoreDataHarness::SetTables(const QStringList& classLines, const QStringList& startListLines) {
@@ -33,53 +30,12 @@ void ScoreDataHarness::SetScoreLines(const QStringList& lines) {
   scoreFile_.SetInitData(lines);
 }
 
-void ScoreDataHarness::Apply(const QStringList& recordBodies, bool initFlag) {
-  for (const QString& body : recordBodies) {
-    Common::CclsSplit line;
-    line.setExpression(
-        QStringLiteral(","),
-        QStringLiteral("2026/05/18 09:05:03,K%1,").arg(++key_, 14, 10, QLatin1Char('0')) + body);
-    if (line.Value(2) == QLatin1String("MAIN"))
-      main.main.GotChangesData(line, initFlag);
-    else
-      score.GotChangesData(line, initFlag);
-  }
-}
-
-void ScoreDataHarness::Load(const QStringList& initialRecords) {
-  main.main.setInitializingFlag(true);
-  main.main.LoadInitData();
-  if (!main.main.ErrorExistsFlag()) score.LoadInitData();
-  Apply(initialRecords, true);
-  main.main.setInitializingFlag(false);
-  main.main.CheckRefreshEvent(true);
-  score.CheckRefreshEvent(true);
-  main.main.ClearFlag();
-  score.ClearFlag();
-}
-
 QStringList ScoreDataHarness::Batch(const QStringList& recordBodies,
                                     const QList<RunnerEdit>& mainEdits) {
-  for (const auto& [runnerId, edit] : mainEdits) {
-    clsRunnerData& runner = Runner(runnerId);
-    main.main.AddRunnerToCheckTable(runner);
-    edit(runner);
-    runner.CheckStatus(false);
-    main.main.MarkRefreshPending();
-  }
-  Apply(recordBodies, false);
-  QStringList seen;
-  refreshes = 0;
-  const auto connection = QObject::connect(&score, &clsScoreData::Refreshed, [&] {
-    ++refreshes;
-    for (const auto& item : score.DataEventList()) seen << item->ObjectId + u':' + item->BeforeValue;
+  for (const auto& [runnerId, edit] : mainEdits) EditRunner(Runner(runnerId), edit);
+  return FinishBatch(recordBodies, score, [](const clsScoreDataEventItem& item) {
+    return item.ObjectId + u':' + item.BeforeValue;
   });
-  main.main.CheckRefreshEvent(false);
-  score.CheckRefreshEvent(false);
-  QObject::disconnect(connection);
-  main.main.ClearFlag();
-  score.ClearFlag();
-  return seen;
 }
 
 clsRunnerData& ScoreDataHarness::Runner(const QString& runnerId) {

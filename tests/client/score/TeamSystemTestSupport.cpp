@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/CclsSplit.h"
-
 namespace OrvikClient2::Testing {
 
-TeamSystemHarness::TeamSystemHarness() {
+TeamSystemHarness::TeamSystemHarness() : BoundDataHarness(false) {
   classFile_.setDataName(QStringLiteral("TEAM-CLASS"));
   teamFile_.setDataName(QStringLiteral("TEAM"));
   classChannel_.SetFileDataObject(&classFile_);
@@ -18,8 +16,7 @@ TeamSystemHarness::TeamSystemHarness() {
   teams.SetTeamClassSyncDataObject(&classChannel_);
   teams.SetTeamSyncDataObject(&teamChannel_);
   teams.Init();
-  mainReplay_.SetWarningDataObject(&main.warnings);
-  main.main.SetRecordApplier(&mainReplay_);
+  Attach(teams);
   main.SetLines(QStringLiteral("CLASS"), {QStringLiteral("Class"), QStringLiteral("M21")});
 }
 
@@ -35,51 +32,12 @@ void TeamSystemHarness::SetTeamLines(const QStringList& classLines, const QStrin
   teamFile_.SetInitData(teamLines);
 }
 
-void TeamSystemHarness::Apply(const QStringList& recordBodies, bool initFlag) {
-  for (const QString& body : recordBodies) {
-    Common::CclsSplit line;
-    line.setExpression(
-        QStringLiteral(","),
-        QStringLiteral("2026/05/18 09:05:03,K%1,").arg(++key_, 14, 10, QLatin1Char('0')) + body);
-    teams.GotChangesData(line, initFlag);
-  }
-}
-
-void TeamSystemHarness::Load(const QStringList& initialRecords) {
-  main.main.setInitializingFlag(true);
-  main.main.LoadInitData();
-  if (!main.main.ErrorExistsFlag()) teams.LoadInitData();
-  Apply(initialRecords, true);
-  main.main.setInitializingFlag(false);
-  main.main.CheckRefreshEvent(true);
-  teams.CheckRefreshEvent(true);
-  main.main.ClearFlag();
-  teams.ClearFlag();
-}
-
 QStringList TeamSystemHarness::Batch(const QStringList& recordBodies,
                                      const QList<RunnerEdit>& runnerEdits) {
-  for (const auto& [startNumber, edit] : runnerEdits) {
-    clsRunnerData& runner = Runner(startNumber);
-    main.main.AddRunnerToCheckTable(runner);
-    edit(runner);
-    runner.CheckStatus(false);
-    main.main.MarkRefreshPending();
-  }
-  Apply(recordBodies, false);
-  QStringList seen;
-  refreshes = 0;
-  const auto connection = QObject::connect(&teams, &clsTeamSystem::Refreshed, [&] {
-    ++refreshes;
-    for (const auto& item : teams.DataEventList())
-      seen << QStringLiteral("%1 %2:%3").arg(item->EventType).arg(item->ObjectId, item->BeforeValue);
+  for (const auto& [startNumber, edit] : runnerEdits) EditRunner(Runner(startNumber), edit);
+  return FinishBatch(recordBodies, teams, [](const clsDataEventItem& item) {
+    return QStringLiteral("%1 %2:%3").arg(item.EventType).arg(item.ObjectId, item.BeforeValue);
   });
-  main.main.CheckRefreshEvent(false);
-  teams.CheckRefreshEvent(false);
-  QObject::disconnect(connection);
-  main.main.ClearFlag();
-  teams.ClearFlag();
-  return seen;
 }
 
 clsRunnerData& TeamSystemHarness::Runner(int startNumber) {

@@ -4,8 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "MainDataTestSupport.h"
-#include "client/data/MainChangesReplay.h"
+#include "BoundDataHarness.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsSyncData.h"
 #include "client/score/clsTeamSystem.h"
@@ -13,37 +12,29 @@
 namespace OrvikClient2::Testing {
 
 // A main data and a team system bound as the data system binds them, with
-// the start list and the two team channels' lines set by the test.
-class TeamSystemHarness {
+// the start list and the two team channels' lines set by the test; its
+// records are "TEAM" records.
+class TeamSystemHarness : public BoundDataHarness {
  public:
   TeamSystemHarness();
 
   // Runners 1..count in class M21, each starting a minute after the one before from 10:00.
   void SetRunners(int count);
   void SetTeamLines(const QStringList& classLines, const QStringList& teamLines);
-  // The initial data: main tables, team tables, the initial replay of the
-  // record bodies ("TEAM" records), the refresh with the initial flag and its end.
-  void Load(const QStringList& initialRecords = {});
   // One later batch: the runners' edits, then the record bodies, then the
   // refresh and its end. The team data events as "TYPE ObjectId BeforeValue",
   // read while Refreshed is raised.
   using RunnerEdit = std::pair<int, std::function<void(clsRunnerData&)>>;
   QStringList Batch(const QStringList& recordBodies, const QList<RunnerEdit>& runnerEdits = {});
-  int refreshes = 0;
 
   clsRunnerData& Runner(int startNumber);
   clsTeamData& Team(int teamNumber);
 
-  MainDataHarness main;
   clsTeamSystem teams;
 
  private:
-  void Apply(const QStringList& recordBodies, bool initFlag);
-
-  MainChangesReplay mainReplay_;
   clsFileData classFile_, teamFile_;
   clsSyncData classChannel_, teamChannel_;
-  int key_ = 0;
 };
 
 // A runner's finish after the given running time in seconds, milliseconds apart.
