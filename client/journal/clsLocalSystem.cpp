@@ -1,5 +1,7 @@
 #include "client/journal/clsLocalSystem.h"
 
+#include <QWidget>
+
 #include "client/journal/clsLocalNameData.h"
 #include "common/CbasGeneralFiles.h"
 #include "platform/SpecialFolders.h"
@@ -12,6 +14,10 @@ namespace Files = Common::CbasGeneral;
 
 const QString kLocal = QStringLiteral("LOCAL");
 const QString kLogFolder = QStringLiteral("LOG_FOLDER");
+
+QObject* AsWindow(QObject* object) {
+  return object != nullptr && object->isWidgetType() ? object : nullptr;
+}
 
 }  // namespace
 
@@ -39,9 +45,61 @@ void clsLocalSystem::ReloadLocalNameData() {
   localNameData_->ReloadNameData();
 }
 
-void clsLocalSystem::Init(bool loadLocalNameData, bool loadLocalEmitData) {
+clsStyleData* clsLocalSystem::StyleDataObject() const {
+  return parts_ ? parts_->StyleDataObject() : nullptr;
+}
+
+clsPrintManager* clsLocalSystem::PrintManagerObject() const {
+  return parts_ ? parts_->PrintManagerObject() : nullptr;
+}
+
+void clsLocalSystem::SetParts(std::unique_ptr<LocalSystemParts> parts) {
+  parts_ = std::move(parts);
+  if (parts_) parts_->setPrintManagerDebugMode(debugMode_);
+}
+
+void clsLocalSystem::Init(QObject* mainFormObject, bool loadLocalNameData, bool loadLocalEmitData,
+                          bool showStartLogo) {
+  mainForm_ = AsWindow(mainFormObject);
+  if (parts_) {
+    if (showStartLogo) parts_->ShowStartLogo(MainFormObject());
+    parts_->setPrintManagerDebugMode(debugMode_);
+    parts_->SearchStyles();
+  }
   if (loadLocalEmitData) localEmitData_.LoadTodayLogs();
   loadLocalNameData_ = loadLocalNameData;
+  if (showStartLogo) {
+    emit QueryInitialize();
+    return;
+  }
+  localLoaded_ = true;
+  RaiseWhenReady();
+}
+
+QWidget* clsLocalSystem::MainFormObject() const { return static_cast<QWidget*>(mainForm_.data()); }
+
+void clsLocalSystem::ChangeMainForm(QObject* newFormObject) {
+  if (QObject* window = AsWindow(newFormObject)) mainForm_ = window;
+}
+
+void clsLocalSystem::OtherComponentsInitialized() {
+  otherComponentsReady_ = true;
+  RaiseWhenReady();
+}
+
+void clsLocalSystem::LocalLoadFinished() {
+  if (parts_) parts_->CloseStartLogo();
+  localLoaded_ = true;
+  RaiseWhenReady();
+}
+
+void clsLocalSystem::RaiseWhenReady() {
+  if (localLoaded_ && otherComponentsReady_) emit Initialized();
+}
+
+void clsLocalSystem::setDebugMode(bool value) {
+  debugMode_ = value;
+  if (parts_) parts_->setPrintManagerDebugMode(value);
 }
 
 QString clsLocalSystem::LocalLogFolder() const {

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
+#include "client/journal/LocalLoadTarget.h"
+#include "client/journal/LocalSystemParts.h"
 #include "client/journal/clsLocalEmitData.h"
 #include "client/network/clsConfigData.h"
+
+class QWidget;
 
 namespace OrvikClient2 {
 
 class clsLocalNameData;
-class clsPrintManager;
-class clsStyleData;
 
 // The services of a client process that belong to this computer and never
 // travel the change road: the local settings ("Orvik\2.0\Local"), the log of
@@ -19,7 +22,12 @@ class clsStyleData;
 // folder of local log files, and the print manager and style table of the
 // process, which the client system makes and hands over. The client system
 // creates it before everything else.
-class clsLocalSystem : public QObject {
+//
+// Initialized is raised when both the local part and the other components
+// of the client system are ready: whichever of Init, LocalLoadFinished and
+// OtherComponentsInitialized comes second raises it, and each later call of
+// the last two raises it again.
+class clsLocalSystem : public QObject, public LocalLoadTarget {
   Q_OBJECT
 
  public:
@@ -37,18 +45,34 @@ class clsLocalSystem : public QObject {
   clsLocalNameData* LocalNameDataObject();
   // Searches the name database (again), whatever Init was asked.
   void ReloadLocalNameData();
-  // The one print manager of the process; nullptr until it is handed over.
-  clsPrintManager* PrintManagerObject() { return printManager_.get(); }
-  void SetPrintManagerObject(std::shared_ptr<clsPrintManager> printManager) {
-    printManager_ = std::move(printManager);
-  }
-  // The style table of the process; nullptr until it is handed over.
-  clsStyleData* StyleDataObject() const { return styleData_; }
-  void SetStyleDataObject(clsStyleData* styleData) { styleData_ = styleData; }
+  // The style table and the one print manager of the process; nullptr
+  // until their parts are handed over.
+  clsStyleData* StyleDataObject() const;
+  clsPrintManager* PrintManagerObject() const;
+  // Takes the parts above this folder, made for this object, and passes
+  // DebugMode on to their print manager.
+  void SetParts(std::unique_ptr<LocalSystemParts> parts);
 
-  // Once, with the options of the client system's Init: today's Emit card
-  // logs are read back at once; the name database waits for its first use.
-  void Init(bool loadLocalNameData = false, bool loadLocalEmitData = false);
+  // Once, with the options of the client system's Init: shows the start
+  // logo over `mainFormObject` (not a window: no owner), hands the print
+  // manager DebugMode, reads the styles and today's Emit card logs; the name
+  // database waits for its first use. With the logo it ends raising
+  // QueryInitialize, and the local part is loaded when the loading window
+  // calls LocalLoadFinished; without it the local part is loaded at once.
+  void Init(QObject* mainFormObject, bool loadLocalNameData = false,
+            bool loadLocalEmitData = false, bool showStartLogo = true);
+  // The owner of the windows this object opens; nullptr when there is none.
+  QWidget* MainFormObject() const;
+  // A value that is not a window leaves the owner as it was.
+  void ChangeMainForm(QObject* newFormObject);
+  // The client system has made all its other components.
+  void OtherComponentsInitialized();
+  // Closes the loading window and marks the local part loaded.
+  void LocalLoadFinished() override;
+
+  bool DebugMode() const { return debugMode_; }
+  // Reaches the print manager at once.
+  void setDebugMode(bool value);
 
   // The local log folder, without a trailing separator and made when
   // missing: the setting LOCAL/LOG_FOLDER, or "Orvik2/Local" in the user's
@@ -62,13 +86,25 @@ class clsLocalSystem : public QObject {
   QString SettingFolder(const QString& category, const QString& item,
                         const QString& defaultName) const;
 
+ signals:
+  // The local part waits for the loading window; raised at the end of Init
+  // when it shows the start logo.
+  void QueryInitialize();
+  void Initialized();
+
  private:
+  void RaiseWhenReady();
+
   clsConfigData configData_;
   clsLocalEmitData localEmitData_;
   std::unique_ptr<clsLocalNameData> localNameData_;
-  std::shared_ptr<clsPrintManager> printManager_;
-  clsStyleData* styleData_ = nullptr;
+  std::unique_ptr<LocalSystemParts> parts_;
+  // Always a window; kept as an object so that this header needs no widget header.
+  QPointer<QObject> mainForm_;
   bool loadLocalNameData_ = false;
+  bool localLoaded_ = false;
+  bool otherComponentsReady_ = false;
+  bool debugMode_ = false;
 };
 
 }  // namespace OrvikClient2

@@ -1,9 +1,10 @@
 #include "client/system/ClientSystemWindows.h"
 
+#include "client/journal/clsLocalSystem.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/frmDisconnect.h"
+#include "client/styles/clsStyleData.h"
 #include "client/system/ClientSystemSetupTarget.h"
-#include "client/system/LocalStartUp.h"
 #include "client/system/clsClientSystem.h"
 #include "client/system/frmInitData.h"
 #include "client/system/frmLoadLocal.h"
@@ -23,12 +24,14 @@ ClientSystemWindows*& Installed() {
 
 }  // namespace
 
-void ClientSystemWindows::ShowLoadingWindow(QWidget* owner, LocalStartUp& localSystem) {
+void ClientSystemWindows::ShowLoadingWindow(QWidget* owner, clsLocalSystem& localSystem) {
   auto* window = new frmLoadLocal(owner);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->SetLocalSystemObject(&localSystem);
-  QObject::connect(&localSystem, &LocalStartUp::QueryInitialize, window,
+  QObject::connect(&localSystem, &clsLocalSystem::QueryInitialize, window,
                    &frmLoadLocal::OnQueryInitialize);
+  if (const clsStyleData* styleData = localSystem.StyleDataObject())
+    QObject::connect(styleData, &clsStyleData::StartSearch, window, &frmLoadLocal::OnStartSearch);
   loadingWindow_ = window;
   Common::basCommonFunction::ShowFormModeless(owner, window);
 }

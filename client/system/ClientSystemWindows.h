@@ -7,10 +7,10 @@ class QWidget;
 
 namespace OrvikClient2 {
 
-class LocalStartUp;
 class clsChangesData;
 class clsClientSystem;
 class clsDataSystem;
+class clsLocalSystem;
 class clsNetworkSystem;
 
 // The windows the client system and its start-up open: the loading window
@@ -21,9 +21,10 @@ class ClientSystemWindows {
  public:
   virtual ~ClientSystemWindows() = default;
 
-  // Shown modeless over `owner` (without owner when there is none); it ends
-  // the logo through the local system's LocalLoadFinished.
-  virtual void ShowLoadingWindow(QWidget* owner, LocalStartUp& localSystem);
+  // Shown modeless over `owner` (without owner when there is none); it tells
+  // the reading of the styles and ends the logo through the local system's
+  // LocalLoadFinished.
+  virtual void ShowLoadingWindow(QWidget* owner, clsLocalSystem& localSystem);
   virtual void CloseLoadingWindow();
   // Offers to reconnect (the disconnect notice, over the main window).
   virtual void ShowDisconnectNotice(clsClientSystem& clientSystem);

@@ -18,14 +18,13 @@
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/clsNetworkTreeData.h"
-#include "client/services/clsPrintManager.h"
 #include "client/services/clsServiceSystem.h"
 #include "client/services/clsSystemEventListener.h"
+#include "client/system/ClientLocalSystemParts.h"
 #include "client/system/ClientSystemWindows.h"
 #include "client/system/DataSystemComponent.h"
 #include "client/system/EventIdentity.h"
 #include "client/system/LocalFolderSettings.h"
-#include "client/system/LocalStartUp.h"
 #include "client/system/OperationDataComponent.h"
 #include "client/system/ServiceSystemComponent.h"
 #include "client/system/XmlDataComponent.h"
@@ -89,7 +88,6 @@ clsClientSystem::~clsClientSystem() {
   systemEventListener_.reset();
   // The later components lean on the network system; they go first.
   while (!components_.empty()) components_.pop_back();
-  delete localStartUp_;
   delete networkSystem_;
   if (networkWindows_ && &NetworkSystemWindows::Current() == networkWindows_.get())
     NetworkSystemWindows::SetCurrent(nullptr);
@@ -158,13 +156,10 @@ void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescr
   mainForm_ = AsWindow(mainFormObject);
 
   localSystem_ = std::make_unique<clsLocalSystem>();
-  auto printManager = std::make_shared<clsPrintManager>();
-  printManager->setDebugMode(debugMode_);
-  localSystem_->SetPrintManagerObject(std::move(printManager));
-  localSystem_->Init(loadLocalNameData, loadLocalEmitData);
-  localStartUp_ = new LocalStartUp(this);
-  connect(localStartUp_, &LocalStartUp::Initialized, this, &clsClientSystem::Initialized);
-  localStartUp_->Init(MainFormObject(), showStartLogo);
+  localSystem_->SetParts(std::make_unique<ClientLocalSystemParts>(*localSystem_));
+  localSystem_->setDebugMode(debugMode_);
+  connect(localSystem_.get(), &clsLocalSystem::Initialized, this, &clsClientSystem::Initialized);
+  localSystem_->Init(MainFormObject(), loadLocalNameData, loadLocalEmitData, showStartLogo);
 
   if (MainFormObject() != nullptr && !NetworkSystemWindows::IsInstalled()) {
     networkWindows_ = std::make_unique<QtNetworkSystemWindows>();
@@ -202,7 +197,7 @@ void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescr
   }
 
   initialized_ = true;
-  localStartUp_->OtherComponentsInitialized();
+  localSystem_->OtherComponentsInitialized();
   if (debugMode_)
     Common::basCommonFunction::WriteDebugLog(QStringLiteral("clsClientSystem.Init Finished"));
 }
@@ -212,6 +207,7 @@ void clsClientSystem::ChangeMainForm(QObject* newFormObject) {
   if (newForm == nullptr) return;
   mainForm_ = newForm;
   if (!initialized_) return;
+  localSystem_->ChangeMainForm(newForm);
   networkSystem_->ChangeMainForm(newForm);
   for (const auto& component : components_) component->ChangeMainForm(newForm);
 }
@@ -234,7 +230,7 @@ void clsClientSystem::Disconnect() {
 
 void clsClientSystem::setDebugMode(bool value) {
   debugMode_ = value;
-  if (localSystem_) localSystem_->PrintManagerObject()->setDebugMode(value);
+  if (localSystem_) localSystem_->setDebugMode(value);
   if (initialized_) {
     for (const auto& component : components_) component->setDebugMode(value);
     networkSystem_->setDebugMode(value);

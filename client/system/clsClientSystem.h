@@ -16,7 +16,6 @@ class QWidget;
 
 namespace OrvikClient2 {
 
-class LocalStartUp;
 class QtNetworkSystemWindows;
 class clsDataSystem;
 class clsLocalSystem;
@@ -141,7 +140,6 @@ class clsClientSystem : public ClientSystemHost {
   // Always a window; kept as an object so that this header needs no widget header.
   QPointer<QObject> mainForm_;
   std::unique_ptr<clsLocalSystem> localSystem_;
-  LocalStartUp* localStartUp_ = nullptr;
   clsNetworkSystem* networkSystem_ = nullptr;
   std::unique_ptr<clsOptionsData> optionsData_;
   // The network system's windows, installed while this system lives when the

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "client/journal/LocalLoadTarget.h"
+
 class QLabel;
 
 namespace Platform {
@@ -9,14 +11,6 @@ class Timer;
 }
 
 namespace OrvikClient2 {
-
-// What the loading window needs of the local system: the call that ends the
-// start logo (it closes this window and lets the local system finish).
-class LocalLoadTarget {
- public:
-  virtual ~LocalLoadTarget() = default;
-  virtual void LocalLoadFinished() = 0;
-};
 
 // The start logo shown while the local system loads. It ends the logo once
 // the local system is ready and at least one second (by the program's clock)

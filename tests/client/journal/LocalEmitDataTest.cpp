@@ -92,7 +92,7 @@ TEST_F(LocalEmitDataTest, TodaysFilesAreReadBackInTheOrderTheyWereBegun) {
   WriteUtf16File(folder + QStringLiteral("20260517-notes.txt"), QStringLiteral("CHECK,E1,no\r\n"));
 
   local = std::make_unique<clsLocalSystem>();
-  local->Init(false, true);
+  local->Init(nullptr, false, true, false);
   ASSERT_EQ(log().ItemList().size(), 2);
   EXPECT_EQ(log().ItemList()[0].ItemType, OrvikLocalEmitItemType::oleTest);
   EXPECT_EQ(log().ItemList()[0].Value, QStringLiteral("first"));
@@ -104,7 +104,7 @@ TEST_F(LocalEmitDataTest, TodaysFilesAreReadBackInTheOrderTheyWereBegun) {
 
   // Without the option nothing is read back.
   local = std::make_unique<clsLocalSystem>();
-  local->Init(false, false);
+  local->Init(nullptr, false, false, false);
   EXPECT_TRUE(log().ItemList().isEmpty());
 }
 
@@ -113,7 +113,7 @@ TEST_F(LocalEmitDataTest, JustAfterMidnightYesterdaysFilesStayUnread) {
                  QStringLiteral("CHECK,E1,late\r\n"));
   clock.SetDateTime(QDateTime(QDate(2026, 5, 18), QTime(0, 0, 30)));
   local = std::make_unique<clsLocalSystem>();
-  local->Init(false, true);
+  local->Init(nullptr, false, true, false);
   EXPECT_TRUE(log().ItemList().isEmpty());
   EXPECT_TRUE(log().CurrentLogFile().endsWith(QStringLiteral("20260518-000030.dat")));
 }

@@ -56,7 +56,7 @@ class RecordingClientWindows : public ClientSystemWindows {
   RecordingClientWindows() { SetCurrent(this); }
   ~RecordingClientWindows() override { SetCurrent(nullptr); }
 
-  void ShowLoadingWindow(QWidget* owner, LocalStartUp& localSystem) override {
+  void ShowLoadingWindow(QWidget* owner, clsLocalSystem& localSystem) override {
     shown.append(QStringLiteral("loading shown"));
     ClientSystemWindows::ShowLoadingWindow(owner, localSystem);
   }
