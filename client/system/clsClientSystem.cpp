@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
 #include "client/data/clsManagerEvent.h"
+#include "client/data/clsRelayData.h"
 #include "client/entities/clsOptionsData.h"
 #include "client/journal/ClientChangeSenderCheck.h"
 #include "client/journal/clsLocalSystem.h"
@@ -18,8 +20,11 @@
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/clsNetworkTreeData.h"
+#include "client/score/clsScoreData.h"
+#include "client/score/clsTeamSystem.h"
 #include "client/services/clsServiceSystem.h"
 #include "client/services/clsSystemEventListener.h"
+#include "client/styles/clsStyleData.h"
 #include "client/system/ClientLocalSystemParts.h"
 #include "client/system/ClientSystemWindows.h"
 #include "client/system/DataSystemComponent.h"
@@ -32,12 +37,14 @@
 #include "common/CbasCabinet.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasWinAPI.h"
+#include "common/CclsSort.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "common/basCommonFunctionWindows.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 #include "platform/PrivateFolder.h"
 
 namespace OrvikClient2 {
@@ -67,6 +74,28 @@ void ClearOldTemporaryFiles() {
     if (Platform::PrivateFolder::OwnLastModified(entry.filePath()) <= limit)
       QFile::remove(entry.filePath());
   }
+}
+
+// Which kinds of classes the event holds, for the styles that depend on them.
+struct EventClassKinds {
+  bool relay = false;
+  bool score = false;
+  bool team = false;
+};
+
+EventClassKinds ClassKindsOf(const clsDataSystem* dataSystem) {
+  EventClassKinds kinds;
+  if (dataSystem == nullptr) return kinds;
+  if (const auto* relay =
+          dynamic_cast<const clsRelayData*>(dataSystem->DataObject(DataObjectRole::Relay)))
+    kinds.relay = !relay->RelayClassDataTable()->IsEmpty();
+  if (const auto* score =
+          dynamic_cast<const clsScoreData*>(dataSystem->DataObject(DataObjectRole::Score)))
+    kinds.score = !score->ScoreClassTable().IsEmpty();
+  if (const auto* team =
+          dynamic_cast<const clsTeamSystem*>(dataSystem->DataObject(DataObjectRole::Team)))
+    kinds.team = !team->TeamClassDataTable().IsEmpty();
+  return kinds;
 }
 
 }  // namespace
@@ -311,6 +340,35 @@ QString clsClientSystem::ShowSaveDialog(const QString& TitleValue, const QString
                                         const QString& DefaultFolder, bool NoCaution) {
   return basClient::ShowSaveDialog(TitleValue, FilterValue, DefaultFileName, DefaultFolder,
                                    NoCaution);
+}
+
+StyleTable clsClientSystem::StyleTable(const QString& aMethodType, const QString& aTargetType,
+                                       const QString& aStyleType, bool aIgnoreDependence) const {
+  OrvikClient2::StyleTable styles;
+  const clsStyleData* styleData = localSystem_ ? localSystem_->StyleDataObject() : nullptr;
+  if (styleData == nullptr) return styles;
+  const EventClassKinds event = ClassKindsOf(DataSystemObject());
+  Common::CclsSort sorted;
+  for (const auto& style : styleData->Table()) {
+    if (style->MethodType != aMethodType || style->TargetType != aTargetType) continue;
+    if (!aStyleType.isEmpty() && style->StyleType != aStyleType) continue;
+    bool fitsEvent = false;
+    if (!aIgnoreDependence) {
+      if ((style->DependOnRelay && !event.relay) || (style->DependOnScore && !event.score) ||
+          (style->DependOnTeam && !event.team))
+        continue;
+      fitsEvent = style->DependOnRelay || style->DependOnScore || style->DependOnTeam;
+    }
+    sorted.AddObject(QLatin1String(fitsEvent ? "B" : "C") +
+                         Platform::Format::Value(style->Priority, QStringLiteral("000")) +
+                         QLatin1Char('_') + style->StyleName,
+                     &style);
+  }
+  for (int position = 1; position <= sorted.Count(); ++position) {
+    const auto& style = *sorted.ObjectItem<const std::shared_ptr<clsStyleItem>>(position);
+    styles.Add(style, style->ObjectId);
+  }
+  return styles;
 }
 
 QObject* clsClientSystem::CheckInterceptObjectWindow(const QVariant& objectValue) {

@@ -11,6 +11,7 @@
 #include "client/network/OrvikNetworkStatus.h"
 #include "client/network/clsConfigData.h"
 #include "client/system/ClientComponent.h"
+#include "platform/KeyedCollection.h"
 
 class QWidget;
 
@@ -23,6 +24,7 @@ class clsNetworkSystem;
 class clsOperationData;
 class clsOptionsData;
 class clsServiceSystem;
+class clsStyleItem;
 class clsSystemEventListener;
 
 // The root object of every client process. Init builds the local system, the
@@ -122,6 +124,16 @@ class clsClientSystem : public ClientSystemHost {
   QString ShowSaveDialog(const QString& TitleValue, const QString& FilterValue,
                          const QString& DefaultFileName = QString(),
                          const QString& DefaultFolder = QString(), bool NoCaution = false);
+  // The styles offered for an export or print, keyed by their object ids:
+  // those of the local system's style table with the method and target type,
+  // and the style type unless it is empty. Unless `aIgnoreDependence`, a
+  // style that depends on relay, score or team data is left out while the
+  // event has no class of that kind, and comes before the others while it
+  // has. Then lower priorities first, then by name; of two equal, the style
+  // read later comes first. The items are the style table's own.
+  Platform::KeyedCollection<std::shared_ptr<clsStyleItem>> StyleTable(
+      const QString& aMethodType, const QString& aTargetType, const QString& aStyleType = QString(),
+      bool aIgnoreDependence = false) const;
   // Asks the listeners of ShowObjectWindow for another window to show the
   // object in; nullptr when none offers one.
   QObject* CheckInterceptObjectWindow(const QVariant& objectValue);

@@ -40,6 +40,15 @@ inline bool ConnectToFolder(clsClientSystem& clientSystem, const QString& folder
   return WaitFor([&] { return clientSystem.NetworkStatus() == OrvikNetworkStatus::onsConnect; });
 }
 
+// Copies the files of a fixture event (a folder below tests/fixtures, such
+// as "relay/event") into `folder`; false when one could not be copied.
+inline bool CopyFixtureEvent(const QString& fixture, const QString& folder) {
+  const QDir source(QString::fromLocal8Bit(qgetenv("ORVIK_FIXTURES")) + u'/' + fixture);
+  for (const QString& name : source.entryList(QDir::Files))
+    if (!QFile::copy(source.filePath(name), folder + u'/' + name)) return false;
+  return true;
+}
+
 // A root node without start logo, listener or backup, connected to the event folder.
 inline bool StartRoot(clsClientSystem& clientSystem, const QString& folder) {
   clientSystem.Init(nullptr, QStringLiteral("Root"), true, true, false, false, false, false, false,
