@@ -1,7 +1,9 @@
 #include "client/styles/StyleSelectionDefaults.h"
 
 #include "client/base/clsStyleItem.h"
+#include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/data/clsRelayData.h"
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
@@ -28,15 +30,20 @@ void Apply(const QString& selectionDefault, StyleSelection& selection, const QSt
 
 }  // namespace
 
-// Relay classes join once the relay data is part of this library.
-void ApplySelectionDefaults(clsStyleData& styleData, const clsMainData& mainData) {
+void ApplySelectionDefaults(clsStyleData& styleData, const clsDataSystem& dataSystem) {
+  const clsMainData& mainData = *dataSystem.MainDataObject();
+  const auto* relayData =
+      dynamic_cast<const clsRelayData*>(dataSystem.DataObject(DataObjectRole::Relay));
   const QStringList classes = ObjectIds(mainData.ClassDataTable());
   const QStringList courses = ObjectIds(mainData.CourseDataTable());
+  const QStringList relayClasses =
+      relayData ? ObjectIds(relayData->RelayClassDataTable()) : QStringList();
   const QStringList categories = ObjectIds(mainData.CategoryDataTable());
   const QStringList clubs = mainData.ClubList();
   for (const auto& style : styleData.Table()) {
     Apply(style->ClassSelectionDefault, style->ClassSelectionObjectIdList, classes);
     Apply(style->CourseSelectionDefault, style->CourseSelectionObjectIdList, courses);
+    Apply(style->RelayClassSelectionDefault, style->RelayClassSelectionObjectIdList, relayClasses);
     Apply(style->CategorySelectionDefault, style->CategorySelectionObjectIdList, categories);
     Apply(style->ClubSelectionDefault, style->ClubSelectionList, clubs);
   }

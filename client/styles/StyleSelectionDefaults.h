@@ -2,13 +2,14 @@
 
 namespace OrvikClient2 {
 
-class clsMainData;
+class clsDataSystem;
 class clsStyleData;
 
 // Once the event's data are loaded, each style's selection lists start from
 // the selection defaults of its definition: "all" selects every class,
-// course, category or club of the event, "nothing" none; an empty default
-// and any other word leave the list as it is (unset selects everything).
-void ApplySelectionDefaults(clsStyleData& styleData, const clsMainData& mainData);
+// course, relay class, category or club of the event, "nothing" none; an
+// empty default and any other word leave the list as it is (unset selects
+// everything).
+void ApplySelectionDefaults(clsStyleData& styleData, const clsDataSystem& dataSystem);
 
 }  // namespace OrvikClient2

@@ -15,9 +15,7 @@ void StyleDataComponent::Init(clsClientSystem& clientSystem) {
   if (!styleData_ || !dataSystem) return;
   clsStyleData* styleData = styleData_;
   QObject::connect(dataSystem, &clsDataSystem::FinishInitData, styleData,
-                   [styleData, dataSystem] {
-                     ApplySelectionDefaults(*styleData, *dataSystem->MainDataObject());
-                   });
+                   [styleData, dataSystem] { ApplySelectionDefaults(*styleData, *dataSystem); });
 }
 
 }  // namespace OrvikClient2
