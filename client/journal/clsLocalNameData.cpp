@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "client/entities/clsManagerRunner.h"
+#include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/LocalNameCache.h"
 #include "client/journal/OrienteerFile.h"
@@ -205,8 +206,17 @@ QString clsLocalNameData::GetCountryId(const QString& aValue) const {
 }
 
 QString clsLocalNameData::GetRunnerCountryId(const clsRunnerData& aRunnerData) const {
-  for (const QString& name : {aRunnerData.CountryName1(), aRunnerData.CountryName2(),
-                              aRunnerData.ClubName1(), aRunnerData.ClubName2()}) {
+  return FirstCountryId({aRunnerData.CountryName1(), aRunnerData.CountryName2(),
+                         aRunnerData.ClubName1(), aRunnerData.ClubName2()});
+}
+
+QString clsLocalNameData::GetRelayTeamCountryId(const clsRelayTeamData& aTeamData) const {
+  return FirstCountryId({aTeamData.CountryName1(), aTeamData.CountryName2(),
+                         aTeamData.ClubName1(), aTeamData.ClubName2()});
+}
+
+QString clsLocalNameData::FirstCountryId(std::initializer_list<QString> names) const {
+  for (const QString& name : names) {
     const QString id = GetCountryId(name);
     if (!id.isEmpty()) return id;
   }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 
 #include "client/journal/LocalNameTables.h"
@@ -13,6 +14,7 @@ namespace OrvikClient2 {
 
 class clsLocalSystem;
 class clsManagerRunner;
+class clsRelayTeamData;
 class clsRunnerData;
 
 // The name database of this computer: the orienteers and clubs of every CSV
@@ -68,6 +70,8 @@ class clsLocalNameData : public QObject {
   QString GetCountryId(const QString& aValue) const;
   // The first id found from the runner's country names, then club names.
   QString GetRunnerCountryId(const clsRunnerData& aRunnerData) const;
+  // The same, from the relay team's country names, then club names.
+  QString GetRelayTeamCountryId(const clsRelayTeamData& aTeamData) const;
   QString GetCountryName(const QString& aCountryId) const;
 
   // The persons read under the competitor id ("12 34" and "12-34" find
@@ -98,6 +102,8 @@ class clsLocalNameData : public QObject {
   bool ReadOrienteerFile(const QString& path, NewKeyLists& newKeys);
   void WaitBeforeFile() const;
   QStringList PrefixKeys(const QStringList& table, const QString& typedText) const;
+  // The id of the first of the names that has one.
+  QString FirstCountryId(std::initializer_list<QString> names) const;
 
   clsLocalSystem* localSystem_ = nullptr;
   QString folder_;

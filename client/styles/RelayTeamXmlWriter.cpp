@@ -17,18 +17,6 @@ namespace {
 using Platform::XmlElement;
 using namespace EventXmlValues;
 
-// The first id the name database knows from the team's country names, then
-// its club names.
-QString RelayTeamCountryId(const clsLocalNameData* names, const clsRelayTeamData& team) {
-  if (!names) return QString();
-  for (const QString& name :
-       {team.CountryName1(), team.CountryName2(), team.ClubName1(), team.ClubName2()}) {
-    const QString id = names->GetCountryId(name);
-    if (!id.isEmpty()) return id;
-  }
-  return QString();
-}
-
 // Empty without a leader or while either elapsed time is not above zero.
 QString ElapseTimeBehind(const clsRelayTeamData& team, const clsRelayTeamData* leader, int leg) {
   if (!leader) return QString();
@@ -86,7 +74,8 @@ void RelayTeamXmlWriter::AddRelayTeamNode(const XmlElement& relayTeams,
   element.AppendElement(QStringLiteral("club"), team.ClubName());
   element.AppendElement(QStringLiteral("club-1"), team.ClubName1());
   element.AppendElement(QStringLiteral("club-2"), team.ClubName2());
-  const QString countryId = exportCountryId ? RelayTeamCountryId(names_, team) : QString();
+  const QString countryId =
+      exportCountryId && names_ ? names_->GetRelayTeamCountryId(team) : QString();
   element.AppendElement(QStringLiteral("country"), !exportCountryId ? team.CountryName()
                                                    : names_ ? names_->GetCountryName(countryId)
                                                             : QString());

@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "NameDatabaseTestSupport.h"
+#include "client/entities/clsRelayTeamData.h"
+#include "client/entities/clsRunnerData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/basCommonFunctionSettings.h"
 
@@ -101,6 +103,36 @@ TEST_F(LocalNameCountryTest, EveryLineOfTheShippedTableLeadsToItsCountry) {
   }
   EXPECT_EQ(named, ids) << "an id without a shown name";
   EXPECT_GE(ids.size(), 249) << "every country and territory";
+}
+
+TEST_F(LocalNameCountryTest, RunnersAndRelayTeamsTakeTheFirstNameThatHasAnId) {
+  const auto db = SearchWithShippedTable();
+  const struct {
+    QString country1, country2, club1, club2, id;
+  } cases[] = {
+      {"", "", "", "", ""},
+      {"", "", "OK Linne", "Norge", "NOR"},
+      {"", "Finland", "Sweden", "", "FIN"},
+      {"Atlantis", "", "Suomi", "Denmark", "FIN"},
+      {"sui", "Finland", "", "", "SUI"},
+      {"Atlantis", "", "OK Linne", "", ""},
+  };
+  for (const auto& c : cases) {
+    clsRunnerData runner;
+    runner.setCountryName1(c.country1);
+    runner.setCountryName2(c.country2);
+    runner.setClubName1(c.club1);
+    runner.setClubName2(c.club2);
+    clsRelayTeamData team;
+    team.setCountryName1(c.country1);
+    team.setCountryName2(c.country2);
+    team.setClubName1(c.club1);
+    team.setClubName2(c.club2);
+    const std::string label =
+        QStringList{c.country1, c.country2, c.club1, c.club2}.join(u'|').toStdString();
+    EXPECT_EQ(db->GetRunnerCountryId(runner), c.id) << label;
+    EXPECT_EQ(db->GetRelayTeamCountryId(team), c.id) << label;
+  }
 }
 
 // Damaged and hostile lines are passed over; the lines around them count.
