@@ -3,13 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <utility>
 
+#include "common/CbasGeneralFiles.h"
+#include "common/CbasGeneralText.h"
 #include "common/TextFileWriter.h"
+#include "common/basCommonFunctionRankTexts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
+#include "platform/CodePage.h"
 #include "platform/SpecialFolders.h"
+#include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 
 namespace bcf = Common::basCommonFunction;
@@ -229,6 +237,116 @@ TEST(ShippedResourcesTest, EnglishKeyAndTextFileIsWellFormed) {
     EXPECT_FALSE(keys.contains(key.toUpper())) << "twice: " << key.toStdString();
     keys.insert(key.toUpper());
   }
+}
+
+// The shipped texts installed beside the program, the language set to "ja".
+class ShippedJapaneseTextsTest : public ::testing::Test {
+ protected:
+  using KeyText = std::pair<QString, QString>;
+
+  void SetUp() override {
+    WriteFile(texts_.Folder() + QStringLiteral("Orvik2.ini"), "LANGUAGE=ja\r\n");
+    ASSERT_TRUE(QFile::copy(Shipped(QStringLiteral("ja")),
+                            texts_.Folder() + QStringLiteral("resource-ja.txt")));
+  }
+  void TearDown() override { Platform::CodePage::SetSystemCodePage("CP1252"); }
+
+  static QString Shipped(const QString& language) {
+    return qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/resources/resource-") +
+           language + QStringLiteral(".txt");
+  }
+  // Every line of a shipped file as key and text, read in the code page the
+  // settings of "ja" put in force.
+  static QList<KeyText> Lines(const QString& language) {
+    bcf::LoadCommonSettings();
+    QList<KeyText> lines;
+    for (const QString& line :
+         Common::CbasGeneral::ReadTextLines(Shipped(language)).value_or(QStringList())) {
+      if (line.isEmpty()) continue;
+      KeyText keyText;
+      Common::CbasGeneral::SplitAtFirst(line, QStringLiteral("\t"), keyText.first, keyText.second,
+                                        false);
+      lines.append(keyText);
+    }
+    return lines;
+  }
+  // The placeholders, line breaks and menu mnemonics a text holds, sorted.
+  static QStringList Tokens(const QString& text) {
+    static const QRegularExpression token(QStringLiteral(R"(\$\d|\\n|&\S)"));
+    QStringList tokens;
+    for (const auto& match : token.globalMatch(text)) tokens.append(match.captured());
+    tokens.sort();
+    return tokens;
+  }
+
+  TemporaryHome home_;
+  InstalledTexts texts_;
+};
+
+TEST_F(ShippedJapaneseTextsTest, EveryEnglishKeyHasOneJapaneseText) {
+  const QList<KeyText> english = Lines(QStringLiteral("en"));
+  const QList<KeyText> japanese = Lines(QStringLiteral("ja"));
+  ASSERT_FALSE(english.isEmpty());
+  QSet<QString> japaneseKeys;
+  for (const auto& [key, text] : japanese) {
+    EXPECT_FALSE(japaneseKeys.contains(key.toUpper())) << "twice: " << key.toStdString();
+    japaneseKeys.insert(key.toUpper());
+  }
+  QSet<QString> englishKeys;
+  for (const auto& [key, text] : english) {
+    englishKeys.insert(key.toUpper());
+    EXPECT_TRUE(japaneseKeys.contains(key.toUpper())) << "missing: " << key.toStdString();
+    const QString japaneseText = bcf::GetResourceText(key);
+    EXPECT_EQ(japaneseText.isEmpty(), text.isEmpty()) << key.toStdString();
+    EXPECT_FALSE(japaneseText.contains(QChar::ReplacementCharacter)) << key.toStdString();
+  }
+  for (const QString& key : japaneseKeys)
+    EXPECT_TRUE(englishKeys.contains(key)) << "not in the English file: " << key.toStdString();
+}
+
+TEST_F(ShippedJapaneseTextsTest, PlaceholdersLineBreaksAndMnemonicsMatchTheEnglish) {
+  // The course-check footnotes count the control in digits ("$4"); the
+  // English ordinal ("$1") has no place in a Japanese sentence.
+  const QSet<QString> ordinalLeftOut{QStringLiteral("RES_META_FOOT_NO_PUNCH_MESSAGE"),
+                                     QStringLiteral("RES_META_FOOT_MISS_PUNCH_MESSAGE")};
+  QHash<QString, QString> japanese;
+  for (const auto& [key, text] : Lines(QStringLiteral("ja"))) japanese.insert(key, text);
+  for (const auto& [key, text] : Lines(QStringLiteral("en"))) {
+    QStringList expected = Tokens(text);
+    if (ordinalLeftOut.contains(key)) expected.removeAll(QStringLiteral("$1"));
+    EXPECT_EQ(Tokens(japanese.value(key)), expected) << key.toStdString();
+  }
+}
+
+TEST_F(ShippedJapaneseTextsTest, TextsComeOutInJapanese) {
+  struct Case {
+    const char* key;
+    QString text;
+  };
+  const Case cases[] = {
+      {"RES_CANCEL", QStringLiteral("キャンセル")},
+      {"RES_CLIENT_STATUS_DISQUALIFY", QStringLiteral("失格")},
+      // The second byte of 表 in CP932 is the one of a backslash.
+      {"RES_MENU_SHOW_WINDOW", QStringLiteral("ウィンドウを表示(&S)")},
+      // The separator of group members and notes.
+      {"RES_CLIENT_TOTEN", QStringLiteral("、")},
+      // The runner-list reader takes these back as male and female.
+      {"RES_META_SEX_MALE", QStringLiteral("男")},
+      {"RES_META_SEX_FEMALE", QStringLiteral("女")},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(bcf::GetResourceText(QString::fromLatin1(c.key)), c.text) << c.key;
+
+  // The rank marks of runners outside the ranking grow into their Japanese words.
+  EXPECT_EQ(bcf::FormatRankText(bcf::GetResourceText(QStringLiteral("RES_CLIENT_RANK_SUBSTITUTE"))),
+            QStringLiteral("代走"));
+  EXPECT_EQ(
+      bcf::FormatRankText(bcf::GetResourceText(QStringLiteral("RES_CLIENT_RANK_NOT_COMPETE"))),
+      QStringLiteral("参考"));
+  EXPECT_EQ(bcf::GetNoPunchMessage(3, QStringLiteral("31")),
+            QStringLiteral("3番目のコントロール（31）のパンチがありません"));
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_MESSAGE_DATA_IS_MANAGED_BY_CLOUD_2"), true),
+            QStringLiteral("クラウドサービスに接続して\r\nクライアントとして作業する"));
 }
 
 }  // namespace
