@@ -8,6 +8,8 @@
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
+#include "client/entities/clsRelayClassData.h"
+#include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "common/CbasGeneralFiles.h"
@@ -94,6 +96,17 @@ void ReplaceOptions(const clsStyleItem& style, QString& text) {
     Replace(text, prefix + option->OptionName, Component(option->SelectedValue));
 }
 
+// A team of no relay class leaves "$relay-class" as written.
+void ReplaceRelayClass(QString& text, const clsRelayClassData* relayClass) {
+  if (relayClass) Replace(text, QStringLiteral("$relay-class"), Component(relayClass->FileName()));
+}
+
+void ReplaceRelayTeam(QString& text, const clsRelayTeamData& team) {
+  ReplaceRelayClass(text, team.RelayClassData());
+  Replace(text, QStringLiteral("$relay-team"),
+          Component(team.TeamNumberToString(QStringLiteral("0"))));
+}
+
 }  // namespace
 
 void StylePathVariables::ReplaceEventNames(QString& text) const {
@@ -110,6 +123,10 @@ bool StylePathVariables::ReplaceObjectVariables(QString& text, const QVariant& c
     Replace(text, QStringLiteral("$course"), Component(course->FileName()));
   } else if (const auto* category = ObjectRef::As<clsCategoryData>(currentObject)) {
     Replace(text, QStringLiteral("$category"), Component(category->FileName()));
+  } else if (const auto* relayClass = ObjectRef::As<clsRelayClassData>(currentObject)) {
+    ReplaceRelayClass(text, relayClass);
+  } else if (const auto* team = ObjectRef::As<clsRelayTeamData>(currentObject)) {
+    ReplaceRelayTeam(text, *team);
   } else if (const auto* runner = ObjectRef::As<clsRunnerData>(currentObject)) {
     if (withCompetitor)
       Replace(text, QStringLiteral("$competitor"),
@@ -118,6 +135,8 @@ bool StylePathVariables::ReplaceObjectVariables(QString& text, const QVariant& c
       Replace(text, QStringLiteral("$class"), Component(runnerClass->FileName()));
     if (const clsCourseData* runnerCourse = runner->CourseData())
       Replace(text, QStringLiteral("$course"), Component(runnerCourse->FileName()));
+    if (const clsRelayTeamData* runnerTeam = runner->RelayTeamData())
+      ReplaceRelayTeam(text, *runnerTeam);
   } else {
     return false;
   }

@@ -16,9 +16,10 @@ class clsXmlGeneratedData;
 
 // The path variables of style command scripts: words beginning with "$"
 // that stand for a folder of the computer, a value of the event or of the
-// style, the date and time, or the class, course, category or competitor the
-// script is at. Each variable is replaced at every occurrence, case-sensitive,
-// in a fixed order; one an operation does not know stays as written.
+// style, the date and time, or the class, course, category, relay class,
+// relay team or competitor the script is at. Each variable is replaced at
+// every occurrence, case-sensitive, in a fixed order; one an operation does
+// not know stays as written.
 //
 // A value from the event, the style's options or a generated-data writer
 // (series, stage and control names) becomes one safe path component, so no

@@ -5,6 +5,8 @@
 #include "client/data/clsEventData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
+#include "client/entities/clsRelayClassData.h"
+#include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "common/ObjectRef.h"
@@ -164,6 +166,76 @@ TEST_F(StyleEventTest, SeriesStageAndControlNamesStayOneComponentOfTheFileName) 
   EXPECT_EQ(paths.GetCommandFileName(style, element->Root(), QVariant(),
                                      holderNaming(QStringLiteral("Spring Week")).get()),
             QStringLiteral("Spring Week Spring Week.html"));
+}
+
+// Relay team 7 of a relay class of the given name, whose second leg the
+// runner of start number 12 runs.
+struct RelayLeg {
+  explicit RelayLeg(const QString& className) {
+    relayClass->setRelayClassName(className);
+    relayClass->setMemberCount(2);
+    team->setTeamNumber(7);
+    team->setRelayClassData(relayClass);
+    team->setMember(2, runner);
+    runner->setStartNumber(12);
+    runner->setRelayTeamData(team);
+    runner->setRelayOrder(2);
+  }
+  std::shared_ptr<clsRelayClassData> relayClass = std::make_shared<clsRelayClassData>();
+  std::shared_ptr<clsRelayTeamData> team = std::make_shared<clsRelayTeamData>();
+  std::shared_ptr<clsRunnerData> runner = std::make_shared<clsRunnerData>();
+};
+
+TEST_F(StyleEventTest, RelayClassesAndTeamsStayOneComponentOfThePath) {
+  Start();
+  clsStyleItem style;
+  const QString folder = home.Path() + QStringLiteral("/out");
+  style.DefaultFolder = folder + QLatin1Char('/');
+  const StylePathVariables& paths = xmlData->PathVariables();
+  const auto element = [](const QByteArray& name, const QByteArray& text) {
+    return Platform::XmlDocument::LoadText("<" + name + ">" + text + "</" + name + ">");
+  };
+  const auto fileName = element("file-name", "$relay-class_$relay-team.html");
+  const auto subFolder = element("folder", "$relay-class_$relay-team");
+  const QString hostileNames[] = {"../../x",   "/etc/x",    "..",    ".",
+                                  "..\\..\\x", "a/../../b", "C:\\x", "H21 / Elite"};
+  for (const QString& name : hostileNames) {
+    SCOPED_TRACE(name.toStdString());
+    const RelayLeg relay(name);
+    const QString value = relay.relayClass->FileName() + QStringLiteral("_7");
+    EXPECT_FALSE(value.contains(u'/') || value.contains(u'\\')) << value.toStdString();
+    for (const QVariant& current :
+         {ObjectRef::Of(relay.relayClass.get()), ObjectRef::Of(relay.team.get()),
+          ObjectRef::Of(relay.runner.get())}) {
+      const bool atClass = ObjectRef::As<clsRelayClassData>(current) != nullptr;
+      const QString expected =
+          atClass ? relay.relayClass->FileName() + QStringLiteral("_$relay-team") : value;
+      const QString file = paths.GetCommandFileName(style, fileName->Root(), current, nullptr);
+      EXPECT_EQ(file, expected + QStringLiteral(".html"));
+      EXPECT_EQ(QFileInfo(QDir::cleanPath(folder + u'/' + file)).path(), folder);
+      EXPECT_EQ(paths.GetCommandFolder(style, subFolder->Root(), current),
+                folder + u'/' + expected + u'/');
+      EXPECT_EQ(paths.ReplacePathVariables(style, QStringLiteral("$relay-class_$relay-team"),
+                                           current, nullptr),
+                expected);
+    }
+  }
+
+  // The competitor's own number goes into file names, not into free texts.
+  const RelayLeg relay(QStringLiteral("H21"));
+  const QVariant atRunner = ObjectRef::Of(relay.runner.get());
+  EXPECT_EQ(paths.GetCommandFileName(style, element("file-name", "$competitor-$relay-team")->Root(),
+                                     atRunner, nullptr),
+            QStringLiteral("12-7"));
+  EXPECT_EQ(paths.ReplacePathVariables(style, QStringLiteral("$competitor-$relay-team"), atRunner,
+                                       nullptr),
+            QStringLiteral("$competitor-7"));
+  // A team of no relay class keeps the class's variable.
+  clsRelayTeamData alone;
+  alone.setTeamNumber(3);
+  EXPECT_EQ(paths.ReplacePathVariables(style, QStringLiteral("$relay-class_$relay-team"),
+                                       ObjectRef::Of(&alone), nullptr),
+            QStringLiteral("$relay-class_3"));
 }
 
 TEST_F(StyleEventTest, DateTimeAndRandomComeFromOneReading) {
