@@ -1,6 +1,7 @@
 #include "client/system/XmlDataComponent.h"
 
 #include "client/data/clsDataSystem.h"
+#include "client/journal/clsLocalNameData.h"
 #include "client/journal/clsLocalSystem.h"
 #include "client/multiday/StageMultiDayXmlWriter.h"
 #include "client/score/TeamSystemXmlSource.h"
@@ -35,7 +36,12 @@ void XmlDataComponent::Init(clsClientSystem& clientSystem) {
         return writer;
       });
   clsLocalSystem* localSystem = clientSystem.LocalSystemObject();
-  if (localSystem) xmlData_->SetPrintManagerObject(localSystem->PrintManagerObject());
+  if (localSystem) {
+    xmlData_->SetPrintManagerObject(localSystem->PrintManagerObject());
+    // Asked only for a text that holds "$orienteer": the name database loads on first use.
+    xmlData_->SetOrienteerFolder(
+        [localSystem] { return localSystem->LocalNameDataObject()->DatabaseFolder(); });
+  }
   styles_ = clientSystem.Component<StyleDataComponent>();
   sections_ = std::make_unique<EventXmlElements>(
       *xmlData_, *clientSystem.DataSystemObject(),

@@ -1,4 +1,6 @@
 #include "StyleEventFixture.h"
+#include "client/journal/clsLocalNameData.h"
+#include "client/journal/clsLocalSystem.h"
 #include "platform/RecordingProcessLauncher.h"
 
 namespace OrvikClient2::StyleTest {
@@ -125,6 +127,24 @@ TEST_F(StyleActionTest, DocumentsAreOpenedAndPrintedByTheirPrograms) {
   EXPECT_FALSE(Apply(QStringLiteral("Page")));
   ASSERT_EQ(prompt.MessageTexts().size(), 1);
   EXPECT_TRUE(prompt.MessageTexts().at(0).startsWith(QStringLiteral("[ExecuteAction] ")));
+}
+
+TEST_F(StyleActionTest, OrienteerNamesTheFolderOfTheNameDatabase) {
+  WriteActionStyle(QStringLiteral("Names"), R"(<open>$orienteer\clubs.csv</open>)");
+  Start();
+  ASSERT_TRUE(Apply(QStringLiteral("Names")));
+  clsLocalNameData& names = *clientSystem.LocalSystemObject()->LocalNameDataObject();
+  const QString folder = home.Documents() + QStringLiteral("/Orvik2/Orienteer");
+  ASSERT_EQ(names.DatabaseFolder(), folder);
+  // The folder the database is set to now.
+  names.setDatabaseFolder(home.Path() + QStringLiteral("/names"));
+  ASSERT_TRUE(Apply(QStringLiteral("Names")));
+  ASSERT_EQ(launcher.Launches().size(), 2);
+  EXPECT_EQ(QDir::cleanPath(launcher.Launches().at(0).target),
+            folder + QStringLiteral("/clubs.csv"));
+  EXPECT_EQ(QDir::cleanPath(launcher.Launches().at(1).target),
+            home.Path() + QStringLiteral("/names/clubs.csv"));
+  EXPECT_TRUE(prompt.Records().isEmpty());
 }
 
 }  // namespace

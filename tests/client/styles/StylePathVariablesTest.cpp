@@ -48,6 +48,7 @@ TEST_F(StyleEventTest, PathVariables) {
   const QString temp = Common::basCommonFunction::GetAppTempFolder();
   const QString desktop = home.Path() + QStringLiteral("/Desktop");
   const QString app = texts.Folder().chopped(1);
+  const QString orienteer = home.Documents() + QStringLiteral("/Orvik2/Orienteer");
 
   enum Operation { Free, FileName, Folder };
   const struct {
@@ -61,7 +62,7 @@ TEST_F(StyleEventTest, PathVariables) {
       {Free, "$temp|$documents|$desktop|$style|$app", none,
        temp + "|" + home.Documents() + "|" + desktop + "|" + userStyles + "Lists/|" + app},
       {Free, "$file|$folder|$var1|$var2|$orienteer", none,
-       "/out/last.csv|/base/dir/|v1||$orienteer"},
+       "/out/last.csv|/base/dir/|v1||" + orienteer},
       {Free, "$param-PX|$param-P", none, "x|.._.._etc"},
       {Free, "$class/$competitor", atRunner, runnerClass + "/$competitor"},
       {Free, "$class|$course", atClass, m21->FileName() + "|$course"},
@@ -74,6 +75,7 @@ TEST_F(StyleEventTest, PathVariables) {
       // Folders: the first folder variable only, or else the default folder.
       {Folder, "$temp/$style", none, temp + "/$style"},
       {Folder, "$documents/out", none, home.Documents() + "/out"},
+      {Folder, "$orienteer/lists", none, orienteer + "/lists"},
       {Folder, "sub", none, "/base/dir/sub/"},
       {Folder, "../up", none, "/base/up/"},
       {Folder, "$date$time$random$file$folder$var1$param-PX", none,
