@@ -3,6 +3,7 @@
 #include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/data/clsRelayData.h"
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
@@ -128,8 +129,11 @@ QVariant clsXmlData::FindTarget(const QString& targetObjectId) {
   auto found = [](auto* object) { return object ? ObjectRef::Of(object) : QVariant(); };
   if (targetObjectId.contains(QLatin1String("RUNNER_")))
     return main ? found(main->RunnerData(targetObjectId)) : QVariant();
-  // Relay classes join here once the relay data exists; until then their
-  // ids, which hold "CLASS_", find no class.
+  // Before "CLASS_", which a relay class's id holds too.
+  if (targetObjectId.contains(QLatin1String("RELAY_CLASS_"))) {
+    const clsRelayData* relay = RelayData();
+    return relay ? found(relay->RelayClassData(targetObjectId)) : QVariant();
+  }
   if (targetObjectId.contains(QLatin1String("CLASS_")))
     return main ? found(main->ClassData(targetObjectId)) : QVariant();
   if (targetObjectId.contains(QLatin1String("COURSE_")))

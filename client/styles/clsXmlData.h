@@ -45,8 +45,9 @@ using GeneratedDataWriterFactory = std::function<std::unique_ptr<GeneratedDataWr
 // script over it (loops, file dialogs, kept values, loaded documents).
 //
 // The objects a script works on travel as QVariants holding a
-// Common::ObjectRef (a runner, class, course or category of the main data,
-// or an object of the host); an invalid QVariant is no object. Hosts extend
+// Common::ObjectRef (a runner, class, course or category of the main data, a
+// relay class or relay team of the relay data, or an object of the host); an
+// invalid QVariant is no object. Hosts extend
 // the engine through the synchronous signals, answering by setting the
 // argument passed by reference.
 class clsXmlData : public QObject {

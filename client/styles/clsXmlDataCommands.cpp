@@ -1,9 +1,12 @@
 #include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/data/clsRelayData.h"
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
+#include "client/entities/clsRelayClassData.h"
+#include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/services/ClientErrorBox.h"
 #include "client/styles/GeneratedDataWriter.h"
@@ -131,9 +134,23 @@ QList<QVariant> clsXmlData::LoopElements(const clsStyleItem& style, clsXmlGenera
     }
     return runners;
   }
-  // The relay data is not part of this library yet: its loops have no elements.
-  if (loopName == QLatin1String("each-relay-class") || loopName == QLatin1String("each-relay-team"))
-    return {};
+  const clsRelayData* relay = RelayData();
+  if (loopName == QLatin1String("each-relay-class"))
+    return relay ? SelectedObjects(relay->RelayClassDataTable(),
+                                   style.RelayClassSelectionObjectIdList,
+                                   [relay](const QString& id) { return relay->RelayClassData(id); })
+                 : QList<QVariant>();
+  if (loopName == QLatin1String("each-relay-team")) {
+    QList<QVariant> teams;
+    if (!outerObject.isValid() && relay) {
+      for (const auto& team : *relay->RelayTeamDataTable()) teams << ObjectRef::Of(team.get());
+    } else if (const auto* relayClass = ObjectRef::As<clsRelayClassData>(outerObject)) {
+      const clsRelayEntryList& entries = relayClass->RelayEntryList();
+      for (int position = 1; position <= entries.Count(); ++position)
+        teams << ObjectRef::Of(entries.RelayTeamData(position));
+    }
+    return teams;
+  }
   if (loopName == QLatin1String("each-event"))
     return WriterElements(holder.MultiDayXmlData(), loopName, outerObject);
   if (loopName == QLatin1String("each-score-class") || loopName == QLatin1String("each-score-leg"))

@@ -150,6 +150,8 @@ Parameters clsXmlData::ExportParameters(const clsStyleItem& style, const XmlNode
     if (const clsCourseData* ofCourse = runner->CourseData())
       add(QStringLiteral("param-course"), ofCourse->ObjectId());
     add(QStringLiteral("param-competitor"), runner->ObjectId());
+  } else if (const auto* relayClass = ObjectRef::As<clsRelayClassData>(currentObject)) {
+    add(QStringLiteral("param-relay-class"), relayClass->ObjectId());
   } else if (const auto* team = ObjectRef::As<clsRelayTeamData>(currentObject)) {
     if (const clsRelayClassData* relayClass = team->RelayClassData())
       add(QStringLiteral("param-relay-class"), relayClass->ObjectId());

@@ -2,8 +2,11 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
+#include "RelayStyleFixture.h"
 #include "StyleEventFixture.h"
 #include "client/entities/clsClassData.h"
+#include "client/services/FakePrinterDevices.h"
+#include "client/services/PrintTestBooks.h"
 #include "client/services/clsPrintBook.h"
 #include "client/services/clsPrintItem.h"
 #include "client/services/clsPrintManager.h"
@@ -49,13 +52,20 @@ std::unique_ptr<clsPrintBook> PrintBookOf(const QString& styleSheet, const QByte
   return manager.ParseXmlFile(output, QString());
 }
 
-TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
-  // What the first-run set-up does with the package of the installation.
+// What the first-run set-up does with the package of the installation; the
+// folder they went to.
+QString UnpackDeliveredStyles(const TemporaryHome& home) {
   const QString defaultStyles = home.Config() + QStringLiteral("/Orvik2/DefaultStyle");
   QDir().mkpath(defaultStyles);
-  ASSERT_EQ(Common::CbasCabinet::ExtractCabinet(0, ShippedPackage(), defaultStyles,
-                                                QStringLiteral("*.*"), QString()),
-            Common::CbasCabinet::kSuccess);
+  const bool unpacked =
+      Common::CbasCabinet::ExtractCabinet(0, ShippedPackage(), defaultStyles, QStringLiteral("*.*"),
+                                          QString()) == Common::CbasCabinet::kSuccess;
+  return unpacked ? defaultStyles : QString();
+}
+
+TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
+  const QString defaultStyles = UnpackDeliveredStyles(home);
+  ASSERT_FALSE(defaultStyles.isEmpty());
   EXPECT_TRUE(QFileInfo::exists(defaultStyles + QStringLiteral("/Print/ResultList.xsl")));
   Start();
 
@@ -80,6 +90,50 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
   EXPECT_EQ(results->ClassSelectionObjectIdList->size(), main->ClassDataTable()->Count());
   EXPECT_TRUE(results->Previewable);
   EXPECT_TRUE(results->PaperSizeSelectFlag);
+}
+
+// The delivered styles on the relay event, whose runners run the legs of
+// relay teams; printing goes to a PDF printer.
+class DeliveredStylesOnTheRelayEvent : public RelayStyleTest {
+ protected:
+  void SetUp() override {
+    RelayStyleTest::SetUp();
+    ASSERT_FALSE(UnpackDeliveredStyles(home).isEmpty());
+    StartOnTheEventDocuments();
+    RecordResults();
+  }
+  clsStyleItem* Delivered(const char* key) const {
+    clsStyleItem* style = styleData->StyleItem(QString::fromUtf8(key));
+    if (style) style->PrinterDeviceName = QStringLiteral("PDF");
+    return style;
+  }
+  QString PrintedText() const { return PrintTestBooks::PdfPageTexts(pdf).join(u'\n').simplified(); }
+
+  QString pdf = home.Path() + QStringLiteral("/printed.pdf");
+  FakePrinterDevices printers{{{QStringLiteral("PDF"), PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  ScopedPrinterDevices printerScope{printers};
+};
+
+TEST_F(DeliveredStylesOnTheRelayEvent, TheyPrintAndExportTheRunnersOfTheLegs) {
+  ASSERT_TRUE(xmlData->ApplyStyle(Delivered("STYLE_all_print_result-list_Result list"), QString(),
+                                  false, true));
+  const QString results = PrintedText();
+  for (const char* text : {"H21", "Anders", "Frans", "D21", "Jenny"})
+    EXPECT_TRUE(results.contains(QString::fromLatin1(text))) << text;
+
+  ASSERT_TRUE(
+      xmlData->ApplyStyle(Delivered("STYLE_competitor_print_personal-report_Personal result"),
+                          QStringLiteral("RUNNER_202"), false, true));
+  EXPECT_TRUE(PrintedText().contains(QStringLiteral("Erik")));
+
+  const QString csv = home.Documents() + QStringLiteral("/startlist.csv");
+  prompt.QueueFiles({csv});
+  ASSERT_TRUE(xmlData->ApplyStyle(Delivered("STYLE_all_file_start-list_Start list (CSV)"),
+                                  QString(), false, false));
+  const QStringList lines =
+      Common::CbasGeneral::ReadTextLines(csv).value_or(QStringList()).filter(QStringLiteral(","));
+  EXPECT_EQ(lines.size(), 1 + main->RunnerDataTable()->Count()) << "a head and a line a runner";
+  EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
 
 TEST(DefaultStylesTest, TheResultListPrintsEveryClassOfTheEvent) {
