@@ -28,6 +28,9 @@ void ClientSystemWindows::ShowLoadingWindow(QWidget* owner, clsLocalSystem& loca
   auto* window = new frmLoadLocal(owner);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->SetLocalSystemObject(&localSystem);
+  // A client system that ends before the window does takes the window along
+  // at once, with its timer.
+  QObject::connect(&localSystem, &QObject::destroyed, window, [window] { delete window; });
   QObject::connect(&localSystem, &clsLocalSystem::QueryInitialize, window,
                    &frmLoadLocal::OnQueryInitialize);
   if (const clsStyleData* styleData = localSystem.StyleDataObject())

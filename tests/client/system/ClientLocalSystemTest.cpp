@@ -122,5 +122,21 @@ TEST(ClientLocalSystem, TheMainWindowOwnsTheLocalSystemsWindowsWhenItChanges) {
   EXPECT_EQ(local->MainFormObject(), &nextWindow);
 }
 
+TEST(ClientLocalSystem, ALoadingWindowOutlivingItsClientSystemEndsWithoutCallingIt) {
+  TemporaryHome home;
+  Platform::TestClock clock;
+  Platform::ScopedClock scopedClock{clock};
+  ClientSystemTest::RecordingClientWindows windows;
+  QWidget mainWindow;
+  {
+    clsClientSystem clientSystem;
+    clientSystem.Init(&mainWindow, QStringLiteral("Main"));
+    ASSERT_NE(mainWindow.findChild<frmLoadLocal*>(), nullptr);
+  }
+  EXPECT_EQ(mainWindow.findChild<frmLoadLocal*>(), nullptr);
+  // Nothing is left to call the local system when the minimum time runs out.
+  clock.Advance(2000);
+}
+
 }  // namespace
 }  // namespace OrvikClient2
