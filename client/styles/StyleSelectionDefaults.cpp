@@ -22,7 +22,9 @@ QStringList ObjectIds(const Table& table) {
 }
 
 void Apply(const QString& selectionDefault, StyleSelection& selection, const QStringList& every) {
-  if (selectionDefault == QLatin1String("nothing"))
+  if (selectionDefault.isEmpty())
+    selection.reset();
+  else if (selectionDefault == QLatin1String("nothing"))
     selection = std::make_shared<QStringList>();
   else if (selectionDefault == QLatin1String("all"))
     selection = std::make_shared<QStringList>(every);

@@ -9,6 +9,7 @@
 #include "client/data/clsRelayData.h"
 #include "client/entities/clsRelayClassData.h"
 #include "client/journal/clsLocalSystem.h"
+#include "client/styles/StyleSelectionDefaults.h"
 #include "client/styles/clsStyleData.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"
@@ -71,6 +72,19 @@ TEST(StyleSelectionDefaults, RelayClassSelectionsStartFromTheirDefaults) {
       EXPECT_EQ(*selection, relayClasses.mid(0, *c.listed));
     }
   }
+
+  // Loaded again (another event, a new link): a selection the windows made is
+  // dropped by an empty default and kept by another word.
+  clsStyleData* table = clientSystem.LocalSystemObject()->StyleDataObject();
+  clsStyleItem* without = table->StyleItem(QStringLiteral("STYLE_all_print_test_Without"));
+  clsStyleItem* capitals = table->StyleItem(QStringLiteral("STYLE_all_print_test_Capitals"));
+  const QStringList chosen{QStringLiteral("RELAY_CLASS_Gone")};
+  without->RelayClassSelectionObjectIdList = std::make_shared<QStringList>(chosen);
+  capitals->RelayClassSelectionObjectIdList = std::make_shared<QStringList>(chosen);
+  ApplySelectionDefaults(*table, *clientSystem.DataSystemObject());
+  EXPECT_EQ(without->RelayClassSelectionObjectIdList, nullptr);
+  ASSERT_NE(capitals->RelayClassSelectionObjectIdList, nullptr);
+  EXPECT_EQ(*capitals->RelayClassSelectionObjectIdList, chosen);
 }
 
 }  // namespace
