@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "client/journal/clsLocalNameData.h"
+#include "client/system/LocalFolderSettings.h"
+#include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionSettings.h"
 #include "support/TemporaryHome.h"
 
@@ -30,6 +33,18 @@ TEST(ProgramFolderTest, TheNameDatabaseFindsTheShippedCountryTableBesideTheProgr
   Common::basCommonFunction::SetProgramFolder(QString());
   EXPECT_EQ(names.GetCountryId(QStringLiteral("Sweden")), QStringLiteral("SWE"));
   EXPECT_EQ(names.GetCountryName(QStringLiteral("NOR")), QStringLiteral("Norway"));
+}
+
+TEST(ProgramFolderTest, TheFirstRunUnpacksTheStylePackageBesideTheProgram) {
+  TemporaryHome home;
+  Common::basCommonFunction::SetProgramFolder(qEnvironmentVariable("ORVIK_BUILD_DIR") +
+                                              QStringLiteral("/launcher"));
+  OrvikClient2::clsClientSystem clientSystem;
+  clientSystem.UnpackDefaultStyle();
+  Common::basCommonFunction::SetProgramFolder(QString());
+  const QString unpacked = OrvikClient2::LocalFolderSettings().DefaultStyleFolder();
+  for (const char* style : {"PersonalResult.xml", "ResultList.xml", "StartList.xml"})
+    EXPECT_TRUE(QFileInfo::exists(unpacked + u'/' + QLatin1String(style))) << style;
 }
 
 }  // namespace
