@@ -121,6 +121,10 @@ QString GetResourceText(const QString& key, bool lineBreaks) {
   return text;
 }
 
+QString GetResourceText(const char* key) {
+  return GetResourceText(QString::fromLatin1(key));
+}
+
 QString FormatResourceText(const QString& key, const QString& value1, const QString& value2,
                            const QString& value3, const QString& value4) {
   const QString text = GetResourceText(key);

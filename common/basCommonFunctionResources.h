@@ -13,6 +13,8 @@ namespace Common::basCommonFunction {
 // The text of a key (letter case does not matter); empty when it is missing.
 // With `lineBreaks` every "\n" (backslash, n) becomes CR LF.
 QString GetResourceText(const QString& key, bool lineBreaks = false);
+// The same for a key written in the code ("RES_...").
+QString GetResourceText(const char* key);
 
 // The text of a key with "$1".."$4" replaced by the values in one pass, so a
 // value that itself holds "$2" is shown as it stands.

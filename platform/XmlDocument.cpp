@@ -122,6 +122,13 @@ QList<XmlNode> XmlNode::ChildElements() const {
   return elements;
 }
 
+XmlNode XmlNode::LastChildElement(const QString& localName) const {
+  XmlNode last;
+  for (const XmlNode& child : ChildElements())
+    if (child.LocalName() == localName) last = child;
+  return last;
+}
+
 XmlNode XmlNode::FirstDescendant(const QString& localName) const {
   if (!node_) return XmlNode();
   const QByteArray wanted = localName.toUtf8();

@@ -39,6 +39,8 @@ class XmlNode {
   // Every child node in document order, elements and others.
   QList<XmlNode> Children() const;
   QList<XmlNode> ChildElements() const;
+  // The last child element of that local name; null when there is none.
+  XmlNode LastChildElement(const QString& localName) const;
   // The first element of that local name below this node, in document order.
   XmlNode FirstDescendant(const QString& localName) const;
   // The elements of that local name below this node.
