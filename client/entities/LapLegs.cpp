@@ -12,8 +12,6 @@ namespace OrvikClient2::LapLegs {
 
 namespace {
 
-constexpr double kNoCardTime = -1.0;
-
 // The time of day of card time 0 when the laps can run on times of day; 0 or
 // less when they run on card times.
 double ClockBase(const EmitInput& in) {

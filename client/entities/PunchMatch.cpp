@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/base/OrvikEntityTypes.h"
 #include "client/entities/CourseAlignment.h"
 #include "client/entities/CourseCheckReport.h"
 #include "client/entities/CourseControlCodes.h"
@@ -9,8 +10,6 @@
 namespace OrvikClient2 {
 
 namespace {
-
-constexpr double kNoCardTime = -1.0;
 
 int32_t MilliSecAt(const std::vector<int32_t>& milliSecs, int punch) {
   return punch < static_cast<int>(milliSecs.size()) ? milliSecs[punch] : 0;

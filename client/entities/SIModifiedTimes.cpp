@@ -11,7 +11,6 @@ namespace OrvikClient2 {
 
 namespace {
 
-constexpr double kNoCardTime = -1.0;
 constexpr double kHalfDay = 0.5;
 constexpr double kHour = 1.0 / 24.0;
 // Times compared for "at least" allow for the rounding of times built from

@@ -1,5 +1,6 @@
 #include "client/entities/clsEmitChecker.h"
 
+#include "client/base/OrvikEntityTypes.h"
 #include "client/base/clsEmitCardData.h"
 #include "client/entities/CheckedArrayValue.h"
 #include "client/entities/CourseCheckReport.h"
@@ -10,7 +11,6 @@ namespace OrvikClient2 {
 
 namespace {
 
-constexpr double kNoCardTime = -1.0;
 constexpr int32_t kLiftUpStartIndex = -1;
 constexpr int32_t kFinishIndex = -2;
 constexpr int32_t kRaceEndIndex = -3;

@@ -13,7 +13,6 @@ namespace OrvikClient2 {
 
 namespace {
 
-constexpr double kNoCardTime = -1.0;
 // A course search keeps no course whose check gives this or more: the
 // refusals and the setting error.
 constexpr int32_t kNoFittingCourse = 989;

@@ -1,16 +1,11 @@
 // The check of the lap data's card against a course other than its own.
+#include "client/base/OrvikEntityTypes.h"
 #include "client/entities/LapLegs.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsLapData.h"
 #include "client/entities/clsRunnerData.h"
 
 namespace OrvikClient2 {
-
-namespace {
-
-constexpr double kNoCardTime = -1.0;
-
-}  // namespace
 
 void clsLapData::CheckAnotherCourse(std::shared_ptr<const clsCourseData> courseData,
                                     bool makeLap) {

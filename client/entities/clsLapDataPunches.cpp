@@ -2,6 +2,7 @@
 // time as text, and the result of a test run.
 #include <cmath>
 
+#include "client/base/OrvikEntityTypes.h"
 #include "client/base/clsCardItem.h"
 #include "client/base/clsEmitCardData.h"
 #include "client/base/clsSICardData.h"
@@ -13,8 +14,6 @@
 namespace OrvikClient2 {
 
 namespace {
-
-constexpr double kNoCardTime = -1.0;
 
 QString LastControlInfo() {
   return Common::basCommonFunction::GetResourceText(

@@ -12,10 +12,6 @@ namespace {
 
 namespace Tokens = Common::DelimiterTokens;
 
-QString Folded(const QString& dataName) {
-  return dataName.toCaseFolded();
-}
-
 }  // namespace
 
 clsOptionsData::clsOptionsData(QObject* parent) : QObject(parent) {}
@@ -23,21 +19,22 @@ clsOptionsData::clsOptionsData(QObject* parent) : QObject(parent) {}
 clsOptionsData::~clsOptionsData() = default;
 
 void clsOptionsData::AddOptionData(const QString& aDataName, const QString& aFileName) {
-  if (fileNames_.contains(Folded(aDataName))) return;
+  if (fileNames_.contains(aDataName.toCaseFolded())) return;
   if (aDataName.isEmpty() || aDataName.contains(u'=') || Tokens::ContainsDelimiterToken(aDataName) ||
       Tokens::ContainsDelimiterToken(aFileName))
     throw Platform::RuntimeError(
         Platform::ErrorCode::InvalidArgument,
         QStringLiteral("An option data block holds a delimiter or a line break: ") + aDataName);
   dataNames_.append(aDataName);
-  fileNames_.insert(Folded(aDataName), aFileName);
+  fileNames_.insert(aDataName.toCaseFolded(), aFileName);
   if (channel_) channel_->AddData(Line(aDataName) + Tokens::kLineDelimiter);
 }
 
 void clsOptionsData::RemoveOptionData(const QString& aDataName) {
-  if (!fileNames_.contains(Folded(aDataName))) return;
-  dataNames_.removeIf([&](const QString& name) { return Folded(name) == Folded(aDataName); });
-  fileNames_.remove(Folded(aDataName));
+  if (!fileNames_.contains(aDataName.toCaseFolded())) return;
+  dataNames_.removeIf(
+      [&](const QString& name) { return name.toCaseFolded() == aDataName.toCaseFolded(); });
+  fileNames_.remove(aDataName.toCaseFolded());
   QStringList lines;
   for (const QString& name : dataNames_) lines.append(Line(name));
   if (channel_) channel_->RenewData(lines.join(Tokens::kLineDelimiter));
@@ -67,7 +64,7 @@ void clsOptionsData::LoadInitData() {
 }
 
 QString clsOptionsData::DataFileName(const QString& dataName) const {
-  return fileNames_.value(Folded(dataName));
+  return fileNames_.value(dataName.toCaseFolded());
 }
 
 void clsOptionsData::ReadLines(const QStringList& lines) {
@@ -78,9 +75,9 @@ void clsOptionsData::ReadLines(const QStringList& lines) {
     Common::CbasGeneral::SplitAtFirst(line, QStringLiteral("="), name, fileName, true);
     name = Common::CbasGeneral::UpperCaseAscii(name);
     // The first line of a name wins; a line without a name lists nothing.
-    if (name.isEmpty() || fileNames_.contains(Folded(name))) continue;
+    if (name.isEmpty() || fileNames_.contains(name.toCaseFolded())) continue;
     dataNames_.append(name);
-    fileNames_.insert(Folded(name), fileName);
+    fileNames_.insert(name.toCaseFolded(), fileName);
   }
 }
 

@@ -19,10 +19,6 @@ const QString kComputerSeparator = QStringLiteral("::");
 const QString kAllComputers = QStringLiteral("_");
 const QString kValueSeparator = QStringLiteral(" = ");
 
-QString Folded(const QString& key) {
-  return key.toCaseFolded();
-}
-
 QString GlobalKey(const QString& itemName) {
   return Text::UpperCaseAscii(kAllComputers + kComputerSeparator + itemName);
 }
@@ -136,12 +132,12 @@ QString clsPersonalData::LineComputerName(const QString& line) {
 }
 
 void clsPersonalData::StoreAndSend(const QString& key, const QString& value) {
-  values_.insert(Folded(key), value);
+  values_.insert(key.toCaseFolded(), value);
   if (channel_) channel_->AddData(ChannelLine(key, value));
 }
 
 QString clsPersonalData::ValueOf(const QString& key) const {
-  return values_.value(Folded(key));
+  return values_.value(key.toCaseFolded());
 }
 
 QString clsPersonalData::ThisComputerKey(const QString& itemName) const {
@@ -156,7 +152,7 @@ void clsPersonalData::ReadLines(const QStringList& lines) {
     QString key;
     QString value;
     if (!SplitLine(line, key, value)) continue;
-    values_.insert(Folded(key), value);
+    values_.insert(key.toCaseFolded(), value);
     // Only this computer's own lines tell its listeners of a change.
     if (key.startsWith(thisComputer)) emit Changed(key.mid(thisComputer.size()));
   }

@@ -2,6 +2,7 @@
 
 #include "client/entities/clsRelayTeamData.h"
 
+#include "client/base/OrvikEntityTypes.h"
 #include "client/base/basObjectId.h"
 #include "client/entities/RelayDataLink.h"
 #include "client/entities/clsRelayClassData.h"
@@ -16,8 +17,6 @@
 namespace OrvikClient2 {
 namespace {
 
-constexpr int kSecondNameForm = 2;
-
 [[noreturn]] void OutOfRange() {
   throw Platform::RuntimeError(Platform::ErrorCode::SubscriptOutOfRange,
                                QStringLiteral("Subscript out of range"));
@@ -31,9 +30,7 @@ QString TimeText(double time, const QString& formatExpression) {
   return Common::CbasGeneral::FormatTimeOverDay(time, formatExpression);
 }
 
-QString ResourceText(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 }  // namespace
 
@@ -314,7 +311,7 @@ QString clsRelayTeamData::StatusToString() const {
       "RES_CLIENT_STATUS_TIME_OVER",        "RES_CLIENT_STATUS_NOT_COMPETE",
       "RES_CLIENT_STATUS_IRREGULAR_RESULT", "RES_CLIENT_STATUS_FINISHED",
       "RES_CLIENT_STATUS_NOT_FINISH"};
-  return ResourceText(kKeys[StatusCase()]);
+  return GetResourceText(kKeys[StatusCase()]);
 }
 
 QString clsRelayTeamData::StatusToAlphabetString() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/base/OrvikEntityTypes.h"
 #include "client/base/basObjectId.h"
 #include "client/entities/MainDataLink.h"
 #include "client/entities/RunnerSearchTexts.h"
@@ -18,7 +19,6 @@
 namespace OrvikClient2 {
 namespace {
 
-constexpr int kSecondNameForm = 2;
 const QString kClockPattern = QStringLiteral("h:nn:ss");
 
 QString NumberToString(int number, const QString& formatExpression) {

@@ -14,9 +14,7 @@ namespace {
 
 using Common::CbasGeneral::FormatTimeOverDay;
 
-QString ResourceText(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 // A time as shown at a millisecond order of 0, 1 or 2: its whole seconds
 // and the digits of the fraction. Cut, or rounded up to the shown precision;
@@ -234,8 +232,8 @@ bool clsRunnerData::QualifyPlaceFlag() const {
 QString clsRunnerData::RankText(int rank) const {
   if (rank >= 1) return QString::number(rank);
   if (rank != -1) return QString();
-  return ResourceText(substitutionEntry_ ? "RES_CLIENT_RANK_SUBSTITUTE"
-                                         : "RES_CLIENT_RANK_NOT_COMPETE")
+  return GetResourceText(substitutionEntry_ ? "RES_CLIENT_RANK_SUBSTITUTE"
+                                            : "RES_CLIENT_RANK_NOT_COMPETE")
       .trimmed();
 }
 
@@ -297,13 +295,13 @@ QString clsRunnerData::FlagInCategoryToString(int categoryIndex, const QString& 
 
 QString clsRunnerData::StatusToString() const {
   auto inParentheses = [](const char* key) {
-    return QStringLiteral(" (") + ResourceText(key) + QLatin1Char(')');
+    return QStringLiteral(" (") + GetResourceText(key) + QLatin1Char(')');
   };
   switch (Status()) {
     case OrvikRunnerStatus::orsNotStart:
-      return ResourceText("RES_CLIENT_STATUS_NOT_START");
+      return GetResourceText("RES_CLIENT_STATUS_NOT_START");
     case OrvikRunnerStatus::orsNotFinish: {
-      QString text = ResourceText("RES_CLIENT_STATUS_NOT_FINISH");
+      QString text = GetResourceText("RES_CLIENT_STATUS_NOT_FINISH");
       if (notCompete_)
         text += inParentheses(substitutionEntry_ ? "RES_CLIENT_STATUS_SUBSTITUTE"
                                                  : "RES_CLIENT_STATUS_NOT_COMPETE");
@@ -312,14 +310,14 @@ QString clsRunnerData::StatusToString() const {
     default:
       break;
   }
-  if (DisqualifyFlag()) return ResourceText("RES_CLIENT_STATUS_DISQUALIFY");
-  if (TimeOverFlag()) return ResourceText("RES_CLIENT_STATUS_TIME_OVER");
-  if (PercentOverFlag()) return ResourceText("RES_CLIENT_STATUS_PERCENT_OVER");
-  if (IrregularResultFlag()) return ResourceText("RES_CLIENT_STATUS_IRREGULAR_RESULT");
+  if (DisqualifyFlag()) return GetResourceText("RES_CLIENT_STATUS_DISQUALIFY");
+  if (TimeOverFlag()) return GetResourceText("RES_CLIENT_STATUS_TIME_OVER");
+  if (PercentOverFlag()) return GetResourceText("RES_CLIENT_STATUS_PERCENT_OVER");
+  if (IrregularResultFlag()) return GetResourceText("RES_CLIENT_STATUS_IRREGULAR_RESULT");
   if (!notCompete_)
-    return ResourceText(RankFixFlag() ? "RES_CLIENT_STATUS_RANK_FIXED"
-                                      : "RES_CLIENT_STATUS_FINISHED");
-  QString text = ResourceText("RES_CLIENT_STATUS_NOT_COMPETE");
+    return GetResourceText(RankFixFlag() ? "RES_CLIENT_STATUS_RANK_FIXED"
+                                         : "RES_CLIENT_STATUS_FINISHED");
+  QString text = GetResourceText("RES_CLIENT_STATUS_NOT_COMPETE");
   if (substitutionEntry_) return text + inParentheses("RES_CLIENT_STATUS_SUBSTITUTE");
   if (openEntry_) return text + inParentheses("RES_CLIENT_STATUS_OPEN_ENTRY");
   return text;

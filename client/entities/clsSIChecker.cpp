@@ -15,7 +15,6 @@ namespace OrvikClient2 {
 
 namespace {
 
-constexpr double kNoCardTime = -1.0;
 constexpr int32_t kLiftUpStartIndex = -1;
 constexpr int32_t kFinishIndex = -2;
 

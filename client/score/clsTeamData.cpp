@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "client/base/OrvikEntityTypes.h"
 #include "client/base/basObjectId.h"
 #include "client/entities/RelayTimes.h"
 #include "client/entities/clsRunnerData.h"
@@ -21,13 +22,9 @@ namespace OrvikClient2 {
 
 namespace {
 
-constexpr int kSecondNameForm = 2;
 // Ten days in seconds: the key of a member without the time asked for.
-constexpr double kNoTimeSeconds = 864000.0;
 
-QString ResourceText(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 // Tenths (order 1) or hundredths (order 2) after the time. `rounded` rounds
 // the digits halves to even, a full second moving into the time; otherwise
@@ -229,7 +226,7 @@ QString clsTeamData::StatusToString() const {
                     : indefinite_                  ? "RES_CLIENT_STATUS_IRREGULAR_RESULT"
                     : finishedCount_ == MemberCount() ? "RES_CLIENT_STATUS_FINISHED"
                                                       : "RES_CLIENT_STATUS_NOT_FINISH";
-  return ResourceText(key);
+  return GetResourceText(key);
 }
 
 QString clsTeamData::StatusToAlphabetString() const {

@@ -27,6 +27,8 @@ class clsTeamData {
  public:
   // The value of every team time that is not set; tested exactly.
   static constexpr double kNoTime = -1.0;
+  // kNoTime in seconds: ten days, after every time of a race.
+  static constexpr double kNoTimeSeconds = 864000.0;
 
   clsTeamData() = default;
   clsTeamData(const clsTeamData&) = delete;

@@ -16,11 +16,8 @@ namespace OrvikClient2 {
 namespace {
 
 constexpr double kNoLimit = 10.0;
-constexpr double kNoTeamTime = -1.0;
 
-QString ResourceText(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 // Upper-case half-width letters without "-", "_" and blanks, so that
 // "Maximum Time", "maximum-time" and "MAXIMUM_TIME" read alike.
@@ -59,7 +56,7 @@ bool CardHoldsCode(const clsPhysicalCardData& card, int32_t code) {
 }
 
 QString CodeMessage(const char* key, const QString& placeholder, int32_t code) {
-  return ResourceText(key).replace(placeholder, QString::number(code));
+  return GetResourceText(key).replace(placeholder, QString::number(code));
 }
 
 }  // namespace
@@ -67,7 +64,7 @@ QString CodeMessage(const char* key, const QString& placeholder, int32_t code) {
 QString JoinTeamCheckInfo(const QString& first, const QString& second) {
   if (second.isEmpty()) return first;
   if (first.isEmpty()) return second;
-  return first + ResourceText("RES_CLIENT_TOTEN") + QLatin1Char(' ') + second;
+  return first + GetResourceText("RES_CLIENT_TOTEN") + QLatin1Char(' ') + second;
 }
 
 void clsTeamRestriction::DataSet(const QString& aRestrictionType,
@@ -128,11 +125,11 @@ void clsTeamRestriction::ParseShareControl(const QString& param) {
 QString clsTeamRestriction::RestrictionTypeToString() const {
   switch (type_) {
     case otrstMaximumTime:
-      return ResourceText("RES_LABEL_TEAM_MAXIMUM_TIME");
+      return GetResourceText("RES_LABEL_TEAM_MAXIMUM_TIME");
     case otrstShareControl:
-      return ResourceText("RES_LABEL_TEAM_SHARE_CONTROL");
+      return GetResourceText("RES_LABEL_TEAM_SHARE_CONTROL");
     case otrstRankedWhenAllFinished:
-      return ResourceText("RES_LABEL_RANKING_CONDITION");
+      return GetResourceText("RES_LABEL_RANKING_CONDITION");
     default:
       return QString();
   }
@@ -200,7 +197,7 @@ TeamRestrictionCheckResult clsTeamRestriction::CheckTeam(const clsCardData* card
 TeamRestrictionCheckResult clsTeamRestriction::CheckMaximumTime(double time,
                                                                 int32_t milliSec) const {
   TeamRestrictionCheckResult result;
-  if (time == kNoTeamTime || maximumTime_ == kNoTeamTime) return result;
+  if (time == clsTeamData::kNoTime || maximumTime_ == clsTeamData::kNoTime) return result;
   // Team times are sums and differences of day fractions that stand for
   // whole seconds; compared as such, a time equal to the limit is not a hair
   // over or under it.
@@ -208,7 +205,7 @@ TeamRestrictionCheckResult clsTeamRestriction::CheckMaximumTime(double time,
   const double limit = RelayTimes::WholeSeconds(maximumTime_);
   if (seconds > limit || (seconds == limit && milliSec > 0)) {
     result.SetTimeOverFlag = true;
-    result.CheckInfo = ResourceText("RES_CLIENT_STATUS_TIME_OVER");
+    result.CheckInfo = GetResourceText("RES_CLIENT_STATUS_TIME_OVER");
   }
   return result;
 }

@@ -14,10 +14,8 @@ namespace OrvikClient2 {
 namespace {
 
 constexpr double kNoTeamTime = clsTeamData::kNoTime;
-constexpr double kNoStartTime = Common::CbasGeneral::kNoTime;
 constexpr double kOneSecond = Common::CbasGeneral::kOneSecond;
 // Ten days in seconds: the key of a team without a time.
-constexpr double kNoTimeSeconds = 864000.0;
 constexpr double kIndefiniteKey = 1000000.0;
 constexpr double kLowerGroup = 2000000.0;
 constexpr double kLowestGroup = 3000000.0;
@@ -42,7 +40,7 @@ void Normalise(double& time, int32_t& milliSec) {
 }
 
 double Seconds(double time, int32_t milliSec) {
-  if (time == kNoTeamTime) return kNoTimeSeconds;
+  if (time == kNoTeamTime) return clsTeamData::kNoTimeSeconds;
   return std::floor(time * 86400.0 + 0.001) + milliSec / 1000.0;
 }
 
@@ -101,7 +99,7 @@ clsTeamResultCalc::TeamTimeSummary clsTeamResultCalc::Summary(const clsTeamData&
       const clsRunnerData* first = nullptr;
       const clsRunnerData* last = nullptr;
       ForEachMember(team, [&](const clsRunnerData& member) {
-        if (IsStarted(member) && member.StartTime() != kNoStartTime &&
+        if (IsStarted(member) && member.StartTime() != Common::CbasGeneral::kNoTime &&
             (!first || member.StartTime() < first->StartTime()))
           first = &member;
         if (!IsFinished(member)) return;
