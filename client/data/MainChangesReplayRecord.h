@@ -26,6 +26,9 @@ class clsRunnerData;
 
 namespace MainChangesReplayParts {
 
+// The compulsory result of a runner who did not start.
+inline const QString kDns = QStringLiteral("DNS");
+
 // One change record on its way into the main data: reads its items the way
 // the journal's writers put them and records what a live record leaves for
 // the refresh check.

@@ -10,8 +10,6 @@
 namespace OrvikClient2::MainChangesReplayParts {
 namespace {
 
-const QString kDns = QStringLiteral("DNS");
-
 void NameEdit(const ReplayRecord& record) {
   clsRunnerData* runner = record.Runner();
   if (!runner) return;

@@ -14,8 +14,6 @@
 namespace OrvikClient2::MainChangesReplayParts {
 namespace {
 
-const QString kDns = QStringLiteral("DNS");
-
 // A timing channel's five fields from the item of its result on.
 struct TimingFields {
   QString Result;

@@ -38,8 +38,8 @@ struct ClassLine {
   QList<std::shared_ptr<clsInterPointData>> points{nullptr};
 };
 
-void ApplyPoint(ClassLine& line, int number, const QString& value, MainTables& tables,
-                int lineNumber) {
+void ApplyClassPoint(ClassLine& line, int number, const QString& value, MainTables& tables,
+                     int lineNumber) {
   // A point number beyond any header width cannot be a point of the class.
   const bool numberFits = number >= 1 && number <= basTableFile::kColumnLimit;
   const auto* point = tables.IntermediatePointTable.Find(
@@ -65,8 +65,8 @@ void ApplyCourse(ClassLine& line, const QString& value, MainTables& tables, int 
   }
 }
 
-void ApplyField(ClassLine& line, const basTableHeader::Column& column, const QString& value,
-                MainTables& tables, int lineNumber) {
+void ApplyClassField(ClassLine& line, const basTableHeader::Column& column, const QString& value,
+                     MainTables& tables, int lineNumber) {
   clsClassData& classData = *line.classData;
   if (column.FieldType == ftclOther) {
     classData.OptionValueTable().Add(value, column.Name);
@@ -85,7 +85,7 @@ void ApplyField(ClassLine& line, const basTableHeader::Column& column, const QSt
       ApplyCourse(line, value, tables, lineNumber);
       break;
     case ftclPointName:
-      ApplyPoint(line, column.Index, value, tables, lineNumber);
+      ApplyClassPoint(line, column.Index, value, tables, lineNumber);
       break;
     case ftclQualifiedCount:
       classData.setQualifyCount(WholeNumber(value).value_or(0));
@@ -180,7 +180,7 @@ void LoadClassTable(const QStringList& fileLines, MainTables& tables) {
   for (const auto& [lineNumber, cells] : table->Records) {
     ClassLine line;
     for (int k = 0; k < table->Columns.size(); ++k)
-      ApplyField(line, table->Columns[k], Cell(cells, k), tables, lineNumber);
+      ApplyClassField(line, table->Columns[k], Cell(cells, k), tables, lineNumber);
     if (line.classData->ClassName().isEmpty()) continue;
     FinishClass(line, tables, lineNumber);
     if (tables.ClassDataTable.HasKey(line.classData->ObjectId())) {

@@ -109,7 +109,8 @@ void ApplyFinish(CourseLine& line, const QString& value) {
   line.anyLegName |= !list.legName.isEmpty();
 }
 
-void ApplyField(CourseLine& line, const basTableHeader::Column& column, const QString& value) {
+void ApplyCourseField(CourseLine& line, const basTableHeader::Column& column,
+                      const QString& value) {
   clsCourseData& course = *line.course;
   switch (column.FieldType) {
     case ftcsOther:
@@ -242,7 +243,7 @@ void LoadCourseTable(const QStringList& fileLines, MainTables& tables) {
   for (const auto& [lineNumber, cells] : table->Records) {
     CourseLine line;
     for (int k = 0; k < table->Columns.size(); ++k)
-      ApplyField(line, table->Columns[k], Cell(cells, k));
+      ApplyCourseField(line, table->Columns[k], Cell(cells, k));
     if (line.course->CourseName().isEmpty()) continue;
     if (!FinishCourse(line, tables, lineNumber)) continue;
     if (tables.CourseDataTable.HasKey(line.course->ObjectId())) {

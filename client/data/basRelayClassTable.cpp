@@ -30,7 +30,7 @@ struct RelayClassLine {
   QMap<int, double> restartTimes;
 };
 
-struct LineContext {
+struct RelayClassLineContext {
   const PointTable& points;
   RelayTables& tables;
   int lineNumber;
@@ -42,15 +42,15 @@ struct LineContext {
 
 // A date or time of day; nullopt, with the error, for any other text.
 std::optional<double> TimeValue(const QString& value, const char* errorKey,
-                                const LineContext& context) {
+                                const RelayClassLineContext& context) {
   const double time = Common::CbasGeneral::TextToDate(value, kNotRead);
   if (!std::isnan(time)) return time;
   context.Error(errorKey, value);
   return std::nullopt;
 }
 
-void ApplyPoint(RelayClassLine& line, int number, const QString& value,
-                const LineContext& context) {
+void ApplyRelayClassPoint(RelayClassLine& line, int number, const QString& value,
+                          const RelayClassLineContext& context) {
   if (value.isEmpty()) return;
   // Numbers beyond any header width would ask for points that no line can name.
   const bool numberFits = number >= 0 && number <= basTableFile::kColumnLimit;
@@ -63,8 +63,8 @@ void ApplyPoint(RelayClassLine& line, int number, const QString& value,
   line.points.insert(number, *point);
 }
 
-void ApplyField(RelayClassLine& line, const basTableHeader::Column& column, const QString& value,
-                const LineContext& context) {
+void ApplyRelayClassField(RelayClassLine& line, const basTableHeader::Column& column,
+                          const QString& value, const RelayClassLineContext& context) {
   clsRelayClassData& relayClass = *line.relayClass;
   switch (column.FieldType) {
     case ftrcClassName:
@@ -81,7 +81,7 @@ void ApplyField(RelayClassLine& line, const basTableHeader::Column& column, cons
         relayClass.setStartTime(*time);
       break;
     case ftrcPointName:
-      ApplyPoint(line, column.Index, value, context);
+      ApplyRelayClassPoint(line, column.Index, value, context);
       break;
     case ftrcChangeOverLimitTime:
       if (value.isEmpty()) break;
@@ -112,7 +112,7 @@ void ApplyField(RelayClassLine& line, const basTableHeader::Column& column, cons
 // Legs first, since the points give every leg its lists. False, with the
 // error, for a count no team could run: a team check would ask for a first
 // runner that cannot exist.
-bool SetLegs(RelayClassLine& line, const LineContext& context) {
+bool SetLegs(RelayClassLine& line, const RelayClassLineContext& context) {
   const auto count = basTableFile::WholeNumber(line.memberCountText);
   try {
     line.relayClass->setMemberCount(count.value_or(0));
@@ -125,7 +125,7 @@ bool SetLegs(RelayClassLine& line, const LineContext& context) {
   }
 }
 
-void AddPoints(RelayClassLine& line, const LineContext& context) {
+void AddPoints(RelayClassLine& line, const RelayClassLineContext& context) {
   if (line.points.isEmpty()) return;
   const int highest = line.points.lastKey();
   for (int number = 1; number <= highest; ++number) {
@@ -173,10 +173,10 @@ void LoadRelayClassTable(const QStringList& lines, const PointTable& points,
   if (!table) return;
   CheckLegColumns(table->Columns, tables);
   for (const auto& [lineNumber, cells] : table->Records) {
-    const LineContext context{points, tables, lineNumber};
+    const RelayClassLineContext context{points, tables, lineNumber};
     RelayClassLine line;
     for (int k = 0; k < table->Columns.size(); ++k)
-      ApplyField(line, table->Columns[k], Cell(cells, k), context);
+      ApplyRelayClassField(line, table->Columns[k], Cell(cells, k), context);
     clsRelayClassData& relayClass = *line.relayClass;
     if (relayClass.RelayClassName().isEmpty()) continue;
     if (!SetLegs(line, context)) continue;

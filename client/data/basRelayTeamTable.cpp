@@ -23,7 +23,7 @@ using basTableHeader::Column;
 // The warning kind of a start time that does not fit the relay.
 constexpr int32_t kIrregularStartTime = 2;
 
-struct LineContext {
+struct TeamLineContext {
   const TeamLoadContext& load;
   RelayTables& tables;
   int lineNumber;
@@ -48,7 +48,7 @@ bool YesNo(const QString& value) {
   return !value.isEmpty();
 }
 
-void ApplyMember(TeamLine& line, int leg, const QString& value, const LineContext& context) {
+void ApplyMember(TeamLine& line, int leg, const QString& value, const TeamLineContext& context) {
   if (value.isEmpty()) return;
   const auto number = basTableFile::WholeNumber(value);
   const auto* runner =
@@ -62,8 +62,8 @@ void ApplyMember(TeamLine& line, int leg, const QString& value, const LineContex
     context.tables.ClubMembers.Add(line.team->ClubName1(), **runner);
 }
 
-void ApplyField(TeamLine& line, const Column& column, const QString& value,
-                const LineContext& context) {
+void ApplyTeamField(TeamLine& line, const Column& column, const QString& value,
+                    const TeamLineContext& context) {
   clsRelayTeamData& team = *line.team;
   switch (column.FieldType) {
     case ftrtClassName: {
@@ -180,7 +180,7 @@ void AddStartTimeWarning(const clsRunnerData& runner, const TeamLoadContext& loa
 // one pair of neighbours, so no chain of legs can lead back to itself.
 std::vector<std::shared_ptr<clsRunnerData>> LegRunners(clsRelayTeamData& team, int legs,
                                                        QSet<const clsRunnerData*>& linked,
-                                                       const LineContext& context) {
+                                                       const TeamLineContext& context) {
   std::vector<std::shared_ptr<clsRunnerData>> runners(static_cast<size_t>(legs) + 2);
   for (int leg = 1; leg <= legs; ++leg) {
     const clsRunnerData* member = team.Member(leg);
@@ -199,7 +199,7 @@ std::vector<std::shared_ptr<clsRunnerData>> LegRunners(clsRelayTeamData& team, i
 }
 
 void LinkMembers(const std::shared_ptr<clsRelayTeamData>& team, QSet<const clsRunnerData*>& linked,
-                 const LineContext& context) {
+                 const TeamLineContext& context) {
   const clsRelayClassData& relayClass = *team->RelayClassData();
   const int legs = relayClass.MemberCount();
   const auto runners = LegRunners(*team, legs, linked, context);
@@ -245,10 +245,10 @@ void LoadRelayTeamTable(const QStringList& lines, const TeamLoadContext& load,
   if (!table || !ReadAttributesAndLegs(table->Columns, tables)) return;
   QSet<const clsRunnerData*> linked;
   for (const auto& [lineNumber, cells] : table->Records) {
-    const LineContext context{load, tables, lineNumber};
+    const TeamLineContext context{load, tables, lineNumber};
     TeamLine line;
     for (int k = 0; k < table->Columns.size(); ++k)
-      ApplyField(line, table->Columns[k], Cell(cells, k), context);
+      ApplyTeamField(line, table->Columns[k], Cell(cells, k), context);
     clsRelayTeamData& team = *line.team;
     if (!line.hasIdentity) {
       if (!line.numberReported) context.Error("RES_CLIENT_WRONG_TEAM_NUMBER");

@@ -21,7 +21,7 @@ using basTableFile::WholeNumber;
 constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
 constexpr int kCompetitorIdCount = 3;
 
-struct LineContext {
+struct RunnerLineContext {
   MainTables& tables;
   const QString& fileName;
   int lineNumber;
@@ -45,7 +45,7 @@ bool ReadFlag(const QString& value) {
 
 // A whole number where the list holds one; a number beyond the 32-bit range
 // is reported and read as 0.
-int32_t ReadWhole(const QString& value, const LineContext& context) {
+int32_t ReadWhole(const QString& value, const RunnerLineContext& context) {
   const auto number = WholeNumber(value);
   if (!number) context.Report("RES_CLIENT_WRONG_NUMBER", value);
   return number.value_or(0);
@@ -71,7 +71,7 @@ std::shared_ptr<Record> FindNamed(Platform::KeyedCollection<std::shared_ptr<Reco
                                   QString (Record::*name)() const,
                                   const std::function<std::shared_ptr<Record>()>& create,
                                   const char* missingKey, const char* caseKey,
-                                  const LineContext& context) {
+                                  const RunnerLineContext& context) {
   MainTables& tables = context.tables;
   if (const auto* found = table.Find(objectId)) {
     if (((**found).*name)() == value) return *found;
@@ -128,8 +128,8 @@ void RefuseColumnsBeyondLimit(QList<basTableHeader::Column>& columns, MainTables
   }
 }
 
-void ApplyField(clsRunnerData& runner, const basTableHeader::Column& column, const QString& value,
-                const LineContext& context) {
+void ApplyRunnerField(clsRunnerData& runner, const basTableHeader::Column& column,
+                      const QString& value, const RunnerLineContext& context) {
   MainTables& tables = context.tables;
   switch (column.FieldType) {
     case ftrnOther:
@@ -301,7 +301,7 @@ QList<WriteColumn> UsedColumns(const QList<clsManagerRunner>& runners, const Mai
   return used;
 }
 
-QString StandardName(const WriteColumn& column) {
+QString StandardColumnName(const WriteColumn& column) {
   if (column.type == ftrnOther) return column.name;
   const QString name = clsFieldParser().RunnerListDataStandardFieldName(column.type);
   const bool alwaysNumbered = column.type == ftrnGroupMember || column.type == ftrnCategoryName;
@@ -334,11 +334,11 @@ void LoadRunnerList(const QStringList& fileLines, RunnerList list, MainTables& t
     if (column.FieldType == ftrnCardNumber && column.Index >= 2) tables.UseMultiCardFlag = true;
 
   for (const auto& [lineNumber, cells] : table->Records) {
-    const LineContext context{tables, fileName, lineNumber};
+    const RunnerLineContext context{tables, fileName, lineNumber};
     auto runner = std::make_shared<clsRunnerData>();
     runner->SetMainDataObject(sink.RunnerOwner());
     for (int k = 0; k < columns.size(); ++k)
-      ApplyField(*runner, columns[k], Cell(cells, k), context);
+      ApplyRunnerField(*runner, columns[k], Cell(cells, k), context);
     if (runner->StartNumber() == 0) {
       context.Report("RES_CLIENT_WRONG_START_NUMBER", std::nullopt);
       continue;
@@ -380,7 +380,7 @@ QStringList WriteRunnerList(const QList<std::shared_ptr<clsRunnerData>>& allRunn
     for (int type : {ftrnStartNumber, ftrnClassName, ftrnRunnerName1, ftrnClubName1, ftrnStartTime,
                      ftrnCardNumber}) {
       columns << ColumnOf(type, 1, QString());
-      headerCells << StandardName(columns.last());
+      headerCells << StandardColumnName(columns.last());
     }
   } else {
     for (const QString& cell : basTableFile::SplitLine(headerText)) {
@@ -393,7 +393,7 @@ QStringList WriteRunnerList(const QList<std::shared_ptr<clsRunnerData>>& allRunn
   for (const WriteColumn& column : UsedColumns(runners, tables)) {
     if (columns.contains(column)) continue;
     columns << column;
-    headerCells << StandardName(column);
+    headerCells << StandardColumnName(column);
   }
 
   QList<QStringList> rows{headerCells};

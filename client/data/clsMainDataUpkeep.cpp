@@ -12,9 +12,7 @@ namespace OrvikClient2 {
 
 namespace {
 
-QString ResourceText(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 }  // namespace
 
@@ -29,14 +27,14 @@ void clsMainData::CheckStartTime() {
     if (!inRelayTeam || !course) continue;
     if (runner->StartListStartTime() == kNoTime && !course->IsLiftUpStart() &&
         runner->RelayOrder() == 1) {
-      initDataErrors_ << ResourceText("RES_NONE_START_TIME_ERROR") + QLatin1Char(' ') +
+      initDataErrors_ << GetResourceText("RES_NONE_START_TIME_ERROR") + QLatin1Char(' ') +
                              runner->StartNumberToString(QStringLiteral("(000)")) +
                              QLatin1Char(' ') + runner->RunnerName();
     }
     if (relayStart_ && course->IsLiftUpStart() && !reportedCourses.HasKey(runner->CourseName())) {
       const std::optional<double> classStart = relayStart_->RelayClassStartTime(*runner);
       if (classStart && (runner->StartTime() == *classStart || runner->RelayOrder() >= 2)) {
-        initDataErrors_ << ResourceText("RES_RELAY_LIFTUPSTART_ERROR") + QLatin1Char(' ') +
+        initDataErrors_ << GetResourceText("RES_RELAY_LIFTUPSTART_ERROR") + QLatin1Char(' ') +
                                course->CourseName();
         reportedCourses.Add(runner->CourseName(), runner->CourseName());
       }

@@ -38,7 +38,7 @@ double TimeOfDayOrNone(const QString& text, double none) {
 }
 
 // A result text as the desks typed it, in half-width capitals.
-QString ResultText(const QString& text) {
+QString HalfWidthResult(const QString& text) {
   return Common::CbasGeneral::ToHalfWidth(text, true, true, true, true, true, false);
 }
 
@@ -46,7 +46,7 @@ std::optional<int32_t> NumberOf(const QString& text) {
   return Platform::Rounding::ToLongHalfEven(Common::CbasGeneral::VariantToNumber(QVariant(text)));
 }
 
-int32_t WholeNumber(const QString& text) {
+int32_t WholeNumberOrOverflow(const QString& text) {
   const auto number = NumberOf(text);
   if (!number)
     throw Platform::RuntimeError(Platform::ErrorCode::Overflow,
@@ -103,7 +103,7 @@ void clsOldVersionData::ResultCorrection(clsRunnerData& runner, const Common::Cc
       runner.SetCompulsoryTime(QStringLiteral("OK"), time, 0, kNoRecordTime, 0);
   } else if (resultText != kUnchanged) {
     // A result without times, such as a disqualification.
-    runner.SetCompulsoryTime(ResultText(resultText), kNoRecordTime, 0, kNoRecordTime, 0);
+    runner.SetCompulsoryTime(HalfWidthResult(resultText), kNoRecordTime, 0, kNoRecordTime, 0);
   }
   if (penaltyText != kUnchanged) runner.SetPenaltyTime(penalty, 0);
   runner.CheckStatus(false);
@@ -120,7 +120,7 @@ void clsOldVersionData::ManualTiming(clsRunnerData& runner, const Common::CclsSp
 void clsOldVersionData::Timing(clsRunnerData& runner, const Common::CclsSplit& lineData,
                                bool automatic) {
   const QString resultText = lineData.Value(5);
-  const QString result = resultText.isEmpty() ? resultText : ResultText(resultText);
+  const QString result = resultText.isEmpty() ? resultText : HalfWidthResult(resultText);
   const auto read = [automatic](const QString& text) {
     return automatic ? TimeOfDayOrNone(text, kNoRecordTime) : TimeValue(text, kNoRecordTime);
   };
@@ -166,7 +166,7 @@ void clsOldVersionData::StartTimeChange(clsRunnerData& runner, const Common::Ccl
 void clsOldVersionData::CompetitorOption(clsRunnerData& runner, const Common::CclsSplit& lineData) {
   const QString option = lineData.Value(5);
   if (option == QStringLiteral("ミリ秒")) {
-    const int32_t milliSec = WholeNumber(lineData.Value(6));
+    const int32_t milliSec = WholeNumberOrOverflow(lineData.Value(6));
     if (milliSec < 0 || milliSec > 999)
       throw Platform::RuntimeError(Platform::ErrorCode::SubscriptOutOfRange,
                                    QStringLiteral("Milliseconds out of range: %1").arg(milliSec));
@@ -223,7 +223,7 @@ void clsOldVersionData::EntryChange(clsRunnerData& runner, const Common::CclsSpl
   // A later leg of a relay team starts at the change-over, whatever the line says.
   const double start =
       runner.BeforeRunnerData() ? kNoTime : TimeOfDayOrNone(lineData.Value(5), kNoTime);
-  const int32_t age = WholeNumber(lineData.Value(8));
+  const int32_t age = WholeNumberOrOverflow(lineData.Value(8));
   runner.setStartListStartTime(start);
   runner.setRunnerName1(lineData.Value(6));
   runner.setRunnerName2(lineData.Value(7));
