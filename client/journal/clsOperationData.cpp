@@ -21,7 +21,7 @@ namespace {
 
 namespace Tokens = Common::DelimiterTokens;
 
-const QString kFieldDelimiter = QStringLiteral(",");
+const QString kOperationFieldDelimiter = QStringLiteral(",");
 const QString kObjectIdDelimiter = QStringLiteral("/");
 const QString kTypeFieldPrefix = QStringLiteral("LOG_TYPE");
 
@@ -88,7 +88,7 @@ QString clsOperationData::AdditionOf(const QList<StockedEntry>& entries) const {
     lines << QStringList{entry.DateTime, OperationLogTypeName(entry.LogType),
                          nodeAddress,    computerName,
                          entry.ObjectId, entry.Description}
-                 .join(kFieldDelimiter);
+                 .join(kOperationFieldDelimiter);
   return lines.join(Tokens::kLineDelimiter);
 }
 
@@ -147,7 +147,7 @@ void clsOperationData::SetChangesDataObject(clsChangesData* changesData) {
 
 clsOperationItem clsOperationData::ItemOf(const QString& line) {
   Common::CclsSplit fields;
-  fields.setExpression(kFieldDelimiter, line);
+  fields.setExpression(kOperationFieldDelimiter, line);
   // Lines of the older form have no type field.
   const int k = fields.Value(1).left(kTypeFieldPrefix.size()) == kTypeFieldPrefix ? 1 : 0;
   clsOperationItem item;

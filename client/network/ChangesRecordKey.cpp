@@ -13,9 +13,9 @@ QString KeyOf(const QString& keyField, const QString& dataClassField) {
   return dataClassField == kOldVersionClass ? QString() : keyField;
 }
 
-// Field `position` of a comma-separated line, trimmed of spaces as the
+// LineField `position` of a comma-separated line, trimmed of spaces as the
 // splitter gives it.
-QString Field(const QString& line, int position) {
+QString LineField(const QString& line, int position) {
   qsizetype start = 0;
   for (int field = 0; field < position; ++field) {
     start = line.indexOf(u',', start);
@@ -33,7 +33,7 @@ QString ChangesRecordKey(const Common::CclsSplit& lineFields) {
 }
 
 QString ChangesRecordKey(const QString& line) {
-  return KeyOf(Field(line, 1), Field(line, 2));
+  return KeyOf(LineField(line, 1), LineField(line, 2));
 }
 
 }  // namespace OrvikClient2

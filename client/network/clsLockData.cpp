@@ -21,7 +21,6 @@ namespace {
 
 const QString kLock = QStringLiteral("Lock");
 const QString kUnlock = QStringLiteral("Unlock");
-const QString kSuccess = QStringLiteral("Success");
 const QString kFailure = QStringLiteral("Failure");
 
 }  // namespace

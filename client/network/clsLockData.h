@@ -32,6 +32,8 @@ class clsLockData : public QObject {
   // The joined lock data the root lets grow before it writes it anew with
   // only the locks held now.
   static constexpr int kCompactionThreshold = 512;
+  // The answer to a request whose lock was granted or released.
+  static inline const QString kSuccess = QStringLiteral("Success");
 
   explicit clsLockData(QObject* parent = nullptr);
 

@@ -8,8 +8,6 @@ namespace OrvikClient2 {
 
 namespace {
 
-const QString kSuccess = QStringLiteral("Success");
-
 // Lock lines and request options are split at commas: an object id with a
 // comma would lock something else than was asked for.
 bool IsObjectId(const QString& objectId) {
@@ -79,7 +77,7 @@ void clsLockRequest::ConnectAnswers(clsRequest& request, const std::function<voi
                                     const std::function<void()>& failed) {
   // "Success" alone grants; any other answer and a lost request refuse.
   connect(&request, &clsRequest::Answered, this, [succeeded, failed](const QString& answer) {
-    if (answer == kSuccess)
+    if (answer == clsLockData::kSuccess)
       succeeded();
     else
       failed();

@@ -7,7 +7,6 @@
 namespace OrvikClient2 {
 namespace {
 
-const QString kConnect = QStringLiteral("CONNECT");
 const QString kNetTime = QStringLiteral("NETTIME");
 
 // A folder below "Orvik2" in the user's documents folder.
@@ -25,35 +24,35 @@ QString Created(const QString& folder, int attempts = 1) {
 }  // namespace
 
 QString clsNetworkConfig::DefaultDataFolder() const {
-  const QString stored = Setting(kConnect, QStringLiteral("DEFAULT_FOLDER"));
+  const QString stored = Setting(kConnectCategory, QStringLiteral("DEFAULT_FOLDER"));
   return Created(stored.isEmpty() ? DocumentsFolder(QStringLiteral("Data/"))
                                   : Common::CbasGeneral::AddPathSeparator(stored),
                  2);
 }
 
 void clsNetworkConfig::setDefaultDataFolder(const QString& folder) {
-  Store(kConnect, QStringLiteral("DEFAULT_FOLDER"), folder);
+  Store(kConnectCategory, QStringLiteral("DEFAULT_FOLDER"), folder);
 }
 
 QString clsNetworkConfig::BackupDataFolder() const {
-  const QString stored = Setting(kConnect, QStringLiteral("BACKUP_FOLDER"));
+  const QString stored = Setting(kConnectCategory, QStringLiteral("BACKUP_FOLDER"));
   return Created(stored.isEmpty() ? DocumentsFolder(QStringLiteral("AutoBackup/"))
                                   : Common::CbasGeneral::AddPathSeparator(stored));
 }
 
 void clsNetworkConfig::setBackupDataFolder(const QString& folder) {
-  Store(kConnect, QStringLiteral("BACKUP_FOLDER"), folder);
+  Store(kConnectCategory, QStringLiteral("BACKUP_FOLDER"), folder);
 }
 
 QString clsNetworkConfig::LastDataFolder() const {
-  const QString stored = Setting(kConnect, QStringLiteral("LAST_FOLDER"));
+  const QString stored = Setting(kConnectCategory, QStringLiteral("LAST_FOLDER"));
   if (!stored.isEmpty() && Common::CbasGeneral::FolderExists(stored))
     return Common::CbasGeneral::RemovePathSeparator(stored);
   return DocumentsFolder(QStringLiteral("Data/Sample"));
 }
 
 void clsNetworkConfig::setLastDataFolder(const QString& folder) {
-  Store(kConnect, QStringLiteral("LAST_FOLDER"), folder);
+  Store(kConnectCategory, QStringLiteral("LAST_FOLDER"), folder);
 }
 
 QString clsNetworkConfig::NetTimeLogFolder() const {

@@ -11,6 +11,9 @@ class clsConfigData;
 // folder is kept here: every read asks the store again.
 class clsNetworkConfig {
  public:
+  // The settings category of the folders and of the last connection.
+  static inline const QString kConnectCategory = QStringLiteral("CONNECT");
+
   // The store every property reads and writes; not owned. Set once, first.
   void DataSet(clsConfigData* aConfigData) { configData_ = aConfigData; }
 

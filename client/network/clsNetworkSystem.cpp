@@ -28,7 +28,7 @@ namespace {
 
 using namespace Common::CbasGeneral;
 
-const QString kConnect = QStringLiteral("CONNECT");
+const QString& kConnect = clsNetworkConfig::kConnectCategory;
 const QString kServer = QStringLiteral("SERVER");
 const QString kClient = QStringLiteral("CLIENT");
 const QString kLocalhost = QStringLiteral("localhost");

@@ -23,7 +23,7 @@ const QString kDurableConnectionNotSupported = QStringLiteral("DurableConnection
 const QString kData = QStringLiteral("Data");
 const QString kAccepted = QStringLiteral("Accepted");
 const QString kRequestStatus = QStringLiteral("RequestStatus");
-const QString kRequestData = QStringLiteral("RequestData");
+const QString kDurableRequestData = QStringLiteral("RequestData");
 const QString kDisconnect = QStringLiteral("Disconnect");
 const QString kReConnect = QStringLiteral("ReConnect");
 
@@ -348,7 +348,7 @@ void ctlDurableSocket::ProcessClientCommand(const QString& piece) {
     // new one, whose numbers begin afresh.
     if (mIsConnected && !mNeedsNewSession && argument1 == mDurableConnectionId) {
       if (NumberOf(argument2) > mReceivedNumber)
-        SendDurableCommand(Header(kRequestData, QString::number(mReceivedNumber + 1)));
+        SendDurableCommand(Header(kDurableRequestData, QString::number(mReceivedNumber + 1)));
       return;
     }
     if (argument1.isEmpty()) {
@@ -396,7 +396,7 @@ void ctlDurableSocket::ProcessClientCommand(const QString& piece) {
     SendDurableCommand(Header(kAccepted, QString::number(mReceivedNumber)));
   } else if (command == kAccepted) {
     HandleAccepted(NumberOf(argument1));
-  } else if (command == kRequestData) {
+  } else if (command == kDurableRequestData) {
     SendHeldMessage(NumberOf(argument1));
   }
 }

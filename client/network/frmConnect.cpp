@@ -38,10 +38,6 @@ const QString kServer = QStringLiteral("SERVER");
 const QString kClient = QStringLiteral("CLIENT");
 const QString kLocalhost = QStringLiteral("localhost");
 
-QString Res(const char* key) {
-  return GetResourceText(QString::fromLatin1(key));
-}
-
 // Every failure of this window is silent: a handler that fails leaves the
 // window as far as it got, and the failure goes to the debug log only.
 void Guarded(const char* handler, const std::function<void()>& run) {
@@ -80,13 +76,13 @@ frmConnect::frmConnect(QWidget* parent)
       tabs_(new QTabWidget(this)),
       chkBackup_(nullptr) {
   setFixedSize(ToPixels(6300), ToPixels(3300));
-  setWindowTitle(Res("RES_CLIENT_CONNECT"));
+  setWindowTitle(GetResourceText("RES_CLIENT_CONNECT"));
   tabs_->setGeometry(rect().adjusted(ToPixels(120), ToPixels(120), -ToPixels(120), -ToPixels(120)));
   BuildPage(folderPage_, QStringLiteral("Folder"), false);
   BuildPage(hostPage_, QStringLiteral("Host"), true);
-  folderPage_.label->setText(Res("RES_CLIENT_SELECT_FOLDER"));
-  hostPage_.label->setText(Res("RES_CLIENT_SELECT_HOST"));
-  chkBackup_ = new QCheckBox(Res("RES_CLIENT_BACKUP"), hostPage_.page);
+  folderPage_.label->setText(GetResourceText("RES_CLIENT_SELECT_FOLDER"));
+  hostPage_.label->setText(GetResourceText("RES_CLIENT_SELECT_HOST"));
+  chkBackup_ = new QCheckBox(GetResourceText("RES_CLIENT_BACKUP"), hostPage_.page);
   chkBackup_->setObjectName(QStringLiteral("chkBackup"));
   chkBackup_->setGeometry(ToPixels(120), ToPixels(1980), ToPixels(5400), ToPixels(300));
 
@@ -122,13 +118,13 @@ void frmConnect::BuildPage(Page& page, const QString& name, bool editableList) {
   }
   page.list->setObjectName(QStringLiteral("cmb") + name);
   page.list->setGeometry(ToPixels(120), ToPixels(540), ToPixels(4200), ToPixels(360));
-  page.ok = new QPushButton(Res("RES_OK"), page.page);
+  page.ok = new QPushButton(GetResourceText("RES_OK"), page.page);
   page.ok->setObjectName(QStringLiteral("cmd") + name + QStringLiteral("OK"));
   page.ok->setGeometry(ToPixels(4440), ToPixels(540), ToPixels(1200), ToPixels(360));
-  page.listen = new QCheckBox(Res("RES_CLIENT_START_LISTEN"), page.page);
+  page.listen = new QCheckBox(GetResourceText("RES_CLIENT_START_LISTEN"), page.page);
   page.listen->setObjectName(QStringLiteral("chk") + name + QStringLiteral("Listen"));
   page.listen->setGeometry(ToPixels(120), ToPixels(1080), ToPixels(5400), ToPixels(300));
-  page.defaultPort = new QCheckBox(Res("RES_CLIENT_DEFAULT_PORT"), page.page);
+  page.defaultPort = new QCheckBox(GetResourceText("RES_CLIENT_DEFAULT_PORT"), page.page);
   page.defaultPort->setObjectName(QStringLiteral("chk") + name + QStringLiteral("DefaultPort"));
   page.defaultPort->setGeometry(ToPixels(360), ToPixels(1530), ToPixels(2400), ToPixels(300));
   page.port = new QLineEdit(page.page);
@@ -162,7 +158,7 @@ void frmConnect::setListenerPort(qint32 value) {
 }
 
 void frmConnect::AddTab(Page& page, const QString& key, const char* captionKey) {
-  const int index = tabs_->addTab(page.page, Res(captionKey));
+  const int index = tabs_->addTab(page.page, GetResourceText(captionKey));
   tabs_->tabBar()->setTabData(index, key);
   if (LastType_ == key) tabs_->setCurrentIndex(index);
   if (tabs_->count() == 1) {
@@ -259,12 +255,12 @@ void frmConnect::ShowSingleFolder() {
 }
 
 void frmConnect::RefillFolderList() {
-  folderPage_.label->setText(Res("RES_CLIENT_WAIT"));
+  folderPage_.label->setText(GetResourceText("RES_CLIENT_WAIT"));
   Common::ContentWidth::Refit(folderPage_.label);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The label and the pointer come back even when the list stops half way.
   Guarded("RefillFolderList", [this] { FillFolderList(); });
-  folderPage_.label->setText(Res("RES_CLIENT_SELECT_FOLDER"));
+  folderPage_.label->setText(GetResourceText("RES_CLIENT_SELECT_FOLDER"));
   Common::ContentWidth::Refit(folderPage_.label);
   QApplication::restoreOverrideCursor();
 }
@@ -299,10 +295,10 @@ void frmConnect::FillFolderList() {
   const int listed = folderPage_.list->count();
   if (!defaultFolder.isEmpty() && !SameFolder(defaultFolder, base) &&
       QFileInfo(defaultFolder).isDir())
-    AddFolderEntry(Res("RES_CLIENT_DEFAULT_FOLDER"), defaultFolder);
+    AddFolderEntry(GetResourceText("RES_CLIENT_DEFAULT_FOLDER"), defaultFolder);
   if (!backupFolder.isEmpty() && !SameFolder(backupFolder, base) && QFileInfo(backupFolder).isDir())
-    AddFolderEntry(Res("RES_CLIENT_BACKUP_FOLDER"), backupFolder);
-  folderPage_.list->addItem(Res("RES_CLIENT_ANOTHER_FOLDER"));
+    AddFolderEntry(GetResourceText("RES_CLIENT_BACKUP_FOLDER"), backupFolder);
+  folderPage_.list->addItem(GetResourceText("RES_CLIENT_ANOTHER_FOLDER"));
   // The chosen folder when it is listed, else the last event folder.
   folderPage_.list->setCurrentIndex(listed == 0 ? -1 : chosen >= 0 ? chosen : listed - 1);
 }
@@ -310,10 +306,11 @@ void frmConnect::FillFolderList() {
 void frmConnect::OnFolderChosen(int index) {
   const QString text = folderPage_.list->itemText(index);
   folderPage_.list->setToolTip(text);
-  if (text == Res("RES_CLIENT_DEFAULT_FOLDER") || text == Res("RES_CLIENT_BACKUP_FOLDER")) {
+  if (text == GetResourceText("RES_CLIENT_DEFAULT_FOLDER") ||
+      text == GetResourceText("RES_CLIENT_BACKUP_FOLDER")) {
     baseFolder_ = folderMap_.value(QString::number(index));
     RefillFolderList();
-  } else if (text == Res("RES_CLIENT_ANOTHER_FOLDER")) {
+  } else if (text == GetResourceText("RES_CLIENT_ANOTHER_FOLDER")) {
     ChooseAnotherFolder();
   }
 }
@@ -322,8 +319,8 @@ void frmConnect::ChooseAnotherFolder() {
   const QString marker = MarkerFileName();
   const QString base = gen::AddPathSeparator(baseFolder_);
   const QString chosenFile =
-      basClient::ShowSaveDialog(Res("RES_CLIENT_SELECT_FOLDER"), marker + QLatin1Char('|') + marker,
-                                base + marker, base, true);
+      basClient::ShowSaveDialog(GetResourceText("RES_CLIENT_SELECT_FOLDER"),
+                                marker + QLatin1Char('|') + marker, base + marker, base, true);
   if (chosenFile.isEmpty()) return;
   LastFolder_ = gen::RemovePathSeparator(gen::GetFolderPart(gen::ToPlatformSeparators(chosenFile)));
   baseFolder_ = gen::CombinePath(QStringLiteral(".."), LastFolder_);
