@@ -33,9 +33,7 @@ const QString kReadPrimaryFirst = QStringLiteral("READ PRIMARY CARD FIRST");
 const QString kReadBackupCards = QStringLiteral("READ BACKUP CARDS");
 const QString kSettingError = QStringLiteral("SETTING ERROR");
 
-QString ResourceText(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 // Whether `time` lies from `before` ahead of `start` to `after` past it.
 bool WithinWindow(double time, double start, double before, double after, bool overnight) {
@@ -93,7 +91,7 @@ struct clsCardManager::CompetitorCase {
   bool Usable() const { return checkerRan && result != kReadBackupCards; }
   QString AlreadySuffix() const {
     if (!(realTime && useAlready && item)) return QString();
-    return QStringLiteral(" (") + ResourceText("RES_CARD_MANAGER_ALREADY") + QLatin1Char(')');
+    return QStringLiteral(" (") + GetResourceText("RES_CARD_MANAGER_ALREADY") + QLatin1Char(')');
   }
 };
 
@@ -278,21 +276,21 @@ clsCardManagerResult clsCardManager::ManageCompetitorCard(
   if (!work.runner) {
     work.unattendedMode = work.list.isEmpty() ? QStringLiteral("UNKNOWN")
                                               : QStringLiteral("UNDECIDED");
-    work.unattendedText = ResourceText(work.list.isEmpty() ? "RES_CARD_MANAGER_UNKNOWN_CARD"
-                                                           : "RES_CARD_MANAGER_USER_UNDECIDED");
+    work.unattendedText = GetResourceText(work.list.isEmpty() ? "RES_CARD_MANAGER_UNKNOWN_CARD"
+                                                              : "RES_CARD_MANAGER_USER_UNDECIDED");
   } else {
     const auto recorded = work.item ? Runner(work.item->UserObjectId()) : nullptr;
     const QStringList runnerCards = work.runner->CardObjectIdList();
     const auto inUse = runnerCards.isEmpty() ? nullptr : CardData().CardItem(runnerCards.first());
     if (recorded && recorded != work.runner) {
       work.unattendedMode = QStringLiteral("CHANGE");
-      work.unattendedText = ResourceText("RES_CARD_MANAGER_CHANGE_CARD_USER")
+      work.unattendedText = GetResourceText("RES_CARD_MANAGER_CHANGE_CARD_USER")
                                 .replace(QStringLiteral("$1"), recorded->RunnerName());
     } else if (!work.multiCard && inUse &&
                inUse->ObjectId().compare(card ? card->ObjectId() : QString(),
                                          Qt::CaseInsensitive) != 0) {
       work.unattendedMode = QStringLiteral("OVERWRITE");
-      work.unattendedText = ResourceText("RES_CARD_MANAGER_OVERWRITE")
+      work.unattendedText = GetResourceText("RES_CARD_MANAGER_OVERWRITE")
                                 .replace(QStringLiteral("$1"), work.runner->RunnerName());
     }
   }
@@ -310,7 +308,7 @@ clsCardManagerResult clsCardManager::ManageCompetitorCard(
 
   CheckCompetitorCard(work);
   if (work.result == kSettingError) {
-    work.unattendedText = ResourceText("RES_CARD_MANAGER_SETTING_ERROR");
+    work.unattendedText = GetResourceText("RES_CARD_MANAGER_SETTING_ERROR");
     ManageUnattendedCard(work, result);
     if (aSendCommand && aFlashCommand) FlushChangesAndLog();
     if (aPlaySound) BeepByResult(nullptr, card.get(), result.ManagedResult);
@@ -321,9 +319,9 @@ clsCardManagerResult clsCardManager::ManageCompetitorCard(
   if (card) emit CompetitorCardUserFound(card->ObjectId(), work.runner->ObjectId());
   result.RunnerData = work.runner;
   if (work.result == kReadPrimaryFirst)
-    result.ManagedResult = ResourceText("RES_CARD_MANAGER_READ_PRIMARY_FIRST");
+    result.ManagedResult = GetResourceText("RES_CARD_MANAGER_READ_PRIMARY_FIRST");
   else if (work.result == kReadBackupCards)
-    result.ManagedResult = ResourceText("RES_CARD_MANAGER_READ_OTHER_CARD");
+    result.ManagedResult = GetResourceText("RES_CARD_MANAGER_READ_OTHER_CARD");
   else
     result.ManagedResult = work.result + work.AlreadySuffix();
   if (aSendCommand) {

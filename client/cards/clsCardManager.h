@@ -102,6 +102,10 @@ class clsCardManager : public QObject {
  private:
   struct CompetitorCase;
 
+  // The result sound cases of a clean and of a faulty result.
+  static constexpr int kNormalCase = 1;
+  static constexpr int kErrorCase = 2;
+
   clsMainData& MainData() const;
   clsCardData& CardData() const;
   clsChangesData& Changes() const;

@@ -14,12 +14,7 @@ namespace OrvikClient2 {
 
 namespace {
 
-constexpr int kNormalCase = 1;
-constexpr int kErrorCase = 2;
-
-QString ResourceText(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 }  // namespace
 
@@ -35,7 +30,7 @@ clsCardManagerResult clsCardManager::ManageCheckCard(std::shared_ptr<clsPhysical
   result.RunnerList = runners;
   QString caption;
   if (runners.isEmpty()) {
-    result.ManagedResult = ResourceText("RES_CARD_MANAGER_UNKNOWN_CARD");
+    result.ManagedResult = GetResourceText("RES_CARD_MANAGER_UNKNOWN_CARD");
     caption = result.ManagedResult;
   } else {
     if (card->CardType() == ocdEmit && card->EmitCardData())
@@ -80,11 +75,11 @@ clsCardManagerResult clsCardManager::ManageTestCard(std::shared_ptr<clsPhysicalC
     result.ManagedResult = runTime;
     result.TestRunDetail = detail;
   } else if (item->Status() == ocsTest) {
-    memo = ResourceText("RES_CARD_MANAGER_ALREADY");
+    memo = GetResourceText("RES_CARD_MANAGER_ALREADY");
     result.ManagedResult = runTime + QStringLiteral(" (") + memo + QLatin1Char(')');
     result.TestRunDetail = detail;
   } else {
-    memo = ResourceText("RES_CARD_MANAGER_ANOTHER_MODE");
+    memo = GetResourceText("RES_CARD_MANAGER_ANOTHER_MODE");
     result.ManagedResult = memo;
   }
   if (aSendCommand) {
@@ -101,7 +96,8 @@ clsCardManagerResult clsCardManager::ManageTestCard(std::shared_ptr<clsPhysicalC
 void clsCardManager::CancelManageCompetitorCard(std::shared_ptr<clsPhysicalCardData> card) {
   const auto item = CardData().CardItem(card->ObjectId());
   if (CardOperationLog* log = OperationLog())
-    log->AddReadCompetitorCardLog(nullptr, *card, ResourceText("RES_CARD_MANAGER_CANCEL_MANAGE"));
+    log->AddReadCompetitorCardLog(nullptr, *card,
+                                  GetResourceText("RES_CARD_MANAGER_CANCEL_MANAGE"));
   if (!item) {
     Changes().AddGotUnattendedCard(card->ObjectId(), card->CardNumber(), card->CardType(),
                                    card->OrvikFormat());

@@ -8,6 +8,7 @@
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsPersonalData.h"
 #include "client/entities/clsRunnerData.h"
+#include "common/CbasGeneralTime.h"
 #include "common/CbasWinAPI.h"
 #include "platform/LikeMatch.h"
 #include "platform/RuntimeError.h"
@@ -17,12 +18,9 @@ namespace OrvikClient2 {
 
 namespace {
 
-constexpr int kNormalCase = 1;
-constexpr int kErrorCase = 2;
 constexpr int kMemoCase = 3;
 constexpr int kOpenEntryCase = 4;
 constexpr int kStartAlertCase = 5;
-constexpr double kNoStart = 10.0;
 // An activation exactly at the alert limit still alerts.
 constexpr double kAlertMargin = 1e-8;
 
@@ -146,7 +144,8 @@ int clsCardManager::SoundCaseOfResult(const clsRunnerData* runner, const clsPhys
     return kErrorCase;
   if (soundTypes_[kStartAlertCase] != oestNoChange && runner && card &&
       card->CardType() == ocdEmit && card->EmitCardData() && runner->CourseData() &&
-      runner->CourseData()->IsLiftUpStart() && runner->StartTime() != kNoStart) {
+      runner->CourseData()->IsLiftUpStart() &&
+      runner->StartTime() != Common::CbasGeneral::kNoTime) {
     const double late = card->EmitCardData()->ActivateTime() - runner->StartTime();
     const clsMainData& main = *host_->DataSystemObject()->MainDataObject();
     if (late >= 0.0 ? late + kAlertMargin > main.LateStartAlert()

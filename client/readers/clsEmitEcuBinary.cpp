@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint8_t kStx = 0x02;
 constexpr uint8_t kEtx = 0x03;
-constexpr uint8_t kCr = 0x0D;
+constexpr uint8_t kEcuCr = 0x0D;
 constexpr uint8_t kLf = 0x0A;
 // STX, at least one text byte, ETX, CR and LF: the LF lies at least here.
 constexpr int kFirstEndPosition = 4;
@@ -31,7 +31,7 @@ void clsEmitEcuBinary::Read(uint8_t value) {
   buffer_[static_cast<size_t>(position_)] = value;
 
   if (!inFrame_ || position_ < kFirstEndPosition || value != kLf ||
-      buffer_[static_cast<size_t>(position_ - 1)] != kCr ||
+      buffer_[static_cast<size_t>(position_ - 1)] != kEcuCr ||
       buffer_[static_cast<size_t>(position_ - 2)] != kEtx)
     return;
   const QByteArray text(reinterpret_cast<const char*>(buffer_.data()) + 1, position_ - 3);

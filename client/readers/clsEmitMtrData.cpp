@@ -13,7 +13,7 @@ using namespace MtrMessageFields;
 
 namespace {
 
-constexpr int kLength = 234;
+constexpr int kEmitMtrDataLength = 234;
 constexpr int kCardImageLength = 217;
 constexpr int kPunchOffset = 26;
 constexpr int kTextOffset = 176;
@@ -32,12 +32,12 @@ constexpr int kDisplayStart = 33;
 }  // namespace
 
 void clsEmitMtrData::setMessageData(const QByteArray& message) {
-  RequireLength(message, kLength, "data");
+  RequireLength(message, kEmitMtrDataLength, "data");
   // Everything but the real-time flag comes from this message alone.
   const std::optional<bool> isRealTime = isRealTime_;
   *this = clsEmitMtrData();
   isRealTime_ = isRealTime;
-  message_ = message.left(kLength);
+  message_ = message.left(kEmitMtrDataLength);
   mtrId_ = Word(message, 6);
   timeStampTime_ = DateTime(message, 8);
   timeStampMilliSec_ = Word(message, 14);
@@ -88,7 +88,7 @@ void clsEmitMtrData::DecodeText() {
 
 QByteArray clsEmitMtrData::CardBinary() const {
   QByteArray image(kCardImageLength, '\0');
-  if (message_.size() < kLength) return image;
+  if (message_.size() < kEmitMtrDataLength) return image;
   // Image element e (from 1) lies at index e - 1.
   auto copy = [&](int firstElement, int firstOffset, int count) {
     for (int i = 0; i < count; ++i) image[firstElement - 1 + i] = message_[firstOffset + i];

@@ -11,7 +11,7 @@ using namespace MtrMessageFields;
 
 namespace {
 
-constexpr int kLength = 59;
+constexpr int kEmitMtrStatusLength = 59;
 constexpr int kPreviousSessionOffset = 29;
 
 // A counter that does not fit keeps its value.
@@ -22,7 +22,7 @@ void TakeCounter(const QByteArray& message, int offset, int32_t& counter) {
 }  // namespace
 
 void clsEmitMtrStatus::setMessageData(const QByteArray& message) {
-  RequireLength(message, kLength, "status");
+  RequireLength(message, kEmitMtrStatusLength, "status");
   mtrId_ = Word(message, 6);
   currentTime_ = DateTime(message, 8);
   currentMilliSec_ = Word(message, 14);

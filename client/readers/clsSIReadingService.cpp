@@ -1,6 +1,5 @@
 #include "client/readers/clsSIReadingService.h"
 
-
 #include "client/base/clsPhysicalCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -22,9 +21,7 @@ namespace {
 const QString kRadioItem = QStringLiteral("SI-READER_RADIO-READOUT");
 const QString kRadioValue = QStringLiteral("RADIO");
 
-QString Text(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 }  // namespace
 
@@ -127,8 +124,8 @@ void clsSIReadingService::OnRadioTimeout(int32_t cardNumber) {
 
 void clsSIReadingService::ShowCritical(const char* textKey) {
   Platform::Prompt::Message message;
-  message.text = Text(textKey);
-  message.title = Text("RES_TITLE_CARD_READING");
+  message.text = GetResourceText(textKey);
+  message.title = GetResourceText("RES_TITLE_CARD_READING");
   message.icon = Platform::Prompt::Icon::Critical;
   Platform::Prompt::Current().ShowMessage(message);
 }

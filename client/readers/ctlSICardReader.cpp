@@ -22,7 +22,7 @@ constexpr uint8_t kSi6Block = 0xE1;
 constexpr uint8_t kSi8Inserted = 0xE8;
 constexpr uint8_t kSi8Block = 0xEF;
 constexpr uint8_t kRadioRecord = 0xD3;
-constexpr char kAcknowledge = 0x06;
+constexpr char kSIAcknowledge = 0x06;
 constexpr uint8_t kProtocolAddress = 0x74;
 
 // Element `index` of a frame; a frame too short for it is a fault of that frame.
@@ -388,7 +388,7 @@ void ctlSICardReader::Send(uint8_t command, const QByteArray& data, bool wakeUp)
   port_->Write(basSIFunction::CreateCommandFrame(command, data, wakeUp));
 }
 
-void ctlSICardReader::SendAcknowledge() { port_->Write(QByteArray(1, kAcknowledge)); }
+void ctlSICardReader::SendAcknowledge() { port_->Write(QByteArray(1, kSIAcknowledge)); }
 
 void ctlSICardReader::Beep() { Send(kBeep, QByteArray(1, 0x01), true); }
 

@@ -30,9 +30,7 @@ namespace {
 
 using Common::frmTwips::ToPixels;
 
-QString Text(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 QRect Twips(int left, int top, int width, int height) {
   return QRect(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
@@ -76,29 +74,29 @@ frmEmitInputNumber::frmEmitInputNumber(QWidget* parent) : QDialog(parent) {
     if (color) item->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(color)));
     return item;
   };
-  label(Text("RES_EMIT_START_NUMBER"), 300, 255, nullptr);
+  label(GetResourceText("RES_EMIT_START_NUMBER"), 300, 255, nullptr);
   txtSearch_ = new QLineEdit(this);
   txtSearch_->setGeometry(Twips(1560, 210, 1275, 270));
   txtSearch_->setAttribute(Qt::WA_InputMethodEnabled, false);
   // The start-number search window of the card panels is still to come.
-  cmdSearchNumber_ = new QPushButton(Text("RES_EMIT_SEARCH_NUMBER"), this);
+  cmdSearchNumber_ = new QPushButton(GetResourceText("RES_EMIT_SEARCH_NUMBER"), this);
   cmdSearchNumber_->setGeometry(Twips(3000, 180, 1455, 330));
   cmdSearchNumber_->setEnabled(false);
   lblInfo_ = label(QString(), 300, 600, "blue");
   lblInfo_->resize(ToPixels(2115), ToPixels(195) + 4);
-  label(Text("RES_EMIT_CARD_NUMBER"), 300, 1260, "grey");
+  label(GetResourceText("RES_EMIT_CARD_NUMBER"), 300, 1260, "grey");
   lblCardNumber_ = label(QString(), 1620, 1260, nullptr);
-  label(Text("RES_READING_TIME"), 300, 1500, "grey");
+  label(GetResourceText("RES_READING_TIME"), 300, 1500, "grey");
   lblReadTime_ = label(QString(), 1620, 1500, nullptr);
   lblCardNumber_->setMinimumWidth(ToPixels(1500));
   lblReadTime_->setMinimumWidth(ToPixels(1500));
-  auto* ok = new QPushButton(Text("RES_OK"), this);
+  auto* ok = new QPushButton(GetResourceText("RES_OK"), this);
   ok->setGeometry(Twips(1260, 1920, 975, 375));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(Text("RES_CANCEL"), this);
+  auto* cancel = new QPushButton(GetResourceText("RES_CANCEL"), this);
   cancel->setGeometry(Twips(2400, 1920, 975, 375));
   Common::ContentWidth::FitTexts(this);
-  setWindowTitle(Text("RES_EMIT_INPUT_USER_NUMBER"));
+  setWindowTitle(GetResourceText("RES_EMIT_INPUT_USER_NUMBER"));
 
   connect(txtSearch_, &QLineEdit::textChanged, this, [this] {
     Common::RunEventHandler(QStringLiteral("frmEmitInputNumber.txtSearch_Change"),
@@ -120,7 +118,7 @@ void frmEmitInputNumber::setPhysicalCardDataObject(std::shared_ptr<clsPhysicalCa
   lblCardNumber_->setText(QString::number(card_->CardNumber()));
   lblReadTime_->setText(readTime);
   for (QLabel* label : {lblCardNumber_, lblReadTime_}) Common::ContentWidth::Refit(label);
-  setWindowTitle(Text("RES_EMIT_INPUT_USER_NUMBER") + QLatin1Char(' ') +
+  setWindowTitle(GetResourceText("RES_EMIT_INPUT_USER_NUMBER") + QLatin1Char(' ') +
                  card_->CardNumberToString(QStringLiteral("\\<0000\\>")) + QLatin1Char(' ') +
                  readTime);
 }
@@ -170,8 +168,8 @@ void frmEmitInputNumber::Confirm() {
       return;
     }
     Platform::Prompt::Message question;
-    question.text = Text("RES_EMIT_SELECT_NUMBER_CONFIRM").replace(QStringLiteral("$1"),
-                                                                    runner->RunnerName());
+    question.text = GetResourceText("RES_EMIT_SELECT_NUMBER_CONFIRM")
+                        .replace(QStringLiteral("$1"), runner->RunnerName());
     question.title = windowTitle();
     question.buttons = Platform::Prompt::Buttons::OkCancel;
     question.icon = Platform::Prompt::Icon::Information;
