@@ -33,7 +33,7 @@ using MultiDayNumbers::WholeNumberOf;
 
 namespace {
 
-const QString kTrue = QStringLiteral("true");
+const QString kXmlTrue = QStringLiteral("true");
 
 QString AttributeText(const XmlNode& node, const QString& name) {
   return node.Attribute(name, QString());
@@ -118,7 +118,8 @@ void ReadEntryStage(const XmlNode& node, clsMultiDayEntryData& entry) {
   result->setRacePoint(NumberOf(AttributeText(node, QStringLiteral("race-point"))));
   result->setResult(ResultText(node, QStringLiteral("result"), entry));
   result->setStatus(StatusOf(result->AlphabetStatus()));
-  result->setIsScore(node.Attribute(QStringLiteral("score-o"), QStringLiteral("false")) == kTrue);
+  result->setIsScore(node.Attribute(QStringLiteral("score-o"), QStringLiteral("false")) ==
+                     kXmlTrue);
   if (result->IsScore()) {
     result->setScorePoint(NumberOf(AttributeText(node, QStringLiteral("score-point"))));
     result->setRecordTime(ResultText(node, QStringLiteral("record-time"), entry));
@@ -126,7 +127,7 @@ void ReadEntryStage(const XmlNode& node, clsMultiDayEntryData& entry) {
   if (!result->Result().isEmpty() || !result->AlphabetStatus().isEmpty())
     entry.setEventResult(stageId, result);
 
-  if (AttributeText(node, QStringLiteral("entry")) != kTrue) return;
+  if (AttributeText(node, QStringLiteral("entry")) != kXmlTrue) return;
   entry.EventEntryTable().Add(true, stageId);
   const QString startNumber = AttributeText(node, QStringLiteral("entry-start-number"));
   if (!startNumber.isEmpty()) entry.EventStartNumberTable().Add(NumberOf(startNumber), stageId);
@@ -230,7 +231,7 @@ void clsMultiDayParsed::ReadResultCalc(const XmlNode& node) {
       else if (name == QLatin1String("style"))
         method_->setStyleObjectId(text);
       else if (name == QLatin1String("include-other-class"))
-        method_->setIncludeOtherClass(text == kTrue);
+        method_->setIncludeOtherClass(text == kXmlTrue);
       else if (name == QLatin1String("include-race-count"))
         method_->setIncludeRaceCount(text == QLatin1String("all") ? 0 : WholeNumberOf(text));
     }
@@ -247,11 +248,12 @@ void clsMultiDayParsed::ReadEvents(const XmlNode& node, bool excludedList) {
       stage->setMultiDayEventId(stageId);
       stage->setMultiDayDisplayName(AttributeText(child, QStringLiteral("display-name")));
       stage->setExcludeFromTotalResults(
-          AttributeText(child, QStringLiteral("excluded-from-total-results")) == kTrue);
+          AttributeText(child, QStringLiteral("excluded-from-total-results")) == kXmlTrue);
       stage->setClassTable(std::make_shared<clsMultiDayEventData::ManagerClassTable>());
       stage->setCourseTable(std::make_shared<clsMultiDayEventData::ManagerCourseTable>());
       stage->setRunnerTable(std::make_shared<clsMultiDayEventData::ManagerRunnerTable>());
-      if (AttributeText(child, QStringLiteral("selected")) == kTrue) thisMultiDayEventId_ = stageId;
+      if (AttributeText(child, QStringLiteral("selected")) == kXmlTrue)
+        thisMultiDayEventId_ = stageId;
       ReadStageDetail(child, *stage);
       stages_->Add(stage, stageId);
     });

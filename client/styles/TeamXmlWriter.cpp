@@ -24,8 +24,8 @@ QSet<QString> SelectedIds(const StyleSelection& selection, const QList<Item>& al
   return ids;
 }
 
-XmlElement AppendSelectionList(const XmlElement& parent, const QString& name, int count,
-                               qsizetype selectedCount) {
+XmlElement AppendTeamSelectionList(const XmlElement& parent, const QString& name, int count,
+                                   qsizetype selectedCount) {
   const XmlElement list = AppendList(parent, name, count);
   list.SetAttribute(QStringLiteral("selected-count"), QString::number(selectedCount));
   return list;
@@ -60,8 +60,8 @@ void TeamXmlWriter::AddTeamClassesNode(const XmlElement& parent,
                                        const StyleSelection& selection) const {
   const QList<TeamXmlClass> classes = source_.TeamClasses();
   const QSet<QString> selected = SelectedIds(selection, classes);
-  const XmlElement list = AppendSelectionList(parent, QStringLiteral("team-classes"),
-                                              static_cast<int>(classes.size()), selected.size());
+  const XmlElement list = AppendTeamSelectionList(
+      parent, QStringLiteral("team-classes"), static_cast<int>(classes.size()), selected.size());
   for (const TeamXmlClass& teamClass : classes) {
     const XmlElement element = list.AppendElement(QStringLiteral("team-class"));
     element.SetAttribute(QStringLiteral("object-id"), teamClass.ObjectId)
@@ -84,8 +84,9 @@ void TeamXmlWriter::AddTeamCategoriesNode(const XmlElement& parent,
                                           const StyleSelection& selection) const {
   const QList<TeamXmlCategory> categories = source_.TeamCategories();
   const QSet<QString> selected = SelectedIds(selection, categories);
-  const XmlElement list = AppendSelectionList(parent, QStringLiteral("team-categories"),
-                                              static_cast<int>(categories.size()), selected.size());
+  const XmlElement list =
+      AppendTeamSelectionList(parent, QStringLiteral("team-categories"),
+                              static_cast<int>(categories.size()), selected.size());
   for (const TeamXmlCategory& category : categories) {
     const XmlElement element = list.AppendElement(QStringLiteral("team-category"));
     element.SetAttribute(QStringLiteral("object-id"), category.ObjectId)

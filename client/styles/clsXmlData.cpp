@@ -24,11 +24,9 @@ namespace {
 using Common::ObjectRef;
 using Platform::XmlNode;
 
-QString Resource(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
-[[noreturn]] void Fail(const QString& description) {
+[[noreturn]] void FailFileNotFound(const QString& description) {
   throw Platform::RuntimeError(Platform::ErrorCode::FileNotFound, description);
 }
 
@@ -202,7 +200,7 @@ bool clsXmlData::ApplyStyle(clsStyleItem* StyleObject, const QString& TargetObje
   bool result = false;
   try {
     const XmlDocumentPtr definition = style.GetDomDocument();
-    if (!definition) Fail(Resource("RES_CLIENT_FILE_NOT_FOUND"));
+    if (!definition) FailFileNotFound(GetResourceText("RES_CLIENT_FILE_NOT_FOUND"));
     holder =
         MakeGeneratedData(style, definition->Root().FirstDescendant(QStringLiteral("command")));
     const QVariant target = FindTarget(TargetObjectId);
@@ -215,7 +213,7 @@ bool clsXmlData::ApplyStyle(clsStyleItem* StyleObject, const QString& TargetObje
     }
     const XmlDocumentPtr document = BuildDocument(kind, style, target, *holder);
     if (!document && kind != QLatin1String("nothing")) {
-      ShowClientError(QString(), Resource("RES_MESSAGE_CANNOT_GET_EXPORT_DATA"));
+      ShowClientError(QString(), GetResourceText("RES_MESSAGE_CANNOT_GET_EXPORT_DATA"));
     } else {
       result = RunScript(style, definition, document, *holder, target, ShowPreview, aNoDialog);
     }
@@ -237,7 +235,7 @@ bool clsXmlData::ApplyStyleWithCompetitors(clsStyleItem* StyleObject,
   try {
     // The definition itself: a user's file of the same name does not count here.
     const XmlDocumentPtr definition = Platform::XmlDocument::LoadFile(style.DefinitionFileName);
-    if (!definition) Fail(Resource("RES_CLIENT_FILE_NOT_FOUND"));
+    if (!definition) FailFileNotFound(GetResourceText("RES_CLIENT_FILE_NOT_FOUND"));
     holder =
         MakeGeneratedData(style, definition->Root().FirstDescendant(QStringLiteral("command")));
     const XmlDocumentPtr document =

@@ -31,7 +31,7 @@ namespace {
 namespace gen = Common::CbasGeneral;
 using Platform::XmlNode;
 
-[[noreturn]] void Fail(const QString& description) {
+[[noreturn]] void FailInvalidAction(const QString& description) {
   throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, description);
 }
 
@@ -103,7 +103,8 @@ bool clsXmlData::RunAction(clsStyleItem& style, clsXmlGeneratedData& holder, con
     QStringList arguments;
     for (const QString& part : StyleActionFolders::SplitArguments(action.Text()))
       if (!part.isEmpty()) arguments << gen::ToPlatformSeparators(replaced(part));
-    if (arguments.isEmpty()) Fail(QStringLiteral("The action \"execute\" names no program"));
+    if (arguments.isEmpty())
+      FailInvalidAction(QStringLiteral("The action \"execute\" names no program"));
     QString program = arguments.takeFirst();
     if (program.contains(QDir::separator()))
       program = StyleActionFolders::ResolveRelative(program, gen::ToPlatformSeparators(styleFolder));
@@ -119,7 +120,7 @@ bool clsXmlData::RunAction(clsStyleItem& style, clsXmlGeneratedData& holder, con
       if (!ConfirmExecute(style, program, arguments)) return true;
     }
     if (!launcher.StartProgram(program, arguments, gen::ToPlatformSeparators(styleFolder)))
-      Fail(QStringLiteral("Cannot start ") + program);
+      FailInvalidAction(QStringLiteral("Cannot start ") + program);
   } else if (name == QLatin1String("open")) {
     launcher.OpenDocument(
         StyleActionFolders::ResolveRelative(localPath(action.Text()), gen::ToPlatformSeparators(styleFolder)));
@@ -128,7 +129,8 @@ bool clsXmlData::RunAction(clsStyleItem& style, clsXmlGeneratedData& holder, con
   } else if (name == QLatin1String("rmdir")) {
     const QString folder = StyleActionFolders(style).Confine(localPath(action.Text()));
     for (const QString& file : MatchingFiles(folder + QStringLiteral("/*"))) QFile::remove(file);
-    if (!QDir().rmdir(folder)) Fail(QStringLiteral("Cannot remove the folder ") + folder);
+    if (!QDir().rmdir(folder))
+      FailInvalidAction(QStringLiteral("Cannot remove the folder ") + folder);
   } else if (name == QLatin1String("del")) {
     for (const QString& file :
          MatchingFiles(StyleActionFolders(style).Confine(localPath(action.Text()))))
@@ -194,11 +196,11 @@ bool clsXmlData::PrintAction(clsStyleItem& style, const QString& method, const Q
         address.endsWith(QLatin1Char('"')))
       address = address.mid(1, address.size() - 2);
     if (!BrowserPrintWindows::Open(gen::ToPlatformSeparators(address), dialog != QLatin1String("no")))
-      Fail(QStringLiteral("This program has no browser print window"));
+      FailInvalidAction(QStringLiteral("This program has no browser print window"));
     return true;
   }
   if (method == QLatin1String("xml-file") || method == QLatin1String("print-data")) {
-    if (!printManager_) Fail(QStringLiteral("There is no print manager"));
+    if (!printManager_) FailInvalidAction(QStringLiteral("There is no print manager"));
     QString printer = style.PrinterDeviceName;
     if (style.SecondPrinterSelectFlag && !style.SecondPrinterDeviceName.isEmpty() &&
         style.PrinterDeviceName == lastPrinter_)

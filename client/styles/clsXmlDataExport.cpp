@@ -38,7 +38,7 @@ using Common::ObjectRef;
 using Platform::XmlNode;
 using Parameters = StyleSheetTransform::Parameters;
 
-[[noreturn]] void Fail(const QString& description) {
+[[noreturn]] void FailFileError(const QString& description) {
   throw Platform::RuntimeError(Platform::ErrorCode::FileError, description);
 }
 
@@ -98,7 +98,7 @@ void WriteLines(const QString& path, const QStringList& lines, bool unicode) {
 void WriteBytes(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    Fail(QStringLiteral("Cannot write ") + path);
+    FailFileError(QStringLiteral("Cannot write ") + path);
 }
 
 }  // namespace
@@ -223,7 +223,7 @@ bool clsXmlData::ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& docume
             gen::GetFileName(sheetPath));
         QString error;
         sheet = StyleSheetTransform::Load(resolved, &error);
-        if (!sheet) Fail(error);
+        if (!sheet) FailFileError(error);
       }
       if (WriteExport(method, sheet.get(), parameters, *document, outputPath))
         style.LastExportFile = outputPath;
@@ -243,13 +243,13 @@ bool clsXmlData::WriteExport(const QString& method, const StyleSheetTransform* s
   const auto transformed = [&]() {
     QString error;
     std::optional<QByteArray> output = sheet->Apply(document, parameters, &error);
-    if (!output) Fail(error);
+    if (!output) FailFileError(error);
     return *output;
   };
   const auto transformedDocument = [&]() {
     QString error;
     auto result = Platform::XmlDocument::LoadText(transformed(), &error);
-    if (!result) Fail(error);
+    if (!result) FailFileError(error);
     return result;
   };
   const bool unicode = method == QLatin1String("unicode-text");
@@ -257,7 +257,7 @@ bool clsXmlData::WriteExport(const QString& method, const StyleSheetTransform* s
     if (sheet) {
       const QByteArray output = transformed();
       QString error;
-      if (!Platform::XmlDocument::LoadText(output, &error)) Fail(error);
+      if (!Platform::XmlDocument::LoadText(output, &error)) FailFileError(error);
       WriteBytes(outputPath, output);
     } else {
       WriteBytes(outputPath, document.Serialize());

@@ -17,22 +17,13 @@ namespace gen = Common::CbasGeneral;
 using Platform::XmlNode;
 
 // The last child element of that name; null when there is none.
-XmlNode LastChild(const XmlNode& command, const QString& name) {
-  XmlNode last;
-  for (const XmlNode& child : command.ChildElements())
-    if (child.LocalName() == name) last = child;
-  return last;
-}
-
 // One filter entry for the extension of the proposed file name.
 QString ExtensionFilter(const QString& fileName) {
   const QString extension = gen::GetExtension(fileName).toLower();
   return QStringLiteral("*.") + extension + QStringLiteral("|(*.") + extension + QLatin1Char(')');
 }
 
-QString Resource(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 }  // namespace
 
@@ -40,19 +31,19 @@ bool clsXmlData::ExecuteDialog(clsStyleItem& style, const XmlDocumentPtr& /*docu
                                clsXmlGeneratedData& holder, const XmlNode& command,
                                const QVariant& currentObject) {
   const QString proposed = pathVariables_.GetCommandFileName(
-      style, LastChild(command, QStringLiteral("file-name")), currentObject, &holder);
+      style, command.LastChildElement(QStringLiteral("file-name")), currentObject, &holder);
   const QString folder = pathVariables_.GetCommandFolder(
-      style, LastChild(command, QStringLiteral("folder")), currentObject);
-  const XmlNode filterElement = LastChild(command, QStringLiteral("filter"));
+      style, command.LastChildElement(QStringLiteral("folder")), currentObject);
+  const XmlNode filterElement = command.LastChildElement(QStringLiteral("filter"));
   const QString filter = filterElement.IsNull() ? ExtensionFilter(proposed) : filterElement.Text();
-  const QString mode = LastChild(command, QStringLiteral("mode")).Text().trimmed();
+  const QString mode = command.LastChildElement(QStringLiteral("mode")).Text().trimmed();
   QString chosen;
   if (mode.isEmpty() || mode == QLatin1String("save")) {
     // An existing file is replaced only when the user agrees.
-    chosen = basClient::ShowSaveDialog(Resource("RES_CLIENT_EXPORT"), filter,
+    chosen = basClient::ShowSaveDialog(GetResourceText("RES_CLIENT_EXPORT"), filter,
                                        gen::RemoveExtension(proposed), folder, false);
   } else if (mode == QLatin1String("open") || mode == QLatin1String("load")) {
-    chosen = basClient::ShowOpenDialog(Resource("RES_CLIENT_EXPORT_LOAD"), filter,
+    chosen = basClient::ShowOpenDialog(GetResourceText("RES_CLIENT_EXPORT_LOAD"), filter,
                                        gen::RemoveExtension(proposed), folder);
   }
   if (chosen.isEmpty()) return false;
@@ -79,9 +70,9 @@ bool clsXmlData::ExecuteLoad(clsStyleItem& style, XmlDocumentPtr& document,
   try {
     const QString path =
         gen::AddPathSeparator(pathVariables_.GetCommandFolder(
-            style, LastChild(command, QStringLiteral("folder")), currentObject)) +
-        pathVariables_.GetCommandFileName(style, LastChild(command, QStringLiteral("file-name")),
-                                          currentObject, &holder);
+            style, command.LastChildElement(QStringLiteral("folder")), currentObject)) +
+        pathVariables_.GetCommandFileName(
+            style, command.LastChildElement(QStringLiteral("file-name")), currentObject, &holder);
     auto loaded = Platform::XmlDocument::LoadFile(gen::ToPlatformSeparators(path));
     if (!loaded)
       throw Platform::RuntimeError(Platform::ErrorCode::FileNotFound,

@@ -26,13 +26,6 @@ using Common::ObjectRef;
 using Platform::XmlNode;
 
 // The last direct child of that name; null when there is none.
-XmlNode LastChild(const XmlNode& command, const QString& name) {
-  XmlNode last;
-  for (const XmlNode& child : command.ChildElements())
-    if (child.LocalName() == name) last = child;
-  return last;
-}
-
 // The leading number of the text; 0 without one.
 double LeadingNumber(const QString& text) {
   const QString trimmed = text.trimmed();
@@ -101,9 +94,10 @@ bool clsXmlData::ExecuteCreatePrintData(clsStyleItem& style, const XmlDocumentPt
   bool done = false;
   try {
     emit XmlDocCreating();
-    const QString dataType = LastChild(command, QStringLiteral("data-type")).Text().trimmed();
-    const bool landscape = LastChild(command, QStringLiteral("orientation")).Text().trimmed() ==
-                           QLatin1String("landscape");
+    const QString dataType = command.LastChildElement(QStringLiteral("data-type")).Text().trimmed();
+    const bool landscape =
+        command.LastChildElement(QStringLiteral("orientation")).Text().trimmed() ==
+        QLatin1String("landscape");
     const Paper paper = PaperOf(landscape);
     auto book = std::make_shared<clsPrintBook>();
     book->setPaperName(QStringLiteral("A4"));
@@ -122,17 +116,17 @@ bool clsXmlData::ExecuteCreatePrintData(clsStyleItem& style, const XmlDocumentPt
     area->AreaWidth = paper.width;
     flow->AreaPositionTable->Add(area, QStringLiteral("all"));
     book->FlowAreaTable() << flow;
-    const XmlNode printStyle = LastChild(command, QStringLiteral("print-style"));
+    const XmlNode printStyle = command.LastChildElement(QStringLiteral("print-style"));
     if (dataType == QLatin1String("competitor") ||
         dataType == QLatin1String("competitor-group-member")) {
       CreateCompetitorPrintData(style, currentObject, dataType, paper.height, *flow, printStyle,
                                 holder);
     } else {
-      CreateListPrintData(style, dataType,
-                          LeadingNumber(LastChild(command, QStringLiteral("line-height")).Text()),
-                          IsTrue(LastChild(command, QStringLiteral("page-break"))),
-                          IsTrue(LastChild(command, QStringLiteral("first-page"))), *flow, command,
-                          holder);
+      CreateListPrintData(
+          style, dataType,
+          LeadingNumber(command.LastChildElement(QStringLiteral("line-height")).Text()),
+          IsTrue(command.LastChildElement(QStringLiteral("page-break"))),
+          IsTrue(command.LastChildElement(QStringLiteral("first-page"))), *flow, command, holder);
     }
     style.LastPrintBook = book;
     emit XmlDocCreated();
@@ -246,7 +240,7 @@ void clsXmlData::CreateListPrintData(clsStyleItem& style, const QString& dataTyp
                     {opitColumnHead, "column-head", 0, {}},
                     {opitColumnFoot, "column-foot", 0, {}}};
   for (Block& block : blocks) {
-    const XmlNode element = LastChild(command, QString::fromLatin1(block.element));
+    const XmlNode element = command.LastChildElement(QString::fromLatin1(block.element));
     if (element.IsNull())
       throw Platform::RuntimeError(
           Platform::ErrorCode::InvalidArgument,
@@ -256,7 +250,7 @@ void clsXmlData::CreateListPrintData(clsStyleItem& style, const QString& dataTyp
     block.items = ParsePrintItems(element);
   }
   const PrintItemList lineItems =
-      ParsePrintItems(LastChild(command, QStringLiteral("print-style")));
+      ParsePrintItems(command.LastChildElement(QStringLiteral("print-style")));
 
   for (const ListGroup& group : groups) {
     if (group.runners.isEmpty()) continue;
