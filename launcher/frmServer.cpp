@@ -38,10 +38,6 @@ using Common::frmTwips::ToPixels;
 using OrvikClient2::OrvikNetworkStatus;
 using OrvikClientCtrl2::ctlFloatButton;
 
-QString Res(const char* key) {
-  return GetResourceText(QString::fromLatin1(key));
-}
-
 QRect Twips(int left, int top, int width, int height) {
   return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
 }
@@ -154,16 +150,16 @@ void frmServer::CreateControls() {
 }
 
 void frmServer::SetTexts() {
-  setWindowTitle(Res("RES_SERVER_WINDOW_TITLE") + QStringLiteral(" - Orvik 2"));
-  mnuNetwork_->setText(Res("RES_MENU_NETWORK"));
-  mnuNetworkConnect_->setText(Res("RES_MENU_CONNECT"));
-  mnuNetworkDisconnect_->setText(Res("RES_MENU_DISCONNECT"));
-  mnuTool_->setText(Res("RES_MENU_VIEW"));
-  mnuToolObjectLock_->setText(Res("RES_MENU_TOOL_OBJECT_LOCK"));
-  lblLaunch_->setText(Res("RES_LAUNCH"));
+  setWindowTitle(GetResourceText("RES_SERVER_WINDOW_TITLE") + QStringLiteral(" - Orvik 2"));
+  mnuNetwork_->setText(GetResourceText("RES_MENU_NETWORK"));
+  mnuNetworkConnect_->setText(GetResourceText("RES_MENU_CONNECT"));
+  mnuNetworkDisconnect_->setText(GetResourceText("RES_MENU_DISCONNECT"));
+  mnuTool_->setText(GetResourceText("RES_MENU_VIEW"));
+  mnuToolObjectLock_->setText(GetResourceText("RES_MENU_TOOL_OBJECT_LOCK"));
+  lblLaunch_->setText(GetResourceText("RES_LAUNCH"));
   lblLaunch_->adjustSize();
-  cmdLaunch_[0]->setCaption1(Res("RES_LAUNCH_MAIN_WINDOW"));
-  cmdLaunch_[1]->setCaption1(Res("RES_LAUNCH_OTHER"));
+  cmdLaunch_[0]->setCaption1(GetResourceText("RES_LAUNCH_MAIN_WINDOW"));
+  cmdLaunch_[1]->setCaption1(GetResourceText("RES_LAUNCH_OTHER"));
 }
 
 // The launch controls follow the width of the "Launch" label.
@@ -255,7 +251,7 @@ void frmServer::Launch(int index) {
                               networkData_->ListenerPort(), networkData_->DefaultPort());
   if (start && !StartProgram(*start)) {
     Platform::Prompt::Message message;
-    message.text = Res("RES_LAUNCH_ERROR");
+    message.text = GetResourceText("RES_LAUNCH_ERROR");
     message.title = windowTitle();
     message.icon = Platform::Prompt::Icon::Critical;
     Platform::Prompt::Current().ShowMessage(message);

@@ -38,16 +38,14 @@ const QString kChatColor = QStringLiteral("CHAT_COLOR");
 const QColor kPanelColor(224, 224, 224);
 constexpr std::array<int, ctlChatView::kColorCount> kColorLefts{2280, 2820, 3300, 3780, 4260, 4740};
 
-QString Res(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
   Common::ContentWidth::FitText(widget);
 }
 
-void SetTextColor(QLineEdit* box, const QColor& color) {
+void SetBoxTextColor(QLineEdit* box, const QColor& color) {
   SetWidgetColor(box, QPalette::Text, color);
 }
 
@@ -89,14 +87,14 @@ void ctlChatView::CreateSendPanel() {
   pnlSend_ = new QWidget(this);
   pnlSend_->setAutoFillBackground(true);
   SetWidgetColor(pnlSend_, QPalette::Window, kPanelColor);
-  lblAuthor_ = new QLabel(Res("RES_CHAT_FROM"), pnlSend_);
+  lblAuthor_ = new QLabel(GetResourceText("RES_CHAT_FROM"), pnlSend_);
   Place(lblAuthor_, 0, 60, 870, 195);
   txtAuthor_ = new QLineEdit(pnlSend_);
   Place(txtAuthor_, 900, 30, 1155, 270);
-  lblMessage_ = new QLabel(Res("RES_CHAT_MESSAGE"), pnlSend_);
+  lblMessage_ = new QLabel(GetResourceText("RES_CHAT_MESSAGE"), pnlSend_);
   Place(lblMessage_, 0, 360, 870, 195);
   txtMessage_ = new QLineEdit(pnlSend_);
-  cmdSend_ = new QPushButton(Res("RES_CHAT_SEND"), pnlSend_);
+  cmdSend_ = new QPushButton(GetResourceText("RES_CHAT_SEND"), pnlSend_);
   cmdSend_->resize(ToPixels(615), ToPixels(315));
   for (int index = 0; index < kColorCount; ++index) {
     optColor_[index] = new QRadioButton(pnlSend_);
@@ -209,8 +207,8 @@ void ctlChatView::SelectColor(int index) {
 void ctlChatView::OnColorChosen() {
   if (updating_) return;
   const int index = ChosenColorIndex();
-  SetTextColor(txtAuthor_, Palette()[index]);
-  SetTextColor(txtMessage_, Palette()[index]);
+  SetBoxTextColor(txtAuthor_, Palette()[index]);
+  SetBoxTextColor(txtMessage_, Palette()[index]);
   if (Personal(kChatColor, QString()) != QString::number(index))
     SetPersonal(kChatColor, QString::number(index));
   txtMessage_->setFocus();
@@ -248,8 +246,8 @@ void ctlChatView::OnSending(const clsChatItem& message) {
   for (int index = 0; index < kColorCount; ++index) {
     if (Palette()[index] != color) continue;
     optColor_[index]->setChecked(true);
-    SetTextColor(txtAuthor_, color);
-    SetTextColor(txtMessage_, color);
+    SetBoxTextColor(txtAuthor_, color);
+    SetBoxTextColor(txtMessage_, color);
     break;
   }
   updating_ = false;

@@ -52,16 +52,14 @@ constexpr double kReleased = -2.0;
 // The client version goes with this token and the digit of the link's revision.
 const QString kVersionToken = QStringLiteral("/sd0hvct/1");
 
-QString Res(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 QLabel* NewLabel(QWidget* parent, const char* key, int left, int top, int width) {
-  return Placed(new QLabel(Res(key), parent), left, top, width, 240);
+  return Placed(new QLabel(GetResourceText(key), parent), left, top, width, 240);
 }
 
 QPushButton* NewButton(QWidget* parent, const char* key, int left, int top, int width) {
-  return Placed(new QPushButton(Res(key), parent), left, top, width, 345);
+  return Placed(new QPushButton(GetResourceText(key), parent), left, top, width, 345);
 }
 
 void Beep() {
@@ -90,16 +88,16 @@ ctlCloudManager::ctlCloudManager(QWidget* parent) : QWidget(parent) {
   connect(&pnlPasv_, &ctlNodePasvPort::ConnectFailed, this, [this] {
     // A failure reported while the link is being closed on request was asked for.
     if (state_ == LinkState::LinkIdle || state_ == LinkState::LinkClosing) return;
-    AddLog(Res("RES_CLOUD_LOG_STATUS_NG"));
+    AddLog(GetResourceText("RES_CLOUD_LOG_STATUS_NG"));
     Disconnect();
   });
   connect(&pnlPasv_, &ctlNodePasvPort::ReConnecting, this, [this](int count) {
     if (count > 1)
-      AddLog(Res("RES_CLOUD_RECONNECTING") + QStringLiteral(" (") + QString::number(count - 1) +
-             QStringLiteral(")"));
+      AddLog(GetResourceText("RES_CLOUD_RECONNECTING") + QStringLiteral(" (") +
+             QString::number(count - 1) + QStringLiteral(")"));
   });
   connect(&pnlPasv_, &ctlNodePasvPort::ReConnected, this, [this](int count) {
-    if (count > 1) AddLog(Res("RES_CLOUD_RECONNECTED"));
+    if (count > 1) AddLog(GetResourceText("RES_CLOUD_RECONNECTED"));
   });
   CreateControls();
 }
@@ -140,17 +138,19 @@ void ctlCloudManager::CreateControls() {
   lblReleaseCourseStatic_ = NewLabel(picMain_, "RES_CLOUD_RELEASE_COURSE", 120, 1800, 3200);
   lblReleaseCourse_ = Placed(new QLabel(picMain_), 3420, 1800, 2055, 240);
   cmdLiveSetting_ = NewButton(picMain_, "RES_BUTTON_CLOUD_LIVE", 120, 2130, 2700);
-  auto* message = Placed(new QLabel(Res("RES_CLOUD_MESSAGE"), picMain_), 5640, 0, 5535, 480);
+  auto* message =
+      Placed(new QLabel(GetResourceText("RES_CLOUD_MESSAGE"), picMain_), 5640, 0, 5535, 480);
   message->setWordWrap(true);
-  chkNoticeSound_ = Placed(new QCheckBox(Res("RES_MESSAGE_CLOUD_DISCONNECTION_ALERT"), picMain_),
-                           5640, 480, 5535, 270);
+  chkNoticeSound_ =
+      Placed(new QCheckBox(GetResourceText("RES_MESSAGE_CLOUD_DISCONNECTION_ALERT"), picMain_),
+             5640, 480, 5535, 270);
   lstLog_ = Placed(new QListWidget(picMain_), 5640, 780, 5535, 1680);
   for (QWidget* hidden : std::initializer_list<QWidget*>{
            cmdDisconnect_, cmdRetryStop_, cmdShowPassword_, cmdLiveSetting_,
            lblReleaseResultStatic_, lblReleaseResult_, lblReleaseCourseStatic_, lblReleaseCourse_})
     hidden->hide();
   Common::ContentWidth::FitTexts(this);
-  SetStatus(kBlack, Res("RES_CLOUD_OFFLINE"));
+  SetStatus(kBlack, GetResourceText("RES_CLOUD_OFFLINE"));
   Common::basCommonFunction::ApplyFontToControls(this);
   lstLog_->clear();
 
@@ -278,9 +278,9 @@ bool ctlCloudManager::IsCloudNodeInTree() const {
 void ctlCloudManager::CheckAlreadyConnected() {
   if (state_ != LinkState::LinkIdle) return;
   if (IsCloudNodeInTree())
-    SetStatus(kBlue, Res("RES_CLOUD_ALREADY_CONNECTED_LABEL"));
+    SetStatus(kBlue, GetResourceText("RES_CLOUD_ALREADY_CONNECTED_LABEL"));
   else
-    SetStatus(kBlack, Res("RES_CLOUD_OFFLINE"));
+    SetStatus(kBlack, GetResourceText("RES_CLOUD_OFFLINE"));
 }
 
 // ---- Connecting ----
@@ -296,7 +296,7 @@ void ctlCloudManager::OnConnectClicked() {
   if (CloudUserId().isEmpty()) {
     const QString userId =
         Platform::Prompt::Current()
-            .AskText({Res("RES_CLOUD_INPUT_USER_ID"), lblTitle_->text(), QString()})
+            .AskText({GetResourceText("RES_CLOUD_INPUT_USER_ID"), lblTitle_->text(), QString()})
             .value_or(QString())
             .trimmed();
     if (userId.isEmpty()) return;
@@ -304,7 +304,7 @@ void ctlCloudManager::OnConnectClicked() {
   }
   if (IsCloudNodeInTree()) {
     Platform::Prompt::Message question;
-    question.text = Res("RES_CLOUD_ALREADY_CONNECTED");
+    question.text = GetResourceText("RES_CLOUD_ALREADY_CONNECTED");
     question.title = lblTitle_->text();
     question.buttons = Platform::Prompt::Buttons::OkCancel;
     question.defaultButton = 2;
@@ -325,7 +325,7 @@ void ctlCloudManager::ConnectCloudLink() {
 }
 
 void ctlCloudManager::OnLinkConnecting() {
-  SetStatus(kGrey, Res("RES_CLIENT_CONNECTING"));
+  SetStatus(kGrey, GetResourceText("RES_CLIENT_CONNECTING"));
   cmdConnect_->setEnabled(false);
   cmdConnect_->hide();
   cmdDisconnect_->show();
@@ -337,7 +337,7 @@ void ctlCloudManager::OnLinkConnecting() {
 void ctlCloudManager::OnLinkConnected() {
   retrying_ = false;
   awaitingNodeStatus_ = false;
-  AddLog(Res("RES_CLOUD_LOG_REQUEST_STATUS"));
+  AddLog(GetResourceText("RES_CLOUD_LOG_REQUEST_STATUS"));
   pnlNetwork_.SendRequestToRemote(QStringLiteral("SetClientVersion"),
                                   Common::basCommonFunction::GetVersionText() + kVersionToken);
   pnlNetwork_.SendRequestToRemote(QStringLiteral("SetUserId"), CloudUserId());
@@ -354,18 +354,18 @@ void ctlCloudManager::OnLinkConnectFailed() {
     StartRetry();
     return;
   }
-  SetStatus(kRed, Res("RES_CLIENT_CONNECT_FAILED"));
+  SetStatus(kRed, GetResourceText("RES_CLIENT_CONNECT_FAILED"));
   ShowIdleButtons();
 }
 
 void ctlCloudManager::OnLinkDisconnected() {
   if (state_ == LinkState::LinkClosing) {
-    SetStatus(kBlack, Res("RES_CLOUD_OFFLINE"));
+    SetStatus(kBlack, GetResourceText("RES_CLOUD_OFFLINE"));
     ShowIdleButtons();
   } else {
     StartRetry();
-    AddLog(Res("RES_CLOUD_DISCONNECTED"));
-    ShowCloudMessage(Res("RES_CLOUD_DISCONNECTED"));
+    AddLog(GetResourceText("RES_CLOUD_DISCONNECTED"));
+    ShowCloudMessage(GetResourceText("RES_CLOUD_DISCONNECTED"));
     Beep();
   }
   state_ = LinkState::LinkIdle;
@@ -401,20 +401,20 @@ void ctlCloudManager::HandleAnswer(const QString& command, const QString& value)
       pnlNetwork_.SendRequestToRemote(QStringLiteral("NodeStatus"),
                                       CloudUserId() + QStringLiteral(",") + thisComputer);
     } else {
-      AddLog(Res("RES_CLOUD_LOG_STATUS_NG"));
+      AddLog(GetResourceText("RES_CLOUD_LOG_STATUS_NG"));
       Disconnect();
     }
   } else if (command == QStringLiteral("NodeStatus")) {
     awaitingNodeStatus_ = false;
     if (value == QStringLiteral("Disconnect")) {
-      AddLog(Res("RES_CLOUD_LOG_STATUS_OK"));
+      AddLog(GetResourceText("RES_CLOUD_LOG_STATUS_OK"));
       if (!networkSystem_) return;
       OrvikClient2::clsNetworkData* network = networkSystem_->NetworkDataObject();
       pnlPasv_.ConnectCloud(ServerName(), CloudUserId(), EventPassword(), network->ListenerPort(),
                             network->ThisNodePassword());
     } else if (value == QStringLiteral("Connect") || value == QStringLiteral("Connecting") ||
                value == QStringLiteral("Error")) {
-      AddLog(Res("RES_CLOUD_LOG_STATUS_BUSY"));
+      AddLog(GetResourceText("RES_CLOUD_LOG_STATUS_BUSY"));
       Disconnect();
     }
   }
@@ -447,28 +447,28 @@ void ctlCloudManager::HandleNotice(const QString& target, const QString& option)
   };
   for (const auto& entry : logged) {
     if (target == QLatin1String(entry.target)) {
-      AddLog(Res(entry.key) + QLatin1String(entry.separator) + option);
+      AddLog(GetResourceText(entry.key) + QLatin1String(entry.separator) + option);
       return;
     }
   }
   if (target == QStringLiteral("Connected")) {
-    SetStatus(kBlue, Res("RES_CLOUD_ONLINE"));
+    SetStatus(kBlue, GetResourceText("RES_CLOUD_ONLINE"));
     cmdConnect_->hide();
     cmdDisconnect_->show();
     cmdDisconnect_->setEnabled(true);
     state_ = LinkState::LinkOnline;
-    AddLog(Res("RES_NODE_MONITOR_CONNECT") + space + option);
-    ShowCloudMessage(Res("RES_CLOUD_CONNECTED"));
+    AddLog(GetResourceText("RES_NODE_MONITOR_CONNECT") + space + option);
+    ShowCloudMessage(GetResourceText("RES_CLOUD_CONNECTED"));
     Beep();
   } else if (target == QStringLiteral("ConnectFailed")) {
-    AddLog(Res("RES_NODE_MONITOR_FAILED") + space + option);
+    AddLog(GetResourceText("RES_NODE_MONITOR_FAILED") + space + option);
     Disconnect();
   } else if (target == QStringLiteral("ConnectionRequestedFromOther")) {
-    if (!awaitingNodeStatus_) AddLog(Res("RES_NODE_MONITOR_REQUESTED_FROM_OTHER"));
+    if (!awaitingNodeStatus_) AddLog(GetResourceText("RES_NODE_MONITOR_REQUESTED_FROM_OTHER"));
   } else if (target == QStringLiteral("Disconnected")) {
     if (awaitingNodeStatus_) return;
     // The state stays: closing ends offline, anything else in a retry.
-    AddLog(Res("RES_NODE_MONITOR_DISCONNECT"));
+    AddLog(GetResourceText("RES_NODE_MONITOR_DISCONNECT"));
     cmdDisconnect_->setEnabled(false);
     pnlNetwork_.CloseLink();
   }
@@ -502,7 +502,7 @@ void ctlCloudManager::Disconnect() {
 void ctlCloudManager::StartRetry() {
   retryCountdown_ = kRetrySeconds;
   retrying_ = true;
-  SetStatus(kRed, Res("RES_CLOUD_RETRY_CONNECT")
+  SetStatus(kRed, GetResourceText("RES_CLOUD_RETRY_CONNECT")
                       .replace(QStringLiteral("$1"), QString::number(retryCountdown_)));
   cmdDisconnect_->hide();
   cmdRetryStop_->show();
@@ -512,14 +512,14 @@ void ctlCloudManager::StartRetry() {
 void ctlCloudManager::OnRetryTick() {
   --retryCountdown_;
   if (retryCountdown_ > 0) {
-    SetStatus(kRed, Res("RES_CLOUD_RETRY_CONNECT")
+    SetStatus(kRed, GetResourceText("RES_CLOUD_RETRY_CONNECT")
                         .replace(QStringLiteral("$1"), QString::number(retryCountdown_)));
     if (chkNoticeSound_->isChecked()) Beep();
     return;
   }
   timRetry_.stop();
   cmdRetryStop_->hide();
-  SetStatus(kRed, Res("RES_CLOUD_OFFLINE"));
+  SetStatus(kRed, GetResourceText("RES_CLOUD_OFFLINE"));
   ShowIdleButtons();
   ConnectCloudLink();
 }
@@ -528,7 +528,7 @@ void ctlCloudManager::OnRetryStop() {
   timRetry_.stop();
   retrying_ = false;
   cmdRetryStop_->hide();
-  SetStatus(kRed, Res("RES_CLOUD_OFFLINE"));
+  SetStatus(kRed, GetResourceText("RES_CLOUD_OFFLINE"));
   ShowIdleButtons();
 }
 
@@ -542,18 +542,18 @@ void ctlCloudManager::RefreshRelease() {
   lblReleaseCourseStatic_->setVisible(released);
   lblReleaseCourse_->setVisible(released);
   if (!released) {
-    lblReleaseResult_->setText(Res("RES_NO"));
+    lblReleaseResult_->setText(GetResourceText("RES_NO"));
     Common::ContentWidth::Refit(lblReleaseResult_);
     SetWidgetColor(lblReleaseResult_, QPalette::WindowText, kDarkRed);
     return;
   }
   const bool limited = !cloudData_->ReleaseLimitKey().isEmpty();
-  lblReleaseResult_->setText(limited ? Res("RES_LABEL_LIVE_RESULT_LIMITED")
-                                     : Res("RES_LABEL_LIVE_RESULT_GENERAL"));
+  lblReleaseResult_->setText(limited ? GetResourceText("RES_LABEL_LIVE_RESULT_LIMITED")
+                                     : GetResourceText("RES_LABEL_LIVE_RESULT_GENERAL"));
   Common::ContentWidth::Refit(lblReleaseResult_);
   SetWidgetColor(lblReleaseResult_, QPalette::WindowText, limited ? kBlack : kGreen);
   const bool course = cloudData_->ReleaseCourseToPublicDate() == kReleased;
-  lblReleaseCourse_->setText(course ? Res("RES_YES") : Res("RES_NO"));
+  lblReleaseCourse_->setText(course ? GetResourceText("RES_YES") : GetResourceText("RES_NO"));
   Common::ContentWidth::Refit(lblReleaseCourse_);
   SetWidgetColor(lblReleaseCourse_, QPalette::WindowText, course ? kGreen : kDarkRed);
 }

@@ -27,9 +27,7 @@ using Common::frmTwips::ToPixels;
 using OrvikClient2::OrvikNetworkConnectionType;
 using OrvikClient2::OrvikNetworkStatus;
 
-QString Res(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 // Shown at once: the thread may be busy loading for a while before it
 // returns to the event loop.
@@ -118,7 +116,7 @@ void ctlConnectingStatus::setClientSystemObject(OrvikClient2::clsClientSystem* c
             [this](const QString& fileName) { ShowAtOnce(lblSubStatus_, fileName); });
   if (dataSystem_)
     connect(dataSystem_, &clsDataSystem::StartInitData, this,
-            [this] { SetStatus(Res("RES_CLIENT_INIT_DATA")); });
+            [this] { SetStatus(GetResourceText("RES_CLIENT_INIT_DATA")); });
   if (changesData_) {
     connect(changesData_, &clsChangesData::StartInitData, this,
             &ctlConnectingStatus::OnChangesStart);
@@ -147,13 +145,14 @@ void ctlConnectingStatus::SetBarValue(int value) {
 }
 
 void ctlConnectingStatus::OnConnecting() {
-  SetStatus(IsSocket() ? Res("RES_CLIENT_CONNECTING") : Res("RES_CLIENT_FOLDER_OPENING"));
+  SetStatus(IsSocket() ? GetResourceText("RES_CLIENT_CONNECTING")
+                       : GetResourceText("RES_CLIENT_FOLDER_OPENING"));
 }
 
 void ctlConnectingStatus::OnGotInitDataSize(qint32 initDataByte) {
   counting_ = true;
   receivedBytes_ = 0;
-  SetStatus(Res("RES_CLIENT_DATA_ARRIVING"));
+  SetStatus(GetResourceText("RES_CLIENT_DATA_ARRIVING"));
   barProgress_->setRange(0, std::max(0, initDataByte / 1024));
   barProgress_->show();
   SetBarValue(0);
@@ -170,27 +169,27 @@ void ctlConnectingStatus::OnSavedInitData() {
   if (IsSocket()) {
     barProgress_->hide();
     repaint();
-    SetStatus(Res("RES_CLIENT_DATA_ARRIVED"));
+    SetStatus(GetResourceText("RES_CLIENT_DATA_ARRIVED"));
   } else {
     lblSubStatus_->hide();
-    SetStatus(Res("RES_CLIENT_FOLDER_OPENED"));
+    SetStatus(GetResourceText("RES_CLIENT_FOLDER_OPENED"));
   }
 }
 
 void ctlConnectingStatus::OnChangesStart() {
-  SetStatus(Res("RES_CLIENT_CHANGE_DATA"));
+  SetStatus(GetResourceText("RES_CLIENT_CHANGE_DATA"));
   barProgress_->setRange(0, 100);
   barProgress_->show();
   SetBarValue(0);
 }
 
 void ctlConnectingStatus::OnConnected() {
-  if (IsSocket()) SetStatus(Res("RES_CLIENT_CONNECTED"));
+  if (IsSocket()) SetStatus(GetResourceText("RES_CLIENT_CONNECTED"));
   timUnload_->start();
 }
 
 void ctlConnectingStatus::OnConnectFailed(const QString& description) {
-  SetStatus(description.isEmpty() ? Res("RES_CLIENT_CONNECT_FAILED") : description);
+  SetStatus(description.isEmpty() ? GetResourceText("RES_CLIENT_CONNECT_FAILED") : description);
 }
 
 // Raised again at every tick until the host takes the control away.

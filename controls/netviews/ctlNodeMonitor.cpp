@@ -20,6 +20,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "common/frmTwips.h"
+#include "controls/netviews/ctlNodePort.h"
 #include "controls/netviews/frmRemoteMessage.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/Clock.h"
@@ -35,13 +36,9 @@ using Common::frmTwips::ToPixels;
 const QString kSection = QStringLiteral("REMOTE_NODE");
 const QString kHostName = QStringLiteral("HOST_NAME");
 const QString kPassword = QStringLiteral("PASSWORD");
-const QString kStatusWithPassword = QStringLiteral("StatusWithPassword");
 const QString kAnswerRoutine = QStringLiteral("ctlNodeMonitor.Answer");
-const QString kPasswordRequired = QStringLiteral("PasswordRequired");
 
-QString Res(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
@@ -49,7 +46,7 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
 }
 
 QPushButton* NewButton(QWidget* parent, const char* key, int left, int top) {
-  auto* button = new QPushButton(Res(key), parent);
+  auto* button = new QPushButton(GetResourceText(key), parent);
   Place(button, left, top, 1095, 375);
   return button;
 }
@@ -68,7 +65,7 @@ ctlNodeMonitor::ctlNodeMonitor(QWidget* parent) : QWidget(parent) {
   connect(&pasv_, &ctlNodePasvPort::ConnectFailed, this, [this] {
     cmdCallBack_->setEnabled(true);
     cmdRelease_->hide();
-    if (link_.IsLink()) Ask(kStatusWithPassword, remotePassword_);
+    if (link_.IsLink()) Ask(ctlNodePort::kStatusWithPassword, remotePassword_);
   });
 }
 
@@ -85,7 +82,7 @@ void ctlNodeMonitor::CreateControls() {
   Place(band, 0, 0, 3255, 255);
   band->setAutoFillBackground(true);
   SetWidgetColor(band, QPalette::Window, QColor(64, 64, 128));
-  lblTitle_ = new QLabel(Res("RES_REMOTE_NODE_MONITOR"), band);
+  lblTitle_ = new QLabel(GetResourceText("RES_REMOTE_NODE_MONITOR"), band);
   Place(lblTitle_, 60, 30, 3135, 195);
   SetWidgetColor(lblTitle_, QPalette::WindowText, Qt::white);
 
@@ -94,7 +91,7 @@ void ctlNodeMonitor::CreateControls() {
   cmdConnect_ = NewButton(this, "RES_NODE_MONITOR_CONNECT", 2010, 360);
   cmdDisconnect_ = NewButton(this, "RES_NODE_MONITOR_DISCONNECT", 2010, 360);
   cmdDisconnect_->hide();
-  lblWait_ = new QLabel(Res("RES_NODE_MONITOR_WAIT"), this);
+  lblWait_ = new QLabel(GetResourceText("RES_NODE_MONITOR_WAIT"), this);
   Place(lblWait_, 180, 1020, 1035, 180);
   lblWait_->hide();
 
@@ -183,7 +180,7 @@ void ctlNodeMonitor::OnLinkConnected() {
   cmdDisconnect_->show();
   usePassive_ = false;
   pendingAnswers_.clear();
-  Ask(kStatusWithPassword, remotePassword_);
+  Ask(ctlNodePort::kStatusWithPassword, remotePassword_);
   suppress_ = false;
 }
 
@@ -195,7 +192,7 @@ void ctlNodeMonitor::OnLinkDisconnected() {
     suppress_ = false;
     return;
   }
-  ShowMessage(Res("RES_REMOTE_NODE_MONITOR_DISCONNECTED"));
+  ShowMessage(GetResourceText("RES_REMOTE_NODE_MONITOR_DISCONNECTED"));
   QApplication::beep();
 }
 
@@ -224,7 +221,7 @@ void ctlNodeMonitor::OnAnswered(qint32 requestId, const QString& answer) {
 // Prompts open once the socket's signal has returned: the event loop of a
 // modal window may delete the socket meanwhile.
 void ctlNodeMonitor::HandleAnswer(const QString& head, const QString& rest) {
-  if (head == kStatusWithPassword) {
+  if (head == ctlNodePort::kStatusWithPassword) {
     static const QStringList kWords{QStringLiteral("Disconnect"), QStringLiteral("Connecting"),
                                     QStringLiteral("Connect")};
     static const QStringList kStatuses{QStringLiteral("Disconnected"), QStringLiteral("Connecting"),
@@ -233,25 +230,26 @@ void ctlNodeMonitor::HandleAnswer(const QString& head, const QString& rest) {
       picRemote_->show();
       lblWait_->hide();
       HandleNotification(kStatuses[word], QString(), true);
-    } else if (rest == kPasswordRequired) {
+    } else if (rest == ctlNodePort::kPasswordRequired) {
       suppress_ = true;
       link_.CloseLink();
       AskPasswordLater(
           [this](const QString&) { link_.OpenLink(txtHost_->text(), remotePort_, false); });
     }
   } else if (head == QStringLiteral("RemoteHost")) {
-    cmdRelease_->setText(rest == QStringLiteral("You") ? Res("RES_NODE_MONITOR_RELEASE")
-                                                       : Res("RES_NODE_MONITOR_FORCE_RELEASE"));
+    cmdRelease_->setText(rest == QStringLiteral("You")
+                             ? GetResourceText("RES_NODE_MONITOR_RELEASE")
+                             : GetResourceText("RES_NODE_MONITOR_FORCE_RELEASE"));
     cmdRelease_->show();
   } else if (head == QStringLiteral("Connect")) {
-    if (rest == kPasswordRequired) {
+    if (rest == ctlNodePort::kPasswordRequired) {
       AskPasswordLater(
           [this](const QString& password) { Ask(QStringLiteral("Connect"), password); });
     } else if (rest == QStringLiteral("Failure")) {
       Common::RunEventHandlerLater(this, kAnswerRoutine, [this] {
-        Platform::Prompt::Current().ShowMessage({Res("RES_NODE_MONITOR_CALLBACK_FAILURE"), Title(),
-                                                 Platform::Prompt::Buttons::Ok,
-                                                 Platform::Prompt::Icon::Critical});
+        Platform::Prompt::Current().ShowMessage(
+            {GetResourceText("RES_NODE_MONITOR_CALLBACK_FAILURE"), Title(),
+             Platform::Prompt::Buttons::Ok, Platform::Prompt::Icon::Critical});
       });
     }
   } else if (head == QStringLiteral("StartPasv")) {
@@ -282,11 +280,11 @@ void ctlNodeMonitor::HandleNotification(const QString& target, const QString& op
     ShowStatus(RemoteStatus::Offline);
     if (local) return;
     if (target == QStringLiteral("Disconnected")) {
-      AddLog(Res("RES_NODE_MONITOR_DISCONNECT"));
-      ShowMessage(Res("RES_REMOTE_NODE_IS_OFFLINE"));
+      AddLog(GetResourceText("RES_NODE_MONITOR_DISCONNECT"));
+      ShowMessage(GetResourceText("RES_REMOTE_NODE_IS_OFFLINE"));
       QApplication::beep();
     } else {
-      AddLog(Res("RES_NODE_MONITOR_FAILED") + space + option);
+      AddLog(GetResourceText("RES_NODE_MONITOR_FAILED") + space + option);
     }
   } else if (target == QStringLiteral("Connected")) {
     cmdCallBack_->setEnabled(false);
@@ -294,30 +292,30 @@ void ctlNodeMonitor::HandleNotification(const QString& target, const QString& op
     ShowStatus(RemoteStatus::Online);
     Ask(QStringLiteral("RemoteHost"), QString());
     if (local) return;
-    AddLog(Res("RES_NODE_MONITOR_CONNECT") + space + option);
-    ShowMessage(Res("RES_REMOTE_NODE_IS_ONLINE"));
+    AddLog(GetResourceText("RES_NODE_MONITOR_CONNECT") + space + option);
+    ShowMessage(GetResourceText("RES_REMOTE_NODE_IS_ONLINE"));
     QApplication::beep();
   } else if (target == QStringLiteral("Connecting")) {
     ShowStatus(RemoteStatus::Connecting);
     ShowReleaseForPassive();
     cmdCallBack_->setEnabled(false);
   } else if (target == QStringLiteral("Initializing")) {
-    AddLog(Res("RES_NODE_MONITOR_INITIALIZING") + space + option);
+    AddLog(GetResourceText("RES_NODE_MONITOR_INITIALIZING") + space + option);
   } else if (target == QStringLiteral("ClientConnecting")) {
-    AddLog(Res("RES_NODE_MONITOR_CLIENT_CONNECTING") + space + option);
+    AddLog(GetResourceText("RES_NODE_MONITOR_CLIENT_CONNECTING") + space + option);
   } else if (target == QStringLiteral("ClientConnected") ||
              target == QStringLiteral("ClientDisconnected")) {
     const QString line = (target == QStringLiteral("ClientConnected")
-                              ? Res("RES_NODE_MONITOR_CLIENT_CONNECTED")
-                              : Res("RES_NODE_MONITOR_CLIENT_DISCONNECTED")) +
+                              ? GetResourceText("RES_NODE_MONITOR_CLIENT_CONNECTED")
+                              : GetResourceText("RES_NODE_MONITOR_CLIENT_DISCONNECTED")) +
                          space + option;
     AddLog(line);
     ShowMessage(line);
     QApplication::beep();
   } else if (target == QStringLiteral("SocketErrorToRemote")) {
-    AddLog(Res("RES_NODE_MONITOR_ERROR") + QStringLiteral(" (R) ") + option);
+    AddLog(GetResourceText("RES_NODE_MONITOR_ERROR") + QStringLiteral(" (R) ") + option);
   } else if (target == QStringLiteral("SocketErrorToClient")) {
-    AddLog(Res("RES_NODE_MONITOR_ERROR") + space + option);
+    AddLog(GetResourceText("RES_NODE_MONITOR_ERROR") + space + option);
   } else if (target == QStringLiteral("UsePasv")) {
     usePassive_ = true;
   }
@@ -335,15 +333,15 @@ void ctlNodeMonitor::ShowStatus(RemoteStatus status) {
   switch (status) {
     case RemoteStatus::Offline:
       statusColor_ = kOffline;
-      lblStatus_->setText(Res("RES_NETWORK_CONTROL_OFFLINE"));
+      lblStatus_->setText(GetResourceText("RES_NETWORK_CONTROL_OFFLINE"));
       break;
     case RemoteStatus::Connecting:
       statusColor_ = kConnecting;
-      lblStatus_->setText(Res("RES_NETWORK_CONTROL_CONNECTING"));
+      lblStatus_->setText(GetResourceText("RES_NETWORK_CONTROL_CONNECTING"));
       break;
     case RemoteStatus::Online:
       statusColor_ = kOnline;
-      lblStatus_->setText(Res("RES_NETWORK_CONTROL_ONLINE"));
+      lblStatus_->setText(GetResourceText("RES_NETWORK_CONTROL_ONLINE"));
       break;
   }
   Common::ContentWidth::Refit(lblStatus_);
@@ -411,7 +409,7 @@ QString ctlNodeMonitor::AskPassword() {
         OrvikClient2::SavedNodePassword(networkSystem_->ConfigDataObject(), kSection, kPassword)
             .Value();
   return Platform::Prompt::Current()
-      .AskText({Res("RES_NODE_MONITOR_INPUT_PASSWORD"), Title(), stored, true})
+      .AskText({GetResourceText("RES_NODE_MONITOR_INPUT_PASSWORD"), Title(), stored, true})
       .value_or(QString());
 }
 

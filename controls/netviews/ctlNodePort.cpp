@@ -20,11 +20,9 @@ const QString kListenerInfo = QStringLiteral("ListenerInfo");
 const QString kConnect = QStringLiteral("Connect");
 const QString kDisconnect = QStringLiteral("Disconnect");
 const QString kStatus = QStringLiteral("Status");
-const QString kStatusWithPassword = QStringLiteral("StatusWithPassword");
 const QString kRemoteHost = QStringLiteral("RemoteHost");
 const QString kSuccess = QStringLiteral("Success");
 const QString kFailure = QStringLiteral("Failure");
-const QString kPasswordRequired = QStringLiteral("PasswordRequired");
 
 QString Indexed(qint16 index) {
   return QStringLiteral("(") + QString::number(index) + QStringLiteral(")");

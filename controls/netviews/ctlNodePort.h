@@ -27,6 +27,10 @@ class ctlNodePort : public QObject {
   static constexpr qint32 kDefaultPort = 2036;
   // The port monitors call back to when they name none or this one.
   static constexpr qint32 kDefaultListenerPort = 2035;
+  // A monitor's request for the status with the node password, and the
+  // answer while it gave none.
+  static inline const QString kStatusWithPassword = QStringLiteral("StatusWithPassword");
+  static inline const QString kPasswordRequired = QStringLiteral("PasswordRequired");
 
   explicit ctlNodePort(QObject* parent = nullptr);
   ~ctlNodePort() override;

@@ -35,10 +35,6 @@ constexpr int kRemoteRow = 1;
 constexpr int kPanelHeight = 1200;
 const QColor kListenFailed(255, 0, 0);
 
-QString Res(const char* key) {
-  return GetResourceText(QString::fromLatin1(key));
-}
-
 int SocketRow(qint16 socketIndex) {
   return socketIndex + 1;
 }
@@ -94,13 +90,14 @@ ctlNodeView::ctlNodeView(QWidget* parent)
       {"RES_NETWORK_CONTROL_CONNECT_FOLDER", 660}, {"RES_NETWORK_CONTROL_NODE_ADDRESS", 840},
       {"RES_NETWORK_CONTROL_LISTENER", 1020},      {"RES_NETWORK_CONTROL_AUTO_BACKUP", 1200}};
   for (const auto& caption : captions)
-    NewLabel(this, Res(caption.key), 60, caption.top)->resize(ToPixels(1380), ToPixels(180));
-  lblStatus_ = NewLabel(this, Res("RES_NETWORK_CONTROL_OFFLINE"), 1680, 300);
+    NewLabel(this, GetResourceText(caption.key), 60, caption.top)
+        ->resize(ToPixels(1380), ToPixels(180));
+  lblStatus_ = NewLabel(this, GetResourceText("RES_NETWORK_CONTROL_OFFLINE"), 1680, 300);
   lblRemoteHost_ = NewLabel(this, QString(), 1680, 480);
   lblConnectFolder_ = NewLabel(this, QString(), 1680, 660);
   lblNodeAddress_ = NewLabel(this, QString(), 1680, 840);
-  lblListener_ = NewLabel(this, Res("RES_NETWORK_CONTROL_INACTIVE"), 1680, 1020);
-  lblBackup_ = NewLabel(this, Res("RES_NETWORK_CONTROL_INACTIVE"), 1680, 1200);
+  lblListener_ = NewLabel(this, GetResourceText("RES_NETWORK_CONTROL_INACTIVE"), 1680, 1020);
+  lblBackup_ = NewLabel(this, GetResourceText("RES_NETWORK_CONTROL_INACTIVE"), 1680, 1200);
   statusBar_->setObjectName(QStringLiteral("shpStatus"));
   statusBar_->setGeometry(ToPixels(1500), ToPixels(285), ToPixels(120), ToPixels(210));
   statusBar_->setAutoFillBackground(true);
@@ -238,14 +235,14 @@ void ctlNodeView::UpdateHidden(Change change) {
 }
 
 void ctlNodeView::SetStatus(const char* key, const QColor& color) {
-  lblStatus_->setText(Res(key));
+  lblStatus_->setText(GetResourceText(key));
   Common::ContentWidth::Refit(lblStatus_);
   SetWidgetColor(statusBar_, QPalette::Window, color);
   statusBar_->repaint();
 }
 
 void ctlNodeView::SetListener(const char* key, const QColor& color) {
-  lblListener_->setText(Res(key));
+  lblListener_->setText(GetResourceText(key));
   Common::ContentWidth::Refit(lblListener_);
   SetWidgetColor(lblListener_, QPalette::WindowText, color);
 }
@@ -272,9 +269,10 @@ void ctlNodeView::OnConnected() {
     lblRemoteHost_->setText(networkData_->RemoteComputerName());
     UpdateHidden([this] { grid_->SetCellColor(kRemoteRow, 1, kGreen); });
   } else if (networkData_->NetworkConnectionType() == OrvikNetworkConnectionType::onctFolder) {
-    lblRemoteHost_->setText(Res("RES_NETWORK_CONTROL_DATA_FOLDER"));
+    lblRemoteHost_->setText(GetResourceText("RES_NETWORK_CONTROL_DATA_FOLDER"));
     imgConnectFolder_->show();
-    UpdateHidden([this] { grid_->SetText(kRemoteRow, 6, Res("RES_NETWORK_CONTROL_TOP_NODE")); });
+    UpdateHidden(
+        [this] { grid_->SetText(kRemoteRow, 6, GetResourceText("RES_NETWORK_CONTROL_TOP_NODE")); });
   }
   for (QLabel* label : {lblConnectFolder_, lblNodeAddress_, lblRemoteHost_})
     Common::ContentWidth::Refit(label);
@@ -325,20 +323,20 @@ void ctlNodeView::OnListenStarted() {
   QString host = networkData_->ThisComputerName();
   if (networkData_->ListenerPort() != networkData_->DefaultPort())
     host += QLatin1Char(':') + QString::number(networkData_->ListenerPort());
-  lblListener_->setText(Res("RES_NETWORK_CONTROL_ACTIVE") + QStringLiteral(" (") + host +
-                        QLatin1Char(')'));
+  lblListener_->setText(GetResourceText("RES_NETWORK_CONTROL_ACTIVE") + QStringLiteral(" (") +
+                        host + QLatin1Char(')'));
   Common::ContentWidth::Refit(lblListener_);
   SetWidgetColor(lblListener_, QPalette::WindowText, Qt::black);
 }
 
 void ctlNodeView::OnBackupStarted() {
-  lblBackup_->setText(Res("RES_NETWORK_CONTROL_ACTIVE"));
+  lblBackup_->setText(GetResourceText("RES_NETWORK_CONTROL_ACTIVE"));
   Common::ContentWidth::Refit(lblBackup_);
   imgBackup_->show();
 }
 
 void ctlNodeView::OnBackupStopped() {
-  lblBackup_->setText(Res("RES_NETWORK_CONTROL_INACTIVE"));
+  lblBackup_->setText(GetResourceText("RES_NETWORK_CONTROL_INACTIVE"));
   Common::ContentWidth::Refit(lblBackup_);
   imgBackup_->hide();
 }

@@ -23,16 +23,14 @@ using namespace OrvikClient2;
 
 constexpr int kCardReaderType = ooltEmitReader;
 
-QString Res(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 }  // namespace
 
 ctlOperationView::ctlOperationView(QWidget* parent)
     : ctlPaneView(QStringLiteral("RES_CLIENT_CONTROL_OPERATION_VIEW"), 900, parent),
       toolStrip_(new QWidget(this)),
-      lblType_(new QLabel(Res("RES_CONTROL_OPERATION_TYPE"), toolStrip_)),
+      lblType_(new QLabel(GetResourceText("RES_CONTROL_OPERATION_TYPE"), toolStrip_)),
       cboType_(new QComboBox(toolStrip_)),
       grid_(new ViewGrid(this)) {
   Common::basCommonFunction::ApplyFontToControls({lblType_, cboType_, grid_});
@@ -76,7 +74,7 @@ ctlOperationView::~ctlOperationView() {
 }
 
 void ctlOperationView::AddType(const char* key, int type) {
-  cboType_->addItem(Res(key), type);
+  cboType_->addItem(GetResourceText(key), type);
 }
 
 void ctlOperationView::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {

@@ -29,9 +29,7 @@ using OrvikClient2::clsCloudData;
 constexpr double kReleased = -2.0;
 constexpr double kNotReleased = -1.0;
 
-QString Res(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 void Beep() {
   Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
@@ -41,39 +39,40 @@ void Beep() {
 
 frmCloudConfig::frmCloudConfig(QWidget* parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(Res("RES_WINDOW_TITLE_CLOUD_RELEASE_RESULT"));
+  setWindowTitle(GetResourceText("RES_WINDOW_TITLE_CLOUD_RELEASE_RESULT"));
   setFixedSize(ToPixels(6300), ToPixels(4020));
   picMain_ = Placed(new QWidget(this), 0, 0, 6300, 4020);
   picMain_->hide();
 
-  Placed(new QLabel(Res("RES_CLOUD_RELEASE_RESULT"), picMain_), 180, 180, 5900, 240);
+  Placed(new QLabel(GetResourceText("RES_CLOUD_RELEASE_RESULT"), picMain_), 180, 180, 5900, 240);
   resultGroup_ = new QButtonGroup(this);
   const char* resultKeys[] = {"RES_LABEL_LIVE_RESULT_GENERAL", "RES_NO",
                               "RES_LABEL_LIVE_RESULT_LIMITED"};
   const int resultLefts[] = {360, 2160, 3960};
   for (int i = 0; i < 3; ++i) {
-    optResult_[i] =
-        Placed(new QRadioButton(Res(resultKeys[i]), picMain_), resultLefts[i], 480, 1755, 285);
+    optResult_[i] = Placed(new QRadioButton(GetResourceText(resultKeys[i]), picMain_),
+                           resultLefts[i], 480, 1755, 285);
     resultGroup_->addButton(optResult_[i], i);
   }
-  Placed(new QLabel(Res("RES_CLOUD_RELEASE_COURSE"), picMain_), 180, 900, 5900, 240);
+  Placed(new QLabel(GetResourceText("RES_CLOUD_RELEASE_COURSE"), picMain_), 180, 900, 5900, 240);
   courseGroup_ = new QButtonGroup(this);
   const char* courseKeys[] = {"RES_YES", "RES_NO"};
   for (int i = 0; i < 2; ++i) {
-    optCourse_[i] =
-        Placed(new QRadioButton(Res(courseKeys[i]), picMain_), 360 + 1800 * i, 1200, 1755, 285);
+    optCourse_[i] = Placed(new QRadioButton(GetResourceText(courseKeys[i]), picMain_),
+                           360 + 1800 * i, 1200, 1755, 285);
     courseGroup_->addButton(optCourse_[i], i);
   }
-  lblUrlMessage_ =
-      Placed(new QLabel(Res("RES_MESSAGE_CLOUD_LIVE_URL"), picMain_), 180, 1680, 5900, 240);
+  lblUrlMessage_ = Placed(new QLabel(GetResourceText("RES_MESSAGE_CLOUD_LIVE_URL"), picMain_), 180,
+                          1680, 5900, 240);
   txtLiveUrl_ = Placed(new QLineEdit(picMain_), 180, 1980, 5900, 300);
   txtLiveUrl_->setReadOnly(true);
-  auto* notice =
-      Placed(new QLabel(Res("RES_MESSAGE_CLOUD_LIVE_NOTICE"), picMain_), 180, 2460, 5900, 600);
+  auto* notice = Placed(new QLabel(GetResourceText("RES_MESSAGE_CLOUD_LIVE_NOTICE"), picMain_), 180,
+                        2460, 5900, 600);
   notice->setWordWrap(true);
-  cmdOK_ = Placed(new QPushButton(Res("RES_CLIENT_CONTROL_OK"), picMain_), 3420, 3420, 1275, 375);
-  cmdCancel_ =
-      Placed(new QPushButton(Res("RES_CLIENT_CONTROL_CANCEL"), picMain_), 4800, 3420, 1275, 375);
+  cmdOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), picMain_), 3420, 3420,
+                  1275, 375);
+  cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), picMain_), 4800,
+                      3420, 1275, 375);
   Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
 

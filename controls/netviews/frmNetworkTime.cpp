@@ -40,9 +40,7 @@ constexpr qint64 kMillisecondsPerDay = 86400000;
 
 const QString kRoutine = QStringLiteral("frmNetworkTime");
 
-QString Res(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 // A computer name from the network goes into one CSV field: nothing in it may
 // end the field or the line.
@@ -65,7 +63,7 @@ QString GeneralDateTime(const QDateTime& moment) {
 
 frmNetworkTime::frmNetworkTime(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(Res("RES_NETWORK_TIME"));
+  setWindowTitle(GetResourceText("RES_NETWORK_TIME"));
   setFixedSize(ToPixels(4395), ToPixels(4455));
   auto* panel = Placed(new QWidget(this), 60, 60, 4275, 4335);
   panel->setAutoFillBackground(true);
@@ -81,9 +79,12 @@ frmNetworkTime::frmNetworkTime(QWidget* parent) : QWidget(parent, Qt::Window) {
       {"RES_CLIENT_COMPUTER_NAME", "RES_CLIENT_TIME", "RES_CLIENT_TIME_DIFFERENCE"});
   // The network time program that sets this computer's clock from another is
   // not part of this platform, so only sync all is offered, at the bottom.
-  cmdSyncAll_ = Placed(new QPushButton(Res("RES_BUTTON_SYNC_ALL"), this), 240, 3900, 2295, 375);
-  cmdClose_ = Placed(new QPushButton(Res("RES_WINDOW_CLOSE"), this), 3180, 3900, 975, 375);
-  lblWait_ = Placed(new QLabel(Res("RES_CLIENT_JUST_MOMENT"), this), 300, 4020, 2700, 240);
+  cmdSyncAll_ =
+      Placed(new QPushButton(GetResourceText("RES_BUTTON_SYNC_ALL"), this), 240, 3900, 2295, 375);
+  cmdClose_ =
+      Placed(new QPushButton(GetResourceText("RES_WINDOW_CLOSE"), this), 3180, 3900, 975, 375);
+  lblWait_ =
+      Placed(new QLabel(GetResourceText("RES_CLIENT_JUST_MOMENT"), this), 300, 4020, 2700, 240);
   Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
 
@@ -268,8 +269,8 @@ void frmNetworkTime::WarnWhenNotInStep() {
   });
   if (!outOfStep) return;
   Platform::Prompt::Message warning;
-  warning.text =
-      Res("RES_MESSAGE_NET_TIME_NOT_WORK").replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+  warning.text = GetResourceText("RES_MESSAGE_NET_TIME_NOT_WORK")
+                     .replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
   warning.title = windowTitle();
   warning.icon = Platform::Prompt::Icon::Exclamation;
   Platform::Prompt::Current().ShowMessage(warning);
@@ -311,7 +312,7 @@ void frmNetworkTime::RefreshDisplay() {
 
 void frmNetworkTime::OnSyncAll() {
   Platform::Prompt::Message question;
-  question.text = Res("RES_CLIENT_SYNC_TIME_CONFIRM");
+  question.text = GetResourceText("RES_CLIENT_SYNC_TIME_CONFIRM");
   question.title = windowTitle();
   question.buttons = Platform::Prompt::Buttons::OkCancel;
   question.icon = Platform::Prompt::Icon::Information;
