@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "client/base/clsEmitCardData.h"
 #include "platform/DateSerial.h"
 
 namespace OrvikClient2::Testing {
@@ -13,6 +14,13 @@ namespace OrvikClient2::Testing {
 // A time of day or card time in days.
 inline double Hms(int hours, int minutes, int seconds) {
   return Platform::DateSerial::FromTime(hours, minutes, seconds);
+}
+
+// The unit codes of the card's punches in order.
+inline std::vector<int> Codes(const clsEmitCardData& card) {
+  std::vector<int> codes;
+  for (int i = 1; i <= card.PunchCount(); ++i) codes.push_back(card.UnitCode(i));
+  return codes;
 }
 
 // A date and time as a date value.

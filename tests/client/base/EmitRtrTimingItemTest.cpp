@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "client/base/clsEmitRtrTimingItem.h"
+#include "platform/DateSerial.h"
 
 namespace OrvikClient2 {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
+using Platform::DateSerial::kSecond;
 
 TEST(EmitRtrTimingItemTest, TextsOfTimeNumberAndDoneFlag) {
   clsEmitRtrTimingItem item;

@@ -22,11 +22,7 @@ clsEmitCardData Decode(const EmitFrameBuilder& frame, double readDate = kReadMom
   return card;
 }
 
-std::vector<int> Codes(const clsEmitCardData& card) {
-  std::vector<int> codes;
-  for (int i = 1; i <= card.PunchCount(); ++i) codes.push_back(card.UnitCode(i));
-  return codes;
-}
+using Testing::Codes;
 
 TEST(EmitCardMemory, FixtureFrameDecodesToTheCard) {
   const QByteArray frame = Testing::HexFixture(QStringLiteral("reading-unit-123456.hex"));

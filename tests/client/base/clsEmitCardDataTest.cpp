@@ -4,6 +4,7 @@
 
 #include "EmitCardTestSupport.h"
 #include "client/base/clsEmitCardData.h"
+#include "platform/DateSerial.h"
 #include "platform/RuntimeError.h"
 
 namespace OrvikClient2 {
@@ -12,7 +13,7 @@ namespace {
 using Testing::DateTime;
 using Testing::Hms;
 
-constexpr double kSecond = Platform::DateSerial::kSecond;
+using Platform::DateSerial::kSecond;
 
 // A card read back from a text form with the given punch items; the header
 // names the card 5000 read on 2013-05-12 at 10:00:00.
@@ -25,11 +26,7 @@ clsEmitCardData CardFromPunchItems(const QStringList& punchItems,
   return card;
 }
 
-std::vector<int> Codes(const clsEmitCardData& card) {
-  std::vector<int> codes;
-  for (int i = 1; i <= card.PunchCount(); ++i) codes.push_back(card.UnitCode(i));
-  return codes;
-}
+using Testing::Codes;
 
 std::vector<double> Times(const clsEmitCardData& card) {
   std::vector<double> times;

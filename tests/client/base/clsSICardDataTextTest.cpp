@@ -8,8 +8,8 @@ namespace {
 
 using namespace SITest;
 
-constexpr double kNoTime = clsSICardData::kNoTime;
-constexpr double kTolerance = 1e-9;
+constexpr double kNoReadTime = clsSICardData::kNoTime;
+constexpr double kTextTolerance = 1e-9;
 const QString kExample = QStringLiteral(
     "V2_00012345_003_20240512103512_100000_103000_000000_0_500_0_0/"
     "0000100000000_0031101500000_9999103000500");
@@ -18,18 +18,18 @@ double ReadDate() {
   return *Platform::DateSerial::FromDate(2024, 5, 12) + Hms(10, 35, 12);
 }
 
-clsSICardData FromText(const QString& text) {
+clsSICardData SICardFromText(const QString& text) {
   clsSICardData card;
   card.setOrvikFormat(text);
   return card;
 }
 
-void ExpectSameCard(const clsSICardData& actual, const clsSICardData& expected) {
+void ExpectSameSICard(const clsSICardData& actual, const clsSICardData& expected) {
   EXPECT_EQ(actual.CardNumber(), expected.CardNumber());
-  EXPECT_NEAR(actual.ReadDate(), expected.ReadDate(), kTolerance);
-  EXPECT_NEAR(actual.StartTime(), expected.StartTime(), kTolerance);
-  EXPECT_NEAR(actual.FinishTime(), expected.FinishTime(), kTolerance);
-  EXPECT_NEAR(actual.CheckTime(), expected.CheckTime(), kTolerance);
+  EXPECT_NEAR(actual.ReadDate(), expected.ReadDate(), kTextTolerance);
+  EXPECT_NEAR(actual.StartTime(), expected.StartTime(), kTextTolerance);
+  EXPECT_NEAR(actual.FinishTime(), expected.FinishTime(), kTextTolerance);
+  EXPECT_NEAR(actual.CheckTime(), expected.CheckTime(), kTextTolerance);
   EXPECT_EQ(actual.StartMilliSec(), expected.StartMilliSec());
   EXPECT_EQ(actual.FinishMilliSec(), expected.FinishMilliSec());
   EXPECT_EQ(actual.CardVersion1(), expected.CardVersion1());
@@ -37,7 +37,7 @@ void ExpectSameCard(const clsSICardData& actual, const clsSICardData& expected) 
   ASSERT_EQ(actual.PunchCount(), expected.PunchCount());
   for (int i = 1; i <= expected.PunchCount(); ++i) {
     EXPECT_EQ(actual.ControlCode(i), expected.ControlCode(i)) << "entry " << i;
-    EXPECT_NEAR(actual.PunchTime(i), expected.PunchTime(i), kTolerance) << "entry " << i;
+    EXPECT_NEAR(actual.PunchTime(i), expected.PunchTime(i), kTextTolerance) << "entry " << i;
     EXPECT_EQ(actual.PunchMilliSec(i), expected.PunchMilliSec(i)) << "entry " << i;
   }
 }
@@ -51,16 +51,16 @@ TEST(clsSICardDataTextTest, WritesTheKnownForm) {
 }
 
 TEST(clsSICardDataTextTest, ReadsTheKnownForm) {
-  const clsSICardData card = FromText(kExample);
+  const clsSICardData card = SICardFromText(kExample);
   EXPECT_EQ(card.CardNumber(), 12345);
-  EXPECT_NEAR(card.ReadDate(), ReadDate(), kTolerance);
-  EXPECT_NEAR(card.StartTime(), Hms(10, 0, 0), kTolerance);
-  EXPECT_NEAR(card.FinishTime(), Hms(10, 30, 0), kTolerance);
-  EXPECT_EQ(card.CheckTime(), kNoTime);
+  EXPECT_NEAR(card.ReadDate(), ReadDate(), kTextTolerance);
+  EXPECT_NEAR(card.StartTime(), Hms(10, 0, 0), kTextTolerance);
+  EXPECT_NEAR(card.FinishTime(), Hms(10, 30, 0), kTextTolerance);
+  EXPECT_EQ(card.CheckTime(), kNoReadTime);
   EXPECT_EQ(card.FinishMilliSec(), 500);
   ASSERT_EQ(card.PunchCount(), 3);
   EXPECT_EQ(card.ControlCode(2), 31);
-  EXPECT_NEAR(card.PunchTime(2), Hms(10, 15, 0), kTolerance);
+  EXPECT_NEAR(card.PunchTime(2), Hms(10, 15, 0), kTextTolerance);
   EXPECT_EQ(card.PunchMilliSec(3), 500);
   EXPECT_EQ(card.OrvikFormat(), kExample);
 }
@@ -87,7 +87,7 @@ TEST(clsSICardDataTextTest, DecodedCardsRoundTrip) {
 
   const QString text = card.OrvikFormat();
   EXPECT_TRUE(text.contains(QStringLiteral("_250_750_4.12_4.5/"))) << text.toStdString();
-  ExpectSameCard(FromText(text), card);
+  ExpectSameSICard(SICardFromText(text), card);
 }
 
 TEST(clsSICardDataTextTest, TimesKeepOnlyTheirTimeOfDay) {
@@ -106,21 +106,21 @@ TEST(clsSICardDataTextTest, TimesKeepOnlyTheirTimeOfDay) {
   card.SetCardBinary5(Si5Reply(image), ReadDate(), false, false, false);
   ASSERT_GT(card.PunchTime(3), 1.0);
 
-  const clsSICardData copy = FromText(card.OrvikFormat());
-  EXPECT_NEAR(copy.PunchTime(3), Hms(0, 20, 0), kTolerance);
-  EXPECT_NEAR(copy.StartTime(), Hms(21, 50, 0), kTolerance);
-  EXPECT_EQ(copy.FinishTime(), kNoTime);
+  const clsSICardData copy = SICardFromText(card.OrvikFormat());
+  EXPECT_NEAR(copy.PunchTime(3), Hms(0, 20, 0), kTextTolerance);
+  EXPECT_NEAR(copy.StartTime(), Hms(21, 50, 0), kTextTolerance);
+  EXPECT_EQ(copy.FinishTime(), kNoReadTime);
   // No check time on an SI-Card 5: written as "000000", read back as none.
-  EXPECT_EQ(copy.CheckTime(), kNoTime);
+  EXPECT_EQ(copy.CheckTime(), kNoReadTime);
 }
 
 TEST(clsSICardDataTextTest, MidnightPunchComesBackWithoutTime) {
-  const clsSICardData card = FromText(
+  const clsSICardData card = SICardFromText(
       "V2_00000042_002_20240512103512_000000_000000_000000_0_0_0_0/"
       "0031000000000_0032101500120");
-  EXPECT_EQ(card.PunchTime(1), kNoTime);
+  EXPECT_EQ(card.PunchTime(1), kNoReadTime);
   EXPECT_EQ(card.PunchMilliSec(1), 0);
-  EXPECT_EQ(card.StartTime(), kNoTime);
+  EXPECT_EQ(card.StartTime(), kNoReadTime);
   EXPECT_EQ(card.PunchMilliSec(2), 120);
 }
 
@@ -134,9 +134,9 @@ struct HeadCase {
 
 TEST(clsSICardDataTextTest, ShortHeadsFillWhatTheyReach) {
   const HeadCase cases[] = {
-      {"three fields", "V2_00012345_000", kNoTime, kNoTime, 0.0, 0, 0, 0.0},
+      {"three fields", "V2_00012345_000", kNoReadTime, kNoReadTime, 0.0, 0, 0, 0.0},
       {"no check field", "V2_00012345_000_20240512103512_100000_103000/", Hms(10, 0, 0),
-       Hms(10, 30, 0), kNoTime, 0, 0, 0.0},
+       Hms(10, 30, 0), kNoReadTime, 0, 0, 0.0},
       {"no milliseconds or versions", "V2_00012345_000_20240512103512_100000_103000_095500/",
        Hms(10, 0, 0), Hms(10, 30, 0), Hms(9, 55, 0), 0, 0, 0.0},
       {"no versions", "V2_00012345_000_20240512103512_100000_103000_095500_10_20/", Hms(10, 0, 0),
@@ -146,12 +146,12 @@ TEST(clsSICardDataTextTest, ShortHeadsFillWhatTheyReach) {
   };
   for (const HeadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const clsSICardData card = FromText(c.text);
+    const clsSICardData card = SICardFromText(c.text);
     EXPECT_EQ(card.CardNumber(), 12345);
     EXPECT_EQ(card.PunchCount(), 0);
-    EXPECT_NEAR(card.StartTime(), c.start, kTolerance);
-    EXPECT_NEAR(card.FinishTime(), c.finish, kTolerance);
-    EXPECT_NEAR(card.CheckTime(), c.check, kTolerance);
+    EXPECT_NEAR(card.StartTime(), c.start, kTextTolerance);
+    EXPECT_NEAR(card.FinishTime(), c.finish, kTextTolerance);
+    EXPECT_NEAR(card.CheckTime(), c.check, kTextTolerance);
     EXPECT_EQ(card.StartMilliSec(), c.startMilliSec);
     EXPECT_EQ(card.FinishMilliSec(), c.finishMilliSec);
     EXPECT_DOUBLE_EQ(card.CardVersion2(), c.version2);
@@ -161,33 +161,33 @@ TEST(clsSICardDataTextTest, ShortHeadsFillWhatTheyReach) {
 TEST(clsSICardDataTextTest, EarlierFormWithoutStartEntryHasNoStart) {
   const QString punches = QStringLiteral("/0031101500000_9999103000000");
   const QString head = QStringLiteral("_00012345_002_20240512103512_100000_103000_000000_0_0");
-  EXPECT_EQ(FromText("V1" + head + punches).StartTime(), kNoTime);
-  EXPECT_NEAR(FromText("V2" + head + punches).StartTime(), Hms(10, 0, 0), kTolerance);
+  EXPECT_EQ(SICardFromText("V1" + head + punches).StartTime(), kNoReadTime);
+  EXPECT_NEAR(SICardFromText("V2" + head + punches).StartTime(), Hms(10, 0, 0), kTextTolerance);
   const QString withStart = QStringLiteral(
       "V1_00012345_002_20240512103512_100000_103000_000000_0_0/0000100000000_9999103000000");
-  EXPECT_NEAR(FromText(withStart).StartTime(), Hms(10, 0, 0), kTolerance);
+  EXPECT_NEAR(SICardFromText(withStart).StartTime(), Hms(10, 0, 0), kTextTolerance);
 }
 
 TEST(clsSICardDataTextTest, EntriesWithoutMillisecondsAndMissingEntries) {
-  const clsSICardData card = FromText(
+  const clsSICardData card = SICardFromText(
       "V2_00012345_004_20240512103512_000000_000000_000000_0_0_0_0/0031101500_0032101600250");
   // Two entries announced beyond the text are left out.
   ASSERT_EQ(card.PunchCount(), 2);
   EXPECT_EQ(card.ControlCode(1), 31);
   EXPECT_EQ(card.PunchMilliSec(1), 0);
-  EXPECT_NEAR(card.PunchTime(1), Hms(10, 15, 0), kTolerance);
+  EXPECT_NEAR(card.PunchTime(1), Hms(10, 15, 0), kTextTolerance);
   EXPECT_EQ(card.PunchMilliSec(2), 250);
 }
 
 TEST(clsSICardDataTextTest, UnknownMarkerOrBadDateChangesNothingElse) {
-  clsSICardData card = FromText(kExample);
+  clsSICardData card = SICardFromText(kExample);
   card.setOrvikFormat("V3_00099999_000");
   card.setOrvikFormat("v2_00099999_000");
   card.setOrvikFormat("");
   EXPECT_EQ(card.OrvikFormat(), kExample);
 
   const clsSICardData badDate =
-      FromText(" V2_00012345_000_20241345103512_100000_103000_000000_0_0_0_0/ ");
+      SICardFromText(" V2_00012345_000_20241345103512_100000_103000_000000_0_0_0_0/ ");
   EXPECT_EQ(badDate.CardNumber(), 12345);
   EXPECT_EQ(badDate.ReadDate(), 0.0);
 }
@@ -215,30 +215,30 @@ TEST(clsSICardDataMergeTest, MergeTable) {
        Card(none, none, none, {"0031102200000"}),
        Card(none, none, none, {"0031101500000"}),
        {"0031102200000"},
-       kNoTime,
-       kNoTime,
-       kNoTime},
+       kNoReadTime,
+       kNoReadTime,
+       kNoReadTime},
       {"exactly ten minutes apart is the same punch",
        Card(none, none, none, {"0031102500000"}),
        Card(none, none, none, {"0031101500000"}),
        {"0031102500000"},
-       kNoTime,
-       kNoTime,
-       kNoTime},
+       kNoReadTime,
+       kNoReadTime,
+       kNoReadTime},
       {"same control further apart is added by time",
        Card(none, none, none, {"0030101000000", "0031102600000"}),
        Card(none, none, none, {"0031101500000"}),
        {"0030101000000", "0031101500000", "0031102600000"},
-       kNoTime,
-       kNoTime,
-       kNoTime},
+       kNoReadTime,
+       kNoReadTime,
+       kNoReadTime},
       {"equal times are ordered by milliseconds",
        Card(none, none, none, {"0031101500000", "0033101500900"}),
        Card(none, none, none, {"0032101500500"}),
        {"0031101500000", "0032101500500", "0033101500900"},
-       kNoTime,
-       kNoTime,
-       kNoTime},
+       kNoReadTime,
+       kNoReadTime,
+       kNoReadTime},
       {"start and finish taken over; only the finish becomes an entry",
        Card(none, none, none, {"0031101500000"}),
        Card("100000", "103000", "095000", {"0000100000000", "0031101500000", "9999103000000"}),
@@ -257,26 +257,26 @@ TEST(clsSICardDataMergeTest, MergeTable) {
        Card(none, none, none, {}),
        Card(none, none, none, {"0032101000000", "0031100500000"}),
        {"0031100500000", "0032101000000"},
-       kNoTime,
-       kNoTime,
-       kNoTime},
+       kNoReadTime,
+       kNoReadTime,
+       kNoReadTime},
   };
   for (const MergeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    clsSICardData a = FromText(c.a);
-    const clsSICardData b = FromText(c.b);
+    clsSICardData a = SICardFromText(c.a);
+    const clsSICardData b = SICardFromText(c.b);
     a.MergeCardData(b);
     EXPECT_EQ(a.OrvikFormat().section('/', 1), c.expectedEntries.join('_'));
-    EXPECT_NEAR(a.StartTime(), c.start, kTolerance);
-    EXPECT_NEAR(a.FinishTime(), c.finish, kTolerance);
-    EXPECT_NEAR(a.CheckTime(), c.check, kTolerance);
-    EXPECT_EQ(b.OrvikFormat(), FromText(c.b).OrvikFormat());
+    EXPECT_NEAR(a.StartTime(), c.start, kTextTolerance);
+    EXPECT_NEAR(a.FinishTime(), c.finish, kTextTolerance);
+    EXPECT_NEAR(a.CheckTime(), c.check, kTextTolerance);
+    EXPECT_EQ(b.OrvikFormat(), SICardFromText(c.b).OrvikFormat());
   }
 }
 
 TEST(clsSICardDataMergeTest, StartAndFinishMillisecondsTravelWithTheirTimes) {
-  clsSICardData a = FromText(Card("000000", "000000", "000000", {}));
-  a.MergeCardData(FromText(kExample));
+  clsSICardData a = SICardFromText(Card("000000", "000000", "000000", {}));
+  a.MergeCardData(SICardFromText(kExample));
   EXPECT_EQ(a.FinishMilliSec(), 500);
   EXPECT_EQ(a.StartMilliSec(), 0);
   EXPECT_EQ(a.PunchCount(), 2);

@@ -115,6 +115,10 @@ QStringList ScriptedBatch::Finish() {
   return seen;
 }
 
+double At(int hours, int minutes, int seconds) {
+  return Seconds(hours * 3600.0 + minutes * 60.0 + seconds);
+}
+
 double Seconds(double seconds) {
   return seconds / 86400.0;
 }

@@ -85,6 +85,8 @@ class ScriptedBatch {
 // The primary timing of a runner reading a card: "OK" and the record time.
 void SetPrimaryRecord(clsRunnerData& runner, double recordSeconds);
 double Seconds(double seconds);
+// A time of day or a duration in days.
+double At(int hours, int minutes, int seconds = 0);
 QString FixtureFolder(const QString& name);
 
 }  // namespace OrvikClient2::Testing

@@ -8,10 +8,6 @@
 namespace OrvikClient2::Testing {
 namespace {
 
-double At(int hours, int minutes, int seconds = 0) {
-  return Seconds(hours * 3600.0 + minutes * 60.0 + seconds);
-}
-
 clsRelayTeamData& Team(const RelayDataHarness& harness, int number) {
   return *harness.relay.RelayTeamData(QStringLiteral("RELAY_TEAM_%1").arg(number));
 }

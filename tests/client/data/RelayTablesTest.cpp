@@ -8,10 +8,6 @@
 namespace OrvikClient2::Testing {
 namespace {
 
-double At(int hours, int minutes, int seconds = 0) {
-  return Seconds(hours * 3600.0 + minutes * 60.0 + seconds);
-}
-
 QStringList TeamNumbers(const clsRelayData& relay) {
   QStringList numbers;
   for (const auto& team : *relay.RelayTeamDataTable())

@@ -4,6 +4,7 @@
 #include "client/data/basClassTable.h"
 #include "client/data/basCourseTable.h"
 #include "client/data/basRunnerListTable.h"
+#include "platform/DateSerial.h"
 #include "platform/RuntimeError.h"
 
 namespace {
@@ -13,7 +14,7 @@ using basRunnerListTable::RunnerList;
 using OrvikClient2::Testing::FixtureLines;
 using OrvikClient2::Testing::TableTestOwner;
 
-constexpr double kSecond = 1.0 / 86400.0;
+using Platform::DateSerial::kSecond;
 
 class basRunnerListTableTest : public ::testing::Test {
  protected:

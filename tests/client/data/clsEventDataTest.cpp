@@ -20,7 +20,7 @@ using OrvikClient2::clsManagerEvent;
 using OrvikClient2::clsSyncData;
 using OrvikClient2::OrvikNetworkStatus;
 
-constexpr double kSecond = 1.0 / 86400.0;
+using Platform::DateSerial::kSecond;
 
 // A node whose root applies a renewal at once and hands it straight back.
 class LoopbackLink : public OrvikClient2::SyncDataLink {

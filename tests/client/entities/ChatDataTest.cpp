@@ -13,7 +13,7 @@ using SharedDataTest::FakeNode;
 using SharedDataTest::TestChannel;
 using TestSupport::RuntimeErrorCode;
 
-const QString kLine = Common::DelimiterTokens::kLineDelimiter;
+using Common::DelimiterTokens::kLineDelimiter;
 
 // The chat of node "HQ(2)desk2" on its channel, with what it raised.
 class ChatDataTest : public ::testing::Test {
@@ -47,7 +47,7 @@ TEST_F(ChatDataTest, AMessageWithCommasTravelsAsOneLineAndJoinsTheListWhenItCome
   EXPECT_EQ(channel.link.sent,
             QStringList{"2026/05/17 14:05:09,HQ(2)desk2,,Smith/ov2ec/ J.,Start/ov2ec/ then "
                         "finish,255" +
-                        kLine});
+                        kLineDelimiter});
   ASSERT_EQ(chat.MessageList().size(), 1);
   const clsChatItem& item = chat.MessageList().first();
   EXPECT_EQ(item.AuthorName, QStringLiteral("Smith, J."));
@@ -64,7 +64,7 @@ TEST_F(ChatDataTest, AMessageWithCommasTravelsAsOneLineAndJoinsTheListWhenItCome
 TEST_F(ChatDataTest, AMessageOfAnotherNodeIsUnreadUntilConfirmedButHistoryIsNot) {
   channel.Connect({"2026/05/17 13:00:00,HQ(3)desk3,,Ann,Old news,0"});
   EXPECT_FALSE(chat.IsNotChecked());
-  channel.Arrive("2026/05/17 14:00:00,HQ(3)desk3,HQ(2)desk2,Ann,Fresh,16711680" + kLine);
+  channel.Arrive("2026/05/17 14:00:00,HQ(3)desk3,HQ(2)desk2,Ann,Fresh,16711680" + kLineDelimiter);
   EXPECT_TRUE(chat.IsNotChecked());
   chat.RaiseChecked();
   EXPECT_FALSE(chat.IsNotChecked());

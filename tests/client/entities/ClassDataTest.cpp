@@ -5,8 +5,6 @@
 namespace OrvikClient2::Testing {
 namespace {
 
-constexpr double kTenOClock = 36000;
-
 class ClassDataTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -11,6 +11,7 @@
 #include "client/entities/clsCourseData.h"
 #include "platform/DateSerial.h"
 #include "platform/Format.h"
+#include "tests/client/base/EmitCardTestSupport.h"
 
 // Courses and cards for the course check, lap data and lap rank tests, built
 // the way the event's tables and the card records carry them.
@@ -19,9 +20,7 @@ namespace OrvikClient2::CourseCheckTest {
 inline constexpr double kNone = -1.0;
 inline constexpr double kTolerance = 1e-9;
 
-inline double Hms(int hours, int minutes, int seconds) {
-  return Platform::DateSerial::FromTime(hours, minutes, seconds);
-}
+using Testing::Hms;
 
 struct CourseOutline {
   // The accepted codes of each control, in course order.

@@ -2,6 +2,10 @@
 
 namespace OrvikClient2::Testing {
 
+double At(int hours, int minutes, int seconds) {
+  return Seconds(hours * 3600.0 + minutes * 60.0 + seconds);
+}
+
 double Seconds(double seconds) {
   return seconds / 86400.0;
 }

@@ -124,5 +124,9 @@ RunnerComputedValues Finished(double startSeconds, double recordSeconds, int rec
 // Computed values of a runner still out.
 RunnerComputedValues StillOut(double startSeconds);
 double Seconds(double seconds);
+// A time of day or a duration in days.
+double At(int hours, int minutes, int seconds = 0);
+// Ten o'clock in seconds, as Finished and StillOut take it.
+inline constexpr double kTenOClock = 36000;
 
 }  // namespace OrvikClient2::Testing

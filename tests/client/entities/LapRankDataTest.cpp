@@ -12,7 +12,6 @@ namespace {
 
 using TestSupport::RuntimeErrorCode;
 
-constexpr double kTenOClock = 36000;
 double Minutes(double minutes) { return Seconds(60 * minutes); }
 
 // One class on a course of `controls` controls; each runner's laps are

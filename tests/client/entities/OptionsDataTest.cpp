@@ -11,7 +11,7 @@ namespace {
 using SharedDataTest::TestChannel;
 using TestSupport::RuntimeErrorCode;
 
-const QString kLine = Common::DelimiterTokens::kLineDelimiter;
+using Common::DelimiterTokens::kLineDelimiter;
 
 class OptionsDataTest : public ::testing::Test {
  protected:
@@ -35,7 +35,7 @@ TEST_F(OptionsDataTest, TheFirstLineOfANameListsTheBlockUnderItsUpperCaseName) {
   EXPECT_FALSE(options.IsDataExists(QStringLiteral("score"))) << "the name compares exactly";
 
   // Lines that other nodes add reach this node with its next initial data.
-  channel.Arrive("TEAM = Team.dat" + kLine);
+  channel.Arrive("TEAM = Team.dat" + kLineDelimiter);
   EXPECT_FALSE(options.IsDataExists(QStringLiteral("TEAM")));
   options.LoadInitData();
   EXPECT_EQ(options.DataNameList(), (QStringList{"SCORE", "MULTIDAY"}));
@@ -47,7 +47,7 @@ TEST_F(OptionsDataTest, AddingAndRemovingChangeThisNodeAtOnceAndTheChannel) {
   EXPECT_TRUE(channel.link.sent.isEmpty()) << "a block listed already changes nothing";
 
   options.AddOptionData(QStringLiteral("Team"), QStringLiteral("Team, Day 1.dat"));
-  EXPECT_EQ(channel.link.sent, QStringList{"Team = Team, Day 1.dat" + kLine});
+  EXPECT_EQ(channel.link.sent, QStringList{"Team = Team, Day 1.dat" + kLineDelimiter});
   EXPECT_TRUE(options.IsDataExists(QStringLiteral("Team")));
 
   options.RemoveOptionData(QStringLiteral("score"));

@@ -12,7 +12,7 @@ using SharedDataTest::FakeNode;
 using SharedDataTest::TestChannel;
 using TestSupport::RuntimeErrorCode;
 
-const QString kLine = Common::DelimiterTokens::kLineDelimiter;
+using Common::DelimiterTokens::kLineDelimiter;
 
 // The personal data of the computer "desk2" on its channel, with what it raised.
 class PersonalDataTest : public ::testing::Test {
@@ -39,7 +39,7 @@ TEST_F(PersonalDataTest, AComputersValueTravelsUnderItsNameAndFallsBackToTheGlob
   personal.setItemValue(QStringLiteral("si-reader_radio-readout"), QString(),
                         QStringLiteral("On, always"));
   EXPECT_EQ(channel.link.sent,
-            QStringList{"DESK2::SI-READER_RADIO-READOUT = On, always" + kLine});
+            QStringList{"DESK2::SI-READER_RADIO-READOUT = On, always" + kLineDelimiter});
   EXPECT_EQ(personal.ItemValue(QStringLiteral("SI-READER_RADIO-READOUT"), QStringLiteral("x")),
             QStringLiteral("On, always"));
   EXPECT_EQ(events, (QStringList{"Changed:SI-READER_RADIO-READOUT", "Refreshed"}))
@@ -60,7 +60,7 @@ TEST_F(PersonalDataTest, AComputersValueTravelsUnderItsNameAndFallsBackToTheGlob
             QStringLiteral("Auto"));
 
   // An empty own value falls back to the global one.
-  channel.Arrive(QStringLiteral("DESK2::SI-READER_RADIO-READOUT = ") + kLine);
+  channel.Arrive(QStringLiteral("DESK2::SI-READER_RADIO-READOUT = ") + kLineDelimiter);
   EXPECT_EQ(personal.ItemValue(QStringLiteral("SI-READER_RADIO-READOUT"), QString()),
             QStringLiteral("Auto"));
 }
@@ -90,7 +90,8 @@ TEST_F(PersonalDataTest, TheInitialDataReplacesTheValuesLaterLinesWinAndOnlyOwnL
       << "the connection emptied the stock; an empty stock still goes to the channel";
 
   events.clear();
-  channel.Arrive("DESK3::CHAT_NAME = Three" + kLine + "_::CHAT_NAME = Everyone" + kLine);
+  channel.Arrive("DESK3::CHAT_NAME = Three" + kLineDelimiter + "_::CHAT_NAME = Everyone" +
+                 kLineDelimiter);
   EXPECT_EQ(events, QStringList{"Refreshed"});
   EXPECT_EQ(personal.GlobalItemValue(QStringLiteral("CHAT_NAME"), QString()),
             QStringLiteral("Everyone"));
@@ -111,7 +112,8 @@ TEST_F(PersonalDataTest, StockedLinesChangeNothingUntilTheyComeBack) {
   personal.AddStock(QStringLiteral("A"), QStringLiteral("3"));
   personal.AddGlobalStock(QStringLiteral("B"), QString(), QStringLiteral("2"));
   personal.FlashStock();
-  EXPECT_EQ(channel.link.sent, QStringList{"DESK2::A = 3" + kLine + "_::B = 2" + kLine});
+  EXPECT_EQ(channel.link.sent,
+            QStringList{"DESK2::A = 3" + kLineDelimiter + "_::B = 2" + kLineDelimiter});
   EXPECT_EQ(personal.ItemValue(QStringLiteral("A"), QString()), QStringLiteral("3"));
   EXPECT_EQ(personal.ItemValue(QStringLiteral("B"), QString()), QStringLiteral("2"));
 }

@@ -2,10 +2,6 @@
 
 namespace OrvikClient2::Testing {
 
-double At(int hours, int minutes, int seconds) {
-  return Seconds(hours * 3600.0 + minutes * 60.0 + seconds);
-}
-
 RelayEvent::RelayEvent(int legs, int points) {
   for (int p = 1; p <= points; ++p) main.AddPoint(QStringLiteral("P%1").arg(p), 100 + p);
   classData = main.AddClass(QStringLiteral("H21"), main.AddCourse(QStringLiteral("A")));

@@ -70,7 +70,4 @@ class RelayEvent {
   QList<std::shared_ptr<clsRelayTeamData>> teams;
 };
 
-// A time of day or a duration in days.
-double At(int hours, int minutes, int seconds = 0);
-
 }  // namespace OrvikClient2::Testing

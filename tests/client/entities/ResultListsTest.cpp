@@ -18,8 +18,6 @@
 namespace OrvikClient2::Testing {
 namespace {
 
-constexpr double kTenOClock = 36000;
-
 // Two classes on two courses, one category across both, two intermediate points.
 class EntitiesFixture : public ::testing::Test {
  protected:

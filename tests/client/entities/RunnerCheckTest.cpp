@@ -11,10 +11,6 @@ namespace {
 
 using S = OrvikRunnerStatus;
 
-double At(int hours, int minutes, int seconds = 0) {
-  return Seconds(hours * 3600.0 + minutes * 60.0 + seconds);
-}
-
 template <class List>
 bool Lists(const List& list, const clsRunnerData& runner) {
   for (int i = 1; i <= list.Count(); ++i)

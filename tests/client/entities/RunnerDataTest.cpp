@@ -7,8 +7,6 @@
 namespace OrvikClient2::Testing {
 namespace {
 
-constexpr double kTenOClock = 36000;
-
 bool SubscriptError(const std::function<void()>& call) {
   try {
     call();

@@ -8,12 +8,6 @@
 namespace OrvikClient2::Testing {
 namespace {
 
-constexpr double kTenOClock = 36000;
-
-double At(int hours, int minutes, int seconds = 0) {
-  return Seconds(hours * 3600.0 + minutes * 60.0 + seconds);
-}
-
 class RunnerNoticesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,9 +51,7 @@ TEST_F(RunnerNoticesTest, NoticesAreConfirmedOneByOne) {
   EXPECT_EQ(runner->SuspiciousMessageUnconfirmedCount(), 3);
 }
 
-QString Resource(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 // One line per message: reason, index, confirmed flag and text.
 QStringList Messages(const clsRunnerData& runner) {
@@ -80,31 +72,34 @@ TEST_F(RunnerNoticesTest, MessagesListNoticesThenResultThenCard) {
   runner->AddNoticeLog(QStringLiteral("B"));
   runner->setNoticeLogConfirmed(2, true);
   LateBy(120, false);
-  EXPECT_EQ(Messages(*runner),
-            QStringList({"1 1 open A", "1 2 confirmed B",
-                         "2 0 open " + Resource("RES_SUSPICIOUS_MESSAGE_DELAY") + " (0:02:00)"}));
+  EXPECT_EQ(
+      Messages(*runner),
+      QStringList({"1 1 open A", "1 2 confirmed B",
+                   "2 0 open " + GetResourceText("RES_SUSPICIOUS_MESSAGE_DELAY") + " (0:02:00)"}));
 
   LateBy(-90, true);
-  EXPECT_EQ(Messages(*runner).last(),
-            "2 0 confirmed " + Resource("RES_SUSPICIOUS_MESSAGE_EARLY_START") + " (0:01:30)");
+  EXPECT_EQ(
+      Messages(*runner).last(),
+      "2 0 confirmed " + GetResourceText("RES_SUSPICIOUS_MESSAGE_EARLY_START") + " (0:01:30)");
 
   // A credit is shown without its sign; the penalty message is confirmed.
   runner->SetPenaltyTime(-At(0, 0, 30), 0);
   LateBy(120, false);
   EXPECT_EQ(Messages(*runner).last(),
-            "2 0 confirmed " + Resource("RES_SUSPICIOUS_MESSAGE_HANDY_TIME") + " (0:00:30)");
+            "2 0 confirmed " + GetResourceText("RES_SUSPICIOUS_MESSAGE_HANDY_TIME") + " (0:00:30)");
   runner->SetPenaltyTime(At(0, 2), 0);
   data.ignoreLatePossibility = true;
-  EXPECT_EQ(Messages(*runner).last(),
-            "2 0 confirmed " + Resource("RES_SUSPICIOUS_MESSAGE_PENALTY_TIME") + " (0:02:00)");
+  EXPECT_EQ(
+      Messages(*runner).last(),
+      "2 0 confirmed " + GetResourceText("RES_SUSPICIOUS_MESSAGE_PENALTY_TIME") + " (0:02:00)");
 
   RunnerComputedValues values = Finished(kTenOClock, 0);
   values.IndefiniteResultFlag = true;
   values.NoActivateFlag = true;
   data.Refile(*runner, values);
   EXPECT_EQ(Messages(*runner).mid(2),
-            QStringList({"4 0 open " + Resource("RES_SUSPICIOUS_MESSAGE_INDEFINITE"),
-                         "3 0 open " + Resource("RES_SUSPICIOUS_MESSAGE_NO_ACTIVATE")}));
+            QStringList({"4 0 open " + GetResourceText("RES_SUSPICIOUS_MESSAGE_INDEFINITE"),
+                         "3 0 open " + GetResourceText("RES_SUSPICIOUS_MESSAGE_NO_ACTIVATE")}));
   EXPECT_EQ(runner->SuspiciousMessageCount(), runner->SuspiciousMessageList().size());
 }
 

@@ -13,9 +13,6 @@ using basRunnerStatus::RunnerCheckInputs;
 using basRunnerStatus::RunnerStatusSettings;
 
 // Time of day or duration in days; a day time 1e-9 apart is well below a millisecond.
-double At(int hours, int minutes, int seconds = 0) {
-  return Seconds(hours * 3600.0 + minutes * 60.0 + seconds);
-}
 constexpr double kDayTolerance = 1e-9;
 
 class RunnerStatusTest : public ::testing::Test {

@@ -8,16 +8,9 @@
 namespace OrvikClient2::Testing {
 namespace {
 
-constexpr double kTenOClock = 36000;
 const QString kClock = QStringLiteral("h\\:nn\\:ss");
 
-double At(int hours, int minutes, int seconds = 0) {
-  return Seconds(hours * 3600.0 + minutes * 60.0 + seconds);
-}
-
-QString Resource(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 class RunnerTextsTest : public ::testing::Test {
  protected:
@@ -213,9 +206,9 @@ TEST_F(RunnerTextsTest, LimitsQualifyingPlaceAndRanks) {
   // -1: not competing or substitute, even over a limit; -2 and 0 show nothing.
   Finish(2800, 0);
   runner->setRank(-1);
-  EXPECT_EQ(runner->RankToString(), Resource("RES_CLIENT_RANK_NOT_COMPETE").trimmed());
+  EXPECT_EQ(runner->RankToString(), GetResourceText("RES_CLIENT_RANK_NOT_COMPETE").trimmed());
   runner->setSubstitutionEntryFlag(true);
-  EXPECT_EQ(runner->RankToString(), Resource("RES_CLIENT_RANK_SUBSTITUTE").trimmed());
+  EXPECT_EQ(runner->RankToString(), GetResourceText("RES_CLIENT_RANK_SUBSTITUTE").trimmed());
   runner->setRankInGross(-2);
   EXPECT_EQ(runner->RankInGrossToString(), QString());
 
@@ -233,7 +226,7 @@ TEST_F(RunnerTextsTest, FlagAndStatusTextsTakeTheFirstThatHolds) {
   data.Refile(*runner, values);
   // Nobody is out in a class that was never refreshed: every rank is fixed.
   EXPECT_EQ(flag(), QStringLiteral("fix"));
-  EXPECT_EQ(runner->StatusToString(), Resource("RES_CLIENT_STATUS_RANK_FIXED"));
+  EXPECT_EQ(runner->StatusToString(), GetResourceText("RES_CLIENT_STATUS_RANK_FIXED"));
   EXPECT_EQ(runner->StatusToAlphabetString(), QStringLiteral("rank fixed"));
   EXPECT_EQ(runner->StatusInCategoryToAlphabetString(1), QStringLiteral("finished"));
   EXPECT_EQ(runner->FlagInCategoryToString(1, "ok", "fix", "irr", "time", "pct", "dsq"),
@@ -242,16 +235,16 @@ TEST_F(RunnerTextsTest, FlagAndStatusTextsTakeTheFirstThatHolds) {
   values.IrregularResultFlag = true;
   data.Refile(*runner, values);
   EXPECT_EQ(flag(), QStringLiteral("irr"));
-  EXPECT_EQ(runner->StatusToString(), Resource("RES_CLIENT_STATUS_IRREGULAR_RESULT"));
+  EXPECT_EQ(runner->StatusToString(), GetResourceText("RES_CLIENT_STATUS_IRREGULAR_RESULT"));
   EXPECT_EQ(runner->StatusToAlphabetString(), QStringLiteral("irregular"));
 
   classData->setLimitTime(At(0, 50));
   EXPECT_EQ(flag(), QStringLiteral("time"));
-  EXPECT_EQ(runner->StatusToString(), Resource("RES_CLIENT_STATUS_TIME_OVER"));
+  EXPECT_EQ(runner->StatusToString(), GetResourceText("RES_CLIENT_STATUS_TIME_OVER"));
   values.DisqualifyFlag = true;
   data.Refile(*runner, values);
   EXPECT_EQ(flag(), QStringLiteral("dsq"));
-  EXPECT_EQ(runner->StatusToString(), Resource("RES_CLIENT_STATUS_DISQUALIFY"));
+  EXPECT_EQ(runner->StatusToString(), GetResourceText("RES_CLIENT_STATUS_DISQUALIFY"));
   // Both over time and disqualified: the event decides which word leads.
   EXPECT_EQ(runner->StatusToAlphabetString(), QStringLiteral("disqualify"));
   data.rankTimeOverLower = true;
@@ -262,20 +255,20 @@ TEST_F(RunnerTextsTest, FlagAndStatusTextsTakeTheFirstThatHolds) {
   data.Refile(*runner, values);
   runner->setNotCompeteFlag(true);
   runner->setOpenEntryFlag(true);
-  EXPECT_EQ(runner->StatusToString(), Resource("RES_CLIENT_STATUS_NOT_COMPETE") + " (" +
-                                          Resource("RES_CLIENT_STATUS_OPEN_ENTRY") + ")");
+  EXPECT_EQ(runner->StatusToString(), GetResourceText("RES_CLIENT_STATUS_NOT_COMPETE") + " (" +
+                                          GetResourceText("RES_CLIENT_STATUS_OPEN_ENTRY") + ")");
   EXPECT_EQ(runner->StatusToAlphabetString(), QStringLiteral("not compete"));
 
   data.Refile(*runner, StillOut(kTenOClock));
   runner->setSubstitutionEntryFlag(true);
-  EXPECT_EQ(runner->StatusToString(), Resource("RES_CLIENT_STATUS_NOT_FINISH") + " (" +
-                                          Resource("RES_CLIENT_STATUS_SUBSTITUTE") + ")");
+  EXPECT_EQ(runner->StatusToString(), GetResourceText("RES_CLIENT_STATUS_NOT_FINISH") + " (" +
+                                          GetResourceText("RES_CLIENT_STATUS_SUBSTITUTE") + ")");
   EXPECT_EQ(runner->StatusToAlphabetString(), QStringLiteral("not finish"));
 
   values = RunnerComputedValues{};
   values.Status = OrvikRunnerStatus::orsNotStart;
   data.Refile(*runner, values);
-  EXPECT_EQ(runner->StatusToString(), Resource("RES_CLIENT_STATUS_NOT_START"));
+  EXPECT_EQ(runner->StatusToString(), GetResourceText("RES_CLIENT_STATUS_NOT_START"));
   EXPECT_EQ(runner->StatusInCategoryToAlphabetString(1), QStringLiteral("not start"));
 }
 

@@ -11,7 +11,7 @@ namespace {
 using namespace CourseCheckTest;
 using TestSupport::RuntimeErrorCode;
 
-double Minutes(int minutes) { return Hms(0, minutes, 0); }
+double AtMinute(int minutes) { return Hms(0, minutes, 0); }
 
 EmitCardOutline Card(const std::vector<std::pair<int, int>>& codeAndMinute) {
   return EmitRun(codeAndMinute);
@@ -89,11 +89,11 @@ TEST(EmitChecker, ControlTimesAreCardTimes) {
   clsEmitChecker check;
   check.Check(EmitCard(Card({{31, 10}, {32, 20}, {33, 30}, {90, 33}})), nullptr,
               MakeCourse(WithFinish(Controls({31, 32, 33}), {90})), false, false);
-  EXPECT_NEAR(check.ControlTime(1), Minutes(10), kTolerance);
-  EXPECT_NEAR(check.ControlTime(3), Minutes(30), kTolerance);
+  EXPECT_NEAR(check.ControlTime(1), AtMinute(10), kTolerance);
+  EXPECT_NEAR(check.ControlTime(3), AtMinute(30), kTolerance);
   EXPECT_EQ(check.ControlTime(0), kNone);
-  EXPECT_NEAR(check.FinishTime(), Minutes(33), kTolerance);
-  EXPECT_NEAR(check.ReadTime(), Minutes(38), kTolerance);
+  EXPECT_NEAR(check.FinishTime(), AtMinute(33), kTolerance);
+  EXPECT_NEAR(check.ReadTime(), AtMinute(38), kTolerance);
   EXPECT_EQ(RuntimeErrorCode([&] { check.ControlTime(4); }),
             Platform::ErrorCode::SubscriptOutOfRange);
   EXPECT_EQ(RuntimeErrorCode([&] { check.PunchControlIndex(0); }),
@@ -124,7 +124,7 @@ TEST(EmitChecker, ACardWithoutPunchesIsCheckedAsPunchingNothing) {
 TEST(EmitChecker, BackupCardsCompleteACopyOfTheCard) {
   auto primary = EmitCard(Card({{31, 10}, {33, 30}}));
   EmitCardOutline backupOutline = Card({{32, 20}});
-  backupOutline.raceEnd = Minutes(35);  // the same clock: activated at the same moment
+  backupOutline.raceEnd = AtMinute(35);  // the same clock: activated at the same moment
   auto backup = std::make_shared<clsPhysicalCardData>();
   backup->SetEmitCardData(EmitCard(backupOutline));
   const PhysicalCardList backups = {backup};

@@ -14,8 +14,6 @@ namespace {
 using namespace CourseCheckTest;
 using TestSupport::RuntimeErrorCode;
 
-SICardOutline Card(const std::vector<int>& codes) { return SIRun(codes); }
-
 std::shared_ptr<clsRunnerData> Runner(double startTime) {
   auto runner = std::make_shared<clsRunnerData>();
   runner->setStartNumber(1);
@@ -57,49 +55,49 @@ SICardOutline WithoutStart(SICardOutline card) {
   return card;
 }
 
-const std::vector<CheckCase>& Cases() {
+const std::vector<CheckCase>& SICases() {
   static const std::vector<CheckCase> cases = {
-      {"CleanRun", Controls({31, 32, 33}), Card({31, 32, 33}), false, false, 0, "OK",
+      {"CleanRun", Controls({31, 32, 33}), SIRun({31, 32, 33}), false, false, 0, "OK",
        {0, 1, 2, 3, 0}},
-      {"MiddleControlMissing", Controls({31, 32, 33}), Card({31, 33}), false, false, 1, "P1",
+      {"MiddleControlMissing", Controls({31, 32, 33}), SIRun({31, 33}), false, false, 1, "P1",
        {0, 1, 3, 0}},
-      {"OnlyTheLastControlMissing", Controls({31, 32, 33}), Card({31, 32}), false, false, 1, "P1",
+      {"OnlyTheLastControlMissing", Controls({31, 32, 33}), SIRun({31, 32}), false, false, 1, "P1",
        {0, 1, 2, 0}},
-      {"OnlyTheLastControlMissingWithDnf", Controls({31, 32, 33}), Card({31, 32}), true, false, 1,
+      {"OnlyTheLastControlMissingWithDnf", Controls({31, 32, 33}), SIRun({31, 32}), true, false, 1,
        "P1", {0, 1, 2, 0}},
-      {"LastTwoMissingWithDnf", Controls({31, 32, 33}), Card({31}), true, false, 2, "DNF",
+      {"LastTwoMissingWithDnf", Controls({31, 32, 33}), SIRun({31}), true, false, 2, "DNF",
        {0, 1, 0}},
-      {"LastTwoMissingWithoutDnf", Controls({31, 32, 33}), Card({31}), false, false, 2, "P2",
+      {"LastTwoMissingWithoutDnf", Controls({31, 32, 33}), SIRun({31}), false, false, 2, "P2",
        {0, 1, 0}},
-      {"RepeatedPunchIsExtra", Controls({31, 32, 33}), Card({31, 31, 32, 33}), false, false, 0,
+      {"RepeatedPunchIsExtra", Controls({31, 32, 33}), SIRun({31, 31, 32, 33}), false, false, 0,
        "OK", {0, 1, 0, 2, 3, 0}},
-      {"ExtraPunchesAround", Controls({31, 32, 33}), Card({40, 31, 41, 32, 33, 42}), false, false,
+      {"ExtraPunchesAround", Controls({31, 32, 33}), SIRun({40, 31, 41, 32, 33, 42}), false, false,
        0, "OK", {0, 0, 1, 0, 2, 3, 0, 0}},
-      {"EitherAcceptedCode", TwoCodesFirst(), Card({131, 32, 33}), false,
+      {"EitherAcceptedCode", TwoCodesFirst(), SIRun({131, 32, 33}), false,
        false, 0, "OK", {0, 1, 2, 3, 0}},
-      {"SharedCodeAllPunched", Controls({31, 45, 32, 45}), Card({31, 45, 32, 45}), false, false, 0,
+      {"SharedCodeAllPunched", Controls({31, 45, 32, 45}), SIRun({31, 45, 32, 45}), false, false, 0,
        "OK", {0, 1, 2, 3, 4, 0}},
-      {"SharedCodeMissesOnlyTheOther", Controls({31, 45, 32, 45}), Card({31, 45, 45}), false,
+      {"SharedCodeMissesOnlyTheOther", Controls({31, 45, 32, 45}), SIRun({31, 45, 45}), false,
        false, 1, "P1", {0, 1, 2, 4, 0}},
       {"FinishRecordIsTheFinishPunch", WithFinish(Controls({31, 32, 33}), {9999}),
-       Card({31, 32, 33}), false, false, 0, "OK", {0, 1, 2, 3, -2}},
+       SIRun({31, 32, 33}), false, false, 0, "OK", {0, 1, 2, 3, -2}},
       {"NoFinishPunchIsDnf", WithFinish(Controls({31, 32, 33}), {9999}),
-       WithoutFinish(Card({31, 33})), false, false, 1, "DNF", {0, 1, 3}},
-      {"FinishUnitCode", WithFinish(Controls({31, 32}), {90}), Card({31, 32, 90}), false, false,
+       WithoutFinish(SIRun({31, 33})), false, false, 1, "DNF", {0, 1, 3}},
+      {"FinishUnitCode", WithFinish(Controls({31, 32}), {90}), SIRun({31, 32, 90}), false, false,
        0, "OK", {0, 1, 2, -2, 0}},
-      {"LastFinishPunchCounts", WithFinish(Controls({31, 32}), {90}), Card({31, 90, 32, 90}),
+      {"LastFinishPunchCounts", WithFinish(Controls({31, 32}), {90}), SIRun({31, 90, 32, 90}),
        false, false, 0, "OK", {0, 1, 0, 2, -2, 0}},
-      {"IgnoredMissingControls", Controls({31, 32, 33}), Card({31}), false, true, 2, "OK",
+      {"IgnoredMissingControls", Controls({31, 32, 33}), SIRun({31}), false, true, 2, "OK",
        {0, 1, 0}},
-      {"LiftUpStart", LiftUp(Controls({31, 32, 33})), Card({31, 32, 33}), false, false, 0, "OK",
+      {"LiftUpStart", LiftUp(Controls({31, 32, 33})), SIRun({31, 32, 33}), false, false, 0, "OK",
        {-1, 1, 2, 3, 0}},
       {"LiftUpStartWithoutStartRecord", LiftUp(Controls({31, 32, 33})),
-       WithoutStart(Card({31, 32, 33})), false, false, 0, "OK", {1, 2, 3, 0}},
-      {"FreeOrder", FreeOrder(Controls({31, 32, 33})), Card({33, 31, 40}), false, false, 1, "P1",
+       WithoutStart(SIRun({31, 32, 33})), false, false, 0, "OK", {1, 2, 3, 0}},
+      {"FreeOrder", FreeOrder(Controls({31, 32, 33})), SIRun({33, 31, 40}), false, false, 1, "P1",
        {0, 3, 1, 0, 0}},
       {"FreeOrderSharedCodeFillsTheFirstFreeControl", FreeOrder(Controls({31, 31})),
-       Card({31, 31}), false, false, 0, "OK", {0, 1, 2, 0}},
-      {"FinishOnlyCourse", WithFinish(CourseOutline{}, {9999}), Card({31}), false, false, 0, "OK",
+       SIRun({31, 31}), false, false, 0, "OK", {0, 1, 2, 0}},
+      {"FinishOnlyCourse", WithFinish(CourseOutline{}, {9999}), SIRun({31}), false, false, 0, "OK",
        {0, 0, -2}},
   };
   return cases;
@@ -137,7 +135,7 @@ TEST_P(SICheckerCases, MatchesPunchesAndGivesTheResult) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SICheckerCases, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Table, SICheckerCases, ::testing::ValuesIn(SICases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SIChecker, RefusalsAreResults) {
@@ -146,13 +144,13 @@ TEST(SIChecker, RefusalsAreResults) {
             clsSIChecker::kNoCard);
   EXPECT_EQ(check.Result(), QStringLiteral("READ PRIMARY CARD FIRST"));
 
-  EXPECT_EQ(check.Check(SICard(Card({31})), nullptr, nullptr, nullptr, false, false, false),
+  EXPECT_EQ(check.Check(SICard(SIRun({31})), nullptr, nullptr, nullptr, false, false, false),
             clsSIChecker::kSettingError);
   EXPECT_EQ(check.Result(), QStringLiteral("SETTING ERROR"));
   EXPECT_TRUE(check.DisqDetail().isEmpty());
   EXPECT_TRUE(check.CheckDetail().empty());
 
-  EXPECT_EQ(check.Check(SICard(Card({31})), nullptr, MakeCourse(CourseOutline{}), nullptr, false,
+  EXPECT_EQ(check.Check(SICard(SIRun({31})), nullptr, MakeCourse(CourseOutline{}), nullptr, false,
                         false, false),
             clsSIChecker::kSettingError);
 
@@ -170,7 +168,7 @@ TEST(SIChecker, RefusalsAreResults) {
 }
 
 TEST(SIChecker, TimesComeFromTheEarliestFittingPunches) {
-  SICardOutline card = Card({31, 32, 33});
+  SICardOutline card = SIRun({31, 32, 33});
   card.punches[1].milliSec = 450;
   clsSIChecker check;
   check.Check(SICard(card), nullptr, MakeCourse(WithFinish(Controls({31, 32, 33}), {9999})),
@@ -262,7 +260,7 @@ TEST(SIChecker, TwelveHourCheckTimeLiesNearTheReference) {
 }
 
 TEST(SIChecker, BackupCardsCompleteACopyOfTheCard) {
-  auto primary = SICard(Card({31, 33}));
+  auto primary = SICard(SIRun({31, 33}));
   SICardOutline backupOutline;
   backupOutline.punches = {Punch{32, Hms(10, 7, 0)}};
   auto backup = std::make_shared<clsPhysicalCardData>();
@@ -326,8 +324,8 @@ TEST(SIChecker, AlignmentLeavesOutTheFewestControls) {
     std::vector<int> codes(length(random));
     for (int& c : codes) c = code(random);
     clsSIChecker check;
-    const int32_t missing =
-        check.Check(SICard(Card(codes)), nullptr, MakeCourse(course), nullptr, false, false, false);
+    const int32_t missing = check.Check(SICard(SIRun(codes)), nullptr, MakeCourse(course), nullptr,
+                                        false, false, false);
     ASSERT_EQ(missing, FewestMissing(course.controls, codes)) << "round " << round;
     int punched = 0;
     for (int k = 1; k <= n; ++k) punched += check.ControlTime(k) != kNone;

@@ -8,7 +8,7 @@
 namespace OrvikClient2 {
 namespace {
 
-const QString kLine = Common::DelimiterTokens::kLineDelimiter;
+using Common::DelimiterTokens::kLineDelimiter;
 
 // The rules as the root "HQ" applies them to its client "desk2" on socket 1,
 // which serves "desk5" below it; "desk3" hangs on socket 2.
@@ -105,7 +105,7 @@ TEST_F(ClientChangeSenderCheckTest, AnOperationLogLineMustComeFromTheClientOrANo
 
 TEST_F(ClientChangeSenderCheckTest, AClientMayNotRenewTheChatOrTheSettingsButOtherDataPass) {
   EXPECT_FALSE(Accepts(QStringLiteral("CHAT-LOG"), QString(), true));
-  EXPECT_FALSE(Accepts(QStringLiteral("PERSONAL"), "DESK2::A = 1" + kLine, true));
+  EXPECT_FALSE(Accepts(QStringLiteral("PERSONAL"), "DESK2::A = 1" + kLineDelimiter, true));
   EXPECT_TRUE(Accepts(QStringLiteral("OPTIONS"), QStringLiteral("SCORE = Score.dat"), true));
   EXPECT_TRUE(Accepts(QStringLiteral("CHANGES"), QStringLiteral("anything\r\nat all")));
 }

@@ -16,9 +16,13 @@
 #include "client/network/SyncDataLink.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsSyncData.h"
+#include "platform/DateSerial.h"
 #include "platform/TestClock.h"
 
 namespace JournalTest {
+
+// 9:05:03 as a time of day.
+inline constexpr double kClock = (9 * 3600 + 5 * 60 + 3) * Platform::DateSerial::kSecond;
 
 using OrvikClient2::clsChangesData;
 

@@ -5,6 +5,7 @@
 #include "JournalTestSupport.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
+#include "platform/DateSerial.h"
 
 namespace {
 
@@ -15,9 +16,8 @@ using OrvikClient2::clsRunnerData;
 using OrvikClient2::OrvikRunnerSex;
 using OrvikClient2::RunnerTimingSource;
 
-constexpr double kSecond = 1.0 / 86400.0;
-// 9:05:03 as a time of day; 1:02:03 as a running time.
-constexpr double kClock = (9 * 3600 + 5 * 60 + 3) * kSecond;
+using Platform::DateSerial::kSecond;
+// 1:02:03 as a running time.
 constexpr double kRun = (3600 + 2 * 60 + 3) * kSecond;
 
 // Builders run on a node whose link is down, so every record stays on the

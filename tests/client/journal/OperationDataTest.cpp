@@ -15,7 +15,7 @@ using SharedDataTest::FakeNode;
 using SharedDataTest::TestChannel;
 using TestSupport::RuntimeErrorCode;
 
-const QString kLine = Common::DelimiterTokens::kLineDelimiter;
+using Common::DelimiterTokens::kLineDelimiter;
 // The stamp of every entry stocked while the test clock stands still.
 const QString kStamp = QStringLiteral("2024/05/19 09:03:07");
 
@@ -58,7 +58,7 @@ TEST_F(OperationDataTest, AnEntryTravelsAsItsLineAndJoinsTheListWhenItComesBack)
             QStringList{kStamp +
                         ",LOG_TYPE_CHANGE_PERSON_DATA,HQ(2)desk2,desk2,RUNNER_12,Smith/ov2ec/ "
                         "Ann -> M21" +
-                        kLine + kStamp +
+                        kLineDelimiter + kStamp +
                         ",LOG_TYPE_EMIT_READER,HQ(2)desk2,desk2,RUNNER_1/RUNNER_2,Card read"});
   ASSERT_EQ(log.LogList().size(), 2);
   const clsOperationItem& first = log.LogList()[0];
@@ -306,7 +306,7 @@ TEST_F(OperationDataTest, EntriesKeepTheOrderTheRootReceivedThemNotTheirDates) {
   log.AddStock(ooltOther, QString(), QStringLiteral("Mine"));
   log.FlashStock();
   channel.Arrive("2024/05/19 08:00:00,LOG_TYPE_OTHER_OPERATION,HQ(3)desk3,desk3,,Slow clock" +
-                 kLine);
+                 kLineDelimiter);
   EXPECT_EQ(Descriptions(), (QStringList{"Mine", "Slow clock"}));
 }
 

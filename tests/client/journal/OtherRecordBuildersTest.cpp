@@ -4,6 +4,7 @@
 
 #include "JournalTestSupport.h"
 #include "client/base/clsEmitRtrTimingItem.h"
+#include "platform/DateSerial.h"
 #include "platform/RuntimeError.h"
 
 namespace {
@@ -14,8 +15,7 @@ using OrvikClient2::ocdEmit;
 using OrvikClient2::ocdSI;
 using OrvikClient2::OrvikCardDataType;
 
-constexpr double kSecond = 1.0 / 86400.0;
-constexpr double kClock = (9 * 3600 + 5 * 60 + 3) * kSecond;
+using Platform::DateSerial::kSecond;
 
 struct BuilderCase {
   const char* name;

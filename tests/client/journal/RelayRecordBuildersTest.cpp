@@ -3,13 +3,14 @@
 #include <functional>
 
 #include "JournalTestSupport.h"
+#include "platform/DateSerial.h"
 #include "platform/RuntimeError.h"
 
 namespace {
 
 using namespace JournalTest;
 
-constexpr double kSecond = 1.0 / 86400.0;
+using Platform::DateSerial::kSecond;
 
 // Builders run on a node whose link is down, so every record stays on the
 // wait list and its body can be read there.

@@ -13,6 +13,11 @@
 
 namespace OrvikClient2::Testing {
 
+// The three result calculation methods.
+inline const QString kTime = clsMultiDayRsltClcMethd::kSimpleTime;
+inline const QString kScore = clsMultiDayRsltClcMethd::kSimpleScore;
+inline const QString kRace = clsMultiDayRsltClcMethd::kRacePoint;
+
 // A series built by hand: stages, multi-day classes with their entries, the
 // method, and stage results set the way the importer sets them.
 class MultiDaySeries {

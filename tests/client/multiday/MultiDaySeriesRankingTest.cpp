@@ -17,10 +17,6 @@ namespace {
 using basMultiDayResultCalc::CalcMultiDayResult;
 using basMultiDayResultCalc::RefreshEntryResult;
 
-const QString kTime = clsMultiDayRsltClcMethd::kSimpleTime;
-const QString kScore = clsMultiDayRsltClcMethd::kSimpleScore;
-const QString kRace = clsMultiDayRsltClcMethd::kRacePoint;
-
 // Three stages, the classes H21 and D21. In H21: 1 and 9 ran alike, 3 ran
 // D2 in H35 and missed D3, 4 does not compete and 5 missed a control on D1.
 // In D21: 6 ran D1 only, 7 started nowhere, and 8 is known only from the

@@ -37,10 +37,6 @@ class MultiDayTotalsTest : public ::testing::Test {
   std::shared_ptr<clsMultiDayEntryData> entry;
 };
 
-const QString kTime = clsMultiDayRsltClcMethd::kSimpleTime;
-const QString kScore = clsMultiDayRsltClcMethd::kSimpleScore;
-const QString kRace = clsMultiDayRsltClcMethd::kRacePoint;
-
 TEST_F(MultiDayTotalsTest, AnEntryWithoutResults) {
   for (const QString& method : {kTime, kRace, kScore, QStringLiteral("Race-Point")}) {
     SCOPED_TRACE(method.toStdString());

@@ -26,9 +26,7 @@ using OrvikClient2::frmConnect;
 
 constexpr qint32 kDefaultPort = 2035;
 
-QString Text(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 void MakeEventFolder(const QString& folder) {
   QDir().mkpath(folder);
@@ -128,7 +126,7 @@ class ConnectDialogTest : public ::testing::Test {
 TEST_F(ConnectDialogTest, FirstUseOffersTheSampleFolder) {
   const QString sample = home.Documents() + QStringLiteral("/Orvik2/Data/Sample");
   Open(Given{});
-  EXPECT_EQ(window->windowTitle(), Text("RES_CLIENT_CONNECT"));
+  EXPECT_EQ(window->windowTitle(), GetResourceText("RES_CLIENT_CONNECT"));
   EXPECT_EQ(FolderEntries(), QStringList({"Sample"}));
   Child<QPushButton>("cmdFolderOK")->click();
   EXPECT_TRUE(choices.empty()) << "a sample folder that does not exist opens nothing";
@@ -160,15 +158,16 @@ TEST_F(ConnectDialogTest, DroppingTheListShowsEventFoldersThenTheSpecialEntries)
   FolderList()->showPopup();
   FolderList()->hidePopup();
   EXPECT_EQ(FolderEntries(),
-            QStringList({"Cup", "Relay", "Sprint", Text("RES_CLIENT_DEFAULT_FOLDER"),
-                         Text("RES_CLIENT_BACKUP_FOLDER"), Text("RES_CLIENT_ANOTHER_FOLDER")}));
+            QStringList({"Cup", "Relay", "Sprint", GetResourceText("RES_CLIENT_DEFAULT_FOLDER"),
+                         GetResourceText("RES_CLIENT_BACKUP_FOLDER"),
+                         GetResourceText("RES_CLIENT_ANOTHER_FOLDER")}));
   EXPECT_EQ(FolderList()->currentText(), QStringLiteral("Relay"));
   SaveWindowScreenshot(*window, QStringLiteral("frmConnect_folder"));
 
   // The default folder's own event folders are listed when it is chosen.
-  ChooseFolderEntry(Text("RES_CLIENT_DEFAULT_FOLDER"));
-  EXPECT_EQ(FolderEntries(), QStringList({"Elsewhere", Text("RES_CLIENT_BACKUP_FOLDER"),
-                                          Text("RES_CLIENT_ANOTHER_FOLDER")}));
+  ChooseFolderEntry(GetResourceText("RES_CLIENT_DEFAULT_FOLDER"));
+  EXPECT_EQ(FolderEntries(), QStringList({"Elsewhere", GetResourceText("RES_CLIENT_BACKUP_FOLDER"),
+                                          GetResourceText("RES_CLIENT_ANOTHER_FOLDER")}));
   Child<QPushButton>("cmdFolderOK")->click();
   ASSERT_EQ(choices.size(), 1u);
   EXPECT_EQ(choices[0].expression, folders.defaultFolder + QStringLiteral("Elsewhere"));
@@ -184,9 +183,9 @@ TEST_F(ConnectDialogTest, FoldersWhoseNamesDifferOnlyInLetterCaseAreBothListed) 
   EXPECT_NO_THROW(FolderList()->showPopup());
   FolderList()->hidePopup();
   EXPECT_EQ(FolderEntries(),
-            QStringList({"Cup", "Relay", "cup", Text("RES_CLIENT_ANOTHER_FOLDER")}));
+            QStringList({"Cup", "Relay", "cup", GetResourceText("RES_CLIENT_ANOTHER_FOLDER")}));
   EXPECT_EQ(FolderList()->currentText(), QStringLiteral("cup"));
-  EXPECT_EQ(Child<QLabel>("lblSelectFolder")->text(), Text("RES_CLIENT_SELECT_FOLDER"));
+  EXPECT_EQ(Child<QLabel>("lblSelectFolder")->text(), GetResourceText("RES_CLIENT_SELECT_FOLDER"));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   Child<QPushButton>("cmdFolderOK")->click();
   ASSERT_EQ(choices.size(), 1u);
@@ -242,17 +241,17 @@ TEST_F(ConnectDialogTest, AnotherFolderIsChosenThroughTheFileDialog) {
   window->RefillFolderList();
 
   prompt.QueueFiles({});
-  ChooseFolderEntry(Text("RES_CLIENT_ANOTHER_FOLDER"));
+  ChooseFolderEntry(GetResourceText("RES_CLIENT_ANOTHER_FOLDER"));
   const Platform::Prompt::FileRequest& asked = prompt.Records().last().files;
   EXPECT_EQ(asked.kind, Platform::Prompt::FileDialog::Save);
-  EXPECT_EQ(asked.title, Text("RES_CLIENT_SELECT_FOLDER"));
+  EXPECT_EQ(asked.title, GetResourceText("RES_CLIENT_SELECT_FOLDER"));
   EXPECT_EQ(asked.filter, QStringLiteral("Event.dat (Event.dat)"));
   EXPECT_EQ(asked.folder, Base());
   EXPECT_EQ(asked.fileName, Base() + QStringLiteral("Event.dat"));
   EXPECT_EQ(FolderList()->count(), 2) << "a cancelled dialog changes nothing";
 
   prompt.QueueFiles({other.path() + QStringLiteral("/Far/Event.dat")});
-  ChooseFolderEntry(Text("RES_CLIENT_ANOTHER_FOLDER"));
+  ChooseFolderEntry(GetResourceText("RES_CLIENT_ANOTHER_FOLDER"));
   EXPECT_EQ(FolderEntries(), QStringList({"Far"}));
   EXPECT_EQ(window->LastFolder(), other.path() + QStringLiteral("/Far"));
   Child<QPushButton>("cmdFolderOK")->click();

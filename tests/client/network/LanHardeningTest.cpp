@@ -24,14 +24,12 @@ using LanTest::RawClient;
 using NetworkTest::Settle;
 using NetworkTest::WaitFor;
 
-const QString kChanges = QStringLiteral("CHANGES");
-const QString kClass = QStringLiteral("CLASS");
+const QString kChangesData = QStringLiteral("CHANGES");
+const QString kClassData = QStringLiteral("CLASS");
 const QString kEvent = QStringLiteral("EVENT");
 const QString& kLine = Common::DelimiterTokens::kLineDelimiter;
 
-QString Text(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QLatin1String(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 // A listening root with its error entries and what it refused, as
 // "slot|data name|description".
@@ -98,7 +96,8 @@ TEST_F(LanHardeningTest, NamesThatWouldForgeAddressesOrLinesAreRefusedAtTheHands
     ASSERT_EQ(client.messages.size(), 1);
     EXPECT_EQ(client.messages[0].command, "ClientInfoRefused");
     ASSERT_EQ(errors_.entries.size(), 1);
-    EXPECT_EQ(errors_.entries[0].ErrorDescription, Text("RES_NETWORK_NODE_NAME_REFUSED"));
+    EXPECT_EQ(errors_.entries[0].ErrorDescription,
+              GetResourceText("RES_NETWORK_NODE_NAME_REFUSED"));
   }
 
   // A node refuses its own such name before it connects, with the same text.
@@ -110,7 +109,7 @@ TEST_F(LanHardeningTest, NamesThatWouldForgeAddressesOrLinesAreRefusedAtTheHands
   QObject::connect(&bad.form, &frmWinsock::ConnectFailed, &bad.form,
                    [&](const QString& text) { failure = text; });
   EXPECT_FALSE(bad.Join(root_));
-  EXPECT_EQ(failure, Text("RES_NETWORK_NODE_NAME_REFUSED"));
+  EXPECT_EQ(failure, GetResourceText("RES_NETWORK_NODE_NAME_REFUSED"));
   Settle();
   EXPECT_EQ(opened, 0);
 }
@@ -127,39 +126,39 @@ TEST_F(LanHardeningTest, ChangeThatCouldNeverBeRelayedIsRefusedBeforeAnythingIsS
   int from = 0;
   for (const QString& lines : hostileLines) {
     SCOPED_TRACE(lines.toStdString());
-    hostile->Send(QStringLiteral("AddSyncData"), kClass, lines);
+    hostile->Send(QStringLiteral("AddSyncData"), kClassData, lines);
     const int at = hostile->WaitForCommand(LanRefusalNotice::kCommand, from);
     ASSERT_GE(at, 0);
     from = at + 1;
-    EXPECT_EQ(hostile->messages[at].option, kClass);
+    EXPECT_EQ(hostile->messages[at].option, kClassData);
     const LanRefusalNotice::Notice notice = LanRefusalNotice::Parse(hostile->messages[at].data);
     EXPECT_EQ(notice.refusal, Refusal::kDelimiter);
     EXPECT_EQ(notice.fingerprint,
-              LanRefusalNotice::Fingerprint(QStringLiteral("AddSyncData"), kClass, lines));
+              LanRefusalNotice::Fingerprint(QStringLiteral("AddSyncData"), kClassData, lines));
   }
   EXPECT_EQ(refusals_, QStringList(std::size(hostileLines),
-                                   "2|CLASS|" + Text("RES_NETWORK_REFUSED_DELIMITER")));
-  EXPECT_TRUE(root_.Joined(kClass).isEmpty());
+                                   "2|CLASS|" + GetResourceText("RES_NETWORK_REFUSED_DELIMITER")));
+  EXPECT_TRUE(root_.Joined(kClassData).isEmpty());
   // A node that joins now loads whole data, and the root's relays go on.
   Node late(QStringLiteral("pcL"), false);
   ASSERT_TRUE(late.Join(root_));
-  a.form.AddSyncData(kClass, QStringLiteral("kept"), false);
-  EXPECT_TRUE(WaitFor([&] { return late.Joined(kClass) == kLine + "kept"; }));
+  a.form.AddSyncData(kClassData, QStringLiteral("kept"), false);
+  EXPECT_TRUE(WaitFor([&] { return late.Joined(kClassData) == kLine + "kept"; }));
 }
 
 TEST_F(LanHardeningTest, InitialDataThatCannotBeSentWholeFailsOnBothNodes) {
   // As a file written elsewhere could hold it.
-  root_.folder.SetJoinedData(kClass, QStringLiteral("a/ov2ld/b/ov2dcd/c"));
+  root_.folder.SetJoinedData(kClassData, QStringLiteral("a/ov2ld/b/ov2dcd/c"));
   Node a(QStringLiteral("pcA"), false);
   QString failure;
   QObject::connect(&a.form, &frmWinsock::ConnectFailed, &a.form,
                    [&](const QString& text) { failure = text; });
   EXPECT_FALSE(a.Join(root_));
-  EXPECT_EQ(failure, Text("RES_NETWORK_INIT_DATA_REFUSED"));
+  EXPECT_EQ(failure, GetResourceText("RES_NETWORK_INIT_DATA_REFUSED"));
   EXPECT_EQ(a.connectedCount, 0);
-  EXPECT_TRUE(a.Joined(kClass).isEmpty());
+  EXPECT_TRUE(a.Joined(kClassData).isEmpty());
   ASSERT_EQ(errors_.entries.size(), 1);
-  EXPECT_EQ(errors_.entries[0].ErrorDescription, Text("RES_NETWORK_INIT_DATA_REFUSED"));
+  EXPECT_EQ(errors_.entries[0].ErrorDescription, GetResourceText("RES_NETWORK_INIT_DATA_REFUSED"));
   EXPECT_EQ(errors_.entries[0].ComputerName, "pca");
 }
 
@@ -209,8 +208,8 @@ TEST_F(LanHardeningTest, StrangerMayBufferLittleAndAGrantedNodeMuch) {
   Node a(QStringLiteral("pcA"), false);
   ASSERT_TRUE(a.Join(root_));
   const QString large(700 * 1024, u'r');
-  a.form.AddSyncData(kClass, large, false);
-  EXPECT_TRUE(WaitFor([&] { return root_.Joined(kClass) == kLine + large; }));
+  a.form.AddSyncData(kClassData, large, false);
+  EXPECT_TRUE(WaitFor([&] { return root_.Joined(kClassData) == kLine + large; }));
   EXPECT_EQ(errors_.entries.size(), 1);
 }
 
@@ -224,17 +223,19 @@ TEST_F(LanHardeningTest, ChangesArrivingTogetherKeepTheirOrderAndTravelTogether)
   // a renewal, and additions after it.
   QByteArray arrival;
   for (const char* line : {"a", "b", "bad/ov2dcd/x", "c"})
-    arrival += NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kClass, QString::fromLatin1(line));
+    arrival += NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kClassData,
+                                      QString::fromLatin1(line));
   arrival += NetworkTest::WireFrame(QStringLiteral("RenewSyncData"), kEvent, "renewed");
   arrival += NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kEvent, "after");
-  arrival += NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kClass, "d");
+  arrival += NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kClassData, "d");
   sender->Socket().write(arrival);
 
-  ASSERT_TRUE(WaitFor([&] { return a.Joined(kClass).endsWith("d"); }));
-  EXPECT_EQ(root_.Joined(kClass), kLine + "a" + kLine + "b" + kLine + "c" + kLine + "d");
-  EXPECT_EQ(a.Joined(kClass), root_.Joined(kClass));
+  ASSERT_TRUE(WaitFor([&] { return a.Joined(kClassData).endsWith("d"); }));
+  EXPECT_EQ(root_.Joined(kClassData), kLine + "a" + kLine + "b" + kLine + "c" + kLine + "d");
+  EXPECT_EQ(a.Joined(kClassData), root_.Joined(kClassData));
   EXPECT_EQ(a.Joined(kEvent), "renewed" + kLine + "after");
-  EXPECT_EQ(refusals_, QStringList({"2|CLASS|" + Text("RES_NETWORK_REFUSED_DELIMITER")}));
+  EXPECT_EQ(refusals_,
+            QStringList({"2|CLASS|" + GetResourceText("RES_NETWORK_REFUSED_DELIMITER")}));
   // What came in one arrival goes down in as few messages as order allows.
   ASSERT_TRUE(WaitFor([&] { return watcher->messages.size() == seenBefore + 4; }));
   QStringList relayed;
@@ -253,18 +254,19 @@ TEST_F(LanHardeningTest, EveryChangeOfAnArrivalThatCouldNotBeStoredIsRefused) {
   const qsizetype seenBefore = sender->messages.size();
 
   const QStringList sent = {QStringLiteral("one"), QStringLiteral("two")};
-  sender->Socket().write(NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kChanges, sent[0]) +
-                         NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kChanges, sent[1]));
+  sender->Socket().write(
+      NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kChangesData, sent[0]) +
+      NetworkTest::WireFrame(QStringLiteral("AddSyncData"), kChangesData, sent[1]));
   ASSERT_TRUE(WaitFor([&] { return sender->messages.size() == seenBefore + 2; }));
   for (qsizetype index = 0; index < sent.size(); ++index) {
     const LanMessageFrame::Message& message = sender->messages[seenBefore + index];
     EXPECT_EQ(message.command, LanRefusalNotice::kCommand);
     const LanRefusalNotice::Notice notice = LanRefusalNotice::Parse(message.data);
     EXPECT_EQ(notice.refusal, Refusal::kStoreFailed);
-    EXPECT_EQ(notice.fingerprint,
-              LanRefusalNotice::Fingerprint(QStringLiteral("AddSyncData"), kChanges, sent[index]));
+    EXPECT_EQ(notice.fingerprint, LanRefusalNotice::Fingerprint(QStringLiteral("AddSyncData"),
+                                                                kChangesData, sent[index]));
   }
-  EXPECT_TRUE(root_.Joined(kChanges).isEmpty());
+  EXPECT_TRUE(root_.Joined(kChangesData).isEmpty());
 }
 
 // A root that opens a journal file learns its keys: a record the file holds
@@ -289,11 +291,12 @@ TEST(LanJournalKeysTest, RootLearnsTheKeysOfTheJournalItOpens) {
   Node a(QStringLiteral("pcA"), false);
   ASSERT_TRUE(a.Join(root));
 
-  a.form.AddSyncData(kChanges, stored, false);
-  a.form.AddSyncData(kChanges, fresh, false);
-  ASSERT_TRUE(WaitFor([&] { return a.Joined(kChanges).endsWith(fresh); }));
-  EXPECT_EQ(a.Joined(kChanges), root.Joined(kChanges));
-  EXPECT_EQ(root.Joined(kChanges).split(kLine, Qt::SkipEmptyParts), QStringList({stored, fresh}));
+  a.form.AddSyncData(kChangesData, stored, false);
+  a.form.AddSyncData(kChangesData, fresh, false);
+  ASSERT_TRUE(WaitFor([&] { return a.Joined(kChangesData).endsWith(fresh); }));
+  EXPECT_EQ(a.Joined(kChangesData), root.Joined(kChangesData));
+  EXPECT_EQ(root.Joined(kChangesData).split(kLine, Qt::SkipEmptyParts),
+            QStringList({stored, fresh}));
   EXPECT_EQ(DataFolderTest::ReadBytes(folder + "/Changes.dat"),
             DataFolderTest::Utf16File({stored, fresh}));
 }

@@ -18,13 +18,11 @@ using OrvikClient2::clsChangesData;
 using OrvikClient2::clsNetworkErrorItem;
 using OrvikClient2::clsNetworkTreeItem;
 
-QString Text(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QLatin1String(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 QString RefusedText(const QString& dataName, const char* reasonKey) {
   return Common::basCommonFunction::FormatResourceText(QStringLiteral("RES_NETWORK_CHANGE_REFUSED"),
-                                                       dataName, Text(reasonKey));
+                                                       dataName, GetResourceText(reasonKey));
 }
 
 // A node-log line as a writer makes it, at the test clock's time.

@@ -16,6 +16,7 @@
 #include "client/readers/frmEmitLiveSelect.h"
 #include "support/CutTexts.h"
 #include "support/OpenWindows.h"
+#include "tests/client/base/EmitCardTestSupport.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
 #include "tests/client/services/ServicesTestSupport.h"
 
@@ -25,7 +26,7 @@ namespace {
 using namespace EmitRadioTest;
 using ClientSystemTest::WaitFor;
 
-double Hms(int h, int m, int s) { return (h * 3600 + m * 60 + s) / 86400.0; }
+using Testing::Hms;
 
 // An online punch server on a loopback port: it writes down what it hears
 // and answers "Connect:" with its name and the day's records, or with what

@@ -22,7 +22,7 @@ namespace {
 using namespace EmitTest;
 
 // What an Emit reading service reports, in order.
-void RecordServiceEvents(clsEmitReadingService& service, QStringList& events) {
+void RecordEmitServiceEvents(clsEmitReadingService& service, QStringList& events) {
   auto plain = [&](auto signal, const char* name) {
     QObject::connect(&service, signal, [&events, name] { events << QString::fromLatin1(name); });
   };
@@ -58,7 +58,7 @@ class EmitReadingServiceTest : public ::testing::Test {
         clientSystem.NetworkSystemObject()->SyncDataObject(QStringLiteral("OPERATIONS-LOG")),
         &clsSyncData::GotAdditionalData, [this](const QStringList& lines) { sharedOperationLines << lines; });
     service = clientSystem.ServiceSystemObject()->EmitReadingServiceObject();
-    RecordServiceEvents(*service, events);
+    RecordEmitServiceEvents(*service, events);
   }
   void Read(int cardNumber) {
     rig.Send(Scrambled(CardFrame(cardNumber)));

@@ -4,13 +4,12 @@
 #include "common/CclsSplit.h"
 #include "platform/DateSerial.h"
 #include "platform/RuntimeError.h"
+#include "tests/client/base/EmitCardTestSupport.h"
 
 namespace OrvikClient2 {
 namespace {
 
-double Hms(int hours, int minutes, int seconds) {
-  return Platform::DateSerial::FromTime(hours, minutes, seconds);
-}
+using Testing::Hms;
 
 clsEmitRtrPackage Package(const char* record) {
   clsEmitRtrPackage package;

@@ -6,8 +6,9 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/readers/clsEmitRtrService.h"
 #include "common/basCommonFunctionResources.h"
-#include "tests/client/readers/RtrRecorderOnPty.h"
+#include "tests/client/base/EmitCardTestSupport.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
+#include "tests/client/readers/RtrRecorderOnPty.h"
 #include "tests/client/services/ServicesTestSupport.h"
 
 namespace OrvikClient2 {
@@ -15,7 +16,7 @@ namespace {
 
 using namespace EmitRadioTest;
 
-double Hms(int h, int m, int s) { return (h * 3600 + m * 60 + s) / 86400.0; }
+using Testing::Hms;
 
 class EmitRtrServiceTest : public RadioFixture {
  protected:

@@ -6,6 +6,7 @@
 #include "client/base/clsSICardData.h"
 #include "client/readers/basSIFunction.h"
 #include "platform/DateSerial.h"
+#include "tests/client/base/EmitCardTestSupport.h"
 
 // Builders of station reply frames and card images laid out as the stations send them.
 namespace OrvikClient2::SITest {
@@ -13,9 +14,7 @@ namespace OrvikClient2::SITest {
 inline constexpr uint8_t kStationHigh = 0x00;
 inline constexpr uint8_t kStationLow = 0x0A;
 
-inline double Hms(int hour, int minute, int second) {
-  return Platform::DateSerial::FromTime(hour, minute, second);
-}
+using Testing::Hms;
 
 inline QByteArray Reply(uint8_t command, const QByteArray& data) {
   return basSIFunction::CreateCommandFrame(command, data, false);

@@ -17,9 +17,7 @@ using namespace SIReadingTest;
 using CardManagerTest::Runner104Card;
 using CardManagerTest::WithNumber;
 
-QString Text(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 class SIReadingServiceTest : public ReadingServiceFixture {
  protected:
@@ -155,10 +153,10 @@ TEST_F(SIReadingServiceTest, AStationSilentOrWronglySetIsReportedToTheOperator) 
   service->Connect();
   rig.Run(300);
   EXPECT_EQ(events, (QStringList{"Connecting", "ConnectFailed", "Connecting", "ConnectFailed"}));
-  EXPECT_EQ(prompt.MessageTexts(),
-            (QStringList{Text("RES_MESSAGE_SI_USE_BSM7"), Text("RES_MESSAGE_SI_WRONG_PROTOCOL")}));
+  EXPECT_EQ(prompt.MessageTexts(), (QStringList{GetResourceText("RES_MESSAGE_SI_USE_BSM7"),
+                                                GetResourceText("RES_MESSAGE_SI_WRONG_PROTOCOL")}));
   ASSERT_EQ(prompt.Records().size(), 2);
-  EXPECT_EQ(prompt.Records()[0].message.title, Text("RES_TITLE_CARD_READING"));
+  EXPECT_EQ(prompt.Records()[0].message.title, GetResourceText("RES_TITLE_CARD_READING"));
   EXPECT_EQ(prompt.Records()[0].message.icon, Platform::Prompt::Icon::Critical);
 }
 
@@ -206,7 +204,7 @@ TEST_F(SIReadingServiceTest, AStartNumberIsAskedBeforeTheCardIsHandled) {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (qobject_cast<frmEmitInputNumber*>(widget) && widget->isVisible()) ++open;
   EXPECT_EQ(open, 1) << "the same card brings its dialog forward";
-  EXPECT_TRUE(dialog->windowTitle().startsWith(Text("RES_EMIT_INPUT_USER_NUMBER") +
+  EXPECT_TRUE(dialog->windowTitle().startsWith(GetResourceText("RES_EMIT_INPUT_USER_NUMBER") +
                                                QStringLiteral(" <8001092> ")));
   EXPECT_TRUE(Registry().CardItem(cardId) == nullptr) << "nothing handled yet";
 
@@ -225,7 +223,8 @@ TEST_F(SIReadingServiceTest, AStartNumberIsAskedBeforeTheCardIsHandled) {
   dialog->Confirm();
   ASSERT_EQ(prompt.Records().size(), 2);
   EXPECT_EQ(prompt.Records()[1].message.text,
-            Text("RES_EMIT_SELECT_NUMBER_CONFIRM").replace("$1", Runner("RUNNER_104")->RunnerName()));
+            GetResourceText("RES_EMIT_SELECT_NUMBER_CONFIRM")
+                .replace("$1", Runner("RUNNER_104")->RunnerName()));
   EXPECT_TRUE(events.contains(QStringLiteral("GotCompetitorCard 8001092 RUNNER_104 OK")));
   ASSERT_TRUE(WaitForCardUser(cardId, QStringLiteral("RUNNER_104")));
   EXPECT_EQ(frmEmitInputNumber::OpenDialogOfCard(cardId), nullptr);
@@ -245,7 +244,7 @@ TEST_F(SIReadingServiceTest, ClosingTheStartNumberDialogLeavesTheCardUnattended)
     return item && item->Status() == ocsUnattended;
   }));
   EXPECT_TRUE(ClientSystemTest::WaitFor([&] {
-    return !OperationLines().filter(Text("RES_CARD_MANAGER_CANCEL_MANAGE")).isEmpty();
+    return !OperationLines().filter(GetResourceText("RES_CARD_MANAGER_CANCEL_MANAGE")).isEmpty();
   }));
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using TestSupport::WaitFor;
 
-QByteArray Utf16(const QString& text) {
+QByteArray LittleEndianUtf16(const QString& text) {
   QByteArray bytes;
   for (const QChar character : text) {
     bytes.append(static_cast<char>(character.unicode() & 0xFF));
@@ -73,9 +73,9 @@ TEST_F(SubInfoControllerTest, ExpressionsAreTakenOnlyWhenTheSeparatorEndsTheBuff
   QTcpSocket* client = Join();
   // One read with two expressions and a blank piece, then one expression split
   // over reads (also in the middle of a character).
-  client->write(Utf16(QStringLiteral(" A |B|  |")));
+  client->write(LittleEndianUtf16(QStringLiteral(" A |B|  |")));
   ASSERT_TRUE(WaitFor([&] { return log.count() == 3; }));
-  const QByteArray split = Utf16(QStringLiteral("C|Dé|"));
+  const QByteArray split = LittleEndianUtf16(QStringLiteral("C|Dé|"));
   client->write(split.left(5));
   client->flush();
   WaitFor([] { return false; }, 100);
@@ -92,10 +92,10 @@ TEST_F(SubInfoControllerTest, SendsEveryExpressionWithExactlyOneSeparator) {
   server.SendData(QStringLiteral("X"), 0);
   server.SendData(QStringLiteral("Y|"), 2);
   server.SendData(QStringLiteral("lost"), 4);  // a slot no one holds: ignored
-  const QByteArray both = Utf16(QStringLiteral("X|"));
+  const QByteArray both = LittleEndianUtf16(QStringLiteral("X|"));
   ASSERT_TRUE(WaitFor([&] { return second->bytesAvailable() == 8 && first->bytesAvailable() == 4; }));
   EXPECT_EQ(first->readAll(), both);
-  EXPECT_EQ(second->readAll(), both + Utf16(QStringLiteral("Y|")));
+  EXPECT_EQ(second->readAll(), both + LittleEndianUtf16(QStringLiteral("Y|")));
 }
 
 TEST_F(SubInfoControllerTest, FiveClientsAtMostAndAFreedSlotIsReusedLowestFirst) {
@@ -127,7 +127,7 @@ TEST_F(SubInfoControllerTest, AClientPassingTheBufferCapIsDropped) {
   EXPECT_EQ(log, QStringList({"connected 1", "disconnected 1"}));
   // The slot serves the next client.
   QTcpSocket* next = Join();
-  next->write(Utf16(QStringLiteral("ok|")));
+  next->write(LittleEndianUtf16(QStringLiteral("ok|")));
   ASSERT_TRUE(WaitFor([&] { return log.count() == 4; }));
   EXPECT_EQ(log.last(), QStringLiteral("1:ok"));
 }

@@ -7,15 +7,12 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/score/basScoreCardCalculation.h"
 #include "platform/DateSerial.h"
+#include "tests/client/base/EmitCardTestSupport.h"
 
 namespace OrvikClient2::Testing {
 namespace {
 
 using namespace basScoreCardCalculation;
-
-double Hms(int hours, int minutes, int seconds) {
-  return Platform::DateSerial::FromTime(hours, minutes, seconds);
-}
 
 TEST(ScoreRecordTimeTest, TheTimesComeFromTheFirstSourceThatApplies) {
   struct Case {

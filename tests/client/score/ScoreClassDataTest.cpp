@@ -2,12 +2,13 @@
 
 #include "ScoreDataTestSupport.h"
 #include "client/score/clsScoreClassData.h"
+#include "platform/DateSerial.h"
 #include "platform/RuntimeError.h"
 
 namespace OrvikClient2::Testing {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
+using Platform::DateSerial::kSecond;
 
 double At(int hours, int minutes, int seconds) {
   return (hours * 3600 + minutes * 60 + seconds) * kSecond;

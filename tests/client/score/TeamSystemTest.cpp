@@ -5,6 +5,7 @@
 #include "client/score/clsTeamRestriction.h"
 #include "client/score/clsTeamResultCalc.h"
 #include "common/basCommonFunctionResources.h"
+#include "platform/DateSerial.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -13,11 +14,9 @@ using Testing::CompulsoryResultRecord;
 using Testing::Finish;
 using Testing::TeamSystemHarness;
 
-constexpr double kSecond = 1.0 / 86400.0;
+using Platform::DateSerial::kSecond;
 
-QString Text(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 // Two runners a team in one class of the given ranking type (and restriction).
 QStringList ClassLines(const QString& rankingType, const QString& restriction = QString(),
@@ -81,11 +80,12 @@ TEST_F(TeamSystemTest, TablesBuildClassesTeamsCategoriesAndReportBadRows) {
   EXPECT_EQ(teams.TeamCategoryData(QStringLiteral("TEAM_CATEGORY_Lost"))->EntryCount(), 0);
   EXPECT_EQ(teams.TeamCategoryData(QStringLiteral("TEAM_CATEGORY_Youth"))->EntryCount(), 2);
 
-  EXPECT_EQ(teams.InitDataErrorList(),
-            (QStringList{Text("RES_CLIENT_IRREGULAR_START_NUMBER") + " 9 ( Team.dat: 2 )",
-                         Text("RES_CLIENT_WRONG_CLASS") + " Nowhere ( Team.dat: 3 )",
-                         Text("RES_CLIENT_NONE_CLASS") + " ( Team.dat: 3 )",
-                         Text("RES_CLIENT_DUPLICATE_TEAM_NUMBER") + " 001 ( Team.dat: 4 )"}));
+  EXPECT_EQ(
+      teams.InitDataErrorList(),
+      (QStringList{GetResourceText("RES_CLIENT_IRREGULAR_START_NUMBER") + " 9 ( Team.dat: 2 )",
+                   GetResourceText("RES_CLIENT_WRONG_CLASS") + " Nowhere ( Team.dat: 3 )",
+                   GetResourceText("RES_CLIENT_NONE_CLASS") + " ( Team.dat: 3 )",
+                   GetResourceText("RES_CLIENT_DUPLICATE_TEAM_NUMBER") + " 001 ( Team.dat: 4 )"}));
   EXPECT_TRUE(teams.ErrorExistsFlag());
   EXPECT_EQ(harness.main.errorWindow.shown.size(), 1);
 }
@@ -99,15 +99,22 @@ TEST_F(TeamSystemTest, ClassTableProblemsAndRefusedHeadersLeaveTheTeamsUnread) {
     QString error;
     int classes;
   } cases[] = {
-      {{QStringLiteral("Class"), QStringLiteral("T"), QStringLiteral("t")}, PairTeams(),
-       Text("RES_CLIENT_DUPLICATE_CLASS") + " t ( TeamClass.dat: 2 )", 1},
-      {{wide, QStringLiteral("Pair")}, PairTeams(),
-       Text("RES_CLIENT_TOO_MANY_FIELDS") + " ( TeamClass.dat )", 0},
-      {ClassLines(QStringLiteral("Total")), {wideTeams, "1"},
-       Text("RES_CLIENT_TOO_MANY_FIELDS") + " ( Team.dat )", 1},
+      {{QStringLiteral("Class"), QStringLiteral("T"), QStringLiteral("t")},
+       PairTeams(),
+       GetResourceText("RES_CLIENT_DUPLICATE_CLASS") + " t ( TeamClass.dat: 2 )",
+       1},
+      {{wide, QStringLiteral("Pair")},
+       PairTeams(),
+       GetResourceText("RES_CLIENT_TOO_MANY_FIELDS") + " ( TeamClass.dat )",
+       0},
+      {ClassLines(QStringLiteral("Total")),
+       {wideTeams, "1"},
+       GetResourceText("RES_CLIENT_TOO_MANY_FIELDS") + " ( Team.dat )",
+       1},
       {ClassLines(QStringLiteral("Total")),
        {QStringLiteral("Class,Team Number,Remark,REMARK"), QStringLiteral("T,1,a,b")},
-       Text("RES_CLIENT_DUPLICATE_FIELD") + " ( Team.dat )", 1},
+       GetResourceText("RES_CLIENT_DUPLICATE_FIELD") + " ( Team.dat )",
+       1},
   };
   for (const auto& c : cases) {
     TeamSystemHarness fresh;
@@ -187,7 +194,7 @@ TEST_F(TeamSystemTest, RestrictionsActOnTheTeamTime) {
     const clsTeamData& team = fresh.Team(1);
     EXPECT_EQ(team.TimeOverFlag(), over) << milliSec;
     EXPECT_EQ(team.Result(), QStringLiteral("1:00:00"));
-    EXPECT_EQ(team.ResultInfo(), over ? Text("RES_CLIENT_STATUS_TIME_OVER") : QString());
+    EXPECT_EQ(team.ResultInfo(), over ? GetResourceText("RES_CLIENT_STATUS_TIME_OVER") : QString());
     EXPECT_EQ(team.SortKeys().SortKey1, over ? 2000098.0 : 98.0);
   }
 
@@ -291,7 +298,7 @@ TEST_F(TeamSystemTest, RecordsApplyHandResultsAndRefuseWhatTheyCannotHold) {
   EXPECT_EQ(harness.Batch({CompulsoryResultRecord(99, "OK")}), QStringList());
   ASSERT_EQ(harness.main.warnings.items.size(), 1);
   EXPECT_EQ(harness.main.warnings.items[0].Expression,
-            Text("RES_CLIENT_WARNING_UNKNOWN_OBJECT_ID") + " TEAM_TEAM_99");
+            GetResourceText("RES_CLIENT_WARNING_UNKNOWN_OBJECT_ID") + " TEAM_TEAM_99");
 }
 
 TEST_F(TeamSystemTest, ResultEditPreviewLeavesTheTeamAlone) {

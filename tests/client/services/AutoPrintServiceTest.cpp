@@ -20,6 +20,7 @@
 #include "client/services/frmAutoPrintService.h"
 #include "client/styles/StyleEventFixture.h"
 #include "common/DelimiterTokens.h"
+#include "platform/DateSerial.h"
 #include "platform/RecordingProcessLauncher.h"
 #include "platform/RuntimeError.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 using ClientSystemTest::WaitFor;
 
-constexpr double kSecond = 1.0 / 86400.0;
+using Platform::DateSerial::kSecond;
 
 double TimeOfDay(int hours, int minutes) {
   return (hours * 3600 + minutes * 60) * kSecond;

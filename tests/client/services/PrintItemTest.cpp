@@ -9,14 +9,14 @@ namespace {
 
 using namespace OrvikClient2;
 
-std::shared_ptr<clsPrintItem> Item(OrvikPrintItemType type) {
+std::shared_ptr<clsPrintItem> BareItem(OrvikPrintItemType type) {
   auto item = std::make_shared<clsPrintItem>();
   item->ItemType = type;
   return item;
 }
 
-std::shared_ptr<clsPrintItem> Text(const QString& value) {
-  auto text = Item(opitText);
+std::shared_ptr<clsPrintItem> BareText(const QString& value) {
+  auto text = BareItem(opitText);
   text->Value = value;
   text->AreaLeft = 5;
   text->AreaWidth = 30;
@@ -54,21 +54,21 @@ TEST(PrintItemTest, EqualsComparesTheFieldsOfTheKind) {
       {"two identical lists", opitList, [](clsPrintItem&) {}, false},
   };
   for (const auto& c : cases) {
-    auto first = Text(QStringLiteral("12.5"));
+    auto first = BareText(QStringLiteral("12.5"));
     first->ItemType = c.type;
     auto second = first->Clone();
     second->ValidCondition = first->ValidCondition;
     c.change(*second);
     EXPECT_EQ(first->Equals(*second), c.equal) << c.what;
   }
-  auto border = Item(opitBorder);
-  EXPECT_FALSE(border->Equals(*Item(opitSeparator))) << "another kind";
+  auto border = BareItem(opitBorder);
+  EXPECT_FALSE(border->Equals(*BareItem(opitSeparator))) << "another kind";
 }
 
 TEST(PrintItemTest, CloneOfAFlowOwnsCopiesAndSharesItsAreas) {
-  auto flow = Item(opitFlow);
+  auto flow = BareItem(opitFlow);
   flow->AreaPositionTable = std::make_shared<PrintPositionTable>();
-  flow->AreaItemList = PrintItemList{Text(QStringLiteral("a"))};
+  flow->AreaItemList = PrintItemList{BareText(QStringLiteral("a"))};
   flow->FlowType = opftSinglePage;
   flow->StatusFlag = kPrintStarted;
   auto copy = flow->Clone();
@@ -82,10 +82,10 @@ TEST(PrintItemTest, CloneOfAFlowOwnsCopiesAndSharesItsAreas) {
 }
 
 TEST(PrintItemTest, CloneOfAListSharesItsLinesAndBlocksInAListOfItsOwn) {
-  auto list = Item(opitList);
-  list->ListHead = Item(opitListHead);
-  list->ListColumnFoot = Item(opitColumnFoot);
-  list->AreaItemList = PrintItemList{Item(opitLine), Item(opitLine)};
+  auto list = BareItem(opitList);
+  list->ListHead = BareItem(opitListHead);
+  list->ListColumnFoot = BareItem(opitColumnFoot);
+  list->AreaItemList = PrintItemList{BareItem(opitLine), BareItem(opitLine)};
   list->ListCanCollapse = true;
   auto copy = list->Clone();
   EXPECT_EQ(copy->ListHead, list->ListHead);
@@ -97,7 +97,7 @@ TEST(PrintItemTest, CloneOfAListSharesItsLinesAndBlocksInAListOfItsOwn) {
 }
 
 TEST(PrintItemTest, CloneCarriesOnlyTheFieldsOfTheKind) {
-  auto separator = Item(opitSeparator);
+  auto separator = BareItem(opitSeparator);
   separator->SeparatorPosition = 40;
   separator->ForeColor = 255;
   separator->BorderWidth = 0.3f;
@@ -110,7 +110,7 @@ TEST(PrintItemTest, CloneCarriesOnlyTheFieldsOfTheKind) {
   EXPECT_EQ(copy->AreaTop, 0);
   EXPECT_EQ(copy->AreaWidth, 0);
 
-  auto text = Text(QStringLiteral("x"));
+  auto text = BareText(QStringLiteral("x"));
   text->ValidCondition = QStringLiteral("PAGE=A4");
   text->FontWidth = 50;
   EXPECT_TRUE(text->Clone()->ValidCondition.isEmpty());

@@ -7,13 +7,14 @@
 #include "client/services/frmAutoPrintService.h"
 #include "client/styles/StyleEventFixture.h"
 #include "common/DelimiterTokens.h"
+#include "platform/DateSerial.h"
 
 namespace OrvikClient2 {
 namespace {
 
 using ClientSystemTest::WaitFor;
 
-constexpr double kSecond = 1.0 / 86400.0;
+using Platform::DateSerial::kSecond;
 
 // A root node on the score event, where every competitor may use two cards:
 // RUNNER_1 (S60) has two card numbers, RUNNER_2 (S60) one, RUNNER_3 runs

@@ -11,9 +11,7 @@ namespace {
 
 using namespace CardManagerTest;
 
-QString Text(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 // One competitor card read at a desk, end to end: the card manager decides,
 // the journal carries its records to the root and back, and the registry and
@@ -162,9 +160,11 @@ TEST_P(CompetitorCardTest, TheCardEndsAsItsCaseSays) {
                          ? Common::basCommonFunction::GetResourceText(row.managedResult)
                          : row.managedResult;
   if (QString::fromLatin1(row.dialog) == QLatin1String("CHANGE"))
-    expected = Text("RES_CARD_MANAGER_CHANGE_CARD_USER").replace(QStringLiteral("$1"), Runner("RUNNER_105")->RunnerName());
+    expected = GetResourceText("RES_CARD_MANAGER_CHANGE_CARD_USER")
+                   .replace(QStringLiteral("$1"), Runner("RUNNER_105")->RunnerName());
   if (QString::fromLatin1(row.dialog) == QLatin1String("OVERWRITE"))
-    expected = Text("RES_CARD_MANAGER_OVERWRITE").replace(QStringLiteral("$1"), Runner("RUNNER_104")->RunnerName());
+    expected = GetResourceText("RES_CARD_MANAGER_OVERWRITE")
+                   .replace(QStringLiteral("$1"), Runner("RUNNER_104")->RunnerName());
   EXPECT_EQ(result.ManagedResult, expected);
   EXPECT_EQ(result.RunnerData ? result.RunnerData->ObjectId() : QString(),
             QString::fromLatin1(row.runnerId));

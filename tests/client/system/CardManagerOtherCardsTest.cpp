@@ -10,9 +10,7 @@ namespace {
 
 using namespace CardManagerTest;
 
-QString Text(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 class CardManagerOtherCardsTest : public CardManagerFixture {
  protected:
@@ -45,7 +43,7 @@ TEST_F(CardManagerOtherCardsTest, ACheckCardTellsWhoseItIsAndIsRecordedEveryTime
       << host->log.lines[0].toStdString();
 
   const auto unknown = manager.ManageCheckCard(PhysicalSI(WithNumber(Runner104Card(), 7777777)), false, false, true);
-  EXPECT_EQ(unknown.ManagedResult, Text("RES_CARD_MANAGER_UNKNOWN_CARD"));
+  EXPECT_EQ(unknown.ManagedResult, GetResourceText("RES_CARD_MANAGER_UNKNOWN_CARD"));
   EXPECT_TRUE(unknown.RunnerList->isEmpty());
   EXPECT_EQ(sounds.TakePlayed(), QStringList{QStringLiteral("beep 16")});
 }
@@ -60,7 +58,8 @@ TEST_F(CardManagerOtherCardsTest, ATestCardIsRecordedOnceAndShowsItsRun) {
 
   const auto second = manager.ManageTestCard(card, true, true, true);
   EXPECT_EQ(second.ManagedResult, first.ManagedResult + QStringLiteral(" (") +
-                                      Text("RES_CARD_MANAGER_ALREADY") + QLatin1Char(')'));
+                                      GetResourceText("RES_CARD_MANAGER_ALREADY") +
+                                      QLatin1Char(')'));
   EXPECT_EQ(host->log.lines.filter(QStringLiteral("test ")).size(), 2);
   EXPECT_TRUE(echoed.isEmpty());
 
@@ -69,7 +68,7 @@ TEST_F(CardManagerOtherCardsTest, ATestCardIsRecordedOnceAndShowsItsRun) {
   Journal().AddGotUnattendedCard(attended->ObjectId(), 8001888, ocdSI, attended->OrvikFormat());
   FlushAndWait();
   const auto another = manager.ManageTestCard(attended, true, true, false);
-  EXPECT_EQ(another.ManagedResult, Text("RES_CARD_MANAGER_ANOTHER_MODE"));
+  EXPECT_EQ(another.ManagedResult, GetResourceText("RES_CARD_MANAGER_ANOTHER_MODE"));
   EXPECT_TRUE(another.TestRunDetail.isEmpty());
 }
 
@@ -78,8 +77,9 @@ TEST_F(CardManagerOtherCardsTest, ACancelledCardWaitsUnattendedAndRemovalClearsT
   manager.CancelManageCompetitorCard(card);
   FlushAndWait();
   EXPECT_EQ(Registry().CardItem(card->ObjectId())->Status(), ocsUnattended);
-  EXPECT_EQ(host->log.lines.last(), QStringLiteral("read - ") + card->ObjectId() + QLatin1Char(' ') +
-                                        Text("RES_CARD_MANAGER_CANCEL_MANAGE"));
+  EXPECT_EQ(host->log.lines.last(), QStringLiteral("read - ") + card->ObjectId() +
+                                        QLatin1Char(' ') +
+                                        GetResourceText("RES_CARD_MANAGER_CANCEL_MANAGE"));
 
   manager.ManageCompetitorCard(card, true, true, false, false, true, true, -1, 0);
   ASSERT_TRUE(ClientSystemTest::WaitFor(
@@ -187,7 +187,9 @@ TEST(CardManagerWiringTest, TheClientSystemBuildsTheCardManagerAndTheRegistry) {
                   .contains(QStringLiteral("RUNNER_104")));
   // Read again: already read, and the same read stays the runner's.
   const auto again = manager->ManageCompetitorCard(card, true, true, false, false, true, true, -1, 0);
-  EXPECT_EQ(again.ManagedResult, QStringLiteral("OK (") + Text("RES_CARD_MANAGER_ALREADY") + QLatin1Char(')'));
+  EXPECT_EQ(
+      again.ManagedResult,
+      QStringLiteral("OK (") + GetResourceText("RES_CARD_MANAGER_ALREADY") + QLatin1Char(')'));
 }
 
 }  // namespace

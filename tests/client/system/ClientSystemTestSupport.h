@@ -18,6 +18,8 @@ namespace OrvikClient2::ClientSystemTest {
 
 using TestSupport::WaitFor;
 
+inline constexpr double kMinute = 60.0 / 86400.0;
+
 // Everything the debug log holds so far, its files one after the other.
 inline QString DebugLogText() {
   QString text;

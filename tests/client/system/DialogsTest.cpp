@@ -30,9 +30,7 @@ namespace {
 using namespace OrvikClient2;
 using Platform::Prompt;
 
-QString Text(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 template <class T>
 T* Child(QObject* window, const char* name) {
@@ -99,7 +97,7 @@ TEST_F(StartWindowsTest, VersionWindowShowsProductAndRunningVersion) {
             Common::basCommonFunction::GetVersionText());
   EXPECT_TRUE(Child<QLabel>(window, "lblProductName")->font().bold());
   QPushButton* close = Child<QPushButton>(window, "cmdClose");
-  EXPECT_EQ(close->text(), Text("RES_CLIENT_CLOSE"));
+  EXPECT_EQ(close->text(), GetResourceText("RES_CLIENT_CLOSE"));
   SaveWindowScreenshot(*window, QStringLiteral("frmVersion"));
   close->click();
   RunDeferredDeletes();
@@ -134,9 +132,11 @@ TEST_F(StartWindowsTest, LoadingWindowEndsAtTheLaterOfReadyAndOneSecond) {
     FakeLocalSystem localSystem(&window);
     window.SetLocalSystemObject(&localSystem);
     window.show();
-    EXPECT_EQ(Child<QLabel>(&window, "lblInformation")->text(), Text("RES_CLIENT_LOAD_WAIT"));
+    EXPECT_EQ(Child<QLabel>(&window, "lblInformation")->text(),
+              GetResourceText("RES_CLIENT_LOAD_WAIT"));
     window.OnStartSearch();
-    EXPECT_EQ(Child<QLabel>(&window, "lblInformation")->text(), Text("RES_CLIENT_LOAD_STYLE"));
+    EXPECT_EQ(Child<QLabel>(&window, "lblInformation")->text(),
+              GetResourceText("RES_CLIENT_LOAD_STYLE"));
 
     qint64 finishedAt = -1;
     for (qint64 ms = 0; ms <= 2000 && finishedAt < 0; ms += 100) {
@@ -145,7 +145,8 @@ TEST_F(StartWindowsTest, LoadingWindowEndsAtTheLaterOfReadyAndOneSecond) {
       if (localSystem.finishCalls > 0) finishedAt = ms;
     }
     EXPECT_EQ(finishedAt, c.finishedAtMs);
-    EXPECT_EQ(Child<QLabel>(&window, "lblInformation")->text(), Text("RES_CLIENT_LOAD_WAIT"));
+    EXPECT_EQ(Child<QLabel>(&window, "lblInformation")->text(),
+              GetResourceText("RES_CLIENT_LOAD_WAIT"));
     EXPECT_FALSE(window.isVisible());
     clock.Advance(5000);
     EXPECT_EQ(localSystem.finishCalls, 1);
@@ -192,8 +193,8 @@ class PasswordTest : public ::testing::Test {
 TEST_F(PasswordTest, OkStoresTheTrimmedPasswordInTheSecretStoreAndConnects) {
   window->DataSet(&settings, QStringLiteral("192.168.1.20"), 2035);
   window->show();
-  EXPECT_EQ(window->windowTitle(), Text("RES_PASSWORD_REQUIRED"));
-  EXPECT_EQ(Child<QLabel>(window, "lblMessage")->text(), Text("RES_PASSWORD_INPUT"));
+  EXPECT_EQ(window->windowTitle(), GetResourceText("RES_PASSWORD_REQUIRED"));
+  EXPECT_EQ(Child<QLabel>(window, "lblMessage")->text(), GetResourceText("RES_PASSWORD_INPUT"));
   EXPECT_EQ(Box()->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(Box()->text().isEmpty());
   Box()->setText(QStringLiteral("  night owl  "));
@@ -282,9 +283,9 @@ TEST_F(TaskTrayTest, LongTipIsCutToItsField) {
 TEST_F(TaskTrayTest, MenuShowsExtraItemsOnceSetAndRaisesTheirIndex) {
   tray.setMainFormObject(mainForm);
   tray.ShowTaskTrayIcon(QStringLiteral("Tip"));
-  EXPECT_EQ(Item("mnuShow")->text(), Text("RES_MENU_SHOW_WINDOW"));
-  EXPECT_EQ(Item("mnuEnd")->text(), Text("RES_MENU_END"));
-  EXPECT_EQ(Item("mnuCancel")->text(), Text("RES_MENU_CANCEL"));
+  EXPECT_EQ(Item("mnuShow")->text(), GetResourceText("RES_MENU_SHOW_WINDOW"));
+  EXPECT_EQ(Item("mnuEnd")->text(), GetResourceText("RES_MENU_END"));
+  EXPECT_EQ(Item("mnuCancel")->text(), GetResourceText("RES_MENU_CANCEL"));
   EXPECT_FALSE(Item("mnuDummy")->isVisible());
   for (const char* name : {"mnuExtra1", "mnuExtra2", "mnuExtra3"})
     EXPECT_FALSE(Item(name)->isVisible());

@@ -41,7 +41,7 @@ namespace {
 
 using ClientSystemTest::WaitFor;
 
-constexpr double kMinute = 1.0 / 1440.0;
+using ClientSystemTest::kMinute;
 const QString kSeriesName = QStringLiteral("Spring Week");
 
 // A series as the event manager prepares it: stages D1 and D2, the

@@ -15,7 +15,7 @@
 namespace OrvikClient2 {
 namespace {
 
-constexpr double kMinute = 60.0 / 86400.0;
+using ClientSystemTest::kMinute;
 
 using ClientSystemTest::WaitFor;
 
