@@ -15,7 +15,7 @@ using Common::CbasGeneral::kOneSecond;
 using Platform::DateSerial::FromDate;
 using Platform::DateSerial::FromTime;
 
-constexpr double kDefault = -1.0;
+constexpr double kNotATime = -1.0;
 
 TEST(MissPunchResultTest, PAndTheCount) {
   EXPECT_EQ(MakeMissPunchResult(3), QStringLiteral("P3"));
@@ -137,16 +137,16 @@ TEST(ParseDateTimeTextTest, FixedPlacesAndTheGeneralReader) {
       {"2024-05-06", date},
       {"2024/05/06 12:34:56", date + FromTime(12, 34, 56)},
       {"2024/13/01", *FromDate(2025, 1, 1)},  // calendar arithmetic, no range checks
-      {"2024/0x/06", kDefault},
-      {"12:3x:56", kDefault},
-      {"2024/05/06 12:xx:56", kDefault},
+      {"2024/0x/06", kNotATime},
+      {"12:3x:56", kNotATime},
+      {"2024/05/06 12:xx:56", kNotATime},
       {"2024/5/16", *FromDate(2024, 5, 16)},  // any other length: the general reader
-      {"2024/5/6", kDefault},                 // eight characters: read as hh:nn:ss
-      {"nonsense", kDefault},
-      {"", kDefault},
+      {"2024/5/6", kNotATime},                // eight characters: read as hh:nn:ss
+      {"nonsense", kNotATime},
+      {"", kNotATime},
   };
   for (const auto& c : cases)
-    EXPECT_DOUBLE_EQ(ParseDateTimeText(QString::fromLatin1(c.text), kDefault), c.expected)
+    EXPECT_DOUBLE_EQ(ParseDateTimeText(QString::fromLatin1(c.text), kNotATime), c.expected)
         << c.text;
 }
 

@@ -21,9 +21,7 @@ namespace {
 using Common::frmDataError;
 using Platform::Prompt;
 
-QString Text(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 class FakeNetworkSystem : public Common::DataErrorNetworkSystem {
  public:
@@ -99,16 +97,16 @@ TEST_F(DataErrorTest, ShowsTwentyLinesThenDots) {
 TEST_F(DataErrorTest, CaptionsComeFromTheTexts) {
   window->ShowErrorList({QStringLiteral("Class.dat: No such course: X")});
   window->show();
-  EXPECT_EQ(window->windowTitle(), Text("RES_CLIENT_DATA_ERROR"));
+  EXPECT_EQ(window->windowTitle(), GetResourceText("RES_CLIENT_DATA_ERROR"));
   EXPECT_FALSE(window->windowTitle().isEmpty());
-  EXPECT_EQ(Title(), Text("RES_CLIENT_DATA_ERROR_NEED_DISCONNECT"));
+  EXPECT_EQ(Title(), GetResourceText("RES_CLIENT_DATA_ERROR_NEED_DISCONNECT"));
   SaveWindowScreenshot(*window, QStringLiteral("frmDataError"));
 }
 
 TEST_F(DataErrorTest, KeepRunningOnErrorsClosesWithoutDisconnectingOrAsking) {
   network.noUnload = true;
   window->SetNetworkSystem(&network);
-  EXPECT_EQ(Title(), Text("RES_MESSAGE_DATA_FILE_ERROR"));
+  EXPECT_EQ(Title(), GetResourceText("RES_MESSAGE_DATA_FILE_ERROR"));
   window->show();
   ClickClose();
   EXPECT_TRUE(window.isNull());
@@ -126,7 +124,7 @@ TEST_F(DataErrorTest, ClosingDisconnectsThenAsksWhetherToCloseTheProgram) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     if (!window) window = new frmDataError(mainForm);
     window->SetNetworkSystem(&network);
-    EXPECT_EQ(Title(), Text("RES_CLIENT_DATA_ERROR_NEED_DISCONNECT"));
+    EXPECT_EQ(Title(), GetResourceText("RES_CLIENT_DATA_ERROR_NEED_DISCONNECT"));
     window->show();
     prompt.QueueAnswer(c.answer);
     const int disconnectsBefore = network.disconnects;
@@ -135,8 +133,8 @@ TEST_F(DataErrorTest, ClosingDisconnectsThenAsksWhetherToCloseTheProgram) {
     EXPECT_EQ(network.disconnects, disconnectsBefore + 1);
     EXPECT_TRUE(window.isNull());
     const Platform::ScriptedPrompt::Record& asked = prompt.Records().last();
-    EXPECT_EQ(asked.message.text, Text("RES_UNLOAD_MAIN_FORM_CONFIRM"));
-    EXPECT_EQ(asked.message.title, Text("RES_CLIENT_DATA_ERROR"));
+    EXPECT_EQ(asked.message.text, GetResourceText("RES_UNLOAD_MAIN_FORM_CONFIRM"));
+    EXPECT_EQ(asked.message.title, GetResourceText("RES_CLIENT_DATA_ERROR"));
     EXPECT_EQ(asked.message.buttons, Prompt::Buttons::OkCancel);
     EXPECT_EQ(asked.message.icon, Prompt::Icon::Information);
     EXPECT_EQ(mainForm.isNull(), c.mainFormClosed);

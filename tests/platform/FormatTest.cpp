@@ -29,7 +29,7 @@ TEST_P(ValueTest, WritesThePattern) {
 
 // 2025-03-04 05:06:07, every part distinct and below ten where it can be.
 const double kStamp = *FromDate(2025, 3, 4) + FromTime(5, 6, 7);
-const double kLastSecond = FromTime(23, 59, 59);
+const double kLastSecondOfDay = FromTime(23, 59, 59);
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, ValueTest,
@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{kStamp, u"\"day\" d", u"day 4"},
                     FormatCase{0.0, uR"(yyyy\/mm\/dd)", u"1899/12/30"},
                     FormatCase{-1.75, uR"(yyyy\/mm\/dd h\:nn)", u"1899/12/29 18:00"},
-                    FormatCase{45658 + kLastSecond + 0.5 * kSecond, uR"(yyyy\/mm\/dd hh\:nn\:ss)",
-                               u"2025/01/02 00:00:00"}));
+                    FormatCase{45658 + kLastSecondOfDay + 0.5 * kSecond,
+                               uR"(yyyy\/mm\/dd hh\:nn\:ss)", u"2025/01/02 00:00:00"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Times, ValueTest,
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{kStamp, uR"(nn\'ss)", u"06'07"}, FormatCase{kStamp, uR"(h\:nn\'ss)", u"5:06'07"},
         FormatCase{1.5, uR"(h\:nn\:ss)", u"12:00:00"},  // whole days drop out
         FormatCase{FromTime(1, 25, 45), uR"(nn\:ss)", u"25:45"},
-        FormatCase{kLastSecond + 0.5 * kSecond, uR"(h\:nn\:ss)", u"0:00:00"},
-        FormatCase{kLastSecond + 0.49 * kSecond, uR"(h\:nn\:ss)", u"23:59:59"},
+        FormatCase{kLastSecondOfDay + 0.5 * kSecond, uR"(h\:nn\:ss)", u"0:00:00"},
+        FormatCase{kLastSecondOfDay + 0.49 * kSecond, uR"(h\:nn\:ss)", u"23:59:59"},
         FormatCase{FromTime(0, 0, 59) + 0.6 * kSecond, uR"(h\:nn\:ss)", u"0:01:00"},
         FormatCase{-0.25, uR"(h\:nn\:ss)", u"6:00:00"},
         FormatCase{-FromTime(0, 1, 30), uR"(nn\:ss)", u"01:30"}));

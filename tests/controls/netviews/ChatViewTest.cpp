@@ -26,7 +26,7 @@ namespace {
 using namespace OrvikClient2;
 using NetViewsTest::WaitFor;
 
-struct Program : NetViewsTest::Program {
+struct ChatProgram : NetViewsTest::Program {
   using NetViewsTest::Program::Program;
   clsChatData& Chat() { return *clientSystem.Component<ChatComponent>()->ChatData(); }
   QString Personal(const char* item) {
@@ -54,8 +54,8 @@ class ChatViewTest : public ::testing::Test {
   InstalledTexts texts;
   QTemporaryDir folder;
   qint32 port = TestSupport::FreeLoopbackPort();
-  Program root{QStringLiteral("hq"), true};
-  Program desk{QStringLiteral("desk2"), false};
+  ChatProgram root{QStringLiteral("hq"), true};
+  ChatProgram desk{QStringLiteral("desk2"), false};
   ctlChatView rootView;
   ctlChatView deskView;
 };

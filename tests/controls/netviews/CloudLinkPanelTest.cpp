@@ -32,9 +32,7 @@ using LinkState = ctlCloudManager::LinkState;
 using NetViewsTest::WaitFor;
 using OrvikClient2::NetworkTest::CloudServiceStandIn;
 
-QString Res(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 QString BodyOf(const QString& command, const QString& option, const QString& data) {
   return Frame::Build(command, option, data).chopped(7);  // without the end token
@@ -165,7 +163,7 @@ TEST_F(CloudLinkPanelTest, ConnectBringsTheCloudInAsANodeAndDisconnectEndsItOffl
   EXPECT_EQ(control.OptionOf(QStringLiteral("SetUserId")), QStringLiteral("org42"));
   EXPECT_EQ(control.OptionOf(QStringLiteral("NodeStatus")),
             QStringLiteral("org42,") + network.root->NetworkDataObject()->ThisComputerName());
-  EXPECT_EQ(panel.StatusLabel()->text(), Res("RES_CLIENT_CONNECTING"));
+  EXPECT_EQ(panel.StatusLabel()->text(), GetResourceText("RES_CLIENT_CONNECTING"));
   EXPECT_EQ(panel.State(), LinkState::LinkConnecting);
   EXPECT_TRUE(panel.ConnectButton()->isHidden());
   EXPECT_FALSE(panel.ServerBox()->isEnabled());
@@ -175,16 +173,16 @@ TEST_F(CloudLinkPanelTest, ConnectBringsTheCloudInAsANodeAndDisconnectEndsItOffl
   EXPECT_EQ(relay.Delivered()[0], QStringLiteral("Cloud::SetUserId/ov2od//ov2od/org42"));
   EXPECT_EQ(relay.Delivered()[2],
             QStringLiteral("Cloud::CloudParameter/ov2od/Password/ov2od/") + panel.EventPassword());
-  EXPECT_TRUE(LogHas(Res("RES_CLOUD_LOG_STATUS_OK")));
+  EXPECT_TRUE(LogHas(GetResourceText("RES_CLOUD_LOG_STATUS_OK")));
 
   control.Notice(QStringLiteral("Connected"), QStringLiteral("cloudpc"));
   ASSERT_TRUE(WaitFor([&] { return panel.State() == LinkState::LinkOnline; }));
-  EXPECT_EQ(panel.StatusLabel()->text(), Res("RES_CLOUD_ONLINE"));
+  EXPECT_EQ(panel.StatusLabel()->text(), GetResourceText("RES_CLOUD_ONLINE"));
   EXPECT_EQ(panel.StatusLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-  EXPECT_TRUE(LogHas(Res("RES_NODE_MONITOR_CONNECT") + QStringLiteral(" cloudpc")));
+  EXPECT_TRUE(LogHas(GetResourceText("RES_NODE_MONITOR_CONNECT") + QStringLiteral(" cloudpc")));
   ASSERT_EQ(TestSupport::OpenWindows<frmRemoteMessage>().size(), 1);
   EXPECT_EQ(TestSupport::OpenWindows<frmRemoteMessage>()[0]->MessageText(),
-            Res("RES_CLOUD_CONNECTED"));
+            GetResourceText("RES_CLOUD_CONNECTED"));
   EXPECT_EQ(beeps.count, 1);
   panel.show();
   SaveWindowScreenshot(panel, QStringLiteral("ctlCloudManager_online"));
@@ -194,7 +192,7 @@ TEST_F(CloudLinkPanelTest, ConnectBringsTheCloudInAsANodeAndDisconnectEndsItOffl
   EXPECT_EQ(panel.State(), LinkState::LinkClosing);
   control.Notice(QStringLiteral("Disconnected"));
   ASSERT_TRUE(WaitFor([&] { return panel.State() == LinkState::LinkIdle; }));
-  EXPECT_EQ(panel.StatusLabel()->text(), Res("RES_CLOUD_OFFLINE"));
+  EXPECT_EQ(panel.StatusLabel()->text(), GetResourceText("RES_CLOUD_OFFLINE"));
   EXPECT_FALSE(panel.ConnectButton()->isHidden());
   EXPECT_TRUE(panel.RetryStopButton()->isHidden()) << "a close on request brings no retry";
   EXPECT_TRUE(panel.ServerBox()->isEnabled());
@@ -223,8 +221,8 @@ TEST_F(CloudLinkPanelTest, AnswersThatAreNoAcknowledgementOrABusyNodeCloseTheLin
       control.Pump();
       return panel.State() == LinkState::LinkIdle;
     }));
-    EXPECT_TRUE(LogHas(Res(entry.logKey)));
-    EXPECT_EQ(panel.StatusLabel()->text(), Res("RES_CLOUD_OFFLINE"));
+    EXPECT_TRUE(LogHas(GetResourceText(entry.logKey)));
+    EXPECT_EQ(panel.StatusLabel()->text(), GetResourceText("RES_CLOUD_OFFLINE"));
     EXPECT_TRUE(panel.RetryStopButton()->isHidden());
     EXPECT_TRUE(relay.Delivered().isEmpty());
     control.answers[QStringLiteral("SetUserId")] = QStringLiteral("SetUserId:ACK");
@@ -239,15 +237,16 @@ TEST_F(CloudLinkPanelTest, AnUnknownNodeStatusChangesNothingAndNoticesWaitForIt)
   control.Notice(QStringLiteral("Initializing"), QStringLiteral("node 1"));
   ASSERT_TRUE(WaitFor([&] { return LogHas(QStringLiteral("node 1")); }));
   EXPECT_EQ(panel.State(), LinkState::LinkConnecting);
-  EXPECT_FALSE(LogHas(Res("RES_NODE_MONITOR_REQUESTED_FROM_OTHER")));
-  EXPECT_FALSE(LogHas(Res("RES_NODE_MONITOR_DISCONNECT")));
+  EXPECT_FALSE(LogHas(GetResourceText("RES_NODE_MONITOR_REQUESTED_FROM_OTHER")));
+  EXPECT_FALSE(LogHas(GetResourceText("RES_NODE_MONITOR_DISCONNECT")));
   EXPECT_EQ(panel.LogList()->item(0)->text().mid(6),
-            Res("RES_CLOUD_INITIALIZING") + QStringLiteral(" node 1"));
+            GetResourceText("RES_CLOUD_INITIALIZING") + QStringLiteral(" node 1"));
 
   // A node status the panel does not know ends the wait and changes nothing else.
   control.Answer(QStringLiteral("NodeStatus:Maybe"));
   control.Notice(QStringLiteral("ConnectionRequestedFromOther"));
-  ASSERT_TRUE(WaitFor([&] { return LogHas(Res("RES_NODE_MONITOR_REQUESTED_FROM_OTHER")); }));
+  ASSERT_TRUE(
+      WaitFor([&] { return LogHas(GetResourceText("RES_NODE_MONITOR_REQUESTED_FROM_OTHER")); }));
   EXPECT_EQ(panel.State(), LinkState::LinkConnecting);
   EXPECT_TRUE(relay.Delivered().isEmpty());
 }
@@ -261,7 +260,7 @@ TEST_F(CloudLinkPanelTest, TheLogKeepsTheNewestFiftyOnTop) {
   EXPECT_TRUE(panel.LogList()->item(0)->text().endsWith(QStringLiteral(" (R) 51")));
   EXPECT_EQ(panel.LogList()->currentRow(), 0);
   EXPECT_EQ(panel.LogList()->toolTip(), panel.LogList()->item(0)->text());
-  EXPECT_FALSE(LogHas(Res("RES_CLOUD_LOG_REQUEST_STATUS"))) << "the oldest went out";
+  EXPECT_FALSE(LogHas(GetResourceText("RES_CLOUD_LOG_REQUEST_STATUS"))) << "the oldest went out";
 }
 
 TEST_F(CloudLinkPanelTest, ADropNotAskedForCountsDownAndConnectsAgainUntilStopped) {
@@ -274,12 +273,14 @@ TEST_F(CloudLinkPanelTest, ADropNotAskedForCountsDownAndConnectsAgainUntilStoppe
   control.Notice(QStringLiteral("Disconnected"));
   ASSERT_TRUE(WaitFor([&] { return !retrying.RetryStopButton()->isHidden(); }));
   EXPECT_EQ(retrying.State(), LinkState::LinkIdle);
-  EXPECT_TRUE(
-      !retrying.LogList()->findItems(Res("RES_CLOUD_DISCONNECTED"), Qt::MatchEndsWith).isEmpty());
+  EXPECT_TRUE(!retrying.LogList()
+                   ->findItems(GetResourceText("RES_CLOUD_DISCONNECTED"), Qt::MatchEndsWith)
+                   .isEmpty());
   EXPECT_EQ(beeps.count, 1);
   for (int left = 5; left >= 1; --left) {
     EXPECT_EQ(retrying.StatusLabel()->text(),
-              Res("RES_CLOUD_RETRY_CONNECT").replace(QStringLiteral("$1"), QString::number(left)));
+              GetResourceText("RES_CLOUD_RETRY_CONNECT")
+                  .replace(QStringLiteral("$1"), QString::number(left)));
     EXPECT_TRUE(retrying.DisconnectButton()->isHidden());
     EXPECT_TRUE(retrying.ConnectButton()->isHidden());
     clock.Advance(1000);
@@ -295,11 +296,12 @@ TEST_F(CloudLinkPanelTest, ADropNotAskedForCountsDownAndConnectsAgainUntilStoppe
   clock.Advance(1000);
   retrying.Disconnect();
   EXPECT_EQ(retrying.StatusLabel()->text(),
-            Res("RES_CLOUD_RETRY_CONNECT").replace(QStringLiteral("$1"), QStringLiteral("4")));
+            GetResourceText("RES_CLOUD_RETRY_CONNECT")
+                .replace(QStringLiteral("$1"), QStringLiteral("4")));
   retrying.RetryStopButton()->click();
   EXPECT_FALSE(retrying.ConnectButton()->isHidden());
   EXPECT_TRUE(retrying.RetryStopButton()->isHidden());
-  EXPECT_EQ(retrying.StatusLabel()->text(), Res("RES_CLOUD_OFFLINE"));
+  EXPECT_EQ(retrying.StatusLabel()->text(), GetResourceText("RES_CLOUD_OFFLINE"));
   clock.Advance(10000);
   EXPECT_EQ(retrying.State(), LinkState::LinkIdle);
 }
@@ -324,7 +326,7 @@ TEST_F(CloudLinkPanelTest, AFirstConnectionThatFailsIsNotRetried) {
   panel.setControlPort(TestSupport::FreeLoopbackPort());
   panel.ConnectButton()->click();
   ASSERT_TRUE(WaitFor([&] { return panel.State() == LinkState::LinkIdle; }));
-  EXPECT_EQ(panel.StatusLabel()->text(), Res("RES_CLIENT_CONNECT_FAILED"));
+  EXPECT_EQ(panel.StatusLabel()->text(), GetResourceText("RES_CLIENT_CONNECT_FAILED"));
   EXPECT_EQ(panel.StatusLabel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_TRUE(panel.RetryStopButton()->isHidden());
   EXPECT_FALSE(panel.ConnectButton()->isHidden());
@@ -342,31 +344,34 @@ TEST_F(CloudLinkPanelTest, ACloudNodeAlreadyInTheTreeIsShownAndConnectAsksFirst)
   network.client->Init(nullptr, QStringLiteral("CloudService_127.0.0.1"), true, false, false, false,
                        false, false, false);
   ASSERT_TRUE(network.JoinClient());
-  ASSERT_TRUE(WaitFor(
-      [&] { return panel.StatusLabel()->text() == Res("RES_CLOUD_ALREADY_CONNECTED_LABEL"); }));
+  ASSERT_TRUE(WaitFor([&] {
+    return panel.StatusLabel()->text() == GetResourceText("RES_CLOUD_ALREADY_CONNECTED_LABEL");
+  }));
   EXPECT_EQ(panel.StatusLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   prompt.QueueAnswer(Platform::Prompt::Answer::Cancel);
   panel.ConnectButton()->click();
-  ASSERT_EQ(prompt.MessageTexts(), QStringList{Res("RES_CLOUD_ALREADY_CONNECTED")});
+  ASSERT_EQ(prompt.MessageTexts(), QStringList{GetResourceText("RES_CLOUD_ALREADY_CONNECTED")});
   EXPECT_EQ(panel.State(), LinkState::LinkIdle);
   // Another server's cloud node is not this one.
   panel.ServerBox()->setEditText(QStringLiteral("localhost"));
-  ASSERT_TRUE(WaitFor([&] { return panel.StatusLabel()->text() == Res("RES_CLOUD_OFFLINE"); }));
+  ASSERT_TRUE(
+      WaitFor([&] { return panel.StatusLabel()->text() == GetResourceText("RES_CLOUD_OFFLINE"); }));
 }
 
 TEST_F(CloudLinkPanelTest, ReleaseSettingsFollowTheCloudDataAndOpenTheReleaseDialog) {
-  EXPECT_EQ(panel.ReleaseResultLabel()->text(), Res("RES_NO"));
+  EXPECT_EQ(panel.ReleaseResultLabel()->text(), GetResourceText("RES_NO"));
   EXPECT_TRUE(panel.ReleaseCourseLabel()->isHidden());
   OrvikClient2::clsCloudData* cloud = network.root->CloudDataObject();
   cloud->ChangeCloudResultRelease(-2, -2, QString());
   ASSERT_TRUE(WaitFor([&] { return !panel.ReleaseCourseLabel()->isHidden(); }));
-  EXPECT_EQ(panel.ReleaseResultLabel()->text(), Res("RES_LABEL_LIVE_RESULT_GENERAL"));
+  EXPECT_EQ(panel.ReleaseResultLabel()->text(), GetResourceText("RES_LABEL_LIVE_RESULT_GENERAL"));
   EXPECT_EQ(panel.ReleaseResultLabel()->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-  EXPECT_EQ(panel.ReleaseCourseLabel()->text(), Res("RES_YES"));
+  EXPECT_EQ(panel.ReleaseCourseLabel()->text(), GetResourceText("RES_YES"));
   cloud->ChangeCloudResultRelease(-2, -1, QStringLiteral("k3y"));
-  ASSERT_TRUE(WaitFor(
-      [&] { return panel.ReleaseResultLabel()->text() == Res("RES_LABEL_LIVE_RESULT_LIMITED"); }));
-  EXPECT_EQ(panel.ReleaseCourseLabel()->text(), Res("RES_NO"));
+  ASSERT_TRUE(WaitFor([&] {
+    return panel.ReleaseResultLabel()->text() == GetResourceText("RES_LABEL_LIVE_RESULT_LIMITED");
+  }));
+  EXPECT_EQ(panel.ReleaseCourseLabel()->text(), GetResourceText("RES_NO"));
 
   panel.show();
   panel.LiveSettingButton()->click();

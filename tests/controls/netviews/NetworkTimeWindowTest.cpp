@@ -29,9 +29,7 @@ namespace {
 using NetViewsTest::WaitFor;
 using OrvikClient2::clsNetworkTime;
 
-QString Res(const char* key) {
-  return Common::basCommonFunction::GetResourceText(QString::fromLatin1(key));
-}
+using Common::basCommonFunction::GetResourceText;
 
 // The root "hq" and two nodes on the computer "desk2". The desk's clock is
 // made to run ahead by `skewMs`, and its answer may be held up on the test
@@ -148,10 +146,11 @@ TEST_F(NetworkTimeWindowTest, SyncAllSendsEachOtherComputerItsOffsetAndWarnsWhil
   // The desk's clock stays 2000 ms ahead in this test: after two passes the warning comes.
   CompletePass(1);
   ASSERT_TRUE(WaitFor([&] { return window->PassCount() == 2; }));
-  const QString warning =
-      Res("RES_MESSAGE_NET_TIME_NOT_WORK").replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+  const QString warning = GetResourceText("RES_MESSAGE_NET_TIME_NOT_WORK")
+                              .replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
   ASSERT_TRUE(WaitFor([&] { return prompt.MessageTexts().size() == 2; }));
-  EXPECT_EQ(prompt.MessageTexts(), (QStringList{Res("RES_CLIENT_SYNC_TIME_CONFIRM"), warning}));
+  EXPECT_EQ(prompt.MessageTexts(),
+            (QStringList{GetResourceText("RES_CLIENT_SYNC_TIME_CONFIRM"), warning}));
 
   // 1999 ms off is close enough.
   skewMs = 1999;

@@ -22,7 +22,7 @@ using namespace OrvikClient2;
 using TestSupport::WaitFor;
 
 // A program of the event network that writes operation log entries.
-struct Program : NetViewsTest::Program {
+struct LoggingProgram : NetViewsTest::Program {
   using NetViewsTest::Program::Program;
   clsOperationData& Log() { return *clientSystem.OperationDataObject(); }
   void Write(OrvikOperationLogType type, const QStringList& objects, const QString& text) {
@@ -66,9 +66,9 @@ class OperationViewTest : public ::testing::Test {
   InstalledTexts texts;
   QTemporaryDir folder;
   qint32 port = TestSupport::FreeLoopbackPort();
-  Program root{QStringLiteral("hq"), true};
-  Program desk{QStringLiteral("Desk-2"), false};
-  Program screen{QStringLiteral("screen"), false};
+  LoggingProgram root{QStringLiteral("hq"), true};
+  LoggingProgram desk{QStringLiteral("Desk-2"), false};
+  LoggingProgram screen{QStringLiteral("screen"), false};
 };
 
 TEST_F(OperationViewTest, ShowsTheNewestFiftyAndFiltersByComputerTypeAndObject) {

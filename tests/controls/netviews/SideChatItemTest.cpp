@@ -33,7 +33,7 @@ struct EventCount {
   int count = 0;
 };
 
-struct Program : NetViewsTest::Program {
+struct SideChatProgram : NetViewsTest::Program {
   using NetViewsTest::Program::Program;
   clsChatData& Chat() { return *clientSystem.Component<ChatComponent>()->ChatData(); }
   QString Address() { return Link().ThisNodeAddress(); }
@@ -48,7 +48,7 @@ class SideChatItemTest : public ::testing::Test {
     ASSERT_TRUE(desk.Join(port));
   }
   // Sends from `from` and waits until the root has the message.
-  void Send(Program& from, const QString& author, const QString& text) {
+  void Send(SideChatProgram& from, const QString& author, const QString& text) {
     const qsizetype before = root.Chat().MessageList().size();
     from.Chat().SendMessage(QString(), author, text, 0);
     ASSERT_TRUE(WaitFor([&] { return root.Chat().MessageList().size() > before; }));
@@ -58,8 +58,8 @@ class SideChatItemTest : public ::testing::Test {
   InstalledTexts texts;
   QTemporaryDir folder;
   qint32 port = TestSupport::FreeLoopbackPort();
-  Program root{QStringLiteral("hq"), true};
-  Program desk{QStringLiteral("desk2"), false};
+  SideChatProgram root{QStringLiteral("hq"), true};
+  SideChatProgram desk{QStringLiteral("desk2"), false};
 };
 
 TEST_F(SideChatItemTest, AMessageOfAnotherNodeShowsInTheAlertLookAndTheNewestStays) {
