@@ -10,13 +10,11 @@
 namespace OrvikClient2 {
 namespace {
 
-QString TimeText(double time, const QString& formatExpression) {
-  return Common::CbasGeneral::FormatTimeOverDay(time, formatExpression);
-}
+using Common::CbasGeneral::FormatTimeOverDay;
 
 // Restart and change-over times: 0 stands for none.
 QString LegTimeText(double time, const QString& formatExpression) {
-  return time == 0.0 ? QString() : TimeText(time, formatExpression);
+  return time == 0.0 ? QString() : FormatTimeOverDay(time, formatExpression);
 }
 
 }  // namespace
@@ -55,12 +53,13 @@ void clsRelayClassData::setMemberCount(int memberCount) {
 }
 
 QString clsRelayClassData::StartTimeToString(const QString& formatExpression) const {
-  return startTime_ == kNoTime ? QString() : TimeText(startTime_, formatExpression);
+  return startTime_ == kNoTime ? QString() : FormatTimeOverDay(startTime_, formatExpression);
 }
 
 QString clsRelayClassData::LimitTimeToString(const QString& formatExpression,
                                              const QString& noLimitExpression) const {
-  return limitTime_ == kNoTime ? noLimitExpression : TimeText(limitTime_, formatExpression);
+  return limitTime_ == kNoTime ? noLimitExpression
+                               : FormatTimeOverDay(limitTime_, formatExpression);
 }
 
 clsRelayClassData::Leg& clsRelayClassData::LegAt(int memberIndex) {

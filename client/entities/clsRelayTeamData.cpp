@@ -22,13 +22,11 @@ namespace {
                                QStringLiteral("Subscript out of range"));
 }
 
-QString RankText(int rank) {
+QString RankOrEmpty(int rank) {
   return rank == 0 ? QString() : QString::number(rank);
 }
 
-QString TimeText(double time, const QString& formatExpression) {
-  return Common::CbasGeneral::FormatTimeOverDay(time, formatExpression);
-}
+using Common::CbasGeneral::FormatTimeOverDay;
 
 using Common::basCommonFunction::GetResourceText;
 
@@ -191,7 +189,7 @@ double clsRelayTeamData::ElapseFinishTime(int memberIndex) const {
 QString clsRelayTeamData::ElapseFinishTimeToString(int memberIndex,
                                                    const QString& formatExpression) const {
   const double time = ElapseFinishTime(memberIndex);
-  return time == 0.0 ? QString() : TimeText(time, formatExpression);
+  return time == 0.0 ? QString() : FormatTimeOverDay(time, formatExpression);
 }
 
 int clsRelayTeamData::ElapseFinishRank(int memberIndex) const {
@@ -200,7 +198,7 @@ int clsRelayTeamData::ElapseFinishRank(int memberIndex) const {
 }
 
 QString clsRelayTeamData::ElapseFinishRankToString(int memberIndex) const {
-  return RankText(ElapseFinishRank(memberIndex));
+  return RankOrEmpty(ElapseFinishRank(memberIndex));
 }
 
 void clsRelayTeamData::setElapseFinishRank(int memberIndex, int rank) {
@@ -217,7 +215,7 @@ double clsRelayTeamData::ElapseInterTime(int memberIndex, int intermediateIndex)
 QString clsRelayTeamData::ElapseInterTimeToString(int memberIndex, int intermediateIndex,
                                                   const QString& formatExpression) const {
   const double time = ElapseInterTime(memberIndex, intermediateIndex);
-  return time == 0.0 ? QString() : TimeText(time, formatExpression);
+  return time == 0.0 ? QString() : FormatTimeOverDay(time, formatExpression);
 }
 
 int clsRelayTeamData::ElapseInterRank(int memberIndex, int intermediateIndex) const {
@@ -227,7 +225,7 @@ int clsRelayTeamData::ElapseInterRank(int memberIndex, int intermediateIndex) co
 }
 
 QString clsRelayTeamData::ElapseInterRankToString(int memberIndex, int intermediateIndex) const {
-  return RankText(ElapseInterRank(memberIndex, intermediateIndex));
+  return RankOrEmpty(ElapseInterRank(memberIndex, intermediateIndex));
 }
 
 void clsRelayTeamData::setElapseInterRank(int memberIndex, int intermediateIndex, int rank) {
@@ -256,7 +254,7 @@ QString clsRelayTeamData::RecordTimeToString(const QString& formatExpression,
                                              int milliSecOrder) const {
   if (values_.RecordTime == kNoRecordTime) return QString();
   const int order = EffectiveMilliSecOrder(milliSecOrder);
-  if (order == 0) return TimeText(values_.RecordTime, formatExpression);
+  if (order == 0) return FormatTimeOverDay(values_.RecordTime, formatExpression);
   if (order != 1 && order != 2) return QString();
   // Tenths or hundredths rounded halves to even; a full second shows as the next one.
   const int unit = order == 1 ? 100 : 10;
@@ -267,7 +265,7 @@ QString clsRelayTeamData::RecordTimeToString(const QString& formatExpression,
     digits = 0;
     time += kOneSecond;
   }
-  return TimeText(time, formatExpression) + QLatin1Char('.') +
+  return FormatTimeOverDay(time, formatExpression) + QLatin1Char('.') +
          QString::number(digits).rightJustified(order, QLatin1Char('0'));
 }
 
@@ -276,11 +274,11 @@ QString clsRelayTeamData::StartTimeToString(const QString& formatExpression,
   if (startTime_ == kNoTime) return QString();
   switch (EffectiveMilliSecOrder(milliSecOrder)) {
     case 0:
-      return TimeText(startTime_, formatExpression);
+      return FormatTimeOverDay(startTime_, formatExpression);
     case 1:
-      return TimeText(startTime_, formatExpression) + QStringLiteral(".0");
+      return FormatTimeOverDay(startTime_, formatExpression) + QStringLiteral(".0");
     case 2:
-      return TimeText(startTime_, formatExpression) + QStringLiteral(".00");
+      return FormatTimeOverDay(startTime_, formatExpression) + QStringLiteral(".00");
     default:
       return QString();
   }
