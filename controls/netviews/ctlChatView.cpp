@@ -22,6 +22,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/netviews/ViewGrid.h"
+#include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/DateSerial.h"
 
@@ -39,11 +40,6 @@ const QColor kPanelColor(224, 224, 224);
 constexpr std::array<int, ctlChatView::kColorCount> kColorLefts{2280, 2820, 3300, 3780, 4260, 4740};
 
 using Common::basCommonFunction::GetResourceText;
-
-void Place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
-  Common::ContentWidth::FitText(widget);
-}
 
 void SetBoxTextColor(QLineEdit* box, const QColor& color) {
   SetWidgetColor(box, QPalette::Text, color);
@@ -88,19 +84,19 @@ void ctlChatView::CreateSendPanel() {
   pnlSend_->setAutoFillBackground(true);
   SetWidgetColor(pnlSend_, QPalette::Window, kPanelColor);
   lblAuthor_ = new QLabel(GetResourceText("RES_CHAT_FROM"), pnlSend_);
-  Place(lblAuthor_, 0, 60, 870, 195);
+  PlaceFitted(lblAuthor_, 0, 60, 870, 195);
   txtAuthor_ = new QLineEdit(pnlSend_);
-  Place(txtAuthor_, 900, 30, 1155, 270);
+  PlaceFitted(txtAuthor_, 900, 30, 1155, 270);
   lblMessage_ = new QLabel(GetResourceText("RES_CHAT_MESSAGE"), pnlSend_);
-  Place(lblMessage_, 0, 360, 870, 195);
+  PlaceFitted(lblMessage_, 0, 360, 870, 195);
   txtMessage_ = new QLineEdit(pnlSend_);
   cmdSend_ = new QPushButton(GetResourceText("RES_CHAT_SEND"), pnlSend_);
   cmdSend_->resize(ToPixels(615), ToPixels(315));
   for (int index = 0; index < kColorCount; ++index) {
     optColor_[index] = new QRadioButton(pnlSend_);
-    Place(optColor_[index], kColorLefts[index], 60, 435, 180);
+    PlaceFitted(optColor_[index], kColorLefts[index], 60, 435, 180);
     shpColor_[index] = new QLabel(pnlSend_);
-    Place(shpColor_[index], kColorLefts[index] + 240, 60, 135, 165);
+    PlaceFitted(shpColor_[index], kColorLefts[index] + 240, 60, 135, 165);
     shpColor_[index]->setAutoFillBackground(true);
     SetWidgetColor(shpColor_[index], QPalette::Window, Palette()[index]);
     shpColor_[index]->installEventFilter(this);
@@ -131,12 +127,12 @@ void ctlChatView::PlaceControls() {
   if (h < 1500 || w < 1800) return;
   const int band = BandHeight() * Common::frmTwips::kTwipsPerPixel;
   if (titleHidden_)
-    Place(grid_, 120, 120, w - 240, h - 975);
+    PlaceFitted(grid_, 120, 120, w - 240, h - 975);
   else
-    Place(grid_, 120, 360, w - 240, h - band - 975);
-  Place(pnlSend_, 120, h - 735, w - 240, 675);
-  Place(cmdSend_, w - 615 - 240, 300, 615, 315);
-  Place(txtMessage_, 900, 330, std::max(0, w - 900 - 615 - 300), 270);
+    PlaceFitted(grid_, 120, 360, w - 240, h - band - 975);
+  PlaceFitted(pnlSend_, 120, h - 735, w - 240, 675);
+  PlaceFitted(cmdSend_, w - 615 - 240, 300, 615, 315);
+  PlaceFitted(txtMessage_, 900, 330, std::max(0, w - 900 - 615 - 300), 270);
 }
 
 // ---- Binding and the connection ----

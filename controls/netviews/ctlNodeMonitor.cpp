@@ -22,6 +22,7 @@
 #include "common/frmTwips.h"
 #include "controls/netviews/ctlNodePort.h"
 #include "controls/netviews/frmRemoteMessage.h"
+#include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
@@ -40,14 +41,9 @@ const QString kAnswerRoutine = QStringLiteral("ctlNodeMonitor.Answer");
 
 using Common::basCommonFunction::GetResourceText;
 
-void Place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
-  Common::ContentWidth::FitText(widget);
-}
-
 QPushButton* NewButton(QWidget* parent, const char* key, int left, int top) {
   auto* button = new QPushButton(GetResourceText(key), parent);
-  Place(button, left, top, 1095, 375);
+  PlaceFitted(button, left, top, 1095, 375);
   return button;
 }
 
@@ -79,32 +75,32 @@ ctlNodeMonitor::~ctlNodeMonitor() {
 void ctlNodeMonitor::CreateControls() {
   setFixedSize(ToPixels(3255), ToPixels(3855));
   auto* band = new QFrame(this);
-  Place(band, 0, 0, 3255, 255);
+  PlaceFitted(band, 0, 0, 3255, 255);
   band->setAutoFillBackground(true);
   SetWidgetColor(band, QPalette::Window, QColor(64, 64, 128));
   lblTitle_ = new QLabel(GetResourceText("RES_REMOTE_NODE_MONITOR"), band);
-  Place(lblTitle_, 60, 30, 3135, 195);
+  PlaceFitted(lblTitle_, 60, 30, 3135, 195);
   SetWidgetColor(lblTitle_, QPalette::WindowText, Qt::white);
 
   txtHost_ = new QLineEdit(this);
-  Place(txtHost_, 180, 420, 1695, 255);
+  PlaceFitted(txtHost_, 180, 420, 1695, 255);
   cmdConnect_ = NewButton(this, "RES_NODE_MONITOR_CONNECT", 2010, 360);
   cmdDisconnect_ = NewButton(this, "RES_NODE_MONITOR_DISCONNECT", 2010, 360);
   cmdDisconnect_->hide();
   lblWait_ = new QLabel(GetResourceText("RES_NODE_MONITOR_WAIT"), this);
-  Place(lblWait_, 180, 1020, 1035, 180);
+  PlaceFitted(lblWait_, 180, 1020, 1035, 180);
   lblWait_->hide();
 
   picRemote_ = new QWidget(this);
-  Place(picRemote_, 0, 765, 3195, 3015);
+  PlaceFitted(picRemote_, 0, 765, 3195, 3015);
   picRemote_->hide();
   lstMain_ = new QListWidget(picRemote_);
-  Place(lstMain_, 165, 120, 2895, 2370);
+  PlaceFitted(lstMain_, 165, 120, 2895, 2370);
   shpLed_ = new QFrame(picRemote_);
-  Place(shpLed_, 180, 2640, 135, 300);
+  PlaceFitted(shpLed_, 180, 2640, 135, 300);
   shpLed_->setAutoFillBackground(true);
   lblStatus_ = new QLabel(picRemote_);
-  Place(lblStatus_, 420, 2700, 1335, 195);
+  PlaceFitted(lblStatus_, 420, 2700, 1335, 195);
   cmdCallBack_ = NewButton(picRemote_, "RES_REMOTE_CALL_BACK", 1980, 2580);
   cmdRelease_ = NewButton(picRemote_, "RES_NODE_MONITOR_RELEASE", 1980, 2580);
   cmdRelease_->hide();

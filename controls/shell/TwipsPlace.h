@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "common/ContentWidth.h"
 #include "common/frmTwips.h"
 
 namespace OrvikClientCtrl2 {
@@ -12,6 +13,11 @@ Widget* Placed(Widget* widget, int left, int top, int width, int height) {
   using Common::frmTwips::ToPixels;
   widget->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
   return widget;
+}
+
+// Places a control the same way and widens it where its caption would be cut.
+inline void PlaceFitted(QWidget* widget, int left, int top, int width, int height) {
+  Common::ContentWidth::FitText(Placed(widget, left, top, width, height));
 }
 
 }  // namespace OrvikClientCtrl2
