@@ -7,6 +7,7 @@
 #include "client/readers/clsEmitRtrData.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"
+#include "platform/DateSerial.h"
 #include "support/DemoEventCopy.h"
 #include "support/TemporaryHome.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using ClientSystemTest::WaitFor;
 
-constexpr double kSecond = 1.0 / 86400.0;
+using Platform::DateSerial::kSecond;
 
 // A root node on a copy of the demo event: its client system creates the
 // radio recorder store through the client's data object factory, and the

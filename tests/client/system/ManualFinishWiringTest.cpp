@@ -11,13 +11,14 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"
+#include "platform/DateSerial.h"
 #include "support/DemoEventCopy.h"
 #include "support/TemporaryHome.h"
 
 namespace OrvikClient2 {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
+using Platform::DateSerial::kSecond;
 
 using ClientSystemTest::WaitFor;
 

@@ -85,7 +85,7 @@ struct Series {
   std::shared_ptr<clsMultiDayRsltClcMethd> method = std::make_shared<clsMultiDayRsltClcMethd>();
 };
 
-bool WriteUtf16File(const QString& path, const QString& text) {
+bool StoreUtf16File(const QString& path, const QString& text) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
@@ -101,8 +101,7 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
 // A stage's data folder: the sample event with the series' preceding results.
 bool MakeStageFolder(const QString& folder, const Series& series, const QString& stageId) {
   return !TestSupport::CopyDemoEvent(folder).isEmpty() &&
-         WriteUtf16File(folder + QStringLiteral("/MultiDay.dat"),
-                        series.PrecedingResults(stageId));
+         StoreUtf16File(folder + QStringLiteral("/MultiDay.dat"), series.PrecedingResults(stageId));
 }
 
 clsMultiDayData* MultiDay(const clsClientSystem& node) {
