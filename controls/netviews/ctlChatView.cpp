@@ -22,6 +22,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/netviews/ViewGrid.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/DateSerial.h"
@@ -343,5 +344,7 @@ QString ctlChatView::ThisComputerName() const {
   const auto* network = clientSystem_ ? clientSystem_->NetworkSystemObject() : nullptr;
   return network ? network->NetworkDataObject()->ThisComputerName() : QString();
 }
+
+ORVIK_REGISTER_CONTROL(ctlChatView)
 
 }  // namespace OrvikClientCtrl2

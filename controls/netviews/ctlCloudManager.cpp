@@ -27,6 +27,7 @@
 #include "common/frmTwips.h"
 #include "controls/netviews/frmCloudConfig.h"
 #include "controls/netviews/frmRemoteMessage.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
@@ -596,5 +597,7 @@ void ctlCloudManager::ShowCloudMessage(const QString& text) {
   frmRemoteMessage::ShowOnly(networkSystem_ ? networkSystem_->MainFormObject() : nullptr,
                              lblTitle_->text(), text);
 }
+
+ORVIK_REGISTER_CONTROL(ctlCloudManager)
 
 }  // namespace OrvikClientCtrl2

@@ -16,6 +16,7 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/Timer.h"
 
@@ -199,5 +200,7 @@ void ctlConnectingStatus::OnUnloadTick() {
   barProgress_->hide();
   emit Closed();
 }
+
+ORVIK_REGISTER_CONTROL(ctlConnectingStatus)
 
 }  // namespace OrvikClientCtrl2

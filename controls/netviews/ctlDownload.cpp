@@ -7,6 +7,7 @@
 #include <QSslConfiguration>
 
 #include "common/frmTwips.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/CodePage.h"
 
@@ -131,5 +132,7 @@ void ctlDownload::ReportLater(OrvikDownloadStatus status, const QString& downloa
       this, [this, status, downloadId] { emit Done(status, downloadId, QString()); },
       Qt::QueuedConnection);
 }
+
+ORVIK_REGISTER_CONTROL(ctlDownload)
 
 }  // namespace OrvikClientCtrl2

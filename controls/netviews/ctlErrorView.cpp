@@ -4,6 +4,7 @@
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "controls/netviews/ViewGrid.h"
+#include "controls/shell/ControlFactory.h"
 #include "platform/DateSerial.h"
 
 namespace OrvikClientCtrl2 {
@@ -66,5 +67,7 @@ void ctlErrorView::OnGridClicked(int row) {
   grid_->SelectRow(row);
   grid_->setToolTip(grid_->Text(row, 3));
 }
+
+ORVIK_REGISTER_CONTROL(ctlErrorView)
 
 }  // namespace OrvikClientCtrl2

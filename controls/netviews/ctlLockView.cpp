@@ -4,6 +4,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "common/CclsSort.h"
 #include "controls/netviews/ViewGrid.h"
+#include "controls/shell/ControlFactory.h"
 #include "platform/DateSerial.h"
 
 namespace OrvikClientCtrl2 {
@@ -52,5 +53,7 @@ void ctlLockView::RefreshControl() {
         Platform::DateSerial::ToQDateTime(lock.LockDate).toString(QStringLiteral("HH:mm:ss")));
   }
 }
+
+ORVIK_REGISTER_CONTROL(ctlLockView)
 
 }  // namespace OrvikClientCtrl2

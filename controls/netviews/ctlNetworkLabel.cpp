@@ -12,6 +12,7 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/Timer.h"
 
@@ -173,5 +174,7 @@ void ctlNetworkLabel::UpdateState() {
   shpLed_->repaint();
   lblText_->repaint();
 }
+
+ORVIK_REGISTER_CONTROL(ctlNetworkLabel)
 
 }  // namespace OrvikClientCtrl2

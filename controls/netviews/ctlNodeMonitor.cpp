@@ -22,6 +22,7 @@
 #include "common/frmTwips.h"
 #include "controls/netviews/ctlNodePort.h"
 #include "controls/netviews/frmRemoteMessage.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/Clock.h"
@@ -415,5 +416,7 @@ void ctlNodeMonitor::StoreRemotePassword(const QString& password) {
     OrvikClient2::SavedNodePassword(networkSystem_->ConfigDataObject(), kSection, kPassword)
         .setValue(password);
 }
+
+ORVIK_REGISTER_CONTROL(ctlNodeMonitor)
 
 }  // namespace OrvikClientCtrl2

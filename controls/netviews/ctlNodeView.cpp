@@ -15,6 +15,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/netviews/ViewGrid.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/Clock.h"
 #include "platform/DateSerial.h"
@@ -498,5 +499,7 @@ bool ctlNodeView::eventFilter(QObject* watched, QEvent* event) {
   }
   return ctlPaneView::eventFilter(watched, event);
 }
+
+ORVIK_REGISTER_CONTROL(ctlNodeView)
 
 }  // namespace OrvikClientCtrl2

@@ -11,6 +11,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/netviews/ViewGrid.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/DateSerial.h"
 
@@ -200,5 +201,7 @@ void ctlOperationView::OnGridDoubleClicked(int row) {
   if (item && clientSystem_)
     clientSystem_->CheckInterceptObjectWindow(QVariant(item->ObjectIdList));
 }
+
+ORVIK_REGISTER_CONTROL(ctlOperationView)
 
 }  // namespace OrvikClientCtrl2

@@ -12,6 +12,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/netviews/NetworkWindowOpeners.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
@@ -137,5 +138,7 @@ void ctlSideChatInfo::OnDetail() {
   if (clientSystem_) basClientControl::ShowChatWindow(*clientSystem_);
   emit Closed();
 }
+
+ORVIK_REGISTER_CONTROL(ctlSideChatInfo)
 
 }  // namespace OrvikClientCtrl2

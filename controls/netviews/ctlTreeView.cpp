@@ -10,6 +10,7 @@
 #include "client/network/clsNetworkTreeData.h"
 #include "common/CclsSort.h"
 #include "common/basCommonFunctionFonts.h"
+#include "controls/shell/ControlFactory.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -127,5 +128,7 @@ void ctlTreeView::OnItemClicked(QTreeWidgetItem* node) {
   if (!items.HasKey(address)) return;
   emit NodeClick(items.Item(address));
 }
+
+ORVIK_REGISTER_CONTROL(ctlTreeView)
 
 }  // namespace OrvikClientCtrl2

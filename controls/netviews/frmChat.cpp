@@ -3,6 +3,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/frmTwips.h"
 #include "controls/netviews/ctlChatView.h"
+#include "controls/shell/ControlFactory.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -30,5 +31,7 @@ void frmChat::resizeEvent(QResizeEvent* event) {
   if (isMinimized() || width() <= ToPixels(900) || height() <= ToPixels(900)) return;
   view_->setGeometry(ToPixels(60), ToPixels(60), width() - ToPixels(120), height() - ToPixels(120));
 }
+
+ORVIK_REGISTER_CONTROL(frmChat)
 
 }  // namespace OrvikClientCtrl2

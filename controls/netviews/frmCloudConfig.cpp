@@ -15,6 +15,7 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
 #include "platform/SoundPlayer.h"
@@ -165,5 +166,7 @@ void frmCloudConfig::OnOk() {
   emit Done();
   close();
 }
+
+ORVIK_REGISTER_CONTROL(frmCloudConfig)
 
 }  // namespace OrvikClientCtrl2

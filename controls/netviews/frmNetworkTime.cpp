@@ -24,6 +24,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/netviews/ViewGrid.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/Clock.h"
@@ -370,5 +371,7 @@ void frmNetworkTime::AppendNetTimeLog(const QString& computerName, qint32 offset
                        QStringLiteral(",") + QString::number(offsetMs) + QStringLiteral("\r\n");
   file.write(line.toLocal8Bit());
 }
+
+ORVIK_REGISTER_CONTROL(frmNetworkTime)
 
 }  // namespace OrvikClientCtrl2

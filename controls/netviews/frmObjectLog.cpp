@@ -3,6 +3,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/netviews/ctlOperationView.h"
+#include "controls/shell/ControlFactory.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -31,5 +32,7 @@ frmObjectLog* frmObjectLog::Open(QWidget* owner, OrvikClient2::clsClientSystem* 
   window->show();
   return window;
 }
+
+ORVIK_REGISTER_CONTROL(frmObjectLog)
 
 }  // namespace OrvikClientCtrl2

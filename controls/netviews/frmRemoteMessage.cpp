@@ -8,6 +8,7 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "controls/shell/ControlFactory.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -49,5 +50,7 @@ frmRemoteMessage* frmRemoteMessage::ShowOnly(QWidget* owner, const QString& titl
   window->show();
   return window;
 }
+
+ORVIK_REGISTER_CONTROL(frmRemoteMessage)
 
 }  // namespace OrvikClientCtrl2

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 
 #include "common/frmTwips.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/Timer.h"
 
@@ -478,5 +479,7 @@ void ctlFloatButton::ApplyStyle() {
   }
   update();
 }
+
+ORVIK_REGISTER_CONTROL(ctlFloatButton)
 
 }  // namespace OrvikClientCtrl2
