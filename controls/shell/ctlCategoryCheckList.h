@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controls/shell/SelectionCheckList.h"
+
+namespace OrvikClientCtrl2 {
+
+// Check list of the event's categories by name, in category table order;
+// its selection holds category identities.
+class ctlCategoryCheckList : public SelectionCheckList {
+  Q_OBJECT
+
+ public:
+  explicit ctlCategoryCheckList(QWidget* parent = nullptr);
+
+ protected:
+  QStringList LoadRows(const OrvikClient2::clsMainData& mainData) override;
+  int RowOfIdentity(const OrvikClient2::clsMainData& mainData,
+                    const QString& identity) const override;
+  QString IdentityOfRow(int row) const override;
+};
+
+}  // namespace OrvikClientCtrl2
