@@ -5,12 +5,9 @@
 // competitors.
 #include <benchmark/benchmark.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include "LargeEvent.h"
+#include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
 #include "client/base/clsStyleItem.h"
 #include "client/styles/StyleSheetTransform.h"
@@ -55,39 +52,19 @@ void WriteResults(const QDir& dir) {
   LargeEvent::WriteTable(dir, "Changes.dat", lines);
 }
 
-// A root node on the large event, in a home of its own.
+// A root node on the large event with every runner's results.
 class EventNode {
  public:
-  EventNode() {
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/.config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/.local/share")));
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    QDir(home_.path()).mkpath(QStringLiteral("Documents"));
-    const QDir dir(folder_.path());
-    LargeEvent::WriteEvent(dir);
-    WriteResults(dir);
-    client_.Init(nullptr, QStringLiteral("Bench"), true, true, false, false, false, false, false,
-                 false);
-    client_.Connect(folder_.path());
-    const QDeadlineTimer deadline(600000);
-    while (client_.NetworkStatus() != OrvikNetworkStatus::onsConnect && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    connected_ = client_.NetworkStatus() == OrvikNetworkStatus::onsConnect;
-  }
-  bool Connected() const { return connected_; }
+  bool Connected() const { return node_.Connected(); }
   XmlDocumentPtr BuildAll() {
     clsXmlGeneratedData holder;
-    return client_.Component<XmlDataComponent>()->XmlData()->CreateEventDocument(
+    return node_.ClientSystem().Component<XmlDataComponent>()->XmlData()->CreateEventDocument(
         QStringLiteral("all"), style_, nullptr, holder);
   }
 
  private:
-  QTemporaryDir home_;
-  QTemporaryDir folder_;
-  clsClientSystem client_;
+  LargeEvent::RootNode node_{LargeEvent::kClubs, WriteResults};
   clsStyleItem style_;
-  bool connected_ = false;
 };
 
 EventNode& Node() {

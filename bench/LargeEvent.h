@@ -24,6 +24,7 @@ constexpr int kRunners = 20000;
 constexpr int kClasses = 300;
 constexpr int kCourses = 100;
 constexpr int kControls = 12;
+constexpr int kClubs = 500;
 
 inline void WriteTable(const QDir& dir, const char* name, const QStringList& lines) {
   QFile file(dir.filePath(QString::fromLatin1(name)));
@@ -31,8 +32,8 @@ inline void WriteTable(const QDir& dir, const char* name, const QStringList& lin
   file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
-// The event's five table files.
-inline void WriteEvent(const QDir& dir) {
+// The event's five table files, the competitors spread over `clubs` clubs.
+inline void WriteEvent(const QDir& dir, int clubs = kClubs) {
   WriteTable(dir, "Intermediate.dat",
              {QStringLiteral("Point Name,Control"), QStringLiteral("Radio 1,150"),
               QStringLiteral("Radio 2,160")});
@@ -56,7 +57,7 @@ inline void WriteEvent(const QDir& dir) {
     runners << QStringLiteral("%1,K%2,Runner %1,Club %3,%4:%5:00,%6,Läufer %1,NOR")
                    .arg(n)
                    .arg((n - 1) % kClasses + 1)
-                   .arg(n % 500)
+                   .arg(n % clubs)
                    .arg(9 + minute / 60)
                    .arg(minute % 60, 2, 10, QLatin1Char('0'))
                    .arg(1000000 + n);
