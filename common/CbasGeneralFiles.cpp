@@ -199,6 +199,10 @@ QString RemoveInvalidFileNameChars(const QString& path) {
   return AddPathSeparator(path.left(folderEnd + 1)) + name;
 }
 
+QString RemoveInvalidNameChars(const QString& name) {
+  return ToSinglePathComponent(WithoutInvalidChars(name));
+}
+
 QString ToSinglePathComponent(const QString& name) {
   QString result = name;
   for (QChar& c : result)

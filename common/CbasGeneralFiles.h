@@ -34,6 +34,9 @@ QString CombinePath(const QString& relative, const QString& base);
 
 // The file-name part without : / | > < ' and double quotes; the folder part is kept.
 QString RemoveInvalidFileNameChars(const QString& path);
+// A name that becomes one folder or file name: the same characters removed
+// from the whole text, then made one path component.
+QString RemoveInvalidNameChars(const QString& name);
 // A name from outside made into one path component: every separator of either
 // kind and every control character becomes "_", and a name of dots alone
 // ("." or "..") has its dots replaced, so it can never leave the folder it is

@@ -107,6 +107,15 @@ TEST(CbasGeneralFilesTest, FileNamesFromOutsideStayOneComponent) {
     EXPECT_FALSE(safe.contains('/') || safe.contains('\\')) << safe.toStdString();
     EXPECT_NE(safe, "..");
   }
+
+  // A name keeps no folder part: a separator in it is removed or made harmless.
+  for (const PathCase& c :
+       std::initializer_list<PathCase>{{"A/B", "AB"},
+                                       {"20240512 - Cup: <Day 1>", "20240512 - Cup Day 1"},
+                                       {"a\\..\\b", "a_.._b"},
+                                       {"..", "__"},
+                                       {"", ""}})
+    EXPECT_EQ(RemoveInvalidNameChars(c.input), c.expected) << c.input.toStdString();
 }
 
 TEST(CbasGeneralFilesTest, FilesFoldersAndLists) {
