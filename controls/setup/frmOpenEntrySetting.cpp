@@ -20,7 +20,7 @@ namespace {
 using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
 
-const QString kRoutine = QStringLiteral("frmOpenEntrySetting");
+const QString kOpenEntrySettingRoutine = QStringLiteral("frmOpenEntrySetting");
 const QString kVersionTag = QStringLiteral("V1");
 
 struct FieldRow {
@@ -73,7 +73,7 @@ frmOpenEntrySetting::frmOpenEntrySetting(QWidget* parent) : QDialog(parent) {
   Common::basCommonFunction::ApplyFontToControls(this);
 
   connect(cmdOK_, &QPushButton::clicked, this,
-          [this] { Common::RunEventHandler(kRoutine, [this] { OnOk(); }); });
+          [this] { Common::RunEventHandler(kOpenEntrySettingRoutine, [this] { OnOk(); }); });
   connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::close);
 }
 
