@@ -1,5 +1,6 @@
 #include "client/system/ClientSystemWindows.h"
 
+#include "client/journal/clsChangesData.h"
 #include "client/journal/clsLocalSystem.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/frmDisconnect.h"
@@ -53,6 +54,8 @@ void ClientSystemWindows::ShowDisconnectNotice(clsClientSystem& clientSystem) {
 void ClientSystemWindows::ShowRetryWindow(QWidget* owner, clsChangesData& changesData) {
   auto* window = new frmRetry(owner);
   window->SetChangesDataObject(&changesData);
+  // The window, and its countdown, end with the journal it would retry.
+  QObject::connect(&changesData, &QObject::destroyed, window, [window] { delete window; });
   Common::basCommonFunction::ShowFormModeless(owner, window);
 }
 

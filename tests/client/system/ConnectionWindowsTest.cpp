@@ -86,6 +86,13 @@ TEST_F(ConnectionWindowsTest, TheJournalsRetryRequestListsTheWaitingRecord) {
                   .contains(QStringLiteral("RUNNER,EDIT,R7")));
 }
 
+TEST_F(ConnectionWindowsTest, TheRetryWindowGoesWithItsJournal) {
+  emit clientSystem->DataSystemObject()->ChangesDataObject()->RetryRequested();
+  ASSERT_EQ(OpenWindows<frmRetry>().size(), 1);
+  clientSystem.reset();
+  EXPECT_TRUE(OpenWindows<frmRetry>().isEmpty());
+}
+
 // Windows a host installed itself stay; a program without a main window gets none.
 TEST(ConnectionWindowsInstallTest, AnotherSetOrNoMainWindowKeepsTheRealWindowsOut) {
   TemporaryHome home;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,6 +19,11 @@ using Common::basCommonFunction::GetResourceText;
 
 class RetryWindowTest : public ::testing::Test {
  protected:
+  // The windows' countdown timers run on this test's clock: none outlives it.
+  void TearDown() override {
+    delete window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   // Records sent without a link stay on the journal's wait list.
   void SendRecords(int count) {
     for (int i = 1; i <= count; ++i)
