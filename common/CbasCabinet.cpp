@@ -108,6 +108,17 @@ QStringList ExpandFiles(const QString& files) {
   return paths;
 }
 
+// Reads the archive's directory; the stream stays open for the extraction.
+bool LoadArchive(const QString& cabinet, GPointer<GFileInputStream>& input,
+                 GPointer<GCabCabinet>& archive) {
+  GErrorHolder error;
+  GPointer<GFile> source{g_file_new_for_path(QFile::encodeName(cabinet).constData())};
+  input.object = g_file_read(source.object, nullptr, &error.error);
+  if (!input.object) return false;
+  archive.object = gcab_cabinet_new();
+  return gcab_cabinet_load(archive.object, G_INPUT_STREAM(input.object), nullptr, &error.error);
+}
+
 }  // namespace
 
 int ExtractCabinet(qintptr /*owner*/, const QString& cabinetPath, const QString& targetFolder,
@@ -121,18 +132,32 @@ int ExtractCabinet(qintptr /*owner*/, const QString& cabinetPath, const QString&
   state.target = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
   for (const QString& pattern : SplitNames(fileNames)) state.patterns << PatternToRegex(pattern);
 
+  GPointer<GFileInputStream> input;
+  GPointer<GCabCabinet> archive;
+  if (!LoadArchive(cabinet, input, archive)) return kArchiveError;
   GErrorHolder error;
-  GPointer<GFile> source{g_file_new_for_path(QFile::encodeName(cabinet).constData())};
-  GPointer<GFileInputStream> input{g_file_read(source.object, nullptr, &error.error)};
-  if (!input.object) return kArchiveError;
-  GPointer<GCabCabinet> archive{gcab_cabinet_new()};
-  if (!gcab_cabinet_load(archive.object, G_INPUT_STREAM(input.object), nullptr, &error.error))
-    return kArchiveError;
   GPointer<GFile> target{g_file_new_for_path(QFile::encodeName(folder).constData())};
   if (!gcab_cabinet_extract_simple(archive.object, target.object, ChooseMember, &state, nullptr,
                                    &error.error))
     return kArchiveError;
   return state.refused ? kMemberRefused : kSuccess;
+}
+
+std::optional<QStringList> ListCabinet(const QString& cabinetPath) {
+  GPointer<GFileInputStream> input;
+  GPointer<GCabCabinet> archive;
+  if (!LoadArchive(CbasGeneral::ToPlatformSeparators(CbasGeneral::RemoveQuotes(cabinetPath)), input,
+                   archive))
+    return std::nullopt;
+  QStringList names;
+  GPtrArray* folders = gcab_cabinet_get_folders(archive.object);
+  for (guint index = 0; index < folders->len; ++index) {
+    GSList* files = gcab_folder_get_files(GCAB_FOLDER(g_ptr_array_index(folders, index)));
+    for (GSList* item = files; item != nullptr; item = item->next)
+      names << QString::fromUtf8(gcab_file_get_name(GCAB_FILE(item->data)));
+    g_slist_free(files);
+  }
+  return names;
 }
 
 int CreateCabinet(qintptr /*owner*/, const QString& cabinetPath, const QString& files,

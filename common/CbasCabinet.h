@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
 // Cabinet archives (style packages) read and written with libgcab.
 namespace Common::CbasCabinet {
@@ -23,6 +25,9 @@ inline constexpr int kMemberRefused = 2;
 // window to own and no option changes the result.
 int ExtractCabinet(qintptr owner, const QString& cabinetPath, const QString& targetFolder,
                    const QString& fileNames, const QString& options);
+// The names of the archive's members as they are stored, in their order;
+// nullopt when the archive cannot be read.
+std::optional<QStringList> ListCabinet(const QString& cabinetPath);
 // Writes a new archive holding `files` (paths or wildcard patterns, separated
 // as above), each stored under its plain file name, MSZIP compressed.
 int CreateCabinet(qintptr owner, const QString& cabinetPath, const QString& files,

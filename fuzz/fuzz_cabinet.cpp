@@ -1,4 +1,4 @@
-// Cabinet archives, extracted into an empty folder.
+// Cabinet archives, listed and extracted into an empty folder.
 #include <exception>
 
 #include "FuzzSupport.h"
@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       OrvikFuzz::WriteScratchFile(QStringLiteral("fuzz.cab"), OrvikFuzz::Bytes(data, size));
   const QString target = OrvikFuzz::EmptyScratchFolder();
   try {
+    Common::CbasCabinet::ListCabinet(cabinet);
     Common::CbasCabinet::ExtractCabinet(0, cabinet, target, QStringLiteral("*"), QString());
   } catch (const std::exception&) {
     // A refused archive is an answer.

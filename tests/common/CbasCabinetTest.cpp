@@ -109,6 +109,10 @@ TEST_F(CabinetTest, MembersWithFoldersLandInsideTheTargetAndHostileNamesAreRefus
   file.write(bytes);
   file.close();
 
+  // The names are listed as they are stored, hostile ones included.
+  EXPECT_EQ(ListCabinet("\"" + cabinet + "\""),
+            QStringList({"Print\\List.xsl", "Print\\Sub\\Deep.xsl", ".\\ok.txt", "..\\evil.txt",
+                         "deep\\..\\up.txt", "\\yz\\root.txt", "C:\\drive.txt"}));
   const QString target = dir_.filePath("target/deep");
   EXPECT_EQ(ExtractCabinet(0, cabinet, target, "*.*", ""), kMemberRefused);
   EXPECT_EQ(Read(target + "/ok.txt"), "ok");
@@ -129,6 +133,8 @@ TEST_F(CabinetTest, MissingOrBrokenArchivesAndFilesFail) {
   EXPECT_EQ(ExtractCabinet(0, dir_.filePath("none.cab"), dir_.path(), "*.*", ""), kArchiveError);
   const QString broken = MakeFile("broken.cab", "MSCF but not really");
   EXPECT_EQ(ExtractCabinet(0, broken, dir_.filePath("out"), "*.*", ""), kArchiveError);
+  EXPECT_EQ(ListCabinet(dir_.filePath("none.cab")), std::nullopt);
+  EXPECT_EQ(ListCabinet(broken), std::nullopt);
   EXPECT_EQ(CreateCabinet(0, dir_.filePath("x.cab"), dir_.filePath("missing.txt"), ""),
             kArchiveError);
 }
