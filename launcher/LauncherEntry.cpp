@@ -3,9 +3,13 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "common/CbasGeneralText.h"
+#include "common/EventHandlerGuard.h"
 #include "launcher/ConsoleReport.h"
 #include "launcher/LauncherCommandLine.h"
+#include "launcher/frmInstall.h"
 #include "launcher/frmMenu.h"
+#include "launcher/frmOptionInstall.h"
 #include "launcher/frmOtherMenu.h"
 #include "launcher/frmServer.h"
 
@@ -29,6 +33,24 @@ QWidget* OpenModeWindow(const QStringList& launcherArguments, const QString& pro
       auto* list = new frmOtherMenu(launcherArguments, programFolder);
       list->show();
       return list;
+    }
+    case LauncherMode::Install: {
+      QString argument = commandLine.ProgramArguments;
+      argument.replace(QLatin1Char('-'), QLatin1Char('/'));
+      if (argument.isEmpty() || Common::CbasGeneral::LowerCaseAscii(argument) == u"/v") {
+        auto* window = new frmInstall;
+        window->show();
+        return window;
+      }
+      auto* installer = new frmOptionInstall;
+      installer->DataSet(nullptr);
+      installer->show();
+      QCoreApplication::processEvents();
+      // Run from the event loop, so that the process ends with the window.
+      const QString package = commandLine.ProgramArguments;
+      Common::RunEventHandlerLater(installer, QStringLiteral("frmOptionInstall.CheckFile"),
+                                   [installer, package] { installer->CheckFile(package); });
+      return installer;
     }
     case LauncherMode::Menu:
       break;

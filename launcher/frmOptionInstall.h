@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+namespace OrvikClient2 {
+class clsClientSystem;
+}
+
+namespace OrvikMenu2 {
+
+// The installer's wait window: shown while the package (or the packages of
+// a marked folder) is installed, then it reports and closes. Closing it
+// drops its client system.
+class frmOptionInstall : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmOptionInstall(QWidget* parent = nullptr);
+
+  // Before CheckFile. Without a client system it makes its own, with this
+  // window as main form, node description "Install" and every option off,
+  // and runs its first-run check; a given one is used, not owned.
+  void DataSet(OrvikClient2::clsClientSystem* ClientSystemObject);
+  OrvikClient2::clsClientSystem* ClientSystemObject() const;
+  // Installs (OptionPackageInstaller::CheckFile) and closes the window. The
+  // caller shows the window first, so that the wait text is seen meanwhile.
+  void CheckFile(const QString& ModuleFileName);
+
+ private:
+  QPointer<OrvikClient2::clsClientSystem> clientSystem_;
+};
+
+}  // namespace OrvikMenu2
