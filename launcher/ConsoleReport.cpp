@@ -6,9 +6,9 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/clsNetworkTreeData.h"
 #include "common/basCommonFunctionResources.h"
-#include "controls/netviews/ViewGrid.h"
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/netviews/ctlTreeView.h"
+#include "controls/shell/ViewGrid.h"
 #include "launcher/frmServer.h"
 
 namespace OrvikMenu2 {

@@ -21,9 +21,9 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
-#include "controls/netviews/ViewGrid.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
+#include "controls/shell/ViewGrid.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/DateSerial.h"
 

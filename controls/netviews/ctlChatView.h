@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <array>
 
-#include "controls/netviews/ctlPaneView.h"
+#include "controls/shell/ctlPaneView.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,8 +3,8 @@
 #include "client/network/SignalConnections.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
-#include "controls/netviews/ViewGrid.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/ViewGrid.h"
 #include "platform/DateSerial.h"
 
 namespace OrvikClientCtrl2 {

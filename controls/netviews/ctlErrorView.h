@@ -4,7 +4,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include "controls/netviews/ctlPaneView.h"
+#include "controls/shell/ctlPaneView.h"
 
 namespace OrvikClient2 {
 class clsNetworkData;

@@ -3,8 +3,8 @@
 #include "client/network/clsLockData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "common/CclsSort.h"
-#include "controls/netviews/ViewGrid.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/ViewGrid.h"
 #include "platform/DateSerial.h"
 
 namespace OrvikClientCtrl2 {

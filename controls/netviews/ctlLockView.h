@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include "controls/netviews/ctlPaneView.h"
+#include "controls/shell/ctlPaneView.h"
 
 namespace OrvikClient2 {
 class clsLockData;

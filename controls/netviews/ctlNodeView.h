@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <array>
 
-#include "controls/netviews/ctlPaneView.h"
+#include "controls/shell/ctlPaneView.h"
 
 class QLabel;
 

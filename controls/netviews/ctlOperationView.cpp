@@ -10,8 +10,8 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
-#include "controls/netviews/ViewGrid.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/ViewGrid.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/DateSerial.h"
 

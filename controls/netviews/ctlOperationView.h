@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "client/journal/clsOperationItem.h"
-#include "controls/netviews/ctlPaneView.h"
+#include "controls/shell/ctlPaneView.h"
 
 class QComboBox;
 class QLabel;

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "controls/netviews/ctlPaneView.h"
+#include "controls/shell/ctlPaneView.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

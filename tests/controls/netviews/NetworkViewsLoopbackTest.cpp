@@ -6,10 +6,10 @@
 #include "client/network/clsLockRequest.h"
 #include "client/network/clsNetworkTreeItem.h"
 #include "controls/netviews/NetViewsTestSupport.h"
-#include "controls/netviews/ViewGrid.h"
 #include "controls/netviews/ctlLockView.h"
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/netviews/ctlTreeView.h"
+#include "controls/shell/ViewGrid.h"
 #include "support/InstalledTexts.h"
 #include "support/WindowScreenshot.h"
 

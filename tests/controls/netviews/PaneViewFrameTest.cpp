@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "controls/netviews/ViewGrid.h"
 #include "controls/netviews/ctlLockView.h"
+#include "controls/shell/ViewGrid.h"
 #include "support/InstalledTexts.h"
 
 namespace OrvikClientCtrl2 {

@@ -1,4 +1,4 @@
-#include "controls/netviews/ctlPaneView.h"
+#include "controls/shell/ctlPaneView.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>

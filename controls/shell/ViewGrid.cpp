@@ -1,4 +1,4 @@
-#include "controls/netviews/ViewGrid.h"
+#include "controls/shell/ViewGrid.h"
 
 #include <QHeaderView>
 
