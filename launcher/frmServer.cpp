@@ -86,20 +86,17 @@ frmServer::~frmServer() {
 }
 
 void frmServer::CreateMenus() {
-  QMenu* network = menuBar()->addMenu(QString());
-  mnuNetwork_ = network->menuAction();
-  mnuNetworkConnect_ = network->addAction(QString());
-  mnuNetworkDisconnect_ = network->addAction(QString());
+  networkMenu_ = std::make_unique<NetworkMenu>(menuBar(), true);
   QMenu* tool = menuBar()->addMenu(QString());
   mnuTool_ = tool->menuAction();
   mnuToolObjectLock_ = tool->addAction(QString());
   mnuToolObjectLock_->setCheckable(true);
   mnuReloadResource_ = menuBar()->addAction(QStringLiteral("Reload Resource"));
   mnuReloadResource_->setVisible(false);
-  connect(mnuNetworkConnect_, &QAction::triggered, this, [this] {
+  connect(networkMenu_->ConnectAction(), &QAction::triggered, this, [this] {
     if (networkSystem_ != nullptr) networkSystem_->Connect(QString(), QString(), false, QString());
   });
-  connect(mnuNetworkDisconnect_, &QAction::triggered, this, &frmServer::DisconnectAsked);
+  connect(networkMenu_->DisconnectAction(), &QAction::triggered, this, &frmServer::DisconnectAsked);
   connect(mnuToolObjectLock_, &QAction::toggled, this, &frmServer::ShowLockView);
   connect(mnuReloadResource_, &QAction::triggered, this, [this] {
     Common::basCommonFunction::LoadUserResourceTexts();
@@ -151,9 +148,7 @@ void frmServer::CreateControls() {
 
 void frmServer::SetTexts() {
   setWindowTitle(GetResourceText("RES_SERVER_WINDOW_TITLE") + QStringLiteral(" - Orvik 2"));
-  mnuNetwork_->setText(GetResourceText("RES_MENU_NETWORK"));
-  mnuNetworkConnect_->setText(GetResourceText("RES_MENU_CONNECT"));
-  mnuNetworkDisconnect_->setText(GetResourceText("RES_MENU_DISCONNECT"));
+  networkMenu_->SetTexts();
   mnuTool_->setText(GetResourceText("RES_MENU_VIEW"));
   mnuToolObjectLock_->setText(GetResourceText("RES_MENU_TOOL_OBJECT_LOCK"));
   lblLaunch_->setText(GetResourceText("RES_LAUNCH"));
@@ -186,13 +181,16 @@ void frmServer::Init() {
   }
   networkSystem_->Init(this, QStringLiteral("Manager"), true, true, true, true, true, true, true);
   networkData_ = networkSystem_->NetworkDataObject();
-  connect(networkData_, &clsNetworkData::Connecting, this, [this] { SetConnectMenus(false); });
+  connect(networkData_, &clsNetworkData::Connecting, this,
+          [this] { networkMenu_->ShowConnecting(); });
   connect(networkData_, &clsNetworkData::Connected, this, [this] {
-    mnuNetworkDisconnect_->setEnabled(true);
+    networkMenu_->ShowConnected();
     if (minimiseOnConnect_) showMinimized();
   });
-  connect(networkData_, &clsNetworkData::ConnectFailed, this, [this] { SetConnectMenus(true); });
-  connect(networkData_, &clsNetworkData::Disconnected, this, [this] { SetConnectMenus(true); });
+  connect(networkData_, &clsNetworkData::ConnectFailed, this,
+          [this] { networkMenu_->ShowDisconnected(); });
+  connect(networkData_, &clsNetworkData::Disconnected, this,
+          [this] { networkMenu_->ShowDisconnected(); });
   connect(networkSystem_, &clsNetworkSystem::Connected, this, &frmServer::OnNetworkSystemConnected);
 
   viewNode_->setNetworkSystemObject(networkSystem_);
@@ -200,7 +198,7 @@ void frmServer::Init() {
   viewLock_->setNetworkSystemObject(networkSystem_);
   viewError_->setNetworkSystemObject(networkSystem_);
   cloudManager_->Init(networkSystem_);
-  SetConnectMenus(true);
+  networkMenu_->ShowDisconnected();
 
   eventData_ = new OrvikClient2::clsEventData(this);
   eventData_->setEventSyncDataObject(networkSystem_->SyncDataObject(QStringLiteral("EVENT")));
@@ -225,11 +223,6 @@ void frmServer::Init() {
   if (isPort && nodePort > 0 && nodePort < 65536) nodePort_->setPortNumber(nodePort);
   nodePort_->setNetworkSystemObject(networkSystem_);
   mnuReloadResource_->setVisible(commandLine_->DebugMode());
-}
-
-void frmServer::SetConnectMenus(bool connectEnabled) {
-  mnuNetworkConnect_->setEnabled(connectEnabled);
-  mnuNetworkDisconnect_->setEnabled(!connectEnabled);
 }
 
 bool frmServer::IsConnected() const {

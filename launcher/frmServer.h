@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "launcher/NetworkMenu.h"
+
 class QAction;
 class QLabel;
 
@@ -68,8 +70,8 @@ class frmServer : public QMainWindow {
   OrvikClientCtrl2::ctlCloudManager* CloudManager() const { return cloudManager_; }
   // Index 0 (operator main window) or 2 (other programs).
   OrvikClientCtrl2::ctlFloatButton* LaunchButton(int index) const;
-  QAction* ConnectAction() const { return mnuNetworkConnect_; }
-  QAction* DisconnectAction() const { return mnuNetworkDisconnect_; }
+  QAction* ConnectAction() const { return networkMenu_->ConnectAction(); }
+  QAction* DisconnectAction() const { return networkMenu_->DisconnectAction(); }
   QAction* ObjectLockAction() const { return mnuToolObjectLock_; }
   QAction* ReloadResourceAction() const { return mnuReloadResource_; }
 
@@ -85,7 +87,6 @@ class frmServer : public QMainWindow {
   void CreateControls();
   void SetTexts();
   void PlaceLaunchControls();
-  void SetConnectMenus(bool connectEnabled);
   void OnNetworkSystemConnected();
   bool AskYesNo(const QString& key);
   bool IsConnected() const;
@@ -111,9 +112,7 @@ class frmServer : public QMainWindow {
   QLabel* imgLaunch_;
   std::array<OrvikClientCtrl2::ctlFloatButton*, 2> cmdLaunch_{};
   QLabel* lblApplication_;
-  QAction* mnuNetwork_ = nullptr;
-  QAction* mnuNetworkConnect_ = nullptr;
-  QAction* mnuNetworkDisconnect_ = nullptr;
+  std::unique_ptr<NetworkMenu> networkMenu_;
   QAction* mnuTool_ = nullptr;
   QAction* mnuToolObjectLock_ = nullptr;
   QAction* mnuReloadResource_ = nullptr;
