@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/RuntimeError.h"
+#include "platform/WindowsLocales.h"
 
 namespace Platform::CodePage {
 
@@ -105,38 +106,11 @@ QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
 }
 
 QByteArray CodePageForLcid(int lcid) {
-  switch (lcid) {
-    case 0:
-      return SystemCodePage();
-    case 1041:
-      return "CP932";
-    case 2052:
-      return "CP936";
-    case 1042:
-      return "CP949";
-    case 1028:
-      return "CP950";
-    case 1049:
-      return "CP1251";
-    case 1032:
-      return "CP1253";
-    case 1055:
-      return "CP1254";
-    case 1037:
-      return "CP1255";
-    case 1025:
-      return "CP1256";
-    case 1054:
-      return "CP874";
-    case 1066:
-      return "CP1258";
-    case 1045:
-    case 1029:
-    case 1038:
-      return "CP1250";
-    default:
-      return "CP1252";
-  }
+  if (lcid == 0) return SystemCodePage();
+  const WindowsLocales::Entry* locale = WindowsLocales::Find(lcid);
+  if (locale == nullptr) return QByteArrayLiteral("CP1252");
+  // A locale without an ANSI page of its own draws in the system's.
+  return *locale->codePage != '\0' ? QByteArray(locale->codePage) : SystemCodePage();
 }
 
 }  // namespace Platform::CodePage

@@ -21,7 +21,9 @@ QByteArray Encode(const QString& text, const QByteArray& codePage);
 // becomes U+FFFD. An unknown code page raises Platform::RuntimeError(InvalidArgument).
 QString Decode(const QByteArray& bytes, const QByteArray& codePage);
 
-// The ANSI code page of a Windows locale id; 0 gives the system code page.
+// The ANSI code page of a Windows locale id (WindowsLocales); 0, and a
+// locale written in Unicode alone, give the system code page, an id the
+// list lacks "CP1252".
 QByteArray CodePageForLcid(int lcid);
 
 }  // namespace Platform::CodePage
