@@ -8,6 +8,8 @@
 
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
+#include "common/DelimiterTokens.h"
+#include "common/TextFileWriter.h"
 #include "platform/CodePage.h"
 #include "platform/NumberText.h"
 #include "platform/PrivateFolder.h"
@@ -281,6 +283,28 @@ QString ResolvePrintFontName(const QString& name) {
   if (name == QLatin1String("sans-serif")) return Settings().printFontSansSerif;
   if (name == QLatin1String("serif")) return Settings().printFontSerif;
   return name;
+}
+
+void WriteUserDisplaySettings(const UserDisplaySettings& settings) {
+  QStringList lines{QStringLiteral("LANGUAGE = ") + GetLanguage(),
+                    QStringLiteral("LOCAL_CHARSET = ") + QString::number(settings.charset)};
+  if (settings.specifiedLcid != 0)
+    lines << QStringLiteral("SPECIFIED_LCID = ") + QString::number(settings.specifiedLcid);
+  lines << QStringLiteral("RTL = ") + QLatin1Char(settings.rightToLeft ? '1' : '0')
+        << QStringLiteral("FONT_NAME = ") + settings.fontName
+        << QStringLiteral("FONT_SIZE = ") + settings.fontSizes.join(QLatin1Char(','))
+        << QStringLiteral("PRINT_FONT_NAME_SANS_SERIF = ") + settings.printFontSansSerif
+        << QStringLiteral("PRINT_FONT_NAME_SERIF = ") + settings.printFontSerif;
+  for (const QString& line : lines)
+    if (DelimiterTokens::ContainsDelimiterToken(line, {}))
+      throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
+                                   QStringLiteral("A setting holds a line break: ") + line);
+  CbasGeneral::CreateFolders(Platform::SpecialFolders::SettingsFolder());
+  // The old file stays until the new one is whole: a failed write keeps the
+  // display settings the computer had.
+  TextFileWriter writer(UserSettingsFile());
+  for (const QString& line : lines) writer.WriteUnicodeLine(line);
+  writer.Commit();
 }
 
 QString ToControlText(const QVariant& value) {

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The process-wide program settings: language, character set, direction,
@@ -43,6 +44,26 @@ int GetFontSize(int sizeClass);
 
 // The real font behind the print families "sans-serif" and "serif"; other names unchanged.
 QString ResolvePrintFontName(const QString& name);
+
+// The display settings a user keeps for every program of this computer, in
+// "Orvik2.ini" of the user's settings folder.
+struct UserDisplaySettings {
+  int charset = 0;
+  // 0: none, and the file has no line of it.
+  int specifiedLcid = 0;
+  bool rightToLeft = false;
+  QString fontName;
+  // The sizes of the size classes 1 to 5, as typed.
+  QStringList fontSizes;
+  QString printFontSansSerif;
+  QString printFontSerif;
+};
+
+// Writes the user's settings file for the language in effect: UTF-16LE with
+// its byte-order mark, CR LF. Programs started afterwards read it. A value
+// holding a line break is refused (Platform::RuntimeError(InvalidArgument));
+// a failed write keeps the old file and throws Platform::RuntimeError(FileError).
+void WriteUserDisplaySettings(const UserDisplaySettings& settings);
 
 // Text for a single-byte control drawing in the specified locale's character
 // set, and back. Unchanged when no locale is specified.

@@ -3,14 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/CbasGeneralFiles.h"
 #include "common/TextFileWriter.h"
 #include "platform/CodePage.h"
+#include "support/FileSizeLimit.h"
 #include "support/RuntimeErrorCode.h"
 
 namespace Common::CbasGeneral {
@@ -307,26 +304,11 @@ TEST_F(TextFileTest, WriterCutShortKeepsTheOldFile) {
     writer.Commit();
   }
   const QByteArray before = Bytes(path);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    int failed = 0;
-    try {
-      TextFileWriter writer(path);
-      for (int i = 0; i < 2000; ++i) writer.WriteUnicodeLine(QStringLiteral("line %1").arg(i));
-      writer.Commit();
-    } catch (const Platform::RuntimeError&) {
-      failed = 1;
-    }
-    _exit(failed ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut write was reported as success";
+  EXPECT_TRUE(TestSupport::FailsAsFileErrorUnderSizeLimit(4096, [&] {
+    TextFileWriter writer(path);
+    for (int i = 0; i < 2000; ++i) writer.WriteUnicodeLine(QStringLiteral("line %1").arg(i));
+    writer.Commit();
+  })) << "the cut write was reported as success";
   EXPECT_EQ(Bytes(path), before);
 }
 

@@ -13,6 +13,8 @@
 #include "common/basCommonFunctionSettings.h"
 #include "platform/CodePage.h"
 #include "platform/SpecialFolders.h"
+#include "support/FileSizeLimit.h"
+#include "support/RuntimeErrorCode.h"
 #include "support/TemporaryHome.h"
 #include "support/TemporaryTempFolder.h"
 
@@ -197,6 +199,74 @@ TEST_F(CommonSettingsTest, ControlTextIsUnchangedWithoutSpecifiedLocale) {
 mode_t ModeOf(const QString& path) {
   struct stat info {};
   return lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString UserSettingsPath() {
+  return Platform::SpecialFolders::SettingsFolder() + QStringLiteral("/Orvik2.ini");
+}
+
+bcf::UserDisplaySettings SampleDisplaySettings() {
+  bcf::UserDisplaySettings settings;
+  settings.charset = 177;
+  settings.fontName = QStringLiteral("IPAGothic");
+  settings.fontSizes = QStringList{"9", "12.5", "15", "18", "36"};
+  settings.printFontSansSerif = QStringLiteral("Arial");
+  settings.printFontSerif = QStringLiteral("Georgia");
+  return settings;
+}
+
+// What the configuration writes, the next start of a program reads.
+TEST_F(CommonSettingsTest, UserDisplaySettingsAreWrittenForTheNextStart) {
+  WriteProgramFile({QStringLiteral("LANGUAGE=en")});
+  bcf::SetProgramFolder(programFolder_);
+  for (const int lcid : {0, 1050}) {
+    bcf::UserDisplaySettings settings = SampleDisplaySettings();
+    settings.specifiedLcid = lcid;
+    bcf::WriteUserDisplaySettings(settings);
+    const QString lcidLine = lcid == 0 ? QString() : QStringLiteral("SPECIFIED_LCID = 1050\r\n");
+    const QString text =
+        QStringLiteral("LANGUAGE = en\r\nLOCAL_CHARSET = 177\r\n") + lcidLine +
+        QStringLiteral(
+            "RTL = 0\r\nFONT_NAME = IPAGothic\r\nFONT_SIZE = 9,12.5,15,18,36\r\n"
+            "PRINT_FONT_NAME_SANS_SERIF = Arial\r\nPRINT_FONT_NAME_SERIF = Georgia\r\n");
+    EXPECT_EQ(FileBytes(UserSettingsPath()),
+              QByteArray("\xFF\xFE", 2) +
+                  QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+
+    bcf::SetProgramFolder(programFolder_);
+    EXPECT_EQ(bcf::GetCharset(), 177);
+    EXPECT_FALSE(bcf::IsRightToLeft()) << "the RTL line has the last word";
+    EXPECT_EQ(bcf::GetSpecifiedLcid(), lcid);
+    EXPECT_EQ(bcf::GetFontName(), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(bcf::GetFontSize(2), 12);
+    EXPECT_EQ(bcf::GetFontSize(5), 36);
+    EXPECT_EQ(bcf::ResolvePrintFontName(QStringLiteral("sans-serif")), QStringLiteral("Arial"));
+    EXPECT_EQ(bcf::ResolvePrintFontName(QStringLiteral("serif")), QStringLiteral("Georgia"));
+  }
+}
+
+// A write cut short (a full disk, here a file-size limit in a child process)
+// or refused leaves the computer with the display settings it had.
+TEST_F(CommonSettingsTest, AFailedWriteOfTheUserSettingsKeepsTheOldFile) {
+  WriteProgramFile({QStringLiteral("LANGUAGE=en")});
+  WriteUserFile({QStringLiteral("LANGUAGE = en"), QStringLiteral("FONT_NAME = Old")});
+  bcf::SetProgramFolder(programFolder_);
+  ASSERT_EQ(bcf::GetFontName(), QStringLiteral("Old"));
+  const QByteArray before = FileBytes(UserSettingsPath());
+  EXPECT_TRUE(TestSupport::FailsAsFileErrorUnderSizeLimit(
+      16, [] { bcf::WriteUserDisplaySettings(SampleDisplaySettings()); }));
+  EXPECT_EQ(FileBytes(UserSettingsPath()), before);
+
+  bcf::UserDisplaySettings smuggling = SampleDisplaySettings();
+  smuggling.fontName = QStringLiteral("A\r\nRTL = 1");
+  EXPECT_EQ(TestSupport::RuntimeErrorCode([&] { bcf::WriteUserDisplaySettings(smuggling); }),
+            Platform::ErrorCode::InvalidArgument);
+  EXPECT_EQ(FileBytes(UserSettingsPath()), before);
 }
 
 TEST(CommonTemporaryFolderTest, EachUserGetsAFolderOnlyTheyCanEnter) {
