@@ -7,6 +7,7 @@
 #include "common/EventHandlerGuard.h"
 #include "launcher/ConsoleReport.h"
 #include "launcher/LauncherCommandLine.h"
+#include "launcher/frmConfig.h"
 #include "launcher/frmInstall.h"
 #include "launcher/frmMenu.h"
 #include "launcher/frmOptionInstall.h"
@@ -33,6 +34,11 @@ QWidget* OpenModeWindow(const QStringList& launcherArguments, const QString& pro
       auto* list = new frmOtherMenu(launcherArguments, programFolder);
       list->show();
       return list;
+    }
+    case LauncherMode::Config: {
+      auto* configuration = new frmConfig;
+      configuration->ShowAndInit();
+      return configuration;
     }
     case LauncherMode::Install: {
       QString argument = commandLine.ProgramArguments;

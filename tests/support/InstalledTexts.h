@@ -30,6 +30,13 @@ class InstalledTexts {
 
   // The installation folder with a trailing separator.
   QString Folder() const { return dir_.path() + QLatin1Char('/'); }
+  // Puts the style package the build makes of the delivered styles into the
+  // installation; false when it could not be copied.
+  bool InstallStylePackage() const {
+    return QFile::copy(
+        qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/client/Style.cab"),
+        Folder() + QStringLiteral("Style.cab"));
+  }
 
  private:
   QTemporaryDir dir_;

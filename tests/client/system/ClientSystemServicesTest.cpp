@@ -57,13 +57,6 @@ class ClientSystemServicesTest : public ::testing::Test {
       QDir(print).removeRecursively();
   }
 
-  // The style package the build makes of the delivered styles, beside the program.
-  void InstallDeliveredStylePackage() {
-    ASSERT_TRUE(
-        QFile::copy(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/client/Style.cab"),
-                    texts.Folder() + QStringLiteral("Style.cab")));
-  }
-
   TemporaryHome home;
   InstalledTexts texts;
   Platform::ScriptedPrompt prompt;
@@ -92,7 +85,7 @@ TEST_F(ClientSystemServicesTest, VersionUpIsNeededUntilVersionLanguageAndPrintSt
 TEST_F(ClientSystemServicesTest, TheSetUpWindowRunsOnTheClientSystemAndRecordsTheVersion) {
   Platform::TestClock clock;
   Platform::ScopedClock clockScope(clock);
-  InstallDeliveredStylePackage();
+  ASSERT_TRUE(texts.InstallStylePackage());
   clientSystem.CheckVersionUp();
   const QList<frmSetupEnv*> windows = TestSupport::OpenWindows<frmSetupEnv>();
   ASSERT_EQ(windows.size(), 1);
@@ -113,7 +106,7 @@ TEST_F(ClientSystemServicesTest, UnpackingTheDefaultStylesReplacesTheFolder) {
   QFile stale(folder + QStringLiteral("/stale.xsl"));
   ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
   stale.close();
-  InstallDeliveredStylePackage();
+  ASSERT_TRUE(texts.InstallStylePackage());
   clientSystem.UnpackDefaultStyle();
   EXPECT_FALSE(Common::CbasGeneral::FileExists(folder + QStringLiteral("/stale.xsl")));
   EXPECT_TRUE(Common::CbasGeneral::FileExists(folder + QStringLiteral("/StartList.xml")));

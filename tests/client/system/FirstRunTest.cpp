@@ -84,9 +84,7 @@ class FirstRunTest : public ::testing::Test {
     QDir().mkpath(program);
     CopyTree(qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/samples/DemoEvent"),
              program + QStringLiteral("/Data/Sample"));
-    ASSERT_TRUE(
-        QFile::copy(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/client/Style.cab"),
-                    texts.Folder() + QStringLiteral("Style.cab")));
+    ASSERT_TRUE(texts.InstallStylePackage());
     Common::basCommonFunction::SetProgramFolder(program);
     Common::basCommonFunction::ResetResourceTexts();
 
