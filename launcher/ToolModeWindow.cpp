@@ -20,6 +20,7 @@ ToolModeWindow::ToolModeWindow(const QString& nodeDescription, Network network,
                                const QStringList& launcherArguments, QWidget* parent)
     : QMainWindow(parent),
       nodeDescription_(nodeDescription),
+      network_(network),
       launcherArguments_(launcherArguments) {
   setAttribute(Qt::WA_DeleteOnClose);
   if (network == Network::StaysAway) return;
@@ -27,7 +28,7 @@ ToolModeWindow::ToolModeWindow(const QString& nodeDescription, Network network,
   networkMenu_->SetTexts();
   connect(networkMenu_->ConnectAction(), &QAction::triggered, this, [this] {
     Common::RunEventHandler(kToolModeRoutine, [this] {
-      if (clientSystem_ != nullptr) clientSystem_->Connect();
+      if (clientSystem_ != nullptr) clientSystem_->Connect(QString(), OpensFolder());
     });
   });
   connect(networkMenu_->DisconnectAction(), &QAction::triggered, this, [this] {
@@ -58,8 +59,9 @@ void ToolModeWindow::Init() {
   if (clientSystem_ != nullptr || unloaded_) return;
   clientSystem_ = new OrvikClient2::clsClientSystem(this);
   BindClientSystem();
-  clientSystem_->Init(this, nodeDescription_, true, false, false, false, false, false, false,
-                      false);
+  // A root of its own folder takes no socket link up, only the clients below it.
+  clientSystem_->Init(this, nodeDescription_, !OpensFolder(), OpensFolder(), OpensFolder(),
+                      OpensFolder(), false, false, false, false);
 }
 
 void ToolModeWindow::BindClientSystem() {
@@ -87,10 +89,10 @@ void ToolModeWindow::JoinNetwork() {
     commandLine_->DataSet(clientSystem_->NetworkSystemObject(),
                           launcherArguments_.join(QLatin1Char(' ')));
   }
-  if (commandLine_->AutoConnect())
+  if (!OpensFolder() && commandLine_->AutoConnect())
     clientSystem_->Connect(commandLine_->AutoConnectHost());
   else if (!commandLine_->NoConnectDialog())
-    clientSystem_->Connect();
+    clientSystem_->Connect(QString(), OpensFolder());
 }
 
 void ToolModeWindow::Unload() {

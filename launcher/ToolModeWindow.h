@@ -19,13 +19,17 @@ namespace OrvikMenu2 {
 // of its own under the node description of its mode, made by Init once the
 // window is drawn. A window that joins the event network has the Network
 // menu and connects when its client system is initialized: to the host of
-// "/a:", else through the connect dialog unless "/n". Closing the window
+// "/a:", else through the connect dialog unless "/n"; a window that opens a
+// data folder always through the dialog, read-only. Closing the window
 // prepares the client system to end and releases it.
 class ToolModeWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  enum class Network { Joins, StaysAway };
+  // Joins: a client of another node. OpensFolderReadOnly: the root of a data
+  // folder that the connect dialog opens read-only, listening for the
+  // programs that join it; "/a:" means nothing to it. StaysAway: no network.
+  enum class Network { Joins, OpensFolderReadOnly, StaysAway };
 
   ~ToolModeWindow() override;
 
@@ -56,8 +60,10 @@ class ToolModeWindow : public QMainWindow {
   void BindClientSystem();
   void JoinNetwork();
   void Unload();
+  bool OpensFolder() const { return network_ == Network::OpensFolderReadOnly; }
 
   QString nodeDescription_;
+  Network network_;
   QStringList launcherArguments_;
   std::unique_ptr<NetworkMenu> networkMenu_;
   OrvikClient2::clsClientSystem* clientSystem_ = nullptr;

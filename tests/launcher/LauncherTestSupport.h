@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFile>
+#include <QMetaObject>
 #include <QStringEncoder>
 
 #include "client/network/NetworkSystemWindows.h"
+#include "client/network/clsNetworkSystem.h"
 #include "client/system/ClientSystemWindows.h"
 #include "support/EventLoopWait.h"
 
@@ -24,16 +26,28 @@ inline bool WriteDataFile(const QString& path, const QStringList& lines) {
   return true;
 }
 
-// Counts the connect dialogs the network system asks for; installs itself while it lives.
+// Counts the connect dialogs the network system asks for and keeps what the
+// last one was handed; installs itself while it lives. With an answer set,
+// each dialog is confirmed with it once the event at hand has returned, as
+// the user of the modeless dialog would.
 class RecordingNetworkWindows : public OrvikClient2::NetworkSystemWindows {
  public:
   RecordingNetworkWindows() { SetCurrent(this); }
   ~RecordingNetworkWindows() override { SetCurrent(nullptr); }
 
   bool IsConnectDialogOpen() const override { return false; }
-  void ShowConnectDialog(OrvikClient2::clsNetworkSystem&,
-                         const OrvikClient2::ConnectDialogSettings&) override {
+  void ShowConnectDialog(OrvikClient2::clsNetworkSystem& networkSystem,
+                         const OrvikClient2::ConnectDialogSettings& settings) override {
     ++connectDialogs;
+    lastDialog = settings;
+    if (answerExpression.isEmpty()) return;
+    QMetaObject::invokeMethod(
+        &networkSystem,
+        [&networkSystem, settings, expression = answerExpression, port = answerListenerPort] {
+          networkSystem.OnConnectDialogSelected(expression, settings.IsLoadListener, port,
+                                                settings.IsStartBackup, settings.ReadOnlyMode);
+        },
+        Qt::QueuedConnection);
   }
   void ShowConnectingWindow(OrvikClient2::clsNetworkSystem&) override {}
   void ShowDisconnectNotice(OrvikClient2::clsNetworkSystem&) override {}
@@ -44,6 +58,11 @@ class RecordingNetworkWindows : public OrvikClient2::NetworkSystemWindows {
   }
 
   int connectDialogs = 0;
+  OrvikClient2::ConnectDialogSettings lastDialog;
+  // A folder or host the dialog is confirmed with, the listener and backup
+  // as it offered them, on this port; empty: the dialog stays open.
+  QString answerExpression;
+  qint32 answerListenerPort = 0;
 };
 
 // Records the first-run set-ups the client system asks for; installs itself while it lives.

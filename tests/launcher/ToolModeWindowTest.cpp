@@ -148,6 +148,27 @@ TEST_F(ToolModeWindowTest, WithoutAHostTheConnectDialogOpensUnlessN) {
   EXPECT_EQ(Status(*asking), OrvikNetworkStatus::onsDisconnect);
 }
 
+TEST_F(ToolModeWindowTest, AWindowThatOpensAFolderAsksForItReadOnlyWhateverTheHost) {
+  SampleToolWindow* window = Open(ToolModeWindow::Network::OpensFolderReadOnly, Host());
+  ASSERT_EQ(networkWindows.connectDialogs, 1) << "a host given with /a: is not joined";
+  const OrvikClient2::ConnectDialogSettings& dialog = networkWindows.lastDialog;
+  EXPECT_TRUE(dialog.ReadOnlyMode);
+  EXPECT_TRUE(dialog.AllowDataFolderConnection);
+  EXPECT_FALSE(dialog.AllowWinsockConnection);
+  EXPECT_TRUE(dialog.IsAllowListen);
+  EXPECT_TRUE(dialog.IsLoadListener) << "it listens by default";
+  EXPECT_FALSE(dialog.IsStartBackup);
+  EXPECT_EQ(Status(*window), OrvikNetworkStatus::onsDisconnect);
+
+  networkWindows.lastDialog = {};
+  window->ConnectAction()->trigger();
+  EXPECT_EQ(networkWindows.connectDialogs, 2);
+  EXPECT_TRUE(networkWindows.lastDialog.ReadOnlyMode) << "Connect opens the folder read-only too";
+
+  Open(ToolModeWindow::Network::OpensFolderReadOnly, Host() << QStringLiteral("/n"));
+  EXPECT_EQ(networkWindows.connectDialogs, 2) << "/n keeps the dialog closed";
+}
+
 TEST_F(ToolModeWindowTest, AWindowThatStaysAwayHasNoMenuAndNeverConnects) {
   SampleToolWindow* window = Open(ToolModeWindow::Network::StaysAway, Host());
   EXPECT_EQ(window->initialized, 1);
