@@ -12,6 +12,7 @@
 #include "launcher/frmMenu.h"
 #include "launcher/frmOptionInstall.h"
 #include "launcher/frmOtherMenu.h"
+#include "launcher/frmReproduceMain.h"
 #include "launcher/frmServer.h"
 
 namespace OrvikMenu2 {
@@ -57,6 +58,11 @@ QWidget* OpenModeWindow(const QStringList& launcherArguments, const QString& pro
       Common::RunEventHandlerLater(installer, QStringLiteral("frmOptionInstall.CheckFile"),
                                    [installer, package] { installer->CheckFile(package); });
       return installer;
+    }
+    case LauncherMode::Reproduce: {
+      auto* replay = new frmReproduceMain(launcherArguments, nullptr);
+      replay->ShowAndInit();
+      return replay;
     }
     case LauncherMode::Menu:
       break;
