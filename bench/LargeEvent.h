@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -64,6 +66,40 @@ inline void WriteEvent(const QDir& dir, int clubs = kClubs) {
   }
   WriteTable(dir, "Startlist.dat", runners);
   WriteTable(dir, "Openlist.dat", {QStringLiteral("Start Number,Class,Name,Card Number")});
+}
+
+// The large event's journal: lines of change records.
+constexpr int kJournalLines = 300000;
+inline const QString kJournalFileName = QStringLiteral("Changes.dat");
+
+// Line `line` of the journal, sent at `sentAt`: a finish time, a phone
+// number edit or a name edit, in turn, spread over every competitor.
+inline QString JournalRecord(int line, const QString& sentAt = QStringLiteral("2026/12/17 09:05:03")) {
+  const int runner = (line * 7919) % kRunners + 1;
+  const QString prefix = sentAt + QStringLiteral(",K%1,MAIN,").arg(line);
+  switch (line % 3) {
+    case 0:
+      return prefix + QStringLiteral("GOT_PRIMARY_TIME,RUNNER_%1,OK,0:%2:00,0,11:%2:00,0")
+                          .arg(runner)
+                          .arg(20 + line % 40);
+    case 1:
+      return prefix +
+             QStringLiteral("RUNNER_PHONE_NUMBER_EDIT,RUNNER_%1,+47 %2").arg(runner).arg(line);
+    default:
+      return prefix + QStringLiteral("RUNNER_NAME_EDIT,RUNNER_%1,Runner %1,,Club %2,,NOR,,0,")
+                          .arg(runner)
+                          .arg(line % 500);
+  }
+}
+
+// The journal file as the root writes it into `dir`: UTF-16 with its
+// byte-order mark, CR LF after every line of `record`.
+inline void WriteJournal(const QDir& dir, const std::function<QString(int line)>& record) {
+  QString text;
+  for (int i = 0; i < kJournalLines; ++i) text += record(i) + QStringLiteral("\r\n");
+  QFile file(dir.filePath(kJournalFileName));
+  file.open(QIODevice::WriteOnly);
+  file.write(QByteArrayLiteral("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text));
 }
 
 inline long PeakMemoryKb() {

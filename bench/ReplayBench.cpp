@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QStringTokenizer>
 
 #include "bench/LargeEvent.h"
@@ -30,28 +29,6 @@ namespace {
 using namespace OrvikClient2;
 using namespace LargeEvent;
 
-constexpr int kJournalLines = 300000;
-
-// A finish time, a phone number edit or a name edit, in turn, spread over
-// every competitor.
-QString JournalRecord(int line) {
-  const int runner = (line * 7919) % kRunners + 1;
-  const QString prefix = QStringLiteral("2026/12/17 09:05:03,K%1,MAIN,").arg(line);
-  switch (line % 3) {
-    case 0:
-      return prefix + QStringLiteral("GOT_PRIMARY_TIME,RUNNER_%1,OK,0:%2:00,0,11:%2:00,0")
-                          .arg(runner)
-                          .arg(20 + line % 40);
-    case 1:
-      return prefix +
-             QStringLiteral("RUNNER_PHONE_NUMBER_EDIT,RUNNER_%1,+47 %2").arg(runner).arg(line);
-    default:
-      return prefix + QStringLiteral("RUNNER_NAME_EDIT,RUNNER_%1,Runner %1,,Club %2,,NOR,,0,")
-                          .arg(runner)
-                          .arg(line % 500);
-  }
-}
-
 std::vector<Common::CclsSplit> Journal() {
   std::vector<Common::CclsSplit> lines(kJournalLines);
   for (int i = 0; i < kJournalLines; ++i)
@@ -59,20 +36,11 @@ std::vector<Common::CclsSplit> Journal() {
   return lines;
 }
 
-const QString kJournalFileName = QStringLiteral("Changes.dat");
-
-// The journal file as the root writes it: UTF-16 with its byte-order mark,
-// CR LF after every line.
+// The journal file, every record sent at the same moment.
 QTemporaryDir& JournalFolder() {
   static QTemporaryDir folder;
-  static const bool written = [] {
-    QString text;
-    for (int i = 0; i < kJournalLines; ++i) text += JournalRecord(i) + QStringLiteral("\r\n");
-    QFile file(QDir(folder.path()).filePath(kJournalFileName));
-    file.open(QIODevice::WriteOnly);
-    file.write(QByteArrayLiteral("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text));
-    return true;
-  }();
+  static const bool written =
+      (WriteJournal(QDir(folder.path()), [](int line) { return JournalRecord(line); }), true);
   (void)written;
   return folder;
 }
