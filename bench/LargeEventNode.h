@@ -13,15 +13,26 @@
 
 namespace LargeEvent {
 
-class RootNode {
+// A home of its own for the client systems of a benchmark: HOME and the XDG
+// folders lie in a temporary folder, and there is no desktop session bus.
+class BenchHome {
  public:
-  // `addFiles` may write more files (a journal) into the event folder before it opens.
-  explicit RootNode(int clubs = kClubs, const std::function<void(const QDir&)>& addFiles = {}) {
+  BenchHome() {
     qputenv("HOME", QFile::encodeName(home_.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/.config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/.local/share")));
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QDir(home_.path()).mkpath(QStringLiteral("Documents"));
+  }
+
+ private:
+  QTemporaryDir home_;
+};
+
+class RootNode {
+ public:
+  // `addFiles` may write more files (a journal) into the event folder before it opens.
+  explicit RootNode(int clubs = kClubs, const std::function<void(const QDir&)>& addFiles = {}) {
     const QDir dir(folder_.path());
     WriteEvent(dir, clubs);
     if (addFiles) addFiles(dir);
@@ -37,7 +48,7 @@ class RootNode {
   clsClientSystem& ClientSystem() { return client_; }
 
  private:
-  QTemporaryDir home_;
+  BenchHome home_;
   QTemporaryDir folder_;
   clsClientSystem client_;
   bool connected_ = false;

@@ -14,6 +14,7 @@
 #include "launcher/frmOtherMenu.h"
 #include "launcher/frmReproduceMain.h"
 #include "launcher/frmServer.h"
+#include "launcher/frmTransmitterMain.h"
 
 namespace OrvikMenu2 {
 
@@ -63,6 +64,11 @@ QWidget* OpenModeWindow(const QStringList& launcherArguments, const QString& pro
       auto* replay = new frmReproduceMain(launcherArguments, nullptr);
       replay->ShowAndInit();
       return replay;
+    }
+    case LauncherMode::Transmitter: {
+      auto* window = new frmTransmitterMain(launcherArguments);
+      window->ShowAndInit();
+      return window;
     }
     case LauncherMode::Menu:
       break;

@@ -1,6 +1,14 @@
 #include "client/network/ChangesRecordKey.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "client/network/LanMessageFrame.h"
+#include "client/network/RecordLineFields.h"
 #include "common/CclsSplit.h"
+#include "common/DelimiterTokens.h"
+#include "common/basCommonFunctionTextForms.h"
 #include "platform/TrimSpaces.h"
 
 namespace OrvikClient2 {
@@ -8,6 +16,8 @@ namespace OrvikClient2 {
 namespace {
 
 const QString kOldVersionClass = QStringLiteral("VER1");
+// Stamp, key, data class and command.
+constexpr int kRecordHeadFields = 4;
 
 QString KeyOf(const QString& keyField, const QString& dataClassField) {
   return dataClassField == kOldVersionClass ? QString() : keyField;
@@ -26,6 +36,11 @@ QString LineField(const QString& line, int position) {
   return Platform::TrimSpaces(line.mid(start, end < 0 ? -1 : end - start));
 }
 
+bool IsStamp(const QString& field) {
+  const double noDate = std::numeric_limits<double>::quiet_NaN();
+  return !std::isnan(Common::basCommonFunction::ParseDateTimeText(field, noDate));
+}
+
 }  // namespace
 
 QString ChangesRecordKey(const Common::CclsSplit& lineFields) {
@@ -34,6 +49,17 @@ QString ChangesRecordKey(const Common::CclsSplit& lineFields) {
 
 QString ChangesRecordKey(const QString& line) {
   return KeyOf(LineField(line, 1), LineField(line, 2));
+}
+
+bool IsChangesRecordLine(const QString& line) {
+  if (Common::DelimiterTokens::ContainsDelimiterToken(line,
+                                                      {Common::DelimiterTokens::kLineDelimiter}) ||
+      !LanMessageFrame::CanCarryInFrame(line))
+    return false;
+  const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);
+  if (!fields) return true;
+  if (fields->Bound() < kRecordHeadFields - 1 || !IsStamp(fields->Value(0))) return false;
+  return !ChangesRecordKey(*fields).isEmpty() || fields->Value(2) == kOldVersionClass;
 }
 
 }  // namespace OrvikClient2

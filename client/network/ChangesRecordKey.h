@@ -17,4 +17,12 @@ QString ChangesRecordKey(const Common::CclsSplit& lineFields);
 // The same for a line not split yet.
 QString ChangesRecordKey(const QString& line);
 
+// True when a line from outside (a transfer file) may go into the journal as
+// it stands: a blank line, which every reader skips, or a record line with a
+// stamp the replay reads as a date and time, a key (a line of the previous
+// version may lack one), a data class and a command, that holds no line
+// break and no token that could cut the joined lines or the frame they travel
+// in, not even across its edges.
+bool IsChangesRecordLine(const QString& line);
+
 }  // namespace OrvikClient2
