@@ -13,6 +13,12 @@ enum class ErrorCode {
   TypeMismatch = 13,
   FileNotFound = 53,
   FileError = 75,
+  // A member called on an object reference that is not set.
+  ObjectNotSet = 91,
+  // No class of that name can be created.
+  CannotCreateObject = 429,
+  // The object has no member of that name and arguments.
+  MemberNotSupported = 438,
   DuplicateKey = 457,
 };
 

@@ -8,11 +8,12 @@
 #include "client/system/ChatComponent.h"
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
-#include "controls/netviews/NetworkWindowOpeners.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
@@ -135,7 +136,9 @@ void ctlSideChatInfo::OnHide() {
 // The chat stays unread: the chat view marks it read once the operator works in it.
 void ctlSideChatInfo::OnDetail() {
   ShowUnreadState(false);
-  if (clientSystem_) basClientControl::ShowChatWindow(*clientSystem_);
+  if (clientSystem_)
+    Common::RunEventHandler(QStringLiteral("ctlSideChatInfo.OnDetail"),
+                            [this] { basClientControl::ShowChatWindow(clientSystem_); });
   emit Closed();
 }
 

@@ -19,7 +19,8 @@ class frmChat : public QWidget {
  public:
   explicit frmChat(QWidget* parent = nullptr);
 
-  void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
+  // Opened by basClientControl::ShowChatWindow, at most once per process.
+  Q_INVOKABLE void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   ctlChatView* View() const { return view_; }
 
  protected:

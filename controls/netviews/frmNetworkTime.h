@@ -46,9 +46,12 @@ class frmNetworkTime : public QWidget {
   explicit frmNetworkTime(QWidget* parent = nullptr);
   ~frmNetworkTime() override;
 
-  void setOperationDataObject(OrvikClient2::clsOperationData* operationData);
-  void setChangesDataObject(OrvikClient2::clsChangesData* changesData);
-  void DataSet(OrvikClient2::clsClientSystem* clientSystem);
+  // Opened by basClientControl::ShowNetworkTimeWindow, at most once per
+  // process: shown first, then given the operation log, the change journal
+  // and the client system, so that its first pass starts on screen.
+  Q_INVOKABLE void setOperationDataObject(OrvikClient2::clsOperationData* operationData);
+  Q_INVOKABLE void setChangesDataObject(OrvikClient2::clsChangesData* changesData);
+  Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem);
 
   // A computer's time of day for the grid ("09:05:07"; hours run past 23 when
   // the computer has passed midnight) and its offset ("+15 ms", "0 ms", "-230 ms").

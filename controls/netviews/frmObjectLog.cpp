@@ -24,15 +24,6 @@ void frmObjectLog::DataSet(OrvikClient2::clsClientSystem* clientSystem, const QS
   viewLog_->setClientSystemObject(clientSystem);
 }
 
-frmObjectLog* frmObjectLog::Open(QWidget* owner, OrvikClient2::clsClientSystem* clientSystem,
-                                 const QString& objectId) {
-  auto* window = new frmObjectLog(owner);
-  window->DataSet(clientSystem, objectId);
-  window->setModal(false);
-  window->show();
-  return window;
-}
-
 ORVIK_REGISTER_CONTROL(frmObjectLog)
 
 }  // namespace OrvikClientCtrl2

@@ -17,12 +17,9 @@ class frmObjectLog : public QDialog {
  public:
   explicit frmObjectLog(QWidget* parent = nullptr);
 
-  void DataSet(OrvikClient2::clsClientSystem* clientSystem, const QString& objectId);
+  // Opened by basClientControl::ShowObjectLogWindow, a new window for each call.
+  Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem, const QString& objectId);
   ctlOperationView* View() const { return viewLog_; }
-
-  // A new window for each call, shown modeless over `owner` (may be none).
-  static frmObjectLog* Open(QWidget* owner, OrvikClient2::clsClientSystem* clientSystem,
-                            const QString& objectId);
 
  private:
   ctlOperationView* viewLog_;

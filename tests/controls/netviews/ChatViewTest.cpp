@@ -10,10 +10,10 @@
 #include "client/entities/clsPersonalData.h"
 #include "client/system/ChatComponent.h"
 #include "controls/netviews/NetViewsTestSupport.h"
-#include "controls/netviews/NetworkWindowOpeners.h"
 #include "controls/netviews/ctlChatView.h"
 #include "controls/netviews/frmChat.h"
 #include "controls/shell/ViewGrid.h"
+#include "controls/shell/basClientControlWindows.h"
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/OpenWindows.h"
@@ -114,13 +114,15 @@ TEST_F(ChatViewTest, ViewsOfOneProcessFollowTheLastSentAuthorAndColour) {
 TEST_F(ChatViewTest, TheWindowIsOpenOnceOwnedByTheMainWindowAndClosesWithTheConnection) {
   QWidget mainWindow;
   desk.clientSystem.ChangeMainForm(&mainWindow);
-  frmChat* window = basClientControl::ShowChatWindow(desk.clientSystem);
+  basClientControl::ShowChatWindow(&desk.clientSystem);
+  ASSERT_EQ(TestSupport::OpenWindows<frmChat>().size(), 1);
+  frmChat* window = TestSupport::OpenWindows<frmChat>().first();
   EXPECT_EQ(window->parentWidget(), &mainWindow);
   EXPECT_TRUE(window->isWindow());
   window->showMinimized();
-  EXPECT_EQ(basClientControl::ShowChatWindow(desk.clientSystem), window) << "one per process";
+  basClientControl::ShowChatWindow(&desk.clientSystem);
+  EXPECT_EQ(TestSupport::OpenWindows<frmChat>(), QList<frmChat*>{window}) << "one per process";
   EXPECT_FALSE(window->isMinimized()) << "an open window is restored";
-  EXPECT_EQ(TestSupport::OpenWindows<frmChat>().size(), 1);
   EXPECT_TRUE(window->View()->SendPanel()->isVisible());
   deskView.show();
   EXPECT_TRUE(deskView.SendPanel()->isVisible());

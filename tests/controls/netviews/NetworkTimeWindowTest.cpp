@@ -12,14 +12,15 @@
 #include "client/network/clsNetworkTreeData.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/netviews/NetViewsTestSupport.h"
-#include "controls/netviews/NetworkWindowOpeners.h"
 #include "controls/netviews/frmNetworkTime.h"
 #include "controls/shell/ViewGrid.h"
+#include "controls/shell/basClientControlWindows.h"
 #include "platform/RecordingClockSetter.h"
 #include "platform/ScriptedPrompt.h"
 #include "platform/TestClock.h"
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
+#include "support/OpenWindows.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
 
@@ -69,7 +70,9 @@ class NetworkTimeWindowTest : public ::testing::Test {
     });
   }
   frmNetworkTime* Open() {
-    window = basClientControl::ShowNetworkTimeWindow(root.clientSystem);
+    basClientControl::ShowNetworkTimeWindow(&root.clientSystem);
+    const QList<frmNetworkTime*> open = TestSupport::OpenWindows<frmNetworkTime>();
+    window = open.size() == 1 ? open.first() : nullptr;
     return window;
   }
   // Waits for the pass under way, then starts the next one.
@@ -124,7 +127,8 @@ TEST_F(NetworkTimeWindowTest, EachComputerIsMeasuredShownAndLoggedAndSyncAllWait
   EXPECT_FALSE(window->SyncAllButton()->isHidden());
   EXPECT_TRUE(window->WaitLabel()->isHidden());
   SaveWindowScreenshot(*window, QStringLiteral("frmNetworkTime"));
-  EXPECT_EQ(basClientControl::ShowNetworkTimeWindow(root.clientSystem), window)
+  basClientControl::ShowNetworkTimeWindow(&root.clientSystem);
+  EXPECT_EQ(TestSupport::OpenWindows<frmNetworkTime>(), QList<frmNetworkTime*>{window})
       << "one per process";
 }
 

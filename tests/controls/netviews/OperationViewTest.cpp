@@ -9,9 +9,11 @@
 #include "controls/netviews/ctlOperationView.h"
 #include "controls/netviews/frmObjectLog.h"
 #include "controls/shell/ViewGrid.h"
+#include "controls/shell/basClientControlWindows.h"
 #include "support/DemoEventCopy.h"
 #include "support/EventLoopWait.h"
 #include "support/InstalledTexts.h"
+#include "support/OpenWindows.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
 
@@ -132,8 +134,9 @@ TEST_F(OperationViewTest, TheSeikoEntryIsAddedOnceAndChosenWithoutARefill) {
 }
 
 TEST_F(OperationViewTest, TheObjectLogWindowShowsOneObjectWithoutTitle) {
-  frmObjectLog* window = frmObjectLog::Open(nullptr, &screen.clientSystem, QStringLiteral("S8"));
-  ASSERT_NE(window, nullptr);
+  basClientControl::ShowObjectLogWindow(&screen.clientSystem, QStringLiteral("S8"), nullptr, 0, 0);
+  ASSERT_EQ(TestSupport::OpenWindows<frmObjectLog>().size(), 1);
+  frmObjectLog* window = TestSupport::OpenWindows<frmObjectLog>().first();
   EXPECT_EQ(Column(*window->View()->Grid(), 2), QStringList{QStringLiteral("SI card of S8")});
   EXPECT_EQ(window->View()->Grid()->y(), window->View()->TypeList()->parentWidget()->height())
       << "the grid moves up into the title's place";

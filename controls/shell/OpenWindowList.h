@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace OrvikClientCtrl2 {
+
+// The windows of the control library that its openers made, in the order
+// they were made, each under the class name it was made by. A window leaves
+// the list when it closes or ends; a minimised window stays. The openers
+// find "the open window of a class" here, whichever host or control asked
+// for it.
+class OpenWindowList {
+ public:
+  // A new window of the class, made by the control factory without owner and
+  // listed; fails (CannotCreateObject) naming the window when the library has
+  // none of that name.
+  static QWidget* Create(const QString& className);
+  // The first listed window of the class that `accept` takes (every one when
+  // it is empty); nullptr when there is none.
+  static QWidget* First(const QString& className, const std::function<bool(QWidget*)>& accept = {});
+  // Every listed window of the class, oldest first.
+  static QList<QWidget*> Windows(const QString& className);
+  // Gives the window the focus and restores it when minimised.
+  static void BringForward(QWidget* window);
+};
+
+}  // namespace OrvikClientCtrl2
