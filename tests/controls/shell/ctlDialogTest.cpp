@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <QMetaMethod>
+#include <functional>
+#include <vector>
+
+#include "common/frmTwips.h"
+#include "controls/shell/basClientControlWindows.h"
+#include "support/RuntimeErrorCode.h"
+#include "tests/controls/shell/DialogHostTestSupport.h"
+
+namespace OrvikClientCtrl2 {
+namespace {
+
+using Common::frmTwips::ToPixels;
+using Platform::ErrorCode;
+using TestSupport::RuntimeErrorCode;
+
+class ctlDialogTest : public DialogHostTest::DialogHost {
+ protected:
+  // The single window of the class; fails when there is none or more.
+  OpenerStandInWindow* Only(const char* className) {
+    const QList<OpenerStandInWindow*> windows = StandIns(className);
+    EXPECT_EQ(windows.size(), 1) << className;
+    return windows.size() == 1 ? windows.first() : nullptr;
+  }
+};
+
+TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInitialisation) {
+  using Member = std::function<void(ctlDialog&)>;
+  struct Case {
+    const char* className;
+    Member first;
+    // Another member of the same window, or the first again.
+    Member second;
+    QStringList calls;
+  };
+  const std::vector<Case> cases{
+      {"frmRunnerResultInput", &ctlDialog::ShowRunnerResultInputWindow,
+       &ctlDialog::ShowRunnerResultInputWindow, {QStringLiteral("DataSet")}},
+      // Shown, then initialised; the other mode only brings it forward.
+      {"frmSICardReader", &ctlDialog::ShowSICardReaderWindow, &ctlDialog::ShowSICheckCardWindow,
+       {QStringLiteral("DataSet (shown)")}},
+      {"frmEmitReadingUnit", &ctlDialog::ShowEmitCheckCardWindow,
+       &ctlDialog::ShowEmitReadingUnitWindow, {QStringLiteral("DataSetForCheckOnly (shown)")}},
+      // Loaded, initialised and prepared before it is shown.
+      {"frmMultiDayPrint", &ctlDialog::ShowMultiDayPrintWindow,
+       &ctlDialog::ShowMultiDayPrintWindow,
+       {QStringLiteral("DataSet"), QStringLiteral("PrepareData")}},
+      {"frmRunnerManualPrint", [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(true); },
+       [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(false); },
+       {QStringLiteral("DataSet score (shown)")}},
+      // Only shown.
+      {"frmLargeClock", &ctlDialog::ShowLargeClockWindow, &ctlDialog::ShowLargeClockWindow, {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.className);
+    each.first(*dialog);
+    OpenerStandInWindow* window = Only(each.className);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->parentWidget(), &mainWindow);
+    EXPECT_EQ(window->Calls(), each.calls);
+    window->showMinimized();
+    each.second(*dialog);
+    EXPECT_EQ(Only(each.className), window);
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_EQ(window->Calls(), each.calls);
+  }
+  EXPECT_EQ(Only("frmMultiDayPrint")->ClientSystem(), &root.clientSystem);
+}
+
+TEST_F(ctlDialogTest, AWindowShownBeforeTheEventsRunIsInitialisedOnceAfterThem) {
+  dialog->ShowResultBoardWindow();
+  OpenerStandInWindow* window = Only("frmResultBoard");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->Calls().isEmpty()) << "the events waiting run first";
+  dialog->ShowResultBoardWindow();
+  EXPECT_EQ(Only("frmResultBoard"), window);
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return !window->Calls().isEmpty(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->Calls(), QStringList{QStringLiteral("DataSet (shown)")});
+}
+
+TEST_F(ctlDialogTest, NewWindowMembersOpenAWindowOnEveryCall) {
+  const std::vector<std::pair<const char*, std::function<void()>>> cases{
+      {"frmRankChange", [this] { dialog->ShowRankChangeWindow(); }},
+      {"frmRunnerRankView", [this] { dialog->ShowRunnerRankViewWindow(); }},
+      {"frmExtraView", [this] { dialog->ShowExtraViewWindow(); }},
+      {"frmScoreCardInfo",
+       [this] {
+         basClientControl::ShowScoreCardInfoWindow(&root.clientSystem, QStringLiteral("CARD_1"));
+       }},
+  };
+  for (const auto& [className, open] : cases) {
+    SCOPED_TRACE(className);
+    open();
+    open();
+    const QList<OpenerStandInWindow*> windows = StandIns(className);
+    ASSERT_EQ(windows.size(), 2);
+    for (OpenerStandInWindow* window : windows) {
+      EXPECT_TRUE(window->isVisible());
+      EXPECT_EQ(window->parentWidget(), &mainWindow);
+      EXPECT_EQ(window->Calls().size(), 1);
+    }
+  }
+  basClientControl::ShowTestCardInfoWindow(&root.clientSystem, QStringLiteral("CARD_7"));
+  EXPECT_EQ(Only("frmTestCardInfo")->Calls(), QStringList{QStringLiteral("DataSetByCard CARD_7")});
+}
+
+TEST_F(ctlDialogTest, TheWindowsOfOneObjectOpenAtTheCallersPlaceOwnedByItsWindow) {
+  // 1500 and 750 twips.
+  const QPoint where(ToPixels(1500), ToPixels(750));
+  for (int call = 0; call < 2; ++call)
+    dialog->ShowRunnerNameEditWindow(QStringLiteral("RUNNER_104"), &place, 1500, 750);
+  const QList<OpenerStandInWindow*> windows = StandIns("frmRunnerNameEdit");
+  ASSERT_EQ(windows.size(), 2);
+  for (OpenerStandInWindow* window : windows) {
+    EXPECT_EQ(window->pos(), where);
+    EXPECT_EQ(window->parentWidget(), &place);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Calls(), QStringList{QStringLiteral("DataSet RUNNER_104")});
+  }
+  dialog->ShowRunnerCardInfoWindow(QStringLiteral("RUNNER_104"), &place, 1500, 750);
+  EXPECT_EQ(Only("frmRunnerCardInfo")->Calls(),
+            (QStringList{QStringLiteral("DataSet RUNNER_104"),
+                         QStringLiteral("setParentWindowObject place")}));
+  dialog->ShowRunnerIntermediateEditWindow(QStringLiteral("RUNNER_104"), QStringLiteral("POINT_2"),
+                                           &place, 0, 0);
+  EXPECT_EQ(Only("frmRunnerIntermediateEdit")->Calls(),
+            QStringList{QStringLiteral("DataSet RUNNER_104 POINT_2")});
+
+  // The real object log window.
+  for (int call = 0; call < 2; ++call)
+    dialog->ShowObjectLogWindow(QStringLiteral("RUNNER_104"), &place, 1500, 750);
+  const QList<QWidget*> logs = OpenWindowList::Windows(QStringLiteral("frmObjectLog"));
+  ASSERT_EQ(logs.size(), 2);
+  for (QWidget* log : logs) {
+    EXPECT_STREQ(log->metaObject()->className(), "OrvikClientCtrl2::frmObjectLog");
+    EXPECT_EQ(log->pos(), where);
+    EXPECT_EQ(log->parentWidget(), &place);
+    EXPECT_TRUE(log->isVisible());
+  }
+}
+
+TEST_F(ctlDialogTest, AnExportWindowIsReusedForTheSameTargetAndStyleWhicheverMemberOpenedIt) {
+  const QString resultList = QStringLiteral("result-list");
+  dialog->ShowFileExportWindow(QString(), resultList);
+  dialog->ShowFileExportWindow(QString(), resultList, 3);
+  ASSERT_EQ(StandIns("frmFileExport").size(), 1);
+  OpenerStandInWindow* results = StandIns("frmFileExport").first();
+  EXPECT_EQ(results->Calls(), QStringList{QStringLiteral("DataSet  result-list 0")});
+  dialog->ShowFileExportWindow(QString(), QStringLiteral("start-list"));
+  ASSERT_EQ(StandIns("frmFileExport").size(), 2);
+  results->showMinimized();
+  dialog->ShowFileExportWindowWithTargetType(QStringLiteral("score"), QString(), resultList);
+  EXPECT_EQ(StandIns("frmFileExport").size(), 2) << "the target type is not compared";
+  EXPECT_FALSE(results->isMinimized());
+  EXPECT_EQ(results->Calls().size(), 1);
+  dialog->ShowFileExportWindow(QStringLiteral("CLASS_1"), resultList);
+  EXPECT_EQ(StandIns("frmFileExport").size(), 3) << "another target";
+
+  // Opened by the member with a target type, found by the one without.
+  dialog->ShowPrintExportWindowWithTargetType(QStringLiteral("fork-relay"));
+  dialog->ShowPrintExportWindow();
+  ASSERT_EQ(StandIns("frmPrintExport").size(), 1);
+  EXPECT_EQ(StandIns("frmPrintExport").first()->Calls(),
+            QStringList{QStringLiteral("DataSetWithTargetType fork-relay   0")});
+}
+
+TEST_F(ctlDialogTest, TheChatAndNetworkTimeWindowsAreOpenOnceOwnedByTheMainWindow) {
+  const std::pair<const char*, const char*> cases[]{{"frmChat", "ShowChatWindow"},
+                                                     {"frmNetworkTime", "ShowNetworkTimeWindow"}};
+  for (const auto& [className, member] : cases) {
+    SCOPED_TRACE(className);
+    const auto open = [&] { QMetaObject::invokeMethod(dialog, member); };
+    open();
+    const QList<QWidget*> windows = OpenWindowList::Windows(QLatin1String(className));
+    ASSERT_EQ(windows.size(), 1);
+    QWidget* window = windows.first();
+    EXPECT_EQ(QLatin1String(window->metaObject()->className()),
+              QStringLiteral("OrvikClientCtrl2::") + QLatin1String(className));
+    EXPECT_EQ(window->parentWidget(), &mainWindow);
+    EXPECT_TRUE(window->isVisible());
+    window->showMinimized();
+    open();
+    EXPECT_EQ(OpenWindowList::Windows(QLatin1String(className)), windows);
+    EXPECT_FALSE(window->isMinimized());
+    window->close();
+    EXPECT_TRUE(OpenWindowList::Windows(QLatin1String(className)).isEmpty())
+        << "a closed window leaves the list";
+  }
+}
+
+// The host calls the members by name; they stand in the order the hosts rely on.
+TEST_F(ctlDialogTest, TheMembersAreTheOpenersInTheirOrderAfterTheClientSystem) {
+  QStringList members;
+  const QMetaObject& type = ctlDialog::staticMetaObject;
+  for (int index = type.methodOffset(); index < type.methodCount(); ++index)
+    if (!(type.method(index).attributes() & QMetaMethod::Cloned))
+      members.append(QString::fromLatin1(type.method(index).name()));
+  QStringList expected{QStringLiteral("setClientSystemObject"),
+                       QStringLiteral("ShowEventInfoWindow")};
+  const QList<basClientControl::WindowOpenerRow>& rows = basClientControl::WindowOpeners();
+  for (qsizetype row = 0; row < rows.size() - 3; ++row) {
+    expected.append(rows[row].opener);
+    if (rows[row].opener == QLatin1String("ShowSystemCheckWindow"))
+      expected.append(QStringLiteral("ShowObjectWindow"));
+  }
+  EXPECT_EQ(members, expected);
+  EXPECT_EQ(rows.last().opener, QStringLiteral("ShowScoreCardInfoWindow"));
+}
+
+TEST_F(ctlDialogTest, AWindowTheLibraryDoesNotHaveFailsNamingIt) {
+  // Every row whose window is not built yet.
+  for (const basClientControl::WindowOpenerRow& row : basClientControl::WindowOpeners()) {
+    if (ControlFactory::IsRegistered(ControlFactory::ProgramName(row.className))) continue;
+    SCOPED_TRACE(row.opener.toStdString());
+    QMetaMethod member;
+    const QMetaObject& type = ctlDialog::staticMetaObject;
+    for (int index = type.methodOffset(); index < type.methodCount(); ++index)
+      if (type.method(index).name() == row.opener.toLatin1() &&
+          type.method(index).parameterCount() == 0)
+        member = type.method(index);
+    if (!member.isValid()) continue;
+    try {
+      member.invoke(dialog, Qt::DirectConnection);
+      ADD_FAILURE() << "no error";
+    } catch (const Platform::RuntimeError& error) {
+      EXPECT_EQ(error.code(), ErrorCode::CannotCreateObject);
+      EXPECT_TRUE(error.description().contains(row.className)) << error.what();
+    }
+    EXPECT_TRUE(OpenWindowList::Windows(row.className).isEmpty());
+  }
+}
+
+// Before the host hands over its client system, a member that must make a
+// window reports it to the caller instead of using a missing client system.
+TEST_F(ctlDialogTest, AMemberCalledBeforeTheClientSystemIsSetFailsClearly) {
+  QWidget otherHost;
+  auto* unset = qobject_cast<ctlDialog*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlDialog"), &otherHost));
+  ASSERT_NE(unset, nullptr);
+  EXPECT_FALSE(unset->isVisible());
+  const std::vector<std::pair<const char*, std::function<void()>>> members{
+      {"frmRunnerResultInput", [&] { unset->ShowRunnerResultInputWindow(); }},
+      {"frmRankChange", [&] { unset->ShowRankChangeWindow(); }},
+      {"frmRunnerNameEdit",
+       [&] { unset->ShowRunnerNameEditWindow(QStringLiteral("RUNNER_104"), &place, 0, 0); }},
+      {"frmFileExport", [&] { unset->ShowFileExportWindow(); }},
+      {"frmChat", [&] { unset->ShowChatWindow(); }},
+      {"frmRunnerInfo", [&] { unset->ShowObjectWindow(QStringLiteral("RUNNER_104")); }},
+      {"frmEventInfo", [&] { unset->ShowEventInfoWindow(); }},
+      {"frmSearchResult",
+       [&] { unset->ShowObjectWindow(QStringList{QStringLiteral("A"), QStringLiteral("B")}); }},
+  };
+  for (const auto& [className, call] : members) {
+    SCOPED_TRACE(className);
+    try {
+      call();
+      ADD_FAILURE() << "no error";
+    } catch (const Platform::RuntimeError& error) {
+      EXPECT_EQ(error.code(), ErrorCode::ObjectNotSet);
+      EXPECT_FALSE(error.description().isEmpty());
+    }
+    EXPECT_TRUE(OpenWindowList::Windows(QLatin1String(className)).isEmpty());
+  }
+  // An identity of no kind opens nothing, and asks no one, with interception forbidden.
+  unset->ShowObjectWindow(QStringLiteral("NOTHING_1"), true);
+
+  // A single window already open is still brought forward.
+  dialog->ShowRunnerResultInputWindow();
+  OpenerStandInWindow* window = Only("frmRunnerResultInput");
+  ASSERT_NE(window, nullptr);
+  window->showMinimized();
+  EXPECT_EQ(RuntimeErrorCode([&] { unset->ShowRunnerResultInputWindow(); }), std::nullopt);
+  EXPECT_FALSE(window->isMinimized());
+  EXPECT_EQ(window->Calls(), QStringList{QStringLiteral("DataSet")});
+}
+
+}  // namespace
+}  // namespace OrvikClientCtrl2
