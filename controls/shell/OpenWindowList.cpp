@@ -28,7 +28,7 @@ QList<ListedWindow>& ListedWindows() {
   return windows;
 }
 
-ClosedWindowWatcher& Watcher() {
+ClosedWindowWatcher& ClosedWindowWatcherOfList() {
   static ClosedWindowWatcher watcher;
   return watcher;
 }
@@ -59,7 +59,7 @@ QWidget* OpenWindowList::Create(const QString& className) {
         Platform::ErrorCode::CannotCreateObject,
         QStringLiteral("The window %1 is not part of the control library: %2")
             .arg(className, error));
-  window->installEventFilter(&Watcher());
+  window->installEventFilter(&ClosedWindowWatcherOfList());
   LiveWindows().append({window, className});
   return window;
 }

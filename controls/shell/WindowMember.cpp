@@ -20,7 +20,8 @@ QByteArray MemberSignature(const QString& member, const QVariantList& arguments)
   return QMetaObject::normalizedSignature(member.toLatin1() + '(' + types.join(',') + ')');
 }
 
-QMetaMethod FindMember(QWidget* window, const QString& className, const QByteArray& signature) {
+QMetaMethod FindWindowMember(QWidget* window, const QString& className,
+                             const QByteArray& signature) {
   const int index = window->metaObject()->indexOfMethod(signature.constData());
   if (index < 0)
     throw Platform::RuntimeError(Platform::ErrorCode::MemberNotSupported,
@@ -38,7 +39,7 @@ void WindowMember::Call(QWidget* window, const QString& className, const QString
     throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
                                  QStringLiteral("Too many arguments for %1.%2")
                                      .arg(className, QString::fromLatin1(signature)));
-  const QMetaMethod method = FindMember(window, className, signature);
+  const QMetaMethod method = FindWindowMember(window, className, signature);
   std::array<QGenericArgument, kMemberArgumentsMost> values{};
   for (qsizetype position = 0; position < arguments.size(); ++position)
     values[position] =
@@ -48,7 +49,7 @@ void WindowMember::Call(QWidget* window, const QString& className, const QString
 }
 
 QString WindowMember::Text(QWidget* window, const QString& className, const QString& member) {
-  const QMetaMethod method = FindMember(window, className, MemberSignature(member, {}));
+  const QMetaMethod method = FindWindowMember(window, className, MemberSignature(member, {}));
   QString text;
   if (!method.invoke(window, Qt::DirectConnection, QGenericReturnArgument("QString", &text)))
     throw Platform::RuntimeError(

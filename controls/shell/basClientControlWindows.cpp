@@ -19,7 +19,7 @@ namespace OrvikClientCtrl2::basClientControl {
 
 namespace {
 
-using Kind = WindowOpenerKind;
+using OpenerKind = WindowOpenerKind;
 
 // What one call of an opener brings beside the client system.
 struct OpenerCall {
@@ -50,8 +50,8 @@ clsClientSystem& RequiredClientSystem(clsClientSystem* clientSystem, const QStri
   return *clientSystem;
 }
 
-bool IsSingleWindow(Kind kind) {
-  return kind != Kind::N && kind != Kind::P;
+bool IsSingleWindow(OpenerKind kind) {
+  return kind != OpenerKind::N && kind != OpenerKind::P;
 }
 
 bool HasExportTarget(QWidget* window, const QString& className, const OpenerCall& call) {
@@ -67,7 +67,7 @@ void InitialiseNewWindow(QWidget* window, const WindowOpenerRow& row, clsClientS
   if (row.member.isEmpty()) return;
   WindowMember::Call(window, row.className, row.member,
                      QVariantList{QVariant::fromValue(&clientSystem)} + arguments);
-  if (row.kind == Kind::L && !row.followUp.isEmpty())
+  if (row.kind == OpenerKind::L && !row.followUp.isEmpty())
     WindowMember::Call(window, row.className, row.followUp);
 }
 
@@ -102,14 +102,14 @@ void ShowNewWindow(QWidget* window, const WindowOpenerRow& row, clsClientSystem&
   using Common::basCommonFunction::ShowFormModeless;
   QWidget* mainForm = clientSystem.MainFormObject();
   switch (row.kind) {
-    case Kind::S:
-    case Kind::L:
-    case Kind::X:
-    case Kind::N:
+    case OpenerKind::S:
+    case OpenerKind::L:
+    case OpenerKind::X:
+    case OpenerKind::N:
       InitialiseNewWindow(window, row, clientSystem, call.arguments);
       ShowFormModeless(mainForm, window);
       return;
-    case Kind::P:
+    case OpenerKind::P:
       InitialiseNewWindow(window, row, clientSystem, call.arguments);
       window->move(Common::frmTwips::ToPixels(qRound(call.left)),
                    Common::frmTwips::ToPixels(qRound(call.top)));
@@ -118,20 +118,20 @@ void ShowNewWindow(QWidget* window, const WindowOpenerRow& row, clsClientSystem&
                            {QVariant::fromValue(call.parentForm)});
       ShowFormModeless(call.parentForm, window);
       return;
-    case Kind::F:
+    case OpenerKind::F:
       ShowFormModeless(mainForm, window);
       InitialiseNewWindow(window, row, clientSystem, call.arguments);
       return;
-    case Kind::E:
+    case OpenerKind::E:
       ShowFormModeless(mainForm, window);
       InitialiseNewWindowLater(window, row, clientSystem, call.arguments);
       return;
-    case Kind::NetworkTime:
+    case OpenerKind::NetworkTime:
       ShowFormModeless(mainForm, window);
       HandOverLogs(window, row.className, clientSystem);
       InitialiseNewWindow(window, row, clientSystem, call.arguments);
       return;
-    case Kind::ManualPrint:
+    case OpenerKind::ManualPrint:
       ShowFormModeless(mainForm, window);
       if (mainForm) mainForm->repaint();
       window->repaint();
@@ -141,8 +141,8 @@ void ShowNewWindow(QWidget* window, const WindowOpenerRow& row, clsClientSystem&
 }
 
 // A new window of the row, shown; one whose initialisation fails is closed again.
-QWidget* MakeWindow(clsClientSystem& clientSystem, const WindowOpenerRow& row,
-                    const OpenerCall& call) {
+QWidget* MakeOpenerWindow(clsClientSystem& clientSystem, const WindowOpenerRow& row,
+                          const OpenerCall& call) {
   QWidget* window = OpenWindowList::Create(row.className);
   try {
     ShowNewWindow(window, row, clientSystem, call);
@@ -158,14 +158,14 @@ void OpenWindowOfRow(clsClientSystem* aClientSystem, const char* opener,
   const WindowOpenerRow& row = OpenerRowNamed(opener);
   if (IsSingleWindow(row.kind)) {
     QWidget* open = OpenWindowList::First(row.className, [&](QWidget* window) {
-      return row.kind != Kind::X || HasExportTarget(window, row.className, call);
+      return row.kind != OpenerKind::X || HasExportTarget(window, row.className, call);
     });
     if (open) {
       OpenWindowList::BringForward(open);
       return;
     }
   }
-  MakeWindow(RequiredClientSystem(aClientSystem, row.className), row, call);
+  MakeOpenerWindow(RequiredClientSystem(aClientSystem, row.className), row, call);
 }
 
 // The information windows of the object kinds, in the order their
@@ -207,10 +207,10 @@ WindowOpenerRow CardWindowRow(clsClientSystem& clientSystem, const QString& iden
   const auto card = cards ? cards->CardItem(identity) : nullptr;
   switch (card ? card->Status() : OrvikClient2::ocsNone) {
     case OrvikClient2::ocsTest:
-      return {"ShowObjectWindow", "frmTestCardInfo", Kind::N, "DataSetByCard", {}};
+      return {"ShowObjectWindow", "frmTestCardInfo", OpenerKind::N, "DataSetByCard", {}};
     case OrvikClient2::ocsUnattended:
     case OrvikClient2::ocsAttended:
-      return {"ShowObjectWindow", "frmCompetitorCardInfo", Kind::N, "DataSet", {}};
+      return {"ShowObjectWindow", "frmCompetitorCardInfo", OpenerKind::N, "DataSet", {}};
     default:
       return {};
   }
@@ -222,11 +222,13 @@ QObject* ShowIdentityWindow(clsClientSystem* aClientSystem, const QString& ident
     clsClientSystem& clientSystem =
         RequiredClientSystem(aClientSystem, QStringLiteral("the window of ") + identity);
     const WindowOpenerRow row =
-        kind.className ? WindowOpenerRow{"ShowObjectWindow", kind.className, Kind::N, "DataSet", {}}
-                       : CardWindowRow(clientSystem, identity);
+        kind.className
+            ? WindowOpenerRow{"ShowObjectWindow", kind.className, OpenerKind::N, "DataSet", {}}
+            : CardWindowRow(clientSystem, identity);
     if (row.className.isEmpty()) return nullptr;
-    return MakeWindow(clientSystem, row,
-                      {.arguments = kind.passIdentity ? QVariantList{identity} : QVariantList{}});
+    return MakeOpenerWindow(
+        clientSystem, row,
+        {.arguments = kind.passIdentity ? QVariantList{identity} : QVariantList{}});
   }
   return nullptr;
 }
@@ -245,78 +247,90 @@ OpenerCall PlacedCall(const QVariantList& identities, QWidget* aParentForm, floa
 
 const QList<WindowOpenerRow>& WindowOpeners() {
   static const QList<WindowOpenerRow> rows{
-      {"ShowEventEditWindow", "frmEventEdit", Kind::S, "DataSet", {}},
-      {"ShowRunnerResultInputWindow", "frmRunnerResultInput", Kind::S, "DataSet", {}},
-      {"ShowRunnerChangeNumberWindow", "frmRunnerChangeNumber", Kind::S, "DataSet", {}},
-      {"ShowOpenEntryInputWindow", "frmOpenEntryInput", Kind::S, "DataSet", {}},
-      {"ShowTestCardListWindow", "frmTestCardList", Kind::S, "DataSet", {}},
-      {"ShowFileExportWindow", "frmFileExport", Kind::X, "DataSet", {}},
-      {"ShowFileExportWindowWithTargetType", "frmFileExport", Kind::X, "DataSetWithTargetType", {}},
-      {"ShowPrintExportWindow", "frmPrintExport", Kind::X, "DataSet", {}},
-      {"ShowPrintExportWindowWithTargetType",
-       "frmPrintExport",
-       Kind::X,
+      {"ShowEventEditWindow", "frmEventEdit", OpenerKind::S, "DataSet", {}},
+      {"ShowRunnerResultInputWindow", "frmRunnerResultInput", OpenerKind::S, "DataSet", {}},
+      {"ShowRunnerChangeNumberWindow", "frmRunnerChangeNumber", OpenerKind::S, "DataSet", {}},
+      {"ShowOpenEntryInputWindow", "frmOpenEntryInput", OpenerKind::S, "DataSet", {}},
+      {"ShowTestCardListWindow", "frmTestCardList", OpenerKind::S, "DataSet", {}},
+      {"ShowFileExportWindow", "frmFileExport", OpenerKind::X, "DataSet", {}},
+      {"ShowFileExportWindowWithTargetType",
+       "frmFileExport",
+       OpenerKind::X,
        "DataSetWithTargetType",
        {}},
-      {"ShowEmitRtrReaderWindow", "frmEmitRtrReader", Kind::S, "DataSet", {}},
-      {"ShowEmitLiveClientWindow", "frmEmitLiveClient", Kind::S, "DataSet", {}},
-      {"ShowEmitReadingUnitWindow", "frmEmitReadingUnit", Kind::F, "DataSet", {}},
-      {"ShowEmitCheckCardWindow", "frmEmitReadingUnit", Kind::F, "DataSetForCheckOnly", {}},
-      {"ShowSICheckCardWindow", "frmSICardReader", Kind::F, "DataSetForCheckOnly", {}},
-      {"ShowSICardReaderWindow", "frmSICardReader", Kind::F, "DataSet", {}},
-      {"ShowCompetitorCardListWindow", "frmCompetitorCardList", Kind::F, "DataSet", {}},
-      {"ShowNetworkTimeWindow", "frmNetworkTime", Kind::NetworkTime, "DataSet", {}},
-      {"ShowResultBoardWindow", "frmResultBoard", Kind::E, "DataSet", {}},
-      {"ShowPenaCheckReportWindow", "frmPenaCheckReport", Kind::E, "DataSet", {}},
-      {"ShowPersonalReportWindow", "frmPersonalReport", Kind::E, "DataSet", {}},
-      {"ShowInterInputWindow", "frmInterInput", Kind::E, "DataSet", {}},
-      {"ShowRunnerDnsInputWindow", "frmRunnerDnsInput", Kind::E, "DataSet", {}},
-      {"ShowPersonalEditWindow", "frmPersonalEdit", Kind::S, "DataSet", {}},
-      {"ShowSuspiciousResultListWindow", "frmSuspiciousResultList", Kind::S, "DataSet", {}},
-      {"ShowRankChangeWindow", "frmRankChange", Kind::N, "DataSet", {}},
-      {"ShowRelayTeamOrderInputWindow", "frmRelayTeamOrderInput", Kind::S, "DataSet", {}},
-      {"ShowRelayStartTimeEditWindow", "frmRelayStartTimeEdit", Kind::S, "DataSet", {}},
-      {"ShowRelayRestartWindow", "frmRelayRestart", Kind::S, "DataSet", {}},
-      {"ShowRunnerStartMoveWindow", "frmRunnerStartMove", Kind::S, "DataSet", {}},
+      {"ShowPrintExportWindow", "frmPrintExport", OpenerKind::X, "DataSet", {}},
+      {"ShowPrintExportWindowWithTargetType",
+       "frmPrintExport",
+       OpenerKind::X,
+       "DataSetWithTargetType",
+       {}},
+      {"ShowEmitRtrReaderWindow", "frmEmitRtrReader", OpenerKind::S, "DataSet", {}},
+      {"ShowEmitLiveClientWindow", "frmEmitLiveClient", OpenerKind::S, "DataSet", {}},
+      {"ShowEmitReadingUnitWindow", "frmEmitReadingUnit", OpenerKind::F, "DataSet", {}},
+      {"ShowEmitCheckCardWindow", "frmEmitReadingUnit", OpenerKind::F, "DataSetForCheckOnly", {}},
+      {"ShowSICheckCardWindow", "frmSICardReader", OpenerKind::F, "DataSetForCheckOnly", {}},
+      {"ShowSICardReaderWindow", "frmSICardReader", OpenerKind::F, "DataSet", {}},
+      {"ShowCompetitorCardListWindow", "frmCompetitorCardList", OpenerKind::F, "DataSet", {}},
+      {"ShowNetworkTimeWindow", "frmNetworkTime", OpenerKind::NetworkTime, "DataSet", {}},
+      {"ShowResultBoardWindow", "frmResultBoard", OpenerKind::E, "DataSet", {}},
+      {"ShowPenaCheckReportWindow", "frmPenaCheckReport", OpenerKind::E, "DataSet", {}},
+      {"ShowPersonalReportWindow", "frmPersonalReport", OpenerKind::E, "DataSet", {}},
+      {"ShowInterInputWindow", "frmInterInput", OpenerKind::E, "DataSet", {}},
+      {"ShowRunnerDnsInputWindow", "frmRunnerDnsInput", OpenerKind::E, "DataSet", {}},
+      {"ShowPersonalEditWindow", "frmPersonalEdit", OpenerKind::S, "DataSet", {}},
+      {"ShowSuspiciousResultListWindow", "frmSuspiciousResultList", OpenerKind::S, "DataSet", {}},
+      {"ShowRankChangeWindow", "frmRankChange", OpenerKind::N, "DataSet", {}},
+      {"ShowRelayTeamOrderInputWindow", "frmRelayTeamOrderInput", OpenerKind::S, "DataSet", {}},
+      {"ShowRelayStartTimeEditWindow", "frmRelayStartTimeEdit", OpenerKind::S, "DataSet", {}},
+      {"ShowRelayRestartWindow", "frmRelayRestart", OpenerKind::S, "DataSet", {}},
+      {"ShowRunnerStartMoveWindow", "frmRunnerStartMove", OpenerKind::S, "DataSet", {}},
       // The chat window takes the client system as its property.
-      {"ShowChatWindow", "frmChat", Kind::S, "setClientSystemObject", {}},
-      {"ShowCheckCardViewWindow", "frmCheckCardView", Kind::S, "DataSet", {}},
-      {"ShowMikikanListWindow", "frmMikikanList", Kind::S, "DataSet", {}},
-      {"ShowFinishListWindow", "frmFinishList", Kind::S, "DataSet", {}},
-      {"ShowEmitRtrSessionListWindow", "frmEmitRtrSessionList", Kind::S, "DataSet", {}},
-      {"ShowRunnerRankViewWindow", "frmRunnerRankView", Kind::N, "DataSet", {}},
-      {"ShowEmitStartCheckWindow", "frmEmitStartCheck", Kind::S, "DataSet", {}},
-      {"ShowLedBoardManagerWindow", "frmLedBoardManager", Kind::S, "DataSet", {}},
-      {"ShowRunnerManualPrintWindow", "frmRunnerManualPrint", Kind::ManualPrint, "DataSet", {}},
-      {"ShowManualFinishWindow", "frmManualFinish", Kind::S, "DataSet", {}},
-      {"ShowSystemCheckWindow", "frmSystemCheckPanel", Kind::S, "DataSet", {}},
+      {"ShowChatWindow", "frmChat", OpenerKind::S, "setClientSystemObject", {}},
+      {"ShowCheckCardViewWindow", "frmCheckCardView", OpenerKind::S, "DataSet", {}},
+      {"ShowMikikanListWindow", "frmMikikanList", OpenerKind::S, "DataSet", {}},
+      {"ShowFinishListWindow", "frmFinishList", OpenerKind::S, "DataSet", {}},
+      {"ShowEmitRtrSessionListWindow", "frmEmitRtrSessionList", OpenerKind::S, "DataSet", {}},
+      {"ShowRunnerRankViewWindow", "frmRunnerRankView", OpenerKind::N, "DataSet", {}},
+      {"ShowEmitStartCheckWindow", "frmEmitStartCheck", OpenerKind::S, "DataSet", {}},
+      {"ShowLedBoardManagerWindow", "frmLedBoardManager", OpenerKind::S, "DataSet", {}},
+      {"ShowRunnerManualPrintWindow",
+       "frmRunnerManualPrint",
+       OpenerKind::ManualPrint,
+       "DataSet",
+       {}},
+      {"ShowManualFinishWindow", "frmManualFinish", OpenerKind::S, "DataSet", {}},
+      {"ShowSystemCheckWindow", "frmSystemCheckPanel", OpenerKind::S, "DataSet", {}},
       // The large clock is only shown.
-      {"ShowLargeClockWindow", "frmLargeClock", Kind::S, {}, {}},
-      {"ShowCardReaderMonitorWindow", "frmCardReaderMonitor", Kind::S, "DataSet", {}},
-      {"ShowOffliceEmitCardWindow", "frmEmitOfflineCard", Kind::S, "DataSet", {}},
-      {"ShowCourseSettingWindow", "frmCourseSetting", Kind::S, "DataSet", {}},
-      {"ShowStartListReplaceWindow", "frmStartListReplace", Kind::S, "DataSet", {}},
-      {"ShowCategoryResultWindow", "frmCategoryResult", Kind::S, "DataSet", {}},
-      {"ShowRunnerCardInfoWindow", "frmRunnerCardInfo", Kind::P, "DataSet",
+      {"ShowLargeClockWindow", "frmLargeClock", OpenerKind::S, {}, {}},
+      {"ShowCardReaderMonitorWindow", "frmCardReaderMonitor", OpenerKind::S, "DataSet", {}},
+      {"ShowOffliceEmitCardWindow", "frmEmitOfflineCard", OpenerKind::S, "DataSet", {}},
+      {"ShowCourseSettingWindow", "frmCourseSetting", OpenerKind::S, "DataSet", {}},
+      {"ShowStartListReplaceWindow", "frmStartListReplace", OpenerKind::S, "DataSet", {}},
+      {"ShowCategoryResultWindow", "frmCategoryResult", OpenerKind::S, "DataSet", {}},
+      {"ShowRunnerCardInfoWindow", "frmRunnerCardInfo", OpenerKind::P, "DataSet",
        "setParentWindowObject"},
-      {"ShowRunnerNameEditWindow", "frmRunnerNameEdit", Kind::P, "DataSet", {}},
-      {"ShowRunnerResultEditWindow", "frmRunnerResultEdit", Kind::P, "DataSet", {}},
-      {"ShowRunnerTimeEditWindow", "frmRunnerTimeEdit", Kind::P, "DataSet", {}},
-      {"ShowRunnerClassEditWindow", "frmRunnerClassEdit", Kind::P, "DataSet", {}},
-      {"ShowRunnerStartEditWindow", "frmRunnerStartEdit", Kind::P, "DataSet", {}},
-      {"ShowRunnerCardEditWindow", "frmRunnerCardEdit", Kind::P, "DataSet", {}},
-      {"ShowRunnerLapEditWindow", "frmRunnerLapEdit", Kind::P, "DataSet", {}},
-      {"ShowRunnerCategoryEditWindow", "frmRunnerCategoryEdit", Kind::P, "DataSet", {}},
-      {"ShowRunnerSuspiciousWindow", "frmRunnerSuspicious", Kind::P, "DataSet", {}},
-      {"ShowRunnerIntermediateEditWindow", "frmRunnerIntermediateEdit", Kind::P, "DataSet", {}},
-      {"ShowObjectLogWindow", "frmObjectLog", Kind::P, "DataSet", {}},
-      {"ShowMultiDayPrintWindow", "frmMultiDayPrint", Kind::L, "DataSet", "PrepareData"},
-      {"ShowMultiDayEntryListWindow", "frmMultiDayEntryList", Kind::L, "DataSet", {}},
-      {"ShowExtraViewWindow", "frmExtraView", Kind::N, "DataSet", {}},
-      {"ShowScoreResultInputWindow", "frmScoreResultInput", Kind::S, "DataSet", {}},
-      {"ShowEmitMtrManagerWindow", "frmEmitMtrManager", Kind::E, "DataSet", {}},
-      {"ShowTestCardInfoWindow", "frmTestCardInfo", Kind::N, "DataSetByCard", {}},
-      {"ShowScoreCardInfoWindow", "frmScoreCardInfo", Kind::N, "DataSet", {}},
+      {"ShowRunnerNameEditWindow", "frmRunnerNameEdit", OpenerKind::P, "DataSet", {}},
+      {"ShowRunnerResultEditWindow", "frmRunnerResultEdit", OpenerKind::P, "DataSet", {}},
+      {"ShowRunnerTimeEditWindow", "frmRunnerTimeEdit", OpenerKind::P, "DataSet", {}},
+      {"ShowRunnerClassEditWindow", "frmRunnerClassEdit", OpenerKind::P, "DataSet", {}},
+      {"ShowRunnerStartEditWindow", "frmRunnerStartEdit", OpenerKind::P, "DataSet", {}},
+      {"ShowRunnerCardEditWindow", "frmRunnerCardEdit", OpenerKind::P, "DataSet", {}},
+      {"ShowRunnerLapEditWindow", "frmRunnerLapEdit", OpenerKind::P, "DataSet", {}},
+      {"ShowRunnerCategoryEditWindow", "frmRunnerCategoryEdit", OpenerKind::P, "DataSet", {}},
+      {"ShowRunnerSuspiciousWindow", "frmRunnerSuspicious", OpenerKind::P, "DataSet", {}},
+      {"ShowRunnerIntermediateEditWindow",
+       "frmRunnerIntermediateEdit",
+       OpenerKind::P,
+       "DataSet",
+       {}},
+      {"ShowObjectLogWindow", "frmObjectLog", OpenerKind::P, "DataSet", {}},
+      {"ShowMultiDayPrintWindow", "frmMultiDayPrint", OpenerKind::L, "DataSet", "PrepareData"},
+      {"ShowMultiDayEntryListWindow", "frmMultiDayEntryList", OpenerKind::L, "DataSet", {}},
+      {"ShowExtraViewWindow", "frmExtraView", OpenerKind::N, "DataSet", {}},
+      {"ShowScoreResultInputWindow", "frmScoreResultInput", OpenerKind::S, "DataSet", {}},
+      {"ShowEmitMtrManagerWindow", "frmEmitMtrManager", OpenerKind::E, "DataSet", {}},
+      {"ShowTestCardInfoWindow", "frmTestCardInfo", OpenerKind::N, "DataSetByCard", {}},
+      {"ShowScoreCardInfoWindow", "frmScoreCardInfo", OpenerKind::N, "DataSet", {}},
   };
   return rows;
 }
@@ -452,9 +466,9 @@ QObject* ShowObjectWindow(clsClientSystem* aClientSystem, const QVariant& Object
   if (identities.isEmpty()) return nullptr;
   // The single identity is offered to the host again.
   if (identities.size() == 1) return ShowObjectWindow(aClientSystem, identities.first(), false);
-  return MakeWindow(RequiredClientSystem(aClientSystem, QStringLiteral("the search results")),
-                    {"ShowObjectWindow", "frmSearchResult", Kind::N, "DataSet", {}},
-                    {.arguments = {identities}});
+  return MakeOpenerWindow(RequiredClientSystem(aClientSystem, QStringLiteral("the search results")),
+                          {"ShowObjectWindow", "frmSearchResult", OpenerKind::N, "DataSet", {}},
+                          {.arguments = {identities}});
 }
 
 }  // namespace OrvikClientCtrl2::basClientControl

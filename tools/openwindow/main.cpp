@@ -106,8 +106,8 @@ bool CallMember(ctlDialog& dialog, const QMetaMethod& member, std::vector<QVaria
     Print(stderr, QStringLiteral("%1 takes other arguments")
                       .arg(QString::fromLatin1(member.methodSignature())));
   } catch (const Platform::RuntimeError& error) {
-    Print(stderr, QStringLiteral("%1 failed: %2").arg(QString::fromLatin1(member.name()),
-                                                       error.description()));
+    Print(stderr, QStringLiteral("%1 failed: %2")
+                      .arg(QString::fromLatin1(member.name()), error.description()));
   }
   return false;
 }
@@ -120,11 +120,12 @@ void ListMembers() {
     QString window;
     for (const auto& row : OrvikClientCtrl2::basClientControl::WindowOpeners())
       if (row.opener == QLatin1String(member.name())) window = row.className;
-    const bool built = window.isEmpty() || OrvikClientCtrl2::ControlFactory::IsRegistered(
-                                               OrvikClientCtrl2::ControlFactory::ProgramName(window));
-    Print(stdout, QStringLiteral("%1 %2%3")
-                      .arg(QString::fromLatin1(member.methodSignature()), window,
-                           built ? QString() : QStringLiteral(" (not built yet)")));
+    const bool built =
+        window.isEmpty() || OrvikClientCtrl2::ControlFactory::IsRegistered(
+                                OrvikClientCtrl2::ControlFactory::ProgramName(window));
+    Print(stdout,
+          QStringLiteral("%1 %2%3").arg(QString::fromLatin1(member.methodSignature()), window,
+                                        built ? QString() : QStringLiteral(" (not built yet)")));
   }
 }
 
@@ -222,9 +223,9 @@ int main(int argc, char** argv) {
         Print(stderr, QStringLiteral("Cannot write %1").arg(parser.value(screenshotOption)));
         exitCode = 1;
       } else {
-        Print(stdout, QStringLiteral("%1: %2").arg(QString::fromLatin1(
-                                                       opened->metaObject()->className()),
-                                                   parser.value(screenshotOption)));
+        Print(stdout,
+              QStringLiteral("%1: %2").arg(QString::fromLatin1(opened->metaObject()->className()),
+                                           parser.value(screenshotOption)));
       }
       QApplication::quit();
     });

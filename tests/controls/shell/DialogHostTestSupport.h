@@ -24,13 +24,16 @@ class DialogHost : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     OpenerStandInWindow::RegisterFor(
-        {"frmRunnerResultInput", "frmSICardReader", "frmEmitReadingUnit", "frmResultBoard",
-         "frmMultiDayPrint", "frmRunnerManualPrint", "frmLargeClock", "frmFileExport",
-         "frmPrintExport", "frmRankChange", "frmRunnerRankView", "frmExtraView",
-         "frmRunnerNameEdit", "frmRunnerCardInfo", "frmRunnerIntermediateEdit", "frmTestCardInfo",
-         "frmScoreCardInfo", "frmRunnerInfo", "frmRelayTeamInfo", "frmTeamInfo", "frmClassInfo",
-         "frmRelayClassInfo", "frmCourseInfo", "frmTeamClassInfo", "frmEventInfo",
-         "frmEmitRtrSessionView", "frmCompetitorCardInfo", "frmSearchResult"});
+        {"frmRunnerResultInput", "frmSICardReader",       "frmEmitReadingUnit",
+         "frmResultBoard",       "frmMultiDayPrint",      "frmRunnerManualPrint",
+         "frmLargeClock",        "frmFileExport",         "frmPrintExport",
+         "frmRankChange",        "frmRunnerRankView",     "frmExtraView",
+         "frmRunnerNameEdit",    "frmRunnerCardInfo",     "frmRunnerIntermediateEdit",
+         "frmTestCardInfo",      "frmScoreCardInfo",      "frmRunnerInfo",
+         "frmRelayTeamInfo",     "frmTeamInfo",           "frmClassInfo",
+         "frmRelayClassInfo",    "frmCourseInfo",         "frmTeamClassInfo",
+         "frmEventInfo",         "frmEmitRtrSessionView", "frmCompetitorCardInfo",
+         "frmSearchResult"});
   }
   void SetUp() override {
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());

@@ -33,7 +33,8 @@ class ObjectWindowDispatcherTest : public DialogHostTest::DialogHost {
   }
   // Reads three cards at the desk, one of each status that has a window.
   void ReadCardsAtTheDesk() {
-    OrvikClient2::clsChangesData& journal = *desk.clientSystem.DataSystemObject()->ChangesDataObject();
+    OrvikClient2::clsChangesData& journal =
+        *desk.clientSystem.DataSystemObject()->ChangesDataObject();
     journal.AddGotTestCard(kReadTestCard, 8001092, OrvikClient2::ocdSI, QString());
     journal.AddGotUnattendedCard(kReadUnattendedCard, 8001093, OrvikClient2::ocdSI, QString());
     journal.AddGotAttendedCard(kReadAttendedCard, 8001094, QStringLiteral("RUNNER_104"),
@@ -41,7 +42,8 @@ class ObjectWindowDispatcherTest : public DialogHostTest::DialogHost {
     ASSERT_TRUE(journal.FlashStock());
     auto& cards = dynamic_cast<clsCardData&>(
         *root.clientSystem.DataSystemObject()->DataObject(DataObjectRole::Card));
-    ASSERT_TRUE(NetViewsTest::WaitFor([&] { return cards.CardItem(kReadAttendedCard) != nullptr; }));
+    ASSERT_TRUE(
+        NetViewsTest::WaitFor([&] { return cards.CardItem(kReadAttendedCard) != nullptr; }));
     ASSERT_EQ(cards.CardItem(kReadTestCard)->Status(), OrvikClient2::ocsTest);
     ASSERT_EQ(cards.CardItem(kReadUnattendedCard)->Status(), OrvikClient2::ocsUnattended);
   }
@@ -88,9 +90,11 @@ TEST_F(ObjectWindowDispatcherTest, EachIdentityOpensTheWindowOfItsKind) {
       {QStringLiteral("RUNNER_"), "frmRunnerInfo", QStringLiteral("DataSet RUNNER_")},
       {QStringLiteral("TEAM_CLASS_"), "frmTeamClassInfo", QStringLiteral("DataSet TEAM_CLASS_")},
       {kReadTestCard, "frmTestCardInfo", QStringLiteral("DataSetByCard ") + kReadTestCard},
-      {kReadUnattendedCard, "frmCompetitorCardInfo", QStringLiteral("DataSet ") + kReadUnattendedCard},
+      {kReadUnattendedCard, "frmCompetitorCardInfo",
+       QStringLiteral("DataSet ") + kReadUnattendedCard},
       {kReadAttendedCard, "frmCompetitorCardInfo", QStringLiteral("DataSet ") + kReadAttendedCard},
-      {QStringList{QStringLiteral("COURSE_B")}, "frmCourseInfo", QStringLiteral("DataSet COURSE_B")},
+      {QStringList{QStringLiteral("COURSE_B")}, "frmCourseInfo",
+       QStringLiteral("DataSet COURSE_B")},
       {several, "frmSearchResult", QStringLiteral("DataSet ") + several.join(u' ')},
       {QStringLiteral("CARD_NOT_READ"), nullptr, {}},
       {QStringLiteral("EVENT_1"), nullptr, {}},
@@ -103,9 +107,9 @@ TEST_F(ObjectWindowDispatcherTest, EachIdentityOpensTheWindowOfItsKind) {
       {QVariant(), nullptr, {}},
   };
   for (const Case& each : cases) {
-    SCOPED_TRACE((each.value.toStringList().join(u',') + u' ' +
-                  QString::fromLatin1(each.value.typeName()))
-                     .toStdString());
+    SCOPED_TRACE(
+        (each.value.toStringList().join(u',') + u' ' + QString::fromLatin1(each.value.typeName()))
+            .toStdString());
     const int before = OpenCount();
     asked.clear();
     QObject* window = basClientControl::ShowObjectWindow(&root.clientSystem, each.value);

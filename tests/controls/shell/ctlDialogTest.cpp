@@ -36,18 +36,26 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
     QStringList calls;
   };
   const std::vector<Case> cases{
-      {"frmRunnerResultInput", &ctlDialog::ShowRunnerResultInputWindow,
-       &ctlDialog::ShowRunnerResultInputWindow, {QStringLiteral("DataSet")}},
+      {"frmRunnerResultInput",
+       &ctlDialog::ShowRunnerResultInputWindow,
+       &ctlDialog::ShowRunnerResultInputWindow,
+       {QStringLiteral("DataSet")}},
       // Shown, then initialised; the other mode only brings it forward.
-      {"frmSICardReader", &ctlDialog::ShowSICardReaderWindow, &ctlDialog::ShowSICheckCardWindow,
+      {"frmSICardReader",
+       &ctlDialog::ShowSICardReaderWindow,
+       &ctlDialog::ShowSICheckCardWindow,
        {QStringLiteral("DataSet (shown)")}},
-      {"frmEmitReadingUnit", &ctlDialog::ShowEmitCheckCardWindow,
-       &ctlDialog::ShowEmitReadingUnitWindow, {QStringLiteral("DataSetForCheckOnly (shown)")}},
+      {"frmEmitReadingUnit",
+       &ctlDialog::ShowEmitCheckCardWindow,
+       &ctlDialog::ShowEmitReadingUnitWindow,
+       {QStringLiteral("DataSetForCheckOnly (shown)")}},
       // Loaded, initialised and prepared before it is shown.
-      {"frmMultiDayPrint", &ctlDialog::ShowMultiDayPrintWindow,
+      {"frmMultiDayPrint",
+       &ctlDialog::ShowMultiDayPrintWindow,
        &ctlDialog::ShowMultiDayPrintWindow,
        {QStringLiteral("DataSet"), QStringLiteral("PrepareData")}},
-      {"frmRunnerManualPrint", [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(true); },
+      {"frmRunnerManualPrint",
+       [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(true); },
        [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(false); },
        {QStringLiteral("DataSet score (shown)")}},
       // Only shown.
@@ -171,7 +179,7 @@ TEST_F(ctlDialogTest, AnExportWindowIsReusedForTheSameTargetAndStyleWhicheverMem
 
 TEST_F(ctlDialogTest, TheChatAndNetworkTimeWindowsAreOpenOnceOwnedByTheMainWindow) {
   const std::pair<const char*, const char*> cases[]{{"frmChat", "ShowChatWindow"},
-                                                     {"frmNetworkTime", "ShowNetworkTimeWindow"}};
+                                                    {"frmNetworkTime", "ShowNetworkTimeWindow"}};
   for (const auto& [className, member] : cases) {
     SCOPED_TRACE(className);
     const auto open = [&] { QMetaObject::invokeMethod(dialog, member); };
@@ -253,7 +261,9 @@ TEST_F(ctlDialogTest, AMemberCalledBeforeTheClientSystemIsSetFailsClearly) {
       {"frmRunnerInfo", [&] { unset->ShowObjectWindow(QStringLiteral("RUNNER_104")); }},
       {"frmEventInfo", [&] { unset->ShowEventInfoWindow(); }},
       {"frmSearchResult",
-       [&] { unset->ShowObjectWindow(QStringList{QStringLiteral("A"), QStringLiteral("B")}); }},
+       [&] {
+         unset->ShowObjectWindow(QStringList{QStringLiteral("A"), QStringLiteral("B")});
+       }},
   };
   for (const auto& [className, call] : members) {
     SCOPED_TRACE(className);
