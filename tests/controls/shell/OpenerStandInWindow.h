@@ -6,6 +6,7 @@
 
 #include "client/system/clsClientSystem.h"
 #include "controls/shell/ControlFactory.h"
+#include "platform/RuntimeError.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -31,7 +32,11 @@ class OpenerStandInWindow : public QWidget {
   Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem) {
     Record(clientSystem, "DataSet", {});
   }
+  // Refuses the identity "RUNNER_REFUSED", as a window refuses an object it cannot show.
   Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem, const QString& objectId) {
+    if (objectId == QLatin1String("RUNNER_REFUSED"))
+      throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
+                                   QStringLiteral("No competitor RUNNER_REFUSED"));
     Record(clientSystem, "DataSet", {objectId});
   }
   Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem, const QString& objectId,

@@ -243,6 +243,24 @@ TEST_F(ctlDialogTest, AWindowTheLibraryDoesNotHaveFailsNamingIt) {
   }
 }
 
+TEST_F(ctlDialogTest, AnErrorOfTheInitialisationReachesTheCallerAndTheWindowGoes) {
+  const std::vector<std::pair<const char*, std::function<void()>>> calls{
+      {"frmRunnerNameEdit",
+       [this] {
+         dialog->ShowRunnerNameEditWindow(QStringLiteral("RUNNER_REFUSED"), &place, 0, 0);
+       }},
+      {"frmRunnerInfo", [this] { dialog->ShowObjectWindow(QStringLiteral("RUNNER_REFUSED")); }},
+  };
+  for (const auto& [className, call] : calls) {
+    SCOPED_TRACE(className);
+    EXPECT_EQ(RuntimeErrorCode(call), ErrorCode::InvalidArgument);
+    EXPECT_TRUE(OpenWindowList::Windows(QLatin1String(className)).isEmpty());
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(place.findChildren<OpenerStandInWindow*>().isEmpty());
+  EXPECT_TRUE(mainWindow.findChildren<OpenerStandInWindow*>().isEmpty());
+}
+
 // Before the host hands over its client system, a member that must make a
 // window reports it to the caller instead of using a missing client system.
 TEST_F(ctlDialogTest, AMemberCalledBeforeTheClientSystemIsSetFailsClearly) {
