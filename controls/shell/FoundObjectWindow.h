@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QVariant>
+
+class QWidget;
+
+namespace OrvikClient2 {
+class clsClientSystem;
+}
+
+namespace OrvikClientCtrl2 {
+
+// Opens what a search found, the way every object window is opened: the host
+// is asked first (CheckInterceptObjectWindow) and the window it offers is
+// the one returned. Otherwise a list of one identity is taken as that
+// identity (the host asked again), a list of several opens a new search
+// result window, and a competitor's identity fails naming the competitor
+// information window, which the library does not hold yet. Anything else
+// opens nothing (nullptr).
+QWidget* ShowFoundObjectWindow(OrvikClient2::clsClientSystem& clientSystem,
+                               const QVariant& objectValue);
+
+}  // namespace OrvikClientCtrl2

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QTableView>
+#include <vector>
+
+namespace OrvikClientCtrl2 {
+
+// The grid of the search result window, which may list thousands of
+// competitors. Like every grid its widths in twips are minimums and a column
+// grows to its widest text, but only the rows that come into view are
+// measured (each once until its texts change), so that a long list opens
+// and refills without measuring every cell; no text on screen is cut.
+// Columns only grow, until the font changes. Whole rows are selected, one at
+// a time.
+class SearchResultGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit SearchResultGrid(QWidget* parent = nullptr);
+
+  void SetColumnWidths(const QList<int>& widthsTwips);
+  void setModel(QAbstractItemModel* model) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ForgetMeasures();
+  void ForgetMeasures(int firstRow, int lastRow);
+  // Measures the rows in view not measured yet, and the header row.
+  void FitShownRows();
+  void MeasureRow(int row, QList<int>& widths);
+
+  QList<int> minimums_;
+  std::vector<bool> measured_;
+};
+
+}  // namespace OrvikClientCtrl2

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
+#include "client/journal/clsChangesData.h"
+#include "controls/netviews/NetViewsTestSupport.h"
+#include "support/InstalledTexts.h"
+
+namespace OrvikClientCtrl2::ShellTest {
+
+using NetViewsTest::Program;
+
+inline constexpr double kSecond = 1.0 / 86400.0;
+
+// The sample event opened by a root node ("hq"), and a second node ("desk2")
+// that joins it over loopback when a test needs one.
+class SampleEventNodes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    ASSERT_TRUE(root.OpenRoot(folder.path(), port));
+  }
+
+  void JoinDesk() {
+    desk = std::make_unique<Program>(QStringLiteral("desk2"), false);
+    ASSERT_TRUE(desk->Join(port));
+  }
+  static OrvikClient2::clsChangesData& Journal(Program& node) {
+    return *node.clientSystem.DataSystemObject()->ChangesDataObject();
+  }
+  static OrvikClient2::clsMainData& Main(Program& node) {
+    return *node.clientSystem.DataSystemObject()->MainDataObject();
+  }
+  // Sends the stocked records of a node and waits until the root's replay
+  // of them has reached this node.
+  static void SendAndWait(Program& node, const std::function<bool()>& arrived) {
+    ASSERT_TRUE(Journal(node).FlashStock());
+    ASSERT_TRUE(NetViewsTest::WaitFor(arrived));
+  }
+
+  TemporaryHome home;
+  InstalledTexts texts;
+  QTemporaryDir folder;
+  qint32 port = TestSupport::FreeLoopbackPort();
+  Program root{QStringLiteral("hq"), true};
+  std::unique_ptr<Program> desk;
+};
+
+}  // namespace OrvikClientCtrl2::ShellTest
