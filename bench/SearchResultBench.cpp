@@ -20,6 +20,7 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
+#include "controls/shell/SearchResultGrid.h"
 #include "controls/shell/frmSearchResult.h"
 
 namespace {
@@ -35,7 +36,9 @@ LargeEvent::RootNode& Node() {
   return node;
 }
 
-OrvikClient2::clsDataSystem& DataSystem() { return *Node().ClientSystem().DataSystemObject(); }
+OrvikClient2::clsDataSystem& DataSystem() {
+  return *Node().ClientSystem().DataSystemObject();
+}
 
 QStringList EveryCompetitor() {
   QStringList objectIds;
@@ -107,7 +110,8 @@ void BM_RefillAfterResultBatch(benchmark::State& state) {
   OrvikClient2::clsDataSystem& data = DataSystem();
   QElapsedTimer refill;
   qint64 refillNs = -1;
-  QObject::connect(&data, &OrvikClient2::clsDataSystem::FinishRefreshEvent, [&] { refill.start(); });
+  QObject::connect(&data, &OrvikClient2::clsDataSystem::FinishRefreshEvent,
+                   [&] { refill.start(); });
   auto window = OpenWindow(objectIds);
   QObject::connect(&data, &OrvikClient2::clsDataSystem::FinishRefreshEvent,
                    [&] { refillNs = refill.nsecsElapsed(); });

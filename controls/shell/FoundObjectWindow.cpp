@@ -10,17 +10,18 @@
 
 namespace OrvikClientCtrl2 {
 
-QWidget* ShowFoundObjectWindow(OrvikClient2::clsClientSystem& clientSystem,
+QObject* ShowFoundObjectWindow(OrvikClient2::clsClientSystem* clientSystem,
                                const QVariant& objectValue) {
-  if (QObject* hostWindow = clientSystem.CheckInterceptObjectWindow(objectValue))
-    return qobject_cast<QWidget*>(hostWindow);
+  if (!clientSystem) return nullptr;
+  if (QObject* hostWindow = clientSystem->CheckInterceptObjectWindow(objectValue))
+    return hostWindow;
   if (objectValue.typeId() == QMetaType::QStringList) {
     const QStringList objectIds = objectValue.toStringList();
     if (objectIds.size() == 1) return ShowFoundObjectWindow(clientSystem, objectIds.first());
     if (objectIds.isEmpty()) return nullptr;
     auto* window = new frmSearchResult;
-    window->DataSet(&clientSystem, objectIds);
-    Common::basCommonFunction::ShowFormModeless(clientSystem.MainFormObject(), window);
+    window->DataSet(clientSystem, objectIds);
+    Common::basCommonFunction::ShowFormModeless(clientSystem->MainFormObject(), window);
     return window;
   }
   if (objectValue.typeId() == QMetaType::QString &&

@@ -68,7 +68,8 @@ void SearchResultGrid::FitShownRows() {
   MeasureRow(0, widths);
   // Before the grid is laid out its viewport is not yet its size.
   const int first = std::max(rowAt(0), 0);
-  const int shown = std::max(viewport()->height(), height()) / verticalHeader()->defaultSectionSize();
+  const int shown =
+      std::max(viewport()->height(), height()) / verticalHeader()->defaultSectionSize();
   for (int row = first; row < rows && row <= first + shown; ++row) MeasureRow(row, widths);
   for (int column = 0; column < widths.size(); ++column)
     if (widths[column] > columnWidth(column)) setColumnWidth(column, widths[column]);
@@ -79,8 +80,8 @@ void SearchResultGrid::MeasureRow(int row, QList<int>& widths) {
   measured_[row] = true;
   const int gridLine = showGrid() ? 1 : 0;
   for (int column = 0; column < widths.size(); ++column)
-    widths[column] = std::max(
-        widths[column], sizeHintForIndex(model()->index(row, column)).width() + gridLine);
+    widths[column] =
+        std::max(widths[column], sizeHintForIndex(model()->index(row, column)).width() + gridLine);
 }
 
 void SearchResultGrid::resizeEvent(QResizeEvent* event) {
@@ -95,8 +96,7 @@ void SearchResultGrid::scrollContentsBy(int dx, int dy) {
 
 void SearchResultGrid::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-    ForgetMeasures();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ForgetMeasures();
 }
 
 }  // namespace OrvikClientCtrl2

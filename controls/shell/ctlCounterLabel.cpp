@@ -33,7 +33,8 @@ QPixmap CounterWordPicture(const QString& word, const QSize& size) {
   painter.setFont(font);
   painter.setPen(QColor(64, 64, 64));
   const QRectF bounds = painter.fontMetrics().tightBoundingRect(word);
-  const qreal scale = std::min({1.0, size.width() / bounds.width(), size.height() / bounds.height()});
+  const qreal scale =
+      std::min({1.0, size.width() / bounds.width(), size.height() / bounds.height()});
   painter.translate(size.width() / 2.0, size.height() / 2.0);
   painter.scale(scale, scale);
   painter.drawText(QPointF(-bounds.center().x(), -bounds.center().y()), word);

@@ -1,5 +1,6 @@
 #include "controls/shell/ctlSearchBox.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -37,8 +38,8 @@ ctlSearchBox::ctlSearchBox(QWidget* parent)
   cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
   Common::basCommonFunction::ApplyControlFont(txtSearch_, 1, false, false);
   cmdSearch_->setText(Common::basCommonFunction::GetResourceText("RES_CLIENT_CONTROL_SEARCH"));
-  txtSearch_->setGeometry(0, ToPixels(30), ToPixels(kSearchBoxLayoutWidth - kSearchBoxButtonWidth -
-                                                    kSearchBoxGap),
+  txtSearch_->setGeometry(0, ToPixels(30),
+                          ToPixels(kSearchBoxLayoutWidth - kSearchBoxButtonWidth - kSearchBoxGap),
                           ToPixels(270));
   cmdSearch_->setGeometry(ToPixels(kSearchBoxLayoutWidth - kSearchBoxButtonWidth), 0,
                           ToPixels(kSearchBoxButtonWidth), ToPixels(330));
@@ -49,7 +50,7 @@ ctlSearchBox::ctlSearchBox(QWidget* parent)
   cmdSearch_->setEnabled(false);
   setFocusProxy(txtSearch_);
   connect(cmdSearch_, &QPushButton::clicked, this, &ctlSearchBox::RunSearch);
-  connect(txtSearch_, &QLineEdit::returnPressed, this, &ctlSearchBox::RunSearch);
+  txtSearch_->installEventFilter(this);
 }
 
 void ctlSearchBox::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
@@ -74,7 +75,7 @@ void ctlSearchBox::Search() {
     Platform::SoundPlayer::Current().Beep(Platform::SoundPlayer::kDefaultBeep);
   } else {
     Common::RunEventHandler(QStringLiteral("ctlSearchBox.ShowObjectWindow"), [&] {
-      window = ShowFoundObjectWindow(*clientSystem_, QVariant(found));
+      window = qobject_cast<QWidget*>(ShowFoundObjectWindow(clientSystem_, QVariant(found)));
     });
     txtSearch_->clear();
   }
@@ -83,6 +84,19 @@ void ctlSearchBox::Search() {
     window->activateWindow();
     Common::basCommonFunction::SafeSetFocus(window);
   }
+}
+
+// Enter in the text box searches and goes no further: a dialog hosting the
+// box would press its own default button with it.
+bool ctlSearchBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtSearch_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      RunSearch();
+      return true;
+    }
+  }
+  return BarControl::eventFilter(watched, event);
 }
 
 void ctlSearchBox::resizeEvent(QResizeEvent* event) {

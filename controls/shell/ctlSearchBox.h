@@ -30,6 +30,7 @@ class ctlSearchBox : public BarControl {
   QPushButton* SearchButton() const { return cmdSearch_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -7,6 +7,7 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/system/clsClientSystem.h"
+#include "common/CbasGeneralTime.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
@@ -25,7 +26,6 @@ using OrvikClient2::clsRunnerData;
 namespace {
 
 const QString kSearchResultStartNumberFormat = QStringLiteral("(000)");
-const QString kSearchResultTimeFormat = QStringLiteral("h\\:nn\\:ss");
 // The event's own number of second fractions.
 constexpr int kSearchResultMilliSecOrder = -1;
 
@@ -40,7 +40,8 @@ frmSearchResult::frmSearchResult(QWidget* parent)
   setWindowTitle(GetResourceText("RES_WINDOW_SEARCH_RESULT"));
   table_->SetColumns(
       {GetResourceText("RES_CLIENT_CONTROL_START_NUMBER"),
-       GetResourceText("RES_CLIENT_CONTROL_CLASS"), GetResourceText("RES_CLIENT_CONTROL_START_TIME"),
+       GetResourceText("RES_CLIENT_CONTROL_CLASS"),
+       GetResourceText("RES_CLIENT_CONTROL_START_TIME"),
        GetResourceText("RES_CLIENT_CONTROL_RUNNER_NAME"),
        GetResourceText("RES_CLIENT_CONTROL_CLUB_NAME"), GetResourceText("RES_CLIENT_COURSE"),
        GetResourceText("RES_CLIENT_CONTROL_RESULT")},
@@ -78,7 +79,7 @@ SearchResultTable::Row frmSearchResult::RowTexts(const clsRunnerData& runner,
   return {startNumberText.isEmpty() ? runner.StartNumberToString(kSearchResultStartNumberFormat)
                                     : startNumberText,
           runner.ClassName(),
-          runner.StartTimeToString(kSearchResultTimeFormat, kSearchResultMilliSecOrder),
+          runner.StartTimeToString(Common::CbasGeneral::kTimePatternH, kSearchResultMilliSecOrder),
           runner.RunnerName1(),
           runner.ClubName1(),
           runner.CourseName(),
@@ -89,7 +90,8 @@ SearchResultTable::Row frmSearchResult::RowTexts(const clsRunnerData& runner,
 // shown before is not formatted again: a refill after each batch of changes
 // reads every listed competitor.
 void frmSearchResult::Refill() {
-  const OrvikClient2::clsMainData* mainData = mDataSystem_ ? mDataSystem_->MainDataObject() : nullptr;
+  const OrvikClient2::clsMainData* mainData =
+      mDataSystem_ ? mDataSystem_->MainDataObject() : nullptr;
   const qsizetype count = objectIdList_.size();
   std::vector<SearchResultTable::Row> rows(std::max<qsizetype>(count, 1));
   std::vector<int> startNumbers(count, 0);
@@ -110,14 +112,15 @@ void frmSearchResult::Refill() {
 
 // The start number of the row decides, not its place in the list: "(007)" is RUNNER_7.
 void frmSearchResult::OnGridDoubleClicked(const QModelIndex& index) {
-  const OrvikClient2::clsMainData* mainData = mDataSystem_ ? mDataSystem_->MainDataObject() : nullptr;
+  const OrvikClient2::clsMainData* mainData =
+      mDataSystem_ ? mDataSystem_->MainDataObject() : nullptr;
   if (!index.isValid() || index.row() == 0 || !clientSystem_ || !mainData) return;
   const QString number = table_->Text(index.row(), 0).remove(QLatin1Char('('));
   const int startNumber =
       Platform::Rounding::ToLongHalfEven(Platform::NumberText::LeadingNumber(number)).value_or(0);
   if (startNumber <= 0) return;
   const clsRunnerData* runner = mainData->RunnerData(QStringLiteral("RUNNER_%1").arg(startNumber));
-  if (runner) ShowFoundObjectWindow(*clientSystem_, runner->ObjectId());
+  if (runner) ShowFoundObjectWindow(clientSystem_, runner->ObjectId());
 }
 
 void frmSearchResult::resizeEvent(QResizeEvent* event) {

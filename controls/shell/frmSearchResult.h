@@ -31,7 +31,9 @@ class frmSearchResult : public QWidget {
   explicit frmSearchResult(QWidget* parent = nullptr);
   ~frmSearchResult() override;
 
-  void DataSet(OrvikClient2::clsClientSystem* clientSystem, const QStringList& objectIdList);
+  // Opened by the object-window route with a list of several identities.
+  Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem,
+                           const QStringList& objectIdList);
   SearchResultGrid* Grid() const { return grdObject_; }
   const SearchResultTable& Table() const { return *table_; }
 

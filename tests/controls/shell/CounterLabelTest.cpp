@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <memory>
 
 #include "client/entities/clsRunnerData.h"
 #include "common/frmTwips.h"
@@ -67,8 +66,9 @@ TEST_F(CounterLabelTest, ShowsTheStartedFinishedAndLeftAndFollowsAResultFromAnot
 }
 
 TEST_F(CounterLabelTest, SnapsBackTo1545By330TwipsWhateverTheHostAsks) {
-  for (const QSize asked : {QSize(ToPixels(600), ToPixels(150)), QSize(ToPixels(4000), ToPixels(900)),
-                            QSize(ToPixels(1545), ToPixels(330))}) {
+  for (const QSize asked :
+       {QSize(ToPixels(600), ToPixels(150)), QSize(ToPixels(4000), ToPixels(900)),
+        QSize(ToPixels(1545), ToPixels(330))}) {
     SCOPED_TRACE(asked.width());
     label->resize(asked);
     EXPECT_EQ(label->size(), QSize(ToPixels(1545), ToPixels(330)));

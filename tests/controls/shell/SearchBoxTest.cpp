@@ -1,20 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 
-#include "controls/shell/SearchResultGrid.h"
-#include <memory>
-
 #include "client/entities/clsRunnerData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SampleEventNodes.h"
+#include "controls/shell/SearchResultGrid.h"
 #include "controls/shell/ctlSearchBox.h"
 #include "controls/shell/frmSearchResult.h"
 #include "support/OpenWindows.h"
@@ -26,7 +25,6 @@ namespace {
 using Common::frmTwips::ToPixels;
 using OrvikClient2::clsClientSystem;
 using OrvikClient2::OrvikRunnerSex;
-using ShellTest::Program;
 using TestSupport::OpenWindows;
 
 enum class SearchKey { kButton, kEnter };
@@ -145,6 +143,34 @@ TEST_F(SearchBoxTest, AClubOfSeveralCompetitorsOpensOneResultWindowOfThemByButto
   EXPECT_EQ(beeps.count, 0);
 }
 
+// Enter in the text box is the search's alone: a dialog that hosts the box
+// neither presses its own default button nor searches a second time.
+TEST_F(SearchBoxTest, EnterInADialogSearchesOnceAndPressesNoOtherButton) {
+  TakeOverCompetitors();
+  QDialog dialog;
+  auto* dialogBox = qobject_cast<ctlSearchBox*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlSearchBox"), &dialog));
+  ASSERT_NE(dialogBox, nullptr);
+  QPushButton ok(QStringLiteral("OK"), &dialog);
+  ok.setDefault(true);
+  int pressed = 0;
+  QObject::connect(&ok, &QPushButton::clicked, [&pressed] { ++pressed; });
+  dialogBox->setClientSystemObject(&root.clientSystem);
+  dialog.show();
+  dialogBox->SearchText()->setFocus();
+  for (const char* text : {"101", "Nobody Of This Name"}) {
+    SCOPED_TRACE(text);
+    asked.clear();
+    const int beepsBefore = beeps.count;
+    dialogBox->SearchText()->setText(QString::fromUtf8(text));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialogBox->SearchText(), &press);
+    EXPECT_EQ(asked.size() + beeps.count - beepsBefore, asked.isEmpty() ? 1 : 2)
+        << "one search: a beep, or the list and then its hit offered to the host";
+    EXPECT_EQ(pressed, 0);
+  }
+}
+
 TEST_F(SearchBoxTest, ATextThatFindsNothingBeepsOpensNothingAndStaysInTheBox) {
   TakeOverCompetitors();
   box->setClientSystemObject(&root.clientSystem);
@@ -178,14 +204,18 @@ TEST_F(SearchBoxTest, ACompetitorNoWindowShowsYetLeavesTheBoxUsable) {
 TEST_F(SearchBoxTest, TheResultRowShowsTheStartNumberInThreeDigitsAndItsDoubleClickOpensIt) {
   TakeOverCompetitors();
   Journal(root).AddRunnerChangeStartNumber(QStringLiteral("RUNNER_136"), 7);
-  SendAndWait(root, [this] { return Main(root).RunnerData(QStringLiteral("RUNNER_7")) != nullptr; });
+  SendAndWait(root,
+              [this] { return Main(root).RunnerData(QStringLiteral("RUNNER_7")) != nullptr; });
   frmSearchResult* window = SearchClub();
   ASSERT_NE(window, nullptr);
   const int row = RowShowing(*window, QStringLiteral("(007)"));
   ASSERT_GT(row, 0);
-  const QStringList cells{QStringLiteral("(007)"),        QStringLiteral("M40"),
-                          QStringLiteral("10:38:00"),     QStringLiteral("Matteo Rossi"),
-                          QStringLiteral("OK Linne"),     QStringLiteral("B"),
+  const QStringList cells{QStringLiteral("(007)"),
+                          QStringLiteral("M40"),
+                          QStringLiteral("10:38:00"),
+                          QStringLiteral("Matteo Rossi"),
+                          QStringLiteral("OK Linne"),
+                          QStringLiteral("B"),
                           QString()};
   for (int column = 0; column < cells.size(); ++column)
     EXPECT_EQ(window->Table().Text(row, column), cells[column]) << "column " << column;
@@ -203,9 +233,11 @@ TEST_F(SearchBoxTest, ARowOfAnIdentityThatNamesNoCompetitorIsEmptyAndOpensNothin
   auto* window = qobject_cast<frmSearchResult*>(
       ControlFactory::Create(QStringLiteral("OrvikControl2.frmSearchResult")));
   ASSERT_NE(window, nullptr);
-  window->DataSet(&root.clientSystem,
-                  {QStringLiteral("RUNNER_101"), QStringLiteral("CLASS_M21E"),
-                   QStringLiteral("RUNNER_999")});
+  // Set up by name, as the object-window route sets up a window it made by name.
+  ASSERT_TRUE(QMetaObject::invokeMethod(
+      window, "DataSet", Q_ARG(OrvikClient2::clsClientSystem*, &root.clientSystem),
+      Q_ARG(QStringList, (QStringList{QStringLiteral("RUNNER_101"), QStringLiteral("CLASS_M21E"),
+                                      QStringLiteral("RUNNER_999")}))));
   window->show();
   ASSERT_EQ(window->Table().rowCount(), 4);
   EXPECT_EQ(window->Table().Text(1, 0), QStringLiteral("(101)"));
@@ -230,7 +262,8 @@ TEST_F(SearchBoxTest, AResultEnteredOnAnotherNodeShowsWithoutANewSearchAndAddsNo
 
   // Node B gives a listed competitor a result and moves another one into the club.
   Journal(*desk).AddGotPrimaryTime(QStringLiteral("RUNNER_122"), QStringLiteral("OK"),
-                                   35 * 60 * ShellTest::kSecond, 0, (11 * 3600 + 4 * 60) * ShellTest::kSecond, 0);
+                                   35 * 60 * ShellTest::kSecond, 0,
+                                   (11 * 3600 + 4 * 60) * ShellTest::kSecond, 0);
   Journal(*desk).AddRunnerNameEdit(QStringLiteral("RUNNER_101"), QStringLiteral("Takuya"),
                                    QString(), QStringLiteral("OK Linne"), QString(), QString(),
                                    QString(), 0, OrvikRunnerSex::Male);
