@@ -15,7 +15,7 @@
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/FoundObjectWindow.h"
+#include "controls/shell/basClientControlWindows.h"
 #include "platform/SoundPlayer.h"
 
 namespace OrvikClientCtrl2 {
@@ -75,7 +75,8 @@ void ctlSearchBox::Search() {
     Platform::SoundPlayer::Current().Beep(Platform::SoundPlayer::kDefaultBeep);
   } else {
     Common::RunEventHandler(QStringLiteral("ctlSearchBox.ShowObjectWindow"), [&] {
-      window = qobject_cast<QWidget*>(ShowFoundObjectWindow(clientSystem_, QVariant(found)));
+      window = qobject_cast<QWidget*>(
+          basClientControl::ShowObjectWindow(clientSystem_, QVariant(found)));
     });
     txtSearch_->clear();
   }

@@ -13,8 +13,8 @@
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/FoundObjectWindow.h"
 #include "controls/shell/SearchResultGrid.h"
+#include "controls/shell/basClientControlWindows.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 
@@ -120,7 +120,7 @@ void frmSearchResult::OnGridDoubleClicked(const QModelIndex& index) {
       Platform::Rounding::ToLongHalfEven(Platform::NumberText::LeadingNumber(number)).value_or(0);
   if (startNumber <= 0) return;
   const clsRunnerData* runner = mainData->RunnerData(QStringLiteral("RUNNER_%1").arg(startNumber));
-  if (runner) ShowFoundObjectWindow(clientSystem_, runner->ObjectId());
+  if (runner) basClientControl::ShowObjectWindow(clientSystem_, runner->ObjectId());
 }
 
 void frmSearchResult::resizeEvent(QResizeEvent* event) {
