@@ -408,15 +408,18 @@ bool ctlEventEdit::ValidateValue() {
     ShowError("RES_FILL_IN_BLANK", txtEventName_);
     return false;
   }
-  if (TypedDate() == kNoTypedDate) {
-    ShowError("RES_FILL_IN_BLANK", txtEventDate_);
-    return false;
-  }
+  if (!ValidateEventDate(false)) return false;
   if (txtFileName_->text().isEmpty()) {
     ShowError("RES_MESSAGE_NO_FILE_NAME", txtFileName_);
     return false;
   }
   return true;
+}
+
+bool ctlEventEdit::ValidateEventDate(bool allowEmpty) {
+  if ((allowEmpty && txtEventDate_->text().isEmpty()) || TypedDate() != kNoTypedDate) return true;
+  ShowError("RES_FILL_IN_BLANK", txtEventDate_);
+  return false;
 }
 
 bool ctlEventEdit::IsScoreChecked() const {

@@ -68,6 +68,10 @@ class ctlEventEdit : public QWidget {
   // False, after a message and with the focus on the field, when the name,
   // the date or the output file name is missing.
   bool ValidateValue();
+  // The same for the date alone: false, after the message, when its text
+  // reads as no date; an empty text, an event without a date, passes when
+  // `allowEmpty`.
+  bool ValidateEventDate(bool allowEmpty = true);
   bool IsScoreChecked() const;
 
   QWidget* EditingArea() const { return picMain_; }

@@ -4,26 +4,12 @@
 #include <QMouseEvent>
 
 #include "controls/netviews/ctlLockView.h"
+#include "controls/shell/RecordingPaneViewListener.h"
 #include "controls/shell/ViewGrid.h"
 #include "support/InstalledTexts.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
-
-class RecordingListener : public PaneViewListener {
- public:
-  void TitleClicked() override { calls << QStringLiteral("title"); }
-  void CloseClicked(qint32& positionFlag, QObject*& nearControl) override {
-    calls << QStringLiteral("close %1").arg(positionFlag);
-    near = nearControl;
-  }
-  void ObjectClicked(const QString& objectId) override {
-    calls << QStringLiteral("object ") + objectId;
-  }
-
-  QStringList calls;
-  QObject* near = nullptr;
-};
 
 void Press(QWidget* widget, Qt::MouseButton button) {
   const QPointF point(3, 3);
@@ -62,7 +48,7 @@ TEST_F(PaneViewFrameTest, GesturesGoOutAsSignalsWithoutAListenerAndAsCallsWithOn
   EXPECT_EQ(signals_, (QStringList{"title", "title"}))
       << "a left press in the body is no title click";
 
-  RecordingListener listener;
+  RecordingPaneViewListener listener;
   view.setEventListenerObject(&listener);
   Press(Part("imgTitle"), Qt::LeftButton);
   Press(GridArea(), Qt::RightButton);
@@ -83,7 +69,7 @@ TEST_F(PaneViewFrameTest, CloseButtonFollowsSetClosableAndInitBySmartView) {
   EXPECT_EQ(signals_, QStringList{"close 3"});
   EXPECT_EQ(signalNear, &neighbour);
 
-  RecordingListener listener;
+  RecordingPaneViewListener listener;
   view.setEventListenerObject(&listener);
   Press(Part("imgClose"), Qt::LeftButton);
   EXPECT_EQ(listener.calls, QStringList{"close 3"});

@@ -5,19 +5,17 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "client/data/EventSettings.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
 #include "client/data/clsManagerEvent.h"
-#include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/setup/ctlEventEdit.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/SampleEventNetwork.h"
 #include "platform/DateSerial.h"
 #include "platform/ScriptedPrompt.h"
-#include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 
@@ -53,28 +51,7 @@ class EventDataEditHost {
   std::unique_ptr<ctlEventEdit> editor_;
 };
 
-// The root "hq" on a copy of the sample event and the desk "desk2" joined to it.
-class EventDataEditHostTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
-    ASSERT_TRUE(root.OpenRoot(folder.path(), port));
-    ASSERT_TRUE(desk.Join(port));
-    ASSERT_TRUE(WaitFor([this] { return !Settings(desk).EventId().isEmpty(); }));
-  }
-  static clsEventData& Settings(NetViewsTest::Program& program) {
-    return *program.clientSystem.DataSystemObject()->EventDataObject();
-  }
-
-  TemporaryHome home;
-  InstalledTexts texts;
-  Platform::ScriptedPrompt prompt;
-  Platform::ScopedPrompt promptScope{prompt};
-  QTemporaryDir folder;
-  qint32 port = TestSupport::FreeLoopbackPort();
-  NetViewsTest::Program root{QStringLiteral("hq"), true};
-  NetViewsTest::Program desk{QStringLiteral("desk2"), false};
-};
+using EventDataEditHostTest = SampleEventNetworkTest;
 
 TEST_F(EventDataEditHostTest, TheOtherNodeShowsTheEditedSettings) {
   EventDataEditHost host(Settings(desk));

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+#include "client/journal/clsOperationData.h"
+#include "client/network/clsLockData.h"
+#include "controls/setup/ctlEventEdit.h"
+#include "controls/setup/frmEventEdit.h"
+#include "controls/shell/ControlFactory.h"
+#include "controls/shell/SampleEventNetwork.h"
+#include "support/OpenWindows.h"
+#include "support/WindowScreenshot.h"
+
+namespace OrvikClientCtrl2 {
+namespace {
+
+using NetViewsTest::Program;
+using NetViewsTest::WaitFor;
+
+const QString kLockingText = QStringLiteral("Locking the data for editing...");
+const QString kEventChanged = QStringLiteral("Event data changed");
+const QString kFillInBlank = QStringLiteral("Please fill in this field.");
+
+// The root records the unlock requests it is asked.
+class EventEditWindowTest : public SampleEventNetworkTest {
+ protected:
+  void SetUp() override {
+    SampleEventNetworkTest::SetUp();
+    QObject::connect(
+        &root.Link(), &OrvikClient2::clsNetworkData::DataRequested,
+        [this](const QString& target, const QString& option, const QString& from, QString&) {
+          if (target == QLatin1String("UNLOCK") && option.endsWith(",EVENT")) eventUnlocks << from;
+        });
+  }
+  bool RootHoldsTheEventLock() {
+    return root.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked("EVENT");
+  }
+  frmEventEdit* Open(Program& program) {
+    auto* window = qobject_cast<frmEventEdit*>(
+        ControlFactory::Create(QStringLiteral("OrvikControl2.frmEventEdit")));
+    if (window == nullptr) return nullptr;
+    window->DataSet(&program.clientSystem);
+    window->show();
+    return window;
+  }
+  // An edit window of the desk that holds the lock and shows the editor.
+  frmEventEdit* OpenEditing() {
+    frmEventEdit* window = Open(desk);
+    if (window == nullptr || !WaitFor([&] { return window->EditPanel()->isVisible(); }))
+      return nullptr;
+    return window;
+  }
+  // The descriptions of the root's operation log once a line the desk sends
+  // now has arrived: whatever the desk sent before is in them.
+  QStringList RootLogAfterAMark() {
+    static int marks = 0;
+    const QString mark = QStringLiteral("mark %1").arg(++marks);
+    OrvikClient2::clsOperationData& log = *desk.clientSystem.OperationDataObject();
+    log.AddStock(OrvikClient2::ooltOther, QString(), mark);
+    log.FlashStock();
+    const auto descriptions = [this] {
+      QStringList texts;
+      for (const auto& item : root.clientSystem.OperationDataObject()->LogList())
+        texts << item.Description;
+      return texts;
+    };
+    EXPECT_TRUE(WaitFor([&] { return descriptions().contains(mark); }));
+    return descriptions();
+  }
+
+  QStringList eventUnlocks;
+};
+
+TEST_F(EventEditWindowTest, OfflineTheWindowSaysSoAndAsksForNoLock) {
+  desk.clientSystem.Disconnect();
+  ASSERT_TRUE(WaitFor([this] { return !desk.IsConnected(); }));
+  frmEventEdit* window = Open(desk);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->StatusLabel()->text(),
+            "This computer is not connected to the event network, so the data cannot be edited.");
+  EXPECT_FALSE(window->EditPanel()->isVisible());
+  SaveWindowScreenshot(*window, QStringLiteral("frmEventEdit-offline"));
+  ASSERT_TRUE(desk.Join(port));
+  EXPECT_FALSE(RootHoldsTheEventLock());
+  window->close();
+}
+
+TEST_F(EventEditWindowTest, CancelEscapeClosingAndADisconnectionGiveTheLockBackAndWriteNothing) {
+  const QString name = Settings(root).EventName1();
+  const struct {
+    const char* way;
+    std::function<void(frmEventEdit&)> close;
+  } ways[] = {
+      {"Cancel", [](frmEventEdit& window) { window.CancelButton()->click(); }},
+      {"Escape",
+       [](frmEventEdit& window) {
+         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QApplication::sendEvent(&window, &escape);
+       }},
+      {"closing the window", [](frmEventEdit& window) { window.close(); }},
+      {"a disconnection", [this](frmEventEdit&) { desk.clientSystem.Disconnect(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    frmEventEdit* window = OpenEditing();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RootHoldsTheEventLock());
+    window->Editor()->EventNameBox()->setText(QStringLiteral("Not to be saved"));
+    way.close(*window);
+    EXPECT_TRUE(TestSupport::OpenWindows<frmEventEdit>().isEmpty());
+    EXPECT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+    if (!desk.IsConnected()) {
+      ASSERT_TRUE(desk.Join(port));
+    }
+  }
+  EXPECT_FALSE(RootLogAfterAMark().contains(kEventChanged));
+  EXPECT_EQ(Settings(root).EventName1(), name);
+}
+
+TEST_F(EventEditWindowTest, EnterPressesOk) {
+  frmEventEdit* window = OpenEditing();
+  ASSERT_NE(window, nullptr);
+  window->Editor()->TerrainNameBox()->setText(QStringLiteral("Kitayama North"));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(window, &enter);
+  ASSERT_TRUE(WaitFor([this] { return Settings(root).TerrainName() == "Kitayama North"; }));
+  EXPECT_TRUE(WaitFor([] { return TestSupport::OpenWindows<frmEventEdit>().isEmpty(); }));
+  EXPECT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+}
+
+// The editor reads a date text that is no date as 29 December 1899: the
+// window refuses it with the editor's message, and an empty text is an event
+// without a date.
+TEST_F(EventEditWindowTest, ADateTextThatIsNoDateIsRefusedAndAnEmptyOneClearsTheDate) {
+  const struct {
+    const char* typed;
+    bool saved;
+    const char* shown;
+  } cases[] = {
+      {"2026/04/1x", false, "2026/04/19"}, {"tomorrow", false, "2026/04/19"},
+      {" ", false, "2026/04/19"},          {"", true, ""},
+      {"2024/05/12", true, "2024/05/12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    prompt = Platform::ScriptedPrompt();
+    frmEventEdit* window = OpenEditing();
+    ASSERT_NE(window, nullptr);
+    window->Editor()->EventDateBox()->setText(QString::fromLatin1(c.typed));
+    window->OkButton()->click();
+    if (c.saved) {
+      EXPECT_TRUE(prompt.MessageTexts().isEmpty());
+      ASSERT_TRUE(WaitFor([&] { return Settings(root).EventDateToString() == c.shown; }));
+      EXPECT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+      continue;
+    }
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{kFillInBlank});
+    EXPECT_TRUE(window->EditPanel()->isVisible()) << "the edits stay for a correction";
+    window->CancelButton()->click();
+    EXPECT_FALSE(RootLogAfterAMark().contains(kEventChanged));
+    EXPECT_EQ(Settings(root).EventDateToString(), c.shown);
+    EXPECT_EQ(Settings(desk).EventDateToString(), c.shown);
+    ASSERT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+  }
+}
+
+// A value that could split the lines of the event data file is refused
+// before anything is written or logged.
+TEST_F(EventEditWindowTest, AValueHoldingALineBreakOrADelimiterIsRefused) {
+  const QString refused = QStringLiteral(
+      "A value holds a line break or a character sequence that the event data cannot hold (such "
+      "as \"/ov2ld/\"). Nothing was saved: change the value and press OK again.");
+  const QString name = Settings(root).EventName1();
+  const struct {
+    const char* field;
+    std::function<void(ctlEventEdit&)> type;
+  } cases[] = {
+      {"name with a line token",
+       [](ctlEventEdit& editor) {
+         editor.EventNameBox()->setText(QStringLiteral("Sprint/ov2ld/EVENT_ID = 1"));
+       }},
+      {"terrain with a line break",
+       [](ctlEventEdit& editor) {
+         editor.TerrainNameBox()->setText(QStringLiteral("North\r\nEVENT_ID = 1"));
+       }},
+      {"home page ending in a token",
+       [](ctlEventEdit& editor) {
+         editor.HomePageBox()->setText(QStringLiteral("https://example.org/ov2ld"));
+       }},
+      {"disqualification text",
+       [](ctlEventEdit& editor) {
+         editor.FormatDisqBox()->setChecked(true);
+         editor.DisqExpressionBox()->setText(QStringLiteral("DQ/ov2od/"));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    prompt = Platform::ScriptedPrompt();
+    frmEventEdit* window = OpenEditing();
+    ASSERT_NE(window, nullptr);
+    c.type(*window->Editor());
+    window->OkButton()->click();
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{refused});
+    EXPECT_TRUE(window->EditPanel()->isVisible());
+    window->CancelButton()->click();
+    EXPECT_FALSE(RootLogAfterAMark().contains(kEventChanged));
+    EXPECT_EQ(Settings(root).EventName1(), name);
+    EXPECT_EQ(Settings(root).TerrainName(), Settings(desk).TerrainName());
+    ASSERT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+  }
+}
+
+// The event data writes nothing while it is not online: the change is then
+// not logged, and the operator is told that nothing was saved.
+TEST_F(EventEditWindowTest, WhenTheEventDataIsNotOnlineNothingIsLoggedAndTheOperatorIsTold) {
+  frmEventEdit* window = OpenEditing();
+  ASSERT_NE(window, nullptr);
+  window->Editor()->EventNameBox()->setText(QStringLiteral("Not to be saved"));
+  window->Editor()->Option(ctlEventEdit::kResultUnit, 1)->click();
+  Settings(desk).setEventSyncDataObject(nullptr);
+  ASSERT_FALSE(Settings(desk).IsOnline());
+  window->OkButton()->click();
+  EXPECT_EQ(prompt.MessageTexts(),
+            QStringList{"The event data is not connected to the event network. Nothing was "
+                        "saved."});
+  const QStringList log = RootLogAfterAMark();
+  EXPECT_FALSE(log.contains(kEventChanged));
+  EXPECT_FALSE(log.join(u'\n').contains("Timing unit changed"));
+  EXPECT_NE(Settings(root).EventName1(), "Not to be saved");
+  window->CancelButton()->click();
+}
+
+// Pictures of the window while it asks for the lock, while editing, and
+// refused the lock (the offline one is taken with its test).
+TEST_F(EventEditWindowTest, Screenshots) {
+  frmEventEdit* editing = Open(desk);
+  ASSERT_NE(editing, nullptr);
+  EXPECT_EQ(editing->StatusLabel()->text(), kLockingText);
+  SaveWindowScreenshot(*editing, QStringLiteral("frmEventEdit-locking"));
+  ASSERT_TRUE(WaitFor([&] { return editing->EditPanel()->isVisible(); }));
+  SaveWindowScreenshot(*editing, QStringLiteral("frmEventEdit-editing"));
+  frmEventEdit* refused = Open(root);
+  ASSERT_NE(refused, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return refused->StatusLabel()->text() != kLockingText; }));
+  SaveWindowScreenshot(*refused, QStringLiteral("frmEventEdit-lock-failed"));
+  refused->close();
+  editing->close();
+}
+
+// Node B edits; node A's window is refused the lock. Closing A's window must
+// not ask to unlock "EVENT": that lock is B's.
+TEST_F(EventEditWindowTest, AWindowRefusedTheLockDoesNotAskToUnlockItWhenItCloses) {
+  frmEventEdit* editing = OpenEditing();
+  ASSERT_NE(editing, nullptr);
+  frmEventEdit* refused = Open(root);
+  ASSERT_NE(refused, nullptr);
+  EXPECT_EQ(refused->StatusLabel()->text(),
+            "Another computer is editing this data. Close this window and try again later.");
+  EXPECT_FALSE(refused->EditPanel()->isVisible());
+  refused->close();
+  RootLogAfterAMark();
+  EXPECT_TRUE(eventUnlocks.isEmpty()) << eventUnlocks.join(u' ').toStdString();
+  EXPECT_TRUE(RootHoldsTheEventLock()) << "B's lock survives";
+
+  editing->CancelButton()->click();
+  ASSERT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+  EXPECT_EQ(eventUnlocks.size(), 1) << "the window that held the lock gives it back";
+}
+
+}  // namespace
+}  // namespace OrvikClientCtrl2

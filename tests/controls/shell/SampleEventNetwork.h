@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsEventData.h"
+#include "client/system/ClientSystemTestSupport.h"
+#include "controls/netviews/NetViewsTestSupport.h"
+#include "platform/ScriptedPrompt.h"
+#include "support/DemoEventCopy.h"
+#include "support/InstalledTexts.h"
+#include "support/TemporaryHome.h"
+
+namespace OrvikClientCtrl2 {
+
+// The root "hq" (node A) on a copy of the sample event and the desk "desk2"
+// (node B) joined to it, each a real client system on loopback; a test
+// starts once the desk holds the event's settings. Prompts are scripted.
+class SampleEventNetworkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    ASSERT_TRUE(root.OpenRoot(folder.path(), port));
+    ASSERT_TRUE(desk.Join(port));
+    ASSERT_TRUE(NetViewsTest::WaitFor([this] { return !Settings(desk).EventId().isEmpty(); }));
+  }
+  static OrvikClient2::clsEventData& Settings(NetViewsTest::Program& program) {
+    return *program.clientSystem.DataSystemObject()->EventDataObject();
+  }
+
+  TemporaryHome home;
+  InstalledTexts texts;
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt promptScope{prompt};
+  OrvikClient2::ClientSystemTest::RecordingClientWindows windows;
+  QTemporaryDir folder;
+  qint32 port = NetViewsTest::FreePort();
+  NetViewsTest::Program root{QStringLiteral("hq"), true};
+  NetViewsTest::Program desk{QStringLiteral("desk2"), false};
+};
+
+}  // namespace OrvikClientCtrl2
