@@ -11,11 +11,13 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
+#include "controls/shell/basClientControlWindows.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -84,6 +86,11 @@ ctlEventView::ctlEventView(QWidget* parent)
   picData_->hide();
   SetBody(picData_);
   connect(cmdClose_, &QPushButton::clicked, this, &ctlEventView::Hidden);
+  // The edit window asks for the lock itself.
+  connect(cmdChange_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(QStringLiteral("ctlEventView"),
+                            [this] { basClientControl::ShowEventEditWindow(clientSystem_); });
+  });
 }
 
 ctlEventView::~ctlEventView() {

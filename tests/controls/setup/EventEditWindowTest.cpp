@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
 
 #include "client/journal/clsOperationData.h"
@@ -15,18 +16,21 @@
 #include "controls/setup/frmEventEdit.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SampleEventNetwork.h"
+#include "controls/shell/ctlEventView.h"
+#include "controls/shell/frmEventInfo.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
 
-using NetViewsTest::Program;
 using NetViewsTest::WaitFor;
 
 const QString kLockingText = QStringLiteral("Locking the data for editing...");
 const QString kEventChanged = QStringLiteral("Event data changed");
 const QString kFillInBlank = QStringLiteral("Please fill in this field.");
+const QString kLockFailedText =
+    QStringLiteral("Another computer is editing this data. Close this window and try again later.");
 
 // The root records the unlock requests it is asked.
 class EventEditWindowTest : public SampleEventNetworkTest {
@@ -42,17 +46,31 @@ class EventEditWindowTest : public SampleEventNetworkTest {
   bool RootHoldsTheEventLock() {
     return root.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked("EVENT");
   }
-  frmEventEdit* Open(Program& program) {
+  // The desk's edit window, opened through its host's dialog launcher.
+  frmEventEdit* Open() {
+    hostB.Dialog().ShowEventEditWindow();
+    const QList<frmEventEdit*> open = TestSupport::OpenWindows<frmEventEdit>();
+    return open.size() == 1 ? open.first() : nullptr;
+  }
+  // An edit window of one node beside another's: in this one process the
+  // single-instance opener would only bring the other forward, so it is
+  // made the way the opener makes it.
+  frmEventEdit* OpenBeside(NetViewsTest::Program& program) {
     auto* window = qobject_cast<frmEventEdit*>(
         ControlFactory::Create(QStringLiteral("OrvikControl2.frmEventEdit")));
-    if (window == nullptr) return nullptr;
     window->DataSet(&program.clientSystem);
     window->show();
     return window;
   }
+  static QStringList LogDescriptions(NetViewsTest::Program& program) {
+    QStringList texts;
+    for (const auto& item : program.clientSystem.OperationDataObject()->LogList())
+      texts << item.Description;
+    return texts;
+  }
   // An edit window of the desk that holds the lock and shows the editor.
   frmEventEdit* OpenEditing() {
-    frmEventEdit* window = Open(desk);
+    frmEventEdit* window = Open();
     if (window == nullptr || !WaitFor([&] { return window->EditPanel()->isVisible(); }))
       return nullptr;
     return window;
@@ -65,14 +83,8 @@ class EventEditWindowTest : public SampleEventNetworkTest {
     OrvikClient2::clsOperationData& log = *desk.clientSystem.OperationDataObject();
     log.AddStock(OrvikClient2::ooltOther, QString(), mark);
     log.FlashStock();
-    const auto descriptions = [this] {
-      QStringList texts;
-      for (const auto& item : root.clientSystem.OperationDataObject()->LogList())
-        texts << item.Description;
-      return texts;
-    };
-    EXPECT_TRUE(WaitFor([&] { return descriptions().contains(mark); }));
-    return descriptions();
+    EXPECT_TRUE(WaitFor([&] { return LogDescriptions(root).contains(mark); }));
+    return LogDescriptions(root);
   }
 
   QStringList eventUnlocks;
@@ -81,7 +93,7 @@ class EventEditWindowTest : public SampleEventNetworkTest {
 TEST_F(EventEditWindowTest, OfflineTheWindowSaysSoAndAsksForNoLock) {
   desk.clientSystem.Disconnect();
   ASSERT_TRUE(WaitFor([this] { return !desk.IsConnected(); }));
-  frmEventEdit* window = Open(desk);
+  frmEventEdit* window = Open();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->StatusLabel()->text(),
             "This computer is not connected to the event network, so the data cannot be edited.");
@@ -237,18 +249,77 @@ TEST_F(EventEditWindowTest, WhenTheEventDataIsNotOnlineNothingIsLoggedAndTheOper
   window->CancelButton()->click();
 }
 
+// Node A (the root) edits through its dialog launcher while node B (the
+// desk) looks on: B is refused the lock while A holds it, and both nodes'
+// windows, views and operation logs follow A's change.
+TEST_F(EventEditWindowTest, AnEditOnOneNodeReachesBothWhileTheOtherIsRefusedTheLock) {
+  hostA.Dialog().ShowEventInfoWindow();
+  hostB.Dialog().ShowEventInfoWindow();
+  const QList<frmEventInfo*> infoWindows = TestSupport::OpenWindows<frmEventInfo>();
+  ASSERT_EQ(infoWindows.size(), 2);
+  ctlEventView viewA;
+  viewA.setClientSystemObject(&root.clientSystem);
+  ctlEventView viewB;
+  viewB.setClientSystemObject(&desk.clientSystem);
+
+  hostA.Dialog().ShowEventEditWindow();
+  const QList<frmEventEdit*> open = TestSupport::OpenWindows<frmEventEdit>();
+  ASSERT_EQ(open.size(), 1);
+  frmEventEdit* editA = open.first();
+  EXPECT_EQ(editA->StatusLabel()->text(), kLockingText);
+  ASSERT_TRUE(WaitFor([&] { return editA->EditPanel()->isVisible(); }));
+  EXPECT_TRUE(WaitFor([&] { return !viewB.ChangeButton()->isEnabled(); }));
+  EXPECT_FALSE(viewA.ChangeButton()->isEnabled()) << "the locking node's own view too";
+  hostA.Dialog().ShowEventEditWindow();
+  EXPECT_EQ(TestSupport::OpenWindows<frmEventEdit>(), open) << "the open window comes forward";
+
+  frmEventEdit* editB = OpenBeside(desk);
+  ASSERT_TRUE(WaitFor([&] { return editB->StatusLabel()->text() == kLockFailedText; }));
+  EXPECT_FALSE(editB->EditPanel()->isVisible());
+
+  const QString name = QStringLiteral("Kitayama Autumn Sprint");
+  editA->Editor()->EventNameBox()->setText(name);
+  editA->Editor()->Option(ctlEventEdit::kResultUnit, 1)->click();
+  editA->OkButton()->click();
+  const QList<QLabel*> names{infoWindows[0]->View()->EventNameLabel(),
+                             infoWindows[1]->View()->EventNameLabel(), viewA.EventNameLabel(),
+                             viewB.EventNameLabel()};
+  EXPECT_TRUE(WaitFor([&] {
+    return std::all_of(names.begin(), names.end(),
+                       [&](const QLabel* label) { return label->text() == name; });
+  }));
+  const QString unitLine = QStringLiteral("Timing unit changed (Tenths of a second)");
+  for (NetViewsTest::Program* node : {&root, &desk}) {
+    EXPECT_TRUE(WaitFor([&] {
+      const QStringList log = LogDescriptions(*node);
+      return log.contains(kEventChanged) && log.contains(unitLine);
+    })) << LogDescriptions(*node).join(u'\n').toStdString();
+  }
+  EXPECT_TRUE(WaitFor([&] { return viewB.ChangeButton()->isEnabled(); }));
+  editB->close();
+
+  // B's Change button opens B's edit window, which is granted the lock now.
+  viewB.ChangeButton()->click();
+  const QList<frmEventEdit*> openOnB = TestSupport::OpenWindows<frmEventEdit>();
+  ASSERT_EQ(openOnB.size(), 1);
+  EXPECT_TRUE(WaitFor([&] { return openOnB.first()->EditPanel()->isVisible(); }));
+  EXPECT_EQ(openOnB.first()->Editor()->EventNameBox()->text(), name);
+  openOnB.first()->CancelButton()->click();
+  EXPECT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+}
+
 // Pictures of the window while it asks for the lock, while editing, and
 // refused the lock (the offline one is taken with its test).
 TEST_F(EventEditWindowTest, Screenshots) {
-  frmEventEdit* editing = Open(desk);
+  frmEventEdit* editing = Open();
   ASSERT_NE(editing, nullptr);
   EXPECT_EQ(editing->StatusLabel()->text(), kLockingText);
   SaveWindowScreenshot(*editing, QStringLiteral("frmEventEdit-locking"));
   ASSERT_TRUE(WaitFor([&] { return editing->EditPanel()->isVisible(); }));
   SaveWindowScreenshot(*editing, QStringLiteral("frmEventEdit-editing"));
-  frmEventEdit* refused = Open(root);
+  frmEventEdit* refused = OpenBeside(root);
   ASSERT_NE(refused, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return refused->StatusLabel()->text() != kLockingText; }));
+  ASSERT_TRUE(WaitFor([&] { return refused->StatusLabel()->text() == kLockFailedText; }));
   SaveWindowScreenshot(*refused, QStringLiteral("frmEventEdit-lock-failed"));
   refused->close();
   editing->close();
@@ -259,10 +330,9 @@ TEST_F(EventEditWindowTest, Screenshots) {
 TEST_F(EventEditWindowTest, AWindowRefusedTheLockDoesNotAskToUnlockItWhenItCloses) {
   frmEventEdit* editing = OpenEditing();
   ASSERT_NE(editing, nullptr);
-  frmEventEdit* refused = Open(root);
+  frmEventEdit* refused = OpenBeside(root);
   ASSERT_NE(refused, nullptr);
-  EXPECT_EQ(refused->StatusLabel()->text(),
-            "Another computer is editing this data. Close this window and try again later.");
+  EXPECT_EQ(refused->StatusLabel()->text(), kLockFailedText);
   EXPECT_FALSE(refused->EditPanel()->isVisible());
   refused->close();
   RootLogAfterAMark();

@@ -251,12 +251,13 @@ TEST(EventViewGestureTest, WithAListenerTitleAndCloseClicksReachOnlyTheListener)
   EXPECT_EQ(listener.near, nullptr) << "the neighbour is forgotten";
 }
 
-TEST_F(EventViewTest, TheInformationWindowShowsTheViewWithoutTitleAndItsCloseButtonClosesIt) {
-  auto* window = qobject_cast<frmEventInfo*>(
-      ControlFactory::Create(QStringLiteral("OrvikControl2.frmEventInfo")));
-  ASSERT_NE(window, nullptr);
-  window->DataSet(&desk.clientSystem);
-  window->show();
+TEST_F(EventViewTest,
+       EachInformationRequestOpensAWindowOfTheViewWithoutTitleThatItsCloseButtonCloses) {
+  hostB.Dialog().ShowEventInfoWindow();
+  hostB.Dialog().ShowEventInfoWindow();
+  const QList<frmEventInfo*> open = TestSupport::OpenWindows<frmEventInfo>();
+  ASSERT_EQ(open.size(), 2);
+  frmEventInfo* window = open.first();
   EXPECT_EQ(window->windowTitle(), window->View()->Caption());
   EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("shpTitle"))->isVisibleTo(window));
   EXPECT_TRUE(window->View()->CloseButton()->isVisibleTo(window));
@@ -270,7 +271,7 @@ TEST_F(EventViewTest, TheInformationWindowShowsTheViewWithoutTitleAndItsCloseBut
   window->resize(window->width(), ToPixels(285));
   EXPECT_EQ(window->View()->geometry(), placed) << "lower than 300 twips inside";
   window->View()->CloseButton()->click();
-  EXPECT_TRUE(TestSupport::OpenWindows<frmEventInfo>().isEmpty());
+  EXPECT_EQ(TestSupport::OpenWindows<frmEventInfo>(), QList<frmEventInfo*>{open.last()});
 }
 
 }  // namespace

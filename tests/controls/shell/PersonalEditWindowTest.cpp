@@ -39,13 +39,11 @@ class PersonalEditWindowTest : public SampleEventNetworkTest {
                    OrvikClient2::DataObjectRole::Relay))
         ->TeamNameDefault();
   }
-  frmPersonalEdit* Open(NetViewsTest::Program& program) {
-    auto* window = qobject_cast<frmPersonalEdit*>(
-        ControlFactory::Create(QStringLiteral("OrvikControl2.frmPersonalEdit")));
-    if (window == nullptr) return nullptr;
-    window->DataSet(&program.clientSystem);
-    window->show();
-    return window;
+  // The window of the host's node, opened through its dialog launcher.
+  static frmPersonalEdit* Open(DialogHostWindow& host) {
+    host.Dialog().ShowPersonalEditWindow();
+    const QList<frmPersonalEdit*> open = TestSupport::OpenWindows<frmPersonalEdit>();
+    return open.size() == 1 ? open.first() : nullptr;
   }
   // The lines the root stored, without the empty one after the last line end.
   QStringList RootPersonalLines() const {
@@ -77,7 +75,7 @@ TEST_F(PersonalEditWindowTest, TheChoicesStartFromTheDefaultsTheMainAndRelayData
   ASSERT_TRUE(WaitFor(
       [this] { return Main(desk).RunnerNameDefault() == 2 && TeamNameDefault(desk) == 2; }));
 
-  frmPersonalEdit* window = Open(desk);
+  frmPersonalEdit* window = Open(hostB);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->EditPanel()->isVisible());
   EXPECT_EQ(Chosen(*window), (QList<int>{2, 1, 1, 2})) << "runner, club, country, team";
@@ -85,21 +83,28 @@ TEST_F(PersonalEditWindowTest, TheChoicesStartFromTheDefaultsTheMainAndRelayData
   window->close();
 }
 
-TEST_F(PersonalEditWindowTest, OkSendsAllFourItemsOfThisComputer) {
-  frmPersonalEdit* window = Open(desk);
+// Node A (the root) chooses the second runner name field; node B (the desk)
+// gets A's items and keeps its own default.
+TEST_F(PersonalEditWindowTest, OkSendsAllFourItemsOfThisComputerWhoseMainDataFollows) {
+  const int deskDefault = Main(desk).RunnerNameDefault();
+  int deskRefreshes = 0;
+  QObject::connect(&Personal(desk), &OrvikClient2::clsPersonalData::Refreshed,
+                   [&] { ++deskRefreshes; });
+  frmPersonalEdit* window = Open(hostA);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(Chosen(*window), (QList<int>{1, 1, 1, 1}));
-  window->Option(Choice::kClubName, 1)->click();
+  window->Option(Choice::kRunnerName, 1)->click();
   window->OkButton()->click();
   EXPECT_TRUE(TestSupport::OpenWindows<frmPersonalEdit>().isEmpty());
 
-  const QStringList sent{"DESK2::RUNNER_NAME_DEFAULT = 1", "DESK2::RELAY_TEAM_NAME_DEFAULT = 1",
-                         "DESK2::CLUB_NAME_DEFAULT = 2", "DESK2::COUNTRY_NAME_DEFAULT = 1"};
+  const QStringList sent{"HQ::RUNNER_NAME_DEFAULT = 2", "HQ::RELAY_TEAM_NAME_DEFAULT = 1",
+                         "HQ::CLUB_NAME_DEFAULT = 1", "HQ::COUNTRY_NAME_DEFAULT = 1"};
   ASSERT_TRUE(WaitFor([&] {
     return RootPersonalLines().mid(RootPersonalLines().size() - 4) == sent;
   })) << RootPersonalLines().join(u'\n').toStdString();
-  ASSERT_TRUE(WaitFor([this] { return Main(desk).ClubNameDefault() == 2; }));
-  EXPECT_NE(Main(root).ClubNameDefault(), 2) << "the root keeps its own default";
+  EXPECT_TRUE(WaitFor([this] { return Main(root).RunnerNameDefault() == 2; }));
+  ASSERT_TRUE(WaitFor([&] { return deskRefreshes > 0; })) << "the desk has the root's items";
+  EXPECT_EQ(Main(desk).RunnerNameDefault(), deskDefault) << "the desk keeps its own default";
 }
 
 TEST_F(PersonalEditWindowTest, CancelEscapeAndADisconnectionCloseTheWindowWithoutSending) {
@@ -118,7 +123,7 @@ TEST_F(PersonalEditWindowTest, CancelEscapeAndADisconnectionCloseTheWindowWithou
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.way);
-    frmPersonalEdit* window = Open(desk);
+    frmPersonalEdit* window = Open(hostB);
     ASSERT_NE(window, nullptr);
     window->Option(Choice::kRunnerName, 1)->click();
     way.close(*window);
@@ -137,7 +142,7 @@ TEST_F(PersonalEditWindowTest, CancelEscapeAndADisconnectionCloseTheWindowWithou
 TEST_F(PersonalEditWindowTest, OfflineTheWindowShowsOnlyTheOfflineText) {
   desk.clientSystem.Disconnect();
   ASSERT_TRUE(WaitFor([this] { return !desk.IsConnected(); }));
-  frmPersonalEdit* window = Open(desk);
+  frmPersonalEdit* window = Open(hostB);
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->EditPanel()->isVisible());
   EXPECT_EQ(window->WaitLabel()->text(),

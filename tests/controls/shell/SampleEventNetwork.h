@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "controls/netviews/NetViewsTestSupport.h"
+#include "controls/shell/ControlFactory.h"
+#include "controls/shell/ctlDialog.h"
 #include "platform/ScriptedPrompt.h"
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
@@ -15,9 +18,29 @@
 
 namespace OrvikClientCtrl2 {
 
+// A host program's main window on one node: it carries a dialog launcher
+// made by the control factory and handed the node's client system, and owns
+// the windows the launcher opens.
+class DialogHostWindow {
+ public:
+  explicit DialogHostWindow(NetViewsTest::Program& program)
+      : dialog_(qobject_cast<ctlDialog*>(
+            ControlFactory::Create(QStringLiteral("OrvikControl2.ctlDialog"), &mainWindow_))) {
+    program.clientSystem.ChangeMainForm(&mainWindow_);
+    dialog_->setClientSystemObject(&program.clientSystem);
+  }
+  ctlDialog& Dialog() { return *dialog_; }
+
+ private:
+  QWidget mainWindow_;
+  ctlDialog* dialog_;
+};
+
 // The root "hq" (node A) on a copy of the sample event and the desk "desk2"
 // (node B) joined to it, each a real client system on loopback; a test
 // starts once the desk holds the event's settings. Prompts are scripted.
+// Each node has a host window with a dialog launcher; the hosts go before
+// the client systems, and so do the windows they own.
 class SampleEventNetworkTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,6 +62,8 @@ class SampleEventNetworkTest : public ::testing::Test {
   qint32 port = NetViewsTest::FreePort();
   NetViewsTest::Program root{QStringLiteral("hq"), true};
   NetViewsTest::Program desk{QStringLiteral("desk2"), false};
+  DialogHostWindow hostA{root};
+  DialogHostWindow hostB{desk};
 };
 
 }  // namespace OrvikClientCtrl2
