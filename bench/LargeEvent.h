@@ -75,7 +75,8 @@ inline const QString kJournalFileName = QStringLiteral("Changes.dat");
 // Line `line` of the journal, sent at `sentAt`: a finish time, a phone
 // number edit or a name edit, in turn, spread over every competitor.
 inline QString JournalRecord(int line, const QString& sentAt = QStringLiteral("2026/12/17 09:05:03")) {
-  const int runner = (line * 7919) % kRunners + 1;
+  // In 64 bits: the product passes the int range past line 271,000.
+  const int runner = static_cast<int>(static_cast<qint64>(line) * 7919 % kRunners) + 1;
   const QString prefix = sentAt + QStringLiteral(",K%1,MAIN,").arg(line);
   switch (line % 3) {
     case 0:
