@@ -7,12 +7,14 @@
 #include "client/journal/clsOperationData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralText.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/WidgetColors.h"
+#include "controls/shell/basClientControlWindows.h"
 #include "platform/DateSerial.h"
 
 namespace OrvikClientCtrl2 {
@@ -64,7 +66,10 @@ ctlOperationView::ctlOperationView(QWidget* parent)
   grid_->SetHeaderTexts(
       {"RES_NETWORK_CONTROL_TIME", "RES_NETWORK_CONTROL_NAME", "RES_NETWORK_CONTROL_DESCRIPTION"});
   connect(grid_, &ViewGrid::cellClicked, this, [this](int row) { OnGridClicked(row); });
-  connect(grid_, &ViewGrid::cellDoubleClicked, this, [this](int row) { OnGridDoubleClicked(row); });
+  connect(grid_, &ViewGrid::cellDoubleClicked, this, [this](int row) {
+    Common::RunEventHandler(QStringLiteral("ctlOperationView.grdOperation_DblClick"),
+                            [this, row] { OnGridDoubleClicked(row); });
+  });
   const int stripHeight = cboType_->sizeHint().height() + 1;
   SetBody(grid_, stripHeight * Common::frmTwips::kTwipsPerPixel);
   PlaceToolStrip();
@@ -196,10 +201,12 @@ void ctlOperationView::OnGridClicked(int row) {
   if (item && item->ObjectIdList.size() == 1) RaiseObjectClicked(item->ObjectIdList.first());
 }
 
+// Opens the objects the logged operation touched: one object's window, or a
+// search result window of several.
 void ctlOperationView::OnGridDoubleClicked(int row) {
   const clsOperationItem* item = RecordOfRow(row);
   if (item && clientSystem_)
-    clientSystem_->CheckInterceptObjectWindow(QVariant(item->ObjectIdList));
+    basClientControl::ShowObjectWindow(clientSystem_, QVariant(item->ObjectIdList));
 }
 
 ORVIK_REGISTER_CONTROL(ctlOperationView)

@@ -10,6 +10,7 @@
 #include "controls/netviews/frmObjectLog.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/basClientControlWindows.h"
+#include "controls/shell/frmSearchResult.h"
 #include "support/DemoEventCopy.h"
 #include "support/EventLoopWait.h"
 #include "support/InstalledTexts.h"
@@ -117,6 +118,30 @@ TEST_F(OperationViewTest, ShowsTheNewestFiftyAndFiltersByComputerTypeAndObject) 
   EXPECT_TRUE(clicked.isEmpty()) << "a record of two objects names none";
   emit grid.cellClicked(1, 0);
   EXPECT_EQ(clicked, QStringList{QStringLiteral("T2")});
+}
+
+TEST_F(OperationViewTest, ADoubleClickOpensTheObjectsOfTheOperationThroughTheDispatcher) {
+  ctlOperationView view;
+  view.setClientSystemObject(&screen.clientSystem);
+  QVariantList asked;
+  QObject::connect(&screen.clientSystem, &OrvikClient2::clsClientSystem::ShowObjectWindow,
+                   [&](const QVariant& objects, QObject*&) { asked << objects; });
+  ViewGrid& grid = *view.Grid();
+  ASSERT_EQ(grid.Text(1, 2), QStringLiteral("Teams swapped"));
+
+  emit grid.cellDoubleClicked(1, 0);
+  EXPECT_EQ(asked, QVariantList{QVariant(QStringList{"T1", "T2"})}) << "the host is asked first";
+  const QList<frmSearchResult*> results = TestSupport::OpenWindows<frmSearchResult>();
+  ASSERT_EQ(results.size(), 1) << "two objects open a search result window";
+  delete results.first();
+
+  // One object of no known kind: the host is asked for the list, then for the
+  // object; nothing opens and nothing escapes.
+  asked.clear();
+  ASSERT_EQ(grid.Text(2, 2), QStringLiteral("SI card of S8"));
+  emit grid.cellDoubleClicked(2, 0);
+  EXPECT_EQ(asked, (QVariantList{QVariant(QStringList{"S8"}), QVariant(QStringLiteral("S8"))}));
+  EXPECT_TRUE(TestSupport::OpenWindows<frmSearchResult>().isEmpty());
 }
 
 TEST_F(OperationViewTest, TheSeikoEntryIsAddedOnceAndChosenWithoutARefill) {
