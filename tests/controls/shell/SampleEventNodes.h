@@ -24,6 +24,7 @@ class SampleEventNodes : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
+    root.clientSystem.ChangeMainForm(&mainWindow);
   }
 
   void JoinDesk() {
@@ -49,6 +50,9 @@ class SampleEventNodes : public ::testing::Test {
   qint32 port = TestSupport::FreeLoopbackPort();
   Program root{QStringLiteral("hq"), true};
   std::unique_ptr<Program> desk;
+  // Owns the windows the root opens, so none outlives the test; declared
+  // after the client systems, so it goes first.
+  QWidget mainWindow;
 };
 
 }  // namespace OrvikClientCtrl2::ShellTest
