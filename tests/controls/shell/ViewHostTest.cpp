@@ -9,6 +9,7 @@
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OrvikViewType.h"
+#include "controls/shell/PaneViewStandIn.h"
 #include "controls/shell/RecordingPaneViewListener.h"
 #include "controls/shell/SampleEventNodes.h"
 #include "controls/shell/ctlEventView.h"
@@ -43,6 +44,13 @@ TEST_F(ViewHostTest, HostCreatesForwardsAndRelaysAsTheCasesSay) {
   OrvikClient2::clsNetworkSystem& networkSystem = *clientSystem.NetworkSystemObject();
   QObject neighbour;
   neighbour.setObjectName(QStringLiteral("X"));
+  // The split graph and the report view, the two views with a member of
+  // their own, stand in while they are not built.
+  PaneViewStandIn::RegisterFor({"ctlRunnerLapView", "ctlReportView"});
+  const auto standInCalls = [](ctlView& host) {
+    auto* standIn = qobject_cast<PaneViewStandIn*>(host.View());
+    return standIn ? standIn->calls.join(u',') : QStringLiteral("(a built view)");
+  };
   const auto eventName = [](ctlView& host) {
     return qobject_cast<ctlEventView*>(host.View())->EventNameLabel()->text();
   };
@@ -119,6 +127,23 @@ TEST_F(ViewHostTest, HostCreatesForwardsAndRelaysAsTheCasesSay) {
          return QStringLiteral("[%1] %2").arg(before).arg(!view->NodeAddressText().isEmpty());
        },
        "[] 1"},
+      {"the split graph's host names it and passes DataSet on",
+       [&](ctlView& host) {
+         host.SetView(ovtRunnerLapView);
+         QString runner = QStringLiteral("RUNNER_7");
+         host.DataSet(runner);
+         return host.ControlTypeName() + u' ' + standInCalls(host);
+       },
+       "ctlRunnerLapView DataSet RUNNER_7"},
+      {"ViewIndex reaches the report view once it is hosted, and is kept",
+       [&](ctlView& host) {
+         host.setViewIndex(2);
+         host.SetView(ovtReportView);
+         host.setViewIndex(4);
+         host.setClientSystemObject(&clientSystem);
+         return QStringLiteral("%1 %2").arg(host.ViewIndex()).arg(standInCalls(host));
+       },
+       "4 setViewIndex 4,setClientSystemObject"},
       {"ViewIndex of a view other than the report view is only kept",
        [](ctlView& host) {
          host.SetView(ovtOperationView);
