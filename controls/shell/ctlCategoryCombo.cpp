@@ -44,18 +44,7 @@ clsCategoryData* ctlCategoryCombo::CategoryData() const {
 }
 
 void ctlCategoryCombo::setCategoryData(const clsCategoryData* categoryData) {
-  if (!categoryData) {
-    SelectEntry(0);
-    return;
-  }
-  if (!mainData_) return;
-  const auto table = mainData_->CategoryDataTable();
-  for (int position = 1; position <= table->Count(); ++position) {
-    if (table->Item(position).get() == categoryData) {
-      SelectEntry(position);
-      return;
-    }
-  }
+  SelectObject(mainData_ ? mainData_->CategoryDataTable() : nullptr, categoryData);
 }
 
 void ctlCategoryCombo::Refresh() {

@@ -2,26 +2,15 @@
 
 #include <QComboBox>
 
-#include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
-#include "client/system/clsClientSystem.h"
 #include "controls/shell/ControlFactory.h"
 
 namespace OrvikClientCtrl2 {
 
-using OrvikClient2::clsMainData;
-
 ctlClubCombo::ctlClubCombo(QWidget* parent) : ctlSelectorCombo(QStringLiteral("cboClub"), parent) {}
 
 void ctlClubCombo::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
-  BindClientSystem(clientSystem);
-  const OrvikClient2::clsDataSystem* dataSystem =
-      clientSystem ? clientSystem->DataSystemObject() : nullptr;
-  mainData_ = dataSystem ? dataSystem->MainDataObject() : nullptr;
-  if (mainData_)
-    KeepConnection(connect(mainData_, &clsMainData::Refreshed, this,
-                           [this] { RunGuarded([this] { Refresh(); }); }));
-  Refresh();
+  FollowMainData(clientSystem);
 }
 
 QString ctlClubCombo::ClubName() const {
@@ -37,13 +26,8 @@ void ctlClubCombo::setClubName(const QString& clubName) {
   if (index >= 0) SelectEntry(static_cast<int>(index) + 1);
 }
 
-void ctlClubCombo::Refresh() {
-  LoadEntries();
-  ClickStep();
-}
-
 QStringList ctlClubCombo::EntryNames() {
-  clubList_ = mainData_ ? mainData_->ClubList() : QStringList();
+  clubList_ = MainData() ? MainData()->ClubList() : QStringList();
   return clubList_;
 }
 

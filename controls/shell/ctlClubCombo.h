@@ -1,12 +1,6 @@
 #pragma once
 
-#include <QPointer>
-
 #include "controls/shell/ctlSelectorCombo.h"
-
-namespace OrvikClient2 {
-class clsMainData;
-}
 
 namespace OrvikClientCtrl2 {
 
@@ -32,11 +26,9 @@ class ctlClubCombo : public ctlSelectorCombo {
   void Click(const QString& clubName);
 
  private:
-  void Refresh();
   QStringList EntryNames() override;
   void RaiseClick() override;
 
-  QPointer<OrvikClient2::clsMainData> mainData_;
   // The clubs as last loaded, in list order.
   QStringList clubList_;
 };

@@ -5,6 +5,7 @@
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
+#include "client/data/clsMainData.h"
 #include "client/network/SignalConnections.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
@@ -42,9 +43,32 @@ ctlSelectorCombo::~ctlSelectorCombo() {
 void ctlSelectorCombo::BindClientSystem(OrvikClient2::clsClientSystem* clientSystem) {
   OrvikClient2::DisconnectAll(connections_);
   clientSystem_ = clientSystem;
+  const OrvikClient2::clsDataSystem* dataSystem =
+      clientSystem ? clientSystem->DataSystemObject() : nullptr;
+  mainData_ = dataSystem ? dataSystem->MainDataObject() : nullptr;
   if (!clientSystem) return;
   KeepConnection(connect(clientSystem, &OrvikClient2::clsClientSystem::Disconnected, this,
                          [this] { eventId_.clear(); }));
+}
+
+OrvikClient2::clsClientSystem* ctlSelectorCombo::ClientSystem() const {
+  return clientSystem_;
+}
+
+OrvikClient2::clsMainData* ctlSelectorCombo::MainData() const {
+  return mainData_;
+}
+
+void ctlSelectorCombo::FollowMainData(OrvikClient2::clsClientSystem* clientSystem) {
+  BindClientSystem(clientSystem);
+  const auto refresh = [this] {
+    LoadEntries();
+    ClickStep();
+  };
+  if (mainData_)
+    KeepConnection(connect(mainData_, &OrvikClient2::clsMainData::Refreshed, this,
+                           [this, refresh] { RunGuarded(refresh); }));
+  refresh();
 }
 
 void ctlSelectorCombo::RunGuarded(const std::function<void()>& handler) const {
@@ -55,6 +79,10 @@ void ctlSelectorCombo::LoadEntries() {
   const QString eventId = EventIdOf(clientSystem_);
   if (eventId == eventId_) return;
   eventId_ = eventId;
+  FillEntries();
+}
+
+void ctlSelectorCombo::FillEntries() {
   const int noted = combo_->currentIndex();
   QScopedValueRollback changing(changing_, true);
   combo_->clear();
