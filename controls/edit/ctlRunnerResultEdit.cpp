@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,7 @@ void ctlRunnerResultEdit::BuildEditArea() {
   for (QLineEdit* input : {txtResult_, txtPenalty_}) {
     SelectTextOnFocus(input);
     Common::basCommonFunction::SetImeMode(input, kImeDisabled);
+    input->installEventFilter(this);
   }
 
   PlaceFitted(ResultEditLabel(GetResourceText("RES_WINDOW_TIME_FORMAT"), area, "lblTimeFormat"),
@@ -263,6 +265,21 @@ void ctlRunnerResultEdit::OnTyped(QLineEdit* input) {
   lblNewResult_->setText(ApplyInput());
   if (input == txtPenalty_)
     lblPenalty_->setText(clsRunnerResultInput::PenaltyNotice(txtPenalty_->text(), Runner()));
+}
+
+// Enter in an input moves on to the next (the result, the penalty, OK) and
+// goes no further: the hosting window would press its default button.
+bool ctlRunnerResultEdit::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == txtResult_ || watched == txtPenalty_) && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Common::basCommonFunction::SafeSetFocus(watched == txtResult_
+                                                  ? static_cast<QWidget*>(txtPenalty_)
+                                                  : OkButton());
+      return true;
+    }
+  }
+  return ctlLockedEditPanel::eventFilter(watched, event);
 }
 
 // A finished competitor's result is only replaced by DNS once the user agrees.
