@@ -21,6 +21,7 @@
 #include "controls/edit/frmRunnerResultEdit.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SampleEventNetwork.h"
+#include "support/CutTexts.h"
 #include "support/OpenWindows.h"
 #include "support/SignalLog.h"
 #include "support/WindowScreenshot.h"
@@ -445,6 +446,23 @@ TEST_F(RunnerResultEditTest, ADisconnectionUnloadsTheWindow) {
   desk.clientSystem.Disconnect();
   EXPECT_TRUE(WaitFor([] { return TestSupport::OpenWindows<frmRunnerResultEdit>().isEmpty(); }));
   EXPECT_TRUE(RootFreed(QStringLiteral("RUNNER_109")));
+}
+
+// A long name and result grow their labels instead of being cut.
+TEST_F(RunnerResultEditTest, LongValuesAreShownWhole) {
+  const QString id = QStringLiteral("RUNNER_132");
+  const QString name = QStringLiteral("Maximiliana Alexandrina von Hohenzollern-Sigmaringen");
+  RootWrites(
+      [&](OrvikClient2::clsChangesData& j) {
+        j.AddRunnerNameEdit(id, name, name, "Club", "Club", "", "", 30,
+                            OrvikClient2::OrvikRunnerSex::Female);
+      },
+      [&](const clsRunnerData& r) { return r.RunnerName1() == name; }, id);
+  ctlRunnerResultEdit* panel = EditOnDesk(id);
+  ASSERT_NE(panel, nullptr);
+  panel->ResultInput()->setText(QStringLiteral("Disqualified at the start gate"));
+  const QStringList cut = TestSupport::CutTexts(*panel);
+  EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
 }
 
 // Pictures of the window waiting, refused and editing, the last with and
