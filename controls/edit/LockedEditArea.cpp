@@ -1,0 +1,83 @@
+#include "controls/edit/LockedEditArea.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "common/EventHandlerGuard.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionWindows.h"
+#include "controls/edit/LockedEditFields.h"
+#include "controls/edit/clsLockedEdit.h"
+#include "platform/Prompt.h"
+
+namespace OrvikClientCtrl2 {
+
+namespace {
+
+const QString kLockedEditAreaRoutine = QStringLiteral("LockedEditArea");
+
+}  // namespace
+
+LockedEditArea::LockedEditArea(QWidget* owner, clsLockedEdit& frame, LockedEditFields& fields)
+    : QObject(owner), frame_(frame), fields_(fields) {
+  using Common::basCommonFunction::GetResourceText;
+  lblWait_ = new QLabel(GetResourceText("RES_CLIENT_WAIT"), owner);
+  lblWait_->setObjectName(QStringLiteral("lblWait"));
+  lblWait_->setWordWrap(true);
+  lblWait_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picEdit_ = new QFrame(owner);
+  picEdit_->setObjectName(QStringLiteral("picEdit"));
+  picEdit_->setAutoFillBackground(true);
+  picEdit_->hide();
+  cmdOK_ = new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), picEdit_);
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  cmdCancel_ = new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), picEdit_);
+  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+
+  connect(&frame_, &clsLockedEdit::StateChanged, this, [this] {
+    Common::RunEventHandler(kLockedEditAreaRoutine, [this] { ShowState(); });
+  });
+  connect(&frame_, &clsLockedEdit::Granted, this, [this] {
+    Common::RunEventHandler(kLockedEditAreaRoutine, [this] { ShowObject(); });
+  });
+  connect(cmdOK_, &QPushButton::clicked, this, [this] {
+    if (!Common::RunEventHandler(kLockedEditAreaRoutine,
+                                 [this] { frame_.Ok(fields_.OkWriter()); }))
+      ShowRefusal();
+  });
+  connect(cmdCancel_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(kLockedEditAreaRoutine, [this] { frame_.Cancel(); });
+  });
+}
+
+// The builders refuse a value that would cut the records or the log
+// lines; the edit stays open for the user to change it.
+void LockedEditArea::ShowRefusal() {
+  Platform::Prompt::Message message;
+  message.text = Common::basCommonFunction::GetResourceText("RES_MESSAGE_EDIT_VALUE_REFUSED");
+  message.title = picEdit_->window()->windowTitle();
+  message.buttons = Platform::Prompt::Buttons::Ok;
+  message.icon = Platform::Prompt::Icon::Exclamation;
+  Platform::Prompt::Current().ShowMessage(message);
+}
+
+void LockedEditArea::ShowState() {
+  const QString key = frame_.WaitKey();
+  lblWait_->setText(key.isEmpty() ? QString()
+                                  : Common::basCommonFunction::GetResourceText(key));
+  if (frame_.CurrentState() == clsLockedEdit::State::Editing) return;
+  picEdit_->hide();
+  if (frame_.CurrentState() == clsLockedEdit::State::Idle) fields_.ClearFields();
+}
+
+void LockedEditArea::ShowObject() {
+  {
+    FillingScope filling(*this);
+    fields_.FillFields();
+  }
+  picEdit_->show();
+  Common::basCommonFunction::SafeSetFocus(fields_.FirstInput());
+}
+
+}  // namespace OrvikClientCtrl2

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace OrvikClientCtrl2 {
+
+class LockedEditFields;
+class clsLockedEdit;
+
+// What every lock-protected edit shows on its owner (a panel or an edit
+// window): the wait label that tells the lock state, and the edit area with
+// OK and Cancel, hidden until the lock is granted and again when the edit
+// ends. The owner places them and gives its fields; OK writes what they
+// hold.
+class LockedEditArea : public QObject {
+  Q_OBJECT
+
+ public:
+  LockedEditArea(QWidget* owner, clsLockedEdit& frame, LockedEditFields& fields);
+
+  QLabel* WaitLabel() const { return lblWait_; }
+  QFrame* EditArea() const { return picEdit_; }
+  QPushButton* OkButton() const { return cmdOK_; }
+  QPushButton* CancelButton() const { return cmdCancel_; }
+
+  // Set while the owner writes values into its own fields: their change and
+  // click handlers do nothing then.
+  bool Filling() const { return filling_; }
+  class FillingScope {
+   public:
+    explicit FillingScope(LockedEditArea& area) : area_(area), was_(area.filling_) {
+      area_.filling_ = true;
+    }
+    ~FillingScope() { area_.filling_ = was_; }
+    FillingScope(const FillingScope&) = delete;
+    FillingScope& operator=(const FillingScope&) = delete;
+
+   private:
+    LockedEditArea& area_;
+    bool was_;
+  };
+
+ private:
+  void ShowRefusal();
+  void ShowState();
+  void ShowObject();
+
+  clsLockedEdit& frame_;
+  LockedEditFields& fields_;
+  QLabel* lblWait_;
+  QFrame* picEdit_;
+  QPushButton* cmdOK_;
+  QPushButton* cmdCancel_;
+  bool filling_ = false;
+};
+
+}  // namespace OrvikClientCtrl2
