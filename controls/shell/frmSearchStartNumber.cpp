@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPushButton>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
-#include "client/entities/clsRunnerData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
@@ -18,6 +18,7 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SelectTextOnFocus.h"
+#include "controls/shell/StartNumberSearchList.h"
 #include "controls/shell/TwipsPlace.h"
 #include "platform/SoundPlayer.h"
 
@@ -36,7 +37,8 @@ constexpr int kSearchStartNumberHeight = 4560;
 frmSearchStartNumber::frmSearchStartNumber(QWidget* parent)
     : QWidget(parent),
       txtSearch_(new QLineEdit(this)),
-      lstSearchResult_(new QListWidget(this)),
+      list_(new StartNumberSearchList(this)),
+      lstSearchResult_(new QListView(this)),
       cmdOK_(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), this)),
       cmdCancel_(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), this)) {
   setWindowTitle(GetResourceText("RES_CONTROL_SEARCH_START_NUMBER"));
@@ -45,6 +47,10 @@ frmSearchStartNumber::frmSearchStartNumber(QWidget* parent)
   lblKeyword->setObjectName(QStringLiteral("lblKeyword"));
   txtSearch_->setObjectName(QStringLiteral("txtSearch"));
   lstSearchResult_->setObjectName(QStringLiteral("lstSearchResult"));
+  // Every line is as high as the first: the view measures no other.
+  lstSearchResult_->setUniformItemSizes(true);
+  lstSearchResult_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lstSearchResult_->setModel(list_);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
   Placed(lblKeyword, 120, 165, 1200, 240);
@@ -72,43 +78,34 @@ void frmSearchStartNumber::setClientSystemObject(OrvikClient2::clsClientSystem* 
     connect(clientSystem_, &OrvikClient2::clsClientSystem::Connecting, this, &QWidget::close);
 }
 
+const QStringList& frmSearchStartNumber::ListedIds() const { return list_->ObjectIds(); }
+
 void frmSearchStartNumber::Refill() {
-  lstSearchResult_->clear();
-  listedIds_.clear();
   const OrvikClient2::clsDataSystem* dataSystem =
       clientSystem_ ? clientSystem_->DataSystemObject() : nullptr;
-  if (!dataSystem || !dataSystem->MainDataObject()) return;
-  const OrvikClient2::clsMainData& mainData = *dataSystem->MainDataObject();
-  const QStringList found =
-      dataSystem->SearchResult(Common::basCommonFunction::FromControlText(txtSearch_->text()));
-  QStringList lines;
-  for (const QString& objectId : found) {
-    if (!objectId.startsWith(QLatin1String("RUNNER_"))) continue;
-    const OrvikClient2::clsRunnerData* runner = mainData.RunnerData(objectId);
-    if (!runner) continue;
-    lines << Common::basCommonFunction::ToControlText(
-        QStringList{runner->ClassName(), runner->StartNumberToString(QStringLiteral("(000)")),
-                    runner->RunnerName1(), runner->ClubName1()}
-            .join(u' '));
-    listedIds_ << objectId;
+  QStringList found;
+  if (dataSystem && dataSystem->MainDataObject()) {
+    found =
+        dataSystem->SearchResult(Common::basCommonFunction::FromControlText(txtSearch_->text()));
+    found.removeIf([](const QString& objectId) { return !objectId.startsWith(u"RUNNER_"); });
   }
-  lstSearchResult_->addItems(lines);
+  list_->SetObjectIds(dataSystem, std::move(found));
 }
 
 // A single line is taken whether it is selected or not; of more, the selected one.
 void frmSearchStartNumber::Ok() {
-  const int count = lstSearchResult_->count();
-  const QList<QListWidgetItem*> selected = lstSearchResult_->selectedItems();
+  const int count = list_->rowCount();
+  const QModelIndexList selected = lstSearchResult_->selectionModel()->selectedRows();
   int row = -1;
   if (count == 1)
     row = 0;
   else if (count > 1 && !selected.isEmpty())
-    row = lstSearchResult_->row(selected.first());
-  if (row < 0 || row >= listedIds_.size()) {
+    row = selected.first().row();
+  if (row < 0) {
     Platform::SoundPlayer::Current().Beep(Platform::SoundPlayer::kDefaultBeep);
     return;
   }
-  emit Selected(listedIds_.at(row));
+  emit Selected(ListedIds().at(row));
   close();
 }
 
@@ -117,8 +114,7 @@ void frmSearchStartNumber::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   QSignalBlocker quiet(txtSearch_);
   txtSearch_->clear();
-  lstSearchResult_->clear();
-  listedIds_.clear();
+  list_->SetObjectIds(nullptr, {});
 }
 
 ORVIK_REGISTER_CONTROL(frmSearchStartNumber)

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace OrvikClient2 {
@@ -13,6 +13,8 @@ class clsClientSystem;
 }
 
 namespace OrvikClientCtrl2 {
+
+class StartNumberSearchList;
 
 // Finds a competitor for the runner number box by a keyword (name, club,
 // country, result, start or card number, competitor id): every keystroke
@@ -29,11 +31,11 @@ class frmSearchStartNumber : public QWidget {
   void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
 
   QLineEdit* KeywordText() const { return txtSearch_; }
-  QListWidget* ResultList() const { return lstSearchResult_; }
+  QListView* ResultList() const { return lstSearchResult_; }
   QPushButton* OkButton() const { return cmdOK_; }
   QPushButton* CancelButton() const { return cmdCancel_; }
   // The identities of the listed competitors, in list order.
-  const QStringList& ListedIds() const { return listedIds_; }
+  const QStringList& ListedIds() const;
 
  signals:
   void Selected(const QString& RunnerObjectId);
@@ -46,9 +48,9 @@ class frmSearchStartNumber : public QWidget {
   void Ok();
 
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
-  QStringList listedIds_;
   QLineEdit* txtSearch_;
-  QListWidget* lstSearchResult_;
+  StartNumberSearchList* list_;
+  QListView* lstSearchResult_;
   QPushButton* cmdOK_;
   QPushButton* cmdCancel_;
 };

@@ -5,7 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPushButton>
 
 #include "client/entities/clsRunnerData.h"
@@ -243,15 +244,15 @@ TEST_F(RunnerTextBoxTest, TheSearchWindowListsTheDataSystemsMatchesAsClassNumber
       if (id.startsWith(QLatin1String("RUNNER_"))) expected << id;
     EXPECT_EQ(window->ListedIds(), expected);
     EXPECT_GE(window->ListedIds().size(), c.atLeast);
-    EXPECT_EQ(window->ResultList()->count(), window->ListedIds().size());
+    EXPECT_EQ(window->ResultList()->model()->rowCount(), window->ListedIds().size());
     if (c.listed) {
       EXPECT_TRUE(window->ListedIds().contains(QLatin1String(c.listed)));
     }
   }
   window->KeywordText()->setText(QStringLiteral("8001057"));
-  ASSERT_EQ(window->ResultList()->count(), 1);
+  ASSERT_EQ(window->ResultList()->model()->rowCount(), 1);
   const OrvikClient2::clsRunnerData& runner = *Main(root).RunnerData(QStringLiteral("RUNNER_103"));
-  EXPECT_EQ(window->ResultList()->item(0)->text(),
+  EXPECT_EQ(window->ResultList()->model()->index(0, 0).data().toString(),
             QStringLiteral("M21E (103) ") + runner.RunnerName1() + u' ' + runner.ClubName1());
   window->KeywordText()->setText(QStringLiteral("Tohoku"));
   SaveWindowScreenshot(*window, QStringLiteral("frmSearchStartNumber"));
@@ -278,8 +279,9 @@ TEST_F(RunnerTextBoxTest, OkTakesASingleLineUnselectedOrTheSelectedOneAndBeepsOt
     window->KeywordText()->setText(QString::fromUtf8(c.keyword));
     QString expected = c.chosenId ? QLatin1String(c.chosenId) : QString();
     if (c.selectRow >= 0) {
-      ASSERT_GT(window->ResultList()->count(), c.selectRow);
-      window->ResultList()->item(c.selectRow)->setSelected(true);
+      ASSERT_GT(window->ResultList()->model()->rowCount(), c.selectRow);
+      window->ResultList()->selectionModel()->select(
+          window->ResultList()->model()->index(c.selectRow, 0), QItemSelectionModel::Select);
       expected = window->ListedIds().at(c.selectRow);
     }
     QStringList windowSelected;
@@ -316,18 +318,18 @@ TEST_F(RunnerTextBoxTest, TheSearchWindowClosesWhenTheClientSystemStartsConnecti
   frmSearchStartNumber* window = OpenSearch();
   ASSERT_NE(window, nullptr);
   window->KeywordText()->setText(QStringLiteral("Tohoku"));
-  ASSERT_GT(window->ResultList()->count(), 0);
+  ASSERT_GT(window->ResultList()->model()->rowCount(), 0);
   emit root.clientSystem.Connecting();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(OpenSearch(), window) << "the box keeps its window";
-  EXPECT_EQ(window->ResultList()->count(), 0);
+  EXPECT_EQ(window->ResultList()->model()->rowCount(), 0);
 }
 
 TEST_F(RunnerTextBoxTest, ARunnerGoneBeforeTheSearchChoiceLeavesTheBoxAsItWas) {
   frmSearchStartNumber* window = OpenSearch();
   ASSERT_NE(window, nullptr);
   window->KeywordText()->setText(QStringLiteral("8001057"));
-  ASSERT_EQ(window->ResultList()->count(), 1);
+  ASSERT_EQ(window->ResultList()->model()->rowCount(), 1);
   box->NumberText()->setText(QStringLiteral("101"));
   Journal(root).AddDeleteStartNumber(QStringLiteral("RUNNER_103"));
   SendAndWait(root,
