@@ -62,8 +62,9 @@ void PlaceRunnerBoxRow(std::initializer_list<RunnerBoxPlace> row) {
   for (const RunnerBoxPlace& place : row) {
     Placed(place.control, place.left, place.top, place.width, place.height);
     Common::ContentWidth::FitText(place.control);
-    if (right > 0) place.control->move(std::max(place.control->x(), right + ToPixels(kRunnerBoxGap)),
-                                       place.control->y());
+    if (right > 0)
+      place.control->move(std::max(place.control->x(), right + ToPixels(kRunnerBoxGap)),
+                          place.control->y());
     right = place.control->geometry().right() + 1;
   }
 }
@@ -93,7 +94,8 @@ ctlRunnerTextBox::ctlRunnerTextBox(QWidget* parent)
   txtSearch_->installEventFilter(this);
   connect(txtSearch_, &QLineEdit::textChanged, this, &ctlRunnerTextBox::OnTextChanged);
   connect(cmdSearch_, &QPushButton::clicked, this, [this] {
-    Common::RunEventHandler(QStringLiteral("ctlRunnerTextBox.cmdSearch_Click"), [this] { Select(); });
+    Common::RunEventHandler(QStringLiteral("ctlRunnerTextBox.cmdSearch_Click"),
+                            [this] { Select(); });
   });
   for (QPushButton* button : {cmdSearchNumber_, cmdSearchNumber2_})
     connect(button, &QPushButton::clicked, this, [this] {
@@ -103,13 +105,17 @@ ctlRunnerTextBox::ctlRunnerTextBox(QWidget* parent)
   Layout();
 }
 
-ctlRunnerTextBox::~ctlRunnerTextBox() { Common::basCommonFunction::SafeUnload(searchWindow_); }
+ctlRunnerTextBox::~ctlRunnerTextBox() {
+  Common::basCommonFunction::SafeUnload(searchWindow_);
+}
 
 void ctlRunnerTextBox::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
   clientSystem_ = clientSystem;
 }
 
-void ctlRunnerTextBox::AllowNewId() { allowNewId_ = true; }
+void ctlRunnerTextBox::AllowNewId() {
+  allowNewId_ = true;
+}
 
 void ctlRunnerTextBox::Clear() {
   txtSearch_->clear();
@@ -117,7 +123,9 @@ void ctlRunnerTextBox::Clear() {
   Common::basCommonFunction::SafeSetFocus(txtSearch_);
 }
 
-QString ctlRunnerTextBox::Text() const { return txtSearch_->text(); }
+QString ctlRunnerTextBox::Text() const {
+  return txtSearch_->text();
+}
 
 void ctlRunnerTextBox::setText(const QString& text) {
   txtSearch_->setText(text);
@@ -144,7 +152,13 @@ OrvikClient2::clsRunnerData* ctlRunnerTextBox::RunnerData() {
   return runner;
 }
 
-bool ctlRunnerTextBox::Enabled() const { return cmdSearch_->isEnabled(); }
+frmSearchStartNumber* ctlRunnerTextBox::SearchWindow() const {
+  return searchWindow_;
+}
+
+bool ctlRunnerTextBox::Enabled() const {
+  return cmdSearch_->isEnabled();
+}
 
 void ctlRunnerTextBox::setUseSearchNumber(bool use) {
   if (use == UseSearchNumber()) return;

@@ -56,7 +56,7 @@ class ctlRunnerTextBox : public BarControl {
   QPushButton* SearchButton() const { return shortStyle_ ? cmdSearchNumber2_ : cmdSearchNumber_; }
   QLabel* InfoLabel() const { return lblInfo_; }
   // nullptr until the first search.
-  frmSearchStartNumber* SearchWindow() const { return searchWindow_; }
+  frmSearchStartNumber* SearchWindow() const;
 
  signals:
   void Selected(const QString& ObjectId);

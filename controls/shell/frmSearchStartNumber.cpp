@@ -1,9 +1,9 @@
 #include "controls/shell/frmSearchStartNumber.h"
 
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
 
@@ -78,7 +78,9 @@ void frmSearchStartNumber::setClientSystemObject(OrvikClient2::clsClientSystem* 
     connect(clientSystem_, &OrvikClient2::clsClientSystem::Connecting, this, &QWidget::close);
 }
 
-const QStringList& frmSearchStartNumber::ListedIds() const { return list_->ObjectIds(); }
+const QStringList& frmSearchStartNumber::ListedIds() const {
+  return list_->ObjectIds();
+}
 
 void frmSearchStartNumber::Refill() {
   const OrvikClient2::clsDataSystem* dataSystem =

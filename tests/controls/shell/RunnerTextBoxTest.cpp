@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
 
@@ -24,7 +24,9 @@ namespace {
 using Common::frmTwips::ToPixels;
 
 // The control its window gives the focus to, whether or not that window is active.
-bool HoldsFocus(QWidget* control) { return control->window()->focusWidget() == control; }
+bool HoldsFocus(QWidget* control) {
+  return control->window()->focusWidget() == control;
+}
 
 void PressEnter(QWidget* target) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -74,9 +76,9 @@ TEST_F(RunnerTextBoxTest, TheLeadingNumberOfTheTextFindsTheRunnerAndShowsItsName
   const struct {
     const char* text;
     const char* runner;  // nullptr for none
-  } cases[] = {{"101", "RUNNER_101"},     {"0101", "RUNNER_101"},   {"101abc", "RUNNER_101"},
-               {" 0107 ", "RUNNER_107"},  {"１０２", "RUNNER_102"}, {"107.0", "RUNNER_107"},
-               {"abc101", nullptr},       {"9999", nullptr},        {"", nullptr},
+  } cases[] = {{"101", "RUNNER_101"},    {"0101", "RUNNER_101"},   {"101abc", "RUNNER_101"},
+               {" 0107 ", "RUNNER_107"}, {"１０２", "RUNNER_102"}, {"107.0", "RUNNER_107"},
+               {"abc101", nullptr},      {"9999", nullptr},        {"", nullptr},
                {"-101", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -99,12 +101,18 @@ TEST_F(RunnerTextBoxTest, SelectHandsOutAFoundRunnerOrANewIdOnlyWhenAllowedAndAb
     bool allowNewId;
     const char* text;
     const char* selectedId;  // nullptr: a beep
-  } cases[] = {{false, "0101", "RUNNER_101"}, {false, "345", nullptr},
-               {false, "", nullptr},          {true, "0101", "RUNNER_101"},
-               {true, "345", "RUNNER_345"},   {true, " ３４５ ", "RUNNER_345"},
-               {true, "344.6", "RUNNER_345"}, {true, "0", nullptr},
-               {true, "0.4", nullptr},        {true, "-3", nullptr},
-               {true, "abc", nullptr},        {true, "345abc", nullptr},
+  } cases[] = {{false, "0101", "RUNNER_101"},
+               {false, "345", nullptr},
+               {false, "", nullptr},
+               {true, "0101", "RUNNER_101"},
+               {true, "345", "RUNNER_345"},
+               {true, " ３４５ ", "RUNNER_345"},
+               {true, "344.6", "RUNNER_345"},
+               {true, "0", nullptr},
+               {true, "0.4", nullptr},
+               {true, "-3", nullptr},
+               {true, "abc", nullptr},
+               {true, "345abc", nullptr},
                {true, "", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.allowNewId ? "new ids: " : "") + c.text);
@@ -113,7 +121,8 @@ TEST_F(RunnerTextBoxTest, SelectHandsOutAFoundRunnerOrANewIdOnlyWhenAllowedAndAb
     if (c.allowNewId) own.AllowNewId();
     own.show();
     QStringList chosen;
-    QObject::connect(&own, &ctlRunnerTextBox::Selected, [&chosen](const QString& id) { chosen << id; });
+    QObject::connect(&own, &ctlRunnerTextBox::Selected,
+                     [&chosen](const QString& id) { chosen << id; });
     const int beepsBefore = beeps.count;
     own.NumberText()->setText(QString::fromUtf8(c.text));
     own.SelectButton()->click();
@@ -141,7 +150,8 @@ TEST_F(RunnerTextBoxTest, EnterInTheNumberSelectsAndPressesNoDefaultButtonOfTheD
   int pressed = 0;
   QObject::connect(&ok, &QPushButton::clicked, [&pressed] { ++pressed; });
   QStringList chosen;
-  QObject::connect(dialogBox, &ctlRunnerTextBox::Selected, [&chosen](const QString& id) { chosen << id; });
+  QObject::connect(dialogBox, &ctlRunnerTextBox::Selected,
+                   [&chosen](const QString& id) { chosen << id; });
   dialog.show();
   dialogBox->setFocus();
   ASSERT_TRUE(HoldsFocus(dialogBox->NumberText())) << "the focus goes into the number";
@@ -232,15 +242,15 @@ TEST_F(RunnerTextBoxTest, TheSearchWindowListsTheDataSystemsMatchesAsClassNumber
     const char* keyword;
     qsizetype atLeast;
     const char* listed;
-  } cases[] = {{"Yamaguchi", 2, "RUNNER_102"}, {"tohoku", 2, "RUNNER_104"},
-               {"8001057", 1, "RUNNER_103"},   {"jof-77", 1, "RUNNER_103"},
+  } cases[] = {{"Yamaguchi", 2, "RUNNER_102"},      {"tohoku", 2, "RUNNER_104"},
+               {"8001057", 1, "RUNNER_103"},        {"jof-77", 1, "RUNNER_103"},
                {"Nobody Of This Name", 0, nullptr}, {"*", 0, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keyword);
     window->KeywordText()->setText(QString::fromUtf8(c.keyword));
     QStringList expected;
-    for (const QString& id : root.clientSystem.DataSystemObject()->SearchResult(
-             QString::fromUtf8(c.keyword)))
+    for (const QString& id :
+         root.clientSystem.DataSystemObject()->SearchResult(QString::fromUtf8(c.keyword)))
       if (id.startsWith(QLatin1String("RUNNER_"))) expected << id;
     EXPECT_EQ(window->ListedIds(), expected);
     EXPECT_GE(window->ListedIds().size(), c.atLeast);
