@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,12 @@ QLabel* ResultEditLabel(const QString& text, QWidget* parent, const char* name) 
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
   return label;
+}
+
+// A value shown in a label grows the label to fit it.
+void ShowResultEditText(QLabel* label, const QString& text) {
+  label->setText(text);
+  Common::ContentWidth::Refit(label);
 }
 
 QCheckBox* ResultEditBox(const char* key, QWidget* parent, const char* name) {
@@ -87,6 +94,7 @@ void ctlRunnerResultEdit::BuildEditArea() {
   for (QLineEdit* input : {txtResult_, txtPenalty_}) {
     SelectTextOnFocus(input);
     Common::basCommonFunction::SetImeMode(input, kImeDisabled);
+    input->installEventFilter(this);
   }
 
   PlaceFitted(ResultEditLabel(GetResourceText("RES_WINDOW_TIME_FORMAT"), area, "lblTimeFormat"),
@@ -176,10 +184,11 @@ void ctlRunnerResultEdit::FillFields() {
   const int order = MilliSecOrder();
   txtResult_->clear();
   txtPenalty_->clear();
-  lblRunnerName1_->setText(Common::basCommonFunction::ToControlText(runner.RunnerName1()));
-  lblStart_->setText(runner.StartTimeToString(kTimePatternH, order));
-  lblResult_->setText(ApplyInput());
-  lblNewResult_->setText(runner.ResultToString(order, false));
+  ShowResultEditText(lblRunnerName1_,
+                     Common::basCommonFunction::ToControlText(runner.RunnerName1()));
+  ShowResultEditText(lblStart_, runner.StartTimeToString(kTimePatternH, order));
+  ShowResultEditText(lblResult_, ApplyInput());
+  ShowResultEditText(lblNewResult_, runner.ResultToString(order, false));
   txtResult_->setText(clsRunnerResultInput::ManualResultText(runner, order));
   txtPenalty_->setText(runner.PenaltyTimeToString(kTimePatternH, order));
   chkNotCompete_->setChecked(runner.NotCompeteFlag());
@@ -189,12 +198,12 @@ void ctlRunnerResultEdit::FillFields() {
   // that OK records a confirmation only where the user changed it.
   const bool late = runner.LatePossibilityFlag() || runner.LateConfirmedFlag();
   chkConfirm_->setChecked(runner.LateConfirmedFlag());
-  lblLate_->setText(late ? GetResourceText("RES_RUNNER_WILL_BE_LATE") + QStringLiteral(" (") +
-                               runner.LatePossibilityTimeToString() + QLatin1Char(')')
-                         : QString());
+  ShowResultEditText(lblLate_, late ? GetResourceText("RES_RUNNER_WILL_BE_LATE") +
+                                          QStringLiteral(" (") +
+                                          runner.LatePossibilityTimeToString() + QLatin1Char(')')
+                                    : QString());
   lblLate_->setVisible(late);
   chkConfirm_->setVisible(late);
-  Common::ContentWidth::Refit(lblLate_);
   cmdCancelPena_->setVisible(runner.DisqualifyFlag());
   lblPenalty_->clear();
   ChooseParseTimeFor(overnight_);
@@ -260,9 +269,25 @@ void ctlRunnerResultEdit::OnTyped(QLineEdit* input) {
     }
     Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
   }
-  lblNewResult_->setText(ApplyInput());
+  ShowResultEditText(lblNewResult_, ApplyInput());
   if (input == txtPenalty_)
-    lblPenalty_->setText(clsRunnerResultInput::PenaltyNotice(txtPenalty_->text(), Runner()));
+    ShowResultEditText(lblPenalty_,
+                       clsRunnerResultInput::PenaltyNotice(txtPenalty_->text(), Runner()));
+}
+
+// Enter in an input moves on to the next (the result, the penalty, OK) and
+// goes no further: the hosting window would press its default button.
+bool ctlRunnerResultEdit::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == txtResult_ || watched == txtPenalty_) && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Common::basCommonFunction::SafeSetFocus(watched == txtResult_
+                                                  ? static_cast<QWidget*>(txtPenalty_)
+                                                  : OkButton());
+      return true;
+    }
+  }
+  return ctlLockedEditPanel::eventFilter(watched, event);
 }
 
 // A finished competitor's result is only replaced by DNS once the user agrees.
@@ -282,7 +307,7 @@ void ctlRunnerResultEdit::OnAbsent() {
 
 void ctlRunnerResultEdit::SetResult(const QString& result) {
   txtResult_->setText(result);
-  lblNewResult_->setText(ApplyInput());
+  ShowResultEditText(lblNewResult_, ApplyInput());
   Common::basCommonFunction::SafeSetFocus(OkButton());
 }
 

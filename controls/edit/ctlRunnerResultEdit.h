@@ -50,6 +50,7 @@ class ctlRunnerResultEdit : public ctlLockedEditPanel {
   QPushButton* CancelDisqButton() const { return cmdCancelPena_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   bool FindObject(OrvikClient2::clsClientSystem& clientSystem, const QString& objectId) override;
   void FillFields() override;
   void ClearFields() override;

@@ -2,6 +2,7 @@
 
 #include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionWindows.h"
 #include "controls/edit/ctlLockedEditPanel.h"
 
 namespace OrvikClientCtrl2 {
@@ -15,7 +16,8 @@ void frmLockedEditHost::Carry(ctlLockedEditPanel* panel) {
   panel_ = panel;
   panel_->move(0, 0);
   setFixedSize(panel_->size());
-  connect(panel_, &ctlLockedEditPanel::Hidden, this, &QWidget::close);
+  connect(panel_, &ctlLockedEditPanel::Hidden, this,
+          [this] { Common::basCommonFunction::SafeUnload(this); });
 }
 
 void frmLockedEditHost::DataSet(OrvikClient2::clsClientSystem* clientSystem,
@@ -23,7 +25,8 @@ void frmLockedEditHost::DataSet(OrvikClient2::clsClientSystem* clientSystem,
   if (clientSystem_) clientSystem_->disconnect(this);
   clientSystem_ = clientSystem;
   if (clientSystem_)
-    connect(clientSystem_, &OrvikClient2::clsClientSystem::Disconnected, this, &QWidget::close);
+    connect(clientSystem_, &OrvikClient2::clsClientSystem::Disconnected, this,
+            [this] { Common::basCommonFunction::SafeUnload(this); });
   panel_->DataSet(clientSystem, objectId);
 }
 

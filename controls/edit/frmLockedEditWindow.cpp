@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 
 namespace OrvikClientCtrl2 {
@@ -16,7 +17,8 @@ frmLockedEditWindow::frmLockedEditWindow(QWidget* parent, const char* captionKey
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Common::basCommonFunction::GetResourceText(captionKey));
   setFixedSize(Common::frmTwips::ToPixels(widthTwips), Common::frmTwips::ToPixels(heightTwips));
-  connect(&frame_, &clsLockedEdit::Hidden, this, &QWidget::close);
+  connect(&frame_, &clsLockedEdit::Hidden, this,
+          [this] { Common::basCommonFunction::SafeUnload(this); });
 }
 
 void frmLockedEditWindow::DataSet(OrvikClient2::clsClientSystem* clientSystem,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include "controls/edit/frmRunnerResultEdit.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SampleEventNetwork.h"
+#include "support/CutTexts.h"
 #include "support/OpenWindows.h"
 #include "support/SignalLog.h"
 #include "support/WindowScreenshot.h"
@@ -151,6 +154,10 @@ TEST_F(RunnerResultEditTest, ApplyInputReadsTheInputsIntoTheRecordsItSends) {
        3900 * kResultSecond, 0, -1.0, 0, 0},
       {"six hours or more with Auto", "10:05:00", "", optAuto, false, {record}, "OK", -1.0, 0,
        36300 * kResultSecond, 0, 0},
+      {"a second below six hours with Auto", "5:59:59", "", optAuto, false, {record}, "OK",
+       21599 * kResultSecond, 0, -1.0, 0, 0},
+      {"six hours with Auto", "6:00:00", "", optAuto, false, {record}, "OK", -1.0, 0,
+       21600 * kResultSecond, 0, 0},
       {"the record-time option", "10:05:00", "", optRecordTime, false, {record}, "OK",
        36300 * kResultSecond, 0, -1.0, 0, 0},
       {"the finish-time option", "1:05:00", "", optFinishTime, false, {record}, "OK", -1.0, 0,
@@ -298,6 +305,11 @@ TEST_F(RunnerResultEditTest, AnOvernightEventDisablesAuto) {
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->ParseTimeOption(optAuto)->isEnabled());
   EXPECT_TRUE(panel->ParseTimeOption(optRecordTime)->isChecked());
+  panel->ResultInput()->setText(QStringLiteral("10:05:00"));
+  panel->OkButton()->click();
+  ASSERT_TRUE(WaitFor(
+      [&] { return Runner(root, "RUNNER_103").CompulsoryResult() == QLatin1String("OK"); }));
+  EXPECT_NEAR(Runner(root, "RUNNER_103").CompulsoryRecordTime(), 36300 * kResultSecond, 1e-9);
 }
 
 // DNS on a finished runner asks first; Cancel DISQ shows only for a
@@ -332,6 +344,32 @@ TEST_F(RunnerResultEditTest, TheResultButtonsSetTheResultInput) {
   unfinished->AbsentButton()->click();
   EXPECT_EQ(unfinished->ResultInput()->text(), QStringLiteral("DNS"));
   EXPECT_EQ(prompt.Records().size(), 2);
+}
+
+// Enter moves from the result to the penalty and on to OK, and presses
+// nothing of the window.
+TEST_F(RunnerResultEditTest, EnterMovesOnAndPressesNothing) {
+  frmRunnerResultEdit window;
+  window.DataSet(&desk.clientSystem, QStringLiteral("RUNNER_131"));
+  window.show();
+  window.activateWindow();
+  ctlRunnerResultEdit& panel = *window.ResultEdit();
+  ASSERT_TRUE(WaitFor([&] { return !panel.EditArea()->isHidden(); }));
+  QStringList events;
+  TestSupport::LogSignals(panel, events,
+                          {{&ctlLockedEditPanel::ClickOk, "ClickOk"},
+                           {&ctlLockedEditPanel::Hidden, "Hidden"}});
+  const auto enter = [](QWidget* box) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+  };
+  panel.ResultInput()->setText(QStringLiteral("DNS"));
+  enter(panel.ResultInput());
+  EXPECT_TRUE(panel.PenaltyInput()->hasFocus());
+  enter(panel.PenaltyInput());
+  EXPECT_TRUE(panel.OkButton()->hasFocus());
+  EXPECT_TRUE(events.isEmpty());
+  EXPECT_FALSE(panel.EditArea()->isHidden());
 }
 
 // A result that would cut the record is refused with a message; the edit
@@ -408,6 +446,23 @@ TEST_F(RunnerResultEditTest, ADisconnectionUnloadsTheWindow) {
   desk.clientSystem.Disconnect();
   EXPECT_TRUE(WaitFor([] { return TestSupport::OpenWindows<frmRunnerResultEdit>().isEmpty(); }));
   EXPECT_TRUE(RootFreed(QStringLiteral("RUNNER_109")));
+}
+
+// A long name and result grow their labels instead of being cut.
+TEST_F(RunnerResultEditTest, LongValuesAreShownWhole) {
+  const QString id = QStringLiteral("RUNNER_132");
+  const QString name = QStringLiteral("Maximiliana Alexandrina von Hohenzollern-Sigmaringen");
+  RootWrites(
+      [&](OrvikClient2::clsChangesData& j) {
+        j.AddRunnerNameEdit(id, name, name, "Club", "Club", "", "", 30,
+                            OrvikClient2::OrvikRunnerSex::Female);
+      },
+      [&](const clsRunnerData& r) { return r.RunnerName1() == name; }, id);
+  ctlRunnerResultEdit* panel = EditOnDesk(id);
+  ASSERT_NE(panel, nullptr);
+  panel->ResultInput()->setText(QStringLiteral("Disqualified at the start gate"));
+  const QStringList cut = TestSupport::CutTexts(*panel);
+  EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
 }
 
 // Pictures of the window waiting, refused and editing, the last with and
