@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <memory>
 
 #include "client/entities/clsRunnerData.h"
 #include "client/system/clsClientSystem.h"
@@ -234,10 +235,11 @@ TEST_F(RunnerTextBoxTest, TheSearchWindowListsTheDataSystemsMatchesAsClassNumber
     return Main(root).RunnerData(QStringLiteral("RUNNER_103"))->CompetitorId() ==
            QLatin1String("JOF-77");
   });
-  frmSearchStartNumber* window = OpenSearch();
+  std::unique_ptr<frmSearchStartNumber> window(qobject_cast<frmSearchStartNumber*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.frmSearchStartNumber"))));
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->parentWidget(), &mainWindow) << "owned by the main window";
+  window->setClientSystemObject(&root.clientSystem);
+  window->show();
   const struct {
     const char* keyword;
     qsizetype atLeast;
@@ -284,6 +286,7 @@ TEST_F(RunnerTextBoxTest, OkTakesASingleLineUnselectedOrTheSelectedOneAndBeepsOt
     ASSERT_NE(window, nullptr);
     if (!first) first = window;
     EXPECT_EQ(window, first) << "the box keeps one search window";
+    EXPECT_EQ(window->parentWidget(), &mainWindow) << "owned by the main window";
     ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(window->KeywordText()->text(), QString()) << "shown again empty";
     window->KeywordText()->setText(QString::fromUtf8(c.keyword));
