@@ -24,7 +24,7 @@ class DialogHost : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     OpenerStandInWindow::RegisterFor(
-        {"frmRunnerResultInput", "frmSICardReader",       "frmEmitReadingUnit",
+        {"frmScoreResultInput",  "frmSICardReader",       "frmEmitReadingUnit",
          "frmResultBoard",       "frmMultiDayPrint",      "frmRunnerManualPrint",
          "frmLargeClock",        "frmFileExport",         "frmPrintExport",
          "frmRankChange",        "frmRunnerRankView",     "frmExtraView",

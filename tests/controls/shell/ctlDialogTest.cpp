@@ -36,9 +36,9 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
     QStringList calls;
   };
   const std::vector<Case> cases{
-      {"frmRunnerResultInput",
-       &ctlDialog::ShowRunnerResultInputWindow,
-       &ctlDialog::ShowRunnerResultInputWindow,
+      {"frmScoreResultInput",
+       &ctlDialog::ShowScoreResultInputWindow,
+       &ctlDialog::ShowScoreResultInputWindow,
        {QStringLiteral("DataSet")}},
       // Shown, then initialised; the other mode only brings it forward.
       {"frmSICardReader",
@@ -270,7 +270,7 @@ TEST_F(ctlDialogTest, AMemberCalledBeforeTheClientSystemIsSetFailsClearly) {
   ASSERT_NE(unset, nullptr);
   EXPECT_FALSE(unset->isVisible());
   const std::vector<std::pair<const char*, std::function<void()>>> members{
-      {"frmRunnerResultInput", [&] { unset->ShowRunnerResultInputWindow(); }},
+      {"frmScoreResultInput", [&] { unset->ShowScoreResultInputWindow(); }},
       {"frmRankChange", [&] { unset->ShowRankChangeWindow(); }},
       {"frmRunnerNameEdit",
        [&] { unset->ShowRunnerNameEditWindow(QStringLiteral("RUNNER_104"), &place, 0, 0); }},
@@ -298,11 +298,11 @@ TEST_F(ctlDialogTest, AMemberCalledBeforeTheClientSystemIsSetFailsClearly) {
   unset->ShowObjectWindow(QStringLiteral("NOTHING_1"), true);
 
   // A single window already open is still brought forward.
-  dialog->ShowRunnerResultInputWindow();
-  OpenerStandInWindow* window = Only("frmRunnerResultInput");
+  dialog->ShowScoreResultInputWindow();
+  OpenerStandInWindow* window = Only("frmScoreResultInput");
   ASSERT_NE(window, nullptr);
   window->showMinimized();
-  EXPECT_EQ(RuntimeErrorCode([&] { unset->ShowRunnerResultInputWindow(); }), std::nullopt);
+  EXPECT_EQ(RuntimeErrorCode([&] { unset->ShowScoreResultInputWindow(); }), std::nullopt);
   EXPECT_FALSE(window->isMinimized());
   EXPECT_EQ(window->Calls(), QStringList{QStringLiteral("DataSet")});
 }
