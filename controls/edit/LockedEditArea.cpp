@@ -35,20 +35,16 @@ LockedEditArea::LockedEditArea(QWidget* owner, clsLockedEdit& frame, LockedEditF
   cmdCancel_ = new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), picEdit_);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
 
-  connect(&frame_, &clsLockedEdit::StateChanged, this, [this] {
-    Common::RunEventHandler(kLockedEditAreaRoutine, [this] { ShowState(); });
-  });
-  connect(&frame_, &clsLockedEdit::Granted, this, [this] {
-    Common::RunEventHandler(kLockedEditAreaRoutine, [this] { ShowObject(); });
-  });
+  connect(&frame_, &clsLockedEdit::StateChanged, this,
+          [this] { Common::RunEventHandler(kLockedEditAreaRoutine, [this] { ShowState(); }); });
+  connect(&frame_, &clsLockedEdit::Granted, this,
+          [this] { Common::RunEventHandler(kLockedEditAreaRoutine, [this] { ShowObject(); }); });
   connect(cmdOK_, &QPushButton::clicked, this, [this] {
-    if (!Common::RunEventHandler(kLockedEditAreaRoutine,
-                                 [this] { frame_.Ok(fields_.OkWriter()); }))
+    if (!Common::RunEventHandler(kLockedEditAreaRoutine, [this] { frame_.Ok(fields_.OkWriter()); }))
       ShowRefusal();
   });
-  connect(cmdCancel_, &QPushButton::clicked, this, [this] {
-    Common::RunEventHandler(kLockedEditAreaRoutine, [this] { frame_.Cancel(); });
-  });
+  connect(cmdCancel_, &QPushButton::clicked, this,
+          [this] { Common::RunEventHandler(kLockedEditAreaRoutine, [this] { frame_.Cancel(); }); });
 }
 
 // The builders refuse a value that would cut the records or the log
@@ -64,8 +60,7 @@ void LockedEditArea::ShowRefusal() {
 
 void LockedEditArea::ShowState() {
   const QString key = frame_.WaitKey();
-  lblWait_->setText(key.isEmpty() ? QString()
-                                  : Common::basCommonFunction::GetResourceText(key));
+  lblWait_->setText(key.isEmpty() ? QString() : Common::basCommonFunction::GetResourceText(key));
   if (frame_.CurrentState() == clsLockedEdit::State::Editing) return;
   picEdit_->hide();
   if (frame_.CurrentState() == clsLockedEdit::State::Idle) fields_.ClearFields();
@@ -76,8 +71,23 @@ void LockedEditArea::ShowObject() {
     FillingScope filling(*this);
     fields_.FillFields();
   }
+  PutButtonsLastInTabOrder();
   picEdit_->show();
   Common::basCommonFunction::SafeSetFocus(fields_.FirstInput());
+}
+
+// The buttons are made before the fields a dialog adds, so Tab would reach
+// them first; OK and Cancel follow the last field instead.
+void LockedEditArea::PutButtonsLastInTabOrder() {
+  QWidget* lastField = nullptr;
+  for (QWidget* next = picEdit_->nextInFocusChain(); next != picEdit_;
+       next = next->nextInFocusChain())
+    if (next != cmdOK_ && next != cmdCancel_ && picEdit_->isAncestorOf(next) &&
+        (next->focusPolicy() & Qt::TabFocus))
+      lastField = next;
+  if (!lastField) return;
+  QWidget::setTabOrder(lastField, cmdOK_);
+  QWidget::setTabOrder(cmdOK_, cmdCancel_);
 }
 
 }  // namespace OrvikClientCtrl2

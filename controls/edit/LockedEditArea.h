@@ -49,6 +49,7 @@ class LockedEditArea : public QObject {
   void ShowRefusal();
   void ShowState();
   void ShowObject();
+  void PutButtonsLastInTabOrder();
 
   clsLockedEdit& frame_;
   LockedEditFields& fields_;

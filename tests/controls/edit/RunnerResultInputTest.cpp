@@ -115,8 +115,13 @@ TEST_F(RunnerResultInputTest, KeysEnterAResultAndTheLogShowsThisComputersNewLine
   window->EditPanel()->ResultInput()->setFocus();
   Type(window, QStringLiteral("DNS"));
   SaveWindowScreenshot(*window, QStringLiteral("frmRunnerResultInput-editing"));
-  for (int tab = 0; tab < 20 && Focused(window) != window->EditPanel()->OkButton(); ++tab)
+  // Tab goes through the panel's fields to OK without leaving the panel.
+  for (int tab = 0; tab < 20 && Focused(window) != window->EditPanel()->OkButton(); ++tab) {
     Press(window, Qt::Key_Tab);
+    ASSERT_TRUE(window->EditPanel()->EditArea()->isAncestorOf(Focused(window)))
+        << "Tab left the panel for a "
+        << (Focused(window) ? Focused(window)->metaObject()->className() : "nothing");
+  }
   ASSERT_EQ(Focused(window), window->EditPanel()->OkButton()) << "Tab reaches OK";
   Press(window, Qt::Key_Space, QStringLiteral(" "));
 
