@@ -20,7 +20,7 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
-#include "controls/shell/SearchResultGrid.h"
+#include "controls/shell/ModelGrid.h"
 #include "controls/shell/frmSearchResult.h"
 
 namespace {

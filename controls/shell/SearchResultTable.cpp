@@ -1,7 +1,6 @@
 #include "controls/shell/SearchResultTable.h"
 
-#include <QBrush>
-#include <QColor>
+#include "controls/shell/ModelGridTable.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -57,19 +56,8 @@ int SearchResultTable::columnCount(const QModelIndex& parent) const {
 
 QVariant SearchResultTable::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return QVariant();
-  const int row = index.row();
-  switch (role) {
-    case Qt::DisplayRole:
-      return RowAt(row)[index.column()];
-    case Qt::TextAlignmentRole:
-      return static_cast<int>(
-          (row == 0 ? Qt::Alignment(Qt::AlignLeft) : alignments_[index.column()]) |
-          Qt::AlignVCenter);
-    case Qt::BackgroundRole:
-      return row == 0 ? QVariant(QBrush(QColor(224, 224, 224))) : QVariant();
-    default:
-      return QVariant();
-  }
+  if (role == Qt::DisplayRole) return RowAt(index.row())[index.column()];
+  return ModelGridTable::CellLook(index.row(), alignments_[index.column()], role);
 }
 
 Qt::ItemFlags SearchResultTable::flags(const QModelIndex& index) const {

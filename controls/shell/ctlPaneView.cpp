@@ -1,6 +1,7 @@
 #include "controls/shell/ctlPaneView.h"
 
-#include <QAbstractScrollArea>
+#include <QAbstractItemView>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,7 +9,10 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "client/system/clsClientSystem.h"
+#include "common/EventHandlerGuard.h"
 #include "controls/shell/WidgetColors.h"
+#include "controls/shell/basClientControlWindows.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -40,7 +44,8 @@ ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWid
       imgTitle_(new QLabel(this)),
       imgClose_(new QLabel(this)),
       line1_(new QWidget(this)),
-      minimumHeight_(ToPixels(minimumHeightTwips)) {
+      minimumHeight_(ToPixels(minimumHeightTwips)),
+      hiddenTitleMinimumHeight_(minimumHeight_) {
   shpTitle_->setObjectName(QStringLiteral("shpTitle"));
   shpTitle_->setAutoFillBackground(true);
   SetWidgetColor(shpTitle_, QPalette::Window, kBandColor);
@@ -53,6 +58,7 @@ ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWid
   lblTitle_->setText(Common::basCommonFunction::GetResourceText(captionKey));
   lblTitle_->adjustSize();
   lblTitle_->move(ToPixels(60), ToPixels(30));
+  lblTitle_->installEventFilter(this);
 
   imgTitle_->setObjectName(QStringLiteral("imgTitle"));
   imgTitle_->installEventFilter(this);
@@ -102,6 +108,56 @@ void ctlPaneView::SetBody(QWidget* body, int panelHeightTwips) {
   LayoutFrame();
 }
 
+void ctlPaneView::SetHiddenTitleMinimumHeight(int twips) {
+  hiddenTitleMinimumHeight_ = ToPixels(twips);
+  LayoutFrame();
+}
+
+void ctlPaneView::SetRowObjects(RowObject clickedObject, RowObject openedObject) {
+  clickedObject_ = std::move(clickedObject);
+  openedObject_ = std::move(openedObject);
+  auto* grid = qobject_cast<QAbstractItemView*>(body_);
+  if (grid == nullptr) return;
+  const QString routine = QString::fromLatin1(metaObject()->className());
+  connect(grid, &QAbstractItemView::clicked, this, [this, routine](const QModelIndex& index) {
+    Common::RunEventHandler(routine, [this, index] { OnGridClicked(index.row()); });
+  });
+  connect(grid, &QAbstractItemView::doubleClicked, this,
+          [this, routine](const QModelIndex& index) {
+            Common::RunEventHandler(routine, [this, index] { OnGridDoubleClicked(index.row()); });
+          });
+}
+
+void ctlPaneView::SetObjectWindowSystem(OrvikClient2::clsClientSystem* clientSystem) {
+  objectWindowSystem_ = clientSystem;
+}
+
+void ctlPaneView::OnGridClicked(int row) {
+  if (row < 1 || !clickedObject_) return;
+  const QString objectId = clickedObject_(row);
+  if (!objectId.isEmpty()) RaiseObjectClicked(objectId);
+}
+
+void ctlPaneView::OnGridDoubleClicked(int row) {
+  if (row < 1 || !openedObject_ || objectWindowSystem_ == nullptr) return;
+  const QString objectId = openedObject_(row);
+  if (!objectId.isEmpty()) basClientControl::ShowObjectWindow(objectWindowSystem_, objectId);
+}
+
+void ctlPaneView::RefillHidden(const std::function<void()>& fill) {
+  if (body_ == nullptr) {
+    fill();
+    return;
+  }
+  body_->setUpdatesEnabled(false);
+  body_->hide();
+  const auto showAgain = qScopeGuard([this] {
+    body_->setUpdatesEnabled(true);
+    body_->show();
+  });
+  fill();
+}
+
 void ctlPaneView::RaiseTitleClicked() {
   if (listener_ != nullptr)
     listener_->TitleClicked();
@@ -129,13 +185,15 @@ void ctlPaneView::RaiseCloseClicked() {
 void ctlPaneView::LayoutFrame() {
   const int w = width();
   const int h = height();
-  imgClose_->move(w - ToPixels(240), ToPixels(30));
+  // With the title hidden the close button stays where it was.
+  if (!titleHidden_) imgClose_->move(w - ToPixels(240), ToPixels(30));
   line1_->setGeometry(0, ToPixels(240), w + 1, 1);
   shpTitle_->setGeometry(0, 0, w + 1, kBandHeight);
   imgTitle_->setGeometry(0, 0, w + 1, kBandHeight);
   imgTitle_->raise();
   imgClose_->raise();
-  if (body_ != nullptr && h >= minimumHeight_) {
+  const int minimumHeight = titleHidden_ ? hiddenTitleMinimumHeight_ : minimumHeight_;
+  if (body_ != nullptr && h >= minimumHeight) {
     const int top = BandHeight() + panelHeight_;
     body_->setGeometry(0, top, w, h - top);
   }
@@ -169,7 +227,7 @@ bool ctlPaneView::eventFilter(QObject* watched, QEvent* event) {
     if (button == Qt::LeftButton) RaiseCloseClicked();
     return true;
   }
-  if (watched == imgTitle_) {
+  if (watched == imgTitle_ || watched == lblTitle_) {
     if (button == Qt::LeftButton) RaiseTitleClicked();
     return true;
   }

@@ -4,8 +4,14 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
+class QAbstractItemView;
 class QLabel;
+
+namespace OrvikClient2 {
+class clsClientSystem;
+}
 
 namespace OrvikClientCtrl2 {
 
@@ -23,7 +29,8 @@ class PaneViewListener {
 // caption, a close button at its right end shown only while the view may be
 // closed, and the view's body below. A click on the title (or a right press
 // in the body), on the close button or on a listed object goes to the
-// listener when one is set, else out as the view's own signal.
+// listener when one is set, else out as the view's own signal. A double-click
+// on a grid row that stands for an object opens the object's window.
 class ctlPaneView : public QWidget {
   Q_OBJECT
 
@@ -40,6 +47,8 @@ class ctlPaneView : public QWidget {
 
   bool IsCloseButtonShown() const;
   QString TitleToolTip() const;
+  // The view's list or chart.
+  QWidget* Body() const { return body_; }
 
  signals:
   void TitleClicked();
@@ -54,7 +63,20 @@ class ctlPaneView : public QWidget {
   // The view's main control under the band (and under a fixed panel of
   // `panelHeightTwips`); a right press in it counts as a title click.
   void SetBody(QWidget* body, int panelHeightTwips = 0);
-  QWidget* Body() const { return body_; }
+  // The least height at which the body is placed once the title is hidden
+  // (until then the one given at construction).
+  void SetHiddenTitleMinimumHeight(int twips);
+  // The object a data row (from 1) of a grid body stands for; empty for none.
+  using RowObject = std::function<QString(int row)>;
+  // A click on a row of the grid body (whose grid selects one whole row)
+  // reports the row's `clickedObject`; a double-click opens the window of its
+  // `openedObject` through `clientSystem` (which may intercept it). Either
+  // may be empty for a view that reports or opens nothing.
+  void SetRowObjects(RowObject clickedObject, RowObject openedObject);
+  void SetObjectWindowSystem(OrvikClient2::clsClientSystem* clientSystem);
+  // Runs `fill` with the body hidden and not drawn, so that no half-written
+  // list is ever seen; the body shows again however `fill` ends.
+  void RefillHidden(const std::function<void()>& fill);
   void RaiseTitleClicked();
   void RaiseObjectClicked(const QString& objectId);
   // Places the frame and the body for the current size.
@@ -71,6 +93,8 @@ class ctlPaneView : public QWidget {
 
  private:
   void RaiseCloseClicked();
+  void OnGridClicked(int row);
+  void OnGridDoubleClicked(int row);
 
   QWidget* shpTitle_;
   QLabel* lblTitle_;
@@ -81,6 +105,10 @@ class ctlPaneView : public QWidget {
   int panelHeight_ = 0;
   bool titleHidden_ = false;
   int minimumHeight_;
+  int hiddenTitleMinimumHeight_;
+  RowObject clickedObject_;
+  RowObject openedObject_;
+  QPointer<OrvikClient2::clsClientSystem> objectWindowSystem_;
   PaneViewListener* listener_ = nullptr;
   qint32 positionFlag_ = 0;
   QPointer<QObject> nearControl_;

@@ -13,7 +13,7 @@
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/SearchResultGrid.h"
+#include "controls/shell/ModelGrid.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -34,7 +34,7 @@ constexpr int kSearchResultMilliSecOrder = -1;
 frmSearchResult::frmSearchResult(QWidget* parent)
     : QWidget(parent, Qt::Window),
       table_(new SearchResultTable(this)),
-      grdObject_(new SearchResultGrid(this)) {
+      grdObject_(new ModelGrid(this)) {
   using Common::basCommonFunction::GetResourceText;
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(GetResourceText("RES_WINDOW_SEARCH_RESULT"));

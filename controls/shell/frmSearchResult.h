@@ -17,7 +17,7 @@ class clsRunnerData;
 
 namespace OrvikClientCtrl2 {
 
-class SearchResultGrid;
+class ModelGrid;
 
 // The competitors of one search (or any list of identities a caller hands
 // over), one row each under a header row: start number, class, start time,
@@ -34,7 +34,7 @@ class frmSearchResult : public QWidget {
   // Opened by the object-window route with a list of several identities.
   Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem,
                            const QStringList& objectIdList);
-  SearchResultGrid* Grid() const { return grdObject_; }
+  ModelGrid* Grid() const { return grdObject_; }
   const SearchResultTable& Table() const { return *table_; }
 
   // The cells of a competitor's row, in column order; the start number cell
@@ -56,7 +56,7 @@ class frmSearchResult : public QWidget {
   // The start number of each listed competitor as its row shows it; 0 for none.
   std::vector<int> shownStartNumbers_;
   SearchResultTable* table_;
-  SearchResultGrid* grdObject_;
+  ModelGrid* grdObject_;
 };
 
 }  // namespace OrvikClientCtrl2

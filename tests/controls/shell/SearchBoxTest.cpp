@@ -13,7 +13,7 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SampleEventNodes.h"
-#include "controls/shell/SearchResultGrid.h"
+#include "controls/shell/ModelGrid.h"
 #include "controls/shell/ctlSearchBox.h"
 #include "controls/shell/frmSearchResult.h"
 #include "support/OpenWindows.h"

@@ -6,18 +6,18 @@
 
 namespace OrvikClientCtrl2 {
 
-// The grid of the search result window, which may list thousands of
-// competitors. Like every grid its widths in twips are minimums and a column
+// A grid on a model of texts, for lists that may hold thousands of rows
+// (the search result window, the large views). Like every grid its widths in twips are minimums and a column
 // grows to its widest text, but only the rows that come into view are
 // measured (each once until its texts change), so that a long list opens
 // and refills without measuring every cell; no text on screen is cut.
 // Columns only grow, until the font changes. Whole rows are selected, one at
 // a time.
-class SearchResultGrid : public QTableView {
+class ModelGrid : public QTableView {
   Q_OBJECT
 
  public:
-  explicit SearchResultGrid(QWidget* parent = nullptr);
+  explicit ModelGrid(QWidget* parent = nullptr);
 
   void SetColumnWidths(const QList<int>& widthsTwips);
   void setModel(QAbstractItemModel* model) override;

@@ -1,4 +1,4 @@
-#include "controls/shell/SearchResultGrid.h"
+#include "controls/shell/ModelGrid.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -10,7 +10,7 @@ namespace OrvikClientCtrl2 {
 
 using Common::frmTwips::ToPixels;
 
-SearchResultGrid::SearchResultGrid(QWidget* parent) : QTableView(parent) {
+ModelGrid::ModelGrid(QWidget* parent) : QTableView(parent) {
   setObjectName(QStringLiteral("grdObject"));
   horizontalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
@@ -24,13 +24,13 @@ SearchResultGrid::SearchResultGrid(QWidget* parent) : QTableView(parent) {
   Common::basCommonFunction::ApplyControlFont(this, 1, false, false);
 }
 
-void SearchResultGrid::SetColumnWidths(const QList<int>& widthsTwips) {
+void ModelGrid::SetColumnWidths(const QList<int>& widthsTwips) {
   minimums_.clear();
   for (int twips : widthsTwips) minimums_.append(ToPixels(twips));
   ForgetMeasures();
 }
 
-void SearchResultGrid::setModel(QAbstractItemModel* model) {
+void ModelGrid::setModel(QAbstractItemModel* model) {
   if (QAbstractItemModel* previous = this->model()) previous->disconnect(this);
   QTableView::setModel(model);
   if (model == nullptr) return;
@@ -47,21 +47,21 @@ void SearchResultGrid::setModel(QAbstractItemModel* model) {
 }
 
 // The columns start again from their minimums.
-void SearchResultGrid::ForgetMeasures() {
+void ModelGrid::ForgetMeasures() {
   measured_.assign(model() ? model()->rowCount() : 0, false);
   for (int column = 0; column < minimums_.size(); ++column)
     if (columnWidth(column) != minimums_[column]) setColumnWidth(column, minimums_[column]);
   FitShownRows();
 }
 
-void SearchResultGrid::ForgetMeasures(int firstRow, int lastRow) {
+void ModelGrid::ForgetMeasures(int firstRow, int lastRow) {
   for (int row = std::max(firstRow, 0); row <= lastRow && row < static_cast<int>(measured_.size());
        ++row)
     measured_[row] = false;
   FitShownRows();
 }
 
-void SearchResultGrid::FitShownRows() {
+void ModelGrid::FitShownRows() {
   const int rows = static_cast<int>(measured_.size());
   if (rows == 0 || minimums_.isEmpty()) return;
   QList<int> widths(minimums_.size(), 0);
@@ -75,7 +75,7 @@ void SearchResultGrid::FitShownRows() {
     if (widths[column] > columnWidth(column)) setColumnWidth(column, widths[column]);
 }
 
-void SearchResultGrid::MeasureRow(int row, QList<int>& widths) {
+void ModelGrid::MeasureRow(int row, QList<int>& widths) {
   if (measured_[row]) return;
   measured_[row] = true;
   const int gridLine = showGrid() ? 1 : 0;
@@ -84,17 +84,17 @@ void SearchResultGrid::MeasureRow(int row, QList<int>& widths) {
         std::max(widths[column], sizeHintForIndex(model()->index(row, column)).width() + gridLine);
 }
 
-void SearchResultGrid::resizeEvent(QResizeEvent* event) {
+void ModelGrid::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   FitShownRows();
 }
 
-void SearchResultGrid::scrollContentsBy(int dx, int dy) {
+void ModelGrid::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
   if (dy != 0) FitShownRows();
 }
 
-void SearchResultGrid::changeEvent(QEvent* event) {
+void ModelGrid::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ForgetMeasures();
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+namespace OrvikClientCtrl2 {
+
+// The texts of a view's grid as one model, for a ModelGrid: row 0 the
+// header, left-aligned on a grey band and not selectable, then the data
+// rows with each column aligned as set. The texts are kept formatted, so
+// drawing and scrolling read no data object, and no cell is an object of
+// its own.
+class ModelGridTable : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit ModelGridTable(QObject* parent = nullptr);
+
+  // One header text per column; the data alignments default to the left.
+  void SetColumns(const QStringList& headerTexts);
+  void SetColumnAlignment(int column, Qt::Alignment alignment);
+  // The data rows, each with a text per column (missing ones empty); an
+  // empty list leaves one blank data row under the header.
+  void SetRows(QList<QStringList> rows);
+  // Row 0 is the header; empty outside the table.
+  QString Text(int row, int column) const;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The look of a cell of a grid whose row 0 is the header: its alignment
+  // and background for those roles, nothing for the others.
+  static QVariant CellLook(int row, Qt::Alignment alignment, int role);
+
+ private:
+  QStringList header_;
+  QList<Qt::Alignment> alignments_;
+  QList<QStringList> rows_{QStringList()};
+};
+
+}  // namespace OrvikClientCtrl2
