@@ -40,7 +40,7 @@ class ctlChatView : public ctlPaneView {
   explicit ctlChatView(QWidget* parent = nullptr);
   ~ctlChatView() override;
 
-  void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
+  Q_INVOKABLE void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   void HideTitle();
 
   ViewGrid* Grid() const { return grid_; }

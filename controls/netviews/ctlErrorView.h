@@ -26,7 +26,7 @@ class ctlErrorView : public ctlPaneView {
   ~ctlErrorView() override;
 
   // Errors before the binding show with the next refill.
-  void setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem);
+  Q_INVOKABLE void setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem);
   ViewGrid* Grid() const { return grid_; }
 
  private:

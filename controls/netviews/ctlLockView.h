@@ -23,7 +23,7 @@ class ctlLockView : public ctlPaneView {
   explicit ctlLockView(QWidget* parent = nullptr);
   ~ctlLockView() override;
 
-  void setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem);
+  Q_INVOKABLE void setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem);
   // Refills the grid from the lock table.
   void RefreshControl();
   ViewGrid* Grid() const { return grid_; }

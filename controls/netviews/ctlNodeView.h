@@ -48,7 +48,7 @@ class ctlNodeView : public ctlPaneView {
   ~ctlNodeView() override;
 
   // Binds the view to the system's link and fills it from the link's state.
-  void setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem);
+  Q_INVOKABLE void setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem);
 
   ViewGrid* Grid() const { return grid_; }
   QString StatusText() const;

@@ -33,7 +33,7 @@ class ctlOperationView : public ctlPaneView {
   ~ctlOperationView() override;
 
   // Binds the view to the system's operation log and refills it.
-  void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
+  Q_INVOKABLE void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   // The filters take effect at the next refill.
   void SelectObject(const QString& objectId);
   void SelectComputer(const QString& computerName);

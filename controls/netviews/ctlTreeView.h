@@ -31,7 +31,7 @@ class ctlTreeView : public ctlPaneView {
   explicit ctlTreeView(QWidget* parent = nullptr);
   ~ctlTreeView() override;
 
-  void setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem);
+  Q_INVOKABLE void setNetworkSystemObject(OrvikClient2::clsNetworkSystem* networkSystem);
 
   // "[PC1:2045] Main - 2.29": the port only for a listener off the default port.
   static QString NodeText(const OrvikClient2::clsNetworkTreeItem& item, qint32 defaultPort);

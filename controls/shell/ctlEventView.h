@@ -31,7 +31,7 @@ class ctlEventView : public ctlPaneView {
 
   // Binds the view to the connection, the lock table and the event settings
   // of the client system, and fills it.
-  void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
+  Q_INVOKABLE void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   // The title band goes for good; the Close button shows.
   void HideTitle();
 

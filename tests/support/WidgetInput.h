@@ -4,15 +4,33 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-// A left click of the mouse at a point of a widget, delivered as the window
-// system would (press, then release), for tests without QtTest.
-inline void ClickWidgetAt(QWidget* widget, const QPoint& point) {
+// One mouse event of `button` at a point of a widget, for tests without QtTest.
+inline void SendMouseAt(QWidget* widget, QEvent::Type type, Qt::MouseButton button,
+                        const QPoint& point) {
   const QPointF local(point);
-  const QPointF global(widget->mapToGlobal(point));
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(widget, &release);
+  QMouseEvent event(type, local, widget->mapToGlobal(local), button,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+// A press of a mouse button at a point of a widget, without its release.
+inline void PressWidgetAt(QWidget* widget, Qt::MouseButton button,
+                          const QPoint& point = QPoint(3, 3)) {
+  SendMouseAt(widget, QEvent::MouseButtonPress, button, point);
+}
+
+// A click of the mouse at a point of a widget, delivered as the window
+// system would (press, then release).
+inline void ClickWidgetAt(QWidget* widget, const QPoint& point,
+                          Qt::MouseButton button = Qt::LeftButton) {
+  SendMouseAt(widget, QEvent::MouseButtonPress, button, point);
+  SendMouseAt(widget, QEvent::MouseButtonRelease, button, point);
+}
+
+// A left double-click as the window system delivers it: a click, then a
+// second press as a double-click, and its release.
+inline void DoubleClickWidgetAt(QWidget* widget, const QPoint& point) {
+  ClickWidgetAt(widget, point);
+  SendMouseAt(widget, QEvent::MouseButtonDblClick, Qt::LeftButton, point);
+  SendMouseAt(widget, QEvent::MouseButtonRelease, Qt::LeftButton, point);
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <stdexcept>
 
 #include "client/system/clsClientSystem.h"
@@ -10,6 +8,7 @@
 #include "controls/shell/ModelGridTable.h"
 #include "controls/shell/ctlPaneView.h"
 #include "support/InstalledTexts.h"
+#include "support/WidgetInput.h"
 #include "controls/shell/RecordingPaneViewListener.h"
 
 namespace OrvikClientCtrl2 {
@@ -52,23 +51,6 @@ QPoint CellCentre(QTableView* grid, int row) {
   return grid->visualRect(grid->model()->index(row, 1)).center();
 }
 
-void Mouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint point = {3, 3}) {
-  QMouseEvent event(type, QPointF(point), widget->mapToGlobal(QPointF(point)), button,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
-}
-
-void MouseClick(QWidget* widget, Qt::MouseButton button, QPoint point = {3, 3}) {
-  Mouse(widget, QEvent::MouseButtonPress, button, point);
-  Mouse(widget, QEvent::MouseButtonRelease, button, point);
-}
-
-void MouseDoubleClick(QWidget* widget, QPoint point) {
-  MouseClick(widget, Qt::LeftButton, point);
-  Mouse(widget, QEvent::MouseButtonDblClick, Qt::LeftButton, point);
-  Mouse(widget, QEvent::MouseButtonRelease, Qt::LeftButton, point);
-}
-
 class PaneViewGridTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -80,7 +62,7 @@ class PaneViewGridTest : public ::testing::Test {
                      [this] { raised << QStringLiteral("title"); });
   }
   void Click(int row, Qt::MouseButton button = Qt::LeftButton) {
-    MouseClick(view.grid->viewport(), button, CellCentre(view.grid, row));
+    ClickWidgetAt(view.grid->viewport(), CellCentre(view.grid, row), button);
   }
 
   InstalledTexts texts;
@@ -120,7 +102,7 @@ TEST_F(PaneViewGridTest, ReportsGoToTheListenerAloneOnceOneIsSetAndARightPressIs
   view.setEventListenerObject(&listener);
   Click(1);
   Click(3, Qt::RightButton);
-  MouseClick(view.findChild<QWidget*>(QStringLiteral("lblTitle")), Qt::LeftButton);
+  ClickWidgetAt(view.findChild<QWidget*>(QStringLiteral("lblTitle")), QPoint(3, 3));
   EXPECT_EQ(listener.calls, (QStringList{"object RUNNER_7", "title", "title"}));
   EXPECT_TRUE(raised.isEmpty());
 }
@@ -136,7 +118,7 @@ TEST_F(PaneViewGridTest, DoubleClickOpensTheRowsObjectThroughTheClientSystemAndN
                    });
   view.SetObjectWindowSystem(&clientSystem);
   for (int row : {0, 2, 3})
-    MouseDoubleClick(view.grid->viewport(), CellCentre(view.grid, row));
+    DoubleClickWidgetAt(view.grid->viewport(), CellCentre(view.grid, row));
   EXPECT_EQ(asked, QVariantList{QStringLiteral("RUNNER_1234")})
       << "the header and a row without an object open nothing";
 }
