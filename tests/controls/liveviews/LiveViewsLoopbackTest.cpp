@@ -12,11 +12,12 @@
 #include "controls/liveviews/MikikanListRows.h"
 #include "controls/liveviews/ctlCourseView.h"
 #include "controls/liveviews/ctlMikikanListView.h"
-#include "controls/shell/ControlFactory.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
-#include "controls/shell/RecordingPaneViewListener.h"
+#include "controls/shell/OrvikViewType.h"
 #include "controls/shell/SampleEventNodes.h"
+#include "controls/shell/ctlView.h"
+#include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
@@ -62,8 +63,9 @@ void ClickRow(ModelGrid& grid, int row, bool twice = false) {
 
 // The root on the sample event, the desk "desk2" (A) that records what
 // happens at the finish and in the office, and "desk3" (B) that shows the
-// course view and the list of runners not yet returned. B's host takes every
-// object window offered to it, noting the identities.
+// course view and the list of runners not yet returned, each in a view host
+// made for its view type. B's host program takes every object window offered
+// to it, noting the identities.
 class LiveViewsLoopbackTest : public ShellTest::SampleEventNodes {
  protected:
   void SetUp() override {
@@ -71,24 +73,24 @@ class LiveViewsLoopbackTest : public ShellTest::SampleEventNodes {
     JoinDesk();
     ASSERT_TRUE(viewer.Join(port));
     ASSERT_TRUE(WaitFor([this] { return Main(viewer).NotFinishCount() == 80; }));
-    courseView = qobject_cast<ctlCourseView*>(
-        ControlFactory::Create(QStringLiteral("OrvikControl2.ctlCourseView"), &host));
-    mikikanView = qobject_cast<ctlMikikanListView*>(
-        ControlFactory::Create(QStringLiteral("OrvikControl2.ctlMikikanListView"), &host));
+    ASSERT_TRUE(courseHost.SetView(ovtCourseView));
+    ASSERT_TRUE(mikikanHost.SetView(ovtMikikanView));
+    courseView = qobject_cast<ctlCourseView*>(courseHost.View());
+    mikikanView = qobject_cast<ctlMikikanListView*>(mikikanHost.View());
     ASSERT_NE(courseView, nullptr);
     ASSERT_NE(mikikanView, nullptr);
-    courseView->setGeometry(0, 0, 700, 300);
-    mikikanView->setGeometry(0, 300, 700, 400);
-    host.resize(700, 700);
-    host.show();
-    courseView->setClientSystemObject(&viewer.clientSystem);
-    mikikanView->setClientSystemObject(&viewer.clientSystem);
+    courseHost.setGeometry(0, 0, 700, 300);
+    mikikanHost.setGeometry(0, 300, 700, 400);
+    window.resize(700, 700);
+    window.show();
+    courseHost.setClientSystemObject(&viewer.clientSystem);
+    mikikanHost.setClientSystemObject(&viewer.clientSystem);
     QObject::connect(&viewer.clientSystem, &OrvikClient2::clsClientSystem::ShowObjectWindow,
                      [this](const QVariant& value, QObject*& useAnotherForm) {
                        opened << value.toString();
                        useAnotherForm = &objectWindow;
                      });
-    QObject::connect(mikikanView, &ctlPaneView::ObjectClicked,
+    QObject::connect(&mikikanHost, &ctlView::ObjectClicked,
                      [this](const QString& objectId) { clicked << objectId; });
   }
 
@@ -116,10 +118,13 @@ class LiveViewsLoopbackTest : public ShellTest::SampleEventNodes {
   Program viewer{QStringLiteral("desk3"), false};
   // Declared after the client systems: the views go first.
   QWidget objectWindow;
-  QWidget host;
+  QWidget window;
+  ctlView courseHost{&window};
+  ctlView mikikanHost{&window};
   ctlCourseView* courseView = nullptr;
   ctlMikikanListView* mikikanView = nullptr;
   QStringList opened;
+  // What B's host of the not-yet-returned list reports.
   QStringList clicked;
 };
 
@@ -185,11 +190,14 @@ TEST_F(LiveViewsLoopbackTest, StartNumbersShowInParenthesesAndAClickReportsTheRu
   }
   EXPECT_EQ(mikikanView->Grid()->currentIndex().row(), 0);
 
-  RecordingPaneViewListener listener;
-  mikikanView->setEventListenerObject(&listener);
+  // Without its host as listener the view raises the report itself.
+  QStringList raised;
+  QObject::connect(mikikanView, &ctlPaneView::ObjectClicked,
+                   [&](const QString& objectId) { raised << objectId; });
+  mikikanView->setEventListenerObject(nullptr);
   clicked.clear();
   ClickRow(*mikikanView->Grid(), row7);
-  EXPECT_EQ(listener.calls, QStringList{"object RUNNER_7"});
+  EXPECT_EQ(raised, QStringList{"RUNNER_7"});
   EXPECT_TRUE(clicked.isEmpty()) << "one way only";
 }
 
@@ -275,6 +283,44 @@ TEST_F(LiveViewsLoopbackTest, AReconnectedNodeShowsTheNewData) {
   ClickRow(*mikikanView->Grid(), 1, true);
   ClickRow(*courseView->Grid(), 1, true);
   EXPECT_EQ(opened, (QStringList{"RUNNER_102", "COURSE_A"}));
+}
+
+// Each view in its host on the sample event, with its title, closable, and
+// the not-yet-returned list also without its title (the course view has no
+// such member); no text of them is cut.
+TEST_F(LiveViewsLoopbackTest, ScreenshotsOfBothViewsInTheirHosts) {
+  RecordOnDesk(
+      [](auto& journal) {
+        journal.AddRunnerChangeStartNumber(QStringLiteral("RUNNER_101"), 7);
+        journal.AddCourseLengthEdit(QStringLiteral("COURSE_A"), 12500, 0);
+      },
+      [this] { return RowShowing(Runners(), QStringLiteral("(007)")) > 0; });
+  qint32 flag = 1;
+  QObject* near = &objectWindow;
+  struct Shot {
+    const char* name;
+    ctlView* host;
+    std::function<void()> change;
+  };
+  const std::vector<Shot> shots{
+      {"ctlCourseView", &courseHost, [] {}},
+      {"ctlCourseView-closable", &courseHost, [&] { courseHost.SetClosable(flag, near); }},
+      {"ctlMikikanListView", &mikikanHost, [] {}},
+      {"ctlMikikanListView-closable", &mikikanHost, [&] { mikikanHost.SetClosable(flag, near); }},
+      {"ctlMikikanListView-title-hidden", &mikikanHost, [this] { mikikanView->HideTitle(); }},
+  };
+  // The grid fits its columns to the rows that come into view; these rows
+  // have all been seen once.
+  for (ModelGrid* grid : {courseView->Grid(), mikikanView->Grid()}) {
+    grid->scrollToBottom();
+    grid->scrollToTop();
+  }
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.name);
+    shot.change();
+    EXPECT_TRUE(SaveWindowScreenshot(*shot.host, QLatin1String(shot.name)));
+  }
+  EXPECT_TRUE(mikikanView->Grid()->geometry().top() == 0);
 }
 
 }  // namespace
