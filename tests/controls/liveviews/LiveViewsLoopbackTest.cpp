@@ -7,6 +7,7 @@
 
 #include "client/data/clsMainData.h"
 #include "client/journal/clsChangesData.h"
+#include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"
 #include "controls/liveviews/CourseViewRows.h"
 #include "controls/liveviews/MikikanListRows.h"
@@ -115,6 +116,8 @@ class LiveViewsLoopbackTest : public ShellTest::SampleEventNodes {
     EXPECT_EQ(DataRows(Runners()), MikikanListRows::Rows(Main(viewer)));
   }
 
+  // The nodes' loading, init-data and disconnect windows are only noted.
+  OrvikClient2::ClientSystemTest::RecordingClientWindows windows;
   Program viewer{QStringLiteral("desk3"), false};
   // Declared after the client systems: the views go first.
   QWidget objectWindow;
