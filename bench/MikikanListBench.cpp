@@ -1,0 +1,170 @@
+// The view of runners not yet returned on the large event, 5,000 of whose
+// 20,000 competitors are still out: its refresh after a batch of one finish
+// replayed on the root, and scrolling through all its rows a page at a time,
+// with 5,000 and with 500 runners out. Target: the refresh within 3 times of
+// filling a plain item model with the same cells ("ratio_to_plain_model"),
+// measured in the same iterations; and no widget per row ("row_widgets"), so
+// that a page ("us_per_page") costs the same however long the list.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QWindow>
+#include <memory>
+
+#include "bench/LargeEventNode.h"
+#include "bench/QtBenchmarkMain.h"
+#include "client/base/OrvikEntityTypes.h"
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/journal/clsChangesData.h"
+#include "controls/liveviews/MikikanListRows.h"
+#include "controls/liveviews/ctlMikikanListView.h"
+#include "controls/shell/ModelGrid.h"
+#include "controls/shell/ModelGridTable.h"
+
+namespace {
+
+using OrvikClientCtrl2::ctlMikikanListView;
+
+constexpr int kRunnersOut = 5000;
+constexpr double kDaySecond = 1.0 / 86400.0;
+
+OrvikClient2::clsDataSystem& DataSystem(LargeEvent::RootNode& node) {
+  return *node.ClientSystem().DataSystemObject();
+}
+
+LargeEvent::RootNode& Node() {
+  static LargeEvent::RootNode node;
+  return node;
+}
+
+// Runners still out finish, in one batch, until `out` are left.
+bool FinishDownTo(int out) {
+  if (!Node().Connected()) return false;
+  OrvikClient2::clsDataSystem& data = DataSystem(Node());
+  OrvikClient2::clsMainData& main = *data.MainDataObject();
+  int finishing = main.NotFinishCount() - out;
+  for (const auto& runner : *main.RunnerDataTable()) {
+    if (finishing <= 0) break;
+    if (runner->Status() != OrvikClient2::OrvikRunnerStatus::orsNotFinish) continue;
+    data.ChangesDataObject()->AddGotPrimaryTime(runner->ObjectId(), QStringLiteral("OK"),
+                                                1800 * kDaySecond, 0, 39600 * kDaySecond, 0);
+    --finishing;
+  }
+  data.ChangesDataObject()->FlashStock();
+  const QDeadlineTimer deadline(600000);
+  while (main.NotFinishCount() > out && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return main.NotFinishCount() <= out;
+}
+
+bool Ready(benchmark::State& state) {
+  static const bool ready = FinishDownTo(kRunnersOut);
+  if (ready) return true;
+  state.SkipWithError("the event did not open with 5,000 runners out");
+  return false;
+}
+
+std::unique_ptr<ctlMikikanListView> ShownView() {
+  auto view = std::make_unique<ctlMikikanListView>();
+  view->resize(900, 600);
+  view->show();
+  // Nothing is drawn before the window is exposed.
+  const QDeadlineTimer deadline(10000);
+  while (!view->windowHandle()->isExposed() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return view;
+}
+
+// The reference: the same cells, each an item of a plain item model.
+qint64 FillPlainModelNs(const OrvikClientCtrl2::ModelGridTable& table) {
+  QElapsedTimer timer;
+  timer.start();
+  QStandardItemModel model(table.rowCount(), table.columnCount());
+  for (int row = 0; row < table.rowCount(); ++row)
+    for (int column = 0; column < table.columnCount(); ++column)
+      model.setItem(row, column, new QStandardItem(table.Text(row, column)));
+  benchmark::DoNotOptimize(model.rowCount());
+  return timer.nsecsElapsed();
+}
+
+// Each batch finishes the first runner still out; the time is that of the
+// view's refresh alone, inside the main data's refresh event.
+void BM_RefreshAfterOneFinish(benchmark::State& state) {
+  if (!Ready(state)) return;
+  OrvikClient2::clsDataSystem& data = DataSystem(Node());
+  OrvikClient2::clsMainData& main = *data.MainDataObject();
+  QElapsedTimer refresh;
+  qint64 refreshNs = -1;
+  auto started =
+      QObject::connect(&main, &OrvikClient2::clsMainData::Refreshed, [&] { refresh.start(); });
+  auto view = ShownView();
+  view->setClientSystemObject(&Node().ClientSystem());
+  auto ended = QObject::connect(&main, &OrvikClient2::clsMainData::Refreshed,
+                                [&] { refreshNs = refresh.nsecsElapsed(); });
+  qint64 viewNs = 0;
+  qint64 plainNs = 0;
+  for (auto _ : state) {
+    data.ChangesDataObject()->AddGotPrimaryTime(
+        OrvikClientCtrl2::MikikanListRows::ObjectId(view->Table().Text(1, 0)), QStringLiteral("OK"),
+        1800 * kDaySecond, 0, 39600 * kDaySecond, 0);
+    refreshNs = -1;
+    data.ChangesDataObject()->FlashStock();
+    while (refreshNs < 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    view->repaint();
+    state.SetIterationTime(refreshNs / 1e9);
+    viewNs += refreshNs;
+    plainNs += FillPlainModelNs(view->Table());
+  }
+  QObject::disconnect(started);
+  QObject::disconnect(ended);
+  state.counters["rows"] = view->Table().rowCount() - 1;
+  state.counters["plain_model_ms"] = plainNs / 1e6 / static_cast<double>(state.iterations());
+  state.counters["ratio_to_plain_model"] = static_cast<double>(viewNs) / plainNs;
+}
+BENCHMARK(BM_RefreshAfterOneFinish)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+
+// From the top to the bottom a page at a time, each page drawn, with at
+// most 5,000 and then at most 500 runners out: a page costs the same.
+void BM_ScrollThroughAllRows(benchmark::State& state) {
+  if (!Ready(state)) return;
+  if (!FinishDownTo(static_cast<int>(state.range(0)))) {
+    state.SkipWithError("the runners did not finish");
+    return;
+  }
+  auto view = ShownView();
+  view->setClientSystemObject(&Node().ClientSystem());
+  OrvikClientCtrl2::ModelGrid& grid = *view->Grid();
+  QScrollBar& bar = *grid.verticalScrollBar();
+  int pages = 0;
+  qint64 scrollNs = 0;
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    pages = 0;
+    bar.setValue(bar.minimum());
+    grid.viewport()->repaint();
+    while (bar.value() < bar.maximum()) {
+      bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+      grid.viewport()->repaint();
+      ++pages;
+    }
+    scrollNs += timer.nsecsElapsed();
+  }
+  state.counters["rows"] = view->Table().rowCount() - 1;
+  state.counters["pages"] = pages;
+  state.counters["row_widgets"] =
+      static_cast<double>(grid.viewport()->findChildren<QWidget*>().size());
+  state.counters["us_per_page"] =
+      scrollNs / 1e3 / (static_cast<double>(pages) * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ScrollThroughAllRows)->Unit(benchmark::kMillisecond)->Arg(kRunnersOut)->Arg(500);
+
+}  // namespace
+
+ORVIK_QT_WIDGETS_BENCHMARK_MAIN()
