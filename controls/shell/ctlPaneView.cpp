@@ -1,18 +1,19 @@
 #include "controls/shell/ctlPaneView.h"
 
 #include <QAbstractItemView>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
+#include "client/system/clsClientSystem.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
-#include "client/system/clsClientSystem.h"
-#include "common/EventHandlerGuard.h"
 #include "controls/shell/WidgetColors.h"
 #include "controls/shell/basClientControlWindows.h"
+#include "controls/shell/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -23,15 +24,19 @@ using Common::frmTwips::ToPixels;
 constexpr int kBandHeight = ToPixels(255);
 const QColor kBandColor(64, 64, 80);
 
-// The close glyph: a light cross on the band's colour, 12 pixels square.
-QPixmap CloseGlyph() {
+// The close button's picture, 12 pixels square: a filled circle with a
+// diagonal cross, on a clear ground so that it suits any band colour.
+QPixmap CloseGlyph(const QColor& circle, const QColor& cross) {
   QPixmap glyph(12, 12);
-  glyph.fill(kBandColor);
+  glyph.fill(Qt::transparent);
   QPainter painter(&glyph);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(224, 224, 232), 2));
-  painter.drawLine(QPointF(2.5, 2.5), QPointF(9.5, 9.5));
-  painter.drawLine(QPointF(9.5, 2.5), QPointF(2.5, 9.5));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(circle);
+  painter.drawEllipse(QRectF(0, 0, 12, 12));
+  painter.setPen(QPen(cross, 1.5));
+  painter.drawLine(QPointF(3.5, 3.5), QPointF(8.5, 8.5));
+  painter.drawLine(QPointF(8.5, 3.5), QPointF(3.5, 8.5));
   return glyph;
 }
 
@@ -42,7 +47,7 @@ ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWid
       shpTitle_(new QWidget(this)),
       lblTitle_(new QLabel(this)),
       imgTitle_(new QLabel(this)),
-      imgClose_(new QLabel(this)),
+      imgClose_(new ctlFloatButton(this)),
       line1_(new QWidget(this)),
       minimumHeight_(ToPixels(minimumHeightTwips)),
       hiddenTitleMinimumHeight_(minimumHeight_) {
@@ -63,10 +68,19 @@ ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWid
   imgTitle_->setObjectName(QStringLiteral("imgTitle"));
   imgTitle_->installEventFilter(this);
   imgClose_->setObjectName(QStringLiteral("imgClose"));
-  imgClose_->setPixmap(CloseGlyph());
-  imgClose_->resize(12, 12);
-  imgClose_->installEventFilter(this);
+  imgClose_->setStyle(ctlFloatButton::fbsIconButton);
+  imgClose_->setCaption1(QString());
+  imgClose_->setBackColor(kBandColor);
+  imgClose_->setPicture(CloseGlyph(QColor(112, 112, 112), QColor(204, 204, 204)));
+  const QPixmap pointed = CloseGlyph(QColor(154, 48, 48), Qt::white);
+  imgClose_->setPictureOnMouse(pointed);
+  imgClose_->setPictureOnMouseDown(pointed);
+  imgClose_->resize(ToPixels(180), ToPixels(180));
   imgClose_->hide();
+  connect(imgClose_, &ctlFloatButton::Click, this, [this] {
+    Common::RunEventHandler(QStringLiteral("ctlPaneView.imgClose_Click"),
+                            [this] { RaiseCloseClicked(); });
+  });
   line1_->setObjectName(QStringLiteral("Line1"));
   line1_->setAutoFillBackground(true);
   SetWidgetColor(line1_, QPalette::Window, QColor(128, 128, 128));
@@ -122,10 +136,9 @@ void ctlPaneView::SetRowObjects(RowObject clickedObject, RowObject openedObject)
   connect(grid, &QAbstractItemView::clicked, this, [this, routine](const QModelIndex& index) {
     Common::RunEventHandler(routine, [this, index] { OnGridClicked(index.row()); });
   });
-  connect(grid, &QAbstractItemView::doubleClicked, this,
-          [this, routine](const QModelIndex& index) {
-            Common::RunEventHandler(routine, [this, index] { OnGridDoubleClicked(index.row()); });
-          });
+  connect(grid, &QAbstractItemView::doubleClicked, this, [this, routine](const QModelIndex& index) {
+    Common::RunEventHandler(routine, [this, index] { OnGridDoubleClicked(index.row()); });
+  });
 }
 
 void ctlPaneView::SetObjectWindowSystem(OrvikClient2::clsClientSystem* clientSystem) {
@@ -213,6 +226,7 @@ int ctlPaneView::BandHeight() const {
 
 void ctlPaneView::SetBandColor(const QColor& color) {
   SetWidgetColor(shpTitle_, QPalette::Window, color);
+  imgClose_->setBackColor(color);
 }
 
 void ctlPaneView::resizeEvent(QResizeEvent* event) {
@@ -223,10 +237,6 @@ void ctlPaneView::resizeEvent(QResizeEvent* event) {
 bool ctlPaneView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
   const auto button = static_cast<QMouseEvent*>(event)->button();
-  if (watched == imgClose_) {
-    if (button == Qt::LeftButton) RaiseCloseClicked();
-    return true;
-  }
   if (watched == imgTitle_ || watched == lblTitle_) {
     if (button == Qt::LeftButton) RaiseTitleClicked();
     return true;

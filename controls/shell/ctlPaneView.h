@@ -15,6 +15,8 @@ class clsClientSystem;
 
 namespace OrvikClientCtrl2 {
 
+class ctlFloatButton;
+
 // Whoever holds a pane view and wants its gestures as calls instead of
 // signals (the view wrapper of the pane host).
 class PaneViewListener {
@@ -99,7 +101,7 @@ class ctlPaneView : public QWidget {
   QWidget* shpTitle_;
   QLabel* lblTitle_;
   QLabel* imgTitle_;
-  QLabel* imgClose_;
+  ctlFloatButton* imgClose_;
   QWidget* line1_;
   QWidget* body_ = nullptr;
   int panelHeight_ = 0;

@@ -27,6 +27,13 @@ inline void ClickWidgetAt(QWidget* widget, const QPoint& point,
   SendMouseAt(widget, QEvent::MouseButtonRelease, button, point);
 }
 
+// A left click as a user makes it: the mouse moves onto the widget first, as
+// a flat button waits for before it takes a press.
+inline void MoveAndClickWidgetAt(QWidget* widget, const QPoint& point = QPoint(3, 3)) {
+  SendMouseAt(widget, QEvent::MouseMove, Qt::NoButton, point);
+  ClickWidgetAt(widget, point);
+}
+
 // A left double-click as the window system delivers it: a click, then a
 // second press as a double-click, and its release.
 inline void DoubleClickWidgetAt(QWidget* widget, const QPoint& point) {

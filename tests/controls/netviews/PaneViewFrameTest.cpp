@@ -1,22 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMouseEvent>
-
 #include "controls/netviews/ctlLockView.h"
 #include "controls/shell/RecordingPaneViewListener.h"
 #include "controls/shell/ViewGrid.h"
+#include "controls/shell/ctlFloatButton.h"
 #include "support/InstalledTexts.h"
+#include "support/WidgetInput.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
-
-void Press(QWidget* widget, Qt::MouseButton button) {
-  const QPointF point(3, 3);
-  QMouseEvent event(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), button, button,
-                    Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
-}
 
 class PaneViewFrameTest : public ::testing::Test {
  protected:
@@ -42,16 +34,16 @@ class PaneViewFrameTest : public ::testing::Test {
 };
 
 TEST_F(PaneViewFrameTest, GesturesGoOutAsSignalsWithoutAListenerAndAsCallsWithOne) {
-  Press(Part("imgTitle"), Qt::LeftButton);
-  Press(GridArea(), Qt::RightButton);
-  Press(GridArea(), Qt::LeftButton);
+  PressWidgetAt(Part("imgTitle"), Qt::LeftButton);
+  PressWidgetAt(GridArea(), Qt::RightButton);
+  PressWidgetAt(GridArea(), Qt::LeftButton);
   EXPECT_EQ(signals_, (QStringList{"title", "title"}))
       << "a left press in the body is no title click";
 
   RecordingPaneViewListener listener;
   view.setEventListenerObject(&listener);
-  Press(Part("imgTitle"), Qt::LeftButton);
-  Press(GridArea(), Qt::RightButton);
+  PressWidgetAt(Part("imgTitle"), Qt::LeftButton);
+  PressWidgetAt(GridArea(), Qt::RightButton);
   EXPECT_EQ(listener.calls, (QStringList{"title", "title"}));
   EXPECT_EQ(signals_.size(), 2) << "with a listener the view raises nothing";
 }
@@ -65,18 +57,25 @@ TEST_F(PaneViewFrameTest, CloseButtonFollowsSetClosableAndInitBySmartView) {
 
   view.SetClosable(3, &neighbour);
   EXPECT_TRUE(view.IsCloseButtonShown());
-  Press(Part("imgClose"), Qt::LeftButton);
+  // A flat button of 180 twips: a grey disc, red while pointed at or pressed.
+  auto* close = qobject_cast<ctlFloatButton*>(Part("imgClose"));
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->size(), QSize(12, 12));
+  EXPECT_EQ(close->Picture().toImage().pixelColor(6, 1), QColor(112, 112, 112));
+  EXPECT_EQ(close->PictureOnMouse().toImage().pixelColor(6, 1), QColor(154, 48, 48));
+  EXPECT_EQ(close->PictureOnMouseDown().toImage(), close->PictureOnMouse().toImage());
+  MoveAndClickWidgetAt(Part("imgClose"));
   EXPECT_EQ(signals_, QStringList{"close 3"});
   EXPECT_EQ(signalNear, &neighbour);
 
   RecordingPaneViewListener listener;
   view.setEventListenerObject(&listener);
-  Press(Part("imgClose"), Qt::LeftButton);
+  MoveAndClickWidgetAt(Part("imgClose"));
   EXPECT_EQ(listener.calls, QStringList{"close 3"});
   EXPECT_EQ(listener.near, &neighbour);
 
   view.InitBySmartView();
-  Press(Part("imgClose"), Qt::LeftButton);
+  MoveAndClickWidgetAt(Part("imgClose"));
   EXPECT_EQ(listener.near, nullptr) << "InitBySmartView forgets the neighbour";
 }
 

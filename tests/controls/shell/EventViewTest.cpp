@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <functional>
 #include <memory>
@@ -20,6 +18,7 @@
 #include "platform/DateSerial.h"
 #include "support/InstalledTexts.h"
 #include "support/OpenWindows.h"
+#include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {
@@ -31,12 +30,6 @@ using NetViewsTest::WaitFor;
 ctlEventView* NewEventView() {
   return qobject_cast<ctlEventView*>(
       ControlFactory::Create(QStringLiteral("OrvikControl2.ctlEventView")));
-}
-
-void PressOn(QWidget* widget, Qt::MouseButton button, QPoint point = QPoint(3, 3)) {
-  QMouseEvent event(QEvent::MouseButtonPress, QPointF(point), widget->mapToGlobal(QPointF(point)),
-                    button, button, Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
 }
 
 class EventViewTest : public SampleEventNetworkTest {
@@ -226,10 +219,10 @@ TEST(EventViewGestureTest, WithAListenerTitleAndCloseClicksReachOnlyTheListener)
   view->SetClosable(3, &first);
   view->SetClosable(1, &second);
 
-  PressOn(imgTitle, Qt::LeftButton);
-  PressOn(view->DataArea(), Qt::RightButton, QPoint(ToPixels(4000), ToPixels(1200)));
-  PressOn(view->EventNameLabel(), Qt::RightButton);
-  PressOn(imgClose, Qt::LeftButton);
+  PressWidgetAt(imgTitle, Qt::LeftButton);
+  PressWidgetAt(view->DataArea(), Qt::RightButton, QPoint(ToPixels(4000), ToPixels(1200)));
+  PressWidgetAt(view->EventNameLabel(), Qt::RightButton);
+  MoveAndClickWidgetAt(imgClose);
   view->CloseButton()->click();
   EXPECT_EQ(raised, (QStringList{"title", "title", "close 1", "hidden"}))
       << "a press on a label is not one on the data area";
@@ -237,16 +230,16 @@ TEST(EventViewGestureTest, WithAListenerTitleAndCloseClicksReachOnlyTheListener)
   raised.clear();
   RecordingPaneViewListener listener;
   view->setEventListenerObject(&listener);
-  PressOn(imgTitle, Qt::LeftButton);
-  PressOn(view->DataArea(), Qt::RightButton, QPoint(ToPixels(4000), ToPixels(1200)));
-  PressOn(imgClose, Qt::LeftButton);
+  PressWidgetAt(imgTitle, Qt::LeftButton);
+  PressWidgetAt(view->DataArea(), Qt::RightButton, QPoint(ToPixels(4000), ToPixels(1200)));
+  MoveAndClickWidgetAt(imgClose);
   view->CloseButton()->click();
   EXPECT_EQ(listener.calls, (QStringList{"title", "title", "close 1"}));
   EXPECT_EQ(listener.near, &second) << "the last SetClosable's neighbour";
   EXPECT_EQ(raised, QStringList{"hidden"}) << "Hidden is raised whether a listener is set or not";
 
   view->InitBySmartView();
-  PressOn(imgClose, Qt::LeftButton);
+  MoveAndClickWidgetAt(imgClose);
   EXPECT_EQ(listener.calls.last(), "close 1") << "the flag stays";
   EXPECT_EQ(listener.near, nullptr) << "the neighbour is forgotten";
 }

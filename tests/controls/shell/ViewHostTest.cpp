@@ -104,8 +104,10 @@ TEST_F(ViewHostTest, HostCreatesForwardsAndRelaysAsTheCasesSay) {
          host.SetClosable(flag, near);
          host.DataSet(runner);
          host.setViewIndex(4);
-         return QStringLiteral("%1 %2 [%3]").arg(host.ViewIndex()).arg(host.ViewType()).arg(
-             host.Caption());
+         return QStringLiteral("%1 %2 [%3]")
+             .arg(host.ViewIndex())
+             .arg(host.ViewType())
+             .arg(host.Caption());
        },
        "4 0 []"},
       {"the client system set before SetView reaches no view; set after, it does",
@@ -166,7 +168,7 @@ TEST_F(ViewHostTest, HostCreatesForwardsAndRelaysAsTheCasesSay) {
       {"a close click without SetClosable carries 0 and no control",
        [](ctlView& host) {
          host.SetView(ovtLockView);
-         PressWidgetAt(HostedPart(host.View(), "imgClose"), Qt::LeftButton);
+         MoveAndClickWidgetAt(HostedPart(host.View(), "imgClose"));
          return QString();
        },
        "close 0 none"},
@@ -178,20 +180,23 @@ TEST_F(ViewHostTest, HostCreatesForwardsAndRelaysAsTheCasesSay) {
          host.SetClosable(flag, near);
          auto* view = qobject_cast<ctlPaneView*>(host.View());
          const bool shown = view->IsCloseButtonShown();
-         PressWidgetAt(HostedPart(view, "imgClose"), Qt::LeftButton);
+         MoveAndClickWidgetAt(HostedPart(view, "imgClose"));
          PressWidgetAt(HostedPart(view, "imgTitle"), Qt::LeftButton);
          host.InitBySmartView();
          host.ObjectClicked(QStringLiteral("RUNNER_7"));
-         return QStringLiteral("%1 %2 %3").arg(shown).arg(view->IsCloseButtonShown()).arg(
-             view->TitleToolTip().isEmpty());
+         return QStringLiteral("%1 %2 %3")
+             .arg(shown)
+             .arg(view->IsCloseButtonShown())
+             .arg(view->TitleToolTip().isEmpty());
        },
        "1 0 0|close 2 X|title|object RUNNER_7"},
       {"Caption and ControlTypeName are the view's",
        [](ctlView& host) {
          host.SetView(ovtChatView);
-         return QStringLiteral("%1 %2").arg(host.ControlTypeName()).arg(
-             host.Caption() == qobject_cast<ctlPaneView*>(host.View())->Caption() &&
-             !host.Caption().isEmpty());
+         return QStringLiteral("%1 %2")
+             .arg(host.ControlTypeName())
+             .arg(host.Caption() == qobject_cast<ctlPaneView*>(host.View())->Caption() &&
+                  !host.Caption().isEmpty());
        },
        "ctlChatView 1"},
   };
@@ -244,7 +249,7 @@ class ViewDeliveryRuleTest : public ::testing::TestWithParam<int> {
       auto* scrolled = qobject_cast<QAbstractScrollArea*>(body);
       PressWidgetAt(scrolled ? scrolled->viewport() : body, Qt::RightButton);
     }
-    PressWidgetAt(HostedPart(view, "imgClose"), Qt::LeftButton);
+    MoveAndClickWidgetAt(HostedPart(view, "imgClose"));
   }
   QStringList Expected(qint32 flag, const char* near) const {
     QStringList expected{"title", "title"};
@@ -281,28 +286,28 @@ TEST_P(ViewDeliveryRuleTest, CloseCarriesTheLastSetClosableAndInitBySmartViewFor
   qint32 flag = 2;
   QObject* near = &x;
   host.SetClosable(flag, near);
-  PressWidgetAt(HostedPart(view, "imgClose"), Qt::LeftButton);
+  MoveAndClickWidgetAt(HostedPart(view, "imgClose"));
   HostedPart(view, "imgTitle")->setToolTip(QStringLiteral("the host's own hint"));
   host.InitBySmartView();
   EXPECT_FALSE(view->IsCloseButtonShown());
   EXPECT_EQ(view->TitleToolTip(), QStringLiteral("the host's own hint"));
-  PressWidgetAt(HostedPart(view, "imgClose"), Qt::LeftButton);
+  MoveAndClickWidgetAt(HostedPart(view, "imgClose"));
   flag = 3;
   near = &y;
   host.SetClosable(flag, near);
   EXPECT_TRUE(view->IsCloseButtonShown());
-  PressWidgetAt(HostedPart(view, "imgClose"), Qt::LeftButton);
+  MoveAndClickWidgetAt(HostedPart(view, "imgClose"));
   EXPECT_EQ(hostRaised, (QStringList{"close 2 X", "close 2 none", "close 3 Y"}));
 }
 
 TEST_P(ViewDeliveryRuleTest, InitBySmartViewGivesAnUntippedTitleTheMenuHint) {
   host.InitBySmartView();
-  EXPECT_EQ(view->TitleToolTip(),
-            Common::basCommonFunction::GetResourceText(
-                QStringLiteral("RES_CLIENT_CONTROL_SHOW_MENU")));
+  EXPECT_EQ(view->TitleToolTip(), Common::basCommonFunction::GetResourceText(
+                                      QStringLiteral("RES_CLIENT_CONTROL_SHOW_MENU")));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuiltView, ViewDeliveryRuleTest, ::testing::ValuesIn(BuiltViewTypes()),
+INSTANTIATE_TEST_SUITE_P(EveryBuiltView, ViewDeliveryRuleTest,
+                         ::testing::ValuesIn(BuiltViewTypes()),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return ViewClassName(info.param).toStdString();
                          });
