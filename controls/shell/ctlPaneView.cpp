@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 
+#include "client/data/clsDataSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
@@ -160,6 +161,7 @@ void ctlPaneView::OnGridDoubleClicked(int row) {
 void ctlPaneView::RefillHidden(const std::function<void()>& fill) {
   if (body_ == nullptr) {
     fill();
+    filledInCycle_ = true;
     return;
   }
   body_->setUpdatesEnabled(false);
@@ -169,6 +171,20 @@ void ctlPaneView::RefillHidden(const std::function<void()>& fill) {
     body_->show();
   });
   fill();
+  filledInCycle_ = true;
+}
+
+void ctlPaneView::FollowRefreshCycle(OrvikClient2::clsDataSystem* dataSystem,
+                                     std::function<void()> fill) {
+  cycleFill_ = std::move(fill);
+  connect(dataSystem, &OrvikClient2::clsDataSystem::StartRefreshEvent, this,
+          [this] { filledInCycle_ = false; });
+  connect(dataSystem, &OrvikClient2::clsDataSystem::FinishRefreshEvent, this, [this] {
+    Common::RunEventHandler(QStringLiteral("ctlPaneView.mDataSystem_FinishRefreshEvent"), [this] {
+      const auto nextCycle = qScopeGuard([this] { filledInCycle_ = false; });
+      if (!filledInCycle_) RefillHidden(cycleFill_);
+    });
+  });
 }
 
 void ctlPaneView::RaiseTitleClicked() {

@@ -11,7 +11,8 @@ class QLabel;
 
 namespace OrvikClient2 {
 class clsClientSystem;
-}
+class clsDataSystem;
+}  // namespace OrvikClient2
 
 namespace OrvikClientCtrl2 {
 
@@ -77,8 +78,14 @@ class ctlPaneView : public QWidget {
   void SetRowObjects(RowObject clickedObject, RowObject openedObject);
   void SetObjectWindowSystem(OrvikClient2::clsClientSystem* clientSystem);
   // Runs `fill` with the body hidden and not drawn, so that no half-written
-  // list is ever seen; the body shows again however `fill` ends.
+  // list is ever seen; the body shows again however `fill` ends. A fill that
+  // completes counts as this refresh cycle's fill.
   void RefillHidden(const std::function<void()>& fill);
+  // Follows the refresh cycles of `dataSystem` (a batch replayed): at the
+  // end of a cycle the body is filled by `fill` only when nothing filled it
+  // during the cycle (a selector that refilled and clicked), so a cycle
+  // fills it once. Call before handing the client system to the selectors.
+  void FollowRefreshCycle(OrvikClient2::clsDataSystem* dataSystem, std::function<void()> fill);
   void RaiseTitleClicked();
   void RaiseObjectClicked(const QString& objectId);
   // Places the frame and the body for the current size.
@@ -108,6 +115,8 @@ class ctlPaneView : public QWidget {
   bool titleHidden_ = false;
   int minimumHeight_;
   int hiddenTitleMinimumHeight_;
+  std::function<void()> cycleFill_;
+  bool filledInCycle_ = false;
   RowObject clickedObject_;
   RowObject openedObject_;
   QPointer<OrvikClient2::clsClientSystem> objectWindowSystem_;

@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
+#include "client/data/clsDataSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
+#include "controls/shell/RecordingPaneViewListener.h"
 #include "controls/shell/ctlPaneView.h"
 #include "support/InstalledTexts.h"
 #include "support/WidgetInput.h"
-#include "controls/shell/RecordingPaneViewListener.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
@@ -33,12 +34,12 @@ class GridPaneView : public ctlPaneView {
     SetBody(grid);
     SetHiddenTitleMinimumHeight(400);
     const auto runnerOfRow = [this](int row) {
-      const QString number = table->Text(row, 0).remove(QLatin1Char('(')).remove(
-          QLatin1Char(')'));
+      const QString number = table->Text(row, 0).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
       return number.toInt() > 0 ? QStringLiteral("RUNNER_%1").arg(number.toInt()) : QString();
     };
     SetRowObjects(runnerOfRow, runnerOfRow);
   }
+  using ctlPaneView::FollowRefreshCycle;
   using ctlPaneView::HideTitleBand;
   using ctlPaneView::RefillHidden;
   using ctlPaneView::SetObjectWindowSystem;
@@ -117,8 +118,7 @@ TEST_F(PaneViewGridTest, DoubleClickOpensTheRowsObjectThroughTheClientSystemAndN
                      useAnotherForm = &shownElsewhere;
                    });
   view.SetObjectWindowSystem(&clientSystem);
-  for (int row : {0, 2, 3})
-    DoubleClickWidgetAt(view.grid->viewport(), CellCentre(view.grid, row));
+  for (int row : {0, 2, 3}) DoubleClickWidgetAt(view.grid->viewport(), CellCentre(view.grid, row));
   EXPECT_EQ(asked, QVariantList{QStringLiteral("RUNNER_1234")})
       << "the header and a row without an object open nothing";
 }
@@ -129,8 +129,8 @@ TEST_F(PaneViewGridTest, GridFollowsTheSizeOnlyFromTheLeastHeightOfItsTitleState
     int heightTwips;
     bool placed;
   };
-  const Case cases[] = {{false, 700, true},  {false, 500, false}, {true, 500, true},
-                        {true, 300, false}};
+  const Case cases[] = {
+      {false, 700, true}, {false, 500, false}, {true, 500, true}, {true, 300, false}};
   for (const Case& c : cases) {
     GridPaneView pane;
     pane.resize(400, 200);
@@ -180,6 +180,56 @@ TEST(ModelGridTableTest, AnEmptyListLeavesOneBlankRowUnderTheHeader) {
   EXPECT_EQ(table.Text(0, 1), QStringLiteral("B"));
   EXPECT_EQ(table.Text(1, 0), QString());
   EXPECT_FALSE(table.flags(table.index(0, 0)) & Qt::ItemIsSelectable);
+}
+
+// Within one refresh cycle of the data system the body is filled once: by
+// whatever filled it during the cycle (a selector refilled and clicked), else
+// at the cycle's end; a fill before the cycle does not count for it.
+TEST_F(PaneViewGridTest, ARefreshCycleFillsTheBodyOnce) {
+  struct Case {
+    const char* name;
+    bool fillBeforeCycle;
+    bool fillDuringCycle;
+    int fillsAtEnd;
+  };
+  const Case cases[] = {
+      {"nothing filled it during the cycle", false, false, 1},
+      {"a selector filled it during the cycle", false, true, 0},
+      {"a fill before the cycle counts for no cycle", true, false, 1},
+  };
+  for (const Case& c : cases) {
+    OrvikClient2::clsDataSystem dataSystem;
+    GridPaneView cycleView;
+    int endFills = 0;
+    cycleView.FollowRefreshCycle(&dataSystem, [&] { ++endFills; });
+    const auto selectorFill = [&] { cycleView.RefillHidden([] {}); };
+    if (c.fillBeforeCycle) selectorFill();
+    emit dataSystem.StartRefreshEvent();
+    if (c.fillDuringCycle) selectorFill();
+    emit dataSystem.FinishRefreshEvent();
+    EXPECT_EQ(endFills, c.fillsAtEnd) << c.name;
+    // The next cycle starts afresh.
+    emit dataSystem.StartRefreshEvent();
+    emit dataSystem.FinishRefreshEvent();
+    EXPECT_EQ(endFills, c.fillsAtEnd + 1) << c.name << ", next cycle";
+  }
+}
+
+// A fill that fails at the cycle's end stays in its handler, shows the body
+// again and leaves the next cycle to fill.
+TEST_F(PaneViewGridTest, AFailedFillAtTheCyclesEndLeavesTheNextCycleToFill) {
+  OrvikClient2::clsDataSystem dataSystem;
+  int attempts = 0;
+  view.FollowRefreshCycle(&dataSystem, [&] {
+    if (++attempts == 1) throw std::runtime_error("the data went away");
+  });
+  emit dataSystem.StartRefreshEvent();
+  emit dataSystem.FinishRefreshEvent();
+  EXPECT_EQ(attempts, 1);
+  EXPECT_TRUE(view.grid->isVisible());
+  emit dataSystem.StartRefreshEvent();
+  emit dataSystem.FinishRefreshEvent();
+  EXPECT_EQ(attempts, 2);
 }
 
 }  // namespace
