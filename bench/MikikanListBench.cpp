@@ -12,11 +12,11 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QWindow>
 #include <memory>
 
 #include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
+#include "bench/ShownWindow.h"
 #include "client/base/OrvikEntityTypes.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -73,11 +73,7 @@ bool Ready(benchmark::State& state) {
 std::unique_ptr<ctlMikikanListView> ShownView() {
   auto view = std::make_unique<ctlMikikanListView>();
   view->resize(900, 600);
-  view->show();
-  // Nothing is drawn before the window is exposed.
-  const QDeadlineTimer deadline(10000);
-  while (!view->windowHandle()->isExposed() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  BenchSupport::ShowExposed(*view);
   return view;
 }
 

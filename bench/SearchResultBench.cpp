@@ -16,6 +16,7 @@
 
 #include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
+#include "bench/ShownWindow.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
@@ -70,7 +71,7 @@ void ReportFloor(benchmark::State& state, qint64 windowNs, qint64 floorNs) {
 std::unique_ptr<frmSearchResult> OpenWindow(const QStringList& objectIds) {
   auto window = std::make_unique<frmSearchResult>();
   window->DataSet(&Node().ClientSystem(), objectIds);
-  window->show();
+  BenchSupport::ShowExposed(*window);
   window->repaint();
   return window;
 }
