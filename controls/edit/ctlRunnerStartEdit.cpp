@@ -70,12 +70,8 @@ bool ctlRunnerStartEdit::FindObject(OrvikClient2::clsClientSystem& clientSystem,
   return runner_.Find(clientSystem, objectId);
 }
 
-const OrvikClient2::clsRunnerData* ctlRunnerStartEdit::Runner() const {
-  return runner_.Runner();
-}
-
 void ctlRunnerStartEdit::FillFields() {
-  const OrvikClient2::clsRunnerData& runner = *Runner();
+  const OrvikClient2::clsRunnerData& runner = *runner_.Runner();
   lblRunnerName1_->setText(Common::basCommonFunction::ToControlText(runner.RunnerName1()));
   Common::ContentWidth::Refit(lblRunnerName1_);
   txtStart_->setText(runner.StartListStartTimeToString(Common::CbasGeneral::kTimePatternH,
@@ -115,7 +111,7 @@ bool ctlRunnerStartEdit::ReadyToWrite() {
 // The log line follows the time alone; the record also a change of the
 // milliseconds.
 clsLockedEdit::Writer ctlRunnerStartEdit::OkWriter() {
-  const OrvikClient2::clsRunnerData* runner = Runner();
+  const OrvikClient2::clsRunnerData* runner = runner_.Runner();
   if (runner == nullptr)
     return {[](OrvikClient2::clsOperationData&) {}, [](OrvikClient2::clsChangesData&) {}};
   const double start = newStart_;

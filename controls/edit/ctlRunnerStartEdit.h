@@ -8,10 +8,6 @@
 class QLabel;
 class QLineEdit;
 
-namespace OrvikClient2 {
-class clsRunnerData;
-}
-
 namespace OrvikClientCtrl2 {
 
 // A competitor's start-list start time edited under the competitor's lock.
@@ -37,7 +33,6 @@ class ctlRunnerStartEdit : public ctlLockedEditPanel {
   clsLockedEdit::Writer OkWriter() override;
 
  private:
-  const OrvikClient2::clsRunnerData* Runner() const;
   // Shows the typed time back in its normal form and reads it; a text that
   // is no time beeps and keeps the focus.
   bool ReadStart();
