@@ -40,11 +40,20 @@ LockedEditArea::LockedEditArea(QWidget* owner, clsLockedEdit& frame, LockedEditF
   connect(&frame_, &clsLockedEdit::Granted, this,
           [this] { Common::RunEventHandler(kLockedEditAreaRoutine, [this] { ShowObject(); }); });
   connect(cmdOK_, &QPushButton::clicked, this, [this] {
-    if (!Common::RunEventHandler(kLockedEditAreaRoutine, [this] { frame_.Ok(fields_.OkWriter()); }))
+    if (!Common::RunEventHandler(kLockedEditAreaRoutine, [this] {
+          if (fields_.ReadyToWrite()) frame_.Ok(fields_.OkWriter());
+        }))
       ShowRefusal();
   });
   connect(cmdCancel_, &QPushButton::clicked, this,
           [this] { Common::RunEventHandler(kLockedEditAreaRoutine, [this] { frame_.Cancel(); }); });
+}
+
+QLabel* LockedEditArea::NewLabel(const QString& text, QWidget* parent, const char* name) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  return label;
 }
 
 // The builders refuse a value that would cut the records or the log

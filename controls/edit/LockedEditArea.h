@@ -5,6 +5,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace OrvikClientCtrl2 {
@@ -22,6 +23,10 @@ class LockedEditArea : public QObject {
 
  public:
   LockedEditArea(QWidget* owner, clsLockedEdit& frame, LockedEditFields& fields);
+
+  // A label of the edit, named for its place; it shows what it is given as
+  // plain text, names from other computers included.
+  static QLabel* NewLabel(const QString& text, QWidget* parent, const char* name);
 
   QLabel* WaitLabel() const { return lblWait_; }
   QFrame* EditArea() const { return picEdit_; }

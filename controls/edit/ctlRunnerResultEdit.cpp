@@ -38,13 +38,6 @@ const QString kRunnerResultEditRoutine = QStringLiteral("ctlRunnerResultEdit");
 // The input method stays off in the boxes of times.
 constexpr int kImeDisabled = 3;
 
-QLabel* ResultEditLabel(const QString& text, QWidget* parent, const char* name) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 // A value shown in a label grows the label to fit it.
 void ShowResultEditText(QLabel* label, const QString& text) {
   label->setText(text);
@@ -71,34 +64,42 @@ ctlRunnerResultEdit::ctlRunnerResultEdit(QWidget* parent) : ctlLockedEditPanel(p
 
 void ctlRunnerResultEdit::BuildEditArea() {
   QWidget* area = EditArea();
-  PlaceFitted(ResultEditLabel(GetResourceText("RES_CLIENT_CONTROL_RUNNER_NAME"), area,
-                              "lblNameCaption"),
+  PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_CLIENT_CONTROL_RUNNER_NAME"), area,
+                                       "lblNameCaption"),
               120, 120, 1500, 255);
-  lblRunnerName1_ = Placed(ResultEditLabel(QString(), area, "lblRunnerName1"), 1680, 120, 3180, 255);
-  PlaceFitted(ResultEditLabel(GetResourceText("RES_WINDOW_START"), area, "lblStartCaption"), 120,
-              450, 1500, 255);
-  lblStart_ = Placed(ResultEditLabel(QString(), area, "lblStart"), 1680, 450, 1500, 255);
-  PlaceFitted(ResultEditLabel(GetResourceText("RES_WINDOW_RESULT"), area, "lblResultCaption"), 120,
-              780, 1500, 255);
-  lblResult_ = Placed(ResultEditLabel(QString(), area, "lblResult"), 1680, 780, 3180, 255);
-  PlaceFitted(ResultEditLabel(GetResourceText("RES_WINDOW_MANUAL_CHANGE"), area, "lblManualChange"),
+  lblRunnerName1_ =
+      Placed(LockedEditArea::NewLabel(QString(), area, "lblRunnerName1"), 1680, 120, 3180, 255);
+  PlaceFitted(
+      LockedEditArea::NewLabel(GetResourceText("RES_WINDOW_START"), area, "lblStartCaption"), 120,
+      450, 1500, 255);
+  lblStart_ = Placed(LockedEditArea::NewLabel(QString(), area, "lblStart"), 1680, 450, 1500, 255);
+  PlaceFitted(
+      LockedEditArea::NewLabel(GetResourceText("RES_WINDOW_RESULT"), area, "lblResultCaption"), 120,
+      780, 1500, 255);
+  lblResult_ = Placed(LockedEditArea::NewLabel(QString(), area, "lblResult"), 1680, 780, 3180, 255);
+  PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_WINDOW_MANUAL_CHANGE"), area,
+                                       "lblManualChange"),
               120, 1140, 1500, 255);
   txtResult_ = Placed(new QLineEdit(area), 1680, 1095, 1500, 330);
   txtResult_->setObjectName(QStringLiteral("txtData0"));
-  lblNewResult_ = Placed(ResultEditLabel(QString(), area, "lblNewResult"), 3300, 1140, 1560, 255);
-  PlaceFitted(ResultEditLabel(GetResourceText("RES_WINDOW_PENALTY_TIME"), area, "lblPenaltyCaption"),
+  lblNewResult_ =
+      Placed(LockedEditArea::NewLabel(QString(), area, "lblNewResult"), 3300, 1140, 1560, 255);
+  PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_WINDOW_PENALTY_TIME"), area,
+                                       "lblPenaltyCaption"),
               120, 1530, 1500, 255);
   txtPenalty_ = Placed(new QLineEdit(area), 1680, 1485, 1500, 330);
   txtPenalty_->setObjectName(QStringLiteral("txtData1"));
-  lblPenalty_ = Placed(ResultEditLabel(QString(), area, "lblPenalty"), 3300, 1530, 1560, 255);
+  lblPenalty_ =
+      Placed(LockedEditArea::NewLabel(QString(), area, "lblPenalty"), 3300, 1530, 1560, 255);
   for (QLineEdit* input : {txtResult_, txtPenalty_}) {
     SelectTextOnFocus(input);
     Common::basCommonFunction::SetImeMode(input, kImeDisabled);
     input->installEventFilter(this);
   }
 
-  PlaceFitted(ResultEditLabel(GetResourceText("RES_WINDOW_TIME_FORMAT"), area, "lblTimeFormat"),
-              4980, 120, 3000, 255);
+  PlaceFitted(
+      LockedEditArea::NewLabel(GetResourceText("RES_WINDOW_TIME_FORMAT"), area, "lblTimeFormat"),
+      4980, 120, 3000, 255);
   optParseTime_ = new QButtonGroup(this);
   const char* optionKeys[] = {"RES_WINDOW_AUTO_DETECT", "RES_WINDOW_RECORD_TIME",
                               "RES_WINDOW_FINISH_TIME"};
@@ -124,7 +125,7 @@ void ctlRunnerResultEdit::BuildEditArea() {
     chkPinchRunner_->hide();
     PlaceFitted(chkOpenEntry_, 4980, 2010, 1500, 255);
   }
-  lblLate_ = Placed(ResultEditLabel(QString(), area, "lblLate"), 120, 2400, 4740, 255);
+  lblLate_ = Placed(LockedEditArea::NewLabel(QString(), area, "lblLate"), 120, 2400, 4740, 255);
   lblLate_->hide();
   chkConfirm_ = ResultEditBox("RES_CONFIRM_NOT_LATE", area, "chkConfirm");
   PlaceFitted(chkConfirm_, 4980, 2400, 3000, 255);
@@ -163,19 +164,16 @@ QRadioButton* ctlRunnerResultEdit::ParseTimeOption(OrvikParseTime option) const 
 
 bool ctlRunnerResultEdit::FindObject(OrvikClient2::clsClientSystem& clientSystem,
                                      const QString& objectId) {
-  OrvikClient2::clsDataSystem* data = clientSystem.DataSystemObject();
-  mainData_ = data->MainDataObject();
-  overnight_ = data->EventDataObject()->OvernightFlag();
-  runnerId_ = objectId;
-  return Runner() != nullptr;
+  overnight_ = clientSystem.DataSystemObject()->EventDataObject()->OvernightFlag();
+  return runner_.Find(clientSystem, objectId);
 }
 
 const OrvikClient2::clsRunnerData* ctlRunnerResultEdit::Runner() const {
-  return mainData_ && !runnerId_.isEmpty() ? mainData_->RunnerData(runnerId_) : nullptr;
+  return runner_.Runner();
 }
 
 int ctlRunnerResultEdit::MilliSecOrder() const {
-  return mainData_ ? mainData_->MilliSecOrder() : 0;
+  return runner_.MainData() ? runner_.MainData()->MilliSecOrder() : 0;
 }
 
 void ctlRunnerResultEdit::FillFields() {
@@ -218,8 +216,7 @@ void ctlRunnerResultEdit::ChooseParseTimeFor(bool overnight) {
 void ctlRunnerResultEdit::ClearFields() {
   for (QLabel* label : {lblRunnerName1_, lblStart_, lblResult_, lblNewResult_, lblPenalty_})
     label->clear();
-  runnerId_.clear();
-  mainData_ = nullptr;
+  runner_.Clear();
 }
 
 QWidget* ctlRunnerResultEdit::FirstInput() const {
@@ -249,7 +246,7 @@ clsLockedEdit::Writer ctlRunnerResultEdit::OkWriter() {
   const RunnerResultValues values = Values();
   const RunnerResultFlags flags = Flags();
   const QString newResult = lblNewResult_->text();
-  const QString objectId = runnerId_;
+  const QString objectId = runner_.ObjectId();
   return {[runner, values, flags, newResult](OrvikClient2::clsOperationData& log) {
             clsRunnerResultInput::StockLogLines(log, *runner, values, flags, newResult);
           },
@@ -281,9 +278,8 @@ bool ctlRunnerResultEdit::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == txtResult_ || watched == txtPenalty_) && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Common::basCommonFunction::SafeSetFocus(watched == txtResult_
-                                                  ? static_cast<QWidget*>(txtPenalty_)
-                                                  : OkButton());
+      Common::basCommonFunction::SafeSetFocus(
+          watched == txtResult_ ? static_cast<QWidget*>(txtPenalty_) : OkButton());
       return true;
     }
   }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 
+#include "controls/edit/EditedRunner.h"
 #include "controls/edit/clsRunnerResultInput.h"
 #include "controls/edit/ctlLockedEditPanel.h"
 
@@ -14,7 +14,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace OrvikClient2 {
-class clsMainData;
 class clsRunnerData;
 }  // namespace OrvikClient2
 
@@ -69,9 +68,8 @@ class ctlRunnerResultEdit : public ctlLockedEditPanel {
   // Puts a result into the result input and moves on to OK.
   void SetResult(const QString& result);
 
-  QPointer<OrvikClient2::clsMainData> mainData_;
+  EditedRunner runner_;
   bool overnight_ = false;
-  QString runnerId_;
 
   QLabel* lblRunnerName1_;
   QLabel* lblStart_;

@@ -17,10 +17,10 @@
 #include "client/network/clsLockData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "common/basCommonFunctionResources.h"
+#include "controls/edit/RunnerEditNetwork.h"
 #include "controls/edit/ctlRunnerResultEdit.h"
 #include "controls/edit/frmRunnerResultEdit.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/SampleEventNetwork.h"
 #include "support/CutTexts.h"
 #include "support/OpenWindows.h"
 #include "support/SignalLog.h"
@@ -39,31 +39,11 @@ constexpr double kTenOClock = 10 * 3600 * kResultSecond;
 
 // The root "hq" and the desk "desk2" on the sample event, whose runners have
 // no result yet and whose times show no fractions.
-class RunnerResultEditTest : public SampleEventNetworkTest {
+class RunnerResultEditTest : public RunnerEditNetworkTest {
  protected:
   void SetUp() override {
-    SampleEventNetworkTest::SetUp();
+    RunnerEditNetworkTest::SetUp();
     deskWindow.show();
-  }
-  static OrvikClient2::clsMainData& Main(Program& node) {
-    return *node.clientSystem.DataSystemObject()->MainDataObject();
-  }
-  static OrvikClient2::clsChangesData& Journal(Program& node) {
-    return *node.clientSystem.DataSystemObject()->ChangesDataObject();
-  }
-  static const clsRunnerData& Runner(Program& node, const QString& id) {
-    return *Main(node).RunnerData(id);
-  }
-  bool RootFreed(const QString& id) {
-    return WaitFor(
-        [&] { return !root.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(id); });
-  }
-  // Records the root writes for a runner, seen on the desk once replayed.
-  void RootWrites(const std::function<void(OrvikClient2::clsChangesData&)>& stock,
-                  const std::function<bool(const clsRunnerData&)>& arrived, const QString& id) {
-    stock(Journal(root));
-    ASSERT_TRUE(Journal(root).FlashStock());
-    ASSERT_TRUE(WaitFor([&] { return arrived(Runner(desk, id)); }));
   }
   // A panel on the desk, editing the runner once its lock is granted.
   ctlRunnerResultEdit* EditOnDesk(const QString& id) {
@@ -73,17 +53,6 @@ class RunnerResultEditTest : public SampleEventNetworkTest {
     panel->DataSet(&desk.clientSystem, id);
     return WaitFor([&] { return !panel->EditArea()->isHidden(); }) ? panel : nullptr;
   }
-  // The command of each record the desk sent and still waits to see back.
-  QStringList WaitingCommands() {
-    QStringList commands;
-    for (const auto& entry : Journal(desk).NetworkWaitList().Entries())
-      commands << entry.Body.section(QLatin1Char(','), 1, 1);
-    return commands;
-  }
-  int LogLines(Program& node) {
-    return static_cast<int>(node.clientSystem.OperationDataObject()->LogList().size());
-  }
-
   QWidget deskWindow;
 };
 
@@ -206,8 +175,7 @@ TEST_F(RunnerResultEditTest, ApplyInputReadsTheInputsIntoTheRecordsItSends) {
     const int written = static_cast<int>(row.commands.size());
     EXPECT_TRUE(WaitFor([&] { return LogLines(root) == logLines + written; }));
     if (written == 1) {
-      EXPECT_TRUE(root.clientSystem.OperationDataObject()->LogList().last().Description.contains(
-          preview));
+      EXPECT_TRUE(LastLogLine(root).contains(preview));
     }
     delete panel;
   }
@@ -247,7 +215,7 @@ TEST_F(RunnerResultEditTest, OnlyAChangedFlagIsWritten) {
     EXPECT_EQ(WaitingCommands(), QStringList{row.command});
     ASSERT_TRUE(WaitFor([&] { return row.value(Runner(root, id)) != before; }));
     ASSERT_TRUE(WaitFor([&] { return LogLines(root) == logLines + 1; }));
-    const QString line = root.clientSystem.OperationDataObject()->LogList().last().Description;
+    const QString line = LastLogLine(root);
     EXPECT_TRUE(line.startsWith(GetResourceText(before ? row.clearLine : row.setLine)))
         << line.toStdString();
     ASSERT_TRUE(RootFreed(id));

@@ -45,10 +45,13 @@ class SampleEventNetworkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(ChangeEvent());
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
     ASSERT_TRUE(desk.Join(port));
     ASSERT_TRUE(NetViewsTest::WaitFor([this] { return !Settings(desk).EventId().isEmpty(); }));
   }
+  // A test's own change to the copied event's files, before the root opens it.
+  virtual void ChangeEvent() {}
   static OrvikClient2::clsEventData& Settings(NetViewsTest::Program& program) {
     return *program.clientSystem.DataSystemObject()->EventDataObject();
   }
