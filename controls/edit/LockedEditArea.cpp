@@ -40,7 +40,9 @@ LockedEditArea::LockedEditArea(QWidget* owner, clsLockedEdit& frame, LockedEditF
   connect(&frame_, &clsLockedEdit::Granted, this,
           [this] { Common::RunEventHandler(kLockedEditAreaRoutine, [this] { ShowObject(); }); });
   connect(cmdOK_, &QPushButton::clicked, this, [this] {
-    if (!Common::RunEventHandler(kLockedEditAreaRoutine, [this] { frame_.Ok(fields_.OkWriter()); }))
+    if (!Common::RunEventHandler(kLockedEditAreaRoutine, [this] {
+          if (fields_.ReadyToWrite()) frame_.Ok(fields_.OkWriter());
+        }))
       ShowRefusal();
   });
   connect(cmdCancel_, &QPushButton::clicked, this,

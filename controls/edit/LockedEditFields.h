@@ -27,6 +27,9 @@ class LockedEditFields {
   virtual void ClearFields() = 0;
   // The field that gets the focus once the edit area shows.
   virtual QWidget* FirstInput() const = 0;
+  // Checks the fields before OK writes; false keeps the edit open under its
+  // lock (the fields have told the user, by a beep and the focus).
+  virtual bool ReadyToWrite() { return true; }
   // What OK writes of the fields.
   virtual clsLockedEdit::Writer OkWriter() = 0;
 };

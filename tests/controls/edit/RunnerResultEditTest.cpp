@@ -20,44 +20,26 @@
 #include "controls/edit/ctlRunnerResultEdit.h"
 #include "controls/edit/frmRunnerResultEdit.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/SampleEventNetwork.h"
 #include "support/CutTexts.h"
 #include "support/OpenWindows.h"
 #include "support/SignalLog.h"
 #include "support/WindowScreenshot.h"
+#include "tests/controls/edit/RunnerEditNetwork.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
 
 using Common::basCommonFunction::GetResourceText;
-using NetViewsTest::Program;
 using NetViewsTest::WaitFor;
 using OrvikClient2::clsRunnerData;
 
 constexpr double kResultSecond = 1.0 / 86400.0;
 constexpr double kTenOClock = 10 * 3600 * kResultSecond;
 
-// The root "hq" and the desk "desk2" on the sample event, whose runners have
-// no result yet and whose times show no fractions.
-class RunnerResultEditTest : public SampleEventNetworkTest {
+// The sample event's runners have no result yet and their times show no
+// fractions.
+class RunnerResultEditTest : public RunnerEditNetworkTest {
  protected:
-  void SetUp() override {
-    SampleEventNetworkTest::SetUp();
-    deskWindow.show();
-  }
-  static OrvikClient2::clsMainData& Main(Program& node) {
-    return *node.clientSystem.DataSystemObject()->MainDataObject();
-  }
-  static OrvikClient2::clsChangesData& Journal(Program& node) {
-    return *node.clientSystem.DataSystemObject()->ChangesDataObject();
-  }
-  static const clsRunnerData& Runner(Program& node, const QString& id) {
-    return *Main(node).RunnerData(id);
-  }
-  bool RootFreed(const QString& id) {
-    return WaitFor(
-        [&] { return !root.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(id); });
-  }
   // Records the root writes for a runner, seen on the desk once replayed.
   void RootWrites(const std::function<void(OrvikClient2::clsChangesData&)>& stock,
                   const std::function<bool(const clsRunnerData&)>& arrived, const QString& id) {
@@ -65,26 +47,6 @@ class RunnerResultEditTest : public SampleEventNetworkTest {
     ASSERT_TRUE(Journal(root).FlashStock());
     ASSERT_TRUE(WaitFor([&] { return arrived(Runner(desk, id)); }));
   }
-  // A panel on the desk, editing the runner once its lock is granted.
-  ctlRunnerResultEdit* EditOnDesk(const QString& id) {
-    auto* panel = qobject_cast<ctlRunnerResultEdit*>(
-        ControlFactory::Create(QStringLiteral("OrvikControl2.ctlRunnerResultEdit"), &deskWindow));
-    panel->show();
-    panel->DataSet(&desk.clientSystem, id);
-    return WaitFor([&] { return !panel->EditArea()->isHidden(); }) ? panel : nullptr;
-  }
-  // The command of each record the desk sent and still waits to see back.
-  QStringList WaitingCommands() {
-    QStringList commands;
-    for (const auto& entry : Journal(desk).NetworkWaitList().Entries())
-      commands << entry.Body.section(QLatin1Char(','), 1, 1);
-    return commands;
-  }
-  int LogLines(Program& node) {
-    return static_cast<int>(node.clientSystem.OperationDataObject()->LogList().size());
-  }
-
-  QWidget deskWindow;
 };
 
 // The desk opens the window through its launcher and writes under the lock;
@@ -182,7 +144,7 @@ TEST_F(RunnerResultEditTest, ApplyInputReadsTheInputsIntoTheRecordsItSends) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const QString id = QStringLiteral("RUNNER_%1").arg(number++);
-    ctlRunnerResultEdit* panel = EditOnDesk(id);
+    ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(id);
     ASSERT_NE(panel, nullptr);
     const int logLines = LogLines(root);
     panel->ParseTimeOption(row.parseTime)->click();
@@ -237,7 +199,7 @@ TEST_F(RunnerResultEditTest, OnlyAChangedFlagIsWritten) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    ctlRunnerResultEdit* panel = EditOnDesk(id);
+    ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(id);
     ASSERT_NE(panel, nullptr);
     const bool before = row.value(Runner(desk, id));
     EXPECT_EQ(row.box(*panel)->isChecked(), before);
@@ -258,7 +220,7 @@ TEST_F(RunnerResultEditTest, OnlyAChangedFlagIsWritten) {
 // The penalty typed as a time of day is shown against the start-list start
 // (10:00:00 for runner 101).
 TEST_F(RunnerResultEditTest, APenaltyTypedAsATimeOfDayShowsItsDistanceFromTheStart) {
-  ctlRunnerResultEdit* panel = EditOnDesk(QStringLiteral("RUNNER_101"));
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(QStringLiteral("RUNNER_101"));
   ASSERT_NE(panel, nullptr);
   ASSERT_NEAR(Runner(desk, "RUNNER_101").StartListStartTime(), kTenOClock, 1e-9);
   const struct {
@@ -276,7 +238,7 @@ TEST_F(RunnerResultEditTest, APenaltyTypedAsATimeOfDayShowsItsDistanceFromTheSta
 // Without fractions a number past the last second of a day is cut to six
 // characters with a beep; one whose value stays within is left.
 TEST_F(RunnerResultEditTest, ALongNumberIsCutToSixCharactersWithABeep) {
-  ctlRunnerResultEdit* panel = EditOnDesk(QStringLiteral("RUNNER_102"));
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(QStringLiteral("RUNNER_102"));
   ASSERT_NE(panel, nullptr);
   const struct {
     QString typed;
@@ -301,7 +263,7 @@ TEST_F(RunnerResultEditTest, AnOvernightEventDisablesAuto) {
   overnight.setOvernightFlag(true);
   settings.Refresh(overnight);
   ASSERT_TRUE(WaitFor([&] { return Settings(desk).OvernightFlag(); }));
-  ctlRunnerResultEdit* panel = EditOnDesk(QStringLiteral("RUNNER_103"));
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(QStringLiteral("RUNNER_103"));
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->ParseTimeOption(optAuto)->isEnabled());
   EXPECT_TRUE(panel->ParseTimeOption(optRecordTime)->isChecked());
@@ -320,7 +282,7 @@ TEST_F(RunnerResultEditTest, TheResultButtonsSetTheResultInput) {
                j.AddCompulsoryResultEdit(id, "DISQ", -1.0, 0, -1.0, 0, 0, 0);
              },
              [](const clsRunnerData& r) { return r.DisqualifyFlag(); }, id);
-  ctlRunnerResultEdit* panel = EditOnDesk(id);
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(id);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->ResultInput()->text(), QStringLiteral("DISQ"));
   ASSERT_FALSE(panel->CancelDisqButton()->isHidden());
@@ -338,7 +300,7 @@ TEST_F(RunnerResultEditTest, TheResultButtonsSetTheResultInput) {
   EXPECT_EQ(panel->ResultInput()->text(), QStringLiteral("DNS"));
   EXPECT_EQ(panel->NewResultLabel()->text(), panel->ApplyInput());
 
-  ctlRunnerResultEdit* unfinished = EditOnDesk(QStringLiteral("RUNNER_107"));
+  ctlRunnerResultEdit* unfinished = EditOnDesk<ctlRunnerResultEdit>(QStringLiteral("RUNNER_107"));
   ASSERT_NE(unfinished, nullptr);
   EXPECT_TRUE(unfinished->CancelDisqButton()->isHidden());
   unfinished->AbsentButton()->click();
@@ -375,7 +337,7 @@ TEST_F(RunnerResultEditTest, EnterMovesOnAndPressesNothing) {
 // A result that would cut the record is refused with a message; the edit
 // stays open and nothing is sent.
 TEST_F(RunnerResultEditTest, AResultHoldingADelimiterIsRefusedAndTheEditStays) {
-  ctlRunnerResultEdit* panel = EditOnDesk(QStringLiteral("RUNNER_108"));
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(QStringLiteral("RUNNER_108"));
   ASSERT_NE(panel, nullptr);
   panel->ResultInput()->setText(QStringLiteral("a/ov2wd/b"));
   panel->OkButton()->click();
@@ -458,7 +420,7 @@ TEST_F(RunnerResultEditTest, LongValuesAreShownWhole) {
                             OrvikClient2::OrvikRunnerSex::Female);
       },
       [&](const clsRunnerData& r) { return r.RunnerName1() == name; }, id);
-  ctlRunnerResultEdit* panel = EditOnDesk(id);
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(id);
   ASSERT_NE(panel, nullptr);
   panel->ResultInput()->setText(QStringLiteral("Disqualified at the start gate"));
   const QStringList cut = TestSupport::CutTexts(*panel);

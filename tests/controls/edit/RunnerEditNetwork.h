@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QLatin1Char>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "client/data/clsMainData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/journal/clsChangesData.h"
+#include "client/journal/clsOperationData.h"
+#include "client/network/clsLockData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "controls/edit/ctlLockedEditPanel.h"
+#include "controls/shell/ControlFactory.h"
+#include "controls/shell/SampleEventNetwork.h"
+
+namespace OrvikClientCtrl2 {
+
+// The root "hq" and the desk "desk2" on the sample event, with a shown
+// window of the desk for edit panels, and what the tests of a runner's
+// edits read of both nodes: the runners, the records the desk still waits
+// to see back, the operation log and the root's locks.
+class RunnerEditNetworkTest : public SampleEventNetworkTest {
+ protected:
+  void SetUp() override {
+    SampleEventNetworkTest::SetUp();
+    deskWindow.show();
+  }
+  static OrvikClient2::clsMainData& Main(NetViewsTest::Program& node) {
+    return *node.clientSystem.DataSystemObject()->MainDataObject();
+  }
+  static OrvikClient2::clsChangesData& Journal(NetViewsTest::Program& node) {
+    return *node.clientSystem.DataSystemObject()->ChangesDataObject();
+  }
+  static const OrvikClient2::clsRunnerData& Runner(NetViewsTest::Program& node, const QString& id) {
+    return *Main(node).RunnerData(id);
+  }
+  bool RootFreed(const QString& id) {
+    return NetViewsTest::WaitFor(
+        [&] { return !root.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(id); });
+  }
+  // A panel made by the control factory on the desk, editing the runner once
+  // its lock is granted; nullptr when it is not.
+  template <typename Panel>
+  Panel* EditOnDesk(const QString& id) {
+    const QString className =
+        QString::fromLatin1(Panel::staticMetaObject.className()).section(QStringLiteral("::"), -1);
+    auto* panel = qobject_cast<Panel*>(
+        ControlFactory::Create(QStringLiteral("OrvikControl2.") + className, &deskWindow));
+    panel->show();
+    panel->DataSet(&desk.clientSystem, id);
+    return NetViewsTest::WaitFor([&] { return !panel->EditArea()->isHidden(); }) ? panel : nullptr;
+  }
+  // The command of each record the desk sent and still waits to see back.
+  QStringList WaitingCommands() {
+    QStringList commands;
+    for (const auto& entry : Journal(desk).NetworkWaitList().Entries())
+      commands << entry.Body.section(QLatin1Char(','), 1, 1);
+    return commands;
+  }
+  static int LogLines(NetViewsTest::Program& node) {
+    return static_cast<int>(node.clientSystem.OperationDataObject()->LogList().size());
+  }
+
+  QWidget deskWindow;
+};
+
+}  // namespace OrvikClientCtrl2
