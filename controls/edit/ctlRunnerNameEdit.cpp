@@ -46,7 +46,7 @@ const QString kGroupMemberWindow = QStringLiteral("frmGroupMemberEdit");
 // The input method stays off in the boxes of numbers.
 constexpr int kNameEditImeDisabled = 3;
 // The rows of the edit area, and the left of the boxes under their captions.
-constexpr int kNameEditRow = 360;
+constexpr int kNameEditRow = 330;
 constexpr int kNameEditBoxLeft = 1500;
 constexpr int kNameEditRightColumn = 5160;
 
@@ -86,7 +86,7 @@ void ctlRunnerNameEdit::BuildEditArea() {
   QWidget* area = EditArea();
   const auto row = [](int index) { return 120 + index * kNameEditRow; };
   const auto addBox = [this, area](int left, int top, int width) {
-    auto* box = Placed(new QLineEdit(area), left, top, width, 315);
+    auto* box = Placed(new QLineEdit(area), left, top, width, 300);
     box->setObjectName(QStringLiteral("txtData%1").arg(txtData_.size()));
     SelectTextOnFocus(box);
     box->installEventFilter(this);
@@ -105,27 +105,26 @@ void ctlRunnerNameEdit::BuildEditArea() {
   addBox(3300, row(4), 1740);
   NameEditCaption("RES_WINDOW_AGE", area, "lblAgeCaption", 120, row(5), 1320);
   addBox(kNameEditBoxLeft, row(5), 720);
-
-  NameEditCaption("RES_WINDOW_SEX", area, "lblSexCaption", 2340, row(5), 720);
+  NameEditCaption("RES_WINDOW_SEX", area, "lblSexCaption", 120, row(6), 1320);
   optSex_ = new QButtonGroup(this);
   const char* sexKeys[] = {"RES_WINDOW_SEX_MALE", "RES_WINDOW_SEX_FEMALE", "RES_WINDOW_SEX_EMPTY"};
   for (int option = kMale; option <= kSexNotGiven; ++option) {
     auto* button = new QRadioButton(GetResourceText(sexKeys[option]), area);
     button->setObjectName(QStringLiteral("optSex%1").arg(option));
-    PlaceFitted(button, 3120 + option * 1020, row(5) + 30, 960, 255);
+    PlaceFitted(button, kNameEditBoxLeft + option * 1140, row(6) + 30, 1080, 255);
     optSex_->addButton(button, option);
   }
-
-  NameEditCaption("RES_WINDOW_CARD_NUMBER", area, "lblCardNumberCaption2", 120, row(6), 1320);
-  addBox(kNameEditBoxLeft, row(6), 1020);
-  NameEditCaption("RES_CARD_MEMO", area, "lblCardMemoCaption", 2640, row(6), 840);
-  addBox(3540, row(6), 1500);
-  NameEditCaption("RES_PHONE_NUMBER", area, "lblPhoneCaption", 120, row(7), 1320);
-  addBox(kNameEditBoxLeft, row(7), 1020);
-  NameEditCaption("RES_LABEL_COMPETITOR_ID", area, "lblCompetitorId", 2640, row(7), 840);
-  addBox(3540, row(7), 1500);
-  NameEditCaption("RES_LABEL_MEMO", area, "lblMemo", 120, row(8), 1320);
-  addBox(kNameEditBoxLeft, row(8), 3540);
+  NameEditCaption("RES_WINDOW_CARD_NUMBER", area, "lblCardNumberCaption2", 120, row(7), 1320);
+  addBox(kNameEditBoxLeft, row(7), 960);
+  NameEditCaption("RES_CARD_MEMO", area, "lblCardMemoCaption", 2520, row(7), 1080);
+  addBox(3660, row(7), 1380);
+  // The phone number shares the age's row.
+  NameEditCaption("RES_PHONE_NUMBER", area, "lblPhoneCaption", 2520, row(5), 1080);
+  addBox(3660, row(5), 1380);
+  NameEditCaption("RES_LABEL_COMPETITOR_ID", area, "lblCompetitorId", 120, row(8), 1320);
+  addBox(kNameEditBoxLeft, row(8), 1740);
+  NameEditCaption("RES_LABEL_MEMO", area, "lblMemo", 120, row(9), 1320);
+  addBox(kNameEditBoxLeft, row(9), 3540);
   for (int index : {kAge, kCardNumber})
     Common::basCommonFunction::SetImeMode(txtData_.at(index), kNameEditImeDisabled);
 
@@ -137,9 +136,9 @@ void ctlRunnerNameEdit::BuildEditArea() {
 
   cmdGroupMember_ = new QPushButton(GetResourceText("RES_BUTTON_EDIT_GROUP_MEMBER"), area);
   cmdGroupMember_->setObjectName(QStringLiteral("cmdGroupMember"));
-  PlaceFitted(cmdGroupMember_, 120, 3420, 2000, 375);
-  PlaceFitted(OkButton(), 5700, 3420, 1335, 375);
-  PlaceFitted(CancelButton(), 7140, 3420, 1335, 375);
+  PlaceFitted(cmdGroupMember_, 120, 3480, 2000, 375);
+  PlaceFitted(OkButton(), 5700, 3480, 1335, 375);
+  PlaceFitted(CancelButton(), 7140, 3480, 1335, 375);
 
   // Shown over the boxes to its right; clicking it leaves the focus in the
   // box it serves.

@@ -34,14 +34,14 @@ frmGroupMemberEdit::frmGroupMemberEdit(QWidget* parent) : QDialog(parent) {
   setWindowTitle(GetResourceText("RES_WINDOW_TITLE_GROUP_MEMBER"));
   auto* lblName = new QLabel(GetResourceText("RES_CLIENT_CONTROL_RUNNER_NAME"), this);
   lblName->setObjectName(QStringLiteral("lblName"));
-  PlaceFitted(lblName, 120, 165, 1560, 255);
+  PlaceFitted(lblName, 120, 165, 2160, 255);
   auto* lblMemberName = new QLabel(GetResourceText("RES_CAPTION_ACCOMPANY_PERSON"), this);
   lblMemberName->setObjectName(QStringLiteral("lblMemberName"));
-  PlaceFitted(lblMemberName, 120, kMemberBoxTop + 45, 1560, 255);
+  PlaceFitted(lblMemberName, 120, kMemberBoxTop + 45, 2160, 255);
   for (int index = 0; index <= kMemberBoxes; ++index) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("txtData%1").arg(index));
-    Placed(box, 1800, index == 0 ? 120 : kMemberBoxTop + (index - 1) * kMemberBoxStep, 3000, 330);
+    Placed(box, 2400, index == 0 ? 120 : kMemberBoxTop + (index - 1) * kMemberBoxStep, 3000, 330);
     SelectTextOnFocus(box);
     box->installEventFilter(this);
     txtData_.append(box);
@@ -49,13 +49,13 @@ frmGroupMemberEdit::frmGroupMemberEdit(QWidget* parent) : QDialog(parent) {
   const int buttonTop = kMemberBoxTop + kMemberBoxStep * kMemberBoxes + 120;
   cmdOK_ = new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-  PlaceFitted(cmdOK_, 2040, buttonTop, 1335, 375);
+  PlaceFitted(cmdOK_, 2640, buttonTop, 1335, 375);
   cmdCancel_ = new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), this);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-  PlaceFitted(cmdCancel_, 3465, buttonTop, 1335, 375);
+  PlaceFitted(cmdCancel_, 4065, buttonTop, 1335, 375);
   Common::basCommonFunction::ApplyFontToControls(this);
   Common::ContentWidth::FitTexts(this);
-  setFixedSize(Common::frmTwips::ToPixels(4920), Common::frmTwips::ToPixels(buttonTop + 495));
+  setFixedSize(Common::frmTwips::ToPixels(5520), Common::frmTwips::ToPixels(buttonTop + 495));
 
   connect(cmdOK_, &QPushButton::clicked, this,
           [this] { Common::RunEventHandler(kGroupMemberEditRoutine, [this] { OnOk(); }); });
