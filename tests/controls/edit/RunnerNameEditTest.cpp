@@ -460,6 +460,7 @@ TEST_F(RunnerNameEditTest, TheGroupMemberButtonOpensOneWindowAndOkWritesItsList)
     namePanel.GroupMemberButton()->click();
     frmGroupMemberEdit* members = namePanel.MemberEditForm();
     ASSERT_NE(members, nullptr);
+    EXPECT_EQ(members->parentWidget(), edit);
     EXPECT_EQ(members->Box(0)->text(), QStringLiteral("Anna Berg"));
     EXPECT_EQ(members->Box(1)->text(), Runner(desk, row.id).GroupMemberName(1));
     members->showMinimized();
