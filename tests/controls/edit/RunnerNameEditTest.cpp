@@ -271,6 +271,55 @@ TEST_F(RunnerNameEditTest, OkWritesARecordForEachChangedItem) {
   }
 }
 
+// Every item changed at once: the log lines in their order, then the
+// records in theirs.
+TEST_F(RunnerNameEditTest, EveryItemChangedWritesTheLogLinesAndRecordsInTheirOrder) {
+  const QString id = QStringLiteral("RUNNER_130");
+  SetKnownData({id});
+  frmRunnerNameEdit* window = WindowOnDesk(id);
+  ASSERT_NE(window, nullptr);
+  ctlRunnerNameEdit& panel = *window->NameEdit();
+  panel.GroupMemberButton()->click();
+  ASSERT_NE(panel.MemberEditForm(), nullptr);
+  panel.MemberEditForm()->Box(1)->setText(QStringLiteral("Ann"));
+  panel.MemberEditForm()->OkButton()->click();
+  const QStringList typed{"Anna Lind", "Lind Anna", "Lund OK", "Lund",  "Norway", "NOR",
+                          "31",        "1002",      "own",     "070-2", "Z",      "late"};
+  for (int index = 0; index < Box::kBoxCount; ++index) panel.DataBox(index)->setText(typed[index]);
+  for (QCheckBox* flag :
+       {panel.NotCompeteBox(), panel.SubstitutionEntryBox(), panel.OpenEntryBox()})
+    flag->click();
+  const int logLines = LogLines(root);
+  panel.OkButton()->click();
+  EXPECT_EQ(WaitingCommands(),
+            (QStringList{"RUNNER_NAME_EDIT", "RUNNER_GROUP_MEMBER_EDIT", "RUNNER_NOT_COMPETE_EDIT",
+                         "RUNNER_SUBSTITUTE_FLAG_EDIT", "RUNNER_OPEN_ENTRY_FLAG_EDIT",
+                         "RUNNER_CARD_NUMBER_EDIT", "RUNNER_PHONE_NUMBER_EDIT",
+                         "RUNNER_COMPETITOR_ID_EDIT", "RUNNER_MEMO_EDIT"}));
+  const char* keys[] = {
+      "RES_CLIENT_LOG_CHANGE_PERSONAL_INFO",     "RES_CLIENT_LOG_CHANGE_CARD",
+      "RES_CLIENT_LOG_CHANGE_GROUP_MEMBER",      "RES_CLIENT_LOG_CHANGE_NOT_COMPETE",
+      "RES_CLIENT_LOG_CHANGE_SUBSTITUTE",        "RES_CLIENT_LOG_CHANGE_OPEN_ENTRY_FLAG",
+      "RES_CLIENT_LOG_CHANGE_RUNNER_PHONE_EDIT", "RES_CLIENT_LOG_CHANGE_COMPETITOR_ID_EDIT"};
+  const int written = static_cast<int>(std::size(keys));
+  ASSERT_TRUE(WaitFor([&] { return LogLines(root) == logLines + written; }));
+  const auto& lines = root.clientSystem.OperationDataObject()->LogList();
+  for (int line = 0; line < written; ++line) {
+    const QString description = lines.at(logLines + line).Description;
+    EXPECT_TRUE(description.startsWith(GetResourceText(keys[line]).section(u'$', 0, 0)))
+        << keys[line] << ": " << description.toStdString();
+  }
+  ASSERT_TRUE(WaitFor([&] { return Runner(root, id).Memo() == QLatin1String("late"); }));
+  const clsRunnerData& runner = Runner(root, id);
+  EXPECT_EQ(
+      QStringList({runner.RunnerName1(), runner.RunnerName2(), runner.ClubName1(),
+                   runner.ClubName2(), runner.CountryName1(), runner.CountryName2(),
+                   QString::number(runner.Age()), QString::number(runner.CardNumber()),
+                   runner.CardMemo(), runner.PhoneNumber(), runner.CompetitorId(), runner.Memo()}),
+      typed);
+  EXPECT_EQ(runner.GroupMemberName(1), QStringLiteral("Ann"));
+}
+
 // A card number holding letters beeps and keeps the edit open under its
 // lock with the focus in the box; a number then writes.
 TEST_F(RunnerNameEditTest, ACardNumberOfLettersBeepsAndKeepsTheEdit) {
