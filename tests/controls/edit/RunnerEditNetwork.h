@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QLatin1Char>
+#include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 
 #include "client/data/clsMainData.h"
@@ -9,15 +12,22 @@
 #include "client/journal/clsOperationData.h"
 #include "client/network/clsLockData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "controls/edit/ctlLockedEditPanel.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/SampleEventNetwork.h"
 
 namespace OrvikClientCtrl2 {
 
-// The sample event's root "hq" and desk "desk2", with what the tests of the
-// runner edits look at: a node's competitors, the records the desk still
-// waits to see back, the log lines and the root's lock table.
+// The root "hq" and the desk "desk2" on the sample event, with a shown
+// window of the desk for edit panels, and what the tests of a runner's
+// edits read of both nodes: the runners, the records the desk still waits
+// to see back, the operation log and the root's locks.
 class RunnerEditNetworkTest : public SampleEventNetworkTest {
  protected:
+  void SetUp() override {
+    SampleEventNetworkTest::SetUp();
+    deskWindow.show();
+  }
   static OrvikClient2::clsMainData& Main(NetViewsTest::Program& node) {
     return *node.clientSystem.DataSystemObject()->MainDataObject();
   }
@@ -39,6 +49,18 @@ class RunnerEditNetworkTest : public SampleEventNetworkTest {
     ASSERT_TRUE(Journal(root).FlashStock());
     ASSERT_TRUE(NetViewsTest::WaitFor([&] { return arrived(Runner(desk, id)); }));
   }
+  // A panel made by the control factory on the desk, editing the runner once
+  // its lock is granted; nullptr when it is not.
+  template <typename Panel>
+  Panel* EditOnDesk(const QString& id) {
+    const QString className =
+        QString::fromLatin1(Panel::staticMetaObject.className()).section(QStringLiteral("::"), -1);
+    auto* panel = qobject_cast<Panel*>(
+        ControlFactory::Create(QStringLiteral("OrvikControl2.") + className, &deskWindow));
+    panel->show();
+    panel->DataSet(&desk.clientSystem, id);
+    return NetViewsTest::WaitFor([&] { return !panel->EditArea()->isHidden(); }) ? panel : nullptr;
+  }
   // The command of each record the desk sent and still waits to see back.
   QStringList WaitingCommands() {
     QStringList commands;
@@ -52,6 +74,8 @@ class RunnerEditNetworkTest : public SampleEventNetworkTest {
   static QString LastLogLine(NetViewsTest::Program& node) {
     return node.clientSystem.OperationDataObject()->LogList().last().Description;
   }
+
+  QWidget deskWindow;
 };
 
 }  // namespace OrvikClientCtrl2

@@ -25,36 +25,21 @@
 #include "support/OpenWindows.h"
 #include "support/SignalLog.h"
 #include "support/WindowScreenshot.h"
+#include "tests/controls/edit/RunnerEditNetwork.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
 
 using Common::basCommonFunction::GetResourceText;
-using NetViewsTest::Program;
 using NetViewsTest::WaitFor;
 using OrvikClient2::clsRunnerData;
 
 constexpr double kResultSecond = 1.0 / 86400.0;
 constexpr double kTenOClock = 10 * 3600 * kResultSecond;
 
-// The root "hq" and the desk "desk2" on the sample event, whose runners have
-// no result yet and whose times show no fractions.
-class RunnerResultEditTest : public RunnerEditNetworkTest {
- protected:
-  void SetUp() override {
-    RunnerEditNetworkTest::SetUp();
-    deskWindow.show();
-  }
-  // A panel on the desk, editing the runner once its lock is granted.
-  ctlRunnerResultEdit* EditOnDesk(const QString& id) {
-    auto* panel = qobject_cast<ctlRunnerResultEdit*>(
-        ControlFactory::Create(QStringLiteral("OrvikControl2.ctlRunnerResultEdit"), &deskWindow));
-    panel->show();
-    panel->DataSet(&desk.clientSystem, id);
-    return WaitFor([&] { return !panel->EditArea()->isHidden(); }) ? panel : nullptr;
-  }
-  QWidget deskWindow;
-};
+// The sample event's runners have no result yet and their times show no
+// fractions.
+class RunnerResultEditTest : public RunnerEditNetworkTest {};
 
 // The desk opens the window through its launcher and writes under the lock;
 // the root's own window for that runner is refused meanwhile, and the root
@@ -151,7 +136,7 @@ TEST_F(RunnerResultEditTest, ApplyInputReadsTheInputsIntoTheRecordsItSends) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const QString id = QStringLiteral("RUNNER_%1").arg(number++);
-    ctlRunnerResultEdit* panel = EditOnDesk(id);
+    ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(id);
     ASSERT_NE(panel, nullptr);
     const int logLines = LogLines(root);
     panel->ParseTimeOption(row.parseTime)->click();
@@ -205,7 +190,7 @@ TEST_F(RunnerResultEditTest, OnlyAChangedFlagIsWritten) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    ctlRunnerResultEdit* panel = EditOnDesk(id);
+    ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(id);
     ASSERT_NE(panel, nullptr);
     const bool before = row.value(Runner(desk, id));
     EXPECT_EQ(row.box(*panel)->isChecked(), before);
@@ -226,7 +211,7 @@ TEST_F(RunnerResultEditTest, OnlyAChangedFlagIsWritten) {
 // The penalty typed as a time of day is shown against the start-list start
 // (10:00:00 for runner 101).
 TEST_F(RunnerResultEditTest, APenaltyTypedAsATimeOfDayShowsItsDistanceFromTheStart) {
-  ctlRunnerResultEdit* panel = EditOnDesk(QStringLiteral("RUNNER_101"));
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(QStringLiteral("RUNNER_101"));
   ASSERT_NE(panel, nullptr);
   ASSERT_NEAR(Runner(desk, "RUNNER_101").StartListStartTime(), kTenOClock, 1e-9);
   const struct {
@@ -244,7 +229,7 @@ TEST_F(RunnerResultEditTest, APenaltyTypedAsATimeOfDayShowsItsDistanceFromTheSta
 // Without fractions a number past the last second of a day is cut to six
 // characters with a beep; one whose value stays within is left.
 TEST_F(RunnerResultEditTest, ALongNumberIsCutToSixCharactersWithABeep) {
-  ctlRunnerResultEdit* panel = EditOnDesk(QStringLiteral("RUNNER_102"));
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(QStringLiteral("RUNNER_102"));
   ASSERT_NE(panel, nullptr);
   const struct {
     QString typed;
@@ -269,7 +254,7 @@ TEST_F(RunnerResultEditTest, AnOvernightEventDisablesAuto) {
   overnight.setOvernightFlag(true);
   settings.Refresh(overnight);
   ASSERT_TRUE(WaitFor([&] { return Settings(desk).OvernightFlag(); }));
-  ctlRunnerResultEdit* panel = EditOnDesk(QStringLiteral("RUNNER_103"));
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(QStringLiteral("RUNNER_103"));
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->ParseTimeOption(optAuto)->isEnabled());
   EXPECT_TRUE(panel->ParseTimeOption(optRecordTime)->isChecked());
@@ -288,7 +273,7 @@ TEST_F(RunnerResultEditTest, TheResultButtonsSetTheResultInput) {
                j.AddCompulsoryResultEdit(id, "DISQ", -1.0, 0, -1.0, 0, 0, 0);
              },
              [](const clsRunnerData& r) { return r.DisqualifyFlag(); }, id);
-  ctlRunnerResultEdit* panel = EditOnDesk(id);
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(id);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->ResultInput()->text(), QStringLiteral("DISQ"));
   ASSERT_FALSE(panel->CancelDisqButton()->isHidden());
@@ -306,7 +291,7 @@ TEST_F(RunnerResultEditTest, TheResultButtonsSetTheResultInput) {
   EXPECT_EQ(panel->ResultInput()->text(), QStringLiteral("DNS"));
   EXPECT_EQ(panel->NewResultLabel()->text(), panel->ApplyInput());
 
-  ctlRunnerResultEdit* unfinished = EditOnDesk(QStringLiteral("RUNNER_107"));
+  ctlRunnerResultEdit* unfinished = EditOnDesk<ctlRunnerResultEdit>(QStringLiteral("RUNNER_107"));
   ASSERT_NE(unfinished, nullptr);
   EXPECT_TRUE(unfinished->CancelDisqButton()->isHidden());
   unfinished->AbsentButton()->click();
@@ -343,7 +328,7 @@ TEST_F(RunnerResultEditTest, EnterMovesOnAndPressesNothing) {
 // A result that would cut the record is refused with a message; the edit
 // stays open and nothing is sent.
 TEST_F(RunnerResultEditTest, AResultHoldingADelimiterIsRefusedAndTheEditStays) {
-  ctlRunnerResultEdit* panel = EditOnDesk(QStringLiteral("RUNNER_108"));
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(QStringLiteral("RUNNER_108"));
   ASSERT_NE(panel, nullptr);
   panel->ResultInput()->setText(QStringLiteral("a/ov2wd/b"));
   panel->OkButton()->click();
@@ -426,7 +411,7 @@ TEST_F(RunnerResultEditTest, LongValuesAreShownWhole) {
                             OrvikClient2::OrvikRunnerSex::Female);
       },
       [&](const clsRunnerData& r) { return r.RunnerName1() == name; }, id);
-  ctlRunnerResultEdit* panel = EditOnDesk(id);
+  ctlRunnerResultEdit* panel = EditOnDesk<ctlRunnerResultEdit>(id);
   ASSERT_NE(panel, nullptr);
   panel->ResultInput()->setText(QStringLiteral("Disqualified at the start gate"));
   const QStringList cut = TestSupport::CutTexts(*panel);

@@ -28,7 +28,7 @@ class DialogHost : public ::testing::Test {
          "frmResultBoard",       "frmMultiDayPrint",      "frmRunnerManualPrint",
          "frmLargeClock",        "frmFileExport",         "frmPrintExport",
          "frmRankChange",        "frmRunnerRankView",     "frmExtraView",
-         "frmRunnerNameEdit",    "frmRunnerCardInfo",     "frmRunnerIntermediateEdit",
+         "frmRunnerLapEdit",     "frmRunnerCardInfo",     "frmRunnerIntermediateEdit",
          "frmTestCardInfo",      "frmScoreCardInfo",      "frmRunnerInfo",
          "frmRelayTeamInfo",     "frmTeamInfo",           "frmClassInfo",
          "frmRelayClassInfo",    "frmCourseInfo",         "frmTeamClassInfo",

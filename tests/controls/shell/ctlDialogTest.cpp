@@ -121,8 +121,8 @@ TEST_F(ctlDialogTest, TheWindowsOfOneObjectOpenAtTheCallersPlaceOwnedByItsWindow
   // 1500 and 750 twips.
   const QPoint where(ToPixels(1500), ToPixels(750));
   for (int call = 0; call < 2; ++call)
-    dialog->ShowRunnerNameEditWindow(QStringLiteral("RUNNER_104"), &place, 1500, 750);
-  const QList<OpenerStandInWindow*> windows = StandIns("frmRunnerNameEdit");
+    dialog->ShowRunnerLapEditWindow(QStringLiteral("RUNNER_104"), &place, 1500, 750);
+  const QList<OpenerStandInWindow*> windows = StandIns("frmRunnerLapEdit");
   ASSERT_EQ(windows.size(), 2);
   for (OpenerStandInWindow* window : windows) {
     EXPECT_EQ(window->pos(), where);
@@ -245,9 +245,9 @@ TEST_F(ctlDialogTest, AWindowTheLibraryDoesNotHaveFailsNamingIt) {
 
 TEST_F(ctlDialogTest, AnErrorOfTheInitialisationReachesTheCallerAndTheWindowGoes) {
   const std::vector<std::pair<const char*, std::function<void()>>> calls{
-      {"frmRunnerNameEdit",
+      {"frmRunnerLapEdit",
        [this] {
-         dialog->ShowRunnerNameEditWindow(QStringLiteral("RUNNER_REFUSED"), &place, 0, 0);
+         dialog->ShowRunnerLapEditWindow(QStringLiteral("RUNNER_REFUSED"), &place, 0, 0);
        }},
       {"frmRunnerInfo", [this] { dialog->ShowObjectWindow(QStringLiteral("RUNNER_REFUSED")); }},
   };
@@ -272,8 +272,8 @@ TEST_F(ctlDialogTest, AMemberCalledBeforeTheClientSystemIsSetFailsClearly) {
   const std::vector<std::pair<const char*, std::function<void()>>> members{
       {"frmScoreResultInput", [&] { unset->ShowScoreResultInputWindow(); }},
       {"frmRankChange", [&] { unset->ShowRankChangeWindow(); }},
-      {"frmRunnerNameEdit",
-       [&] { unset->ShowRunnerNameEditWindow(QStringLiteral("RUNNER_104"), &place, 0, 0); }},
+      {"frmRunnerLapEdit",
+       [&] { unset->ShowRunnerLapEditWindow(QStringLiteral("RUNNER_104"), &place, 0, 0); }},
       {"frmFileExport", [&] { unset->ShowFileExportWindow(); }},
       {"frmChat", [&] { unset->ShowChatWindow(); }},
       {"frmRunnerInfo", [&] { unset->ShowObjectWindow(QStringLiteral("RUNNER_104")); }},
