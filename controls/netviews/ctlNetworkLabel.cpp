@@ -2,15 +2,8 @@
 
 #include <QLabel>
 
-#include "client/data/clsDataSystem.h"
-#include "client/journal/clsChangesData.h"
-#include "client/network/SignalConnections.h"
-#include "client/network/clsNetworkData.h"
-#include "client/network/clsNetworkSystem.h"
-#include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
-#include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/WidgetColors.h"
@@ -19,7 +12,6 @@ namespace OrvikClientCtrl2 {
 
 namespace {
 
-using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
 
 }  // namespace
@@ -28,7 +20,7 @@ ctlNetworkLabel::ctlNetworkLabel(QWidget* parent)
     : QWidget(parent),
       shpLed_(new QWidget(this)),
       lblText_(new QLabel(QStringLiteral("Offline"), this)),
-      led_(new StatusLed(shpLed_)) {
+      led_(new StatusLed(shpLed_, lblText_)) {
   setAutoFillBackground(true);
   SetWidgetColor(this, QPalette::Window, QColor(224, 224, 224));
   shpLed_->setObjectName(QStringLiteral("shpLed"));
@@ -43,24 +35,9 @@ ctlNetworkLabel::ctlNetworkLabel(QWidget* parent)
   KeepSize();
 }
 
-ctlNetworkLabel::~ctlNetworkLabel() {
-  OrvikClient2::DisconnectAll(connections_);
-}
-
 void ctlNetworkLabel::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
-  using OrvikClient2::clsClientSystem;
-  OrvikClient2::DisconnectAll(connections_);
-  clientSystem_ = clientSystem;
+  led_->Bind(clientSystem);
   if (clientSystem == nullptr) return;
-  for (auto signal : {&clsClientSystem::Connecting, &clsClientSystem::Connected,
-                      &clsClientSystem::Disconnected, &clsClientSystem::ConnectFailed})
-    connections_ << connect(clientSystem, signal, this, &ctlNetworkLabel::UpdateState);
-  if (auto* dataSystem = clientSystem->DataSystemObject())
-    connections_ << connect(dataSystem->ChangesDataObject(),
-                            &OrvikClient2::clsChangesData::RefreshNetworkWaitList, this,
-                            &ctlNetworkLabel::UpdateState);
-  shownState_ = StatusLed::kNone;
-  UpdateState();
   shpLed_->show();
   lblText_->show();
 }
@@ -75,6 +52,7 @@ void ctlNetworkLabel::setBackColor(const QColor& color) {
 
 void ctlNetworkLabel::ShowRemoteHostName() {
   showHost_ = true;
+  led_->setNamesComputer(true);
   KeepSize();
 }
 
@@ -99,35 +77,6 @@ void ctlNetworkLabel::resizeEvent(QResizeEvent* event) {
 void ctlNetworkLabel::KeepSize() {
   const QSize fixed(ToPixels(showHost_ ? 2400 : 1500), ToPixels(330));
   if (size() != fixed) resize(fixed);
-}
-
-QString ctlNetworkLabel::OnlineText() const {
-  const QString online = GetResourceText(QStringLiteral("RES_NETWORK_CONTROL_ONLINE"));
-  if (!showHost_) return online;
-  return online + QStringLiteral(" (") + StatusLed::LinkedComputerName(clientSystem_) +
-         QLatin1Char(')');
-}
-
-void ctlNetworkLabel::UpdateState() {
-  if (clientSystem_ == nullptr) return;
-  const int state = StatusLed::StateOf(clientSystem_);
-  if (state == shownState_) return;
-  led_->Show(state, shownState_);
-  if (state == StatusLed::kConnecting) {
-    lblText_->setText(GetResourceText(QStringLiteral("RES_NETWORK_CONTROL_CONNECTING")));
-  } else if (state == StatusLed::kOnline || state == StatusLed::kChangesWaiting) {
-    if (shownState_ != StatusLed::kOnline && shownState_ != StatusLed::kChangesWaiting)
-      lblText_->setText(OnlineText());
-  } else {
-    const bool asleep = clientSystem_->NetworkSystemObject()->NetworkDataObject()->IsLinkSleep();
-    lblText_->setText(GetResourceText(asleep ? QStringLiteral("RES_NETWORK_CONTROL_SLEEP_MODE")
-                                             : QStringLiteral("RES_NETWORK_CONTROL_OFFLINE")));
-  }
-  lblText_->setToolTip(lblText_->text());
-  Common::ContentWidth::Refit(lblText_);
-  shownState_ = state;
-  shpLed_->repaint();
-  lblText_->repaint();
 }
 
 ORVIK_REGISTER_CONTROL(ctlNetworkLabel)

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QList>
-#include <QMetaObject>
-#include <QPointer>
 #include <QWidget>
 
 #include "controls/shell/StatusLed.h"
@@ -25,7 +22,6 @@ class ctlNetworkLabel : public QWidget {
 
  public:
   explicit ctlNetworkLabel(QWidget* parent = nullptr);
-  ~ctlNetworkLabel() override;
 
   void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   QColor BackColor() const;
@@ -33,7 +29,7 @@ class ctlNetworkLabel : public QWidget {
   // Widens the label; the host name shows from the next change into online.
   void ShowRemoteHostName();
 
-  int State() const { return shownState_; }
+  int State() const { return led_->ShownState(); }
   QString Text() const;
   QColor LedColor() const;
   bool IsLedShown() const;
@@ -43,16 +39,11 @@ class ctlNetworkLabel : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void UpdateState();
-  QString OnlineText() const;
   void KeepSize();
 
-  QPointer<OrvikClient2::clsClientSystem> clientSystem_;
-  QList<QMetaObject::Connection> connections_;
   QWidget* shpLed_;
   QLabel* lblText_;
   StatusLed* led_;
-  int shownState_ = StatusLed::kNone;
   bool showHost_ = false;
 };
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
+class QLabel;
 class QWidget;
 
 namespace OrvikClient2 {
@@ -17,7 +21,7 @@ namespace OrvikClientCtrl2 {
 
 // The LED that shows where this node's link stands, shared by every status
 // display: its colour for each state and its blink after a link is lost,
-// until the next connecting state.
+// until the next connecting state; beside it, the status text.
 class StatusLed : public QObject {
   Q_OBJECT
 
@@ -31,24 +35,33 @@ class StatusLed : public QObject {
   // The state of the client system's link: online turns into changes waiting
   // while the change journal holds records the root has not confirmed.
   static int StateOf(const OrvikClient2::clsClientSystem* clientSystem);
-  // The computer that an online status names: this one on the root, the
-  // parent's on any other node.
-  static QString LinkedComputerName(const OrvikClient2::clsClientSystem* clientSystem);
 
-  // Drives `led`, a filled shape, and lives as long as it.
-  explicit StatusLed(QWidget* led);
+  // Drives `led`, a filled shape, and the status text in `statusLabel`;
+  // lives as long as the LED.
+  StatusLed(QWidget* led, QLabel* statusLabel);
+  ~StatusLed() override;
 
-  // Colours the LED for `state`, coming from `shownState`: connecting and a
-  // change into online show it and stop the blink; offline starts the blink
-  // unless nothing was shown before.
-  void Show(int state, int shownState);
+  // Follows the client system's link from now on, starting with nothing
+  // shown, so that the first state never blinks.
+  void Bind(OrvikClient2::clsClientSystem* clientSystem);
+  // With it the online text names the computer linked to: this one on the
+  // root, the parent's on any other node.
+  void setNamesComputer(bool namesComputer) { namesComputer_ = namesComputer; }
+  int ShownState() const { return shownState_; }
   QColor Color() const;
   bool IsShown() const;
   bool IsBlinking() const;
 
  private:
+  void Refresh();
+
+  QPointer<OrvikClient2::clsClientSystem> clientSystem_;
+  QList<QMetaObject::Connection> connections_;
   QWidget* led_;
+  QLabel* statusLabel_;
   Platform::Timer* timBlink_;
+  int shownState_ = kNone;
+  bool namesComputer_ = false;
 };
 
 }  // namespace OrvikClientCtrl2
