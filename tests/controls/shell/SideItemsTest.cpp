@@ -112,6 +112,7 @@ TEST_F(SideItemsTest, TheClockShowsEachNewSecondAndMovesIntoTheTitleWhenMinimise
     if (shown.isEmpty() || shown.last() != item->ClockText()) shown << item->ClockText();
   }
   EXPECT_EQ(shown, (QStringList{"09:00:00", "09:00:01", "09:00:02", "09:00:03", "09:00:04"}));
+  SaveWindowScreenshot(*item, QStringLiteral("ctlSideClock-time"));
 
   ClickTitleButton(*item, TitleButton::Minimise);
   clock.Advance(ctlSideClock::kTickMs);
@@ -242,7 +243,10 @@ TEST_F(SideNetworkTest, FollowsTheLinkThroughEveryState) {
   // Connecting, seen by a listener bound after the item.
   QList<Shown> connecting;
   QObject::connect(&desk->clientSystem, &clsClientSystem::Connecting, item,
-                   [&] { connecting << Look(*item); });
+                   [&] {
+                     connecting << Look(*item);
+                     SaveWindowScreenshot(*item, QStringLiteral("ctlSideNetwork-connecting"));
+                   });
   ASSERT_TRUE(desk->Join(port));
   ASSERT_FALSE(connecting.isEmpty());
   EXPECT_EQ(connecting[0].state, StatusLed::kConnecting);
@@ -262,17 +266,23 @@ TEST_F(SideNetworkTest, FollowsTheLinkThroughEveryState) {
   // A change waiting for the root turns the LED olive, without a new text.
   QList<Shown> waiting;
   QObject::connect(&Journal(*desk), &OrvikClient2::clsChangesData::RefreshNetworkWaitList, item,
-                   [&] { waiting << Look(*item); });
-  item->findChild<QLabel*>(QStringLiteral("lblStatus"))->setText(QStringLiteral("kept"));
+                   [&] {
+                     waiting << Look(*item);
+                     if (item->ShownState() == StatusLed::kChangesWaiting)
+                       SaveWindowScreenshot(*item, QStringLiteral("ctlSideNetwork-waiting"));
+                   });
+  // Marked with a trailing space, which a rewrite would lose.
+  const QString kept = item->StatusText() + QLatin1Char(' ');
+  item->findChild<QLabel*>(QStringLiteral("lblStatus"))->setText(kept);
   Journal(*desk).AddRunnerPhoneNumberEdit(QStringLiteral("RUNNER_101"), QStringLiteral("12345"));
   SendAndWait(*desk, [&] { return Journal(*desk).NetworkWaitList().Count() == 0; });
   ASSERT_TRUE(NetViewsTest::WaitFor([&] { return item->ShownState() == StatusLed::kOnline; }));
   ASSERT_GE(waiting.size(), 2);
   EXPECT_EQ(waiting.first().state, StatusLed::kChangesWaiting);
   EXPECT_EQ(waiting.first().led, olive);
-  EXPECT_EQ(waiting.first().text, QStringLiteral("kept"));
+  EXPECT_EQ(waiting.first().text, kept);
   EXPECT_EQ(Look(*item).led, green);
-  EXPECT_EQ(Look(*item).text, QStringLiteral("kept")) << "online to online keeps the text";
+  EXPECT_EQ(Look(*item).text, kept) << "online to online keeps the text";
 
   // A dropped link: red, blinking every 500 ms.
   root.clientSystem.Disconnect();
