@@ -308,14 +308,14 @@ TEST_F(SideNetworkTest, TheRootNamesItselfAndASleepingLinkSaysSo) {
   EXPECT_EQ(item->Led().Color(), QColor(64, 192, 96));
 
   JoinDesk();
-  auto* desks = static_cast<ctlSideNetwork*>(CreateSideItem("ctlSideNetwork", &host));
-  desks->setClientSystemObject(&desk->clientSystem);
+  auto* deskItem = static_cast<ctlSideNetwork*>(CreateSideItem("ctlSideNetwork", &host));
+  deskItem->setClientSystemObject(&desk->clientSystem);
   desk->Link().findChild<OrvikClient2::frmWinsock*>()->setIsLinkSleep(true);
   root.clientSystem.Disconnect();
-  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return desks->ShownState() == StatusLed::kOffline; }));
-  EXPECT_EQ(desks->StatusText(), QStringLiteral("Sleep mode"));
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return deskItem->ShownState() == StatusLed::kOffline; }));
+  EXPECT_EQ(deskItem->StatusText(), QStringLiteral("Sleep mode"));
   host.show();
-  SaveWindowScreenshot(*desks, QStringLiteral("ctlSideNetwork-sleep"));
+  SaveWindowScreenshot(*deskItem, QStringLiteral("ctlSideNetwork-sleep"));
 }
 
 }  // namespace
