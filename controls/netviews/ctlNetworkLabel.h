@@ -1,19 +1,14 @@
 #pragma once
 
 #include <QColor>
-#include <QList>
-#include <QMetaObject>
-#include <QPointer>
 #include <QWidget>
+
+#include "controls/shell/StatusLed.h"
 
 class QLabel;
 
 namespace OrvikClient2 {
 class clsClientSystem;
-}
-
-namespace Platform {
-class Timer;
 }
 
 namespace OrvikClientCtrl2 {
@@ -26,11 +21,7 @@ class ctlNetworkLabel : public QWidget {
   Q_OBJECT
 
  public:
-  enum ShownState { kNone = -1, kOffline = 0, kConnecting = 1, kOnline = 2, kChangesWaiting = 3 };
-  static constexpr int kBlinkMs = 500;
-
   explicit ctlNetworkLabel(QWidget* parent = nullptr);
-  ~ctlNetworkLabel() override;
 
   void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   QColor BackColor() const;
@@ -38,7 +29,7 @@ class ctlNetworkLabel : public QWidget {
   // Widens the label; the host name shows from the next change into online.
   void ShowRemoteHostName();
 
-  int State() const { return shownState_; }
+  int State() const { return led_->ShownState(); }
   QString Text() const;
   QColor LedColor() const;
   bool IsLedShown() const;
@@ -48,17 +39,11 @@ class ctlNetworkLabel : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void UpdateState();
-  int NewState() const;
-  QString OnlineText() const;
   void KeepSize();
 
-  QPointer<OrvikClient2::clsClientSystem> clientSystem_;
-  QList<QMetaObject::Connection> connections_;
   QWidget* shpLed_;
   QLabel* lblText_;
-  Platform::Timer* timBlink_;
-  int shownState_ = kNone;
+  StatusLed* led_;
   bool showHost_ = false;
 };
 

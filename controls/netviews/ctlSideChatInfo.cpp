@@ -23,11 +23,6 @@ namespace {
 using Common::frmTwips::ToPixels;
 using OrvikClient2::clsChatData;
 
-const QColor kDetailFillUnread(255, 170, 170);
-const QColor kDetailTextUnread(64, 0, 0);
-const QColor kDetailFillRead(204, 204, 204);
-const QColor kDetailTextRead(96, 96, 96);
-
 QLabel* NewLine(QWidget* body, int left, int top, int width) {
   auto* label = new QLabel(body);
   // Author and message come from other computers: shown as typed, never as markup.
@@ -122,9 +117,7 @@ void ctlSideChatInfo::Refresh() {
 
 void ctlSideChatInfo::ShowUnreadState(bool unread) {
   unreadLook_ = unread;
-  cmdDetail_->setFillColor(unread ? kDetailFillUnread : kDetailFillRead);
-  cmdDetail_->setForeColor1(unread ? kDetailTextUnread : kDetailTextRead);
-  cmdDetail_->ReDraw();
+  SetDetailButtonLook(cmdDetail_, unread);
   setTitleColor(unread ? kAlertTitleColor : kTitleColor);
 }
 

@@ -24,7 +24,6 @@ class ctlSideChatInfo : public ctlSideItem {
 
  public:
   static constexpr int kOpenHeightTwips = 1320;
-  static inline const QColor kAlertTitleColor{128, 0, 0};
 
   explicit ctlSideChatInfo(QWidget* parent = nullptr);
   ~ctlSideChatInfo() override;

@@ -27,14 +27,10 @@ namespace {
 using Common::frmTwips::ToPixels;
 using OrvikClient2::clsCloudData;
 
-constexpr double kReleased = -2.0;
-constexpr double kNotReleased = -1.0;
+constexpr double kResultReleased = -2.0;
+constexpr double kResultNotReleased = -1.0;
 
 using Common::basCommonFunction::GetResourceText;
-
-void Beep() {
-  Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
-}
 
 }  // namespace
 
@@ -110,13 +106,13 @@ void frmCloudConfig::DataSet(OrvikClient2::clsNetworkSystem* networkSystem,
   limitKey_ = cloudData_->ReleaseLimitKey();
   loading_ = true;
   const double result = cloudData_->ReleaseResultToPublicDate();
-  SelectOnly(resultGroup_, result == kNotReleased ? kResultNo
-                           : result == kReleased
+  SelectOnly(resultGroup_, result == kResultNotReleased ? kResultNo
+                           : result == kResultReleased
                                ? (limitKey_.isEmpty() ? kResultGeneral : kResultLimited)
                                : -1);
   const double course = cloudData_->ReleaseCourseToPublicDate();
-  SelectOnly(courseGroup_, course == kNotReleased ? kCourseNo
-                           : course == kReleased  ? kCourseYes
+  SelectOnly(courseGroup_, course == kResultNotReleased ? kCourseNo
+                           : course == kResultReleased  ? kCourseYes
                                                   : -1);
   RefreshLiveUrl();
   picMain_->setVisible(networkSystem_->NetworkDataObject()->NetworkStatus() ==
@@ -154,14 +150,14 @@ void frmCloudConfig::OnOk() {
   const int result = resultGroup_->checkedId();
   const bool courseYes = courseGroup_->checkedId() == kCourseYes;
   if (result < 0 || (result == kResultGeneral && courseGroup_->checkedId() < 0)) {
-    Beep();
+    Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
     return;
   }
   if (!cloudData_) return;
   if (result == kResultNo)
-    cloudData_->ChangeCloudResultRelease(kNotReleased, kNotReleased, QString());
+    cloudData_->ChangeCloudResultRelease(kResultNotReleased, kResultNotReleased, QString());
   else
-    cloudData_->ChangeCloudResultRelease(kReleased, courseYes ? kReleased : kNotReleased,
+    cloudData_->ChangeCloudResultRelease(kResultReleased, courseYes ? kResultReleased : kResultNotReleased,
                                          result == kResultLimited ? limitKey_ : QString());
   emit Done();
   close();

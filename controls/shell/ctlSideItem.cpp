@@ -125,6 +125,12 @@ ctlFloatButton* ctlSideItem::AddBodyButton(const char* captionKey, int leftTwips
   return button;
 }
 
+void ctlSideItem::SetDetailButtonLook(ctlFloatButton* button, bool alert) {
+  button->setFillColor(alert ? QColor(255, 170, 170) : QColor(204, 204, 204));
+  button->setForeColor1(alert ? QColor(64, 0, 0) : QColor(96, 96, 96));
+  button->ReDraw();
+}
+
 void ctlSideItem::SetMinimised(bool minimised) {
   minimised_ = minimised;
   TitleRowButton(TitleButton::Minimise)->setVisible(!minimised);

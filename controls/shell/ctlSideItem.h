@@ -25,6 +25,7 @@ class ctlSideItem : public QWidget {
   static constexpr int kBodyTopTwips = 240;
   static inline const QColor kTitleColor{64, 64, 128};
   static inline const QColor kBodyColor{224, 224, 224};
+  static inline const QColor kAlertTitleColor{128, 0, 0};
   enum class TitleButton { Minimise, Open, Up, Down };
 
   ctlSideItem(int openHeightTwips, QWidget* parent = nullptr);
@@ -51,6 +52,8 @@ class ctlSideItem : public QWidget {
   QWidget* Body() const { return body_; }
   // A round detail or hide button of the body, captioned from the resource key.
   ctlFloatButton* AddBodyButton(const char* captionKey, int leftTwips, int topTwips);
+  // The detail button's face and caption in the alert look or the normal one.
+  static void SetDetailButtonLook(ctlFloatButton* button, bool alert);
 
  private:
   void SetMinimised(bool minimised);
