@@ -7,6 +7,7 @@
 
 #include "controls/edit/clsRunnerNameInput.h"
 #include "controls/edit/ctlLockedEditPanel.h"
+#include "controls/edit/frmGroupMemberEdit.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -23,8 +24,6 @@ class clsRunnerData;
 }  // namespace OrvikClient2
 
 namespace OrvikClientCtrl2 {
-
-class frmGroupMemberEdit;
 
 // A competitor's personal data edited under the competitor's lock: names,
 // clubs and countries in their two forms, age, sex, the first card with its

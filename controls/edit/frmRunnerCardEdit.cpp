@@ -12,6 +12,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/CbasWinAPI.h"
 #include "common/ContentWidth.h"
+#include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/basCommonFunctionWindows.h"
