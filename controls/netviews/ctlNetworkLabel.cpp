@@ -14,7 +14,6 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/WidgetColors.h"
-#include "platform/Timer.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -22,20 +21,6 @@ namespace {
 
 using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
-using OrvikClient2::OrvikNetworkStatus;
-
-QColor LedColorOf(int state) {
-  switch (state) {
-    case ctlNetworkLabel::kConnecting:
-      return {224, 160, 32};
-    case ctlNetworkLabel::kOnline:
-      return {64, 192, 96};
-    case ctlNetworkLabel::kChangesWaiting:
-      return {160, 160, 64};
-    default:
-      return {224, 0, 0};
-  }
-}
 
 }  // namespace
 
@@ -43,11 +28,10 @@ ctlNetworkLabel::ctlNetworkLabel(QWidget* parent)
     : QWidget(parent),
       shpLed_(new QWidget(this)),
       lblText_(new QLabel(QStringLiteral("Offline"), this)),
-      timBlink_(new Platform::Timer(this)) {
+      led_(new StatusLed(shpLed_)) {
   setAutoFillBackground(true);
   SetWidgetColor(this, QPalette::Window, QColor(224, 224, 224));
   shpLed_->setObjectName(QStringLiteral("shpLed"));
-  shpLed_->setAutoFillBackground(true);
   shpLed_->setGeometry(0, 0, ToPixels(135), ToPixels(300));
   shpLed_->hide();
   lblText_->setObjectName(QStringLiteral("lblText"));
@@ -56,11 +40,6 @@ ctlNetworkLabel::ctlNetworkLabel(QWidget* parent)
   Common::ContentWidth::FitText(lblText_);
   Common::basCommonFunction::ApplyControlFont(lblText_, 1, false, false);
   lblText_->hide();
-  timBlink_->setInterval(kBlinkMs);
-  connect(timBlink_, &Platform::Timer::timeout, this, [this] {
-    shpLed_->setVisible(shpLed_->isHidden());
-    shpLed_->repaint();
-  });
   KeepSize();
 }
 
@@ -80,7 +59,7 @@ void ctlNetworkLabel::setClientSystemObject(OrvikClient2::clsClientSystem* clien
     connections_ << connect(dataSystem->ChangesDataObject(),
                             &OrvikClient2::clsChangesData::RefreshNetworkWaitList, this,
                             &ctlNetworkLabel::UpdateState);
-  shownState_ = kNone;
+  shownState_ = StatusLed::kNone;
   UpdateState();
   shpLed_->show();
   lblText_->show();
@@ -103,13 +82,13 @@ QString ctlNetworkLabel::Text() const {
   return lblText_->text();
 }
 QColor ctlNetworkLabel::LedColor() const {
-  return shpLed_->palette().color(QPalette::Window);
+  return led_->Color();
 }
 bool ctlNetworkLabel::IsLedShown() const {
-  return !shpLed_->isHidden();
+  return led_->IsShown();
 }
 bool ctlNetworkLabel::IsBlinking() const {
-  return timBlink_->isActive();
+  return led_->IsBlinking();
 }
 
 void ctlNetworkLabel::resizeEvent(QResizeEvent* event) {
@@ -122,51 +101,27 @@ void ctlNetworkLabel::KeepSize() {
   if (size() != fixed) resize(fixed);
 }
 
-int ctlNetworkLabel::NewState() const {
-  const auto* networkSystem = clientSystem_->NetworkSystemObject();
-  if (networkSystem == nullptr) return kOffline;
-  switch (networkSystem->NetworkDataObject()->NetworkStatus()) {
-    case OrvikNetworkStatus::onsConnecting:
-      return kConnecting;
-    case OrvikNetworkStatus::onsConnect: {
-      const auto* dataSystem = clientSystem_->DataSystemObject();
-      const bool waiting =
-          dataSystem != nullptr && dataSystem->ChangesDataObject()->NetworkWaitList().Count() > 0;
-      return waiting ? kChangesWaiting : kOnline;
-    }
-    default:
-      return kOffline;
-  }
-}
-
 QString ctlNetworkLabel::OnlineText() const {
   const QString online = GetResourceText(QStringLiteral("RES_NETWORK_CONTROL_ONLINE"));
   if (!showHost_) return online;
-  const auto* link = clientSystem_->NetworkSystemObject()->NetworkDataObject();
-  const QString host = link->IsRootNode() ? link->ThisComputerName() : link->RemoteComputerName();
-  return online + QStringLiteral(" (") + host + QLatin1Char(')');
+  return online + QStringLiteral(" (") + StatusLed::LinkedComputerName(clientSystem_) +
+         QLatin1Char(')');
 }
 
 void ctlNetworkLabel::UpdateState() {
   if (clientSystem_ == nullptr) return;
-  const int state = NewState();
+  const int state = StatusLed::StateOf(clientSystem_);
   if (state == shownState_) return;
-  SetWidgetColor(shpLed_, QPalette::Window, LedColorOf(state));
-  if (state == kConnecting) {
-    shpLed_->show();
+  led_->Show(state, shownState_);
+  if (state == StatusLed::kConnecting) {
     lblText_->setText(GetResourceText(QStringLiteral("RES_NETWORK_CONTROL_CONNECTING")));
-    timBlink_->stop();
-  } else if (state == kOnline || state == kChangesWaiting) {
-    if (shownState_ != kOnline && shownState_ != kChangesWaiting) {
-      shpLed_->show();
+  } else if (state == StatusLed::kOnline || state == StatusLed::kChangesWaiting) {
+    if (shownState_ != StatusLed::kOnline && shownState_ != StatusLed::kChangesWaiting)
       lblText_->setText(OnlineText());
-      timBlink_->stop();
-    }
   } else {
     const bool asleep = clientSystem_->NetworkSystemObject()->NetworkDataObject()->IsLinkSleep();
     lblText_->setText(GetResourceText(asleep ? QStringLiteral("RES_NETWORK_CONTROL_SLEEP_MODE")
                                              : QStringLiteral("RES_NETWORK_CONTROL_OFFLINE")));
-    if (shownState_ != kNone) timBlink_->start();
   }
   lblText_->setToolTip(lblText_->text());
   Common::ContentWidth::Refit(lblText_);

@@ -6,14 +6,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "controls/shell/StatusLed.h"
+
 class QLabel;
 
 namespace OrvikClient2 {
 class clsClientSystem;
-}
-
-namespace Platform {
-class Timer;
 }
 
 namespace OrvikClientCtrl2 {
@@ -26,9 +24,6 @@ class ctlNetworkLabel : public QWidget {
   Q_OBJECT
 
  public:
-  enum ShownState { kNone = -1, kOffline = 0, kConnecting = 1, kOnline = 2, kChangesWaiting = 3 };
-  static constexpr int kBlinkMs = 500;
-
   explicit ctlNetworkLabel(QWidget* parent = nullptr);
   ~ctlNetworkLabel() override;
 
@@ -49,7 +44,6 @@ class ctlNetworkLabel : public QWidget {
 
  private:
   void UpdateState();
-  int NewState() const;
   QString OnlineText() const;
   void KeepSize();
 
@@ -57,8 +51,8 @@ class ctlNetworkLabel : public QWidget {
   QList<QMetaObject::Connection> connections_;
   QWidget* shpLed_;
   QLabel* lblText_;
-  Platform::Timer* timBlink_;
-  int shownState_ = kNone;
+  StatusLed* led_;
+  int shownState_ = StatusLed::kNone;
   bool showHost_ = false;
 };
 

@@ -154,7 +154,7 @@ TEST(NetworkLabelTest, FollowsTheClientSystemAndBlinksAfterALoss) {
                     false);
   ctlNetworkLabel label;
   label.setClientSystemObject(&clientSystem);
-  EXPECT_EQ(label.State(), ctlNetworkLabel::kOffline);
+  EXPECT_EQ(label.State(), StatusLed::kOffline);
   EXPECT_EQ(label.Text(), QStringLiteral("Offline"));
   EXPECT_EQ(label.LedColor(), QColor(224, 0, 0));
   EXPECT_FALSE(label.IsBlinking()) << "the first state after attach does not blink";
@@ -167,7 +167,7 @@ TEST(NetworkLabelTest, FollowsTheClientSystemAndBlinksAfterALoss) {
   EXPECT_EQ(label.size(), QSize(160, 22)) << "the label keeps its own size";
 
   clientSystem.Connect(eventFolder.path());
-  ASSERT_TRUE(WaitFor([&] { return label.State() == ctlNetworkLabel::kOnline; }));
+  ASSERT_TRUE(WaitFor([&] { return label.State() == StatusLed::kOnline; }));
   EXPECT_EQ(label.Text(),
             QStringLiteral("Online (%1)")
                 .arg(clientSystem.NetworkSystemObject()->NetworkDataObject()->ThisComputerName()));
@@ -175,7 +175,7 @@ TEST(NetworkLabelTest, FollowsTheClientSystemAndBlinksAfterALoss) {
   SaveWindowScreenshot(label, QStringLiteral("ctlNetworkLabel"));
 
   clientSystem.Disconnect();
-  ASSERT_TRUE(WaitFor([&] { return label.State() == ctlNetworkLabel::kOffline; }));
+  ASSERT_TRUE(WaitFor([&] { return label.State() == StatusLed::kOffline; }));
   EXPECT_TRUE(label.IsBlinking());
 }
 
