@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 #include "client/cards/clsCardData.h"
@@ -63,6 +64,7 @@ constexpr int kRunningStartGapTwips = 240;
 constexpr int kWideGapTwips = 150;
 constexpr int kIconGapTwips = 45;
 constexpr int kChatGapTwips = 60;
+constexpr int kWarningPaddingTwips = 120;
 const QString kTwoSpaces = QStringLiteral("  ");
 
 using Icon = ctlMessageLabel::Icon;
@@ -168,6 +170,7 @@ ctlMessageLabel::ctlMessageLabel(QWidget* parent)
   }
   cmdWarning_ = new ctlFloatButton(this);
   cmdWarning_->setObjectName(QStringLiteral("cmdWarning"));
+  cmdWarning_->setStyle(ctlFloatButton::fbsRoundButton);
   cmdWarning_->setCaption1(GetResourceText(QStringLiteral("RES_BUTTON_SUSPICIOUS_INFO")));
   cmdWarning_->setBackColor(BackColor());
   Placed(cmdWarning_, 0, kStatusTopTwips, 915, 300);
@@ -195,7 +198,13 @@ ctlMessageLabel::ctlMessageLabel(QWidget* parent)
   Common::basCommonFunction::ApplyFontToControls(this);
   lblNotice_->setGeometry(ToPixels(180), ToPixels(120), lblNotice_->width(),
                           lblNotice_->fontMetrics().height());
-  Common::ContentWidth::FitText(cmdWarning_);
+  // The caption decides the width where the design's is too narrow for it.
+  cmdWarning_->ApplyCommonCaptionFont();
+  cmdWarning_->resize(
+      std::max(cmdWarning_->width(),
+               QFontMetrics(cmdWarning_->Font1()).horizontalAdvance(cmdWarning_->Caption1()) +
+                   ToPixels(2 * kWarningPaddingTwips)),
+      cmdWarning_->height());
   connect(notices_, &NoticeCycle::NoticeShown, this, [this](const QString& text) {
     lblNotice_->setText(text);
     noticeBox_->show();

@@ -14,6 +14,8 @@
 #include "client/readers/clsEmitReadingService.h"
 #include "client/readers/clsEmitRtrService.h"
 #include "client/readers/clsSIReadingService.h"
+#include "client/services/clsAutoPrintService.h"
+#include "client/services/clsScoreAutoPrint.h"
 #include "client/services/clsServiceSystem.h"
 #include "client/services/clsSystemCheckService.h"
 #include "client/services/clsWarningData.h"
@@ -61,6 +63,7 @@ class MessageBarServicesTest : public EmitRadioTest::RadioFixture {
     StartEvent();
     bar.resize(ToPixels(9000), 10);
     bar.setClientSystemObject(&clientSystem);
+    bar.show();
   }
   clsServiceSystem& Services() { return *clientSystem.ServiceSystemObject(); }
   // Lets the devices on their pseudo-terminals answer while the clock runs.
@@ -255,6 +258,7 @@ class MessageBarHostTest : public DialogHostTest::DialogHost {
     ASSERT_NE(bar, nullptr);
     bar->resize(ToPixels(9000), ToPixels(390));
     bar->setClientSystemObject(&root.clientSystem);
+    mainWindow.show();
   }
   static clsChatData& Chat(NetViewsTest::Program& node) {
     return *node.clientSystem.Component<ChatComponent>()->ChatData();
@@ -393,6 +397,43 @@ TEST_F(MessageBarHostTest, IconsOpenTheirWindowsAndTheExtraReportIconOpensNothin
   EXPECT_EQ(ShownIcons(*bar), QStringList());
   bar->IconButton(Icon::PersonalReport)->click();
   EXPECT_EQ(StandIns("frmPersonalReport").size(), 1);
+}
+
+TEST_F(MessageBarHostTest, PrintingIconsFollowTheAutomaticPrintServices) {
+  clsAutoPrintService& print = *root.clientSystem.ServiceSystemObject()->AutoPrintServiceObject();
+  print.setResultBoardStartFlag(3, true);
+  EXPECT_EQ(ShownIcons(*bar), QStringList{"imgResultBoard"});
+  print.setPenacheckReportStartFlag(true);
+  print.setPersonalResultStartFlag(true);
+  EXPECT_EQ(ShownIcons(*bar),
+            (QStringList{"imgPenacheckReport", "imgPersonalReport", "imgResultBoard"}));
+  SaveWindowScreenshot(*bar, QStringLiteral("MessageBar_printing"));
+  Send(desk, QStringLiteral("Anna"), QStringLiteral("Printer 2 is out of paper"));
+  EXPECT_EQ(ShownIcons(*bar).last(), QStringLiteral("imgChat1"));
+  Chat(root).RaiseChecked();
+  print.setResultBoardStartFlag(3, false);
+  print.setPenacheckReportStartFlag(false);
+  print.setPersonalResultStartFlag(false);
+  EXPECT_EQ(ShownIcons(*bar), QStringList());
+
+  // The score desk's report printing is the extra report.
+  clsScoreAutoPrint& score = *root.clientSystem.ServiceSystemObject()->ScoreAutoPrintServiceObject();
+  emit score.ReportServiceStart();
+  EXPECT_TRUE(bar->ExtraReportWorking());
+  EXPECT_EQ(ShownIcons(*bar), QStringList{"imgPersonalReport"});
+  emit score.ReportServiceStop();
+  EXPECT_EQ(ShownIcons(*bar), QStringList());
+}
+
+TEST_F(MessageBarHostTest, TheBackColourIsTheBarsAndTheWarningButtonsAndIsReportedOnce) {
+  QStringList changed;
+  QObject::connect(bar, &BarControl::PropertyChanged,
+                   [&](const QString& name) { changed << name; });
+  EXPECT_EQ(bar->BackColor(), QColor(0xC0, 0xC0, 0xC0));
+  bar->setBackColor(QColor(200, 220, 240));
+  bar->setBackColor(QColor(200, 220, 240));
+  EXPECT_EQ(changed, QStringList{"BackColor"});
+  EXPECT_EQ(bar->WarningButton()->BackColor(), QColor(200, 220, 240));
 }
 
 TEST_F(MessageBarHostTest, TheHeightSnapsBackAndANarrowBarKeepsItsCounters) {
