@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "common/basCommonFunctionFonts.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/WidgetColors.h"
@@ -153,6 +154,12 @@ QFont ctlFloatButton::Font1() const {
 }
 void ctlFloatButton::setFont1(const QFont& font) {
   lblCaption_[0]->setFont(font);
+}
+void ctlFloatButton::ApplyCommonCaptionFont() {
+  QFont font = Font1();
+  Common::basCommonFunction::ApplyCommonFont(font, 1, false, false);
+  setFont1(font);
+  setFontOnMouse1(font);
 }
 QFont ctlFloatButton::Font2() const {
   return lblCaption_[1]->font();

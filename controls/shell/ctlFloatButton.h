@@ -48,6 +48,8 @@ class ctlFloatButton : public QWidget {
   QColor BackColor() const { return backColor_; }
   void setBackColor(const QColor& color);
   void ReDraw() { DrawCurrentState(); }
+  // Both looks of the first caption line take the common font of size class 1.
+  void ApplyCommonCaptionFont();
   // Draws a look without changing the mouse state; other values do nothing.
   void DrawImage(int mode);
 

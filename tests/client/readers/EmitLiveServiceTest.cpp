@@ -5,12 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsRunnerData.h"
-#include "client/readers/EmitLiveWireBuffer.h"
 #include "client/readers/clsEmitLiveService.h"
 #include "client/readers/frmEmitLivePswd.h"
 #include "client/readers/frmEmitLiveSelect.h"
@@ -27,42 +24,6 @@ using namespace EmitRadioTest;
 using ClientSystemTest::WaitFor;
 
 using Testing::Hms;
-
-// An online punch server on a loopback port: it writes down what it hears
-// and answers "Connect:" with its name and the day's records, or with what
-// a test puts in `connectAnswer`.
-class FakePunchServer : public QObject {
- public:
-  FakePunchServer() {
-    server.listen(QHostAddress::LocalHost, 0);
-    connect(&server, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket* socket = server.nextPendingConnection()) {
-        client = socket;
-        buffer.Clear();
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-          QList<EmitLiveWireBuffer::Message> messages;
-          buffer.Append(socket->readAll(), messages);
-          for (const auto& message : messages) {
-            heard << message.Command + QLatin1Char(':') + message.Argument;
-            if (message.Command == QLatin1String("Connect")) Send(connectAnswer);
-          }
-        });
-      }
-    });
-  }
-  quint16 Port() const { return server.serverPort(); }
-  void Send(const QString& messages) {
-    if (client) client->write(EmitLiveWireBuffer::Encode(messages));
-  }
-  // The messages heard since the last call.
-  QStringList TakeHeard() { return std::exchange(heard, {}); }
-
-  QTcpServer server;
-  QPointer<QTcpSocket> client;
-  EmitLiveWireBuffer buffer;
-  QString connectAnswer = QStringLiteral("ServerName:emit1|InitData:");
-  QStringList heard;
-};
 
 class EmitLiveServiceTest : public RadioFixture {
  protected:

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/journal/clsChangesData.h"
+#include "client/readers/EmitLiveWireBuffer.h"
 #include "client/readers/EmitRtrReplyScanner.h"
 #include "client/readers/clsEmitRtrData.h"
 #include "client/services/clsServiceSystem.h"
@@ -74,6 +79,42 @@ struct FakeRtrRecorder {
   qsizetype next = 0;
   bool served = false;
   bool answerGreeting = true;
+  QStringList heard;
+};
+
+// An online punch server on a loopback port: it writes down what it hears
+// and answers "Connect:" with its name and the day's records, or with what
+// a test puts in `connectAnswer`.
+class FakePunchServer : public QObject {
+ public:
+  FakePunchServer() {
+    server.listen(QHostAddress::LocalHost, 0);
+    connect(&server, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = server.nextPendingConnection()) {
+        client = socket;
+        buffer.Clear();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+          QList<EmitLiveWireBuffer::Message> messages;
+          buffer.Append(socket->readAll(), messages);
+          for (const auto& message : messages) {
+            heard << message.Command + QLatin1Char(':') + message.Argument;
+            if (message.Command == QLatin1String("Connect")) Send(connectAnswer);
+          }
+        });
+      }
+    });
+  }
+  quint16 Port() const { return server.serverPort(); }
+  void Send(const QString& messages) {
+    if (client) client->write(EmitLiveWireBuffer::Encode(messages));
+  }
+  // The messages heard since the last call.
+  QStringList TakeHeard() { return std::exchange(heard, {}); }
+
+  QTcpServer server;
+  QPointer<QTcpSocket> client;
+  EmitLiveWireBuffer buffer;
+  QString connectAnswer = QStringLiteral("ServerName:emit1|InitData:");
   QStringList heard;
 };
 
