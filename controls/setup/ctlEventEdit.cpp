@@ -192,12 +192,7 @@ ctlEventEdit::ctlEventEdit(QWidget* parent) : QWidget(parent) {
   pnlCalendar_->hide();
 
   Common::basCommonFunction::ApplyFontToControls(this);
-  for (ctlFloatButton* tab : cmdPanel_) {
-    QFont font = tab->Font1();
-    Common::basCommonFunction::ApplyCommonFont(font, 1, false, false);
-    tab->setFont1(font);
-    tab->setFontOnMouse1(font);
-  }
+  for (ctlFloatButton* tab : cmdPanel_) tab->ApplyCommonCaptionFont();
   Common::ContentWidth::FitTexts(picMain_);
   for (QWidget* panel : picPanel_) Common::ContentWidth::FitTexts(panel);
   pnlCalendar_->setGeometry(QRect(

@@ -42,13 +42,6 @@ QPixmap Arrow(int kind) {
   return picture;
 }
 
-void ApplyButtonFont(ctlFloatButton* button) {
-  QFont font = button->Font1();
-  Common::basCommonFunction::ApplyCommonFont(font, 1, false, false);
-  button->setFont1(font);
-  button->setFontOnMouse1(font);
-}
-
 }  // namespace
 
 ctlSideItem::ctlSideItem(int openHeightTwips, QWidget* parent)
@@ -82,7 +75,7 @@ ctlSideItem::ctlSideItem(int openHeightTwips, QWidget* parent)
     Placed(button, buttons[i].left, 15, 225, 225);
     button->setStyle(ctlFloatButton::fbsIconBoxLeftAlign);
     button->setPicture(Arrow(buttons[i].arrow));
-    ApplyButtonFont(button);
+    button->ApplyCommonCaptionFont();
     titleButtons_[i] = button;
   }
   TitleRowButton(TitleButton::Open)->hide();
@@ -120,7 +113,7 @@ ctlFloatButton* ctlSideItem::AddBodyButton(const char* captionKey, int leftTwips
   Placed(button, leftTwips, topTwips - kBodyTopTwips, 855, 315);
   button->setStyle(ctlFloatButton::fbsRoundButton);
   button->setBackColor(kBodyColor);
-  ApplyButtonFont(button);
+  button->ApplyCommonCaptionFont();
   button->setCaption1(Common::basCommonFunction::GetResourceText(QString::fromLatin1(captionKey)));
   return button;
 }
