@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMetaMethod>
 #include <functional>
 #include <vector>
@@ -134,10 +135,16 @@ TEST_F(ctlDialogTest, TheWindowsOfOneObjectOpenAtTheCallersPlaceOwnedByItsWindow
   EXPECT_EQ(Only("frmRunnerCardInfo")->Calls(),
             (QStringList{QStringLiteral("DataSet RUNNER_104"),
                          QStringLiteral("setParentWindowObject place")}));
-  dialog->ShowRunnerIntermediateEditWindow(QStringLiteral("RUNNER_104"), QStringLiteral("POINT_2"),
-                                           &place, 0, 0);
-  EXPECT_EQ(Only("frmRunnerIntermediateEdit")->Calls(),
-            QStringList{QStringLiteral("DataSet RUNNER_104 POINT_2")});
+  // The real intermediate time edit window, handed the runner and the point.
+  dialog->ShowRunnerIntermediateEditWindow(QStringLiteral("RUNNER_104"),
+                                           QStringLiteral("POINT_Radio 2"), &place, 0, 0);
+  const QList<QWidget*> edits =
+      OpenWindowList::Windows(QStringLiteral("frmRunnerIntermediateEdit"));
+  ASSERT_EQ(edits.size(), 1);
+  EXPECT_EQ(edits.first()->parentWidget(), &place);
+  const auto* point = edits.first()->findChild<QLabel*>(QStringLiteral("lblInterPoint"));
+  ASSERT_NE(point, nullptr);
+  EXPECT_TRUE(NetViewsTest::WaitFor([&] { return point->text() == QStringLiteral("Radio 2"); }));
 
   // The real object log window.
   for (int call = 0; call < 2; ++call)
@@ -246,9 +253,7 @@ TEST_F(ctlDialogTest, AWindowTheLibraryDoesNotHaveFailsNamingIt) {
 TEST_F(ctlDialogTest, AnErrorOfTheInitialisationReachesTheCallerAndTheWindowGoes) {
   const std::vector<std::pair<const char*, std::function<void()>>> calls{
       {"frmRunnerLapEdit",
-       [this] {
-         dialog->ShowRunnerLapEditWindow(QStringLiteral("RUNNER_REFUSED"), &place, 0, 0);
-       }},
+       [this] { dialog->ShowRunnerLapEditWindow(QStringLiteral("RUNNER_REFUSED"), &place, 0, 0); }},
       {"frmRunnerInfo", [this] { dialog->ShowObjectWindow(QStringLiteral("RUNNER_REFUSED")); }},
   };
   for (const auto& [className, call] : calls) {
