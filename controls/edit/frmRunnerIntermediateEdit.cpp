@@ -45,16 +45,16 @@ frmRunnerIntermediateEdit::frmRunnerIntermediateEdit(QWidget* parent)
                                        "lblNameCaption"),
               120, 120, 1500, 255);
   lblRunnerName1_ =
-      Placed(LockedEditArea::NewLabel(QString(), area, "lblRunnerName1"), 1680, 120, 4800, 255);
+      Placed(LockedEditArea::NewLabel(QString(), area, "lblRunnerName1"), 2100, 120, 4380, 255);
   PlaceFitted(
       LockedEditArea::NewLabel(GetResourceText("RES_ONLINE_POINT_NAME"), area, "lblPointCaption"),
       120, 480, 1500, 255);
   lblInterPoint_ =
-      Placed(LockedEditArea::NewLabel(QString(), area, "lblInterPoint"), 1680, 480, 4800, 255);
+      Placed(LockedEditArea::NewLabel(QString(), area, "lblInterPoint"), 2100, 480, 4380, 255);
   PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_WINDOW_INTERMEDIATE_CHECK_TIME"), area,
                                        "lblCheckTimeCaption"),
               120, 885, 1500, 255);
-  txtData_ = Placed(new QLineEdit(area), 1680, 840, 1500, 330);
+  txtData_ = Placed(new QLineEdit(area), 2100, 840, 1500, 330);
   txtData_->setObjectName(QStringLiteral("txtData0"));
   SelectTextOnFocus(txtData_);
   Common::basCommonFunction::SetImeMode(txtData_, kInterEditImeDisabled);
