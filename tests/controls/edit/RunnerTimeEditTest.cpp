@@ -231,6 +231,18 @@ TEST_F(RunnerTimeEditTest, EnterShowsTheNormalFormOrRefuses) {
     // A refused text would beep again when the next row leaves its box.
     if (row.refused) box->clear();
   }
+
+  // Tab out of a box checks it the same way.
+  NetViewsTest::RecordedBeeps beeps;
+  window->Box(3)->setFocus();
+  window->Box(3)->setText(QStringLiteral("0:45:10.5"));
+  Press(window->Box(3), Qt::Key_Tab);
+  EXPECT_EQ(window->Box(3)->text(), QStringLiteral("0:45:10.50"));
+  window->Box(13)->setFocus();
+  window->Box(13)->setText(QStringLiteral("1:2x:00"));
+  Press(window->Box(13), Qt::Key_Tab);
+  EXPECT_EQ(beeps.count, 1);
+  EXPECT_TRUE(WaitFor([&] { return window->Box(13)->hasFocus(); }));
 }
 
 // Enter walks the boxes in the order of the rows (each timing's exclusion
