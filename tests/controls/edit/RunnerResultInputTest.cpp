@@ -19,6 +19,7 @@
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/SampleEventNetwork.h"
 #include "controls/shell/ctlRunnerTextBox.h"
+#include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {
@@ -54,10 +55,7 @@ class RunnerResultInputTest : public SampleEventNetworkTest {
   static void Press(QWidget* window, int key, const QString& text = QString()) {
     QWidget* target = Focused(window);
     ASSERT_NE(target, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
+    PressKeyOn(target, key, text);
   }
   static void Type(QWidget* window, const QString& text) {
     for (const QChar character : text) Press(window, Qt::Key_unknown, QString(character));
