@@ -5,18 +5,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controls/edit/DeskWindowTestSupport.h"
 #include "controls/edit/RunnerEditNetwork.h"
 #include "controls/edit/ctlRunnerNumberEdit.h"
 #include "controls/edit/frmRunnerChangeNumber.h"
-#include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ctlRunnerTextBox.h"
-#include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
 
 using Common::basCommonFunction::GetResourceText;
+using DeskWindowTest::Press;
+using DeskWindowTest::Type;
 using NetViewsTest::WaitFor;
 using State = clsLockedEdit::State;
 
@@ -24,28 +25,10 @@ using State = clsLockedEdit::State;
 // the locks and replays the records for both nodes.
 class RunnerChangeNumberTest : public RunnerEditNetworkTest {
  protected:
-  void TearDown() override {
-    for (QWidget* window : OpenWindowList::Windows(QStringLiteral("frmRunnerChangeNumber")))
-      delete window;
-  }
-  // The window the desk's launcher opened, active so that keys go where a
-  // user's would; nullptr when there is not exactly one.
+  void TearDown() override { DeskWindowTest::CloseAll<frmRunnerChangeNumber>(); }
   frmRunnerChangeNumber* Open() {
-    hostB.Dialog().ShowRunnerChangeNumberWindow();
-    const QList<QWidget*> windows =
-        OpenWindowList::Windows(QStringLiteral("frmRunnerChangeNumber"));
-    if (windows.size() != 1) return nullptr;
-    auto* window = qobject_cast<frmRunnerChangeNumber*>(windows.first());
-    if (!window) return nullptr;
-    window->activateWindow();
-    return WaitFor([window] { return window->isActiveWindow(); }) ? window : nullptr;
-  }
-  static void Press(QWidget* window, int key, const QString& text = QString()) {
-    ASSERT_NE(window->focusWidget(), nullptr);
-    PressKeyOn(window->focusWidget(), key, text);
-  }
-  static void Type(QWidget* window, const QString& text) {
-    for (const QChar character : text) Press(window, Qt::Key_unknown, QString(character));
+    return DeskWindowTest::OpenActive<frmRunnerChangeNumber>(
+        [this] { hostB.Dialog().ShowRunnerChangeNumberWindow(); });
   }
   // Tab until `target` has the focus; false when it never gets it.
   static bool TabTo(QWidget* window, QWidget* target) {
