@@ -219,18 +219,24 @@ void ctlRunnerTextBox::OnTextChanged() {
   });
 }
 
+QString ctlRunnerTextBox::NumberId(const QString& typed) {
+  const QString text = Common::CbasGeneral::ToHalfWidth(typed.trimmed());
+  const std::optional<double> number = Platform::NumberText::ToNumber(text);
+  const std::optional<int32_t> whole =
+      number ? Platform::Rounding::ToLongHalfEven(*number) : std::nullopt;
+  if (!whole || *whole < 1) return QString();
+  return kRunnerIdPrefix + QString::number(*whole);
+}
+
 void ctlRunnerTextBox::Select() {
   if (const OrvikClient2::clsRunnerData* runner = RunnerData()) {
     emit Selected(runner->ObjectId());
     return;
   }
   if (allowNewId_) {
-    const QString text = Common::CbasGeneral::ToHalfWidth(txtSearch_->text().trimmed());
-    const std::optional<double> number = Platform::NumberText::ToNumber(text);
-    const std::optional<int32_t> whole =
-        number ? Platform::Rounding::ToLongHalfEven(*number) : std::nullopt;
-    if (whole && *whole > 0) {
-      emit Selected(kRunnerIdPrefix + QString::number(*whole));
+    const QString id = NumberId(txtSearch_->text());
+    if (!id.isEmpty()) {
+      emit Selected(id);
       return;
     }
   }

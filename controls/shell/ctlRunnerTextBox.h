@@ -32,6 +32,11 @@ class ctlRunnerTextBox : public BarControl {
   explicit ctlRunnerTextBox(QWidget* parent = nullptr);
   ~ctlRunnerTextBox() override;
 
+  // The identity of the start number a typed text stands for: its value
+  // rounded to a whole number (halves to even), blanks around it ignored;
+  // empty for a text that is no number or a number below 1.
+  static QString NumberId(const QString& typed);
+
   void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   // Lets Select hand out the identity of a start number no competitor has yet.
   void AllowNewId();

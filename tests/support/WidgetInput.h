@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -40,4 +41,13 @@ inline void DoubleClickWidgetAt(QWidget* widget, const QPoint& point) {
   ClickWidgetAt(widget, point);
   SendMouseAt(widget, QEvent::MouseButtonDblClick, Qt::LeftButton, point);
   SendMouseAt(widget, QEvent::MouseButtonRelease, Qt::LeftButton, point);
+}
+
+// One key pressed and let go on a widget, as the window system delivers it
+// to the widget that has the focus.
+inline void PressKeyOn(QWidget* widget, int key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
 }

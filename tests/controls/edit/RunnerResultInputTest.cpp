@@ -12,6 +12,7 @@
 #include "client/journal/clsOperationData.h"
 #include "client/network/clsLockData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "controls/edit/DeskWindowTestSupport.h"
 #include "controls/edit/ctlRunnerResultEdit.h"
 #include "controls/edit/frmRunnerResultInput.h"
 #include "controls/netviews/ctlOperationView.h"
@@ -24,6 +25,8 @@
 namespace OrvikClientCtrl2 {
 namespace {
 
+using DeskWindowTest::Press;
+using DeskWindowTest::Type;
 using NetViewsTest::WaitFor;
 using State = clsLockedEdit::State;
 
@@ -31,37 +34,15 @@ using State = clsLockedEdit::State;
 // through its dialog launcher; the root "hq" holds the locks.
 class RunnerResultInputTest : public SampleEventNetworkTest {
  protected:
-  void TearDown() override {
-    for (QWidget* window : OpenWindowList::Windows(QStringLiteral("frmRunnerResultInput")))
-      delete window;
-  }
-  // The window the launcher opened, shown active so that keys go where a
-  // user's would; nullptr when there is not exactly one.
+  void TearDown() override { DeskWindowTest::CloseAll<frmRunnerResultInput>(); }
   frmRunnerResultInput* Open() {
-    hostB.Dialog().ShowRunnerResultInputWindow();
-    const QList<QWidget*> windows = OpenWindowList::Windows(QStringLiteral("frmRunnerResultInput"));
-    if (windows.size() != 1) return nullptr;
-    auto* window = qobject_cast<frmRunnerResultInput*>(windows.first());
-    if (!window) return nullptr;
-    window->activateWindow();
-    return WaitFor([window] { return window->isActiveWindow(); }) ? window : nullptr;
+    return DeskWindowTest::OpenActive<frmRunnerResultInput>(
+        [this] { hostB.Dialog().ShowRunnerResultInputWindow(); });
   }
   static OrvikClient2::clsMainData& Main(NetViewsTest::Program& node) {
     return *node.clientSystem.DataSystemObject()->MainDataObject();
   }
   static QWidget* Focused(QWidget* window) { return window->focusWidget(); }
-  // One key pressed and let go on the control that has the focus.
-  static void Press(QWidget* window, int key, const QString& text = QString()) {
-    QWidget* target = Focused(window);
-    ASSERT_NE(target, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-  }
-  static void Type(QWidget* window, const QString& text) {
-    for (const QChar character : text) Press(window, Qt::Key_unknown, QString(character));
-  }
   static bool Locked(NetViewsTest::Program& node, const QString& objectId) {
     return node.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(objectId);
   }
