@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -40,4 +41,23 @@ inline void DoubleClickWidgetAt(QWidget* widget, const QPoint& point) {
   ClickWidgetAt(widget, point);
   SendMouseAt(widget, QEvent::MouseButtonDblClick, Qt::LeftButton, point);
   SendMouseAt(widget, QEvent::MouseButtonRelease, Qt::LeftButton, point);
+}
+
+// One key pressed and let go on the control of a window that has the focus,
+// as a user's keyboard delivers it; false when nothing has the focus.
+inline bool PressKeyOnFocus(QWidget* window, int key, const QString& text = QString()) {
+  QWidget* target = window->focusWidget();
+  if (target == nullptr) return false;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+  return true;
+}
+
+// Types a text character by character into the control that has the focus.
+inline bool TypeOnFocus(QWidget* window, const QString& text) {
+  for (const QChar character : text)
+    if (!PressKeyOnFocus(window, Qt::Key_unknown, QString(character))) return false;
+  return true;
 }
