@@ -167,7 +167,7 @@ TEST_F(InterInputTest, KeysRecordTimesThatReachTheOtherNode) {
     EXPECT_EQ(item.ComputerName, QStringLiteral("desk2")) << "this computer's lines alone";
 }
 
-// Each refusal beeps, moves the focus to what to correct and writes
+// Each refusal beeps once, moves the focus to what to correct and writes
 // nothing; an unknown runner empties the runner box and leaves the rest.
 TEST_F(InterInputTest, RefusalsBeepMoveTheFocusAndWriteNothing) {
   frmInterInput* window = Open();
@@ -177,14 +177,13 @@ TEST_F(InterInputTest, RefusalsBeepMoveTheFocusAndWriteNothing) {
     const char* what;
     const char* time;
     bool noPoint;
-    const char* runnerId;
     Where focus;
   } cases[] = {
-      {"midnight", "0:00:00", false, "RUNNER_104", Where::Time},
-      {"empty time", "", false, "RUNNER_104", Where::Time},
-      {"no time", "1:2x:00", false, "RUNNER_104", Where::Time},
-      {"no point", "10:20:30", true, "RUNNER_104", Where::Point},
-      {"unknown runner", "10:20:30", false, "RUNNER_999", Where::Runner},
+      {"midnight", "0:00:00", false, Where::Time},
+      {"empty time", "", false, Where::Time},
+      {"no time", "1:2x:00", false, Where::Time},
+      {"no point", "10:20:30", true, Where::Point},
+      {"unknown runner", "10:20:30", false, Where::Runner},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -194,8 +193,12 @@ TEST_F(InterInputTest, RefusalsBeepMoveTheFocusAndWriteNothing) {
     window->RunnerBox()->setText(QStringLiteral("104"));
     Focus(window->RunnerBox()->NumberText());
     const int beepsBefore = beeps.count;
-    const int linesBefore = LogLines(desk);
-    emit window->RunnerBox()->Selected(c.runnerId);
+    // A runner the box found but the main data no longer holds comes only
+    // through Selected; the others are confirmed with Enter.
+    if (c.focus == Where::Runner)
+      emit window->RunnerBox()->Selected(QStringLiteral("RUNNER_999"));
+    else
+      PressKeyOnFocus(window, Qt::Key_Return);
 
     EXPECT_EQ(beeps.count, beepsBefore + 1);
     QWidget* expected = c.focus == Where::Time    ? static_cast<QWidget*>(window->CheckTimeText())
@@ -203,15 +206,19 @@ TEST_F(InterInputTest, RefusalsBeepMoveTheFocusAndWriteNothing) {
                                                   : window->RunnerBox()->NumberText();
     EXPECT_EQ(window->focusWidget(), expected);
     EXPECT_EQ(window->RunnerBox()->Text().isEmpty(), c.focus == Where::Runner);
-    EXPECT_EQ(LogLines(desk), linesBefore);
     EXPECT_EQ(WaitingCommands(), QStringList());
     if (c.focus == Where::Runner) {
       EXPECT_EQ(window->CheckTimeText()->text(), QStringLiteral("10:20:30")) << "the time stays";
       EXPECT_EQ(window->PointCombo()->InterPointObjectId(), QStringLiteral("POINT_Radio 1"));
     }
   }
-  QCoreApplication::processEvents();
-  EXPECT_EQ(TimeAt(root, QStringLiteral("RUNNER_104"), PointIndex("Radio 1")), QString());
+  // The entry that follows is the first line and the first record of the
+  // runner to reach the root and come back.
+  window->CheckTimeText()->setText(QStringLiteral("10:25:00"));
+  ConfirmNumber(*window, QStringLiteral("104"));
+  ASSERT_TRUE(WaitFor([window] { return ShownLinesFor(*window, "RUNNER_104") == 1; }));
+  EXPECT_EQ(TimeAt(root, QStringLiteral("RUNNER_104"), PointIndex("Radio 1")),
+            QStringLiteral("10:25:00"));
 }
 
 // With Auto Time the box follows the clock every 200 ms and takes no
