@@ -11,6 +11,7 @@
 #include "client/journal/clsOperationData.h"
 #include "common/CbasWinAPI.h"
 #include "common/ContentWidth.h"
+#include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -33,8 +34,7 @@ constexpr int kNumberEditImeDisabled = 3;
 
 }  // namespace
 
-ctlRunnerNumberEdit::ctlRunnerNumberEdit(QWidget* parent)
-    : ctlLockedEditPanel(parent, 8655, 2355) {
+ctlRunnerNumberEdit::ctlRunnerNumberEdit(QWidget* parent) : ctlLockedEditPanel(parent, 8655, 2355) {
   Placed(WaitLabel(), 120, 120, 6900, 720);
   PlaceFitted(SecondCancelButton(), 7200, 120, 1335, 375);
   Placed(EditArea(), 0, 0, 8655, 2355);
@@ -48,8 +48,7 @@ ctlRunnerNumberEdit::ctlRunnerNumberEdit(QWidget* parent)
   PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_CLIENT_CONTROL_START_NUMBER"), area,
                                        "lblNumberCaption"),
               120, 480, 1500, 255);
-  lblNumber_ =
-      Placed(LockedEditArea::NewLabel(QString(), area, "lblNumber"), 1680, 480, 3000, 255);
+  lblNumber_ = Placed(LockedEditArea::NewLabel(QString(), area, "lblNumber"), 1680, 480, 3000, 255);
   optDelete_ = new QRadioButton(GetResourceText("RES_CONTROL_DELETE_NUMBER"), area);
   optDelete_->setObjectName(QStringLiteral("optChoice0"));
   PlaceFitted(optDelete_, 120, 930, 3000, 300);

@@ -14,6 +14,7 @@
 #include "common/CbasGeneralTime.h"
 #include "common/CbasWinAPI.h"
 #include "common/ContentWidth.h"
+#include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/basCommonFunctionTextForms.h"

@@ -3,18 +3,15 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "client/network/clsNetworkData.h"
-#include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
-#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
+#include "controls/edit/DeskLog.h"
 #include "controls/edit/ctlLockedEditPanel.h"
 #include "controls/netviews/ctlOperationView.h"
-#include "controls/shell/ViewGrid.h"
 #include "controls/shell/ctlRunnerTextBox.h"
 
 namespace OrvikClientCtrl2 {
@@ -24,13 +21,8 @@ namespace {
 using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
 
-// Twips: the margin around and between the window's parts, the operation
-// log's height and the width of its columns, and the Close button.
+// Twips: the margin around and between the window's inputs.
 constexpr int kDeskWindowMargin = 120;
-constexpr int kDeskWindowLogHeight = 3000;
-constexpr int kDeskWindowLogWidth = 10500;
-constexpr int kDeskWindowCloseWidth = 1215;
-constexpr int kDeskWindowCloseHeight = 375;
 
 }  // namespace
 
@@ -59,18 +51,9 @@ frmRunnerDeskWindow::frmRunnerDeskWindow(
   const int margin = ToPixels(kDeskWindowMargin);
   txtRunner_->move(margin, margin);
   pnlEdit_->move(margin, txtRunner_->geometry().bottom() + 1 + margin);
-  const int width =
-      std::max({txtRunner_->width(), pnlEdit_->width(), ToPixels(kDeskWindowLogWidth)});
-  viewOperation_->setGeometry(margin, pnlEdit_->geometry().bottom() + 1 + margin, width,
-                              ToPixels(kDeskWindowLogHeight));
-  cmdClose_->resize(ToPixels(kDeskWindowCloseWidth), ToPixels(kDeskWindowCloseHeight));
-  Common::ContentWidth::FitText(cmdClose_);
-  cmdClose_->move(margin + width - cmdClose_->width(),
-                  viewOperation_->geometry().bottom() + 1 + margin);
-  setFixedSize(width + 2 * margin, cmdClose_->geometry().bottom() + 1 + margin);
+  DeskLog::Place(*this, *viewOperation_, *cmdClose_, pnlEdit_->geometry().bottom() + 1,
+                 std::max(txtRunner_->width(), pnlEdit_->width()));
   pnlEdit_->hide();
-  // Tab goes on from the log to the window's other controls, not from cell to cell.
-  viewOperation_->Grid()->setTabKeyNavigation(false);
 
   connect(txtRunner_, &ctlRunnerTextBox::Selected, this, &frmRunnerDeskWindow::OnRunnerSelected);
   connect(txtRunner_, &ctlRunnerTextBox::Change, this, &frmRunnerDeskWindow::OnRunnerChange);
@@ -92,11 +75,7 @@ void frmRunnerDeskWindow::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
   if (clientSystem_) clientSystem_->disconnect(this);
   clientSystem_ = clientSystem;
   txtRunner_->setClientSystemObject(clientSystem);
-  // The filter first: the view fills itself as it gets the client system.
-  if (clientSystem_)
-    viewOperation_->SelectComputer(
-        clientSystem_->NetworkSystemObject()->NetworkDataObject()->ThisComputerName());
-  viewOperation_->setClientSystemObject(clientSystem);
+  DeskLog::Bind(*viewOperation_, clientSystem);
   if (!clientSystem_) return;
   connect(clientSystem_, &OrvikClient2::clsClientSystem::Disconnected, this, &QWidget::close);
 }

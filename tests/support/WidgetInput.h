@@ -51,3 +51,19 @@ inline void PressKeyOn(QWidget* widget, int key, const QString& text = QString()
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   QApplication::sendEvent(widget, &release);
 }
+
+// One key pressed and let go on the control of a window that has the focus,
+// as a user's keyboard delivers it; false when nothing has the focus.
+inline bool PressKeyOnFocus(QWidget* window, int key, const QString& text = QString()) {
+  QWidget* target = window->focusWidget();
+  if (target == nullptr) return false;
+  PressKeyOn(target, key, text);
+  return true;
+}
+
+// Types a text character by character into the control that has the focus.
+inline bool TypeOnFocus(QWidget* window, const QString& text) {
+  for (const QChar character : text)
+    if (!PressKeyOnFocus(window, Qt::Key_unknown, QString(character))) return false;
+  return true;
+}
