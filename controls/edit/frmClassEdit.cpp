@@ -157,9 +157,6 @@ bool frmClassEdit::FindObject(OrvikClient2::clsClientSystem& clientSystem,
                               const QString& objectId) {
   mainData_ = clientSystem.DataSystemObject()->MainDataObject();
   classId_ = objectId;
-  // Unlike the other edit windows, this one also ends with the program.
-  connect(&clientSystem, &OrvikClient2::clsClientSystem::Terminating, this, &QWidget::close,
-          Qt::UniqueConnection);
   cboCourse_->setAddEmpty(true);
   cboCourse_->setClientSystemObject(&clientSystem);
   return ClassData() != nullptr;

@@ -11,6 +11,7 @@
 
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
+#include "client/entities/clsRunnerData.h"
 #include "common/CbasGeneralTime.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/edit/RunnerEditNetwork.h"
@@ -133,8 +134,8 @@ class ClassEditTest : public RunnerEditNetworkTest {
 };
 
 // One OK after another on the class: the records the desk sends in their
-// order, the log lines (by their leading text) in theirs, and the class as
-// the second node holds it after the replay.
+// order, the log lines (by their leading text) in theirs, and the class and
+// its runners as both nodes hold them after the replay.
 TEST_F(ClassEditTest, OkWritesWhatDiffersAndTheReplayChangesTheClassOnBothNodes) {
   using Common::CbasGeneral::kNoTime;
   const double minute = 1.0 / 1440;
@@ -191,8 +192,12 @@ TEST_F(ClassEditTest, OkWritesWhatDiffersAndTheReplayChangesTheClassOnBothNodes)
        {"RES_CLIENT_LOG_CHANGE_CLASS_COURSE", "RES_CLIENT_LOG_CHANGE_CLASS_LIMIT",
         "RES_CLIENT_LOG_CHANGE_CLASS_WINNING"},
        [](const OrvikClient2::clsClassData& cls) {
-         return cls.CourseName() == QStringLiteral("B") && cls.LimitTime() == kNoTime &&
-                cls.FinishTimeLimit() == kNoTime &&
+         const auto& runners = cls.RunnerTable();
+         bool runnersOnB = runners.Count() > 0;
+         for (int position = 1; position <= runners.Count(); ++position)
+           runnersOnB = runnersOnB && runners.Item(position)->CourseName() == QStringLiteral("B");
+         return runnersOnB && cls.CourseName() == QStringLiteral("B") &&
+                cls.LimitTime() == kNoTime && cls.FinishTimeLimit() == kNoTime &&
                 cls.LimitRoundUnit() == Common::CbasGeneral::kOneSecond && cls.WinningTime() == 0;
        }},
   };
