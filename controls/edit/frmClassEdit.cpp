@@ -307,11 +307,13 @@ bool frmClassEdit::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  // Cancel, a menu or another window taking the focus checks nothing.
+  // OK checks every box itself; Cancel, a menu or another window taking the
+  // focus checks nothing.
   if (event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const QWidget* next = QApplication::focusWidget();
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-        QApplication::focusWidget() != CancelButton() && !EditArea()->isHidden())
+        next != OkButton() && next != CancelButton() && !EditArea()->isHidden())
       CheckBox(index);
   }
   return frmLockedEditWindow::eventFilter(watched, event);

@@ -223,15 +223,18 @@ TEST_F(ClassEditTest, OkWritesWhatDiffersAndTheReplayChangesTheClassOnBothNodes)
   }
 }
 
-// A file name with a folder in it is refused at OK too: a beep, the focus
-// in the box, nothing written and the lock kept.
+// A file name with a folder in it is refused at OK too: one beep, the focus
+// back in the box, nothing written and the lock kept.
 TEST_F(ClassEditTest, OkRefusesAFileNameThatLeavesItsFolder) {
   frmClassEdit* window = OpenOnDesk();
   ASSERT_NE(window, nullptr);
   window->activateWindow();
   NetViewsTest::RecordedBeeps beeps;
+  window->Box(frmClassEdit::kFileNameBox)->setFocus();
   window->Box(frmClassEdit::kFileNameBox)->setText(QStringLiteral("../../m21"));
   QPointer<frmClassEdit> guard = window;
+  // As a mouse press on OK does before the click.
+  window->OkButton()->setFocus(Qt::MouseFocusReason);
   window->OkButton()->click();
   EXPECT_EQ(beeps.count, 1);
   EXPECT_TRUE(WaitingCommands().isEmpty());
