@@ -8,6 +8,7 @@
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
 #include "common/basCommonFunctionTextForms.h"
+#include "controls/edit/SameTime.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -17,11 +18,6 @@ constexpr double kSixHours = 0.25;
 // The last second of a day as typed without separators.
 constexpr double kLastSecondNumber = 235959;
 constexpr int kTypedNumberLength = 6;
-
-// Times read back from the records may differ in the last bits.
-bool SameTime(double a, double b) {
-  return qAbs(a - b) < Common::CbasGeneral::kOneSecond / 2000.0;
-}
 
 }  // namespace
 
