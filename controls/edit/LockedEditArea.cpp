@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionSettings.h"
 #include "common/basCommonFunctionWindows.h"
 #include "controls/edit/LockedEditFields.h"
 #include "controls/edit/clsLockedEdit.h"
+#include "controls/shell/TwipsPlace.h"
 #include "platform/Prompt.h"
 
 namespace OrvikClientCtrl2 {
@@ -54,6 +57,18 @@ QLabel* LockedEditArea::NewLabel(const QString& text, QWidget* parent, const cha
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
   return label;
+}
+
+QLabel* LockedEditArea::NewRunnerNameRow(QWidget* area, int valueLeft, int valueWidth) {
+  PlaceFitted(NewLabel(Common::basCommonFunction::GetResourceText("RES_CLIENT_CONTROL_RUNNER_NAME"),
+                       area, "lblNameCaption"),
+              120, 120, 1500, 255);
+  return Placed(NewLabel(QString(), area, "lblRunnerName1"), valueLeft, 120, valueWidth, 255);
+}
+
+void LockedEditArea::ShowRunnerName(QLabel* label, const QString& name) {
+  label->setText(Common::basCommonFunction::ToControlText(name));
+  Common::ContentWidth::Refit(label);
 }
 
 // The builders refuse a value that would cut the records or the log

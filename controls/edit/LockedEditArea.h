@@ -27,6 +27,12 @@ class LockedEditArea : public QObject {
   // A label of the edit, named for its place; it shows what it is given as
   // plain text, names from other computers included.
   static QLabel* NewLabel(const QString& text, QWidget* parent, const char* name);
+  // The competitor's name row of an edit area: its caption at the left and
+  // the label of the name from `valueLeft`, `valueWidth` wide (twips),
+  // which it returns.
+  static QLabel* NewRunnerNameRow(QWidget* area, int valueLeft, int valueWidth);
+  // Shows a competitor's name in the label of its row, whole.
+  static void ShowRunnerName(QLabel* label, const QString& name);
 
   QLabel* WaitLabel() const { return lblWait_; }
   QFrame* EditArea() const { return picEdit_; }

@@ -40,11 +40,7 @@ ctlRunnerNumberEdit::ctlRunnerNumberEdit(QWidget* parent) : ctlLockedEditPanel(p
   Placed(EditArea(), 0, 0, 8655, 2355);
   EditArea()->raise();
   QWidget* area = EditArea();
-  PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_CLIENT_CONTROL_RUNNER_NAME"), area,
-                                       "lblNameCaption"),
-              120, 120, 1500, 255);
-  lblRunnerName1_ =
-      Placed(LockedEditArea::NewLabel(QString(), area, "lblRunnerName1"), 1680, 120, 6800, 255);
+  lblRunnerName1_ = LockedEditArea::NewRunnerNameRow(area, 1680, 6800);
   PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_CLIENT_CONTROL_START_NUMBER"), area,
                                        "lblNumberCaption"),
               120, 480, 1500, 255);
@@ -90,8 +86,7 @@ bool ctlRunnerNumberEdit::FindObject(OrvikClient2::clsClientSystem& clientSystem
 
 void ctlRunnerNumberEdit::FillFields() {
   const OrvikClient2::clsRunnerData& runner = *runner_.Runner();
-  lblRunnerName1_->setText(Common::basCommonFunction::ToControlText(runner.RunnerName1()));
-  Common::ContentWidth::Refit(lblRunnerName1_);
+  LockedEditArea::ShowRunnerName(lblRunnerName1_, runner.RunnerName1());
   lblNumber_->setText(runner.StartNumberToString(QStringLiteral("(000)")));
   txtNumber_->clear();
 }

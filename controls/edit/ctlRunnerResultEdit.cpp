@@ -64,11 +64,7 @@ ctlRunnerResultEdit::ctlRunnerResultEdit(QWidget* parent) : ctlLockedEditPanel(p
 
 void ctlRunnerResultEdit::BuildEditArea() {
   QWidget* area = EditArea();
-  PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_CLIENT_CONTROL_RUNNER_NAME"), area,
-                                       "lblNameCaption"),
-              120, 120, 1500, 255);
-  lblRunnerName1_ =
-      Placed(LockedEditArea::NewLabel(QString(), area, "lblRunnerName1"), 1680, 120, 3180, 255);
+  lblRunnerName1_ = LockedEditArea::NewRunnerNameRow(area, 1680, 3180);
   PlaceFitted(
       LockedEditArea::NewLabel(GetResourceText("RES_WINDOW_START"), area, "lblStartCaption"), 120,
       450, 1500, 255);

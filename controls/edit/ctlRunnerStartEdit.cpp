@@ -42,11 +42,7 @@ ctlRunnerStartEdit::ctlRunnerStartEdit(QWidget* parent) : ctlLockedEditPanel(par
   Placed(EditArea(), 0, 0, 8655, 3915);
   EditArea()->raise();
   QWidget* area = EditArea();
-  PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_CLIENT_CONTROL_RUNNER_NAME"), area,
-                                       "lblNameCaption"),
-              120, 120, 1500, 255);
-  lblRunnerName1_ =
-      Placed(LockedEditArea::NewLabel(QString(), area, "lblRunnerName1"), 1680, 120, 6800, 255);
+  lblRunnerName1_ = LockedEditArea::NewRunnerNameRow(area, 1680, 6800);
   PlaceFitted(
       LockedEditArea::NewLabel(GetResourceText("RES_WINDOW_START"), area, "lblStartCaption"), 120,
       540, 1500, 255);
@@ -73,8 +69,7 @@ bool ctlRunnerStartEdit::FindObject(OrvikClient2::clsClientSystem& clientSystem,
 
 void ctlRunnerStartEdit::FillFields() {
   const OrvikClient2::clsRunnerData& runner = *runner_.Runner();
-  lblRunnerName1_->setText(Common::basCommonFunction::ToControlText(runner.RunnerName1()));
-  Common::ContentWidth::Refit(lblRunnerName1_);
+  LockedEditArea::ShowRunnerName(lblRunnerName1_, runner.RunnerName1());
   txtStart_->setText(runner.StartListStartTimeToString(Common::CbasGeneral::kTimePatternH,
                                                        runner_.MainData()->MilliSecOrder()));
 }

@@ -43,11 +43,7 @@ frmRunnerCardEdit::frmRunnerCardEdit(QWidget* parent)
   Placed(EditArea(), 0, 0, 6600, 2550);
   EditArea()->raise();
   QWidget* area = EditArea();
-  PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_CLIENT_CONTROL_RUNNER_NAME"), area,
-                                       "lblNameCaption"),
-              120, 120, 1500, 255);
-  lblRunnerName1_ =
-      Placed(LockedEditArea::NewLabel(QString(), area, "lblRunnerName1"), 1680, 120, 4800, 255);
+  lblRunnerName1_ = LockedEditArea::NewRunnerNameRow(area, 1680, 4800);
   PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_WINDOW_CARD_NUMBER"), area,
                                        "lblCardNumberCaption2"),
               120, 540, 1500, 255);
@@ -81,8 +77,7 @@ bool frmRunnerCardEdit::FindObject(OrvikClient2::clsClientSystem& clientSystem,
 void frmRunnerCardEdit::FillFields() {
   const OrvikClient2::clsRunnerData& runner = *runner_.Runner();
   multiCard_ = runner_.MainData()->UseMultiCardFlag();
-  lblRunnerName1_->setText(Common::basCommonFunction::ToControlText(runner.RunnerName()));
-  Common::ContentWidth::Refit(lblRunnerName1_);
+  LockedEditArea::ShowRunnerName(lblRunnerName1_, runner.RunnerName());
   Box(0)->setText(runner.CardNumberToString(kCardEditNumberFormat));
   Box(kCardMemoBox)->setText(Common::basCommonFunction::ToControlText(runner.CardMemo()));
   Box(2)->setText(runner.CardNumber2ToString(kCardEditNumberFormat));

@@ -41,11 +41,7 @@ frmRunnerIntermediateEdit::frmRunnerIntermediateEdit(QWidget* parent)
   Placed(EditArea(), 0, 0, 6600, 2190);
   EditArea()->raise();
   QWidget* area = EditArea();
-  PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_CLIENT_CONTROL_RUNNER_NAME"), area,
-                                       "lblNameCaption"),
-              120, 120, 1500, 255);
-  lblRunnerName1_ =
-      Placed(LockedEditArea::NewLabel(QString(), area, "lblRunnerName1"), 2100, 120, 4380, 255);
+  lblRunnerName1_ = LockedEditArea::NewRunnerNameRow(area, 2100, 4380);
   PlaceFitted(
       LockedEditArea::NewLabel(GetResourceText("RES_ONLINE_POINT_NAME"), area, "lblPointCaption"),
       120, 480, 1500, 255);
@@ -84,8 +80,7 @@ bool frmRunnerIntermediateEdit::FindObject(OrvikClient2::clsClientSystem& client
 void frmRunnerIntermediateEdit::FillFields() {
   const OrvikClient2::clsRunnerData& runner = *runner_.Runner();
   const OrvikClient2::clsInterPointData& point = *Point();
-  lblRunnerName1_->setText(Common::basCommonFunction::ToControlText(runner.RunnerName1()));
-  Common::ContentWidth::Refit(lblRunnerName1_);
+  LockedEditArea::ShowRunnerName(lblRunnerName1_, runner.RunnerName1());
   lblInterPoint_->setText(point.PointName());
   Common::ContentWidth::Refit(lblInterPoint_);
   txtData_->setText(runner.IntermediateTimeToString(point.PointIndex()));
