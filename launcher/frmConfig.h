@@ -60,6 +60,7 @@ class frmConfig : public ToolModeWindow {
   void Fill();
   void FillLists();
   void SelectCurrentSettings();
+  void WidenFontLists();
   void OnCharsetClick();
   void ChooseFolder(int row);
   void ValidateFontSize(int index);

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "client/network/clsConfigData.h"
 #include "client/network/clsNetworkData.h"
@@ -188,6 +190,16 @@ TEST_F(ConfigurationWindowTest, FillsFromTheOwnersFoldersAndTheSettingsInEffect)
 
   EXPECT_EQ(clientSystem->NetworkStatus(), OrvikClient2::OrvikNetworkStatus::onsDisconnect);
   EXPECT_EQ(networkWindows.connectDialogs, 0) << "the configuration never joins the network";
+  // A chosen font's name shows whole.
+  for (const char* name : {"cboScreenFont", "cboPrintFontSansSerif", "cboPrintFontSerif"}) {
+    const auto* list = window->findChild<QComboBox*>(QLatin1String(name));
+    ASSERT_NE(list, nullptr) << name;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    EXPECT_GE(field.width(), list->fontMetrics().horizontalAdvance(list->currentText())) << name;
+  }
   SaveWindowScreenshot(*window, QStringLiteral("frmConfig"));
 }
 
