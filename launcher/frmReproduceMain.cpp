@@ -108,6 +108,8 @@ void frmReproduceMain::CreateControls() {
   lstMain_ = Placed(new QListWidget(area), 360, 780, 9435, 5790);
   lstMain_->setObjectName(QStringLiteral("lstMain"));
   lstMain_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The records' underscores sit below the font's line; rows keep room for them.
+  lstMain_->setStyleSheet(QStringLiteral("QListWidget::item { padding-bottom: 3px; }"));
   lblNetwork_ = Placed(new OrvikClientCtrl2::ctlNetworkLabel(area), 180, 6720, 1500, 330);
   lblNetwork_->setObjectName(QStringLiteral("lblNetwork"));
 }
