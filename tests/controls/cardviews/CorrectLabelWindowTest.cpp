@@ -21,7 +21,7 @@ using namespace OrvikClient2::CourseCheckTest;
 using Common::basCommonFunction::GetResourceText;
 
 // The order numbers and "F" the label prints, by code.
-QStringList PrintedCodes(const frmCorrectLabel& window) {
+QStringList CorrectLabelTexts(const frmCorrectLabel& window) {
   QStringList printed;
   for (const EmitLabelDrawing::Mark& mark : window.LabelView()->ShownMarks())
     if (mark.kind == EmitLabelDrawing::MarkKind::Text)
@@ -50,7 +50,7 @@ TEST_F(CorrectLabelWindowTest, ShowsTheCoursePatternUnderItsTitleAndHint) {
   EXPECT_EQ(window->windowTitle(), GetResourceText("RES_WINDOW_TITLE_CORRECT_PATTERN"));
   EXPECT_EQ(window->HintLabel()->text(), GetResourceText("RES_CONTROL_CLICK_TURN"));
   EXPECT_NE(window->HintLabel()->text(), QStringLiteral("RES_CONTROL_CLICK_TURN"));
-  EXPECT_EQ(PrintedCodes(*window), QStringList({"31:1", "45:2", "132:3", "90:F"}));
+  EXPECT_EQ(CorrectLabelTexts(*window), QStringList({"31:1", "45:2", "132:3", "90:F"}));
   window->show();
   EXPECT_TRUE(window->rect().contains(window->LabelView()->geometry()));
   EXPECT_TRUE(window->rect().contains(window->HintLabel()->geometry()));
@@ -81,13 +81,13 @@ TEST_F(CorrectLabelWindowTest, ASecondRequestBringsTheOpenWindowForward) {
   EXPECT_EQ(frmCorrectLabel::ShowForCourse(&owner, *courseB), first.data());
   EXPECT_FALSE(first->isMinimized());
   EXPECT_EQ(TestSupport::OpenWindows<frmCorrectLabel>().size(), 1);
-  EXPECT_EQ(PrintedCodes(*first), QStringList({"31:1", "45:2", "132:3", "90:F"}));
+  EXPECT_EQ(CorrectLabelTexts(*first), QStringList({"31:1", "45:2", "132:3", "90:F"}));
 
   first->close();
   QPointer<frmCorrectLabel> second = frmCorrectLabel::ShowForCourse(&owner, *courseB);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(TestSupport::OpenWindows<frmCorrectLabel>().size(), 1);
-  EXPECT_EQ(PrintedCodes(*second), QStringList({"50:1", "51:2"}));
+  EXPECT_EQ(CorrectLabelTexts(*second), QStringList({"50:1", "51:2"}));
 }
 
 }  // namespace
