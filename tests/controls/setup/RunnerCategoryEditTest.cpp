@@ -40,11 +40,8 @@ class RunnerCategoryEditTest : public RunnerEditNetworkTest {
   }
   // The window of a node for the runner, opened by its launcher.
   frmRunnerCategoryEdit* Open(DialogHostWindow& host, const QString& id) {
-    const QList<frmRunnerCategoryEdit*> before = TestSupport::OpenWindows<frmRunnerCategoryEdit>();
-    host.Dialog().ShowRunnerCategoryEditWindow(id, &place, 300, 200);
-    for (frmRunnerCategoryEdit* window : TestSupport::OpenWindows<frmRunnerCategoryEdit>())
-      if (!before.contains(window)) return window;
-    return nullptr;
+    return TestSupport::NewOpenWindow<frmRunnerCategoryEdit>(
+        [&] { host.Dialog().ShowRunnerCategoryEditWindow(id, &place, 300, 200); });
   }
   frmRunnerCategoryEdit* EditOnDesk(const QString& id) {
     frmRunnerCategoryEdit* window = Open(hostB, id);

@@ -104,11 +104,8 @@ class RunnerLapEditTest : public RunnerEditNetworkTest {
         kLapRunner));
   }
   frmRunnerLapEdit* Open(DialogHostWindow& host, const QString& id) {
-    const QList<frmRunnerLapEdit*> before = TestSupport::OpenWindows<frmRunnerLapEdit>();
-    host.Dialog().ShowRunnerLapEditWindow(id, &place, 300, 200);
-    for (frmRunnerLapEdit* window : TestSupport::OpenWindows<frmRunnerLapEdit>())
-      if (!before.contains(window)) return window;
-    return nullptr;
+    return TestSupport::NewOpenWindow<frmRunnerLapEdit>(
+        [&] { host.Dialog().ShowRunnerLapEditWindow(id, &place, 300, 200); });
   }
   frmRunnerLapEdit* EditOnDesk(const QString& id) {
     frmRunnerLapEdit* window = Open(hostB, id);
