@@ -27,7 +27,7 @@ namespace {
 using Common::basCommonFunction::GetResourceText;
 using NetViewsTest::WaitFor;
 
-double Minutes(double minutes) {
+double LapMinutes(double minutes) {
   return minutes * 60.0 * Common::CbasGeneral::kOneSecond;
 }
 
@@ -39,10 +39,10 @@ TEST(LapEntry, TypedLapsReadSecondsFirst) {
     std::optional<QString> shown;
     double value;
   } rows[] = {
-      {"130", "1:30", Minutes(1.5)},
-      {"12345", "1:23:45", Minutes(83.75)},
-      {" 2000 ", "20:00", Minutes(20)},
-      {"1:02:03", "1:02:03", Minutes(62.05)},
+      {"130", "1:30", LapMinutes(1.5)},
+      {"12345", "1:23:45", LapMinutes(83.75)},
+      {" 2000 ", "20:00", LapMinutes(20)},
+      {"1:02:03", "1:02:03", LapMinutes(62.05)},
       {"x", "X", OrvikClient2::LapTimeList::kDisqLap},
       {"X", "X", OrvikClient2::LapTimeList::kDisqLap},
       {" ? ", "?", OrvikClient2::LapTimeList::kSkipLap},
@@ -68,13 +68,13 @@ TEST(LapEntry, TheDifferenceIsTheResultLessTheLaps) {
     double total;
     QString difference;
   } rows[] = {
-      {"laps beyond the result", {"30:00", "32:00"}, Minutes(60), Minutes(62), "-0:02:00"},
-      {"laps within the result", {"30:00", "32:00"}, Minutes(65), Minutes(62), "0:03:00"},
-      {"no result", {"30:00", "32:00"}, OrvikClient2::kNoRecordTime, Minutes(62), "-1:02:00"},
+      {"laps beyond the result", {"30:00", "32:00"}, LapMinutes(60), LapMinutes(62), "-0:02:00"},
+      {"laps within the result", {"30:00", "32:00"}, LapMinutes(65), LapMinutes(62), "0:03:00"},
+      {"no result", {"30:00", "32:00"}, OrvikClient2::kNoRecordTime, LapMinutes(62), "-1:02:00"},
       {"marks and empty boxes",
        {"?", "X", "", "x", "10:00", "abc"},
-       Minutes(10),
-       Minutes(10),
+       LapMinutes(10),
+       LapMinutes(10),
        "0:00:00"},
       {"nothing", {}, OrvikClient2::kNoRecordTime, 0.0, "0:00:00"},
   };
@@ -94,9 +94,9 @@ class RunnerLapEditTest : public RunnerEditNetworkTest {
     RunnerEditNetworkTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(RootWrites(
         [](OrvikClient2::clsChangesData& journal) {
-          journal.AddGotPrimaryTime(kLapRunner, QStringLiteral("OK"), Minutes(60), 0,
-                                    Minutes(11 * 60), 0);
-          journal.AddRunnerLapEdit(kLapRunner, {Minutes(3), -1.0, -2.0, 0.0, Minutes(5)});
+          journal.AddGotPrimaryTime(kLapRunner, QStringLiteral("OK"), LapMinutes(60), 0,
+                                    LapMinutes(11 * 60), 0);
+          journal.AddRunnerLapEdit(kLapRunner, {LapMinutes(3), -1.0, -2.0, 0.0, LapMinutes(5)});
         },
         [](const OrvikClient2::clsRunnerData& runner) {
           return runner.ManualLapData().has_value();
