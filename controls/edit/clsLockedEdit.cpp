@@ -48,6 +48,9 @@ void clsLockedEdit::DataSet(OrvikClient2::clsClientSystem* clientSystem, const Q
   connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::LockFailed, this, [this] {
     if (state_ == State::Waiting) SetState(State::Refused);
   });
+  connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::UnlockSucceeded, this, [this] {
+    Common::RunEventHandler(kLockedEditRoutine, [this] { OnUnlockSucceeded(); });
+  });
   lockRequest_->TryLock(objectId_);
 }
 
@@ -78,6 +81,18 @@ void clsLockedEdit::Ok(const Writer& writer) {
   journal.FlashStock();
   log.FlashStock();
   if (lockRequest_) lockRequest_->TryUnlock(objectId_);
+  if (endOnUnlock_ && lockRequest_) {
+    SetState(State::Unlocking);
+    return;
+  }
+  CleanUp();
+  emit ClickOk();
+  emit Hidden();
+}
+
+void clsLockedEdit::OnUnlockSucceeded() {
+  if (state_ != State::Unlocking) return;
+  DropRequester();
   CleanUp();
   emit ClickOk();
   emit Hidden();
@@ -114,6 +129,8 @@ QString clsLockedEdit::WaitKey() const {
       return QStringLiteral("RES_WINDOW_OFFLINE");
     case State::Refused:
       return QStringLiteral("RES_WINDOW_LOCK_FAILED");
+    case State::Unlocking:
+      return QStringLiteral("RES_CLIENT_WAIT");
     case State::Idle:
     case State::Editing:
       break;

@@ -24,7 +24,8 @@ class clsLockedEdit : public QObject {
   Q_OBJECT
 
  public:
-  enum class State { Idle, Waiting, Offline, Refused, Editing };
+  // Unlocking: OK has written and waits for the root to confirm the unlock.
+  enum class State { Idle, Waiting, Offline, Refused, Editing, Unlocking };
 
   // Looks the edited object up when the lock is granted; false when it is
   // gone by then.
@@ -45,8 +46,12 @@ class clsLockedEdit : public QObject {
   // Starts the edit of one object: asks for its lock while connected.
   void DataSet(OrvikClient2::clsClientSystem* clientSystem, const QString& objectId);
   // Writes (while editing), gives the lock back keeping the requester, then
-  // ClickOk and Hidden.
+  // ClickOk and Hidden; with SetEndOnUnlock, ClickOk and Hidden wait for the
+  // root's unlock answer, and the requester goes with them.
   void Ok(const Writer& writer);
+  // For an edit whose owner stays until the root has confirmed that the
+  // record is free again.
+  void SetEndOnUnlock(bool wait) { endOnUnlock_ = wait; }
   // Gives the lock back and drops the requester, then ClickCancel and Hidden.
   void Cancel();
   // As Cancel, with Hidden alone.
@@ -70,6 +75,7 @@ class clsLockedEdit : public QObject {
  private:
   void SetState(State state);
   void OnLockSucceeded();
+  void OnUnlockSucceeded();
   void OnDisconnected();
   // Hides the edit and drops the object and the client system; the lock is
   // the caller's.
@@ -82,6 +88,7 @@ class clsLockedEdit : public QObject {
   QString objectId_;
   std::unique_ptr<OrvikClient2::clsLockRequest> lockRequest_;
   State state_ = State::Idle;
+  bool endOnUnlock_ = false;
 };
 
 }  // namespace OrvikClientCtrl2

@@ -37,6 +37,8 @@ class frmLockedEditWindow : public QDialog, protected LockedEditFields {
 
   LockedEditArea& Area() { return area_; }
   bool Filling() const { return area_.Filling(); }
+  // After OK the window stays until the root confirms the unlock.
+  void CloseOnUnlockAnswer() { frame_.SetEndOnUnlock(true); }
 
  private:
   clsLockedEdit frame_;

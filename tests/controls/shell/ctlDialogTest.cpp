@@ -122,8 +122,8 @@ TEST_F(ctlDialogTest, TheWindowsOfOneObjectOpenAtTheCallersPlaceOwnedByItsWindow
   // 1500 and 750 twips.
   const QPoint where(ToPixels(1500), ToPixels(750));
   for (int call = 0; call < 2; ++call)
-    dialog->ShowRunnerLapEditWindow(QStringLiteral("RUNNER_104"), &place, 1500, 750);
-  const QList<OpenerStandInWindow*> windows = StandIns("frmRunnerLapEdit");
+    dialog->ShowRunnerClassEditWindow(QStringLiteral("RUNNER_104"), &place, 1500, 750);
+  const QList<OpenerStandInWindow*> windows = StandIns("frmRunnerClassEdit");
   ASSERT_EQ(windows.size(), 2);
   for (OpenerStandInWindow* window : windows) {
     EXPECT_EQ(window->pos(), where);
@@ -252,8 +252,10 @@ TEST_F(ctlDialogTest, AWindowTheLibraryDoesNotHaveFailsNamingIt) {
 
 TEST_F(ctlDialogTest, AnErrorOfTheInitialisationReachesTheCallerAndTheWindowGoes) {
   const std::vector<std::pair<const char*, std::function<void()>>> calls{
-      {"frmRunnerLapEdit",
-       [this] { dialog->ShowRunnerLapEditWindow(QStringLiteral("RUNNER_REFUSED"), &place, 0, 0); }},
+      {"frmRunnerClassEdit",
+       [this] {
+         dialog->ShowRunnerClassEditWindow(QStringLiteral("RUNNER_REFUSED"), &place, 0, 0);
+       }},
       {"frmRunnerInfo", [this] { dialog->ShowObjectWindow(QStringLiteral("RUNNER_REFUSED")); }},
   };
   for (const auto& [className, call] : calls) {
@@ -277,8 +279,8 @@ TEST_F(ctlDialogTest, AMemberCalledBeforeTheClientSystemIsSetFailsClearly) {
   const std::vector<std::pair<const char*, std::function<void()>>> members{
       {"frmScoreResultInput", [&] { unset->ShowScoreResultInputWindow(); }},
       {"frmRankChange", [&] { unset->ShowRankChangeWindow(); }},
-      {"frmRunnerLapEdit",
-       [&] { unset->ShowRunnerLapEditWindow(QStringLiteral("RUNNER_104"), &place, 0, 0); }},
+      {"frmRunnerClassEdit",
+       [&] { unset->ShowRunnerClassEditWindow(QStringLiteral("RUNNER_104"), &place, 0, 0); }},
       {"frmFileExport", [&] { unset->ShowFileExportWindow(); }},
       {"frmChat", [&] { unset->ShowChatWindow(); }},
       {"frmRunnerInfo", [&] { unset->ShowObjectWindow(QStringLiteral("RUNNER_104")); }},
