@@ -115,6 +115,13 @@ void frmRunnerSuspicious::DataSet(OrvikClient2::clsClientSystem* clientSystem,
             [this] { Common::RunEventHandler(kSuspiciousRoutine, [this] { RefreshList(); }); });
   lockRequest_.reset();
   if (clientSystem_) {
+    // Offline nothing can be confirmed, and the root frees the node's locks.
+    connect(clientSystem_, &OrvikClient2::clsClientSystem::Disconnected, this, [this] {
+      Common::RunEventHandler(kSuspiciousRoutine, [this] {
+        chosen_.reset();
+        close();
+      });
+    });
     lockRequest_ = clientSystem_->NetworkSystemObject()->LockDataObject()->LockRequestObject();
     connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::LockSucceeded, this,
             [this] { Common::RunEventHandler(kSuspiciousRoutine, [this] { OnLockSucceeded(); }); });

@@ -25,6 +25,7 @@ namespace OrvikClientCtrl2 {
 // live. A double click confirms a notice, or withdraws its confirmation,
 // under the competitor's lock, held only around the question; a possible
 // late start opens the competitor's result edit window instead.
+// A disconnection closes it.
 class frmRunnerSuspicious : public QDialog {
   Q_OBJECT
 

@@ -275,5 +275,18 @@ TEST_F(RunnerSuspiciousTest, ClosingWhileLockingGivesTheLockBack) {
   EXPECT_TRUE(prompt.MessageTexts().isEmpty());
 }
 
+// A disconnection closes the window, also one waiting for its lock, and
+// nothing is stocked.
+TEST_F(RunnerSuspiciousTest, ADisconnectionClosesTheWindow) {
+  QPointer<frmRunnerSuspicious> listing = OpenOnDesk(kPenalty);
+  QPointer<frmRunnerSuspicious> locking = OpenOnDesk(kNotices);
+  ASSERT_FALSE(listing.isNull());
+  ASSERT_FALSE(locking.isNull());
+  DoubleClick(*locking, 0);
+  desk.clientSystem.Disconnect();
+  EXPECT_TRUE(WaitFor([&] { return listing.isNull() && locking.isNull(); }));
+  EXPECT_TRUE(prompt.MessageTexts().isEmpty());
+}
+
 }  // namespace
 }  // namespace OrvikClientCtrl2
