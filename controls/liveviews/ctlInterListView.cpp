@@ -40,7 +40,7 @@ const QList<ModelGrid::Column> kInterListColumns{
 constexpr int kInterListStartNumberColumn = 2;
 
 // The per-user items that choose which of a runner's names the list shows.
-bool IsNameChoice(const QString& itemName) {
+bool IsInterListNameChoice(const QString& itemName) {
   return itemName == QLatin1String("RUNNER_NAME_DEFAULT") ||
          itemName == QLatin1String("CLUB_NAME_DEFAULT") ||
          itemName == QLatin1String("COUNTRY_NAME_DEFAULT");
@@ -162,7 +162,7 @@ void ctlInterListView::Fill() {
 }
 
 void ctlInterListView::OnPersonalChanged(const QString& itemName) {
-  if (IsNameChoice(itemName)) namesChanged_ = true;
+  if (IsInterListNameChoice(itemName)) namesChanged_ = true;
 }
 
 void ctlInterListView::OnPersonalRefreshed() {

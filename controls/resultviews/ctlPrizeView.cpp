@@ -24,7 +24,7 @@ namespace {
 using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
 
-constexpr int kMarkColumn = 0;
+constexpr int kPrizeMarkColumn = 0;
 constexpr double kSettlementUndecided = -2.0;
 constexpr double kSettlementDone = -3.0;
 
@@ -128,7 +128,7 @@ void ctlPrizeView::CycleMark(int row) {
     next = position == marks.size() ? QString() : marks.mid(position, 1);
   }
   classMarks_.insert(classData.ObjectId(), next);
-  table_->SetText(row, kMarkColumn, next);
+  table_->SetText(row, kPrizeMarkColumn, next);
   SelectGridRow(row);
   table_->SetRowBold(row, next.isEmpty() && IsPrizeSettled(classData));
 }

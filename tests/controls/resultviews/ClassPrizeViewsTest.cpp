@@ -34,23 +34,23 @@ using ShellTest::DataRows;
 using ShellTest::kSecond;
 using ShellTest::Program;
 using ShellTest::RowShowing;
-using Changes = OrvikClient2::clsChangesData;
+using ClassPrizeChanges = OrvikClient2::clsChangesData;
 
-constexpr int kClassColumn = 0;
-constexpr int kPrizeClassColumn = 1;
-constexpr int kSettlementColumn = 8;
+constexpr int kClassViewNameColumn = 0;
+constexpr int kPrizeViewNameColumn = 1;
+constexpr int kPrizeViewSettlementColumn = 8;
 
-void FinishIn(Changes& journal, const QString& runner, int minutes) {
+void FinishAfterMinutes(ClassPrizeChanges& journal, const QString& runner, int minutes) {
   journal.AddGotPrimaryTime(runner, QStringLiteral("OK"), minutes * 60 * kSecond, 0,
                             11 * 3600 * kSecond, 0);
 }
-void DnsOf(Changes& journal, const QString& runner) {
+void RecordDnsOf(ClassPrizeChanges& journal, const QString& runner) {
   journal.AddCompulsoryResultEdit(runner, QStringLiteral("DNS"), -1.0, 0, -1.0, 0, 0, 0);
 }
-void DisqualifyOf(Changes& journal, const QString& runner) {
+void RecordDisqOf(ClassPrizeChanges& journal, const QString& runner) {
   journal.AddCompulsoryResultEdit(runner, QStringLiteral("DISQ"), -1.0, 0, -1.0, 0, 0, 0);
 }
-QString Runner(int startNumber) {
+QString NumberedRunner(int startNumber) {
   return QStringLiteral("RUNNER_%1").arg(startNumber);
 }
 
@@ -70,12 +70,12 @@ class ClassPrizeViewsTest : public ShellTest::ViewerNodes {
 
   const ModelGridTable& Classes() const { return classView->Table(); }
   const PrizeViewTable& Prizes() const { return prizeView->Table(); }
-  int ClassRow(const QString& name) const { return RowShowing(Classes(), name, kClassColumn); }
+  int ClassRow(const QString& name) const { return RowShowing(Classes(), name, kClassViewNameColumn); }
   int PrizeRow(const QString& name) const {
-    return RowShowing(Prizes(), name, kPrizeClassColumn);
+    return RowShowing(Prizes(), name, kPrizeViewNameColumn);
   }
   QString Settlement(const QString& name) const {
-    return Prizes().Text(PrizeRow(name), kSettlementColumn);
+    return Prizes().Text(PrizeRow(name), kPrizeViewSettlementColumn);
   }
   ClassViewRows ExpectedClasses() {
     auto* dataSystem = viewer.clientSystem.DataSystemObject();
@@ -127,36 +127,36 @@ TEST_F(ClassPrizeViewsTest, EachBatchOfADeskShowsInBothViewsOfAnotherNode) {
   ASSERT_EQ(m21e, 1) << "no relay or team class stands before the sample's classes";
   struct Batch {
     const char* what;
-    std::function<void(Changes&)> record;
+    std::function<void(ClassPrizeChanges&)> record;
     std::function<bool()> shown;
   };
   const std::vector<Batch> batches{
       {"a finisher moves from still out to finished",
-       [](Changes& journal) { FinishIn(journal, Runner(101), 40); },
+       [](ClassPrizeChanges& journal) { FinishAfterMinutes(journal, NumberedRunner(101), 40); },
        [&] { return Classes().Text(m21e, 5) == QStringLiteral("1"); }},
       {"a runner who did not start moves from still out to absent",
-       [](Changes& journal) { DnsOf(journal, Runner(102)); },
+       [](ClassPrizeChanges& journal) { RecordDnsOf(journal, NumberedRunner(102)); },
        [&] { return Classes().Text(m21e, 3) == QStringLiteral("1"); }},
       {"an intermediate punch changes no counter",
-       [](Changes& journal) {
-         journal.AddGotIntermediateTime(Runner(103), QStringLiteral("POINT_Radio 1"),
+       [](ClassPrizeChanges& journal) {
+         journal.AddGotIntermediateTime(NumberedRunner(103), QStringLiteral("POINT_Radio 1"),
                                         (10 * 3600 + 1500) * kSecond);
        },
        [this] {
-         return !Main(viewer).RunnerData(Runner(103))->IntermediateRecordTimeToString(1).isEmpty();
+         return !Main(viewer).RunnerData(NumberedRunner(103))->IntermediateRecordTimeToString(1).isEmpty();
        }},
       {"a disqualified runner counts as finished",
-       [](Changes& journal) { DisqualifyOf(journal, Runner(104)); },
+       [](ClassPrizeChanges& journal) { RecordDisqOf(journal, NumberedRunner(104)); },
        [&] { return Classes().Text(m21e, 5) == QStringLiteral("2"); }},
       {"a result correction",
-       [](Changes& journal) {
-         journal.AddCompulsoryResultEdit(Runner(101), QStringLiteral("OK"), 38 * 60 * kSecond, 0,
+       [](ClassPrizeChanges& journal) {
+         journal.AddCompulsoryResultEdit(NumberedRunner(101), QStringLiteral("OK"), 38 * 60 * kSecond, 0,
                                          -1.0, 0, 0, 0);
        },
-       [this] { return Main(viewer).RunnerData(Runner(101))->RecordTime() < 39 * 60 * kSecond; }},
+       [this] { return Main(viewer).RunnerData(NumberedRunner(101))->RecordTime() < 39 * 60 * kSecond; }},
       {"a later start becomes the class's last start",
-       [](Changes& journal) {
-         journal.AddRunnerStartListStartTimeEdit(Runner(114), 11.5 * 3600 * kSecond, 0);
+       [](ClassPrizeChanges& journal) {
+         journal.AddRunnerStartListStartTimeEdit(NumberedRunner(114), 11.5 * 3600 * kSecond, 0);
        },
        [&] { return Classes().Text(m21e, 10) == QStringLiteral("11:30:00"); }},
   };
@@ -174,17 +174,17 @@ TEST_F(ClassPrizeViewsTest, TheClassViewIsRefilledOncePerBatchThatRefreshedItsDa
   int classFills = 0;
   QObject::connect(&classView->Table(), &QAbstractItemModel::modelReset, [&] { ++classFills; });
   RecordOnDesk(
-      [](Changes& journal) {
-        FinishIn(journal, Runner(101), 40);
-        FinishIn(journal, Runner(115), 45);
-        DnsOf(journal, Runner(127));
+      [](ClassPrizeChanges& journal) {
+        FinishAfterMinutes(journal, NumberedRunner(101), 40);
+        FinishAfterMinutes(journal, NumberedRunner(115), 45);
+        RecordDnsOf(journal, NumberedRunner(127));
       },
       [this] { return Main(viewer).NotFinishCount() == 77; });
   EXPECT_EQ(classFills, 1);
 
   const int ended = batchesEnded;
   RecordOnDesk(
-      [](Changes& journal) {
+      [](ClassPrizeChanges& journal) {
         journal.AddGotCheckCard(8009999, OrvikClient2::ocdSI,
                                 QStringLiteral("1"));
       },
@@ -195,10 +195,10 @@ TEST_F(ClassPrizeViewsTest, TheClassViewIsRefilledOncePerBatchThatRefreshedItsDa
 
 TEST_F(ClassPrizeViewsTest, ClassRowsShowTheirCountsAndStarts) {
   RecordOnDesk(
-      [&](Changes& journal) {
+      [&](ClassPrizeChanges& journal) {
         // W16 loses every runner, its open entry included.
-        for (int number = 173; number <= 180; ++number) journal.AddDeleteStartNumber(Runner(number));
-        journal.AddDeleteStartNumber(Runner(901));
+        for (int number = 173; number <= 180; ++number) journal.AddDeleteStartNumber(NumberedRunner(number));
+        journal.AddDeleteStartNumber(NumberedRunner(901));
         journal.AddClassCountEdit(QStringLiteral("CLASS_M60"), 0, 0);
         journal.AddClassCountEdit(QStringLiteral("CLASS_W60"), 2, 4);
       },
@@ -251,18 +251,18 @@ TEST_F(ClassPrizeViewsTest, ADoubleClickOpensTheClassOfTheRow) {
 
 TEST_F(ClassPrizeViewsTest, ThePrizeViewTellsTheStateOfEachClassesLastPrizePlace) {
   RecordOnDesk(
-      [](Changes& journal) {
+      [](ClassPrizeChanges& journal) {
         journal.AddClassCountEdit(QStringLiteral("CLASS_M60"), 0, 0);
-        FinishIn(journal, Runner(149), 30);
+        FinishAfterMinutes(journal, NumberedRunner(149), 30);
         // Nobody still out: settled, though fewer have finished than win prizes.
-        FinishIn(journal, Runner(173), 25);
-        for (int number = 174; number <= 180; ++number) DnsOf(journal, Runner(number));
+        FinishAfterMinutes(journal, NumberedRunner(173), 25);
+        for (int number = 174; number <= 180; ++number) RecordDnsOf(journal, NumberedRunner(number));
         // The only finisher is the last prize place, the latest starter out left at 10:29.
         journal.AddClassCountEdit(QStringLiteral("CLASS_W60"), 1, 0);
-        FinishIn(journal, Runner(157), 40);
+        FinishAfterMinutes(journal, NumberedRunner(157), 40);
         // The last prize place is disqualified while others are still out.
         journal.AddClassCountEdit(QStringLiteral("CLASS_M16"), 1, 0);
-        DisqualifyOf(journal, Runner(165));
+        RecordDisqOf(journal, NumberedRunner(165));
       },
       [this] { return Main(viewer).NotFinishCount() == 69; });
   using Common::basCommonFunction::GetResourceText;
@@ -282,7 +282,7 @@ TEST_F(ClassPrizeViewsTest, ThePrizeViewTellsTheStateOfEachClassesLastPrizePlace
     SCOPED_TRACE(prizeCase.className);
     const int row = PrizeRow(QString::fromLatin1(prizeCase.className));
     ASSERT_GT(row, 0);
-    EXPECT_EQ(Prizes().Text(row, kSettlementColumn), prizeCase.text);
+    EXPECT_EQ(Prizes().Text(row, kPrizeViewSettlementColumn), prizeCase.text);
     EXPECT_EQ(Prizes().IsRowBold(row), prizeCase.bold);
   }
   ExpectGridsMatchTheData();
@@ -290,9 +290,9 @@ TEST_F(ClassPrizeViewsTest, ThePrizeViewTellsTheStateOfEachClassesLastPrizePlace
 
 TEST_F(ClassPrizeViewsTest, ADoubleClickCyclesTheMarkAndBoldReturnsWithoutOne) {
   RecordOnDesk(
-      [](Changes& journal) {
+      [](ClassPrizeChanges& journal) {
         journal.AddClassCountEdit(QStringLiteral("CLASS_M60"), 0, 0);
-        for (int number = 173; number <= 180; ++number) DnsOf(journal, Runner(number));
+        for (int number = 173; number <= 180; ++number) RecordDnsOf(journal, NumberedRunner(number));
       },
       [this] { return Settlement(QStringLiteral("W16")) == QStringLiteral("Settled"); });
   const QString marks = Common::basCommonFunction::GetResourceText("RES_META_MARK_LIST");
@@ -330,7 +330,7 @@ TEST_F(ClassPrizeViewsTest, PrizeMarksLiveInTheViewOnly) {
   ASSERT_FALSE(mark.isEmpty());
   ClickRow(*prizeView->Grid(), 3, false);
 
-  RecordOnDesk([](Changes& journal) { FinishIn(journal, Runner(173), 25); },
+  RecordOnDesk([](ClassPrizeChanges& journal) { FinishAfterMinutes(journal, NumberedRunner(173), 25); },
                [this] { return Prizes().Text(PrizeRow(QStringLiteral("W16")), 5) == "1"; });
   EXPECT_EQ(Prizes().Text(w16, 0), mark) << "kept through the refill";
   EXPECT_EQ(prizeView->Grid()->currentIndex().row(), 3) << "the current row stays";
@@ -346,13 +346,13 @@ TEST_F(ClassPrizeViewsTest, PrizeMarksLiveInTheViewOnly) {
 // the prize view with a marked settled class; no text of them is cut.
 TEST_F(ClassPrizeViewsTest, ScreenshotsOfBothViewsInTheirHosts) {
   RecordOnDesk(
-      [](Changes& journal) {
-        FinishIn(journal, Runner(101), 40);
-        DnsOf(journal, Runner(102));
-        for (int number = 174; number <= 180; ++number) DnsOf(journal, Runner(number));
-        FinishIn(journal, Runner(173), 25);
-        FinishIn(journal, Runner(149), 30);
-        for (int number = 150; number <= 156; ++number) DnsOf(journal, Runner(number));
+      [](ClassPrizeChanges& journal) {
+        FinishAfterMinutes(journal, NumberedRunner(101), 40);
+        RecordDnsOf(journal, NumberedRunner(102));
+        for (int number = 174; number <= 180; ++number) RecordDnsOf(journal, NumberedRunner(number));
+        FinishAfterMinutes(journal, NumberedRunner(173), 25);
+        FinishAfterMinutes(journal, NumberedRunner(149), 30);
+        for (int number = 150; number <= 156; ++number) RecordDnsOf(journal, NumberedRunner(number));
       },
       [this] { return Settlement(QStringLiteral("M60")) == QStringLiteral("Settled"); });
   ClickRow(*prizeView->Grid(), PrizeRow(QStringLiteral("W16")), true);
