@@ -4,27 +4,19 @@
 // cells ("ratio_to_plain_model"), measured in the same iterations.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QStandardItemModel>
-#include <memory>
-
 #include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
 #include "bench/ShownWindow.h"
+#include "bench/ViewRefreshMeasure.h"
 #include "client/base/OrvikEntityTypes.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
-#include "client/journal/clsChangesData.h"
 #include "controls/resultviews/PrizeViewTable.h"
 #include "controls/resultviews/ctlClassView.h"
 #include "controls/resultviews/ctlPrizeView.h"
-#include "controls/shell/ModelGridTable.h"
 
 namespace {
-
-constexpr double kDaySecond = 1.0 / 86400.0;
 
 LargeEvent::RootNode& Node() {
   static LargeEvent::RootNode node;
@@ -33,18 +25,6 @@ LargeEvent::RootNode& Node() {
 
 OrvikClient2::clsDataSystem& DataSystem() {
   return *Node().ClientSystem().DataSystemObject();
-}
-
-// The reference: the same cells, each an item of a plain item model.
-qint64 FillPlainModelNs(const OrvikClientCtrl2::ModelGridTable& table) {
-  QElapsedTimer timer;
-  timer.start();
-  QStandardItemModel model(table.rowCount(), table.columnCount());
-  for (int row = 0; row < table.rowCount(); ++row)
-    for (int column = 0; column < table.columnCount(); ++column)
-      model.setItem(row, column, new QStandardItem(table.Text(row, column)));
-  benchmark::DoNotOptimize(model.rowCount());
-  return timer.nsecsElapsed();
 }
 
 // The first runner of the event still out.
@@ -56,44 +36,18 @@ QString RunnerOut() {
 }
 
 // Each batch finishes one runner; the time is that of the view's refresh
-// alone: from a slot bound to `signal` before the view to one bound after it.
+// alone, in the handler of `signal`.
 template <class View, class Sender, class Signal>
 void MeasureRefresh(benchmark::State& state, Sender* sender, Signal signal) {
   if (!Node().Connected()) {
     state.SkipWithError("the event did not open");
     return;
   }
-  QElapsedTimer refresh;
-  qint64 refreshNs = -1;
-  auto started = QObject::connect(sender, signal, [&] { refresh.start(); });
-  auto view = std::make_unique<View>();
-  view->resize(1000, 700);
-  BenchSupport::ShowExposed(*view);
-  view->setClientSystemObject(&Node().ClientSystem());
-  auto ended = QObject::connect(sender, signal, [&] { refreshNs = refresh.nsecsElapsed(); });
-  qint64 viewNs = 0;
-  qint64 plainNs = 0;
-  for (auto _ : state) {
-    const QString runner = RunnerOut();
-    if (runner.isEmpty()) {
-      state.SkipWithError("nobody is out any more");
-      break;
-    }
-    DataSystem().ChangesDataObject()->AddGotPrimaryTime(runner, QStringLiteral("OK"),
-                                                        1800 * kDaySecond, 0, 39600 * kDaySecond, 0);
-    refreshNs = -1;
-    DataSystem().ChangesDataObject()->FlashStock();
-    while (refreshNs < 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    view->repaint();
-    state.SetIterationTime(refreshNs / 1e9);
-    viewNs += refreshNs;
-    plainNs += FillPlainModelNs(view->Table());
-  }
-  QObject::disconnect(started);
-  QObject::disconnect(ended);
-  state.counters["rows"] = view->Table().rowCount() - 1;
-  state.counters["plain_model_ms"] = plainNs / 1e6 / static_cast<double>(state.iterations());
-  state.counters["ratio_to_plain_model"] = static_cast<double>(viewNs) / plainNs;
+  View view;
+  view.resize(1000, 700);
+  BenchSupport::ShowExposed(view);
+  BenchSupport::MeasureRefreshAfterOneFinish<View>(state, Node().ClientSystem(), sender, signal,
+                                                   view, [](const View&) { return RunnerOut(); });
 }
 
 // Refilled at the end of the batch.
