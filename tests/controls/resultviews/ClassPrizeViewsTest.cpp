@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "client/data/clsDataSystem.h"
@@ -361,6 +363,55 @@ TEST_F(ClassPrizeViewsTest, ScreenshotsOfBothViewsInTheirHosts) {
   classHost.SetClosable(flag, nearControl);
   prizeHost.SetClosable(flag, nearControl);
   EXPECT_TRUE(SaveWindowScreenshot(window, QStringLiteral("ClassAndPrizeViews")));
+}
+
+// The class view on events with relay, team and score-orienteering classes:
+// the relay classes come first, the team classes next and the individual
+// classes last, and a score class names the score text for its course.
+class ClassViewGroupsTest : public ::testing::Test {
+ protected:
+  TemporaryHome home;
+  InstalledTexts texts;
+};
+
+TEST_F(ClassViewGroupsTest, RelayAndTeamClassesStandBeforeTheIndividualOnes) {
+  const QString relay = Common::basCommonFunction::GetResourceText("RES_LABEL_RELAY");
+  const QString team = Common::basCommonFunction::GetResourceText("RES_LABEL_TEAM");
+  const QString scoreO = Common::basCommonFunction::GetResourceText("RES_META_SCORE_O");
+  struct EventCase {
+    const char* fixture;
+    // The first two columns of every row, and the first start of the first
+    // row (none for a team class).
+    QList<QStringList> namesAndCourses;
+    QString firstStart;
+  };
+  const std::vector<EventCase> cases{
+      {"relay/event",
+       {{"(" + relay + ") H21", "---"}, {"(" + relay + ") D21", "---"}, {"H21", "A"}, {"D21", "A"}},
+       "10:00:00"},
+      {"team/event", {{"(" + team + ") Pair", "---"}, {"(" + team + ") Solo", "---"}, {"M21", ""}},
+       ""},
+      {"score/event", {{"S60", scoreO}, {"Open", ""}}, "10:00:00"},
+  };
+  for (const EventCase& eventCase : cases) {
+    SCOPED_TRACE(eventCase.fixture);
+    QTemporaryDir folder;
+    ASSERT_TRUE(OrvikClient2::ClientSystemTest::CopyFixtureEvent(
+        QString::fromLatin1(eventCase.fixture), folder.path()));
+    Program root{QStringLiteral("hq"), true};
+    ASSERT_TRUE(root.OpenRoot(folder.path(), TestSupport::FreeLoopbackPort()));
+    QWidget mainWindow;
+    root.clientSystem.ChangeMainForm(&mainWindow);
+    QWidget* made = ControlFactory::Create(QStringLiteral("OrvikControl2.ctlClassView"), nullptr);
+    std::unique_ptr<ctlClassView> view(qobject_cast<ctlClassView*>(made));
+    ASSERT_NE(view, nullptr);
+    view->setClientSystemObject(&root.clientSystem);
+    QList<QStringList> namesAndCourses;
+    for (const QStringList& row : DataRows(view->Table())) namesAndCourses << row.mid(0, 2);
+    EXPECT_EQ(namesAndCourses, eventCase.namesAndCourses);
+    EXPECT_EQ(view->Table().Text(1, 9), eventCase.firstStart);
+    EXPECT_EQ(view->RowObjectIdList().size(), eventCase.namesAndCourses.size());
+  }
 }
 
 }  // namespace
