@@ -180,6 +180,14 @@ TEST_F(InterListViewTest, AClickReportsTheRunnerOfTheStartNumberAndADoubleClickO
   ClickRow(*view->Grid(), 1, true);
   EXPECT_TRUE(clicked.isEmpty());
   EXPECT_TRUE(opened.isEmpty());
+
+  // Without a class the point combo lists every point of the event and stands
+  // for no list, whatever point is chosen.
+  view->ClassCombo()->setClassData(nullptr);
+  for (const QString& point : {kRadio1, ctlInterPointCombo::kFinishPoint}) {
+    view->PointCombo()->setInterPointObjectId(point);
+    EXPECT_EQ(DataRows(Times()), QList<QStringList>{QStringList(5, QString())});
+  }
 }
 
 // Of the personal items only the name choices refill the list, once, at the
