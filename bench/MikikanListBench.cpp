@@ -11,12 +11,12 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <memory>
 
 #include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
 #include "bench/ShownWindow.h"
+#include "bench/ViewRefreshMeasure.h"
 #include "client/base/OrvikEntityTypes.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -77,51 +77,16 @@ std::unique_ptr<ctlMikikanListView> ShownView() {
   return view;
 }
 
-// The reference: the same cells, each an item of a plain item model.
-qint64 FillPlainModelNs(const OrvikClientCtrl2::ModelGridTable& table) {
-  QElapsedTimer timer;
-  timer.start();
-  QStandardItemModel model(table.rowCount(), table.columnCount());
-  for (int row = 0; row < table.rowCount(); ++row)
-    for (int column = 0; column < table.columnCount(); ++column)
-      model.setItem(row, column, new QStandardItem(table.Text(row, column)));
-  benchmark::DoNotOptimize(model.rowCount());
-  return timer.nsecsElapsed();
-}
-
 // Each batch finishes the first runner still out; the time is that of the
 // view's refresh alone, inside the main data's refresh event.
 void BM_RefreshAfterOneFinish(benchmark::State& state) {
   if (!Ready(state)) return;
-  OrvikClient2::clsDataSystem& data = DataSystem(Node());
-  OrvikClient2::clsMainData& main = *data.MainDataObject();
-  QElapsedTimer refresh;
-  qint64 refreshNs = -1;
-  auto started =
-      QObject::connect(&main, &OrvikClient2::clsMainData::Refreshed, [&] { refresh.start(); });
   auto view = ShownView();
-  view->setClientSystemObject(&Node().ClientSystem());
-  auto ended = QObject::connect(&main, &OrvikClient2::clsMainData::Refreshed,
-                                [&] { refreshNs = refresh.nsecsElapsed(); });
-  qint64 viewNs = 0;
-  qint64 plainNs = 0;
-  for (auto _ : state) {
-    data.ChangesDataObject()->AddGotPrimaryTime(
-        OrvikClientCtrl2::MikikanListRows::ObjectId(view->Table().Text(1, 0)), QStringLiteral("OK"),
-        1800 * kDaySecond, 0, 39600 * kDaySecond, 0);
-    refreshNs = -1;
-    data.ChangesDataObject()->FlashStock();
-    while (refreshNs < 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    view->repaint();
-    state.SetIterationTime(refreshNs / 1e9);
-    viewNs += refreshNs;
-    plainNs += FillPlainModelNs(view->Table());
-  }
-  QObject::disconnect(started);
-  QObject::disconnect(ended);
-  state.counters["rows"] = view->Table().rowCount() - 1;
-  state.counters["plain_model_ms"] = plainNs / 1e6 / static_cast<double>(state.iterations());
-  state.counters["ratio_to_plain_model"] = static_cast<double>(viewNs) / plainNs;
+  BenchSupport::MeasureRefreshAfterOneFinish<ctlMikikanListView>(
+      state, Node().ClientSystem(), DataSystem(Node()).MainDataObject(),
+      &OrvikClient2::clsMainData::Refreshed, *view, [](const ctlMikikanListView& shown) {
+        return OrvikClientCtrl2::MikikanListRows::ObjectId(shown.Table().Text(1, 0));
+      });
 }
 BENCHMARK(BM_RefreshAfterOneFinish)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 

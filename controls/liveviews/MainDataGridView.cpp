@@ -5,7 +5,6 @@
 #include "client/network/SignalConnections.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
-#include "common/basCommonFunctionResources.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
 
@@ -17,17 +16,7 @@ MainDataGridView::MainDataGridView(const QString& captionKey, const QList<Column
     : ctlPaneView(captionKey, 600, parent),
       table_(new ModelGridTable(this)),
       grid_(new ModelGrid(this)) {
-  QStringList headers;
-  QList<int> widths;
-  for (const Column& column : columns) {
-    headers << Common::basCommonFunction::GetResourceText(column.headerKey);
-    widths << column.widthTwips;
-  }
-  table_->SetColumns(headers);
-  for (int column = 0; column < columns.size(); ++column)
-    table_->SetColumnAlignment(column, columns[column].alignment);
-  grid_->setModel(table_);
-  grid_->SetColumnWidths(widths);
+  grid_->SetTableColumns(table_, columns);
   SetBody(grid_);
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "controls/shell/ModelGrid.h"
 #include "controls/shell/ctlPaneView.h"
 
 namespace OrvikClient2 {
@@ -14,7 +15,6 @@ class clsMainData;
 
 namespace OrvikClientCtrl2 {
 
-class ModelGrid;
 class ModelGridTable;
 
 // A pane view that lists what the event's main data hold in a model grid,
@@ -34,11 +34,7 @@ class MainDataGridView : public ctlPaneView {
   const ModelGridTable& Table() const { return *table_; }
 
  protected:
-  struct Column {
-    const char* headerKey;
-    int widthTwips;
-    Qt::Alignment alignment;
-  };
+  using Column = ModelGrid::Column;
   MainDataGridView(const QString& captionKey, const QList<Column>& columns, QWidget* parent);
 
   // The data rows for the main data as they are now.

@@ -4,7 +4,9 @@
 #include <QHeaderView>
 
 #include "common/basCommonFunctionFonts.h"
+#include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "controls/shell/ModelGridTable.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -28,6 +30,20 @@ void ModelGrid::SetColumnWidths(const QList<int>& widthsTwips) {
   minimums_.clear();
   for (int twips : widthsTwips) minimums_.append(ToPixels(twips));
   ForgetMeasures();
+}
+
+void ModelGrid::SetTableColumns(ModelGridTable* table, const QList<Column>& columns) {
+  QStringList headers;
+  QList<int> widths;
+  for (const Column& column : columns) {
+    headers << Common::basCommonFunction::GetResourceText(column.headerKey);
+    widths << column.widthTwips;
+  }
+  table->SetColumns(headers);
+  for (int column = 0; column < columns.size(); ++column)
+    table->SetColumnAlignment(column, columns[column].alignment);
+  setModel(table);
+  SetColumnWidths(widths);
 }
 
 void ModelGrid::setModel(QAbstractItemModel* model) {

@@ -6,6 +6,8 @@
 
 namespace OrvikClientCtrl2 {
 
+class ModelGridTable;
+
 // A grid on a model of texts, for lists that may hold thousands of rows
 // (the search result window, the large views). Like every grid its widths in twips are minimums and a column
 // grows to its widest text, but only the rows that come into view are
@@ -17,9 +19,18 @@ class ModelGrid : public QTableView {
   Q_OBJECT
 
  public:
+  struct Column {
+    const char* headerKey;
+    int widthTwips;
+    Qt::Alignment alignment;
+  };
+
   explicit ModelGrid(QWidget* parent = nullptr);
 
   void SetColumnWidths(const QList<int>& widthsTwips);
+  // Shows `table`, given one column per entry: the header text of its key,
+  // its data alignment and its least width.
+  void SetTableColumns(ModelGridTable* table, const QList<Column>& columns);
   void setModel(QAbstractItemModel* model) override;
 
  protected:

@@ -27,6 +27,14 @@ void ModelGridTable::SetRows(QList<QStringList> rows) {
   endResetModel();
 }
 
+void ModelGridTable::SetText(int row, int column, const QString& text) {
+  if (row < 1 || row >= rowCount() || column < 0 || column >= columnCount()) return;
+  QStringList& texts = rows_[row - 1];
+  while (texts.size() <= column) texts.append(QString());
+  texts[column] = text;
+  emit dataChanged(index(row, column), index(row, column));
+}
+
 QString ModelGridTable::Text(int row, int column) const {
   if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return QString();
   const QStringList& texts = row == 0 ? header_ : rows_[row - 1];

@@ -23,6 +23,8 @@ class ModelGridTable : public QAbstractTableModel {
   // The data rows, each with a text per column (missing ones empty); an
   // empty list leaves one blank data row under the header.
   void SetRows(QList<QStringList> rows);
+  // One data cell's text (row from 1); a cell outside the data rows is left alone.
+  void SetText(int row, int column, const QString& text);
   // Row 0 is the header; empty outside the table.
   QString Text(int row, int column) const;
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <functional>
 #include <vector>
 
@@ -15,8 +13,10 @@
 #include "controls/liveviews/ctlMikikanListView.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
+#include "controls/shell/ModelGridTestSupport.h"
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/SampleEventNodes.h"
+#include "controls/shell/ViewerNodes.h"
 #include "controls/shell/ctlView.h"
 #include "support/WindowScreenshot.h"
 
@@ -24,83 +24,27 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 using NetViewsTest::WaitFor;
+using ShellTest::ClickRow;
+using ShellTest::DataRows;
 using ShellTest::kSecond;
 using ShellTest::Program;
+using ShellTest::RowShowing;
 
-// Every text of the grid below its header, row by row.
-QList<QStringList> DataRows(const ModelGridTable& table) {
-  QList<QStringList> rows;
-  for (int row = 1; row < table.rowCount(); ++row) {
-    QStringList texts;
-    for (int column = 0; column < table.columnCount(); ++column) texts << table.Text(row, column);
-    rows << texts;
-  }
-  return rows;
-}
-
-// The grid row whose first cell shows the text; -1 for none.
-int RowShowing(const ModelGridTable& table, const QString& text) {
-  for (int row = 1; row < table.rowCount(); ++row)
-    if (table.Text(row, 0) == text) return row;
-  return -1;
-}
-
-void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& point) {
-  QMouseEvent event(type, QPointF(point), widget->mapToGlobal(QPointF(point)), Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
-}
-
-// A click, or a double-click, on a cell of the grid as the window system
-// delivers it; row 0 is the header.
-void ClickRow(ModelGrid& grid, int row, bool twice = false) {
-  grid.scrollTo(grid.model()->index(row, 0));
-  const QPoint point = grid.visualRect(grid.model()->index(row, 1)).center();
-  std::vector<QEvent::Type> events{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
-  if (twice) events.insert(events.end(), {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease});
-  for (const QEvent::Type type : events) SendMouse(grid.viewport(), type, point);
-}
-
-// The root on the sample event, the desk "desk2" (A) that records what
-// happens at the finish and in the office, and "desk3" (B) that shows the
-// course view and the list of runners not yet returned, each in a view host
-// made for its view type. B's host program takes every object window offered
-// to it, noting the identities.
-class LiveViewsLoopbackTest : public ShellTest::SampleEventNodes {
+// B shows the course view and the list of runners not yet returned, each
+// in a view host made for its view type.
+class LiveViewsLoopbackTest : public ShellTest::ViewerNodes {
  protected:
   void SetUp() override {
-    SampleEventNodes::SetUp();
-    JoinDesk();
-    ASSERT_TRUE(viewer.Join(port));
-    ASSERT_TRUE(WaitFor([this] { return Main(viewer).NotFinishCount() == 80; }));
-    ASSERT_TRUE(courseHost.SetView(ovtCourseView));
-    ASSERT_TRUE(mikikanHost.SetView(ovtMikikanView));
-    courseView = qobject_cast<ctlCourseView*>(courseHost.View());
-    mikikanView = qobject_cast<ctlMikikanListView*>(mikikanHost.View());
+    ViewerNodes::SetUp();
+    courseView = HostView<ctlCourseView>(courseHost, ovtCourseView, QRect(0, 0, 700, 300));
+    mikikanView =
+        HostView<ctlMikikanListView>(mikikanHost, ovtMikikanView, QRect(0, 300, 700, 400));
     ASSERT_NE(courseView, nullptr);
     ASSERT_NE(mikikanView, nullptr);
-    courseHost.setGeometry(0, 0, 700, 300);
-    mikikanHost.setGeometry(0, 300, 700, 400);
-    window.resize(700, 700);
-    window.show();
-    courseHost.setClientSystemObject(&viewer.clientSystem);
-    mikikanHost.setClientSystemObject(&viewer.clientSystem);
-    QObject::connect(&viewer.clientSystem, &OrvikClient2::clsClientSystem::ShowObjectWindow,
-                     [this](const QVariant& value, QObject*& useAnotherForm) {
-                       opened << value.toString();
-                       useAnotherForm = &objectWindow;
-                     });
     QObject::connect(&mikikanHost, &ctlView::ObjectClicked,
                      [this](const QString& objectId) { clicked << objectId; });
   }
 
-  // Records on A as a desk does and waits until B's views show the batch.
-  void RecordOnDesk(const std::function<void(OrvikClient2::clsChangesData&)>& record,
-                    const std::function<bool()>& shown) {
-    record(Journal(*desk));
-    SendAndWait(*desk, shown);
-  }
   static void Finish(OrvikClient2::clsChangesData& journal, const QString& runner) {
     journal.AddGotPrimaryTime(runner, QStringLiteral("OK"), 40 * 60 * kSecond, 0,
                               11 * 3600 * kSecond, 0);
@@ -116,17 +60,10 @@ class LiveViewsLoopbackTest : public ShellTest::SampleEventNodes {
     EXPECT_EQ(DataRows(Runners()), MikikanListRows::Rows(Main(viewer)));
   }
 
-  // The nodes' loading, init-data and disconnect windows are only noted.
-  OrvikClient2::ClientSystemTest::RecordingClientWindows windows;
-  Program viewer{QStringLiteral("desk3"), false};
-  // Declared after the client systems: the views go first.
-  QWidget objectWindow;
-  QWidget window;
   ctlView courseHost{&window};
   ctlView mikikanHost{&window};
   ctlCourseView* courseView = nullptr;
   ctlMikikanListView* mikikanView = nullptr;
-  QStringList opened;
   // What B's host of the not-yet-returned list reports.
   QStringList clicked;
 };
