@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <cmath>
 
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
@@ -16,7 +18,10 @@
 #include "controls/setup/frmStartListReplace.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SampleEventNetwork.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/DateSerial.h"
+#include "platform/TestClock.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
 
@@ -204,6 +209,28 @@ TEST_F(StartListReplaceWindowTest, OfflineTheWindowOffersNothingAndADisconnectio
   SaveWindowScreenshot(*offline, QStringLiteral("frmStartListReplace-offline"));
   offline->CloseButton()->click();
   EXPECT_TRUE(TestSupport::OpenWindows<frmStartListReplace>().isEmpty());
+}
+
+TEST_F(StartListReplaceWindowTest, BeforeTheEventDayOnlyAConnectedWindowWarns) {
+  const QDateTime before =
+      Platform::DateSerial::ToQDateTime(std::floor(Settings(desk).EventDate()) - 3);
+  Platform::TestClock clock(before);
+  {
+    Platform::ScopedClock useClock(clock);
+    frmStartListReplace* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(prompt.MessageTexts(),
+              QStringList{GetResourceText("RES_MESSAGE_DONT_EDIT_BEFORE_EVENT_DAY")});
+    window->close();
+  }
+  desk.clientSystem.Disconnect();
+  ASSERT_TRUE(WaitFor([this] { return !desk.IsConnected(); }));
+  Platform::ScopedClock useClock(clock);
+  auto* offline = qobject_cast<frmStartListReplace*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.frmStartListReplace")));
+  offline->DataSet(&desk.clientSystem);
+  EXPECT_EQ(prompt.MessageTexts().size(), 1);
+  delete offline;
 }
 
 TEST_F(StartListReplaceWindowTest, AnExportThatCannotBeWrittenSaysSo) {
