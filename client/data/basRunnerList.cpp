@@ -5,6 +5,7 @@
 #include "client/base/OrvikFieldTypes.h"
 #include "client/base/clsFieldParser.h"
 #include "client/data/basTableFile.h"
+#include "client/data/clsMainData.h"
 #include "client/entities/clsManagerRunner.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionResources.h"
@@ -255,6 +256,28 @@ QString CreateRunnerListText(const RunnerCollection& runners, const QStringList&
                              const QString& lineSeparator, QChar fieldSeparator) {
   return JoinRows(Rows(runners, optionFieldNames, includeRegular, includeOpen, headerText),
                   lineSeparator, fieldSeparator);
+}
+
+QString StartListText(const clsMainData& main, QChar fieldSeparator) {
+  QList<clsRunnerData*> runners;
+  for (const auto& runner : *main.RunnerDataTable()) runners << runner.get();
+  // Competitors of equal start numbers come out in the reverse of their table order.
+  std::reverse(runners.begin(), runners.end());
+  std::stable_sort(runners.begin(), runners.end(),
+                   [](const clsRunnerData* a, const clsRunnerData* b) {
+                     return a->StartNumber() < b->StartNumber();
+                   });
+  RunnerCollection collection;
+  for (const clsRunnerData* runner : runners) {
+    auto record = std::make_shared<clsManagerRunner>();
+    record->setRunnerData(*runner);
+    collection << record;
+  }
+  QStringList optionFields;
+  if (const auto table = main.RunnerDataOptionFieldTable())
+    for (const QString& name : *table) optionFields << name;
+  return CreateRunnerListText(collection, optionFields, true, true, main.StartListFieldString(),
+                              QStringLiteral("\r\n"), fieldSeparator);
 }
 
 QString CreateRunnerListTable(const RunnerCollection& runners, const QStringList& optionFieldNames,

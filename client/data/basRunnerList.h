@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace OrvikClient2 {
+class clsMainData;
 class clsManagerRunner;
 }
 
@@ -30,6 +31,10 @@ using RunnerCollection = QList<std::shared_ptr<clsManagerRunner>>;
 QString CreateRunnerListText(const RunnerCollection& runners, const QStringList& optionFieldNames,
                              bool includeRegular, bool includeOpen, const QString& headerText,
                              const QString& lineSeparator, QChar fieldSeparator);
+// The start list of the event as exported: every competitor, regular and
+// open entries, by start number, under the event's start-list header, lines
+// joined by CR LF, cells by `fieldSeparator`.
+QString StartListText(const clsMainData& main, QChar fieldSeparator);
 // The table the event manager stores in the synchronised data "STARTLIST"
 // or "OPENLIST": lines joined by the line token, under `headerText` or else
 // the list's stored field string, cells separated by commas, or by tabs when

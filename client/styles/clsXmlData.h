@@ -249,7 +249,6 @@ class clsXmlData : public QObject {
   bool WriteExport(const QString& method, const StyleSheetTransform* sheet,
                    const StyleSheetTransform::Parameters& parameters,
                    const Platform::XmlDocument& document, const QString& outputPath);
-  QString StartListText(QChar delimiter) const;
 
   // Actions.
   // The style came with the program and no user file overrides it.

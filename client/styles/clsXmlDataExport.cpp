@@ -10,7 +10,6 @@
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
-#include "client/entities/clsManagerRunner.h"
 #include "client/entities/clsRelayClassData.h"
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
@@ -165,29 +164,6 @@ Parameters clsXmlData::ExportParameters(const clsStyleItem& style, const XmlNode
   return parameters;
 }
 
-QString clsXmlData::StartListText(QChar delimiter) const {
-  const clsMainData& main = MainData();
-  QList<clsRunnerData*> runners;
-  for (const auto& runner : *main.RunnerDataTable()) runners << runner.get();
-  // Competitors of equal start numbers come out in the reverse of their table order.
-  std::reverse(runners.begin(), runners.end());
-  std::stable_sort(runners.begin(), runners.end(), [](const clsRunnerData* a, const clsRunnerData* b) {
-    return a->StartNumber() < b->StartNumber();
-  });
-  basRunnerList::RunnerCollection collection;
-  for (const clsRunnerData* runner : runners) {
-    auto record = std::make_shared<clsManagerRunner>();
-    record->setRunnerData(*runner);
-    collection << record;
-  }
-  QStringList optionFields;
-  if (const auto table = main.RunnerDataOptionFieldTable())
-    for (const QString& name : *table) optionFields << name;
-  return basRunnerList::CreateRunnerListText(collection, optionFields, true, true,
-                                             main.StartListFieldString(), QStringLiteral("\r\n"),
-                                             delimiter);
-}
-
 bool clsXmlData::ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& document,
                                clsXmlGeneratedData& holder, const XmlNode& command,
                                const QVariant& currentObject) {
@@ -276,9 +252,9 @@ bool clsXmlData::WriteExport(const QString& method, const StyleSheetTransform* s
     }
     WriteLines(outputPath, {text}, unicode);
   } else if (method == QLatin1String("startlist-csv")) {
-    WriteLines(outputPath, {StartListText(QLatin1Char(','))}, false);
+    WriteLines(outputPath, {basRunnerList::StartListText(MainData(), QLatin1Char(','))}, false);
   } else if (method == QLatin1String("startlist-unicode-text")) {
-    WriteLines(outputPath, {StartListText(QLatin1Char('\t'))}, true);
+    WriteLines(outputPath, {basRunnerList::StartListText(MainData(), QLatin1Char('\t'))}, true);
   } else {
     return false;
   }
