@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "client/services/PrinterPaper.h"
+
 namespace OrvikClient2 {
 
 namespace {
@@ -27,6 +29,26 @@ SystemPrinterDevices::~SystemPrinterDevices() {
 
 QStringList SystemPrinterDevices::DeviceNames() const {
   return QPrinterInfo::availablePrinterNames();
+}
+
+QString SystemPrinterDevices::DefaultDeviceName() const {
+  return QPrinterInfo::defaultPrinterName();
+}
+
+PrinterDevices::DriverPapers SystemPrinterDevices::PapersOf(const QString& deviceName) const {
+  DriverPapers papers;
+  const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+  if (info.isNull()) return papers;
+  for (const QPageSize& size : info.supportedPageSizes()) {
+    papers.ids << static_cast<int16_t>(PrinterPaper::CodeForPageSize(size));
+    papers.names << size.name();
+  }
+  const QPrinter printer(info, QPrinter::HighResolution);
+  const QPageLayout layout = printer.pageLayout();
+  papers.currentId = PrinterPaper::CodeForPageSize(layout.pageSize());
+  papers.dotsPerInch = printer.resolution();
+  papers.pagePixels = layout.fullRectPixels(printer.resolution()).size();
+  return papers;
 }
 
 QPrinter* SystemPrinterDevices::CurrentPrinter() {

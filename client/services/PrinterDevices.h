@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QSizeF>
 #include <QStringList>
+#include <cstdint>
 
 class QPrinter;
 
@@ -12,9 +15,26 @@ namespace OrvikClient2 {
 // a test machine has no printer.
 class PrinterDevices {
  public:
+  // What a printer's driver tells of its papers. A printer that is not
+  // installed, or whose driver answers nothing, gives empty lists, no
+  // current paper and no page.
+  struct DriverPapers {
+    // The driver paper numbers (PrinterPaper codes) and the names of the same
+    // papers, in the driver's order.
+    QList<int16_t> ids;
+    QStringList names;
+    int32_t currentId = 0;
+    // The physical page of the current paper, in device pixels at dotsPerInch.
+    QSizeF pagePixels;
+    double dotsPerInch = 0;
+  };
+
   virtual ~PrinterDevices() = default;
 
   virtual QStringList DeviceNames() const = 0;
+  // The device name of the system's default printer; empty when there is none.
+  virtual QString DefaultDeviceName() const = 0;
+  virtual DriverPapers PapersOf(const QString& deviceName) const = 0;
   // The current printer; nullptr when the computer has none.
   virtual QPrinter* CurrentPrinter() = 0;
   // Makes the installed printer at that 0-based position of DeviceNames() current.
@@ -33,6 +53,8 @@ class SystemPrinterDevices : public PrinterDevices {
   ~SystemPrinterDevices() override;
 
   QStringList DeviceNames() const override;
+  QString DefaultDeviceName() const override;
+  DriverPapers PapersOf(const QString& deviceName) const override;
   QPrinter* CurrentPrinter() override;
   void MakeCurrent(int position) override;
 

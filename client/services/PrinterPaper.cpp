@@ -16,21 +16,63 @@ int32_t PaperCodeForName(const QString& paperName) {
   return kPaperUser;
 }
 
+namespace {
+
+struct StandardPaper {
+  int32_t code;
+  QPageSize::PageSizeId size;
+};
+
+// The driver paper numbers of the standard sizes printers offer.
+constexpr StandardPaper kStandardPapers[] = {
+    {1, QPageSize::Letter},
+    {3, QPageSize::Tabloid},
+    {4, QPageSize::Ledger},
+    {5, QPageSize::Legal},
+    {6, QPageSize::Statement},
+    {7, QPageSize::Executive},
+    {kPaperA3, QPageSize::A3},
+    {kPaperA4, QPageSize::A4},
+    {kPaperA5, QPageSize::A5},
+    {kPaperB4, QPageSize::JisB4},
+    {kPaperB5, QPageSize::JisB5},
+    {15, QPageSize::Quarto},
+    {19, QPageSize::Envelope9},
+    {20, QPageSize::Envelope10},
+    {21, QPageSize::Envelope11},
+    {22, QPageSize::Envelope12},
+    {23, QPageSize::Envelope14},
+    {27, QPageSize::EnvelopeDL},
+    {28, QPageSize::EnvelopeC5},
+    {29, QPageSize::EnvelopeC3},
+    {30, QPageSize::EnvelopeC4},
+    {31, QPageSize::EnvelopeC6},
+    {32, QPageSize::EnvelopeC65},
+    {33, QPageSize::EnvelopeB4},
+    {34, QPageSize::EnvelopeB5},
+    {35, QPageSize::EnvelopeB6},
+    {36, QPageSize::EnvelopeItalian},
+    {37, QPageSize::EnvelopeMonarch},
+    {38, QPageSize::EnvelopePersonal},
+    {42, QPageSize::B4},
+    {43, QPageSize::Postcard},
+    {66, QPageSize::A2},
+    {70, QPageSize::A6},
+    {88, QPageSize::JisB6},
+};
+
+}  // namespace
+
 QPageSize PageSizeForCode(int32_t paperCode) {
-  switch (paperCode) {
-    case kPaperA3:
-      return QPageSize(QPageSize::A3);
-    case kPaperA4:
-      return QPageSize(QPageSize::A4);
-    case kPaperA5:
-      return QPageSize(QPageSize::A5);
-    case kPaperB4:
-      return QPageSize(QPageSize::JisB4);
-    case kPaperB5:
-      return QPageSize(QPageSize::JisB5);
-    default:
-      return QPageSize();
-  }
+  for (const StandardPaper& paper : kStandardPapers)
+    if (paper.code == paperCode) return QPageSize(paper.size);
+  return QPageSize();
+}
+
+int32_t CodeForPageSize(const QPageSize& pageSize) {
+  for (const StandardPaper& paper : kStandardPapers)
+    if (paper.size == pageSize.id()) return paper.code;
+  return kPaperUser;
 }
 
 QPageSize CustomPageSize(float width, float height) {

@@ -4,8 +4,9 @@
 #include <QString>
 #include <cstdint>
 
-// The printing platform's standard paper codes that print documents and
-// style settings use, and the page sizes behind them.
+// The printing platform's standard paper codes (the driver paper numbers)
+// that print documents, style settings and printer paper lists use, and the
+// page sizes behind them.
 namespace OrvikClient2::PrinterPaper {
 
 inline constexpr int32_t kPaperA3 = 8;
@@ -22,6 +23,8 @@ inline constexpr double kCustomTwipsPerMillimetre = 56.695;
 int32_t PaperCodeForName(const QString& paperName);
 // The page size of a standard code; an invalid size for any other code.
 QPageSize PageSizeForCode(int32_t paperCode);
+// The standard code of a page size; kPaperUser for a size without one.
+int32_t CodeForPageSize(const QPageSize& pageSize);
 // A paper of its own, portrait: the longer side is the height, each side
 // rounded to whole twips.
 QPageSize CustomPageSize(float width, float height);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMarginsF>
 #include <QPrinter>
 #include <QSizeF>
 #include <QString>
+#include <algorithm>
 #include <memory>
 
 #include "client/services/PrinterDevices.h"
@@ -13,7 +15,8 @@
 // Printers for tests, which run on machines without one: each is a PDF
 // printer set up by its paper code (a custom size for kPaperUser), its
 // resolution and its unprintable margins in millimetres. Selecting one makes
-// a fresh printer writing to `pdfPath`.
+// a fresh printer writing to `pdfPath`. A driver reports the paper lists a
+// test gives it (none by default) and its device's paper as the current one.
 class FakePrinterDevices : public OrvikClient2::PrinterDevices {
  public:
   struct Device {
@@ -27,29 +30,61 @@ class FakePrinterDevices : public OrvikClient2::PrinterDevices {
   FakePrinterDevices(QList<Device> devices, QString pdfPath)
       : devices_(std::move(devices)), pdfPath_(std::move(pdfPath)) {}
 
+  struct PaperLists {
+    QList<int16_t> ids;
+    QStringList names;
+  };
+
   QStringList DeviceNames() const override {
+    ++deviceNameReads;
     QStringList names;
     for (const Device& device : devices_) names << device.name;
     return names;
   }
+  QString DefaultDeviceName() const override { return defaultName; }
+  DriverPapers PapersOf(const QString& deviceName) const override {
+    DriverPapers papers;
+    const auto device = std::find_if(devices_.begin(), devices_.end(),
+                                     [&](const Device& d) { return d.name == deviceName; });
+    if (device == devices_.end() || silentDrivers.contains(deviceName)) return papers;
+    papers.ids = paperLists.value(deviceName).ids;
+    papers.names = paperLists.value(deviceName).names;
+    papers.currentId = device->paperCode;
+    const std::unique_ptr<QPrinter> printer = MakePrinter(*device);
+    papers.dotsPerInch = printer->resolution();
+    papers.pagePixels = printer->pageLayout().fullRectPixels(printer->resolution()).size();
+    return papers;
+  }
   QPrinter* CurrentPrinter() override { return printer_.get(); }
   void MakeCurrent(int position) override {
     const Device& device = devices_.at(position);
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(pdfPath_);
-    printer_->setResolution(device.dotsPerInch);
-    printer_->setPageSize(device.paperCode == OrvikClient2::PrinterPaper::kPaperUser
-                              ? OrvikClient2::PrinterPaper::CustomPageSize(
-                                    device.customSize.width(), device.customSize.height())
-                              : OrvikClient2::PrinterPaper::PageSizeForCode(device.paperCode));
-    printer_->setPageMargins(device.margins, QPageLayout::Millimeter);
+    printer_ = MakePrinter(device);
     currentName = device.name;
   }
 
   QString currentName;
+  QString defaultName;
+  // The paper lists of a printer's driver, by device name.
+  QHash<QString, PaperLists> paperLists;
+  // Printers whose driver answers no question about its papers.
+  QStringList silentDrivers;
+  // How often the installed printers were enumerated.
+  mutable int deviceNameReads = 0;
 
  private:
+  std::unique_ptr<QPrinter> MakePrinter(const Device& device) const {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdfPath_);
+    printer->setResolution(device.dotsPerInch);
+    printer->setPageSize(device.paperCode == OrvikClient2::PrinterPaper::kPaperUser
+                             ? OrvikClient2::PrinterPaper::CustomPageSize(
+                                   device.customSize.width(), device.customSize.height())
+                             : OrvikClient2::PrinterPaper::PageSizeForCode(device.paperCode));
+    printer->setPageMargins(device.margins, QPageLayout::Millimeter);
+    return printer;
+  }
+
   QList<Device> devices_;
   QString pdfPath_;
   std::unique_ptr<QPrinter> printer_;

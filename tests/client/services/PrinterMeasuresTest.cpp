@@ -40,7 +40,26 @@ TEST(PrinterMeasuresTest, PaperNamesChooseTheStandardCodes) {
   for (const auto& c : cases)
     EXPECT_EQ(paper::PaperCodeForName(QString::fromLatin1(c.name)), c.code) << c.name;
   EXPECT_FALSE(paper::PageSizeForCode(256).isValid());
-  EXPECT_FALSE(paper::PageSizeForCode(1).isValid());
+  EXPECT_FALSE(paper::PageSizeForCode(2).isValid());
+}
+
+// Printers list their papers by the same driver numbers, both ways; the
+// platform's own numbering of its sizes agrees with each.
+TEST(PrinterMeasuresTest, StandardCodesAndPageSizesMapBothWays) {
+  const struct {
+    int32_t code;
+    QPageSize::PageSizeId size;
+  } cases[] = {{1, QPageSize::Letter},      {5, QPageSize::Legal},   {8, QPageSize::A3},
+               {9, QPageSize::A4},          {11, QPageSize::A5},     {12, QPageSize::JisB4},
+               {13, QPageSize::JisB5},      {20, QPageSize::Envelope10},
+               {27, QPageSize::EnvelopeDL}, {43, QPageSize::Postcard}, {70, QPageSize::A6}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(paper::PageSizeForCode(c.code).id(), c.size) << c.code;
+    EXPECT_EQ(paper::CodeForPageSize(QPageSize(c.size)), c.code) << c.code;
+    EXPECT_EQ(QPageSize(c.size).windowsId(), c.code) << c.code;
+  }
+  EXPECT_EQ(paper::CodeForPageSize(paper::CustomPageSize(100, 150)), paper::kPaperUser);
+  EXPECT_EQ(paper::CodeForPageSize(QPageSize(QPageSize::A10)), paper::kPaperUser);
 }
 
 class FakePrintersTest : public ::testing::Test {
