@@ -1,28 +1,32 @@
 #include "client/journal/ChangesWaitList.h"
 
+#include <algorithm>
+
 namespace OrvikClient2 {
 
 bool ChangesWaitList::Add(const QString& key, const QString& body) {
-  if (positions_.contains(key)) return false;
-  positions_.insert(key, entries_.size());
+  if (sequenceOfKey_.contains(key)) return false;
+  sequenceOfKey_.insert(key, nextSequence_);
+  sequences_.append(nextSequence_++);
   entries_.append({key, body});
   return true;
 }
 
 bool ChangesWaitList::Remove(const QString& key) {
-  const auto found = positions_.constFind(key);
-  if (found == positions_.cend()) return false;
-  const qsizetype position = found.value();
-  positions_.erase(found);
+  const auto found = sequenceOfKey_.constFind(key);
+  if (found == sequenceOfKey_.cend()) return false;
+  const auto at = std::lower_bound(sequences_.cbegin(), sequences_.cend(), found.value());
+  const qsizetype position = at - sequences_.cbegin();
+  sequenceOfKey_.erase(found);
+  sequences_.removeAt(position);
   entries_.removeAt(position);
-  for (qsizetype later = position; later < entries_.size(); ++later)
-    positions_[entries_[later].Key] = later;
   return true;
 }
 
 void ChangesWaitList::Clear() {
   entries_.clear();
-  positions_.clear();
+  sequences_.clear();
+  sequenceOfKey_.clear();
 }
 
 }  // namespace OrvikClient2

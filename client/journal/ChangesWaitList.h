@@ -19,7 +19,7 @@ class ChangesWaitList {
 
   int Count() const { return static_cast<int>(entries_.size()); }
   bool IsEmpty() const { return entries_.isEmpty(); }
-  bool HasKey(const QString& key) const { return positions_.contains(key); }
+  bool HasKey(const QString& key) const { return sequenceOfKey_.contains(key); }
   // Entries oldest first.
   const QList<Entry>& Entries() const { return entries_; }
 
@@ -31,8 +31,12 @@ class ChangesWaitList {
 
  private:
   QList<Entry> entries_;
-  // Key to the entry's position in entries_, renumbered after a removal.
-  QHash<QString, qsizetype> positions_;
+  // The sequence number of each entry of entries_, ascending; a key's entry
+  // is found by its number, so a removal renumbers nothing. Echoes come back
+  // oldest first, and removing the first entry of a list moves no other.
+  QList<quint64> sequences_;
+  QHash<QString, quint64> sequenceOfKey_;
+  quint64 nextSequence_ = 0;
 };
 
 }  // namespace OrvikClient2
