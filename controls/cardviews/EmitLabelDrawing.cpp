@@ -12,12 +12,12 @@ namespace OrvikClientCtrl2 {
 
 namespace {
 
-constexpr int kSharedCellOffset = 100;
-constexpr int kFirstSharedCode = 177;
-constexpr int kFinishText = -1;  // stands for "F" among the order numbers
+constexpr int kLabelSharedCellOffset = 100;
+constexpr int kLabelFirstSharedCode = 177;
+constexpr int kFinishOrderNumber = -1;  // stands for "F" among the order numbers
 
 // The running position of a code among the printed codes; 0 for none.
-int PrintedPosition(int code) {
+int LabelPrintedPosition(int code) {
   if (code <= 30) return 0;
   if (code <= 65) return code - 30;
   if (code == 67) return 36;
@@ -30,7 +30,7 @@ int PrintedPosition(int code) {
 
 // The printed position skips the blank cells of the grid (the corners and
 // the hole).
-int GridPosition(int n) {
+int LabelGridPosition(int n) {
   if (n <= 8) return n;
   if (n <= 52) return n + 1;
   if (n <= 60) return n + 3;
@@ -39,15 +39,15 @@ int GridPosition(int n) {
   return n + 8;
 }
 
-bool IsFlaggedCode(int code) {
+bool IsLabelFlaggedCode(int code) {
   return code >= 0 && code < EmitLabelDrawing::kCodeLimit;
 }
 
-int FlagIndex(int code) {
-  return code >= kFirstSharedCode ? code - kSharedCellOffset : code;
+int LabelFlagIndex(int code) {
+  return code >= kLabelFirstSharedCode ? code - kLabelSharedCellOffset : code;
 }
 
-bool HasCell(int code) {
+bool HasLabelCell(int code) {
   return EmitLabelDrawing::CodeToCell(code, EmitLabelDrawing::kFront).has_value();
 }
 
@@ -56,22 +56,24 @@ bool HasCell(int code) {
 class LabelMarks {
  public:
   void Punch(int code) {
-    if (HasCell(code)) marks_.push_back({EmitLabelDrawing::MarkKind::Punch, code, {},
-                                         EmitLabelDrawing::kPunchColor});
+    if (HasLabelCell(code))
+      marks_.push_back(
+          {EmitLabelDrawing::MarkKind::Punch, code, {}, EmitLabelDrawing::kPunchColor});
   }
   void CourseText(int code, int orderNumber, const QColor& color) {
-    if (!IsFlaggedCode(code)) return;
-    flags_[FlagIndex(code)] = true;
-    Text(code, orderNumber == kFinishText ? QStringLiteral("F") : QString::number(orderNumber),
+    if (!IsLabelFlaggedCode(code)) return;
+    flags_[LabelFlagIndex(code)] = true;
+    Text(code,
+         orderNumber == kFinishOrderNumber ? QStringLiteral("F") : QString::number(orderNumber),
          color);
   }
   void Text(int code, const QString& text, const QColor& color) {
-    if (HasCell(code)) marks_.push_back({EmitLabelDrawing::MarkKind::Text, code, text, color});
+    if (HasLabelCell(code)) marks_.push_back({EmitLabelDrawing::MarkKind::Text, code, text, color});
   }
   std::vector<EmitLabelDrawing::Mark> WithDots() {
     for (int code = EmitLabelDrawing::kFirstCellCode; code <= EmitLabelDrawing::kLastCellCode;
          ++code)
-      if (!flags_[code] && HasCell(code))
+      if (!flags_[code] && HasLabelCell(code))
         marks_.push_back({EmitLabelDrawing::MarkKind::Dot, code, {}, EmitLabelDrawing::kDotColor});
     return std::move(marks_);
   }
@@ -85,20 +87,20 @@ class LabelMarks {
 
 std::optional<EmitLabelDrawing::Cell> EmitLabelDrawing::CodeToCell(int code, int labelSide) {
   if (code >= kCodeLimit) return std::nullopt;
-  if (code >= kFirstSharedCode) code -= kSharedCellOffset;
+  if (code >= kLabelFirstSharedCode) code -= kLabelSharedCellOffset;
   if (code == -1) return Cell{14, 0};
   if (code == -2) return Cell{9, 9};
-  const int n = PrintedPosition(code);
+  const int n = LabelPrintedPosition(code);
   if (n == 0) return std::nullopt;
-  const int p = GridPosition(n);
+  const int p = LabelGridPosition(n);
   const int column = p % kColumns;
   return Cell{p / kColumns + 2, labelSide == kBack ? kColumns - 1 - column : column};
 }
 
 QString EmitLabelDrawing::CodeTextAtPoint(int labelSide, int x, int y) {
   const auto cellIndex = [](int twips) {
-    return static_cast<int>(std::floor((twips - kGridOriginTwips - kCellTwips) /
-                                       static_cast<double>(kCellTwips)));
+    return static_cast<int>(
+        std::floor((twips - kGridOriginTwips - kCellTwips) / static_cast<double>(kCellTwips)));
   };
   int d = cellIndex(x) + 2;
   const int e = cellIndex(y);
@@ -193,17 +195,17 @@ std::vector<EmitLabelDrawing::Mark> EmitLabelDrawing::Marks() const {
       for (int code : course->controls[i]) marks.CourseText(code, static_cast<int>(i) + 1, color);
     }
     const QColor& finishColor = check_->finishMissed ? kMissedColor : kTextColor;
-    for (int code : course->finish) marks.CourseText(code, kFinishText, finishColor);
+    for (int code : course->finish) marks.CourseText(code, kFinishOrderNumber, finishColor);
   } else if (course != nullptr && punches == nullptr) {
     // A course alone: a control that takes one code only is punched there.
     for (const std::vector<int>& control : course->controls)
-      if (control.size() == 1 && IsFlaggedCode(control.front())) marks.Punch(control.front());
-    if (course->finish.size() == 1 && IsFlaggedCode(course->finish.front()))
+      if (control.size() == 1 && IsLabelFlaggedCode(control.front())) marks.Punch(control.front());
+    if (course->finish.size() == 1 && IsLabelFlaggedCode(course->finish.front()))
       marks.Punch(course->finish.front());
     for (size_t i = 0; i < course->controls.size(); ++i)
       for (int code : course->controls[i])
         marks.CourseText(code, static_cast<int>(i) + 1, kTextColor);
-    for (int code : course->finish) marks.CourseText(code, kFinishText, kTextColor);
+    for (int code : course->finish) marks.CourseText(code, kFinishOrderNumber, kTextColor);
   }
 
   for (const auto& [code, text] : tableTexts_) marks.Text(code, text, kTextColor);

@@ -20,23 +20,23 @@ const QString kEmitLabelRoutine = QStringLiteral("ctlEmitLabelView");
 
 // The label's face pictures, in pixels: the ground shows through the rounded
 // corners and the punched hole.
-const QColor kGroundColor{224, 224, 224};
-const QColor kFrontFaceColor{255, 255, 151};
-const QColor kBackFaceColor{255, 255, 255};
-constexpr double kFaceCornerRadius = 7.0;
-constexpr double kHoleCentreX = 84.0;
-constexpr double kHoleCentreY = 141.0;
-constexpr double kHoleRadius = 11.5;
-constexpr int kPunchRadiusTwips = 120;
-constexpr int kDotRadiusTwips = 15;
-constexpr int kTextOffsetTwips = 15;
+const QColor kLabelGroundColor{224, 224, 224};
+const QColor kLabelFrontColor{255, 255, 151};
+const QColor kLabelBackColor{255, 255, 255};
+constexpr double kLabelCornerRadius = 7.0;
+constexpr double kLabelHoleCentreX = 84.0;
+constexpr double kLabelHoleCentreY = 141.0;
+constexpr double kLabelHoleRadius = 11.5;
+constexpr int kLabelPunchRadiusTwips = 120;
+constexpr int kLabelDotRadiusTwips = 15;
+constexpr int kLabelTextOffsetTwips = 15;
 
-double TwipsToPixels(int twips) {
+double LabelPixels(int twips) {
   return static_cast<double>(twips) / kTwipsPerPixel;
 }
 
 // The top left corner of a cell, in twips.
-QPoint CellCorner(const EmitLabelDrawing::Cell& cell) {
+QPoint LabelCellCorner(const EmitLabelDrawing::Cell& cell) {
   return {EmitLabelDrawing::kGridOriginTwips + EmitLabelDrawing::kCellTwips * cell.column,
           EmitLabelDrawing::kGridOriginTwips + EmitLabelDrawing::kCellTwips * cell.row};
 }
@@ -71,7 +71,8 @@ void ctlEmitLabelView::setEmitCardObject(const OrvikClient2::clsEmitCardData* ca
   DrawEmitLabel();
 }
 
-void ctlEmitLabelView::setUnitToControlTableObject(const Platform::KeyedCollection<QVariant>* table) {
+void ctlEmitLabelView::setUnitToControlTableObject(
+    const Platform::KeyedCollection<QVariant>* table) {
   drawing_.SetUnitToControlTable(table);
   DrawEmitLabel();
 }
@@ -102,36 +103,37 @@ void ctlEmitLabelView::PaintFace(QPainter& painter) const {
     painter.fillRect(rect(), Qt::white);
     return;
   }
-  painter.fillRect(rect(), kGroundColor);
+  painter.fillRect(rect(), kLabelGroundColor);
   QPainterPath face;
   face.setFillRule(Qt::OddEvenFill);
-  face.addRoundedRect(QRectF(rect()), kFaceCornerRadius, kFaceCornerRadius);
-  face.addEllipse(QPointF(kHoleCentreX, kHoleCentreY), kHoleRadius, kHoleRadius);
-  painter.fillPath(face, pictureIndex_ == kFrontPicture ? kFrontFaceColor : kBackFaceColor);
+  face.addRoundedRect(QRectF(rect()), kLabelCornerRadius, kLabelCornerRadius);
+  face.addEllipse(QPointF(kLabelHoleCentreX, kLabelHoleCentreY), kLabelHoleRadius,
+                  kLabelHoleRadius);
+  painter.fillPath(face, pictureIndex_ == kFrontPicture ? kLabelFrontColor : kLabelBackColor);
 }
 
 void ctlEmitLabelView::PaintMark(QPainter& painter, const EmitLabelDrawing::Mark& mark) const {
   const auto cell = EmitLabelDrawing::CodeToCell(mark.code, labelSide_);
   if (!cell) return;
-  const QPoint corner = CellCorner(*cell);
+  const QPoint corner = LabelCellCorner(*cell);
   if (mark.kind == EmitLabelDrawing::MarkKind::Text) {
     const QSize size = painter.fontMetrics().size(Qt::TextSingleLine, mark.text);
-    const double cellPixels = TwipsToPixels(EmitLabelDrawing::kCellTwips);
-    const QRectF place(TwipsToPixels(corner.x() + kTextOffsetTwips) + (cellPixels - size.width()) / 2,
-                       TwipsToPixels(corner.y() + kTextOffsetTwips) +
-                           (cellPixels - size.height()) / 2,
-                       size.width(), size.height());
+    const double cellPixels = LabelPixels(EmitLabelDrawing::kCellTwips);
+    const QRectF place(
+        LabelPixels(corner.x() + kLabelTextOffsetTwips) + (cellPixels - size.width()) / 2,
+        LabelPixels(corner.y() + kLabelTextOffsetTwips) + (cellPixels - size.height()) / 2,
+        size.width(), size.height());
     painter.setPen(mark.color);
     painter.drawText(place, Qt::TextSingleLine, mark.text);
     return;
   }
-  const int radius = mark.kind == EmitLabelDrawing::MarkKind::Punch ? kPunchRadiusTwips
-                                                                     : kDotRadiusTwips;
+  const int radius = mark.kind == EmitLabelDrawing::MarkKind::Punch ? kLabelPunchRadiusTwips
+                                                                    : kLabelDotRadiusTwips;
   const int half = EmitLabelDrawing::kCellTwips / 2;
   painter.setPen(mark.color);
   painter.setBrush(mark.color);
-  painter.drawEllipse(QPointF(TwipsToPixels(corner.x() + half), TwipsToPixels(corner.y() + half)),
-                      TwipsToPixels(radius), TwipsToPixels(radius));
+  painter.drawEllipse(QPointF(LabelPixels(corner.x() + half), LabelPixels(corner.y() + half)),
+                      LabelPixels(radius), LabelPixels(radius));
 }
 
 void ctlEmitLabelView::mouseMoveEvent(QMouseEvent* event) {

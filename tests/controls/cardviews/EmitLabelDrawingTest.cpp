@@ -14,8 +14,8 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 using namespace OrvikClient2::CourseCheckTest;
-using Cell = EmitLabelDrawing::Cell;
-using MarkKind = EmitLabelDrawing::MarkKind;
+using LabelCell = EmitLabelDrawing::Cell;
+using LabelMarkKind = EmitLabelDrawing::MarkKind;
 
 // The printed front face, rows 2 to 16, columns 0 to 9; 0 for a blank cell.
 // A shared cell names its lower code.
@@ -37,21 +37,21 @@ constexpr std::array<std::array<int, 10>, 15> kPrintedFrontFace = {{
     {0, 169, 170, 171, 172, 173, 174, 175, 176, 0},
 }};
 
-QMap<int, Cell> FrontCells() {
-  QMap<int, Cell> cells;
+QMap<int, LabelCell> PrintedFrontCells() {
+  QMap<int, LabelCell> cells;
   for (int r = 0; r < static_cast<int>(kPrintedFrontFace.size()); ++r)
     for (int c = 0; c < 10; ++c)
       if (kPrintedFrontFace[r][c] != 0) {
-        cells[kPrintedFrontFace[r][c]] = Cell{r + 2, c};
+        cells[kPrintedFrontFace[r][c]] = LabelCell{r + 2, c};
         // Codes 177 to 249 share the cells of 77 to 149.
         if (kPrintedFrontFace[r][c] >= 77 && kPrintedFrontFace[r][c] <= 149)
-          cells[kPrintedFrontFace[r][c] + 100] = Cell{r + 2, c};
+          cells[kPrintedFrontFace[r][c] + 100] = LabelCell{r + 2, c};
       }
   return cells;
 }
 
 TEST(EmitLabelCodeToCell, EveryCodeFrom0To260SitsWhereThePrintedFaceHasIt) {
-  const QMap<int, Cell> front = FrontCells();
+  const QMap<int, LabelCell> front = PrintedFrontCells();
   for (int code = 0; code <= 260; ++code) {
     SCOPED_TRACE(code);
     const auto onFront = EmitLabelDrawing::CodeToCell(code, EmitLabelDrawing::kFront);
@@ -61,11 +61,11 @@ TEST(EmitLabelCodeToCell, EveryCodeFrom0To260SitsWhereThePrintedFaceHasIt) {
       EXPECT_FALSE(onBack.has_value());
       continue;
     }
-    const Cell expected = front[code];
+    const LabelCell expected = front[code];
     ASSERT_TRUE(onFront.has_value());
     ASSERT_TRUE(onBack.has_value());
     EXPECT_EQ(*onFront, expected);
-    EXPECT_EQ(*onBack, (Cell{expected.row, 9 - expected.column}));
+    EXPECT_EQ(*onBack, (LabelCell{expected.row, 9 - expected.column}));
   }
 }
 
@@ -73,15 +73,21 @@ TEST(EmitLabelCodeToCell, NamedCellsAndTheTwoOwnCodes) {
   struct Case {
     int code;
     int side;
-    std::optional<Cell> cell;
+    std::optional<LabelCell> cell;
   };
   const Case cases[] = {
-      {177, EmitLabelDrawing::kFront, Cell{6, 6}},  {77, EmitLabelDrawing::kFront, Cell{6, 6}},
-      {31, EmitLabelDrawing::kBack, Cell{2, 8}},    {39, EmitLabelDrawing::kBack, Cell{3, 9}},
-      {-1, EmitLabelDrawing::kFront, Cell{14, 0}},  {-1, EmitLabelDrawing::kBack, Cell{14, 0}},
-      {-2, EmitLabelDrawing::kFront, Cell{9, 9}},   {-2, EmitLabelDrawing::kBack, Cell{9, 9}},
-      {-3, EmitLabelDrawing::kFront, std::nullopt}, {66, EmitLabelDrawing::kBack, std::nullopt},
-      {186, EmitLabelDrawing::kFront, std::nullopt}, {250, EmitLabelDrawing::kFront, std::nullopt},
+      {177, EmitLabelDrawing::kFront, LabelCell{6, 6}},
+      {77, EmitLabelDrawing::kFront, LabelCell{6, 6}},
+      {31, EmitLabelDrawing::kBack, LabelCell{2, 8}},
+      {39, EmitLabelDrawing::kBack, LabelCell{3, 9}},
+      {-1, EmitLabelDrawing::kFront, LabelCell{14, 0}},
+      {-1, EmitLabelDrawing::kBack, LabelCell{14, 0}},
+      {-2, EmitLabelDrawing::kFront, LabelCell{9, 9}},
+      {-2, EmitLabelDrawing::kBack, LabelCell{9, 9}},
+      {-3, EmitLabelDrawing::kFront, std::nullopt},
+      {66, EmitLabelDrawing::kBack, std::nullopt},
+      {186, EmitLabelDrawing::kFront, std::nullopt},
+      {250, EmitLabelDrawing::kFront, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "code " << c.code << " side " << c.side);
@@ -90,8 +96,12 @@ TEST(EmitLabelCodeToCell, NamedCellsAndTheTwoOwnCodes) {
 }
 
 // The centre of a cell in twips.
-int CentreX(int column) { return 60 + 240 * column + 120; }
-int CentreY(int row) { return 60 + 240 * row + 120; }
+int LabelCentreX(int column) {
+  return 60 + 240 * column + 120;
+}
+int LabelCentreY(int row) {
+  return 60 + 240 * row + 120;
+}
 
 TEST(EmitLabelTooltip, NamesTheCodeOrTheColumnAndRowOutsideTheCodeRows) {
   struct Case {
@@ -102,19 +112,24 @@ TEST(EmitLabelTooltip, NamesTheCodeOrTheColumnAndRowOutsideTheCodeRows) {
     QString text;
   };
   const Case cases[] = {
-      {"FrontRow0LeftmostColumn", EmitLabelDrawing::kFront, CentreX(0), CentreY(0), "10,-1"},
-      {"BackRow0LeftmostColumn", EmitLabelDrawing::kBack, CentreX(0), CentreY(0), "1,-1"},
-      {"BackRow1", EmitLabelDrawing::kBack, CentreX(3), CentreY(1), "4,0"},
-      {"BackBelowTheLastCodeRow", EmitLabelDrawing::kBack, CentreX(2), CentreY(17), "3,16"},
-      {"BackHoleCell", EmitLabelDrawing::kBack, CentreX(4), CentreY(8), ""},
-      {"FrontHoleCell", EmitLabelDrawing::kFront, CentreX(5), CentreY(7), ""},
-      {"BackBlankCorner", EmitLabelDrawing::kBack, CentreX(0), CentreY(2), ""},
-      {"BackSharedCellNamesTheLowerCode", EmitLabelDrawing::kBack, CentreX(3), CentreY(6), "77"},
-      {"BackCellOfCode31", EmitLabelDrawing::kBack, CentreX(8), CentreY(2), "31"},
-      {"BackCellOfMinusTwoNamesItsCode", EmitLabelDrawing::kBack, CentreX(0), CentreY(9), "108"},
+      {"FrontRow0LeftmostColumn", EmitLabelDrawing::kFront, LabelCentreX(0), LabelCentreY(0),
+       "10,-1"},
+      {"BackRow0LeftmostColumn", EmitLabelDrawing::kBack, LabelCentreX(0), LabelCentreY(0), "1,-1"},
+      {"BackRow1", EmitLabelDrawing::kBack, LabelCentreX(3), LabelCentreY(1), "4,0"},
+      {"BackBelowTheLastCodeRow", EmitLabelDrawing::kBack, LabelCentreX(2), LabelCentreY(17),
+       "3,16"},
+      {"BackHoleCell", EmitLabelDrawing::kBack, LabelCentreX(4), LabelCentreY(8), ""},
+      {"FrontHoleCell", EmitLabelDrawing::kFront, LabelCentreX(5), LabelCentreY(7), ""},
+      {"BackBlankCorner", EmitLabelDrawing::kBack, LabelCentreX(0), LabelCentreY(2), ""},
+      {"BackSharedCellNamesTheLowerCode", EmitLabelDrawing::kBack, LabelCentreX(3), LabelCentreY(6),
+       "77"},
+      {"BackCellOfCode31", EmitLabelDrawing::kBack, LabelCentreX(8), LabelCentreY(2), "31"},
+      {"BackCellOfMinusTwoNamesItsCode", EmitLabelDrawing::kBack, LabelCentreX(0), LabelCentreY(9),
+       "108"},
       // The front counts its columns from the right.
-      {"FrontCountsColumnsFromTheRight", EmitLabelDrawing::kFront, CentreX(8), CentreY(2), "31"},
-      {"FrontLastCodeRow", EmitLabelDrawing::kFront, CentreX(1), CentreY(16), "176"},
+      {"FrontCountsColumnsFromTheRight", EmitLabelDrawing::kFront, LabelCentreX(8), LabelCentreY(2),
+       "31"},
+      {"FrontLastCodeRow", EmitLabelDrawing::kFront, LabelCentreX(1), LabelCentreY(16), "176"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,21 +139,21 @@ TEST(EmitLabelTooltip, NamesTheCodeOrTheColumnAndRowOutsideTheCodeRows) {
 
 // The marks other than dots as "punch 31", "text 31 1" or "red 34 4", and
 // the cell codes 31 to 176 without a dot.
-struct Drawn {
+struct DrawnLabel {
   QStringList marks;
   std::set<int> undotted;
 };
 
-Drawn Draw(const EmitLabelDrawing& drawing) {
-  Drawn drawn;
+DrawnLabel DrawnMarks(const EmitLabelDrawing& drawing) {
+  DrawnLabel drawn;
   std::set<int> dotted;
   for (const EmitLabelDrawing::Mark& mark : drawing.Marks()) {
     switch (mark.kind) {
-      case MarkKind::Punch:
+      case LabelMarkKind::Punch:
         EXPECT_EQ(mark.color, EmitLabelDrawing::kPunchColor);
         drawn.marks << QStringLiteral("punch %1").arg(mark.code);
         break;
-      case MarkKind::Text:
+      case LabelMarkKind::Text:
         EXPECT_TRUE(mark.color == EmitLabelDrawing::kTextColor ||
                     mark.color == EmitLabelDrawing::kMissedColor);
         drawn.marks << QStringLiteral("%1 %2 %3")
@@ -146,7 +161,7 @@ Drawn Draw(const EmitLabelDrawing& drawing) {
                            .arg(mark.code)
                            .arg(mark.text);
         break;
-      case MarkKind::Dot:
+      case LabelMarkKind::Dot:
         EXPECT_EQ(mark.color, EmitLabelDrawing::kDotColor);
         dotted.insert(mark.code);
         break;
@@ -160,41 +175,44 @@ Drawn Draw(const EmitLabelDrawing& drawing) {
 }
 
 // What the tests draw from; each outlives the drawing.
-struct LabelData {
+struct LabelTestData {
   std::shared_ptr<OrvikClient2::clsEmitCardData> card;
   std::shared_ptr<OrvikClient2::clsCourseData> course;
   OrvikClient2::clsEmitChecker checker;
   Platform::KeyedCollection<QVariant> table;
 };
 
-struct MarksCase {
+struct LabelMarksCase {
   const char* name;
-  std::function<void(LabelData&, EmitLabelDrawing&)> assign;
+  std::function<void(LabelTestData&, EmitLabelDrawing&)> assign;
   QStringList marks;
   std::set<int> undotted;
   bool empty = false;
 };
 
-void PrintTo(const MarksCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LabelMarksCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
-void Check(LabelData& data, const CourseOutline& course, const EmitCardOutline& card) {
+void CheckLabelTestData(LabelTestData& data, const CourseOutline& course,
+                        const EmitCardOutline& card) {
   data.card = EmitCard(card);
   data.course = MakeCourse(course);
   data.checker.Check(data.card, nullptr, data.course, false, false);
 }
 
-const std::vector<MarksCase>& MarksCases() {
-  static const std::vector<MarksCase> cases = {
-      {"NothingSetDrawsNothing", [](LabelData&, EmitLabelDrawing&) {}, {}, {}, true},
+const std::vector<LabelMarksCase>& LabelMarksCases() {
+  static const std::vector<LabelMarksCase> cases = {
+      {"NothingSetDrawsNothing", [](LabelTestData&, EmitLabelDrawing&) {}, {}, {}, true},
       {"CardAloneShowsItsPunchesOnly",
-       [](LabelData& d, EmitLabelDrawing& drawing) {
+       [](LabelTestData& d, EmitLabelDrawing& drawing) {
          d.card = EmitCard(EmitRun({{31, 1}, {66, 2}, {177, 3}, {99, 4}, {48, 5}}));
          drawing.SetEmitCard(d.card.get());
        },
        {"punch 31", "punch 177", "punch 48"},
        {}},
       {"CourseAloneNumbersItsControlsAndCirclesSingleCodes",
-       [](LabelData& d, EmitLabelDrawing& drawing) {
+       [](LabelTestData& d, EmitLabelDrawing& drawing) {
          CourseOutline outline = WithFinish(Controls({31}), {90});
          outline.controls.push_back({32, 132});
          outline.controls.push_back({40, 250});
@@ -206,21 +224,21 @@ const std::vector<MarksCase>& MarksCases() {
         "text 40 4", "text 90 F"},
        {31, 32, 40, 90, 132}},
       {"SharedCodeFlagsItsLowerCell",
-       [](LabelData& d, EmitLabelDrawing& drawing) {
+       [](LabelTestData& d, EmitLabelDrawing& drawing) {
          d.course = MakeCourse(Controls({45, 177}));
          drawing.SetCourse(d.course.get());
        },
        {"punch 45", "punch 177", "text 45 1", "text 177 2"},
        {45, 77}},
       {"FinishOfSeveralCodesIsNotCircled",
-       [](LabelData& d, EmitLabelDrawing& drawing) {
+       [](LabelTestData& d, EmitLabelDrawing& drawing) {
          d.course = MakeCourse(WithFinish(Controls({31}), {90, 91}));
          drawing.SetCourse(d.course.get());
        },
        {"punch 31", "text 31 1", "text 90 F", "text 91 F"},
        {31, 90, 91}},
       {"CardAndCourseWithoutCheckShowOnlyTheCard",
-       [](LabelData& d, EmitLabelDrawing& drawing) {
+       [](LabelTestData& d, EmitLabelDrawing& drawing) {
          d.card = EmitCard(EmitRun({{33, 1}}));
          d.course = MakeCourse(Controls({31, 32}));
          drawing.SetCourse(d.course.get());
@@ -229,24 +247,25 @@ const std::vector<MarksCase>& MarksCases() {
        {"punch 33"},
        {}},
       {"CheckShowsMissedControlAndFinishInRed",
-       [](LabelData& d, EmitLabelDrawing& drawing) {
-         Check(d, WithFinish(Controls({31, 32, 33, 34}), {90}),
-               EmitRun({{31, 1}, {32, 2}, {33, 3}}));
+       [](LabelTestData& d, EmitLabelDrawing& drawing) {
+         CheckLabelTestData(d, WithFinish(Controls({31, 32, 33, 34}), {90}),
+                            EmitRun({{31, 1}, {32, 2}, {33, 3}}));
          drawing.SetEmitChecker(&d.checker);
        },
        {"punch 31", "punch 32", "punch 33", "text 31 1", "text 32 2", "text 33 3", "red 34 4",
         "red 90 F"},
        {31, 32, 33, 34, 90}},
       {"CheckWithEverythingFoundIsBlack",
-       [](LabelData& d, EmitLabelDrawing& drawing) {
-         Check(d, WithFinish(Controls({31, 32}), {90}), EmitRun({{31, 1}, {32, 2}, {90, 3}}));
+       [](LabelTestData& d, EmitLabelDrawing& drawing) {
+         CheckLabelTestData(d, WithFinish(Controls({31, 32}), {90}),
+                            EmitRun({{31, 1}, {32, 2}, {90, 3}}));
          drawing.SetEmitChecker(&d.checker);
        },
        {"punch 31", "punch 32", "punch 90", "text 31 1", "text 32 2", "text 90 F"},
        {31, 32, 90}},
       {"CheckTakesPrecedenceOverACardSetLater",
-       [](LabelData& d, EmitLabelDrawing& drawing) {
-         Check(d, Controls({31, 32}), EmitRun({{31, 1}, {32, 2}}));
+       [](LabelTestData& d, EmitLabelDrawing& drawing) {
+         CheckLabelTestData(d, Controls({31, 32}), EmitRun({{31, 1}, {32, 2}}));
          drawing.SetEmitChecker(&d.checker);
          static const auto other = EmitCard(EmitRun({{50, 1}}));
          drawing.SetEmitCard(other.get());
@@ -255,7 +274,7 @@ const std::vector<MarksCase>& MarksCases() {
        {"punch 31", "punch 32", "text 31 1", "text 32 2"},
        {31, 32}},
       {"CheckWithoutCourseDrawsNothing",
-       [](LabelData& d, EmitLabelDrawing& drawing) {
+       [](LabelTestData& d, EmitLabelDrawing& drawing) {
          d.card = EmitCard(EmitRun({{31, 1}}));
          d.checker.Check(d.card, nullptr, nullptr, false, false);
          drawing.SetEmitChecker(&d.checker);
@@ -264,8 +283,8 @@ const std::vector<MarksCase>& MarksCases() {
        {},
        true},
       {"ClearedCheckGivesTheCardBack",
-       [](LabelData& d, EmitLabelDrawing& drawing) {
-         Check(d, Controls({31}), EmitRun({{31, 1}}));
+       [](LabelTestData& d, EmitLabelDrawing& drawing) {
+         CheckLabelTestData(d, Controls({31}), EmitRun({{31, 1}}));
          drawing.SetEmitChecker(&d.checker);
          static const auto other = EmitCard(EmitRun({{50, 1}}));
          drawing.SetEmitCard(other.get());
@@ -274,7 +293,7 @@ const std::vector<MarksCase>& MarksCases() {
        {"punch 50"},
        {}},
       {"TableTextsAndNumbersKeepTheirDots",
-       [](LabelData& d, EmitLabelDrawing& drawing) {
+       [](LabelTestData& d, EmitLabelDrawing& drawing) {
          d.card = EmitCard(EmitRun({{31, 1}}));
          d.table.Add(QStringLiteral("A"), QStringLiteral("45"));
          d.table.Add(12, QStringLiteral("46"));
@@ -291,20 +310,20 @@ const std::vector<MarksCase>& MarksCases() {
   return cases;
 }
 
-class EmitLabelMarks : public ::testing::TestWithParam<MarksCase> {};
+class EmitLabelMarks : public ::testing::TestWithParam<LabelMarksCase> {};
 
 TEST_P(EmitLabelMarks, DrawsTheMarksOfTheDataGiven) {
-  const MarksCase& c = GetParam();
-  LabelData data;
+  const LabelMarksCase& c = GetParam();
+  LabelTestData data;
   EmitLabelDrawing drawing;
   c.assign(data, drawing);
-  const Drawn drawn = Draw(drawing);
+  const DrawnLabel drawn = DrawnMarks(drawing);
   EXPECT_EQ(drawing.Marks().empty(), c.empty);
   EXPECT_EQ(drawn.marks, c.marks);
   EXPECT_EQ(drawn.undotted, c.undotted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EmitLabelMarks, ::testing::ValuesIn(MarksCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, EmitLabelMarks, ::testing::ValuesIn(LabelMarksCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The drawing keeps the codes it was given: a course changed or gone later
@@ -315,9 +334,8 @@ TEST(EmitLabelMarksCopy, ACourseReleasedAfterAssignmentLeavesTheDrawing) {
   drawing.SetCourse(course.get());
   course->setUnitCode(1, 1, 60);
   course.reset();
-  const Drawn drawn = Draw(drawing);
-  EXPECT_EQ(drawn.marks,
-            QStringList({"punch 31", "punch 32", "text 31 1", "text 32 2"}));
+  const DrawnLabel drawn = DrawnMarks(drawing);
+  EXPECT_EQ(drawn.marks, QStringList({"punch 31", "punch 32", "text 31 1", "text 32 2"}));
 }
 
 }  // namespace

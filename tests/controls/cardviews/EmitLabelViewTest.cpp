@@ -15,17 +15,17 @@ namespace {
 
 using namespace OrvikClient2::CourseCheckTest;
 
-const QColor kGroundColour{224, 224, 224};
-const QColor kFrontFaceColour{255, 255, 151};
-const QColor kBackFaceColour{255, 255, 255};
+const QColor kLabelGroundColour{224, 224, 224};
+const QColor kLabelFrontColour{255, 255, 151};
+const QColor kLabelBackColour{255, 255, 255};
 
 // The centre of a cell in pixels.
-QPoint CellCentre(const EmitLabelDrawing::Cell& cell) {
+QPoint LabelCellCentre(const EmitLabelDrawing::Cell& cell) {
   return {(60 + 240 * cell.column + 120) / 15, (60 + 240 * cell.row + 120) / 15};
 }
 
-QPoint CentreOf(int code, int side) {
-  return CellCentre(*EmitLabelDrawing::CodeToCell(code, side));
+QPoint LabelCentreOf(int code, int side) {
+  return LabelCellCentre(*EmitLabelDrawing::CodeToCell(code, side));
 }
 
 // A card that missed the fourth control and the finish of its course.
@@ -45,11 +45,12 @@ class EmitLabelViewTest : public ::testing::Test {
   // True when some pixel of the code's cell is drawn in the colour, near enough.
   bool CellHolds(int code, int side, const QColor& color) const {
     const QImage picture = Picture();
-    const QPoint centre = CentreOf(code, side);
+    const QPoint centre = LabelCentreOf(code, side);
     for (int y = centre.y() - 7; y <= centre.y() + 7; ++y)
       for (int x = centre.x() - 7; x <= centre.x() + 7; ++x) {
         const QColor pixel = picture.pixelColor(x, y);
-        if (std::abs(pixel.red() - color.red()) < 40 && std::abs(pixel.green() - color.green()) < 40 &&
+        if (std::abs(pixel.red() - color.red()) < 40 &&
+            std::abs(pixel.green() - color.green()) < 40 &&
             std::abs(pixel.blue() - color.blue()) < 40)
           return true;
       }
@@ -99,8 +100,8 @@ TEST_F(EmitLabelViewTest, FacesShowTheGroundThroughCornersAndHole) {
     QColor ground;
   };
   const Case cases[] = {
-      {"Front", EmitLabelDrawing::kFront, true, kFrontFaceColour, kGroundColour},
-      {"Back", EmitLabelDrawing::kBack, true, kBackFaceColour, kGroundColour},
+      {"Front", EmitLabelDrawing::kFront, true, kLabelFrontColour, kLabelGroundColour},
+      {"Back", EmitLabelDrawing::kBack, true, kLabelBackColour, kLabelGroundColour},
       {"Plain", EmitLabelDrawing::kFront, false, Qt::white, Qt::white},
   };
   for (const Case& c : cases) {
@@ -121,10 +122,10 @@ TEST_F(EmitLabelViewTest, DrawsTheCheckOnBothFaces) {
   for (int side : {EmitLabelDrawing::kFront, EmitLabelDrawing::kBack}) {
     SCOPED_TRACE(side);
     view->setLabelSide(side);
-    const QColor face = side == EmitLabelDrawing::kFront ? kFrontFaceColour : kBackFaceColour;
+    const QColor face = side == EmitLabelDrawing::kFront ? kLabelFrontColour : kLabelBackColour;
     // Right of the centre lies inside a punch circle and off the dot.
-    EXPECT_EQ(PixelAt(CentreOf(45, side) + QPoint(5, 0)), EmitLabelDrawing::kPunchColor);
-    EXPECT_EQ(PixelAt(CentreOf(46, side) + QPoint(5, 0)), face);
+    EXPECT_EQ(PixelAt(LabelCentreOf(45, side) + QPoint(5, 0)), EmitLabelDrawing::kPunchColor);
+    EXPECT_EQ(PixelAt(LabelCentreOf(46, side) + QPoint(5, 0)), face);
     EXPECT_TRUE(CellHolds(60, side, EmitLabelDrawing::kMissedColor));
     EXPECT_TRUE(CellHolds(90, side, EmitLabelDrawing::kMissedColor));
     EXPECT_FALSE(CellHolds(45, side, EmitLabelDrawing::kMissedColor));
@@ -137,8 +138,8 @@ TEST_F(EmitLabelViewTest, DrawsTheCheckOnBothFaces) {
 TEST_F(EmitLabelViewTest, TooltipFollowsThePointerOnTheFaceShown) {
   EXPECT_EQ(TooltipAt(QPoint(8, 8)), QStringLiteral("10,-1"));
   Click();
-  EXPECT_EQ(TooltipAt(CentreOf(31, EmitLabelDrawing::kBack)), QStringLiteral("31"));
-  EXPECT_EQ(TooltipAt(CentreOf(177, EmitLabelDrawing::kBack)), QStringLiteral("77"));
+  EXPECT_EQ(TooltipAt(LabelCentreOf(31, EmitLabelDrawing::kBack)), QStringLiteral("31"));
+  EXPECT_EQ(TooltipAt(LabelCentreOf(177, EmitLabelDrawing::kBack)), QStringLiteral("77"));
   EXPECT_EQ(TooltipAt(QPoint(84, 141)), QString());
   EXPECT_EQ(TooltipAt(QPoint(8, 8)), QStringLiteral("1,-1"));
 }
