@@ -50,7 +50,15 @@ TEST_F(CardViewActionsTest, ChoosingACourseChecksAgainOnTheScreenOnly) {
   const int logLines = LogLines(root);
   Choose(view, "COURSE_B");
 
-  EXPECT_EQ(view.LapGrid()->Text(0, 0), QStringLiteral("B"));
+  // The card has no punch of B's first control: that lap disqualifies and
+  // adds nothing to the elapsed time.
+  const ViewGrid& laps = *view.LapGrid();
+  EXPECT_EQ(laps.Text(0, 0), QStringLiteral("B"));
+  EXPECT_EQ(laps.Text(1, 1), QStringLiteral("33"));
+  EXPECT_EQ(laps.Text(1, 2), GetResourceText("RES_WINDOW_DISQ_LAP"));
+  EXPECT_EQ(laps.Text(1, 3), QString());
+  EXPECT_EQ(laps.Text(2, 3), QStringLiteral("0:06:00"));
+  EXPECT_EQ(laps.Text(laps.rowCount() - 1, 0), QStringLiteral("F"));
   EXPECT_NE(view.CheckResultLabel()->text(), QStringLiteral("OK"));
   const ViewGrid& grid = *view.CardGrid();
   EXPECT_TRUE(grid.item(0, 4)->font().bold());
@@ -174,6 +182,27 @@ TEST_F(CardViewActionsTest, AnEmptyCardIdentityLeavesTheViewAsItWas) {
   EXPECT_FALSE(view.ObjectPanel()->isVisible());
 }
 
+TEST_F(CardViewActionsTest, ACardWithoutPunchesShowsOneEmptyRow) {
+  SICardOutline empty;
+  empty.number = 8005000;
+  auto card = PhysicalSI(empty);
+  root.clientSystem.CardManagerObject()->ManageCompetitorCard(card, true, true, false, false, true,
+                                                              true, -1, 0);
+  ASSERT_TRUE(
+      NetViewsTest::WaitFor([&] { return Cards(desk).CardItem(card->ObjectId()) != nullptr; }));
+  ctlCardView& view = *NewView();
+  view.DataSetByCardData(&desk.clientSystem, card->ObjectId(), false);
+  const ViewGrid& grid = *view.CardGrid();
+  EXPECT_EQ(grid.rowCount(), 2);
+  EXPECT_EQ(grid.columnCount(), 4);
+  // The lap data's course, the first of those the card fits equally badly.
+  ASSERT_NE(view.CourseCombo()->CourseData(), nullptr);
+  EXPECT_EQ(grid.Text(0, 3), view.CourseCombo()->CourseData()->CourseName());
+  for (int column = 0; column < 4; ++column) EXPECT_EQ(grid.Text(1, column), QString());
+  EXPECT_EQ(grid.CellColor(1, 2), QColor(224, 224, 224));
+  EXPECT_EQ(view.InfoLabel()->text(), QStringLiteral("<8005000>"));
+}
+
 // The sample event with its courses taken out.
 class CardViewWithoutCoursesTest : public SampleEventNetworkTest {
  protected:
@@ -189,26 +218,40 @@ class CardViewWithoutCoursesTest : public SampleEventNetworkTest {
 };
 
 TEST_F(CardViewWithoutCoursesTest, TheViewShowsOnlyThePunches) {
-  auto card = PhysicalSI(Runner104Card());
-  root.clientSystem.CardManagerObject()->ManageCompetitorCard(card, true, true, false, false, true,
-                                                              true, -1, 0);
+  SICardOutline empty;
+  empty.number = 8005000;
+  struct Case {
+    std::shared_ptr<OrvikClient2::clsPhysicalCardData> card;
+    int rows;
+    int columns;
+  };
+  const Case cases[] = {{PhysicalSI(Runner104Card()), 15, 3}, {PhysicalSI(empty), 2, 4}};
   auto& cards = dynamic_cast<OrvikClient2::clsCardData&>(
       *desk.clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Card));
-  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return cards.CardItem(card->ObjectId()) != nullptr; }));
-
-  auto* view = qobject_cast<ctlCardView*>(
-      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlCardView"), &deskWindow));
   deskWindow.show();
-  view->DataSetByCardData(&desk.clientSystem, card->ObjectId(), false);
-  ASSERT_TRUE(view->ObjectPanel()->isVisible());
-  EXPECT_FALSE(view->CourseCombo()->isVisible());
-  EXPECT_FALSE(view->CourseCaption()->isVisible());
-  EXPECT_FALSE(view->LapGrid()->isVisible());
-  EXPECT_FALSE(view->LapCaption()->isVisible());
-  EXPECT_TRUE(view->CheckResultLabel()->text().isEmpty());
-  EXPECT_EQ(view->CardGrid()->columnCount(), 3);
-  EXPECT_EQ(view->CardGrid()->rowCount(), 15);
-  EXPECT_EQ(view->InfoLabel()->text(), QStringLiteral("<8001092>"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card->CardNumber());
+    root.clientSystem.CardManagerObject()->ManageCompetitorCard(c.card, true, true, false, false,
+                                                                true, true, -1, 0);
+    ASSERT_TRUE(
+        NetViewsTest::WaitFor([&] { return cards.CardItem(c.card->ObjectId()) != nullptr; }));
+    auto* view = qobject_cast<ctlCardView*>(
+        ControlFactory::Create(QStringLiteral("OrvikControl2.ctlCardView"), &deskWindow));
+    view->show();
+    view->DataSetByCardData(&desk.clientSystem, c.card->ObjectId(), false);
+    ASSERT_TRUE(view->ObjectPanel()->isVisible());
+    EXPECT_FALSE(view->CourseCombo()->isVisible());
+    EXPECT_FALSE(view->CourseCaption()->isVisible());
+    EXPECT_FALSE(view->LapGrid()->isVisible());
+    EXPECT_FALSE(view->LapCaption()->isVisible());
+    EXPECT_TRUE(view->CheckResultLabel()->text().isEmpty());
+    EXPECT_EQ(view->CardGrid()->columnCount(), c.columns);
+    EXPECT_EQ(view->CardGrid()->rowCount(), c.rows);
+    if (c.columns == 4) {
+      EXPECT_EQ(view->CardGrid()->Text(0, 3), QStringLiteral("---"));
+    }
+    EXPECT_EQ(view->InfoLabel()->text(), c.card->CardNumberToString());
+  }
 }
 
 }  // namespace
