@@ -159,6 +159,15 @@ TEST_F(CardViewActionsTest, ARunnersCardDataOffersTheCoursesPatternAndKeepsShowi
   view.DataSetByCardData(&desk.clientSystem, QStringLiteral("RUNNER_108"), false);
   ASSERT_TRUE(view.ShowLabelButton()->isVisible());
   EXPECT_FALSE(view.LabelView()->isVisible());
+  // No card, so no laps: one row a control and the finish, each "---".
+  const ViewGrid& laps = *view.LapGrid();
+  ASSERT_EQ(laps.rowCount(), 12 + 2);
+  EXPECT_EQ(laps.Text(1, 1), QStringLiteral("31"));
+  EXPECT_EQ(laps.Text(13, 0), QStringLiteral("F"));
+  for (int row = 1; row < laps.rowCount(); ++row) {
+    EXPECT_EQ(laps.Text(row, 2), QStringLiteral("---")) << row;
+    EXPECT_EQ(laps.Text(row, 3), QString()) << row;
+  }
   view.ShowLabelButton()->click();
   EXPECT_FALSE(view.ShowLabelButton()->isVisible());
   EXPECT_TRUE(view.LabelView()->isVisible());

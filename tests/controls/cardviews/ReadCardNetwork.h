@@ -56,7 +56,8 @@ inline std::shared_ptr<OrvikClient2::clsPhysicalCardData> EmitRunOfA(
 
 // The sample event, a multi-card event, with read cards, read at the root "hq" through its card
 // manager and seen on the desk "desk2":
-//   104: two SPORTident cards, 8001092 (course A, clean) and 8001093 (without 52);
+//   104: two SPORTident cards, 8001092 (course A, clean) and 8001093
+//        (checked at 10:10, without 52);
 //   105: Emit card 123456 of device type "EPT", clean on course A;
 //   106: Emit card 223344 of device type "ECB" with low-battery units 45 and 61;
 //   107: Emit card 323232 whose second punch runs backwards ("NO ACTIVATE");
@@ -75,7 +76,9 @@ class ReadCardNetworkTest : public SampleEventNetworkTest {
     ASSERT_TRUE(NetViewsTest::WaitFor(
         [this] { return Runner(desk, "RUNNER_107").CardNumber() == 323232; }));
     ReadAtRoot(PhysicalSI(Runner104Card()), "RUNNER_104", 1);
-    ReadAtRoot(PhysicalSI(WithNumber(Runner104Card(52), 8001093)), "RUNNER_104", 2);
+    SICardOutline second = WithNumber(Runner104Card(52), 8001093);
+    second.check = Hms(10, 10, 0);
+    ReadAtRoot(PhysicalSI(second), "RUNNER_104", 2);
     ReadAtRoot(EmitRunOfA(123456, Hms(10, 16, 0)), "RUNNER_105", 1);
     ReadAtRoot(EmitRunOfA(223344, Hms(10, 20, 0), QStringLiteral("ECB"), {45, 61}), "RUNNER_106",
                1);

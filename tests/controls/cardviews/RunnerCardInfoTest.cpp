@@ -52,16 +52,16 @@ TEST_F(RunnerCardInfoTest, TheWindowListsTheRunnersCardsAndKeepsTheShownOneOverR
   EXPECT_EQ(Entries(combo), (QStringList{"8001092", "8001093"}));
   EXPECT_EQ(combo.currentIndex(), 0);
   ASSERT_TRUE(window->CardView()->isVisible());
-  // The first card has all twelve controls; the second lacks one.
-  EXPECT_EQ(window->CardView()->CardGrid()->rowCount(), 15);
+  // Only the second card has a check punch.
+  EXPECT_EQ(window->CardView()->CardGrid()->Text(1, 0), QStringLiteral("S"));
   EXPECT_TRUE(window->ShowLabelButton()->isVisible());
   EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmRunnerCardInfo-sportident")));
 
   window->CardNumberCombo()->setCurrentIndex(1);
-  EXPECT_EQ(window->CardView()->CardGrid()->rowCount(), 14);
+  EXPECT_EQ(window->CardView()->CardGrid()->Text(1, 0), QStringLiteral("CH"));
   RefreshDesk("first");
   EXPECT_EQ(combo.currentIndex(), 1);
-  EXPECT_EQ(window->CardView()->CardGrid()->rowCount(), 14);
+  EXPECT_EQ(window->CardView()->CardGrid()->Text(1, 0), QStringLiteral("CH"));
 
   // The shown card taken away: the first one left is shown.
   ASSERT_TRUE(root.clientSystem.CardManagerObject()->RemoveCompetitorCardData(
@@ -73,7 +73,7 @@ TEST_F(RunnerCardInfoTest, TheWindowListsTheRunnersCardsAndKeepsTheShownOneOverR
   EXPECT_EQ(Entries(combo), QStringList{"8001092"});
   EXPECT_EQ(combo.currentIndex(), 0);
   EXPECT_TRUE(window->CardView()->isVisible());
-  EXPECT_EQ(window->CardView()->CardGrid()->rowCount(), 15);
+  EXPECT_EQ(window->CardView()->CardGrid()->Text(1, 0), QStringLiteral("S"));
 }
 
 TEST_F(RunnerCardInfoTest, ARunnerWithoutReadCardsStillOffersTheCoursesPattern) {
