@@ -481,6 +481,8 @@ void ctlCardView::FillCardGrid(clsLapData& laps, const clsCourseData* course) {
       grdCard_->SetCellColor(1, column, kPunchBack);
     grdCard_->SetText(0, kPunchColumns,
                       course != nullptr ? course->CourseName() : QStringLiteral("---"));
+    // The column may have been a course's, painted as such.
+    PaintColumn(*grdCard_, kPunchColumns, grdCard_->palette().color(QPalette::Text), false);
     grdCard_->ClearRow(1);
   }
   grdCard_->SelectRow(1);

@@ -199,9 +199,12 @@ TEST_F(CardViewActionsTest, ACardWithoutPunchesShowsOneEmptyRow) {
                                                               true, -1, 0);
   ASSERT_TRUE(
       NetViewsTest::WaitFor([&] { return Cards(desk).CardItem(card->ObjectId()) != nullptr; }));
+  // The view showed a card with punches before, course A's column bold.
   ctlCardView& view = *NewView();
+  view.DataSetByCardData(&desk.clientSystem, CardOf("RUNNER_104"), true);
   view.DataSetByCardData(&desk.clientSystem, card->ObjectId(), false);
   const ViewGrid& grid = *view.CardGrid();
+  EXPECT_FALSE(grid.item(0, 3)->font().bold());
   EXPECT_EQ(grid.rowCount(), 2);
   EXPECT_EQ(grid.columnCount(), 4);
   // The lap data's course, the first of those the card fits equally badly.
