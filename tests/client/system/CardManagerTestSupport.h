@@ -133,13 +133,31 @@ inline std::shared_ptr<clsPhysicalCardData> PhysicalSI(const SICardOutline& outl
   return card;
 }
 
+// Runner 104 of the demo event copy in `folder` gets the backup card
+// 8001093, which makes it a multi-card event.
+inline void AddBackupCardColumn(const QString& folder) {
+  const QString path = folder + QStringLiteral("/Startlist.dat");
+  const auto lines = Common::CbasGeneral::ReadTextLines(path);
+  ASSERT_TRUE(lines.has_value());
+  Common::TextFileWriter writer(path);
+  for (int i = 0; i < lines->size(); ++i) {
+    const QString& line = lines->at(i);
+    if (line.isEmpty()) continue;
+    const QString extra = i == 0 ? QStringLiteral("Card2")
+                          : line.startsWith(QLatin1String("104,")) ? QStringLiteral("8001093")
+                                                                    : QString();
+    writer.WriteUnicodeLine(line + QLatin1Char(',') + extra);
+  }
+  writer.Commit();
+}
+
 // The root of a demo event copy and a card manager on it. Every change the
 // root echoes is written down as its body (data class, command, fields).
 class CardManagerFixture : public ::testing::Test {
  protected:
   void StartEvent(bool multiCard = false) {
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
-    if (multiCard) AddBackupCardColumn();
+    if (multiCard) AddBackupCardColumn(folder.path());
     ASSERT_TRUE(ClientSystemTest::StartRoot(clientSystem, folder.path()));
     QObject::connect(clientSystem.NetworkSystemObject()->SyncDataObject(QStringLiteral("CHANGES")),
                      &clsSyncData::GotAdditionalData, [this](const QStringList& lines) {
@@ -148,22 +166,6 @@ class CardManagerFixture : public ::testing::Test {
                      });
     host = std::make_unique<RecordedHost>(clientSystem);
     manager.SetClientSystemObject(host.get());
-  }
-  // Runner 104 gets the backup card 8001093.
-  void AddBackupCardColumn() {
-    const QString path = folder.filePath(QStringLiteral("Startlist.dat"));
-    const auto lines = Common::CbasGeneral::ReadTextLines(path);
-    ASSERT_TRUE(lines.has_value());
-    Common::TextFileWriter writer(path);
-    for (int i = 0; i < lines->size(); ++i) {
-      const QString& line = lines->at(i);
-      if (line.isEmpty()) continue;
-      const QString extra = i == 0 ? QStringLiteral("Card2")
-                            : line.startsWith(QLatin1String("104,")) ? QStringLiteral("8001093")
-                                                                      : QString();
-      writer.WriteUnicodeLine(line + QLatin1Char(',') + extra);
-    }
-    writer.Commit();
   }
   // Flushes what the journal holds and waits for the root's echo.
   void FlushAndWait() {

@@ -28,7 +28,7 @@ class DialogHost : public ::testing::Test {
          "frmResultBoard",       "frmMultiDayPrint",      "frmRunnerManualPrint",
          "frmLargeClock",        "frmFileExport",         "frmPrintExport",
          "frmRankChange",        "frmRunnerRankView",     "frmExtraView",
-         "frmRunnerClassEdit",   "frmRunnerCardInfo",
+         "frmRunnerClassEdit",
          "frmTestCardInfo",      "frmScoreCardInfo",      "frmRunnerInfo",
          "frmRelayTeamInfo",     "frmTeamInfo",           "frmClassInfo",
          "frmRelayClassInfo",    "frmCourseInfo",         "frmTeamClassInfo",

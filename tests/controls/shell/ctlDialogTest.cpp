@@ -131,10 +131,13 @@ TEST_F(ctlDialogTest, TheWindowsOfOneObjectOpenAtTheCallersPlaceOwnedByItsWindow
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Calls(), QStringList{QStringLiteral("DataSet RUNNER_104")});
   }
+  // The real runner card information window.
   dialog->ShowRunnerCardInfoWindow(QStringLiteral("RUNNER_104"), &place, 1500, 750);
-  EXPECT_EQ(Only("frmRunnerCardInfo")->Calls(),
-            (QStringList{QStringLiteral("DataSet RUNNER_104"),
-                         QStringLiteral("setParentWindowObject place")}));
+  const QList<QWidget*> cardInfos = OpenWindowList::Windows(QStringLiteral("frmRunnerCardInfo"));
+  ASSERT_EQ(cardInfos.size(), 1);
+  EXPECT_EQ(cardInfos.first()->pos(), where);
+  EXPECT_EQ(cardInfos.first()->parentWidget(), &place);
+  EXPECT_TRUE(cardInfos.first()->isVisible());
   // The real intermediate time edit window, handed the runner and the point.
   dialog->ShowRunnerIntermediateEditWindow(QStringLiteral("RUNNER_104"),
                                            QStringLiteral("POINT_Radio 2"), &place, 0, 0);
