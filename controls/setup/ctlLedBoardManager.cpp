@@ -62,12 +62,12 @@ ctlLedBoardManager::ctlLedBoardManager(QWidget* parent)
   int statusWidth = 0;
   for (const char* key : {"RES_MESSAGE_DISCONNECTED", "RES_MESSAGE_CONNECTING",
                           "RES_MESSAGE_CONNECTED", "RES_MESSAGE_COULD_NOT_CONNECT"})
-    statusWidth = std::max(statusWidth, lblStatus_->fontMetrics().horizontalAdvance(
-                                            GetResourceText(key)));
+    statusWidth =
+        std::max(statusWidth, lblStatus_->fontMetrics().horizontalAdvance(GetResourceText(key)));
   int buttonWidth = 0;
   for (const char* key : {"RES_BUTTON_CONNECT", "RES_BUTTON_DISCONNECT"})
-    buttonWidth = std::max(buttonWidth,
-                           cmdMode_->fontMetrics().horizontalAdvance(GetResourceText(key)));
+    buttonWidth =
+        std::max(buttonWidth, cmdMode_->fontMetrics().horizontalAdvance(GetResourceText(key)));
 
   const int gap = ToPixels(kLedBoardGap);
   PlaceFitted(lblInfo_, 0, 90, 1300, 255);

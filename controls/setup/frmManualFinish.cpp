@@ -1,8 +1,8 @@
 #include "controls/setup/frmManualFinish.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,14 +124,12 @@ frmManualFinish::frmManualFinish(QWidget* parent)
   // Every line shows without scrolling; the name takes the room left.
   Placed(grdObject_, 120, 2160, 5400, 0);
   grdObject_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grdObject_->setFixedHeight(grdObject_->verticalHeader()->length() +
-                             2 * grdObject_->frameWidth());
+  grdObject_->setFixedHeight(grdObject_->verticalHeader()->length() + 2 * grdObject_->frameWidth());
   Common::ContentWidth::FillWithLastColumn(grdObject_);
-  const int right =
-      std::max({grdObject_->geometry().right(), lblInfo_->geometry().right(),
-                chkTenKey_->geometry().right(), lblManual1_->geometry().right(),
-                lblManual2_->geometry().right(), lblManual3_->geometry().right()}) +
-      1 + ToPixels(120);
+  const int right = std::max({grdObject_->geometry().right(), lblInfo_->geometry().right(),
+                              chkTenKey_->geometry().right(), lblManual1_->geometry().right(),
+                              lblManual2_->geometry().right(), lblManual3_->geometry().right()}) +
+                    1 + ToPixels(120);
   resize(right, grdObject_->geometry().bottom() + 1 + ToPixels(120));
   picMain_->setGeometry(rect());
   SetWorking(false);
@@ -150,10 +148,10 @@ void frmManualFinish::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
   mClientSystem = clientSystem;
   OrvikClient2::clsDataSystem* dataSystem =
       mClientSystem ? mClientSystem->DataSystemObject() : nullptr;
-  mManualFinishData =
-      dataSystem ? dynamic_cast<OrvikClient2::clsManualFinishData*>(
-                       dataSystem->DataObject(OrvikClient2::DataObjectRole::ManualFinish))
-                 : nullptr;
+  mManualFinishData = dataSystem
+                          ? dynamic_cast<OrvikClient2::clsManualFinishData*>(
+                                dataSystem->DataObject(OrvikClient2::DataObjectRole::ManualFinish))
+                          : nullptr;
   if (mClientSystem) {
     connect(mClientSystem, &OrvikClient2::clsClientSystem::Connected, this,
             [this] { ShowBackColor(kConnectedBackColor); });
@@ -245,9 +243,8 @@ void frmManualFinish::changeEvent(QEvent* event) {
 bool frmManualFinish::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && txtNumber_->isEnabled()) {
     bool consumed = false;
-    Common::RunEventHandler(QStringLiteral("frmManualFinish.txtNumber_KeyPress"), [&] {
-      consumed = HandleKey(*static_cast<QKeyEvent*>(event));
-    });
+    Common::RunEventHandler(QStringLiteral("frmManualFinish.txtNumber_KeyPress"),
+                            [&] { consumed = HandleKey(*static_cast<QKeyEvent*>(event)); });
     if (consumed) return true;
   }
   return QWidget::eventFilter(watched, event);
@@ -343,8 +340,7 @@ void frmManualFinish::RefreshList() {
   const QList<double>& times = data ? data->FinishTimeList(mTargetIndex) : kNoTimes;
   const QList<int32_t>& numbers = data ? data->FinishNumberList(mTargetIndex) : kNoNumbers;
   const QList<double>& numberTimes = data ? data->FinishNumberTimeList(mTargetIndex) : kNoTimes;
-  const QList<double>& waitingTimes =
-      data ? data->UnpairedFinishTimeList(mTargetIndex) : kNoTimes;
+  const QList<double>& waitingTimes = data ? data->UnpairedFinishTimeList(mTargetIndex) : kNoTimes;
   const QList<int32_t>& waitingNumbers =
       data ? data->UnpairedFinishNumberList(mTargetIndex) : kNoNumbers;
   const QList<double>& waitingNumberTimes =
@@ -393,10 +389,10 @@ void frmManualFinish::FillLine(int row, double time, int number, double numberTi
   } else if (number != kManualFinishEmptyNumber) {
     numberText = QString::number(number);
     if (numberTime > 0)
-      numberText += QStringLiteral(" (") +
-                    Common::CbasGeneral::FormatTimeOverDay(numberTime,
-                                                          Common::CbasGeneral::kTimePatternHH) +
-                    QStringLiteral(")");
+      numberText +=
+          QStringLiteral(" (") +
+          Common::CbasGeneral::FormatTimeOverDay(numberTime, Common::CbasGeneral::kTimePatternHH) +
+          QStringLiteral(")");
     const OrvikClient2::clsRunnerData* runner =
         number >= 1 && mClientSystem
             ? mClientSystem->DataSystemObject()->MainDataObject()->RunnerData(

@@ -47,8 +47,8 @@ void PrintTo(const BoardLook& look, std::ostream* out) {
 
 BoardLook Expected(const char* buttonKey, const char* statusKey, QRgb color, bool portsEnabled,
                    const char* port) {
-  return {GetResourceText(buttonKey).toStdString(), GetResourceText(statusKey).toStdString(),
-          color, portsEnabled, port};
+  return {GetResourceText(buttonKey).toStdString(), GetResourceText(statusKey).toStdString(), color,
+          portsEnabled, port};
 }
 
 // The root "hq" drives board 1 on the device end of a pseudo-terminal pair,
@@ -81,7 +81,7 @@ class LedBoardManagerTest : public SampleEventNetworkTest {
     auto* window = qobject_cast<frmLedBoardManager*>(windows.first());
     if (!window) return nullptr;
     return WaitFor([window] { return window->BoardControl()->PortList()->count() > 0; }) ? window
-                                                                                       : nullptr;
+                                                                                         : nullptr;
   }
   static BoardLook LookOf(const ctlLedBoardManager& control) {
     return {control.ModeButton()->text().toStdString(), control.StatusLabel()->text().toStdString(),
@@ -125,8 +125,7 @@ TEST_F(LedBoardManagerTest, AFreshWindowShowsBoardOneDisconnectedAndKeepsItsSize
 
   window->showMinimized();
   hostA.Dialog().ShowLedBoardManagerWindow();
-  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmLedBoardManager")),
-            QList<QWidget*>{window});
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmLedBoardManager")), QList<QWidget*>{window});
   EXPECT_FALSE(window->isMinimized());
 }
 
@@ -152,9 +151,8 @@ TEST_F(LedBoardManagerTest, ConnectsDisconnectsAndAReopenedWindowShowsTheBoard) 
   SaveWindowScreenshot(*window, QStringLiteral("frmLedBoardManager-connected"));
 
   window->close();
-  ASSERT_TRUE(WaitFor([] {
-    return OpenWindowList::Windows(QStringLiteral("frmLedBoardManager")).isEmpty();
-  }));
+  ASSERT_TRUE(WaitFor(
+      [] { return OpenWindowList::Windows(QStringLiteral("frmLedBoardManager")).isEmpty(); }));
   EXPECT_EQ(service->ConnectionStatus(1), OrvikClient2::olbsConnect);
   window = Open();
   ASSERT_NE(window, nullptr);

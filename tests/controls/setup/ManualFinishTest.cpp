@@ -92,8 +92,8 @@ class ManualFinishTest : public ManualFinishClock, public RunnerEditNetworkTest 
     return Lines(window).join(u'\n').toStdString();
   }
   static clsManualFinishData& Data(NetViewsTest::Program& node) {
-    return *dynamic_cast<clsManualFinishData*>(
-        node.clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::ManualFinish));
+    return *dynamic_cast<clsManualFinishData*>(node.clientSystem.DataSystemObject()->DataObject(
+        OrvikClient2::DataObjectRole::ManualFinish));
   }
   static QStringList WaitingTimes(NetViewsTest::Program& node, int targetIndex) {
     QStringList times;
