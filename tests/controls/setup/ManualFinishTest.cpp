@@ -193,7 +193,7 @@ TEST_F(ManualFinishTest, TimesAndNumbersPairOnBothNodesForTheChosenLine) {
     window->ModeButton()->click();
     EXPECT_FALSE(window->Working());
   }
-  EXPECT_EQ(LastLogLine(desk).contains(QStringLiteral("102")), true);
+  EXPECT_TRUE(WaitFor([&] { return LastLogLine(desk).contains(QStringLiteral("102")); }));
 }
 
 // Without the ten-key box "+", "-" and "." do nothing and never reach the
@@ -258,7 +258,10 @@ TEST_F(ManualFinishTest, OnlyPositiveStartNumbersAreSent) {
   ASSERT_TRUE(WaitFor([&] { return Data(root).UnpairedFinishNumberList(1).size() >= 2; }));
   EXPECT_EQ(Data(root).UnpairedFinishNumberList(1), (QList<int32_t>{999, 104}))
       << "nothing of the refused texts";
+  ASSERT_TRUE(WaitFor([&] { return LogLines(desk) > logLines; }));
+  QCoreApplication::processEvents();
   EXPECT_EQ(LogLines(desk), logLines + 1) << "a log line for the competitor only";
+  EXPECT_TRUE(LastLogLine(desk).contains(QStringLiteral("104")));
 }
 
 // "0000" sends a sync line, drawn at once in all three columns.
