@@ -171,6 +171,8 @@ TEST_F(EventEditWindowTest, ADateTextThatIsNoDateIsRefusedAndAnEmptyOneClearsThe
       EXPECT_TRUE(prompt.MessageTexts().isEmpty());
       ASSERT_TRUE(WaitFor([&] { return Settings(root).EventDateToString() == c.shown; }));
       EXPECT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+      // The root frees the lock before the desk hears so and closes the window.
+      EXPECT_TRUE(WaitFor([] { return TestSupport::OpenWindows<frmEventEdit>().isEmpty(); }));
       continue;
     }
     EXPECT_EQ(prompt.MessageTexts(), QStringList{kFillInBlank});
