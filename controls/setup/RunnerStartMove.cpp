@@ -61,7 +61,8 @@ std::optional<QString> AmountEntry(const QString& text) {
       Platform::NumberText::ToNumber(Common::CbasGeneral::ToHalfWidth(text));
   if (number && *number < 0) return std::nullopt;
   const double whole = number ? std::floor(*number) : 0;
-  if (number && whole <= kStartMoveLastHours) return StartMoveTimeText(whole / kStartMoveHoursPerDay);
+  if (number && whole <= kStartMoveLastHours)
+    return StartMoveTimeText(whole / kStartMoveHoursPerDay);
   if (number && whole <= kStartMoveLastMinutes)
     return StartMoveTimeText(whole / kStartMoveMinutesPerDay);
   return RangeEntry(text);

@@ -52,7 +52,7 @@ QLabel* NewStartMoveLabel(const char* key, QWidget* parent, const char* name, in
 }
 
 QPushButton* NewStartMoveButton(const char* key, QWidget* parent, const char* name, int left,
-                               int top, int width) {
+                                int top, int width) {
   auto* button = new QPushButton(GetResourceText(key), parent);
   button->setObjectName(QString::fromLatin1(name));
   PlaceFitted(button, left, top, width, 375);
@@ -102,8 +102,8 @@ frmRunnerStartMove::frmRunnerStartMove(QWidget* parent)
   picEdit_->hide();
 
   NewStartMoveLabel("RES_TARGET_CLASSES", picEdit_, "lblClass", 120, 120, 2400);
-  optClass_ = NewStartMoveOptions(picEdit_, "optClass", "RES_ALL_CLASSES",
-                                  "RES_SELECTED_CLASSES", 420, 300);
+  optClass_ = NewStartMoveOptions(picEdit_, "optClass", "RES_ALL_CLASSES", "RES_SELECTED_CLASSES",
+                                  420, 300);
   lstClass_ = new ctlClassCheckList(picEdit_);
   lstClass_->setObjectName(QStringLiteral("lstClass"));
   Placed(lstClass_, 480, 1050, 3600, 2160);
@@ -113,11 +113,11 @@ frmRunnerStartMove::frmRunnerStartMove(QWidget* parent)
       NewStartMoveButton("RES_STYLE_SELECT_CLEAR", picEdit_, "cmdClassClear", 4200, 1530, 1575);
 
   NewStartMoveLabel("RES_TARGET_TIME", picEdit_, "lblTime", 120, 3330, 2400);
-  optTime_ = NewStartMoveOptions(picEdit_, "optTime", "RES_ALL_TIME", "RES_SELECTED_TIME", 3630,
-                                 300);
+  optTime_ =
+      NewStartMoveOptions(picEdit_, "optTime", "RES_ALL_TIME", "RES_SELECTED_TIME", 3630, 300);
   NewStartMoveLabel("RES_CHANGE_TIME", picEdit_, "lblChange", 120, 4740, 2400);
-  optChange_ = NewStartMoveOptions(picEdit_, "optChange", "RES_FORWARD_TIME",
-                                   "RES_BACKWARD_TIME", 5070, 390);
+  optChange_ = NewStartMoveOptions(picEdit_, "optChange", "RES_FORWARD_TIME", "RES_BACKWARD_TIME",
+                                   5070, 390);
   // Made in the order of the boxes, which Tab follows.
   const struct {
     int left;

@@ -14,6 +14,7 @@
 #include "common/CbasGeneralTime.h"
 #include "controls/edit/DeskWindowTestSupport.h"
 #include "controls/edit/RunnerEditNetwork.h"
+#include "controls/setup/OfflineSetupWindow.h"
 #include "controls/setup/RunnerStartMove.h"
 #include "controls/setup/frmRunnerStartMove.h"
 #include "controls/shell/ctlClassCheckList.h"
@@ -144,11 +145,22 @@ TEST_F(RunnerStartMoveTest, CandidatesFollowTheClassesTheRangeAndThePlannedStart
     double to;
     QList<int> moved;
   } rows[] = {
-      {"one class, range ends included", {m21e}, false, ClockTime(10, 4), ClockTime(10, 20),
+      {"one class, range ends included",
+       {m21e},
+       false,
+       ClockTime(10, 4),
+       ClockTime(10, 20),
        {102, 104, 106}},
-      {"all classes take those without one last", {w21e, m21e}, true, ClockTime(10, 4),
-       ClockTime(10, 17), {116, 117, 118, 119, 102, 104, 105}},
-      {"all start times, no planned start left out", {m21e}, false, 0,
+      {"all classes take those without one last",
+       {w21e, m21e},
+       true,
+       ClockTime(10, 4),
+       ClockTime(10, 17),
+       {116, 117, 118, 119, 102, 104, 105}},
+      {"all start times, no planned start left out",
+       {m21e},
+       false,
+       0,
        Common::CbasGeneral::kNoTime,
        {101, 102, 104, 106, 107, 108, 109, 110, 111, 112, 113, 114}},
       {"no class ticked", {}, false, 0, Common::CbasGeneral::kNoTime, {}},
@@ -178,10 +190,22 @@ TEST_F(RunnerStartMoveTest, MovesTheChosenStartsOnBothNodes) {
     QList<int> moved;
     QList<int> kept;
   } rows[] = {
-      {"forward 5 minutes", true, "5", 5 * kMoveMinute, "1004", "1012", {102, 103, 104},
+      {"forward 5 minutes",
+       true,
+       "5",
+       5 * kMoveMinute,
+       "1004",
+       "1012",
+       {102, 103, 104},
        {101, 105, 116}},
       // From 10:09 to 10:17 after the first move.
-      {"backward 1 hour", false, "1", -60 * kMoveMinute, "10:09", "10:17", {102, 103, 104, 105},
+      {"backward 1 hour",
+       false,
+       "1",
+       -60 * kMoveMinute,
+       "10:09",
+       "10:17",
+       {102, 103, 104, 105},
        {101, 106, 116}},
   };
   for (const auto& row : rows) {
@@ -258,8 +282,7 @@ TEST_F(RunnerStartMoveTest, ACompetitorLockedOrMovedOutOfTheDayRefusesTheWholeMo
     const auto& named = Runner(desk, MoveRunnerId(row.named));
     EXPECT_EQ(ShownSince(shown), QStringList{Named(row.key, named)});
     EXPECT_EQ(prompt.Records().last().message.icon, Prompt::Icon::Critical);
-    EXPECT_EQ(prompt.Records().last().message.title,
-              GetResourceText("RES_WINDOW_START_MOVE"));
+    EXPECT_EQ(prompt.Records().last().message.title, GetResourceText("RES_WINDOW_START_MOVE"));
     EXPECT_FALSE(WaitFor([&] { return guard.isNull(); }, 200));
     EXPECT_TRUE(WaitingCommands().isEmpty());
     for (const int number : {102, 103, 104}) EXPECT_EQ(Start(desk, number), before[number]);
@@ -309,7 +332,8 @@ TEST_F(RunnerStartMoveTest, EnterWalksTheOpenBoxesToOk) {
       reached << QApplication::focusWidget();
     }
     QList<QWidget*> expected;
-    for (int step = 1; step < row.boxes.size(); ++step) expected << window->DataBox(row.boxes[step]);
+    for (int step = 1; step < row.boxes.size(); ++step)
+      expected << window->DataBox(row.boxes[step]);
     expected << window->OkButton();
     EXPECT_EQ(reached, expected);
   }
@@ -401,17 +425,15 @@ TEST_F(RunnerStartMoveTest, AMoveOfNobodyAsksAndSendsNothing) {
 
 // Offline the window only says so; a disconnection closes it.
 TEST_F(RunnerStartMoveTest, OfflineItOnlySaysSoAndADisconnectionClosesIt) {
-  NetViewsTest::Program offline{QStringLiteral("desk3"), false};
-  auto* window = qobject_cast<frmRunnerStartMove*>(
-      ControlFactory::Create(QStringLiteral("OrvikControl2.frmRunnerStartMove"), &deskWindow));
-  ASSERT_NE(window, nullptr);
-  window->setWindowFlag(Qt::Window);
-  window->DataSet(&offline.clientSystem);
-  window->show();
-  EXPECT_TRUE(window->EditPanel()->isHidden());
-  EXPECT_EQ(window->WaitLabel()->text(), GetResourceText("RES_WINDOW_OFFLINE"));
-  EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmRunnerStartMove-offline")));
-  delete window;
+  {
+    NetViewsTest::Program offline{QStringLiteral("desk3"), false};
+    const std::unique_ptr<frmRunnerStartMove> offlineWindow =
+        ShowOfflineWindow<frmRunnerStartMove>(offline, &deskWindow);
+    ASSERT_NE(offlineWindow, nullptr);
+    EXPECT_TRUE(offlineWindow->EditPanel()->isHidden());
+    EXPECT_EQ(offlineWindow->WaitLabel()->text(), GetResourceText("RES_WINDOW_OFFLINE"));
+    EXPECT_TRUE(SaveWindowScreenshot(*offlineWindow, QStringLiteral("frmRunnerStartMove-offline")));
+  }
 
   QPointer<frmRunnerStartMove> open = Open();
   ASSERT_FALSE(open.isNull());
