@@ -31,8 +31,11 @@ class ChangesWaitList {
 
  private:
   QList<Entry> entries_;
-  // Key to the entry's position in entries_, renumbered after a removal.
+  // Key to the entry's sequence number: its position in entries_ plus
+  // first_. Records come back oldest first, so a removal at the front
+  // renumbers nothing; one from within renumbers the entries after it.
   QHash<QString, qsizetype> positions_;
+  qsizetype first_ = 0;
 };
 
 }  // namespace OrvikClient2
