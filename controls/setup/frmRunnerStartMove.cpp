@@ -233,13 +233,9 @@ void frmRunnerStartMove::OnOk() {
     QLineEdit* box = txtData_[static_cast<size_t>(index)];
     box->setText(RunnerStartMove::FinalEntry(CheckedText(index).value_or(box->text())));
   }
-  OrvikClient2::clsMainData& mainData = *clientSystem_->DataSystemObject()->MainDataObject();
   const bool allClasses = optClass_[0]->isChecked();
-  QStringList classIds;
-  if (allClasses)
-    classIds = RunnerStartMove::AllClassIds(mainData);
-  else if (const OrvikClient2::StyleSelection selection = lstClass_->SelectionTable())
-    classIds = *selection;
+  const OrvikClient2::StyleSelection selection = lstClass_->SelectionTable();
+  const QStringList ticked = selection ? *selection : QStringList();
   double from = 0;
   double to = Common::CbasGeneral::kNoTime;
   if (optTime_[1]->isChecked()) {
@@ -255,22 +251,34 @@ void frmRunnerStartMove::OnOk() {
   if (!amount) return;
   const double move = forward ? *amount : -*amount;
 
-  const QList<OrvikClient2::clsRunnerData*> candidates =
-      RunnerStartMove::Candidates(mainData, classIds, allClasses, from, to);
-  const std::optional<QString> refusal = RunnerStartMove::Refusal(
-      candidates, *clientSystem_->NetworkSystemObject()->LockDataObject(), move);
-  if (refusal) {
+  // The competitors concerned as the data stands, tested; nullopt once the
+  // refusal was shown.
+  const auto chooseAndTest = [&]() -> std::optional<QList<OrvikClient2::clsRunnerData*>> {
+    if (!clientSystem_ || !clientSystem_->DataSystemObject()) return std::nullopt;
+    const OrvikClient2::clsMainData& mainData =
+        *clientSystem_->DataSystemObject()->MainDataObject();
+    const QList<OrvikClient2::clsRunnerData*> candidates = RunnerStartMove::Candidates(
+        mainData, allClasses ? RunnerStartMove::AllClassIds(mainData) : ticked, allClasses, from,
+        to);
+    const std::optional<QString> refusal = RunnerStartMove::Refusal(
+        candidates, *clientSystem_->NetworkSystemObject()->LockDataObject(), move);
+    if (!refusal) return candidates;
     StartMoveMessage(this, *refusal, Platform::Prompt::Icon::Critical,
                      Platform::Prompt::Buttons::Ok);
-    return;
-  }
+    return std::nullopt;
+  };
+  if (!chooseAndTest()) return;
   if (StartMoveMessage(this, GetResourceText("RES_ALL_CHANGE_TIME_CONFIRM"),
                        Platform::Prompt::Icon::Question,
                        Platform::Prompt::Buttons::OkCancel) != Platform::Prompt::Answer::Ok)
     return;
+  // Records replayed while the question was open may have changed, locked
+  // or removed competitors: they are chosen and tested again.
+  const std::optional<QList<OrvikClient2::clsRunnerData*>> candidates = chooseAndTest();
+  if (!candidates) return;
   OrvikClient2::clsOperationData& log = *clientSystem_->OperationDataObject();
   OrvikClient2::clsChangesData& journal = *clientSystem_->DataSystemObject()->ChangesDataObject();
-  RunnerStartMove::Stock(candidates, move, log, journal);
+  RunnerStartMove::Stock(*candidates, move, log, journal);
   journal.FlashStock();
   log.FlashStock();
   close();

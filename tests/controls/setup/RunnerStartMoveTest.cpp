@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -293,6 +294,46 @@ TEST_F(RunnerStartMoveTest, ACompetitorLockedOrMovedOutOfTheDayRefusesTheWholeMo
     }
     prompt.QueueAnswer(Prompt::Answer::Cancel);
   }
+}
+
+// Answers the move's question only once the root holds a competitor
+// concerned, as another desk may take it while the question is open.
+class LockingWhileAsked : public Platform::ScriptedPrompt {
+ public:
+  explicit LockingWhileAsked(const std::function<void()>& lock) : lock_(lock) {}
+  Answer ShowMessage(const Message& message) override {
+    if (message.buttons == Buttons::OkCancel) lock_();
+    return ScriptedPrompt::ShowMessage(message);
+  }
+
+ private:
+  std::function<void()> lock_;
+};
+
+// A competitor locked while the question is open still refuses the move.
+TEST_F(RunnerStartMoveTest, ALockTakenWhileTheQuestionIsOpenRefusesTheMove) {
+  std::unique_ptr<OrvikClient2::clsLockRequest> rootLock =
+      root.clientSystem.NetworkSystemObject()->LockDataObject()->LockRequestObject();
+  LockingWhileAsked asking([&] {
+    rootLock->TryLock(MoveRunnerId(104));
+    WaitFor([&] {
+      return desk.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(MoveRunnerId(104));
+    });
+  });
+  Platform::ScopedPrompt scope(asking);
+  const double before = Start(desk, 104);
+  frmRunnerStartMove* window = Open();
+  ASSERT_NE(window, nullptr);
+  ChooseM21eRange(*window, true, QStringLiteral("5"));
+  asking.QueueAnswer(Prompt::Answer::Ok);
+  window->OkButton()->click();
+  EXPECT_EQ(asking.MessageTexts(),
+            (QStringList{GetResourceText("RES_ALL_CHANGE_TIME_CONFIRM"),
+                         Named("RES_WINDOW_LOCK_FAILED", Runner(desk, MoveRunnerId(104)))}));
+  EXPECT_TRUE(WaitingCommands().isEmpty());
+  EXPECT_EQ(Start(desk, 104), before);
+  rootLock->TryUnlock(MoveRunnerId(104));
+  EXPECT_TRUE(RootFreed(MoveRunnerId(104)));
 }
 
 // Enter checks a box and moves on to the next one open to input, from the
