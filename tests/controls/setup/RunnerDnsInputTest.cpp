@@ -178,8 +178,8 @@ TEST_F(RunnerDnsInputTest, TheLogListsThisComputersCompetitorChangesOnly) {
 }
 
 // Offline the panel is hidden and the window stays open; losing the
-// connection hides it too. Made by the control factory, and by the opener
-// once per process.
+// connection hides it too, and connecting again shows it. Made by the control factory, and by the
+// opener once per process.
 TEST_F(RunnerDnsInputTest, OfflineThePanelIsHidden) {
   {
     NetViewsTest::Program offline{QStringLiteral("desk3"), false};
@@ -199,6 +199,8 @@ TEST_F(RunnerDnsInputTest, OfflineThePanelIsHidden) {
   desk.clientSystem.Disconnect();
   EXPECT_TRUE(WaitFor([&] { return window->MainPanel()->isHidden(); }));
   EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmRunnerDnsInput")), QList<QWidget*>{window});
+  ASSERT_TRUE(desk.Join(port));
+  EXPECT_TRUE(WaitFor([&] { return !window->MainPanel()->isHidden(); }));
 }
 
 }  // namespace
