@@ -1,6 +1,5 @@
 #include "controls/edit/frmClassEdit.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,13 +15,13 @@
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
-#include "common/CbasWinAPI.h"
 #include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/basCommonFunctionWindows.h"
 #include "controls/edit/SameTime.h"
+#include "controls/shell/CheckedEntry.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
@@ -31,7 +30,6 @@
 #include "platform/DateText.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
-#include "platform/SoundPlayer.h"
 #include "platform/TrimSpaces.h"
 
 namespace OrvikClientCtrl2 {
@@ -219,15 +217,7 @@ std::optional<QString> frmClassEdit::CheckedText(int index, const QString& text)
 }
 
 bool frmClassEdit::CheckBox(int index) {
-  QLineEdit* box = Box(index);
-  const std::optional<QString> checked = CheckedText(index, box->text());
-  if (checked) {
-    if (*checked != box->text()) box->setText(*checked);
-    return true;
-  }
-  Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
-  Common::basCommonFunction::SafeSetFocus(box);
-  return false;
+  return CheckedEntry::Take(Box(index), CheckedText(index, Box(index)->text()));
 }
 
 // OK reads checked entries only, whichever way it is pressed.
@@ -309,13 +299,9 @@ bool frmClassEdit::eventFilter(QObject* watched, QEvent* event) {
   }
   // OK checks every box itself; Cancel, a menu or another window taking the
   // focus checks nothing.
-  if (event->type() == QEvent::FocusOut) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    const QWidget* next = QApplication::focusWidget();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-        next != OkButton() && next != CancelButton() && !EditArea()->isHidden())
-      CheckBox(index);
-  }
+  if (event->type() == QEvent::FocusOut &&
+      CheckedEntry::ChecksOnLeaving(event, OkButton(), CancelButton()) && !EditArea()->isHidden())
+    CheckBox(index);
   return frmLockedEditWindow::eventFilter(watched, event);
 }
 
