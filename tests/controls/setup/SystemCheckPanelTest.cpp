@@ -141,6 +141,11 @@ TEST_F(SystemCheckPanelTest, TheCheckOffHidesTheRowsAndTheBoxStartsAndStopsThisN
   QApplication::sendEvent(panel, &escape);
   EXPECT_TRUE(TestSupport::OpenWindows<frmSystemCheckPanel>().isEmpty());
   EXPECT_TRUE(Check(desk).IsWork());
+
+  // The program's end closes a panel too.
+  ASSERT_NE(OpenOnDesk(), nullptr);
+  emit desk.clientSystem.Terminating();
+  EXPECT_TRUE(TestSupport::OpenWindows<frmSystemCheckPanel>().isEmpty());
 }
 
 // Root "hq" reads cards; the desk links to a punch server whose name and
@@ -204,12 +209,22 @@ TEST_F(SystemCheckPanelTest, EachRowShowsItsLevelAndTextAsTheCheckRatesIt) {
   rootPanel->close();
 }
 
-// Row 7 opens the suspicious result list; the other rows do nothing.
+// A record naming a competitor the event does not hold raises a warning:
+// row 7 turns amber, and a double click on it opens the suspicious result
+// list; the other rows do nothing.
 TEST_F(SystemCheckPanelTest, ADoubleClickOnTheSuspiciousDataRowOpensTheSuspiciousResultList) {
   Check(desk).StartWork();
   frmSystemCheckPanel* panel = OpenOnDesk();
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->ConditionLabel(7)->isVisible());
+  Journal(root).AddRunnerMemoEdit(QStringLiteral("RUNNER_99999"), QStringLiteral("memo"));
+  ASSERT_TRUE(Journal(root).FlashStock());
+  ASSERT_TRUE(WaitFor([&] {
+    return panel->ConditionLabel(7)->text() ==
+           GetResourceText("RES_CAPTION_SUSPICIOUS_DATA_EXISTS");
+  }));
+  EXPECT_EQ(Colour(*panel->StatusMark(7), QPalette::Window), QColor(224, 160, 32));
+  EXPECT_EQ(Colour(*panel->StatusMark(7), QPalette::WindowText), kBlackText);
   for (int index : {0, 1, 4, 5, 6}) DoubleClick(*panel->ConditionLabel(index));
   EXPECT_TRUE(OpenWindowList::Windows(QStringLiteral("frmSuspiciousResultList")).isEmpty());
   DoubleClick(*panel->ConditionLabel(7));
