@@ -249,7 +249,7 @@ class MessageBarHostTest : public DialogHostTest::DialogHost {
     DialogHost::SetUpTestSuite();
     OpenerStandInWindow::RegisterFor({"frmSuspiciousResultList", "frmEmitLiveClient",
                                       "frmEmitRtrReader", "frmPenaCheckReport",
-                                      "frmPersonalReport", "frmSystemCheckPanel"});
+                                      "frmPersonalReport"});
   }
   void SetUp() override {
     DialogHost::SetUp();
@@ -384,7 +384,7 @@ TEST_F(MessageBarHostTest, IconsOpenTheirWindowsAndTheExtraReportIconOpensNothin
   for (const auto& [icon, window] : clicks) {
     SCOPED_TRACE(window);
     bar->IconButton(icon)->click();
-    EXPECT_EQ(StandIns(window).size(), 1);
+    EXPECT_EQ(OpenWindowList::Windows(QLatin1String(window)).size(), 1);
   }
   emit bar->WarningButton()->Click();
   EXPECT_EQ(StandIns("frmSuspiciousResultList").size(), 1);
