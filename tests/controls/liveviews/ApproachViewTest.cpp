@@ -6,6 +6,7 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
+#include "controls/liveviews/ReportPassings.h"
 #include "controls/liveviews/ctlApproachView.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OrvikViewType.h"
@@ -17,20 +18,8 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 using ApproachChanges = OrvikClient2::clsChangesData;
-using ShellTest::kSecond;
-
-QString ApproachRunner(int startNumber) {
-  return QStringLiteral("RUNNER_%1").arg(startNumber);
-}
-void PassPoint(ApproachChanges& journal, int startNumber, const char* point, int secondsOfDay) {
-  journal.AddGotIntermediateTime(ApproachRunner(startNumber),
-                                 QStringLiteral("POINT_") + QLatin1String(point),
-                                 secondsOfDay * kSecond);
-}
-void Finish(ApproachChanges& journal, int startNumber, int minutes, int finishSecondsOfDay) {
-  journal.AddGotPrimaryTime(ApproachRunner(startNumber), QStringLiteral("OK"),
-                            minutes * 60 * kSecond, 0, finishSecondsOfDay * kSecond, 0);
-}
+using LiveViewsTest::Finish;
+using LiveViewsTest::PassPoint;
 
 // The test clock comes first, so that it outlives the view's timer.
 struct ApproachClock {
@@ -48,13 +37,9 @@ class ApproachViewTest : public ApproachClock, public ShellTest::ViewerNodes {
     view = HostView<ctlApproachView>(host, ovtApproachView, QRect(0, 0, 760, 300));
     ASSERT_NE(view, nullptr);
   }
-  QStringList Lines() const {
-    QStringList lines;
-    for (int row = 0; row < view->List()->count(); ++row) lines << view->List()->item(row)->text();
-    return lines;
-  }
+  QStringList Lines() const { return LiveViewsTest::ListLines(*view->List()); }
   QString Name(int startNumber) {
-    return Main(viewer).RunnerData(ApproachRunner(startNumber))->RunnerName();
+    return Main(viewer).RunnerData(LiveViewsTest::RunnerOf(startNumber))->RunnerName();
   }
 
   std::optional<Platform::ScopedClock> clockScope;
