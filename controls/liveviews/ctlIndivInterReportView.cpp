@@ -17,7 +17,7 @@
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionRankTexts.h"
-#include "controls/resultviews/RelayReportTexts.h"
+#include "controls/resultviews/ReportLineTexts.h"
 #include "controls/shell/ControlFactory.h"
 
 namespace OrvikClientCtrl2 {
@@ -80,16 +80,15 @@ QString ctlIndivInterReportView::InterLineText(const clsRunnerData& runner,
   const QString time = runner.IntermediateRecordTimeToString(point.PointIndex());
   const OrvikClient2::clsRelayTeamData* team = runner.RelayTeamData();
   if (team == nullptr)
-    return runner.StartNumberToString(QStringLiteral("(000)")) + gap + runner.ClassName() + gap +
-           runner.RunnerName() + gap + runner.ClubName() + gap + runner.CountryName() + gap +
-           point.PointName() + gap + time + QStringLiteral("    ") +
+    return ReportLineTexts::IndividualHead(runner) + point.PointName() + gap + time +
+           QStringLiteral("    ") +
            Common::basCommonFunction::FormatRankText(
                runner.IntermediateRankToString(point.PointIndex()));
   return team->RelayClassName() + gap + team->TeamNumberToString() + gap + team->TeamName() + gap +
-         team->CountryName() + gap + RelayReportTexts::LegText(runner.RelayOrder()) +
+         team->CountryName() + gap + ReportLineTexts::LegText(runner.RelayOrder()) +
          QStringLiteral("  ") + runner.RunnerName() + gap + point.PointName() + gap + time +
-         RelayReportTexts::TeamResultPart(*team) + QStringLiteral("    ") +
-         RelayReportTexts::TeamRankPart(*team, relayData, true);
+         ReportLineTexts::TeamResultPart(*team) + QStringLiteral("    ") +
+         ReportLineTexts::TeamRankPart(*team, relayData, true);
 }
 
 bool ctlIndivInterReportView::IsReported(const clsRunnerData& runner,

@@ -6,10 +6,10 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
-#include "controls/liveviews/ReportPassings.h"
 #include "controls/liveviews/ctlApproachView.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OrvikViewType.h"
+#include "controls/shell/ReportPassings.h"
 #include "controls/shell/ViewerNodes.h"
 #include "platform/TestClock.h"
 #include "support/WindowScreenshot.h"
@@ -18,8 +18,8 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 using ApproachChanges = OrvikClient2::clsChangesData;
-using LiveViewsTest::Finish;
-using LiveViewsTest::PassPoint;
+using ShellTest::Finish;
+using ShellTest::PassPoint;
 
 // The test clock comes first, so that it outlives the view's timer.
 struct ApproachClock {
@@ -37,9 +37,9 @@ class ApproachViewTest : public ApproachClock, public ShellTest::ViewerNodes {
     view = HostView<ctlApproachView>(host, ovtApproachView, QRect(0, 0, 760, 300));
     ASSERT_NE(view, nullptr);
   }
-  QStringList Lines() const { return LiveViewsTest::ListLines(*view->List()); }
+  QStringList Lines() const { return ShellTest::ListLines(*view->List()); }
   QString Name(int startNumber) {
-    return Main(viewer).RunnerData(LiveViewsTest::RunnerOf(startNumber))->RunnerName();
+    return Main(viewer).RunnerData(ShellTest::RunnerOf(startNumber))->RunnerName();
   }
 
   std::optional<Platform::ScopedClock> clockScope;

@@ -7,10 +7,10 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/system/ClientSystemTestSupport.h"
-#include "controls/liveviews/ReportPassings.h"
 #include "controls/liveviews/ctlIndivInterReportView.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OrvikViewType.h"
+#include "controls/shell/ReportPassings.h"
 #include "controls/shell/ViewerNodes.h"
 #include "support/EventLoopWait.h"
 #include "support/InstalledTexts.h"
@@ -22,9 +22,9 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 using InterReportChanges = OrvikClient2::clsChangesData;
-using LiveViewsTest::PassPoint;
-using LiveViewsTest::RunnerOf;
 using ShellTest::kSecond;
+using ShellTest::PassPoint;
+using ShellTest::RunnerOf;
 
 // B shows the report in a host made for its view type and notes the
 // runners it reports; A records the passings. In the sample event M21E and
@@ -38,7 +38,7 @@ class IndivInterReportViewTest : public ShellTest::ViewerNodes {
     QObject::connect(&host, &ctlView::ObjectClicked,
                      [this](const QString& objectId) { clicked << objectId; });
   }
-  QStringList Lines() const { return LiveViewsTest::ListLines(*view->List()); }
+  QStringList Lines() const { return ShellTest::ListLines(*view->List()); }
   // Start number, class, name, club and country as B holds them.
   QString Runner(int startNumber, const char* className) {
     const OrvikClient2::clsRunnerData& runner = *Main(viewer).RunnerData(RunnerOf(startNumber));
@@ -78,7 +78,7 @@ TEST_F(IndivInterReportViewTest, EachPassingOfATimedPointGoesOnTopAndItsRunnerIs
        {"RUNNER_139", "RUNNER_101"}},
       {"a batch without passings adds nothing and reports nobody",
        [](InterReportChanges& journal) {
-         LiveViewsTest::Finish(journal, 103, 38, 10 * 3600 + 480 + 2280);
+         ShellTest::Finish(journal, 103, 38, 10 * 3600 + 480 + 2280);
        },
        {},
        {"RUNNER_139", "RUNNER_101"}},

@@ -7,9 +7,9 @@
 #include "client/journal/clsChangesData.h"
 #include "controls/shell/SampleEventNodes.h"
 
-namespace OrvikClientCtrl2::LiveViewsTest {
+namespace OrvikClientCtrl2::ShellTest {
 
-// What the tests of the line views record and read: passings and finishes
+// What the tests of the report and line views record and read: passings and finishes
 // by start number, at times of day in seconds, and the lines a list shows.
 inline QString RunnerOf(int startNumber) {
   return QStringLiteral("RUNNER_%1").arg(startNumber);
@@ -18,13 +18,12 @@ inline void PassPoint(OrvikClient2::clsChangesData& journal, int startNumber, co
                       int secondsOfDay) {
   journal.AddGotIntermediateTime(RunnerOf(startNumber),
                                  QStringLiteral("POINT_") + QLatin1String(point),
-                                 secondsOfDay * ShellTest::kSecond);
+                                 secondsOfDay * kSecond);
 }
 inline void Finish(OrvikClient2::clsChangesData& journal, int startNumber, int minutes,
                    int finishSecondsOfDay) {
-  journal.AddGotPrimaryTime(RunnerOf(startNumber), QStringLiteral("OK"),
-                            minutes * 60 * ShellTest::kSecond, 0,
-                            finishSecondsOfDay * ShellTest::kSecond, 0);
+  journal.AddGotPrimaryTime(RunnerOf(startNumber), QStringLiteral("OK"), minutes * 60 * kSecond, 0,
+                            finishSecondsOfDay * kSecond, 0);
 }
 inline QStringList ListLines(const QListWidget& list) {
   QStringList lines;
@@ -32,4 +31,4 @@ inline QStringList ListLines(const QListWidget& list) {
   return lines;
 }
 
-}  // namespace OrvikClientCtrl2::LiveViewsTest
+}  // namespace OrvikClientCtrl2::ShellTest

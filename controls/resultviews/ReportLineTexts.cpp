@@ -1,8 +1,9 @@
-#include "controls/resultviews/RelayReportTexts.h"
+#include "controls/resultviews/ReportLineTexts.h"
 
 #include "client/data/clsRelayData.h"
 #include "client/data/clsRelayTeamSnapshot.h"
 #include "client/entities/clsRelayTeamData.h"
+#include "client/entities/clsRunnerData.h"
 #include "common/basCommonFunctionRankTexts.h"
 #include "common/basCommonFunctionResources.h"
 
@@ -11,18 +12,24 @@ namespace OrvikClientCtrl2 {
 using Common::basCommonFunction::FormatRankText;
 using Common::basCommonFunction::GetResourceText;
 
-QString RelayReportTexts::LegText(int relayOrder) {
+QString ReportLineTexts::IndividualHead(const OrvikClient2::clsRunnerData& runner) {
+  const QString gap = QStringLiteral("   ");
+  return runner.StartNumberToString(QStringLiteral("(000)")) + gap + runner.ClassName() + gap +
+         runner.RunnerName() + gap + runner.ClubName() + gap + runner.CountryName() + gap;
+}
+
+QString ReportLineTexts::LegText(int relayOrder) {
   return GetResourceText("RES_LEG_NUMBER_PREFIX").trimmed() + QString::number(relayOrder) +
          GetResourceText("RES_LEG_NUMBER_SUFFIX").trimmed();
 }
 
-QString RelayReportTexts::TeamResultPart(const OrvikClient2::clsRelayTeamData& team) {
+QString ReportLineTexts::TeamResultPart(const OrvikClient2::clsRelayTeamData& team) {
   return QStringLiteral("    (") + GetResourceText("RES_RELAY_TEAM_RESULT") + QStringLiteral(") ") +
          team.ResultToString(-1, false);
 }
 
-QString RelayReportTexts::TeamRankPart(const OrvikClient2::clsRelayTeamData& team,
-                                       const OrvikClient2::clsRelayData* relayData, bool live) {
+QString ReportLineTexts::TeamRankPart(const OrvikClient2::clsRelayTeamData& team,
+                                      const OrvikClient2::clsRelayData* relayData, bool live) {
   const QString rank = team.RankToString();
   const OrvikClient2::clsRelayTeamSnapshot* before =
       live && relayData != nullptr ? relayData->PreviousRelayTeamSnapshot(team.ObjectId())

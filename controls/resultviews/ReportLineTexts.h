@@ -5,14 +5,17 @@
 namespace OrvikClient2 {
 class clsRelayData;
 class clsRelayTeamData;
+class clsRunnerData;
 }  // namespace OrvikClient2
 
 namespace OrvikClientCtrl2 {
 
-// The pieces every report line of a relay member shares, whichever report
-// view writes it.
-class RelayReportTexts {
+// The pieces the report lines share, whichever report view writes them.
+class ReportLineTexts {
  public:
+  // Start number, class, name, club and country of an individual, each
+  // followed by three blanks.
+  static QString IndividualHead(const OrvikClient2::clsRunnerData& runner);
   // The leg of a member, written together ("Leg 2", "2走").
   static QString LegText(int relayOrder);
   // Four blanks, the team result label in parentheses, one blank and the
