@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
+#include "client/system/ClientSystemTestSupport.h"
 #include "controls/resultviews/ctlIndividualReportView.h"
 #include "controls/resultviews/frmClassFilterSetting.h"
 #include "controls/shell/ControlFactory.h"
@@ -19,6 +21,9 @@
 #include "controls/shell/ViewerNodes.h"
 #include "controls/shell/ctlClassCheckList.h"
 #include "controls/shell/ctlRelayClassCheckList.h"
+#include "support/EventLoopWait.h"
+#include "support/InstalledTexts.h"
+#include "support/TemporaryHome.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
@@ -177,6 +182,57 @@ TEST_F(IndividualReportViewTest, AClickOnALineReportsItsRunner) {
   QListWidget& list = *view->List();
   ClickWidgetAt(list.viewport(), list.visualItemRect(list.item(1)).center());
   EXPECT_EQ(clicked, QStringList{"RUNNER_101"});
+}
+
+// A root on the relay fixture event shows the report itself: Anders (101)
+// and Bertil (102) run legs 1 and 2 of Forest A (team 1, relay class H21).
+TEST(IndividualReportViewRelayTest, AMemberLineShowsItsTeamAndTheRankBeforeOnlyWhenLive) {
+  TemporaryHome home;
+  InstalledTexts texts;
+  QTemporaryDir folder;
+  ASSERT_TRUE(OrvikClient2::ClientSystemTest::CopyFixtureEvent(QStringLiteral("relay/event"),
+                                                               folder.path()));
+  OrvikClient2::clsClientSystem root;
+  ASSERT_TRUE(OrvikClient2::ClientSystemTest::StartRoot(root, folder.path()));
+  std::unique_ptr<QWidget> made(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlIndividualReportView"), nullptr));
+  auto* view = qobject_cast<ctlIndividualReportView*>(made.get());
+  ASSERT_NE(view, nullptr);
+  view->setClientSystemObject(&root);
+  FinishChanges& journal = *root.DataSystemObject()->ChangesDataObject();
+  const auto lines = [view] { return ShellTest::ListLines(*view->List()); };
+
+  Finish(journal, 101, 30, 10 * 3600 + 1800);
+  ASSERT_TRUE(journal.FlashStock());
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return lines().size() == 1; }));
+  Finish(journal, 102, 32, 11 * 3600 + 120);
+  ASSERT_TRUE(journal.FlashStock());
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return lines().size() == 2; }));
+  EXPECT_EQ(
+      lines(),
+      (QStringList{"H21   Forest A      (Leg2)  Bertil  0:32:00    (Team) 1:02:00    1st -> 1st",
+                   "H21   Forest A      (Leg1)  Anders  0:30:00    (Team) 0:30:00    1st"}));
+  EXPECT_EQ(view->LineRunnerIds(), (QStringList{"RUNNER_102", "RUNNER_101"}))
+      << "a relay line stands for the member";
+
+  emit root.DataSystemObject()->MainDataObject()->ExpressionDefaultChanged();
+  EXPECT_EQ(lines(),
+            (QStringList{"H21   Forest A      (Leg2)  Bertil  0:32:00    (Team) 1:02:00    1st",
+                         "H21   Forest A      (Leg1)  Anders  0:30:00    (Team) 1:02:00    1st"}))
+      << "rebuilt with the present results and without the rank before";
+
+  // A member passes by its team's relay class alone, never by its own class.
+  const auto filter = [view](const QStringList& classes, const QStringList& relayClasses) {
+    view->SettingButton()->click();
+    view->FilterSetting()->ClassList()->setSelectionTable(std::make_shared<QStringList>(classes));
+    view->FilterSetting()->RelayClassList()->setSelectionTable(
+        std::make_shared<QStringList>(relayClasses));
+    view->FilterSetting()->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+  };
+  filter({}, {"RELAY_CLASS_H21"});
+  EXPECT_EQ(view->LineRunnerIds(), (QStringList{"RUNNER_102", "RUNNER_101"}));
+  filter({"CLASS_H21"}, {"RELAY_CLASS_D21"});
+  EXPECT_TRUE(lines().isEmpty());
 }
 
 }  // namespace
