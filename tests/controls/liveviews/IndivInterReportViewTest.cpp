@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
-#include <QTemporaryDir>
 
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
-#include "client/system/ClientSystemTestSupport.h"
 #include "controls/liveviews/ctlIndivInterReportView.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OrvikViewType.h"
+#include "controls/shell/RelayEventRoot.h"
 #include "controls/shell/ReportPassings.h"
 #include "controls/shell/ViewerNodes.h"
 #include "support/EventLoopWait.h"
-#include "support/InstalledTexts.h"
-#include "support/TemporaryHome.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
@@ -116,24 +113,16 @@ TEST_F(IndivInterReportViewTest, EachPassingOfATimedPointGoesOnTopAndItsRunnerIs
 }
 
 TEST(IndivInterReportViewRelayTest, ARelayMemberShowsItsTeamLegAndTheTeamsResult) {
-  TemporaryHome home;
-  InstalledTexts texts;
-  QTemporaryDir folder;
-  ASSERT_TRUE(OrvikClient2::ClientSystemTest::CopyFixtureEvent(QStringLiteral("relay/event"),
-                                                               folder.path()));
-  OrvikClient2::clsClientSystem root;
-  ASSERT_TRUE(OrvikClient2::ClientSystemTest::StartRoot(root, folder.path()));
-  std::unique_ptr<QWidget> made(
-      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlIndivInterReportView"), nullptr));
-  auto* view = qobject_cast<ctlIndivInterReportView*>(made.get());
+  ShellTest::RelayEventRoot root;
+  ASSERT_TRUE(root.Ready());
+  auto view = root.MakeBound<ctlIndivInterReportView>("ctlIndivInterReportView");
   ASSERT_NE(view, nullptr);
-  view->setClientSystemObject(&root);
   // Anders runs the first leg of Forest A (team 1, relay class H21).
-  InterReportChanges& journal = *root.DataSystemObject()->ChangesDataObject();
+  InterReportChanges& journal = root.Journal();
   journal.AddGotIntermediateTime(QStringLiteral("RUNNER_101"), QStringLiteral("POINT_Radio1"),
                                  (10 * 3600 + 1200) * kSecond);
   ASSERT_TRUE(journal.FlashStock());
-  ASSERT_TRUE(TestSupport::WaitFor([view] { return view->List()->count() == 1; }));
+  ASSERT_TRUE(TestSupport::WaitFor([&view] { return view->List()->count() == 1; }));
   EXPECT_EQ(
       view->List()->item(0)->text().toStdString(),
       "H21   [01]   Forest A      (Leg1)  Anders   Radio1   0:20:00    (Team) 0:20:00    1st");
@@ -142,7 +131,7 @@ TEST(IndivInterReportViewRelayTest, ARelayMemberShowsItsTeamLegAndTheTeamsResult
   journal.AddGotIntermediateTime(QStringLiteral("RUNNER_101"), QStringLiteral("POINT_Radio2"),
                                  (10 * 3600 + 2100) * kSecond);
   ASSERT_TRUE(journal.FlashStock());
-  ASSERT_TRUE(TestSupport::WaitFor([view] { return view->List()->count() == 2; }));
+  ASSERT_TRUE(TestSupport::WaitFor([&view] { return view->List()->count() == 2; }));
   EXPECT_EQ(
       view->List()->item(0)->text().toStdString(),
       "H21   [01]   Forest A      (Leg1)  Anders   Radio2   0:35:00    (Team) 0:35:00    1st -> "

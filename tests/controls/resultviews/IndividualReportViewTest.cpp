@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -12,18 +11,16 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
-#include "client/system/ClientSystemTestSupport.h"
 #include "controls/resultviews/ctlIndividualReportView.h"
 #include "controls/resultviews/frmClassFilterSetting.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OrvikViewType.h"
+#include "controls/shell/RelayEventRoot.h"
 #include "controls/shell/ReportPassings.h"
 #include "controls/shell/ViewerNodes.h"
 #include "controls/shell/ctlClassCheckList.h"
 #include "controls/shell/ctlRelayClassCheckList.h"
 #include "support/EventLoopWait.h"
-#include "support/InstalledTexts.h"
-#include "support/TemporaryHome.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
@@ -184,23 +181,14 @@ TEST_F(IndividualReportViewTest, AClickOnALineReportsItsRunner) {
   EXPECT_EQ(clicked, QStringList{"RUNNER_101"});
 }
 
-// A root on the relay fixture event shows the report itself: Anders (101)
-// and Bertil (102) run legs 1 and 2 of Forest A (team 1, relay class H21).
+// The root on the relay fixture event shows the report itself.
 TEST(IndividualReportViewRelayTest, AMemberLineShowsItsTeamAndTheRankBeforeOnlyWhenLive) {
-  TemporaryHome home;
-  InstalledTexts texts;
-  QTemporaryDir folder;
-  ASSERT_TRUE(OrvikClient2::ClientSystemTest::CopyFixtureEvent(QStringLiteral("relay/event"),
-                                                               folder.path()));
-  OrvikClient2::clsClientSystem root;
-  ASSERT_TRUE(OrvikClient2::ClientSystemTest::StartRoot(root, folder.path()));
-  std::unique_ptr<QWidget> made(
-      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlIndividualReportView"), nullptr));
-  auto* view = qobject_cast<ctlIndividualReportView*>(made.get());
+  ShellTest::RelayEventRoot root;
+  ASSERT_TRUE(root.Ready());
+  auto view = root.MakeBound<ctlIndividualReportView>("ctlIndividualReportView");
   ASSERT_NE(view, nullptr);
-  view->setClientSystemObject(&root);
-  FinishChanges& journal = *root.DataSystemObject()->ChangesDataObject();
-  const auto lines = [view] { return ShellTest::ListLines(*view->List()); };
+  FinishChanges& journal = root.Journal();
+  const auto lines = [&view] { return ShellTest::ListLines(*view->List()); };
 
   Finish(journal, 101, 30, 10 * 3600 + 1800);
   ASSERT_TRUE(journal.FlashStock());
@@ -215,14 +203,14 @@ TEST(IndividualReportViewRelayTest, AMemberLineShowsItsTeamAndTheRankBeforeOnlyW
   EXPECT_EQ(view->LineRunnerIds(), (QStringList{"RUNNER_102", "RUNNER_101"}))
       << "a relay line stands for the member";
 
-  emit root.DataSystemObject()->MainDataObject()->ExpressionDefaultChanged();
+  emit root.DataSystem()->MainDataObject()->ExpressionDefaultChanged();
   EXPECT_EQ(lines(),
             (QStringList{"H21   Forest A      (Leg2)  Bertil  0:32:00    (Team) 1:02:00    1st",
                          "H21   Forest A      (Leg1)  Anders  0:30:00    (Team) 1:02:00    1st"}))
       << "rebuilt with the present results and without the rank before";
 
   // A member passes by its team's relay class alone, never by its own class.
-  const auto filter = [view](const QStringList& classes, const QStringList& relayClasses) {
+  const auto filter = [&view](const QStringList& classes, const QStringList& relayClasses) {
     view->SettingButton()->click();
     view->FilterSetting()->ClassList()->setSelectionTable(std::make_shared<QStringList>(classes));
     view->FilterSetting()->RelayClassList()->setSelectionTable(

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "client/system/ClientSystemTestSupport.h"
-#include "client/system/clsClientSystem.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/RelayEventRoot.h"
 #include "controls/shell/ctlRelayClassCheckList.h"
-#include "support/InstalledTexts.h"
-#include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {
@@ -17,29 +13,10 @@ namespace {
 
 using namespace OrvikClient2;
 
-// A root on the relay fixture event, whose relay classes are H21 and D21 in
-// that table order.
-class RelayCheckListRoot {
- public:
-  RelayCheckListRoot() {
-    ready_ = ClientSystemTest::CopyFixtureEvent(QStringLiteral("relay/event"), folder_.path()) &&
-             ClientSystemTest::StartRoot(clientSystem_, folder_.path());
-  }
-
-  bool Ready() const { return ready_; }
-  clsDataSystem* DataSystem() const { return clientSystem_.DataSystemObject(); }
-
- private:
-  TemporaryHome home_;
-  InstalledTexts texts_;
-  QTemporaryDir folder_;
-  clsClientSystem clientSystem_;
-  bool ready_ = false;
-};
-
+// The check list on the root of the relay fixture event.
 class RelayClassCheckListTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { root_ = new RelayCheckListRoot; }
+  static void SetUpTestSuite() { root_ = new ShellTest::RelayEventRoot; }
   static void TearDownTestSuite() {
     delete root_;
     root_ = nullptr;
@@ -62,12 +39,12 @@ class RelayClassCheckListTest : public ::testing::Test {
     return rows;
   }
 
-  static RelayCheckListRoot* root_;
+  static ShellTest::RelayEventRoot* root_;
   std::unique_ptr<ctlRelayClassCheckList> checkList;
   int clicks = 0;
 };
 
-RelayCheckListRoot* RelayClassCheckListTest::root_ = nullptr;
+ShellTest::RelayEventRoot* RelayClassCheckListTest::root_ = nullptr;
 
 TEST_F(RelayClassCheckListTest, ASelectionChecksItsRelayClassesAndReadsBackInTableOrder) {
   struct SelectionCase {
