@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
+
+#include "controls/shell/ctlPaneView.h"
+
+namespace OrvikClient2 {
+class clsCardData;
+}  // namespace OrvikClient2
+
+namespace OrvikClientCtrl2 {
+
+class ViewGrid;
+
+// The cards read in test mode, as a pane view: the latest card in the first
+// row, with read time, card number, course, time and a memo of the check.
+// A double-click on a row opens that card's test card window.
+class ctlTestCardView : public ctlPaneView {
+  Q_OBJECT
+
+ public:
+  explicit ctlTestCardView(QWidget* parent = nullptr);
+  ~ctlTestCardView() override;
+
+  Q_INVOKABLE void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
+  void HideTitle();
+  ViewGrid* Grid() const { return grid_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void RefreshTestCardList();
+  void OpenCardOfRow(int row);
+
+  QPointer<OrvikClient2::clsClientSystem> clientSystem_;
+  QPointer<OrvikClient2::clsCardData> cardData_;
+  QList<QMetaObject::Connection> connections_;
+  ViewGrid* grid_;
+};
+
+}  // namespace OrvikClientCtrl2
