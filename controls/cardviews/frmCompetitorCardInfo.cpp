@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "client/base/clsCardItem.h"
 #include "client/base/clsPhysicalCardData.h"
@@ -183,6 +184,11 @@ void frmCompetitorCardInfo::Recheck() {
 // The lock is held only while the card manager decides; a card management
 // window it opens is settled later without it.
 void frmCompetitorCardInfo::OnLockSucceeded(const QString& objectId) {
+  // Released also when the card manager fails.
+  const auto release = qScopeGuard([this, objectId] {
+    if (checkLockRequest_) checkLockRequest_->TryUnlock(objectId);
+    DropLockRequest();
+  });
   const auto item = cardData_ ? cardData_->CardItem(cardId_) : nullptr;
   const auto card = item ? cardData_->PhyisicalCardData(item) : nullptr;
   if (!card || !cardManager_) {
@@ -194,8 +200,6 @@ void frmCompetitorCardInfo::OnLockSucceeded(const QString& objectId) {
     lastDecision_ = result.ManagedResult;
     ShowStatus();
   }
-  if (checkLockRequest_) checkLockRequest_->TryUnlock(objectId);
-  DropLockRequest();
 }
 
 void frmCompetitorCardInfo::OnLockFailed() {
