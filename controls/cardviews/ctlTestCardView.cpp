@@ -3,6 +3,8 @@
 #include "client/base/clsCardItem.h"
 #include "client/cards/clsCardData.h"
 #include "client/data/clsDataSystem.h"
+#include "client/data/clsEventData.h"
+#include "client/data/clsMainData.h"
 #include "client/entities/clsLapData.h"
 #include "client/network/SignalConnections.h"
 #include "client/system/clsClientSystem.h"
@@ -55,6 +57,7 @@ ctlTestCardView::~ctlTestCardView() {
 
 void ctlTestCardView::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
   OrvikClient2::DisconnectAll(connections_);
+  rowTexts_.clear();
   clientSystem_ = clientSystem;
   OrvikClient2::clsDataSystem* dataSystem =
       clientSystem != nullptr ? clientSystem->DataSystemObject() : nullptr;
@@ -63,11 +66,24 @@ void ctlTestCardView::setClientSystemObject(OrvikClient2::clsClientSystem* clien
                         dataSystem->DataObject(OrvikClient2::DataObjectRole::Card))
                   : nullptr;
   if (cardData_) {
+    const auto forgetRows = [this] { rowTexts_.clear(); };
     connections_ = {
-        connect(cardData_, &OrvikClient2::clsCardData::RefreshedTestCardTable, this, [this] {
-          Common::RunEventHandler(QStringLiteral("ctlTestCardView.Refresh"),
-                                  [this] { RefreshTestCardList(); });
-        })};
+        connect(cardData_, &OrvikClient2::clsCardData::RefreshedTestCardTable, this,
+                [this] {
+                  Common::RunEventHandler(QStringLiteral("ctlTestCardView.Refresh"),
+                                          [this] { RefreshTestCardList(); });
+                }),
+        // The main data replays its records before the card data tells of a
+        // card read in the same batch.
+        connect(dataSystem, &OrvikClient2::clsDataSystem::StartRefreshEvent, this,
+                [this, dataSystem] {
+                  if (dataSystem->MainDataObject()->RefreshPending()) rowTexts_.clear();
+                }),
+        connect(dataSystem->MainDataObject(), &OrvikClient2::clsMainData::Refreshed, this,
+                forgetRows),
+        connect(dataSystem->EventDataObject(), &OrvikClient2::clsEventData::Refreshed, this,
+                forgetRows),
+    };
   }
   RefreshTestCardList();
 }
@@ -89,30 +105,30 @@ void ctlTestCardView::RefreshTestCardList() {
       grid_->ClearRow(1);
     } else {
       grid_->SetRows(count + 1);
-      const OrvikClient2::clsDataSystem& dataSystem = *clientSystem_->DataSystemObject();
       for (int i = 1; i <= count; ++i) {
         const std::shared_ptr<OrvikClient2::clsCardItem>& item = table->Item(i);
+        auto cached = rowTexts_.constFind(item->ObjectId());
+        if (cached == rowTexts_.constEnd())
+          cached = rowTexts_.insert(item->ObjectId(), RowTexts(item));
         const int row = count + 1 - i;
-        const auto laps = dataSystem.LapDataByCardItem(item, false);
-        if (!laps) {
-          // Only what the item itself knows.
-          grid_->ClearRow(row);
-          grid_->SetText(row, 1, item->CardNumberToString());
-          continue;
-        }
-        grid_->SetText(row, 0, laps->ReadDateToString());
-        grid_->SetText(row, 1, laps->CardNumberToString());
-        grid_->SetText(row, 2, laps->CourseName());
-        grid_->SetText(row, 3, laps->TestRunTimeToString());
-        const QString battery = ctlCardView::BatteryShortNotice(*laps);
-        grid_->SetText(
-            row, 4,
-            (battery.isEmpty() ? QString() : QLatin1Char('<') + battery + QStringLiteral(">  ")) +
-                laps->TestRunDetail());
+        for (int column = 0; column < cached->size(); ++column)
+          grid_->SetText(row, column, cached->at(column));
       }
     }
     grid_->SelectRow(1);
   });
+}
+
+QStringList ctlTestCardView::RowTexts(
+    const std::shared_ptr<OrvikClient2::clsCardItem>& item) const {
+  const auto laps = clientSystem_->DataSystemObject()->LapDataByCardItem(item, false);
+  // Only what the item itself knows.
+  if (!laps) return {QString(), item->CardNumberToString(), QString(), QString(), QString()};
+  const QString battery = ctlCardView::BatteryShortNotice(*laps);
+  return {laps->ReadDateToString(), laps->CardNumberToString(), laps->CourseName(),
+          laps->TestRunTimeToString(),
+          (battery.isEmpty() ? QString() : QLatin1Char('<') + battery + QStringLiteral(">  ")) +
+              laps->TestRunDetail()};
 }
 
 void ctlTestCardView::OpenCardOfRow(int row) {

@@ -14,6 +14,7 @@
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/ctlView.h"
+#include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardviews/ReadCardNetwork.h"
 
@@ -121,6 +122,27 @@ TEST_F(TestCardListTest, TheLatestCardStandsFirstAndADoubleClickOpensItsWindow) 
   EXPECT_EQ(InfoWindows().size(), 2);
 }
 
+TEST_F(TestCardListTest, ACardReadAfterAChangeOfTheCoursesShowsTheEarlierCardsAnew) {
+  auto* view = qobject_cast<ctlTestCardView*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlTestCardView"), nullptr));
+  ASSERT_NE(view, nullptr);
+  std::unique_ptr<ctlTestCardView> owner(view);
+  view->setClientSystemObject(&desk.clientSystem);
+  ASSERT_NO_FATAL_FAILURE(ReadTestAtRoot(EmitRunOfA(500001, Hms(9, 0, 0))));
+  const QString before = view->Grid()->Text(1, 4);
+  // Course A gains a last control that no card of the test punched.
+  QStringList codes;
+  for (int code : kCourseACodes) codes << QString::number(code);
+  codes << QStringLiteral("77");
+  Journal(root).AddCourseControlEdit(QStringLiteral("COURSE_A"), false, codes, false, QString());
+  ASSERT_TRUE(Journal(root).FlashStock());
+  ASSERT_NO_FATAL_FAILURE(ReadTestAtRoot(EmitRunOfA(500002, Hms(9, 10, 0))));
+  const QString after = DetailOf(TestCardId(1));
+  ASSERT_NE(after, before);
+  EXPECT_EQ(view->Grid()->Text(2, 4), after);
+  EXPECT_EQ(view->Grid()->Text(1, 4), DetailOf(TestCardId(2)));
+}
+
 TEST_F(TestCardListTest, TheMemoColumnTakesTheWidthOfAWideView) {
   struct Case {
     int widthTwips;
@@ -158,6 +180,11 @@ TEST_F(TestCardListTest, TheListWindowIsOpenedOnceAndShowsTheViewWithoutItsTitle
   EXPECT_EQ(window->View()->Grid()->y(), 0);
   EXPECT_EQ(CardNumbers(*window->View()->Grid()), (QStringList{"<12345>", "<0123>", "<500001>"}));
   EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmTestCardList")));
+  // Without a listener a right press in the list is a click on the title.
+  int titleClicks = 0;
+  QObject::connect(window->View(), &ctlPaneView::TitleClicked, [&] { ++titleClicks; });
+  ClickWidgetAt(window->View()->Grid()->viewport(), QPoint(20, 30), Qt::RightButton);
+  EXPECT_EQ(titleClicks, 1);
 
   window->showMinimized();
   hostB.Dialog().ShowTestCardListWindow();
