@@ -512,17 +512,24 @@ void ctlCardView::FillButtons(const clsLapData& laps, const clsCourseData* cours
 void ctlCardView::FillBattery(const clsLapData& laps) {
   lblBattery_->hide();
   grdCard_->resize(grdCard_->width(), ToPixels(kCardGridHeight));
-  const auto emitCard = laps.EmitCardData();
-  if (!emitCard) return;
+  if (!laps.EmitCardData()) return;
   lblBattery_->clear();
-  const OrvikClient2::clsEmitCardData::CodeList* codes = emitCard->BatteryShortCodeList();
-  if (codes == nullptr || codes->Count() == 0) return;
-  QString notice = GetResourceText("RES_MESSAGE_EMIT_PUNCH_BATTERY_SHORT");
-  for (int i = 1; i <= codes->Count(); ++i)
-    notice += QLatin1Char(' ') + QString::number(codes->Item(i));
+  const QString notice = BatteryShortNotice(laps);
+  if (notice.isEmpty()) return;
   lblBattery_->setText(notice);
   lblBattery_->show();
   grdCard_->resize(grdCard_->width(), ToPixels(kCardGridHeightAboveNotice));
+}
+
+QString ctlCardView::BatteryShortNotice(const OrvikClient2::clsLapData& laps) {
+  const auto emitCard = laps.EmitCardData();
+  const OrvikClient2::clsEmitCardData::CodeList* codes =
+      emitCard ? emitCard->BatteryShortCodeList() : nullptr;
+  if (codes == nullptr || codes->Count() == 0) return {};
+  QString notice = GetResourceText("RES_MESSAGE_EMIT_PUNCH_BATTERY_SHORT");
+  for (int i = 1; i <= codes->Count(); ++i)
+    notice += QLatin1Char(' ') + QString::number(codes->Item(i));
+  return notice;
 }
 
 // Settles an undecided Emit check without a lock: the record replaces the

@@ -58,6 +58,10 @@ class ctlCardView : public QWidget {
   QPushButton* CheckDisqButton() const { return cmdCheckDisq_; }
   QPushButton* ShowLabelButton() const { return cmdShowLabel_; }
 
+  // The battery text followed by the units that marked a punch with a low
+  // battery; empty for a card without such units or no Emit card.
+  static QString BatteryShortNotice(const OrvikClient2::clsLapData& laps);
+
  signals:
   // The result was forced and its records flushed.
   void Closed();

@@ -1,10 +1,8 @@
 #include "controls/cardviews/frmRunnerCardInfo.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "client/base/clsCardItem.h"
 #include "client/cards/clsCardData.h"
@@ -35,7 +33,6 @@ const QString kRunnerCardInfoRoutine = QStringLiteral("frmRunnerCardInfo");
 
 // Twips.
 constexpr int kCardInfoViewTop = 480;
-constexpr int kCardInfoStep = 300;
 
 }  // namespace
 
@@ -69,7 +66,7 @@ frmRunnerCardInfo::frmRunnerCardInfo(QWidget* parent) : QWidget(parent, Qt::Wind
   Common::ContentWidth::FitText(cmdShowLabel_);
   setFixedSize(pnlCard_->x() * 2 + pnlCard_->width(),
                buttonsTop + cmdClose_->height() + ToPixels(120));
-  PlaceWindow();
+  OpenWindowList::PlaceCascaded(this, kRunnerCardInfoRoutine);
 
   connect(cboCardNumber_, &QComboBox::currentIndexChanged, this, [this](int index) {
     Common::RunEventHandler(kRunnerCardInfoRoutine, [this, index] {
@@ -83,22 +80,6 @@ frmRunnerCardInfo::frmRunnerCardInfo(QWidget* parent) : QWidget(parent, Qt::Wind
   connect(cmdShowLabel_, &QPushButton::clicked, this, [this] {
     Common::RunEventHandler(kRunnerCardInfoRoutine, [this] { ShowCorrectLabel(); });
   });
-}
-
-void frmRunnerCardInfo::PlaceWindow() {
-  const QWidget* lowest = nullptr;
-  for (const QWidget* other : OpenWindowList::Windows(kRunnerCardInfoRoutine)) {
-    if (other == this || other->y() <= 0) continue;
-    if (lowest == nullptr || other->y() > lowest->y()) lowest = other;
-  }
-  if (lowest != nullptr) {
-    move(lowest->x() + ToPixels(kCardInfoStep), lowest->y() + ToPixels(kCardInfoStep));
-    return;
-  }
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect area = screen->geometry();
-  move((area.width() - width()) / 2, (area.height() - height()) / 2 - ToPixels(kCardInfoStep));
 }
 
 void frmRunnerCardInfo::DataSet(OrvikClient2::clsClientSystem* clientSystem,

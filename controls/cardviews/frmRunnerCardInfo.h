@@ -40,8 +40,6 @@ class frmRunnerCardInfo : public QWidget {
   QPushButton* CloseButton() const { return cmdClose_; }
 
  private:
-  // Beside the open ones, else centred a little above the screen's middle.
-  void PlaceWindow();
   void RefreshCardList();
   void ShowCorrectLabel();
 

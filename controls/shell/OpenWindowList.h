@@ -26,6 +26,11 @@ class OpenWindowList {
   static QList<QWidget*> Windows(const QString& className);
   // Gives the window the focus and restores it when minimised.
   static void BringForward(QWidget* window);
+  // Places a new window of the class 300 twips right of and below the open
+  // one whose top lies lowest (tops above the screen's edge not counted), so
+  // that repeated windows cascade; else centred across the screen with its
+  // top 300 twips above the vertical centre.
+  static void PlaceCascaded(QWidget* window, const QString& className);
 };
 
 }  // namespace OrvikClientCtrl2

@@ -114,8 +114,12 @@ TEST_F(ctlDialogTest, NewWindowMembersOpenAWindowOnEveryCall) {
       EXPECT_EQ(window->Calls().size(), 1);
     }
   }
+  // The library's own test card window: which card it shows is its own tests' matter.
   basClientControl::ShowTestCardInfoWindow(&root.clientSystem, QStringLiteral("CARD_7"));
-  EXPECT_EQ(Only("frmTestCardInfo")->Calls(), QStringList{QStringLiteral("DataSetByCard CARD_7")});
+  const QList<QWidget*> testCards = OpenWindowList::Windows(QStringLiteral("frmTestCardInfo"));
+  ASSERT_EQ(testCards.size(), 1);
+  EXPECT_TRUE(testCards.first()->isVisible());
+  EXPECT_EQ(testCards.first()->parentWidget(), &mainWindow);
 }
 
 TEST_F(ctlDialogTest, TheWindowsOfOneObjectOpenAtTheCallersPlaceOwnedByItsWindow) {
