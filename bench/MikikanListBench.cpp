@@ -10,9 +10,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QScrollBar>
 #include <memory>
 
+#include "bench/GridScrolling.h"
 #include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
 #include "bench/ShownWindow.h"
@@ -22,8 +22,8 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
-#include "controls/liveviews/MikikanListRows.h"
 #include "controls/liveviews/ctlMikikanListView.h"
+#include "controls/resultviews/RunnerRowCells.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
 
@@ -85,7 +85,7 @@ void BM_RefreshAfterOneFinish(benchmark::State& state) {
   BenchSupport::MeasureRefreshAfterOneFinish<ctlMikikanListView>(
       state, Node().ClientSystem(), DataSystem(Node()).MainDataObject(),
       &OrvikClient2::clsMainData::Refreshed, *view, [](const ctlMikikanListView& shown) {
-        return OrvikClientCtrl2::MikikanListRows::ObjectId(shown.Table().Text(1, 0));
+        return OrvikClientCtrl2::RunnerRowCells::ObjectId(shown.Table().Text(1, 0));
       });
 }
 BENCHMARK(BM_RefreshAfterOneFinish)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
@@ -100,29 +100,8 @@ void BM_ScrollThroughAllRows(benchmark::State& state) {
   }
   auto view = ShownView();
   view->setClientSystemObject(&Node().ClientSystem());
-  OrvikClientCtrl2::ModelGrid& grid = *view->Grid();
-  QScrollBar& bar = *grid.verticalScrollBar();
-  int pages = 0;
-  qint64 scrollNs = 0;
-  for (auto _ : state) {
-    QElapsedTimer timer;
-    timer.start();
-    pages = 0;
-    bar.setValue(bar.minimum());
-    grid.viewport()->repaint();
-    while (bar.value() < bar.maximum()) {
-      bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
-      grid.viewport()->repaint();
-      ++pages;
-    }
-    scrollNs += timer.nsecsElapsed();
-  }
+  BenchSupport::ScrollThroughPages(state, *view->Grid());
   state.counters["rows"] = view->Table().rowCount() - 1;
-  state.counters["pages"] = pages;
-  state.counters["row_widgets"] =
-      static_cast<double>(grid.viewport()->findChildren<QWidget*>().size());
-  state.counters["us_per_page"] =
-      scrollNs / 1e3 / (static_cast<double>(pages) * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ScrollThroughAllRows)->Unit(benchmark::kMillisecond)->Arg(kRunnersOut)->Arg(500);
 

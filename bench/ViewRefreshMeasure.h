@@ -19,7 +19,9 @@
 namespace BenchSupport {
 
 // The reference: the same cells, each an item of a plain item model.
-inline qint64 FillPlainModelNs(const OrvikClientCtrl2::ModelGridTable& table) {
+// `Table` is a grid model with Text(row, column), such as ModelGridTable.
+template <class Table>
+qint64 FillPlainModelNs(const Table& table) {
   QElapsedTimer timer;
   timer.start();
   QStandardItemModel model(table.rowCount(), table.columnCount());

@@ -11,7 +11,9 @@
 #include "client/data/clsEventData.h"
 #include "client/data/clsManagerEvent.h"
 #include "client/data/clsRelayData.h"
+#include "client/entities/clsClassData.h"
 #include "client/entities/clsOptionsData.h"
+#include "client/entities/clsRunnerData.h"
 #include "client/journal/ClientChangeSenderCheck.h"
 #include "client/journal/clsLocalSystem.h"
 #include "client/network/QtNetworkSystemWindows.h"
@@ -146,6 +148,26 @@ clsXmlData* clsClientSystem::XmlDataObject() const {
 
 AutoPrintStyles* clsClientSystem::AutoPrintStylesObject() const {
   return Component<XmlDataComponent>();
+}
+
+clsScoreClassData* clsClientSystem::GetScoreClassData(const clsClassData* classData) const {
+  if (classData == nullptr || optionsData_ == nullptr || !optionsData_->IsUseScoreData())
+    return nullptr;
+  const clsDataSystem* dataSystem = DataSystemObject();
+  const auto* scoreData =
+      dataSystem ? dynamic_cast<const clsScoreData*>(dataSystem->DataObject(DataObjectRole::Score))
+                 : nullptr;
+  return scoreData ? scoreData->ScoreClassData(classData->ObjectId()) : nullptr;
+}
+
+clsScoreRunnerData* clsClientSystem::GetScoreRunnerData(const clsScoreClassData* scoreClassData,
+                                                        const clsRunnerData* runnerData) const {
+  if (scoreClassData == nullptr || runnerData == nullptr) return nullptr;
+  const clsDataSystem* dataSystem = DataSystemObject();
+  auto* scoreData = dataSystem
+                        ? dynamic_cast<clsScoreData*>(dataSystem->DataObject(DataObjectRole::Score))
+                        : nullptr;
+  return scoreData ? scoreData->ScoreRunnerData(runnerData->ObjectId(), false) : nullptr;
 }
 
 clsCardManager* clsClientSystem::CardManagerObject() const {

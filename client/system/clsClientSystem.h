@@ -23,7 +23,11 @@ class clsLocalSystem;
 class clsNetworkSystem;
 class clsOperationData;
 class clsOptionsData;
+class clsRunnerData;
+class clsScoreClassData;
+class clsScoreRunnerData;
 class clsServiceSystem;
+class clsClassData;
 class clsStyleItem;
 class clsSystemEventListener;
 
@@ -71,6 +75,13 @@ class clsClientSystem : public ClientSystemHost {
   clsEmitReadingService* EmitReadingServiceObject() const override;
   clsEmitLiveService* EmitLiveServiceObject() const override;
   AutoPrintStyles* AutoPrintStylesObject() const override;
+  // The score rules of a class while the event uses score data; nullptr for
+  // no class, an event without score data or a class without score rules.
+  clsScoreClassData* GetScoreClassData(const clsClassData* classData) const;
+  // The runner's score data, never created here; nullptr when either is
+  // missing or the runner has none. The score class only guards.
+  clsScoreRunnerData* GetScoreRunnerData(const clsScoreClassData* scoreClassData,
+                                         const clsRunnerData* runnerData) const;
   // The first component of type T built by Init; nullptr when there is none.
   template <class T>
   T* Component() const {

@@ -20,9 +20,6 @@ class MikikanListRows {
   // The runners found out on the course. The main data's not-finished count
   // is not consulted: should it differ, the runners found are what is listed.
   static QList<QStringList> Rows(const OrvikClient2::clsMainData& mainData);
-  // The runner identity a row names by its first cell ("(007)" names
-  // "RUNNER_7"); empty when the cell holds no start number from 1.
-  static QString ObjectId(const QString& startNumberCell);
 };
 
 }  // namespace OrvikClientCtrl2

@@ -15,7 +15,8 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
-#include "controls/liveviews/MikikanListRows.h"
+#include "controls/resultviews/RunnerListView.h"
+#include "controls/resultviews/RunnerRowCells.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
@@ -38,13 +39,6 @@ const QList<ModelGrid::Column> kInterListColumns{
     {"RES_CLIENT_CONTROL_CLUB_NAME", 1800, Qt::AlignLeft},
 };
 constexpr int kInterListStartNumberColumn = 2;
-
-// The per-user items that choose which of a runner's names the list shows.
-bool IsInterListNameChoice(const QString& itemName) {
-  return itemName == QLatin1String("RUNNER_NAME_DEFAULT") ||
-         itemName == QLatin1String("CLUB_NAME_DEFAULT") ||
-         itemName == QLatin1String("COUNTRY_NAME_DEFAULT");
-}
 
 }  // namespace
 
@@ -127,14 +121,13 @@ void ctlInterListView::HideTitle() {
 
 QList<QStringList> ctlInterListView::Rows(const OrvikClient2::clsInterTimeList* interTimeList,
                                           const OrvikClient2::clsResultList* resultList) {
-  const QString startNumberPattern = QStringLiteral("(000)");
   QList<QStringList> rows;
   if (resultList != nullptr) {
     rows.reserve(resultList->Count());
     for (int position = 1; position <= resultList->Count(); ++position) {
       const OrvikClient2::clsRunnerData* runner = resultList->RunnerData(position);
       rows.append({runner->RankToString(), runner->ResultToString(-1, false),
-                   runner->StartNumberToString(startNumberPattern), runner->RunnerName(),
+                   RunnerRowCells::StartNumberCell(*runner), runner->RunnerName(),
                    runner->ClubName()});
     }
     return rows;
@@ -148,7 +141,7 @@ QList<QStringList> ctlInterListView::Rows(const OrvikClient2::clsInterTimeList* 
     const OrvikClient2::clsRunnerData* runner = interTimeList->RunnerData(position);
     rows.append({runner->IntermediateRankToString(pointIndex),
                  runner->IntermediateRecordTimeToString(pointIndex),
-                 runner->StartNumberToString(startNumberPattern), runner->RunnerName(),
+                 RunnerRowCells::StartNumberCell(*runner), runner->RunnerName(),
                  runner->ClubName()});
   }
   return rows;
@@ -162,7 +155,7 @@ void ctlInterListView::Fill() {
 }
 
 void ctlInterListView::OnPersonalChanged(const QString& itemName) {
-  if (IsInterListNameChoice(itemName)) namesChanged_ = true;
+  if (RunnerListView::IsNameDisplayItem(itemName)) namesChanged_ = true;
 }
 
 void ctlInterListView::OnPersonalRefreshed() {
@@ -174,13 +167,12 @@ void ctlInterListView::OnPersonalRefreshed() {
 }
 
 QString ctlInterListView::RunnerOfRow(int row) const {
-  return MikikanListRows::ObjectId(table_->Text(row, kInterListStartNumberColumn));
+  return RunnerRowCells::ObjectId(table_->Text(row, kInterListStartNumberColumn));
 }
 
 QString ctlInterListView::ExistingRunnerOfRow(int row) const {
-  if (mainData_ == nullptr) return QString();
-  const OrvikClient2::clsRunnerData* runner = mainData_->RunnerData(RunnerOfRow(row));
-  return runner != nullptr ? runner->ObjectId() : QString();
+  return RunnerRowCells::ExistingObjectId(mainData_,
+                                          table_->Text(row, kInterListStartNumberColumn));
 }
 
 void ctlInterListView::LayoutToolRow() {

@@ -1,8 +1,8 @@
 #include "controls/liveviews/ctlMikikanListView.h"
 
 #include "client/data/clsMainData.h"
-#include "client/entities/clsRunnerData.h"
 #include "controls/liveviews/MikikanListRows.h"
+#include "controls/resultviews/RunnerRowCells.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/ModelGridTable.h"
 
@@ -32,13 +32,11 @@ QList<QStringList> ctlMikikanListView::Rows(const OrvikClient2::clsMainData& mai
 
 // The runner is the one whose start number the row's first cell shows.
 QString ctlMikikanListView::RunnerOfRow(int row) const {
-  return MikikanListRows::ObjectId(Table().Text(row, 0));
+  return RunnerRowCells::ObjectId(Table().Text(row, 0));
 }
 
 QString ctlMikikanListView::ExistingRunnerOfRow(int row) const {
-  if (MainData() == nullptr) return QString();
-  const OrvikClient2::clsRunnerData* runner = MainData()->RunnerData(RunnerOfRow(row));
-  return runner != nullptr ? runner->ObjectId() : QString();
+  return RunnerRowCells::ExistingObjectId(MainData(), Table().Text(row, 0));
 }
 
 ORVIK_REGISTER_CONTROL(ctlMikikanListView)

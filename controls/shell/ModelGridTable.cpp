@@ -68,6 +68,10 @@ QVariant ModelGridTable::CellLook(int row, Qt::Alignment alignment, int role) {
 }
 
 Qt::ItemFlags ModelGridTable::flags(const QModelIndex& index) const {
+  return CellFlags(index);
+}
+
+Qt::ItemFlags ModelGridTable::CellFlags(const QModelIndex& index) {
   if (!index.isValid()) return Qt::NoItemFlags;
   return index.row() == 0 ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }

@@ -36,6 +36,8 @@ class ModelGridTable : public QAbstractTableModel {
   // The look of a cell of a grid whose row 0 is the header: its alignment
   // and background for those roles, nothing for the others.
   static QVariant CellLook(int row, Qt::Alignment alignment, int role);
+  // The flags of such a grid's cell: the header row is not selectable.
+  static Qt::ItemFlags CellFlags(const QModelIndex& index);
 
  private:
   QStringList header_;

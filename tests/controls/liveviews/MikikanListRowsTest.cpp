@@ -86,20 +86,5 @@ TEST_F(MikikanListRowsTest, ACountThatDiffersFromTheRunnersFoundChangesNothing) 
   }
 }
 
-TEST_F(MikikanListRowsTest, TheFirstCellNamesTheRunner) {
-  for (const auto& [cell, objectId] :
-       std::initializer_list<std::pair<QString, QString>>{{"(007)", "RUNNER_7"},
-                                                          {"(1234)", "RUNNER_1234"},
-                                                          {"(101)", "RUNNER_101"},
-                                                          {"", ""},
-                                                          {"(000)", ""},
-                                                          {"()", ""},
-                                                          {"-(5)", ""},
-                                                          {"(99999999999)", ""}}) {
-    SCOPED_TRACE(cell.toStdString());
-    EXPECT_EQ(MikikanListRows::ObjectId(cell), objectId);
-  }
-}
-
 }  // namespace
 }  // namespace OrvikClientCtrl2

@@ -9,8 +9,10 @@
 
 namespace OrvikClientCtrl2::ShellTest {
 
-// Every text of a grid table below its header, row by row.
-inline QList<QStringList> DataRows(const ModelGridTable& table) {
+// Every text of a grid table below its header, row by row; `Table` is a
+// grid model with Text(row, column), such as ModelGridTable.
+template <class Table = ModelGridTable>
+QList<QStringList> DataRows(const Table& table) {
   QList<QStringList> rows;
   for (int row = 1; row < table.rowCount(); ++row) {
     QStringList texts;
@@ -21,7 +23,8 @@ inline QList<QStringList> DataRows(const ModelGridTable& table) {
 }
 
 // The data row whose cell in `column` shows the text; -1 for none.
-inline int RowShowing(const ModelGridTable& table, const QString& text, int column = 0) {
+template <class Table = ModelGridTable>
+int RowShowing(const Table& table, const QString& text, int column = 0) {
   for (int row = 1; row < table.rowCount(); ++row)
     if (table.Text(row, column) == text) return row;
   return -1;

@@ -1,0 +1,129 @@
+#include "controls/resultviews/RunnerListView.h"
+
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
+#include "client/entities/clsPersonalData.h"
+#include "client/network/SignalConnections.h"
+#include "client/system/clsClientSystem.h"
+#include "common/EventHandlerGuard.h"
+#include "common/basCommonFunctionFonts.h"
+#include "common/frmTwips.h"
+#include "controls/resultviews/RunnerRowCells.h"
+#include "controls/shell/ModelGrid.h"
+#include "controls/shell/ModelGridTable.h"
+
+namespace OrvikClientCtrl2 {
+
+namespace {
+
+// The grid is placed only from this inner height on.
+constexpr int kRunnerListMinimumHeight = 900;
+
+}  // namespace
+
+bool RunnerListView::IsNameDisplayItem(const QString& itemName) {
+  return itemName == QLatin1String("RUNNER_NAME_DEFAULT") ||
+         itemName == QLatin1String("CLUB_NAME_DEFAULT") ||
+         itemName == QLatin1String("COUNTRY_NAME_DEFAULT");
+}
+
+RunnerListView::RunnerListView(const QString& captionKey, QWidget* parent)
+    : ctlPaneView(captionKey, kRunnerListMinimumHeight, parent),
+      toolBar_(new QWidget(this)),
+      table_(new ModelGridTable(this)),
+      grid_(new ModelGrid(this)) {
+  toolBar_->setObjectName(QStringLiteral("ToolBar"));
+  grid_->setObjectName(QStringLiteral("grdObject"));
+  grid_->setModel(table_);
+}
+
+void RunnerListView::SetToolBarHeight(int comboHeight) {
+  comboHeight_ = comboHeight;
+  Common::basCommonFunction::ApplyFontToControls({grid_});
+  SetBody(grid_, (comboHeight_ + 1) * Common::frmTwips::kTwipsPerPixel);
+  SetRowObjects([this](int row) { return RunnerOfRow(row); },
+                [this](int row) { return ExistingRunnerOfRow(row); });
+  PlaceBar();
+}
+
+RunnerListView::~RunnerListView() {
+  OrvikClient2::DisconnectAll(connections_);
+}
+
+void RunnerListView::HideTitle() {
+  HideTitleBand();
+  PlaceBar();
+}
+
+void RunnerListView::SetLayout(const QList<Column>& columns, int startNumberColumn) {
+  grid_->SetTableColumns(table_, columns);
+  table_->SetRows({});
+  startNumberColumn_ = startNumberColumn;
+}
+
+void RunnerListView::BindClientSystem(OrvikClient2::clsClientSystem* clientSystem) {
+  OrvikClient2::DisconnectAll(connections_);
+  namesStale_ = false;
+  clientSystem_ = clientSystem;
+  SetObjectWindowSystem(clientSystem);
+  OrvikClient2::clsDataSystem* dataSystem =
+      clientSystem != nullptr ? clientSystem->DataSystemObject() : nullptr;
+  mainData_ = dataSystem != nullptr ? dataSystem->MainDataObject() : nullptr;
+  personalData_ = dataSystem != nullptr
+                      ? dynamic_cast<OrvikClient2::clsPersonalData*>(
+                            dataSystem->DataObject(OrvikClient2::DataObjectRole::Personal))
+                      : nullptr;
+  if (personalData_ == nullptr) return;
+  connections_ << connect(personalData_, &OrvikClient2::clsPersonalData::Changed, this,
+                          &RunnerListView::OnPersonalChanged);
+  connections_ << connect(personalData_, &OrvikClient2::clsPersonalData::Refreshed, this,
+                          &RunnerListView::OnPersonalRefreshed);
+  connections_ << connect(personalData_, &OrvikClient2::clsPersonalData::Initialized, this,
+                          [this] { namesStale_ = false; });
+}
+
+OrvikClient2::clsClientSystem* RunnerListView::ClientSystem() const {
+  return clientSystem_;
+}
+
+OrvikClient2::clsMainData* RunnerListView::MainData() const {
+  return mainData_;
+}
+
+void RunnerListView::FillGrid(const std::function<QList<QStringList>()>& rows) {
+  RefillHidden([this, &rows] { table_->SetRows(rows()); });
+}
+
+void RunnerListView::RunGuarded(const std::function<void()>& handler) const {
+  Common::RunEventHandler(QString::fromLatin1(metaObject()->className()), handler);
+}
+
+void RunnerListView::resizeEvent(QResizeEvent* event) {
+  ctlPaneView::resizeEvent(event);
+  PlaceBar();
+}
+
+void RunnerListView::PlaceBar() {
+  toolBar_->setGeometry(0, BandHeight(), width() + 1, comboHeight_ + 1);
+  PlaceToolBar();
+}
+
+void RunnerListView::OnPersonalChanged(const QString& itemName) {
+  if (IsNameDisplayItem(itemName)) namesStale_ = true;
+}
+
+void RunnerListView::OnPersonalRefreshed() {
+  if (!namesStale_) return;
+  namesStale_ = false;
+  RunGuarded([this] { Refresh(); });
+}
+
+QString RunnerListView::RunnerOfRow(int row) const {
+  return RunnerRowCells::ObjectId(table_->Text(row, startNumberColumn_));
+}
+
+QString RunnerListView::ExistingRunnerOfRow(int row) const {
+  return RunnerRowCells::ExistingObjectId(mainData_, table_->Text(row, startNumberColumn_));
+}
+
+}  // namespace OrvikClientCtrl2
