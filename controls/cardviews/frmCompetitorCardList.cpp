@@ -159,6 +159,7 @@ frmCompetitorCardList::frmCompetitorCardList(QWidget* parent)
   connect(cmdClearTarget_, &QPushButton::clicked, this, [this] {
     Common::RunEventHandler(kCardListRoutine, [this] {
       targets_.clear();
+      numberTexts_.clear();
       results_.clear();
       RedrawTargets();
     });
@@ -178,6 +179,7 @@ void frmCompetitorCardList::DataSet(OrvikClient2::clsClientSystem* clientSystem)
   viewMain_->setClientSystemObject(clientSystem);
   txtCourse_->setClientSystemObject(clientSystem);
   targets_.clear();
+  numberTexts_.clear();
   results_.clear();
   delete run_;
   run_ = new CardRecheckRun(clientSystem, this);
@@ -224,7 +226,14 @@ void frmCompetitorCardList::AddList(const ctlCompetitorCardView::CardItemList& c
     return a.readDate < b.readDate;
   });
   targets_.clear();
-  for (const ReadTarget& target : ordered) targets_ << target.cardId;
+  for (const ReadTarget& target : ordered) {
+    targets_ << target.cardId;
+    if (!numberTexts_.contains(target.cardId))
+      numberTexts_.insert(target.cardId,
+                          cardData_->CardItem(target.cardId)->CardNumberToString(
+                              QStringLiteral("\\<0000\\>")) +
+                              QStringLiteral("    "));
+  }
   results_.clear();
   RedrawTargets();
 }
@@ -277,21 +286,29 @@ void frmCompetitorCardList::SetTargetButtonsEnabled(bool enabled) {
 }
 
 void frmCompetitorCardList::RedrawTargets() {
-  lstTarget_->hide();
-  lstTarget_->clear();
   QStringList lines;
   lines.reserve(targets_.size());
   for (const QString& target : targets_) {
     const auto item = cardData_ != nullptr ? cardData_->CardItem(target) : nullptr;
-    if (item != nullptr)
-      lines << item->CardNumberToString(QStringLiteral("\\<0000\\>")) + QStringLiteral("    ") +
-                   results_.value(target);
+    if (item != nullptr) lines << numberTexts_.value(target) + results_.value(target);
   }
-  lstTarget_->addItems(lines);
+  // A run redraws after every card and changes one line: lines that stay
+  // are left as they are.
+  if (lstTarget_->count() != lines.size()) {
+    lstTarget_->clear();
+    lstTarget_->addItems(lines);
+  } else {
+    for (int row = 0; row < lines.size(); ++row) {
+      QListWidgetItem* line = lstTarget_->item(row);
+      if (line->text() != lines.at(row)) line->setText(lines.at(row));
+    }
+  }
   // The line of the card under way, the last one included.
   const int position = run_ != nullptr ? run_->Position() : 0;
-  if (position >= 1 && position <= lstTarget_->count()) lstTarget_->setCurrentRow(position - 1);
-  lstTarget_->show();
+  if (position >= 1 && position <= lstTarget_->count())
+    lstTarget_->setCurrentRow(position - 1);
+  else
+    lstTarget_->setCurrentRow(-1);
 }
 
 void frmCompetitorCardList::closeEvent(QCloseEvent* event) {

@@ -38,6 +38,8 @@ class frmCompetitorCardList : public QWidget {
   Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem);
   // Adds the cards once each and orders all targets by read time.
   void AddList(const ctlCompetitorCardView::CardItemList& cards);
+  // Draws the targets with their results, after every card of a run too.
+  void RedrawTargets();
 
   const QStringList& Targets() const { return targets_; }
   const CardRecheckRun* Run() const { return run_; }
@@ -67,13 +69,15 @@ class frmCompetitorCardList : public QWidget {
   void Execute();
   void StopRun();
   void ShowRunEnded();
-  void RedrawTargets();
   void SetTargetButtonsEnabled(bool enabled);
 
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
   QPointer<OrvikClient2::clsCardData> cardData_;
   QList<QMetaObject::Connection> connections_;
   QStringList targets_;
+  // The start of each target's line (its card number), kept since the list
+  // is drawn again after every card of a run.
+  QHash<QString, QString> numberTexts_;
   // Result texts by card identity.
   QHash<QString, QString> results_;
   CardRecheckRun* run_ = nullptr;
