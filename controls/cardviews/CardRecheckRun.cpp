@@ -102,7 +102,14 @@ void CardRecheckRun::OnLockSucceeded(const QString& lockedId) {
     lockRequest_->TryUnlock(lockedId);
     return;
   }
-  DecideStretch();
+  try {
+    DecideStretch();
+  } catch (...) {
+    // The run cannot go on past a card the card manager failed on.
+    Halt();
+    lockRequest_->TryUnlock(lockedId);
+    throw;
+  }
   // The operation log goes first, so that its lines never trail the records.
   clientSystem_->OperationDataObject()->FlashStock();
   const bool sent = clientSystem_->DataSystemObject()->ChangesDataObject()->FlashStock();
