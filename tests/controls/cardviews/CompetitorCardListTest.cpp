@@ -258,6 +258,17 @@ TEST_F(CompetitorCardListTest, SelectionBoxesNarrowTheView) {
   EXPECT_EQ(window->View()->AllShowedCardList().size(), 8);
 }
 
+TEST_F(CompetitorCardListTest, AWindowMadeByTheFactoryStartsFromItsClientSystem) {
+  std::unique_ptr<frmCompetitorCardList> made(qobject_cast<frmCompetitorCardList*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.frmCompetitorCardList"), nullptr)));
+  ASSERT_NE(made, nullptr);
+  made->DataSet(&desk.clientSystem);
+  EXPECT_EQ(made->View()->AllShowedCardList().size(), 8);
+  EXPECT_FALSE(made->TargetPanel()->isHidden());
+  EXPECT_TRUE(made->CheckPanel()->isHidden());
+  EXPECT_TRUE(made->Targets().isEmpty());
+}
+
 TEST_F(CompetitorCardListTest, Screenshots) {
   SaveWindowScreenshot(*window, QStringLiteral("competitor-card-list"));
   window->AddAllButton()->click();
