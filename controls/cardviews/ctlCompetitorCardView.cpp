@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <utility>
 
 #include "client/base/clsCardItem.h"
 #include "client/base/clsPhysicalCardData.h"
@@ -107,13 +108,19 @@ void ctlCompetitorCardView::setClientSystemObject(OrvikClient2::clsClientSystem*
                 [this] {
                   Common::RunEventHandler(
                       QStringLiteral("ctlCompetitorCardView.mCardData_RefreshedCardTable"),
-                      [this] { Refill(); });
+                      [this] {
+                        Refill();
+                        filledByCardTable_ = true;
+                      });
                 }),
+        // Raised last in every refresh: a status change fills here, a new
+        // card has filled already.
         connect(cardData_, &OrvikClient2::clsCardData::Refreshed, this, [this] {
           Common::RunEventHandler(QStringLiteral("ctlCompetitorCardView.mCardData_Refreshed"),
                                   [this] {
-                                    if (cardData_->AttendedCardTableRefreshFlag() ||
-                                        cardData_->UnattendedCardTableRefreshFlag())
+                                    if (!std::exchange(filledByCardTable_, false) &&
+                                        (cardData_->AttendedCardTableRefreshFlag() ||
+                                         cardData_->UnattendedCardTableRefreshFlag()))
                                       Refill();
                                   });
         })};

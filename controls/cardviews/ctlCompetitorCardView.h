@@ -70,6 +70,8 @@ class ctlCompetitorCardView : public ctlPaneView {
   qint32 selectedCardNumber_ = 0;
   QString selectedCourse_;
   bool checkGuard_ = false;
+  // The card table's refresh filled the list in the refresh under way.
+  bool filledByCardTable_ = false;
   // Row n of the grid shows line n - 1.
   CardItemList shownCards_;
 

@@ -187,11 +187,27 @@ TEST_F(CompetitorCardViewTest, SelectedCardListTakesTheRowsOfASelectionEitherWay
   }
 }
 
-TEST_F(CompetitorCardViewTest, FollowsCardsReadLater) {
+// A card read fills the list once; a card that changes status fills it too.
+TEST_F(CompetitorCardViewTest, FollowsCardsReadAndDecidedLaterFillingOnceEach) {
+  int fills = 0;
+  QObject::connect(&view->Table(), &QAbstractItemModel::modelReset, view, [&fills] { ++fills; });
   root.clientSystem.CardManagerObject()->ManageCompetitorCard(
       UnknownSIReadAt(9000003, "20240512140000"), true, true, false, false, true, true, -1, 0);
   ASSERT_TRUE(NetViewsTest::WaitFor([this] { return ShownNumbers().size() == 9; }));
   EXPECT_EQ(ShownNumbers().last(), QStringLiteral("<9000003>"));
+  EXPECT_EQ(fills, 1);
+  Journal(root).AddRunnerCardNumberEdit(QStringLiteral("RUNNER_108"), 9000003, QString());
+  ASSERT_TRUE(Journal(root).FlashStock());
+  ASSERT_TRUE(NetViewsTest::WaitFor(
+      [this] { return Runner(desk, "RUNNER_108").CardNumber() == 9000003; }));
+  fills = 0;
+  root.clientSystem.CardManagerObject()->ManageCompetitorCard(
+      UnknownSIReadAt(9000003, "20240512140000"), true, true, false, false, true, true, -1, 0);
+  ASSERT_TRUE(NetViewsTest::WaitFor([this] {
+    return view->Table().Text(9, 2) == GetResourceText("RES_CONTROL_ATTENDED_LIST");
+  }));
+  EXPECT_EQ(view->Table().Text(9, 3), Runner(desk, "RUNNER_108").RunnerName());
+  EXPECT_EQ(fills, 1);
 }
 
 TEST_F(CompetitorCardViewTest, WithoutClientSystemTheGridIsHiddenAndEmpty) {
