@@ -82,6 +82,10 @@ OrvikClient2::StyleSelection SelectionCheckList::SelectionTable() const {
   return selection;
 }
 
+const OrvikClient2::clsDataSystem* SelectionCheckList::DataSystem() const {
+  return dataSystem_;
+}
+
 const OrvikClient2::clsMainData* SelectionCheckList::MainData() const {
   return dataSystem_ != nullptr ? dataSystem_->MainDataObject() : nullptr;
 }

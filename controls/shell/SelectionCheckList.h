@@ -17,12 +17,12 @@ class clsMainData;
 namespace OrvikClientCtrl2 {
 
 // What the check lists of the event's classes, courses, intermediate points,
-// categories and clubs share: one row with a check mark per record of an
-// event table, filled when the host hands over a selection (none meaning
-// every row) and read back as the selection of the checked rows. The list
-// follows later changes of its table only when the host sets the selection
-// again. Each list says how its rows, identities and rows of identities come
-// from the event.
+// categories, clubs and relay classes share: one row with a check mark per
+// record of an event table, filled when the host hands over a selection (none
+// meaning every row) and read back as the selection of the checked rows. The
+// list follows later changes of its table only when the host sets the
+// selection again. Each list says how its rows, identities and rows of
+// identities come from the event.
 class SelectionCheckList : public QWidget {
   Q_OBJECT
 
@@ -61,6 +61,8 @@ class SelectionCheckList : public QWidget {
   // The identity a checked row stands for; empty when it stands for none.
   virtual QString IdentityOfRow(int row) const = 0;
 
+  // The kept data system; nullptr while none is kept.
+  const OrvikClient2::clsDataSystem* DataSystem() const;
   // The event's main data; nullptr while no data system is kept.
   const OrvikClient2::clsMainData* MainData() const;
   // The names of the records of a table, in its order.
