@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <optional>
 
+#include "controls/resultviews/ReportConditionTestSupport.h"
 #include "controls/resultviews/frmReportFilter.h"
 #include "controls/resultviews/frmReportFilterAdd.h"
 #include "controls/shell/ControlFactory.h"
@@ -21,16 +22,6 @@ namespace {
 
 using Platform::Prompt;
 
-std::shared_ptr<clsReportFilterItem> ReportCondition(QStringList classes, QStringList points,
-                                                     int32_t color) {
-  auto condition = std::make_shared<clsReportFilterItem>();
-  condition->ClassObjectIdList = std::move(classes);
-  condition->RelayClassObjectIdList = QStringList();
-  condition->PointObjectIdList = std::move(points);
-  condition->TextColor = color;
-  return condition;
-}
-
 // The filter window on the root of the sample event, opened on two
 // conditions; what it hands over on OK is kept.
 class ReportFilterWindowTest : public ShellTest::SampleEventNodes {
@@ -39,8 +30,8 @@ class ReportFilterWindowTest : public ShellTest::SampleEventNodes {
     SampleEventNodes::SetUp();
     given.AllShowMode = true;
     given.FilterList = {
-        ReportCondition({"CLASS_M21E"}, {"POINT_Radio 1"}, frmReportFilterAdd::Palette()[1]),
-        ReportCondition({"CLASS_W21E", "CLASS_W40"}, {clsReportFilterItem::kFinishPoint},
+        ReportFilterTest::ClassCondition({"CLASS_M21E"}, {"POINT_Radio 1"}, frmReportFilterAdd::Palette()[1]),
+        ReportFilterTest::ClassCondition({"CLASS_W21E", "CLASS_W40"}, {clsReportFilterItem::kFinishPoint},
                         frmReportFilterAdd::Palette()[5])};
     window = qobject_cast<frmReportFilter*>(
         ControlFactory::Create(QStringLiteral("OrvikControl2.frmReportFilter"), &mainWindow));
@@ -176,7 +167,7 @@ TEST_F(ReportFilterWindowTest, DeleteAsksFirst) {
 }
 
 TEST_F(ReportFilterWindowTest, AConditionWhoseClassesAreGoneShowsItsPointsAlone) {
-  given.FilterList = {ReportCondition({"CLASS_GONE"}, {"POINT_Radio 1", "FINISH_POINT"}, 0)};
+  given.FilterList = {ReportFilterTest::ClassCondition({"CLASS_GONE"}, {"POINT_Radio 1", "FINISH_POINT"}, 0)};
   window->DataSet(&root.clientSystem, given);
   EXPECT_EQ(Lines(), QStringList{"Radio 1 Finish"});
 }
