@@ -37,9 +37,9 @@ const QStringList& TokensSplittingAValue() {
   namespace Tokens = Common::DelimiterTokens;
   static const QStringList tokens = [] {
     QStringList all = Tokens::AllTokens();
-    for (const QString& own : {Tokens::kReportFilterFieldDelimiter,
-                               Tokens::kReportFilterPartDelimiter,
-                               Tokens::kReportFilterIdDelimiter})
+    for (const QString& own :
+         {Tokens::kReportFilterFieldDelimiter, Tokens::kReportFilterPartDelimiter,
+          Tokens::kReportFilterIdDelimiter})
       all.removeAll(own);
     return all;
   }();

@@ -72,9 +72,8 @@ ctlReportView::ctlReportView(QWidget* parent)
   SetBody(lstMain_, kReportToolbarTwips);
   SetHiddenTitleMinimumHeight(600);
 
-  connect(cmdSetting_, &QPushButton::clicked, this, [this] {
-    Common::RunEventHandler(kReportViewRoutine, [this] { OpenFilterSetting(); });
-  });
+  connect(cmdSetting_, &QPushButton::clicked, this,
+          [this] { Common::RunEventHandler(kReportViewRoutine, [this] { OpenFilterSetting(); }); });
   connect(lstMain_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     Common::RunEventHandler(kReportViewRoutine, [this, item] {
       const QString runnerId = item->data(Qt::UserRole).toString();
@@ -95,17 +94,14 @@ void ctlReportView::setClientSystemObject(OrvikClient2::clsClientSystem* clientS
   mDataSystem = clientSystem != nullptr ? clientSystem->DataSystemObject() : nullptr;
   mMainData = mDataSystem ? mDataSystem->MainDataObject() : nullptr;
   if (mDataSystem)
-    connections_.append(connect(mDataSystem, &OrvikClient2::clsDataSystem::FinishRefreshEvent,
-                                this, [this] {
-                                  Common::RunEventHandler(kReportViewRoutine,
-                                                          [this] { OnFinishRefresh(); });
-                                }));
+    connections_.append(connect(
+        mDataSystem, &OrvikClient2::clsDataSystem::FinishRefreshEvent, this,
+        [this] { Common::RunEventHandler(kReportViewRoutine, [this] { OnFinishRefresh(); }); }));
   if (mMainData) {
     const auto rebuild = [this] {
       Common::RunEventHandler(kReportViewRoutine, [this] { Rebuild(); });
     };
-    connections_.append(
-        connect(mMainData, &OrvikClient2::clsMainData::Initialized, this, rebuild));
+    connections_.append(connect(mMainData, &OrvikClient2::clsMainData::Initialized, this, rebuild));
     connections_.append(
         connect(mMainData, &OrvikClient2::clsMainData::ExpressionDefaultChanged, this, rebuild));
   }
@@ -114,13 +110,13 @@ void ctlReportView::setClientSystemObject(OrvikClient2::clsClientSystem* clientS
 
 void ctlReportView::setViewIndex(int viewIndex) {
   viewIndex_ = viewIndex;
-  const auto* personal = mDataSystem ? dynamic_cast<const OrvikClient2::clsPersonalData*>(
-                                           mDataSystem->DataObject(
-                                               OrvikClient2::DataObjectRole::Personal))
-                                     : nullptr;
+  const auto* personal = mDataSystem
+                             ? dynamic_cast<const OrvikClient2::clsPersonalData*>(
+                                   mDataSystem->DataObject(OrvikClient2::DataObjectRole::Personal))
+                             : nullptr;
   if (personal == nullptr) return;
-  const QString saved = personal->ItemValue(kSettingsItemPrefix + QString::number(viewIndex),
-                                            QString());
+  const QString saved =
+      personal->ItemValue(kSettingsItemPrefix + QString::number(viewIndex), QString());
   if (saved.isEmpty()) return;
   settings_.Read(saved);
   ShowFilterInfo();
@@ -179,8 +175,7 @@ void ctlReportView::AddEventLine(const OrvikClient2::clsDataEventItem& event, Li
   if (type == OrvikClient2::odetResultChanged &&
       (event.BeforeValue.isEmpty() || runner->ResultToString().isEmpty()))
     return;
-  const int32_t color =
-      ConditionColor(groupId, team != nullptr, clsReportFilterItem::kFinishPoint);
+  const int32_t color = ConditionColor(groupId, team != nullptr, clsReportFilterItem::kFinishPoint);
   if (color == -1) return;
   QString text;
   if (type == OrvikClient2::odetFinished)
@@ -220,13 +215,12 @@ QString ctlReportView::DetailPieces(const OrvikClient2::clsRunnerData& runner,
   QStringList pieces{first};
   if (settings_.ShowStartNumber) pieces << runner.StartNumberToString(QStringLiteral("(000)"));
   pieces << runner.ClassName();
-  const std::pair<bool, QString> names[] = {
-      {settings_.ShowRunnerName1, runner.RunnerName1()},
-      {settings_.ShowRunnerName2, runner.RunnerName2()},
-      {settings_.ShowClubName1, runner.ClubName1()},
-      {settings_.ShowClubName2, runner.ClubName2()},
-      {settings_.ShowCountryName1, runner.CountryName1()},
-      {settings_.ShowCountryName2, runner.CountryName2()}};
+  const std::pair<bool, QString> names[] = {{settings_.ShowRunnerName1, runner.RunnerName1()},
+                                            {settings_.ShowRunnerName2, runner.RunnerName2()},
+                                            {settings_.ShowClubName1, runner.ClubName1()},
+                                            {settings_.ShowClubName2, runner.ClubName2()},
+                                            {settings_.ShowCountryName1, runner.CountryName1()},
+                                            {settings_.ShowCountryName2, runner.CountryName2()}};
   for (const auto& [shown, name] : names)
     if (shown) pieces << name;
   if (settings_.ShowSex)
@@ -238,8 +232,7 @@ QString ctlReportView::DetailPieces(const OrvikClient2::clsRunnerData& runner,
 
 // The score result of a runner of a score class, with its score rank; empty
 // (and the rank untouched) for any other runner.
-QString ctlReportView::ScoreResult(const OrvikClient2::clsRunnerData& runner,
-                                   QString* rank) const {
+QString ctlReportView::ScoreResult(const OrvikClient2::clsRunnerData& runner, QString* rank) const {
   auto* scoreData = mDataSystem ? dynamic_cast<OrvikClient2::clsScoreData*>(
                                       mDataSystem->DataObject(OrvikClient2::DataObjectRole::Score))
                                 : nullptr;
@@ -273,10 +266,9 @@ QString ctlReportView::InterLineText(const OrvikClient2::clsRunnerData& runner,
 QString ctlReportView::ResultChangeLineText(const OrvikClient2::clsRunnerData& runner,
                                             const QString& beforeValue) const {
   QString result = ScoreResult(runner, nullptr);
-  result = result.isEmpty()
-               ? beforeValue + QLatin1Char(' ') + ReportArrow() + QLatin1Char(' ') +
-                     runner.ResultToString()
-               : ReportArrow() + QLatin1Char(' ') + result;
+  result = result.isEmpty() ? beforeValue + QLatin1Char(' ') + ReportArrow() + QLatin1Char(' ') +
+                                  runner.ResultToString()
+                            : ReportArrow() + QLatin1Char(' ') + result;
   return DetailPieces(runner, GetResourceText("RES_META_RESULT_CHANGED")) + kReportPieceGap +
          result + kReportRankGap + FormatRankText(runner.RankToString());
 }
@@ -309,16 +301,16 @@ QString ctlReportView::RelayTail(const OrvikClient2::clsRunnerData& runner, Line
   const OrvikClient2::clsRelayTeamData& team = *runner.RelayTeamData();
   const QString rank = team.RankToString();
   QString rankPart = FormatRankText(rank);
-  const auto* relayData =
-      mDataSystem ? dynamic_cast<const OrvikClient2::clsRelayData*>(
-                        mDataSystem->DataObject(OrvikClient2::DataObjectRole::Relay))
-                  : nullptr;
+  const auto* relayData = mDataSystem
+                              ? dynamic_cast<const OrvikClient2::clsRelayData*>(
+                                    mDataSystem->DataObject(OrvikClient2::DataObjectRole::Relay))
+                              : nullptr;
   const OrvikClient2::clsRelayTeamSnapshot* before =
       form == LineForm::Live && relayData != nullptr
           ? relayData->PreviousRelayTeamSnapshot(team.ObjectId())
           : nullptr;
-  if (before != nullptr && !before->RankToString.isEmpty() &&
-      !before->ResultToString.isEmpty() && !rank.isEmpty())
+  if (before != nullptr && !before->RankToString.isEmpty() && !before->ResultToString.isEmpty() &&
+      !rank.isEmpty())
     rankPart = FormatRankText(before->RankToString) + QLatin1Char(' ') + ReportArrow() +
                QLatin1Char(' ') + rankPart;
   return kReportRankGap + QLatin1Char('(') + GetResourceText("RES_RELAY_TEAM_RESULT") +

@@ -38,9 +38,8 @@ QString ReportViewSettings::Text() const {
 void ReportViewSettings::Read(const QString& text) {
   const QStringList fields = text.split(Common::DelimiterTokens::kReportFilterFieldDelimiter);
   const std::array<bool*, kReportFlagCount> flags{
-      &AllShowMode,      &ShowRunnerName1,  &ShowRunnerName2, &ShowClubName1,
-      &ShowClubName2,    &ShowCountryName1, &ShowCountryName2, &ShowMemo,
-      &ShowStartNumber,  &ShowSex};
+      &AllShowMode,      &ShowRunnerName1,  &ShowRunnerName2, &ShowClubName1,   &ShowClubName2,
+      &ShowCountryName1, &ShowCountryName2, &ShowMemo,        &ShowStartNumber, &ShowSex};
   for (int field = 0; field < kReportFlagCount && field < fields.size(); ++field)
     if (const std::optional<bool> flag = ReadReportFlag(fields[field])) *flags[field] = *flag;
   FilterList.clear();

@@ -89,7 +89,9 @@ frmReportFilter::frmReportFilter(QWidget* parent) : QDialog(parent) {
   ShowEditButtons();
 
   const auto handle = [this](void (frmReportFilter::*handler)()) {
-    return [this, handler] { Common::RunEventHandler(kReportFilterRoutine, [this, handler] { (this->*handler)(); }); };
+    return [this, handler] {
+      Common::RunEventHandler(kReportFilterRoutine, [this, handler] { (this->*handler)(); });
+    };
   };
   connect(cmdAdd_, &QPushButton::clicked, this, handle(&frmReportFilter::OnAdd));
   connect(cmdEdit_, &QPushButton::clicked, this, handle(&frmReportFilter::OnEdit));

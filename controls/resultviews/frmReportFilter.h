@@ -14,7 +14,7 @@ class QRadioButton;
 namespace OrvikClient2 {
 class clsClientSystem;
 class clsDataSystem;
-}
+}  // namespace OrvikClient2
 
 namespace OrvikClientCtrl2 {
 

@@ -80,10 +80,10 @@ QStringList ReportTicksOf(const SelectionCheckList& list) {
 
 const std::array<int32_t, frmReportFilterAdd::kColorCount>& frmReportFilterAdd::Palette() {
   static constexpr std::array<int32_t, kColorCount> palette{
-      ReportRgb(0, 0, 0),      ReportRgb(0, 0, 192),    ReportRgb(0, 128, 0),
-      ReportRgb(128, 128, 0),  ReportRgb(128, 64, 0),   ReportRgb(192, 0, 0),
-      ReportRgb(96, 96, 96),   ReportRgb(96, 96, 192),  ReportRgb(64, 128, 64),
-      ReportRgb(160, 160, 96), ReportRgb(160, 96, 64),  ReportRgb(192, 96, 96)};
+      ReportRgb(0, 0, 0),      ReportRgb(0, 0, 192),   ReportRgb(0, 128, 0),
+      ReportRgb(128, 128, 0),  ReportRgb(128, 64, 0),  ReportRgb(192, 0, 0),
+      ReportRgb(96, 96, 96),   ReportRgb(96, 96, 192), ReportRgb(64, 128, 64),
+      ReportRgb(160, 160, 96), ReportRgb(160, 96, 64), ReportRgb(192, 96, 96)};
   return palette;
 }
 
@@ -91,12 +91,10 @@ frmReportFilterAdd::frmReportFilterAdd(QWidget* parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(GetResourceText("RES_TITLE_REPORT_CONDITION_ADD"));
   setFixedSize(Common::frmTwips::ToPixels(7680), Common::frmTwips::ToPixels(5640));
-  lstClass_ = NewConditionColumn<ctlClassCheckList>(this, 0, "RES_STYLE_CLASS",
-                                                    QStringLiteral("Class"),
-                                                    QStringLiteral("Class"));
+  lstClass_ = NewConditionColumn<ctlClassCheckList>(
+      this, 0, "RES_STYLE_CLASS", QStringLiteral("Class"), QStringLiteral("Class"));
   lstRelayClass_ = NewConditionColumn<ctlRelayClassCheckList>(
-      this, 1, "RES_STYLE_RELAY_CLASS", QStringLiteral("RelayClass"),
-      QStringLiteral("RelayClass"));
+      this, 1, "RES_STYLE_RELAY_CLASS", QStringLiteral("RelayClass"), QStringLiteral("RelayClass"));
   lstInterPoint_ = NewConditionColumn<ctlInterPointCheckList>(
       this, 2, "RES_LABEL_INTER_POINT", QStringLiteral("InterPoint"), QStringLiteral("Point"));
   lstInterPoint_->setAddFinish(true);
@@ -118,8 +116,8 @@ frmReportFilterAdd::frmReportFilterAdd(QWidget* parent) : QDialog(parent) {
     SetWidgetColor(picColor_[index], QPalette::Window,
                    QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff));
   }
-  cmdOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), this), 4920, 5100,
-                  1215, 375);
+  cmdOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), this), 4920, 5100, 1215,
+                  375);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), this), 6240,
                       5100, 1215, 375);

@@ -37,14 +37,14 @@ void ReportPass(ReportChanges& journal, int startNumber, const char* point, int 
 }
 void ReportFinish(ReportChanges& journal, int startNumber, int minutes) {
   const int start = 10 * 3600 + (startNumber - 101) * 240;
-  journal.AddGotPrimaryTime(ReportRunner(startNumber), QStringLiteral("OK"),
-                            minutes * 60 * kSecond, 0, (start + minutes * 60) * kSecond, 0);
+  journal.AddGotPrimaryTime(ReportRunner(startNumber), QStringLiteral("OK"), minutes * 60 * kSecond,
+                            0, (start + minutes * 60) * kSecond, 0);
 }
 void ReportCorrect(ReportChanges& journal, int startNumber, int minutes) {
   const int start = 10 * 3600 + (startNumber - 101) * 240;
   journal.AddCompulsoryResultEdit(ReportRunner(startNumber), QStringLiteral("OK"),
-                                  minutes * 60 * kSecond, 0, (start + minutes * 60) * kSecond, 0,
-                                  0, 0);
+                                  minutes * 60 * kSecond, 0, (start + minutes * 60) * kSecond, 0, 0,
+                                  0);
 }
 std::shared_ptr<clsReportFilterItem> ReportViewCondition(QStringList classes, QStringList points,
                                                          int paletteIndex) {
@@ -174,7 +174,8 @@ TEST_F(ReportViewTest, TheDetailFlagsChooseThePiecesOfALine) {
   const Case cases[] = {
       {"none", {}, "Finish   M21E   0:40:00    1st"},
       {"start number alone", {7}, "Finish   (101)   M21E   0:40:00    1st"},
-      {"every detail", {0, 1, 2, 3, 4, 5, 6, 7, 8},
+      {"every detail",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8},
        "Finish   (101)   M21E   " + runner->RunnerName1() + "   " + runner->RunnerName2() + "   " +
            runner->ClubName1() + "   " + runner->ClubName2() + "   " + runner->CountryName1() +
            "   " + runner->CountryName2() + "   " +

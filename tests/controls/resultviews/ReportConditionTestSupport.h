@@ -7,8 +7,8 @@
 namespace OrvikClientCtrl2::ReportFilterTest {
 
 // A condition for individual classes, as the condition dialog makes one.
-inline std::shared_ptr<clsReportFilterItem> ClassCondition(QStringList classes,
-                                                           QStringList points, int32_t color) {
+inline std::shared_ptr<clsReportFilterItem> ClassCondition(QStringList classes, QStringList points,
+                                                           int32_t color) {
   auto condition = std::make_shared<clsReportFilterItem>();
   condition->ClassObjectIdList = std::move(classes);
   condition->RelayClassObjectIdList = QStringList();

@@ -27,8 +27,7 @@ TEST(ReportFilterItemTest, WritesTheConditionTextAndReadsItBack) {
       {"two classes, a point and the finish in red", QStringList{"CLASS_1", "CLASS_2"},
        QStringList{}, QStringList{"POINT_1", finish}, 192,
        "CLASS_1/ov2rf3/CLASS_2/ov2rf2//ov2rf2/POINT_1/ov2rf3/FINISH_POINT/ov2rf2/192"},
-      {"empty lists", QStringList{}, QStringList{}, QStringList{}, 0,
-       "/ov2rf2//ov2rf2//ov2rf2/0"},
+      {"empty lists", QStringList{}, QStringList{}, QStringList{}, 0, "/ov2rf2//ov2rf2//ov2rf2/0"},
       {"relay classes and a negative colour", QStringList{}, QStringList{"RELAY_1"},
        QStringList{finish}, -5, "/ov2rf2/RELAY_1/ov2rf2/FINISH_POINT/ov2rf2/-5"},
   };

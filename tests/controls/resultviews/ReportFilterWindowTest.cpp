@@ -29,10 +29,11 @@ class ReportFilterWindowTest : public ShellTest::SampleEventNodes {
   void SetUp() override {
     SampleEventNodes::SetUp();
     given.AllShowMode = true;
-    given.FilterList = {
-        ReportFilterTest::ClassCondition({"CLASS_M21E"}, {"POINT_Radio 1"}, frmReportFilterAdd::Palette()[1]),
-        ReportFilterTest::ClassCondition({"CLASS_W21E", "CLASS_W40"}, {clsReportFilterItem::kFinishPoint},
-                        frmReportFilterAdd::Palette()[5])};
+    given.FilterList = {ReportFilterTest::ClassCondition({"CLASS_M21E"}, {"POINT_Radio 1"},
+                                                         frmReportFilterAdd::Palette()[1]),
+                        ReportFilterTest::ClassCondition({"CLASS_W21E", "CLASS_W40"},
+                                                         {clsReportFilterItem::kFinishPoint},
+                                                         frmReportFilterAdd::Palette()[5])};
     window = qobject_cast<frmReportFilter*>(
         ControlFactory::Create(QStringLiteral("OrvikControl2.frmReportFilter"), &mainWindow));
     ASSERT_NE(window, nullptr);
@@ -167,7 +168,8 @@ TEST_F(ReportFilterWindowTest, DeleteAsksFirst) {
 }
 
 TEST_F(ReportFilterWindowTest, AConditionWhoseClassesAreGoneShowsItsPointsAlone) {
-  given.FilterList = {ReportFilterTest::ClassCondition({"CLASS_GONE"}, {"POINT_Radio 1", "FINISH_POINT"}, 0)};
+  given.FilterList = {
+      ReportFilterTest::ClassCondition({"CLASS_GONE"}, {"POINT_Radio 1", "FINISH_POINT"}, 0)};
   window->DataSet(&root.clientSystem, given);
   EXPECT_EQ(Lines(), QStringList{"Radio 1 Finish"});
 }

@@ -42,8 +42,7 @@ TEST(ReportViewSettingsTest, ReadsWhatItCanOfAStoredText) {
     QString expected;
   };
   const Case cases[] = {
-      {"flags as numbers, unreadable and missing",
-       "0/ov2rf1/x/ov2rf1/2/ov2rf1/false/ov2rf1/TRUE",
+      {"flags as numbers, unreadable and missing", "0/ov2rf1/x/ov2rf1/2/ov2rf1/false/ov2rf1/TRUE",
        "False/ov2rf1/True/ov2rf1/True/ov2rf1/False/ov2rf1/True/ov2rf1/False/ov2rf1/False/ov2rf1/"
        "False/ov2rf1/True/ov2rf1/False"},
       {"an incomplete condition", kDefaultReportFlags + "/ov2rf1/A/ov2rf2/B",
