@@ -162,6 +162,26 @@ TEST_F(ReportViewTest, EachBatchAddsItsLinesOnTopAndARebuildDropsTheResultChange
                              "Radio 1   (101)   M21E   $101   $c101   0:20:00    1st"}));
 }
 
+TEST_F(ReportViewTest, AReloadOrANewNameChoiceRebuildsWithoutTheResultChanges) {
+  RecordOnDesk([](ReportChanges& journal) { ReportFinish(journal, 101, 40); },
+               [this] { return Lines().size() == 1; });
+  OrvikClient2::clsMainData& main = Main(viewer);
+  const std::pair<const char*, std::function<void()>> rebuilds[] = {
+      {"Initialized", [&] { emit main.Initialized(); }},
+      {"ExpressionDefaultChanged", [&] { emit main.ExpressionDefaultChanged(); }}};
+  int minutes = 39;
+  for (const auto& [what, rebuild] : rebuilds) {
+    SCOPED_TRACE(what);
+    const int corrected = minutes--;
+    RecordOnDesk([&](ReportChanges& journal) { ReportCorrect(journal, 101, corrected); },
+                 [this] { return Lines().size() == 2; });
+    rebuild();
+    EXPECT_EQ(Lines(),
+              Expand({QStringLiteral("Finish   (101)   M21E   $101   $c101   0:%1:00    1st")
+                          .arg(corrected)}));
+  }
+}
+
 TEST_F(ReportViewTest, TheDetailFlagsChooseThePiecesOfALine) {
   RecordOnDesk([](ReportChanges& journal) { ReportFinish(journal, 101, 40); },
                [this] { return Lines().size() == 1; });

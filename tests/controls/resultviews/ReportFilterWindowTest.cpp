@@ -174,5 +174,40 @@ TEST_F(ReportFilterWindowTest, AConditionWhoseClassesAreGoneShowsItsPointsAlone)
   EXPECT_EQ(Lines(), QStringList{"Radio 1 Finish"});
 }
 
+TEST_F(ReportFilterWindowTest, TheConditionDialogShowsAGivenConditionAndItsColour) {
+  struct Case {
+    const char* what;
+    int32_t color;
+    int option;  // -1: none
+  };
+  const Case cases[] = {{"a palette colour", frmReportFilterAdd::Palette()[9], 9},
+                        {"a colour of no swatch", 12345, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<frmReportFilterAdd> dialog(qobject_cast<frmReportFilterAdd*>(
+        ControlFactory::Create(QStringLiteral("OrvikControl2.frmReportFilterAdd"), nullptr)));
+    ASSERT_NE(dialog, nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    const auto condition = ReportFilterTest::ClassCondition(
+        {"CLASS_W40", "CLASS_M21E"}, {"POINT_Radio 2", "FINISH_POINT"}, c.color);
+    dialog->DataSet(&root.clientSystem, condition);
+    EXPECT_EQ(*dialog->ClassList()->SelectionTable(), (QStringList{"CLASS_M21E", "CLASS_W40"}));
+    EXPECT_EQ(*dialog->PointList()->SelectionTable(),
+              (QStringList{"POINT_Radio 2", "FINISH_POINT"}));
+    for (int index = 0; index < frmReportFilterAdd::kColorCount; ++index)
+      EXPECT_EQ(dialog->ColorOption(index)->isChecked(), index == c.option) << index;
+    // Confirmed unchanged, the colour stays as it was.
+    std::optional<bool> newItem;
+    QObject::connect(dialog.get(), &frmReportFilterAdd::Selected,
+                     [&](const std::shared_ptr<clsReportFilterItem>& selected, bool isNew) {
+                       EXPECT_EQ(selected, condition);
+                       newItem = isNew;
+                     });
+    dialog->OkButton()->click();
+    EXPECT_EQ(newItem, std::optional<bool>(false));
+    EXPECT_EQ(condition->TextColor, c.color);
+  }
+}
+
 }  // namespace
 }  // namespace OrvikClientCtrl2
