@@ -135,11 +135,14 @@ void ctlReportView::Rebuild() {
   });
 }
 
+// Newest first, each line appended below the last: the order of lines put
+// on top one by one from the oldest, without moving the list at each line.
 void ctlReportView::RefillFromHistory() {
   if (!mMainData) return;
-  for (const auto& event : mMainData->DataEventHistory())
-    if (event->EventType != OrvikClient2::odetResultChanged)
-      AddEventLine(*event, LineForm::History);
+  const auto& history = mMainData->DataEventHistory();
+  for (auto event = history.crbegin(); event != history.crend(); ++event)
+    if ((*event)->EventType != OrvikClient2::odetResultChanged)
+      AddEventLine(**event, LineForm::History);
 }
 
 void ctlReportView::OnFinishRefresh() {
@@ -169,7 +172,7 @@ void ctlReportView::AddEventLine(const OrvikClient2::clsDataEventItem& event, Li
     if (color == -1) return;
     AddReportLine(team != nullptr ? RelayInterLineText(*runner, *point, form)
                                   : InterLineText(*runner, *point),
-                  color, *runner);
+                  color, *runner, form);
     return;
   }
   if (type == OrvikClient2::odetResultChanged &&
@@ -183,7 +186,7 @@ void ctlReportView::AddEventLine(const OrvikClient2::clsDataEventItem& event, Li
   else
     text = team != nullptr ? RelayResultChangeLineText(*runner, event.BeforeValue)
                            : ResultChangeLineText(*runner, event.BeforeValue);
-  AddReportLine(text, color, *runner);
+  AddReportLine(text, color, *runner, form);
 }
 
 // The colour of the first condition covering the class (or relay class) at
@@ -203,11 +206,11 @@ int32_t ctlReportView::ConditionColor(const QString& groupId, bool relay,
 }
 
 void ctlReportView::AddReportLine(const QString& text, int32_t color,
-                                  const OrvikClient2::clsRunnerData& runner) {
+                                  const OrvikClient2::clsRunnerData& runner, LineForm form) {
   auto* item = new QListWidgetItem(text);
   item->setForeground(QColor(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff));
   item->setData(Qt::UserRole, runner.ObjectId());
-  lstMain_->insertItem(0, item);
+  lstMain_->insertItem(form == LineForm::History ? lstMain_->count() : 0, item);
 }
 
 QString ctlReportView::DetailPieces(const OrvikClient2::clsRunnerData& runner,
@@ -352,6 +355,10 @@ QString ctlReportView::RelayResultChangeLineText(const OrvikClient2::clsRunnerDa
   return pieces.join(kReportPieceGap) + kReportNameGap + runner.RunnerName() + kReportNameGap +
          beforeValue + QLatin1Char(' ') + ReportArrow() + QLatin1Char(' ') +
          runner.ResultToString() + RelayTail(runner, LineForm::Live);
+}
+
+frmReportFilter* ctlReportView::FilterSetting() const {
+  return mFilterSetting;
 }
 
 void ctlReportView::OpenFilterSetting() {

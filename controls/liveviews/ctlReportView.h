@@ -52,7 +52,7 @@ class ctlReportView : public ctlPaneView {
   QPushButton* SettingButton() const { return cmdSetting_; }
   QLabel* InfoLabel() const { return lblInfo_; }
   // The filter window opened last.
-  frmReportFilter* FilterSetting() const { return mFilterSetting; }
+  frmReportFilter* FilterSetting() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -65,7 +65,10 @@ class ctlReportView : public ctlPaneView {
   void RefillFromHistory();
   void OnFinishRefresh();
   void AddEventLine(const OrvikClient2::clsDataEventItem& event, LineForm form);
-  void AddReportLine(const QString& text, int32_t color, const OrvikClient2::clsRunnerData& runner);
+  // Live lines go on top; a rebuild, which walks the history from the
+  // newest, appends.
+  void AddReportLine(const QString& text, int32_t color, const OrvikClient2::clsRunnerData& runner,
+                     LineForm form);
   void OpenFilterSetting();
   void OnFilterSelected(const ReportViewSettings& settings);
   void ShowFilterInfo();

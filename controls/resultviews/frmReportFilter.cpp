@@ -112,6 +112,10 @@ void frmReportFilter::DataSet(OrvikClient2::clsClientSystem* ClientSystemObject,
   RefreshFilterList();
 }
 
+frmReportFilterAdd* frmReportFilter::FormAdd() const {
+  return mFormAdd;
+}
+
 QString frmReportFilter::ConditionText(const OrvikClient2::clsDataSystem* dataSystem,
                                        const clsReportFilterItem& condition) {
   QStringList names;

@@ -45,7 +45,7 @@ class frmReportFilter : public QDialog {
   QPushButton* OkButton() const { return cmdOK_; }
   QPushButton* CancelButton() const { return cmdCancel_; }
   // The condition dialog opened last.
-  frmReportFilterAdd* FormAdd() const { return mFormAdd; }
+  frmReportFilterAdd* FormAdd() const;
 
   // The line of a condition: its class, relay class and point names.
   static QString ConditionText(const OrvikClient2::clsDataSystem* dataSystem,

@@ -136,5 +136,39 @@ TEST_F(ReportViewRelayTest, MembersAreReportedWithTheirTeamAndMatchedByRelayClas
       "Finish   [01]   H21   Forest A   OK Skog   Leg3  Carl  1:36:00    (Team) 3:08:00    1st");
 }
 
+// On the score fixture (S60 a score class, Open not) a score runner shows
+// the score with the record time in brackets, and the score rank.
+TEST(ReportViewScoreTest, AScoreRunnerShowsTheScoreWithItsTimeInBrackets) {
+  TemporaryHome home;
+  InstalledTexts texts;
+  QTemporaryDir folder;
+  ASSERT_TRUE(OrvikClient2::ClientSystemTest::CopyFixtureEvent(QStringLiteral("score/event"),
+                                                               folder.path()));
+  ShellTest::Program root{QStringLiteral("hq"), true};
+  ASSERT_TRUE(root.OpenRoot(folder.path(), TestSupport::FreeLoopbackPort()));
+  QWidget mainWindow;
+  root.clientSystem.ChangeMainForm(&mainWindow);
+  ctlReportView view;
+  view.setClientSystemObject(&root.clientSystem);
+  auto& journal = *root.clientSystem.DataSystemObject()->ChangesDataObject();
+  const auto at = [](int minutes) { return (10 * 3600 + minutes * 60) * kSecond; };
+  journal.AddGotPrimaryTime(QStringLiteral("RUNNER_1"), QStringLiteral("OK"), 50 * 60 * kSecond, 0,
+                            at(50), 0);
+  journal.AddGotPrimaryTime(QStringLiteral("RUNNER_3"), QStringLiteral("OK"), 50 * 60 * kSecond, 0,
+                            at(50), 0);
+  ASSERT_TRUE(journal.FlashStock());
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return view.List()->count() == 2; }));
+  journal.AddCompulsoryResultEdit(QStringLiteral("RUNNER_1"), QStringLiteral("OK"),
+                                  45 * 60 * kSecond, 0, at(45), 0, 0, 0);
+  ASSERT_TRUE(journal.FlashStock());
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return view.List()->count() == 3; }));
+  QStringList lines;
+  for (int row = 0; row < view.List()->count(); ++row) lines << view.List()->item(row)->text();
+  EXPECT_EQ(lines,
+            (QStringList{"Result changed   (001)   S60   Ann   Nord OK   -> 0pt  (0:45:00)    1st",
+                         "Finish   (003)   Open   Cid   Alpha   0:50:00    1st",
+                         "Finish   (001)   S60   Ann   Nord OK   0pt  (0:50:00)    1st"}));
+}
+
 }  // namespace
 }  // namespace OrvikClientCtrl2
