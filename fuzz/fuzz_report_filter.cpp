@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OrvikFuzz::Init();
-  const QString text = QString::fromUtf8(OrvikFuzz::Bytes(data, size));
+  const QString text = OrvikFuzz::Text(data, size);
   OrvikClientCtrl2::ReportViewSettings settings;
   settings.Read(text);
   (void)settings.Text();

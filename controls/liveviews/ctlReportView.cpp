@@ -366,7 +366,6 @@ void ctlReportView::OpenFilterSetting() {
   if (mFilterSetting) mFilterSetting->disconnect(this);
   QWidget* owner = clientSystem_ ? clientSystem_->MainFormObject() : nullptr;
   mFilterSetting = new frmReportFilter(owner);
-  mFilterSetting->setWindowFlag(Qt::Window);
   mFilterSetting->DataSet(clientSystem_, settings_);
   connect(mFilterSetting, &frmReportFilter::Selected, this,
           [this](const ReportViewSettings& settings) {

@@ -165,7 +165,6 @@ void frmReportFilter::OpenCondition(std::shared_ptr<clsReportFilterItem> conditi
   // An earlier dialog stays open, but no longer reaches this window.
   if (mFormAdd) mFormAdd->disconnect(this);
   mFormAdd = new frmReportFilterAdd(this);
-  mFormAdd->setWindowFlag(Qt::Window);
   mFormAdd->DataSet(mClientSystem, std::move(condition));
   connect(mFormAdd, &frmReportFilterAdd::Selected, this,
           [this](const std::shared_ptr<clsReportFilterItem>& condition, bool newItem) {

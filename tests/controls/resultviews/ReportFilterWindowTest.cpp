@@ -37,7 +37,6 @@ class ReportFilterWindowTest : public ShellTest::SampleEventNodes {
     window = qobject_cast<frmReportFilter*>(
         ControlFactory::Create(QStringLiteral("OrvikControl2.frmReportFilter"), &mainWindow));
     ASSERT_NE(window, nullptr);
-    window->setWindowFlag(Qt::Window);
     window->DataSet(&root.clientSystem, given);
     QObject::connect(window, &frmReportFilter::Selected,
                      [this](const ReportViewSettings& settings) { confirmed = settings; });
