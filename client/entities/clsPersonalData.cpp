@@ -31,6 +31,21 @@ bool SplitLine(const QString& line, QString& key, QString& value) {
   return true;
 }
 
+// The tokens a value may not hold: every one but the report filter's, which
+// join the fields of a report view's stored settings inside its value.
+const QStringList& TokensSplittingAValue() {
+  namespace Tokens = Common::DelimiterTokens;
+  static const QStringList tokens = [] {
+    QStringList all = Tokens::AllTokens();
+    for (const QString& own :
+         {Tokens::kReportFilterFieldDelimiter, Tokens::kReportFilterPartDelimiter,
+          Tokens::kReportFilterIdDelimiter})
+      all.removeAll(own);
+    return all;
+  }();
+  return tokens;
+}
+
 // The new value, or the default when it is empty. A stored line is "key =
 // value": an item name holding "=" or "::" would move the split, and a token
 // or line break would split the line itself.
@@ -39,7 +54,8 @@ QString CheckedValue(const QString& itemName, const QString& newValue,
   namespace Tokens = Common::DelimiterTokens;
   const QString value = newValue.isEmpty() ? defaultValue : newValue;
   if (itemName.contains(u'=') || itemName.contains(kComputerSeparator) ||
-      Tokens::ContainsDelimiterToken(itemName) || Tokens::ContainsDelimiterToken(value))
+      Tokens::ContainsDelimiterToken(itemName) ||
+      Tokens::ContainsDelimiterToken(value, TokensSplittingAValue()))
     throw Platform::RuntimeError(
         Platform::ErrorCode::InvalidArgument,
         QStringLiteral("A personal item holds a delimiter or a line break: ") + itemName);

@@ -148,6 +148,15 @@ TEST_F(PersonalDataTest, NamesAndValuesThatCouldSplitALineAreRefused) {
             QStringLiteral("none"));
 }
 
+TEST_F(PersonalDataTest, AReportViewsSettingsKeepTheirOwnTokens) {
+  channel.Connect();
+  const QString settings =
+      "False/ov2rf1/True/ov2rf1/A/ov2rf3/B/ov2rf2//ov2rf2/FINISH_POINT/ov2rf2/192";
+  personal.setItemValue(QStringLiteral("REPORT_VIEW_1"), QString(), settings);
+  EXPECT_EQ(personal.ItemValue(QStringLiteral("REPORT_VIEW_1"), QString()), settings);
+  EXPECT_EQ(channel.link.sent, QStringList{"DESK2::REPORT_VIEW_1 = " + settings + kLineDelimiter});
+}
+
 TEST(PersonalDataLine, TheComputerOfALineIsItsKeysFirstPart) {
   const struct {
     const char* line;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/entities/clsPersonalData.h"
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OrvikViewType.h"
@@ -44,9 +45,9 @@ TEST_F(ViewHostTest, HostCreatesForwardsAndRelaysAsTheCasesSay) {
   OrvikClient2::clsNetworkSystem& networkSystem = *clientSystem.NetworkSystemObject();
   QObject neighbour;
   neighbour.setObjectName(QStringLiteral("X"));
-  // The split graph and the report view, the two views with a member of
-  // their own, stand in while they are not built.
-  PaneViewStandIn::RegisterFor({"ctlRunnerLapView", "ctlReportView"});
+  // The split graph, a view with a member of its own, stands in while it is
+  // not built.
+  PaneViewStandIn::RegisterFor({"ctlRunnerLapView"});
   const auto standInCalls = [](ctlView& host) {
     auto* standIn = qobject_cast<PaneViewStandIn*>(host.View());
     return standIn ? standIn->calls.join(u',') : QStringLiteral("(a built view)");
@@ -139,13 +140,22 @@ TEST_F(ViewHostTest, HostCreatesForwardsAndRelaysAsTheCasesSay) {
        "ctlRunnerLapView DataSet RUNNER_7"},
       {"ViewIndex reaches the report view once it is hosted, and is kept",
        [&](ctlView& host) {
+         // The report view shows the filter this computer saved for index 4.
+         dynamic_cast<OrvikClient2::clsPersonalData*>(
+             clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Personal))
+             ->setItemValue(QStringLiteral("REPORT_VIEW_4"), QString(),
+                            QStringLiteral("False/ov2rf1/True/ov2rf1/False/ov2rf1/True/ov2rf1/"
+                                           "False/ov2rf1/False/ov2rf1/False/ov2rf1/False/ov2rf1/"
+                                           "True/ov2rf1/False/ov2rf1/CLASS_M21E/ov2rf2//ov2rf2/"
+                                           "FINISH_POINT/ov2rf2/0"));
          host.setViewIndex(2);
          host.SetView(ovtReportView);
-         host.setViewIndex(4);
          host.setClientSystemObject(&clientSystem);
-         return QStringLiteral("%1 %2").arg(host.ViewIndex()).arg(standInCalls(host));
+         host.setViewIndex(4);
+         const auto* info = host.View()->findChild<QLabel*>(QStringLiteral("lblInfo"));
+         return QStringLiteral("%1 %2").arg(host.ViewIndex()).arg(info ? info->text() : QString());
        },
-       "4 setViewIndex 4,setClientSystemObject"},
+       "4 Report only the selected conditions  (M21E Finish)"},
       {"ViewIndex of a view other than the report view is only kept",
        [](ctlView& host) {
          host.SetView(ovtOperationView);
