@@ -1,0 +1,184 @@
+#include "controls/resultviews/ctlRankChangeView.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPicture>
+
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
+#include "client/journal/clsChangesData.h"
+#include "client/network/SignalConnections.h"
+#include "client/system/clsClientSystem.h"
+#include "common/EventHandlerGuard.h"
+#include "common/basCommonFunctionFonts.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/frmTwips.h"
+#include "controls/resultviews/RankChangeChart.h"
+#include "controls/resultviews/RankChangePicture.h"
+#include "controls/shell/ControlFactory.h"
+#include "controls/shell/WidgetColors.h"
+#include "controls/shell/ctlClassCombo.h"
+#include "controls/shell/ctlScrollPicture.h"
+#include "platform/Timer.h"
+
+namespace OrvikClientCtrl2 {
+
+namespace {
+
+using Common::frmTwips::kTwipsPerPixel;
+using Common::frmTwips::ToPixels;
+
+constexpr int kRankChangeRedrawMs = 3000;
+constexpr int kRankChangeMinimumHeight = 600;
+const QColor kRankChangeSurface(0, 0, 96);
+
+}  // namespace
+
+ctlRankChangeView::ctlRankChangeView(QWidget* parent)
+    : ctlPaneView(QStringLiteral("RES_CLIENT_CONTROL_RANK_CHANGE_VIEW"), kRankChangeMinimumHeight,
+                  parent),
+      Timer1_(new Platform::Timer(this)),
+      shpToolBar_(new QWidget(this)),
+      line2_(new QWidget(this)),
+      lblClass_(new QLabel(this)),
+      cboClass_(new ctlClassCombo(this)),
+      picMain_(new ctlScrollPicture(this)) {
+  shpToolBar_->setObjectName(QStringLiteral("shpToolBar"));
+  shpToolBar_->setAutoFillBackground(true);
+  SetWidgetColor(shpToolBar_, QPalette::Window, QColor(176, 176, 176));
+  line2_->setObjectName(QStringLiteral("Line2"));
+  line2_->setAutoFillBackground(true);
+  SetWidgetColor(line2_, QPalette::Window, QColor(128, 128, 128));
+  lblClass_->setObjectName(QStringLiteral("lblClass"));
+  lblClass_->setTextFormat(Qt::PlainText);
+  Common::basCommonFunction::ApplyControlFont(lblClass_, 1, false, false);
+  lblClass_->setText(Common::basCommonFunction::GetResourceText("RES_CLIENT_CONTROL_CLASS"));
+  lblClass_->adjustSize();
+  cboClass_->setObjectName(QStringLiteral("cboClass"));
+  lblClass_->raise();
+  cboClass_->raise();
+  picMain_->setObjectName(QStringLiteral("picMain"));
+  QLabel* surface = picMain_->PictureBoxObject();
+  SetWidgetColor(surface, QPalette::Window, kRankChangeSurface);
+  surface->installEventFilter(this);
+  picMain_->hide();
+  SetBody(picMain_);
+  SetHiddenTitleMinimumHeight(kRankChangeMinimumHeight);
+
+  Timer1_->setInterval(kRankChangeRedrawMs);
+  connect(Timer1_, &Platform::Timer::timeout, this, [this] {
+    Common::RunEventHandler(QStringLiteral("ctlRankChangeView.Timer1_Timer"),
+                            [this] { Redraw(false); });
+  });
+  connect(cboClass_, &ctlClassCombo::Click, this, [this] {
+    Common::RunEventHandler(QStringLiteral("ctlRankChangeView.cboClass_Click"),
+                            [this] { Redraw(false); });
+  });
+  LayoutToolRow();
+}
+
+ctlRankChangeView::~ctlRankChangeView() {
+  OrvikClient2::DisconnectAll(connections_);
+}
+
+void ctlRankChangeView::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
+  OrvikClient2::DisconnectAll(connections_);
+  SetObjectWindowSystem(clientSystem);
+  OrvikClient2::clsDataSystem* dataSystem =
+      clientSystem != nullptr ? clientSystem->DataSystemObject() : nullptr;
+  mainData_ = dataSystem != nullptr ? dataSystem->MainDataObject() : nullptr;
+  changesData_ = dataSystem != nullptr ? dataSystem->ChangesDataObject() : nullptr;
+  if (mainData_ != nullptr)
+    connections_ = {connect(mainData_, &OrvikClient2::clsMainData::Initialized, this,
+                            [this] { picMain_->PictureBoxObject()->clear(); })};
+  cboClass_->setClientSystemObject(clientSystem);
+  LayoutToolRow();
+  if (clientSystem != nullptr)
+    Timer1_->start();
+  else
+    Timer1_->stop();
+}
+
+void ctlRankChangeView::HideTitle() {
+  HideTitleBand();
+  LayoutToolRow();
+}
+
+void ctlRankChangeView::Redraw(bool reportClick) {
+  QLabel* surface = picMain_->PictureBoxObject();
+  OrvikClient2::clsClassData* classData = cboClass_->ClassData();
+  if (changesData_ == nullptr || !RankChangeChart::IsEligible(classData)) {
+    surface->clear();
+    picMain_->hide();
+    return;
+  }
+  const RankChangeChart chart(*classData, changesData_->PresentTimeOfDay());
+  const QSize size(ToPixels(RankChangeChart::kSurfaceWidth), ToPixels(chart.SurfaceHeight()));
+  QPicture drawing;
+  QPainter painter(&drawing);
+  RankChangePicture picture(painter, RankChangeChart::kSurfaceWidth);
+  const OrvikClient2::clsRunnerData* selected =
+      chart.DrawRows(picture, float(clickPoint_.x()), float(clickPoint_.y()));
+  if (reportClick && selected != nullptr) RaiseObjectClicked(selected->ObjectId());
+  chart.DrawRest(picture, selected);
+  painter.end();
+  // Texts left of the ladder or boxes past the right edge must not shift the drawing.
+  drawing.setBoundingRect(QRect(QPoint(0, 0), size));
+  surface->resize(size);
+  surface->setPicture(drawing);
+  picMain_->RefreshPosition();
+  picMain_->show();
+}
+
+void ctlRankChangeView::LayoutToolRow() {
+  const int top = BandHeight();
+  lblClass_->move(ToPixels(60), top + ToPixels(60));
+  cboClass_->move(lblClass_->width() + ToPixels(180), top);
+  const int toolBottom = top + cboClass_->height() + ToPixels(15);
+  shpToolBar_->setGeometry(0, top, width() + 1, toolBottom - top);
+  line2_->setGeometry(0, toolBottom, width() + 1, 1);
+}
+
+void ctlRankChangeView::resizeEvent(QResizeEvent* event) {
+  ctlPaneView::resizeEvent(event);
+  LayoutToolRow();
+  if (height() - BandHeight() < ToPixels(kRankChangeMinimumHeight)) return;
+  const int below = line2_->geometry().bottom() + 1;
+  picMain_->setGeometry(0, below, width(), std::max(0, height() - below));
+  Common::RunEventHandler(QStringLiteral("ctlRankChangeView.UserControl_Resize"),
+                          [this] { Redraw(false); });
+}
+
+void ctlRankChangeView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_F5) return ctlPaneView::keyPressEvent(event);
+  Common::RunEventHandler(QStringLiteral("ctlRankChangeView.UserControl_KeyDown"),
+                          [this] { Redraw(false); });
+}
+
+// A right press in the scroll picture reaches the pane view as a body press.
+void ctlRankChangeView::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::RightButton &&
+      (picMain_->isHidden() || !picMain_->geometry().contains(event->pos())))
+    RaiseTitleClicked();
+}
+
+bool ctlRankChangeView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picMain_->PictureBoxObject() && event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() == Qt::LeftButton || press->button() == Qt::MiddleButton) {
+      Common::RunEventHandler(QStringLiteral("ctlRankChangeView.mPicture_MouseDown"), [&] {
+        clickPoint_ = press->position() * kTwipsPerPixel;
+        Redraw(true);
+      });
+      return true;
+    }
+  }
+  return ctlPaneView::eventFilter(watched, event);
+}
+
+ORVIK_REGISTER_CONTROL(ctlRankChangeView)
+
+}  // namespace OrvikClientCtrl2
