@@ -166,17 +166,16 @@ void ctlRankChangeView::mousePressEvent(QMouseEvent* event) {
 }
 
 bool ctlRankChangeView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == picMain_->PictureBoxObject() && event->type() == QEvent::MouseButtonPress) {
-    const auto* press = static_cast<QMouseEvent*>(event);
-    if (press->button() == Qt::LeftButton || press->button() == Qt::MiddleButton) {
-      Common::RunEventHandler(QStringLiteral("ctlRankChangeView.mPicture_MouseDown"), [&] {
-        clickPoint_ = press->position() * kTwipsPerPixel;
-        Redraw(true);
-      });
-      return true;
-    }
-  }
-  return ctlPaneView::eventFilter(watched, event);
+  if (watched != picMain_->PictureBoxObject()) return ctlPaneView::eventFilter(watched, event);
+  // Other buttons go on to the scroll picture, the pane view's body.
+  if (event->type() != QEvent::MouseButtonPress) return false;
+  const auto* press = static_cast<QMouseEvent*>(event);
+  if (press->button() != Qt::LeftButton && press->button() != Qt::MiddleButton) return false;
+  Common::RunEventHandler(QStringLiteral("ctlRankChangeView.mPicture_MouseDown"), [&] {
+    clickPoint_ = press->position() * kTwipsPerPixel;
+    Redraw(true);
+  });
+  return true;
 }
 
 ORVIK_REGISTER_CONTROL(ctlRankChangeView)
