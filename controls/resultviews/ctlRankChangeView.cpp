@@ -12,8 +12,6 @@
 #include "client/network/SignalConnections.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
-#include "common/basCommonFunctionFonts.h"
-#include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/resultviews/RankChangeChart.h"
 #include "controls/resultviews/RankChangePicture.h"
@@ -40,24 +38,11 @@ ctlRankChangeView::ctlRankChangeView(QWidget* parent)
     : ctlPaneView(QStringLiteral("RES_CLIENT_CONTROL_RANK_CHANGE_VIEW"), kRankChangeMinimumHeight,
                   parent),
       Timer1_(new Platform::Timer(this)),
-      shpToolBar_(new QWidget(this)),
-      line2_(new QWidget(this)),
-      lblClass_(new QLabel(this)),
+      toolStrip_(this, QStringLiteral("shpToolBar")),
       cboClass_(new ctlClassCombo(this)),
       picMain_(new ctlScrollPicture(this)) {
-  shpToolBar_->setObjectName(QStringLiteral("shpToolBar"));
-  shpToolBar_->setAutoFillBackground(true);
-  SetWidgetColor(shpToolBar_, QPalette::Window, QColor(176, 176, 176));
-  line2_->setObjectName(QStringLiteral("Line2"));
-  line2_->setAutoFillBackground(true);
-  SetWidgetColor(line2_, QPalette::Window, QColor(128, 128, 128));
-  lblClass_->setObjectName(QStringLiteral("lblClass"));
-  lblClass_->setTextFormat(Qt::PlainText);
-  Common::basCommonFunction::ApplyControlFont(lblClass_, 1, false, false);
-  lblClass_->setText(Common::basCommonFunction::GetResourceText("RES_CLIENT_CONTROL_CLASS"));
-  lblClass_->adjustSize();
   cboClass_->setObjectName(QStringLiteral("cboClass"));
-  lblClass_->raise();
+  toolStrip_.ClassLabel()->raise();
   cboClass_->raise();
   picMain_->setObjectName(QStringLiteral("picMain"));
   QLabel* surface = picMain_->PictureBoxObject();
@@ -134,18 +119,17 @@ void ctlRankChangeView::Redraw(bool reportClick) {
 
 void ctlRankChangeView::LayoutToolRow() {
   const int top = BandHeight();
-  lblClass_->move(ToPixels(60), top + ToPixels(60));
-  cboClass_->move(lblClass_->width() + ToPixels(180), top);
+  toolStrip_.ClassLabel()->move(ToPixels(60), top + ToPixels(60));
+  cboClass_->move(toolStrip_.ClassLabel()->width() + ToPixels(180), top);
   const int toolBottom = top + cboClass_->height() + ToPixels(15);
-  shpToolBar_->setGeometry(0, top, width() + 1, toolBottom - top);
-  line2_->setGeometry(0, toolBottom, width() + 1, 1);
+  toolStrip_.Place(top, toolBottom, width());
 }
 
 void ctlRankChangeView::resizeEvent(QResizeEvent* event) {
   ctlPaneView::resizeEvent(event);
   LayoutToolRow();
   if (height() - BandHeight() < ToPixels(kRankChangeMinimumHeight)) return;
-  const int below = line2_->geometry().bottom() + 1;
+  const int below = toolStrip_.Line()->geometry().bottom() + 1;
   picMain_->setGeometry(0, below, width(), std::max(0, height() - below));
   Common::RunEventHandler(QStringLiteral("ctlRankChangeView.UserControl_Resize"),
                           [this] { Redraw(false); });

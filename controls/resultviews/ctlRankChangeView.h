@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QPointer>
 
+#include "controls/shell/PaneToolStrip.h"
 #include "controls/shell/ctlPaneView.h"
 
 class QLabel;
@@ -61,9 +62,7 @@ class ctlRankChangeView : public ctlPaneView {
   QList<QMetaObject::Connection> connections_;
   QPointF clickPoint_;
   Platform::Timer* Timer1_;
-  QWidget* shpToolBar_;
-  QWidget* line2_;
-  QLabel* lblClass_;
+  PaneToolStrip toolStrip_;
   ctlClassCombo* cboClass_;
   ctlScrollPicture* picMain_;
 };
