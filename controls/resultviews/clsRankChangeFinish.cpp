@@ -46,6 +46,7 @@ bool clsRankChangeFinish::DrawRow(RankChangePicture& picture, float posX, float 
   const float width = kRowWidth;
   const float height = Height();
   const bool hit = posX <= curX && curX <= posX + width && top <= curY && curY <= top + height;
+  if (!picture.Shows(top, top + height + 15)) return hit;
   const QColor& background = index_ % 2 == 0 ? kRowLight : kRowDark;
   picture.FillBox(posX + 15, top + 15, width, height, kRowShadow);
   picture.FillBox(posX, top, width, height, background);
@@ -69,6 +70,8 @@ void clsRankChangeFinish::DrawLine(RankChangePicture& picture, const QString& ex
   const double y = posY + position_ + Height() / 2 - 15;
   const double x1 = posX + kRowWidth + 720;
   const double x2 = picture.ScaleWidth() - 360;
+  // The label stands out a row's height above and below the line.
+  if (!picture.Shows(y - Height(), y + Height())) return;
   picture.Line(x1, y, x2, y, kMarkerLight);
   picture.Line(x1, y + 15, x2, y + 15, kMarkerShade);
   picture.SetFontClass(1);
@@ -81,6 +84,7 @@ void clsRankChangeFinish::DrawLine(RankChangePicture& picture, const QString& ex
 void clsRankChangeFinish::DrawSymbol(RankChangePicture& picture, const QString& expression,
                                      float posX, float posY) const {
   const double top = posY + position_ + 60;
+  if (!picture.Shows(top, top + Height())) return;
   picture.SetFontClass(1);
   const double w = picture.TextWidth(expression);
   picture.Print(posX - 180 - w, top + 15, expression, Qt::black);

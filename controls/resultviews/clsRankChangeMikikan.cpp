@@ -39,6 +39,7 @@ void clsRankChangeMikikan::DrawBox(RankChangePicture& picture, float posX, float
                                    double baseTime) const {
   const double left = posX + posX_;
   const double top = posY + posY_ - Height() / 2;
+  if (!picture.Shows(top, top + Height() + 15)) return;
   picture.OutlineBox(left + 15, top + 15, Width() - 60, Height(), Qt::black);
   picture.FillBox(left, top, Width() - 60, Height(), kBoxFace);
   picture.SetFontClass(1);

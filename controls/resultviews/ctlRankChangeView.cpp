@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPicture>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -70,6 +70,7 @@ ctlRankChangeView::~ctlRankChangeView() {
 
 void ctlRankChangeView::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
   OrvikClient2::DisconnectAll(connections_);
+  DropChart();
   SetObjectWindowSystem(clientSystem);
   OrvikClient2::clsDataSystem* dataSystem =
       clientSystem != nullptr ? clientSystem->DataSystemObject() : nullptr;
@@ -77,7 +78,7 @@ void ctlRankChangeView::setClientSystemObject(OrvikClient2::clsClientSystem* cli
   changesData_ = dataSystem != nullptr ? dataSystem->ChangesDataObject() : nullptr;
   if (mainData_ != nullptr)
     connections_ = {connect(mainData_, &OrvikClient2::clsMainData::Initialized, this,
-                            [this] { picMain_->PictureBoxObject()->clear(); })};
+                            [this] { DropChart(); })};
   cboClass_->setClientSystemObject(clientSystem);
   LayoutToolRow();
   if (clientSystem != nullptr)
@@ -92,29 +93,43 @@ void ctlRankChangeView::HideTitle() {
 }
 
 void ctlRankChangeView::Redraw(bool reportClick) {
-  QLabel* surface = picMain_->PictureBoxObject();
   OrvikClient2::clsClassData* classData = cboClass_->ClassData();
   if (changesData_ == nullptr || !RankChangeChart::IsEligible(classData)) {
-    surface->clear();
+    DropChart();
     picMain_->hide();
     return;
   }
-  const RankChangeChart chart(*classData, changesData_->PresentTimeOfDay());
-  const QSize size(ToPixels(RankChangeChart::kSurfaceWidth), ToPixels(chart.SurfaceHeight()));
-  QPicture drawing;
-  QPainter painter(&drawing);
-  RankChangePicture picture(painter, RankChangeChart::kSurfaceWidth);
+  auto chart = std::make_unique<RankChangeChart>(*classData, changesData_->PresentTimeOfDay());
+  // The rows are hit-tested without painting; the surface paints them.
+  RankChangePicture hits(nullptr, RankChangeChart::kSurfaceWidth, 0, 0);
   const OrvikClient2::clsRunnerData* selected =
-      chart.DrawRows(picture, float(clickPoint_.x()), float(clickPoint_.y()));
+      chart->DrawRows(hits, float(clickPoint_.x()), float(clickPoint_.y()));
   if (reportClick && selected != nullptr) RaiseObjectClicked(selected->ObjectId());
-  chart.DrawRest(picture, selected);
-  painter.end();
-  // Texts left of the ladder or boxes past the right edge must not shift the drawing.
-  drawing.setBoundingRect(QRect(QPoint(0, 0), size));
-  surface->resize(size);
-  surface->setPicture(drawing);
+  const double height = chart->SurfaceHeight();
+  chart_ = std::move(chart);
+  selected_ = selected;
+  QLabel* surface = picMain_->PictureBoxObject();
+  surface->resize(ToPixels(RankChangeChart::kSurfaceWidth), ToPixels(height));
+  surface->update();
   picMain_->RefreshPosition();
   picMain_->show();
+}
+
+void ctlRankChangeView::PaintSurface(const QRect& exposed) {
+  if (chart_ == nullptr) return;
+  QPainter painter(picMain_->PictureBoxObject());
+  painter.setClipRect(exposed);
+  RankChangePicture picture(&painter, RankChangeChart::kSurfaceWidth,
+                            exposed.top() * kTwipsPerPixel,
+                            (exposed.bottom() + 1) * kTwipsPerPixel);
+  chart_->DrawRows(picture, float(clickPoint_.x()), float(clickPoint_.y()));
+  chart_->DrawRest(picture, selected_);
+}
+
+void ctlRankChangeView::DropChart() {
+  chart_.reset();
+  selected_ = nullptr;
+  picMain_->PictureBoxObject()->update();
 }
 
 void ctlRankChangeView::LayoutToolRow() {
@@ -151,6 +166,12 @@ void ctlRankChangeView::mousePressEvent(QMouseEvent* event) {
 
 bool ctlRankChangeView::eventFilter(QObject* watched, QEvent* event) {
   if (watched != picMain_->PictureBoxObject()) return ctlPaneView::eventFilter(watched, event);
+  if (event->type() == QEvent::Paint) {
+    Common::RunEventHandler(QStringLiteral("ctlRankChangeView.mPicture_Paint"), [&] {
+      PaintSurface(static_cast<QPaintEvent*>(event)->rect());
+    });
+    return true;
+  }
   // Other buttons go on to the scroll picture, the pane view's body.
   if (event->type() != QEvent::MouseButtonPress) return false;
   const auto* press = static_cast<QMouseEvent*>(event);

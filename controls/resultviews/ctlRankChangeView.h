@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QPointF>
 #include <QPointer>
+#include <memory>
 
 #include "controls/shell/PaneToolStrip.h"
 #include "controls/shell/ctlPaneView.h"
@@ -13,6 +14,7 @@ class QLabel;
 namespace OrvikClient2 {
 class clsChangesData;
 class clsMainData;
+class clsRunnerData;
 }  // namespace OrvikClient2
 
 namespace Platform {
@@ -21,6 +23,7 @@ class Timer;
 
 namespace OrvikClientCtrl2 {
 
+class RankChangeChart;
 class ctlClassCombo;
 class ctlScrollPicture;
 
@@ -30,7 +33,10 @@ class ctlScrollPicture;
 // marker lines of the fixed ranks, the prize and the qualification. A left
 // or middle click on a row selects its runner (framed red, reported once);
 // the boxes then show their margin to its result. The click point is kept
-// in surface twips, so later redraws frame whoever then stands there.
+// in surface twips, so later redraws frame whoever then stands there. The
+// surface paints only its part on screen from the chart of the last redraw,
+// which the next redraw replaces (every refresh of the main data redraws
+// through the class selector).
 class ctlRankChangeView : public ctlPaneView {
   Q_OBJECT
 
@@ -55,12 +61,16 @@ class ctlRankChangeView : public ctlPaneView {
 
  private:
   void Redraw(bool reportClick);
+  void PaintSurface(const QRect& exposed);
+  void DropChart();
   void LayoutToolRow();
 
   QPointer<OrvikClient2::clsMainData> mainData_;
   QPointer<OrvikClient2::clsChangesData> changesData_;
   QList<QMetaObject::Connection> connections_;
   QPointF clickPoint_;
+  std::unique_ptr<RankChangeChart> chart_;
+  const OrvikClient2::clsRunnerData* selected_ = nullptr;
   Platform::Timer* Timer1_;
   PaneToolStrip toolStrip_;
   ctlClassCombo* cboClass_;

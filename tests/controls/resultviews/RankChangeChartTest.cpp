@@ -280,7 +280,8 @@ TEST_F(RankChangeChartTest, AClickSelectsOneRowTheUpperOneOnABoundary) {
     QImage image(1200, int(chart.SurfaceHeight() / 15), QImage::Format_RGB32);
     image.fill(QColor(0, 0, 96));
     QPainter painter(&image);
-    RankChangePicture picture(painter, RankChangeChart::kSurfaceWidth);
+    RankChangePicture picture(&painter, RankChangeChart::kSurfaceWidth, 0,
+                              chart.SurfaceHeight());
     const OrvikClient2::clsRunnerData* selected = chart.DrawRows(picture, click.x, click.y);
     chart.DrawRest(picture, selected);
     painter.end();

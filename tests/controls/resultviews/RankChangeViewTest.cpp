@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QPicture>
+#include <QScrollBar>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <memory>
 #include <optional>
 
 #include "client/entities/clsClassData.h"
@@ -10,8 +14,10 @@
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/ViewerNodes.h"
 #include "controls/shell/ctlClassCombo.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/ctlScrollPicture.h"
 #include "platform/TestClock.h"
+#include "support/DemoEventCopy.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
@@ -42,7 +48,10 @@ class RankChangeViewTest : public RankChangeClock, public ShellTest::ViewerNodes
   }
 
   QLabel* Surface() const { return view->ScrollPicture()->PictureBoxObject(); }
-  bool Drawn() const { return !Surface()->picture().isNull(); }
+  QImage Shown() const { return Surface()->grab().toImage(); }
+  // Moves the clock on by a minute without firing the timer: the running
+  // times in the boxes change only when the chart is redrawn.
+  void LetAMinutePass() { clock.SetDateTime(clock.CurrentDateTime().addSecs(60)); }
   // Whether the row (0 the first) wears the red frame, in pixels of the surface.
   bool Framed(int row) const {
     return Surface()->grab().toImage().pixelColor(47, 24 + 18 * row + 17) == QColor(255, 0, 0);
@@ -81,9 +90,11 @@ TEST_F(RankChangeViewTest, FinishesOfADeskShowAndAClickSelectsARowOnce) {
   EXPECT_EQ(reports, QStringList{"object RUNNER_101"});
   EXPECT_TRUE(Framed(0));
 
-  Surface()->clear();
+  QImage before = Shown();
+  LetAMinutePass();
+  EXPECT_EQ(Shown(), before) << "not redrawn before the tick";
   clock.Advance(3000);
-  EXPECT_TRUE(Drawn()) << "the timer redraws";
+  EXPECT_NE(Shown(), before) << "the timer redraws";
   EXPECT_TRUE(Framed(0)) << "the click point is kept";
   EXPECT_FALSE(Framed(1));
   EXPECT_EQ(reports.size(), 1) << "a timer redraw reports nothing";
@@ -96,20 +107,21 @@ TEST_F(RankChangeViewTest, FinishesOfADeskShowAndAClickSelectsARowOnce) {
   EXPECT_FALSE(Framed(0));
   ASSERT_TRUE(SaveWindowScreenshot(window, QStringLiteral("RankChangeView")));
 
-  const int before = reports.size();
+  const int reported = reports.size();
   ClickWidgetAt(Surface(), QPoint(400, 30));
-  EXPECT_EQ(reports.size(), before) << "beside the rows";
+  EXPECT_EQ(reports.size(), reported) << "beside the rows";
   EXPECT_FALSE(Framed(0));
   EXPECT_FALSE(Framed(1));
 
-  Surface()->clear();
+  before = Shown();
+  LetAMinutePass();
   PressKeyOn(Surface(), Qt::Key_F5);
-  EXPECT_TRUE(Drawn()) << "F5 redraws at once";
+  EXPECT_NE(Shown(), before) << "F5 redraws at once";
 
   ClickWidgetAt(Surface(), QPoint(46, 30), Qt::RightButton);
-  EXPECT_EQ(reports.mid(before), QStringList{"title"}) << "the right button on the surface";
+  EXPECT_EQ(reports.mid(reported), QStringList{"title"}) << "the right button on the surface";
   ClickWidgetAt(view, QPoint(view->width() - 10, view->ScrollPicture()->y() - 3), Qt::RightButton);
-  EXPECT_EQ(reports.mid(before), QStringList({"title", "title"})) << "on the tool strip";
+  EXPECT_EQ(reports.mid(reported), QStringList({"title", "title"})) << "on the tool strip";
 }
 
 // A class whose only finisher is disqualified hides the chart at the next
@@ -130,6 +142,68 @@ TEST_F(RankChangeViewTest, AClassWithoutAFirstPlaceHidesTheChart) {
   FinishOnDesk(102, 45);
   clock.Advance(3000);
   EXPECT_TRUE(view->ScrollPicture()->isVisible());
+}
+
+// The sample event with M21E grown to 2,000 runners, all finished by a
+// journal the root replays when it opens.
+void WriteLongClass(const QString& folder) {
+  constexpr int kLongClassRunners = 2000;
+  QString starts = QStringLiteral("Start Number,Class,Name,Club,Start Time,Card Number\r\n");
+  QString journal;
+  for (int n = 1; n <= kLongClassRunners; ++n) {
+    starts += QStringLiteral("%1,M21E,Runner %1,Club,10:00:00,%2\r\n").arg(n).arg(9000000 + n);
+    journal += QStringLiteral("2026/06/07 10:50:00,L%1,MAIN,GOT_PRIMARY_TIME,RUNNER_%1,OK,"
+                              "0:%2:%3,0,11:00:00,0\r\n")
+                   .arg(n)
+                   .arg(30 + n / 60, 2, 10, QLatin1Char('0'))
+                   .arg(n % 60, 2, 10, QLatin1Char('0'));
+  }
+  const auto write = [&](const QString& name, const QString& text) {
+    QFile file(folder + u'/' + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArrayLiteral("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text));
+  };
+  write(QStringLiteral("Startlist.dat"), starts);
+  write(QStringLiteral("Changes.dat"), journal);
+}
+
+// 2,000 rows are 540,720 twips of surface: far beyond 16 bits of 5-twip
+// scroll steps. The bar reaches the last row, and a click there selects
+// its runner.
+TEST(RankChangeLongClassTest, TheChartScrollsToTheLastOfTwoThousandFinishers) {
+  TemporaryHome home;
+  InstalledTexts texts;
+  QTemporaryDir folder;
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+  WriteLongClass(folder.path());
+  ShellTest::Program root{QStringLiteral("hq"), true};
+  ASSERT_TRUE(root.OpenRoot(folder.path(), TestSupport::FreeLoopbackPort()));
+  OrvikClient2::clsMainData& main = *root.clientSystem.DataSystemObject()->MainDataObject();
+  OrvikClient2::clsClassData& longClass = *main.ClassData(QStringLiteral("CLASS_M21E"));
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return longClass.ResultList().Count() == 2000; }));
+
+  std::unique_ptr<ctlRankChangeView> view(qobject_cast<ctlRankChangeView*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlRankChangeView"))));
+  ASSERT_NE(view, nullptr);
+  view->resize(700, 400);
+  view->show();
+  view->setClientSystemObject(&root.clientSystem);
+  view->ClassCombo()->setClassData(&longClass);
+  QLabel* surface = view->ScrollPicture()->PictureBoxObject();
+  ASSERT_EQ(surface->height(), (2000 * 270 + 720) / 15);
+  auto* bar = view->ScrollPicture()->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+  bar->setValue(bar->maximum());
+  const int lastRowTop = (360 + 1999 * 270) / 15 + surface->y();
+  const int viewport = surface->parentWidget()->height();
+  EXPECT_GE(lastRowTop, 0);
+  EXPECT_LE(lastRowTop + 18, viewport) << "the last row is in sight";
+
+  QStringList reports;
+  QObject::connect(view.get(), &ctlPaneView::ObjectClicked,
+                   [&](const QString& objectId) { reports << objectId; });
+  ClickWidgetAt(surface, QPoint(46, (360 + 1999 * 270) / 15 + 9));
+  EXPECT_EQ(reports, QStringList{longClass.ResultList().RunnerData(2000)->ObjectId()});
+  view.reset();
 }
 
 }  // namespace
