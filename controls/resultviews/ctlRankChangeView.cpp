@@ -156,15 +156,18 @@ void ctlRankChangeView::keyPressEvent(QKeyEvent* event) {
                           [this] { Redraw(false); });
 }
 
-// A right press in the scroll picture reaches the pane view as a body press.
 void ctlRankChangeView::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() == Qt::RightButton &&
-      (picMain_->isHidden() || !picMain_->geometry().contains(event->pos())))
-    RaiseTitleClicked();
+  if (event->button() == Qt::RightButton) RaiseTitleClicked();
 }
 
 bool ctlRankChangeView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picMain_ && event->type() == QEvent::MouseButtonPress) {
+    // A press the scroll picture leaves, on its own area or passed on from
+    // the surface, is the body's; it goes no further up to the control.
+    ctlPaneView::eventFilter(watched, event);
+    return true;
+  }
   if (watched != picMain_->PictureBoxObject()) return ctlPaneView::eventFilter(watched, event);
   if (event->type() == QEvent::Paint) {
     Common::RunEventHandler(QStringLiteral("ctlRankChangeView.mPicture_Paint"), [&] {
