@@ -29,6 +29,15 @@ void clsRankChangeMikikan::setPrevTag(const clsRankChangeMikikan* previous) {
   if (previous != nullptr && previous->posY_ == posY_) posX_ = previous->posX_ + Width();
 }
 
+QString clsRankChangeMikikan::TimeLabel(double estimatedTime, double baseTime) {
+  if (baseTime == 0) return Platform::Format::Value(estimatedTime, QStringLiteral("h\\:nn\\:ss"));
+  const bool behind = estimatedTime >= baseTime;
+  return (behind ? QStringLiteral("+") : QStringLiteral("-")) +
+         Common::basCommonFunction::FormatLapTime(
+             behind ? estimatedTime - baseTime : baseTime - estimatedTime, true)
+             .trimmed();
+}
+
 void clsRankChangeMikikan::Draw(RankChangePicture& picture, float posX, float posY,
                                 double baseTime) const {
   for (const clsRankChangeMikikan* box = this; box != nullptr; box = box->next_)
@@ -47,16 +56,7 @@ void clsRankChangeMikikan::DrawBox(RankChangePicture& picture, float posX, float
                 Common::CbasGeneral::FitToWidth(runner_->RunnerName(), kBoxNameColumns, false,
                                                 true),
                 Qt::black);
-  QString label;
-  if (baseTime == 0) {
-    label = Platform::Format::Value(estimatedTime_, QStringLiteral("h\\:nn\\:ss"));
-  } else {
-    const bool behind = estimatedTime_ >= baseTime;
-    label = (behind ? QStringLiteral("+") : QStringLiteral("-")) +
-            Common::basCommonFunction::FormatLapTime(
-                behind ? estimatedTime_ - baseTime : baseTime - estimatedTime_, true)
-                .trimmed();
-  }
+  const QString label = TimeLabel(estimatedTime_, baseTime);
   const double w = picture.TextWidth(label);
   picture.FillBox(left + 1440 - w, top, w + 30, Height(), kBoxFace);
   picture.Print(left + 1440 - w + 30, top + 30, label, kBoxTime);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace OrvikClient2 {
 class clsRunnerData;
 }
@@ -40,6 +42,9 @@ class clsRankChangeMikikan {
   // label is the margin to it, "+" when the runner has used more, "-" for
   // the time still left; with 0 the running time.
   void Draw(RankChangePicture& picture, float posX, float posY, double baseTime) const;
+  // The time label of a box: the running time as h:nn:ss without a base
+  // time, else the signed margin to it.
+  static QString TimeLabel(double estimatedTime, double baseTime);
 
  private:
   void DrawBox(RankChangePicture& picture, float posX, float posY, double baseTime) const;

@@ -294,5 +294,25 @@ TEST_F(RankChangeChartTest, AClickSelectsOneRowTheUpperOneOnABoundary) {
   }
 }
 
+// Without a selected runner a box shows the running time; with one, "+" and
+// the time already used beyond its result (equal counts as beyond), or "-"
+// and the time still left to beat it.
+TEST(RankChangeBoxLabelTest, RunningTimeOrTheMarginToTheSelectedResult) {
+  const struct {
+    double running, base;
+    const char* label;
+  } cases[] = {
+      {42 * kChartMinute + 6 * kSecond, 0, "0:42:06"},
+      {75 * kChartMinute, 0, "1:15:00"},
+      {45 * kChartMinute, 45 * kChartMinute, "+0'00\""},
+      {47 * kChartMinute + 5 * kSecond, 45 * kChartMinute, "+2'05\""},
+      {42 * kChartMinute + 6 * kSecond, 45 * kChartMinute, "-2'54\""},
+      {30 * kChartMinute, 45 * kChartMinute, "-15'00\""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(clsRankChangeMikikan::TimeLabel(c.running, c.base), QString::fromUtf8(c.label))
+        << c.running << " against " << c.base;
+}
+
 }  // namespace
 }  // namespace OrvikClientCtrl2
