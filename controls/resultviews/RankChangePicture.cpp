@@ -24,7 +24,7 @@ RankChangePicture::RankChangePicture(QPainter* painter, double scaleWidth, doubl
     : painter_(painter),
       scaleWidth_(scaleWidth),
       bandTop_(bandTop),
-      bandBottom_(painter != nullptr ? bandBottom : bandTop),
+      bandBottom_(bandBottom),
       metrics_(QFont()) {
   for (int sizeClass = 1; sizeClass <= int(fonts_.size()); ++sizeClass)
     Common::basCommonFunction::ApplyCommonFont(fonts_[sizeClass - 1], sizeClass, false, false);
@@ -32,7 +32,7 @@ RankChangePicture::RankChangePicture(QPainter* painter, double scaleWidth, doubl
 }
 
 bool RankChangePicture::Shows(double top, double bottom) const {
-  return bottom >= bandTop_ && top <= bandBottom_;
+  return painter_ != nullptr && bottom >= bandTop_ && top <= bandBottom_;
 }
 
 void RankChangePicture::FillBox(double x, double y, double width, double height,

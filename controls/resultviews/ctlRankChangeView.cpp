@@ -143,7 +143,7 @@ void ctlRankChangeView::LayoutToolRow() {
 void ctlRankChangeView::resizeEvent(QResizeEvent* event) {
   ctlPaneView::resizeEvent(event);
   LayoutToolRow();
-  if (height() - BandHeight() < ToPixels(kRankChangeMinimumHeight)) return;
+  if (height() < ToPixels(kRankChangeMinimumHeight)) return;
   const int below = toolStrip_.Line()->geometry().bottom() + 1;
   picMain_->setGeometry(0, below, width(), std::max(0, height() - below));
   Common::RunEventHandler(QStringLiteral("ctlRankChangeView.UserControl_Resize"),
