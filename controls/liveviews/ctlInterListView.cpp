@@ -12,15 +12,13 @@
 #include "client/network/SignalConnections.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
-#include "common/basCommonFunctionFonts.h"
-#include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/resultviews/RunnerListView.h"
 #include "controls/resultviews/RunnerRowCells.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
-#include "controls/shell/WidgetColors.h"
+#include "controls/shell/PaneToolStrip.h"
 #include "controls/shell/ctlClassCombo.h"
 #include "controls/shell/ctlInterPointCombo.h"
 
@@ -28,7 +26,6 @@ namespace OrvikClientCtrl2 {
 
 namespace {
 
-using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
 
 const QList<ModelGrid::Column> kInterListColumns{
@@ -44,27 +41,14 @@ constexpr int kInterListStartNumberColumn = 2;
 
 ctlInterListView::ctlInterListView(QWidget* parent)
     : ctlPaneView(QStringLiteral("RES_CLIENT_CONTROL_INTER_LIST_VIEW"), 900, parent),
-      shpTool_(new QWidget(this)),
-      line2_(new QWidget(this)),
-      lblClass_(new QLabel(this)),
+      toolStrip_(this, QStringLiteral("shpTool")),
       cboClass_(new ctlClassCombo(this)),
       cboPoint_(new ctlInterPointCombo(this)),
       table_(new ModelGridTable(this)),
       grid_(new ModelGrid(this)) {
-  shpTool_->setObjectName(QStringLiteral("shpTool"));
-  shpTool_->setAutoFillBackground(true);
-  SetWidgetColor(shpTool_, QPalette::Window, QColor(176, 176, 176));
-  line2_->setObjectName(QStringLiteral("Line2"));
-  line2_->setAutoFillBackground(true);
-  SetWidgetColor(line2_, QPalette::Window, QColor(128, 128, 128));
-  lblClass_->setObjectName(QStringLiteral("lblClass"));
-  lblClass_->setTextFormat(Qt::PlainText);
-  Common::basCommonFunction::ApplyControlFont(lblClass_, 1, false, false);
-  lblClass_->setText(GetResourceText("RES_CLIENT_CONTROL_CLASS"));
-  lblClass_->adjustSize();
   cboClass_->setObjectName(QStringLiteral("cboClass"));
   cboPoint_->setObjectName(QStringLiteral("cboPoint"));
-  for (QWidget* tool : {static_cast<QWidget*>(lblClass_), static_cast<QWidget*>(cboClass_),
+  for (QWidget* tool : {static_cast<QWidget*>(toolStrip_.ClassLabel()), static_cast<QWidget*>(cboClass_),
                         static_cast<QWidget*>(cboPoint_)})
     tool->raise();
 
@@ -178,13 +162,12 @@ QString ctlInterListView::ExistingRunnerOfRow(int row) const {
 void ctlInterListView::LayoutToolRow() {
   const int top = BandHeight();
   const int labelTop = top + ToPixels(BandHeight() == 0 ? 60 : 45);
-  lblClass_->move(ToPixels(60), labelTop);
+  toolStrip_.ClassLabel()->move(ToPixels(60), labelTop);
   const int comboTop = top + ToPixels(30);
-  cboClass_->move(lblClass_->width() + ToPixels(180), comboTop);
+  cboClass_->move(toolStrip_.ClassLabel()->width() + ToPixels(180), comboTop);
   cboPoint_->move(cboClass_->geometry().right() + 1 + ToPixels(120), comboTop);
   const int toolBottom = comboTop + cboClass_->height() + ToPixels(15);
-  shpTool_->setGeometry(0, top, width() + 1, toolBottom - top);
-  line2_->setGeometry(0, toolBottom, width() + 1, 1);
+  toolStrip_.Place(top, toolBottom, width());
   if (height() >= ToPixels(900))
     grid_->setGeometry(0, toolBottom + ToPixels(15), width(),
                        std::max(0, height() - toolBottom - ToPixels(15)));

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "controls/shell/PaneToolStrip.h"
 #include "controls/shell/ctlPaneView.h"
 
 class QLabel;
@@ -64,9 +65,7 @@ class ctlInterListView : public ctlPaneView {
   QPointer<OrvikClient2::clsMainData> mainData_;
   QList<QMetaObject::Connection> connections_;
   bool namesChanged_ = false;
-  QWidget* shpTool_;
-  QWidget* line2_;
-  QLabel* lblClass_;
+  PaneToolStrip toolStrip_;
   ctlClassCombo* cboClass_;
   ctlInterPointCombo* cboPoint_;
   ModelGridTable* table_;

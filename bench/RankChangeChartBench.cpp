@@ -1,0 +1,133 @@
+// The rank-change chart of one class of 2,500 runners (5 intermediate
+// points, 30 controls) in which 2,000 have finished and 500 are still out:
+// the redraw the chart repeats every three seconds for each open chart, with
+// the surface scrolled to its last row. Target: a redraw under 100 ms
+// ("redraw_ms"); the last row within reach of the scroll bar ("last_row_reached").
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "bench/LargeEventNode.h"
+#include "bench/QtBenchmarkMain.h"
+#include "bench/ShownWindow.h"
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
+#include "client/entities/clsClassData.h"
+#include "controls/resultviews/ctlRankChangeView.h"
+#include "controls/shell/ctlClassCombo.h"
+#include "controls/shell/ctlScrollPicture.h"
+
+namespace {
+
+constexpr int kChartRunners = 2500;
+constexpr int kChartFinishers = 2000;
+constexpr int kChartPoints = 5;
+constexpr int kChartControls = 30;
+
+// One class "K1": everyone starts between 7:00 and 7:42; a journal written
+// long ago finishes the first 2,000 in 60 to 120 minutes, so the chart is
+// judged at its last record's 9:05:03 and the runners out stand all over
+// the ladder.
+void WriteChartEvent(const QDir& dir) {
+  // The class selector lists the classes of an event with an identity.
+  LargeEvent::WriteTable(dir, "Event.dat", {QStringLiteral("EVENT_ID = 20260110000001")});
+  QStringList points{QStringLiteral("Point Name,Control")};
+  for (int p = 1; p <= kChartPoints; ++p) points << QStringLiteral("Radio %1,%2").arg(p).arg(30 + 5 * p);
+  LargeEvent::WriteTable(dir, "Intermediate.dat", points);
+  QString header = QStringLiteral("Course,Length,Climb,Controls,S");
+  QString course = QStringLiteral("C1,9000,300,%1,").arg(kChartControls);
+  for (int c = 1; c <= kChartControls; ++c) {
+    header += QStringLiteral(",%1").arg(c);
+    course += QStringLiteral(",%1").arg(30 + c);
+  }
+  LargeEvent::WriteTable(dir, "Course.dat", {header + QStringLiteral(",F"), course + QStringLiteral(",F")});
+  QString classHeader = QStringLiteral("Class,Course");
+  QString classLine = QStringLiteral("K1,C1");
+  for (int p = 1; p <= kChartPoints; ++p) {
+    classHeader += QStringLiteral(",Intermediate:%1").arg(p);
+    classLine += QStringLiteral(",Radio %1").arg(p);
+  }
+  LargeEvent::WriteTable(dir, "Class.dat", {classHeader + QStringLiteral(",Prize"), classLine + QStringLiteral(",6")});
+  QStringList runners{QStringLiteral("Start Number,Class,Name,Club,Start Time,Card Number")};
+  for (int n = 1; n <= kChartRunners; ++n)
+    runners << QStringLiteral("%1,K1,Runner %1,Club %2,7:%3:%4,%5")
+                   .arg(n)
+                   .arg(n % 50)
+                   .arg(n / 60, 2, 10, QLatin1Char('0'))
+                   .arg(n % 60, 2, 10, QLatin1Char('0'))
+                   .arg(1000000 + n);
+  LargeEvent::WriteTable(dir, "Startlist.dat", runners);
+  QString journal;
+  for (int n = 1; n <= kChartFinishers; ++n) {
+    const int seconds = 3600 + n * 7919 % 3600;
+    journal += QStringLiteral(
+                   "2026/01/10 09:05:03,K%1,MAIN,GOT_PRIMARY_TIME,RUNNER_%1,OK,%2:%3:%4,0,11:00:00,0\r\n")
+                   .arg(n)
+                   .arg(seconds / 3600)
+                   .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                   .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+  }
+  QFile file(dir.filePath(LargeEvent::kJournalFileName));
+  file.open(QIODevice::WriteOnly);
+  file.write(QByteArrayLiteral("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(journal));
+}
+
+LargeEvent::RootNode& Node() {
+  static LargeEvent::RootNode node(LargeEvent::kClubs, WriteChartEvent);
+  return node;
+}
+
+void PressF5(QWidget& target) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+  QApplication::sendEvent(&target, &press);
+}
+
+void BM_RankChangeRedraw(benchmark::State& state) {
+  if (!Node().Connected()) {
+    state.SkipWithError("the event did not open");
+    return;
+  }
+  OrvikClient2::clsMainData& main = *Node().ClientSystem().DataSystemObject()->MainDataObject();
+  const OrvikClient2::clsClassData& chartClass = *main.ClassData(QStringLiteral("CLASS_K1"));
+  const QDeadlineTimer deadline(600000);
+  while (chartClass.ResultList().Count() < kChartFinishers && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  if (chartClass.ResultList().Count() < kChartFinishers) {
+    state.SkipWithError("the journal did not finish the class");
+    return;
+  }
+  OrvikClientCtrl2::ctlRankChangeView view;
+  view.resize(1000, 700);
+  BenchSupport::ShowExposed(view);
+  view.setClientSystemObject(&Node().ClientSystem());
+  view.ClassCombo()->setClassData(&chartClass);
+  QLabel& surface = *view.ScrollPicture()->PictureBoxObject();
+  QScrollBar& bar = *view.ScrollPicture()->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+  bar.setValue(bar.maximum());
+  qint64 redrawNs = 0;
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    PressF5(view);
+    surface.repaint();
+    redrawNs += timer.nsecsElapsed();
+  }
+  const int finishers = chartClass.ResultList().Count();
+  state.counters["finishers"] = finishers;
+
+  state.counters["redraw_ms"] = redrawNs / 1e6 / double(state.iterations());
+  // The last row's lower edge, 360 + 270 x finishers twips down, within the viewport.
+  const int lastRowBottom = (360 + 270 * finishers) / 15 + surface.y();
+  state.counters["last_row_reached"] =
+      lastRowBottom > 0 && lastRowBottom <= surface.parentWidget()->height() ? 1 : 0;
+}
+BENCHMARK(BM_RankChangeRedraw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+ORVIK_QT_WIDGETS_BENCHMARK_MAIN()
