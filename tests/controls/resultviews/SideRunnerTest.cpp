@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/journal/clsChangesData.h"
+#include "common/frmTwips.h"
+#include "controls/resultviews/ctlSideQuick.h"
+#include "controls/resultviews/ctlSideRunner.h"
+#include "controls/shell/ControlFactory.h"
+#include "controls/shell/SampleEventNodes.h"
+#include "controls/shell/ViewerNodes.h"
+#include "controls/shell/ctlFloatButton.h"
+#include "platform/TestClock.h"
+#include "support/WindowScreenshot.h"
+
+namespace OrvikClientCtrl2 {
+namespace {
+
+using Common::frmTwips::ToPixels;
+using OrvikClient2::clsChangesData;
+using ShellTest::kSecond;
+using State = ctlSideRunner::DisplayStateType;
+
+const QDate kSideEventDay(2026, 4, 19);
+const QString kSideRadio1 = QStringLiteral("POINT_Radio 1");
+const QString kSideRadio2 = QStringLiteral("POINT_Radio 2");
+
+QString SideRunnerId(int startNumber) {
+  return QStringLiteral("RUNNER_%1").arg(startNumber);
+}
+double ClockAt(int hour, int minute, int second = 0) {
+  return (hour * 3600 + minute * 60 + second) * kSecond;
+}
+double Minutes(int minutes, int seconds = 0) {
+  return (minutes * 60 + seconds) * kSecond;
+}
+void FinishIn(clsChangesData& journal, int startNumber, double startTime, double recordTime) {
+  journal.AddGotPrimaryTime(SideRunnerId(startNumber), QStringLiteral("OK"), recordTime, 0,
+                            startTime + recordTime, 0);
+}
+void RecordResult(clsChangesData& journal, int startNumber, const char* result) {
+  journal.AddCompulsoryResultEdit(SideRunnerId(startNumber), QString::fromLatin1(result), -1.0, 0,
+                                  -1.0, 0, 0, 0);
+}
+
+QString LabelText(const QWidget& panel, const char* name) {
+  const auto* label = panel.findChild<QLabel*>(QString::fromLatin1(name));
+  return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+bool Shows(const QWidget& panel, const char* name) {
+  const auto* child = panel.findChild<QWidget*>(QString::fromLatin1(name));
+  return child != nullptr && child->isVisibleTo(&panel);
+}
+
+// What the panel shows: its state, the panel of each place and the timer.
+struct SideLook {
+  State state;
+  const char* upper;
+  const char* lower;
+  bool timer;
+  bool operator==(const SideLook& other) const {
+    return state == other.state && QByteArray(upper) == other.upper &&
+           QByteArray(lower) == other.lower && timer == other.timer;
+  }
+};
+std::ostream& operator<<(std::ostream& out, const SideLook& look) {
+  return out << "state " << static_cast<int>(look.state) << ", upper " << look.upper
+             << ", lower " << look.lower << ", timer " << look.timer;
+}
+SideLook LookOf(const ctlSideRunner& panel) {
+  const char* upper = "";
+  for (const char* name : {"picStartTime", "picRecord"})
+    if (Shows(panel, name)) upper = name;
+  const char* lower = "";
+  for (const char* name : {"picNextStart", "picNextPoint", "picFix"})
+    if (Shows(panel, name)) lower = name;
+  return {panel.DisplayState(), upper, lower, panel.IsTimerEnabled()};
+}
+
+// The sample event on its root, read by side panels under a test clock that
+// stands on the event's day; the records are the root's own.
+class SideRunnerTest : public ShellTest::SampleEventNodes {
+ protected:
+  void SetUp() override {
+    SampleEventNodes::SetUp();
+    clockScope.emplace(clock);
+  }
+  void TearDown() override { clockScope.reset(); }
+
+  void Record(const std::function<void(clsChangesData&)>& record,
+              const std::function<bool()>& arrived) {
+    record(Journal(root));
+    SendAndWait(root, arrived);
+  }
+  const OrvikClient2::clsRunnerData& Runner(int startNumber) {
+    return *Main(root).RunnerData(SideRunnerId(startNumber));
+  }
+  void SetClock(const QDate& day, double timeOfDay) {
+    clock.SetDateTime(QDateTime(day, QTime::fromMSecsSinceStartOfDay(
+                                         static_cast<int>(std::lround(timeOfDay * 86400000.0)))));
+  }
+  ctlSideRunner* NewPanel(int startNumber, bool titleButtons = false) {
+    auto* panel = qobject_cast<ctlSideRunner*>(
+        ControlFactory::Create(QStringLiteral("OrvikControl2.ctlSideRunner"), &host));
+    if (panel == nullptr) return nullptr;
+    panel->DataSet(&root.clientSystem, SideRunnerId(startNumber), titleButtons);
+    return panel;
+  }
+
+  Platform::TestClock clock{QDateTime(kSideEventDay, QTime(10, 30))};
+  std::optional<Platform::ScopedClock> clockScope;
+  QWidget host;
+};
+
+TEST_F(SideRunnerTest, CountsDownToTheStartAndRunsOnWithoutADataEvent) {
+  SetClock(kSideEventDay, ClockAt(9, 55));
+  ctlSideRunner* panel = NewPanel(101);
+  ASSERT_NE(panel, nullptr);
+  host.show();
+  EXPECT_EQ(LookOf(*panel), (SideLook{State::kBeforeStart, "picStartTime", "picNextStart", true}));
+  EXPECT_EQ(panel->Title(), Runner(101).RunnerName());
+  EXPECT_EQ(LabelText(*panel, "lblStartTime"), QStringLiteral("10:00:00"));
+  EXPECT_EQ(LabelText(*panel, "lblClass"), QStringLiteral("M21E"));
+  EXPECT_EQ(LabelText(*panel, "lblNextStart"), QStringLiteral("0:05:00"));
+  SaveWindowScreenshot(*panel, QStringLiteral("ctlSideRunner-before-start"));
+
+  QStringList shown;
+  for (int tick = 0; tick < 3; ++tick) {
+    clock.Advance(1000);
+    shown << LabelText(*panel, "lblNextStart");
+  }
+  EXPECT_EQ(shown, (QStringList{"0:04:59", "0:04:58", "0:04:57"}));
+
+  clock.Advance(297 * 1000);
+  EXPECT_EQ(LookOf(*panel), (SideLook{State::kRunning, "picStartTime", "picNextPoint", true}))
+      << "the start passed at a tick, with no data event";
+  EXPECT_EQ(LabelText(*panel, "lblNextPoint"), QStringLiteral("Radio 1"));
+  EXPECT_EQ(LabelText(*panel, "lblNextResult"), QStringLiteral("0:00:00"));
+  EXPECT_EQ(LabelText(*panel, "lblNextRank"), QStringLiteral("1st"));
+  clock.Advance(1000);
+  EXPECT_EQ(LabelText(*panel, "lblNextResult"), QStringLiteral("0:00:01"));
+}
+
+// One runner of each kind, all shown at 10:30 on the event's day. The latest
+// finish (149 at 11:40) makes the ranks of M60 up to 1:12:00 fixed, and those
+// of M21E up to 48:00, whose latest starter still out starts at 10:52; 127
+// loses its start time.
+TEST_F(SideRunnerTest, EachRunnerShowsThePanelsOfItsState) {
+  Record(
+      [](clsChangesData& journal) {
+        RecordResult(journal, 101, "DNS");
+        journal.AddGotIntermediateTime(SideRunnerId(102), kSideRadio1, ClockAt(10, 20));
+        journal.AddGotIntermediateTime(SideRunnerId(103), kSideRadio1, ClockAt(10, 25));
+        journal.AddGotIntermediateTime(SideRunnerId(103), kSideRadio2, ClockAt(10, 28));
+        FinishIn(journal, 105, ClockAt(10, 16), Minutes(60));
+        RecordResult(journal, 106, "DISQ");
+        journal.AddRunnerNotCompeteEdit(SideRunnerId(107), true);
+        FinishIn(journal, 107, ClockAt(10, 24), Minutes(50));
+        FinishIn(journal, 149, ClockAt(10, 0), Minutes(100));
+        FinishIn(journal, 150, ClockAt(10, 4), Minutes(40));
+        journal.AddRunnerStartListStartTimeEdit(SideRunnerId(127), OrvikClient2::kNoTime, 0);
+      },
+      [this] { return Runner(150).Status() == OrvikClient2::OrvikRunnerStatus::orsFinish; });
+
+  const struct {
+    int runner;
+    SideLook look;
+    std::vector<std::pair<const char*, QString>> labels;
+  } cases[] = {
+      {101, {State::kNotStarted, "picRecord", "", false}, {{"lblPosition", "Result"}}},
+      {102,
+       {State::kRunningAfterPoint, "picRecord", "picNextPoint", true},
+       {{"lblPosition", "Radio 1"},
+        {"lblResult", "0:16:00"},
+        {"lblRank", "1st"},
+        {"lblNextPoint", "Radio 2"},
+        {"lblNextResult", "0:26:00"}}},
+      {103,
+       {State::kRunningAfterPoint, "picRecord", "picNextPoint", true},
+       {{"lblPosition", "Radio 2"}, {"lblNextPoint", "Finish"}, {"lblNextResult", "0:22:00"}}},
+      {104,
+       {State::kRunning, "picStartTime", "picNextPoint", true},
+       {{"lblNextPoint", "Radio 1"}, {"lblNextResult", "0:18:00"}, {"lblNextRank", "3rd"}}},
+      {105,
+       {State::kFinishedNotSettled, "picRecord", "picFix", true},
+       {{"lblPosition", "Finish"}, {"lblResult", "1:00:00"}, {"lblFix", "1:22:00"}}},
+      {106, {State::kDisqualified, "picRecord", "", false}, {{"lblPosition", "Result"}}},
+      {107, {State::kNotCompeting, "picRecord", "", false}, {{"lblPosition", "Finish"}}},
+      {110,
+       {State::kBeforeStart, "picStartTime", "picNextStart", true},
+       {{"lblNextStart", "0:06:00"}}},
+      {150,
+       {State::kFinishedSettled, "picRecord", "", false},
+       {{"lblResult", "0:40:00"}, {"lblRank", "1st"}}},
+      {127, {State::kNoStartTime, "picStartTime", "", false}, {{"lblStartTime", ""}}},
+  };
+  host.show();
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.runner);
+    ctlSideRunner* panel = NewPanel(entry.runner);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(LookOf(*panel), entry.look);
+    for (const auto& [name, text] : entry.labels) EXPECT_EQ(LabelText(*panel, name), text) << name;
+    EXPECT_TRUE(Shows(*panel, "picTitle"));
+    SaveWindowScreenshot(*panel, QStringLiteral("ctlSideRunner-%1").arg(entry.runner));
+  }
+}
+
+}  // namespace
+}  // namespace OrvikClientCtrl2
