@@ -103,10 +103,10 @@ bool IsLiveState(State state) {
          state == State::kRunningAfterPoint || state == State::kFinishedNotSettled;
 }
 
-// Whole milliseconds, so that a running time compares with stored times
-// (seconds and milliseconds over a day) as equal where it should.
-double WholeMilliseconds(double time) {
-  return std::round(time * 86400000.0) / 86400000.0;
+// Times compare in whole milliseconds: a running time and a stored time
+// that name the same moment differ in their last bits.
+qint64 Milliseconds(double time) {
+  return std::llround(time * 86400000.0);
 }
 
 }  // namespace
@@ -298,7 +298,8 @@ void ctlSideRunner::RefreshRunnerPanel() {
     if (!IsLiveState(oldState)) timerWanted = true;
     if (!IsLiveState(displayState_)) timerWanted = false;
   }
-  if (runner != nullptr && IsLiveState(displayState_)) ShowLiveValues(*runner, scoreClass, timeOfDay);
+  if (runner != nullptr && IsLiveState(displayState_))
+    ShowLiveValues(*runner, scoreClass, timeOfDay);
 
   shownRunnerObjectId_ = runnerObjectId_;
   if (timerWanted != timer1_->isActive()) {
@@ -403,7 +404,7 @@ ctlSideRunner::UpperPanel ctlSideRunner::UpperPanelOf(DisplayStateType state,
       return UpperPanel::kNone;
     case State::kNotEventDay:
       return runner && runner->Status() == OrvikRunnerStatus::orsFinish ? UpperPanel::kRecord
-                                                                         : UpperPanel::kStartTime;
+                                                                        : UpperPanel::kStartTime;
     case State::kNoStartTime:
     case State::kBeforeStart:
     case State::kRunning:
@@ -451,16 +452,14 @@ void ctlSideRunner::SwitchPanels(DisplayStateType oldState, const clsRunnerData*
   Body()->setVisible(shown);
 }
 
-void ctlSideRunner::ShowLiveValues(const clsRunnerData& runner, bool scoreClass,
-                                   double timeOfDay) {
+void ctlSideRunner::ShowLiveValues(const clsRunnerData& runner, bool scoreClass, double timeOfDay) {
   switch (displayState_) {
     case State::kBeforeStart:
       SetSideRunnerText(lblNextStart_, SideRunnerClockText(runner.StartTime() - timeOfDay));
       break;
     case State::kRunning:
     case State::kRunningAfterPoint: {
-      const double runningTime =
-          WholeMilliseconds(timeOfDay - runner.StartTime() + runner.PenaltyTime());
+      const double runningTime = timeOfDay - runner.StartTime() + runner.PenaltyTime();
       SetSideRunnerText(lblNextResult_, SideRunnerClockText(runningTime));
       if (!scoreClass) ShowPredictedPlace(runner, runningTime, timeOfDay);
       break;
@@ -488,10 +487,13 @@ void ctlSideRunner::ShowPredictedPlace(const clsRunnerData& runner, double runni
 
 void ctlSideRunner::ShowFinishPlace(const clsClassData& classData, double runningTime,
                                     double timeOfDay) {
+  const qint64 running = Milliseconds(runningTime);
   const bool overLimit =
-      (classData.LimitTime() != kNoTime && runningTime >= classData.LimitTime()) ||
-      (classData.LimitPercentTime() != kNoTime && runningTime >= classData.LimitPercentTime()) ||
-      (classData.FinishTimeLimit() != kNoTime && timeOfDay >= classData.FinishTimeLimit());
+      (classData.LimitTime() != kNoTime && running >= Milliseconds(classData.LimitTime())) ||
+      (classData.LimitPercentTime() != kNoTime &&
+       running >= Milliseconds(classData.LimitPercentTime())) ||
+      (classData.FinishTimeLimit() != kNoTime &&
+       Milliseconds(timeOfDay) >= Milliseconds(classData.FinishTimeLimit()));
   if (overLimit) {
     SetSideRunnerText(lblNextRank_, QString());
     for (int line = 1; line <= 2; ++line) SetNeighbourLine(line, {}, {}, {});
@@ -502,13 +504,14 @@ void ctlSideRunner::ShowFinishPlace(const clsClassData& classData, double runnin
   int stop = 1;
   for (; stop <= results.Count(); ++stop) {
     const clsRunnerData& entry = *results.RunnerData(stop);
-    if (entry.RecordTime() > runningTime || entry.DisqualifyFlag()) break;
+    if (Milliseconds(entry.RecordTime()) > running || entry.DisqualifyFlag()) break;
     if (!entry.NotCompeteFlag() && entry.Rank() > 0) place = entry.Rank() + 1;
   }
   SetSideRunnerText(lblNextRank_, FormatRankText(QString::number(place)));
   for (int line = 1; line <= 2; ++line) {
     const int position = stop + line - 1;
-    const clsRunnerData* entry = position <= results.Count() ? results.RunnerData(position) : nullptr;
+    const clsRunnerData* entry =
+        position <= results.Count() ? results.RunnerData(position) : nullptr;
     if (entry == nullptr || entry->DisqualifyFlag()) {
       SetNeighbourLine(line, {}, {}, {});
       continue;
@@ -529,7 +532,8 @@ void ctlSideRunner::ShowPointPlace(const clsRunnerData& runner, double runningTi
   for (; stop <= list->Count(); ++stop) {
     const double time = list->RunnerData(stop)->IntermediateRecordTime(pointIndex);
     // Runners without a time at the point stand last in the list.
-    if (time == OrvikClient2::kNoRecordTime || time > runningTime) break;
+    if (time == OrvikClient2::kNoRecordTime || Milliseconds(time) > Milliseconds(runningTime))
+      break;
     place = list->RunnerData(stop)->IntermediateRank(pointIndex) + 1;
   }
   SetSideRunnerText(lblNextRank_, FormatRankText(QString::number(place)));
@@ -552,8 +556,8 @@ void ctlSideRunner::ShowTimeToFix(const clsRunnerData& runner, double timeOfDay)
   const int position = runner.PositionInResultList();
   const double fixMoment =
       classData && position > 0 ? classData->RankSettlementTime(position) : -1.0;
-  const double timeToFix = WholeMilliseconds(fixMoment - timeOfDay);
-  if (fixMoment < 0 || timeToFix <= 0) {
+  const double timeToFix = fixMoment - timeOfDay;
+  if (fixMoment < 0 || Milliseconds(timeToFix) <= 0) {
     picFix_->hide();
     return;
   }

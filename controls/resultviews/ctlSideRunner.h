@@ -72,16 +72,14 @@ class ctlSideRunner : public ctlSideItem {
                            double today, double timeOfDay) const;
   void FillLabels(const OrvikClient2::clsRunnerData& runner, bool scoreClass);
   void SwitchPanels(DisplayStateType oldState, const OrvikClient2::clsRunnerData* runner);
-  void ShowLiveValues(const OrvikClient2::clsRunnerData& runner, bool scoreClass,
-                      double timeOfDay);
+  void ShowLiveValues(const OrvikClient2::clsRunnerData& runner, bool scoreClass, double timeOfDay);
   void ShowPredictedPlace(const OrvikClient2::clsRunnerData& runner, double runningTime,
                           double timeOfDay);
   void ShowFinishPlace(const OrvikClient2::clsClassData& classData, double runningTime,
                        double timeOfDay);
   void ShowPointPlace(const OrvikClient2::clsRunnerData& runner, double runningTime);
   void ShowTimeToFix(const OrvikClient2::clsRunnerData& runner, double timeOfDay);
-  void SetNeighbourLine(int line, const QString& name, const QString& result,
-                        const QString& rank);
+  void SetNeighbourLine(int line, const QString& name, const QString& result, const QString& rank);
   void ForgetClientSystem();
   void OnDetail();
   void OnSplit();

@@ -70,8 +70,8 @@ struct SideLook {
   }
 };
 std::ostream& operator<<(std::ostream& out, const SideLook& look) {
-  return out << "state " << static_cast<int>(look.state) << ", upper " << look.upper
-             << ", lower " << look.lower << ", timer " << look.timer;
+  return out << "state " << static_cast<int>(look.state) << ", upper " << look.upper << ", lower "
+             << look.lower << ", timer " << look.timer;
 }
 SideLook LookOf(const ctlSideRunner& panel) {
   const char* upper = "";
@@ -210,6 +210,170 @@ TEST_F(SideRunnerTest, EachRunnerShowsThePanelsOfItsState) {
     EXPECT_TRUE(Shows(*panel, "picTitle"));
     SaveWindowScreenshot(*panel, QStringLiteral("ctlSideRunner-%1").arg(entry.runner));
   }
+}
+
+// M21E at Radio 1: 101 in 20:00, 102 in 18:00 and 103 in 22:00; 104 (start
+// 10:12) is still on its way there. M60 at the finish: 149 in 40:00, 150 in
+// 42:00, 151 in 45:00, 152 disqualified; 156 (start 10:28) runs on, with a
+// time limit of 1:30:00.
+TEST_F(SideRunnerTest, PredictsThePlaceAtTheNextPointAndAtTheFinish) {
+  Record(
+      [](clsChangesData& journal) {
+        journal.AddGotIntermediateTime(SideRunnerId(101), kSideRadio1, ClockAt(10, 20));
+        journal.AddGotIntermediateTime(SideRunnerId(102), kSideRadio1, ClockAt(10, 22));
+        journal.AddGotIntermediateTime(SideRunnerId(103), kSideRadio1, ClockAt(10, 30));
+        FinishIn(journal, 149, ClockAt(10, 0), Minutes(40));
+        FinishIn(journal, 150, ClockAt(10, 4), Minutes(42));
+        FinishIn(journal, 151, ClockAt(10, 8), Minutes(45));
+        RecordResult(journal, 152, "DISQ");
+      },
+      [this] { return Runner(152).Status() == OrvikClient2::OrvikRunnerStatus::orsFinish; });
+  struct Line {
+    int runner;  // 0: an empty line
+    const char* result;
+    const char* rank;
+  };
+  const struct {
+    int runner;
+    double clock;
+    const char* running;
+    const char* place;
+    Line line1, line2;
+  } cases[] = {
+      {104, ClockAt(10, 29), "0:17:00", "1st", {102, "0:18:00", "1st"}, {101, "0:20:00", "2nd"}},
+      {104, ClockAt(10, 32), "0:20:00", "3rd", {103, "0:22:00", "3rd"}, {0, "", ""}},
+      {104, ClockAt(10, 37), "0:25:00", "4th", {0, "", ""}, {0, "", ""}},
+      {156, ClockAt(11, 7), "0:39:00", "1st", {149, "0:40:00", "1st"}, {150, "0:42:00", "2nd"}},
+      {156, ClockAt(11, 11, 10), "0:43:10", "3rd", {151, "0:45:00", "3rd"}, {0, "", ""}},
+      {156, ClockAt(11, 13), "0:45:00", "4th", {0, "", ""}, {0, "", ""}},
+      {156, ClockAt(11, 58), "1:30:00", "", {0, "", ""}, {0, "", ""}},
+  };
+  host.show();
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.running);
+    SetClock(kSideEventDay, entry.clock);
+    ctlSideRunner* panel = NewPanel(entry.runner);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->DisplayState(), State::kRunning);
+    EXPECT_EQ(LabelText(*panel, "lblNextResult"), QString::fromLatin1(entry.running));
+    EXPECT_EQ(LabelText(*panel, "lblNextRank"), QString::fromLatin1(entry.place));
+    int number = 1;
+    for (const Line& line : {entry.line1, entry.line2}) {
+      const QByteArray suffix = QByteArray::number(number++);
+      EXPECT_EQ(LabelText(*panel, "lblRunner" + suffix),
+                line.runner ? Runner(line.runner).RunnerName() : QString());
+      EXPECT_EQ(LabelText(*panel, "lblRunnerResult" + suffix), QString::fromLatin1(line.result));
+      EXPECT_EQ(LabelText(*panel, "lblRunnerRank" + suffix), QString::fromLatin1(line.rank));
+    }
+    SaveWindowScreenshot(*panel, QStringLiteral("ctlSideRunner-predicted-%1-%2")
+                                     .arg(entry.runner)
+                                     .arg(QString::fromLatin1(entry.running).remove(u':')));
+    delete panel;
+  }
+}
+
+// A finisher of 50:00 in M60, whose latest starter still out starts at 11:30.
+TEST_F(SideRunnerTest, CountsDownToTheFixOfTheRankAndThenHidesIt) {
+  Record(
+      [](clsChangesData& journal) {
+        journal.AddRunnerStartListStartTimeEdit(SideRunnerId(156), ClockAt(11, 30), 0);
+        FinishIn(journal, 149, ClockAt(10, 0), Minutes(50));
+      },
+      [this] { return Runner(149).Status() == OrvikClient2::OrvikRunnerStatus::orsFinish; });
+  SetClock(kSideEventDay, ClockAt(12, 15));
+  ctlSideRunner* panel = NewPanel(149);
+  ASSERT_NE(panel, nullptr);
+  host.show();
+  EXPECT_EQ(LookOf(*panel), (SideLook{State::kFinishedNotSettled, "picRecord", "picFix", true}));
+  EXPECT_EQ(LabelText(*panel, "lblFix"), QStringLiteral("0:05:00"));
+  SaveWindowScreenshot(*panel, QStringLiteral("ctlSideRunner-time-to-fix"));
+  clock.Advance(1000);
+  EXPECT_EQ(LabelText(*panel, "lblFix"), QStringLiteral("0:04:59"));
+  clock.Advance(298 * 1000);
+  EXPECT_EQ(LabelText(*panel, "lblFix"), QStringLiteral("0:00:01"));
+  EXPECT_TRUE(Shows(*panel, "picFix"));
+  clock.Advance(1000);
+  EXPECT_FALSE(Shows(*panel, "picFix")) << "at 12:20:00 nobody out can beat 50:00";
+  clock.Advance(1000);
+  EXPECT_FALSE(Shows(*panel, "picFix"));
+  EXPECT_EQ(panel->DisplayState(), State::kFinishedNotSettled) << "the data decide that";
+
+  // Once the latest starter has no start time, there is no moment to count to.
+  Record(
+      [](clsChangesData& journal) {
+        journal.AddRunnerStartListStartTimeEdit(SideRunnerId(156), OrvikClient2::kNoTime, 0);
+      },
+      [this] { return Runner(156).StartTime() == OrvikClient2::kNoTime; });
+  SetClock(kSideEventDay, ClockAt(10, 55));
+  clock.Advance(1000);
+  EXPECT_FALSE(Shows(*panel, "picFix"));
+}
+
+// On the day after the event a runner shown afresh shows its record when it
+// finished or did not start, its start time otherwise, and nothing ticks.
+TEST_F(SideRunnerTest, OnAnotherDayShowsRecordOrStartTimeWithoutTicking) {
+  Record(
+      [](clsChangesData& journal) {
+        FinishIn(journal, 101, ClockAt(10, 0), Minutes(50));
+        RecordResult(journal, 102, "DNS");
+      },
+      [this] { return Runner(102).Status() == OrvikClient2::OrvikRunnerStatus::orsNotStart; });
+  SetClock(kSideEventDay.addDays(1), ClockAt(10, 30));
+  const struct {
+    int runner;
+    SideLook look;
+    const char* position;
+  } cases[] = {
+      {101, {State::kNotEventDay, "picRecord", "", false}, "Result"},
+      {102, {State::kNotStarted, "picRecord", "", false}, "Result"},
+      {103, {State::kNotEventDay, "picStartTime", "", false}, ""},
+  };
+  host.show();
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.runner);
+    ctlSideRunner* panel = NewPanel(entry.runner);
+    ASSERT_NE(panel, nullptr);
+    clock.Advance(5000);
+    EXPECT_EQ(LookOf(*panel), entry.look);
+    if (*entry.position) {
+      EXPECT_EQ(LabelText(*panel, "lblPosition"), entry.position);
+    }
+    SaveWindowScreenshot(*panel, QStringLiteral("ctlSideRunner-another-day-%1").arg(entry.runner));
+  }
+  EXPECT_EQ(clock.ActiveTimerCount(), 0);
+}
+
+// An item of the side panel's list has title buttons and a hide button; the
+// quick panel's runner a split button instead.
+TEST_F(SideRunnerTest, TitleButtonsMinimiseAndRestoreAnItem) {
+  ctlSideRunner* item = NewPanel(101, true);
+  ASSERT_NE(item, nullptr);
+  host.show();
+  int resized = 0, closed = 0;
+  QObject::connect(item, &ctlSideRunner::Resized, [&resized] { ++resized; });
+  QObject::connect(item, &ctlSideRunner::Closed, [&closed] { ++closed; });
+  EXPECT_EQ(item->size(), QSize(ToPixels(2565), ToPixels(1995)));
+  for (const char* name : {"cmdUp", "cmdDown", "cmdMimimize", "cmdClose", "cmdDetail"})
+    EXPECT_TRUE(Shows(*item, name)) << name;
+  for (const char* name : {"cmdMaximize", "cmdSplit"}) EXPECT_FALSE(Shows(*item, name)) << name;
+
+  emit item->TitleRowButton(ctlSideItem::TitleButton::Minimise)->Click();
+  EXPECT_EQ(item->height(), ToPixels(270));
+  EXPECT_EQ(resized, 1);
+  EXPECT_TRUE(Shows(*item, "cmdMaximize"));
+  EXPECT_FALSE(Shows(*item, "cmdMimimize"));
+  SaveWindowScreenshot(*item, QStringLiteral("ctlSideRunner-minimised"));
+  emit item->TitleRowButton(ctlSideItem::TitleButton::Open)->Click();
+  EXPECT_EQ(item->height(), ToPixels(1995));
+  EXPECT_EQ(resized, 2);
+  emit item->findChild<ctlFloatButton*>(QStringLiteral("cmdClose"))->Click();
+  EXPECT_EQ(closed, 1);
+
+  ctlSideRunner* quickRunner = NewPanel(101, false);
+  ASSERT_NE(quickRunner, nullptr);
+  for (const char* name : {"cmdUp", "cmdDown", "cmdMimimize", "cmdMaximize", "cmdClose"})
+    EXPECT_FALSE(Shows(*quickRunner, name)) << name;
+  EXPECT_TRUE(Shows(*quickRunner, "cmdSplit"));
 }
 
 }  // namespace
