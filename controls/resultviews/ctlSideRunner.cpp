@@ -222,18 +222,25 @@ void ctlSideRunner::DataSet(OrvikClient2::clsClientSystem* clientSystemObject,
     clientSystem_ = clientSystemObject;
     auto* dataSystem = clientSystemObject->DataSystemObject();
     mainData_ = dataSystem ? dataSystem->MainDataObject() : nullptr;
+    scoreData_ = dataSystem ? dynamic_cast<OrvikClient2::clsScoreData*>(
+                                  dataSystem->DataObject(OrvikClient2::DataObjectRole::Score))
+                            : nullptr;
+    const auto fillAgain = [this] {
+      shownRunnerObjectId_.clear();
+      Common::RunEventHandler(QStringLiteral("ctlSideRunner.Refreshed"),
+                              [this] { RefreshRunnerPanel(); });
+    };
     if (mainData_ != nullptr) {
-      connections_ << connect(mainData_, &OrvikClient2::clsMainData::Refreshed, this, [this] {
-        shownRunnerObjectId_.clear();
-        Common::RunEventHandler(QStringLiteral("ctlSideRunner.Refreshed"),
-                                [this] { RefreshRunnerPanel(); });
-      });
+      connections_ << connect(mainData_, &OrvikClient2::clsMainData::Refreshed, this, fillAgain);
       connections_ << connect(mainData_, &OrvikClient2::clsMainData::Initialized, this, [this] {
         runnerObjectId_.clear();
         Common::RunEventHandler(QStringLiteral("ctlSideRunner.Initialized"),
                                 [this] { RefreshRunnerPanel(); });
       });
     }
+    // Score results are ranked after the main data's batch.
+    if (scoreData_ != nullptr)
+      connections_ << connect(scoreData_, &OrvikClient2::clsScoreData::Refreshed, this, fillAgain);
   }
   runnerObjectId_ = objectId;
   RefreshRunnerPanel();
@@ -243,6 +250,7 @@ void ctlSideRunner::ForgetClientSystem() {
   OrvikClient2::DisconnectAll(connections_);
   clientSystem_ = nullptr;
   mainData_ = nullptr;
+  scoreData_ = nullptr;
 }
 
 // The title row's buttons belong to an item of the panel's list; the split
@@ -272,26 +280,19 @@ void ctlSideRunner::RefreshRunnerPanel() {
       runnerObjectId_.isEmpty() ? nullptr : mainData_->RunnerData(runnerObjectId_);
   if (runner == nullptr) runnerObjectId_.clear();
   const clsClassData* classData = runner ? runner->ClassData() : nullptr;
-  bool scoreClass = false;
-  bool scoreRunnerMissing = false;
-  if (classData != nullptr && classData->ScoreClassData() != nullptr) {
-    scoreClass = true;
-    scoreRunnerMissing = true;
-    auto* scoreData = dynamic_cast<OrvikClient2::clsScoreData*>(
-        clientSystem_->DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Score));
-    if (scoreData != nullptr)
-      scoreRunnerMissing = scoreData->ScoreRunnerData(runner->ObjectId(), false) == nullptr;
-  }
+  const bool scoreClass = classData != nullptr && classData->ScoreClassData() != nullptr;
+  const OrvikClient2::clsScoreRunnerData* scoreRunner =
+      scoreClass && scoreData_ ? scoreData_->ScoreRunnerData(runner->ObjectId(), false) : nullptr;
 
   const QDateTime now = Platform::Clock::Current().CurrentDateTime();
   const double today = Platform::DateSerial::FromQDateTime(QDateTime(now.date(), QTime(0, 0)));
   const double timeOfDay = now.time().msecsSinceStartOfDay() / 86400000.0;
-  displayState_ = StateOf(runner, scoreRunnerMissing, today, timeOfDay);
+  displayState_ = StateOf(runner, scoreClass && scoreRunner == nullptr, today, timeOfDay);
 
   // A state reached at a tick (the start passed) names its next point too.
   if (runner != nullptr && displayState_ != State::kNone &&
       (runner->ObjectId() != shownRunnerObjectId_ || displayState_ != oldState))
-    FillLabels(*runner, scoreClass);
+    FillLabels(*runner, scoreRunner);
 
   if (displayState_ != oldState) {
     SwitchPanels(oldState, runner);
@@ -337,7 +338,8 @@ ctlSideRunner::DisplayStateType ctlSideRunner::StateOf(const clsRunnerData* runn
   }
 }
 
-void ctlSideRunner::FillLabels(const clsRunnerData& runner, bool scoreClass) {
+void ctlSideRunner::FillLabels(const clsRunnerData& runner,
+                               const OrvikClient2::clsScoreRunnerData* scoreRunner) {
   using Common::basCommonFunction::ToControlText;
   setTitle(ToControlText(runner.RunnerName()));
   SetSideRunnerText(lblClubName_, ToControlText(runner.ClubName()));
@@ -353,14 +355,9 @@ void ctlSideRunner::FillLabels(const clsRunnerData& runner, bool scoreClass) {
   QString position;
   QString result = runner.ResultToString(-1, false);
   QString rank = runner.RankToString();
-  if (scoreClass) {
-    auto* scoreData = dynamic_cast<OrvikClient2::clsScoreData*>(
-        clientSystem_->DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Score));
-    if (const auto* scoreRunner =
-            scoreData ? scoreData->ScoreRunnerData(runner.ObjectId(), false) : nullptr) {
-      result = scoreRunner->Result();
-      rank = scoreRunner->RankToString();
-    }
+  if (scoreRunner != nullptr) {
+    result = scoreRunner->Result();
+    rank = scoreRunner->RankToString();
   }
   switch (displayState_) {
     case State::kNotStarted:
@@ -384,7 +381,7 @@ void ctlSideRunner::FillLabels(const clsRunnerData& runner, bool scoreClass) {
   SetSideRunnerText(lblRank_, FormatRankText(rank));
 
   QString nextPoint;
-  if (!scoreClass &&
+  if (scoreRunner == nullptr &&
       (displayState_ == State::kRunning || displayState_ == State::kRunningAfterPoint)) {
     const OrvikClient2::clsInterTimeList* nextList =
         classData && classData->IntermediateTimeListTable().Count() != passed

@@ -14,6 +14,8 @@ class clsClassData;
 class clsClientSystem;
 class clsMainData;
 class clsRunnerData;
+class clsScoreData;
+class clsScoreRunnerData;
 }  // namespace OrvikClient2
 
 namespace Platform {
@@ -70,7 +72,9 @@ class ctlSideRunner : public ctlSideItem {
   void RefreshRunnerPanel();
   DisplayStateType StateOf(const OrvikClient2::clsRunnerData* runner, bool scoreRunnerMissing,
                            double today, double timeOfDay) const;
-  void FillLabels(const OrvikClient2::clsRunnerData& runner, bool scoreClass);
+  // A score runner (nullptr outside a score class) shows its points and rank.
+  void FillLabels(const OrvikClient2::clsRunnerData& runner,
+                  const OrvikClient2::clsScoreRunnerData* scoreRunner);
   void SwitchPanels(DisplayStateType oldState, const OrvikClient2::clsRunnerData* runner);
   void ShowLiveValues(const OrvikClient2::clsRunnerData& runner, bool scoreClass, double timeOfDay);
   void ShowPredictedPlace(const OrvikClient2::clsRunnerData& runner, double runningTime,
@@ -89,7 +93,8 @@ class ctlSideRunner : public ctlSideItem {
   static LowerPanel LowerPanelOf(DisplayStateType state);
 
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
-  OrvikClient2::clsMainData* mainData_ = nullptr;
+  QPointer<OrvikClient2::clsMainData> mainData_;
+  QPointer<OrvikClient2::clsScoreData> scoreData_;
   QList<QMetaObject::Connection> connections_;
   QString runnerObjectId_;
   QString shownRunnerObjectId_;

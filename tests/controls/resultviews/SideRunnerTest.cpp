@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <functional>
 #include <optional>
@@ -9,6 +11,9 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
+#include "client/score/clsScoreData.h"
+#include "client/system/ClientSystemTestSupport.h"
+#include "common/DelimiterTokens.h"
 #include "common/frmTwips.h"
 #include "controls/resultviews/ctlSideQuick.h"
 #include "controls/resultviews/ctlSideRunner.h"
@@ -17,6 +22,9 @@
 #include "controls/shell/ViewerNodes.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "platform/TestClock.h"
+#include "support/EventLoopWait.h"
+#include "support/InstalledTexts.h"
+#include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {
@@ -374,6 +382,156 @@ TEST_F(SideRunnerTest, TitleButtonsMinimiseAndRestoreAnItem) {
   for (const char* name : {"cmdUp", "cmdDown", "cmdMimimize", "cmdMaximize", "cmdClose"})
     EXPECT_FALSE(Shows(*quickRunner, name)) << name;
   EXPECT_TRUE(Shows(*quickRunner, "cmdSplit"));
+}
+
+// The quick panel as the side panel drives it: clicked identities, its
+// switch, and the split button whose runner the side panel takes over.
+TEST_F(SideRunnerTest, QuickPanelShowsTheClickedRunnerWhileSwitchedOn) {
+  auto* quick = qobject_cast<ctlSideQuick*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlSideQuick"), &host));
+  ASSERT_NE(quick, nullptr);
+  host.show();
+  ctlSideRunner& runner = *quick->RunnerPanel();
+  const auto clickButton = [](QWidget& parent, const char* name) {
+    auto* button = parent.findChild<ctlFloatButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isVisibleTo(&parent)) << name;
+    emit button->Click();
+  };
+  QStringList independent;
+  QObject::connect(quick, &ctlSideQuick::Independent,
+                   [&independent](const QString& objectId) { independent << objectId; });
+  EXPECT_EQ(quick->size(), QSize(ToPixels(2565), ToPixels(2835)));
+  EXPECT_TRUE(quick->ShowFlag());
+  EXPECT_TRUE(Shows(*quick, "cmdHide"));
+  EXPECT_FALSE(Shows(*quick, "cmdShow"));
+  quick->SetNewObject(SideRunnerId(101));
+  EXPECT_TRUE(quick->CurrentObjectId().isEmpty()) << "no client system yet";
+
+  quick->setClientSystemObject(&root.clientSystem);
+  quick->SetNewObject(SideRunnerId(101));
+  EXPECT_TRUE(runner.isVisibleTo(quick));
+  EXPECT_EQ(runner.RunnerObjectId(), SideRunnerId(101));
+  EXPECT_EQ(runner.geometry().bottom() + 1, quick->height() - ToPixels(345));
+  EXPECT_TRUE(Shows(runner, "cmdSplit"));
+  SaveWindowScreenshot(*quick, QStringLiteral("ctlSideQuick-runner"));
+
+  quick->SetNewObject(QStringLiteral("CLASS_M21E"));
+  EXPECT_FALSE(runner.isVisibleTo(quick)) << "a class empties the quick panel";
+  EXPECT_TRUE(runner.RunnerObjectId().isEmpty());
+  EXPECT_EQ(runner.DisplayState(), State::kNone);
+
+  // Switched off it only remembers the click, and shows it when switched on.
+  clickButton(*quick, "cmdHide");
+  EXPECT_FALSE(quick->ShowFlag());
+  EXPECT_TRUE(Shows(*quick, "cmdShow"));
+  EXPECT_FALSE(Shows(*quick, "cmdHide"));
+  quick->SetNewObject(SideRunnerId(102));
+  EXPECT_EQ(quick->CurrentObjectId(), SideRunnerId(102));
+  EXPECT_FALSE(runner.isVisibleTo(quick));
+  EXPECT_TRUE(runner.RunnerObjectId().isEmpty());
+  SaveWindowScreenshot(*quick, QStringLiteral("ctlSideQuick-off"));
+  clickButton(*quick, "cmdShow");
+  EXPECT_TRUE(runner.isVisibleTo(quick));
+  EXPECT_EQ(runner.RunnerObjectId(), SideRunnerId(102));
+
+  // The split hands the runner over once and empties the quick panel.
+  clickButton(runner, "cmdSplit");
+  EXPECT_EQ(independent, QStringList{SideRunnerId(102)});
+  EXPECT_TRUE(runner.RunnerObjectId().isEmpty());
+  EXPECT_EQ(runner.DisplayState(), State::kNone);
+  EXPECT_FALSE(runner.IsTimerEnabled());
+
+  // Without a client system the panel is switched off and stays so.
+  quick->SetNewObject(SideRunnerId(103));
+  quick->setClientSystemObject(nullptr);
+  EXPECT_FALSE(quick->ShowFlag());
+  EXPECT_FALSE(runner.isVisibleTo(quick));
+  quick->setClientSystemObject(&root.clientSystem);
+  EXPECT_FALSE(quick->ShowFlag());
+  EXPECT_FALSE(runner.isVisibleTo(quick));
+}
+
+// A runner whose data change is shown again at the batch; a runner the data
+// no longer hold empties the panel.
+TEST_F(SideRunnerTest, ADataBatchFillsTheLabelsAgain) {
+  SetClock(kSideEventDay, ClockAt(10, 30));
+  ctlSideRunner* panel = NewPanel(104);
+  ASSERT_NE(panel, nullptr);
+  host.show();
+  ASSERT_EQ(panel->DisplayState(), State::kRunning);
+  Record(
+      [](clsChangesData& journal) {
+        journal.AddGotIntermediateTime(SideRunnerId(104), kSideRadio1, ClockAt(10, 29));
+      },
+      [panel] { return panel->DisplayState() == State::kRunningAfterPoint; });
+  EXPECT_EQ(LabelText(*panel, "lblPosition"), QStringLiteral("Radio 1"));
+  EXPECT_EQ(LabelText(*panel, "lblResult"), QStringLiteral("0:17:00"));
+  EXPECT_EQ(LabelText(*panel, "lblNextPoint"), QStringLiteral("Radio 2"));
+  Record([](clsChangesData& journal) { FinishIn(journal, 104, ClockAt(10, 12), Minutes(17, 30)); },
+         [panel] { return panel->DisplayState() == State::kFinishedNotSettled; });
+  EXPECT_EQ(LabelText(*panel, "lblPosition"), QStringLiteral("Finish"));
+  EXPECT_EQ(LabelText(*panel, "lblResult"), QStringLiteral("0:17:30"));
+  Record([](clsChangesData& journal) { journal.AddDeleteStartNumber(SideRunnerId(104)); },
+         [panel] { return panel->DisplayState() == State::kNone; });
+  EXPECT_TRUE(panel->RunnerObjectId().isEmpty());
+  EXPECT_FALSE(Shows(*panel, "picBody"));
+  EXPECT_FALSE(panel->IsTimerEnabled());
+}
+
+// A root on the score event (no event date, so every day is its day):
+// S60 is scored by points, its runners' next point is never named.
+class SideScoreRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QDir fixture(QString::fromLocal8Bit(qgetenv("ORVIK_FIXTURES")) +
+                       QStringLiteral("/score/event"));
+    for (const QString& name : fixture.entryList(QDir::Files))
+      ASSERT_TRUE(QFile::copy(fixture.filePath(name), folder.filePath(name)));
+    ASSERT_TRUE(OrvikClient2::ClientSystemTest::StartRoot(clientSystem, folder.path()));
+    clockScope.emplace(clock);
+  }
+  void TearDown() override { clockScope.reset(); }
+
+  TemporaryHome home;
+  InstalledTexts texts;
+  QTemporaryDir folder;
+  OrvikClient2::ClientSystemTest::RecordingClientWindows windows;
+  OrvikClient2::clsClientSystem clientSystem;
+  Platform::TestClock clock{QDateTime(QDate(2026, 5, 2), QTime(10, 30))};
+  std::optional<Platform::ScopedClock> clockScope;
+  QWidget host;
+};
+
+TEST_F(SideScoreRunnerTest, ShowsTheScoreResultAndNoNextPoint) {
+  auto* panel = qobject_cast<ctlSideRunner*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlSideRunner"), &host));
+  ASSERT_NE(panel, nullptr);
+  panel->DataSet(&clientSystem, QStringLiteral("RUNNER_1"), false);
+  host.show();
+  EXPECT_EQ(panel->DisplayState(), State::kRunning);
+  EXPECT_TRUE(LabelText(*panel, "lblNextPoint").isEmpty());
+  EXPECT_EQ(LabelText(*panel, "lblNextResult"), QStringLiteral("0:30:00"));
+  EXPECT_TRUE(LabelText(*panel, "lblNextRank").isEmpty());
+
+  clsChangesData& journal = *clientSystem.DataSystemObject()->ChangesDataObject();
+  journal.AddGotPrimaryTime(QStringLiteral("RUNNER_1"), QStringLiteral("OK"), 3690.0 / 86400.0, 0,
+                            -1.0, 0);
+  journal.AddStock(QStringLiteral("SCORE"), QStringLiteral("GOT_STANDARD_POINT"),
+                   QStringList{"RUNNER_1", "30", "31", "0.43", "32", "0.44"}.join(
+                       Common::DelimiterTokens::kItemDelimiter));
+  ASSERT_TRUE(journal.FlashStock());
+  auto* score = dynamic_cast<OrvikClient2::clsScoreData*>(
+      clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Score));
+  ASSERT_NE(score, nullptr);
+  const auto* scoreRunner = score->ScoreRunnerData(QStringLiteral("RUNNER_1"), false);
+  ASSERT_NE(scoreRunner, nullptr);
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return scoreRunner->ScorePoint() == 28.0f; }));
+  ASSERT_TRUE(TestSupport::WaitFor(
+      [&] { return LabelText(*panel, "lblResult") == scoreRunner->Result(); }));
+  EXPECT_NE(scoreRunner->Result(), QStringLiteral("1:01:30")) << "points, not the running time";
+  EXPECT_EQ(LabelText(*panel, "lblRank"), QStringLiteral("1st"));
+  SaveWindowScreenshot(*panel, QStringLiteral("ctlSideRunner-score"));
 }
 
 }  // namespace
