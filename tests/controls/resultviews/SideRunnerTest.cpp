@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <functional>
 #include <optional>
@@ -484,10 +482,8 @@ TEST_F(SideRunnerTest, ADataBatchFillsTheLabelsAgain) {
 class SideScoreRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QDir fixture(QString::fromLocal8Bit(qgetenv("ORVIK_FIXTURES")) +
-                       QStringLiteral("/score/event"));
-    for (const QString& name : fixture.entryList(QDir::Files))
-      ASSERT_TRUE(QFile::copy(fixture.filePath(name), folder.filePath(name)));
+    ASSERT_TRUE(OrvikClient2::ClientSystemTest::CopyFixtureEvent(QStringLiteral("score/event"),
+                                                                 folder.path()));
     ASSERT_TRUE(OrvikClient2::ClientSystemTest::StartRoot(clientSystem, folder.path()));
     clockScope.emplace(clock);
   }
