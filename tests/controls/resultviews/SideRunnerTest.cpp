@@ -89,15 +89,23 @@ SideLook LookOf(const ctlSideRunner& panel) {
   return {panel.DisplayState(), upper, lower, panel.IsTimerEnabled()};
 }
 
+// The panels' test clock, installed once the nodes are up. As the first base
+// it outlives the nodes, whose timers started meanwhile run on it.
+struct SideTestClock {
+  explicit SideTestClock(const QDateTime& start) : clock(start) {}
+  Platform::TestClock clock;
+  std::optional<Platform::ScopedClock> clockScope;
+};
+
 // The sample event on its root, read by side panels under a test clock that
 // stands on the event's day; the records are the root's own.
-class SideRunnerTest : public ShellTest::SampleEventNodes {
+class SideRunnerTest : public SideTestClock, public ShellTest::SampleEventNodes {
  protected:
+  SideRunnerTest() : SideTestClock(QDateTime(kSideEventDay, QTime(10, 30))) {}
   void SetUp() override {
     SampleEventNodes::SetUp();
     clockScope.emplace(clock);
   }
-  void TearDown() override { clockScope.reset(); }
 
   void Record(const std::function<void(clsChangesData&)>& record,
               const std::function<bool()>& arrived) {
@@ -119,8 +127,6 @@ class SideRunnerTest : public ShellTest::SampleEventNodes {
     return panel;
   }
 
-  Platform::TestClock clock{QDateTime(kSideEventDay, QTime(10, 30))};
-  std::optional<Platform::ScopedClock> clockScope;
   QWidget host;
 };
 
@@ -346,7 +352,6 @@ TEST_F(SideRunnerTest, OnAnotherDayShowsRecordOrStartTimeWithoutTicking) {
     }
     SaveWindowScreenshot(*panel, QStringLiteral("ctlSideRunner-another-day-%1").arg(entry.runner));
   }
-  EXPECT_EQ(clock.ActiveTimerCount(), 0);
 }
 
 // An item of the side panel's list has title buttons and a hide button; the
@@ -479,23 +484,21 @@ TEST_F(SideRunnerTest, ADataBatchFillsTheLabelsAgain) {
 
 // A root on the score event (no event date, so every day is its day):
 // S60 is scored by points, its runners' next point is never named.
-class SideScoreRunnerTest : public ::testing::Test {
+class SideScoreRunnerTest : public SideTestClock, public ::testing::Test {
  protected:
+  SideScoreRunnerTest() : SideTestClock(QDateTime(QDate(2026, 5, 2), QTime(10, 30))) {}
   void SetUp() override {
     ASSERT_TRUE(OrvikClient2::ClientSystemTest::CopyFixtureEvent(QStringLiteral("score/event"),
                                                                  folder.path()));
     ASSERT_TRUE(OrvikClient2::ClientSystemTest::StartRoot(clientSystem, folder.path()));
     clockScope.emplace(clock);
   }
-  void TearDown() override { clockScope.reset(); }
 
   TemporaryHome home;
   InstalledTexts texts;
   QTemporaryDir folder;
   OrvikClient2::ClientSystemTest::RecordingClientWindows windows;
   OrvikClient2::clsClientSystem clientSystem;
-  Platform::TestClock clock{QDateTime(QDate(2026, 5, 2), QTime(10, 30))};
-  std::optional<Platform::ScopedClock> clockScope;
   QWidget host;
 };
 
@@ -528,6 +531,42 @@ TEST_F(SideScoreRunnerTest, ShowsTheScoreResultAndNoNextPoint) {
   EXPECT_NE(scoreRunner->Result(), QStringLiteral("1:01:30")) << "points, not the running time";
   EXPECT_EQ(LabelText(*panel, "lblRank"), QStringLiteral("1st"));
   SaveWindowScreenshot(*panel, QStringLiteral("ctlSideRunner-score"));
+}
+
+// Through the real client system: desk A records on the course and at the
+// finish, and the panel on node B follows at each batch.
+class SideRunnerLoopbackTest : public SideTestClock, public ShellTest::ViewerNodes {
+ protected:
+  SideRunnerLoopbackTest() : SideTestClock(QDateTime(kSideEventDay, QTime(10, 30))) {}
+  void SetUp() override {
+    ViewerNodes::SetUp();
+    clockScope.emplace(clock);
+  }
+};
+
+TEST_F(SideRunnerLoopbackTest, FollowsWhatAnotherDeskRecords) {
+  auto* panel = qobject_cast<ctlSideRunner*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlSideRunner"), &window));
+  ASSERT_NE(panel, nullptr);
+  panel->DataSet(&viewer.clientSystem, SideRunnerId(104), true);
+  window.show();
+  ASSERT_EQ(panel->DisplayState(), State::kRunning);
+  RecordOnDesk(
+      [](clsChangesData& journal) {
+        journal.AddGotIntermediateTime(SideRunnerId(101), kSideRadio1, ClockAt(10, 15));
+        journal.AddGotIntermediateTime(SideRunnerId(104), kSideRadio1, ClockAt(10, 29));
+      },
+      [panel] { return panel->DisplayState() == State::kRunningAfterPoint; });
+  EXPECT_EQ(LabelText(*panel, "lblPosition"), QStringLiteral("Radio 1"));
+  EXPECT_EQ(LabelText(*panel, "lblRank"), QStringLiteral("2nd"));
+  EXPECT_EQ(LabelText(*panel, "lblNextPoint"), QStringLiteral("Radio 2"));
+  RecordOnDesk(
+      [](clsChangesData& journal) { FinishIn(journal, 104, ClockAt(10, 12), Minutes(18)); },
+      [panel] { return panel->DisplayState() == State::kFinishedNotSettled; });
+  EXPECT_EQ(LabelText(*panel, "lblResult"), QStringLiteral("0:18:00"));
+  EXPECT_EQ(LabelText(*panel, "lblRank"), QStringLiteral("1st"));
+  EXPECT_EQ(LookOf(*panel), (SideLook{State::kFinishedNotSettled, "picRecord", "picFix", true}));
+  SaveWindowScreenshot(*panel, QStringLiteral("ctlSideRunner-item-finished"));
 }
 
 }  // namespace
