@@ -566,11 +566,13 @@ void ctlSideRunner::ShowTimeToFix(const clsRunnerData& runner, double timeOfDay)
 void ctlSideRunner::SetNeighbourLine(int line, const QString& name, const QString& result,
                                      const QString& rank) {
   const int slot = line - 1;
-  CbasControl::SetLabelCaption(lblRunner_[slot], name);
-  CbasControl::SetLabelCaption(lblRunnerResult_[slot], result);
-  CbasControl::SetLabelCaption(lblRunnerRank_[slot], rank);
-  for (QLabel* label : {lblRunner_[slot], lblRunnerResult_[slot], lblRunnerRank_[slot]})
+  const std::pair<QLabel*, const QString&> texts[] = {
+      {lblRunner_[slot], name}, {lblRunnerResult_[slot], result}, {lblRunnerRank_[slot], rank}};
+  for (const auto& [label, text] : texts) {
+    if (label->text() == text) continue;
+    CbasControl::SetLabelCaption(label, text);
     Common::ContentWidth::Refit(label);
+  }
 }
 
 void ctlSideRunner::OnDetail() {

@@ -567,6 +567,9 @@ TEST_F(SideRunnerLoopbackTest, FollowsWhatAnotherDeskRecords) {
   EXPECT_EQ(LabelText(*panel, "lblRank"), QStringLiteral("1st"));
   EXPECT_EQ(LookOf(*panel), (SideLook{State::kFinishedNotSettled, "picRecord", "picFix", true}));
   SaveWindowScreenshot(*panel, QStringLiteral("ctlSideRunner-item-finished"));
+
+  emit panel->findChild<ctlFloatButton*>(QStringLiteral("cmdDetail"))->Click();
+  EXPECT_EQ(opened, QStringList{SideRunnerId(104)}) << "the runner's information window";
 }
 
 }  // namespace
