@@ -456,7 +456,7 @@ TEST_F(SideRunnerTest, QuickPanelShowsTheClickedRunnerWhileSwitchedOn) {
 }
 
 // A runner whose data change is shown again at the batch; a runner the data
-// no longer hold empties the panel.
+// no longer hold, or a new load of the data, empties the panel.
 TEST_F(SideRunnerTest, ADataBatchFillsTheLabelsAgain) {
   SetClock(kSideEventDay, ClockAt(10, 30));
   ctlSideRunner* panel = NewPanel(104);
@@ -480,6 +480,14 @@ TEST_F(SideRunnerTest, ADataBatchFillsTheLabelsAgain) {
   EXPECT_TRUE(panel->RunnerObjectId().isEmpty());
   EXPECT_FALSE(Shows(*panel, "picBody"));
   EXPECT_FALSE(panel->IsTimerEnabled());
+
+  // A new load of the data forgets the runner, though the data hold it.
+  ctlSideRunner* another = NewPanel(105);
+  ASSERT_NE(another, nullptr);
+  ASSERT_EQ(another->DisplayState(), State::kRunning);
+  emit Main(root).Initialized();
+  EXPECT_TRUE(another->RunnerObjectId().isEmpty());
+  EXPECT_EQ(another->DisplayState(), State::kNone);
 }
 
 // A root on the score event (no event date, so every day is its day):
