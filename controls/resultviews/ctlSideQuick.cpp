@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "client/base/basObjectId.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -42,8 +43,12 @@ ctlSideQuick::ctlSideQuick(QWidget* parent) : QWidget(parent), pnlRunner_(new ct
   Common::basCommonFunction::ApplyControlFont(title, 1, false, false);
   cmdHide_ = QuickSwitchButton(this, "cmdHide", QStringLiteral("ON"));
   cmdShow_ = QuickSwitchButton(this, "cmdShow", QStringLiteral("OFF"));
-  connect(cmdHide_, &ctlFloatButton::Click, this, &ctlSideQuick::OnHide);
-  connect(cmdShow_, &ctlFloatButton::Click, this, &ctlSideQuick::OnShow);
+  connect(cmdHide_, &ctlFloatButton::Click, this, [this] {
+    Common::RunEventHandler(QStringLiteral("ctlSideQuick.cmdHide"), [this] { OnHide(); });
+  });
+  connect(cmdShow_, &ctlFloatButton::Click, this, [this] {
+    Common::RunEventHandler(QStringLiteral("ctlSideQuick.cmdShow"), [this] { OnShow(); });
+  });
   connect(pnlRunner_, &ctlSideRunner::Independent, this, &ctlSideQuick::Independent);
   OnShow();
 }
