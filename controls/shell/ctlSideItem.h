@@ -50,6 +50,8 @@ class ctlSideItem : public QWidget {
   void setTitleColor(const QColor& color);
   // The item's content lies on this, from the top of the body down to the open height.
   QWidget* Body() const { return body_; }
+  // The title row with the title and its buttons, for an item that hides its frame.
+  QWidget* TitleRow() const { return titleRow_; }
   // A round detail or hide button of the body, captioned from the resource key.
   ctlFloatButton* AddBodyButton(const char* captionKey, int leftTwips, int topTwips);
   // The detail button's face and caption in the alert look or the normal one.
