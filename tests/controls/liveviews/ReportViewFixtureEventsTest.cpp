@@ -78,10 +78,10 @@ TEST_F(ReportViewRelayTest, MembersAreReportedWithTheirTeamAndMatchedByRelayClas
   EXPECT_EQ(
       Lines(),
       (QStringList{
-          "Finish   [01]   H21   Forest A   OK Skog   Leg3:  Carl  1:35:00    (Team) 3:07:00    1st",
-          "Finish   [01]   H21   Forest A   OK Skog   Leg2:  Bertil  1:02:00    (Team) 3:07:00    "
+          "Finish   [01]   H21   Forest A   OK Skog   (Leg3)  Carl  1:35:00    (Team) 3:07:00    1st",
+          "Finish   [01]   H21   Forest A   OK Skog   (Leg2)  Bertil  1:02:00    (Team) 3:07:00    "
           "1st",
-          "Finish   [01]   H21   Forest A   OK Skog   Leg1:  Anders  0:30:00    (Team) 3:07:00    "
+          "Finish   [01]   H21   Forest A   OK Skog   (Leg1)  Anders  0:30:00    (Team) 3:07:00    "
           "1st"}));
 
   // Ranked before, the change shows the rank before and after; the team's
@@ -94,7 +94,7 @@ TEST_F(ReportViewRelayTest, MembersAreReportedWithTheirTeamAndMatchedByRelayClas
       },
       4);
   EXPECT_EQ(Lines().first(),
-            "Result changed   [01]   H21   Forest A      Leg3:  Carl  1:35:00 -> 1:36:00    (Team) "
+            "Result changed   [01]   H21   Forest A      (Leg3)  Carl  1:35:00 -> 1:36:00    (Team) "
             "3:08:00    1st -> 1st");
   EXPECT_EQ(view->List()->currentRow(), 0);
   QStringList clicked;
@@ -133,7 +133,7 @@ TEST_F(ReportViewRelayTest, MembersAreReportedWithTheirTeamAndMatchedByRelayClas
   // Rebuilt: no result change, and the rank alone.
   EXPECT_EQ(
       Lines().first(),
-      "Finish   [01]   H21   Forest A   OK Skog   Leg3:  Carl  1:36:00    (Team) 3:08:00    1st");
+      "Finish   [01]   H21   Forest A   OK Skog   (Leg3)  Carl  1:36:00    (Team) 3:08:00    1st");
 }
 
 // On the score fixture (S60 a score class, Open not) a score runner shows
