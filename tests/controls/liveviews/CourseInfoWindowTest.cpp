@@ -14,9 +14,11 @@
 #include "client/network/clsLockRequest.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "controls/liveviews/ctlCourseView.h"
 #include "controls/liveviews/frmCourseInfo.h"
 #include "controls/shell/ChangeButtonSteps.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/ModelGridTestSupport.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/SampleEventNetwork.h"
 #include "controls/shell/ctlFloatButton.h"
@@ -221,6 +223,35 @@ TEST_F(CourseInfoWindowTest, ARefreshOfTheDataBringsTheFirstPageBack) {
   EXPECT_FALSE(Shows(*window, window->LeftArrow()));
   EXPECT_TRUE(Shows(*window, window->RightArrow()));
   EXPECT_EQ(window->ValueLabels().at(1)->text(), "4,300m");
+}
+
+TEST_F(CourseInfoWindowTest, ADoubleClickOnACourseOfTheCourseListOpensItsWindow) {
+  std::unique_ptr<ctlCourseView> list(qobject_cast<ctlCourseView*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlCourseView"))));
+  ASSERT_NE(list, nullptr);
+  list->resize(ToPixels(9000), ToPixels(3000));
+  list->setClientSystemObject(&desk.clientSystem);
+  list->show();
+  const int row = ShellTest::RowShowing(list->Table(), QStringLiteral("B"));
+  ASSERT_GT(row, 0);
+  frmCourseInfo* window = TestSupport::NewOpenWindow<frmCourseInfo>(
+      [&] { ShellTest::ClickRow(*list->Grid(), row, true); });
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->ObjectId(), "COURSE_B");
+  EXPECT_EQ(window->CourseNameLabel()->text(), "B");
+  EXPECT_EQ(window->parentWidget(), desk.clientSystem.MainFormObject());
+}
+
+TEST_F(CourseInfoWindowTest, TheCloseButtonClosesTheWindowAndGivesTheFocusBackToTheMainWindow) {
+  QWidget* mainWindow = desk.clientSystem.MainFormObject();
+  mainWindow->show();
+  const QPointer<frmCourseInfo> window = Open(kCourseA);
+  ASSERT_FALSE(window.isNull());
+  window->CloseButton()->setFocus();
+  ASSERT_NE(mainWindow->focusWidget(), mainWindow);
+  window->CloseButton()->click();
+  EXPECT_TRUE(window.isNull() || !window->isVisible());
+  EXPECT_EQ(mainWindow->focusWidget(), mainWindow);
 }
 
 TEST_F(CourseInfoWindowTest, ACourseThatDoesNotExistShowsOnlyTheWindowTitle) {
