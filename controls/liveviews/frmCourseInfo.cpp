@@ -45,17 +45,17 @@ constexpr int kCourseInfoMargin = 240;
 constexpr int kCourseFieldTop = 480;
 constexpr int kCourseFieldValueLeft = 1800;
 constexpr int kCourseFieldValueWidth = 2760;
-constexpr int kCourseRowHeight = 240;
-constexpr int kControlTableTop = 2160;
-constexpr int kControlColumnPitch = 2100;
-constexpr int kControlValueOffset = 420;
-constexpr int kControlNumberWidth = 360;
-constexpr int kControlValueWidth = 1380;
-constexpr int kCourseButtonWidth = 1335;
-constexpr int kCourseButtonHeight = 375;
-constexpr int kPageArrowSize = 315;
-constexpr int kControlRowsPerColumn = 16;
-constexpr int kControlColumns = 3;
+constexpr int kCourseInfoRowHeight = 240;
+constexpr int kCourseTableTop = 2160;
+constexpr int kCourseTableColumnPitch = 2100;
+constexpr int kCourseTableValueOffset = 420;
+constexpr int kCourseTableNumberWidth = 360;
+constexpr int kCourseTableValueWidth = 1380;
+constexpr int kCourseInfoButtonWidth = 1335;
+constexpr int kCourseInfoButtonHeight = 375;
+constexpr int kCoursePageArrowSize = 315;
+constexpr int kCourseTableRowsPerColumn = 16;
+constexpr int kCourseTableColumns = 3;
 
 QString CourseControlText(const clsCourseData& course, int control) {
   QString text = course.NoTimingLeg(control) ? QStringLiteral("*") : QString();
@@ -90,7 +90,7 @@ QLabel* NewCourseLabel(QWidget* parent, const QString& name) {
   return label;
 }
 
-ctlFloatButton* NewPageArrow(QWidget* parent, const QString& name, const QString& caption) {
+ctlFloatButton* NewCoursePageArrow(QWidget* parent, const QString& name, const QString& caption) {
   auto* arrow = new ctlFloatButton(parent);
   arrow->setObjectName(name);
   arrow->setStyle(ctlFloatButton::fbsRoundButton);
@@ -122,8 +122,8 @@ frmCourseInfo::frmCourseInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
   cmdChange_->setObjectName(QStringLiteral("cmdChange"));
   cmdClose_ = new QPushButton(GetResourceText("RES_WINDOW_CLOSE"), picObject_);
   cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-  cmdLeft_ = NewPageArrow(picObject_, QStringLiteral("cmdLeft"), QStringLiteral("<"));
-  cmdRight_ = NewPageArrow(picObject_, QStringLiteral("cmdRight"), QStringLiteral(">"));
+  cmdLeft_ = NewCoursePageArrow(picObject_, QStringLiteral("cmdLeft"), QStringLiteral("<"));
+  cmdRight_ = NewCoursePageArrow(picObject_, QStringLiteral("cmdRight"), QStringLiteral(">"));
 
   connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
   connect(cmdChange_, &QPushButton::clicked, this,
@@ -187,23 +187,24 @@ void frmCourseInfo::Load() {
   int valueLeft = ToPixels(kCourseFieldValueLeft);
   for (int field = 0; field < kCourseFieldCount; ++field) {
     QLabel* caption = lblCaption_.at(field);
-    PlaceFitted(caption, kCourseInfoMargin, kCourseFieldTop + kCourseRowHeight * field,
-                kCourseFieldValueLeft - kCourseInfoMargin - 120, kCourseRowHeight);
+    PlaceFitted(caption, kCourseInfoMargin, kCourseFieldTop + kCourseInfoRowHeight * field,
+                kCourseFieldValueLeft - kCourseInfoMargin - 120, kCourseInfoRowHeight);
     valueLeft = qMax(valueLeft, caption->x() + caption->width() + ToPixels(120));
   }
   for (int field = 0; field < kCourseFieldCount; ++field) {
-    PlaceFitted(lblValue_.at(field), 0, kCourseFieldTop + kCourseRowHeight * field,
-                kCourseFieldValueWidth, kCourseRowHeight);
+    PlaceFitted(lblValue_.at(field), 0, kCourseFieldTop + kCourseInfoRowHeight * field,
+                kCourseFieldValueWidth, kCourseInfoRowHeight);
     lblValue_.at(field)->move(valueLeft, lblValue_.at(field)->y());
   }
   for (int index = 0; index < kShownControls; ++index) {
-    PlaceFitted(lblNumber_.at(index), 0, 0, kControlNumberWidth, kCourseRowHeight);
-    PlaceFitted(lblControl_.at(index), 0, 0, kControlValueWidth, kCourseRowHeight);
+    PlaceFitted(lblNumber_.at(index), 0, 0, kCourseTableNumberWidth, kCourseInfoRowHeight);
+    PlaceFitted(lblControl_.at(index), 0, 0, kCourseTableValueWidth, kCourseInfoRowHeight);
   }
-  PlaceFitted(cmdChange_, 0, 0, kCourseButtonWidth, kCourseButtonHeight);
-  PlaceFitted(cmdClose_, 0, 0, kCourseButtonWidth, kCourseButtonHeight);
-  Placed(cmdLeft_, kCourseInfoMargin, 0, kPageArrowSize, kPageArrowSize);
-  Placed(cmdRight_, kCourseInfoMargin + kPageArrowSize + 60, 0, kPageArrowSize, kPageArrowSize);
+  PlaceFitted(cmdChange_, 0, 0, kCourseInfoButtonWidth, kCourseInfoButtonHeight);
+  PlaceFitted(cmdClose_, 0, 0, kCourseInfoButtonWidth, kCourseInfoButtonHeight);
+  Placed(cmdLeft_, kCourseInfoMargin, 0, kCoursePageArrowSize, kCoursePageArrowSize);
+  Placed(cmdRight_, kCourseInfoMargin + kCoursePageArrowSize + 60, 0, kCoursePageArrowSize,
+         kCoursePageArrowSize);
   LayOutControlLabels();
   PlaceAmongOpenWindows();
 }
@@ -221,8 +222,8 @@ void frmCourseInfo::PlaceAmongOpenWindows() {
 // The table keeps the design's places; a column widens where a long leg
 // name would otherwise run into the next one.
 void frmCourseInfo::LayOutControlLabels() {
-  int numberWidth = ToPixels(kControlNumberWidth);
-  int valueWidth = ToPixels(kControlValueWidth);
+  int numberWidth = ToPixels(kCourseTableNumberWidth);
+  int valueWidth = ToPixels(kCourseTableValueWidth);
   for (int index = 0; index < kShownControls; ++index) {
     Common::ContentWidth::Refit(lblNumber_.at(index));
     Common::ContentWidth::Refit(lblControl_.at(index));
@@ -230,21 +231,22 @@ void frmCourseInfo::LayOutControlLabels() {
     valueWidth = qMax(valueWidth, lblControl_.at(index)->width());
   }
   const int gap = ToPixels(60);
-  const int valueOffset = qMax(ToPixels(kControlValueOffset), numberWidth + gap);
-  const int pitch = qMax(ToPixels(kControlColumnPitch), valueOffset + valueWidth + gap);
+  const int valueOffset = qMax(ToPixels(kCourseTableValueOffset), numberWidth + gap);
+  const int pitch = qMax(ToPixels(kCourseTableColumnPitch), valueOffset + valueWidth + gap);
   for (int index = 0; index < kShownControls; ++index) {
     const int slot = index % kControlsPerPage;
-    const int left = ToPixels(kCourseInfoMargin) + pitch * (slot / kControlRowsPerColumn);
-    const int top = ToPixels(kControlTableTop + kCourseRowHeight * (slot % kControlRowsPerColumn));
+    const int left = ToPixels(kCourseInfoMargin) + pitch * (slot / kCourseTableRowsPerColumn);
+    const int top =
+        ToPixels(kCourseTableTop + kCourseInfoRowHeight * (slot % kCourseTableRowsPerColumn));
     lblNumber_.at(index)->move(left, top);
     lblControl_.at(index)->move(left + valueOffset, top);
   }
   int right =
-      ToPixels(kCourseInfoMargin) + pitch * (kControlColumns - 1) + valueOffset + valueWidth;
+      ToPixels(kCourseInfoMargin) + pitch * (kCourseTableColumns - 1) + valueOffset + valueWidth;
   for (const QWidget* field : lblValue_) right = qMax(right, field->x() + field->width());
   right = qMax(right, lblCourseName_->x() + lblCourseName_->width());
   const int buttonsTop =
-      ToPixels(kControlTableTop + kCourseRowHeight * kControlRowsPerColumn + 120);
+      ToPixels(kCourseTableTop + kCourseInfoRowHeight * kCourseTableRowsPerColumn + 120);
   right = qMax(right, cmdRight_->x() + cmdRight_->width() + ToPixels(240) + cmdChange_->width() +
                           ToPixels(120) + cmdClose_->width());
   cmdClose_->move(right - cmdClose_->width(), buttonsTop);
