@@ -90,7 +90,8 @@ void OpenWindowList::BringForward(QWidget* window) {
   window->activateWindow();
 }
 
-void OpenWindowList::PlaceCascaded(QWidget* window, const QString& className) {
+void OpenWindowList::PlaceCascaded(QWidget* window, const QString& className,
+                                   int raiseWhenFirst) {
   using Common::frmTwips::ToPixels;
   constexpr int kCascadeStep = 300;  // twips
   const QWidget* lowest = nullptr;
@@ -106,7 +107,7 @@ void OpenWindowList::PlaceCascaded(QWidget* window, const QString& className) {
   if (screen == nullptr) return;
   const QRect area = screen->geometry();
   window->move((area.width() - window->width()) / 2,
-               (area.height() - window->height()) / 2 - ToPixels(kCascadeStep));
+               (area.height() - window->height()) / 2 - ToPixels(raiseWhenFirst));
 }
 
 }  // namespace OrvikClientCtrl2

@@ -29,8 +29,9 @@ class OpenWindowList {
   // Places a new window of the class 300 twips right of and below the open
   // one whose top lies lowest (tops above the screen's edge not counted), so
   // that repeated windows cascade; else centred across the screen with its
-  // top 300 twips above the vertical centre.
-  static void PlaceCascaded(QWidget* window, const QString& className);
+  // top `raiseWhenFirst` twips above the vertical centre (the card windows
+  // stand a little high; information windows are centred, 0).
+  static void PlaceCascaded(QWidget* window, const QString& className, int raiseWhenFirst = 300);
 };
 
 }  // namespace OrvikClientCtrl2

@@ -10,6 +10,7 @@
 #include "client/network/clsLockData.h"
 #include "client/network/clsLockRequest.h"
 #include "common/frmTwips.h"
+#include "controls/shell/ChangeButtonSteps.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/RecordingPaneViewListener.h"
 #include "controls/shell/SampleEventNetwork.h"
@@ -107,17 +108,9 @@ TEST_F(EventViewTest, TheChangeButtonShowsWhileConnectedAndIsDisabledWhileTheEve
   std::unique_ptr<ctlEventView> rootView = BoundView(root);
   const std::unique_ptr<OrvikClient2::clsLockRequest> editor = Locks(root).LockRequestObject();
   const auto lockedOnDesk = [this](const char* objectId, bool locked) {
-    return [this, objectId, locked] {
-      return WaitFor([&] { return Locks(desk).IsLocked(objectId) == locked; });
-    };
+    return ShellTest::LockSettledOn(desk, QLatin1String(objectId), locked);
   };
-  const struct {
-    const char* step;
-    std::function<void()> act;
-    std::function<bool()> settled;
-    bool visible;
-    bool enabled;
-  } steps[] = {
+  const ShellTest::ChangeButtonStep steps[] = {
       {"bound while connected", [] {}, [] { return true; }, true, true},
       {"another id is locked", [&] { editor->TryLock(QStringLiteral("RELAY_START_TIME")); },
        lockedOnDesk("RELAY_START_TIME", true), true, true},
