@@ -1,6 +1,7 @@
 #include "client/journal/clsChangesData.h"
 
 #include <QHash>
+#include <cmath>
 #include <utility>
 
 #include "client/base/MainChangesReceiver.h"
@@ -337,6 +338,12 @@ void clsChangesData::DeliverLine(const Common::CclsSplit& lineData, const QStrin
                          commandKey == QLatin1String("CHANGE_CARD_NUMBER")))
     slot = kMain;
   if (ChangesReceiver* receiver = receivers_[slot]) receiver->GotChangesData(lineData, isInitData);
+}
+
+double clsChangesData::PresentTimeOfDay() const {
+  double present = Platform::Clock::Current().Now();
+  if (present > lastSyncDataDate_ + 1.0) present = lastSyncDataDate_;
+  return present - std::floor(present);
 }
 
 void clsChangesData::CheckRefreshEvent(bool isInitData) {

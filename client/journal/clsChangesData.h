@@ -247,6 +247,10 @@ class clsChangesData : public QObject {
   void RetryNetworkWaitList();
   // The stamp of the last line replayed; 0 before any.
   double LastSyncDataDate() const { return lastSyncDataDate_; }
+  // The time of day at which races still running are judged: the clock's,
+  // or, when the last line replayed is more than a day old (an event looked
+  // at afterwards), that line's.
+  double PresentTimeOfDay() const;
   // Every line a receiver failed on since the list was last cleared, oldest first.
   const QList<ChangesReplayError>& ReplayErrorList() const { return replayErrors_; }
   void ClearReplayErrorList() { replayErrors_.clear(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "JournalTestSupport.h"
 #include "client/data/clsEventData.h"
 #include "common/DelimiterTokens.h"
@@ -155,6 +157,31 @@ TEST_F(ChangesReplayTest, TheLastStampIsKeptAndAFieldThatIsNoDateLeavesItAlone) 
   EXPECT_NEAR(node_.journal.LastSyncDataDate(), nineFiveThree + 1 / 86400.0, 1e-9);
   ArriveBatch({"2026/05/18 09:05:03,10G,MAIN,X,"});
   EXPECT_NEAR(node_.journal.LastSyncDataDate(), nineFiveThree, 1e-9);
+}
+
+// Races still running are judged at the clock's time of day, unless the
+// event is looked at more than a day after its last record.
+TEST_F(ChangesReplayTest, ThePresentTimeOfDayFollowsTheClockUntilTheLastRecordIsADayOld) {
+  ArriveBatch({"2026/05/18 09:05:03,10A,MAIN,X,"});
+  const double nineFiveThree = (9 * 3600 + 5 * 60 + 3) / 86400.0;
+  struct Case {
+    const char* what;
+    QDateTime clock;
+    double expected;
+  };
+  const std::vector<Case> cases{
+      {"the same day", QDateTime(QDate(2026, 5, 18), QTime(11, 0)), 11 / 24.0},
+      {"the next morning", QDateTime(QDate(2026, 5, 19), QTime(8, 0)), 8 / 24.0},
+      {"a day and a second later", QDateTime(QDate(2026, 5, 19), QTime(9, 5, 4)), nineFiveThree},
+      {"two days later in the afternoon", QDateTime(QDate(2026, 5, 20), QTime(14, 0)),
+       nineFiveThree},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Platform::TestClock clock(c.clock);
+    Platform::ScopedClock scopedClock(clock);
+    EXPECT_NEAR(node_.journal.PresentTimeOfDay(), c.expected, 1e-9);
+  }
 }
 
 TEST_F(ChangesReplayTest, AKeyAlreadyReplayedIsNotAppliedAgain) {
