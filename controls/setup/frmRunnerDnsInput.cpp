@@ -1,5 +1,6 @@
 #include "controls/setup/frmRunnerDnsInput.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
