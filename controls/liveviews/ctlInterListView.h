@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
 
@@ -19,6 +18,7 @@ namespace OrvikClientCtrl2 {
 
 class ModelGrid;
 class ModelGridTable;
+class NameChoiceWatch;
 class ctlClassCombo;
 class ctlInterPointCombo;
 
@@ -34,7 +34,6 @@ class ctlInterListView : public ctlPaneView {
 
  public:
   explicit ctlInterListView(QWidget* parent = nullptr);
-  ~ctlInterListView() override;
 
   Q_INVOKABLE void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   // The title band goes for good; the tool row moves to the top.
@@ -56,14 +55,10 @@ class ctlInterListView : public ctlPaneView {
  private:
   void Fill();
   void LayoutToolRow();
-  void OnPersonalChanged(const QString& itemName);
-  void OnPersonalRefreshed();
   QString RunnerOfRow(int row) const;
   QString ExistingRunnerOfRow(int row) const;
 
   QPointer<OrvikClient2::clsMainData> mainData_;
-  QList<QMetaObject::Connection> connections_;
-  bool namesChanged_ = false;
   QWidget* shpTool_;
   QWidget* line2_;
   QLabel* lblClass_;
@@ -71,6 +66,7 @@ class ctlInterListView : public ctlPaneView {
   ctlInterPointCombo* cboPoint_;
   ModelGridTable* table_;
   ModelGrid* grid_;
+  NameChoiceWatch* nameChoices_;
 };
 
 }  // namespace OrvikClientCtrl2
