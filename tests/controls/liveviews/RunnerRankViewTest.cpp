@@ -101,12 +101,7 @@ class RankNodes : public ShellTest::SampleEventNodes {
     for (const int number : scene.notStarted)
       journal.AddCompulsoryResultEdit(RankRunner(number), QStringLiteral("DNS"), -1.0, 0, -1.0, 0,
                                       0, 0);
-    int batches = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(root.clientSystem.DataSystemObject(),
-                         &OrvikClient2::clsDataSystem::FinishRefreshEvent, [&] { ++batches; });
-    SendAndWait(root, [&] { return batches > 0; });
-    QObject::disconnect(counting);
+    SendAndWaitForBatch(root);
   }
   OrvikClient2::clsClassData& ClassOf(const char* classId) {
     return *Main(root).ClassData(QString::fromLatin1(classId));
