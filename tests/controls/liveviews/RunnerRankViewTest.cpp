@@ -13,13 +13,16 @@
 #include "controls/liveviews/RunnerRankList.h"
 #include "controls/liveviews/RunnerRankTable.h"
 #include "controls/liveviews/ctlRunnerRankView.h"
+#include "controls/resultviews/ctlRunnerLapView.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTestSupport.h"
 #include "controls/shell/RecordingPaneViewListener.h"
 #include "controls/shell/SampleEventNodes.h"
 #include "controls/shell/ViewerNodes.h"
+#include "controls/shell/OrvikViewType.h"
 #include "controls/shell/ctlClassCombo.h"
+#include "controls/shell/ctlView.h"
 #include "platform/TestClock.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
@@ -352,17 +355,24 @@ TEST_F(RunnerRankViewTest, ANameChoiceChangedRefreshesAtThePersonalDataNextRefre
 
 // A desk (A) records passings and finishes; the rank view on another node (B)
 // follows them.
-class RunnerRankLoopbackTest : public ShellTest::ViewerNodes {};
+class RunnerRankLoopbackTest : public ShellTest::ViewerNodes {
+ protected:
+  void SetUp() override {
+    ViewerNodes::SetUp();
+    view = qobject_cast<ctlRunnerRankView*>(
+        ControlFactory::Create(QStringLiteral("OrvikControl2.ctlRunnerRankView"), &window));
+    ASSERT_NE(view, nullptr);
+    view->setGeometry(0, 0, 900, 300);
+    window.resize(900, 300);
+    window.show();
+    view->setClientSystemObject(&viewer.clientSystem);
+    view->ClassCombo()->setClassData(Main(viewer).ClassData(QStringLiteral("CLASS_M21E")));
+  }
+
+  ctlRunnerRankView* view = nullptr;
+};
 
 TEST_F(RunnerRankLoopbackTest, ADesksPassingsAndFinishesShowOnAnotherNode) {
-  auto* view = qobject_cast<ctlRunnerRankView*>(
-      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlRunnerRankView"), &window));
-  ASSERT_NE(view, nullptr);
-  window.resize(900, 360);
-  view->setGeometry(window.rect());
-  window.show();
-  view->setClientSystemObject(&viewer.clientSystem);
-  view->ClassCombo()->setClassData(Main(viewer).ClassData(QStringLiteral("CLASS_M21E")));
   EXPECT_TRUE(view->Grid()->isHidden()) << "nobody has passed a point yet";
 
   RecordOnDesk([](RankChanges& journal) { RecordPass(journal, {102, 1, 14}); },
@@ -380,6 +390,30 @@ TEST_F(RunnerRankLoopbackTest, ADesksPassingsAndFinishesShowOnAnotherNode) {
   EXPECT_EQ(view->Table().Text(1, 7), QStringLiteral("0:41:00"));
   EXPECT_TRUE(view->Table().IsCellBold(1, 7));
   EXPECT_FALSE(view->Table().IsCellBold(1, 1));
+}
+
+// B's workspace hands a runner clicked in the ranking to its split graph.
+TEST_F(RunnerRankLoopbackTest, AFinisherClickedInTheRankingShowsInTheSplitGraph) {
+  ctlView lapHost(&window);
+  auto* graph = HostView<ctlRunnerLapView>(lapHost, ovtRunnerLapView, QRect(0, 300, 640, 300));
+  ASSERT_NE(graph, nullptr);
+  lapHost.show();
+  QObject::connect(view, &ctlPaneView::ObjectClicked, [&](const QString& objectId) {
+    QString runner = objectId;
+    lapHost.DataSet(runner);
+  });
+  RecordOnDesk(
+      [](RankChanges& journal) {
+        for (const RankFinish& finish : {RankFinish{101, 39}, RankFinish{102, 52}}) {
+          RecordFinish(journal, finish);
+          journal.AddRunnerLapEdit(RankRunner(finish.number),
+                                   QList<double>(13, finish.minutes * kRankMinute / 13));
+        }
+      },
+      [&] { return view->RankObjectIds() == QStringList{"RUNNER_101", "RUNNER_102"}; });
+  ClickRow(*view->Grid(), 2);
+  EXPECT_EQ(graph->CurrentRunnerObjectId(), QStringLiteral("RUNNER_102"));
+  EXPECT_EQ(graph->Picture().pixelColor(22, 22), QColor(221, 221, 221)) << "the plot is drawn";
 }
 
 }  // namespace
