@@ -33,6 +33,13 @@ RunnerRankList::RunnerRankList(const OrvikClient2::clsClassData& classData, doub
 
 void RunnerRankList::PlaceRunnersOut(const OrvikClient2::clsClassData& classData) {
   for (int point = PointCount(); point >= 1; --point) {
+    // The times of the listed runners at the point and at the next group,
+    // read once for the point's pass.
+    PointTimes times;
+    for (const Entry& entry : entries_) {
+      times.splits.push_back(entry.runner->IntermediateRecordTime(pointIndexes_[point - 1]));
+      times.nexts.push_back(NextTime(*entry.runner, point));
+    }
     int searchStart = 0;
     const OrvikClient2::clsInterTimeList& list = *classData.IntermediateTimeList(point);
     for (int position = 1; position <= list.Count(); ++position) {
@@ -40,7 +47,7 @@ void RunnerRankList::PlaceRunnersOut(const OrvikClient2::clsClassData& classData
       if (runner->Status() != OrvikClient2::OrvikRunnerStatus::orsNotFinish ||
           ReachedLaterPoint(*runner, point))
         continue;
-      Place(*runner, point, searchStart);
+      Place(*runner, point, times, searchStart);
     }
   }
 }
@@ -54,34 +61,32 @@ bool RunnerRankList::ReachedLaterPoint(const clsRunnerData& runner, int point) c
 // Before the first listed runner slower at the point, unless the runner
 // has been out longer than the next runner from there needed to reach its
 // next point: then among those by that next time.
-void RunnerRankList::Place(clsRunnerData& runner, int point, int& searchStart) {
-  const int pointIndex = pointIndexes_[point - 1];
-  const double split = runner.IntermediateRecordTime(pointIndex);
-  const Entry placed{&runner, point};
+void RunnerRankList::Place(clsRunnerData& runner, int point, PointTimes& times,
+                           int& searchStart) {
+  const double split = runner.IntermediateRecordTime(pointIndexes_[point - 1]);
   const auto count = static_cast<int>(entries_.size());
+  int at = count;
+  int nextStart = count + 1;
   for (int k = searchStart; k < count; ++k) {
-    const double time = entries_[k].runner->IntermediateRecordTime(pointIndex);
+    const double time = times.splits[k];
     if (time == OrvikClient2::kNoRecordTime || time <= split) continue;
     const double running = RunningTime(runner);
     int firstNext = k;
-    while (firstNext < count && NextTime(*entries_[firstNext].runner, point) <= 0) ++firstNext;
-    if (firstNext < count && running > 0 && running > NextTime(*entries_[firstNext].runner, point)) {
-      int before = firstNext;
-      while (before < count) {
-        const double next = NextTime(*entries_[before].runner, point);
-        if (next > 0 && next >= running) break;
-        ++before;
-      }
-      entries_.insert(entries_.begin() + before, placed);
-      searchStart = k;
+    while (firstNext < count && times.nexts[firstNext] <= 0) ++firstNext;
+    if (firstNext < count && running > 0 && running > times.nexts[firstNext]) {
+      at = firstNext;
+      while (at < count && !(times.nexts[at] > 0 && times.nexts[at] >= running)) ++at;
+      nextStart = k;
     } else {
-      entries_.insert(entries_.begin() + k, placed);
-      searchStart = k + 1;
+      at = k;
+      nextStart = k + 1;
     }
-    return;
+    break;
   }
-  entries_.push_back(placed);
-  searchStart = static_cast<int>(entries_.size());
+  entries_.insert(entries_.begin() + at, Entry{&runner, point});
+  times.splits.insert(times.splits.begin() + at, split);
+  times.nexts.insert(times.nexts.begin() + at, NextTime(runner, point));
+  searchStart = nextStart;
 }
 
 double RunnerRankList::NextTime(const clsRunnerData& runner, int point) const {

@@ -48,9 +48,16 @@ class RunnerRankList {
   QList<RowLook> Looks() const;
 
  private:
+  // The listed runners' times at the point being placed and at the group
+  // after it, entry by entry.
+  struct PointTimes {
+    std::vector<double> splits;
+    std::vector<double> nexts;
+  };
+
   void PlaceRunnersOut(const OrvikClient2::clsClassData& classData);
   bool ReachedLaterPoint(const OrvikClient2::clsRunnerData& runner, int point) const;
-  void Place(OrvikClient2::clsRunnerData& runner, int point, int& searchStart);
+  void Place(OrvikClient2::clsRunnerData& runner, int point, PointTimes& times, int& searchStart);
   // The runner's time at the group after `point`: at the finish its record
   // time, else its time at the next point.
   double NextTime(const OrvikClient2::clsRunnerData& runner, int point) const;

@@ -16,12 +16,22 @@ void RunnerRankTable::SetGridFont(const QFont& font) {
   boldFont_.setBold(true);
 }
 
-void RunnerRankTable::SetRankList(const RunnerRankList& rankList) {
-  groups_ = rankList.PointCount() + 1;
-  SetColumns(rankList.HeaderTexts());
-  for (int column = 0; column < 3 * groups_; ++column) SetColumnAlignment(column, Qt::AlignRight);
+bool RunnerRankTable::SetRankList(const RunnerRankList& rankList) {
+  // A refresh of the same class keeps its columns, so that the grid measures
+  // its rows once.
+  const QStringList header = rankList.HeaderTexts();
+  QStringList shown;
+  for (int column = 0; column < columnCount(); ++column) shown << Text(0, column);
+  const bool newColumns = header != shown;
+  if (newColumns) {
+    groups_ = rankList.PointCount() + 1;
+    SetColumns(header);
+    for (int column = 0; column < 3 * groups_; ++column)
+      SetColumnAlignment(column, Qt::AlignRight);
+  }
   looks_ = rankList.Looks();
   SetRows(rankList.Rows());
+  return newColumns;
 }
 
 int RunnerRankTable::GroupOf(int column, int part) const {

@@ -20,8 +20,9 @@ class RunnerRankTable : public ModelGridTable {
 
   // The font of a highlighted cell: the grid's own, made bold.
   void SetGridFont(const QFont& font);
-  // The ranking's header, alignments and rows with their looks.
-  void SetRankList(const RunnerRankList& rankList);
+  // The ranking's rows with their looks, and its header and alignments
+  // when they differ from those shown; true when they did.
+  bool SetRankList(const RunnerRankList& rankList);
 
   // Data rows from 1; an invalid colour and no bold for a plain cell.
   QColor CellColor(int row, int column) const;

@@ -89,10 +89,11 @@ void ctlRunnerRankView::RefreshRankList(OrvikClient2::clsClassData* classData) {
     return;
   }
   RefillHidden([this, &rankList] {
-    table_->SetRankList(rankList);
-    QList<int> widths;
-    for (int group = 0; group <= rankList.PointCount(); ++group) widths << 360 << 900 << 30;
-    grid_->SetColumnWidths(widths << 1500 << 1800);
+    if (table_->SetRankList(rankList)) {
+      QList<int> widths;
+      for (int group = 0; group <= rankList.PointCount(); ++group) widths << 360 << 900 << 30;
+      grid_->SetColumnWidths(widths << 1500 << 1800);
+    }
     grid_->setCurrentIndex(table_->index(1, 0));
   });
   timRefresh_->start();
