@@ -73,8 +73,9 @@ void ctlRunnerLapView::setClientSystemObject(OrvikClient2::clsClientSystem* clie
 
 void ctlRunnerLapView::DataSet(const QString& runnerObjectId) {
   if (runnerObjectId == runnerObjectId_ || clientSystem_ == nullptr) return;
+  const OrvikClient2::clsMainData* main = clientSystem_->DataSystemObject()->MainDataObject();
   const OrvikClient2::clsRunnerData* runner =
-      clientSystem_->DataSystemObject()->MainDataObject()->RunnerData(runnerObjectId);
+      main != nullptr ? main->RunnerData(runnerObjectId) : nullptr;
   if (runner == nullptr || runner->Status() != OrvikClient2::OrvikRunnerStatus::orsFinish ||
       runner->CourseData() == nullptr)
     return;

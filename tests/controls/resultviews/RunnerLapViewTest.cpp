@@ -144,8 +144,8 @@ TEST(RunnerLapGraphTest, OneLegOfHalfTheReferenceSetsTheCruisingPaceAlone) {
   EXPECT_NEAR(differences[1] / kSecond, 222 - 1.1 * 180, 1e-3);
 }
 
-// M21E on the root of the sample event: finishers with laps typed in, the
-// 13 legs of course A each a thirteenth of their result.
+// M21E on the root of the sample event: finishers with laps typed in for
+// the 13 legs of course A, each near a thirteenth of their result.
 class RunnerLapViewTest : public ShellTest::SampleEventNodes {
  protected:
   struct LapFinish {
@@ -159,7 +159,10 @@ class RunnerLapViewTest : public ShellTest::SampleEventNodes {
       const QString runner = QStringLiteral("RUNNER_%1").arg(finish.number);
       journal.AddGotPrimaryTime(runner, QStringLiteral("OK"), finish.minutes * 60 * kSecond, 0,
                                 11 / 24.0, 0);
-      QList<double> laps(13, finish.minutes * 60 * kSecond / 13);
+      // Each runner a little faster or slower than its average on each leg.
+      QList<double> laps;
+      for (int leg = 1; leg <= 13; ++leg)
+        laps << finish.minutes * 60 * kSecond / 13 * (0.8 + (finish.number * 7 + leg * 3) % 5 * 0.1);
       if (finish.missingLeg > 0) laps[finish.missingLeg - 1] = 0;
       journal.AddRunnerLapEdit(runner, laps);
     }
