@@ -6,7 +6,6 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsInterTimeList.h"
-#include "client/entities/clsPersonalData.h"
 #include "client/entities/clsResultList.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/network/SignalConnections.h"
@@ -18,6 +17,7 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
+#include "controls/shell/NameChoiceWatch.h"
 #include "controls/shell/PaneToolStrip.h"
 #include "controls/shell/ctlClassCombo.h"
 #include "controls/shell/ctlInterPointCombo.h"
@@ -45,7 +45,9 @@ ctlInterListView::ctlInterListView(QWidget* parent)
       cboClass_(new ctlClassCombo(this)),
       cboPoint_(new ctlInterPointCombo(this)),
       table_(new ModelGridTable(this)),
-      grid_(new ModelGrid(this)) {
+      grid_(new ModelGrid(this)),
+      nameChoices_(new NameChoiceWatch(QStringLiteral("ctlInterListView.mPersonalData_Refreshed"),
+                                       [this] { Fill(); }, this)) {
   cboClass_->setObjectName(QStringLiteral("cboClass"));
   cboPoint_->setObjectName(QStringLiteral("cboPoint"));
   for (QWidget* tool : {static_cast<QWidget*>(toolStrip_.ClassLabel()), static_cast<QWidget*>(cboClass_),
@@ -69,30 +71,14 @@ ctlInterListView::ctlInterListView(QWidget* parent)
   LayoutToolRow();
 }
 
-ctlInterListView::~ctlInterListView() {
-  OrvikClient2::DisconnectAll(connections_);
-}
+ctlInterListView::~ctlInterListView() = default;
 
 void ctlInterListView::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
-  OrvikClient2::DisconnectAll(connections_);
-  namesChanged_ = false;
   SetObjectWindowSystem(clientSystem);
   OrvikClient2::clsDataSystem* dataSystem =
       clientSystem != nullptr ? clientSystem->DataSystemObject() : nullptr;
   mainData_ = dataSystem != nullptr ? dataSystem->MainDataObject() : nullptr;
-  if (auto* personal = dataSystem != nullptr
-                           ? dynamic_cast<OrvikClient2::clsPersonalData*>(
-                                 dataSystem->DataObject(OrvikClient2::DataObjectRole::Personal))
-                           : nullptr) {
-    connections_ = {
-        connect(personal, &OrvikClient2::PersonalDataLink::Changed, this,
-                &ctlInterListView::OnPersonalChanged),
-        connect(personal, &OrvikClient2::clsPersonalData::Refreshed, this,
-                &ctlInterListView::OnPersonalRefreshed),
-        connect(personal, &OrvikClient2::clsPersonalData::Initialized, this,
-                [this] { namesChanged_ = false; }),
-    };
-  }
+  nameChoices_->Follow(dataSystem);
   cboClass_->setClientSystemObject(clientSystem);
   cboPoint_->setClientSystemObject(clientSystem);
   LayoutToolRow();
@@ -136,18 +122,6 @@ void ctlInterListView::Fill() {
   LayoutToolRow();
   RefillHidden(
       [this] { table_->SetRows(Rows(cboPoint_->InterTimeList(), cboPoint_->ResultList())); });
-}
-
-void ctlInterListView::OnPersonalChanged(const QString& itemName) {
-  if (RunnerListView::IsNameDisplayItem(itemName)) namesChanged_ = true;
-}
-
-void ctlInterListView::OnPersonalRefreshed() {
-  Common::RunEventHandler(QStringLiteral("ctlInterListView.mPersonalData_Refreshed"), [this] {
-    if (!namesChanged_) return;
-    Fill();
-    namesChanged_ = false;
-  });
 }
 
 QString ctlInterListView::RunnerOfRow(int row) const {

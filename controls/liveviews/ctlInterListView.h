@@ -20,6 +20,7 @@ namespace OrvikClientCtrl2 {
 
 class ModelGrid;
 class ModelGridTable;
+class NameChoiceWatch;
 class ctlClassCombo;
 class ctlInterPointCombo;
 
@@ -57,19 +58,16 @@ class ctlInterListView : public ctlPaneView {
  private:
   void Fill();
   void LayoutToolRow();
-  void OnPersonalChanged(const QString& itemName);
-  void OnPersonalRefreshed();
   QString RunnerOfRow(int row) const;
   QString ExistingRunnerOfRow(int row) const;
 
   QPointer<OrvikClient2::clsMainData> mainData_;
-  QList<QMetaObject::Connection> connections_;
-  bool namesChanged_ = false;
   PaneToolStrip toolStrip_;
   ctlClassCombo* cboClass_;
   ctlInterPointCombo* cboPoint_;
   ModelGridTable* table_;
   ModelGrid* grid_;
+  NameChoiceWatch* nameChoices_;
 };
 
 }  // namespace OrvikClientCtrl2

@@ -11,6 +11,7 @@
 #include "controls/resultviews/RunnerRowCells.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
+#include "controls/shell/NameChoiceWatch.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -21,17 +22,13 @@ constexpr int kRunnerListMinimumHeight = 900;
 
 }  // namespace
 
-bool RunnerListView::IsNameDisplayItem(const QString& itemName) {
-  return itemName == QLatin1String("RUNNER_NAME_DEFAULT") ||
-         itemName == QLatin1String("CLUB_NAME_DEFAULT") ||
-         itemName == QLatin1String("COUNTRY_NAME_DEFAULT");
-}
-
 RunnerListView::RunnerListView(const QString& captionKey, QWidget* parent)
     : ctlPaneView(captionKey, kRunnerListMinimumHeight, parent),
       toolBar_(new QWidget(this)),
       table_(new ModelGridTable(this)),
-      grid_(new ModelGrid(this)) {
+      grid_(new ModelGrid(this)),
+      nameChoices_(new NameChoiceWatch(QStringLiteral("RunnerListView.mPersonalData_Refreshed"),
+                                       [this] { Refresh(); }, this)) {
   toolBar_->setObjectName(QStringLiteral("ToolBar"));
   grid_->setObjectName(QStringLiteral("grdObject"));
   grid_->setModel(table_);
@@ -63,23 +60,12 @@ void RunnerListView::SetLayout(const QList<Column>& columns, int startNumberColu
 
 void RunnerListView::BindClientSystem(OrvikClient2::clsClientSystem* clientSystem) {
   OrvikClient2::DisconnectAll(connections_);
-  namesStale_ = false;
   clientSystem_ = clientSystem;
   SetObjectWindowSystem(clientSystem);
   OrvikClient2::clsDataSystem* dataSystem =
       clientSystem != nullptr ? clientSystem->DataSystemObject() : nullptr;
   mainData_ = dataSystem != nullptr ? dataSystem->MainDataObject() : nullptr;
-  personalData_ = dataSystem != nullptr
-                      ? dynamic_cast<OrvikClient2::clsPersonalData*>(
-                            dataSystem->DataObject(OrvikClient2::DataObjectRole::Personal))
-                      : nullptr;
-  if (personalData_ == nullptr) return;
-  connections_ << connect(personalData_, &OrvikClient2::clsPersonalData::Changed, this,
-                          &RunnerListView::OnPersonalChanged);
-  connections_ << connect(personalData_, &OrvikClient2::clsPersonalData::Refreshed, this,
-                          &RunnerListView::OnPersonalRefreshed);
-  connections_ << connect(personalData_, &OrvikClient2::clsPersonalData::Initialized, this,
-                          [this] { namesStale_ = false; });
+  nameChoices_->Follow(dataSystem);
 }
 
 OrvikClient2::clsClientSystem* RunnerListView::ClientSystem() const {
@@ -106,16 +92,6 @@ void RunnerListView::resizeEvent(QResizeEvent* event) {
 void RunnerListView::PlaceBar() {
   toolBar_->setGeometry(0, BandHeight(), width() + 1, comboHeight_ + 1);
   PlaceToolBar();
-}
-
-void RunnerListView::OnPersonalChanged(const QString& itemName) {
-  if (IsNameDisplayItem(itemName)) namesStale_ = true;
-}
-
-void RunnerListView::OnPersonalRefreshed() {
-  if (!namesStale_) return;
-  namesStale_ = false;
-  RunGuarded([this] { Refresh(); });
 }
 
 QString RunnerListView::RunnerOfRow(int row) const {

@@ -11,12 +11,12 @@
 namespace OrvikClient2 {
 class clsClientSystem;
 class clsMainData;
-class clsPersonalData;
 }  // namespace OrvikClient2
 
 namespace OrvikClientCtrl2 {
 
 class ModelGridTable;
+class NameChoiceWatch;
 
 // A pane view that lists the runners of what its tool bar chooses (a class,
 // a course) in a model grid under the bar. The grid's layout may change with
@@ -37,8 +37,6 @@ class RunnerListView : public ctlPaneView {
   const ModelGridTable& Table() const { return *table_; }
   // The grid column that shows the start number.
   int StartNumberColumn() const { return startNumberColumn_; }
-  // A personal item that chooses which of a runner's names lists show.
-  static bool IsNameDisplayItem(const QString& itemName);
 
  protected:
   using Column = ModelGrid::Column;
@@ -72,8 +70,6 @@ class RunnerListView : public ctlPaneView {
 
  private:
   void PlaceBar();
-  void OnPersonalChanged(const QString& itemName);
-  void OnPersonalRefreshed();
   QString RunnerOfRow(int row) const;
   QString ExistingRunnerOfRow(int row) const;
 
@@ -82,10 +78,9 @@ class RunnerListView : public ctlPaneView {
   ModelGridTable* table_;
   ModelGrid* grid_;
   int startNumberColumn_ = 0;
-  bool namesStale_ = false;
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
   QPointer<OrvikClient2::clsMainData> mainData_;
-  QPointer<OrvikClient2::clsPersonalData> personalData_;
+  NameChoiceWatch* nameChoices_;
   QList<QMetaObject::Connection> connections_;
 };
 

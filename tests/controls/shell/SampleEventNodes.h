@@ -43,6 +43,16 @@ class SampleEventNodes : public ::testing::Test {
     ASSERT_TRUE(Journal(node).FlashStock());
     ASSERT_TRUE(NetViewsTest::WaitFor(arrived));
   }
+  // Sends the stocked records of a node and waits until the node has
+  // replayed a batch of the root.
+  static void SendAndWaitForBatch(Program& node) {
+    int batches = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(node.clientSystem.DataSystemObject(),
+                         &OrvikClient2::clsDataSystem::FinishRefreshEvent, [&] { ++batches; });
+    SendAndWait(node, [&] { return batches > 0; });
+    QObject::disconnect(counting);
+  }
 
   TemporaryHome home;
   InstalledTexts texts;
