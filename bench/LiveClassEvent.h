@@ -38,7 +38,9 @@ inline int StartSeconds(int runner) {
   return 7 * 3600 + runner;
 }
 
-inline void WriteEvent(const QDir& dir) {
+// The event's tables without a journal: the point, course, class and start
+// list tables.
+inline void WriteTables(const QDir& dir) {
   // The class selector lists the classes of an event with an identity.
   LargeEvent::WriteTable(dir, "Event.dat", {QStringLiteral("EVENT_ID = 20260110000002")});
   QStringList points{QStringLiteral("Point Name,Control")};
@@ -69,7 +71,10 @@ inline void WriteEvent(const QDir& dir) {
                    .arg(Clock(StartSeconds(n)))
                    .arg(1000000 + n);
   LargeEvent::WriteTable(dir, "Startlist.dat", runners);
+}
 
+inline void WriteEvent(const QDir& dir) {
+  WriteTables(dir);
   QString journal;
   int key = 0;
   const auto record = [&](const QString& fields) {

@@ -32,6 +32,9 @@ class PdfPrinterDevices : public PrinterDevices {
     printer_.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
   }
   QStringList DeviceNames() const override { return {QStringLiteral("PDF")}; }
+  QString DefaultDeviceName() const override { return QStringLiteral("PDF"); }
+  // The book prints on the printer's page as it stands; no paper is chosen.
+  DriverPapers PapersOf(const QString&) const override { return {}; }
   QPrinter* CurrentPrinter() override { return &printer_; }
   void MakeCurrent(int) override {}
 

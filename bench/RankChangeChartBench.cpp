@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include "bench/LargeEventNode.h"
+#include "bench/LiveClassEvent.h"
 #include "bench/QtBenchmarkMain.h"
 #include "bench/ShownWindow.h"
 #include "client/data/clsDataSystem.h"
@@ -24,44 +25,14 @@
 
 namespace {
 
-constexpr int kChartRunners = 2500;
-constexpr int kChartFinishers = 2000;
-constexpr int kChartPoints = 5;
-constexpr int kChartControls = 30;
+constexpr int kChartFinishers = LiveClassEvent::kFinishers;
 
 // One class "K1": everyone starts between 7:00 and 7:42; a journal written
 // long ago finishes the first 2,000 in 60 to 120 minutes, so the chart is
 // judged at its last record's 9:05:03 and the runners out stand all over
 // the ladder.
 void WriteChartEvent(const QDir& dir) {
-  // The class selector lists the classes of an event with an identity.
-  LargeEvent::WriteTable(dir, "Event.dat", {QStringLiteral("EVENT_ID = 20260110000001")});
-  QStringList points{QStringLiteral("Point Name,Control")};
-  for (int p = 1; p <= kChartPoints; ++p) points << QStringLiteral("Radio %1,%2").arg(p).arg(30 + 5 * p);
-  LargeEvent::WriteTable(dir, "Intermediate.dat", points);
-  QString header = QStringLiteral("Course,Length,Climb,Controls,S");
-  QString course = QStringLiteral("C1,9000,300,%1,").arg(kChartControls);
-  for (int c = 1; c <= kChartControls; ++c) {
-    header += QStringLiteral(",%1").arg(c);
-    course += QStringLiteral(",%1").arg(30 + c);
-  }
-  LargeEvent::WriteTable(dir, "Course.dat", {header + QStringLiteral(",F"), course + QStringLiteral(",F")});
-  QString classHeader = QStringLiteral("Class,Course");
-  QString classLine = QStringLiteral("K1,C1");
-  for (int p = 1; p <= kChartPoints; ++p) {
-    classHeader += QStringLiteral(",Intermediate:%1").arg(p);
-    classLine += QStringLiteral(",Radio %1").arg(p);
-  }
-  LargeEvent::WriteTable(dir, "Class.dat", {classHeader + QStringLiteral(",Prize"), classLine + QStringLiteral(",6")});
-  QStringList runners{QStringLiteral("Start Number,Class,Name,Club,Start Time,Card Number")};
-  for (int n = 1; n <= kChartRunners; ++n)
-    runners << QStringLiteral("%1,K1,Runner %1,Club %2,7:%3:%4,%5")
-                   .arg(n)
-                   .arg(n % 50)
-                   .arg(n / 60, 2, 10, QLatin1Char('0'))
-                   .arg(n % 60, 2, 10, QLatin1Char('0'))
-                   .arg(1000000 + n);
-  LargeEvent::WriteTable(dir, "Startlist.dat", runners);
+  LiveClassEvent::WriteTables(dir);
   QString journal;
   for (int n = 1; n <= kChartFinishers; ++n) {
     const int seconds = 3600 + n * 7919 % 3600;

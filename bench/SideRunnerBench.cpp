@@ -13,6 +13,7 @@
 #include <QLabel>
 
 #include "bench/LargeEventNode.h"
+#include "bench/LiveClassEvent.h"
 #include "bench/QtBenchmarkMain.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -23,46 +24,13 @@
 
 namespace {
 
-constexpr int kSideRunners = 2500;
-constexpr int kSideFinishers = 2000;
-constexpr int kSidePoints = 5;
-constexpr int kSideControls = 30;
+constexpr int kSideRunners = LiveClassEvent::kRunners;
+constexpr int kSideFinishers = LiveClassEvent::kFinishers;
+constexpr int kSidePoints = LiveClassEvent::kPoints;
 constexpr double kSideSecond = 1.0 / 86400.0;
 
-// One class "K1"; runner n starts n seconds after 7:00.
-void WriteSideRunnerEvent(const QDir& dir) {
-  QStringList points{QStringLiteral("Point Name,Control")};
-  for (int p = 1; p <= kSidePoints; ++p)
-    points << QStringLiteral("Radio %1,%2").arg(p).arg(30 + 5 * p);
-  LargeEvent::WriteTable(dir, "Intermediate.dat", points);
-  QString header = QStringLiteral("Course,Length,Climb,Controls,S");
-  QString course = QStringLiteral("C1,9000,300,%1,").arg(kSideControls);
-  for (int c = 1; c <= kSideControls; ++c) {
-    header += QStringLiteral(",%1").arg(c);
-    course += QStringLiteral(",%1").arg(30 + c);
-  }
-  LargeEvent::WriteTable(dir, "Course.dat",
-                         {header + QStringLiteral(",F"), course + QStringLiteral(",F")});
-  QString classHeader = QStringLiteral("Class,Course");
-  QString classLine = QStringLiteral("K1,C1");
-  for (int p = 1; p <= kSidePoints; ++p) {
-    classHeader += QStringLiteral(",Intermediate:%1").arg(p);
-    classLine += QStringLiteral(",Radio %1").arg(p);
-  }
-  LargeEvent::WriteTable(dir, "Class.dat", {classHeader, classLine});
-  QStringList runners{QStringLiteral("Start Number,Class,Name,Club,Start Time,Card Number")};
-  for (int n = 1; n <= kSideRunners; ++n)
-    runners << QStringLiteral("%1,K1,Runner %1,Club %2,7:%3:%4,%5")
-                   .arg(n)
-                   .arg(n % 50)
-                   .arg(n / 60, 2, 10, QLatin1Char('0'))
-                   .arg(n % 60, 2, 10, QLatin1Char('0'))
-                   .arg(1000000 + n);
-  LargeEvent::WriteTable(dir, "Startlist.dat", runners);
-}
-
 LargeEvent::RootNode& Node() {
-  static LargeEvent::RootNode node(LargeEvent::kClubs, WriteSideRunnerEvent);
+  static LargeEvent::RootNode node(LargeEvent::kClubs, LiveClassEvent::WriteTables);
   return node;
 }
 
