@@ -157,6 +157,8 @@ frmRunnerInfo::frmRunnerInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
       picPanel_[kOverview]->findChild<QVBoxLayout*>(QStringLiteral("buttons"));
   pnlDns_ = new ctlDnsControl(picPanel_[kOverview]);
   pnlDns_->setObjectName(QStringLiteral("pnlDns"));
+  // It shows only its wait panel, on the panel's own colour.
+  pnlDns_->setBackColor(palette().color(QPalette::Window));
   overviewButtons->addWidget(pnlDns_);
   cmdCheck_ = NewFloatButton("cmdCheck", "RES_CHECK_SUSPICIOUS_LIST", picPanel_[kOverview]);
   cmdCheck_->hide();
