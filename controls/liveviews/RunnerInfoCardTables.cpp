@@ -129,6 +129,7 @@ void RunnerInfoCardTables::FillControlTable(const RunnerInfoSubject& subject) {
                       check.ScorePoint == 0.0f ? QString() : QString::number(check.ScorePoint));
   }
   grdCode_->SelectRow(1);
+  RunnerInfoLayout::FitGridWidth(grdCode_);
   grdCode_->show();
 }
 
@@ -182,6 +183,7 @@ void RunnerInfoCardTables::FillPunchTable(const RunnerInfoSubject& subject) {
     ClearDataRows(*grdCard_, 2);
   }
   SetCardColumnAlignment(*grdCard_, 2, si ? Qt::AlignLeft : Qt::AlignRight);
+  RunnerInfoLayout::FitGridWidth(grdCard_);
   grdCard_->show();
 }
 
@@ -214,6 +216,7 @@ void RunnerInfoCardTables::FillLapTable(const RunnerInfoSubject& subject) {
   } else {
     ClearDataRows(*grdLap_, 2);
   }
+  RunnerInfoLayout::FitGridWidth(grdLap_);
   grdLap_->show();
   grdCode_->hide();
 }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
@@ -49,6 +50,12 @@ ViewGrid* RunnerInfoLayout::Grid(QWidget* parent, const char* name,
   grid->SetRows(2);
   grid->SetHeaderTexts(headerKeys);
   return grid;
+}
+
+void RunnerInfoLayout::FitGridWidth(ViewGrid* grid) {
+  int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < grid->columnCount(); ++column) width += grid->columnWidth(column);
+  grid->setMinimumWidth(width);
 }
 
 }  // namespace OrvikClientCtrl2

@@ -29,6 +29,8 @@ class RunnerInfoLayout {
   // one empty data row, whole rows selected.
   static ViewGrid* Grid(QWidget* parent, const char* name, std::initializer_list<int> widthsTwips,
                         std::initializer_list<const char*> headerKeys);
+  // Wide enough for every column and the scroll bar, after a fill.
+  static void FitGridWidth(ViewGrid* grid);
 };
 
 }  // namespace OrvikClientCtrl2

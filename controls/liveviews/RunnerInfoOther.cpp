@@ -61,6 +61,8 @@ void RunnerInfoOther::Fill(const RunnerInfoSubject& subject,
                            const OrvikClient2::clsCardData* cardData) {
   FillIntermediateTimes(subject, mainData);
   FillCategories(subject);
+  RunnerInfoLayout::FitGridWidth(grdIntermediate_);
+  RunnerInfoLayout::FitGridWidth(grdCategory_);
   lblStartConfirmed_->setText(Common::basCommonFunction::GetResourceText(
       StartChecked(*subject.runner, cardData) ? "RES_LABEL_MANUAL_START_CHECK_YES"
                                       : "RES_LABEL_MANUAL_START_CHECK_NO"));

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <memory>
-#include <vector>
 
 #include "client/cards/clsCardData.h"
 #include "client/network/clsLockRequest.h"
@@ -19,6 +19,7 @@
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/ctlFloatButton.h"
+#include "support/WindowScreenshot.h"
 #include "tests/controls/shell/OpenerStandInWindow.h"
 
 namespace OrvikClientCtrl2 {
@@ -163,31 +164,53 @@ TEST_F(RunnerInfoWindowTest, ChangeButtonsFollowTheLinkAndTheRunnersLock) {
 
 // Each change button opens its edit window with the client system and the
 // runner, centred over the window 2850 twips below its top; the edit takes
-// the lock itself, which disables the buttons until it is closed.
-TEST_F(RunnerInfoWindowTest, EachChangeButtonOpensItsEditWindowBelow) {
+// the lock itself, which disables the buttons until it is closed. The
+// operation log opens the same way, the card detail at the window's left,
+// 660 twips below its top.
+TEST_F(RunnerInfoWindowTest, EachCommandOpensItsWindowInItsPlace) {
   frmRunnerInfo* window = Open(hostA, kShown);
   ASSERT_NE(window, nullptr);
   window->move(200, 100);
-  const std::vector<std::pair<int, const char*>> rows{
-      {0, "frmRunnerNameEdit"},  {1, "frmRunnerNameEdit"},     {2, "frmRunnerResultEdit"},
-      {3, "frmRunnerTimeEdit"},  {4, "frmRunnerClassEdit"},    {5, "frmRunnerStartEdit"},
-      {6, "frmRunnerCardEdit"},  {8, "frmRunnerLapEdit"},      {9, "frmRunnerCategoryEdit"},
+  const auto below = [window](const QWidget& child) {
+    return QPoint(window->x() + (window->width() - child.width()) / 2,
+                  window->y() + ToPixels(2850));
   };
-  for (const auto& [index, className] : rows) {
-    SCOPED_TRACE(className);
-    ASSERT_TRUE(WaitFor([&] { return window->ChangeButton(index)->isEnabled(); }));
-    const int before = OpenWindowList::Windows(QLatin1String(className)).size();
-    window->ChangeButton(index)->click();
-    const QList<QWidget*> open = OpenWindowList::Windows(QLatin1String(className));
+  const auto beside = [window](const QWidget&) {
+    return QPoint(window->x(), window->y() + ToPixels(660));
+  };
+  const struct {
+    const char* className;
+    QPushButton* button;
+    std::function<QPoint(const QWidget&)> place;
+    bool locks;
+  } rows[] = {
+      {"frmRunnerNameEdit", window->ChangeButton(0), below, true},
+      {"frmRunnerNameEdit", window->ChangeButton(1), below, true},
+      {"frmRunnerResultEdit", window->ChangeButton(2), below, true},
+      {"frmRunnerTimeEdit", window->ChangeButton(3), below, true},
+      {"frmRunnerClassEdit", window->ChangeButton(4), below, false},
+      {"frmRunnerStartEdit", window->ChangeButton(5), below, true},
+      {"frmRunnerCardEdit", window->ChangeButton(6), below, true},
+      {"frmRunnerLapEdit", window->ChangeButton(8), below, true},
+      {"frmRunnerCategoryEdit", window->ChangeButton(9), below, true},
+      {"frmObjectLog", window->LogButton(), below, false},
+      {"frmRunnerCardInfo", window->CardDetailButton(), beside, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.className);
+    ASSERT_TRUE(WaitFor([&] { return row.button->isEnabled(); }));
+    const int before = OpenWindowList::Windows(QLatin1String(row.className)).size();
+    row.button->click();
+    const QList<QWidget*> open = OpenWindowList::Windows(QLatin1String(row.className));
     ASSERT_EQ(open.size(), before + 1);
     QWidget* child = open.last();
     EXPECT_EQ(child->parentWidget(), window);
-    EXPECT_EQ(child->pos(), QPoint(window->x() + (window->width() - child->width()) / 2,
-                                   window->y() + ToPixels(2850)));
+    EXPECT_EQ(child->pos(), row.place(*child));
     if (auto* standIn = qobject_cast<OpenerStandInWindow*>(child)) {
       EXPECT_EQ(standIn->Calls(), QStringList{QStringLiteral("DataSet ") + kShown});
-    } else {
-      EXPECT_TRUE(WaitFor([&] { return !window->ChangeButton(index)->isEnabled(); }))
+    }
+    if (row.locks) {
+      EXPECT_TRUE(WaitFor([&] { return !window->ChangeButton(0)->isEnabled(); }))
           << "the edit holds the runner's lock";
     }
     child->close();
@@ -306,6 +329,11 @@ TEST_F(RelayRunnerInfoTest, SteppingToAMemberTakesItsLockStateAtOnce) {
   EXPECT_FALSE(window->AfterRunnerButton()->isHidden());
   EXPECT_FALSE(window->TeamButton()->isHidden());
   EXPECT_EQ(Text(*window, "lblRelayTeam"), QStringLiteral("Forest A"));
+  EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("lblRelayClass"))->isHidden());
+  for (int panel = 0; panel < frmRunnerInfo::kPanelCount; ++panel) {
+    window->PanelButton(panel)->Click();
+    EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmRunnerInfo-relay-panel%1").arg(panel)));
+  }
   auto lock = RootLocks(QStringLiteral("RUNNER_102"));
   EXPECT_EQ(ChangeStates(*window), Connected(true));
 
