@@ -82,15 +82,13 @@ void RunnerInfoOverview::Fill(const RunnerInfoSubject& subject) {
 
 void RunnerInfoOverview::FillCards(const RunnerInfoSubject& subject) {
   const OrvikClient2::clsRunnerData& runner = *subject.runner;
-  const QString whole = QStringLiteral("0");
   bool severalCards = false;
   for (int slot = 2; slot <= 5; ++slot) severalCards = severalCards || runner.CardNumberAt(slot);
-  lblCardNumber2_[0]->setText(runner.CardNumberToString(whole));
-  const QString more[4] = {runner.CardNumber2ToString(whole), runner.CardNumber3ToString(whole),
-                           runner.CardNumber4ToString(whole), runner.CardNumber5ToString(whole)};
-  for (int slot = 1; slot < 5; ++slot) {
-    lblCardNumber2_[slot]->setText(more[slot - 1]);
-    lblCardNumber2_[slot]->setVisible(severalCards);
+  lblCardNumber2_[0]->setText(runner.CardNumberToString(QStringLiteral("0")));
+  // The further cards show 0 where there is none.
+  for (int slot = 2; slot <= 5; ++slot) {
+    lblCardNumber2_[slot - 1]->setText(QString::number(runner.CardNumberAt(slot)));
+    lblCardNumber2_[slot - 1]->setVisible(severalCards);
   }
 }
 

@@ -119,11 +119,11 @@ TEST_F(RunnerInfoDisplayTest, ShowsEachKindOfRunnerAsItIs) {
          EXPECT_EQ(Grid(window, "grdCategory").Text(1, 0), QString()) << "in no category";
          EXPECT_TRUE(Label(window, "lblBattery").isHidden());
        }},
-      {"five cards", "RUNNER_108",
+      {"a second and a fifth card", "RUNNER_108",
        [&] {
          RootRecords(
              [](OrvikClient2::clsChangesData& journal) {
-               journal.AddRunnerMultiCardNumberEdit(QStringLiteral("RUNNER_108"), 2, 3, 4, 5);
+               journal.AddRunnerMultiCardNumberEdit(QStringLiteral("RUNNER_108"), 2, 0, 0, 5);
              },
              [&] { return Runner(desk, "RUNNER_108").CardNumber5() == 5; });
        },
@@ -134,7 +134,7 @@ TEST_F(RunnerInfoDisplayTest, ShowsEachKindOfRunnerAsItIs) {
            const QLabel& label =
                Label(window, QStringLiteral("lblCardNumber2_%1").arg(slot).toLatin1().constData());
            EXPECT_FALSE(label.isHidden());
-           EXPECT_EQ(label.text(), QString::number(slot));
+           EXPECT_EQ(label.text(), QString::number(slot == 2 || slot == 5 ? slot : 0));
          }
        }},
       {"group members", "RUNNER_109",

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <functional>
 #include <memory>
 
 #include "client/cards/clsCardData.h"
+#include "client/entities/clsClassData.h"
 #include "client/network/clsLockRequest.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "common/basCommonFunctionResources.h"
@@ -35,7 +37,9 @@ const QString kShown = QStringLiteral("RUNNER_104");
 // opened through each host's dialog launcher as a double-click does.
 class RunnerInfoWindowTest : public RunnerEditNetworkTest {
  protected:
-  static void SetUpTestSuite() { OpenerStandInWindow::RegisterFor({"frmRunnerClassEdit"}); }
+  static void SetUpTestSuite() {
+    OpenerStandInWindow::RegisterFor({"frmRunnerClassEdit", "frmClassInfo"});
+  }
 
   static frmRunnerInfo* Open(DialogHostWindow& host, const QString& runnerId) {
     host.Dialog().ShowObjectWindow(runnerId);
@@ -297,7 +301,27 @@ TEST_F(RunnerInfoWindowTest, TheIntermediateGridOpensTheEditOfItsRowOnlyWhenFree
   EXPECT_EQ(doubleClick(1), 0) << "disconnected";
 }
 
-TEST_F(RunnerInfoWindowTest, TerminatingClosesTheWindowAndTheFocusGoesBack) {
+// A double-click on the class opens the class's window through the dispatcher.
+TEST_F(RunnerInfoWindowTest, TheClassLabelsOpenTheClassWindow) {
+  frmRunnerInfo* window = Open(hostB, kShown);
+  ASSERT_NE(window, nullptr);
+  const QString classId = Runner(desk, kShown).ClassData()->ObjectId();
+  for (const char* name : {"lblClass", "lblClass2"}) {
+    SCOPED_TRACE(name);
+    QLabel* label = window->findChild<QLabel*>(QLatin1String(name));
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    const int before = OpenWindowList::Windows(QStringLiteral("frmClassInfo")).size();
+    QCoreApplication::sendEvent(label, &click);
+    const QList<QWidget*> open = OpenWindowList::Windows(QStringLiteral("frmClassInfo"));
+    ASSERT_EQ(open.size(), before + 1);
+    if (auto* standIn = qobject_cast<OpenerStandInWindow*>(open.last())) {
+      EXPECT_EQ(standIn->Calls(), QStringList{QStringLiteral("DataSet ") + classId});
+    }
+  }
+}
+
+TEST_F(RunnerInfoWindowTest, TerminatingClosesTheWindow) {
   QPointer<frmRunnerInfo> window = Open(hostB, kShown);
   ASSERT_FALSE(window.isNull());
   emit desk.clientSystem.Terminating();
