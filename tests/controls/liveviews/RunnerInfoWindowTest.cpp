@@ -329,6 +329,28 @@ TEST_F(RunnerInfoWindowTest, TerminatingClosesTheWindow) {
   EXPECT_TRUE(window.isNull());
 }
 
+// The sample event as a stage of a multi-day series.
+class MultiDayRunnerInfoTest : public RunnerInfoWindowTest {
+ protected:
+  void ChangeEvent() override {
+    QFile preceding(QString::fromLocal8Bit(qgetenv("ORVIK_FIXTURES")) +
+                    QStringLiteral("/multiday/preceding-D4.xml"));
+    ASSERT_TRUE(preceding.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(preceding.readAll());
+    QFile stage(folder.filePath(QStringLiteral("MultiDay.dat")));
+    ASSERT_TRUE(stage.open(QIODevice::WriteOnly));
+    stage.write("\xFF\xFE", 2);
+    stage.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  }
+};
+
+TEST_F(MultiDayRunnerInfoTest, TheMultiDayButtonShowsWithMultiDayData) {
+  frmRunnerInfo* window = Open(hostB, kShown);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->ChangeButton(10)->isHidden());
+  EXPECT_TRUE(window->ChangeButton(10)->isEnabled());
+}
+
 // The relay fixture event on the sample event's settings: Forest A runs
 // Anders (101), Bertil (102) and Carl (103).
 class RelayRunnerInfoTest : public RunnerInfoWindowTest {
