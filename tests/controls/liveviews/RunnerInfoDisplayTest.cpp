@@ -186,6 +186,20 @@ TEST_F(RunnerInfoDisplayTest, ShowsEachKindOfRunnerAsItIs) {
          EXPECT_FALSE(Label(window, "lblGrossCaption").isHidden());
          EXPECT_EQ(Label(window, "lblPrimaryExclusionTime").text(), QStringLiteral("0:01:30"));
        }},
+      {"a late start entered", "RUNNER_114",
+       [&] {
+         RootRecords(
+             [](OrvikClient2::clsChangesData& journal) {
+               journal.AddCompulsoryResultEdit(QStringLiteral("RUNNER_114"), QString(), -1.0, 0,
+                                               -1.0, 0, Seconds(120), 0);
+             },
+             [&] { return Runner(desk, "RUNNER_114").PenaltyTime() > 0; });
+       },
+       [&](const frmRunnerInfo& window) {
+         EXPECT_EQ(Label(window, "lblStatus").text(),
+                   Runner(desk, "RUNNER_114").StatusToString() + u' ' +
+                       GetResourceText("RES_LABEL_LATE_START_ENTERED"));
+       }},
       {"an unconfirmed message", "RUNNER_112",
        [&] {
          RootRecords(
