@@ -5,6 +5,7 @@
 #include "client/cards/clsCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/journal/clsChangesData.h"
+#include "controls/shell/WindowMember.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "tests/controls/shell/DialogHostTestSupport.h"
 
@@ -151,16 +152,19 @@ TEST_F(ObjectWindowDispatcherTest, AHostThatInterceptsShowsItsOwnWindowUnlessFor
   asked.clear();
   dialog->ShowObjectWindow(QStringLiteral("RUNNER_104"), true);
   EXPECT_TRUE(asked.isEmpty());
-  ASSERT_EQ(StandIns("frmRunnerInfo").size(), 1);
-  EXPECT_EQ(StandIns("frmRunnerInfo").first()->Calls(),
-            QStringList{QStringLiteral("DataSet RUNNER_104")});
+  const QList<QWidget*> shown = OpenWindowList::Windows(QStringLiteral("frmRunnerInfo"));
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(WindowMember::Text(shown.first(), QStringLiteral("frmRunnerInfo"),
+                               QStringLiteral("ObjectId")),
+            QStringLiteral("RUNNER_104"));
 
   // The event information goes through the host, which leaves it to the library.
   dialog->ShowEventInfoWindow();
   EXPECT_EQ(asked, QVariantList{QStringLiteral("EVENT")});
   EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmEventInfo")).size(), 1);
   dialog->ShowObjectWindow(QStringLiteral("RUNNER_104"));
-  EXPECT_EQ(StandIns("frmRunnerInfo").size(), 1) << "taken over by the host";
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmRunnerInfo")).size(), 1)
+      << "taken over by the host";
 }
 
 }  // namespace

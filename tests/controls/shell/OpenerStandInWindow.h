@@ -32,11 +32,11 @@ class OpenerStandInWindow : public QWidget {
   Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem) {
     Record(clientSystem, "DataSet", {});
   }
-  // Refuses the identity "RUNNER_REFUSED", as a window refuses an object it cannot show.
+  // Refuses an identity ending in "_REFUSED", as a window refuses an object it cannot show.
   Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem, const QString& objectId) {
-    if (objectId == QLatin1String("RUNNER_REFUSED"))
+    if (objectId.endsWith(QLatin1String("_REFUSED")))
       throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
-                                   QStringLiteral("No competitor RUNNER_REFUSED"));
+                                   QStringLiteral("No object ") + objectId);
     Record(clientSystem, "DataSet", {objectId});
   }
   Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem, const QString& objectId,

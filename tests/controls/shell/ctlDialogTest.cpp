@@ -263,7 +263,8 @@ TEST_F(ctlDialogTest, AnErrorOfTheInitialisationReachesTheCallerAndTheWindowGoes
        [this] {
          dialog->ShowRunnerClassEditWindow(QStringLiteral("RUNNER_REFUSED"), &place, 0, 0);
        }},
-      {"frmRunnerInfo", [this] { dialog->ShowObjectWindow(QStringLiteral("RUNNER_REFUSED")); }},
+      {"frmRelayTeamInfo",
+       [this] { dialog->ShowObjectWindow(QStringLiteral("RELAY_TEAM_REFUSED")); }},
   };
   for (const auto& [className, call] : calls) {
     SCOPED_TRACE(className);
