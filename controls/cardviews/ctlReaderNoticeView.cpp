@@ -10,6 +10,7 @@
 #include "common/basCommonFunctionWindows.h"
 #include "controls/cardviews/ClientCardData.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/WindowMember.h"
 #include "platform/Format.h"
@@ -126,9 +127,9 @@ void ctlReaderNoticeView::OpenNoticeOfRow(int row) {
   const auto notice = NoticeOfRow(row);
   if (!notice || !clientSystem_) return;
   // Failures while opening are ignored: the view reports nothing.
-  QWidget* form = ControlFactory::Create(ControlFactory::ProgramName(kNoticeWindowClass), nullptr);
-  if (form == nullptr) return;
+  QWidget* form = nullptr;
   try {
+    form = OpenWindowList::Create(kNoticeWindowClass);
     WindowMember::Call(form, kNoticeWindowClass, QStringLiteral("DataSet"),
                        {QVariant::fromValue(clientSystem_.data()), QVariant::fromValue(notice)});
   } catch (const std::exception&) {
