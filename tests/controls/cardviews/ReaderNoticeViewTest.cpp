@@ -4,6 +4,7 @@
 #include "common/frmTwips.h"
 #include "controls/cardviews/ctlReaderNoticeView.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ViewGrid.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardviews/ReadCardNetwork.h"
@@ -33,12 +34,17 @@ class ReaderNoticeViewTest : public ReadCardNetworkTest {
     const auto notices = Cards(desk).ReaderNoticeList();
     return notices ? notices->Count() : 0;
   }
-  // Notices of runner 107's card with the results given, in that order.
-  void AddNotices(const QStringList& results, const QString& runners = "RUNNER_107") {
+  // Notices of runner 107's card with the results given, in that order;
+  // with `cardsInTurn` of the fixture's five cards in turn instead.
+  void AddNotices(const QStringList& results, const QString& runners = "RUNNER_107",
+                  bool cardsInTurn = false) {
     const int before = NoticeCount();
-    for (const QString& result : results)
-      Journal(root).AddCardReadingNotice(QStringLiteral("desk9"), CardOf("RUNNER_107"), runners,
-                                         result);
+    const QStringList cards{CardOf("RUNNER_104"), CardOf("RUNNER_104", 2), CardOf("RUNNER_105"),
+                            CardOf("RUNNER_106"), CardOf("RUNNER_107")};
+    for (int i = 0; i < results.size(); ++i)
+      Journal(root).AddCardReadingNotice(QStringLiteral("desk9"),
+                                         cardsInTurn ? cards.at((before + i) % 5) : cards.last(),
+                                         runners, results.at(i));
     ASSERT_TRUE(Journal(root).FlashStock());
     ASSERT_TRUE(NetViewsTest::WaitFor(
         [&] { return NoticeCount() == before + static_cast<int>(results.size()); }));
@@ -104,9 +110,34 @@ TEST_F(ReaderNoticeViewTest, A150NoticeListShowsTheNewest100AndRowsMapToTheirNot
   EXPECT_EQ(view->NoticeOfRow(100), notices->Item(51));
   EXPECT_EQ(view->NoticeOfRow(0), nullptr);
   EXPECT_EQ(view->NoticeOfRow(101), nullptr);
-  // A double-click on the header row or beyond the list opens nothing.
+}
+
+TEST_F(ReaderNoticeViewTest, ADoubleClickShowsItsRowsNoticeInASingleNoticeWindow) {
+  const QString window = QStringLiteral("frmReaderNoticeView");
+  if (!ControlFactory::IsRegistered(ControlFactory::ProgramName(window)))
+    GTEST_SKIP() << "the single-notice window is not in this build";
+  QStringList results;
+  for (int i = 6; i <= 150; ++i) results << QStringLiteral("OK %1").arg(i);
+  ASSERT_NO_FATAL_FAILURE(AddNotices(results, QStringLiteral("RUNNER_107"), true));
+  const auto notices = Cards(desk).ReaderNoticeList();
+  const auto caption = [&](int position) {
+    return notices->Item(position)->CardItem->CardNumberToString(QStringLiteral("\\<0000\\>"));
+  };
+  ASSERT_NE(caption(150), caption(51));
+  // The header row and a row beyond the list open nothing.
   emit view->Grid()->cellDoubleClicked(0, 0);
   emit view->Grid()->cellDoubleClicked(101, 0);
+  EXPECT_TRUE(OpenWindowList::Windows(window).isEmpty());
+  emit view->Grid()->cellDoubleClicked(1, 0);
+  emit view->Grid()->cellDoubleClicked(100, 0);
+  const QList<QWidget*> opened = OpenWindowList::Windows(window);
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0]->windowTitle(), caption(150));
+  EXPECT_EQ(opened[1]->windowTitle(), caption(51));
+  EXPECT_TRUE(opened[0]->isVisible());
+  // A newer notice leaves the windows as they are.
+  ASSERT_NO_FATAL_FAILURE(AddNotices({"OK 151"}, QStringLiteral("RUNNER_107"), true));
+  EXPECT_EQ(opened[0]->windowTitle(), caption(150));
 }
 
 TEST_F(ReaderNoticeViewTest, TheSelectionFollowsItsNoticeWhenANewOneArrives) {
