@@ -48,6 +48,8 @@ const QString kCardMonitorRoutine = QStringLiteral("ctlCardMonitor");
 const QString kMonitorNoTime = QStringLiteral("------");
 const QString kMonitorCardPattern = QStringLiteral("\\<0000\\>");
 const QString kMonitorNumberPattern = QStringLiteral("(000)");
+// Twips: the height of a label sized to its text.
+constexpr int kMonitorLabelHeight = 255;
 const QColor kMonitorBack(224, 224, 224);
 const QColor kMonitorInfoText(192, 0, 0);
 const QColor kMonitorCaptionText(64, 64, 64);
@@ -57,12 +59,15 @@ QLabel* SizedLabel(QWidget* parent, const char* name, int left, int top) {
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
-  label->move(ToPixels(left), ToPixels(top));
+  label->setGeometry(ToPixels(left), ToPixels(top), 0, ToPixels(kMonitorLabelHeight));
   return label;
 }
 
+// Sized to its text, narrower as well as wider.
 void FitLabel(QLabel* label, const QString& text) {
   label->setText(text);
+  label->setMinimumWidth(0);
+  label->resize(0, label->height());
   Common::ContentWidth::FitText(label);
 }
 

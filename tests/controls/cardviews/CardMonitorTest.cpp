@@ -46,9 +46,6 @@ class CardMonitorTest : public ReadCardNetworkTest {
     }
     return nullptr;
   }
-  static int NoticeCount(NetViewsTest::Program& node) {
-    return Cards(node).ReaderNoticeList()->Count();
-  }
   // A copy of a notice of the desk, changed by `change`.
   static std::shared_ptr<clsCardReaderNotice> Changed(
       const std::shared_ptr<clsCardReaderNotice>& notice,
@@ -62,15 +59,6 @@ class CardMonitorTest : public ReadCardNetworkTest {
     ASSERT_NE(notice, nullptr);
     monitor->DataSet(&desk.clientSystem, std::move(notice));
   }
-  // A card that no runner is entered with, read at the root.
-  void ReadUnknownCardAtRoot() {
-    const int before = NoticeCount(desk);
-    root.clientSystem.CardManagerObject()->ManageCompetitorCard(
-        PhysicalSI(WithNumber(Runner104Card(), 8005555)), true, true, false, false, true, true, -1,
-        0);
-    ASSERT_TRUE(NetViewsTest::WaitFor([&] { return NoticeCount(desk) > before; }));
-  }
-
   ctlCardMonitor* monitor = nullptr;
 };
 
@@ -243,7 +231,7 @@ TEST_F(CardMonitorTest, APenaltyOrCreditShowsOnlyWithoutUnconfirmedMessages) {
 }
 
 TEST_F(CardMonitorTest, AStartNumberHandsTheCardToTheCardManagerForThatRunner) {
-  ReadUnknownCardAtRoot();
+  ReadUnknownCardAtRoot(8005555);
   deskWindow.activateWindow();
   Show(NoticeOf(desk, 8005555));
   ASSERT_TRUE(monitor->InputPanel()->isVisibleTo(monitor));
@@ -268,7 +256,7 @@ TEST_F(CardMonitorTest, AStartNumberHandsTheCardToTheCardManagerForThatRunner) {
 }
 
 TEST_F(CardMonitorTest, TheSearchWindowPicksARunnerIntoTheNumberBox) {
-  ReadUnknownCardAtRoot();
+  ReadUnknownCardAtRoot(8005555);
   Show(NoticeOf(desk, 8005555));
   monitor->SearchNumberButton()->click();
   frmSearchStartNumber* search = monitor->SearchWindow();
