@@ -22,12 +22,12 @@
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/basCommonFunctionWindows.h"
-#include "common/ContentWidth.h"
 #include "common/frmTwips.h"
 #include "controls/cardviews/ctlEmitLabelView.h"
 #include "controls/shell/ControlFactory.h"
@@ -144,21 +144,18 @@ ctlCardMonitor::ctlCardMonitor(QWidget* parent) : QWidget(parent) {
       cmdSearchNumber_->y());
   setFixedSize(ToPixels(kWidthTwips), ToPixels(kHeightTwips));
 
-  connect(lstRunner_, &QListWidget::itemClicked, this, [this] {
-    Common::RunEventHandler(kCardMonitorRoutine, [this] { PickCandidate(); });
-  });
+  connect(lstRunner_, &QListWidget::itemClicked, this,
+          [this] { Common::RunEventHandler(kCardMonitorRoutine, [this] { PickCandidate(); }); });
   connect(txtSearch_, &QLineEdit::returnPressed, this, [this] {
     Common::RunEventHandler(kCardMonitorRoutine, [this] { HandleStartNumber(); });
   });
   connect(cmdOK_, &QPushButton::clicked, this, [this] {
     Common::RunEventHandler(kCardMonitorRoutine, [this] { HandleStartNumber(); });
   });
-  connect(cmdSearchNumber_, &QPushButton::clicked, this, [this] {
-    Common::RunEventHandler(kCardMonitorRoutine, [this] { SearchNumber(); });
-  });
-  connect(cmdShowDetail_, &QPushButton::clicked, this, [this] {
-    Common::RunEventHandler(kCardMonitorRoutine, [this] { ShowDetail(); });
-  });
+  connect(cmdSearchNumber_, &QPushButton::clicked, this,
+          [this] { Common::RunEventHandler(kCardMonitorRoutine, [this] { SearchNumber(); }); });
+  connect(cmdShowDetail_, &QPushButton::clicked, this,
+          [this] { Common::RunEventHandler(kCardMonitorRoutine, [this] { ShowDetail(); }); });
 }
 
 ctlCardMonitor::~ctlCardMonitor() {
@@ -199,18 +196,17 @@ void ctlCardMonitor::ShowNotice() {
   const OrvikClient2::clsRunnerData* runner =
       notice_->RunnerId.isEmpty() ? nullptr : mainData_->RunnerData(notice_->RunnerId);
   if (runner != nullptr) {
-    lblData1_->setText(Common::basCommonFunction::ToControlText(runner->RunnerName() +
-                                                                QStringLiteral("  ") +
-                                                                runner->ClubName()));
+    lblData1_->setText(Common::basCommonFunction::ToControlText(
+        runner->RunnerName() + QStringLiteral("  ") + runner->ClubName()));
   } else {
     QString text = notice_->ManagedResult;
-    const OrvikClient2::clsRunnerData* user =
-        item && !item->UserObjectId().isEmpty() ? mainData_->RunnerData(item->UserObjectId())
-                                                : nullptr;
+    const OrvikClient2::clsRunnerData* user = item && !item->UserObjectId().isEmpty()
+                                                  ? mainData_->RunnerData(item->UserObjectId())
+                                                  : nullptr;
     if (user != nullptr)
-      text = Common::basCommonFunction::ToControlText(
-          text + QLatin1Char(' ') + GetResourceText("RES_CLIENT_RIGHT_ARROW") + QLatin1Char(' ') +
-          user->RunnerName());
+      text = Common::basCommonFunction::ToControlText(text + QLatin1Char(' ') +
+                                                      GetResourceText("RES_CLIENT_RIGHT_ARROW") +
+                                                      QLatin1Char(' ') + user->RunnerName());
     lblData1_->setText(text);
   }
   if (notice_->PhysicalCardItem) ShowLabel(runner);
@@ -306,11 +302,11 @@ void ctlCardMonitor::RebuildCandidates() {
     const OrvikClient2::clsRunnerData* runner = mainData_->RunnerData(runnerId);
     if (runner == nullptr) continue;
     candidateIds_ << runner->ObjectId();
-    lstRunner_->addItem(
-        runner->ClassName() + QLatin1Char(' ') +
-            runner->StartTimeToString(Common::CbasGeneral::kTimePatternH) + QLatin1Char(' ') +
-            runner->StartNumberToString(kMonitorNumberPattern) + QStringLiteral("   ") +
-            runner->RunnerName1() + QStringLiteral("   ") + runner->ClubName1());
+    lstRunner_->addItem(runner->ClassName() + QLatin1Char(' ') +
+                        runner->StartTimeToString(Common::CbasGeneral::kTimePatternH) +
+                        QLatin1Char(' ') + runner->StartNumberToString(kMonitorNumberPattern) +
+                        QStringLiteral("   ") + runner->RunnerName1() + QStringLiteral("   ") +
+                        runner->ClubName1());
   }
   filling_ = false;
   txtSearch_->clear();
@@ -332,8 +328,7 @@ void ctlCardMonitor::RefreshRunnerResult() {
     info = GetResourceText(penalty ? "RES_SUSPICIOUS_MESSAGE_PENALTY_TIME"
                                    : "RES_SUSPICIOUS_MESSAGE_HANDY_TIME") +
            QStringLiteral(" (") +
-           Common::CbasGeneral::FormatTimeSpan(std::fabs(runner->PenaltyTime())) +
-           QLatin1Char(')');
+           Common::CbasGeneral::FormatTimeSpan(std::fabs(runner->PenaltyTime())) + QLatin1Char(')');
   }
   QString result;
   if (runner->DisqualifyFlag()) {
@@ -364,8 +359,8 @@ void ctlCardMonitor::HandleStartNumber() {
     Common::basCommonFunction::SafeSetFocus(txtSearch_);
     return;
   }
-  cardManager_->ManageCompetitorCard(notice_->PhysicalCardItem, true, true, false, true, true,
-                                     true, runner->StartNumber(), 0);
+  cardManager_->ManageCompetitorCard(notice_->PhysicalCardItem, true, true, false, true, true, true,
+                                     runner->StartNumber(), 0);
 }
 
 // The dialog is kept once made; it keeps the number it finds for the box.

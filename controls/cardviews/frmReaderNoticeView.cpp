@@ -31,9 +31,8 @@ frmReaderNoticeView::frmReaderNoticeView(QWidget* parent) : QWidget(parent, Qt::
   setFixedSize(ToPixels(9090), ToPixels(5310));
 }
 
-void frmReaderNoticeView::DataSet(
-    OrvikClient2::clsClientSystem* clientSystem,
-    std::shared_ptr<OrvikClient2::clsCardReaderNotice> readerNotice) {
+void frmReaderNoticeView::DataSet(OrvikClient2::clsClientSystem* clientSystem,
+                                  std::shared_ptr<OrvikClient2::clsCardReaderNotice> readerNotice) {
   if (readerNotice && readerNotice->CardItem)
     setWindowTitle(readerNotice->CardItem->CardNumberToString(QStringLiteral("\\<0000\\>")));
   pnlMonitor_->DataSet(clientSystem, std::move(readerNotice));

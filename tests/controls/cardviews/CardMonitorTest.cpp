@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "client/cards/clsCardReaderNotice.h"
+#include "client/data/clsEventData.h"
 #include "client/entities/clsEmitChecker.h"
 #include "client/entities/clsLapData.h"
 #include "common/basCommonFunctionResources.h"
@@ -15,6 +16,8 @@
 #include "controls/cardviews/ctlCardMonitor.h"
 #include "controls/cardviews/ctlEmitLabelView.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/OpenWindowList.h"
+#include "controls/shell/OpenerStandInWindow.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardviews/ReadCardNetwork.h"
 
@@ -78,8 +81,8 @@ struct NoticeCase {
 TEST_F(CardMonitorTest, EachKindOfNoticeShowsItsTimesLabelAndRunner) {
   const QString noTime = QStringLiteral("------");
   const std::vector<NoticeCase> cases = {
-      {"SPORTident without check punch", 8001092, nullptr, "RES_CARD_CHECK_TIME", noTime,
-       QString(), false, true, false},
+      {"SPORTident without check punch", 8001092, nullptr, "RES_CARD_CHECK_TIME", noTime, QString(),
+       false, true, false},
       {"SPORTident with check punch", 8001093, nullptr, "RES_CARD_CHECK_TIME",
        QStringLiteral("10:10:00"), QString(), false, true, false},
       {"Emit card", 123456, nullptr, "RES_LABEL_ACTIVATE_TIME", QString(), QString(), true, true,
@@ -117,31 +120,84 @@ TEST_F(CardMonitorTest, EachKindOfNoticeShowsItsTimesLabelAndRunner) {
   }
 }
 
+TEST_F(CardMonitorTest, TheDetailButtonOpensTheInformationWindowOfTheShownRunner) {
+  OpenerStandInWindow::RegisterFor({"frmRunnerInfo"});
+  Show(NoticeOf(desk, 8001092));
+  monitor->ShowDetailButton()->click();
+  const QList<QWidget*> windows = OpenWindowList::Windows(QStringLiteral("frmRunnerInfo"));
+  ASSERT_EQ(windows.size(), 1);
+  // The library's own window, once there is one, has no calls to read.
+  if (auto* standIn = qobject_cast<OpenerStandInWindow*>(windows.first())) {
+    EXPECT_EQ(standIn->Calls(), QStringList{QStringLiteral("DataSet RUNNER_104")});
+  }
+  EXPECT_TRUE(windows.first()->isVisible());
+  delete windows.first();
+}
+
 TEST_F(CardMonitorTest, AKnownRunnerShowsNumberClassStartAndTheManagedResult) {
   const auto notice = NoticeOf(desk, 8001092);
   Show(notice);
   const auto& runner = Runner(desk, "RUNNER_104");
-  EXPECT_EQ(monitor->CardNumberLabel()->text(),
-            QStringLiteral("<8001092> (104)   ") + runner.ClassName() + QStringLiteral("  ") +
-                runner.StartTimeToString());
+  EXPECT_EQ(monitor->CardNumberLabel()->text(), QStringLiteral("<8001092> (104)   ") +
+                                                    runner.ClassName() + QStringLiteral("  ") +
+                                                    runner.StartTimeToString());
   EXPECT_EQ(monitor->Data1Label()->text(), runner.RunnerName() + "  " + runner.ClubName());
   EXPECT_EQ(monitor->Data2Label()->text(), runner.ResultToString(-1, false));
   EXPECT_EQ(monitor->Data1Label()->textFormat(), Qt::PlainText);
 }
 
-// The Emit card is checked against the runner's course with the runner's
-// other cards as backups: the drawing shows that check.
-TEST_F(CardMonitorTest, AnEmitCardIsDrawnCheckedAgainstTheRunnersCourse) {
-  Show(NoticeOf(desk, 123456));
+// The drawn marks as text, to compare drawings.
+QStringList MarkTexts(const ctlEmitLabelView& view) {
+  QStringList texts;
+  for (const EmitLabelDrawing::Mark& mark : view.ShownMarks())
+    texts << QStringLiteral("%1 %2 %3 %4")
+                 .arg(static_cast<int>(mark.kind))
+                 .arg(mark.code)
+                 .arg(mark.text, mark.color.name());
+  return texts;
+}
+
+// On a multi-card event the runner's own card is checked with the others as
+// backups, whichever of them the notice is about.
+TEST_F(CardMonitorTest, AnEmitCardIsDrawnCheckedWithTheRunnersOwnCardFirst) {
+  ASSERT_TRUE(Main(desk).UseMultiCardFlag());
+  // A second card of runner 105 that punched only the first half of course A.
+  EmitCardOutline half;
+  half.number = 123457;
+  for (int i = 0; i < 6; ++i) half.punches.push_back(Punch{kCourseACodes[i], Hms(0, 3 * i + 3, 0)});
+  half.raceEnd = Hms(0, 21, 0);
+  half.readTime = Hms(10, 16, 0) + half.raceEnd;
+  auto halfCard = std::make_shared<OrvikClient2::clsEmitCardData>();
+  halfCard->setOrvikFormat(EmitCardText(half));
+  auto halfRead = std::make_shared<OrvikClient2::clsPhysicalCardData>();
+  halfRead->SetEmitCardData(halfCard);
+  root.clientSystem.CardManagerObject()->ManageCompetitorCard(halfRead, true, true, false, false,
+                                                              true, true, 105, 0);
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return NoticeOf(desk, 123457) != nullptr; }));
+  ASSERT_EQ(NoticeOf(desk, 123457)->RunnerId, QStringLiteral("RUNNER_105"));
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return !CardOf("RUNNER_105", 2).isEmpty(); }));
+  Show(NoticeOf(desk, 123457));
   ASSERT_TRUE(monitor->LabelView()->isVisibleTo(monitor));
-  EXPECT_FALSE(monitor->LabelView()->ShownMarks().empty());
-  OrvikClient2::clsEmitChecker expected;
-  const auto lap = desk.clientSystem.DataSystemObject()->LapData(QStringLiteral("RUNNER_105"));
-  ASSERT_NE(lap, nullptr);
-  ASSERT_NE(lap->EmitChecker(), nullptr);
-  ctlEmitLabelView drawn;
-  drawn.setEmitCheckerObject(lap->EmitChecker());
-  EXPECT_EQ(monitor->LabelView()->ShownMarks().size(), drawn.ShownMarks().size());
+
+  const auto& runner = Runner(desk, "RUNNER_105");
+  const auto course = *Main(desk).CourseDataTable()->Find(runner.CourseData()->ObjectId());
+  const auto own = Cards(desk).PhyisicalCardData(Cards(desk).CardItem(CardOf("RUNNER_105", 1)));
+  const auto other = Cards(desk).PhyisicalCardData(Cards(desk).CardItem(CardOf("RUNNER_105", 2)));
+  ASSERT_EQ(own->CardNumber(), 123456);
+  const OrvikClient2::clsEventData& event = Settings(desk);
+  OrvikClient2::clsEmitChecker withBackups;
+  OrvikClient2::PhysicalCardList backups{other};
+  withBackups.Check(own->EmitCardData(), &backups, course, event.UseDnfResult(),
+                    event.IgnoreMissPunch());
+  OrvikClient2::clsEmitChecker alone;
+  alone.Check(other->EmitCardData(), nullptr, course, event.UseDnfResult(),
+              event.IgnoreMissPunch());
+  ctlEmitLabelView expected;
+  expected.setEmitCheckerObject(&withBackups);
+  ctlEmitLabelView noticeCardAlone;
+  noticeCardAlone.setEmitCheckerObject(&alone);
+  ASSERT_NE(MarkTexts(expected), MarkTexts(noticeCardAlone));
+  EXPECT_EQ(MarkTexts(*monitor->LabelView()), MarkTexts(expected));
 }
 
 TEST_F(CardMonitorTest, SeveralCandidatesOfferTheInputPanelWithTheFocusInTheNumberBox) {
@@ -248,9 +304,8 @@ TEST_F(CardMonitorTest, AStartNumberHandsTheCardToTheCardManagerForThatRunner) {
 
   monitor->StartNumberText()->setText(QStringLiteral(" 108 "));
   emit monitor->StartNumberText()->returnPressed();
-  ASSERT_TRUE(NetViewsTest::WaitFor([&] {
-    return NoticeCount(desk) > deskNotices && NoticeCount(root) > rootNotices;
-  }));
+  ASSERT_TRUE(NetViewsTest::WaitFor(
+      [&] { return NoticeCount(desk) > deskNotices && NoticeCount(root) > rootNotices; }));
   EXPECT_EQ(NoticeOf(desk, 8005555)->RunnerId, QStringLiteral("RUNNER_108"));
   EXPECT_EQ(NoticeOf(root, 8005555)->RunnerId, QStringLiteral("RUNNER_108"));
 }

@@ -26,8 +26,7 @@ class CardReaderMonitorTest : public ReadCardNetworkTest {
  protected:
   frmCardReaderMonitor* Open() {
     hostB.Dialog().ShowCardReaderMonitorWindow();
-    const QList<QWidget*> windows =
-        OpenWindowList::Windows(QStringLiteral("frmCardReaderMonitor"));
+    const QList<QWidget*> windows = OpenWindowList::Windows(QStringLiteral("frmCardReaderMonitor"));
     return windows.size() == 1 ? qobject_cast<frmCardReaderMonitor*>(windows.first()) : nullptr;
   }
 
