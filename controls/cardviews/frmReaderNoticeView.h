@@ -20,8 +20,9 @@ class frmReaderNoticeView : public QWidget {
  public:
   explicit frmReaderNoticeView(QWidget* parent = nullptr);
 
-  void DataSet(OrvikClient2::clsClientSystem* clientSystem,
-               std::shared_ptr<OrvikClient2::clsCardReaderNotice> readerNotice);
+  // The notice views open the window by name and call this by its signature.
+  Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem,
+                           std::shared_ptr<OrvikClient2::clsCardReaderNotice> readerNotice);
 
   ctlCardMonitor* Monitor() const { return pnlMonitor_; }
 

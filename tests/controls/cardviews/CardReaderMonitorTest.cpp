@@ -11,6 +11,7 @@
 #include "controls/cardviews/frmReaderNoticeView.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
+#include "controls/shell/WindowMember.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardviews/ReadCardNetwork.h"
 
@@ -73,7 +74,10 @@ TEST_F(CardReaderMonitorTest, ASingleNoticeWindowKeepsItsNoticeWhenNewerCardsArr
   auto* window = qobject_cast<frmReaderNoticeView*>(
       ControlFactory::Create(QStringLiteral("OrvikControl2.frmReaderNoticeView")));
   ASSERT_NE(window, nullptr);
-  window->DataSet(&desk.clientSystem, notices->Item(notices->Count()));
+  // As a notice view calls it, knowing the window by name only.
+  WindowMember::Call(window, QStringLiteral("frmReaderNoticeView"), QStringLiteral("DataSet"),
+                     {QVariant::fromValue(&desk.clientSystem),
+                      QVariant::fromValue(notices->Item(notices->Count()))});
   window->show();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("<0007>"));
   EXPECT_EQ(window->size(), QSize(ToPixels(9090), ToPixels(5310)));
