@@ -11,6 +11,7 @@
 #include "controls/cardviews/frmReaderNoticeView.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
+#include "controls/shell/ViewGrid.h"
 #include "controls/shell/WindowMember.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardviews/ReadCardNetwork.h"
@@ -58,6 +59,24 @@ TEST_F(CardReaderMonitorTest, TheMonitorShowsEachArrivingNoticeAndSoundsItOnlyWh
   ASSERT_NO_FATAL_FAILURE(ReadUnknownCardAtRoot(8006002));
   EXPECT_TRUE(window->Monitor()->CardNumberLabel()->text().startsWith(QStringLiteral("<8006002>")));
   EXPECT_EQ(sounds.TakePlayed().size(), 1);
+}
+
+// The notice list is a view of its own, made by name; the window places it
+// and hands it the client system.
+TEST_F(CardReaderMonitorTest, TheNoticeListShowsTheArrivingNoticeFirstAtTheSameTime) {
+  if (!ControlFactory::IsRegistered(QStringLiteral("OrvikControl2.ctlReaderNoticeView")))
+    GTEST_SKIP() << "the notice list is not built in";
+  frmCardReaderMonitor* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->NoticeView(), nullptr);
+  EXPECT_EQ(window->NoticeView()->geometry(),
+            QRect(ToPixels(9240), ToPixels(300), ToPixels(5175), ToPixels(5295)));
+  const auto* grid = window->NoticeView()->findChild<ViewGrid*>();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NO_FATAL_FAILURE(ReadUnknownCardAtRoot(8006004));
+  EXPECT_EQ(grid->Text(1, 1), QStringLiteral("8006004"));
+  EXPECT_TRUE(window->Monitor()->isVisible());
+  EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmCardReaderMonitor-list")));
 }
 
 TEST_F(CardReaderMonitorTest, OpeningAgainBringsTheOneWindowBack) {
