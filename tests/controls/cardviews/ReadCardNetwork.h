@@ -96,6 +96,18 @@ class ReadCardNetworkTest : public SampleEventNetworkTest {
       return Runner(desk, runnerId).CardObjectIdCount() == cards;
     })) << runnerId;
   }
+  // Runner 104's run on a card of `cardNumber`, which no runner is entered
+  // with, read at the root; waits for the desk's notice of it.
+  void ReadUnknownCardAtRoot(int cardNumber) {
+    const int before = NoticeCount(desk);
+    root.clientSystem.CardManagerObject()->ManageCompetitorCard(
+        PhysicalSI(WithNumber(Runner104Card(), cardNumber)), true, true, false, false, true, true,
+        -1, 0);
+    ASSERT_TRUE(NetViewsTest::WaitFor([&] { return NoticeCount(desk) > before; }));
+  }
+  static int NoticeCount(NetViewsTest::Program& node) {
+    return Cards(node).ReaderNoticeList()->Count();
+  }
   static OrvikClient2::clsMainData& Main(NetViewsTest::Program& node) {
     return *node.clientSystem.DataSystemObject()->MainDataObject();
   }

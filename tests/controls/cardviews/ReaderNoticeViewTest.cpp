@@ -114,8 +114,6 @@ TEST_F(ReaderNoticeViewTest, A150NoticeListShowsTheNewest100AndRowsMapToTheirNot
 
 TEST_F(ReaderNoticeViewTest, ADoubleClickShowsItsRowsNoticeInASingleNoticeWindow) {
   const QString window = QStringLiteral("frmReaderNoticeView");
-  if (!ControlFactory::IsRegistered(ControlFactory::ProgramName(window)))
-    GTEST_SKIP() << "the single-notice window is not in this build";
   QStringList results;
   for (int i = 6; i <= 150; ++i) results << QStringLiteral("OK %1").arg(i);
   ASSERT_NO_FATAL_FAILURE(AddNotices(results, QStringLiteral("RUNNER_107"), true));
