@@ -100,12 +100,12 @@ SmartViewLayout::Rect SmartViewLayout::PlaceCell(double x, double y, double widt
   return rect;
 }
 
-SmartViewLayout::Rect SmartViewLayout::MenuRect(const Rect& pane, int menuHeight, int innerWidth,
-                                                int innerHeight) {
+SmartViewLayout::Rect SmartViewLayout::MenuRect(const Rect& pane, int menuWidth, int menuHeight,
+                                                int innerWidth, int innerHeight) {
   constexpr int kTitleHeight = 255;
-  Rect menu{pane.left, pane.top + kTitleHeight, kMenuWidth, menuHeight};
+  Rect menu{pane.left, pane.top + kTitleHeight, menuWidth, menuHeight};
   if (pane.top + menuHeight + kTitleHeight >= innerHeight) menu.top = pane.top - menuHeight;
-  if (pane.left + kMenuWidth >= innerWidth) menu.left = pane.Right() - kMenuWidth;
+  if (pane.left + menuWidth >= innerWidth) menu.left = pane.Right() - menuWidth;
   return menu;
 }
 

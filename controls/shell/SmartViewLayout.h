@@ -101,7 +101,8 @@ class SmartViewLayout {
 
   // Where the view menu opens for a pane, and its height and optional
   // entries for the event's data.
-  static Rect MenuRect(const Rect& pane, int menuHeight, int innerWidth, int innerHeight);
+  static Rect MenuRect(const Rect& pane, int menuWidth, int menuHeight, int innerWidth,
+                       int innerHeight);
   static MenuEntries MenuLayout(bool relay, bool team, bool multiDay);
 
   const std::vector<Pane>& Panes() const { return panes_; }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 #include "client/data/clsDataSystem.h"
@@ -68,7 +69,11 @@ constexpr std::array<SmartViewMenuEntry, 23> kSmartViewMenuEntries{{
 
 constexpr int kMenuEntryWidth = 2115;
 constexpr int kMenuEntryHeight = 255;
-constexpr int kMenuRightColumn = 2160;
+// Room between the columns and around them.
+constexpr int kMenuColumnGap = 45;
+constexpr int kMenuFrame = SmartViewLayout::kMenuWidth - 2 * kMenuEntryWidth;
+// The room a caption needs besides its text.
+constexpr int kMenuCaptionPadding = 12;
 
 // The command pictures: a frame with the line along which the pane splits,
 // or a cross.
@@ -152,21 +157,37 @@ void ctlSmartView::BuildMenu() {
   command("Close", 2, 3420, 585, "RES_CLIENT_CONTROL_CLOSE");
   auto* shpBox = SmartViewBox(picBox_, QFrame::Box);
   shpBox->setObjectName(QStringLiteral("shpBox"));
+  for (const char* column : {"shpBox1", "shpBox2"}) {
+    SmartViewBox(picBox_, QFrame::Box)->setObjectName(QLatin1String(column));
+  }
   auto* linBox = SmartViewBox(picBox_, QFrame::VLine);
   linBox->setObjectName(QStringLiteral("linBox"));
   for (const SmartViewMenuEntry& entry : kSmartViewMenuEntries) {
     auto* button = new ctlFloatButton(picBox_);
     button->setObjectName(QStringLiteral("lblView%1").arg(entry.entry));
+    button->setStyle(ctlFloatButton::fbsRectangleButton);
     button->setCaption1(Common::basCommonFunction::GetResourceText(entry.captionKey));
     button->ApplyCommonCaptionFont();
-    Placed(button, entry.rightColumn ? kMenuRightColumn : 0, entry.top, kMenuEntryWidth,
-           kMenuEntryHeight);
+    entryWidth_ = std::max(entryWidth_, (button->fontMetrics().horizontalAdvance(button->Caption1()) +
+                                         kMenuCaptionPadding) *
+                                            Common::frmTwips::kTwipsPerPixel);
     const qint32 viewType = entry.viewType;
     connect(button, &ctlFloatButton::Click, this, [this, viewType] {
       Common::RunEventHandler(QStringLiteral("ctlSmartView.lblView_Click"),
                               [this, viewType] { ChangeView(viewType); });
     });
     lblView_.insert(entry.entry, button);
+  }
+  // A language with longer captions widens both columns and the menu.
+  const int rightColumn = entryWidth_ + kMenuColumnGap;
+  menuWidth_ = 2 * entryWidth_ + kMenuFrame;
+  for (const SmartViewMenuEntry& entry : kSmartViewMenuEntries) {
+    Placed(lblView_.value(entry.entry), entry.rightColumn ? rightColumn : 0, entry.top,
+           entryWidth_, kMenuEntryHeight);
+  }
+  for (const char* name : {"imgClose", "lblClose"}) {
+    QWidget* part = picBox_->findChild<QWidget*>(QLatin1String(name));
+    part->move(part->pos() + QPoint(Common::frmTwips::ToPixels(menuWidth_ - SmartViewLayout::kMenuWidth), 0));
   }
   UpdateViewMenu();
 }
@@ -195,7 +216,7 @@ void ctlSmartView::UpdateViewMenu() {
   const SmartViewLayout::MenuEntries places = SmartViewLayout::MenuLayout(relay, team, multiDay);
   const auto placeOptional = [this](int entry, const std::optional<int>& top) {
     ctlFloatButton* button = lblView_.value(entry);
-    if (top) Placed(button, kMenuRightColumn, *top, kMenuEntryWidth, kMenuEntryHeight);
+    if (top) Placed(button, entryWidth_ + kMenuColumnGap, *top, entryWidth_, kMenuEntryHeight);
     button->setVisible(top.has_value());
   };
   placeOptional(8, places.relayTops[0]);
@@ -206,12 +227,15 @@ void ctlSmartView::UpdateViewMenu() {
   placeOptional(18, places.multiDayTop);
   const int extra = places.height - SmartViewLayout::kMenuBaseHeight;
   Placed(picBox_, picBox_->x() * Common::frmTwips::kTwipsPerPixel,
-         picBox_->y() * Common::frmTwips::kTwipsPerPixel, SmartViewLayout::kMenuWidth,
-         places.height);
+         picBox_->y() * Common::frmTwips::kTwipsPerPixel, menuWidth_, places.height);
   menuHeight_ = places.height;
-  Placed(picBox_->findChild<QFrame*>(QStringLiteral("shpBox")), 0, 285,
-         SmartViewLayout::kMenuWidth, 2445 + extra);
-  Placed(picBox_->findChild<QFrame*>(QStringLiteral("linBox")), 2145, 300, 15, 2430 + extra);
+  Placed(picBox_->findChild<QFrame*>(QStringLiteral("shpBox")), 0, 285, menuWidth_, 2445 + extra);
+  Placed(picBox_->findChild<QFrame*>(QStringLiteral("shpBox1")), 0, 300, entryWidth_,
+         2430 + extra);
+  Placed(picBox_->findChild<QFrame*>(QStringLiteral("shpBox2")), entryWidth_ + kMenuColumnGap,
+         300, entryWidth_, 2430 + extra);
+  Placed(picBox_->findChild<QFrame*>(QStringLiteral("linBox")), entryWidth_ + 30, 300, 15,
+         2430 + extra);
 }
 
 void ctlSmartView::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
@@ -463,8 +487,8 @@ void ctlSmartView::OnTitleClicked(int id) {
   const SmartViewLayout::Pane* pane = layout_.Find(id);
   if (pane == nullptr) return;
   currentPane_ = id;
-  PlaceWidget(picBox_, SmartViewLayout::MenuRect(pane->rect, menuHeight_, InnerWidth(),
-                                                 InnerHeight()));
+  PlaceWidget(picBox_, SmartViewLayout::MenuRect(pane->rect, menuWidth_, menuHeight_,
+                                                 InnerWidth(), InnerHeight()));
   picBox_->raise();
   picBox_->setVisible(!picBox_->isVisible());
 }

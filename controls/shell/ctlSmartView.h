@@ -119,6 +119,10 @@ class ctlSmartView : public QFrame {
   Platform::Timer* timResize_ = nullptr;
   QFrame* picBox_ = nullptr;
   int menuHeight_ = SmartViewLayout::kMenuBaseHeight;
+  // The width of a menu entry and of the menu, wider than designed only
+  // where a caption needs it.
+  int entryWidth_ = 2115;
+  int menuWidth_ = SmartViewLayout::kMenuWidth;
   QHash<int, ctlFloatButton*> lblView_;
 };
 

@@ -331,7 +331,7 @@ TEST(SmartViewLayoutTest, MenuOpensBelowTheTitleOrAboveThePaneAndRightAligned) {
       {{5550, 30, 3000, 3060}, 9000, {4170, 285, 4380, 2775}},
   };
   for (const Case& test : kCases) {
-    EXPECT_EQ(SmartViewLayout::MenuRect(test.pane, 2775, test.innerWidth, 9900), test.menu)
+    EXPECT_EQ(SmartViewLayout::MenuRect(test.pane, 4380, 2775, test.innerWidth, 9900), test.menu)
         << test.pane.top << " " << test.innerWidth;
   }
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <memory>
 
+#include "client/data/clsManagerEvent.h"
 #include "client/network/clsConfigData.h"
+#include "controls/netviews/ctlNodeView.h"
+#include "controls/netviews/ctlTreeView.h"
+#include "controls/shell/ctlEventView.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/ViewGrid.h"
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/PaneViewStandIn.h"
 #include "controls/shell/SampleEventNetwork.h"
@@ -260,6 +266,31 @@ TEST_F(SmartViewTest, ReportPanesKeepTheLowestFreeNumber) {
   EXPECT_EQ(view.PaneWidget(view.Layout().Panes().back().id)->ViewIndex(), 1);
 }
 
+// Each pane gets its system: the event view follows a change made on the
+// other node, the node and tree views list both nodes.
+TEST_F(SmartViewTest, PanesFollowTheNetworkThroughTheirSystems) {
+  Config().setValue(kSmartViewKey, kMainWindow,
+                    QStringLiteral("11370,9900;ctlEventView,0,0,5520,9900;"
+                                   "ctlNodeView,5520,0,5850,4920;ctlTreeView,5520,4920,5850,4980"));
+  auto host = OpenHost(11370, 9900);
+  ctlSmartView& view = *host->view;
+  auto* event = qobject_cast<ctlEventView*>(view.PaneWidget(PaneOf(view, "ctlEventView"))->View());
+  auto* nodes = qobject_cast<ctlNodeView*>(view.PaneWidget(PaneOf(view, "ctlNodeView"))->View());
+  auto* tree = qobject_cast<ctlTreeView*>(view.PaneWidget(PaneOf(view, "ctlTreeView"))->View());
+  ASSERT_NE(event, nullptr);
+  ASSERT_NE(nodes, nullptr);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_TRUE(NetViewsTest::WaitFor([&] { return tree->NodeTexts().size() == 2; }));
+  EXPECT_TRUE(NetViewsTest::WaitFor([&] { return nodes->Grid()->rowCount() >= 2; }));
+
+  OrvikClient2::clsManagerEvent settings;
+  settings.setEventData(Settings(desk));
+  settings.setEventName1(QStringLiteral("Kitayama Night"));
+  Settings(desk).Refresh(settings);
+  EXPECT_TRUE(NetViewsTest::WaitFor(
+      [&] { return event->EventNameLabel()->text().contains(QStringLiteral("Kitayama Night")); }));
+}
+
 TEST_F(SmartViewTest, MenuWithoutConnectionHidesTheOptionalEntries) {
   SmartViewHost host(11370, 9900);
   host.window.show();
@@ -314,6 +345,73 @@ TEST_F(SmartViewTest, DragSplitJoinAndMenuScreenshots) {
   EXPECT_EQ(view.Layout().Panes().size(), 4u);
   EXPECT_EQ(view.Layout().Find(classPane)->rect, (Rect{30, 30, 11310, 3060}));
   EXPECT_TRUE(SaveWindowScreenshot(host->window, QStringLiteral("SmartViewAfterJoin")));
+}
+
+}  // namespace
+}  // namespace OrvikClientCtrl2
+
+namespace OrvikClientCtrl2 {
+namespace {
+
+// The frame properties are reported to the host's design only when they change.
+TEST(SmartViewFrameTest, FramePropertiesReportOnlyARealChange) {
+  SmartViewHost host(3000, 3000);
+  ctlSmartView& view = *host.view;
+  QStringList changed;
+  QObject::connect(&view, &ctlSmartView::PropertyChanged,
+                   [&](const QString& name) { changed << name; });
+  EXPECT_EQ(view.BorderStyle(), 1);
+  EXPECT_EQ(view.Appearance(), 1);
+  EXPECT_EQ(view.BackColor(), QColor(0xC0, 0xC0, 0xC0));
+  view.setBorderStyle(1);
+  view.setAppearance(1);
+  view.setBackColor(QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_TRUE(changed.isEmpty());
+  view.setBorderStyle(0);
+  view.setAppearance(0);
+  view.setBackColor(Qt::white);
+  EXPECT_EQ(changed, (QStringList{"BorderStyle", "Appearance", "BackColor"}));
+  EXPECT_EQ(view.frameShape(), QFrame::NoFrame);
+}
+
+// The view menu of a root on a fixture event with relay or team classes:
+// the entries of that data show, in their rows; the others stay hidden.
+TEST(SmartViewMenuDataTest, OptionalEntriesFollowTheEventData) {
+  struct Case {
+    const char* fixture;
+    std::vector<std::pair<int, int>> shownAtTop;
+    std::vector<int> hidden;
+  };
+  const Case kCases[] = {
+      {"relay/event", {{8, 1980}, {9, 2220}, {15, 2460}}, {27, 28, 18}},
+      {"team/event", {{27, 1980}, {28, 2220}}, {8, 9, 15, 18}},
+  };
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.fixture);
+    TemporaryHome home;
+    InstalledTexts texts;
+    OrvikClient2::ClientSystemTest::RecordingClientWindows windows;
+    QTemporaryDir folder;
+    OrvikClient2::clsClientSystem clientSystem;
+    ASSERT_TRUE(OrvikClient2::ClientSystemTest::CopyFixtureEvent(QLatin1String(test.fixture),
+                                                                 folder.path()));
+    ASSERT_TRUE(OrvikClient2::ClientSystemTest::StartRoot(clientSystem, folder.path()));
+    SmartViewHost host(11370, 9900);
+    host.view->setClientSystemObject(&clientSystem);
+    QWidget* menu = host.view->ViewMenu();
+    for (const auto& [entry, top] : test.shownAtTop) {
+      const QWidget* button = menu->findChild<QWidget*>(QStringLiteral("lblView%1").arg(entry));
+      EXPECT_FALSE(button->isHidden()) << entry;
+      const int rightColumn = menu->findChild<QWidget*>(QStringLiteral("lblView10"))->x();
+      EXPECT_EQ(button->geometry().topLeft(), QPoint(rightColumn, top / 15)) << entry;
+    }
+    for (int entry : test.hidden) {
+      EXPECT_TRUE(menu->findChild<QWidget*>(QStringLiteral("lblView%1").arg(entry))->isHidden())
+          << entry;
+    }
+    EXPECT_EQ(menu->height(), 2775 / 15);
+    host.view->setClientSystemObject(nullptr);
+  }
 }
 
 }  // namespace
