@@ -529,12 +529,6 @@ void ctlSmartView::SplitCurrentPane(bool topBottom) {
   SaveLayout();
 }
 
-void ctlSmartView::ChooseViewEntry(int entry) {
-  for (const SmartViewMenuEntry& item : kSmartViewMenuEntries) {
-    if (item.entry == entry) ChangeView(item.viewType);
-  }
-}
-
 void ctlSmartView::ChangeView(qint32 viewType) {
   HideMenu();
   const SmartViewLayout::Pane* current = layout_.Find(currentPane_);

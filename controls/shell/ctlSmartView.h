@@ -61,9 +61,6 @@ class ctlSmartView : public QFrame {
   // The bar widget of a bar of the layout, in the layout's order.
   QWidget* BarWidget(int barIndex) const;
   QWidget* GhostBar() const { return picMove_; }
-  // Carries out a view menu entry for the current pane, as its click does.
-  void ChooseViewEntry(int entry);
-  void SplitCurrentPane(bool topBottom);
 
  signals:
   void ObjectClicked(const QString& objectId);
@@ -96,6 +93,7 @@ class ctlSmartView : public QFrame {
   void OnCloseClicked(int id, qint32 positionFlag, QObject* nearControl);
   void OnObjectClicked(const QString& objectId);
   void ChangeView(qint32 viewType);
+  void SplitCurrentPane(bool topBottom);
   bool BarMouse(int barIndex, QEvent* event);
 
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;

@@ -15,6 +15,7 @@
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/PaneViewStandIn.h"
 #include "controls/shell/SampleEventNetwork.h"
+#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlSmartView.h"
 #include "controls/shell/ctlView.h"
 #include "platform/TestClock.h"
@@ -79,6 +80,12 @@ class SmartViewTest : public SampleEventNetworkTest {
     qint32 flag = pane->closeFlag;
     QObject* near = view.PaneWidget(pane->nearId);
     emit view.PaneWidget(id)->CloseClicked(flag, near);
+    QApplication::processEvents();
+  }
+
+  // A click on a view menu entry.
+  static void Choose(ctlSmartView& view, int entry) {
+    emit view.ViewMenu()->findChild<ctlFloatButton*>(QStringLiteral("lblView%1").arg(entry))->Click();
     QApplication::processEvents();
   }
 
@@ -236,7 +243,7 @@ TEST_F(SmartViewTest, ChatPaneIsVisibleWhileOpen) {
   EXPECT_FALSE(view.ViewVisible(QStringLiteral("ctlChatView")));
   emit view.PaneWidget(PaneOf(view, "ctlOperationView"))->TitleClicked();
   EXPECT_TRUE(view.ViewMenu()->isVisible());
-  view.ChooseViewEntry(10);
+  Choose(view, 10);
   QApplication::processEvents();
   EXPECT_FALSE(view.ViewMenu()->isVisible());
   EXPECT_TRUE(view.ViewVisible(QStringLiteral("ctlChatView")));
@@ -249,9 +256,9 @@ TEST_F(SmartViewTest, ReportPanesKeepTheLowestFreeNumber) {
   auto host = OpenHost(11370, 9900);
   ctlSmartView& view = *host->view;
   emit view.PaneWidget(PaneOf(view, "ctlClassView"))->TitleClicked();
-  view.ChooseViewEntry(17);
+  Choose(view, 17);
   emit view.PaneWidget(PaneOf(view, "ctlOperationView"))->TitleClicked();
-  view.ChooseViewEntry(17);
+  Choose(view, 17);
   QApplication::processEvents();
   std::vector<int> numbers;
   for (const auto& pane : view.Layout().Panes()) {
@@ -261,7 +268,7 @@ TEST_F(SmartViewTest, ReportPanesKeepTheLowestFreeNumber) {
   const int first = view.Layout().Panes()[2].id;
   ASSERT_EQ(view.PaneWidget(first)->ViewIndex(), 1);
   emit view.PaneWidget(first)->TitleClicked();
-  view.ChooseViewEntry(17);
+  Choose(view, 17);
   QApplication::processEvents();
   EXPECT_EQ(view.PaneWidget(view.Layout().Panes().back().id)->ViewIndex(), 1);
 }
@@ -328,7 +335,9 @@ TEST_F(SmartViewTest, DragSplitJoinAndMenuScreenshots) {
   EXPECT_TRUE(Config().Value(kSmartViewKey, kMainWindow).contains(QStringLiteral("ctlClassView,0,0,4800,3120")));
 
   emit view.PaneWidget(PaneOf(view, "ctlStartListView"))->TitleClicked();
-  view.SplitCurrentPane(true);
+  QWidget* splitLabel = view.ViewMenu()->findChild<QWidget*>(QStringLiteral("lblJoge"));
+  Mouse(splitLabel, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton);
+  Mouse(splitLabel, QEvent::MouseButtonRelease, QPoint(2, 2), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(view.Layout().Panes().size(), 5u);
   EXPECT_TRUE(SaveWindowScreenshot(host->window, QStringLiteral("SmartViewAfterSplit")));
