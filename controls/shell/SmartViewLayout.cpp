@@ -15,19 +15,19 @@ bool IsSmartViewPaneType(qint32 viewType) {
   return viewType != ovtErrorView && viewType != ovtLockView && viewType != ovtEmitRtrView;
 }
 
-int GridFloor(double value) {
+int SmartGridFloor(double value) {
   return SmartViewLayout::kGrid * static_cast<int>(std::floor(value / SmartViewLayout::kGrid));
 }
 
 // Halves go to the even grid step, so a release half-way lands on a
 // multiple of twice the grid.
-int GridNearest(double value) {
+int SmartGridNearest(double value) {
   return SmartViewLayout::kGrid * static_cast<int>(std::nearbyint(value / SmartViewLayout::kGrid));
 }
 
 // Pane positions ascending by an edge, then by the top.
-std::vector<int> SortedBy(const std::vector<SmartViewLayout::Rect>& rects,
-                          int (*edge)(const SmartViewLayout::Rect&)) {
+std::vector<int> PanesSortedByEdge(const std::vector<SmartViewLayout::Rect>& rects,
+                                   int (*edge)(const SmartViewLayout::Rect&)) {
   std::vector<int> order(rects.size());
   for (size_t index = 0; index < rects.size(); ++index) order[index] = static_cast<int>(index);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -36,10 +36,14 @@ std::vector<int> SortedBy(const std::vector<SmartViewLayout::Rect>& rects,
   return order;
 }
 
-int LeftOf(const SmartViewLayout::Rect& r) { return r.left; }
-int RightOf(const SmartViewLayout::Rect& r) { return r.Right(); }
+int PaneLeftEdge(const SmartViewLayout::Rect& r) {
+  return r.left;
+}
+int PaneRightEdge(const SmartViewLayout::Rect& r) {
+  return r.Right();
+}
 
-bool HasRoom(const SmartViewLayout::Rect& rect) {
+bool PaneHasRoom(const SmartViewLayout::Rect& rect) {
   return rect.width >= 0 && rect.height >= 0;
 }
 
@@ -91,10 +95,10 @@ SmartViewLayout::Rect SmartViewLayout::PlaceCell(double x, double y, double widt
                                                  double rx, double ry, int innerWidth,
                                                  int innerHeight) {
   Rect rect;
-  rect.left = GridFloor(x * rx) + kMargin;
-  rect.top = GridFloor(y * ry) + kMargin;
-  rect.width = GridFloor((x + width) * rx) - rect.left - kMargin;
-  rect.height = GridFloor((y + height) * ry) - rect.top - kMargin;
+  rect.left = SmartGridFloor(x * rx) + kMargin;
+  rect.top = SmartGridFloor(y * ry) + kMargin;
+  rect.width = SmartGridFloor((x + width) * rx) - rect.left - kMargin;
+  rect.height = SmartGridFloor((y + height) * ry) - rect.top - kMargin;
   if (innerWidth - rect.Right() < 2 * kGrid) rect.width = innerWidth - rect.left - kMargin;
   if (innerHeight - rect.Bottom() < 2 * kGrid) rect.height = innerHeight - rect.top - kMargin;
   return rect;
@@ -154,9 +158,9 @@ bool SmartViewLayout::Load(const StoredLayout& layout, int innerWidth, int inner
   const double ry = innerHeight / layout.height;
   bool placed = true;
   for (const StoredPane& stored : layout.panes) {
-    const Rect rect = PlaceCell(stored.x, stored.y, stored.width, stored.height, rx, ry,
-                                innerWidth, innerHeight);
-    if (!HasRoom(rect)) {
+    const Rect rect =
+        PlaceCell(stored.x, stored.y, stored.width, stored.height, rx, ry, innerWidth, innerHeight);
+    if (!PaneHasRoom(rect)) {
       placed = false;
       continue;
     }
@@ -176,9 +180,9 @@ bool SmartViewLayout::Rescale(int innerWidth, int innerHeight) {
   std::vector<Rect> rects;
   for (const Pane& pane : panes_) {
     const Rect& r = pane.rect;
-    rects.push_back(PlaceCell(r.left - kMargin, r.top - kMargin, r.width + kGap,
-                              r.height + kGap, rx, ry, innerWidth, innerHeight));
-    if (!HasRoom(rects.back())) return false;
+    rects.push_back(PlaceCell(r.left - kMargin, r.top - kMargin, r.width + kGap, r.height + kGap,
+                              rx, ry, innerWidth, innerHeight));
+    if (!PaneHasRoom(rects.back())) return false;
   }
   for (size_t index = 0; index < panes_.size(); ++index) panes_[index].rect = rects[index];
   innerWidth_ = innerWidth;
@@ -266,8 +270,8 @@ void SmartViewLayout::PlaceBarsAcross(bool vertical) {
   const int border = vertical ? innerWidth_ : innerHeight_;
   std::vector<Rect> seen;
   for (const Pane& pane : panes_) seen.push_back(view(pane.rect));
-  const std::vector<int> startOrder = SortedBy(seen, LeftOf);
-  const std::vector<int> endOrder = SortedBy(seen, RightOf);
+  const std::vector<int> startOrder = PanesSortedByEdge(seen, PaneLeftEdge);
+  const std::vector<int> endOrder = PanesSortedByEdge(seen, PaneRightEdge);
   const size_t count = panes_.size();
   size_t i = 0;
   for (size_t j = 0; j < count; ++j) {
@@ -292,10 +296,12 @@ void SmartViewLayout::PlaceBarsAcross(bool vertical) {
           near.nearId = candidate.id;
           candidate.closeFlag = afterFlag;
           candidate.nearId = near.id;
-          bars_.push_back({vertical, true,
-                           view({n.Right(), n.top + (n.height - kJoinLength) / 2, kGap, kJoinLength}),
-                           {near.id},
-                           {candidate.id}});
+          bars_.push_back(
+              {vertical,
+               true,
+               view({n.Right(), n.top + (n.height - kJoinLength) / 2, kGap, kJoinLength}),
+               {near.id},
+               {candidate.id}});
         }
       }
     };
@@ -342,7 +348,7 @@ SmartViewLayout::Rect SmartViewLayout::GhostRect(int barIndex) const {
 }
 
 int SmartViewLayout::Snap(int edge, const DragRange& range, int ghostThickness) const {
-  const int position = GridNearest(edge + kMargin) - kMargin;
+  const int position = SmartGridNearest(edge + kMargin) - kMargin;
   if (position < range.lower) return range.lower;
   if (position > range.upper - ghostThickness) return range.upper - ghostThickness;
   return position;
@@ -351,7 +357,8 @@ int SmartViewLayout::Snap(int edge, const DragRange& range, int ghostThickness) 
 int SmartViewLayout::DragPosition(int barIndex, int offset, const DragRange& range,
                                   int ghostThickness) const {
   const Bar& bar = bars_.at(barIndex);
-  const int start = bar.vertical ? bar.rect.left - bar.rect.width / 2 : bar.rect.top - bar.rect.height / 2;
+  const int start =
+      bar.vertical ? bar.rect.left - bar.rect.width / 2 : bar.rect.top - bar.rect.height / 2;
   return Snap(start + offset, range, ghostThickness);
 }
 
@@ -430,7 +437,7 @@ std::optional<SmartViewLayout::Rect> SmartViewLayout::SplitRect(int id, bool top
   const int start = topBottom ? r.top : r.left;
   const int length = topBottom ? r.height : r.width;
   if (length < kMinimumSplit) return std::nullopt;
-  const int middle = GridFloor(start + length / 2.0);
+  const int middle = SmartGridFloor(start + length / 2.0);
   const int first = middle - start - kMargin;
   const int second = length - first - kGap;
   if (topBottom) {

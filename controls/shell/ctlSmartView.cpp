@@ -67,13 +67,13 @@ constexpr std::array<SmartViewMenuEntry, 23> kSmartViewMenuEntries{{
     {18, "RES_LABEL_MULTI_DAY_RESULT_LIST", true, 0, ovtMultiDayResultView},
 }};
 
-constexpr int kMenuEntryWidth = 2115;
-constexpr int kMenuEntryHeight = 255;
+constexpr int kSmartViewEntryWidth = 2115;
+constexpr int kSmartViewEntryHeight = 255;
 // Room between the columns and around them.
-constexpr int kMenuColumnGap = 45;
-constexpr int kMenuFrame = SmartViewLayout::kMenuWidth - 2 * kMenuEntryWidth;
+constexpr int kSmartViewColumnGap = 45;
+constexpr int kSmartViewMenuFrame = SmartViewLayout::kMenuWidth - 2 * kSmartViewEntryWidth;
 // The room a caption needs besides its text.
-constexpr int kMenuCaptionPadding = 12;
+constexpr int kSmartViewCaptionPadding = 12;
 
 // The command pictures: a frame with the line along which the pane splits,
 // or a cross.
@@ -141,9 +141,9 @@ void ctlSmartView::BuildMenu() {
     image->setObjectName(QStringLiteral("img") + QLatin1String(name));
     image->setPixmap(SmartViewCommandPicture(pictureKind));
     Placed(image, left, 60, 180, 180);
-    auto* label = new QLabel(QLatin1Char(' ') + Common::basCommonFunction::GetResourceText(key) +
-                                 QStringLiteral("  "),
-                             picBox_);
+    auto* label = new QLabel(
+        QLatin1Char(' ') + Common::basCommonFunction::GetResourceText(key) + QStringLiteral("  "),
+        picBox_);
     label->setObjectName(QStringLiteral("lbl") + QLatin1String(name));
     label->setFont(font);
     PlaceFitted(label, left + 180, 60, labelWidth, 180);
@@ -168,9 +168,10 @@ void ctlSmartView::BuildMenu() {
     button->setStyle(ctlFloatButton::fbsRectangleButton);
     button->setCaption1(Common::basCommonFunction::GetResourceText(entry.captionKey));
     button->ApplyCommonCaptionFont();
-    entryWidth_ = std::max(entryWidth_, (button->fontMetrics().horizontalAdvance(button->Caption1()) +
-                                         kMenuCaptionPadding) *
-                                            Common::frmTwips::kTwipsPerPixel);
+    entryWidth_ = std::max(
+        entryWidth_,
+        (button->fontMetrics().horizontalAdvance(button->Caption1()) + kSmartViewCaptionPadding) *
+            Common::frmTwips::kTwipsPerPixel);
     const qint32 viewType = entry.viewType;
     connect(button, &ctlFloatButton::Click, this, [this, viewType] {
       Common::RunEventHandler(QStringLiteral("ctlSmartView.lblView_Click"),
@@ -179,15 +180,16 @@ void ctlSmartView::BuildMenu() {
     lblView_.insert(entry.entry, button);
   }
   // A language with longer captions widens both columns and the menu.
-  const int rightColumn = entryWidth_ + kMenuColumnGap;
-  menuWidth_ = 2 * entryWidth_ + kMenuFrame;
+  const int rightColumn = entryWidth_ + kSmartViewColumnGap;
+  menuWidth_ = 2 * entryWidth_ + kSmartViewMenuFrame;
   for (const SmartViewMenuEntry& entry : kSmartViewMenuEntries) {
-    Placed(lblView_.value(entry.entry), entry.rightColumn ? rightColumn : 0, entry.top,
-           entryWidth_, kMenuEntryHeight);
+    Placed(lblView_.value(entry.entry), entry.rightColumn ? rightColumn : 0, entry.top, entryWidth_,
+           kSmartViewEntryHeight);
   }
   for (const char* name : {"imgClose", "lblClose"}) {
     QWidget* part = picBox_->findChild<QWidget*>(QLatin1String(name));
-    part->move(part->pos() + QPoint(Common::frmTwips::ToPixels(menuWidth_ - SmartViewLayout::kMenuWidth), 0));
+    part->move(part->pos() +
+               QPoint(Common::frmTwips::ToPixels(menuWidth_ - SmartViewLayout::kMenuWidth), 0));
   }
   UpdateViewMenu();
 }
@@ -216,7 +218,8 @@ void ctlSmartView::UpdateViewMenu() {
   const SmartViewLayout::MenuEntries places = SmartViewLayout::MenuLayout(relay, team, multiDay);
   const auto placeOptional = [this](int entry, const std::optional<int>& top) {
     ctlFloatButton* button = lblView_.value(entry);
-    if (top) Placed(button, entryWidth_ + kMenuColumnGap, *top, entryWidth_, kMenuEntryHeight);
+    if (top)
+      Placed(button, entryWidth_ + kSmartViewColumnGap, *top, entryWidth_, kSmartViewEntryHeight);
     button->setVisible(top.has_value());
   };
   placeOptional(8, places.relayTops[0]);
@@ -230,9 +233,8 @@ void ctlSmartView::UpdateViewMenu() {
          picBox_->y() * Common::frmTwips::kTwipsPerPixel, menuWidth_, places.height);
   menuHeight_ = places.height;
   Placed(picBox_->findChild<QFrame*>(QStringLiteral("shpBox")), 0, 285, menuWidth_, 2445 + extra);
-  Placed(picBox_->findChild<QFrame*>(QStringLiteral("shpBox1")), 0, 300, entryWidth_,
-         2430 + extra);
-  Placed(picBox_->findChild<QFrame*>(QStringLiteral("shpBox2")), entryWidth_ + kMenuColumnGap,
+  Placed(picBox_->findChild<QFrame*>(QStringLiteral("shpBox1")), 0, 300, entryWidth_, 2430 + extra);
+  Placed(picBox_->findChild<QFrame*>(QStringLiteral("shpBox2")), entryWidth_ + kSmartViewColumnGap,
          300, entryWidth_, 2430 + extra);
   Placed(picBox_->findChild<QFrame*>(QStringLiteral("linBox")), entryWidth_ + 30, 300, 15,
          2430 + extra);
@@ -398,7 +400,7 @@ void ctlSmartView::Init() {
   QString text = config->Value(kSmartViewCategory, viewId_);
   if (!SmartViewLayout::Parse(text)) {
     text = SmartViewLayout::Parse(defaultContents_) ? defaultContents_
-                                                      : SmartViewLayout::DefaultText();
+                                                    : SmartViewLayout::DefaultText();
   }
   if (LoadText(text)) return;
   // The fallback is tried once: a control too small for it keeps what
@@ -460,7 +462,8 @@ void ctlSmartView::PlaceBars() {
   for (const SmartViewLayout::Bar& bar : layout_.PlaceBars()) {
     auto* widget = new QFrame(this);
     widget->setAutoFillBackground(true);
-    SetWidgetColor(widget, QPalette::Window, bar.join ? QColor(0x80, 0x80, 0xA0) : QColor(0xCC, 0xCC, 0xCC));
+    SetWidgetColor(widget, QPalette::Window,
+                   bar.join ? QColor(0x80, 0x80, 0xA0) : QColor(0xCC, 0xCC, 0xCC));
     widget->setCursor(bar.vertical ? Qt::SizeHorCursor : Qt::SizeVerCursor);
     PlaceWidget(widget, bar.rect);
     widget->installEventFilter(this);
@@ -487,8 +490,8 @@ void ctlSmartView::OnTitleClicked(int id) {
   const SmartViewLayout::Pane* pane = layout_.Find(id);
   if (pane == nullptr) return;
   currentPane_ = id;
-  PlaceWidget(picBox_, SmartViewLayout::MenuRect(pane->rect, menuWidth_, menuHeight_,
-                                                 InnerWidth(), InnerHeight()));
+  PlaceWidget(picBox_, SmartViewLayout::MenuRect(pane->rect, menuWidth_, menuHeight_, InnerWidth(),
+                                                 InnerHeight()));
   picBox_->raise();
   picBox_->setVisible(!picBox_->isVisible());
 }
@@ -596,14 +599,13 @@ bool ctlSmartView::BarMouse(int barIndex, QEvent* event) {
   const int thickness = vertical ? ghost.width : ghost.height;
   if (type == QEvent::MouseMove) {
     SmartViewLayout::Rect moved = ghost;
-    (vertical ? moved.left : moved.top) =
-        layout_.DragPosition(barIndex, offset, *drag_, thickness);
+    (vertical ? moved.left : moved.top) = layout_.DragPosition(barIndex, offset, *drag_, thickness);
     PlaceWidget(picMove_, moved);
     return true;
   }
-  const int edge = (vertical ? picMove_->x() - contentsRect().left()
-                             : picMove_->y() - contentsRect().top()) *
-                   kTwipsPerPixel;
+  const int edge =
+      (vertical ? picMove_->x() - contentsRect().left() : picMove_->y() - contentsRect().top()) *
+      kTwipsPerPixel;
   layout_.ReleaseDrag(barIndex, edge, *drag_, thickness);
   picMove_->hide();
   drag_.reset();

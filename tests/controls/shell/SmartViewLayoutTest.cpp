@@ -8,12 +8,12 @@ namespace {
 
 using Rect = SmartViewLayout::Rect;
 
-struct NamedRect {
+struct NamedPaneRect {
   const char* typeName;
   Rect rect;
 };
 
-SmartViewLayout Loaded(const QString& text, int width, int height) {
+SmartViewLayout LoadedLayout(const QString& text, int width, int height) {
   SmartViewLayout layout;
   const auto stored = SmartViewLayout::Parse(text);
   EXPECT_TRUE(stored.has_value());
@@ -23,7 +23,7 @@ SmartViewLayout Loaded(const QString& text, int width, int height) {
   return layout;
 }
 
-void ExpectPanes(const SmartViewLayout& layout, const std::vector<NamedRect>& expected) {
+void ExpectPanes(const SmartViewLayout& layout, const std::vector<NamedPaneRect>& expected) {
   ASSERT_EQ(layout.Panes().size(), expected.size());
   for (size_t index = 0; index < expected.size(); ++index) {
     SCOPED_TRACE(expected[index].typeName);
@@ -32,22 +32,23 @@ void ExpectPanes(const SmartViewLayout& layout, const std::vector<NamedRect>& ex
   }
 }
 
-int IdOf(const SmartViewLayout& layout, const char* typeName) {
+int PaneIdOf(const SmartViewLayout& layout, const char* typeName) {
   for (const auto& pane : layout.Panes()) {
     if (pane.typeName == QLatin1String(typeName)) return pane.id;
   }
   return 0;
 }
 
-int BarIndex(const SmartViewLayout& layout, bool vertical, int number) {
+int LayoutBarIndex(const SmartViewLayout& layout, bool vertical, int number) {
   int seen = 0;
   for (size_t index = 0; index < layout.Bars().size(); ++index) {
-    if (layout.Bars()[index].vertical == vertical && ++seen == number) return static_cast<int>(index);
+    if (layout.Bars()[index].vertical == vertical && ++seen == number)
+      return static_cast<int>(index);
   }
   return -1;
 }
 
-const std::vector<NamedRect> kDefaultPanes{
+const std::vector<NamedPaneRect> kDefaultLayoutPanes{
     {"ctlClassView", {30, 30, 5460, 3060}},
     {"ctlOperationView", {5550, 30, 5790, 3060}},
     {"ctlStartListView", {30, 3150, 5460, 6720}},
@@ -55,23 +56,23 @@ const std::vector<NamedRect> kDefaultPanes{
 };
 
 TEST(SmartViewLayoutTest, DefaultLayoutPlacesFourPanesAndSavesBackItsOwnText) {
-  const SmartViewLayout layout = Loaded(SmartViewLayout::DefaultText(), 11370, 9900);
-  ExpectPanes(layout, kDefaultPanes);
+  const SmartViewLayout layout = LoadedLayout(SmartViewLayout::DefaultText(), 11370, 9900);
+  ExpectPanes(layout, kDefaultLayoutPanes);
   EXPECT_EQ(layout.Text(), SmartViewLayout::DefaultText());
 }
 
 TEST(SmartViewLayoutTest, RescaleToHalfWidthMovesTheRightColumnAndKeepsItStretched) {
-  SmartViewLayout layout = Loaded(SmartViewLayout::DefaultText(), 11370, 9900);
+  SmartViewLayout layout = LoadedLayout(SmartViewLayout::DefaultText(), 11370, 9900);
   ASSERT_TRUE(layout.Rescale(5685, 9900));
-  const auto* operation = layout.Find(IdOf(layout, "ctlOperationView"));
+  const auto* operation = layout.Find(PaneIdOf(layout, "ctlOperationView"));
   ASSERT_NE(operation, nullptr);
   EXPECT_EQ(operation->rect.left, 2790);
   EXPECT_EQ(operation->rect.Right(), 5685 - 30);
-  EXPECT_EQ(layout.Find(IdOf(layout, "ctlResultListView"))->rect.Right(), 5685 - 30);
+  EXPECT_EQ(layout.Find(PaneIdOf(layout, "ctlResultListView"))->rect.Right(), 5685 - 30);
 }
 
 TEST(SmartViewLayoutTest, FallbackLayoutPlacesFivePanes) {
-  const SmartViewLayout layout = Loaded(SmartViewLayout::FallbackText(), 11550, 9900);
+  const SmartViewLayout layout = LoadedLayout(SmartViewLayout::FallbackText(), 11550, 9900);
   ExpectPanes(layout, {{"ctlClassView", {30, 30, 6420, 4740}},
                        {"ctlEventView", {6510, 30, 5010, 2220}},
                        {"ctlOperationView", {6510, 2310, 5010, 2460}},
@@ -118,13 +119,13 @@ TEST(SmartViewLayoutTest, LoadThatCannotPlaceAPaneKeepsThePlacedOnes) {
 }
 
 TEST(SmartViewLayoutTest, RescaleThatCannotHoldThePanesLeavesThemAsTheyWere) {
-  SmartViewLayout layout = Loaded(SmartViewLayout::DefaultText(), 11370, 9900);
+  SmartViewLayout layout = LoadedLayout(SmartViewLayout::DefaultText(), 11370, 9900);
   EXPECT_FALSE(layout.Rescale(11370, 300));
-  ExpectPanes(layout, kDefaultPanes);
+  ExpectPanes(layout, kDefaultLayoutPanes);
   EXPECT_EQ(layout.Text(), SmartViewLayout::DefaultText());
 }
 
-struct ExpectedBar {
+struct ExpectedLayoutBar {
   bool vertical;
   int number;
   bool join;
@@ -132,36 +133,36 @@ struct ExpectedBar {
 };
 
 TEST(SmartViewLayoutTest, BarsOfTheDefaultLayout) {
-  SmartViewLayout layout = Loaded(SmartViewLayout::DefaultText(), 11370, 9900);
+  SmartViewLayout layout = LoadedLayout(SmartViewLayout::DefaultText(), 11370, 9900);
   layout.PlaceBars();
-  const ExpectedBar kBars[] = {
-      {true, 1, true, {5490, 1260, 60, 600}},   {true, 2, true, {5490, 6210, 60, 600}},
-      {true, 3, false, {5490, 30, 60, 9840}},   {false, 1, true, {2460, 3090, 600, 60}},
-      {false, 2, true, {8145, 3090, 600, 60}},  {false, 3, false, {30, 3090, 11310, 60}},
+  const ExpectedLayoutBar kBars[] = {
+      {true, 1, true, {5490, 1260, 60, 600}},  {true, 2, true, {5490, 6210, 60, 600}},
+      {true, 3, false, {5490, 30, 60, 9840}},  {false, 1, true, {2460, 3090, 600, 60}},
+      {false, 2, true, {8145, 3090, 600, 60}}, {false, 3, false, {30, 3090, 11310, 60}},
   };
   ASSERT_EQ(layout.Bars().size(), std::size(kBars));
-  for (const ExpectedBar& expected : kBars) {
-    const int index = BarIndex(layout, expected.vertical, expected.number);
+  for (const ExpectedLayoutBar& expected : kBars) {
+    const int index = LayoutBarIndex(layout, expected.vertical, expected.number);
     ASSERT_GE(index, 0);
     EXPECT_EQ(layout.Bars()[index].join, expected.join) << index;
     EXPECT_EQ(layout.Bars()[index].rect, expected.rect) << index;
   }
-  const auto& longVertical = layout.Bars()[BarIndex(layout, true, 3)];
-  EXPECT_EQ(longVertical.before,
-            (std::vector<int>{IdOf(layout, "ctlClassView"), IdOf(layout, "ctlStartListView")}));
-  EXPECT_EQ(longVertical.after, (std::vector<int>{IdOf(layout, "ctlOperationView"),
-                                                  IdOf(layout, "ctlResultListView")}));
+  const auto& longVertical = layout.Bars()[LayoutBarIndex(layout, true, 3)];
+  EXPECT_EQ(longVertical.before, (std::vector<int>{PaneIdOf(layout, "ctlClassView"),
+                                                   PaneIdOf(layout, "ctlStartListView")}));
+  EXPECT_EQ(longVertical.after, (std::vector<int>{PaneIdOf(layout, "ctlOperationView"),
+                                                  PaneIdOf(layout, "ctlResultListView")}));
 }
 
 TEST(SmartViewLayoutTest, BarsAndCloseMarksOfTheFallbackLayout) {
-  SmartViewLayout layout = Loaded(SmartViewLayout::FallbackText(), 11550, 9900);
+  SmartViewLayout layout = LoadedLayout(SmartViewLayout::FallbackText(), 11550, 9900);
   layout.PlaceBars();
-  const auto mark = [&](const char* name) { return layout.Find(IdOf(layout, name)); };
+  const auto mark = [&](const char* name) { return layout.Find(PaneIdOf(layout, name)); };
   EXPECT_EQ(mark("ctlClassView")->closeFlag, 0);
   EXPECT_EQ(mark("ctlStartListView")->closeFlag, 1);
-  EXPECT_EQ(mark("ctlStartListView")->nearId, IdOf(layout, "ctlResultListView"));
+  EXPECT_EQ(mark("ctlStartListView")->nearId, PaneIdOf(layout, "ctlResultListView"));
   EXPECT_EQ(mark("ctlEventView")->closeFlag, 3);
-  EXPECT_EQ(mark("ctlEventView")->nearId, IdOf(layout, "ctlOperationView"));
+  EXPECT_EQ(mark("ctlEventView")->nearId, PaneIdOf(layout, "ctlOperationView"));
 
   bool sawVertical = false;
   bool sawHorizontal = false;
@@ -170,17 +171,17 @@ TEST(SmartViewLayoutTest, BarsAndCloseMarksOfTheFallbackLayout) {
     if (bar.vertical && bar.rect.left == 6450) {
       sawVertical = true;
       EXPECT_EQ(bar.rect, (Rect{6450, 30, 60, 4740}));
-      EXPECT_EQ(bar.before, std::vector<int>{IdOf(layout, "ctlClassView")});
-      EXPECT_EQ(bar.after, (std::vector<int>{IdOf(layout, "ctlEventView"),
-                                             IdOf(layout, "ctlOperationView")}));
+      EXPECT_EQ(bar.before, std::vector<int>{PaneIdOf(layout, "ctlClassView")});
+      EXPECT_EQ(bar.after, (std::vector<int>{PaneIdOf(layout, "ctlEventView"),
+                                             PaneIdOf(layout, "ctlOperationView")}));
     }
     if (!bar.vertical && bar.rect.top == 4770) {
       sawHorizontal = true;
       EXPECT_EQ(bar.rect, (Rect{30, 4770, 11490, 60}));
-      EXPECT_EQ(bar.before, (std::vector<int>{IdOf(layout, "ctlClassView"),
-                                              IdOf(layout, "ctlOperationView")}));
-      EXPECT_EQ(bar.after, (std::vector<int>{IdOf(layout, "ctlStartListView"),
-                                             IdOf(layout, "ctlResultListView")}));
+      EXPECT_EQ(bar.before, (std::vector<int>{PaneIdOf(layout, "ctlClassView"),
+                                              PaneIdOf(layout, "ctlOperationView")}));
+      EXPECT_EQ(bar.after, (std::vector<int>{PaneIdOf(layout, "ctlStartListView"),
+                                             PaneIdOf(layout, "ctlResultListView")}));
     }
   }
   EXPECT_TRUE(sawVertical);
@@ -202,21 +203,22 @@ TEST(SmartViewLayoutTest, ClosingEachPaneOfTheDefaultLayout) {
   };
   for (const Case& test : kCases) {
     SCOPED_TRACE(test.closed);
-    SmartViewLayout layout = Loaded(SmartViewLayout::DefaultText(), 11370, 9900);
+    SmartViewLayout layout = LoadedLayout(SmartViewLayout::DefaultText(), 11370, 9900);
     layout.PlaceBars();
-    const auto* closed = layout.Find(IdOf(layout, test.closed));
+    const auto* closed = layout.Find(PaneIdOf(layout, test.closed));
     EXPECT_EQ(closed->closeFlag, test.flag);
-    EXPECT_EQ(closed->nearId, IdOf(layout, test.heir));
-    EXPECT_EQ(layout.Close(closed->id, closed->closeFlag, closed->nearId), IdOf(layout, test.heir));
+    EXPECT_EQ(closed->nearId, PaneIdOf(layout, test.heir));
+    EXPECT_EQ(layout.Close(closed->id, closed->closeFlag, closed->nearId),
+              PaneIdOf(layout, test.heir));
     EXPECT_EQ(layout.Panes().size(), 3u);
-    EXPECT_EQ(layout.Find(IdOf(layout, test.heir))->rect, test.heirRect);
+    EXPECT_EQ(layout.Find(PaneIdOf(layout, test.heir))->rect, test.heirRect);
   }
 }
 
 TEST(SmartViewLayoutTest, DraggingTheLongVerticalBarStopsAtTheLimitsAndLandsOnTheGrid) {
-  SmartViewLayout layout = Loaded(SmartViewLayout::DefaultText(), 11370, 9900);
+  SmartViewLayout layout = LoadedLayout(SmartViewLayout::DefaultText(), 11370, 9900);
   layout.PlaceBars();
-  const int bar = BarIndex(layout, true, 3);
+  const int bar = LayoutBarIndex(layout, true, 3);
   const auto range = layout.DragLimits(bar);
   ASSERT_TRUE(range.has_value());
   EXPECT_EQ(layout.GhostRect(bar), layout.Bars()[bar].rect);
@@ -230,23 +232,23 @@ TEST(SmartViewLayoutTest, DraggingTheLongVerticalBarStopsAtTheLimitsAndLandsOnTh
     SCOPED_TRACE(ghost);
     SmartViewLayout dragged = layout;
     dragged.ReleaseDrag(bar, ghost, *range, 60);
-    EXPECT_EQ(dragged.Find(IdOf(dragged, "ctlClassView"))->rect.Right(), landed);
-    EXPECT_EQ(dragged.Find(IdOf(dragged, "ctlStartListView"))->rect.Right(), landed);
-    EXPECT_EQ(dragged.Find(IdOf(dragged, "ctlOperationView"))->rect,
+    EXPECT_EQ(dragged.Find(PaneIdOf(dragged, "ctlClassView"))->rect.Right(), landed);
+    EXPECT_EQ(dragged.Find(PaneIdOf(dragged, "ctlStartListView"))->rect.Right(), landed);
+    EXPECT_EQ(dragged.Find(PaneIdOf(dragged, "ctlOperationView"))->rect,
               (Rect{landed + 60, 30, 11340 - landed - 60, 3060}));
-    EXPECT_EQ(dragged.Find(IdOf(dragged, "ctlResultListView"))->rect.left, landed + 60);
+    EXPECT_EQ(dragged.Find(PaneIdOf(dragged, "ctlResultListView"))->rect.left, landed + 60);
   }
 }
 
 TEST(SmartViewLayoutTest, RightClickJoinsOnAJoinBarOnly) {
-  SmartViewLayout layout = Loaded(SmartViewLayout::DefaultText(), 11370, 9900);
+  SmartViewLayout layout = LoadedLayout(SmartViewLayout::DefaultText(), 11370, 9900);
   layout.PlaceBars();
-  EXPECT_EQ(layout.Join(BarIndex(layout, true, 3)), 0);
+  EXPECT_EQ(layout.Join(LayoutBarIndex(layout, true, 3)), 0);
   EXPECT_EQ(layout.Panes().size(), 4u);
-  const int operation = IdOf(layout, "ctlOperationView");
-  EXPECT_EQ(layout.Join(BarIndex(layout, true, 1)), operation);
+  const int operation = PaneIdOf(layout, "ctlOperationView");
+  EXPECT_EQ(layout.Join(LayoutBarIndex(layout, true, 1)), operation);
   EXPECT_EQ(layout.Find(operation), nullptr);
-  EXPECT_EQ(layout.Find(IdOf(layout, "ctlClassView"))->rect, (Rect{30, 30, 11310, 3060}));
+  EXPECT_EQ(layout.Find(PaneIdOf(layout, "ctlClassView"))->rect, (Rect{30, 30, 11310, 3060}));
 }
 
 TEST(SmartViewLayoutTest, SplittingNeedsRoomInTheSplitDirection) {
@@ -279,14 +281,21 @@ TEST(SmartViewLayoutTest, InstanceNumbersAreTheLowestFreeOfTheirType) {
   const int second = layout.AddPane(ovtReportView, QStringLiteral("ctlReportView"), place);
   EXPECT_EQ(layout.Find(first)->viewIndex, 1);
   EXPECT_EQ(layout.Find(second)->viewIndex, 2);
-  EXPECT_EQ(layout.Find(layout.AddPane(ovtClassView, QStringLiteral("ctlClassView"), place))->viewIndex, 1);
+  EXPECT_EQ(
+      layout.Find(layout.AddPane(ovtClassView, QStringLiteral("ctlClassView"), place))->viewIndex,
+      1);
   layout.RemovePane(first);
-  EXPECT_EQ(layout.Find(layout.AddPane(ovtReportView, QStringLiteral("ctlReportView"), place))->viewIndex, 1);
+  EXPECT_EQ(
+      layout.Find(layout.AddPane(ovtReportView, QStringLiteral("ctlReportView"), place))->viewIndex,
+      1);
   for (int number = 3; number <= 10; ++number) {
-    EXPECT_EQ(layout.Find(layout.AddPane(ovtReportView, QStringLiteral("ctlReportView"), place))->viewIndex,
+    EXPECT_EQ(layout.Find(layout.AddPane(ovtReportView, QStringLiteral("ctlReportView"), place))
+                  ->viewIndex,
               number);
   }
-  EXPECT_EQ(layout.Find(layout.AddPane(ovtReportView, QStringLiteral("ctlReportView"), place))->viewIndex, 0);
+  EXPECT_EQ(
+      layout.Find(layout.AddPane(ovtReportView, QStringLiteral("ctlReportView"), place))->viewIndex,
+      0);
 }
 
 TEST(SmartViewLayoutTest, MenuHeightAndOptionalEntriesForEveryDataCombination) {

@@ -9,12 +9,12 @@
 #include "client/network/clsConfigData.h"
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/netviews/ctlTreeView.h"
-#include "controls/shell/ctlEventView.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/ViewGrid.h"
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/PaneViewStandIn.h"
 #include "controls/shell/SampleEventNetwork.h"
+#include "controls/shell/ViewGrid.h"
+#include "controls/shell/ctlEventView.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlSmartView.h"
 #include "controls/shell/ctlView.h"
@@ -27,7 +27,7 @@ namespace {
 using Rect = SmartViewLayout::Rect;
 
 const QString kSmartViewKey = QStringLiteral("SMART_VIEW");
-const QString kMainWindow = QStringLiteral("MAIN_WINDOW");
+const QString kMainWindowViewId = QStringLiteral("MAIN_WINDOW");
 
 // A host window filled by a smart view made through the control factory,
 // its inner area a given size in twips.
@@ -53,7 +53,7 @@ class SmartViewTest : public SampleEventNetworkTest {
   std::unique_ptr<SmartViewHost> OpenHost(int widthTwips, int heightTwips,
                                           const QString& defaultContents = QString()) {
     auto host = std::make_unique<SmartViewHost>(widthTwips, heightTwips);
-    host->view->setViewID(kMainWindow);
+    host->view->setViewID(kMainWindowViewId);
     host->view->setDefaultContents(defaultContents);
     host->view->setClientSystemObject(&root.clientSystem);
     host->view->Init();
@@ -64,7 +64,8 @@ class SmartViewTest : public SampleEventNetworkTest {
 
   static QStringList PaneNames(const ctlSmartView& view) {
     QStringList names;
-    for (const auto& pane : view.Layout().Panes()) names << view.PaneWidget(pane.id)->ControlTypeName();
+    for (const auto& pane : view.Layout().Panes())
+      names << view.PaneWidget(pane.id)->ControlTypeName();
     return names;
   }
 
@@ -85,7 +86,9 @@ class SmartViewTest : public SampleEventNetworkTest {
 
   // A click on a view menu entry.
   static void Choose(ctlSmartView& view, int entry) {
-    emit view.ViewMenu()->findChild<ctlFloatButton*>(QStringLiteral("lblView%1").arg(entry))->Click();
+    emit view.ViewMenu()
+        ->findChild<ctlFloatButton*>(QStringLiteral("lblView%1").arg(entry))
+        ->Click();
     QApplication::processEvents();
   }
 
@@ -100,18 +103,19 @@ TEST_F(SmartViewTest, DefaultLayoutIsStoredAndComesBackAfterReopeningAtAnotherSi
   {
     auto host = OpenHost(11370, 9900);
     ctlSmartView& view = *host->view;
-    EXPECT_EQ(PaneNames(view), (QStringList{"ctlClassView", "ctlOperationView",
-                                            "ctlStartListView", "ctlResultListView"}));
-    EXPECT_EQ(Config().Value(kSmartViewKey, kMainWindow), SmartViewLayout::DefaultText());
+    EXPECT_EQ(PaneNames(view), (QStringList{"ctlClassView", "ctlOperationView", "ctlStartListView",
+                                            "ctlResultListView"}));
+    EXPECT_EQ(Config().Value(kSmartViewKey, kMainWindowViewId), SmartViewLayout::DefaultText());
     const QPoint origin = view.contentsRect().topLeft();
     EXPECT_EQ(view.PaneWidget(PaneOf(view, "ctlOperationView"))->geometry(),
               QRect(origin + QPoint(370, 2), QSize(386, 204)));
     EXPECT_TRUE(view.ViewVisible(QStringLiteral("ctlView")));
     EXPECT_TRUE(SaveWindowScreenshot(host->window, QStringLiteral("SmartViewDefaultLayout")));
     ClosePane(view, PaneOf(view, "ctlClassView"));
-    EXPECT_EQ(Config().Value(kSmartViewKey, kMainWindow),
-              QStringLiteral("11370,9900;ctlOperationView,5520,0,5850,3120;"
-                             "ctlStartListView,0,0,5520,9900;ctlResultListView,5520,3120,5850,6780"));
+    EXPECT_EQ(
+        Config().Value(kSmartViewKey, kMainWindowViewId),
+        QStringLiteral("11370,9900;ctlOperationView,5520,0,5850,3120;"
+                       "ctlStartListView,0,0,5520,9900;ctlResultListView,5520,3120,5850,6780"));
   }
   auto again = OpenHost(5685, 9900);
   EXPECT_EQ(PaneNames(*again->view),
@@ -121,32 +125,35 @@ TEST_F(SmartViewTest, DefaultLayoutIsStoredAndComesBackAfterReopeningAtAnotherSi
 }
 
 TEST_F(SmartViewTest, StoredTextsThatAreNoLayoutLoadTheHostDefaultOrTheDefaultLayout) {
-  const char* const kStored[] = {"abc", "", "0,9900;ctlChatView,0,0,11370,9900",
+  const char* const kStored[] = {"abc",
+                                 "",
+                                 "0,9900;ctlChatView,0,0,11370,9900",
                                  "11370,9900;ctlChatView,0,0,11370",
-                                 "11370,9900;ctlChatView,0,0,11370,9900;", nullptr};
+                                 "11370,9900;ctlChatView,0,0,11370,9900;",
+                                 nullptr};
   const QString report = QStringLiteral("7335,5295;ctlReportView,0,0,7335,5295");
   for (const char* stored : kStored) {
     SCOPED_TRACE(stored == nullptr ? "missing" : stored);
-    Config().setValue(kSmartViewKey, kMainWindow,
+    Config().setValue(kSmartViewKey, kMainWindowViewId,
                       stored == nullptr ? QString() : QString::fromLatin1(stored));
     if (stored == nullptr) {
-      ASSERT_TRUE(Config().Value(kSmartViewKey, kMainWindow).isEmpty());
+      ASSERT_TRUE(Config().Value(kSmartViewKey, kMainWindowViewId).isEmpty());
     }
     {
       auto host = OpenHost(11370, 9900, report);
       EXPECT_EQ(PaneNames(*host->view), QStringList{"ctlReportView"});
     }
-    Config().setValue(kSmartViewKey, kMainWindow,
+    Config().setValue(kSmartViewKey, kMainWindowViewId,
                       stored == nullptr ? QString() : QString::fromLatin1(stored));
     auto host = OpenHost(11370, 9900);
     EXPECT_EQ(host->view->Layout().Panes().size(), 4u);
-    EXPECT_EQ(Config().Value(kSmartViewKey, kMainWindow), SmartViewLayout::DefaultText());
+    EXPECT_EQ(Config().Value(kSmartViewKey, kMainWindowViewId), SmartViewLayout::DefaultText());
   }
 }
 
 TEST_F(SmartViewTest, UnknownNamesInAStoredLayoutShowAClassView) {
   for (const char* name : {"ctlErrorView", "ctlNoSuchView", "OrvikControl2.ctlChatView"}) {
-    Config().setValue(kSmartViewKey, kMainWindow,
+    Config().setValue(kSmartViewKey, kMainWindowViewId,
                       QStringLiteral("11370,9900;%1,0,0,11370,9900").arg(QLatin1String(name)));
     auto host = OpenHost(11370, 9900);
     EXPECT_EQ(PaneNames(*host->view), QStringList{"ctlClassView"}) << name;
@@ -161,7 +168,7 @@ TEST_F(SmartViewTest, HostWithoutViewIdStaysEmptyAndWritesNothing) {
   QApplication::processEvents();
   EXPECT_TRUE(host.view->Layout().Panes().empty());
   EXPECT_FALSE(host.view->ViewVisible(QStringLiteral("ctlView")));
-  EXPECT_TRUE(Config().Value(kSmartViewKey, kMainWindow).isEmpty());
+  EXPECT_TRUE(Config().Value(kSmartViewKey, kMainWindowViewId).isEmpty());
   EXPECT_TRUE(Config().Value(kSmartViewKey, QString()).isEmpty());
 }
 
@@ -169,7 +176,7 @@ TEST_F(SmartViewTest, ControlTooSmallForTheFallbackKeepsWhatFitsAndStops) {
   Platform::TestClock clock;
   Platform::ScopedClock clockScope(clock);
   auto host = OpenHost(3000, 300);
-  EXPECT_EQ(Config().Value(kSmartViewKey, kMainWindow), SmartViewLayout::FallbackText());
+  EXPECT_EQ(Config().Value(kSmartViewKey, kMainWindowViewId), SmartViewLayout::FallbackText());
   for (const auto& pane : host->view->Layout().Panes()) {
     EXPECT_GE(pane.rect.width, 0);
     EXPECT_GE(pane.rect.height, 0);
@@ -178,11 +185,11 @@ TEST_F(SmartViewTest, ControlTooSmallForTheFallbackKeepsWhatFitsAndStops) {
   QApplication::processEvents();
   clock.Advance(ctlSmartView::kResizeDelayMs);
   EXPECT_EQ(host->view->Layout().Panes().size(), 5u);
-  EXPECT_EQ(Config().Value(kSmartViewKey, kMainWindow), SmartViewLayout::FallbackText());
+  EXPECT_EQ(Config().Value(kSmartViewKey, kMainWindowViewId), SmartViewLayout::FallbackText());
 }
 
 TEST_F(SmartViewTest, FallbackLayoutScreenshot) {
-  Config().setValue(kSmartViewKey, kMainWindow, SmartViewLayout::FallbackText());
+  Config().setValue(kSmartViewKey, kMainWindowViewId, SmartViewLayout::FallbackText());
   auto host = OpenHost(11550, 9900);
   EXPECT_EQ(host->view->Layout().Panes().size(), 5u);
   EXPECT_TRUE(SaveWindowScreenshot(host->window, QStringLiteral("SmartViewFallbackLayout")));
@@ -203,19 +210,21 @@ TEST_F(SmartViewTest, ResizeBurstRescalesOnceHalfASecondAfterTheLast) {
   EXPECT_EQ(view.Layout().InnerWidth(), 11370);
   clock.Advance(1);
   EXPECT_EQ(view.Layout().InnerWidth(), 8370);
-  EXPECT_TRUE(Config().Value(kSmartViewKey, kMainWindow).startsWith(QStringLiteral("8370,9900;")));
+  EXPECT_TRUE(
+      Config().Value(kSmartViewKey, kMainWindowViewId).startsWith(QStringLiteral("8370,9900;")));
 
   // A size that cannot hold the panes is not saved.
   host->Resize(8370, 300);
   QApplication::processEvents();
   clock.Advance(ctlSmartView::kResizeDelayMs);
-  EXPECT_TRUE(Config().Value(kSmartViewKey, kMainWindow).startsWith(QStringLiteral("8370,9900;")));
+  EXPECT_TRUE(
+      Config().Value(kSmartViewKey, kMainWindowViewId).startsWith(QStringLiteral("8370,9900;")));
   for (const auto& pane : view.Layout().Panes()) EXPECT_GE(pane.rect.height, 0);
 }
 
 TEST_F(SmartViewTest, ObjectClickReachesEveryLapPaneBeforeTheHost) {
   PaneViewStandIn::RegisterFor({"ctlRunnerLapView"});
-  Config().setValue(kSmartViewKey, kMainWindow,
+  Config().setValue(kSmartViewKey, kMainWindowViewId,
                     QStringLiteral("11370,9900;ctlStartListView,0,0,5520,9900;"
                                    "ctlRunnerLapView,5520,0,5850,4920;"
                                    "ctlRunnerLapView,5520,4920,5850,4980"));
@@ -247,7 +256,9 @@ TEST_F(SmartViewTest, ChatPaneIsVisibleWhileOpen) {
   QApplication::processEvents();
   EXPECT_FALSE(view.ViewMenu()->isVisible());
   EXPECT_TRUE(view.ViewVisible(QStringLiteral("ctlChatView")));
-  EXPECT_TRUE(Config().Value(kSmartViewKey, kMainWindow).contains(QStringLiteral(";ctlChatView,5520,0,5850,3120")));
+  EXPECT_TRUE(Config()
+                  .Value(kSmartViewKey, kMainWindowViewId)
+                  .contains(QStringLiteral(";ctlChatView,5520,0,5850,3120")));
   ClosePane(view, PaneOf(view, "ctlChatView"));
   EXPECT_FALSE(view.ViewVisible(QStringLiteral("ctlChatView")));
 }
@@ -276,7 +287,7 @@ TEST_F(SmartViewTest, ReportPanesKeepTheLowestFreeNumber) {
 // Each pane gets its system: the event view follows a change made on the
 // other node, the node and tree views list both nodes.
 TEST_F(SmartViewTest, PanesFollowTheNetworkThroughTheirSystems) {
-  Config().setValue(kSmartViewKey, kMainWindow,
+  Config().setValue(kSmartViewKey, kMainWindowViewId,
                     QStringLiteral("11370,9900;ctlEventView,0,0,5520,9900;"
                                    "ctlNodeView,5520,0,5850,4920;ctlTreeView,5520,4920,5850,4980"));
   auto host = OpenHost(11370, 9900);
@@ -332,7 +343,9 @@ TEST_F(SmartViewTest, DragSplitJoinAndMenuScreenshots) {
   Mouse(bar, QEvent::MouseButtonRelease, QPoint(2 - 48, 10), Qt::LeftButton);
   EXPECT_FALSE(view.GhostBar()->isVisible());
   EXPECT_EQ(view.Layout().Find(classPane)->rect, (Rect{30, 30, 4740, 3060}));
-  EXPECT_TRUE(Config().Value(kSmartViewKey, kMainWindow).contains(QStringLiteral("ctlClassView,0,0,4800,3120")));
+  EXPECT_TRUE(Config()
+                  .Value(kSmartViewKey, kMainWindowViewId)
+                  .contains(QStringLiteral("ctlClassView,0,0,4800,3120")));
 
   emit view.PaneWidget(PaneOf(view, "ctlStartListView"))->TitleClicked();
   QWidget* splitLabel = view.ViewMenu()->findChild<QWidget*>(QStringLiteral("lblJoge"));
