@@ -403,10 +403,11 @@ TEST(SmartViewMenuDataTest, OptionalEntriesFollowTheEventData) {
     const char* fixture;
     std::vector<std::pair<int, int>> shownAtTop;
     std::vector<int> hidden;
+    const char* screenshot;
   };
   const Case kCases[] = {
-      {"relay/event", {{8, 1980}, {9, 2220}, {15, 2460}}, {27, 28, 18}},
-      {"team/event", {{27, 1980}, {28, 2220}}, {8, 9, 15, 18}},
+      {"relay/event", {{8, 1980}, {9, 2220}, {15, 2460}}, {27, 28, 18}, "SmartViewMenuRelay"},
+      {"team/event", {{27, 1980}, {28, 2220}}, {8, 9, 15, 18}, "SmartViewMenuTeam"},
   };
   for (const Case& test : kCases) {
     SCOPED_TRACE(test.fixture);
@@ -419,8 +420,16 @@ TEST(SmartViewMenuDataTest, OptionalEntriesFollowTheEventData) {
                                                                  folder.path()));
     ASSERT_TRUE(OrvikClient2::ClientSystemTest::StartRoot(clientSystem, folder.path()));
     SmartViewHost host(11370, 9900);
+    host.view->setViewID(kMainWindowViewId);
     host.view->setClientSystemObject(&clientSystem);
+    host.view->Init();
+    host.window.show();
+    QApplication::processEvents();
+    ctlView* firstPane = host.view->PaneWidget(host.view->Layout().Panes().front().id);
+    emit firstPane->TitleClicked();
     QWidget* menu = host.view->ViewMenu();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(SaveWindowScreenshot(host.window, QLatin1String(test.screenshot)));
     for (const auto& [entry, top] : test.shownAtTop) {
       const QWidget* button = menu->findChild<QWidget*>(QStringLiteral("lblView%1").arg(entry));
       EXPECT_FALSE(button->isHidden()) << entry;
