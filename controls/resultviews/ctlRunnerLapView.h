@@ -39,7 +39,7 @@ class ctlRunnerLapView : public ctlPaneView {
   // The title band goes for good; the option buttons move to the top.
   void HideTitle();
 
-  QString CurrentRunnerObjectId() const { return runnerObjectId_; }
+  Q_INVOKABLE QString CurrentRunnerObjectId() const { return runnerObjectId_; }
   RunnerLapGraph::Mode Mode() const;
   QRadioButton* ModeButton(RunnerLapGraph::Mode mode) const { return optType_[mode]; }
   QLabel* DrawingArea() const { return picMain_; }

@@ -6,12 +6,15 @@
 #include <memory>
 
 #include "client/data/clsManagerEvent.h"
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/journal/clsChangesData.h"
 #include "client/network/clsConfigData.h"
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/netviews/ctlTreeView.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OrvikViewType.h"
-#include "controls/shell/PaneViewStandIn.h"
 #include "controls/shell/SampleEventNetwork.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/ctlEventView.h"
@@ -223,27 +226,44 @@ TEST_F(SmartViewTest, ResizeBurstRescalesOnceHalfASecondAfterTheLast) {
 }
 
 TEST_F(SmartViewTest, ObjectClickReachesEveryLapPaneBeforeTheHost) {
-  PaneViewStandIn::RegisterFor({"ctlRunnerLapView"});
+  // The split graph takes only a finished competitor with laps.
+  const QString runner = QStringLiteral("RUNNER_101");
+  const double minute = 60.0 / 86400.0;
+  OrvikClient2::clsChangesData& journal = *root.clientSystem.DataSystemObject()->ChangesDataObject();
+  journal.AddGotPrimaryTime(runner, QStringLiteral("OK"), 39 * minute, 0, 11 / 24.0, 0);
+  journal.AddRunnerLapEdit(runner, QList<double>(13, 3 * minute));
+  ASSERT_TRUE(journal.FlashStock());
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] {
+    const auto* data = root.clientSystem.DataSystemObject()->MainDataObject()->RunnerData(runner);
+    return data != nullptr && data->ManualLapData().has_value() &&
+           data->Status() == OrvikClient2::OrvikRunnerStatus::orsFinish;
+  }));
   Config().setValue(kSmartViewKey, kMainWindowViewId,
                     QStringLiteral("11370,9900;ctlStartListView,0,0,5520,9900;"
                                    "ctlRunnerLapView,5520,0,5850,4920;"
                                    "ctlRunnerLapView,5520,4920,5850,4980"));
   auto host = OpenHost(11370, 9900);
   ctlSmartView& view = *host->view;
-  std::vector<PaneViewStandIn*> laps;
+  std::vector<QWidget*> laps;
   for (const auto& pane : view.Layout().Panes()) {
-    if (auto* lap = qobject_cast<PaneViewStandIn*>(view.PaneWidget(pane.id)->View()))
-      laps.push_back(lap);
+    QWidget* paneView = view.PaneWidget(pane.id)->View();
+    if (paneView != nullptr &&
+        QLatin1String(paneView->metaObject()->className()).endsWith(QLatin1String("ctlRunnerLapView")))
+      laps.push_back(paneView);
   }
   ASSERT_EQ(laps.size(), 2u);
+  // What each lap pane shows when the host hears of the click.
   QStringList heardByHost;
   QObject::connect(&view, &ctlSmartView::ObjectClicked, [&](const QString& objectId) {
-    for (PaneViewStandIn* lap : laps)
-      heardByHost << QString::number(lap->calls.count(QStringLiteral("DataSet ") + objectId));
+    for (QWidget* lap : laps) {
+      QString shown;
+      QMetaObject::invokeMethod(lap, "CurrentRunnerObjectId", Q_RETURN_ARG(QString, shown));
+      heardByHost << shown;
+    }
     heardByHost << objectId;
   });
-  emit view.PaneWidget(PaneOf(view, "ctlStartListView"))->ObjectClicked(QStringLiteral("RUNNER_7"));
-  EXPECT_EQ(heardByHost, (QStringList{"1", "1", "RUNNER_7"}));
+  emit view.PaneWidget(PaneOf(view, "ctlStartListView"))->ObjectClicked(runner);
+  EXPECT_EQ(heardByHost, (QStringList{runner, runner, runner}));
 }
 
 TEST_F(SmartViewTest, ChatPaneIsVisibleWhileOpen) {
