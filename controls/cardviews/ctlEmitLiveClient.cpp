@@ -121,9 +121,7 @@ ctlEmitLiveClient::ctlEmitLiveClient(QWidget* parent)
   for (const auto& column : kLiveGridColumns) widths << column.widthTwips;
   Common::ContentWidth::SetColumnWidths(grdList_, widths);
 
-  for (QWidget* control : picMain_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    Common::basCommonFunction::ApplyControlFont(control, 1, false, false);
-  Common::basCommonFunction::ApplyControlFont(lblStatusType1_, 1, false, false);
+  Common::basCommonFunction::ApplyFontToControls(this);
 
   Placed(txtRemoteHost_, 60, 60, 2250, 315);
   PlaceFitted(cmdConnectType1_, 2370, 45, 1200, 345);
