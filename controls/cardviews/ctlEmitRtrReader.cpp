@@ -95,18 +95,22 @@ ctlEmitRtrReader::ctlEmitRtrReader(QWidget* parent)
 
   PlaceFitted(lblSessionStatic_, 60, 75, 1200, 255);
   Placed(cboSession_, 1320, 45, 2700, 315);
-  PlaceFitted(lblSessionDescription_, 4080, 75, 2700, 255);
-  Placed(picNew_, 0, 450, 7200, 420);
+  PlaceFitted(lblSessionDescription_, 4080, 75, 5400, 255);
+  Placed(picNew_, 0, 450, 9600, 420);
   PlaceFitted(lblTypeStatic_, 60, 60, 1200, 255);
   Placed(cboType_, 1320, 30, 2700, 315);
+  // The type captions are read whole: the list grows to the longest.
+  cboType_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  cboType_->resize(qMax(cboType_->width(), cboType_->sizeHint().width()), cboType_->height());
   PlaceFitted(cmdCreate_, 4080, 15, 1200, 345);
-  Placed(picComm_, 0, 450, 7200, 420);
+  cmdCreate_->move(qMax(cmdCreate_->x(), cboType_->geometry().right() + ToPixels(60)), cmdCreate_->y());
+  Placed(picComm_, 0, 450, 9600, 420);
   Placed(cboComPort_, 60, 30, 1020, 315);
   PlaceFitted(lblInterval_, 1140, 60, 900, 255);
   Placed(cboTimer_, 2100, 30, 900, 315);
   PlaceFitted(cmdMode_, 3060, 15, 1200, 345);
   PlaceFitted(lblInfo_, 4320, 60, 2700, 255);
-  Placed(picWait_, 0, 450, 7200, 420);
+  Placed(picWait_, 0, 450, 9600, 420);
   PlaceFitted(lblWait_, 60, 60, 4000, 255);
 
   connect(cboSession_, &QComboBox::currentIndexChanged, this,
@@ -122,7 +126,7 @@ ctlEmitRtrReader::ctlEmitRtrReader(QWidget* parent)
   connect(cmdMode_, &QPushButton::clicked, this,
           RtrHandler("ctlEmitRtrReader.cmdMode_Click", [this](bool) { OnModeClicked(); }));
   cboSession_->installEventFilter(this);
-  resize(ToPixels(7200), ToPixels(960));
+  resize(ToPixels(9600), ToPixels(960));
 }
 
 ctlEmitRtrReader::~ctlEmitRtrReader() {
