@@ -56,6 +56,7 @@ constexpr std::array<LiveTimingEntry, 4> kLiveTimingEntries{{
     {"RES_CAPTION_BACKUP_TIME", "BACKUP_TIMING"},
     {"RES_LABEL_START_TIMING", "START_GATE_TIMING"},
 }};
+constexpr int kLivePointListTwips = 2250;
 // An intermediate point's entry carries its table position plus this.
 constexpr int kLiveFirstPointNumber = 3;
 
@@ -102,6 +103,7 @@ ctlEmitLiveClient::ctlEmitLiveClient(QWidget* parent)
   lblStatusType1_->setTextFormat(Qt::PlainText);
   for (int slot = 0; slot < kPointSlots; ++slot) {
     cboPoint_[slot] = new QComboBox(picMain_);
+    cboPoint_[slot]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (slot == 0) continue;
     chkPoint_[slot] = new QCheckBox(GetResourceText(kLivePointCheckKeys[slot]), picMain_);
     connect(chkPoint_[slot], &QCheckBox::clicked, this, [this] {
@@ -127,10 +129,10 @@ ctlEmitLiveClient::ctlEmitLiveClient(QWidget* parent)
   PlaceFitted(cmdConnectType1_, 2370, 45, 1200, 345);
   PlaceFitted(lblStatusType1_, 3630, 105, 2400, 255);
   PlaceFitted(lblPointStatic_, 60, 495, 1200, 255);
-  Placed(cboPoint_[0], 1320, 450, 2250, 315);
+  Placed(cboPoint_[0], 1320, 450, kLivePointListTwips, 315);
   for (int slot = 1; slot < kPointSlots; ++slot) {
     PlaceFitted(chkPoint_[slot], 60, 450 + slot * 390, 1200, 315);
-    Placed(cboPoint_[slot], 1320, 450 + slot * 390, 2250, 315);
+    Placed(cboPoint_[slot], 1320, 450 + slot * 390, kLivePointListTwips, 315);
   }
   PlaceFitted(chkUseMsec_, 60, 2460, 3510, 315);
   PlaceFitted(cmdClearServer_, 60, 2880, 2400, 345);
@@ -292,8 +294,11 @@ void ctlEmitLiveClient::FillPointLists() {
       for (int entry = 0; entry < list->count(); ++entry)
         if (list->itemText(entry) == wanted) chosen = entry;
     list->setCurrentIndex(chosen);
+    // The point names are read whole: the list grows to the longest.
+    list->resize(qMax(ToPixels(kLivePointListTwips), list->sizeHint().width()), list->height());
   }
   chkUseMsec_->setChecked(service_->UseMsec(socketIndex_) == QLatin1String("True"));
+  PlaceGrid();
 }
 
 QString ctlEmitLiveClient::ChosenPointId(int slot) const {
@@ -504,11 +509,20 @@ void ctlEmitLiveClient::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   busy_ = true;
   picMain_->setGeometry(rect());
-  const int left = ToPixels(3630);
+  PlaceGrid();
+  busy_ = false;
+}
+
+// The grid takes the room right of the point settings, however wide their
+// texts made them.
+void ctlEmitLiveClient::PlaceGrid() {
+  int left = ToPixels(3630);
+  for (QWidget* control : std::initializer_list<QWidget*>{cboPoint_[0], cboPoint_[1], cboPoint_[2], cboPoint_[3],
+                                                          cboPoint_[4], chkUseMsec_, cmdClearServer_})
+    left = qMax(left, control->geometry().right() + ToPixels(60));
   const int top = ToPixels(450);
   grdList_->setGeometry(left, top, qMax(ToPixels(600), width() - left - ToPixels(60)),
                         qMax(ToPixels(600), height() - top - ToPixels(60)));
-  busy_ = false;
 }
 
 ORVIK_REGISTER_CONTROL(ctlEmitLiveClient)

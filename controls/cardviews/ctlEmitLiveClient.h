@@ -69,6 +69,7 @@ class ctlEmitLiveClient : public QWidget {
   void UnlockPointSettings();
   void RefreshItemList();
   void ClearItemList();
+  void PlaceGrid();
   void WriteItemRow(int row, const QStringList& texts, const QColor& color);
   void ShowState(const char* statusKey, const QColor& color);
   void OnConnectClicked();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "controls/cardviews/ctlEmitLiveClient.h"
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/shell/ControlFactory.h"
+#include "support/WindowScreenshot.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
 
 namespace OrvikClientCtrl2 {
@@ -27,10 +29,22 @@ using OrvikClient2::clsEmitLiveService;
 class EmitLiveClientTest : public OrvikClient2::EmitRadioTest::RadioFixture {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartEvent());
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    ChangeEvent();
+    ASSERT_TRUE(OrvikClient2::ClientSystemTest::StartRoot(clientSystem, folder.path()));
     service = clientSystem.ServiceSystemObject()->EmitLiveServiceObject();
     service->setServerPort(server.Port());
     panel = MakePanel();
+  }
+  // A test's own change to the copied event's files, before the root opens it.
+  virtual void ChangeEvent() {}
+  // The entries of a point list with the numbers they carry.
+  QStringList Entries(int slot) const {
+    QStringList entries;
+    const QComboBox* list = panel->cboPoint(slot);
+    for (int entry = 0; entry < list->count(); ++entry)
+      entries << QStringLiteral("%1=%2").arg(list->itemText(entry)).arg(list->itemData(entry).toInt());
+    return entries;
   }
   std::unique_ptr<ctlEmitLiveClient> MakePanel(int socketIndex = 0) {
     std::unique_ptr<ctlEmitLiveClient> made(qobject_cast<ctlEmitLiveClient*>(
@@ -205,6 +219,7 @@ TEST_F(EmitLiveClientTest, PunchesAreListedNewestFirstWithUnknownCardsInRed) {
   EXPECT_EQ(RowColor(0), QColor(255, 0, 0));
   EXPECT_EQ(RowColor(2), QColor(Qt::black));
   EXPECT_EQ(panel->grdList()->currentRow(), 0);
+  EXPECT_TRUE(SaveWindowScreenshot(*panel, QStringLiteral("ctlEmitLiveClient-punches")));
 
   panel->cmdConnectType1()->click();
   EXPECT_EQ(panel->grdList()->rowCount(), 1);
@@ -255,6 +270,36 @@ TEST_F(EmitLiveClientTest, ABoundPanelShowsTheLastHostAndTheSlotsAssignments) {
     EXPECT_FALSE(other->txtRemoteHost()->isEnabled());
     EXPECT_TRUE(other->chkPoint(2)->isHidden());
   }
+}
+
+// Every list offers the intermediate points in table order, the points by
+// control code while some point has one, then the four timings.
+TEST_F(EmitLiveClientTest, PointListsOfferThePointsThenTheTimings) {
+  const QStringList timings{Text("RES_LABEL_ONLINE_CONTROL_PRIMARY_TIMING") + "=0",
+                            Text("RES_LABEL_ONLINE_CONTROL_SECONDARY_TIMING") + "=1",
+                            Text("RES_CAPTION_BACKUP_TIME") + "=2", Text("RES_LABEL_START_TIMING") + "=3"};
+  for (int slot = 0; slot < ctlEmitLiveClient::kPointSlots; ++slot)
+    EXPECT_EQ(Entries(slot), QStringList({"Radio 1=4", "Radio 2=5",
+                                          Text("RES_LABEL_INTERMEDIATE_MULTIPLE_POINTS") + "=6"}) +
+                                 timings)
+        << slot;
+}
+
+class EmitLiveClientNoCodeTest : public EmitLiveClientTest {
+ protected:
+  void ChangeEvent() override {
+    QFile file(folder.filePath(QStringLiteral("Intermediate.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QString text = QStringLiteral("\uFEFFPoint Name,Control\r\nRadio 1,0\r\nRadio 2,0\r\n");
+    file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  }
+};
+
+TEST_F(EmitLiveClientNoCodeTest, PointsWithoutControlCodesOfferNoMultiplePointsEntry) {
+  EXPECT_EQ(Entries(0), (QStringList{"Radio 1=4", "Radio 2=5",
+                                     Text("RES_LABEL_ONLINE_CONTROL_PRIMARY_TIMING") + "=0",
+                                     Text("RES_LABEL_ONLINE_CONTROL_SECONDARY_TIMING") + "=1",
+                                     Text("RES_CAPTION_BACKUP_TIME") + "=2", Text("RES_LABEL_START_TIMING") + "=3"}));
 }
 
 }  // namespace
