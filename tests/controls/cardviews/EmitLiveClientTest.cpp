@@ -10,11 +10,14 @@
 #include <functional>
 #include <memory>
 
+#include "client/data/clsMainData.h"
 #include "client/entities/clsInterPointData.h"
+#include "client/entities/clsRunnerData.h"
 #include "client/readers/clsEmitLiveService.h"
 #include "controls/cardviews/ctlEmitLiveClient.h"
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/SampleEventNetwork.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
 
@@ -300,6 +303,40 @@ TEST_F(EmitLiveClientNoCodeTest, PointsWithoutControlCodesOfferNoMultiplePointsE
                                      Text("RES_LABEL_ONLINE_CONTROL_PRIMARY_TIMING") + "=0",
                                      Text("RES_LABEL_ONLINE_CONTROL_SECONDARY_TIMING") + "=1",
                                      Text("RES_CAPTION_BACKUP_TIME") + "=2", Text("RES_LABEL_START_TIMING") + "=3"}));
+}
+
+// Two nodes: the desk's panel links its slot to a punch server; a punch
+// becomes a runner's primary timing on both nodes and heads the desk's list.
+class EmitLiveClientNetworkTest : public SampleEventNetworkTest {};
+
+TEST_F(EmitLiveClientNetworkTest, APunchOnTheDeskBecomesATimingOnBothNodes) {
+  OrvikClient2::EmitRadioTest::FakePunchServer server;
+  auto* service = desk.clientSystem.ServiceSystemObject()->EmitLiveServiceObject();
+  service->setServerPort(server.Port());
+  std::unique_ptr<ctlEmitLiveClient> panel(new ctlEmitLiveClient());
+  panel->setSocketIndex(0);
+  panel->setClientSystemObject(&desk.clientSystem);
+  QComboBox* mainPoint = panel->cboPoint(0);
+  mainPoint->setCurrentIndex(
+      mainPoint->findText(Common::basCommonFunction::GetResourceText("RES_LABEL_ONLINE_CONTROL_PRIMARY_TIMING")));
+  panel->chkPoint(1)->click();
+  panel->cboPoint(1)->setCurrentIndex(panel->cboPoint(1)->findText(QStringLiteral("Radio 1")));
+  panel->txtRemoteHost()->setText(QStringLiteral("127.0.0.1"));
+  panel->cmdConnectType1()->click();
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return service->ConnectionStatus(0) == OrvikClient2::oelsConnect; }));
+  EXPECT_EQ(service->PointObjectId(0, 1), QStringLiteral("POINT_Radio 1"));
+
+  server.Send(QStringLiteral("NewData:11:05:00,8001092|"));
+  for (NetViewsTest::Program* node : {&root, &desk}) {
+    auto* runner = node->clientSystem.DataSystemObject()->MainDataObject()->RunnerData(QStringLiteral("RUNNER_104"));
+    ASSERT_TRUE(NetViewsTest::WaitFor([&] { return runner->PrimaryFinishTime() > 0.0; }));
+    EXPECT_NEAR(runner->PrimaryFinishTime(), (11 * 3600 + 5 * 60) / 86400.0, 1e-9);
+  }
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] {
+    const QTableWidgetItem* cell = panel->grdList()->item(0, 0);
+    return cell && cell->text() == QStringLiteral("11:05:00");
+  }));
+  EXPECT_EQ(panel->grdList()->item(0, 1)->text(), QStringLiteral("8001092"));
 }
 
 }  // namespace
