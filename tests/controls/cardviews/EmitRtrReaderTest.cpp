@@ -117,6 +117,25 @@ TEST_F(EmitRtrReaderTest, StateDisplayFollowsTheService) {
   }
 }
 
+// A panel bound while the service reads shows the reading session online.
+TEST_F(EmitRtrReaderTest, APanelBoundWhileConnectedShowsTheSessionOnline) {
+  CreateSession(QStringLiteral("Start"), QStringLiteral("PROGRAM_1_START"));
+  CreateSession(QStringLiteral("Finish"), QStringLiteral("PROGRAM_2_PRIMARY"));
+  ChooseSession(QStringLiteral("Finish"));
+  panel->cmdMode()->click();
+  clock.Advance(1000);
+  ASSERT_EQ(service->ConnectionStatus(), OrvikClient2::oersConnect);
+
+  const auto other = MakeReader(clientSystem);
+  EXPECT_EQ(other->cboSession()->currentText(), QStringLiteral("Finish"));
+  EXPECT_EQ(other->lblSessionDescription()->text(), RtrText("RES_RTR_PROGRAM_2_PRIMARY"));
+  EXPECT_EQ(other->lblInfo()->text(), RtrText("RES_RTR2_ONLINE"));
+  EXPECT_EQ(other->cmdMode()->text(), RtrText("RES_RTR2_DISCONNECT"));
+  EXPECT_FALSE(other->cboSession()->isEnabled());
+  EXPECT_TRUE(other->picNew()->isHidden());
+  EXPECT_FALSE(other->picComm()->isHidden());
+}
+
 // Connect does nothing on the new-session entry or while connecting; else it
 // hands the chosen port, interval and session to the service.
 TEST_F(EmitRtrReaderTest, ConnectHandsTheChoicesToTheServiceOnlyWhenASessionIsChosen) {
@@ -176,7 +195,7 @@ TEST_F(EmitRtrReaderTest, IntervalChangesThePollingAtOnceAndFollowsTheService) {
 // Two nodes: a session created on one appears in the other's list without
 // changing its choice; the creator waits for its session to come back; a
 // desk that loses its network hides the panel and tells its host no session
-// is chosen.
+// is chosen, and shows its choice again once it is back.
 class EmitRtrReaderNetworkTest : public SampleEventNetworkTest {};
 
 TEST_F(EmitRtrReaderNetworkTest, ASessionOfAnotherNodeJoinsTheListWithoutChangingTheChoice) {
@@ -201,6 +220,13 @@ TEST_F(EmitRtrReaderNetworkTest, ASessionOfAnotherNodeJoinsTheListWithoutChangin
   ASSERT_FALSE(selected.isEmpty());
   EXPECT_EQ(selected.last(), QString());
   EXPECT_FALSE(panelA->picMain()->isHidden());
+
+  // Joined again, the desk shows the disconnected display and its choice.
+  ASSERT_TRUE(desk.Join(port));
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return !panelB->picMain()->isHidden(); }));
+  EXPECT_EQ(panelB->cboSession()->currentText(), QStringLiteral("DESK2"));
+  EXPECT_EQ(panelB->lblInfo()->text(), RtrText("RES_RTR2_OFFLINE"));
+  EXPECT_EQ(selected.last(), QStringLiteral("EMIT_RTR_SESSION_DESK2"));
 }
 
 }  // namespace
