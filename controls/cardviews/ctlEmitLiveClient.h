@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <cstdint>
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +17,6 @@ class QTableWidget;
 namespace OrvikClient2 {
 class clsClientSystem;
 class clsEmitLiveService;
-class clsRunnerData;
 }  // namespace OrvikClient2
 
 namespace OrvikClientCtrl2 {

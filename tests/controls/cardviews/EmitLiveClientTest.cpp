@@ -174,6 +174,13 @@ TEST_F(EmitLiveClientTest, SlotDisplayFollowsTheServiceEvents) {
   const QList<Step> steps{
       {"connected", [&] { return ConnectPanel(); }, "RES_ONLINE_ONLINE", Qt::blue, "RES_ONLINE_DISCONNECT", true,
        false},
+      {"link lost", [&] {
+         server.client->disconnectFromHost();
+         return WaitFor([&] { return panel->lblStatusType1()->text() == Text("RES_ONLINE_KEEP_RETRY"); });
+       },
+       "RES_ONLINE_KEEP_RETRY", QColor(255, 0, 0), "RES_ONLINE_CONNECT", true, true},
+      {"connected again", [&] { return ConnectPanel(); }, "RES_ONLINE_ONLINE", Qt::blue, "RES_ONLINE_DISCONNECT",
+       true, false},
       {"disconnected", [&] {
          panel->cmdConnectType1()->click();
          return service->ConnectionStatus(0) == OrvikClient2::oelsDisconnect;
