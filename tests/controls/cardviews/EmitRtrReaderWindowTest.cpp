@@ -42,7 +42,7 @@ class EmitRtrReaderWindowTest : public SampleEventNetworkTest {
 // The root creates its session; the desk chooses it and reads a recorder on
 // a serial line into it; both windows' session views follow their panels
 // and show the packages; the desk's network loss hides its panel and closes
-// the recorder link.
+// the recorder link, and the desk system ending closes its window.
 TEST_F(EmitRtrReaderWindowTest, TheWindowsFollowTheirPanelsThroughARecordingOnTwoNodes) {
   auto* windowA = TestSupport::NewOpenWindow<frmEmitRtrReader>([this] { hostA.Dialog().ShowEmitRtrReaderWindow(); });
   ASSERT_NE(windowA, nullptr);
@@ -85,6 +85,11 @@ TEST_F(EmitRtrReaderWindowTest, TheWindowsFollowTheirPanelsThroughARecordingOnTw
   ASSERT_TRUE(WaitFor([&] { return panelB.picMain()->isHidden(); }));
   EXPECT_EQ(Service(desk).ConnectionStatus(), OrvikClient2::oersDisconnect);
   EXPECT_EQ(windowB->SessionView()->ObjectId(), QString());
+
+  // The window goes with its client system.
+  desk.clientSystem.PrepareTerminate();
+  EXPECT_FALSE(windowB->isVisible());
+  EXPECT_TRUE(windowA->isVisible());
 }
 
 }  // namespace
