@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+
+namespace OrvikClient2 {
+class clsClientSystem;
+class clsEmitRtrData;
+class clsEmitRtrSession;
+}  // namespace OrvikClient2
+
+namespace OrvikClientCtrl2 {
+
+class ViewGrid;
+
+// One radio recorder session as five grids, newest first: its packages, its
+// start and finish times, and beneath each of those the times no runner
+// took. A monitor only: it changes nothing. Every refresh rebuilds all five
+// grids from the session's tables.
+class ctlEmitRtrSessionView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ctlEmitRtrSessionView(QWidget* parent = nullptr);
+  ~ctlEmitRtrSessionView() override;
+
+  // The radio session store of the client system; nullptr without one.
+  static OrvikClient2::clsEmitRtrData* SessionStoreOf(OrvikClient2::clsClientSystem* clientSystem);
+
+  Q_INVOKABLE void DataSet(OrvikClient2::clsClientSystem* clientSystem, const QString& objectId);
+  // Shows that session; an empty or unknown one hides the content.
+  void setObjectId(const QString& objectId);
+  const QString& ObjectId() const { return objectId_; }
+  // The session of the id; nullptr for none or before DataSet.
+  std::shared_ptr<OrvikClient2::clsEmitRtrSession> Session() const;
+
+  QWidget* ContentPanel() const { return picSession_; }
+  ViewGrid* PackageGrid() const { return grdPackage_; }
+  ViewGrid* StartListGrid() const { return grdStartList_; }
+  ViewGrid* FinishListGrid() const { return grdFinishList_; }
+  ViewGrid* UnattendedStartGrid() const { return grdMishoriStart_; }
+  ViewGrid* UnattendedFinishGrid() const { return grdMishoriFinish_; }
+
+ private:
+  struct SessionGridNames {
+    const char* grid;
+    const char* caption;
+    const char* captionKey;
+  };
+  // A grid with its caption label above it, placed in twips.
+  ViewGrid* AddGrid(const SessionGridNames& names, const QRect& twips);
+  void RefreshControl();
+  void OnSessionRefreshed(const QString& objectId);
+
+  QPointer<OrvikClient2::clsClientSystem> clientSystem_;
+  QPointer<OrvikClient2::clsEmitRtrData> emitRtrData_;
+  QMetaObject::Connection refreshConnection_;
+  QString objectId_;
+
+  QWidget* picSession_;
+  ViewGrid* grdPackage_;
+  ViewGrid* grdStartList_;
+  ViewGrid* grdFinishList_;
+  ViewGrid* grdMishoriStart_;
+  ViewGrid* grdMishoriFinish_;
+};
+
+}  // namespace OrvikClientCtrl2
