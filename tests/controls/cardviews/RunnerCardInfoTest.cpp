@@ -6,6 +6,7 @@
 
 #include "common/frmTwips.h"
 #include "controls/cardviews/ctlCardView.h"
+#include "controls/cardviews/ctlEmitLabelView.h"
 #include "controls/cardviews/frmCorrectLabel.h"
 #include "controls/cardviews/frmRunnerCardInfo.h"
 #include "controls/shell/OpenWindowList.h"
