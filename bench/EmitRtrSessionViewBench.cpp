@@ -104,11 +104,11 @@ void BM_RefreshSessionView(benchmark::State& state) {
     window->repaint();
     refreshNs += timer.nsecsElapsed();
   }
-  ReportRefresh(state, refreshNs,
-                view.PackageGrid()->rowCount() + view.StartListGrid()->rowCount() +
-                    view.FinishListGrid()->rowCount() + view.UnattendedStartGrid()->rowCount() +
-                    view.UnattendedFinishGrid()->rowCount() - 5,
-                kSessionTargetMs);
+  int rows = 0;
+  for (int grid = 0; grid < OrvikClientCtrl2::ctlEmitRtrSessionView::kSessionGrids; ++grid)
+    rows += view.Table(static_cast<OrvikClientCtrl2::ctlEmitRtrSessionView::SessionGrid>(grid))
+                .rowCount() - 1;
+  ReportRefresh(state, refreshNs, rows, kSessionTargetMs);
 }
 BENCHMARK(BM_RefreshSessionView)->Unit(benchmark::kMillisecond);
 
