@@ -11,7 +11,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/ViewGrid.h"
+#include "controls/shell/ModelGrid.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -27,8 +27,23 @@ constexpr int kSessionPanelHeight = 6315;
 constexpr int kSessionCaptionAbove = 240;
 constexpr int kTimingProcessColumn = 3;
 
-const QColor kUnattendedText(128, 0, 0);
-const QColor kUnattendedBack(255, 204, 204);
+const ModelGridTable::RowLook kUntakenLook{QColor(128, 0, 0), QColor(255, 204, 204),
+                                           kTimingProcessColumn};
+const ModelGridTable::RowLook kTakenLook{Qt::black, Qt::white};
+
+const QList<ModelGrid::Column> kPackageColumns{
+    {"RES_WINDOW_RTR2_SERIAL_NUMBER", 540, Qt::AlignRight},
+    {"RES_WINDOW_RTR2_PACKAGE_STRING", 405, Qt::AlignRight},
+    {"RES_WINDOW_RTR2_PACKAGE_STRING", 630, Qt::AlignRight},
+    {"RES_WINDOW_RTR2_PACKAGE_STRING", 885, Qt::AlignRight},
+    {"RES_WINDOW_RTR2_PACKAGE_STRING", 390, Qt::AlignRight},
+};
+const QList<ModelGrid::Column> kTimingColumns{
+    {"RES_WINDOW_RTR2_SERIAL_NUMBER", 540, Qt::AlignRight},
+    {"RES_CLIENT_CONTROL_START_NUMBER", 720, Qt::AlignRight},
+    {"RES_WINDOW_RTR2_TIME", 1050, Qt::AlignRight},
+    {"RES_WINDOW_RTR2_PROCESS", 600, Qt::AlignHCenter},
+};
 
 // The texts of the process column, read once a refresh.
 struct ProcessTexts {
@@ -36,77 +51,37 @@ struct ProcessTexts {
   QString no;
 };
 
-void FillPackageGrid(ViewGrid& grid, const OrvikClient2::EmitRtrPackageTable& packages) {
-  const int count = packages.Count();
-  for (int k = 1; k <= count; ++k) {
+// Newest first.
+QList<QStringList> PackageRows(const OrvikClient2::EmitRtrPackageTable& packages) {
+  QList<QStringList> rows;
+  rows.reserve(packages.Count());
+  for (int k = packages.Count(); k >= 1; --k) {
     const auto& package = packages.Item(k);
     const QString& record = package->RtrString();
-    const int row = count + 1 - k;
-    grid.SetText(row, 0, QString::number(package->SerialNumber()));
     // The record's type letters, number field, time field and the rest.
-    grid.SetText(row, 1, record.mid(0, 3).trimmed());
-    grid.SetText(row, 2, record.mid(3, 6).trimmed());
-    grid.SetText(row, 3, record.mid(9, 10).trimmed());
-    grid.SetText(row, 4, record.mid(19, 3).trimmed());
+    rows.append({QString::number(package->SerialNumber()), record.mid(0, 3).trimmed(),
+                 record.mid(3, 6).trimmed(), record.mid(9, 10).trimmed(),
+                 record.mid(19, 3).trimmed()});
   }
+  return rows;
 }
 
-void HighlightTimingRow(ViewGrid& grid, int row, bool unattended) {
-  for (int column = 0; column < grid.columnCount(); ++column) {
-    QTableWidgetItem* cell = grid.item(row, column);
-    cell->setForeground(unattended ? kUnattendedText : QColor(Qt::black));
-    cell->setBackground(unattended ? kUnattendedBack : QColor(Qt::white));
-  }
-  QFont font = grid.font();
-  font.setBold(unattended);
-  grid.item(row, kTimingProcessColumn)->setFont(font);
-}
-
-// `unattendedList`: every row is a time no runner took.
-void FillTimingGrid(ViewGrid& grid, const EmitRtrTimingItemTable& items, bool unattendedList,
-                    const ProcessTexts& texts) {
-  const int count = items.Count();
-  for (int k = 1; k <= count; ++k) {
+// Newest first; `looks` gets the look of every row. `unattendedList`: every
+// row is a time no runner took.
+QList<QStringList> TimingRows(const EmitRtrTimingItemTable& items, bool unattendedList,
+                              const ProcessTexts& texts,
+                              QHash<int, ModelGridTable::RowLook>& looks) {
+  QList<QStringList> rows;
+  rows.reserve(items.Count());
+  for (int k = items.Count(); k >= 1; --k) {
     const auto& item = items.Item(k);
-    const int row = count + 1 - k;
-    grid.SetText(row, 0, QString::number(item->SerialNumber));
-    grid.SetText(row, 1, item->StartNumberToString());
-    grid.SetText(row, 2, item->TimeToString());
-    grid.SetText(row, kTimingProcessColumn,
-                 item->DoneFlag != OrvikClient2::oetUnattended ? texts.done : texts.no);
-    HighlightTimingRow(grid, row, unattendedList || item->DoneFlag == OrvikClient2::oetUnattended);
+    const bool untaken = item->DoneFlag == OrvikClient2::oetUnattended;
+    rows.append({QString::number(item->SerialNumber), item->StartNumberToString(),
+                 item->TimeToString(), untaken ? texts.no : texts.done});
+    looks.insert(static_cast<int>(rows.size()),
+                 unattendedList || untaken ? kUntakenLook : kTakenLook);
   }
-}
-
-// Rebuilds the grid hidden and without drawing: `count` rows of `fill`
-// under the header, or one blank row; the newest (top) row selected. Rows
-// are dropped first so that no colour of an earlier fill stays behind.
-void RebuildGrid(ViewGrid& grid, int count, const std::function<void()>& fill) {
-  grid.hide();
-  grid.setUpdatesEnabled(false);
-  grid.SetRows(1);
-  if (count > 0) {
-    grid.SetRows(count + 1);
-    fill();
-  } else {
-    grid.SetRows(2);
-    for (int column = 0; column < grid.columnCount(); ++column) grid.SetText(1, column, QString());
-  }
-  grid.SelectRow(1);
-  grid.show();
-  grid.setUpdatesEnabled(true);
-}
-
-void SetTimingColumns(ViewGrid& grid) {
-  grid.SetColumns({540, 720, 1050, 600});
-  grid.SetColumnAlignment(0, Qt::AlignRight);
-  grid.SetColumnAlignment(1, Qt::AlignRight);
-  grid.SetColumnAlignment(2, Qt::AlignRight);
-  grid.SetColumnAlignment(kTimingProcessColumn, Qt::AlignHCenter);
-  grid.SetRows(2);
-  grid.SetHeaderTexts({"RES_WINDOW_RTR2_SERIAL_NUMBER", "RES_CLIENT_CONTROL_START_NUMBER",
-                       "RES_WINDOW_RTR2_TIME", "RES_WINDOW_RTR2_PROCESS"});
-  grid.SelectRow(1);
+  return rows;
 }
 
 }  // namespace
@@ -115,33 +90,23 @@ ctlEmitRtrSessionView::ctlEmitRtrSessionView(QWidget* parent)
     : QWidget(parent), picSession_(new QWidget(this)) {
   picSession_->setObjectName(QStringLiteral("picSession"));
   picSession_->setGeometry(0, 0, ToPixels(kSessionPanelWidth), ToPixels(kSessionPanelHeight));
-  grdPackage_ = AddGrid({"grdPackage", "lblPackage", "RES_WINDOW_RTR2_PACKAGE_LIST"},
-                        {180, 420, 3195, 5655});
-  grdStartList_ = AddGrid({"grdStartList", "lblStartTime", "RES_WINDOW_RTR2_START_TIME_LIST"},
-                          {3540, 420, 3255, 3735});
-  grdFinishList_ = AddGrid({"grdFinishList", "lblFinishTime", "RES_WINDOW_RTR2_FINISH_TIME_LIST"},
-                           {6960, 420, 3255, 3735});
-  grdMishoriStart_ =
-      AddGrid({"grdMishoriStart", "lblMishoriStart", "RES_WINDOW_RTR2_UNATTENDED_LIST"},
-              {3540, 4500, 3255, 1575});
-  grdMishoriFinish_ =
-      AddGrid({"grdMishoriFinish", "lblMishoriFinish", "RES_WINDOW_RTR2_UNATTENDED_LIST"},
-              {6960, 4500, 3255, 1575});
+  AddGrid(kPackages, {"grdPackage", "lblPackage", "RES_WINDOW_RTR2_PACKAGE_LIST"},
+          {180, 420, 3195, 5655});
+  AddGrid(kStartList, {"grdStartList", "lblStartTime", "RES_WINDOW_RTR2_START_TIME_LIST"},
+          {3540, 420, 3255, 3735});
+  AddGrid(kFinishList, {"grdFinishList", "lblFinishTime", "RES_WINDOW_RTR2_FINISH_TIME_LIST"},
+          {6960, 420, 3255, 3735});
+  AddGrid(kUnattendedStart,
+          {"grdMishoriStart", "lblMishoriStart", "RES_WINDOW_RTR2_UNATTENDED_LIST"},
+          {3540, 4500, 3255, 1575});
+  AddGrid(kUnattendedFinish,
+          {"grdMishoriFinish", "lblMishoriFinish", "RES_WINDOW_RTR2_UNATTENDED_LIST"},
+          {6960, 4500, 3255, 1575});
   Common::basCommonFunction::ApplyFontToControls(this);
   Common::ContentWidth::FitTexts(picSession_);
-
-  grdPackage_->SetColumns({540, 405, 630, 885, 390});
-  for (int column = 0; column < grdPackage_->columnCount(); ++column)
-    grdPackage_->SetColumnAlignment(column, Qt::AlignRight);
-  grdPackage_->SetRows(2);
-  grdPackage_->SetHeaderTexts({"RES_WINDOW_RTR2_SERIAL_NUMBER", "RES_WINDOW_RTR2_PACKAGE_STRING",
-                               "RES_WINDOW_RTR2_PACKAGE_STRING", "RES_WINDOW_RTR2_PACKAGE_STRING",
-                               "RES_WINDOW_RTR2_PACKAGE_STRING"});
   // One heading over the four pieces of the record.
-  grdPackage_->setSpan(0, 1, 1, 4);
-  grdPackage_->SelectRow(1);
-  for (ViewGrid* grid : {grdStartList_, grdFinishList_, grdMishoriStart_, grdMishoriFinish_})
-    SetTimingColumns(*grid);
+  grids_[kPackages]->setSpan(0, 1, 1, 4);
+  for (int grid = 0; grid < kSessionGrids; ++grid) FillGrid(static_cast<SessionGrid>(grid), {});
   // The layout is fixed: the control keeps the size of its content.
   setFixedSize(picSession_->size());
 }
@@ -150,17 +115,19 @@ ctlEmitRtrSessionView::~ctlEmitRtrSessionView() {
   disconnect(refreshConnection_);
 }
 
-ViewGrid* ctlEmitRtrSessionView::AddGrid(const SessionGridNames& names, const QRect& twips) {
+void ctlEmitRtrSessionView::AddGrid(SessionGrid grid, const SessionGridNames& names,
+                                    const QRect& twips) {
   auto* caption = new QLabel(GetResourceText(names.captionKey), picSession_);
   caption->setObjectName(QString::fromLatin1(names.caption));
   caption->setTextFormat(Qt::PlainText);
   caption->setGeometry(ToPixels(twips.left()), ToPixels(twips.top() - kSessionCaptionAbove),
                        ToPixels(twips.width()), ToPixels(kSessionCaptionAbove));
-  auto* grid = new ViewGrid(picSession_);
-  grid->setObjectName(QString::fromLatin1(names.grid));
-  grid->setGeometry(ToPixels(twips.left()), ToPixels(twips.top()), ToPixels(twips.width()),
-                    ToPixels(twips.height()));
-  return grid;
+  tables_[grid] = new ModelGridTable(this);
+  grids_[grid] = new ModelGrid(picSession_);
+  grids_[grid]->setObjectName(QString::fromLatin1(names.grid));
+  grids_[grid]->SetTableColumns(tables_[grid], grid == kPackages ? kPackageColumns : kTimingColumns);
+  grids_[grid]->setGeometry(ToPixels(twips.left()), ToPixels(twips.top()),
+                            ToPixels(twips.width()), ToPixels(twips.height()));
 }
 
 OrvikClient2::clsEmitRtrData* ctlEmitRtrSessionView::SessionStoreOf(
@@ -214,18 +181,31 @@ void ctlEmitRtrSessionView::RefreshControl() {
     picSession_->hide();
     return;
   }
-  RebuildGrid(*grdPackage_, session->PackageTable().Count(),
-              [&] { FillPackageGrid(*grdPackage_, session->PackageTable()); });
-  const auto rebuildTimings = [&texts](ViewGrid& grid, const EmitRtrTimingItemTable& items,
-                                       bool unattendedList) {
-    RebuildGrid(grid, items.Count(),
-                [&] { FillTimingGrid(grid, items, unattendedList, texts); });
+  FillGrid(kPackages, PackageRows(session->PackageTable()));
+  const auto fillTimings = [&](SessionGrid grid, const EmitRtrTimingItemTable& items,
+                               bool unattendedList) {
+    QHash<int, ModelGridTable::RowLook> looks;
+    QList<QStringList> rows = TimingRows(items, unattendedList, texts, looks);
+    FillGrid(grid, std::move(rows), std::move(looks));
   };
-  rebuildTimings(*grdStartList_, session->StartListTable(), false);
-  rebuildTimings(*grdFinishList_, session->FinishListTable(), false);
-  rebuildTimings(*grdMishoriStart_, session->UnattendedStartListTable(), true);
-  rebuildTimings(*grdMishoriFinish_, session->UnattendedFinishListTable(), true);
+  fillTimings(kStartList, session->StartListTable(), false);
+  fillTimings(kFinishList, session->FinishListTable(), false);
+  fillTimings(kUnattendedStart, session->UnattendedStartListTable(), true);
+  fillTimings(kUnattendedFinish, session->UnattendedFinishListTable(), true);
   if (picSession_->isHidden()) picSession_->show();
+}
+
+// Filled hidden and without drawing, so that the grid paints once.
+void ctlEmitRtrSessionView::FillGrid(SessionGrid grid, QList<QStringList> rows,
+                                     QHash<int, ModelGridTable::RowLook> looks) {
+  ModelGrid& view = *grids_[grid];
+  view.hide();
+  view.setUpdatesEnabled(false);
+  tables_[grid]->SetRows(std::move(rows), std::move(looks));
+  view.setCurrentIndex(tables_[grid]->index(1, 0));
+  view.selectRow(1);
+  view.show();
+  view.setUpdatesEnabled(true);
 }
 
 ORVIK_REGISTER_CONTROL(ctlEmitRtrSessionView)

@@ -5,7 +5,10 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <memory>
+
+#include "controls/shell/ModelGridTable.h"
 
 class QLabel;
 
@@ -17,7 +20,8 @@ class clsEmitRtrSession;
 
 namespace OrvikClientCtrl2 {
 
-class ViewGrid;
+class ModelGrid;
+class ModelGridTable;
 
 // One radio recorder session as five grids, newest first: its packages, its
 // start and finish times, and beneath each of those the times no runner
@@ -40,12 +44,14 @@ class ctlEmitRtrSessionView : public QWidget {
   // The session of the id; nullptr for none or before DataSet.
   std::shared_ptr<OrvikClient2::clsEmitRtrSession> Session() const;
 
+  // The grids in their order: packages, start and finish times, the
+  // untaken start and finish times.
+  enum SessionGrid { kPackages, kStartList, kFinishList, kUnattendedStart, kUnattendedFinish };
+  static constexpr int kSessionGrids = 5;
+
   QWidget* ContentPanel() const { return picSession_; }
-  ViewGrid* PackageGrid() const { return grdPackage_; }
-  ViewGrid* StartListGrid() const { return grdStartList_; }
-  ViewGrid* FinishListGrid() const { return grdFinishList_; }
-  ViewGrid* UnattendedStartGrid() const { return grdMishoriStart_; }
-  ViewGrid* UnattendedFinishGrid() const { return grdMishoriFinish_; }
+  ModelGrid* Grid(SessionGrid grid) const { return grids_[grid]; }
+  const ModelGridTable& Table(SessionGrid grid) const { return *tables_[grid]; }
 
  private:
   struct SessionGridNames {
@@ -54,7 +60,10 @@ class ctlEmitRtrSessionView : public QWidget {
     const char* captionKey;
   };
   // A grid with its caption label above it, placed in twips.
-  ViewGrid* AddGrid(const SessionGridNames& names, const QRect& twips);
+  void AddGrid(SessionGrid grid, const SessionGridNames& names, const QRect& twips);
+  // Shows `rows`, newest first, with the top one selected.
+  void FillGrid(SessionGrid grid, QList<QStringList> rows,
+                QHash<int, ModelGridTable::RowLook> looks = {});
   void RefreshControl();
   void OnSessionRefreshed(const QString& objectId);
 
@@ -64,11 +73,8 @@ class ctlEmitRtrSessionView : public QWidget {
   QString objectId_;
 
   QWidget* picSession_;
-  ViewGrid* grdPackage_;
-  ViewGrid* grdStartList_;
-  ViewGrid* grdFinishList_;
-  ViewGrid* grdMishoriStart_;
-  ViewGrid* grdMishoriFinish_;
+  std::array<ModelGrid*, kSessionGrids> grids_{};
+  std::array<ModelGridTable*, kSessionGrids> tables_{};
 };
 
 }  // namespace OrvikClientCtrl2

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 
 namespace OrvikClientCtrl2 {
 
@@ -20,9 +21,10 @@ void ModelGridTable::SetColumnAlignment(int column, Qt::Alignment alignment) {
   if (rows_.size() > 0) emit dataChanged(index(1, column), index(rowCount() - 1, column));
 }
 
-void ModelGridTable::SetRows(QList<QStringList> rows) {
+void ModelGridTable::SetRows(QList<QStringList> rows, QHash<int, RowLook> looks) {
   beginResetModel();
   rows_ = std::move(rows);
+  looks_ = std::move(looks);
   if (rows_.isEmpty()) rows_.append(QStringList());
   endResetModel();
 }
@@ -52,6 +54,24 @@ int ModelGridTable::columnCount(const QModelIndex& parent) const {
 QVariant ModelGridTable::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return QVariant();
   if (role == Qt::DisplayRole) return Text(index.row(), index.column());
+  const auto look = looks_.constFind(index.row());
+  if (look != looks_.cend()) {
+    switch (role) {
+      case Qt::ForegroundRole:
+        return QBrush(look->text);
+      case Qt::BackgroundRole:
+        return QBrush(look->back);
+      case Qt::FontRole: {
+        if (index.column() != look->boldColumn) break;
+        // Only the weight: the rest comes from the grid's font.
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+      }
+      default:
+        break;
+    }
+  }
   return CellLook(index.row(), alignments_[index.column()], role);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -20,9 +22,17 @@ class ModelGridTable : public QAbstractTableModel {
   // One header text per column; the data alignments default to the left.
   void SetColumns(const QStringList& headerTexts);
   void SetColumnAlignment(int column, Qt::Alignment alignment);
+  // A data row that stands out: its text and back colours over the whole
+  // row, and one column in bold face (-1 for none).
+  struct RowLook {
+    QColor text;
+    QColor back;
+    int boldColumn = -1;
+  };
   // The data rows, each with a text per column (missing ones empty); an
-  // empty list leaves one blank data row under the header.
-  void SetRows(QList<QStringList> rows);
+  // empty list leaves one blank data row under the header. `looks` gives
+  // the rows (from 1) that stand out; the others keep the grid's look.
+  void SetRows(QList<QStringList> rows, QHash<int, RowLook> looks = {});
   // One data cell's text (row from 1); a cell outside the data rows is left alone.
   void SetText(int row, int column, const QString& text);
   // Row 0 is the header; empty outside the table.
@@ -43,6 +53,7 @@ class ModelGridTable : public QAbstractTableModel {
   QStringList header_;
   QList<Qt::Alignment> alignments_;
   QList<QStringList> rows_{QStringList()};
+  QHash<int, RowLook> looks_;
 };
 
 }  // namespace OrvikClientCtrl2

@@ -76,8 +76,9 @@ class EmitRtrSessionNetworkTest : public SampleEventNetworkTest {
       return session->StartListTable().Count() + session->FinishListTable().Count() == total;
     });
   }
-  // The texts of a column under the header.
-  static QStringList Column(const ViewGrid& grid, int column) {
+  // The texts of a column under the header, of a grid or its table.
+  template <typename Grid>
+  static QStringList Column(const Grid& grid, int column) {
     QStringList texts;
     for (int row = 1; row < grid.rowCount(); ++row) texts << grid.Text(row, column);
     return texts;

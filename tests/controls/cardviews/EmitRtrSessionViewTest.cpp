@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QBrush>
+#include <QFont>
 #include <memory>
 
 #include "client/readers/clsEmitRtrData.h"
@@ -8,6 +10,7 @@
 #include "controls/cardviews/ctlEmitRtrSessionView.h"
 #include "controls/cardviews/frmEmitRtrSessionView.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/ModelGrid.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControl.h"
 #include "platform/DateSerial.h"
@@ -36,15 +39,15 @@ class EmitRtrSessionViewTest : public EmitRtrSessionNetworkTest {
     if (view) view->DataSet(&desk.clientSystem, sessionId);
     return view;
   }
-  static QList<ViewGrid*> Grids(const ctlEmitRtrSessionView& view) {
-    return {view.PackageGrid(), view.StartListGrid(), view.FinishListGrid(),
-            view.UnattendedStartGrid(), view.UnattendedFinishGrid()};
-  }
   // The first column of every grid: the serial numbers, top down.
   static QList<QStringList> Serials(const ctlEmitRtrSessionView& view) {
     QList<QStringList> serials;
-    for (const ViewGrid* grid : Grids(view)) serials << Column(*grid, 0);
+    for (int grid = 0; grid < ctlEmitRtrSessionView::kSessionGrids; ++grid)
+      serials << Column(view.Table(static_cast<ctlEmitRtrSessionView::SessionGrid>(grid)), 0);
     return serials;
+  }
+  static QVariant Look(const ModelGridTable& table, int row, int column, int role) {
+    return table.data(table.index(row, column), role);
   }
   // Replays a package record into the desk's store by itself, as the
   // journal does with one that arrived, with the events that follow.
@@ -74,13 +77,13 @@ TEST_F(EmitRtrSessionViewTest, ASessionWithoutRecordsShowsFiveBlankGrids) {
   const auto view = DeskView(id);
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->ContentPanel()->isHidden());
-  for (const ViewGrid* grid : Grids(*view)) {
-    EXPECT_EQ(grid->rowCount(), 2) << grid->objectName().toStdString();
-    EXPECT_EQ(Column(*grid, 0), QStringList{QString()});
-    EXPECT_EQ(grid->currentRow(), 1);
-  }
-  EXPECT_EQ(view->PackageGrid()->Text(0, 1), GetResourceText("RES_WINDOW_RTR2_PACKAGE_STRING"));
-  EXPECT_EQ(view->StartListGrid()->Text(0, 3), GetResourceText("RES_WINDOW_RTR2_PROCESS"));
+  EXPECT_EQ(Serials(*view), QList<QStringList>(5, QStringList{QString()}));
+  for (int grid = 0; grid < ctlEmitRtrSessionView::kSessionGrids; ++grid)
+    EXPECT_EQ(view->Grid(static_cast<ctlEmitRtrSessionView::SessionGrid>(grid))->currentIndex().row(), 1);
+  const ModelGridTable& packages = view->Table(ctlEmitRtrSessionView::kPackages);
+  EXPECT_EQ(packages.Text(0, 1), GetResourceText("RES_WINDOW_RTR2_PACKAGE_STRING"));
+  EXPECT_EQ(view->Table(ctlEmitRtrSessionView::kStartList).Text(0, 3),
+            GetResourceText("RES_WINDOW_RTR2_PROCESS"));
 
   // An unknown or empty id hides the content; a known one shows it again.
   for (const QString& other : {QStringLiteral("EMIT_RTR_SESSION_South"), QString()}) {
@@ -99,9 +102,11 @@ TEST_F(EmitRtrSessionViewTest, PackagesStandNewestFirstCutIntoTheRecordsPieces) 
   ASSERT_NO_FATAL_FAILURE(AddPackages(id, {QStringLiteral("A90001001540:02.530100"),
                                            QStringLiteral("C90      541:04.280200"),
                                            QStringLiteral("B00001003 12:05")}));
-  const ViewGrid& grid = *view->PackageGrid();
+  const ModelGridTable& grid = view->Table(ctlEmitRtrSessionView::kPackages);
   ASSERT_EQ(grid.rowCount(), 4);
-  EXPECT_EQ(grid.currentRow(), 1);
+  EXPECT_EQ(view->Grid(ctlEmitRtrSessionView::kPackages)->currentIndex().row(), 1);
+  // One heading over the four pieces of the record.
+  EXPECT_EQ(view->Grid(ctlEmitRtrSessionView::kPackages)->columnSpan(0, 1), 4);
   const QList<QStringList> rows{
       {"3", "B00", "001003", "12:05", ""},
       {"2", "C90", "", "541:04.280", "200"},
@@ -111,7 +116,7 @@ TEST_F(EmitRtrSessionViewTest, PackagesStandNewestFirstCutIntoTheRecordsPieces) 
     for (int column = 0; column < 5; ++column)
       EXPECT_EQ(grid.Text(row, column), rows[row - 1][column]) << row << "," << column;
   // Package rows keep the grid's own colours.
-  EXPECT_EQ(grid.CellColor(1, 0), QColor(Qt::white));
+  EXPECT_FALSE(Look(grid, 1, 0, Qt::BackgroundRole).isValid());
 }
 
 TEST_F(EmitRtrSessionViewTest, UntakenTimesStandOutAndAreListedAgainBeneath) {
@@ -129,31 +134,37 @@ TEST_F(EmitRtrSessionViewTest, UntakenTimesStandOutAndAreListedAgainBeneath) {
   const QString no = GetResourceText("RES_WINDOW_RTR2_PROCESS_NO");
   struct Case {
     const char* what;
-    const ViewGrid* grid;
+    ctlEmitRtrSessionView::SessionGrid grid;
     int row;
     QStringList texts;
     bool marked;
   };
   for (const Case& c : {
-           Case{"deleted, no time", view->StartListGrid(), 1, {"3", "1003", "", done}, false},
-           Case{"untaken, no start number", view->StartListGrid(), 2, {"2", "", "9:00:01.000", no},
+           Case{"deleted, no time", ctlEmitRtrSessionView::kStartList, 1, {"3", "1003", "", done}, false},
+           Case{"untaken, no start number", ctlEmitRtrSessionView::kStartList, 2, {"2", "", "9:00:01.000", no},
                 true},
-           Case{"taken", view->StartListGrid(), 3, {"1", "1001", "9:00:00.000", done}, false},
-           Case{"untaken finish", view->FinishListGrid(), 1, {"1", "1004", "9:01:00.000", no},
+           Case{"taken", ctlEmitRtrSessionView::kStartList, 3, {"1", "1001", "9:00:00.000", done}, false},
+           Case{"untaken finish", ctlEmitRtrSessionView::kFinishList, 1, {"1", "1004", "9:01:00.000", no},
                 true},
-           Case{"listed again beneath", view->UnattendedStartGrid(), 1,
+           Case{"listed again beneath", ctlEmitRtrSessionView::kUnattendedStart, 1,
                 {"2", "", "9:00:01.000", no}, true},
-           Case{"finish listed again", view->UnattendedFinishGrid(), 1,
+           Case{"finish listed again", ctlEmitRtrSessionView::kUnattendedFinish, 1,
                 {"1", "1004", "9:01:00.000", no}, true},
        }) {
     SCOPED_TRACE(c.what);
+    const ModelGridTable& table = view->Table(c.grid);
     for (int column = 0; column < 4; ++column) {
-      EXPECT_EQ(c.grid->Text(c.row, column), c.texts[column]) << column;
-      const QTableWidgetItem* cell = c.grid->item(c.row, column);
-      EXPECT_EQ(cell->foreground().color(), c.marked ? kDarkRed : QColor(Qt::black)) << column;
-      EXPECT_EQ(c.grid->CellColor(c.row, column), c.marked ? kPink : QColor(Qt::white)) << column;
+      EXPECT_EQ(table.Text(c.row, column), c.texts[column]) << column;
+      EXPECT_EQ(Look(table, c.row, column, Qt::ForegroundRole).value<QBrush>().color(),
+                c.marked ? kDarkRed : QColor(Qt::black))
+          << column;
+      EXPECT_EQ(Look(table, c.row, column, Qt::BackgroundRole).value<QBrush>().color(),
+                c.marked ? kPink : QColor(Qt::white))
+          << column;
       // Bold only in the process cell.
-      EXPECT_EQ(cell->font().bold(), c.marked && column == 3) << column;
+      EXPECT_EQ(Look(table, c.row, column, Qt::FontRole).value<QFont>().bold(),
+                c.marked && column == 3)
+          << column;
     }
   }
   EXPECT_EQ(Serials(*view), (QList<QStringList>{{""}, {"3", "2", "1"}, {"1"}, {"2"}, {"1"}}));
@@ -161,17 +172,20 @@ TEST_F(EmitRtrSessionViewTest, UntakenTimesStandOutAndAreListedAgainBeneath) {
   // Each refresh builds the rows anew: the row an untaken time left stands
   // unmarked under a time taken since.
   ASSERT_NO_FATAL_FAILURE(AddTimings(id, {{false, 1005, nine, oetAttended}}));
-  const ViewGrid& finish = *view->FinishListGrid();
+  const ModelGridTable& finish = view->Table(ctlEmitRtrSessionView::kFinishList);
   EXPECT_EQ(Column(finish, 0), (QStringList{"2", "1"}));
-  EXPECT_EQ(finish.CellColor(1, 0), QColor(Qt::white));
-  EXPECT_EQ(finish.item(1, 0)->foreground().color(), QColor(Qt::black));
-  EXPECT_FALSE(finish.item(1, 3)->font().bold());
-  EXPECT_EQ(finish.CellColor(2, 0), kPink);
+  EXPECT_EQ(Look(finish, 1, 0, Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::white));
+  EXPECT_EQ(Look(finish, 1, 0, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
+  EXPECT_FALSE(Look(finish, 1, 3, Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(Look(finish, 2, 0, Qt::BackgroundRole).value<QBrush>().color(), kPink);
 }
 
 TEST_F(EmitRtrSessionViewTest, ARefreshWhileDisconnectedWaitsForTheWindowsReconnection) {
   const QString id = CreateSession(QStringLiteral("North"), QStringLiteral("PROGRAM_1_START"));
   ASSERT_NO_FATAL_FAILURE(AddPackages(id, {QStringLiteral("A90001001540:02.530100")}));
+  const double nine = 9 * 3600 * kSecond;
+  ASSERT_NO_FATAL_FAILURE(AddTimings(
+      id, {{true, 1001, nine, oetAttended}, {true, 0, nine + kSecond, oetUnattended}}));
   auto* window = qobject_cast<frmEmitRtrSessionView*>(
       basClientControl::ShowObjectWindow(&desk.clientSystem, id));
   ASSERT_NE(window, nullptr);
@@ -186,7 +200,7 @@ TEST_F(EmitRtrSessionViewTest, ARefreshWhileDisconnectedWaitsForTheWindowsReconn
   ASSERT_TRUE(NetViewsTest::WaitFor([this] { return !desk.IsConnected(); }));
   ReplayPackageAtDesk(id, 2, QStringLiteral("C90      541:04.280200"));
   ASSERT_EQ(RtrStore(desk).SessionData(id)->PackageTable().Count(), 2);
-  EXPECT_EQ(Column(*view.PackageGrid(), 0), QStringList{"1"});
+  EXPECT_EQ(Column(view.Table(ctlEmitRtrSessionView::kPackages), 0), QStringList{"1"});
 
   // Two more packages recorded while the desk was away reach it with the
   // journal when it joins again.
@@ -194,8 +208,9 @@ TEST_F(EmitRtrSessionViewTest, ARefreshWhileDisconnectedWaitsForTheWindowsReconn
   ASSERT_TRUE(desk.Join(port));
   ASSERT_TRUE(NetViewsTest::WaitFor(
       [&] { return RtrStore(desk).SessionData(id)->PackageTable().Count() == 3; }));
-  EXPECT_EQ(Column(*view.PackageGrid(), 0), (QStringList{"3", "2", "1"}));
-  EXPECT_EQ(view.PackageGrid()->Text(1, 1), QStringLiteral("F00"));
+  EXPECT_EQ(Column(view.Table(ctlEmitRtrSessionView::kPackages), 0),
+            (QStringList{"3", "2", "1"}));
+  EXPECT_EQ(view.Table(ctlEmitRtrSessionView::kPackages).Text(1, 1), QStringLiteral("F00"));
 }
 
 TEST_F(EmitRtrSessionViewTest, TheTitleNamesTheSessionAndItsProgramWhereKnown) {
