@@ -12,7 +12,7 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/SampleEventNetwork.h"
-#include "controls/shell/ViewGrid.h"
+#include "controls/shell/ModelGridTable.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/readers/RtrRecorderOnPty.h"
@@ -74,7 +74,7 @@ TEST_F(EmitRtrReaderWindowTest, TheWindowsFollowTheirPanelsThroughARecordingOnTw
   panelB.cmdMode()->click();
   ASSERT_TRUE(WaitFor([&] { return panelB.lblInfo()->text() == GetResourceText("RES_RTR2_ONLINE"); }));
   for (frmEmitRtrReader* window : {windowA, windowB}) {
-    ViewGrid& packages = *window->SessionView()->PackageGrid();
+    const ModelGridTable& packages = window->SessionView()->Table(ctlEmitRtrSessionView::kPackages);
     ASSERT_TRUE(WaitFor([&] { return packages.rowCount() == 3; }));
     EXPECT_EQ(packages.Text(1, 0), QStringLiteral("2"));
     EXPECT_EQ(packages.Text(2, 0), QStringLiteral("1"));

@@ -13,6 +13,7 @@
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControl.h"
+#include "controls/shell/basClientControlWindows.h"
 #include "platform/DateSerial.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardviews/EmitRtrSessionNetwork.h"
