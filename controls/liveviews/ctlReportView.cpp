@@ -105,22 +105,28 @@ void ctlReportView::setClientSystemObject(OrvikClient2::clsClientSystem* clientS
     connections_.append(
         connect(mMainData, &OrvikClient2::clsMainData::ExpressionDefaultChanged, this, rebuild));
   }
+  // A host may give the index before the client system.
+  if (viewIndex_ >= 1) ReadSavedSettings();
   Rebuild();
 }
 
 void ctlReportView::setViewIndex(int viewIndex) {
   viewIndex_ = viewIndex;
+  if (ReadSavedSettings()) Rebuild();
+}
+
+bool ctlReportView::ReadSavedSettings() {
   const auto* personal = mDataSystem
                              ? dynamic_cast<const OrvikClient2::clsPersonalData*>(
                                    mDataSystem->DataObject(OrvikClient2::DataObjectRole::Personal))
                              : nullptr;
-  if (personal == nullptr) return;
+  if (personal == nullptr) return false;
   const QString saved =
-      personal->ItemValue(kSettingsItemPrefix + QString::number(viewIndex), QString());
-  if (saved.isEmpty()) return;
+      personal->ItemValue(kSettingsItemPrefix + QString::number(viewIndex_), QString());
+  if (saved.isEmpty()) return false;
   settings_.Read(saved);
   ShowFilterInfo();
-  Rebuild();
+  return true;
 }
 
 void ctlReportView::HideTitle() {

@@ -62,6 +62,8 @@ class ctlReportView : public ctlPaneView {
   enum class LineForm { History, Live };
 
   void Rebuild();
+  // The settings this computer saved for the view's index; false when there are none.
+  bool ReadSavedSettings();
   void RefillFromHistory();
   void OnFinishRefresh();
   void AddEventLine(const OrvikClient2::clsDataEventItem& event, LineForm form);

@@ -258,6 +258,14 @@ TEST_F(ReportViewTest, SettingsAreSavedOnOkPerIndexAndPerComputer) {
   EXPECT_EQ(restarted->Settings().Text(), saved);
   EXPECT_EQ(restarted->InfoLabel()->text(), view->InfoLabel()->text());
 
+  // So does one given its index before its client system.
+  auto* indexedFirst = qobject_cast<ctlReportView*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlReportView"), &window));
+  ASSERT_NE(indexedFirst, nullptr);
+  indexedFirst->setViewIndex(1);
+  indexedFirst->setClientSystemObject(&viewer.clientSystem);
+  EXPECT_EQ(indexedFirst->Settings().Text(), saved);
+
   // The desk's view with the same index keeps its own (none).
   auto* deskView = qobject_cast<ctlReportView*>(
       ControlFactory::Create(QStringLiteral("OrvikControl2.ctlReportView"), &window));
