@@ -46,6 +46,12 @@ class EventEditWindowTest : public SampleEventNetworkTest {
   bool RootHoldsTheEventLock() {
     return root.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked("EVENT");
   }
+  // The desk refuses a lock it still sees held, so a freed lock is waited
+  // for until the desk has heard of it too.
+  bool EventLockFreeOnRootAndDesk() {
+    return !RootHoldsTheEventLock() &&
+           !desk.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked("EVENT");
+  }
   // The desk's edit window, opened through its host's dialog launcher.
   frmEventEdit* Open() {
     hostB.Dialog().ShowEventEditWindow();
@@ -127,7 +133,7 @@ TEST_F(EventEditWindowTest, CancelEscapeClosingAndADisconnectionGiveTheLockBackA
     window->Editor()->EventNameBox()->setText(QStringLiteral("Not to be saved"));
     way.close(*window);
     EXPECT_TRUE(TestSupport::OpenWindows<frmEventEdit>().isEmpty());
-    EXPECT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+    EXPECT_TRUE(WaitFor([this] { return EventLockFreeOnRootAndDesk(); }));
     if (!desk.IsConnected()) {
       ASSERT_TRUE(desk.Join(port));
     }
@@ -144,7 +150,7 @@ TEST_F(EventEditWindowTest, EnterPressesOk) {
   QApplication::sendEvent(window, &enter);
   ASSERT_TRUE(WaitFor([this] { return Settings(root).TerrainName() == "Kitayama North"; }));
   EXPECT_TRUE(WaitFor([] { return TestSupport::OpenWindows<frmEventEdit>().isEmpty(); }));
-  EXPECT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+  EXPECT_TRUE(WaitFor([this] { return EventLockFreeOnRootAndDesk(); }));
 }
 
 // The editor reads a date text that is no date as 29 December 1899: the
@@ -170,7 +176,7 @@ TEST_F(EventEditWindowTest, ADateTextThatIsNoDateIsRefusedAndAnEmptyOneClearsThe
     if (c.saved) {
       EXPECT_TRUE(prompt.MessageTexts().isEmpty());
       ASSERT_TRUE(WaitFor([&] { return Settings(root).EventDateToString() == c.shown; }));
-      EXPECT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+      EXPECT_TRUE(WaitFor([this] { return EventLockFreeOnRootAndDesk(); }));
       // The root frees the lock before the desk hears so and closes the window.
       EXPECT_TRUE(WaitFor([] { return TestSupport::OpenWindows<frmEventEdit>().isEmpty(); }));
       continue;
@@ -181,7 +187,7 @@ TEST_F(EventEditWindowTest, ADateTextThatIsNoDateIsRefusedAndAnEmptyOneClearsThe
     EXPECT_FALSE(RootLogAfterAMark().contains(kEventChanged));
     EXPECT_EQ(Settings(root).EventDateToString(), c.shown);
     EXPECT_EQ(Settings(desk).EventDateToString(), c.shown);
-    ASSERT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+    ASSERT_TRUE(WaitFor([this] { return EventLockFreeOnRootAndDesk(); }));
   }
 }
 
@@ -227,7 +233,7 @@ TEST_F(EventEditWindowTest, AValueHoldingALineBreakOrADelimiterIsRefused) {
     EXPECT_FALSE(RootLogAfterAMark().contains(kEventChanged));
     EXPECT_EQ(Settings(root).EventName1(), name);
     EXPECT_EQ(Settings(root).TerrainName(), Settings(desk).TerrainName());
-    ASSERT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+    ASSERT_TRUE(WaitFor([this] { return EventLockFreeOnRootAndDesk(); }));
   }
 }
 
@@ -307,7 +313,7 @@ TEST_F(EventEditWindowTest, AnEditOnOneNodeReachesBothWhileTheOtherIsRefusedTheL
   EXPECT_TRUE(WaitFor([&] { return openOnB.first()->EditPanel()->isVisible(); }));
   EXPECT_EQ(openOnB.first()->Editor()->EventNameBox()->text(), name);
   openOnB.first()->CancelButton()->click();
-  EXPECT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+  EXPECT_TRUE(WaitFor([this] { return EventLockFreeOnRootAndDesk(); }));
 }
 
 // Pictures of the window while it asks for the lock, while editing, and
@@ -342,7 +348,7 @@ TEST_F(EventEditWindowTest, AWindowRefusedTheLockDoesNotAskToUnlockItWhenItClose
   EXPECT_TRUE(RootHoldsTheEventLock()) << "B's lock survives";
 
   editing->CancelButton()->click();
-  ASSERT_TRUE(WaitFor([this] { return !RootHoldsTheEventLock(); }));
+  ASSERT_TRUE(WaitFor([this] { return EventLockFreeOnRootAndDesk(); }));
   EXPECT_EQ(eventUnlocks.size(), 1) << "the window that held the lock gives it back";
 }
 
