@@ -53,6 +53,17 @@ QList<QStringList> ResultListRows::ScoreRows(const OrvikClient2::clsScoreResultL
   return rows;
 }
 
+const QList<ModelGrid::Column>& ResultListRows::ScoreColumns() {
+  static const QList<ModelGrid::Column> columns{
+      {"RES_CLIENT_CONTROL_RANK", 600, Qt::AlignRight},
+      {"RES_WINDOW_RESULT", 900, Qt::AlignRight},
+      {"RES_CLIENT_CONTROL_START_NUMBER", 840, Qt::AlignRight},
+      {"RES_CLIENT_CONTROL_RUNNER_NAME", 1500, Qt::AlignLeft},
+      {"RES_CLIENT_CONTROL_CLUB_NAME", 1800, Qt::AlignLeft},
+      {"RES_WINDOW_RECORD_TIME", 900, Qt::AlignRight}};
+  return columns;
+}
+
 QList<QStringList> ResultListRows::CourseRows(const OrvikClient2::clsResultList& results,
                                               int milliSecOrder) {
   QList<QStringList> rows;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "controls/shell/ModelGrid.h"
+
 namespace OrvikClient2 {
 class clsResultList;
 class clsRunnerData;
@@ -35,6 +37,10 @@ class ResultListRows {
                                       const Symbols& symbols, const ResultForm& form);
   static QList<QStringList> ScoreRows(const OrvikClient2::clsScoreResultList& results,
                                       int milliSecOrder);
+  // The score layout's columns, shared with the lists of score categories;
+  // the start number stands in column kScoreStartNumberColumn.
+  static const QList<ModelGrid::Column>& ScoreColumns();
+  static constexpr int kScoreStartNumberColumn = 2;
   static QList<QStringList> CourseRows(const OrvikClient2::clsResultList& results,
                                        int milliSecOrder);
   // The class layout's result: a disqualified runner with a running time

@@ -27,8 +27,8 @@ RunnerListView::RunnerListView(const QString& captionKey, QWidget* parent)
       toolBar_(new QWidget(this)),
       table_(new ModelGridTable(this)),
       grid_(new ModelGrid(this)),
-      nameChoices_(new NameChoiceWatch(QStringLiteral("RunnerListView.mPersonalData_Refreshed"),
-                                       [this] { Refresh(); }, this)) {
+      nameChoices_(new NameChoiceWatch(
+          QStringLiteral("RunnerListView.mPersonalData_Refreshed"), [this] { Refresh(); }, this)) {
   toolBar_->setObjectName(QStringLiteral("ToolBar"));
   grid_->setObjectName(QStringLiteral("grdObject"));
   grid_->setModel(table_);
@@ -38,8 +38,8 @@ void RunnerListView::SetToolBarHeight(int comboHeight) {
   comboHeight_ = comboHeight;
   Common::basCommonFunction::ApplyFontToControls({grid_});
   SetBody(grid_, (comboHeight_ + 1) * Common::frmTwips::kTwipsPerPixel);
-  SetRowObjects([this](int row) { return RunnerOfRow(row); },
-                [this](int row) { return ExistingRunnerOfRow(row); });
+  SetRowObjects([this](int row) { return ObjectOfRow(row); },
+                [this](int row) { return ExistingObjectOfRow(row); });
   PlaceBar();
 }
 
@@ -94,11 +94,11 @@ void RunnerListView::PlaceBar() {
   PlaceToolBar();
 }
 
-QString RunnerListView::RunnerOfRow(int row) const {
+QString RunnerListView::ObjectOfRow(int row) const {
   return RunnerRowCells::ObjectId(table_->Text(row, startNumberColumn_));
 }
 
-QString RunnerListView::ExistingRunnerOfRow(int row) const {
+QString RunnerListView::ExistingObjectOfRow(int row) const {
   return RunnerRowCells::ExistingObjectId(mainData_, table_->Text(row, startNumberColumn_));
 }
 

@@ -65,13 +65,16 @@ class RunnerListView : public ctlPaneView {
   virtual void PlaceToolBar() = 0;
   // Runs a handler of an outside event; what fails in it is logged.
   void RunGuarded(const std::function<void()>& handler) const;
+  // The object a data row (from 1) stands for, which a click reports: the
+  // runner its start-number cell names. The same, only for an object the
+  // event holds, which a double-click opens.
+  virtual QString ObjectOfRow(int row) const;
+  virtual QString ExistingObjectOfRow(int row) const;
 
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void PlaceBar();
-  QString RunnerOfRow(int row) const;
-  QString ExistingRunnerOfRow(int row) const;
 
   QWidget* toolBar_;
   int comboHeight_ = 0;

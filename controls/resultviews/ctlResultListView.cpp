@@ -101,13 +101,7 @@ void ctlResultListView::SetClassLayout() {
 }
 
 void ctlResultListView::SetScoreLayout() {
-  SetLayout({{"RES_CLIENT_CONTROL_RANK", 600, Qt::AlignRight},
-             {"RES_WINDOW_RESULT", 900, Qt::AlignRight},
-             {"RES_CLIENT_CONTROL_START_NUMBER", 840, Qt::AlignRight},
-             {"RES_CLIENT_CONTROL_RUNNER_NAME", 1500, Qt::AlignLeft},
-             {"RES_CLIENT_CONTROL_CLUB_NAME", 1800, Qt::AlignLeft},
-             {"RES_WINDOW_RECORD_TIME", 900, Qt::AlignRight}},
-            2);
+  SetLayout(ResultListRows::ScoreColumns(), ResultListRows::kScoreStartNumberColumn);
   scoreLayoutShown_ = true;
 }
 

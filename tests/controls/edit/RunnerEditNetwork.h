@@ -49,6 +49,22 @@ class RunnerEditNetworkTest : public SampleEventNetworkTest {
     ASSERT_TRUE(Journal(root).FlashStock());
     ASSERT_TRUE(NetViewsTest::WaitFor([&] { return arrived(Runner(desk, id)); }));
   }
+  // The root marks the runner as not started twice, and each time it runs
+  // with an early start: two notices and a possible early start, seen on
+  // the desk.
+  void GiveNoticesAndEarlyStart(const QString& id) {
+    constexpr double kMinute = 60.0 / 86400.0;
+    for (int notice = 1; notice <= 2; ++notice)
+      ASSERT_NO_FATAL_FAILURE(RootWrites(
+          [&](OrvikClient2::clsChangesData& journal) {
+            journal.AddCompulsoryResultEdit(id, QStringLiteral("DNS"), -1.0, 0, -1.0, 0, 0.0, 0);
+            journal.AddGotPrimaryTime(id, QStringLiteral("OK"), 50 * kMinute, 0, 660 * kMinute, 0);
+          },
+          [&](const OrvikClient2::clsRunnerData& runner) {
+            return runner.NoticeLogCount() == notice;
+          },
+          id));
+  }
   // A panel made by the control factory on the desk, editing the runner once
   // its lock is granted; nullptr when it is not.
   template <typename Panel>

@@ -67,18 +67,7 @@ class RunnerSuspiciousTest : public RunnerEditNetworkTest {
  protected:
   void SetUp() override {
     RunnerEditNetworkTest::SetUp();
-    for (int notice = 1; notice <= 2; ++notice)
-      ASSERT_NO_FATAL_FAILURE(RootWrites(
-          [&](OrvikClient2::clsChangesData& journal) {
-            journal.AddCompulsoryResultEdit(kNotices, QStringLiteral("DNS"), -1.0, 0, -1.0, 0, 0.0,
-                                            0);
-            journal.AddGotPrimaryTime(kNotices, QStringLiteral("OK"), SuspiciousMinutes(50), 0,
-                                      SuspiciousMinutes(660), 0);
-          },
-          [&](const OrvikClient2::clsRunnerData& runner) {
-            return runner.NoticeLogCount() == notice;
-          },
-          kNotices));
+    ASSERT_NO_FATAL_FAILURE(GiveNoticesAndEarlyStart(kNotices));
     ASSERT_NO_FATAL_FAILURE(RootWrites(
         [&](OrvikClient2::clsChangesData& journal) {
           journal.AddCompulsoryResultEdit(kPenalty, QString(), -1.0, 0, -1.0, 0,

@@ -15,10 +15,10 @@
 #include "client/services/clsSystemCheckService.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/edit/RunnerEditNetwork.h"
+#include "controls/liveviews/ViewWindow.h"
 #include "controls/setup/frmSystemCheckEdit.h"
 #include "controls/setup/frmSystemCheckPanel.h"
 #include "controls/shell/OpenWindowList.h"
-#include "controls/shell/OpenerStandInWindow.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
 
@@ -46,7 +46,6 @@ QColor Colour(const QWidget& widget, QPalette::ColorRole role) {
 // opener would make it in a process of its own.
 class SystemCheckPanelTest : public RunnerEditNetworkTest {
  protected:
-  static void SetUpTestSuite() { OpenerStandInWindow::RegisterFor({"frmSuspiciousResultList"}); }
   static OrvikClient2::clsSystemCheckService& Check(Program& node) {
     return *node.clientSystem.ServiceSystemObject()->SystemCheckServiceObject();
   }
@@ -230,9 +229,8 @@ TEST_F(SystemCheckPanelTest, ADoubleClickOnTheSuspiciousDataRowOpensTheSuspiciou
   DoubleClick(*panel->ConditionLabel(7));
   const QList<QWidget*> lists = OpenWindowList::Windows(QStringLiteral("frmSuspiciousResultList"));
   ASSERT_EQ(lists.size(), 1);
-  auto* list = qobject_cast<OpenerStandInWindow*>(lists.first());
+  auto* list = qobject_cast<ViewWindow*>(lists.first());
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->Calls(), QStringList{QStringLiteral("DataSet")});
   EXPECT_EQ(list->ClientSystem(), &desk.clientSystem);
   list->close();
 }

@@ -247,9 +247,8 @@ class MessageBarHostTest : public DialogHostTest::DialogHost {
  protected:
   static void SetUpTestSuite() {
     DialogHost::SetUpTestSuite();
-    OpenerStandInWindow::RegisterFor({"frmSuspiciousResultList", "frmEmitLiveClient",
-                                      "frmEmitRtrReader", "frmPenaCheckReport",
-                                      "frmPersonalReport"});
+    OpenerStandInWindow::RegisterFor(
+        {"frmEmitLiveClient", "frmEmitRtrReader", "frmPenaCheckReport", "frmPersonalReport"});
   }
   void SetUp() override {
     DialogHost::SetUp();
@@ -339,7 +338,7 @@ TEST_F(MessageBarHostTest, TheStatusPlaceShowsTheLightOrTheWarningButtonInItsSta
   SaveWindowScreenshot(*bar, QStringLiteral("MessageBar_warning_red"));
   emit bar->WarningButton()->Click();
   EXPECT_EQ(button(), "grey");
-  EXPECT_EQ(StandIns("frmSuspiciousResultList").size(), 1);
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmSuspiciousResultList")).size(), 1);
   SaveWindowScreenshot(*bar, QStringLiteral("MessageBar_warning_grey"));
   raiseWarning();
   EXPECT_EQ(button(), "red") << "the count grew";
@@ -387,7 +386,7 @@ TEST_F(MessageBarHostTest, IconsOpenTheirWindowsAndTheExtraReportIconOpensNothin
     EXPECT_EQ(OpenWindowList::Windows(QLatin1String(window)).size(), 1);
   }
   emit bar->WarningButton()->Click();
-  EXPECT_EQ(StandIns("frmSuspiciousResultList").size(), 1);
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmSuspiciousResultList")).size(), 1);
 
   bar->setExtraReportWorking(true);
   EXPECT_EQ(ShownIcons(*bar), QStringList{"imgPersonalReport"}) << "without a print service";

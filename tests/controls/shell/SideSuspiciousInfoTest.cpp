@@ -6,7 +6,6 @@
 #include "client/services/clsWarningData.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
-#include "controls/shell/OpenerStandInWindow.h"
 #include "controls/shell/SampleEventNodes.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlSideSuspiciousInfo.h"
@@ -28,7 +27,6 @@ class SideSuspiciousInfoTest : public ShellTest::SampleEventNodes {
   void SetUp() override {
     ShellTest::SampleEventNodes::SetUp();
     JoinDesk();
-    OpenerStandInWindow::RegisterFor({"frmSuspiciousResultList"});
   }
 
   ctlSideSuspiciousInfo* CreateItem(Program& node) {
@@ -81,8 +79,10 @@ TEST_F(SideSuspiciousInfoTest, TurnsRedOnEachRiseBrownOnceSeenAndNormalAtZero) {
   ExpectLook(*item, State::kSeen);
   const QList<QWidget*> windows = OpenWindowList::Windows(QStringLiteral("frmSuspiciousResultList"));
   ASSERT_EQ(windows.size(), 1);
-  EXPECT_EQ(qobject_cast<OpenerStandInWindow*>(windows.first())->ClientSystem(),
-            &root.clientSystem);
+  OrvikClient2::clsClientSystem* shown = nullptr;
+  ASSERT_TRUE(QMetaObject::invokeMethod(windows.first(), "ClientSystem",
+                                        Q_RETURN_ARG(OrvikClient2::clsClientSystem*, shown)));
+  EXPECT_EQ(shown, &root.clientSystem);
   SaveWindowScreenshot(*item, QStringLiteral("ctlSideSuspiciousInfo-seen"));
 
   const struct {

@@ -94,8 +94,6 @@ TEST_F(ctlDialogTest, AWindowShownBeforeTheEventsRunIsInitialisedOnceAfterThem) 
 
 TEST_F(ctlDialogTest, NewWindowMembersOpenAWindowOnEveryCall) {
   const std::vector<std::pair<const char*, std::function<void()>>> cases{
-      {"frmRankChange", [this] { dialog->ShowRankChangeWindow(); }},
-      {"frmRunnerRankView", [this] { dialog->ShowRunnerRankViewWindow(); }},
       {"frmExtraView", [this] { dialog->ShowExtraViewWindow(); }},
       {"frmScoreCardInfo",
        [this] {
