@@ -219,10 +219,12 @@ TEST_F(CardReaderDeskTest, AnEmitCompetitorCardReadAtTheDeskReachesTheRoot) {
   }));
   ASSERT_TRUE(WaitUntil([&] { return !panel->lblCompetitionResult()->text().isEmpty(); }));
 
-  // A later edit replayed on the desk: the panel follows the runner.
-  OrvikClient2::clsChangesData& journal = *desk.clientSystem.DataSystemObject()->ChangesDataObject();
-  journal.AddRunnerCardNumberEdit(QStringLiteral("RUNNER_104"), 123456, QStringLiteral("memo at desk"));
+  // A later edit at the root, replayed on the desk: the panel follows the runner.
+  OrvikClient2::clsChangesData& journal = *root.clientSystem.DataSystemObject()->ChangesDataObject();
+  journal.AddRunnerCardNumberEdit(QStringLiteral("RUNNER_104"), 123456, QStringLiteral("rental card"));
   ASSERT_TRUE(journal.FlashStock());
+  EXPECT_TRUE(WaitUntil([&] { return panel->lblCompetitionMemo()->text() == "rental card"; }));
+  EXPECT_TRUE(panel->shpCardMemo()->isVisibleTo(panel.get()));
   SaveWindowScreenshot(*panel, QStringLiteral("CardReader_emit_competitor_read"));
 }
 

@@ -58,6 +58,8 @@ TEST_F(CardReaderWindowTest, AnOpenWindowKeepsTheModeItWasOpenedWith) {
   EXPECT_EQ(emitWindow->windowTitle(), GetResourceText("RES_WINDOW_250"));
   EXPECT_EQ(emitWindow->pnlReader()->cboMode()->count(), 4);
   EXPECT_EQ(emitWindow->parentWidget(), desk.clientSystem.MainFormObject());
+  // The operator starts at the mode list.
+  EXPECT_EQ(emitWindow->focusWidget(), emitWindow->pnlReader()->cboMode());
   hostB.Dialog().ShowEmitCheckCardWindow();
   EXPECT_EQ(OnlyWindow<frmEmitReadingUnit>(), emitWindow);
   EXPECT_EQ(emitWindow->pnlReader()->cboMode()->count(), 4);
