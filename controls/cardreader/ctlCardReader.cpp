@@ -203,7 +203,7 @@ void ctlCardReader::PlaceControls() {
   Placed(cboComPort_, 3420, 45, 2100, 315);
   PlaceFitted(cmdMode_, 5580, 15, 1320, 375);
   PlaceFitted(cmdMtrManager_, 6960, 15, 1500, 375);
-  PlaceFitted(lblInfo_, 8520, 75, 2600, 255);
+  PlaceFitted(lblInfo_, 8700, 75, 2400, 255);
   for (QRadioButton* option : optHardware_) Placed(option, 660, 465, 1200, 315);
   Placed(cboControlCode_, 4200, 465, 900, 315);
   PlaceFitted(chkSIACRadioReadout_, 660, 465, 4000, 315);
@@ -433,24 +433,21 @@ void ctlCardReader::FillModeList() {
 
 void ctlCardReader::PlaceHardwareOptions() {
   const char* keys[] = {"RES_READING_UNIT", "RES_MTR", "RES_EMIT_ECU"};
-  // Each option starts behind the text of the one before it.
+  // Each option starts behind the one before it; its mark stands before its text.
   const int gaps[] = {0, 300, 450};
   int left = 660;
-  int previousTextWidth = 0;
   for (int index = 0; index < 3; ++index) {
     QRadioButton* option = optHardware_.at(index);
     option->setText(GetResourceText(keys[index]));
-    const int textWidth = TextWidthTwips(option, option->text());
-    if (index > 0) left += previousTextWidth + gaps[index];
-    // The option's mark stands before its text.
-    Placed(option, left, 465, textWidth + 360, 315);
+    left += gaps[index];
+    Placed(option, left, 465, TextWidthTwips(option, option->text()) + 360, 315);
     Common::ContentWidth::FitText(option);
-    previousTextWidth = qMax(textWidth, option->width() * Common::frmTwips::kTwipsPerPixel - 360);
+    left += option->width() * Common::frmTwips::kTwipsPerPixel;
   }
   cboControlCode_->clear();
   cboControlCode_->addItems({QStringLiteral("250"), QStringLiteral("240")});
   cboControlCode_->setCurrentIndex(0);
-  cboControlCode_->move(ToPixels(left + previousTextWidth + 450 + 360), cboControlCode_->y());
+  cboControlCode_->move(ToPixels(left + 450), cboControlCode_->y());
 }
 
 void ctlCardReader::ShowModeChoices(int mode) {

@@ -154,6 +154,20 @@ TEST_F(CardReaderDeskTest, CheckOnlyPanelOffersTheCheckModeAlone) {
   }
 }
 
+// A port the chooser cannot list (none stored yet, or one above COM16
+// stored by another program) leaves the chooser on its first entry instead
+// of failing the binding.
+TEST_F(CardReaderDeskTest, AStoredPortOutsideTheListLeavesTheChooser) {
+  for (int stored : {-1, 0, 17}) {
+    SCOPED_TRACE(stored);
+    EmitService(desk).setComPort(stored);
+    std::unique_ptr<ctlCardReader> panel;
+    ASSERT_NO_THROW(panel = MakePanel(ctlCardReader::kEmitReader));
+    EXPECT_EQ(panel->cboComPort()->ComPort(), 1);
+    EXPECT_TRUE(panel->picMain()->isVisible());
+  }
+}
+
 // The panel shows the service's state: a second panel bound to a service
 // already online in competition mode is online at once, and a dropped
 // network hides every panel but an Emit competition desk.
