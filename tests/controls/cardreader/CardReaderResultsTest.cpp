@@ -15,6 +15,7 @@
 #include "controls/shell/RelayEventRoot.h"
 #include "platform/DateSerial.h"
 #include "platform/MemorySerialPort.h"
+#include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardreader/CardReaderDeskSupport.h"
 
@@ -31,6 +32,11 @@ std::shared_ptr<clsRunnerData> Handed(clsRunnerData* runner) {
 
 class CardReaderResultsTest : public CardReaderDeskTest {
  protected:
+  // The name of the one window that `open` shows.
+  static QString OpenedWindow(const std::function<void()>& open) {
+    QWidget* window = TestSupport::NewOpenWindow<QWidget>(open);
+    return window ? window->objectName() : QString();
+  }
   clsRunnerData* Runner104() {
     return desk.clientSystem.DataSystemObject()->MainDataObject()->RunnerData(
         QStringLiteral("RUNNER_104"));
@@ -117,7 +123,13 @@ TEST_F(CardReaderResultsTest, TheCompetitorFollowsTheServiceVerdict) {
     EXPECT_EQ(panel.lblCompetitionDisqInfo()->text(), QString::fromLatin1(row.message));
     EXPECT_EQ(panel.cmdShowDetail()->isVisibleTo(&panel), row.detail);
     EXPECT_EQ(panel.cmdBackupLabel()->isVisibleTo(&panel), row.backupLabel);
-    if (row.backupLabel) SaveWindowScreenshot(panel, QStringLiteral("CardReader_emit_disqualified"));
+    if (row.backupLabel) {
+      SaveWindowScreenshot(panel, QStringLiteral("CardReader_emit_disqualified"));
+      // The buttons open the runner's windows; the panel stays as it is.
+      EXPECT_EQ(OpenedWindow([&] { panel.cmdShowDetail()->click(); }), QStringLiteral("frmRunnerInfo"));
+      EXPECT_EQ(OpenedWindow([&] { panel.cmdBackupLabel()->click(); }),
+                QStringLiteral("frmRunnerCardInfo"));
+    }
   }
 
   // A card without user shows its number and the result only, and leaves

@@ -152,8 +152,10 @@ TEST_F(CardReaderWindowTest, ScreenshotsOfTheReaderWindows) {
   };
   for (const Shot& shot : {Shot{OrvikClient2::ocrmCheck, "check"}, Shot{OrvikClient2::ocrmTest, "test"},
                            Shot{OrvikClient2::ocrmCompetition, "competition"}}) {
+    // After the event day only test mode asks.
     SetDay(1);
-    prompt.QueueAnswer(Platform::Prompt::Answer::Yes);
+    const bool asks = shot.mode == OrvikClient2::ocrmTest;
+    if (asks) prompt.QueueAnswer(Platform::Prompt::Answer::Yes);
     ChooseAndConnect(*emitWindow->pnlReader(), shot.mode, kEmitPort);
     Run(100, &unit);
     ASSERT_EQ(EmitService(desk).ConnectionStatus(), OrvikClient2::ocrsConnect);
@@ -161,7 +163,7 @@ TEST_F(CardReaderWindowTest, ScreenshotsOfTheReaderWindows) {
     prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
     emitWindow->pnlReader()->cmdMode()->click();
 
-    prompt.QueueAnswer(Platform::Prompt::Answer::Yes);
+    if (asks) prompt.QueueAnswer(Platform::Prompt::Answer::Yes);
     ChooseAndConnect(*siWindow->pnlReader(), shot.mode, kSIPort);
     Run(4500, &station);
     ASSERT_EQ(SIService(desk).ConnectionStatus(), OrvikClient2::ocrsConnect);
@@ -169,11 +171,22 @@ TEST_F(CardReaderWindowTest, ScreenshotsOfTheReaderWindows) {
     prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
     siWindow->pnlReader()->cmdMode()->click();
   }
+  SaveWindowScreenshot(*siWindow, QStringLiteral("frmSICardReader_offline"));
   // A port nobody answers on: the reader cannot connect.
   ChooseAndConnect(*siWindow->pnlReader(), OrvikClient2::ocrmCompetition, 3);
+  SaveWindowScreenshot(*siWindow, QStringLiteral("frmSICardReader_connecting"));
   Run(6000);
   EXPECT_EQ(siWindow->pnlReader()->lblInfo()->text(), GetResourceText("RES_250_CONNECT_FAILED"));
+  EXPECT_TRUE(siWindow->pnlReader()->cboMode()->isEnabled());
   SaveWindowScreenshot(*siWindow, QStringLiteral("frmSICardReader_connect_failed"));
+  // A port whose device is gone cannot even be opened.
+  qputenv("ORVIK_SERIAL_PORT_4", "/nonexistent/tty-of-a-removed-reader");
+  ChooseAndConnect(*emitWindow->pnlReader(), OrvikClient2::ocrmCompetition, 4);
+  Run(100);
+  qunsetenv("ORVIK_SERIAL_PORT_4");
+  EXPECT_EQ(emitWindow->pnlReader()->lblInfo()->text(), GetResourceText("RES_250_CONNECT_FAILED"));
+  SaveWindowScreenshot(*emitWindow, QStringLiteral("frmEmitReadingUnit_connect_failed"));
+  EXPECT_EQ(prompt.UnscriptedCount(), 0);
 }
 
 // Switching start-number input on in the competition area stores the
