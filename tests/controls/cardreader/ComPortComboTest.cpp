@@ -211,7 +211,8 @@ TEST(ComPortComboOnThisComputer, TheMappedDevicesAreTheFoundPorts) {
   Platform::SerialPortDevices::SetDevicePath(3, QString());
   EXPECT_TRUE(combo.IsValid(2));
   EXPECT_FALSE(combo.IsValid(3));
-  EXPECT_EQ(combo.PortList()->itemText(0), QStringLiteral("COM2 : ") + device);
+  EXPECT_TRUE(ListTexts(combo).contains(QStringLiteral("COM2 : ") + device));
+  EXPECT_TRUE(ListTexts(combo).contains(QStringLiteral("COM3")));
 }
 
 }  // namespace
