@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
 
 #include "client/data/clsDataSystem.h"
 #include "client/entities/clsPersonalData.h"
@@ -12,8 +13,8 @@
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/cardreader/ctlCardReader.h"
-#include "controls/shell/OpenWindowList.h"
-#include "controls/shell/WindowMember.h"
+#include "controls/cardreader/frmEmitOtherSetting.h"
+#include "controls/cardreader/frmEmitSoundSetting.h"
 #include "controls/shell/basClientControlWindows.h"
 
 namespace OrvikClientCtrl2 {
@@ -28,6 +29,15 @@ constexpr int kPanelMargin = 60;
 const QString kHidden = QStringLiteral("hide");
 
 }  // namespace
+
+// Each click opens a further dialog.
+template <class Dialog>
+void CardReaderWindow::OpenSettingsDialog() {
+  auto dialog = std::make_unique<Dialog>();
+  dialog->DataSet(clientSystem_);
+  Common::basCommonFunction::ShowFormModeless(
+      clientSystem_ ? clientSystem_->MainFormObject() : nullptr, dialog.release());
+}
 
 CardReaderWindow::CardReaderWindow(QWidget* parent, const Kind& kind)
     : QWidget(parent, Qt::Window),
@@ -66,13 +76,13 @@ CardReaderWindow::CardReaderWindow(QWidget* parent, const Kind& kind)
   const auto addSound = [&] {
     mnuOptionSound_ = action(mnuOption, "RES_MENU_EMIT_250_OPTION_SOUND", "mnuOptionSound",
                              "mnuOptionSound_Click",
-                             [this] { OpenSettingsDialog(QStringLiteral("frmEmitSoundSetting")); });
+                             [this] { OpenSettingsDialog<frmEmitSoundSetting>(); });
   };
   if (kind_.emitMenus) {
     addSound();
     mnuOptionOther_ = action(mnuOption, "RES_MENU_EMIT_250_OPTION_OTHER", "mnuOptionOther",
                              "mnuOptionOther_Click",
-                             [this] { OpenSettingsDialog(QStringLiteral("frmEmitOtherSetting")); });
+                             [this] { OpenSettingsDialog<frmEmitOtherSetting>(); });
     mnuOption->addSeparator()->setObjectName(QStringLiteral("mnuOptionDummy"));
     addShowList();
   } else {
@@ -140,20 +150,6 @@ void CardReaderWindow::ToggleShowList() {
   const QString item = QString::fromLatin1(kind_.showListItem);
   const bool hidden = personalData_->ItemValue(item, QString()) == kHidden;
   personalData_->setItemValue(item, QString(), hidden ? QStringLiteral("show") : kHidden);
-}
-
-// The settings dialogs are made by their names; each click opens a new one.
-void CardReaderWindow::OpenSettingsDialog(const QString& className) {
-  QWidget* dialog = OpenWindowList::Create(className);
-  try {
-    WindowMember::Call(dialog, className, QStringLiteral("DataSet"),
-                       {QVariant::fromValue(clientSystem_.data())});
-  } catch (...) {
-    delete dialog;
-    throw;
-  }
-  Common::basCommonFunction::ShowFormModeless(
-      clientSystem_ ? clientSystem_->MainFormObject() : nullptr, dialog);
 }
 
 }  // namespace OrvikClientCtrl2

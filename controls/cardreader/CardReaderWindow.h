@@ -51,7 +51,8 @@ class CardReaderWindow : public QWidget {
   void Bind(OrvikClient2::clsClientSystem* clientSystem);
   void FitToPanel();
   void ToggleShowList();
-  void OpenSettingsDialog(const QString& className);
+  template <class Dialog>
+  void OpenSettingsDialog();
   QString RoutineName(const char* routine) const;
 
   const Kind kind_;

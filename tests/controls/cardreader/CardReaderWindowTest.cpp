@@ -11,7 +11,9 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/cardreader/ctlCardUserInput.h"
+#include "controls/cardreader/frmEmitOtherSetting.h"
 #include "controls/cardreader/frmEmitReadingUnit.h"
+#include "controls/cardreader/frmEmitSoundSetting.h"
 #include "controls/cardreader/frmSICardReader.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
@@ -83,6 +85,23 @@ TEST_F(CardReaderWindowTest, AnOpenWindowKeepsTheModeItWasOpenedWith) {
     return TestSupport::OpenWindows<frmEmitReadingUnit>().isEmpty() &&
            TestSupport::OpenWindows<frmSICardReader>().isEmpty();
   }));
+}
+
+// Every click on a settings item opens one more dialog over the main window;
+// the other settings are the Emit window's alone.
+TEST_F(CardReaderWindowTest, EachSettingsClickOpensAFurtherDialog) {
+  hostB.Dialog().ShowEmitReadingUnitWindow();
+  frmEmitReadingUnit* window = OnlyWindow<frmEmitReadingUnit>();
+  ASSERT_NE(window, nullptr);
+  window->mnuOptionSound()->trigger();
+  window->mnuOptionSound()->trigger();
+  window->mnuOptionOther()->trigger();
+  EXPECT_EQ(TestSupport::OpenWindows<frmEmitSoundSetting>().size(), 2);
+  ASSERT_EQ(TestSupport::OpenWindows<frmEmitOtherSetting>().size(), 1);
+  EXPECT_EQ(TestSupport::OpenWindows<frmEmitOtherSetting>().first()->parentWidget(),
+            desk.clientSystem.MainFormObject());
+  window->close();
+  EXPECT_EQ(TestSupport::OpenWindows<frmEmitSoundSetting>().size(), 2);
 }
 
 // The show-list item toggles the window's own personal item, which travels
