@@ -446,4 +446,9 @@ OrvikClient2::clsRunnerData* ctlCardUserInput::RunnerOfNumber(double number) con
 
 ORVIK_REGISTER_CONTROL(ctlCardUserInput)
 
+// The search dialog stands in the client library, below the factory; hosts
+// make it by name through here like every other window.
+using OrvikClient2::frmEmitSearchStartNumber;
+ORVIK_REGISTER_CONTROL(frmEmitSearchStartNumber)
+
 }  // namespace OrvikClientCtrl2
