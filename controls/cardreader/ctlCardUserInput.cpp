@@ -260,8 +260,7 @@ void ctlCardUserInput::ConfirmHead() {
   }
   const int32_t cardNumber = queue_.first();
   emit NumberEntered(cardNumber, items_.value(QString::number(cardNumber)), runner);
-  queue_.removeOne(cardNumber);
-  items_.remove(QString::number(cardNumber));
+  RemoveHead();
   SetLed(false);
   quiet_ = true;
   OpenNumber();
