@@ -260,8 +260,7 @@ void ctlCardUserInput::ConfirmHead() {
   }
   const int32_t cardNumber = queue_.first();
   emit NumberEntered(cardNumber, items_.value(QString::number(cardNumber)), runner);
-  queue_.removeOne(cardNumber);
-  items_.remove(QString::number(cardNumber));
+  RemoveHead();
   SetLed(false);
   quiet_ = true;
   OpenNumber();
@@ -445,5 +444,10 @@ OrvikClient2::clsRunnerData* ctlCardUserInput::RunnerOfNumber(double number) con
 }
 
 ORVIK_REGISTER_CONTROL(ctlCardUserInput)
+
+// The search dialog stands in the client library, below the factory; hosts
+// make it by name through here like every other window.
+using OrvikClient2::frmEmitSearchStartNumber;
+ORVIK_REGISTER_CONTROL(frmEmitSearchStartNumber)
 
 }  // namespace OrvikClientCtrl2

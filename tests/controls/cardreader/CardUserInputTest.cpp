@@ -11,6 +11,7 @@
 
 #include "client/base/clsCardItem.h"
 #include "client/cards/frmEmitSearchStartNumber.h"
+#include "client/score/clsScoreSystem.h"
 #include "common/basCommonFunctionResources.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
@@ -244,6 +245,32 @@ TEST_F(CardUserInputTest, AGivenUpCardIsRecordedOnceAsUnattendedAndReachesNodeB)
   EXPECT_EQ(UnattendedCount(Cards(root), 6001), 1);
 }
 
+// At a score-orienteering desk every runner is confirmed, whatever the
+// reader's no-dialog mode, and a card given up goes to the score system:
+// an unattended card with its card-reading notice.
+TEST_F(CardUserInputTest, WithAScoreSystemEveryRunnerIsConfirmedAndGivenUpCardsGoToIt) {
+  OrvikClient2::clsScoreSystem score;
+  score.DataSet(&root.clientSystem);
+  panel->setScoreSystemObject(&score);
+  service->setNoDialogMode(true);
+  const int noticesBefore = Cards(desk).ReaderNoticeList()->Count();
+  CheckBox()->click();
+  Read(6101);
+  prompt.QueueAnswer(Platform::Prompt::Answer::Cancel);
+  Type(QStringLiteral("101"));
+  Click("cmdOK");
+  EXPECT_EQ(Text(TakeMessages()), Text({Confirm(Runner(root, QStringLiteral("RUNNER_101")).RunnerName())}));
+  prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
+  Click("cmdCancel");
+  EXPECT_EQ(Text(TakeMessages()), Text({GiveUp(6101)}));
+  EXPECT_TRUE(panel->WaitingCardNumbers().isEmpty());
+  ASSERT_TRUE(NetViewsTest::WaitFor([&] {
+    return UnattendedCount(Cards(desk), 6101) == 1 &&
+           Cards(desk).ReaderNoticeList()->Count() == noticesBefore + 1;
+  }));
+  service->setNoDialogMode(false);
+}
+
 // A waiting card whose reading holds no card cannot be recorded: the
 // operator is told which card it was, and the cards behind it go on.
 TEST_F(CardUserInputTest, ACardThatCannotBeRecordedLeavesTheQueueWithAMessage) {
@@ -313,6 +340,9 @@ TEST_F(CardUserInputTest, TheRunnerChosenInTheSearchDialogIsLocked) {
   EXPECT_FALSE(search->isVisible());
   EXPECT_EQ(Text(TakeLog()),
             "GotCompetitorCard 6003 RUNNER_102 | NumberEntered 6003 RUNNER_102 in confirming");
+  const std::unique_ptr<QWidget> made(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.frmEmitSearchStartNumber")));
+  EXPECT_NE(qobject_cast<OrvikClient2::frmEmitSearchStartNumber*>(made.get()), nullptr);
   // Shown again, the same dialog starts empty.
   Click("cmdSearchNumber");
   EXPECT_EQ(panel->SearchWindow(), search);
