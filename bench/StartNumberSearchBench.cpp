@@ -1,7 +1,8 @@
-// The start-number search window and the runner number box on the large
+// The start-number search windows and the runner number box on the large
 // event of 20,000 competitors, typed into a keystroke at a time: the time
 // from one keystroke to the filled (and painted) list of matches, or to the
-// name the box shows. Target: under 50 ms a keystroke. Beside them, in the
+// name the box shows. Target: under 50 ms a keystroke; under 30 ms for the
+// reading desk's search window. Beside them, in the
 // same iterations, a plain scan of the runner table for the same texts
 // ("scan_ms" a keystroke); "ratio_to_scan" is the window's or box's time
 // over the scan's.
@@ -17,6 +18,7 @@
 
 #include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
+#include "client/cards/frmEmitSearchStartNumber.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/RunnerSearch.h"
@@ -104,21 +106,40 @@ void TypeEveryIteration(benchmark::State& state, QLineEdit* box, QWidget* painte
   state.counters["ratio_to_scan"] = static_cast<double>(typedNs) / static_cast<double>(scanNs);
 }
 
-void BM_SearchWindowKeystroke(benchmark::State& state) {
+// Types the keyword into a search window over and over; "listed" counts the
+// competitors the whole keyword finds.
+void SearchWindowKeystroke(benchmark::State& state, OrvikClient2::frmEmitSearchStartNumber& window,
+                           const char* typed) {
   if (!Node().Connected()) {
     state.SkipWithError("the event did not open");
     return;
   }
-  const QString keyword = QString::fromLatin1(kKeywords[state.range(0)]);
+  const QString keyword = QString::fromLatin1(typed);
   state.SetLabel(keyword.toStdString());
-  frmSearchStartNumber window;
   window.setClientSystemObject(&Node().ClientSystem());
   window.show();
   TypeEveryIteration(state, window.KeywordText(), window.ResultList()->viewport(), keyword);
   state.counters["listed"] = window.ResultList()->model()->rowCount();
 }
+
+void BM_SearchWindowKeystroke(benchmark::State& state) {
+  frmSearchStartNumber window;
+  SearchWindowKeystroke(state, window, kKeywords[state.range(0)]);
+}
 BENCHMARK(BM_SearchWindowKeystroke)
     ->DenseRange(0, kKeywords.size() - 1)
+    ->Unit(benchmark::kMillisecond);
+
+// What the reading desk's operator types: a name fragment, a wildcard
+// pattern and a start number.
+constexpr std::array<const char*, 3> kDeskKeywords{"unner 47", "RUNNER 4*", "4711"};
+
+void BM_DeskSearchWindowKeystroke(benchmark::State& state) {
+  OrvikClient2::frmEmitSearchStartNumber window;
+  SearchWindowKeystroke(state, window, kDeskKeywords[state.range(0)]);
+}
+BENCHMARK(BM_DeskSearchWindowKeystroke)
+    ->DenseRange(0, kDeskKeywords.size() - 1)
     ->Unit(benchmark::kMillisecond);
 
 // The number box looks each typed number up as a start number.

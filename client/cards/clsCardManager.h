@@ -92,6 +92,8 @@ class clsCardManager : public QObject {
   void BeepByResult(const clsRunnerData* runner, const clsPhysicalCardData* card,
                     const QString& managedResult) const;
   void BeepByCase(int soundCase) const;
+  // Plays a sound of that type, a file type playing `soundFile`; no change plays nothing.
+  static void PlaySound(OrvikCardReaderSoundType soundType, const QString& soundFile);
   void BeepByCardReaderNotice(const clsCardReaderNotice& notice) const;
 
  signals:

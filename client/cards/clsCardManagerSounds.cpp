@@ -167,7 +167,11 @@ void clsCardManager::BeepByResult(const clsRunnerData* runner, const clsPhysical
 
 void clsCardManager::BeepByCase(int soundCase) const {
   CheckCase(soundCase);
-  switch (soundTypes_[soundCase]) {
+  PlaySound(soundTypes_[soundCase], soundFiles_[soundCase]);
+}
+
+void clsCardManager::PlaySound(OrvikCardReaderSoundType soundType, const QString& soundFile) {
+  switch (soundType) {
     case oestExclametion:
       Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
       break;
@@ -178,7 +182,7 @@ void clsCardManager::BeepByCase(int soundCase) const {
       Common::CbasWinAPI::Beep(Platform::SoundPlayer::kQuestionBeep);
       break;
     case oestOther:
-      Common::CbasWinAPI::PlaySoundFile(soundFiles_[soundCase]);
+      Common::CbasWinAPI::PlaySoundFile(soundFile);
       break;
     case oestNoChange:
       break;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "client/base/EmitCardTestSupport.h"
 
@@ -32,6 +34,20 @@ inline QByteArray CardFrame(int cardNumber, int week = 7) {
                               .CardNumber(cardNumber)
                               .Production(week, 9)
                               .Punches({{0, 0}, {31, 60}, {250, 120}}));
+}
+
+// Runner 104 of the sample event (started 10:12) runs its course with Emit
+// card `cardNumber`: a control every three minutes from 10:15, the reading
+// unit at 10:52.
+inline QByteArray Runner104EmitFrame(int cardNumber = 123456) {
+  std::vector<std::pair<int, int>> punches{{0, 0}};
+  int minute = 3;
+  for (int code : {31, 45, 150, 52, 38, 61, 47, 160, 55, 42, 66, 100}) {
+    punches.emplace_back(code, minute * 60);
+    minute += 3;
+  }
+  punches.emplace_back(250, 40 * 60);
+  return CheckedCardFrame(EmitFrameBuilder().CardNumber(cardNumber).Production(7, 9).Punches(punches));
 }
 
 // As the reading unit sends it: every byte XOR 0xDF.

@@ -15,19 +15,6 @@ namespace {
 
 using namespace EmitTest;
 
-// Runner 104 (started 10:12) runs its course with Emit card 123456: a control
-// every three minutes from 10:15, the reading unit at 10:52.
-QByteArray Runner104EmitFrame() {
-  std::vector<std::pair<int, int>> punches{{0, 0}};
-  int minute = 3;
-  for (int code : {31, 45, 150, 52, 38, 61, 47, 160, 55, 42, 66, 100}) {
-    punches.emplace_back(code, minute * 60);
-    minute += 3;
-  }
-  punches.emplace_back(250, 40 * 60);
-  return Scrambled(CheckedCardFrame(EmitFrameBuilder().CardNumber(123456).Production(7, 9).Punches(punches)));
-}
-
 // A desk joined to a root on loopback reads runner 104's Emit card on its
 // reading unit: the card reaches the root and both nodes show the runner's
 // same result.
@@ -61,7 +48,7 @@ TEST(EmitReadingEndToEndTest, ACardReadAtADeskGivesTheRunnersResultOnBothNodes) 
   reading->Connect();
   ASSERT_EQ(reading->ConnectionStatus(), ocrsConnect);
   rig.clock.SetDateTime(QDateTime(rig.clock.CurrentDateTime().date(), QTime(10, 52, 0)));
-  rig.Send(Runner104EmitFrame());
+  rig.Send(Scrambled(Testing::Runner104EmitFrame()));
   rig.Run(10);
   ASSERT_EQ(competitors.size(), 1);
   EXPECT_TRUE(competitors.first().startsWith(QLatin1String("123456 RUNNER_104 ")))

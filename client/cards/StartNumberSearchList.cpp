@@ -1,15 +1,15 @@
-#include "controls/shell/StartNumberSearchList.h"
+#include "client/cards/StartNumberSearchList.h"
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/basCommonFunctionSettings.h"
 
-namespace OrvikClientCtrl2 {
+namespace OrvikClient2 {
 
 StartNumberSearchList::StartNumberSearchList(QObject* parent) : QAbstractListModel(parent) {}
 
-void StartNumberSearchList::SetObjectIds(const OrvikClient2::clsDataSystem* dataSystem,
+void StartNumberSearchList::SetObjectIds(const clsDataSystem* dataSystem,
                                          QStringList objectIds) {
   beginResetModel();
   dataSystem_ = dataSystem;
@@ -17,7 +17,7 @@ void StartNumberSearchList::SetObjectIds(const OrvikClient2::clsDataSystem* data
   endResetModel();
 }
 
-QString StartNumberSearchList::LineText(const OrvikClient2::clsRunnerData& runner) {
+QString StartNumberSearchList::LineText(const clsRunnerData& runner) {
   return Common::basCommonFunction::ToControlText(
       QStringList{runner.ClassName(), runner.StartNumberToString(QStringLiteral("(000)")),
                   runner.RunnerName1(), runner.ClubName1()}
@@ -32,9 +32,9 @@ QVariant StartNumberSearchList::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= objectIds_.size() ||
       !dataSystem_ || !dataSystem_->MainDataObject())
     return {};
-  const OrvikClient2::clsRunnerData* runner =
+  const clsRunnerData* runner =
       dataSystem_->MainDataObject()->RunnerData(objectIds_.at(index.row()));
   return runner ? LineText(*runner) : QString();
 }
 
-}  // namespace OrvikClientCtrl2
+}  // namespace OrvikClient2

@@ -5,11 +5,9 @@
 #include <QStringList>
 
 namespace OrvikClient2 {
+
 class clsDataSystem;
 class clsRunnerData;
-}  // namespace OrvikClient2
-
-namespace OrvikClientCtrl2 {
 
 // The competitors a start-number search found, one line each: class, start
 // number "(000)", first name and first club. A line is written when a view
@@ -21,16 +19,16 @@ class StartNumberSearchList : public QAbstractListModel {
  public:
   explicit StartNumberSearchList(QObject* parent = nullptr);
 
-  void SetObjectIds(const OrvikClient2::clsDataSystem* dataSystem, QStringList objectIds);
+  void SetObjectIds(const clsDataSystem* dataSystem, QStringList objectIds);
   const QStringList& ObjectIds() const { return objectIds_; }
-  static QString LineText(const OrvikClient2::clsRunnerData& runner);
+  static QString LineText(const clsRunnerData& runner);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
-  QPointer<const OrvikClient2::clsDataSystem> dataSystem_;
+  QPointer<const clsDataSystem> dataSystem_;
   QStringList objectIds_;
 };
 
-}  // namespace OrvikClientCtrl2
+}  // namespace OrvikClient2
