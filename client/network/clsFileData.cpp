@@ -295,7 +295,10 @@ void clsFileData::AppendLines(const QStringList& lines) {
   QFile file(filePath_);
   const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
   QByteArray bytes;
-  if (!file.exists() && encodeType_ == OrvikEncodeType::oecUnicode) bytes = "\xFF\xFE";
+  // An emptied file (a renewal with no lines) starts anew, mark included:
+  // UTF-16 lines without it would read back in the code page.
+  if ((!file.exists() || file.size() == 0) && encodeType_ == OrvikEncodeType::oecUnicode)
+    bytes = "\xFF\xFE";
   for (const QString& line : LinesToWrite(lines)) bytes += EncodeLine(line, encodeType_, lcid);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) ThrowFileError(file);
   // A batch that fails is taken back whole: a torn line left at the end would

@@ -152,4 +152,22 @@ TEST(FileDataRenewalTest, ResetReturnsToTheRegisteredState) {
   EXPECT_TRUE(data.FilePath().isEmpty());
 }
 
+// A data emptied by a renewal and opened again: lines added then begin the
+// file anew with its mark, so they read back as written.
+TEST(FileDataRenewalTest, LinesAddedToAnEmptiedFileReadBackAsWritten) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Options.dat");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  clsFileData data;
+  data.setDataName("OPTIONS");
+  data.setFileName("Options.dat");
+  data.setDefaultEncodeType(OrvikClient2::OrvikEncodeType::oecUnicode);
+  data.setIsLoad(true);
+  data.OpenFile(dir.path(), false);
+  data.AddData("SCORE = Score.dat/ov2ld/");
+  EXPECT_EQ(ReadBytes(path), Utf16File({"SCORE = Score.dat"}));
+}
+
 }  // namespace
