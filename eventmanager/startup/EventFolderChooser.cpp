@@ -53,6 +53,8 @@ EventFolderChooser::EventFolderChooser(QWidget* parent) : QWidget(parent) {
   Common::basCommonFunction::ApplyControlFont(lblSelectFolder_, 2, false, false);
   lblSelectFolder_->setText(GetResourceText("RES_SELECT_DATA_FOLDER"));
   Common::ContentWidth::FitTexts(this);
+  // The chooser's focus is its list, so Enter there reaches the default OK.
+  setFocusProxy(cboFolder_);
 
   connect(cboFolder_, &FolderComboBox::DroppingDown, this, &EventFolderChooser::OpenList);
   connect(cboFolder_, &QComboBox::currentIndexChanged, this,

@@ -62,8 +62,7 @@ frmEventSelect::frmEventSelect(QWidget* parent)
                          GetResourceText("RES_MULTIDAY_EVENT"));
   tabConnection_->setTabData(kMultiTab, QStringLiteral("MULTI"));
   tabConnection_->setCurrentIndex(kSingleTab);
-  pnlMulti_->hide();
-  setFocusProxy(pnlSingle_);
+  ShowTab(kSingleTab);
 
   connect(tabConnection_, &QTabBar::currentChanged, this, [this](int index) {
     Common::RunEventHandler(kEventSelectRoutine, [this, index] { ShowTab(index); });
@@ -82,12 +81,16 @@ frmEventSelect::frmEventSelect(QWidget* parent)
 frmEventSelect::~frmEventSelect() = default;
 
 void frmEventSelect::ShowTab(int index) {
-  QWidget* shown = index == kMultiTab ? static_cast<QWidget*>(pnlMulti_) : pnlSingle_;
-  QWidget* hidden = index == kMultiTab ? static_cast<QWidget*>(pnlSingle_) : pnlMulti_;
+  EventFolderChooser* shown = index == kMultiTab ? static_cast<EventFolderChooser*>(pnlMulti_)
+                                                 : pnlSingle_;
+  EventFolderChooser* hidden = index == kMultiTab ? static_cast<EventFolderChooser*>(pnlSingle_)
+                                                  : pnlMulti_;
   shown->show();
   hidden->hide();
+  // A window has one default button: the shown chooser's OK.
+  shown->OkButton()->setDefault(true);
   setFocusProxy(shown);
-  Common::basCommonFunction::SafeSetFocus(shown->focusWidget() ? shown->focusWidget() : shown);
+  Common::basCommonFunction::SafeSetFocus(shown);
 }
 
 void frmEventSelect::BeginHandOver() {

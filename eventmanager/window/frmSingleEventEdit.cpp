@@ -1,6 +1,7 @@
 #include "eventmanager/window/frmSingleEventEdit.h"
 
 #include <QCloseEvent>
+#include <cmath>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QPushButton>
-#include <QSignalSpy>
 
 #include "eventmanager/EventManagerTestSupport.h"
 #include "eventmanager/startup/FolderComboBox.h"
@@ -13,13 +12,8 @@
 namespace OrvikEventManager2 {
 namespace {
 
+using EventManagerTest::ListTexts;
 using EventManagerTest::WaitFor;
-
-QStringList ListTexts(const QComboBox& list) {
-  QStringList texts;
-  for (int i = 0; i < list.count(); ++i) texts << list.itemText(i);
-  return texts;
-}
 
 class EventFolderChooserTest : public EventManagerTest::EventManagerFixture {
  protected:
@@ -33,7 +27,8 @@ TEST_F(EventFolderChooserTest, AnotherFolderWithoutAnEventFileIsReportedAndRemem
   QDir().mkpath(elsewhere);
   ctlSingleEventSelect chooser;
   chooser.DataSet(&config);
-  QSignalSpy selected(&chooser, &EventFolderChooser::Selected);
+  QStringList selected;
+  QObject::connect(&chooser, &EventFolderChooser::Selected, [&](const QString& f) { selected << f; });
   chooser.OpenList();
   const int another = chooser.FolderList()->findText(QStringLiteral("<Another folder...>"));
   ASSERT_GE(another, 0);
@@ -46,8 +41,8 @@ TEST_F(EventFolderChooserTest, AnotherFolderWithoutAnEventFileIsReportedAndRemem
   EXPECT_EQ(prompt.Records()[0].files.title, "Choose the event's data folder");
   EXPECT_FALSE(prompt.Records()[0].files.confirmOverwrite);
   chooser.OkButton()->click();
-  ASSERT_EQ(selected.count(), 1);
-  EXPECT_EQ(selected[0][0].toString(), elsewhere);
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected[0], elsewhere);
   EXPECT_EQ(clsManagerConfig().LastEventFolder(), elsewhere);
 }
 
@@ -86,9 +81,10 @@ TEST_F(EventFolderChooserTest, DirectEditShowsAnExistingFolderInTheFileBrowserOn
 TEST_F(EventFolderChooserTest, TheMultiDayChooserStartsOnItsLastFolderAndRemembersTheConfirmedOne) {
   ctlMultiEventSelect empty;
   empty.DataSet(&config);
-  QSignalSpy none(&empty, &EventFolderChooser::Selected);
+  QStringList none;
+  QObject::connect(&empty, &EventFolderChooser::Selected, [&](const QString& f) { none << f; });
   empty.OkButton()->click();
-  EXPECT_EQ(none.count(), 0) << "no last multi-day folder: an empty list, OK does nothing";
+  EXPECT_EQ(none.size(), 0) << "no last multi-day folder: an empty list, OK does nothing";
 
   const QString root = config.DefaultMultiDayDataFolder();
   for (const char* name : {"Series B", "Series A"}) {
@@ -105,11 +101,12 @@ TEST_F(EventFolderChooserTest, TheMultiDayChooserStartsOnItsLastFolderAndRemembe
   ASSERT_GE(seriesA, 0);
   EXPECT_EQ(chooser.FolderList()->itemText(seriesA + 1), "Series B");
   EXPECT_EQ(chooser.FolderList()->currentText(), "Series B");
-  QSignalSpy selected(&chooser, &EventFolderChooser::Selected);
+  QStringList selected;
+  QObject::connect(&chooser, &EventFolderChooser::Selected, [&](const QString& f) { selected << f; });
   chooser.FolderList()->setCurrentIndex(seriesA);
   chooser.OkButton()->click();
-  ASSERT_EQ(selected.count(), 1);
-  EXPECT_EQ(selected[0][0].toString(), root + QStringLiteral("Series A"));
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected[0], root + QStringLiteral("Series A"));
   EXPECT_EQ(clsManagerConfig().LastMultiDayFolder(), root + QStringLiteral("Series A"));
 }
 

@@ -89,11 +89,12 @@ TEST_F(EventManagerNetworkTest, TheAppliedEventDataReachesAConsoleAndANodeThatJo
   ASSERT_TRUE(WaitFor([&] { return dialog && dialog->EditPanel()->isVisible(); }));
   dialog->Editor()->EventNameBox()->setText(QStringLiteral("Kitayama Long 2026"));
   dialog->Editor()->EventDateBox()->setText(QStringLiteral("2026/04/26"));
+  dialog->Editor()->FileNameBox()->setText(QStringLiteral("kitayama_long"));
   dialog->Confirm();
   ASSERT_TRUE(WaitFor([&] { return window->ApplyButton()->isEnabled(); }));
   window->ApplyButton()->click();
   EXPECT_FALSE(window->ApplyButton()->isEnabled());
-  const qsizetype classes = window->Document()->ClassTable().size();
+  const int classes = window->Document()->ClassTable().Count();
   window->close();
   ASSERT_TRUE(window.isNull() || !window->isVisible());
   EXPECT_TRUE(prompt.Records().isEmpty());
@@ -108,7 +109,7 @@ TEST_F(EventManagerNetworkTest, TheAppliedEventDataReachesAConsoleAndANodeThatJo
   })) << data.EventDataObject()->EventName1().toStdString();
   EXPECT_EQ(data.EventDataObject()->EventDateToString(), "2026/04/26");
   EXPECT_TRUE(data.EventDataObject()->EventId().startsWith("20260426"));
-  EXPECT_EQ(data.MainDataObject()->ClassDataTable()->size(), classes);
+  EXPECT_EQ(data.MainDataObject()->ClassDataTable()->Count(), classes);
   EXPECT_GT(classes, 0);
   EXPECT_TRUE(console->lines.contains(
       QStringLiteral("Event folder opened as the root of the event network: ") + folder));

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include "common/basCommonFunctionResources.h"
 #include "eventmanager/EventManagerTestSupport.h"

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+#include <functional>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,6 +25,29 @@
 namespace OrvikEventManager2::EventManagerTest {
 
 using TestSupport::WaitFor;
+
+// Calls `act` with the modal window of type T once it shows, from the event
+// loop that the window's own loop runs.
+template <class T>
+void WhenModalShows(std::function<void(T&)> act) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (window == nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*window);
+  });
+  poll->start();
+}
+
+// The texts of a list's entries, in order.
+inline QStringList ListTexts(const QComboBox& list) {
+  QStringList texts;
+  for (int i = 0; i < list.count(); ++i) texts << list.itemText(i);
+  return texts;
+}
 
 // Notes every local folder the program hands to the desktop services to open,
 // in place of the file browser, while it lives.

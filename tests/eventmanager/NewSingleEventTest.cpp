@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSignalSpy>
-#include <QTest>
 #include <QTimer>
 
 #include "controls/setup/ctlEventEdit.h"
@@ -18,6 +16,7 @@
 #include "eventmanager/startup/clsManagerConfig.h"
 #include "eventmanager/startup/ctlSingleEventSelect.h"
 #include "eventmanager/startup/frmNewSingleEvent.h"
+#include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikEventManager2 {
@@ -30,6 +29,7 @@ using EventManagerTest::WaitFor;
 void FillNewEvent(frmNewSingleEvent& dialog, const QString& name, const QString& date, bool score) {
   dialog.Editor()->EventNameBox()->setText(name);
   dialog.Editor()->EventDateBox()->setText(date);
+  dialog.Editor()->FileNameBox()->setText(QStringLiteral("event_results"));
   dialog.Editor()->ScoreBox()->setChecked(score);
 }
 
@@ -55,11 +55,11 @@ TEST_F(NewSingleEventTest, TheChooserCreatesTheEventFolderAndTheNextStartOpensTh
   clsManagerConfig config;
   ctlSingleEventSelect chooser;
   chooser.DataSet(&config);
-  QSignalSpy selected(&chooser, &EventFolderChooser::Selected);
+  QStringList selected;
+  QObject::connect(&chooser, &EventFolderChooser::Selected, [&](const QString& f) { selected << f; });
   bool filled = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<frmNewSingleEvent*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+  EventManagerTest::WhenModalShows<frmNewSingleEvent>([&](frmNewSingleEvent& shown) {
+    frmNewSingleEvent* dialog = &shown;
     EXPECT_EQ(dialog->windowTitle(), "New event");
     EXPECT_TRUE(dialog->EditPanel()->isVisible());
     EXPECT_FALSE(dialog->Editor()->ScoreBox()->isChecked());
@@ -69,9 +69,9 @@ TEST_F(NewSingleEventTest, TheChooserCreatesTheEventFolderAndTheNextStartOpensTh
     dialog->Confirm();
   });
   chooser.NewButton()->click();
-  ASSERT_TRUE(WaitFor([&] { return selected.count() == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return selected.size() == 1; }));
   EXPECT_TRUE(filled);
-  const QString folder = selected[0][0].toString();
+  const QString folder = selected[0];
   EXPECT_EQ(folder, DataFolder() + QStringLiteral("20260517 - Spring Sprint"));
   EXPECT_EQ(chooser.CurrentFolder(), folder);
   const QString eventFile = folder + QStringLiteral("/Event.dat");
@@ -123,8 +123,8 @@ TEST_F(NewSingleEventTest, EnterAndEscapeDoNotCloseTheDialog) {
   EXPECT_FALSE(dialog.OkButton()->isDefault());
   EXPECT_FALSE(dialog.CancelButton()->isDefault());
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-    QTest::keyClick(dialog.Editor()->EventNameBox(), key);
-    QTest::keyClick(&dialog, key);
+    PressKeyOn(dialog.Editor()->EventNameBox(), key);
+    PressKeyOn(&dialog, key);
     EXPECT_TRUE(dialog.isVisible()) << key;
   }
   EXPECT_TRUE(QDir(DataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
@@ -163,6 +163,7 @@ TEST_P(EventIdRenewalTest, KeepsOrRenewsTheIdByTheEventDate) {
   if (row.storedDate == u"2026/04/19")
     SaveWindowScreenshot(dialog, QStringLiteral("frmNewSingleEvent_edit"));
   dialog.Editor()->EventDateBox()->setText(row.typedDate);
+  dialog.Editor()->FileNameBox()->setText(QStringLiteral("edited_results"));
   dialog.Editor()->ScoreBox()->setChecked(true);
   dialog.show();
   dialog.Confirm();

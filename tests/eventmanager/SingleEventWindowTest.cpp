@@ -55,6 +55,7 @@ class SingleEventWindowTest : public EventManagerTest::EventManagerFixture {
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(WaitFor([&] { return dialog->EditPanel()->isVisible(); }));
     dialog->Editor()->EventNameBox()->setText(name);
+    dialog->Editor()->FileNameBox()->setText(QStringLiteral("kitayama_results"));
     dialog->Confirm();
     ASSERT_TRUE(WaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }));
   }
