@@ -283,12 +283,9 @@ QString StartListText(const clsMainData& main, QChar fieldSeparator) {
 QString CreateRunnerListTable(const RunnerCollection& runners, const QStringList& optionFieldNames,
                               bool includeRegular, bool includeOpen, const QString& headerText,
                               const QString& storedFieldString) {
-  const QList<QStringList> rows = Rows(runners, optionFieldNames, includeRegular, includeOpen,
-                                       headerText.isEmpty() ? storedFieldString : headerText);
-  bool tabSeparated = false;
-  for (const QStringList& row : rows)
-    for (const QString& cell : row) tabSeparated |= basTableFile::NeedsTabSeparation(cell);
-  return JoinRows(rows, Common::DelimiterTokens::kLineDelimiter, tabSeparated ? kTab : kComma);
+  return basTableFile::JoinTable(Rows(runners, optionFieldNames, includeRegular, includeOpen,
+                                      headerText.isEmpty() ? storedFieldString : headerText),
+                                 Common::DelimiterTokens::kLineDelimiter);
 }
 
 QString CsvLineToTabLine(const QString& line) {

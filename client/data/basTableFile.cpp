@@ -142,6 +142,16 @@ bool NeedsTabSeparation(const QString& cell) {
   return cell.contains(kComma) || cell.contains(kTab) || cell.contains(kQuote);
 }
 
+QString JoinTable(const QList<QStringList>& rows, const QString& lineSeparator) {
+  bool tabSeparated = false;
+  for (const QStringList& row : rows)
+    for (const QString& cell : row) tabSeparated = tabSeparated || NeedsTabSeparation(cell);
+  QStringList lines;
+  lines.reserve(rows.size());
+  for (const QStringList& row : rows) lines << JoinLine(row, tabSeparated ? kTab : kComma);
+  return lines.join(lineSeparator);
+}
+
 double NumberValue(const QString& text) {
   return Platform::NumberText::LeadingNumber(text);
 }

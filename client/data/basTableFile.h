@@ -63,6 +63,9 @@ QString Cell(const QStringList& cells, int column);
 QString JoinLine(const QStringList& cells, QChar separator);
 // True when the cell cannot stand plainly in a comma-separated line.
 bool NeedsTabSeparation(const QString& cell);
+// The rows joined by `lineSeparator`, cells by commas, or by tabs when any
+// cell cannot stand plainly in a comma-separated line.
+QString JoinTable(const QList<QStringList>& rows, const QString& lineSeparator);
 
 // The number at the start of the text (0 when none): "12abc" is 12.
 double NumberValue(const QString& text);
