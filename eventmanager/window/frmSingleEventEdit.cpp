@@ -171,7 +171,7 @@ bool frmSingleEventEdit::DataSet(const QString& aFolderPath,
   SetBusy(true);
   cmdApply_->setEnabled(false);
   document_->setUseTempFolder(true);
-  if (document_->LoadData() && !picMain_->isVisible()) {
+  if (document_->LoadData() && picMain_->isHidden()) {
     ShowPanel(document_->ScoreOption() ? kScorePage : kClassCoursePage);
     RefreshScorePanelButton();
     picMain_->show();
@@ -295,7 +295,7 @@ void frmSingleEventEdit::ReloadUserTexts() {
 }
 
 bool frmSingleEventEdit::AskBeforeClosing() {
-  if (!picMain_->isVisible() || !document_ || !document_->ModifiedFlag()) return true;
+  if (picMain_->isHidden() || !document_ || !document_->ModifiedFlag()) return true;
   Prompt::Message question;
   question.text = GetResourceText("RES_SAVE_CONFIRM");
   question.title = windowTitle();

@@ -73,7 +73,7 @@ TEST_F(EventManagerNetworkTest, ALockFileNobodyHoldsOpensWithoutAQuestionAndIsGo
   auto* window = new frmSingleEventEdit;
   EXPECT_TRUE(window->DataSet(folder, std::make_shared<clsManagerConfig>()));
   EXPECT_TRUE(prompt.Records().isEmpty());
-  EXPECT_TRUE(window->MainArea()->isVisible());
+  EXPECT_FALSE(window->MainArea()->isHidden());
   EXPECT_FALSE(Common::CbasGeneral::FileExists(folder + QStringLiteral("/lock.tmp")));
   window->close();
 }

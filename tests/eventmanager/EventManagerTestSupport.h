@@ -11,10 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QObject>
-#include <QStringEncoder>
 #include <QUrl>
 
 #include "client/system/ClientSystemTestSupport.h"
+#include "launcher/LauncherTestSupport.h"
 #include "platform/ScriptedPrompt.h"
 #include "support/DemoEventCopy.h"
 #include "support/EventLoopWait.h"
@@ -24,6 +24,7 @@
 
 namespace OrvikEventManager2::EventManagerTest {
 
+using OrvikMenu2::LauncherTest::WriteDataFile;
 using TestSupport::WaitFor;
 
 // Calls `act` with the modal window of type T once it shows, from the event
@@ -65,16 +66,6 @@ class RecordingFolderOpener : public QObject {
  public slots:
   void Open(const QUrl& url) { opened << url.toLocalFile(); }
 };
-
-// Writes a file of the event folder as the system does: UTF-16LE with its
-// byte-order mark and CR LF.
-inline bool WriteEventFile(const QString& path, const QStringList& lines) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-  file.write(encoder.encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-  return true;
-}
 
 // The lines of an event folder's file, whatever its encoding.
 inline QStringList EventFileLines(const QString& path) {

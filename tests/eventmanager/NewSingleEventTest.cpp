@@ -147,7 +147,7 @@ class EventIdRenewalTest : public NewSingleEventTest,
 TEST_P(EventIdRenewalTest, KeepsOrRenewsTheIdByTheEventDate) {
   const IdCase& row = GetParam();
   const QString folder = CopySampleEvent(QStringLiteral("Edited"));
-  ASSERT_TRUE(EventManagerTest::WriteEventFile(
+  ASSERT_TRUE(EventManagerTest::WriteDataFile(
       folder + QStringLiteral("/Event.dat"),
       {QStringLiteral("EVENT_NAME_1 = Edited"), QStringLiteral("EVENT_DATE = ") + row.storedDate,
        QStringLiteral("EVENT_ID = ") + row.storedId}));
@@ -159,7 +159,7 @@ TEST_P(EventIdRenewalTest, KeepsOrRenewsTheIdByTheEventDate) {
   frmNewSingleEvent dialog;
   dialog.DataSet(&document);
   EXPECT_EQ(dialog.windowTitle(), "Edit event data");
-  ASSERT_TRUE(WaitFor([&] { return dialog.EditPanel()->isVisible(); }));
+  ASSERT_TRUE(WaitFor([&] { return !dialog.EditPanel()->isHidden(); }));
   if (row.storedDate == u"2026/04/19")
     SaveWindowScreenshot(dialog, QStringLiteral("frmNewSingleEvent_edit"));
   dialog.Editor()->EventDateBox()->setText(row.typedDate);

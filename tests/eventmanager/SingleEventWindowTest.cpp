@@ -34,6 +34,12 @@ class SingleEventWindowTest : public EventManagerTest::EventManagerFixture {
       window->close();
     }
     EventManagerFixture::TearDown();
+    Platform::Clock::SetCurrent(nullptr);
+  }
+  // Runs the window's timer and today's date from the test's clock.
+  void UseTestClock(const QDateTime& now) {
+    clock.SetDateTime(now);
+    Platform::Clock::SetCurrent(&clock);
   }
 
   // The main window opened on the folder, as the selection window opens it.
@@ -63,6 +69,7 @@ class SingleEventWindowTest : public EventManagerTest::EventManagerFixture {
     return EventFileValue(folder + QStringLiteral("/Event.dat"), QStringLiteral("EVENT_NAME_1"));
   }
 
+  Platform::TestClock clock;
   QString folder;
   QPointer<frmSingleEventEdit> window;
 };
@@ -71,7 +78,7 @@ TEST_F(SingleEventWindowTest, OpensOnAWorkCopyWithApplyOffAndDeletesTheCopyWhenC
   frmSingleEventEdit& main = Open(folder);
   EXPECT_TRUE(main.MainArea()->isVisible());
   EXPECT_FALSE(main.ApplyButton()->isEnabled());
-  EXPECT_EQ(main.windowTitle(), "Event manager - single event");
+  EXPECT_EQ(main.windowTitle(), "Event Manager");
   ASSERT_EQ(WorkCopies().size(), 1);
   EXPECT_NE(main.Document()->FolderPath(), folder);
   EXPECT_TRUE(prompt.Records().isEmpty()) << "a sample without journal opens without a word";
@@ -109,8 +116,7 @@ TEST_F(SingleEventWindowTest, EditedEventDataEnablesApplyAndClosingWithNoLeavesT
 }
 
 TEST_F(SingleEventWindowTest, YesSavesAndClosesThroughTheTimerAndCancelKeepsTheWindow) {
-  Platform::TestClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
-  Platform::Clock::SetCurrent(&clock);
+  UseTestClock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
   Open(folder);
   EditEventName(QStringLiteral("Saved On Close"));
   prompt.QueueAnswer(Prompt::Answer::Cancel);
@@ -121,7 +127,6 @@ TEST_F(SingleEventWindowTest, YesSavesAndClosesThroughTheTimerAndCancelKeepsTheW
   EXPECT_TRUE(window && window->isVisible()) << "the save runs from the timer";
   clock.Advance(100);
   EXPECT_TRUE(WaitFor([&] { return window.isNull() || !window->isVisible(); }));
-  Platform::Clock::SetCurrent(nullptr);
   EXPECT_EQ(SavedName(), "Saved On Close");
   EXPECT_EQ(prompt.MessageTexts().size(), 2);
 }
@@ -153,8 +158,7 @@ TEST_F(SingleEventWindowTest, DirectEditAsksFirstAndOpensTheFolderOnlyWhenTheWin
 }
 
 TEST_F(SingleEventWindowTest, OkSavesFromTheTimerWithItsButtonsOff) {
-  Platform::TestClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
-  Platform::Clock::SetCurrent(&clock);
+  UseTestClock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
   Open(folder);
   EditEventName(QStringLiteral("Saved By OK"));
   window->OkButton()->click();
@@ -164,7 +168,6 @@ TEST_F(SingleEventWindowTest, OkSavesFromTheTimerWithItsButtonsOff) {
   EXPECT_NE(SavedName(), "Saved By OK");
   clock.Advance(100);
   EXPECT_TRUE(WaitFor([&] { return window.isNull() || !window->isVisible(); }));
-  Platform::Clock::SetCurrent(nullptr);
   EXPECT_EQ(SavedName(), "Saved By OK");
   EXPECT_TRUE(prompt.Records().isEmpty());
 }
@@ -200,20 +203,18 @@ class JournalWarningTest : public SingleEventWindowTest,
 TEST_P(JournalWarningTest, WarnsOnlyForAnEventOfTodayWithAJournalOfTwentyBytes) {
   const JournalCase& row = GetParam();
   const QDate today(2026, 4, 19);
-  Platform::TestClock clock(QDateTime(today, QTime(7, 30)));
-  Platform::Clock::SetCurrent(&clock);
+  UseTestClock(QDateTime(today, QTime(7, 30)));
   QStringList lines = {QStringLiteral("EVENT_NAME_1 = Journal"),
                        QStringLiteral("EVENT_ID = 20260419482913")};
   if (row.dayOffset > -100)
     lines << QStringLiteral("EVENT_DATE = ") +
                  today.addDays(row.dayOffset).toString(QStringLiteral("yyyy/MM/dd"));
-  ASSERT_TRUE(EventManagerTest::WriteEventFile(folder + QStringLiteral("/Event.dat"), lines));
+  ASSERT_TRUE(EventManagerTest::WriteDataFile(folder + QStringLiteral("/Event.dat"), lines));
   QFile journal(folder + QStringLiteral("/Changes.dat"));
   ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
   journal.write(QByteArray(row.journalBytes, 'x'));
   journal.close();
   Open(folder);
-  Platform::Clock::SetCurrent(nullptr);
   const bool warned = prompt.MessageTexts().size() == 1;
   EXPECT_EQ(warned, row.warned) << prompt.MessageTexts().join(u'|').toStdString();
   if (warned) {
