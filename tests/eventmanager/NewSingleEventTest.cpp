@@ -114,6 +114,27 @@ TEST_F(NewSingleEventTest, AnExistingFolderIsRefusedAndNothingIsCreated) {
   EXPECT_TRUE(QDir(existing).isEmpty());
 }
 
+// A setting the event file cannot hold is refused with a message, and the
+// folder made for it goes again, so a corrected OK can make it anew.
+TEST_F(NewSingleEventTest, ASettingTheEventFileCannotHoldLeavesNoFolderBehind) {
+  QStringList created;
+  frmNewSingleEvent dialog;
+  dialog.setRetValue(&created);
+  dialog.DataSet(nullptr);
+  FillNewEvent(dialog, QStringLiteral("Relay"), QStringLiteral("2026/05/17"), false);
+  dialog.Editor()->TerrainNameBox()->setText(QStringLiteral("North /ov2ld/ Park"));
+  dialog.Confirm();
+  ASSERT_TRUE(WaitFor([&] { return !prompt.MessageTexts().isEmpty(); }));
+  EXPECT_TRUE(prompt.MessageTexts()[0].startsWith("A value holds a line break"));
+  EXPECT_TRUE(created.isEmpty());
+  const QString folder = DataFolder() + QStringLiteral("20260517 - Relay");
+  EXPECT_FALSE(QDir(folder).exists());
+  dialog.Editor()->TerrainNameBox()->setText(QStringLiteral("North Park"));
+  dialog.Confirm();
+  ASSERT_TRUE(WaitFor([&] { return created.size() == 1; }));
+  EXPECT_EQ(created[0], folder);
+}
+
 // Enter and Escape belong to the editor: neither button is the default or
 // the cancel button.
 TEST_F(NewSingleEventTest, EnterAndEscapeDoNotCloseTheDialog) {
