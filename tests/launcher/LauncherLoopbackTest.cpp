@@ -1,77 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "common/CbasGeneralFiles.h"
+#include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
 #include "support/DemoEventCopy.h"
 
 namespace OrvikMenu2 {
 namespace {
 
+using LauncherTest::ConsoleProcess;
 using LauncherTest::WaitFor;
-
-// A real launcher process in its server console mode, in a home of its own,
-// with the lines it writes to its terminal.
-class ConsoleProcess {
- public:
-  ConsoleProcess(const QString& home, const QString& computerName, qint32 listenerPort,
-                 const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    for (const char* variable :
-         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-      environment.remove(QString::fromLatin1(variable));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("ORVIK_COMPUTER_NAME"), computerName);
-    environment.insert(QStringLiteral("ORVIK_LISTENER_PORT"), QString::number(listenerPort));
-    process_.setProcessEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::SeparateChannels);
-    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] {
-      buffer_ += QString::fromLocal8Bit(process_.readAllStandardOutput());
-      qsizetype end;
-      while ((end = buffer_.indexOf(QLatin1Char('\n'))) >= 0) {
-        lines << buffer_.left(end);
-        buffer_.remove(0, end + 1);
-      }
-    });
-    process_.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/launcher/OrvikMenu2"),
-                   QStringList{QStringLiteral("/pgmd:server")} + arguments);
-  }
-  ~ConsoleProcess() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.kill();
-      process_.waitForFinished(5000);
-    }
-  }
-
-  // True once the last line the console wrote of that kind matches.
-  bool LastLineMatches(const QString& prefix, const QRegularExpression& pattern) const {
-    for (qsizetype i = lines.size() - 1; i >= 0; --i)
-      if (lines[i].startsWith(prefix)) return pattern.match(lines[i]).hasMatch();
-    return false;
-  }
-  bool WaitForLast(const QString& prefix, const QString& pattern, int timeoutMs = 30000) {
-    const QRegularExpression expression(pattern);
-    return WaitFor([&] { return LastLineMatches(prefix, expression); }, timeoutMs);
-  }
-  QString Output() const {
-    return lines.join(u'\n') + QStringLiteral("\n--- errors:\n") + errors();
-  }
-  QString errors() const {
-    return QString::fromLocal8Bit(const_cast<QProcess&>(process_).readAllStandardError());
-  }
-
-  QProcess process_;
-  QStringList lines;
-
- private:
-  QString buffer_;
-};
 
 TEST(LauncherLoopbackTest, AJoiningLauncherShowsInBothConsolesAndLeavesWhenKilled) {
   QTemporaryDir home;
