@@ -3,11 +3,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsClassData.h"
 #include "client/journal/clsChangesData.h"
@@ -188,6 +187,31 @@ TEST_F(ExtraViewTest, AlignmentFollowsTheExactAttribute) {
   EXPECT_EQ(alignment(0), Qt::AlignLeft | Qt::AlignVCenter);
   EXPECT_EQ(alignment(1), Qt::AlignHCenter | Qt::AlignVCenter);
   EXPECT_EQ(alignment(2), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// A style that writes no file this time shows nothing and leaves alone the
+// file its item last exported elsewhere, even one that reads as a table.
+TEST_F(ExtraViewTest, AStyleThatWritesNoFileDeletesNoOtherFile) {
+  const QString folder = UserStyles();
+  QFile style(folder + QStringLiteral("/Silent.xml"));
+  ASSERT_TRUE(style.open(QIODevice::WriteOnly));
+  style.write("<orvik version=\"2.29\"><style><name>Silent</name><method>extra-view</method>"
+              "<type>test</type><command/></style></orvik>");
+  style.close();
+  frmExtraView& view = Open();
+  const QString earlier = folder + QStringLiteral("/earlier-export.xml");
+  QFile exported(earlier);
+  ASSERT_TRUE(exported.open(QIODevice::WriteOnly));
+  exported.write("<orvik><extra-view><sheet><title>Old</title></sheet></extra-view></orvik>");
+  exported.close();
+  OrvikClient2::clsStyleItem* item = root.clientSystem.LocalSystemObject()->StyleDataObject()->StyleItem(
+      QStringLiteral("STYLE__extra-view_test_Silent"));
+  ASSERT_NE(item, nullptr);
+  item->LastExportFile = earlier;
+  Choose(view.StyleCombo(), QStringLiteral("Silent"));
+  EXPECT_TRUE(NothingShown(view));
+  EXPECT_TRUE(QFile::exists(earlier));
+  EXPECT_EQ(item->LastExportFile, earlier) << "the style table's item is left as it was";
 }
 
 // Two sheets of one title: each entry shows its own; a refresh comes back to
