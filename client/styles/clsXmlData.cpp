@@ -41,6 +41,9 @@ QString DataKind(const clsStyleItem& style) {
     if (style.DataType == QLatin1String("nothing")) return QStringLiteral("nothing");
     return QString();
   }
+  // An extra-view style names no target: its tables cover the whole event.
+  if (style.TargetType.isEmpty() && style.MethodType == QLatin1String("extra-view"))
+    return QStringLiteral("all");
   if (style.TargetType == QLatin1String("all"))
     return style.StyleType == QLatin1String("warning") ? QStringLiteral("warning")
                                                        : QStringLiteral("all");

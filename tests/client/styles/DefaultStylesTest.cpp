@@ -76,6 +76,9 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
       {"STYLE_all_file_start-list_Start list (CSV)", "StartList.xml"},
       {"STYLE_all_print_result-list_Result list", "ResultList.xml"},
       {"STYLE_competitor_print_personal-report_Personal result", "PersonalResult.xml"},
+      {"STYLE_all_print_start-list_Start list", "StartListPrint.xml"},
+      {"STYLE_competitor_print_personal-report_Competitor sheet", "CompetitorSheet.xml"},
+      {"STYLE__extra-view_entry-count_Entries per class and club", "EntryCounts.xml"},
   };
   for (const auto& style : delivered) {
     const clsStyleItem* item = styleData->StyleItem(QString::fromUtf8(style.key));
@@ -83,7 +86,7 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
     EXPECT_TRUE(item->DefaultFolderStyle);
     EXPECT_EQ(item->DefinitionFileName, defaultStyles + QLatin1Char('/') + style.file);
   }
-  EXPECT_EQ(styleData->Table().Count(), 3);
+  EXPECT_EQ(styleData->Table().Count(), 6);
   const clsStyleItem* results =
       styleData->StyleItem(QStringLiteral("STYLE_all_print_result-list_Result list"));
   ASSERT_TRUE(results->ClassSelectionObjectIdList);
@@ -133,6 +136,47 @@ TEST_F(DeliveredStylesOnTheRelayEvent, TheyPrintAndExportTheRunnersOfTheLegs) {
   const QStringList lines =
       Common::CbasGeneral::ReadTextLines(csv).value_or(QStringList()).filter(QStringLiteral(","));
   EXPECT_EQ(lines.size(), 1 + main->RunnerDataTable()->Count()) << "a head and a line a runner";
+  EXPECT_EQ(prompt.MessageTexts(), QStringList());
+}
+
+// The delivered print-data styles: the start list frames each class with its
+// head and its foot, the competitor sheet is one page.
+TEST_F(DeliveredStylesOnTheRelayEvent, TheStartListAndTheCompetitorSheetPrint) {
+  clsStyleItem* startList = Delivered("STYLE_all_print_start-list_Start list");
+  ASSERT_NE(startList, nullptr);
+  EXPECT_TRUE(startList->PrintStyleSelectFlag);
+  ASSERT_TRUE(xmlData->ApplyStyle(startList, QString(), false, true));
+  const QString list = PrintedText();
+  EXPECT_TRUE(list.contains(main->ClassDataTable()->Item(1)->ClassName())) << "the list head";
+  EXPECT_TRUE(list.contains(main->RunnerDataTable()->Item(1)->RunnerName()));
+  EXPECT_TRUE(list.contains(clientSystem.DataSystemObject()->EventDataObject()->EventName()))
+      << "the list foot";
+
+  clsStyleItem* sheet = Delivered("STYLE_competitor_print_personal-report_Competitor sheet");
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_TRUE(xmlData->ApplyStyle(sheet, QStringLiteral("RUNNER_202"), false, true));
+  EXPECT_EQ(PrintTestBooks::PdfPageTexts(pdf).size(), 1);
+  EXPECT_TRUE(PrintedText().contains(QStringLiteral("Erik")));
+  EXPECT_EQ(prompt.MessageTexts(), QStringList());
+}
+
+// The delivered extra-view style names no target and still reads the whole
+// event: its first sheet counts every competitor once.
+TEST_F(DeliveredStylesOnTheRelayEvent, TheExtraViewStyleWritesTwoSheets) {
+  clsStyleItem* counts = Delivered("STYLE__extra-view_entry-count_Entries per class and club");
+  ASSERT_NE(counts, nullptr);
+  ASSERT_TRUE(xmlData->ApplyStyle(counts, QString(), false, false));
+  const auto table = Platform::XmlDocument::LoadFile(counts->LastExportFile);
+  QFile::remove(counts->LastExportFile);
+  ASSERT_TRUE(table);
+  const Platform::XmlNode view = table->Root().FirstDescendant(QStringLiteral("extra-view"));
+  ASSERT_EQ(view.CountDescendants(QStringLiteral("sheet")), 2);
+  int competitors = 0;
+  const Platform::XmlNode classes = view.ChildElements().at(0);
+  for (const Platform::XmlNode& row : classes.ChildElements())
+    if (row.LocalName() == QLatin1String("row"))
+      competitors += row.ChildElements().at(1).Text().toInt();
+  EXPECT_EQ(competitors, main->RunnerDataTable()->Count());
   EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
 

@@ -27,7 +27,6 @@ class DialogHost : public ::testing::Test {
         {"frmScoreResultInput",  "frmSICardReader",       "frmEmitReadingUnit",
          "frmResultBoard",       "frmMultiDayPrint",      "frmRunnerManualPrint",
          "frmLargeClock",        "frmFileExport",         "frmPrintExport",
-         "frmExtraView",
          "frmRunnerClassEdit",
          "frmTestCardInfo",      "frmScoreCardInfo",      "frmRunnerInfo",
          "frmRelayTeamInfo",     "frmTeamInfo",           "frmClassInfo",

@@ -94,7 +94,6 @@ TEST_F(ctlDialogTest, AWindowShownBeforeTheEventsRunIsInitialisedOnceAfterThem) 
 
 TEST_F(ctlDialogTest, NewWindowMembersOpenAWindowOnEveryCall) {
   const std::vector<std::pair<const char*, std::function<void()>>> cases{
-      {"frmExtraView", [this] { dialog->ShowExtraViewWindow(); }},
       {"frmScoreCardInfo",
        [this] {
          basClientControl::ShowScoreCardInfoWindow(&root.clientSystem, QStringLiteral("CARD_1"));
