@@ -211,7 +211,9 @@ std::unique_ptr<PrintStyleLayout> PrintStyleLayout::Load(const clsStyleItem& sty
   layout->rootItem_.AreaItemList.emplace();
   // Without an area the list starts empty, and OK writes a new one.
   if (!area.IsNull())
-    layout->areaReadWhole_ = printManager.ParseArea(area, layout->rootItem_, QString(), QString());
+    // Named by the style, pictures are looked for beside its definition.
+    layout->areaReadWhole_ = printManager.ParseArea(area, layout->rootItem_,
+                                                    style.DefinitionFileName, style.ObjectId);
   const PrintItemList& items = *layout->rootItem_.AreaItemList;
   for (int i = 0; i < items.size(); ++i) layout->loadedPositions_.insert(items.at(i).get(), i);
   return layout;

@@ -93,7 +93,13 @@ frmPrintStyleEdit::frmPrintStyleEdit(QWidget* parent) : QDialog(parent) {
   Common::ContentWidth::FitTexts(this);
 }
 
-frmPrintStyleEdit::~frmPrintStyleEdit() = default;
+frmPrintStyleEdit::~frmPrintStyleEdit() {
+  // The controls go after the layout: none of their last events may reach it.
+  for (QWidget* control : findChildren<QWidget*>()) {
+    control->removeEventFilter(this);
+    disconnect(control, nullptr, this, nullptr);
+  }
+}
 
 void frmPrintStyleEdit::BuildControls() {
   lblItems_ = Placed(new QLabel(this), 120, 120, 3000, 255);
