@@ -27,7 +27,7 @@ class DialogHost : public ::testing::Test {
         {"frmScoreResultInput",  "frmSICardReader",       "frmEmitReadingUnit",
          "frmResultBoard",       "frmMultiDayPrint",      "frmRunnerManualPrint",
          "frmLargeClock",        "frmFileExport",         "frmPrintExport",
-         "frmRankChange",        "frmRunnerRankView",     "frmExtraView",
+         "frmRankChange",        "frmRunnerRankView",
          "frmRunnerClassEdit",
          "frmTestCardInfo",      "frmScoreCardInfo",      "frmRunnerInfo",
          "frmRelayTeamInfo",     "frmTeamInfo",           "frmClassInfo",

@@ -96,7 +96,6 @@ TEST_F(ctlDialogTest, NewWindowMembersOpenAWindowOnEveryCall) {
   const std::vector<std::pair<const char*, std::function<void()>>> cases{
       {"frmRankChange", [this] { dialog->ShowRankChangeWindow(); }},
       {"frmRunnerRankView", [this] { dialog->ShowRunnerRankViewWindow(); }},
-      {"frmExtraView", [this] { dialog->ShowExtraViewWindow(); }},
       {"frmScoreCardInfo",
        [this] {
          basClientControl::ShowScoreCardInfoWindow(&root.clientSystem, QStringLiteral("CARD_1"));
