@@ -49,12 +49,20 @@ XmlElement XmlElement::AppendElement(const QString& name, const QString& text) c
   xmlNode* element = xmlNewDocNode(parent->doc, nullptr, Chars(elementName), nullptr);
   if (element == nullptr) throw std::bad_alloc();
   xmlAddChild(parent, element);
-  if (!text.isEmpty()) {
-    const QByteArray content = XmlText(text);
-    xmlNode* textNode = xmlNewDocTextLen(parent->doc, Chars(content), content.size());
-    if (textNode == nullptr) throw std::bad_alloc();
-    xmlAddChild(element, textNode);
-  }
+  XmlElement appended(element);
+  if (!text.isEmpty()) appended.SetText(text);
+  return appended;
+}
+
+XmlElement XmlElement::InsertElementBefore(const XmlNode& child, const QString& name) const {
+  xmlNode* parent = Checked();
+  if (child.IsNull() || child.Handle()->parent != parent)
+    throw RuntimeError(ErrorCode::InvalidArgument,
+                       QStringLiteral("The node is not a child of the element"));
+  const QByteArray elementName = XmlText(name);
+  xmlNode* element = xmlNewDocNode(parent->doc, nullptr, Chars(elementName), nullptr);
+  if (element == nullptr) throw std::bad_alloc();
+  xmlAddPrevSibling(child.Handle(), element);
   return XmlElement(element);
 }
 
@@ -65,6 +73,40 @@ const XmlElement& XmlElement::SetAttribute(const QString& name, const QString& v
   if (xmlSetProp(element, Chars(attributeName), Chars(attributeValue)) == nullptr)
     throw std::bad_alloc();
   return *this;
+}
+
+const XmlElement& XmlElement::RemoveAttribute(const QString& name) const {
+  xmlNode* element = Checked();
+  const QByteArray attributeName = XmlText(name);
+  xmlUnsetProp(element, Chars(attributeName));
+  return *this;
+}
+
+const XmlElement& XmlElement::SetText(const QString& text) const {
+  xmlNode* element = Checked();
+  while (element->children != nullptr) {
+    xmlNode* child = element->children;
+    xmlUnlinkNode(child);
+    xmlFreeNode(child);
+  }
+  if (text.isEmpty()) return *this;
+  const QByteArray content = XmlText(text);
+  xmlNode* textNode = xmlNewDocTextLen(element->doc, Chars(content), content.size());
+  if (textNode == nullptr) throw std::bad_alloc();
+  xmlAddChild(element, textNode);
+  return *this;
+}
+
+const XmlElement& XmlElement::Rename(const QString& name) const {
+  const QByteArray elementName = XmlText(name);
+  xmlNodeSetName(Checked(), Chars(elementName));
+  return *this;
+}
+
+void XmlElement::Remove() const {
+  xmlNode* element = Checked();
+  xmlUnlinkNode(element);
+  xmlFreeNode(element);
 }
 
 }  // namespace Platform

@@ -29,8 +29,18 @@ class XmlElement {
   // A new element with `text` appended as the last child; an empty text
   // gives an empty element.
   XmlElement AppendElement(const QString& name, const QString& text) const;
+  // A new empty element inserted before `child`, a child of this element.
+  XmlElement InsertElementBefore(const XmlNode& child, const QString& name) const;
   // Sets the attribute (replacing one of the same name) and returns this element.
   const XmlElement& SetAttribute(const QString& name, const QString& value) const;
+  // Removes the attribute when there is one.
+  const XmlElement& RemoveAttribute(const QString& name) const;
+  // Replaces every child by the one text (none for an empty text).
+  const XmlElement& SetText(const QString& text) const;
+  const XmlElement& Rename(const QString& name) const;
+  // Takes the element with its children out of the document and frees it;
+  // every view of it is invalid afterwards.
+  void Remove() const;
 
  private:
   _xmlNode* Checked() const;

@@ -328,6 +328,12 @@ const QList<WindowOpenerRow>& WindowOpeners() {
       {"ShowMultiDayEntryListWindow", "frmMultiDayEntryList", OpenerKind::L, "DataSet", {}},
       {"ShowExtraViewWindow", "frmExtraView", OpenerKind::N, "DataSet", {}},
       {"ShowScoreResultInputWindow", "frmScoreResultInput", OpenerKind::S, "DataSet", {}},
+      // A print style's layout, for the style of that key.
+      {"ShowPrintStyleEditWindow",
+       "frmPrintStyleEdit",
+       OpenerKind::N,
+       "DataSetByStyleObjectId",
+       {}},
       {"ShowEmitMtrManagerWindow", "frmEmitMtrManager", OpenerKind::E, "DataSet", {}},
       {"ShowTestCardInfoWindow", "frmTestCardInfo", OpenerKind::N, "DataSetByCard", {}},
       {"ShowScoreCardInfoWindow", "frmScoreCardInfo", OpenerKind::N, "DataSet", {}},
@@ -445,6 +451,10 @@ void ShowRunnerIntermediateEditWindow(clsClientSystem* aClientSystem,
 
 void ShowTestCardInfoWindow(clsClientSystem* aClientSystem, const QString& aCardObjectId) {
   OpenWindowOfRow(aClientSystem, __func__, {.arguments = {aCardObjectId}});
+}
+
+void ShowPrintStyleEditWindow(clsClientSystem* aClientSystem, const QString& StyleObjectId) {
+  OpenWindowOfRow(aClientSystem, __func__, {.arguments = {StyleObjectId}});
 }
 
 void ShowScoreCardInfoWindow(clsClientSystem* aClientSystem, const QString& aScoreCardObjectId) {

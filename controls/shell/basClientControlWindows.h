@@ -159,6 +159,9 @@ void ShowMultiDayPrintWindow(clsClientSystem* aClientSystem);
 void ShowMultiDayEntryListWindow(clsClientSystem* aClientSystem);
 void ShowExtraViewWindow(clsClientSystem* aClientSystem);
 void ShowScoreResultInputWindow(clsClientSystem* aClientSystem);
+// A new print style editor on the style of that key in the style table;
+// the window is not shown when the style's layout cannot be edited.
+void ShowPrintStyleEditWindow(clsClientSystem* aClientSystem, const QString& StyleObjectId);
 
 // Shows the window of an object identity (a text) or of several (a
 // QStringList). Unless ForbiddenIntercept, the host is asked first through

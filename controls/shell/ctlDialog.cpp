@@ -81,6 +81,10 @@ ORVIK_DIALOG_MEMBER(ShowScoreResultInputWindow)
 
 #undef ORVIK_DIALOG_MEMBER
 
+void ctlDialog::ShowPrintStyleEditWindow(const QString& StyleObjectId) {
+  basClientControl::ShowPrintStyleEditWindow(clientSystem_, StyleObjectId);
+}
+
 // The members of the file and print export windows, with and without a target type.
 #define ORVIK_DIALOG_EXPORT_MEMBERS(Member)                                                        \
   void ctlDialog::Member(const QString& TargetObjectId, const QString& StyleType,                  \

@@ -112,6 +112,7 @@ class ctlDialog : public QWidget {
   Q_INVOKABLE void ShowMultiDayEntryListWindow();
   Q_INVOKABLE void ShowExtraViewWindow();
   Q_INVOKABLE void ShowScoreResultInputWindow();
+  Q_INVOKABLE void ShowPrintStyleEditWindow(const QString& StyleObjectId);
 
  private:
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;

@@ -36,6 +36,34 @@ TEST(XmlElementTest, AWrittenDocumentReadsBackAsBuilt) {
   EXPECT_TRUE(text.contains("<empty/>"));
 }
 
+// A loaded document changed in place: what is not touched stays as it was.
+TEST(XmlElementTest, ALoadedDocumentIsChangedInPlace) {
+  const auto document = XmlDocument::LoadText(
+      R"(<a><keep x="1"/><old y="2" z="3">text <b/>more</old><last/></a>)");
+  ASSERT_NE(document, nullptr);
+  const XmlElement root(document->Root());
+  const XmlElement old(document->Root().FirstDescendant(QStringLiteral("old")));
+  old.Rename(QStringLiteral("new")).RemoveAttribute(QStringLiteral("y"))
+      .RemoveAttribute(QStringLiteral("absent")).SetText(QStringLiteral("a < b"));
+  root.InsertElementBefore(document->Root().FirstDescendant(QStringLiteral("last")),
+                           QStringLiteral("inserted"));
+  XmlElement(document->Root().FirstDescendant(QStringLiteral("keep"))).Remove();
+  EXPECT_THROW(root.InsertElementBefore(old.Node().FirstDescendant(QStringLiteral("none")),
+                                        QStringLiteral("x")),
+               RuntimeError);
+
+  const auto again = XmlDocument::LoadText(document->Serialize());
+  ASSERT_NE(again, nullptr);
+  QStringList children;
+  for (const XmlNode& child : again->Root().ChildElements()) children << child.LocalName();
+  EXPECT_EQ(children, (QStringList{"new", "inserted", "last"}));
+  const XmlNode renamed = again->Root().FirstDescendant(QStringLiteral("new"));
+  EXPECT_EQ(renamed.Text(), QStringLiteral("a < b")) << "the text replaces every child";
+  EXPECT_TRUE(renamed.ChildElements().isEmpty());
+  EXPECT_FALSE(renamed.Attribute(QStringLiteral("y")));
+  EXPECT_EQ(renamed.Attribute(QStringLiteral("z")), QStringLiteral("3"));
+}
+
 TEST(XmlElementTest, ANullElementRaisesInsteadOfWriting) {
   const XmlElement none;
   EXPECT_THROW(none.AppendElement(QStringLiteral("x")), RuntimeError);
