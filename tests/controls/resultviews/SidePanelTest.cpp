@@ -27,6 +27,8 @@
 #include "controls/resultviews/ctlSideQuick.h"
 #include "controls/resultviews/ctlSideRunner.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/OpenWindowList.h"
+#include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/SampleEventNodes.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlSideClock.h"
@@ -288,6 +290,14 @@ TEST_F(SidePanelTest, EitherCardReaderConnectingGivesTheOneCardReadingItem) {
   ASSERT_EQ(emitReading->ConnectionStatus(), ocrsConnect);
   EXPECT_EQ(ItemsOf<ctlSideEmitReading>(*panel).size(), 1) << "one item serves both readers";
   EXPECT_EQ(panel->Items().size(), 4);
+
+  // Closed, the item comes back when the Emit reader alone connects again.
+  Close(ItemsOf<ctlSideEmitReading>(*panel).first());
+  si->Disconnect();
+  emitReading->Disconnect();
+  emitReading->Connect();
+  ASSERT_EQ(ItemsOf<ctlSideEmitReading>(*panel).size(), 1);
+  EXPECT_FALSE(ItemsOf<ctlSideEmitReading>(*panel).first()->IsSIReader());
 }
 
 TEST_F(SidePanelTest, AChatMessageOfAnotherNodeBringsTheChatItemWhileNothingShowsTheChat) {
@@ -304,6 +314,11 @@ TEST_F(SidePanelTest, AChatMessageOfAnotherNodeBringsTheChatItemWhileNothingShow
     sendFrom(*desk, QStringLiteral("while a chat pane is open"));
     EXPECT_TRUE(ItemsOf<ctlSideChatInfo>(*panel).isEmpty());
   }
+  basClientControl::ShowChatWindow(&root.clientSystem);
+  ASSERT_NE(OpenWindowList::First(QStringLiteral("frmChat")), nullptr);
+  sendFrom(*desk, QStringLiteral("while the chat window is open"));
+  EXPECT_TRUE(ItemsOf<ctlSideChatInfo>(*panel).isEmpty());
+  delete OpenWindowList::First(QStringLiteral("frmChat"));
   sendFrom(*desk, QStringLiteral("Start clock ok?"));
   ASSERT_EQ(ItemsOf<ctlSideChatInfo>(*panel).size(), 1);
   EXPECT_EQ(ItemsOf<ctlSideChatInfo>(*panel).first()->MessageText(),
