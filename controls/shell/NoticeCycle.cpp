@@ -33,7 +33,9 @@ void NoticeCycle::Next() {
     return;
   }
   if (queue_.isEmpty()) {
+    const bool ended = showing_;
     showing_ = false;
+    if (ended) emit CycleEnded();
     return;
   }
   showing_ = true;

@@ -9,7 +9,8 @@ namespace OrvikClientCtrl2 {
 
 // Short notices shown one after another, first come first shown: each stays
 // for kShownMs, then the box is empty for kGapMs before the next one. The
-// host shows and hides its notice box on NoticeShown and NoticeHidden.
+// host shows and hides its notice box on NoticeShown and NoticeHidden;
+// CycleEnded says the gap after the last one is over.
 class NoticeCycle : public QObject {
   Q_OBJECT
 
@@ -29,6 +30,7 @@ class NoticeCycle : public QObject {
  signals:
   void NoticeShown(const QString& text);
   void NoticeHidden();
+  void CycleEnded();
 
  private:
   void Next();

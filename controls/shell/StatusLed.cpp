@@ -11,8 +11,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
 #include "common/basCommonFunctionResources.h"
-#include "controls/shell/WidgetColors.h"
-#include "platform/Timer.h"
+#include "controls/shell/LedLamp.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -47,14 +46,7 @@ int StatusLed::StateOf(const OrvikClient2::clsClientSystem* clientSystem) {
 }
 
 StatusLed::StatusLed(QWidget* led, QLabel* statusLabel)
-    : QObject(led), led_(led), statusLabel_(statusLabel), timBlink_(new Platform::Timer(this)) {
-  led_->setAutoFillBackground(true);
-  timBlink_->setInterval(kBlinkMs);
-  connect(timBlink_, &Platform::Timer::timeout, this, [this] {
-    led_->setVisible(led_->isHidden());
-    led_->repaint();
-  });
-}
+    : QObject(led), led_(led), statusLabel_(statusLabel), lamp_(new LedLamp(led)) {}
 
 StatusLed::~StatusLed() {
   OrvikClient2::DisconnectAll(connections_);
@@ -83,14 +75,13 @@ void StatusLed::Refresh() {
   QLabel* statusLabel = statusLabel_;
   const int state = StateOf(clientSystem);
   if (state == shownState_) return;
-  SetWidgetColor(led_, QPalette::Window, ColorOf(state));
   const bool online = state == kOnline || state == kChangesWaiting;
   const bool wasOnline = shownState_ == kOnline || shownState_ == kChangesWaiting;
   if (state == kConnecting || (online && !wasOnline)) {
-    led_->show();
-    timBlink_->stop();
-  } else if (!online && shownState_ != kNone) {
-    timBlink_->start();
+    lamp_->Show(ColorOf(state));
+  } else {
+    lamp_->SetColor(ColorOf(state));
+    if (!online && shownState_ != kNone) lamp_->StartBlink();
   }
   if (state == kConnecting) {
     statusLabel->setText(GetResourceText("RES_NETWORK_CONTROL_CONNECTING"));
@@ -117,15 +108,15 @@ void StatusLed::Refresh() {
 }
 
 QColor StatusLed::Color() const {
-  return led_->palette().color(QPalette::Window);
+  return lamp_->Color();
 }
 
 bool StatusLed::IsShown() const {
-  return !led_->isHidden();
+  return lamp_->IsShown();
 }
 
 bool StatusLed::IsBlinking() const {
-  return timBlink_->isActive();
+  return lamp_->IsBlinking();
 }
 
 }  // namespace OrvikClientCtrl2

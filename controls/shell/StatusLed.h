@@ -6,15 +6,13 @@
 #include <QObject>
 #include <QPointer>
 
+#include "controls/shell/LedLamp.h"
+
 class QLabel;
 class QWidget;
 
 namespace OrvikClient2 {
 class clsClientSystem;
-}
-
-namespace Platform {
-class Timer;
 }
 
 namespace OrvikClientCtrl2 {
@@ -27,7 +25,7 @@ class StatusLed : public QObject {
 
  public:
   enum State { kNone = -1, kOffline = 0, kConnecting = 1, kOnline = 2, kChangesWaiting = 3 };
-  static constexpr int kBlinkMs = 500;
+  static constexpr int kBlinkMs = LedLamp::kBlinkMs;
 
   // Red for offline (and for anything unknown), amber while connecting,
   // green online, olive online with changes still waiting for the root.
@@ -59,7 +57,7 @@ class StatusLed : public QObject {
   QList<QMetaObject::Connection> connections_;
   QWidget* led_;
   QLabel* statusLabel_;
-  Platform::Timer* timBlink_;
+  LedLamp* lamp_;
   int shownState_ = kNone;
   bool namesComputer_ = false;
 };

@@ -13,7 +13,6 @@
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsChatData.h"
-#include "client/entities/clsInterPointData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
@@ -35,6 +34,7 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/NoticeCycle.h"
+#include "controls/shell/OnlinePunchTexts.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
 #include "controls/shell/basClientControlWindows.h"
@@ -428,16 +428,8 @@ void ctlMessageLabel::OnEmitLiveCard(int index, int32_t cardNumber, const clsRun
   if (emitLive_->ConnectionStatus(index) != OrvikClient2::oelsConnect ||
       pointObjectId == QLatin1String("MULTIPLE_INTERMEDIATE_POINT"))
     return;
-  QString point;
-  if (pointObjectId == QLatin1String("PRIMARY_TIMING")) {
-    point = GetResourceText(QStringLiteral("RES_MESSAGE_ONLINE_CONTROL_PRIMARY_TIMING"));
-  } else if (pointObjectId == QLatin1String("SECONDARY_TIMING")) {
-    point = GetResourceText(QStringLiteral("RES_MESSAGE_ONLINE_CONTROL_SECONDARY_TIMING"));
-  } else if (const OrvikClient2::clsInterPointData* interPoint =
-                 mainData_ ? mainData_->IntermediatePointData(pointObjectId) : nullptr) {
-    point = interPoint->PointName();
-  }
-  Notify(GetResourceText(QStringLiteral("RES_MESSAGE_ONLINE_CONTROL")) + kTwoSpaces + point +
+  Notify(GetResourceText(QStringLiteral("RES_MESSAGE_ONLINE_CONTROL")) + kTwoSpaces +
+         OnlinePunchTexts::PointName(mainData_, pointObjectId) +
          QStringLiteral(" <") + QString::number(cardNumber) + QStringLiteral("> ") +
          StartNumberAndName(runner) + u' ' +
          Platform::Format::Value(checkTime, QStringLiteral("hh:nn:ss")));
@@ -446,8 +438,7 @@ void ctlMessageLabel::OnEmitLiveCard(int index, int32_t cardNumber, const clsRun
 void ctlMessageLabel::OnEmitLiveCardError(int index, int32_t cardNumber, const char* errorKey) {
   if (emitLive_->ConnectionStatus(index) != OrvikClient2::oelsConnect) return;
   Notify(GetResourceText(QStringLiteral("RES_MESSAGE_ONLINE_CONTROL")) + kTwoSpaces +
-         GetResourceText(QLatin1String(errorKey)) + QStringLiteral(" <") +
-         QString::number(cardNumber) + u'>');
+         OnlinePunchTexts::CardErrorText(errorKey, cardNumber));
 }
 
 // Only another node's message while the operator is not in the chat window.

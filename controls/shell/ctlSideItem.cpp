@@ -1,7 +1,9 @@
 #include "controls/shell/ctlSideItem.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -122,6 +124,58 @@ void ctlSideItem::SetDetailButtonLook(ctlFloatButton* button, bool alert) {
   button->setFillColor(alert ? QColor(255, 170, 170) : QColor(204, 204, 204));
   button->setForeColor1(alert ? QColor(64, 0, 0) : QColor(96, 96, 96));
   button->ReDraw();
+}
+
+void ctlSideItem::ShowAlertLook(ctlFloatButton* detailButton, bool alert) {
+  setTitleColor(alert ? kAlertTitleColor : kTitleColor);
+  SetDetailButtonLook(detailButton, alert);
+}
+
+QLabel* ctlSideItem::AddBodyLabel(const char* name, int leftTwips, int topTwips, int widthTwips,
+                                  int heightTwips) {
+  auto* label = new QLabel(body_);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  Common::basCommonFunction::ApplyControlFont(label, 1, false, false);
+  Placed(label, leftTwips, topTwips - kBodyTopTwips, widthTwips, heightTwips);
+  return label;
+}
+
+void ctlSideItem::SetAutoSizedText(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->resize(label->sizeHint().width(), label->height());
+}
+
+void ctlSideItem::SetStatusText(QLabel* label, const QString& text) {
+  SetAutoSizedText(label, text);
+  label->setToolTip(text);
+}
+
+void ctlSideItem::SetLinesText(QLabel* label, const QString& text) {
+  QString shown = text;
+  label->setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  label->resize(label->width(),
+                std::max(label->minimumHeight(), label->heightForWidth(label->width())));
+}
+
+QLabel* ctlSideItem::AddBodyLinesLabel(const char* name, int leftTwips, int topTwips,
+                                       int widthTwips, int heightTwips) {
+  QLabel* label = AddBodyLabel(name, leftTwips, topTwips, widthTwips, heightTwips);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setMinimumHeight(label->height());
+  return label;
+}
+
+QFrame* ctlSideItem::AddBodyBox(const char* name, int leftTwips, int topTwips, int widthTwips,
+                                int heightTwips, const QColor& fill, const QColor& border) {
+  auto* box = new QFrame(body_);
+  box->setObjectName(QLatin1String(name));
+  box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; }")
+                         .arg(QLatin1String(name), fill.name(), border.name()));
+  Placed(box, leftTwips, topTwips - kBodyTopTwips, widthTwips, heightTwips);
+  box->hide();
+  return box;
 }
 
 void ctlSideItem::SetMinimised(bool minimised) {

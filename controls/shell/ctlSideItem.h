@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+class QFrame;
 class QLabel;
 
 namespace OrvikClientCtrl2 {
@@ -56,6 +57,27 @@ class ctlSideItem : public QWidget {
   ctlFloatButton* AddBodyButton(const char* captionKey, int leftTwips, int topTwips);
   // The detail button's face and caption in the alert look or the normal one.
   static void SetDetailButtonLook(ctlFloatButton* button, bool alert);
+  // The title row, its buttons and the detail button together in the alert
+  // look or the normal one.
+  void ShowAlertLook(ctlFloatButton* detailButton, bool alert);
+  // A transparent label of the body at a place in twips from the item's top;
+  // its text is shown as plain text, as texts from other computers are.
+  QLabel* AddBodyLabel(const char* name, int leftTwips, int topTwips, int widthTwips,
+                       int heightTwips);
+  // A label of the body for a text of several lines: the lines wrap where
+  // they are too long, and the label grows downwards for them.
+  QLabel* AddBodyLinesLabel(const char* name, int leftTwips, int topTwips, int widthTwips,
+                            int heightTwips);
+  // An auto-sized label's text: the label as wide as it, its height kept.
+  static void SetAutoSizedText(QLabel* label, const QString& text);
+  // A status text, repeated as the label's tooltip.
+  static void SetStatusText(QLabel* label, const QString& text);
+  // A text of several lines joined by CR LF, as a label shows it; a label
+  // made by AddBodyLinesLabel grows to hold it.
+  static void SetLinesText(QLabel* label, const QString& text);
+  // A filled box of the body with a thin border, hidden until the item shows it.
+  QFrame* AddBodyBox(const char* name, int leftTwips, int topTwips, int widthTwips,
+                     int heightTwips, const QColor& fill, const QColor& border);
 
  private:
   void SetMinimised(bool minimised);

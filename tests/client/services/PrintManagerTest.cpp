@@ -18,25 +18,6 @@ using namespace PrintTestBooks;
 namespace paper = OrvikClient2::PrinterPaper;
 using Answer = Platform::Prompt::Answer;
 
-// A list of `lines` lines of 10 mm, each saying "Line n", in a flow of one
-// 250 mm column: 25 lines a page.
-QString ListDocument(int lines, const QString& extra = QString()) {
-  QString document = QStringLiteral(
-      "<orvik version=\"2.2\"><print><paper name=\"A4\" width=\"210\" height=\"297\"/>%1"
-      "<static><area target=\"all\"/>"
-      "<text top=\"5\" left=\"10\" width=\"150\" height=\"8\" font-face=\"DejaVu Sans\" "
-      "font-size=\"12\">Page $p of $P</text></static>"
-      "<flow><area target=\"all\" top=\"30\" left=\"10\" width=\"190\" height=\"250\"/>"
-      "<list><lines>");
-  document = document.arg(extra);
-  for (int i = 1; i <= lines; ++i)
-    document += QStringLiteral(
-                    "<line height=\"10\"><text left=\"0\" width=\"100\" height=\"8\" "
-                    "font-face=\"DejaVu Sans\" font-size=\"12\">Line %1</text></line>")
-                    .arg(i);
-  return document + QStringLiteral("</lines></list></flow></print></orvik>");
-}
-
 class PrintManagerTest : public ::testing::Test {
  protected:
   InstalledTexts texts;
