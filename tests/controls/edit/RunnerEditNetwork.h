@@ -37,9 +37,13 @@ class RunnerEditNetworkTest : public SampleEventNetworkTest {
   static const OrvikClient2::clsRunnerData& Runner(NetViewsTest::Program& node, const QString& id) {
     return *Main(node).RunnerData(id);
   }
+  // Waits until the root has freed the lock and the desk has heard of it,
+  // since the desk refuses a lock it still sees held.
   bool RootFreed(const QString& id) {
-    return NetViewsTest::WaitFor(
-        [&] { return !root.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(id); });
+    return NetViewsTest::WaitFor([&] {
+      return !root.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(id) &&
+             !desk.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(id);
+    });
   }
   // Records the root writes for a runner, seen on the desk once replayed.
   void RootWrites(const std::function<void(OrvikClient2::clsChangesData&)>& stock,

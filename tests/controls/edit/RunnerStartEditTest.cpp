@@ -58,7 +58,9 @@ TEST_F(RunnerStartEditTest, TheWindowWritesUnderTheLockThatRefusesTheOtherNode) 
   EXPECT_EQ(panel.NameLabel()->text(), Runner(desk, id).RunnerName1());
   EXPECT_EQ(panel.StartInput()->text(), QStringLiteral("10:12:00"));
   EXPECT_TRUE(panel.StartInput()->hasFocus());
-  EXPECT_EQ(panel.StartInput()->selectedText(), panel.StartInput()->text());
+  // The whole text is selected just after the focus arrives.
+  EXPECT_TRUE(WaitFor(
+      [&] { return panel.StartInput()->selectedText() == panel.StartInput()->text(); }));
 
   hostA.Dialog().ShowRunnerStartEditWindow(id, &place, 0, 0);
   const QList<frmRunnerStartEdit*> both = TestSupport::OpenWindows<frmRunnerStartEdit>();

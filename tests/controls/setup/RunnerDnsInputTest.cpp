@@ -118,7 +118,8 @@ TEST_F(RunnerDnsInputTest, AFinishedCompetitorIsAskedAboutAndAnAbsentOneRefused)
     EXPECT_EQ(prompt.MessageTexts().mid(shown), QStringList{GetResourceText(row.message)});
     EXPECT_TRUE(WaitFor([&] { return ReadyForANumber(*window, QString()); }));
     EXPECT_TRUE(WaitFor([&] { return Status(root, row.number) == row.after; }));
-    EXPECT_EQ(Status(desk, row.number), row.after);
+    // The desk sees its change once the root has sent it back.
+    EXPECT_TRUE(WaitFor([&] { return Status(desk, row.number) == row.after; }));
     EXPECT_TRUE(WaitFor([&] { return LogLines(root) == rootLog + row.logLines; }));
   }
 }

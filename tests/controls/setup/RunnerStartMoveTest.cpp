@@ -291,12 +291,6 @@ TEST_F(RunnerStartMoveTest, ACompetitorLockedOrMovedOutOfTheDayRefusesTheWholeMo
     if (row.stop == Stop::Lock) {
       rootLock->TryUnlock(MoveRunnerId(103));
       ASSERT_TRUE(RootFreed(MoveRunnerId(103)));
-      // The desk refuses a lock it still sees held, so the next row waits
-      // until the release has reached the desk too.
-      ASSERT_TRUE(WaitFor([&] {
-        return !desk.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(
-            MoveRunnerId(103));
-      }));
     }
     prompt.QueueAnswer(Prompt::Answer::Cancel);
   }

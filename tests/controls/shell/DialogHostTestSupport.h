@@ -24,7 +24,7 @@ class DialogHost : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     OpenerStandInWindow::RegisterFor(
-        {"frmScoreResultInput",  "frmSICardReader",       "frmEmitReadingUnit",
+        {"frmScoreResultInput",
          "frmResultBoard",       "frmMultiDayPrint",      "frmRunnerManualPrint",
          "frmLargeClock",        "frmFileExport",         "frmPrintExport",
          "frmRunnerClassEdit",

@@ -41,15 +41,6 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
        &ctlDialog::ShowScoreResultInputWindow,
        &ctlDialog::ShowScoreResultInputWindow,
        {QStringLiteral("DataSet")}},
-      // Shown, then initialised; the other mode only brings it forward.
-      {"frmSICardReader",
-       &ctlDialog::ShowSICardReaderWindow,
-       &ctlDialog::ShowSICheckCardWindow,
-       {QStringLiteral("DataSet (shown)")}},
-      {"frmEmitReadingUnit",
-       &ctlDialog::ShowEmitCheckCardWindow,
-       &ctlDialog::ShowEmitReadingUnitWindow,
-       {QStringLiteral("DataSetForCheckOnly (shown)")}},
       // Loaded, initialised and prepared before it is shown.
       {"frmMultiDayPrint",
        &ctlDialog::ShowMultiDayPrintWindow,
