@@ -78,9 +78,12 @@ bool PrepareEvent() {
   const auto* warnings = dynamic_cast<const OrvikClient2::clsWarningData*>(
       DataSystem().DataObject(OrvikClient2::DataObjectRole::Warning));
   const OrvikClient2::clsMainData& main = *DataSystem().MainDataObject();
-  const QDeadlineTimer deadline(600000);
-  while ((main.SuspiciousRunnerTable()->Count() < kSuspicious ||
-          warnings->WarningItemCount() < kWarnings) &&
+  // The warning data keys its items by what they concern, so a few of the
+  // records may share an item: wait for the batch to come back, not for a count.
+  const QDeadlineTimer deadline(120000);
+  while ((!journal.NetworkWaitList().Entries().isEmpty() ||
+          main.SuspiciousRunnerTable()->Count() < kSuspicious ||
+          warnings->WarningItemCount() == 0) &&
          !deadline.hasExpired())
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return !deadline.hasExpired();
@@ -88,7 +91,12 @@ bool PrepareEvent() {
 
 bool Ready(benchmark::State& state) {
   static const bool ready = PrepareEvent();
-  if (ready) return true;
+  if (ready) {
+    const auto* warnings = dynamic_cast<const OrvikClient2::clsWarningData*>(
+        DataSystem().DataObject(OrvikClient2::DataObjectRole::Warning));
+    state.counters["warnings"] = warnings->WarningItemCount();
+    return true;
+  }
   state.SkipWithError("the event did not open with its suspicious runners and warnings");
   return false;
 }
