@@ -80,7 +80,7 @@ void ctlCategoryView::setClientSystemObject(OrvikClient2::clsClientSystem* clien
     KeepConnection(
         connect(teamSystem_, &OrvikClient2::clsTeamSystem::Refreshed, this, markRefresh));
   KeepConnection(connect(clientSystem, &OrvikClient2::clsClientSystem::Disconnected, this,
-                         [this] { lastEventId_.clear(); }));
+                         [this] { lastEventId_.reset(); }));
   KeepConnection(connect(dataSystem_, &OrvikClient2::clsDataSystem::FinishRefreshEvent, this,
                          [this] { RunGuarded([this] { OnFinishRefresh(); }); }));
   refreshNeeded_ = true;
@@ -96,7 +96,7 @@ QStringList ctlCategoryView::CategoryIdList() const {
 
 void ctlCategoryView::OnFinishRefresh() {
   const QString eventId = dataSystem_->EventDataObject()->EventId();
-  if (eventId != lastEventId_) {
+  if (lastEventId_ != eventId) {
     lastEventId_ = eventId;
     FillCategoryBox();
   }

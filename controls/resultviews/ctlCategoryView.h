@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QPointer>
 #include <QString>
 
@@ -62,7 +64,8 @@ class ctlCategoryView : public RunnerListView {
   GridLayout layout_ = GridLayout::Individual;
   // The event whose categories the box holds; empty before the first fill
   // and after a disconnection.
-  QString lastEventId_;
+  // None until the box is first filled: an event may have no id at all.
+  std::optional<QString> lastEventId_;
   bool refreshNeeded_ = false;
   QPointer<OrvikClient2::clsDataSystem> dataSystem_;
   QPointer<OrvikClient2::clsScoreData> scoreData_;

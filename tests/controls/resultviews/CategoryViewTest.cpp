@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "client/data/clsMainData.h"
@@ -210,6 +213,24 @@ TEST_F(CategoryViewSampleEventTest, AnEventWithoutCategoriesShowsAnEmptyBox) {
   EXPECT_EQ(view->CategoryBox()->count(), 0);
   EXPECT_EQ(view->Layout(), Layout::Individual);
   EXPECT_EQ(DataRows(view->Table()), QList<QStringList>{QStringList(7, QString())});
+}
+
+// An event folder whose event file holds no id still lists its categories.
+TEST_F(CategoryViewSampleEventTest, AnEventWithoutAnIdListsItsCategories) {
+  QTemporaryDir other;
+  ASSERT_TRUE(OrvikClient2::AutoPrintTest::UseFixtureEvent(other.path(), "category/event"));
+  QFile event(QDir(other.path()).filePath(QStringLiteral("Event.dat")));
+  ASSERT_TRUE(event.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  event.write(QByteArray("\xff\xfe", 2));
+  event.close();
+  NetViewsTest::Program node{QStringLiteral("hq2"), true};
+  ASSERT_TRUE(node.OpenRoot(other.path(), TestSupport::FreeLoopbackPort()));
+  ASSERT_TRUE(node.clientSystem.DataSystemObject()->EventDataObject()->EventId().isEmpty());
+  ctlCategoryView* view = MakeView<ctlCategoryView>("ctlCategoryView", &mainWindow);
+  ASSERT_NE(view, nullptr);
+  view->setClientSystemObject(&node.clientSystem);
+  EXPECT_TRUE(view->CategoryIdList().contains(kVeterans)) << view->CategoryIdList().join(u',').toStdString();
+  delete view;
 }
 
 }  // namespace
