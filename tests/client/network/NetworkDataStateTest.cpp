@@ -8,6 +8,7 @@
 #include "client/network/clsFolderData.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/TestClock.h"
+#include "support/EventLoopWait.h"
 #include "support/InstalledTexts.h"
 
 namespace NetworkDataTest {
@@ -27,11 +28,7 @@ class NetworkDataStateTest : public NetworkDataFixture {
 };
 
 // A port that nothing listens on at the moment.
-qint32 FreePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
+qint32 FreePort() { return TestSupport::FreeLoopbackPort(); }
 
 TEST_F(NetworkDataStateTest, UniqueKeysOfOneSecondDifferAndKeepTheirForm) {
   // 1 January 2026 is day 46023 (3739 modulo 3844: "yJ"); 10:00:07 is second
