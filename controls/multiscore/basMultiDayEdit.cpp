@@ -72,6 +72,15 @@ void Send(OrvikClient2::clsClientSystem& aClientSystem, const clsRunnerMultiDayE
   aClientSystem.OperationDataObject()->FlashStock();
 }
 
+QString EntryIdCaption() {
+  const QString first = GetResourceText("RES_LABEL_MULTI_DAY_ENTRY_ID_1");
+  const QString second = GetResourceText("RES_LABEL_MULTI_DAY_ENTRY_ID_2");
+  const auto latin = [](QChar character) { return character.isLetter() && character.unicode() < 0x250; };
+  const bool blank = !first.isEmpty() && !second.isEmpty() && latin(first.back()) &&
+                     latin(second.front());
+  return blank ? first + QLatin1Char(' ') + second : first + second;
+}
+
 bool ConnectedOrBeep(const OrvikClient2::clsClientSystem* aClientSystem) {
   if (aClientSystem != nullptr &&
       aClientSystem->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect)

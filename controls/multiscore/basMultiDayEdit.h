@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 namespace OrvikClient2 {
@@ -34,6 +35,9 @@ bool CheckRecordValues(const clsRunnerMultiDayEdit& aRecord);
 // Stocks the records and log lines of the edit, then flushes the change
 // journal and then the operation log.
 void Send(OrvikClient2::clsClientSystem& aClientSystem, const clsRunnerMultiDayEdit& aRecord);
+// The caption of the entry id: the two language texts of the id's caption
+// run together, with a blank between two words of Latin letters.
+QString EntryIdCaption();
 // Whether the node is connected; a beep when it is not.
 bool ConnectedOrBeep(const OrvikClient2::clsClientSystem* aClientSystem);
 

@@ -62,6 +62,8 @@ QPixmap ArrowPicture(bool right) {
 ctlFloatButton* PageButton(QWidget* parent, const char* name, bool right, int left) {
   auto* button = new ctlFloatButton(parent);
   button->setObjectName(QLatin1String(name));
+  button->setCaption1(QString());
+  button->setCaption2(QString());
   button->setPicture(ArrowPicture(right));
   Placed(button, left, 4260, 315, 315);
   return button;

@@ -41,7 +41,7 @@ constexpr int kPersonalRowHeight = 330;
 
 // The top of a row of the field grid.
 int PersonalRow(int row) {
-  return 420 + row * 360;
+  return 400 + row * 345;
 }
 
 QLabel* PersonalCaption(QWidget* parent, const char* name, const char* key, int row) {
@@ -75,9 +75,9 @@ ctlMultiDayPersonalEdit::ctlMultiDayPersonalEdit(QWidget* parent) : QWidget(pare
   PersonalCaption(this, "lblClubCaption", "RES_CLIENT_CONTROL_CLUB_NAME", 2);
   PersonalCaption(this, "lblAgeCaption", "RES_WINDOW_AGE", 4);
   PersonalCaption(this, "lblSexCaption", "RES_WINDOW_SEX", 5);
-  PersonalCaption(this, "lblCardNumberCaption", "RES_WINDOW_CARD_NUMBER", 6);
-  PersonalCaption(this, "lblCardMemoCaption", "RES_CARD_MEMO", 7);
-  PersonalCaption(this, "lblClassCaption", "RES_CLIENT_CONTROL_CLASS", 8);
+  PersonalCaption(this, "lblCardNumberCaption", "RES_WINDOW_CARD_NUMBER", 7);
+  PersonalCaption(this, "lblCardMemoCaption", "RES_CARD_MEMO", 8);
+  PersonalCaption(this, "lblClassCaption", "RES_CLIENT_CONTROL_CLASS", 9);
 
   lblRunnerName1_ = PersonalValue(this, "lblRunnerName1", 0);
   lblRunnerName2_ = PersonalValue(this, "lblRunnerName2", 1);
@@ -85,14 +85,14 @@ ctlMultiDayPersonalEdit::ctlMultiDayPersonalEdit(QWidget* parent) : QWidget(pare
   lblClubName2_ = PersonalValue(this, "lblClubName2", 3);
   lblAge_ = PersonalValue(this, "lblAge", 4);
   lblSex_ = PersonalValue(this, "lblSex", 5);
-  lblCardNumber_ = PersonalValue(this, "lblCardNumber", 6);
-  lblCardMemo_ = PersonalValue(this, "lblCardMemo", 7);
-  lblClass_ = PersonalValue(this, "lblClass", 8);
-  lblNotCompete_ = PersonalValue(this, "lblNotCompete", 9);
+  lblCardNumber_ = PersonalValue(this, "lblCardNumber", 7);
+  lblCardMemo_ = PersonalValue(this, "lblCardMemo", 8);
+  lblClass_ = PersonalValue(this, "lblClass", 9);
+  lblNotCompete_ = PersonalValue(this, "lblNotCompete", 10);
   lblNotCompete_->setText(GetResourceText("RES_WINDOW_NOT_COMPETE"));
 
   // The edit fields lie over the value labels while the switch is on.
-  constexpr int kBoxRows[kTextBoxCount] = {0, 1, 2, 3, 4, 6, 7};
+  constexpr int kBoxRows[kTextBoxCount] = {0, 1, 2, 3, 4, 7, 8};
   for (int index = 0; index < kTextBoxCount; ++index) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("txtData%1").arg(index));
@@ -113,7 +113,9 @@ ctlMultiDayPersonalEdit::ctlMultiDayPersonalEdit(QWidget* parent) : QWidget(pare
   for (int index = 0; index < 3; ++index) {
     auto* option = new QRadioButton(GetResourceText(QLatin1String(kSexKeys[index])), this);
     option->setObjectName(QStringLiteral("optSex%1").arg(index));
-    PlaceFitted(option, kPersonalValueLeft + index * 870, PersonalRow(5) + 15, 840, 300);
+    // Male and female side by side, the empty choice below them.
+    PlaceFitted(option, kPersonalValueLeft + (index % 2) * 1300, PersonalRow(5 + index / 2) + 15,
+                1260, 300);
     optSex_[static_cast<size_t>(index)] = option;
   }
 
@@ -121,14 +123,14 @@ ctlMultiDayPersonalEdit::ctlMultiDayPersonalEdit(QWidget* parent) : QWidget(pare
   cboClass_->setObjectName(QStringLiteral("cboClass"));
   cboClass_->setEditable(true);
   cboClass_->setInsertPolicy(QComboBox::NoInsert);
-  Placed(cboClass_, kPersonalValueLeft, PersonalRow(8), kPersonalValueWidth, kPersonalRowHeight);
+  Placed(cboClass_, kPersonalValueLeft, PersonalRow(9), kPersonalValueWidth, kPersonalRowHeight);
   cboClass_->installEventFilter(this);
   cboClass_->lineEdit()->installEventFilter(this);
   SelectTextOnFocus(cboClass_->lineEdit());
 
   chkNotCompete_ = new QCheckBox(GetResourceText("RES_WINDOW_NOT_COMPETE"), this);
   chkNotCompete_->setObjectName(QStringLiteral("chkNotCompete"));
-  PlaceFitted(chkNotCompete_, kPersonalValueLeft, PersonalRow(9) + 15, kPersonalValueWidth, 300);
+  PlaceFitted(chkNotCompete_, kPersonalValueLeft, PersonalRow(10) + 15, kPersonalValueWidth, 300);
 
   connect(chkEdit_, &QCheckBox::clicked, this,
           [this] { Common::RunEventHandler(kPersonalEditRoutine, [this] { OnEditSwitch(); }); });

@@ -51,8 +51,7 @@ frmMultiDayEntryEdit::frmMultiDayEntryEdit(QWidget* parent)
   cmdDelete_->setObjectName(QStringLiteral("cmdDelete"));
   Common::basCommonFunction::ApplyFontToControls(this);
   setWindowTitle(GetResourceText("RES_WINDOW_TITLE_ENTRY_DATA"));
-  lblMultiDayEntryId_->setText(GetResourceText("RES_LABEL_MULTI_DAY_ENTRY_ID_1") +
-                               GetResourceText("RES_LABEL_MULTI_DAY_ENTRY_ID_2"));
+  lblMultiDayEntryId_->setText(basMultiDayEdit::EntryIdCaption());
   cmdOK_->setText(GetResourceText("RES_CLIENT_CONTROL_OK"));
   cmdCancel_->setText(GetResourceText("RES_CLIENT_CONTROL_CANCEL"));
   cmdDelete_->setText(GetResourceText("RES_DELETE"));
@@ -92,8 +91,8 @@ void frmMultiDayEntryEdit::DataSet(OrvikClient2::clsClientSystem* clientSystem,
   parsed_ = parsedData ? std::move(parsedData) : std::make_shared<OrvikClient2::clsMultiDayParsed>();
   entryObjectId_ = entryObjectId;
   if (clientSystem_)
-    connect(clientSystem_, &OrvikClient2::clsClientSystem::Disconnected, this,
-            [this] { close(); }, Qt::UniqueConnection);
+    connect(clientSystem_, &OrvikClient2::clsClientSystem::Disconnected, this, &QWidget::close,
+            Qt::UniqueConnection);
   const auto entry = entryObjectId.isEmpty() ? nullptr : parsed_->EntryData(entryObjectId);
   if (!entry) {
     for (QWidget* widget : std::initializer_list<QWidget*>{pnlEntry_, pnlName_, cmdOK_,

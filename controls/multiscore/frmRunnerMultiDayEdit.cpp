@@ -47,8 +47,7 @@ frmRunnerMultiDayEdit::frmRunnerMultiDayEdit(QWidget* parent)
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
   Common::basCommonFunction::ApplyFontToControls(this);
   setWindowTitle(GetResourceText("RES_WINDOW_TITLE_SETTING_FOR_MULTI_DAY_EVENT"));
-  lblMultiDayEntryId_->setText(GetResourceText("RES_LABEL_MULTI_DAY_ENTRY_ID_1") +
-                               GetResourceText("RES_LABEL_MULTI_DAY_ENTRY_ID_2"));
+  lblMultiDayEntryId_->setText(basMultiDayEdit::EntryIdCaption());
   cmdOK_->setText(GetResourceText("RES_CLIENT_CONTROL_OK"));
   cmdCancel_->setText(GetResourceText("RES_CLIENT_CONTROL_CANCEL"));
   PlaceFitted(lblMultiDayEntryId_, 120, 165, 1800, 255);
@@ -84,8 +83,8 @@ void frmRunnerMultiDayEdit::DataSet(OrvikClient2::clsClientSystem* clientSystem,
       parsed_ = multiDay->ParsedData();
   if (!parsed_) parsed_ = std::make_unique<OrvikClient2::clsMultiDayParsed>();
   if (clientSystem_)
-    connect(clientSystem_, &OrvikClient2::clsClientSystem::Disconnected, this,
-            [this] { close(); }, Qt::UniqueConnection);
+    connect(clientSystem_, &OrvikClient2::clsClientSystem::Disconnected, this, &QWidget::close,
+            Qt::UniqueConnection);
 
   filling_ = true;
   txtData0_->setText(record_->MultiDayEntryId());

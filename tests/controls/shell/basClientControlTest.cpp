@@ -106,6 +106,12 @@ TEST_F(ClientControlHelpersTest, AMultiDayEditStocksTheLinkThePartsEditedAndOneL
   basClientControl::ApplyRunnerMultiDayEdit(clientSystem, edit);
   EXPECT_FALSE(Flush());
 
+  // An entry edited without a competitor (the entry dialog): no link record.
+  clsRunnerMultiDayEdit entryOnly;
+  entryOnly.setMultiDayEntryId(QStringLiteral("7"));
+  basClientControl::ApplyRunnerMultiDayEdit(clientSystem, entryOnly);
+  EXPECT_FALSE(Flush());
+
   // A competitor not on this stage: the link record without a log line.
   edit.setRunnerObjectId(QStringLiteral("RUNNER_998"));
   basClientControl::ApplyRunnerMultiDayEdit(clientSystem, edit);
