@@ -118,9 +118,10 @@ void frmMultiDayEntryEdit::OnOk() {
   clsRunnerMultiDayEdit& edit = *record_;
   edit.setEditPersonalData(pnlName_->Editing());
   if (edit.EditPersonalData()) basMultiDayEdit::TakePersonalData(edit, entry.get(), *pnlName_);
+  // Checked before the per-event step writes into the entry's tables.
+  if (!basMultiDayEdit::CheckRecordValues(edit)) return;
   edit.setEditEventEntry(pnlEntry_->Editing());
   if (edit.EditEventEntry()) basMultiDayEdit::TakeEventEntries(edit, entry, *pnlEntry_);
-  if (!basMultiDayEdit::CheckRecordValues(edit)) return;
   basMultiDayEdit::Send(*clientSystem_, edit);
   close();
 }

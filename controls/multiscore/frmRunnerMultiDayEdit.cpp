@@ -130,8 +130,9 @@ void frmRunnerMultiDayEdit::OnEntryIdChanged() {
                      parsed_->ThisMultiDayEventId());
 }
 
-// The record is filled in a copy and taken over only once its values can
-// go out, so that a refused OK leaves the opener's record as it was.
+// The personal part is filled in a copy and checked before anything is
+// written into the per-event tables (which the copy shares with the
+// opener's record), so that a refused OK leaves the opener's record as it was.
 void frmRunnerMultiDayEdit::OnOk() {
   if (!record_ || !parsed_ || !clientSystem_) return;
   if (!basMultiDayEdit::ConnectedOrBeep(clientSystem_)) return;
@@ -145,13 +146,13 @@ void frmRunnerMultiDayEdit::OnOk() {
     const auto entry = ParsedEntry(OrvikClient2::basObjectId::kMultiEntryPrefix + entryId);
     basMultiDayEdit::TakePersonalData(edit, entry.get(), *pnlName_);
   }
+  if (!basMultiDayEdit::CheckRecordValues(edit)) return;
   edit.setEditEventEntry(pnlEntry_->Editing());
   if (edit.EditEventEntry()) {
     const QString key = !entryId.isEmpty() ? OrvikClient2::basObjectId::kMultiEntryPrefix + entryId
                                            : edit.RunnerObjectId();
     basMultiDayEdit::TakeEventEntries(edit, ParsedEntry(key), *pnlEntry_);
   }
-  if (!basMultiDayEdit::CheckRecordValues(edit)) return;
   *record_ = edit;
   if (saveByOther_) emit Selected(record_);
   else basMultiDayEdit::Send(*clientSystem_, *record_);

@@ -251,17 +251,30 @@ TEST_F(MultiDayDialogsTest, ADisconnectionClosesTheDialogAndAnOfflineOkSendsNoth
 }
 
 // A name holding the record-field token would add fields of its own on
-// every node; OK refuses it with a message and sends nothing.
+// every node; OK refuses it with a message, sends nothing and leaves the
+// opener's record as it was.
 TEST_F(MultiDayDialogsTest, AValueHoldingTheFieldTokenIsRefusedAtOk) {
-  frmRunnerMultiDayEdit* dialog = OpenFromInformation();
+  auto record = std::make_shared<clsRunnerMultiDayEdit>();
+  record->FillFromRunner(Main(desk).RunnerData(kRunner));
+  basClientControl::ShowRunnerMultiDayEditWindow(&desk.clientSystem, record, true, &deskWindow, 0, 0);
+  frmRunnerMultiDayEdit* dialog = LastDialog();
   ASSERT_NE(dialog, nullptr);
+  bool selected = false;
+  QObject::connect(dialog, &frmRunnerMultiDayEdit::Selected, [&] { selected = true; });
   dialog->PersonalPanel()->EditSwitch()->click();
   dialog->PersonalPanel()->TextBox(ctlMultiDayPersonalEdit::kRunnerName1)->setText(
       QStringLiteral("x/ov2wd/EID:99"));
+  dialog->EntryPanel()->EditBox()->click();
+  Row(*dialog, kTomorrow)->StartNumberBox()->setText(QStringLiteral("77"));
   dialog->OkButton()->click();
   ASSERT_EQ(prompt.MessageTexts().size(), 1);
   EXPECT_TRUE(prompt.MessageTexts().first().contains(QStringLiteral("x/ov2wd/EID:99")));
   EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(selected);
+  EXPECT_FALSE(record->EditPersonalData());
+  EXPECT_FALSE(record->EditEventEntry());
+  EXPECT_EQ(record->RunnerName1(), Runner(desk, kRunner).RunnerName1());
+  EXPECT_FALSE(record->EventEntry(QStringLiteral("D3"))) << "the per-event tables untouched";
   EXPECT_FALSE(Journal(desk).FlashStock());
 }
 
