@@ -23,6 +23,8 @@ namespace OrvikClientCtrl2 {
 // edit mode, as inputs with the entered box.
 class ctlMultiDaySingleEvent : public QWidget {
   Q_OBJECT
+  // The row's background, also the entered box's; &HE0E0E0 unless set.
+  Q_PROPERTY(QColor BackColor READ BackColor WRITE setBackColor)
 
  public:
   explicit ctlMultiDaySingleEvent(QWidget* parent = nullptr);
