@@ -63,8 +63,10 @@ void ApplyPersonalTag(clsMultiDayEntryData& entry, const QString& tag, const QSt
   else if (tag == QLatin1String("CDM:")) entry.setCardMemo(value);
   else if (tag == QLatin1String("AGE:")) entry.setAge(WholeNumberOf(value));
   else if (tag == QLatin1String("SEX:")) {
+    // An empty value clears the sex an earlier edit set; other values keep it.
     if (value == QLatin1String("m")) entry.setSex(OrvikRunnerSex::Male);
     else if (value == QLatin1String("f")) entry.setSex(OrvikRunnerSex::Female);
+    else if (value.isEmpty()) entry.setSex(OrvikRunnerSex::None);
   } else if (tag == QLatin1String("MEM:")) entry.setMemo(value);
   else if (tag == QLatin1String("PHN:")) entry.setPhoneNumber(value);
   else if (tag == QLatin1String("CID:")) entry.setCompetitorId(value);

@@ -35,6 +35,7 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ViewGrid.h"
+#include "controls/shell/clsRunnerMultiDayEdit.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "platform/Prompt.h"
@@ -393,13 +394,26 @@ void frmRunnerInfo::Change(int index) {
     ToggleManualStartCheck();
     return;
   }
-  // The score result edit and the multi-day entry edit are not there yet.
-  if (index == kMultiDayChange || ((index == 2 || index == 8) && IsScoreClassRunner())) return;
+  if (index == kMultiDayChange) {
+    EditMultiDayEntry();
+    return;
+  }
+  // The score result edit is not there yet.
+  if ((index == 2 || index == 8) && IsScoreClassRunner()) return;
   for (const EditWindowRow& row : kEditWindows) {
     if (row.index != index) continue;
     row.open(clientSystem_, objectId_, this, LeftTwips(), BelowTopTwips());
     PlaceBelow(row.className);
   }
+}
+
+// The dialog edits a record filled from the competitor as it stands now.
+void frmRunnerInfo::EditMultiDayEntry() {
+  auto record = std::make_shared<clsRunnerMultiDayEdit>();
+  record->FillFromRunner(mainData_ ? mainData_->RunnerData(objectId_) : nullptr);
+  basClientControl::ShowRunnerMultiDayEditWindow(clientSystem_, record, false, this, LeftTwips(),
+                                                 BelowTopTwips());
+  PlaceBelow("frmRunnerMultiDayEdit");
 }
 
 void frmRunnerInfo::ToggleManualStartCheck() {

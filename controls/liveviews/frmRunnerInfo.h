@@ -78,6 +78,7 @@ class frmRunnerInfo : public QWidget {
   void RefreshRunnerInfo();
   void RefreshChangeButtons();
   void Change(int index);
+  void EditMultiDayEntry();
   void ToggleManualStartCheck();
   void StepToMember(bool next);
   void ShowCardDetail();

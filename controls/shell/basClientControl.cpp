@@ -62,20 +62,22 @@ Platform::KeyedCollection<QString> GetRtrProgramCaptions() {
 void ApplyRunnerMultiDayEdit(clsClientSystem& aClientSystem, const clsRunnerMultiDayEdit& aEdit) {
   clsChangesData& journal = *aClientSystem.DataSystemObject()->ChangesDataObject();
   clsOperationData& log = *aClientSystem.OperationDataObject();
-  const clsRunnerData* runner =
-      aClientSystem.DataSystemObject()->MainDataObject()->RunnerData(aEdit.RunnerObjectId);
-  if (!runner) {
-    if (!aEdit.MultiDayEntryId.isEmpty())
-      journal.AddRunnerMultiDayEntryIdEdit(aEdit.RunnerObjectId, aEdit.MultiDayEntryId);
-  } else if (runner->MultiDayEntryId() != aEdit.MultiDayEntryId) {
-    journal.AddRunnerMultiDayEntryIdEdit(aEdit.RunnerObjectId, aEdit.MultiDayEntryId);
-    log.AddChangeMultiDayEntryIdLog(*runner, aEdit.MultiDayEntryId);
+  const QString runnerId = aEdit.RunnerObjectId();
+  const QString entryId = aEdit.MultiDayEntryId();
+  if (!runnerId.isEmpty()) {
+    const clsRunnerData* runner =
+        aClientSystem.DataSystemObject()->MainDataObject()->RunnerData(runnerId);
+    if (!runner) {
+      if (!entryId.isEmpty()) journal.AddRunnerMultiDayEntryIdEdit(runnerId, entryId);
+    } else if (runner->MultiDayEntryId() != entryId) {
+      journal.AddRunnerMultiDayEntryIdEdit(runnerId, entryId);
+      log.AddChangeMultiDayEntryIdLog(*runner, entryId);
+    }
   }
-  if (aEdit.EditPersonalData) journal.AddMultiDayEntryPersonalEdit(aEdit.PersonalDataForChanges);
-  if (aEdit.EditEventEntry) journal.AddMultiDayEventEntryEdit(aEdit.EventEntryDataForChanges);
-  if (aEdit.EditPersonalData || aEdit.EditEventEntry)
-    log.AddEditMultiDayEntryLog(QStringLiteral("MULTI_ENTRY_") + aEdit.MultiDayEntryId,
-                                aEdit.MultiDayEntryId);
+  if (aEdit.EditPersonalData()) journal.AddMultiDayEntryPersonalEdit(aEdit.PersonalDataForChanges());
+  if (aEdit.EditEventEntry()) journal.AddMultiDayEventEntryEdit(aEdit.EventEntryDataForChanges());
+  if (aEdit.EditPersonalData() || aEdit.EditEventEntry())
+    log.AddEditMultiDayEntryLog(QStringLiteral("MULTI_ENTRY_") + entryId, entryId);
 }
 
 void WarnEditBeforeEventDay(clsClientSystem& aClientSystem) {

@@ -10,7 +10,7 @@ class clsClientSystem;
 
 namespace OrvikClientCtrl2 {
 
-struct clsRunnerMultiDayEdit;
+class clsRunnerMultiDayEdit;
 
 // Small services that windows of several areas of the control library share.
 namespace basClientControl {

@@ -13,6 +13,7 @@
 #include "common/frmTwips.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/WindowMember.h"
+#include "controls/shell/clsRunnerMultiDayEdit.h"
 #include "platform/RuntimeError.h"
 
 namespace OrvikClientCtrl2::basClientControl {
@@ -459,6 +460,22 @@ void ShowPrintStyleEditWindow(clsClientSystem* aClientSystem, const QString& Sty
 
 void ShowScoreCardInfoWindow(clsClientSystem* aClientSystem, const QString& aScoreCardObjectId) {
   OpenWindowOfRow(aClientSystem, __func__, {.arguments = {aScoreCardObjectId}});
+}
+
+void ShowRunnerMultiDayEditWindow(clsClientSystem* aClientSystem,
+                                  const std::shared_ptr<clsRunnerMultiDayEdit>& aEditInfo,
+                                  bool aSaveByOther, QWidget* aParentForm, float aLeft,
+                                  float aTop) {
+  MakeOpenerWindow(
+      RequiredClientSystem(aClientSystem, QStringLiteral("frmRunnerMultiDayEdit")),
+      {__func__, "frmRunnerMultiDayEdit", OpenerKind::P, "DataSet", {}},
+      PlacedCall({QVariant::fromValue(aEditInfo), aSaveByOther}, aParentForm, aLeft, aTop));
+}
+
+void ShowMultiDayEntryEditWindow(clsClientSystem* aClientSystem, const QString& aEntryObjectId) {
+  MakeOpenerWindow(RequiredClientSystem(aClientSystem, QStringLiteral("frmMultiDayEntryEdit")),
+                   {__func__, "frmMultiDayEntryEdit", OpenerKind::N, "DataSet", {}},
+                   {.arguments = {aEntryObjectId}});
 }
 
 QObject* ShowObjectWindow(clsClientSystem* aClientSystem, const QVariant& ObjectValue,

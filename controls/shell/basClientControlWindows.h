@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 class QObject;
 class QVariant;
@@ -12,6 +13,8 @@ class clsClientSystem;
 }
 
 namespace OrvikClientCtrl2 {
+
+class clsRunnerMultiDayEdit;
 
 // The window openers: one for each window of the library that programs and
 // controls open by name. Each makes its window by class name through the
@@ -157,6 +160,17 @@ void ShowObjectLogWindow(clsClientSystem* aClientSystem, const QString& aObjectI
                          QWidget* aParentForm, float aLeft, float aTop);
 void ShowMultiDayPrintWindow(clsClientSystem* aClientSystem);
 void ShowMultiDayEntryListWindow(clsClientSystem* aClientSystem);
+// The multi-day entry of a competitor, for the record the caller filled
+// (shared: the caller sees what the dialog writes into it), at the caller's
+// place and owned by its window. With aSaveByOther the dialog hands the
+// record back through its Selected signal instead of sending it.
+void ShowRunnerMultiDayEditWindow(clsClientSystem* aClientSystem,
+                                  const std::shared_ptr<clsRunnerMultiDayEdit>& aEditInfo,
+                                  bool aSaveByOther, QWidget* aParentForm, float aLeft,
+                                  float aTop);
+// One entry of the multi-day series by its object id, on the node's
+// multi-day data as it stands now.
+void ShowMultiDayEntryEditWindow(clsClientSystem* aClientSystem, const QString& aEntryObjectId);
 void ShowExtraViewWindow(clsClientSystem* aClientSystem);
 void ShowScoreResultInputWindow(clsClientSystem* aClientSystem);
 // A new print style editor on the style of that key in the style table;

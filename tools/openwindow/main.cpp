@@ -112,6 +112,25 @@ bool CallMember(ctlDialog& dialog, const QMetaMethod& member, std::vector<QVaria
   return false;
 }
 
+// The windows that only the library opens, each by its opener with the
+// text given (an object id): the entry dialog until the entry list opens it.
+bool OpenLibraryWindow(const QString& name, clsClientSystem& clientSystem, const QStringList& texts) {
+  try {
+    if (name == QLatin1String("frmMultiDayEntryEdit")) {
+      OrvikClientCtrl2::basClientControl::ShowMultiDayEntryEditWindow(&clientSystem,
+                                                                      texts.value(0));
+      return true;
+    }
+  } catch (const Platform::RuntimeError& error) {
+    Print(stderr, QStringLiteral("%1 failed: %2").arg(name, error.description()));
+  }
+  return false;
+}
+
+bool IsLibraryWindow(const QString& name) {
+  return name == QLatin1String("frmMultiDayEntryEdit");
+}
+
 void ListMembers() {
   const QMetaObject& type = ctlDialog::staticMetaObject;
   for (int index = type.methodOffset(); index < type.methodCount(); ++index) {
@@ -172,7 +191,8 @@ int main(int argc, char** argv) {
   const bool isRoot = !parser.isSet(joinOption);
   if (positional.isEmpty() || (isRoot && !parser.isSet(folderOption))) parser.showHelp(2);
   const QMetaMethod member = DialogMember(positional.first());
-  if (!member.isValid()) {
+  const bool libraryWindow = IsLibraryWindow(positional.first());
+  if (!member.isValid() && !libraryWindow) {
     Print(stderr, QStringLiteral("ctlDialog has no member for %1 (see --list)").arg(positional[0]));
     return 2;
   }
@@ -192,7 +212,8 @@ int main(int argc, char** argv) {
   QElapsedTimer waited;
   waited.start();
   QTimer connectPoll;
-  std::vector<QVariant> values = MemberArguments(member, positional.mid(1), &host);
+  std::vector<QVariant> values =
+      libraryWindow ? std::vector<QVariant>() : MemberArguments(member, positional.mid(1), &host);
   QObject::connect(&connectPoll, &QTimer::timeout, &app, [&] {
     if (clientSystem.NetworkStatus() != OrvikClient2::OrvikNetworkStatus::onsConnect) {
       if (waited.elapsed() < kConnectWaitMs) return;
@@ -206,7 +227,8 @@ int main(int argc, char** argv) {
       clientSystem.NetworkSystemObject()->NetworkDataObject()->StartListen(
           parser.value(listenOption).toInt());
     const QList<QWidget*> before = QApplication::topLevelWidgets();
-    if (!CallMember(*dialog, member, values)) {
+    if (libraryWindow ? !OpenLibraryWindow(positional.first(), clientSystem, positional.mid(1))
+                      : !CallMember(*dialog, member, values)) {
       exitCode = 1;
       QApplication::quit();
       return;

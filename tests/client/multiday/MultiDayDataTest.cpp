@@ -93,6 +93,62 @@ TEST_F(MultiDayDataTest, AFailingRecordIsNotListedAndKeepsWhatItAppliedBefore) {
   EXPECT_EQ(data.CommandList().size(), 1) << "only the first deletion";
 }
 
+// A later edit that clears values writes their tags with nothing after
+// them: each reads as none, so the earlier values do not stay.
+TEST_F(MultiDayDataTest, EmptyTagsOfALaterEditClearTheValuesAnEarlierOneSet) {
+  Apply("PERSONAL_EDIT", "MULTI_ENTRY_8",
+        {"EID:8", "CLN:W21E", "NCM:true", "RN2:Anna Berg", "CDN:123", "AGE:34", "SEX:f"});
+  Apply("PERSONAL_EDIT", "MULTI_ENTRY_8",
+        {"EID:8", "CLN:", "NCM:false", "RN2:", "CDN:", "AGE:", "SEX:"});
+  const auto edit = data.PersonalEditedData("MULTI_ENTRY_8");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->ClassName(), QString());
+  EXPECT_FALSE(edit->NotCompeteFlag());
+  EXPECT_EQ(edit->RunnerName2(), QString());
+  EXPECT_EQ(edit->CardNumber(), 0);
+  EXPECT_EQ(edit->Age(), 0);
+  EXPECT_EQ(edit->Sex(), OrvikRunnerSex::None);
+}
+
+// Records from another node that repeat a tag, carry numbers beyond the
+// 32-bit range or a category without its "=": none crashes; a record whose
+// value the entry cannot hold is refused and not listed.
+TEST_F(MultiDayDataTest, HostileRecordsAreRefusedOrReadWithoutHarm) {
+  struct Case {
+    const char* name;
+    const char* command;
+    QStringList fields;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"repeated EID", "PERSONAL_EDIT", {"EID:9", "EID:10", "RN1:Kim"}, false},
+      {"card beyond 32 bits", "PERSONAL_EDIT", {"EID:9", "CDN:4294967296"}, true},
+      {"age beyond 32 bits", "PERSONAL_EDIT", {"EID:9", "AGE:-99999999999"}, true},
+      {"start number beyond 32 bits", "EVENT_ENTRY_EDIT",
+       {"VID:D1", "ENT:true", "STN:99999999999"}, false},
+      {"category without =", "EVENT_ENTRY_EDIT", {"VID:D2", "ENT:true", "CTN:Veteran"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data.Init();
+    if (c.refused) {
+      EXPECT_THROW(Apply(c.command, "MULTI_ENTRY_9", c.fields), Platform::RuntimeError);
+      EXPECT_TRUE(data.CommandList().isEmpty());
+    } else {
+      EXPECT_NO_THROW(Apply(c.command, "MULTI_ENTRY_9", c.fields));
+      EXPECT_EQ(data.CommandList().size(), 1);
+      EXPECT_NO_THROW(data.ParsedData());
+    }
+  }
+  data.Init();
+  Apply("PERSONAL_EDIT", "MULTI_ENTRY_9", {"EID:9", "EID:10"});
+  EXPECT_EQ(data.PersonalEditedData("MULTI_ENTRY_9")->EntryId(), QStringLiteral("10"))
+      << "the last id counts";
+  Apply("EVENT_ENTRY_EDIT", "MULTI_ENTRY_9", {"VID:D1", "ENT:true", "STN:99999999999"});
+  EXPECT_EQ(data.EventEntryEditedData("MULTI_ENTRY_9")->EventStartNumber("D1"), -1)
+      << "no start number a 32-bit number can hold";
+}
+
 TEST_F(MultiDayDataTest, DeletionDropsTheEditsUntilTheEntryIsEditedAgain) {
   Apply("PERSONAL_EDIT", "MULTI_ENTRY_3", {"EID:3", "RN1:Ann"});
   Apply("EVENT_ENTRY_EDIT", "MULTI_ENTRY_3", {"VID:D1", "ENT:true"});

@@ -35,6 +35,7 @@
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
+#include "tests/client/multiday/MultiDaySeriesFolder.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -44,64 +45,12 @@ using ClientSystemTest::WaitFor;
 using ClientSystemTest::kMinute;
 const QString kSeriesName = QStringLiteral("Spring Week");
 
-// A series as the event manager prepares it: stages D1 and D2, the
-// multi-day class M21E and entries 1 to 3, no results yet.
-struct Series {
-  explicit Series(const QString& name) : name(name) {
-    for (const char* stageId : {"D1", "D2"}) {
-      auto stage = std::make_shared<clsMultiDayEventData>();
-      stage->setMultiDayEventId(QString::fromLatin1(stageId));
-      stage->setEventName1(QStringLiteral("Day ") + QString::fromLatin1(stageId).mid(1));
-      stages->Add(stage, stage->MultiDayEventId());
-    }
-    auto m21 = std::make_shared<clsMultiDayClassData>();
-    m21->setClassName(QStringLiteral("M21E"));
-    classes->Add(m21, m21->ObjectId());
-    for (const char* entryId : {"1", "2", "3"}) {
-      auto entry = std::make_shared<clsMultiDayEntryData>();
-      entry->setEntryId(QString::fromLatin1(entryId));
-      entry->setClassName(QStringLiteral("M21E"));
-      entry->setRunnerName1(QStringLiteral("Runner ") + QString::fromLatin1(entryId));
-      entries->Add(entry, entry->ObjectId());
-      m21->EntryTable().Add(entry, entry->ObjectId());
-    }
-  }
-
-  // The text the event manager puts into a stage's data folder.
-  QString PrecedingResults(const QString& stageId) const {
-    clsXmlData xml;
-    clsMultiDayXmlData writer;
-    writer.DataSet(name, classes, entries, nullptr,
-                   basMultiDayResultCalc::CalcMultiDayResult(*entries, *classes, *method, nullptr,
-                                                             *stages),
-                   method, stages, 1, 1, 1);
-    return writer.GetPrecedingResults(xml, stageId);
-  }
-
-  QString name;
-  std::shared_ptr<MultiDayEventTable> stages = std::make_shared<MultiDayEventTable>();
-  std::shared_ptr<MultiDayClassTable> classes = std::make_shared<MultiDayClassTable>();
-  std::shared_ptr<MultiDayEntryTable> entries = std::make_shared<MultiDayEntryTable>();
-  std::shared_ptr<clsMultiDayRsltClcMethd> method = std::make_shared<clsMultiDayRsltClcMethd>();
-};
-
-bool StoreUtf16File(const QString& path, const QString& text) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-  const QByteArray bytes = encoder(text);
-  return file.write(bytes) == bytes.size();
-}
+using MultiDayTest::MakeStageFolder;
+using MultiDayTest::Series;
 
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// A stage's data folder: the sample event with the series' preceding results.
-bool MakeStageFolder(const QString& folder, const Series& series, const QString& stageId) {
-  return !TestSupport::CopyDemoEvent(folder).isEmpty() &&
-         StoreUtf16File(folder + QStringLiteral("/MultiDay.dat"), series.PrecedingResults(stageId));
 }
 
 clsMultiDayData* MultiDay(const clsClientSystem& node) {

@@ -78,18 +78,17 @@ class ClientControlHelpersTest : public ::testing::Test {
 TEST_F(ClientControlHelpersTest, AMultiDayEditStocksTheLinkThePartsEditedAndOneLogLine) {
   // No competitor of that identity and no entry id: nothing at all.
   clsRunnerMultiDayEdit edit;
-  edit.RunnerObjectId = QStringLiteral("RUNNER_999");
+  edit.setRunnerObjectId(QStringLiteral("RUNNER_999"));
   basClientControl::ApplyRunnerMultiDayEdit(clientSystem, edit);
   EXPECT_FALSE(Flush());
 
   // An existing competitor gets its link and both parts, then one log line.
   const int linesBefore = LogLines();
-  edit.RunnerObjectId = QStringLiteral("RUNNER_101");
-  edit.MultiDayEntryId = QStringLiteral("7");
-  edit.EditPersonalData = true;
-  edit.PersonalDataForChanges = QStringLiteral("MULTI_ENTRY_7/ov2wd/EID:7/ov2wd/RN1:Ann");
-  edit.EditEventEntry = true;
-  edit.EventEntryDataForChanges = QStringLiteral("MULTI_ENTRY_7/ov2wd/VID:D1/ov2wd/ENT:true");
+  edit.setRunnerObjectId(QStringLiteral("RUNNER_101"));
+  edit.setMultiDayEntryId(QStringLiteral("7"));
+  edit.setEditPersonalData(true);
+  edit.setRunnerName1(QStringLiteral("Ann"));
+  edit.setEditEventEntry(true);
   basClientControl::ApplyRunnerMultiDayEdit(clientSystem, edit);
   ASSERT_TRUE(Flush());
   const auto* runner =
@@ -102,13 +101,19 @@ TEST_F(ClientControlHelpersTest, AMultiDayEditStocksTheLinkThePartsEditedAndOneL
       << "the link's line and the edit's line";
 
   // The same link again with nothing edited stocks nothing.
-  edit.EditPersonalData = false;
-  edit.EditEventEntry = false;
+  edit.setEditPersonalData(false);
+  edit.setEditEventEntry(false);
   basClientControl::ApplyRunnerMultiDayEdit(clientSystem, edit);
   EXPECT_FALSE(Flush());
 
+  // An entry edited without a competitor (the entry dialog): no link record.
+  clsRunnerMultiDayEdit entryOnly;
+  entryOnly.setMultiDayEntryId(QStringLiteral("7"));
+  basClientControl::ApplyRunnerMultiDayEdit(clientSystem, entryOnly);
+  EXPECT_FALSE(Flush());
+
   // A competitor not on this stage: the link record without a log line.
-  edit.RunnerObjectId = QStringLiteral("RUNNER_998");
+  edit.setRunnerObjectId(QStringLiteral("RUNNER_998"));
   basClientControl::ApplyRunnerMultiDayEdit(clientSystem, edit);
   EXPECT_TRUE(Flush());
 }
