@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "client/network/basClient.h"
+#include "common/ContentWidth.h"
 
 namespace OrvikClientCtrl2::CbasControl {
 
@@ -32,6 +33,8 @@ void SetLabelCaption(QLabel* label, const QString& text) {
   if (label == nullptr || label->text() == text) return;
   label->setText(text);
   label->setToolTip(text);
+  // A fitted label grows with a longer text (a folder path, say) so it is never cut.
+  Common::ContentWidth::Refit(label);
 }
 
 }  // namespace OrvikClientCtrl2::CbasControl

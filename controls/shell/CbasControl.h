@@ -29,7 +29,8 @@ enum FileDialogMode {
 QString ShowFileDialog(FileDialogObject& dialog, int mode, const QString& DialogTitle,
                        const QString& Filter);
 
-// Sets text and tooltip, only when the text changed (so the label is not redrawn).
+// Sets text and tooltip, only when the text changed (so the label is not redrawn);
+// a label fitted to its text grows with it.
 void SetLabelCaption(QLabel* label, const QString& text);
 
 }  // namespace OrvikClientCtrl2::CbasControl

@@ -166,7 +166,8 @@ struct FieldRow {
 
 TEST_F(EventEditTest, EachSettingShowsAsItsInputAndIsWrittenBackUnchanged) {
   const FieldRow rows[] = {
-      {"date", [](clsManagerEvent& e) { e.setEventDate(SerialDate(2024, 5, 12)); }, "date", "2024/05/12"},
+      {"date", [](clsManagerEvent& e) { e.setEventDate(SerialDate(2024, 5, 12)); }, "date",
+       "2024/05/12"},
       {"no date", [](clsManagerEvent& e) { e.setEventDate(0); }, "date", ""},
       {"name", [](clsManagerEvent& e) { e.setEventName1("Spring Cup"); }, "name", "Spring Cup"},
       {"terrain", [](clsManagerEvent& e) { e.setTerrainName(" North Wood "); }, "terrain",
@@ -313,6 +314,14 @@ TEST_F(EventEditTest, ANewEventTakesTheDefaultsAndKeepsTheTypedTexts) {
   EXPECT_FALSE(editor->PanelButton(ctlEventEdit::kFolderPanel)->isHidden());
   EXPECT_TRUE(editor->ScoreBox()->isHidden()) << "until the host asks for it";
   EXPECT_EQ(changed, 0);
+}
+
+TEST_F(EventEditTest, TheStandardDataFolderLabelGrowsWithALongerFolder) {
+  const QString folder = QStringLiteral("/home/WWWWWWWWWWWW/Documents/Orvik2/Data/MMMMMMMM/");
+  editor->DataSet(&event, true, folder);
+  const QLabel* label = editor->StandardDataFolderLabel();
+  EXPECT_EQ(label->text(), folder);
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(folder));
 }
 
 TEST_F(EventEditTest, AnExistingEventOpensOnTheDetailsWithoutTheFolderTab) {
