@@ -82,6 +82,17 @@ ctlEmitMtrPanel::ctlEmitMtrPanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(picSearchResult_, 100);
   layout->addStretch(1);
   Common::basCommonFunction::ApplyFontToControls(this);
+  // One line a row of the status block; a time stamp's line end leaves
+  // nothing to show below it.
+  const int lineHeight = lblRecentNumber_->fontMetrics().height() + ToPixels(30);
+  if (auto* grid = qobject_cast<QGridLayout*>(statusArea->layout())) {
+    for (int row = 0; row < grid->rowCount(); ++row) grid->setRowMinimumHeight(row, lineHeight);
+    for (int i = 0; i < grid->count(); ++i)
+      if (auto* label = qobject_cast<QLabel*>(grid->itemAt(i)->widget())) {
+        label->setFixedHeight(lineHeight);
+        label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+      }
+  }
   LayoutSessionRow();
   // The panel keeps the room of its result list, shown or not.
   setMinimumHeight(sizeHint().height() + ToPixels(3000));

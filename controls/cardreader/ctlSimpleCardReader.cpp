@@ -61,7 +61,6 @@ ctlSimpleCardReader::ctlSimpleCardReader(QWidget* parent)
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < optHardware_.size(); ++i) {
     optHardware_.at(i)->setObjectName(QStringLiteral("optHardware%1").arg(i));
-    optHardware_.at(i)->setAutoFillBackground(true);
     group->addButton(optHardware_.at(i), i);
   }
   cboComPort_->setObjectName(QStringLiteral("cboComPort"));
@@ -77,11 +76,8 @@ ctlSimpleCardReader::ctlSimpleCardReader(QWidget* parent)
     optHardware_.at(i)->setText(GetResourceText(optionKeys[i]));
     Placed(optHardware_.at(i), 0, 240 * i, 2175, 255);
   }
-  Placed(cboComPort_, 2280, 75, 1455, 300);
-  Placed(cmdMode_, 3840, 60, 1035, 315);
   cmdMtrManager_->setText(GetResourceText("RES_MTR_MANAGER"));
-  Placed(cmdMtrManager_, 4980, 60, 1275, 315);
-  Placed(lblInfo_, 3840, 480, 2415, 195);
+  PlaceControls();
   optHardware_.at(0)->setChecked(true);
   cmdMtrManager_->hide();
   setBackColor(backColor_);
@@ -118,6 +114,31 @@ ctlSimpleCardReader::~ctlSimpleCardReader() {
   Common::RunEventHandler(QStringLiteral("ctlSimpleCardReader.Terminate"), [this] {
     if (cardReader_->ConnectionStatus() != OrvikClient2::ocrsDisconnect) cardReader_->Disconnect();
   });
+}
+
+// The buttons get the room their captions need, taken from the port
+// chooser, so that the control keeps its size in a wider font.
+void ctlSimpleCardReader::PlaceControls() {
+  using Common::frmTwips::ToPixels;
+  auto buttonWidth = [](QPushButton* button, int twips, const QStringList& captions) {
+    int width = ToPixels(twips);
+    for (const QString& caption : captions)
+      width = std::max(width, button->fontMetrics().horizontalAdvance(caption) + ToPixels(150));
+    return width;
+  };
+  const int modeWidth = buttonWidth(cmdMode_, 1035,
+                                    {GetResourceText("RES_250_CONNECT"), GetResourceText("RES_250_DISCONNECT")});
+  const int managerWidth = buttonWidth(cmdMtrManager_, 1275, {cmdMtrManager_->text()});
+  const int right = ToPixels(6255);
+  const int gap = ToPixels(75);
+  const int managerLeft = right - managerWidth;
+  const int modeLeft = std::min(ToPixels(3840), managerLeft - gap - modeWidth);
+  const int comboLeft = ToPixels(2280);
+  const int comboWidth = std::max(ToPixels(900), modeLeft - gap - comboLeft);
+  cboComPort_->setGeometry(comboLeft, ToPixels(75), comboWidth, ToPixels(300));
+  cmdMode_->setGeometry(modeLeft, ToPixels(60), modeWidth, ToPixels(315));
+  cmdMtrManager_->setGeometry(managerLeft, ToPixels(60), managerWidth, ToPixels(315));
+  lblInfo_->setGeometry(modeLeft, ToPixels(480), right - modeLeft, ToPixels(195));
 }
 
 OrvikClient2::OrvikCardReadingStatus ctlSimpleCardReader::ConnectionStatus() const {

@@ -94,6 +94,7 @@ class ctlSimpleCardReader : public QWidget {
   void MtrManagerClicked();
 
  private:
+  void PlaceControls();
   OrvikClient2::clsConfigData* Settings() const;
   void SelectOption(int index);
   void SetInputsEnabled(bool enabled);

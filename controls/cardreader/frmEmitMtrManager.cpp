@@ -178,7 +178,8 @@ void frmEmitMtrManager::OnDetail() {
     }
     return;
   }
-  auto* detail = new frmEmitMtrDetail();
+  auto* detail = qobject_cast<frmEmitMtrDetail*>(OpenWindowList::Create(QStringLiteral("frmEmitMtrDetail")));
+  if (!detail) return;
   Common::basCommonFunction::ShowFormModeless(clientSystem_ ? clientSystem_->MainFormObject() : nullptr,
                                               detail);
   detail->DataSet(clientSystem_, this);
