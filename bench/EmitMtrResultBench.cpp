@@ -17,7 +17,7 @@
 #include "client/readers/clsEmitMtrData.h"
 #include "controls/cardreader/EmitMtrSearchRules.h"
 #include "controls/cardreader/ctlEmitMtrPanel.h"
-#include "tests/client/readers/FakeEmitDevices.h"
+#include "platform/DateSerial.h"
 
 namespace {
 
@@ -30,17 +30,44 @@ LargeEvent::LoadedEvent& Event() {
   return event;
 }
 
+void PutNumber(QByteArray& message, int offset, qint64 value, int width) {
+  for (int i = 0; i < width; ++i) message[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// An MTR data message as the unit stores it: package `package`, read at
+// `stamp`, of card `card` with a start, control 31 and the finish unit.
+QByteArray MtrDataMessage(int package, double stamp, int card) {
+  QByteArray message(234, '\0');
+  for (int i = 0; i < 4; ++i) message[i] = '\xFF';
+  message[4] = static_cast<char>(230);
+  message[5] = 'M';
+  PutNumber(message, 6, 513, 2);
+  const Platform::DateSerial::DateParts parts = Platform::DateSerial::Split(stamp);
+  const int date[] = {parts.year % 100, parts.month, parts.day, parts.hour, parts.minute, parts.second};
+  for (int i = 0; i < 6; ++i) PutNumber(message, 8 + i, date[i], 1);
+  PutNumber(message, 16, package, 4);
+  PutNumber(message, 20, card, 3);
+  PutNumber(message, 23, 7, 1);
+  PutNumber(message, 24, 9, 1);
+  const int punches[][2] = {{0, 0}, {31, 60}, {250, 120}};
+  for (int k = 1; k <= 3; ++k) {
+    PutNumber(message, 23 + 3 * k, punches[k - 1][0], 1);
+    PutNumber(message, 24 + 3 * k, punches[k - 1][1], 2);
+  }
+  for (int i = 176; i < 232; ++i) message[i] = ' ';
+  return message;
+}
+
 // Packages of the cards of every second runner, a minute apart.
 const OrvikClient2::EmitMtrDataList& Packages() {
   static const OrvikClient2::EmitMtrDataList packages = [] {
     OrvikClient2::EmitMtrDataList list;
-    const double first = OrvikClient2::EmitTest::FakeMtr().firstStamp;
+    const double first = Platform::DateSerial::Combine(*Platform::DateSerial::FromDate(2026, 1, 1),
+                                                       Platform::DateSerial::FromTime(9, 0, 0));
     for (int k = 1; k <= kPackages; ++k) {
-      QByteArray message = OrvikClient2::EmitTest::MtrDataMessage(
-          k, first + k * Platform::DateSerial::FromTime(0, 1, 0));
-      OrvikClient2::Testing::PutNumber(message, 20, 1000000 + 2 * k, 3);
       auto package = std::make_shared<OrvikClient2::clsEmitMtrData>();
-      package->setMessageData(message);
+      package->setMessageData(
+          MtrDataMessage(k, first + k * Platform::DateSerial::FromTime(0, 1, 0), 1000000 + 2 * k));
       list << package;
     }
     return list;

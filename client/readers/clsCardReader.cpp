@@ -17,30 +17,30 @@ namespace OrvikClient2 {
 namespace {
 
 // Reports of any card reader being relayed just now.
-int relayDepth = 0;
+int cardReaderRelayDepth = 0;
 
-const QString kReaderRoutine = QStringLiteral("clsCardReader");
+const QString kCardReaderRoutine = QStringLiteral("clsCardReader");
 
 }  // namespace
 
 void clsCardReader::Release::operator()(QObject* service) const {
   if (service == nullptr) return;
-  if (relayDepth > 0)
+  if (cardReaderRelayDepth > 0)
     service->deleteLater();
   else
     delete service;
 }
 
 void clsCardReader::Relay(const QString& routine, const std::function<void()>& fn) {
-  ++relayDepth;
+  ++cardReaderRelayDepth;
   Common::RunEventHandler(routine, fn);
-  --relayDepth;
+  --cardReaderRelayDepth;
 }
 
 clsCardReader::clsCardReader(QObject* parent) : QObject(parent) {}
 
 clsCardReader::~clsCardReader() {
-  Common::RunEventHandler(kReaderRoutine + QStringLiteral(".Terminate"), [this] {
+  Common::RunEventHandler(kCardReaderRoutine + QStringLiteral(".Terminate"), [this] {
     const QSignalBlocker quiet(this);
     Disconnect();
   });
@@ -51,7 +51,7 @@ void clsCardReader::setClientSystemObject(ClientSystemHost* clientSystem) {
   clientSystem_ = clientSystem;
   if (clientSystem)
     terminating_ = connect(clientSystem, &ClientSystemHost::Terminating, this, [this] {
-      Relay(kReaderRoutine + QStringLiteral(".Terminating"), [this] { Disconnect(); });
+      Relay(kCardReaderRoutine + QStringLiteral(".Terminating"), [this] { Disconnect(); });
     });
 }
 
@@ -62,22 +62,22 @@ OrvikCardReadingMode clsCardReader::ReadingMode() const {
 template <class Service>
 void clsCardReader::ListenToCommon(Service& service) {
   connect(&service, &CardReadingService::Connecting, this, [this] {
-    Relay(kReaderRoutine + QStringLiteral(".Connecting"), [this] { emit Connecting(); });
+    Relay(kCardReaderRoutine + QStringLiteral(".Connecting"), [this] { emit Connecting(); });
   });
   connect(&service, &CardReadingService::Connected, this, [this] {
-    Relay(kReaderRoutine + QStringLiteral(".Connected"), [this] {
+    Relay(kCardReaderRoutine + QStringLiteral(".Connected"), [this] {
       status_ = ocrsConnect;
       emit Connected();
     });
   });
   connect(&service, &CardReadingService::Disconnected, this, [this] {
-    Relay(kReaderRoutine + QStringLiteral(".Disconnected"), [this] {
+    Relay(kCardReaderRoutine + QStringLiteral(".Disconnected"), [this] {
       status_ = ocrsDisconnect;
       emit Disconnected();
     });
   });
   connect(&service, &CardReadingService::ConnectFailed, this, [this] {
-    Relay(kReaderRoutine + QStringLiteral(".ConnectFailed"), [this] {
+    Relay(kCardReaderRoutine + QStringLiteral(".ConnectFailed"), [this] {
       status_ = ocrsDisconnect;
       emit ConnectFailed();
     });
@@ -91,25 +91,25 @@ void clsCardReader::ListenTo(clsEmitReadingService& service) {
   ListenToCommon(service);
   connect(&service, &clsEmitReadingService::GotMtrDataMessage, this,
           [this](std::shared_ptr<clsEmitMtrData> data) {
-            Relay(kReaderRoutine + QStringLiteral(".GotMtrDataMessage"),
+            Relay(kCardReaderRoutine + QStringLiteral(".GotMtrDataMessage"),
                   [&] { emit GotMtrDataMessage(data); });
           });
   connect(&service, &clsEmitReadingService::GotMtrStatusMessage, this,
           [this](std::shared_ptr<clsEmitMtrStatus> status) {
-            Relay(kReaderRoutine + QStringLiteral(".GotMtrStatusMessage"),
+            Relay(kCardReaderRoutine + QStringLiteral(".GotMtrStatusMessage"),
                   [&] { emit GotMtrStatusMessage(status); });
           });
   connect(&service, &clsEmitReadingService::MtrDataTimeOut, this, [this](int32_t package) {
-    Relay(kReaderRoutine + QStringLiteral(".MtrDataTimeOut"), [&] { emit MtrDataTimeOut(package); });
+    Relay(kCardReaderRoutine + QStringLiteral(".MtrDataTimeOut"), [&] { emit MtrDataTimeOut(package); });
   });
   connect(&service, &clsEmitReadingService::SearchSessionFinished, this,
           [this](const EmitMtrDataList& result) {
-            Relay(kReaderRoutine + QStringLiteral(".SearchSessionFinished"),
+            Relay(kCardReaderRoutine + QStringLiteral(".SearchSessionFinished"),
                   [&] { emit SearchMtrSessionFinished(result); });
           });
   connect(&service, &clsEmitReadingService::SearchTimestampFinished, this,
           [this](const EmitMtrDataList& result) {
-            Relay(kReaderRoutine + QStringLiteral(".SearchTimestampFinished"),
+            Relay(kCardReaderRoutine + QStringLiteral(".SearchTimestampFinished"),
                   [&] { emit SearchMtrTimestampFinished(result); });
           });
 }
@@ -154,14 +154,14 @@ void clsCardReader::Disconnect() {
 }
 
 void clsCardReader::OnGettingCardData(int32_t cardNumber) {
-  Relay(kReaderRoutine + QStringLiteral(".GettingCardData"), [&] {
+  Relay(kCardReaderRoutine + QStringLiteral(".GettingCardData"), [&] {
     if (cardNumberOnly_ && !noBeep_) Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
     emit GettingCardData(cardNumber);
   });
 }
 
 void clsCardReader::OnGotCardData(std::shared_ptr<clsPhysicalCardData> card) {
-  Relay(kReaderRoutine + QStringLiteral(".GotCardData"), [&] {
+  Relay(kCardReaderRoutine + QStringLiteral(".GotCardData"), [&] {
     if (!noBeep_) Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
     emit GotCardData(card);
   });

@@ -23,10 +23,10 @@ const QString kMtrStampPattern = QStringLiteral("yyyy/mm/dd hh:nn:ss");
 const QString kMtrClockPattern = QStringLiteral("hh:nn:ss");
 const QString kMtrRowStampPattern = QStringLiteral("mm/dd hh:nn");
 
-bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
+bool IsBlankMtrBound(const QString& text) { return text.trimmed().isEmpty(); }
 
 // The value of a typed bound: its leading number, halves to the even one.
-std::optional<int32_t> BoundValue(const QString& text) {
+std::optional<int32_t> MtrBoundValue(const QString& text) {
   return Platform::Rounding::ToLongHalfEven(Platform::NumberText::LeadingNumber(text));
 }
 
@@ -82,7 +82,7 @@ EmitMtrSearchRules::NumberLeave EmitMtrSearchRules::LeaveNumberBox(
     const QString& text, bool isTo, const QString& fromText, const QString& toText,
     std::optional<int32_t> oldestPackage) {
   NumberLeave leave;
-  if (IsBlank(text)) return leave;
+  if (IsBlankMtrBound(text)) return leave;
   const std::optional<double> number = Platform::NumberText::ToNumber(text);
   const std::optional<int32_t> whole =
       number ? Platform::Rounding::ToLongHalfEven(*number) : std::nullopt;
@@ -102,7 +102,7 @@ EmitMtrSearchRules::NumberLeave EmitMtrSearchRules::LeaveNumberBox(
       leave.accepted = false;
       leave.beep = true;
     }
-  } else if (IsBlank(toText)) {
+  } else if (IsBlankMtrBound(toText)) {
     leave.toText = QString::number(n);
   }
   return leave;
@@ -110,8 +110,8 @@ EmitMtrSearchRules::NumberLeave EmitMtrSearchRules::LeaveNumberBox(
 
 std::optional<std::pair<int32_t, int32_t>> EmitMtrSearchRules::NumberRange(const QString& fromText,
                                                                           const QString& toText) {
-  const std::optional<int32_t> from = BoundValue(fromText);
-  const std::optional<int32_t> to = BoundValue(toText);
+  const std::optional<int32_t> from = MtrBoundValue(fromText);
+  const std::optional<int32_t> to = MtrBoundValue(toText);
   if (!from || !to || *from <= 0 || *to < *from) return std::nullopt;
   return std::make_pair(*from, *to);
 }

@@ -35,8 +35,8 @@ using OrvikClient2::EmitMtrDataList;
 
 namespace {
 
-const QString kBoxStampPattern = QStringLiteral("yyyy/mm/dd hh:nn");
-constexpr int kRowHeight = 375;
+const QString kMtrBoxStampPattern = QStringLiteral("yyyy/mm/dd hh:nn");
+constexpr int kMtrRowHeight = 375;
 
 QLabel* MtrLabel(QWidget* parent, const char* key = nullptr) {
   auto* label = new QLabel(parent);
@@ -61,7 +61,7 @@ auto MtrPanelHandler(const char* routine, Handler handler) {
   };
 }
 
-int TextWidth(const QWidget* widget, const QString& text) {
+int MtrTextWidth(const QWidget* widget, const QString& text) {
   return widget->fontMetrics().horizontalAdvance(text);
 }
 
@@ -160,8 +160,8 @@ void ctlEmitMtrPanel::BuildSearchRows(QWidget* area) {
     txtSelectTimestamp_ << new QLineEdit(area);
     txtSelectNumber_ << new QLineEdit(area);
   }
-  txtSelectTimestamp_.at(0)->setText(Platform::Format::Value(now - 0.5, kBoxStampPattern));
-  txtSelectTimestamp_.at(1)->setText(Platform::Format::Value(now, kBoxStampPattern));
+  txtSelectTimestamp_.at(0)->setText(Platform::Format::Value(now - 0.5, kMtrBoxStampPattern));
+  txtSelectTimestamp_.at(1)->setText(Platform::Format::Value(now, kMtrBoxStampPattern));
   cmdSearchTimestamp_ = MtrButton(area, "RES_MTR_MANAGER_GET");
   cmdSearchNumber_ = MtrButton(area, "RES_MTR_MANAGER_GET");
   for (QLineEdit* box : txtSelectTimestamp_ + txtSelectNumber_) {
@@ -191,18 +191,18 @@ void ctlEmitMtrPanel::BuildSearchRows(QWidget* area) {
 // buttons form one column right of the second time-stamp box.
 void ctlEmitMtrPanel::LayoutSessionRow() {
   const int left = ToPixels(120);
-  const int labelWidth = std::max({TextWidth(lblSelectSession_, lblSelectSession_->text()),
-                                   TextWidth(lblSelectTimestamp_, lblSelectTimestamp_->text()),
-                                   TextWidth(lblSelectNumber_, lblSelectNumber_->text())}) +
+  const int labelWidth = std::max({MtrTextWidth(lblSelectSession_, lblSelectSession_->text()),
+                                   MtrTextWidth(lblSelectTimestamp_, lblSelectTimestamp_->text()),
+                                   MtrTextWidth(lblSelectNumber_, lblSelectNumber_->text())}) +
                          ToPixels(120);
-  const int rowHeight = std::max(ToPixels(kRowHeight), cboSession_->sizeHint().height());
+  const int rowHeight = std::max(ToPixels(kMtrRowHeight), cboSession_->sizeHint().height());
   const int boxLeft = left + labelWidth;
   auto row = [&](int index) { return ToPixels(60) + index * (rowHeight + ToPixels(60)); };
   lblSelectSession_->setGeometry(left, row(0), labelWidth, rowHeight);
   int x = boxLeft;
   for (int i = 0; i < optSession_.size(); ++i) {
     QRadioButton* option = optSession_.at(i);
-    const int width = TextWidth(option, option->text()) + ToPixels(450);
+    const int width = MtrTextWidth(option, option->text()) + ToPixels(450);
     option->setGeometry(x, row(0), width, rowHeight);
     x += width + (i == 0 ? ToPixels(90) : 0);
   }
@@ -215,9 +215,9 @@ void ctlEmitMtrPanel::LayoutSessionRow() {
   lblPackageRange_->resize(ToPixels(4000), rowHeight);
 
   const int stampWidth =
-      std::max(ToPixels(2100), TextWidth(txtSelectTimestamp_.at(0), QStringLiteral("0000/00/00 00:00")) +
+      std::max(ToPixels(2100), MtrTextWidth(txtSelectTimestamp_.at(0), QStringLiteral("0000/00/00 00:00")) +
                                    ToPixels(240));
-  const int tildeWidth = TextWidth(lblTilde_, lblTilde_->text()) + ToPixels(240);
+  const int tildeWidth = MtrTextWidth(lblTilde_, lblTilde_->text()) + ToPixels(240);
   struct SearchRow {
     QLabel* label;
     QList<QLineEdit*> boxes;

@@ -34,7 +34,7 @@ const QString kSimpleHardwareItem = QStringLiteral("HARDWARE");
 
 // A stored setting as a whole number: the decimal number it begins with,
 // brought to the nearest whole number; 0 when there is none.
-int StoredWholeNumber(const QString& text) {
+int SimpleReaderStoredNumber(const QString& text) {
   return Platform::Rounding::ToLongHalfEven(Platform::NumberText::LeadingNumber(text)).value_or(0);
 }
 
@@ -154,9 +154,9 @@ void ctlSimpleCardReader::setClientSystemObject(OrvikClient2::clsClientSystem* c
   cardReader_->setClientSystemObject(clientSystem);
   OrvikClient2::clsConfigData* settings = Settings();
   if (!settings) return;
-  const int port = StoredWholeNumber(settings->Value(kSimpleCategory, kSimplePortItem, QStringLiteral("1")));
+  const int port = SimpleReaderStoredNumber(settings->Value(kSimpleCategory, kSimplePortItem, QStringLiteral("1")));
   const int hardware =
-      StoredWholeNumber(settings->Value(kSimpleCategory, kSimpleHardwareItem, QStringLiteral("0")));
+      SimpleReaderStoredNumber(settings->Value(kSimpleCategory, kSimpleHardwareItem, QStringLiteral("0")));
   selecting_ = true;
   try {
     cboComPort_->SetComPort(port, false);

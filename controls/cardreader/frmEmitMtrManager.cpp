@@ -31,24 +31,24 @@ using Platform::Prompt;
 
 namespace {
 
-const QString kManagerRoutine = QStringLiteral("frmEmitMtrManager");
+const QString kMtrManagerRoutine = QStringLiteral("frmEmitMtrManager");
 
 template <typename Handler>
-auto ManagerHandler(const char* routine, Handler handler) {
+auto MtrManagerHandler(const char* routine, Handler handler) {
   return [routine, handler](auto&&... args) {
-    Common::RunEventHandler(kManagerRoutine + QLatin1Char('.') + QString::fromLatin1(routine),
+    Common::RunEventHandler(kMtrManagerRoutine + QLatin1Char('.') + QString::fromLatin1(routine),
                             [&] { handler(args...); });
   };
 }
 
-QPushButton* ManagerButton(QWidget* parent, const char* key) {
+QPushButton* MtrManagerButton(QWidget* parent, const char* key) {
   auto* button = new QPushButton(GetResourceText(key), parent);
   button->setAutoDefault(false);
   return button;
 }
 
 // A confirmation with the warning icon and the second button as default.
-Prompt::Answer Confirm(const char* textKey, Prompt::Buttons buttons, const QString& title) {
+Prompt::Answer ConfirmMtrCommand(const char* textKey, Prompt::Buttons buttons, const QString& title) {
   Prompt::Message message;
   message.text = GetResourceText(textKey, true);
   message.title = title;
@@ -65,14 +65,14 @@ frmEmitMtrManager::frmEmitMtrManager(QWidget* parent)
       lblDisconnect_(new QLabel(this)),
       picMain_(new QWidget(this)),
       pnlMtr_(new ctlEmitMtrPanel(picMain_)),
-      cmdRefresh_(ManagerButton(picMain_, "RES_MTR_MANAGER_REFRESH_STATUS")),
-      cmdSyncClock_(ManagerButton(picMain_, "RES_MTR_MANAGER_SYNC_CLOCK")),
-      cmdClearData_(ManagerButton(picMain_, "RES_MTR_MANAGER_CLEAR")),
-      cmdClose_(ManagerButton(picMain_, "RES_WINDOW_CLOSE")),
-      cmdRead_(ManagerButton(pnlMtr_->ResultButtonArea(), "RES_MTR_MANAGER_READ")),
-      cmdDetail_(ManagerButton(pnlMtr_->ResultButtonArea(), "RES_MTR_DETAIL")) {
+      cmdRefresh_(MtrManagerButton(picMain_, "RES_MTR_MANAGER_REFRESH_STATUS")),
+      cmdSyncClock_(MtrManagerButton(picMain_, "RES_MTR_MANAGER_SYNC_CLOCK")),
+      cmdClearData_(MtrManagerButton(picMain_, "RES_MTR_MANAGER_CLEAR")),
+      cmdClose_(MtrManagerButton(picMain_, "RES_WINDOW_CLOSE")),
+      cmdRead_(MtrManagerButton(pnlMtr_->ResultButtonArea(), "RES_MTR_MANAGER_READ")),
+      cmdDetail_(MtrManagerButton(pnlMtr_->ResultButtonArea(), "RES_MTR_DETAIL")) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setObjectName(kManagerRoutine);
+  setObjectName(kMtrManagerRoutine);
   setWindowTitle(GetResourceText("RES_MTR_MANAGER"));
   lblDisconnect_->setTextFormat(Qt::PlainText);
   lblDisconnect_->setText(GetResourceText("RES_MTR_MANAGER_DISCONNECT"));
@@ -98,25 +98,25 @@ frmEmitMtrManager::frmEmitMtrManager(QWidget* parent)
   Common::basCommonFunction::ApplyFontToControls(this);
   picMain_->hide();
   resize(std::max(ToPixels(9600), sizeHint().width()), ToPixels(9000));
-  OpenWindowList::PlaceCascaded(this, kManagerRoutine);
+  OpenWindowList::PlaceCascaded(this, kMtrManagerRoutine);
 
   connect(pnlMtr_, &ctlEmitMtrPanel::StatusRefreshed, this,
-          ManagerHandler("RefreshStatusDisplay", [this](bool shown) { OnStatusRefreshed(shown); }));
+          MtrManagerHandler("RefreshStatusDisplay", [this](bool shown) { OnStatusRefreshed(shown); }));
   connect(pnlMtr_, &ctlEmitMtrPanel::Click, this, &frmEmitMtrManager::Click);
-  connect(cmdRefresh_, &QPushButton::clicked, this, ManagerHandler("cmdRefresh_Click", [this](bool) {
+  connect(cmdRefresh_, &QPushButton::clicked, this, MtrManagerHandler("cmdRefresh_Click", [this](bool) {
             if (source_) source_->RequestStatus();
           }));
   connect(cmdSyncClock_, &QPushButton::clicked, this,
-          ManagerHandler("cmdSyncClock_Click", [this](bool) { OnSyncClock(); }));
+          MtrManagerHandler("cmdSyncClock_Click", [this](bool) { OnSyncClock(); }));
   connect(cmdClearData_, &QPushButton::clicked, this,
-          ManagerHandler("cmdClearData_Click", [this](bool) { OnClearData(); }));
-  connect(cmdClose_, &QPushButton::clicked, this, ManagerHandler("cmdClose_Click", [this](bool) {
+          MtrManagerHandler("cmdClearData_Click", [this](bool) { OnClearData(); }));
+  connect(cmdClose_, &QPushButton::clicked, this, MtrManagerHandler("cmdClose_Click", [this](bool) {
             ReleaseReader();
             close();
           }));
-  connect(cmdRead_, &QPushButton::clicked, this, ManagerHandler("cmdRead_Click", [this](bool) { OnRead(); }));
+  connect(cmdRead_, &QPushButton::clicked, this, MtrManagerHandler("cmdRead_Click", [this](bool) { OnRead(); }));
   connect(cmdDetail_, &QPushButton::clicked, this,
-          ManagerHandler("cmdDetail_Click", [this](bool) { OnDetail(); }));
+          MtrManagerHandler("cmdDetail_Click", [this](bool) { OnDetail(); }));
 }
 
 frmEmitMtrManager::~frmEmitMtrManager() { ReleaseReader(); }
@@ -127,12 +127,12 @@ void frmEmitMtrManager::DataSet(OrvikClient2::clsClientSystem* ClientSystemObjec
   ReleaseReader();
   if (!clientSystem_) return;
   connect(clientSystem_, &OrvikClient2::clsClientSystem::Terminating, this,
-          ManagerHandler("Terminating", [this] { close(); }));
+          MtrManagerHandler("Terminating", [this] { close(); }));
   OrvikClient2::clsServiceSystem* services = clientSystem_->ServiceSystemObject();
   source_ = EmitMtrSource::OfService(services ? services->EmitReadingServiceObject() : nullptr);
   OrvikClient2::clsDataSystem* dataSystem = clientSystem_->DataSystemObject();
   pnlMtr_->setSource(source_.get(), dataSystem ? dataSystem->MainDataObject() : nullptr);
-  connect(source_.get(), &EmitMtrSource::Disconnected, this, ManagerHandler("Disconnected", [this] {
+  connect(source_.get(), &EmitMtrSource::Disconnected, this, MtrManagerHandler("Disconnected", [this] {
             if (source_) source_->CancelSearch();
             close();
           }));
@@ -187,7 +187,7 @@ void frmEmitMtrManager::OnDetail() {
 }
 
 void frmEmitMtrManager::OnSyncClock() {
-  if (Confirm("RES_MTR_MANAGER_SYNC_CLOCK_CONFIRM", Prompt::Buttons::OkCancel, cmdSyncClock_->text()) !=
+  if (ConfirmMtrCommand("RES_MTR_MANAGER_SYNC_CLOCK_CONFIRM", Prompt::Buttons::OkCancel, cmdSyncClock_->text()) !=
       Prompt::Answer::Ok)
     return;
   if (source_) source_->SyncClock();
@@ -195,16 +195,16 @@ void frmEmitMtrManager::OnSyncClock() {
 
 void frmEmitMtrManager::OnClearData() {
   const QString title = cmdClearData_->text();
-  if (Confirm("RES_MTR_CONFIRM_CLEAR_BUFFER", Prompt::Buttons::OkCancel, title) != Prompt::Answer::Ok)
+  if (ConfirmMtrCommand("RES_MTR_CONFIRM_CLEAR_BUFFER", Prompt::Buttons::OkCancel, title) != Prompt::Answer::Ok)
     return;
-  if (Confirm("RES_MTR_CONFIRM_CLEAR_BUFFER_2", Prompt::Buttons::YesNo, title) != Prompt::Answer::Yes)
+  if (ConfirmMtrCommand("RES_MTR_CONFIRM_CLEAR_BUFFER_2", Prompt::Buttons::YesNo, title) != Prompt::Answer::Yes)
     return;
   if (source_) source_->ClearBuffer();
 }
 
 // Told once the reader's report has returned: the search goes on meanwhile.
 void frmEmitMtrManager::OnTimeOut(int32_t packageNumber) {
-  Common::RunEventHandlerLater(this, kManagerRoutine + QStringLiteral(".MtrDataTimeOut"),
+  Common::RunEventHandlerLater(this, kMtrManagerRoutine + QStringLiteral(".MtrDataTimeOut"),
                                [this, packageNumber] {
                                  Prompt::Message message;
                                  message.text = GetResourceText("RES_MESSAGE_MTR_TIMEOUT", true) +
