@@ -19,6 +19,7 @@
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/cardreader/EmitMtrSearchRules.h"
 #include "controls/cardreader/EmitMtrSource.h"
@@ -167,8 +168,8 @@ void ctlEmitMtrPanel::BuildSearchRows(QWidget* area) {
   for (QLineEdit* box : txtSelectTimestamp_ + txtSelectNumber_) {
     SelectTextOnFocus(box);
     box->installEventFilter(this);
-    // Number boxes take no input method.
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Numbers and times take no input method.
+    Common::basCommonFunction::SetImeMode(box, Common::basCommonFunction::kImeModeDisable);
     connect(box, &QLineEdit::returnPressed, this, MtrPanelHandler("ctlEmitMtrPanel.Enter", [this] {
               if (defaultSearch_ && defaultSearch_->isEnabled()) defaultSearch_->click();
             }));

@@ -8,7 +8,6 @@
 #include "client/network/clsConfigData.h"
 #include "client/readers/clsCardReader.h"
 #include "client/system/clsClientSystem.h"
-#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -239,7 +238,6 @@ void ctlSimpleCardReader::Disconnect() {
     SetInputsEnabled(true);
     cmdMode_->setEnabled(true);
     cmdMode_->setText(GetResourceText("RES_250_CONNECT"));
-    Common::ContentWidth::FitText(cmdMode_);
     ShowState("RES_250_OFFLINE", QColor(255, 0, 0));
     cmdMtrManager_->hide();
   }
