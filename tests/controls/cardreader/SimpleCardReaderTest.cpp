@@ -325,6 +325,15 @@ TEST_F(SimpleCardReaderTest, CardsReachTheHostAloneAndClosingTheHostDisconnects)
   host.reset();
   EXPECT_TRUE(disconnected);
   EXPECT_TRUE(own.isNull());
+
+  // A host that hands over no client system reads cards all the same.
+  SimpleReaderHost alone;
+  alone.comReader->SetComPort(kEmitPort, true);
+  alone.comReader->Connect();
+  ASSERT_EQ(alone.comReader->ConnectionStatus(), ocrsConnect);
+  unit.Send(OrvikClient2::Testing::Scrambled(OrvikClient2::Testing::CardFrame(555555)));
+  Run(300, &unit);
+  EXPECT_EQ(alone.events.mid(2), (QStringList{"GettingCardData 555555", "GotCardData 555555"}));
 }
 
 }  // namespace
