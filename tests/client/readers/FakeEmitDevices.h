@@ -47,13 +47,14 @@ inline QByteArray MtrDataMessage(int package, double stamp, int headSum = 0) {
 }
 
 // An MTR status message with the MTR's clock, its package counters and
-// session starts (previous session i starts at previous[i - 1]).
+// session starts (previous session i starts at previous[i - 1]); a battery
+// other than 0 is low.
 inline QByteArray MtrStatusMessage(double clock, int recent, int oldest, int currentSession,
-                                   const std::array<int, 7>& previous) {
+                                   const std::array<int, 7>& previous, int battery = 1) {
   QByteArray message = MtrMessage('S', {});
   PutNumber(message, 6, 7, 2);
   PutDate(message, 8, clock);
-  PutNumber(message, 16, 1, 1);
+  PutNumber(message, 16, battery, 1);
   PutNumber(message, 17, recent, 4);
   PutNumber(message, 21, oldest, 4);
   PutNumber(message, 25, currentSession, 4);
@@ -71,7 +72,8 @@ struct FakeMtr {
     if (command == "/ST") {
       heard << QStringLiteral("ST");
       if (!answersStatus) return {};
-      return MtrStatusMessage(Platform::Clock::Current().Now(), recent, oldest, currentSession, previous);
+      return MtrStatusMessage(Platform::Clock::Current().Now(), recent, oldest, currentSession, previous,
+                              battery);
     }
     if (command == "/GB" && written.size() >= 7) {
       int number = 0;
@@ -94,6 +96,7 @@ struct FakeMtr {
   int oldest = 1;
   int currentSession = 30;
   std::array<int, 7> previous{20, 10, 1, 0, 0, 0, 0};
+  int battery = 1;
   double firstStamp = Platform::DateSerial::Combine(*Platform::DateSerial::FromDate(2026, 1, 1),
                                                     Platform::DateSerial::FromTime(9, 0, 0));
   bool answersStatus = true;
