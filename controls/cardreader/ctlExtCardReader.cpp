@@ -115,6 +115,16 @@ ctlExtCardReader::ctlExtCardReader(QWidget* parent)
       timCheck_(new Platform::Timer(this)),
       timTimeout_(new Platform::Timer(this)) {
   setObjectName(QStringLiteral("ctlExtCardReader"));
+  const std::pair<QObject*, const char*> names[] = {
+      {picMain_, "picMain"}, {lblMode_, "lblMode"}, {cboMode_, "cboMode"}, {cboComPort_, "cboComPort"},
+      {cmdMode_, "cmdMode"}, {lblInfo_, "lblInfo"}, {cmdHistory_, "cmdHistory"},
+      {picTestInfo_, "picTestInfo"}, {lblTestMode_, "lblTestMode"}, {lblTestInfo_, "lblTestInfo"},
+      {viewTestCard_, "viewTestCard"}, {picCompetitionInfo_, "picCompetiotionInfo"},
+      {lblCompetitionInfo_, "lblCompetitionInfo"}, {lblCompetitionResult_, "lblCompetitionResult"},
+      {shpCardMemo_, "shpCardMemo"}, {lblCompetitionMemo_, "lblCompetitionMemo"},
+      {lblCompetitionDisqInfo_, "lblCompetitionDisqInfo"}, {viewCompetitionLog_, "viewCompetitionLog"},
+      {pnlNumberInput_, "pnlNumberInput"}, {timCheck_, "timCheck"}, {timTimeout_, "timTimeout"}};
+  for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
   picMain_->setAutoFillBackground(true);
   picCompetitionInfo_->setAutoFillBackground(true);
   shpCardMemo_->setFrameShape(QFrame::Box);

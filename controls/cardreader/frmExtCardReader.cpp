@@ -124,7 +124,9 @@ void frmExtCardReader::RunInit(bool useWinsock, bool supportHistory) {
   commandLine_ = std::make_unique<OrvikClient2::clsCommandLine>();
   commandLine_->setCommandLineValue(commandLineSet_ ? commandLineText_
                                                     : QCoreApplication::arguments().mid(1).join(u' '));
-  clientSystem_ = std::make_unique<OrvikClient2::clsClientSystem>();
+  clientSystem_ = componentFactories_
+                      ? std::make_unique<OrvikClient2::clsClientSystem>(*componentFactories_, nullptr)
+                      : std::make_unique<OrvikClient2::clsClientSystem>();
   clientSystem_->setDebugMode(commandLine_->DebugMode());
   OrvikClient2::clsClientSystem* system = clientSystem_.get();
   connect(system, &OrvikClient2::clsClientSystem::Connecting, this,
@@ -132,7 +134,7 @@ void frmExtCardReader::RunInit(bool useWinsock, bool supportHistory) {
                            [this] { mnuNetworkConnect_->setEnabled(false); }));
   connect(system, &OrvikClient2::clsClientSystem::Connected, this,
           ExtWindowHandler("frmExtCardReader.mClientSystem_Connected",
-                           [this] { mnuNetworkDisconnect_->setEnabled(true); }));
+                           [this] { SetMenus(false, true); }));
   connect(system, &OrvikClient2::clsClientSystem::Disconnected, this,
           ExtWindowHandler("frmExtCardReader.mClientSystem_Disconnected",
                            [this] { SetMenus(true, false); }));
@@ -147,7 +149,10 @@ void frmExtCardReader::RunInit(bool useWinsock, bool supportHistory) {
                false);
   lblNetwork_->setClientSystemObject(system);
   pnlReader_->DataSet(system, cardReaderImpl_, useWinsock, supportHistory);
-  SetMenus(true, false);
+  // The menus as the link stands now: a connection asked for above may be under way already.
+  const OrvikClient2::OrvikNetworkStatus status = system->NetworkStatus();
+  SetMenus(status == OrvikClient2::OrvikNetworkStatus::onsDisconnect,
+           status == OrvikClient2::OrvikNetworkStatus::onsConnect);
   FitToPanel();
 }
 

@@ -4,6 +4,10 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "client/system/ClientComponent.h"
 
 class QAction;
 class QMenu;
@@ -38,6 +42,10 @@ class frmExtCardReader : public QMainWindow {
   QObject* CardReaderImpl() const { return cardReaderImpl_; }
   // The command line Init reads; the process's own arguments unless set before.
   void setCommandLineText(const QString& text) { commandLineText_ = text; commandLineSet_ = true; }
+  // The components the client system builds; those of every program unless set before Init.
+  void setClientComponents(std::vector<OrvikClient2::ClientComponentFactory> factories) {
+    componentFactories_ = std::move(factories);
+  }
   // Once, after the window is shown: makes the client system, connects as
   // the command line asks and sets up the panel. An error is shown and
   // leaves a window that can be closed.
@@ -66,6 +74,7 @@ class frmExtCardReader : public QMainWindow {
   std::unique_ptr<OrvikClient2::clsClientSystem> clientSystem_;
   QPointer<QObject> cardReaderImpl_;
   QPointer<frmExtCardReaderTm> mTerminateing_;
+  std::optional<std::vector<OrvikClient2::ClientComponentFactory>> componentFactories_;
   QString commandLineText_;
   bool commandLineSet_ = false;
   bool initFailed_ = false;

@@ -64,6 +64,11 @@ frmExtCardReaderHs::frmExtCardReaderHs(QWidget* parent)
       lstTarget_(new QListWidget(this)) {
   setObjectName(QStringLiteral("frmExtCardReaderHs"));
   setAttribute(Qt::WA_DeleteOnClose);
+  const std::pair<QObject*, const char*> names[] = {
+      {lblCaption1_, "lblCaption1"}, {txtNumber_, "txtNumber"}, {lblCaption2_, "lblCaption2"},
+      {cmdExecute_, "cmdExecute"}, {lstResult_, "lstResult"}, {cmdSelectAll_, "cmdSelectAll"},
+      {cmdClearAll_, "cmdClearAll"}, {cmdRead_, "cmdRead"}, {lstTarget_, "lstTarget"}};
+  for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     Common::basCommonFunction::ApplyControlFont(control, 1, false, false);
   Common::basCommonFunction::ApplyControlFont(this, 1, false, false);

@@ -17,9 +17,13 @@
 //   prompts yes                      every question of the host is answered Yes or OK
 //   mode <index> | connect | close   the operator picks a mode, presses the
 //                                    connect button, closes the window
+//   show                             writes "shown <network> | <state line> | <reading
+//                                    line>" as the operator sees them; the network is
+//                                    "network" while the host shows its panel
 //   quit                             ends the program
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -98,6 +102,18 @@ void Run(SampleCardReader& reader, const QString& line) {
     if (auto* modes = HostControl<QComboBox>("cboMode")) modes->setCurrentIndex(type.toInt());
   } else if (command == u"connect") {
     if (auto* button = HostControl<QPushButton>("cmdMode")) button->click();
+  } else if (command == u"show") {
+    const QLabel* state = HostControl<QLabel>("lblInfo");
+    const QLabel* competition = HostControl<QLabel>("lblCompetitionInfo");
+    const QLabel* test = HostControl<QLabel>("lblTestInfo");
+    QString reading = competition && !competition->text().isEmpty() ? competition->text()
+                      : test                                        ? test->text()
+                                                                    : QString();
+    const QWidget* panel = HostControl<QWidget>("picMain");
+    Print(QStringLiteral("shown ") +
+          (panel && panel->isVisible() ? QStringLiteral("network") : QStringLiteral("no network")) +
+          QStringLiteral(" | ") + (state ? state->text() : QString()) + QStringLiteral(" | ") +
+          reading.replace(QStringLiteral("\r\n"), QStringLiteral(" / ")));
   } else if (command == u"close") {
     if (QWidget* window = HostWindow()) window->close();
   } else if (command == u"quit") {
