@@ -11,6 +11,7 @@
 #include "client/entities/clsRunnerData.h"
 #include "controls/cardreader/ctlExtCardReader.h"
 #include "controls/shell/SampleEventNetwork.h"
+#include "controls/shell/ViewGrid.h"
 #include "platform/DateSerial.h"
 #include "platform/TestClock.h"
 #include "tests/client/system/CardManagerTestSupport.h"
@@ -32,6 +33,14 @@ inline QString Runner104SIText() {
 inline QString UnknownEmitText() {
   return OrvikClient2::CourseCheckTest::EmitCardText(
       OrvikClient2::CourseCheckTest::EmitRun({{31, 3}, {45, 6}}));
+}
+
+// Whether a cell of the grid holds the text.
+inline bool GridHolds(const ViewGrid& grid, const QString& text) {
+  for (int row = 0; row < grid.rowCount(); ++row)
+    for (int column = 0; column < grid.columnCount(); ++column)
+      if (grid.Text(row, column).contains(text)) return true;
+  return false;
 }
 
 // The root "hq" and the desk "desk2" of the sample event on loopback, the

@@ -242,8 +242,10 @@ TEST_F(ExtCardReaderWindowTest, TheWindowInItsStates) {
   prompt.QueueAnswer(Platform::Prompt::Answer::Yes);
   panel.cboMode()->setCurrentIndex(panel.cboMode()->findData(ocrmTest));
   panel.cmdMode()->click();
-  reader.PushCard(QStringLiteral("clsSICardData"), Runner104SIText());
-  ASSERT_TRUE(WaitUntil([&] { return panel.viewTestCard()->Grid()->rowCount() > 0; }));
+  reader.PushCard(QStringLiteral("clsSICardData"),
+                  OrvikClient2::CourseCheckTest::SICardText(OrvikClient2::CardManagerTest::WithNumber(
+                      OrvikClient2::CardManagerTest::Runner104Card(), 8009999)));
+  ASSERT_TRUE(WaitUntil([&] { return GridHolds(*panel.viewTestCard()->Grid(), QStringLiteral("8009999")); }));
   SaveWindowScreenshot(*window, QStringLiteral("frmExtCardReader_test"));
   delete window;
 
