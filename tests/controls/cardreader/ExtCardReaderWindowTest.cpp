@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsCommandLine.h"
 #include "common/basCommonFunctionResources.h"
+#include "platform/ProcessLauncher.h"
 #include "controls/cardreader/clsExtCardReaderProxy.h"
 #include "controls/cardreader/frmExtCardReader.h"
 #include "controls/cardreader/frmExtCardReaderHs.h"
@@ -33,6 +35,20 @@ using Common::basCommonFunction::GetResourceText;
 using OrvikClient2::ocrmCompetition;
 using OrvikClient2::ocrmTest;
 using OrvikClient2::ocrsConnect;
+
+// Records the programs started instead of starting them.
+class RecordingLauncher : public Platform::ProcessLauncher {
+ public:
+  RecordingLauncher() { SetCurrent(this); }
+  ~RecordingLauncher() override { SetCurrent(nullptr); }
+  bool StartProgram(const QString& program, const QStringList& arguments, const QString&) override {
+    started << QFileInfo(program).fileName() + u' ' + arguments.join(u' ');
+    return true;
+  }
+  bool OpenDocument(const QString&) override { return false; }
+  bool PrintDocument(const QString&) override { return false; }
+  QStringList started;
+};
 
 // A component of the client system that cannot be built.
 class BrokenComponent : public OrvikClient2::ClientComponent {
@@ -97,16 +113,21 @@ TEST_F(ExtCardReaderWindowTest, TheCommandLineDecidesHowTheReaderJoins) {
     bool joins;
     bool dialog;
     bool debug;
+    QStringList started;
   };
   const Case cases[] = {
-      {"connect to the root", JoinRoot(), true, false, false},
-      {"no dialog", QStringLiteral("/n"), false, false, false},
-      {"no option: the connect dialog", QString(), false, true, false},
-      {"debug mode", QStringLiteral("/n /d"), false, false, true},
+      {"connect to the root", JoinRoot(), true, false, false, {}},
+      {"no dialog", QStringLiteral("/n"), false, false, false, {}},
+      {"no option: the connect dialog", QString(), false, true, false, {}},
+      {"debug mode", QStringLiteral("/n /d"), false, false, true, {}},
+      {"a companion program once connected", JoinRoot() + QStringLiteral(" /c:OrvikScreen2 /c:../evil"),
+       true, false, false, {QStringLiteral("OrvikScreen2 /a:localhost")}},
+      {"no companion without a connection", QStringLiteral("/n /c:OrvikScreen2"), false, false, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     networkWindows.shown.clear();
+    RecordingLauncher launcher;
     QPointer<frmExtCardReader> window = Open(c.commandLine);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Sample card reader"));
     EXPECT_EQ(window->ClientSystem()->DebugMode(), c.debug);
@@ -121,6 +142,7 @@ TEST_F(ExtCardReaderWindowTest, TheCommandLineDecidesHowTheReaderJoins) {
       Run(300);
       EXPECT_FALSE(IsOnline(*window));
     }
+    EXPECT_EQ(launcher.started, c.started);
     delete window;
     ASSERT_TRUE(WaitUntil([&] { return !RootClients().contains(QStringLiteral("ExtCardReader")); }));
   }
