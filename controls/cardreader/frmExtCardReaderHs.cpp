@@ -83,6 +83,9 @@ frmExtCardReaderHs::frmExtCardReaderHs(QWidget* parent)
   cmdClearAll_->setText(GetResourceText("RES_MTR_MANAGER_CLEAR_ALL"));
   txtNumber_->setText(QStringLiteral("100"));
   lstResult_->setSelectionMode(QAbstractItemView::MultiSelection);
+  // One line a card: the lists need not measure every row as they grow.
+  lstResult_->setUniformItemSizes(true);
+  lstTarget_->setUniformItemSizes(true);
   txtNumber_->installEventFilter(this);
   PlaceControls();
   for (QWidget* control : {static_cast<QWidget*>(lstResult_), static_cast<QWidget*>(cmdRead_),
@@ -201,6 +204,7 @@ void frmExtCardReaderHs::OnGotStoredData(const QList<QObject*>& list) {
   const OrvikClient2::clsMainData* mainData =
       clientSystem_ && clientSystem_->DataSystemObject() ? clientSystem_->DataSystemObject()->MainDataObject()
                                                          : nullptr;
+  QStringList rows;
   for (QObject* item : list) {
     if (item == nullptr || !cardData_) continue;
     auto card = ExtCardIntake::Take(*cardData_, item);
@@ -211,12 +215,12 @@ void frmExtCardReaderHs::OnGotStoredData(const QList<QObject*>& list) {
         for (int position = 1; position <= runners->Count(); ++position)
           if (const OrvikClient2::clsRunnerData* runner = runners->Item(position))
             names << runner->RunnerName1();
-    auto* row = new QListWidgetItem(u'<' + QString::number(card->CardNumber()) + QStringLiteral("> ") +
-                                    names.join(QStringLiteral(", ")));
-    lstResult_->addItem(row);
-    row->setSelected(true);
+    rows << u'<' + QString::number(card->CardNumber()) + QStringLiteral("> ") + names.join(QStringLiteral(", "));
     loadedCards_.append(std::move(card));
   }
+  // Every loaded card starts selected; the rows go in at once.
+  lstResult_->addItems(rows);
+  lstResult_->selectAll();
   for (QWidget* control : {static_cast<QWidget*>(lstResult_), static_cast<QWidget*>(cmdRead_),
                            static_cast<QWidget*>(cmdSelectAll_), static_cast<QWidget*>(cmdClearAll_)})
     control->show();
