@@ -79,6 +79,10 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
       {"STYLE_all_print_start-list_Start list", "StartListPrint.xml"},
       {"STYLE_competitor_print_personal-report_Competitor sheet", "CompetitorSheet.xml"},
       {"STYLE__extra-view_entry-count_Entries per class and club", "EntryCounts.xml"},
+      {"STYLE_all_print_result-list_Result list with points", "ResultListPoints.xml"},
+      {"STYLE_all_file_result-list_Result list (XML)", "ResultListFile.xml"},
+      {"STYLE_calc-race-point_file_race-points_Race points by rank", "RacePoints.xml"},
+      {"STYLE_competitors_print_start-list_Competitor list", "CompetitorList.xml"},
   };
   for (const auto& style : delivered) {
     const clsStyleItem* item = styleData->StyleItem(QString::fromUtf8(style.key));
@@ -86,7 +90,7 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
     EXPECT_TRUE(item->DefaultFolderStyle);
     EXPECT_EQ(item->DefinitionFileName, defaultStyles + QLatin1Char('/') + style.file);
   }
-  EXPECT_EQ(styleData->Table().Count(), 6);
+  EXPECT_EQ(styleData->Table().Count(), static_cast<int>(std::size(delivered)));
   const clsStyleItem* results =
       styleData->StyleItem(QStringLiteral("STYLE_all_print_result-list_Result list"));
   ASSERT_TRUE(results->ClassSelectionObjectIdList);
