@@ -347,14 +347,25 @@ void ctlExport::LayOut() {
     buttonsTop = 4800 + e;
     lefts[0] = 1080, lefts[1] = 2160, lefts[2] = 3240;
   }
-  if (closeHidden_) {
-    PlaceFitted(cmdPreview_, lefts[1], buttonsTop, kButtonWidth, kButtonHeight);
-    PlaceFitted(cmdExport_, lefts[2], buttonsTop, kButtonWidth, kButtonHeight);
+  QList<QPushButton*> buttons{cmdPreview_, cmdExport_};
+  if (closeHidden_)
     cmdClose_->hide();
-  } else {
-    PlaceFitted(cmdPreview_, lefts[0], buttonsTop, kButtonWidth, kButtonHeight);
-    PlaceFitted(cmdExport_, lefts[1], buttonsTop, kButtonWidth, kButtonHeight);
-    PlaceFitted(cmdClose_, lefts[2], buttonsTop, kButtonWidth, kButtonHeight);
+  else
+    buttons << cmdClose_;
+  PlaceButtons(buttons, {lefts, lefts + 3}, buttonsTop);
+}
+
+// The buttons end where the last designed one ends; one whose caption needs
+// more than the designed width pushes those before it to the left.
+void ctlExport::PlaceButtons(const QList<QPushButton*>& buttons, const QList<int>& designedLefts,
+                             int top) {
+  const int gap = ToPixels(designedLefts.at(1) - designedLefts.at(0) - kButtonWidth);
+  int right = ToPixels(designedLefts.at(2) + kButtonWidth);
+  for (qsizetype index = buttons.size() - 1; index >= 0; --index) {
+    QPushButton* button = buttons.at(index);
+    const int width = std::max(ToPixels(kButtonWidth), button->sizeHint().width());
+    button->setGeometry(right - width, ToPixels(top), width, ToPixels(kButtonHeight));
+    right -= width + gap;
   }
 }
 

@@ -107,6 +107,7 @@ class ctlExport : public QWidget {
   void Bind(OrvikClient2::clsClientSystem* clientSystem, Binding binding,
             const QString& targetType, bool ignoreDependence);
   void LayOut();
+  void PlaceButtons(const QList<QPushButton*>& buttons, const QList<int>& designedLefts, int top);
   void FillChooser(const QString& defaultStyle);
   void RowBecameCurrent(int row);
   std::shared_ptr<OrvikClient2::clsStyleItem> ChosenStyle() const;

@@ -22,7 +22,7 @@
         </static>
         <flow>
           <area target="all" top="27" left="15" width="180" height="258"/>
-          <xsl:for-each select="/orvik/export/classes/class">
+          <xsl:for-each select="/orvik/export/classes/class[@selected = 'true']">
             <list>
               <list-head height="10">
                 <text top="2" left="0" width="180" height="7" font-face="sans-serif" font-size="12" font-bold="true"><xsl:value-of select="name"/></text>

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
@@ -43,6 +46,12 @@ class CountingPrinters : public FakePrinterDevices {
   // The device of every page run sent, in order.
   QStringList chosen;
 };
+
+// Leaves a text box as the focus moving on does.
+inline void LeaveBox(QLineEdit* box) {
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(box, &out);
+}
 
 // The rows of a check list and which of them are checked.
 inline QListWidget* Rows(SelectionCheckList* list) {

@@ -26,6 +26,7 @@ using OrvikClient2::clsStyleItem;
 using OrvikClient2::clsStyleOption;
 using OrvikClient2::StyleSelection;
 namespace Layout = StyleSelectLayout;
+using ExportTest::LeaveBox;
 
 constexpr int kTwipsPerPixel = Common::frmTwips::kTwipsPerPixel;
 
@@ -56,11 +57,6 @@ struct ChangeCount {
   int changes = 0;
   QMetaObject::Connection connection;
 };
-
-void LeaveBox(QLineEdit* box) {
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(box, &out);
-}
 
 // A selection panel bound to the sample event, shown, in its short size.
 class StyleSelectTest : public ExportTest::SampleEventPrinting {
