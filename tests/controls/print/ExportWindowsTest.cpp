@@ -281,11 +281,15 @@ TEST_F(ExportWindowsTest, AFileExportAsksThroughTheStyleDialogUnlessToldNot) {
   const QStringList clubs = RowTexts(panel.SelectPanel()->ClubGroup().list);
   EXPECT_FALSE(clubs.isEmpty());
 
-  // A cancelled dialog writes nothing and keeps the window open.
+  // A cancelled dialog writes nothing, remembers nothing and keeps the window open.
+  int done = 0;
+  QObject::connect(&panel, &ctlExport::Done, [&] { ++done; });
   panel.ExportButton()->click();
   LetClosedWindowsGo();
   EXPECT_EQ(TestSupport::OpenWindows<frmFileExport>().size(), 1);
   EXPECT_FALSE(LogTexts().contains(QStringLiteral("Export Result list (XML)")));
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(Personal().ItemValue(QStringLiteral("STYLE_FILE_ALL_RESULT_LIST"), QString()).isEmpty());
 
   const QString file = folder.filePath(QStringLiteral("results.xml"));
   prompt.QueueFiles({file});
@@ -304,6 +308,27 @@ TEST_F(ExportWindowsTest, AFileExportAsksThroughTheStyleDialogUnlessToldNot) {
   again->Panel()->Export(true);
   EXPECT_TRUE(QFileInfo::exists(file));
   EXPECT_EQ(static_cast<int>(prompt.Records().size()), prompts) << "nothing asked";
+}
+
+TEST_F(ExportWindowsTest, TheRememberedStyleIsAnItemOfThisComputerNamedByItsPurpose) {
+  clientSystem.setExportStyleDefaultObjectId(QStringLiteral("print"), QStringLiteral("result"),
+                                             QStringLiteral("a-b"), QStringLiteral("k"),
+                                             QStringLiteral("STYLE_X"));
+  EXPECT_EQ(Personal().ItemValue(QStringLiteral("STYLE_PRINT_RESULT_A_B_K"), QString()),
+            QStringLiteral("STYLE_X"));
+  EXPECT_EQ(clientSystem.ExportStyleDefaultObjectId(QStringLiteral("print"), QStringLiteral("result"),
+                                                    QStringLiteral("a-b"), QStringLiteral("k")),
+            QStringLiteral("STYLE_X"));
+  // Nothing stored: the first style of a given style type, or nothing without one.
+  EXPECT_EQ(clientSystem.ExportStyleDefaultObjectId(QStringLiteral("print"), QStringLiteral("all"),
+                                                    QStringLiteral("start-list")),
+            QString::fromLatin1(ExportTest::kStartList));
+  EXPECT_TRUE(clientSystem.ExportStyleDefaultObjectId(QStringLiteral("print"), QStringLiteral("all"))
+                  .isEmpty());
+  EXPECT_TRUE(clientSystem
+                  .ExportStyleDefaultObjectId(QStringLiteral("print"), QStringLiteral("all"),
+                                              QStringLiteral("no-such-type"))
+                  .isEmpty());
 }
 
 // Two print windows are bound for printing; a preview started in one opens
