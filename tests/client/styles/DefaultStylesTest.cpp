@@ -184,18 +184,19 @@ TEST_F(DeliveredStylesOnTheRelayEvent, TheExtraViewStyleWritesTwoSheets) {
   EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
 
-TEST(DefaultStylesTest, TheResultListPrintsEveryClassOfTheEvent) {
+TEST(DefaultStylesTest, TheResultListPrintsTheSelectedClassesOfTheEvent) {
   Platform::ScriptedPrompt prompt;
   Platform::ScopedPrompt scope(prompt);
   QTemporaryDir dir;
   const auto book = PrintBookOf(ShippedStyle(QStringLiteral("Print/ResultList.xsl")), R"(
     <orvik version="2.29"><export type="all">
       <event><name>Spring Cup</name></event>
-      <classes count="2">
-        <class object-id="CLASS_M21E"><name>M21E</name><result-list count="2">
+      <classes count="3" selected-count="2">
+        <class object-id="CLASS_M21E" selected="true"><name>M21E</name><result-list count="2">
           <competitor index="1" rank="1" object-id="RUNNER_1"/>
           <competitor index="2" rank="2" object-id="RUNNER_2"/></result-list></class>
-        <class object-id="CLASS_W21E"><name>W21E</name><result-list count="0"/></class>
+        <class object-id="CLASS_M40" selected="false"><name>M40</name><result-list count="0"/></class>
+        <class object-id="CLASS_W21E" selected="true"><name>W21E</name><result-list count="0"/></class>
       </classes>
       <competitors count="2">
         <competitor object-id="RUNNER_1"><name>Anna Berg</name><club>OK Nord</club><result>0:41:12</result></competitor>
