@@ -331,6 +331,34 @@ TEST_F(ExportWindowsTest, TheRememberedStyleIsAnItemOfThisComputerNamedByItsPurp
                   .isEmpty());
 }
 
+TEST_F(ExportWindowsTest, HidingCloseMovesTheButtonsAndAStyleNoLongerOfferedFallsBackToTheFirst) {
+  clientSystem.setExportStyleDefaultObjectId(QStringLiteral("print"), QStringLiteral("all"),
+                                             QString(), QString(), QStringLiteral("STYLE_GONE"));
+  ctlExport panel;
+  panel.DataSet(&clientSystem, QStringLiteral("print"));
+  panel.show();
+  EXPECT_EQ(panel.StyleList()->currentRow(), 0);
+  EXPECT_EQ(panel.CurrentStyleObjectId(), QString::fromLatin1(ExportTest::kResultList));
+  const QRect close = panel.CloseButton()->geometry();
+  const QRect exportPlace = panel.ExportButton()->geometry();
+  panel.HideCloseButton();
+  EXPECT_FALSE(panel.CloseButton()->isVisible());
+  EXPECT_EQ(panel.ExportButton()->geometry().right(), close.right());
+  EXPECT_EQ(panel.PreviewButton()->geometry().right(), exportPlace.right());
+  EXPECT_EQ(panel.ExportButton()->text(), QStringLiteral("Print"));
+
+  // Without a chosen style Export and Preview do nothing.
+  ctlExport empty;
+  empty.DataSet(&clientSystem, QStringLiteral("print"), QString(), QStringLiteral("no-such-type"));
+  int done = 0;
+  QObject::connect(&empty, &ctlExport::Done, [&] { ++done; });
+  empty.Export();
+  empty.Preview();
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(empty.CurrentStyleObjectId().isEmpty());
+  EXPECT_FALSE(empty.SelectPanel()->isVisibleTo(&empty));
+}
+
 // Two print windows are bound for printing; a preview started in one opens
 // one preview window, and Print there prints the book.
 TEST_F(ExportWindowsTest, APreviewOpensOnePreviewWindowFromTheWindowThatStartedIt) {
