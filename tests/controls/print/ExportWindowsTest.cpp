@@ -11,6 +11,7 @@
 #include "client/entities/clsPersonalData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/services/clsConditionData.h"
 #include "common/frmTwips.h"
 #include "controls/print/ctlExport.h"
 #include "controls/print/ctlPrinterSetting.h"
@@ -269,6 +270,50 @@ TEST_F(ExportWindowsTest, AListOfCompetitorsPrintsExactlyThoseCompetitors) {
   EXPECT_TRUE(printed.contains(second->RunnerName()));
   EXPECT_FALSE(printed.contains(other->RunnerName()));
   EXPECT_TRUE(LogTexts().contains(QStringLiteral("Print Competitor list")));
+}
+
+// A printed result list goes into the change journal's print history, but
+// not when it was printed for a list of competitors.
+TEST_F(ExportWindowsTest, OnlyAResultListPrintedForOneTargetIsRecordedAsPrinted) {
+  QFile file(PrintTest::UserStyleFolder(clientSystem) + QStringLiteral("/CompetitorResults.xml"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<orvik version="2.29" type="application/orvik+xml">
+  <style>
+    <name>Competitor results</name>
+    <target>competitors</target>
+    <method>print</method>
+    <type>result-list</type>
+    <command>
+      <export>
+        <folder>$temp</folder>
+        <file-name>CompetitorResults.xml</file-name>
+        <transform method="xml"/>
+      </export>
+    </command>
+  </style>
+</orvik>
+)");
+  file.close();
+  StyleData()->SearchStyles();
+  const auto* conditions = dynamic_cast<const OrvikClient2::clsConditionData*>(
+      clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Condition));
+  ASSERT_NE(conditions, nullptr);
+
+  auto* competitors = new frmPrintExport(&mainWindow);
+  competitors->DataSetWithCompetitors(&clientSystem, {Main().RunnerData(1)->ObjectId()},
+                                      QStringLiteral("result-list"), 0);
+  ASSERT_EQ(competitors->Panel()->CurrentStyleObjectId(),
+            QStringLiteral("STYLE_competitors_print_result-list_Competitor results"));
+  competitors->Panel()->Export();
+  ASSERT_TRUE(LogTexts().contains(QStringLiteral("Print Competitor results")));
+
+  frmPrintExport* whole = PrintWindowFor(QString(), QStringLiteral("result-list"));
+  ASSERT_NE(whole, nullptr);
+  // The root replays its own records as it stores them.
+  EXPECT_TRUE(conditions->PrintResultHistoryList().isEmpty());
+  whole->Panel()->Export();
+  EXPECT_EQ(conditions->PrintResultHistoryList().size(), 1);
 }
 
 TEST_F(ExportWindowsTest, AFileExportAsksThroughTheStyleDialogUnlessToldNot) {
