@@ -13,6 +13,7 @@
 #include "client/data/clsRelayData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsOptionsData.h"
+#include "client/entities/clsPersonalData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/ClientChangeSenderCheck.h"
 #include "client/journal/clsLocalSystem.h"
@@ -38,6 +39,7 @@
 #include "client/system/frmVersion.h"
 #include "common/CbasCabinet.h"
 #include "common/CbasGeneralFiles.h"
+#include "common/CbasGeneralText.h"
 #include "common/CbasWinAPI.h"
 #include "common/CclsSort.h"
 #include "common/basCommonFunctionDebugLog.h"
@@ -391,6 +393,57 @@ StyleTable clsClientSystem::StyleTable(const QString& aMethodType, const QString
     styles.Add(style, style->ObjectId);
   }
   return styles;
+}
+
+namespace {
+
+QString ExportStyleDefaultItemName(const QString& exportMethod, const QString& targetType,
+                                   const QString& styleType, const QString& optionalKey) {
+  QString name = QStringLiteral("STYLE_") + exportMethod + QLatin1Char('_') + targetType;
+  if (!styleType.isEmpty())
+    name += QLatin1Char('_') +
+            Common::CbasGeneral::UpperCaseAscii(styleType).replace(QLatin1Char('-'),
+                                                                   QLatin1Char('_'));
+  if (!optionalKey.isEmpty()) name += QLatin1Char('_') + optionalKey;
+  return Common::CbasGeneral::UpperCaseAscii(name);
+}
+
+clsPersonalData* PersonalDataOf(const clsDataSystem* dataSystem) {
+  return dataSystem ? dynamic_cast<clsPersonalData*>(
+                          dataSystem->DataObject(DataObjectRole::Personal))
+                    : nullptr;
+}
+
+}  // namespace
+
+QString clsClientSystem::ExportStyleDefaultObjectId(const QString& ExportMethod,
+                                                    const QString& TargetType,
+                                                    const QString& StyleType,
+                                                    const QString& OptionalKey) const {
+  const clsPersonalData* personal = PersonalDataOf(DataSystemObject());
+  QString value =
+      personal ? personal->ItemValue(
+                     ExportStyleDefaultItemName(ExportMethod, TargetType, StyleType, OptionalKey),
+                     QString())
+               : QString();
+  if (value.isEmpty() && !StyleType.isEmpty()) {
+    const OrvikClient2::StyleTable styles = StyleTable(ExportMethod, TargetType, StyleType, false);
+    if (!styles.IsEmpty()) value = styles.Item(1)->ObjectId;
+  }
+  return value;
+}
+
+void clsClientSystem::setExportStyleDefaultObjectId(const QString& ExportMethod,
+                                                    const QString& TargetType,
+                                                    const QString& StyleType,
+                                                    const QString& OptionalKey,
+                                                    const QString& StyleObjectId) {
+  clsPersonalData* personal = PersonalDataOf(DataSystemObject());
+  if (!personal) return;
+  const QString name =
+      ExportStyleDefaultItemName(ExportMethod, TargetType, StyleType, OptionalKey);
+  if (personal->ItemValue(name, QString()) == StyleObjectId) return;
+  personal->setItemValue(name, QString(), StyleObjectId);
 }
 
 QObject* clsClientSystem::CheckInterceptObjectWindow(const QVariant& objectValue) {

@@ -145,6 +145,18 @@ class clsClientSystem : public ClientSystemHost {
   Platform::KeyedCollection<std::shared_ptr<clsStyleItem>> StyleTable(
       const QString& aMethodType, const QString& aTargetType, const QString& aStyleType = QString(),
       bool aIgnoreDependence = false) const;
+  // The style chosen last on this computer for a print or export of the
+  // method and target type (and the style type and key when given): the
+  // personal item "STYLE_<method>_<target>[_<style type>][_<key>]",
+  // upper-cased, with a style type's "-" as "_". When none is stored and a
+  // style type is given, the first style the style table offers for it.
+  QString ExportStyleDefaultObjectId(const QString& ExportMethod, const QString& TargetType,
+                                     const QString& StyleType = QString(),
+                                     const QString& OptionalKey = QString()) const;
+  // Stores the style as this computer's own item; an unchanged value sends nothing.
+  void setExportStyleDefaultObjectId(const QString& ExportMethod, const QString& TargetType,
+                                     const QString& StyleType, const QString& OptionalKey,
+                                     const QString& StyleObjectId);
   // Asks the listeners of ShowObjectWindow for another window to show the
   // object in; nullptr when none offers one.
   QObject* CheckInterceptObjectWindow(const QVariant& objectValue);

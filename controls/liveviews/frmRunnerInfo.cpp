@@ -35,6 +35,7 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ViewGrid.h"
+#include "controls/shell/WindowMember.h"
 #include "controls/shell/clsRunnerMultiDayEdit.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/ctlFloatButton.h"
@@ -173,10 +174,13 @@ frmRunnerInfo::frmRunnerInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* commands = new QHBoxLayout;
   cmdCardDetail2_ = NewButton("cmdCardDetail2", "RES_WINDOW_BUTTON_CARD_DATA_DETAIL", picObject_);
   cmdLog_ = NewButton("cmdLog", "RES_CLIENT_CONTROL_OPERATION_VIEW", picObject_);
+  cmdFileExport_ = NewButton("cmdFileExport", "RES_WINDOW_BUTTON_EXPORT", picObject_);
+  cmdPrint_ = NewButton("cmdPrint", "RES_WINDOW_BUTTON_PRINT", picObject_);
   cmdTeam_ = NewButton("cmdTeam", "RES_WINDOW_RELAY_TEAM", picObject_);
   cmdBeforeRunner_ = NewButton("cmdBeforeRunner", "RES_WINDOW_LAST_MEMBER", picObject_);
   cmdAfterRunner_ = NewButton("cmdAfterRunner", "RES_WINDOW_NEXT_MEMBER", picObject_);
-  for (QPushButton* button : {cmdCardDetail2_, cmdLog_, cmdTeam_, cmdBeforeRunner_, cmdAfterRunner_})
+  for (QPushButton* button : {cmdCardDetail2_, cmdLog_, cmdFileExport_, cmdPrint_, cmdTeam_,
+                              cmdBeforeRunner_, cmdAfterRunner_})
     commands->addWidget(button);
   commands->addStretch();
   objectLayout->addLayout(commands);
@@ -238,6 +242,14 @@ void frmRunnerInfo::Connect() {
                                             BelowTopTwips());
       PlaceBelow("frmObjectLog");
     });
+  });
+  connect(cmdFileExport_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(kRunnerInfoRoutine,
+                            [this] { ShowExportWindow(QStringLiteral("frmFileExport")); });
+  });
+  connect(cmdPrint_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(kRunnerInfoRoutine,
+                            [this] { ShowExportWindow(QStringLiteral("frmPrintExport")); });
   });
   for (QPushButton* button : {cmdCardDetail_, cmdCardDetail2_})
     connect(button, &QPushButton::clicked, this, [this] {
@@ -461,6 +473,27 @@ void frmRunnerInfo::ShowCardDetail() {
                                              static_cast<float>(x() * kTwipsPerPixel),
                                              static_cast<float>(y() * kTwipsPerPixel +
                                                                 kCardDetailDrop));
+}
+
+// A score runner's styles are those of the target type "score-competitor";
+// only its file export asks for the small panel.
+void frmRunnerInfo::ShowExportWindow(const QString& className) {
+  if (!clientSystem_) return;
+  QWidget* window = OpenWindowList::Create(className);
+  const QVariant clientSystem = QVariant::fromValue(clientSystem_.data());
+  try {
+    if (IsScoreClassRunner())
+      WindowMember::Call(window, className, QStringLiteral("DataSetWithTargetType"),
+                         {clientSystem, QStringLiteral("score-competitor"), objectId_, QString(),
+                          className == QLatin1String("frmFileExport") ? 1 : 0});
+    else
+      WindowMember::Call(window, className, QStringLiteral("DataSet"),
+                         {clientSystem, objectId_, QString(), 0});
+  } catch (...) {
+    delete window;
+    throw;
+  }
+  Common::basCommonFunction::ShowFormModeless(this, window);
 }
 
 void frmRunnerInfo::EditIntermediateTime() {

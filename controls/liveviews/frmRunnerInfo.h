@@ -57,6 +57,8 @@ class frmRunnerInfo : public QWidget {
   QPushButton* TeamButton() const { return cmdTeam_; }
   QPushButton* LogButton() const { return cmdLog_; }
   QPushButton* CardDetailButton() const { return cmdCardDetail2_; }
+  QPushButton* FileExportButton() const { return cmdFileExport_; }
+  QPushButton* PrintButton() const { return cmdPrint_; }
   ctlFloatButton* CheckButton() const { return cmdCheck_; }
   ctlDnsControl* DnsControl() const { return pnlDns_; }
   ViewGrid* IntermediateGrid() const;
@@ -72,6 +74,9 @@ class frmRunnerInfo : public QWidget {
   ctlFloatButton* NewFloatButton(const char* name, const char* key, QWidget* parent);
   void Connect();
   bool IsScoreClassRunner() const;
+  // A new export window of the class ("frmFileExport" or "frmPrintExport")
+  // for this runner, owned by this window.
+  void ShowExportWindow(const QString& className);
   bool IsConnected() const;
   bool IsLocked() const;
   void SelectPanel(int index);
@@ -105,6 +110,8 @@ class frmRunnerInfo : public QWidget {
   QPushButton* cmdCardDetail_;
   QPushButton* cmdCardDetail2_;
   QPushButton* cmdLog_;
+  QPushButton* cmdFileExport_;
+  QPushButton* cmdPrint_;
   QPushButton* cmdBeforeRunner_;
   QPushButton* cmdAfterRunner_;
   QPushButton* cmdTeam_;

@@ -112,6 +112,10 @@ int SelectionCheckList::RowHeight() const {
       .height();
 }
 
+int SelectionCheckList::OneRowHeight() const {
+  return 2 * list_->frameWidth() + std::max(1, RowHeight());
+}
+
 void SelectionCheckList::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (busy_) return;

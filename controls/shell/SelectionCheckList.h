@@ -41,6 +41,8 @@ class SelectionCheckList : public QWidget {
   void ClearAll();
   // A new list of the checked rows' identities, in row order.
   OrvikClient2::StyleSelection SelectionTable() const;
+  // The height (pixels) of the list showing one row, its frame included.
+  int OneRowHeight() const;
 
  signals:
   // A row was checked or unchecked.

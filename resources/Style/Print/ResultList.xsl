@@ -4,6 +4,8 @@
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
   <xsl:output method="xml" encoding="UTF-8" indent="yes"/>
   <xsl:key name="competitor" match="/orvik/export/competitors/competitor" use="@object-id"/>
+  <!-- A heading the operator typed for the list, printed as it stands. -->
+  <xsl:param name="param-option-heading" select="''"/>
 
   <xsl:template match="/">
     <orvik version="2.29">
@@ -13,11 +15,14 @@
           <area target="all" top="10" left="15" width="180" height="14"/>
           <text top="0" left="0" width="140" height="8" font-face="sans-serif" font-size="14" font-bold="true"><xsl:value-of select="/orvik/export/event/name"/></text>
           <text top="0" left="140" width="40" height="6" align="right" font-face="sans-serif" font-size="9">$p / $P</text>
+          <xsl:if test="$param-option-heading != ''">
+            <text top="8" left="0" width="140" height="4" font-face="sans-serif" font-size="8"><xsl:value-of select="$param-option-heading"/></text>
+          </xsl:if>
           <border x1="0" y1="12" x2="180" y2="12" border-width="0.3"/>
         </static>
         <flow>
           <area target="all" top="27" left="15" width="180" height="258"/>
-          <xsl:for-each select="/orvik/export/classes/class">
+          <xsl:for-each select="/orvik/export/classes/class[@selected = 'true']">
             <list>
               <list-head height="10">
                 <text top="2" left="0" width="180" height="7" font-face="sans-serif" font-size="12" font-bold="true"><xsl:value-of select="name"/></text>

@@ -79,6 +79,10 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
       {"STYLE_all_print_start-list_Start list", "StartListPrint.xml"},
       {"STYLE_competitor_print_personal-report_Competitor sheet", "CompetitorSheet.xml"},
       {"STYLE__extra-view_entry-count_Entries per class and club", "EntryCounts.xml"},
+      {"STYLE_all_print_result-list_Result list with points", "ResultListPoints.xml"},
+      {"STYLE_all_file_result-list_Result list (XML)", "ResultListFile.xml"},
+      {"STYLE_calc-race-point_file_race-points_Race points by rank", "RacePoints.xml"},
+      {"STYLE_competitors_print_start-list_Competitor list", "CompetitorList.xml"},
   };
   for (const auto& style : delivered) {
     const clsStyleItem* item = styleData->StyleItem(QString::fromUtf8(style.key));
@@ -86,7 +90,7 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
     EXPECT_TRUE(item->DefaultFolderStyle);
     EXPECT_EQ(item->DefinitionFileName, defaultStyles + QLatin1Char('/') + style.file);
   }
-  EXPECT_EQ(styleData->Table().Count(), 6);
+  EXPECT_EQ(styleData->Table().Count(), static_cast<int>(std::size(delivered)));
   const clsStyleItem* results =
       styleData->StyleItem(QStringLiteral("STYLE_all_print_result-list_Result list"));
   ASSERT_TRUE(results->ClassSelectionObjectIdList);
@@ -180,18 +184,19 @@ TEST_F(DeliveredStylesOnTheRelayEvent, TheExtraViewStyleWritesTwoSheets) {
   EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
 
-TEST(DefaultStylesTest, TheResultListPrintsEveryClassOfTheEvent) {
+TEST(DefaultStylesTest, TheResultListPrintsTheSelectedClassesOfTheEvent) {
   Platform::ScriptedPrompt prompt;
   Platform::ScopedPrompt scope(prompt);
   QTemporaryDir dir;
   const auto book = PrintBookOf(ShippedStyle(QStringLiteral("Print/ResultList.xsl")), R"(
     <orvik version="2.29"><export type="all">
       <event><name>Spring Cup</name></event>
-      <classes count="2">
-        <class object-id="CLASS_M21E"><name>M21E</name><result-list count="2">
+      <classes count="3" selected-count="2">
+        <class object-id="CLASS_M21E" selected="true"><name>M21E</name><result-list count="2">
           <competitor index="1" rank="1" object-id="RUNNER_1"/>
           <competitor index="2" rank="2" object-id="RUNNER_2"/></result-list></class>
-        <class object-id="CLASS_W21E"><name>W21E</name><result-list count="0"/></class>
+        <class object-id="CLASS_M40" selected="false"><name>M40</name><result-list count="0"/></class>
+        <class object-id="CLASS_W21E" selected="true"><name>W21E</name><result-list count="0"/></class>
       </classes>
       <competitors count="2">
         <competitor object-id="RUNNER_1"><name>Anna Berg</name><club>OK Nord</club><result>0:41:12</result></competitor>

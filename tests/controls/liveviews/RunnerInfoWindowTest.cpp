@@ -19,6 +19,7 @@
 #include "controls/liveviews/frmRunnerInfo.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
+#include "controls/shell/WindowMember.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "support/WindowScreenshot.h"
@@ -220,6 +221,30 @@ TEST_F(RunnerInfoWindowTest, EachCommandOpensItsWindowInItsPlace) {
     child->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(RootFreed(kShown));
+  }
+}
+
+TEST_F(RunnerInfoWindowTest, TheExportAndPrintButtonsOpenANewExportWindowOfTheRunnerEachTime) {
+  frmRunnerInfo* window = Open(hostA, kShown);
+  ASSERT_NE(window, nullptr);
+  const std::pair<const char*, QPushButton*> rows[] = {
+      {"frmFileExport", window->FileExportButton()}, {"frmPrintExport", window->PrintButton()}};
+  for (const auto& [className, button] : rows) {
+    SCOPED_TRACE(className);
+    const QString name = QLatin1String(className);
+    button->click();
+    button->click();
+    const QList<QWidget*> open = OpenWindowList::Windows(name);
+    ASSERT_EQ(open.size(), 2) << "a new window for every click";
+    for (QWidget* child : open) {
+      EXPECT_EQ(child->parentWidget(), window);
+      EXPECT_TRUE(child->isVisible());
+      EXPECT_EQ(WindowMember::Text(child, name, QStringLiteral("TargetObjectId")),
+                kShown);
+      EXPECT_TRUE(WindowMember::Text(child, name, QStringLiteral("StyleType")).isEmpty());
+      child->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 

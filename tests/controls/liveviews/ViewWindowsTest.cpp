@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <functional>
@@ -10,11 +12,13 @@
 #include "client/network/clsNetworkSystem.h"
 #include "common/frmTwips.h"
 #include "controls/liveviews/ViewWindow.h"
+#include "controls/liveviews/frmMikikanList.h"
 #include "controls/liveviews/frmSuspiciousResultList.h"
 #include "controls/shell/ChangeButtonSteps.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/OpenerStandInWindow.h"
 #include "controls/shell/SampleEventNetwork.h"
+#include "controls/shell/WindowMember.h"
 #include "controls/shell/ctlPaneView.h"
 #include "support/WindowScreenshot.h"
 
@@ -70,9 +74,12 @@ class ViewWindowsTest : public SampleEventNetworkTest {
       grid->scrollToTop();
     }
   }
-  static QRect Expected(const ViewWindowCase& c, QSize inner) {
-    return {ToPixels(c.left), ToPixels(c.top), inner.width() - ToPixels(c.widthLess),
-            inner.height() - ToPixels(c.heightLess)};
+  // A window's menu bar stands above the area its view is placed in.
+  static QRect Expected(const ViewWindowCase& c, const QWidget& window, QSize inner) {
+    const auto* bar = window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const int menu = bar ? bar->height() : 0;
+    return {ToPixels(c.left), menu + ToPixels(c.top), inner.width() - ToPixels(c.widthLess),
+            inner.height() - menu - ToPixels(c.heightLess)};
   }
 };
 
@@ -93,7 +100,7 @@ TEST_F(ViewWindowsTest, EachWindowShowsItsViewUnderTheViewsCaptionAndOpensAsItsK
     auto* title = view->findChild<QLabel*>(QStringLiteral("lblTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_FALSE(title->isVisibleTo(&window)) << "no title bar inside the window";
-    EXPECT_EQ(view->geometry(), Expected(c, window.size()));
+    EXPECT_EQ(view->geometry(), Expected(c, window, window.size()));
     ShowEveryRow(window);
     SaveWindowScreenshot(window, QLatin1String(c.className));
 
@@ -122,11 +129,31 @@ TEST_F(ViewWindowsTest, TheLayoutIsSkippedBelowEachWindowsLimits) {
     window.resize(larger);
     ctlPaneView* view = ViewOf(window, c.viewName);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->geometry(), Expected(c, larger));
+    EXPECT_EQ(view->geometry(), Expected(c, window, larger));
     window.resize(c.tooSmall);
-    EXPECT_EQ(view->geometry(), Expected(c, larger)) << "left as it was";
+    EXPECT_EQ(view->geometry(), Expected(c, window, larger)) << "left as it was";
     window.close();
   }
+}
+
+// The Print menu of the remainder window opens the print window for the
+// remainder list's styles of the whole event, once.
+TEST_F(ViewWindowsTest, TheRemainderWindowsPrintMenuOpensItsPrintWindow) {
+  hostA.Dialog().ShowMikikanListWindow();
+  auto* window = qobject_cast<frmMikikanList*>(Windows("frmMikikanList").first());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->PrintMenu()->text(), QStringLiteral("Print(&P)"));
+  window->PrintMenu()->trigger();
+  window->PrintMenu()->trigger();
+  const QList<QWidget*> printWindows = Windows("frmPrintExport");
+  ASSERT_EQ(printWindows.size(), 1) << "the open one is brought forward";
+  const QString print = QStringLiteral("frmPrintExport");
+  EXPECT_EQ(WindowMember::Text(printWindows.first(), print, QStringLiteral("StyleType")),
+            QStringLiteral("remainder-list"));
+  EXPECT_TRUE(
+      WindowMember::Text(printWindows.first(), print, QStringLiteral("TargetObjectId")).isEmpty());
+  printWindows.first()->close();
+  window->close();
 }
 
 // The change button of the suspicious results window follows the desk's

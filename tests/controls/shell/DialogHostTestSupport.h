@@ -26,7 +26,7 @@ class DialogHost : public ::testing::Test {
     OpenerStandInWindow::RegisterFor(
         {"frmScoreResultInput",
          "frmResultBoard",       "frmMultiDayPrint",      "frmRunnerManualPrint",
-         "frmLargeClock",        "frmFileExport",         "frmPrintExport",
+         "frmLargeClock",
          "frmRunnerClassEdit",
          "frmTestCardInfo",      "frmScoreCardInfo",      "frmRunnerInfo",
          "frmRelayTeamInfo",     "frmTeamInfo",           "frmClassInfo",

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/frmTwips.h"
+#include "controls/shell/OpenWindowList.h"
+#include "controls/shell/WindowMember.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "support/RuntimeErrorCode.h"
 #include "tests/controls/shell/DialogHostTestSupport.h"
@@ -156,27 +158,33 @@ TEST_F(ctlDialogTest, TheWindowsOfOneObjectOpenAtTheCallersPlaceOwnedByItsWindow
 
 TEST_F(ctlDialogTest, AnExportWindowIsReusedForTheSameTargetAndStyleWhicheverMemberOpenedIt) {
   const QString resultList = QStringLiteral("result-list");
+  const auto windows = [](const char* className) {
+    return OpenWindowList::Windows(QLatin1String(className));
+  };
+  const auto text = [](QWidget* window, const char* className, const char* member) {
+    return WindowMember::Text(window, QLatin1String(className), QLatin1String(member));
+  };
   dialog->ShowFileExportWindow(QString(), resultList);
   dialog->ShowFileExportWindow(QString(), resultList, 3);
-  ASSERT_EQ(StandIns("frmFileExport").size(), 1);
-  OpenerStandInWindow* results = StandIns("frmFileExport").first();
-  EXPECT_EQ(results->Calls(), QStringList{QStringLiteral("DataSet  result-list 0")});
+  ASSERT_EQ(windows("frmFileExport").size(), 1);
+  QWidget* results = windows("frmFileExport").first();
+  EXPECT_EQ(text(results, "frmFileExport", "StyleType"), resultList);
+  EXPECT_EQ(text(results, "frmFileExport", "ExportMethod"), QStringLiteral("file"));
   dialog->ShowFileExportWindow(QString(), QStringLiteral("start-list"));
-  ASSERT_EQ(StandIns("frmFileExport").size(), 2);
+  ASSERT_EQ(windows("frmFileExport").size(), 2);
   results->showMinimized();
   dialog->ShowFileExportWindowWithTargetType(QStringLiteral("score"), QString(), resultList);
-  EXPECT_EQ(StandIns("frmFileExport").size(), 2) << "the target type is not compared";
+  EXPECT_EQ(windows("frmFileExport").size(), 2) << "the target type is not compared";
   EXPECT_FALSE(results->isMinimized());
-  EXPECT_EQ(results->Calls().size(), 1);
   dialog->ShowFileExportWindow(QStringLiteral("CLASS_1"), resultList);
-  EXPECT_EQ(StandIns("frmFileExport").size(), 3) << "another target";
+  EXPECT_EQ(windows("frmFileExport").size(), 3) << "another target";
 
   // Opened by the member with a target type, found by the one without.
   dialog->ShowPrintExportWindowWithTargetType(QStringLiteral("fork-relay"));
   dialog->ShowPrintExportWindow();
-  ASSERT_EQ(StandIns("frmPrintExport").size(), 1);
-  EXPECT_EQ(StandIns("frmPrintExport").first()->Calls(),
-            QStringList{QStringLiteral("DataSetWithTargetType fork-relay   0")});
+  ASSERT_EQ(windows("frmPrintExport").size(), 1);
+  EXPECT_EQ(text(windows("frmPrintExport").first(), "frmPrintExport", "ExportMethod"),
+            QStringLiteral("print"));
 }
 
 TEST_F(ctlDialogTest, TheChatAndNetworkTimeWindowsAreOpenOnceOwnedByTheMainWindow) {
