@@ -15,6 +15,7 @@
 #include "client/network/LanRequestFields.h"
 #include "client/network/Utf16FrameBuffer.h"
 #include "common/DelimiterTokens.h"
+#include "platform/SoundPlayer.h"
 #include "support/EventLoopWait.h"
 
 namespace OrvikEventManager2::CloudTest {
@@ -28,6 +29,16 @@ inline void Settle(int milliseconds) {
   timer.start();
   while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
+
+// Counts the program's beeps while it lives.
+class RecordedBeeps : public Platform::SoundPlayer {
+ public:
+  RecordedBeeps() { SetCurrent(this); }
+  ~RecordedBeeps() override { SetCurrent(nullptr); }
+  void Beep(int) override { ++count; }
+  void PlayFile(const QString&) override {}
+  int count = 0;
+};
 
 // The cloud server's control port on loopback, plain (not durable): it
 // answers the link's greeting, records every request with its option, answers
