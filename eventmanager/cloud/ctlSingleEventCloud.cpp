@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsEventData.h"
@@ -80,6 +81,19 @@ ctlSingleEventCloud::ctlSingleEventCloud(QWidget* parent) : QWidget(parent) {
     Common::ContentWidth::FitText(label);
   for (QPushButton* button : {cmdShowPassword_, cmdCloudLiveSetting_})
     Common::ContentWidth::FitText(button);
+  // Captions that grew to fit their text push what stands beside them along.
+  constexpr int kGap = 8;
+  int fieldLeft = 0;
+  for (QLabel* label : {lblCloudServer_, lblCloudAccount_, lblCloudUrl_, lblPasswordStatic_})
+    fieldLeft = std::max(fieldLeft, label->geometry().right() + kGap);
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{cboServer_, cboAccount_, txtCloudUrl_, cmdShowPassword_})
+    field->move(std::max(field->x(), fieldLeft), field->y());
+  const int stateLeft = std::max(lblReleaseResultStatic_->geometry().right(),
+                                 lblReleaseCourseStatic_->geometry().right()) +
+                        kGap;
+  for (QLabel* state : {lblReleaseResult_, lblReleaseCourse_})
+    state->move(std::max(state->x(), stateLeft), state->y());
 
   const auto guarded = [](std::function<void()> function) {
     return [function] { Common::RunEventHandler(kCloudPanelRoutine, function); };
@@ -153,7 +167,8 @@ QString ctlSingleEventCloud::GetCloudLiveUrl() const {
 }
 
 QString ctlSingleEventCloud::GetCloudLiveUrlFull() const {
-  if (!document_ || document_->CloudReleaseResultToPublicDate() != kResultReleased) return QString();
+  if (!document_ || document_->CloudReleaseResultToPublicDate() != kResultReleased)
+    return QString();
   const QString key = document_->CloudReleaseLimitKey();
   return key.isEmpty() ? GetCloudLiveUrl()
                        : OrvikClient2::CloudLiveUrl::WithLimitKey(GetCloudLiveUrl(), key);
@@ -180,7 +195,8 @@ void ctlSingleEventCloud::RefreshReleaseState() {
     const bool limited = !document_->CloudReleaseLimitKey().isEmpty();
     lblReleaseResult_->setText(GetResourceText(limited ? "RES_LABEL_LIVE_RESULT_LIMITED"
                                                        : "RES_LABEL_LIVE_RESULT_GENERAL"));
-    SetWidgetColor(lblReleaseResult_, QPalette::WindowText, limited ? QColor(Qt::black) : kStateGreen);
+    SetWidgetColor(lblReleaseResult_, QPalette::WindowText,
+                   limited ? QColor(Qt::black) : kStateGreen);
     const bool course = document_->CloudReleaseCourseToPublicDate() == kResultReleased;
     lblReleaseCourse_->setText(GetResourceText(course ? "RES_YES" : "RES_NO"));
     SetWidgetColor(lblReleaseCourse_, QPalette::WindowText, course ? kStateGreen : kStateDarkRed);

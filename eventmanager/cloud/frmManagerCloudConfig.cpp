@@ -119,8 +119,8 @@ void frmManagerCloudConfig::DataSet(clsSingleEventManager* aSingleEventManager,
                                ? (limitKey_.isEmpty() ? kResultGeneral : kResultLimited)
                                : -1);
   const double course = document_->CloudReleaseCourseToPublicDate();
-  SelectOnly(courseGroup_, course == kReleaseOff ? kCourseNo
-                           : course == kReleaseOn  ? kCourseYes
+  SelectOnly(courseGroup_, course == kReleaseOff  ? kCourseNo
+                           : course == kReleaseOn ? kCourseYes
                                                   : -1);
   RefreshControls();
   picMain_->show();

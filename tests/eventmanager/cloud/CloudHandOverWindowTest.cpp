@@ -158,6 +158,11 @@ TEST_F(CloudHandOverWindowTest, TheCloudNodeGetsTheEventAndTheFolderKeepsTheHand
                 rootLink->FolderDataObject()->JoinedData(table));
   }
   control.Notice(QStringLiteral("ClientConnected"), QStringLiteral("cloudpc"));
+  ASSERT_TRUE(WaitFor([&] { return page->Uploader()->LogList()->count() >= 3; }));
+  SaveWindowScreenshot(*window, QStringLiteral("frmSingleEventEdit_cloud_hand_over_running"));
+  QObject::connect(page->Uploader(), &ctlCloudUploader::Done, [&] {
+    SaveWindowScreenshot(*page->Uploader(), QStringLiteral("ctlCloudUploader_done"));
+  });
   control.answers[QStringLiteral("StartServerMode")] = QStringLiteral("StartServerMode:df1:pw");
   control.Notice(QStringLiteral("Connected"), QStringLiteral("cloudpc"));
   ASSERT_TRUE(WaitFor([&] { return window.isNull() || !window->isVisible(); }));
