@@ -306,5 +306,21 @@ TEST_F(CloudHandOverWindowTest, RefusalsBeforeTheConfirmation) {
   EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/CloudSavedInfo.ini")));
 }
 
+TEST_F(CloudHandOverWindowTest, LoadErrorsInTheWorkCopyStopTheHandOverQuietly) {
+  const QString course = Document().FolderPath() + QStringLiteral("/Course.dat");
+  ASSERT_TRUE(QFile::remove(course));
+  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ORVIK_SOURCE_DIR") +
+                              QStringLiteral("/tests/fixtures/maindata/course-error/Course.dat"),
+                          course));
+  page->CloudAsServerButton()->click();
+  OrvikClient2::clsClientSystem* handOverRoot = page->HandOverClientSystem();
+  ASSERT_NE(handOverRoot, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return page->HandOverClientSystem() == nullptr; }, 3000));
+  EXPECT_EQ(page->ConfirmWindow(), nullptr);
+  EXPECT_TRUE(page->CloudAsServerButton()->isEnabled());
+  EXPECT_TRUE(prompt.MessageTexts().isEmpty()) << "no message of the window's own";
+  EXPECT_EQ(control.connections, 0);
+}
+
 }  // namespace
 }  // namespace OrvikEventManager2
