@@ -56,7 +56,7 @@ ctlSingleEventCloud::ctlSingleEventCloud(QWidget* parent) : QWidget(parent) {
   cboAccount_ = Placed(new QComboBox(this), 1980, 540, 3600, 315);
   cboAccount_->setObjectName(QStringLiteral("cboAccount"));
   lblCloudUrl_ = Caption("RES_LABEL_CLOUD_URL", this, 120, 1005, 1800);
-  txtCloudUrl_ = Placed(new QLineEdit(this), 1980, 960, 6000, 315);
+  txtCloudUrl_ = Placed(new QLineEdit(this), 1980, 960, 4500, 315);
   txtCloudUrl_->setObjectName(QStringLiteral("txtCloudUrl"));
   txtCloudUrl_->setReadOnly(true);
   lblPasswordStatic_ = Caption("RES_LABEL_CLOUD_PASSWORD", this, 120, 1425, 1800);

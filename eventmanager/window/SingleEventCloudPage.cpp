@@ -44,7 +44,7 @@ using OrvikClientCtrl2::Placed;
 using Platform::Prompt;
 
 const QString kCloudPageRoutine = QStringLiteral("SingleEventCloudPage");
-constexpr int kUploadLeft = 8880;
+constexpr int kUploadLeft = 7080;
 
 bool DataErrorsFound(const OrvikClient2::clsClientSystem& clientSystem) {
   const OrvikClient2::clsDataSystem* data = clientSystem.DataSystemObject();
@@ -69,7 +69,7 @@ void ShutDown(OrvikClient2::clsClientSystem& clientSystem) {
 
 SingleEventCloudPage::SingleEventCloudPage(QWidget* area) : QWidget(area) {
   setObjectName(QStringLiteral("SingleEventCloudPage"));
-  pnlCloudConfig_ = Placed(new ctlSingleEventCloud(this), 240, 240, 8400, 3300);
+  pnlCloudConfig_ = Placed(new ctlSingleEventCloud(this), 240, 240, 6720, 3300);
   pnlCloudConfig_->setObjectName(QStringLiteral("pnlCloudConfig"));
   cmdCloudAsServer_ =
       Placed(new QPushButton(GetResourceText("RES_BUTTON_START_SERVER_ON_CLOUD"), this), 360, 3720,
@@ -87,7 +87,7 @@ SingleEventCloudPage::SingleEventCloudPage(QWidget* area) : QWidget(area) {
   lblCloudAsServerHour_ =
       Placed(new QLabel(GetResourceText("RES_LABEL_HOURS"), this), 6360, 3795, 900, 285);
   lblCloudAsServerHour_->setObjectName(QStringLiteral("lblCloudAsServerHour"));
-  pnlCloudUpload_ = Placed(new ctlCloudUploader(this), kUploadLeft, 240, 4095, 6315);
+  pnlCloudUpload_ = Placed(new ctlCloudUploader(this), kUploadLeft, 240, 5895, 6315);
   pnlCloudUpload_->setObjectName(QStringLiteral("pnlCloudUpload"));
   pnlCloudUpload_->hide();
   timErrorCheck_ = new Platform::Timer(this);

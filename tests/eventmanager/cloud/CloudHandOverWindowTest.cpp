@@ -276,6 +276,9 @@ TEST_F(CloudHandOverWindowTest, RefusalsBeforeTheConfirmation) {
   EXPECT_EQ(confirmation->LiveUrlBox()->text(), QStringLiteral("https://127.0.0.1/cloud/live"));
   EXPECT_FALSE(confirmation->LiveUrlBox()->isHidden());
   SaveWindowScreenshot(*confirmation, QStringLiteral("frmConfirmCloudParam_with_live_url"));
+  confirmation->ShowPasswordButton()->click();
+  EXPECT_EQ(prompt.MessageTexts().last(), page->CloudPanel()->CloudPassword());
+  EXPECT_EQ(prompt.Records().last().message.title, GetResourceText("RES_LABEL_CLOUD_PASSWORD"));
 
   // Closed with its close box: cancelled, the hand-over's root shut down.
   OrvikClient2::clsClientSystem* handOverRoot = page->HandOverClientSystem();

@@ -277,6 +277,11 @@ TEST_F(CloudPageTest, TheLimitedOptionDrawsAKeyOnceAndOkStoresTheChoice) {
   EXPECT_EQ(dialog->WorkingLimitKey(), key) << "limited, open, limited keeps the key";
   dialog->show();
   SaveWindowScreenshot(*dialog, QStringLiteral("frmManagerCloudConfig_limited"));
+  dialog->LiveUrlBox()->setFocus();
+  QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(dialog->LiveUrlBox(), &focus);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->LiveUrlBox()->selectedText(), dialog->LiveUrlBox()->text());
 
   // Limited without a course choice stores the course as not released.
   dialog->OkButton()->click();
