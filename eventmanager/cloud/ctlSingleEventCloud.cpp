@@ -15,6 +15,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
@@ -224,7 +225,10 @@ void ctlSingleEventCloud::OpenReleaseSettings() {
     frmManagerCloudConfig dialog(window());
     dialog.DataSet(document_, GetCloudLiveUrl());
     dialog.exec();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    Common::basCommonFunction::WriteDebugLog(
+        QStringLiteral("[Error] ctlSingleEventCloud.LiveSetting ") +
+        QString::fromUtf8(error.what()));
   }
   RefreshReleaseState();
 }
