@@ -13,6 +13,7 @@
 #include "client/data/clsManagerEvent.h"
 #include "client/network/CloudEventPassword.h"
 #include "client/network/CloudSavedInfoFile.h"
+#include "client/network/FolderLockFile.h"
 #include "client/network/NetworkSystemTestSupport.h"
 #include "client/network/clsConfigData.h"
 #include "client/network/clsFolderData.h"
@@ -323,6 +324,23 @@ TEST_F(CloudHandOverWindowTest, LoadErrorsInTheWorkCopyStopTheHandOverQuietly) {
   EXPECT_TRUE(page->CloudAsServerButton()->isEnabled());
   EXPECT_TRUE(prompt.MessageTexts().isEmpty()) << "no message of the window's own";
   EXPECT_EQ(control.connections, 0);
+}
+
+TEST_F(CloudHandOverWindowTest, ASaveThatFailsKeepsTheOldDataFromTheCloud) {
+  Document().ChangeCloudResultRelease(-2, -2, QString());
+  // A root serving the event folder refuses the copy-back of the save.
+  OrvikClient2::FolderLockFile serving;
+  ASSERT_TRUE(serving.Take(folder));
+  prompt.QueueAnswer(Prompt::Answer::Ok);
+  page->CloudAsServerButton()->click();
+  serving.Release();
+  EXPECT_TRUE(Document().ModifiedFlag()) << "the save failed";
+  EXPECT_EQ(prompt.MessageTexts().first(), GetResourceText("RES_MESSAGE_SAVE_BEFORE_UPLOAD_CLOUD"));
+  EXPECT_GE(prompt.MessageTexts().size(), 2) << "the document told why";
+  EXPECT_EQ(page->HandOverClientSystem(), nullptr);
+  CloudTest::Settle(SingleEventCloudPage::kErrorCheckPauseMs + 100);
+  EXPECT_EQ(page->ConfirmWindow(), nullptr);
+  EXPECT_TRUE(page->CloudAsServerButton()->isEnabled());
 }
 
 }  // namespace
