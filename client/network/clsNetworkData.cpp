@@ -377,6 +377,10 @@ void clsNetworkData::StartListen(qint32 portNum) {
   mWinsock->StartListen(portNum == 0 ? mDefaultPort : portNum);
 }
 
+void clsNetworkData::setListenAddress(const QHostAddress& address) {
+  mWinsock->setListenAddress(address);
+}
+
 void clsNetworkData::StopListen() {
   if (mWinsock->IsListen() || mWinsock->IsListenSleep()) mWinsock->StopListen();
 }

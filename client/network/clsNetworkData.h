@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -78,6 +79,9 @@ class clsNetworkData : public SyncDataLink {
 
   // Starts listening on `portNum` (0: DefaultPort) when connected and allowed to.
   void StartListen(qint32 portNum = 0);
+  // Every interface unless set; a node that serves only a relay on this
+  // computer listens on the loopback address.
+  void setListenAddress(const QHostAddress& address);
   void StopListen();
   // A new requester bound to this object, with its own request id.
   std::unique_ptr<clsRequest> RequestObject();

@@ -34,9 +34,9 @@ namespace gen = Common::CbasGeneral;
 using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
 
-const QString kServer = QStringLiteral("SERVER");
-const QString kClient = QStringLiteral("CLIENT");
-const QString kLocalhost = QStringLiteral("localhost");
+const QString kServerType = QStringLiteral("SERVER");
+const QString kClientType = QStringLiteral("CLIENT");
+const QString kLocalhostName = QStringLiteral("localhost");
 
 // Every failure of this window is silent: a handler that fails leaves the
 // window as far as it got, and the failure goes to the debug log only.
@@ -169,13 +169,13 @@ void frmConnect::AddTab(Page& page, const QString& key, const char* captionKey) 
 
 void frmConnect::setAllowDataFolderConnection(bool allow) {
   if (!allow) return;
-  AddTab(folderPage_, kServer, "RES_CLIENT_SERVER");
+  AddTab(folderPage_, kServerType, "RES_CLIENT_SERVER");
   ShowSingleFolder();
 }
 
 void frmConnect::setAllowWinsockConnection(bool allow) {
   if (!allow) return;
-  AddTab(hostPage_, kClient, "RES_CLIENT_CLIENT");
+  AddTab(hostPage_, kClientType, "RES_CLIENT_CLIENT");
   Common::CclsSplit hosts;
   hosts.setExpression(QStringLiteral(","), LastHost_);
   for (int i = 0; i <= hosts.Bound(); ++i) hostPage_.list->addItem(hosts.Value(i));
@@ -193,7 +193,7 @@ void frmConnect::OnTabChanged(int index) {
 bool frmConnect::FirstHostIsLocalhost() const {
   Common::CclsSplit hosts;
   hosts.setExpression(QStringLiteral(","), LastHost_);
-  return LastType_ == kClient && gen::LowerCaseAscii(hosts.Value(0)) == kLocalhost;
+  return LastType_ == kClientType && gen::LowerCaseAscii(hosts.Value(0)) == kLocalhostName;
 }
 
 void frmConnect::ApplySettings() {
@@ -225,7 +225,7 @@ void frmConnect::OnDefaultPortClicked(Page& page) {
 // Boxes disabled because listening is not allowed stay clear.
 void frmConnect::OnHostTextChanged(const QString& text) {
   if (!IsAllowListen_ || !IsLoadListener_) return;
-  const bool remote = text != kLocalhost;
+  const bool remote = text != kLocalhostName;
   hostPage_.listen->setChecked(remote);
   if (IsStartBackup_) chkBackup_->setChecked(remote);
 }

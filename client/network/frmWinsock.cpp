@@ -249,7 +249,7 @@ void frmWinsock::StartListen(qint32 port) {
     return;
   }
   if (!mListener->isListening() &&
-      !mListener->listen(QHostAddress::Any, static_cast<quint16>(port))) {
+      !mListener->listen(mListenAddress, static_cast<quint16>(port))) {
     emit ListenFailed(mListener->errorString());
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -124,6 +125,8 @@ class frmWinsock : public QObject {
   // Listening, sleep and wake of the client slots. Port 0 takes any free
   // port (tests); ListeningPort tells which.
   void StartListen(qint32 port);
+  // Every interface unless set; taken at the next start of the listener.
+  void setListenAddress(const QHostAddress& address) { mListenAddress = address; }
   void StopListen();
   void StartSleep();
   quint16 ListeningPort() const;
@@ -339,6 +342,7 @@ class frmWinsock : public QObject {
   QString mRemoteListenerID;
   QString mConnectFolderName;
   QTcpServer* mListener;
+  QHostAddress mListenAddress = QHostAddress(QHostAddress::Any);
   std::array<ClientSlot, kMaxClients + 1> mSlots;
   int mSlotCount = 0;
   qint64 mReceiveLimitBytes = Utf16FrameBuffer::kDefaultLimitBytes;

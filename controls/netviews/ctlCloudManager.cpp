@@ -10,6 +10,7 @@
 
 #include "client/data/clsEventData.h"
 #include "client/network/CloudEventPassword.h"
+#include "client/network/CloudLiveUrl.h"
 #include "client/network/clsCloudData.h"
 #include "client/network/clsConfigData.h"
 #include "client/network/clsNetworkData.h"
@@ -255,16 +256,12 @@ void ctlCloudManager::RefreshCloudUrl() {
   for (QWidget* shown :
        std::initializer_list<QWidget*>{cmdConnect_, lblCloudUrl_, txtCloudUrl_, cmdShowPassword_})
     shown->show();
-  txtCloudUrl_->setText(Common::basCommonFunction::GetUrlScheme(server) + QStringLiteral("://") +
-                        server + QStringLiteral("/cloud/index.jsp?id=") + CloudUserId());
+  txtCloudUrl_->setText(OrvikClient2::CloudLiveUrl::OrganizerUrl(server, CloudUserId()));
   timAlreadyCheck_.start();
 }
 
 QString ctlCloudManager::GetLiveUrl() const {
-  const QString server = ServerName();
-  return Common::basCommonFunction::GetUrlScheme(server) + QStringLiteral("://") + server +
-         (Common::basCommonFunction::IsJapanese() ? QStringLiteral("/cloud/live/index.jsp?lang=ja")
-                                                  : QStringLiteral("/cloud/live"));
+  return OrvikClient2::CloudLiveUrl::LiveUrl(ServerName(), Common::basCommonFunction::IsJapanese());
 }
 
 bool ctlCloudManager::IsCloudNodeInTree() const {

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 
+#include "client/network/CloudLiveUrl.h"
 #include "client/network/clsCloudData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
@@ -138,12 +139,9 @@ void frmCloudConfig::RefreshLiveUrl() {
   txtLiveUrl_->setVisible(!noRelease);
   lblUrlMessage_->setVisible(!noRelease);
   if (noRelease) return;
-  QString url = liveUrl_;
-  if (result == kResultLimited)
-    url +=
-        (liveUrl_.contains(QLatin1Char('?')) ? QStringLiteral("&key=") : QStringLiteral("?key=")) +
-        limitKey_;
-  txtLiveUrl_->setText(url);
+  txtLiveUrl_->setText(result == kResultLimited
+                           ? OrvikClient2::CloudLiveUrl::WithLimitKey(liveUrl_, limitKey_)
+                           : liveUrl_);
 }
 
 void frmCloudConfig::OnOk() {
