@@ -106,6 +106,21 @@ TEST_F(TelvaneFileControlTest, ImportOnlyFilesNeedTheAppendBit) {
   EXPECT_EQ(root_->ClassCount(), 0);
 }
 
+// The types whose readers this library does not hold yet answer "not loaded"
+// without a text; an IOF XML file given as ".xml" fails in the own reader.
+TEST_F(TelvaneFileControlTest, TypesWithoutAReaderAnswerNotLoaded) {
+  const QString lap = Write(QStringLiteral("text.lap"), "$LAPFILE Ver=2\r\nx\r\ny\r\n");
+  for (const int type : {TV_FILETYPE_AUTODETECT, TV_FILETYPE_UNKNOWN, TV_FILETYPE_TELVANE1, TV_FILETYPE_SPORTIDENT,
+                         TV_FILETYPE_OEVENT, TV_FILETYPE_IOF_XML_20_RESULT}) {
+    EXPECT_FALSE(files_.LoadLapFile(lap, type, TV_LOADMODE_APPEND)) << type;
+    EXPECT_EQ(clsTelvane2::ErrorComment(), QString()) << type;
+  }
+  EXPECT_FALSE(files_.LoadLapFile(Write(QStringLiteral("iof.xml"), "<?xml version=\"1.0\"?><ResultList/>")));
+  EXPECT_EQ(clsTelvane2::ErrorComment(),
+            basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_OPEN_ERROR")) +
+                QStringLiteral("\r\nclsFileControl.LoadTelvane2\r\n"));
+}
+
 TEST_F(TelvaneFileControlTest, SaveDialogFilters) {
   const struct {
     QVariant index;

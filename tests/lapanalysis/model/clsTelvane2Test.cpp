@@ -132,6 +132,25 @@ TEST_F(TelvaneRootTest, VersionAndSerialNumbers) {
   EXPECT_EQ(root_->AddClass(QStringLiteral("W21"))->AddLap()->SerialNum(), 1);
 }
 
+TEST_F(TelvaneRootTest, CourseAndEventRecords) {
+  auto course = root_->AddCourse(4);
+  course->SetControlCount(3);
+  for (int p = 1; p <= 3; ++p) course->SetControlNum(p, QList<int>({31, 45, 60}).at(p - 1));
+  course->SetControlNum(0, 77);
+  const QList<int> expected = {0, 31, 45, 60, 9999};
+  for (int p = 0; p <= 4; ++p) EXPECT_EQ(course->ControlNum(p), expected.at(p)) << p;
+  EXPECT_EQ(course->ControlNum(70), 9999);
+  EXPECT_THROW(course->ControlNum(-1), Platform::RuntimeError);
+  EXPECT_THROW(course->SetControlNum(51, 1), Platform::RuntimeError);
+
+  Telvane2::clsEventData& event = root_->EventData();
+  event.EventName = QStringLiteral("Cup");
+  EXPECT_EQ(event.ToString(), QStringLiteral("Cup"));
+  event.Terrain = QStringLiteral("Wood");
+  event.EventDate.SetValue(45000);  // 2023/03/15
+  EXPECT_EQ(event.ToString(), QStringLiteral("Cup [Wood]  2023/03/15"));
+}
+
 TEST_F(TelvaneRootTest, FileNameFormsStayOneNameInTheOutputFolder) {
   const struct {
     const char* name;
