@@ -167,7 +167,14 @@ QString clsFileControl::ExtractFromArchive(const QString& archivePath) {
   const bool extracted = CbasUnLha::ExtractArchive(gen::ToPlatformSeparators(archivePath), folder, &error);
   for (const QString& inner : work.entryList({QStringLiteral("*.lzh")}, QDir::Files | QDir::System))
     work.remove(inner);
-  if (!extracted) return QString();
+  if (!extracted) {
+    // A damaged or oversized archive: nothing of it is loaded.
+    for (const QString& part :
+         work.entryList({QStringLiteral("*.lxm"), QStringLiteral("*.lap")}, QDir::Files | QDir::System))
+      work.remove(part);
+    archiveError_ = error;
+    return QString();
+  }
   const QStringList lapFiles =
       work.entryList({QStringLiteral("*.lap"), QStringLiteral("*.lxm")}, QDir::Files, QDir::Name);
   if (lapFiles.isEmpty()) return QString();
@@ -187,7 +194,16 @@ bool clsFileControl::LoadLapFile(const QString& fileName, int lapFileType, int l
   if (loadMode == TV_LOADMODE_NORMAL) root_.Clear();
   QString path = fileName;
   QString data = fileData;
-  if (gen::GetExtension(path) == QLatin1String("lzh")) path = ExtractFromArchive(path);
+  if (gen::GetExtension(path) == QLatin1String("lzh")) {
+    archiveError_.clear();
+    path = ExtractFromArchive(path);
+    if (!archiveError_.isEmpty()) {
+      clsTelvane2::SetErrorComment(
+          basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_OPEN_ERROR")) +
+          QStringLiteral("\r\nclsFileControl.ExtractFromArchive\r\n") + archiveError_);
+      return false;
+    }
+  }
   if (lapFileType == TV_FILETYPE_AUTODETECT) lapFileType = DetectFileType(path, data);
   bool result = false;
   switch (lapFileType) {

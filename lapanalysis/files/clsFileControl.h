@@ -69,6 +69,8 @@ class clsFileControl : public QObject {
   bool progressVisible_ = false;
   bool progressShown_ = false;
   std::unique_ptr<QTemporaryDir> workFolder_;
+  // Why the last archive could not be unpacked; empty when it could.
+  QString archiveError_;
 };
 
 }  // namespace Telvane2

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include <csignal>
 
+#include "common/basCommonFunctionSettings.h"
 #include "lapanalysis/LapAnalysisTestSupport.h"
 #include "lapanalysis/files/clsFileControl.h"
 #include "lapanalysis/files/frmProgressBar.h"
@@ -137,6 +139,11 @@ TEST_F(TelvaneFileControlTest, SaveDialogFilters) {
 TEST_F(TelvaneFileControlTest, AnArchiveOfOneLapFileLoadsDirectly) {
   const QString work = files_.WorkFolder();
   ASSERT_FALSE(work.isEmpty());
+  // A folder of this control's own inside the user's private temporary folder.
+  EXPECT_TRUE(work.startsWith(Common::basCommonFunction::GetAppTempFolder() + QLatin1Char('/')));
+  EXPECT_EQ(QFileInfo(work).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+            QFileDevice::Permissions());
+  EXPECT_NE(clsTelvane2::Create()->FileControl().WorkFolder(), work);
   for (const char* name : {"old.lap", "old.lxm", "keep.txt"}) {
     QFile old(QDir(work).filePath(QLatin1String(name)));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -150,6 +157,18 @@ TEST_F(TelvaneFileControlTest, AnArchiveOfOneLapFileLoadsDirectly) {
   const QStringList fromArchive = DumpModel(*root_);
   ASSERT_TRUE(files_.LoadLapFile(SampleLapFile(QStringLiteral("DemoEvent.lxm"))));
   EXPECT_EQ(DumpModel(*root_), fromArchive);
+}
+
+TEST_F(TelvaneFileControlTest, ADamagedArchiveLoadsNothing) {
+  const QByteArray archive = FileBytes(SampleLapFile(QStringLiteral("DemoEventTwo.lzh")));
+  const QString cut = Write(QStringLiteral("cut.lzh"), archive.left(archive.size() - 100));
+  root_->AddClass(QStringLiteral("held"));
+  EXPECT_FALSE(files_.LoadLapFile(cut));
+  EXPECT_TRUE(clsTelvane2::ErrorComment().startsWith(
+      basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_OPEN_ERROR")) +
+      QStringLiteral("\r\nclsFileControl.ExtractFromArchive\r\n")));
+  EXPECT_EQ(root_->ClassCount(), 0);
+  EXPECT_EQ(QDir(files_.WorkFolder()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(TelvaneFileControlTest, AnArchiveOfTwoLapFilesAsksWhichOne) {
