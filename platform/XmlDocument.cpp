@@ -267,19 +267,6 @@ QByteArray XmlDocument::Serialize() const {
   return bytes;
 }
 
-QByteArray XmlDocument::SerializeCompact() const {
-  xmlChar* text = nullptr;
-  int size = 0;
-  xmlDocDumpFormatMemoryEnc(document_, &text, &size, "UTF-8", 0);
-  if (text == nullptr) throw std::bad_alloc();
-  QByteArray bytes(reinterpret_cast<const char*>(text), size);
-  xmlFree(text);
-  // libxml2 ends the declaration and the document with a line end.
-  bytes.replace("?>\n", "?>");
-  if (bytes.endsWith('\n')) bytes.chop(1);
-  return bytes;
-}
-
 XmlNode XmlDocument::Root() const {
   return XmlNode(xmlDocGetRootElement(document_));
 }

@@ -86,8 +86,6 @@ class XmlDocument {
   // The document as UTF-8 text with its declaration, one element a line,
   // indented.
   QByteArray Serialize() const;
-  // The same without any whitespace between the elements.
-  QByteArray SerializeCompact() const;
 
   // The root element; null for a document without one.
   XmlNode Root() const;

@@ -3,6 +3,7 @@
 #include <libxml/tree.h>
 
 #include <cmath>
+#include <new>
 
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
@@ -73,7 +74,7 @@ struct Attribute {
 QList<Attribute> AttributesOf(const XmlNode& node) {
   QList<Attribute> attributes;
   int count = 0;
-  for (auto* attribute = node.Handle()->properties; attribute; attribute = attribute->next) {
+  for (const xmlAttr* attribute = node.Handle()->properties; attribute; attribute = attribute->next) {
     if (++count > OwnXmlLapFile::kMaxAttributes) ThrowLimit(QStringLiteral("Too many attributes"));
     const QString name = QString::fromUtf8(reinterpret_cast<const char*>(attribute->name));
     const std::optional<QString> value = node.Attribute(name);
@@ -82,6 +83,22 @@ QList<Attribute> AttributesOf(const XmlNode& node) {
     attributes.append({name, value.value_or(QString())});
   }
   return attributes;
+}
+
+// The document as UTF-8 with its declaration and no whitespace between the
+// elements (the platform's document writes one element a line).
+QByteArray CompactText(const Platform::XmlDocument& document) {
+  xmlChar* text = nullptr;
+  int size = 0;
+  xmlDocDumpFormatMemoryEnc(document.Handle(), &text, &size, "UTF-8", 0);
+  if (text == nullptr) throw std::bad_alloc();
+  QByteArray bytes(reinterpret_cast<const char*>(text), size);
+  xmlFree(text);
+  // libxml2 ends the declaration and the document with a line end.
+  const int declarationEnd = bytes.indexOf("?>\n");
+  if (declarationEnd >= 0) bytes.remove(declarationEnd + 2, 1);
+  if (bytes.endsWith('\n')) bytes.chop(1);
+  return bytes;
 }
 
 // The leading decimal number of the text, rounded halves to even; a number
@@ -360,7 +377,7 @@ bool OwnXmlLapFile::Save(clsTelvane2& root, const QString& path, int saveMode) {
     }
 
     Common::TextFileWriter writer(path, Common::TextFileWriter::Start::Nothing);
-    writer.WriteBytes(document->SerializeCompact());
+    writer.WriteBytes(CompactText(*document));
     writer.Commit();
     return true;
   } catch (const std::exception&) {
