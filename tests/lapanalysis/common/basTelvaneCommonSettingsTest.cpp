@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -39,6 +41,21 @@ TEST(TelvaneSettingsTest, ReadsKeysLeniently) {
   EXPECT_EQ(font.pointSize(), 14);
   EXPECT_TRUE(font.bold());
   EXPECT_FALSE(font.italic());
+}
+
+// The build puts the shipped settings and texts beside the library, where
+// the library finds them by itself.
+TEST(TelvaneSettingsTest, TheShippedFilesAreFoundBesideTheLibrary) {
+  tc::SetLibraryFolder(QString());
+  EXPECT_TRUE(QFileInfo::exists(QDir(tc::LibraryFolder()).filePath(QStringLiteral("Telvane2.ini"))));
+  tc::LoadCommonSettings();
+  EXPECT_EQ(Telvane2::TelvaneThreadState::Current().language, QStringLiteral("en"));
+  EXPECT_EQ(Telvane2::TelvaneThreadState::Current().fontName, QStringLiteral("IPAGothic"));
+  EXPECT_EQ(tc::GetResourceText(QStringLiteral("RES_META_RIGHT_ARROW")), QStringLiteral("\u2192"));
+  QFont font;
+  EXPECT_NO_THROW(tc::CreatePrintFont(font, QStringLiteral("RESULT_CLASS")));
+  EXPECT_EQ(font.families().value(0), QStringLiteral("IPAGothic"));
+  tc::SetLibraryFolder(QString());
 }
 
 TEST(TelvaneSettingsTest, ValueCaseIsKeptSoJAIsNotJapanese) {
