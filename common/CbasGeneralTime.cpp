@@ -288,4 +288,23 @@ int32_t RoundHalfUp(double x) {
   return static_cast<int32_t>(rounded);
 }
 
+double TextToTimeWithFraction(const QString& text, double defaultValue) {
+  QString head;
+  QString fraction;
+  SplitAtFirst(text, QStringLiteral("."), head, fraction, true);
+  const QString normalised = FormatTimeText(head, true, kTimePatternHH);
+  if (fraction.isEmpty()) {
+    if (!IsTimeText(normalised)) return defaultValue;
+    return TextToTime(normalised, false, true, 0.0);
+  }
+  if (!Platform::NumberText::IsNumeric(fraction)) return defaultValue;
+  const double head24 = TextToTime(normalised, false, true, -1.0);
+  if (head24 < 0.0 || head24 >= 1.0) return defaultValue;
+  const QString digits = fraction.left(3);
+  const double thousandths = digits.toInt() * (digits.size() == 1   ? 100
+                                               : digits.size() == 2 ? 10
+                                                                    : 1);
+  return head24 + thousandths / 1000.0 * kOneSecond;
+}
+
 }  // namespace Common::CbasGeneral

@@ -36,6 +36,12 @@ double TextToTime(const QString& text, bool numbersAsDays, bool alreadyHalfWidth
 double TextToDate(const QString& text, double defaultValue);
 // True when TextToTime can read the text as a time of day, hours beyond 23 allowed.
 bool IsTimeText(const QString& text);
+// A time typed with a fraction of a second ("12:34:56.7"): the head is read
+// as a time of day (bare digits counted from the seconds), the fraction as
+// tenths, hundredths or thousandths (further digits dropped). Without a
+// fraction any time text is read, hours of 24 and more included.
+// `defaultValue` for every text that does not read.
+double TextToTimeWithFraction(const QString& text, double defaultValue);
 
 // A signed duration: "h:nn:ss" below a day, total hours between one and four
 // days, and a plain number of days otherwise (0, whole days, four days or more).

@@ -35,6 +35,10 @@ void TextFileWriter::WriteAnsiLine(const QString& text, int lcid) {
                                    Platform::CodePage::CodePageForLcid(lcid)));
 }
 
+void TextFileWriter::WriteBytes(const QByteArray& bytes) {
+  Write(bytes);
+}
+
 void TextFileWriter::Commit() {
   WritePending();
   if (!file_.commit()) ThrowFileError(file_);

@@ -24,6 +24,8 @@ class TextFileWriter {
   void WriteUnicodeLine(const QString& text);
   // Text and CR LF in the code page of the locale id `lcid`.
   void WriteAnsiLine(const QString& text, int lcid);
+  // Bytes as they are (a document already encoded).
+  void WriteBytes(const QByteArray& bytes);
   void Commit();
 
  private:

@@ -268,4 +268,32 @@ TEST(NoTimeTest, TheNoTimeValueIsDayTenAndOneSecondIsOneDayOver86400) {
   EXPECT_EQ(TimeToSeconds(kNoTime), 0);
 }
 
+double ClockSeconds(int h, int m, int s) {
+  return (h * 3600 + m * 60 + s) * kOneSecond;
+}
+
+TEST(TextToTimeWithFractionTest, ReadsHeadAndFraction) {
+  const struct {
+    const char* text;
+    double expected;
+  } cases[] = {
+      {"12:34:56.7", ClockSeconds(12, 34, 56) + 0.7 * kOneSecond},
+      {"12:34:56.78", ClockSeconds(12, 34, 56) + 0.78 * kOneSecond},
+      {"12:34:56.789", ClockSeconds(12, 34, 56) + 0.789 * kOneSecond},
+      {"12:34:56.7891", ClockSeconds(12, 34, 56) + 0.789 * kOneSecond},
+      {"123456.5", ClockSeconds(12, 34, 56) + 0.5 * kOneSecond},
+      {"12:34:56", ClockSeconds(12, 34, 56)},
+      {"12:34:56.x", kDefault},
+      // A head that is no time of day fails whenever a fraction follows,
+      // though the same head alone reads.
+      {"25:00:00.5", kDefault},
+      {"25:00:00", ClockSeconds(25, 0, 0)},
+      {"abc", kDefault},
+  };
+  for (const auto& c : cases) {
+    const double value = TextToTimeWithFraction(QString::fromLatin1(c.text), kDefault);
+    EXPECT_NEAR(value, c.expected, 1e-9) << c.text;
+  }
+}
+
 }  // namespace

@@ -11,37 +11,6 @@
 namespace OrvikClientCtrl2 {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
-constexpr double kNoTime = -1.0;
-
-double Seconds(int h, int m, int s) {
-  return (h * 3600 + m * 60 + s) * kSecond;
-}
-
-TEST(TextToTimeWithFractionTest, ReadsHeadAndFraction) {
-  const struct {
-    const char* text;
-    double expected;
-  } cases[] = {
-      {"12:34:56.7", Seconds(12, 34, 56) + 0.7 * kSecond},
-      {"12:34:56.78", Seconds(12, 34, 56) + 0.78 * kSecond},
-      {"12:34:56.789", Seconds(12, 34, 56) + 0.789 * kSecond},
-      {"12:34:56.7891", Seconds(12, 34, 56) + 0.789 * kSecond},
-      {"123456.5", Seconds(12, 34, 56) + 0.5 * kSecond},
-      {"12:34:56", Seconds(12, 34, 56)},
-      {"12:34:56.x", kNoTime},
-      // A head that is no time of day fails whenever a fraction follows,
-      // though the same head alone reads.
-      {"25:00:00.5", kNoTime},
-      {"25:00:00", Seconds(25, 0, 0)},
-      {"abc", kNoTime},
-  };
-  for (const auto& c : cases) {
-    const double value = CbasGeneral::TextToTimeWithFraction(QString::fromLatin1(c.text), kNoTime);
-    EXPECT_NEAR(value, c.expected, 1e-9) << c.text;
-  }
-}
-
 TEST(LongToHexColorTest, WritesRedFirstAndDropsHighBits) {
   EXPECT_EQ(CbasGeneral::LongToHexColor(0x0000FF), QStringLiteral("ff0000"));
   EXPECT_EQ(CbasGeneral::LongToHexColor(0), QStringLiteral("000000"));

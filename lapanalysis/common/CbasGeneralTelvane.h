@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Time routines that only the lap-analysis library has.
+namespace Telvane2::CbasGeneral {
+
+// Whole minutes of a time of zero or more: whole days x 1440 plus the hour
+// and minute of the day; seconds are dropped.
+int TimeToMinutes(double time);
+// The time with the date pattern. Without fraction digits a time of a day
+// or more is written as total hours, ":" and "nn:ss". With 1 to 3 digits the
+// time of day is written with the pattern, ".", and the fraction cut (not
+// rounded) to the digits. Any other digit count gives the empty text.
+QString FormatTimeWithFraction(double time, const QString& pattern, int fractionDigits = 0);
+
+}  // namespace Telvane2::CbasGeneral

@@ -1,0 +1,280 @@
+#include "lapanalysis/files/clsFileControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "common/CbasGeneralFiles.h"
+#include "common/basCommonFunctionSettings.h"
+#include "lapanalysis/common/basTelvaneCommonSettings.h"
+#include "lapanalysis/files/CbasUnLha.h"
+#include "lapanalysis/files/LapFileWindows.h"
+#include "lapanalysis/files/OwnXmlLapFile.h"
+#include "lapanalysis/model/clsTelvane2.h"
+#include "platform/CodePage.h"
+
+namespace Telvane2 {
+
+namespace {
+
+namespace gen = Common::CbasGeneral;
+
+QString DetectionError(const QString& description = QString()) {
+  QString text = basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_DETECT_ERROR")) +
+                 QStringLiteral("\r\nclsFileControl.DetectFileType");
+  if (!description.isNull()) text += QStringLiteral("\r\n") + description;
+  return text;
+}
+
+int DetectFromLines(const QStringList& lines) {
+  if (lines.size() < 3) {
+    clsTelvane2::SetErrorComment(DetectionError());
+    return TV_FILETYPE_UNKNOWN;
+  }
+  if (lines.at(0).contains(QLatin1String("$LAPFILE Ver=2"))) return TV_FILETYPE_TELVANE1;
+  if (lines.at(0).contains(QLatin1String("xml"))) return TV_FILETYPE_TELVANE2;
+  if (lines.at(1).contains(QLatin1String("Split times of"))) return TV_FILETYPE_OEVENT;
+  if (lines.at(2).contains(QLatin1String("SPORTident results"))) return TV_FILETYPE_SPORTIDENT;
+  return TV_FILETYPE_TELVANE1;
+}
+
+// Detection reads no more of a file than its first lines.
+constexpr qint64 kDetectionLineLength = 64 * 1024;
+
+}  // namespace
+
+clsFileControl::clsFileControl(clsTelvane2& root) : root_(root) {}
+
+clsFileControl::~clsFileControl() = default;
+
+void clsFileControl::ReportProgress(int percent) {
+  if (progressShown_) LapFileWindows::Current().SetProgressPercent(percent);
+  emit Progress(percent);
+}
+
+void clsFileControl::OpenProgressWindow() {
+  if (!progressVisible_) return;
+  LapFileWindows::Current().OpenProgress();
+  progressShown_ = true;
+}
+
+void clsFileControl::CloseProgressWindow() {
+  if (!progressShown_) return;
+  progressShown_ = false;
+  LapFileWindows::Current().CloseProgress();
+}
+
+QString clsFileControl::WorkFolder() {
+  if (!workFolder_) {
+    const QString base = Common::basCommonFunction::GetAppTempFolder();
+    if (base.isEmpty()) return QString();
+    auto folder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/Telvane2-XXXXXX"));
+    if (!folder->isValid()) return QString();
+    workFolder_ = std::move(folder);
+  }
+  return workFolder_->path();
+}
+
+QString clsFileControl::ArchiveWorkFileName(const QString& archivePath, int lapFileType) {
+  const QString extension = lapFileType == TV_FILETYPE_TELVANE1            ? QStringLiteral(".lap")
+                            : lapFileType == TV_FILETYPE_IOF_XML_20_RESULT ? QStringLiteral(".xml")
+                                                                           : QStringLiteral(".lxm");
+  return QFileInfo(gen::ToPlatformSeparators(archivePath)).completeBaseName() + extension;
+}
+
+int clsFileControl::DetectFileType(const QString& fileName, QString& fileData) {
+  const QString extension = gen::GetExtension(fileName);
+  if (extension == QLatin1String("xml") || extension == QLatin1String("lxm")) return TV_FILETYPE_TELVANE2;
+  if (!fileData.isEmpty()) {
+    QStringList lines = fileData.split(QStringLiteral("\r\n"));
+    if (lines.size() == 1) {
+      lines = fileData.split(QLatin1Char('\r'));
+      fileData = lines.join(QStringLiteral("\r\n"));
+    }
+    return DetectFromLines(lines);
+  }
+  QFile file(gen::ToPlatformSeparators(fileName));
+  if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    clsTelvane2::SetErrorComment(DetectionError(fileName.isEmpty() ? QStringLiteral("File not found")
+                                                                   : file.errorString()));
+    return TV_FILETYPE_UNKNOWN;
+  }
+  // Lines as the system reads a text file: a CR LF or a CR ends one (a bare
+  // LF does not), in the system code page.
+  const QByteArray codePage = Platform::CodePage::SystemCodePage();
+  const auto readLine = [&file, &codePage](QString& line) {
+    QByteArray bytes;
+    char c = 0;
+    bool any = false;
+    while (bytes.size() < kDetectionLineLength && file.getChar(&c)) {
+      any = true;
+      if (c == '\r') {
+        char next = 0;
+        if (file.peek(&next, 1) == 1 && next == '\n') file.getChar(&next);
+        break;
+      }
+      bytes.append(c);
+    }
+    line = Platform::CodePage::Decode(bytes, codePage);
+    return any;
+  };
+  QString line1;
+  QString line2;
+  QString line3;
+  QString line4;
+  if (!readLine(line1)) {
+    clsTelvane2::SetErrorComment(DetectionError(QStringLiteral("Input past end of file")));
+    return TV_FILETYPE_UNKNOWN;
+  }
+  if (line1.contains(QLatin1String("$LAPFILE Ver=2"))) return TV_FILETYPE_TELVANE1;
+  if (line1.toUpper() == QLatin1String("$IMPORT_ONLY")) return TV_FILETYPE_IMPORT_ONLY;
+  if (line1.contains(QLatin1String("xml"))) return TV_FILETYPE_TELVANE2;
+  if (file.atEnd()) {
+    // A file of LF line ends reads as one line: detected from its CR LF text.
+    file.seek(0);
+    QString converted = Platform::CodePage::Decode(file.readAll(), codePage);
+    converted.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    fileData = converted;
+    return DetectFromLines(converted.split(QStringLiteral("\r\n")));
+  }
+  readLine(line2);
+  if (line2.contains(QLatin1String("Split times of"))) return TV_FILETYPE_OEVENT;
+  if (file.atEnd()) {
+    clsTelvane2::SetErrorComment(DetectionError());
+    return TV_FILETYPE_UNKNOWN;
+  }
+  readLine(line3);
+  if (line3.contains(QLatin1String("SPORTident results"))) return TV_FILETYPE_SPORTIDENT;
+  if (!readLine(line4)) {
+    clsTelvane2::SetErrorComment(DetectionError(QStringLiteral("Input past end of file")));
+    return TV_FILETYPE_UNKNOWN;
+  }
+  if (line4.contains(QLatin1String("OE2003"))) return TV_FILETYPE_SPORTIDENT;
+  return TV_FILETYPE_TELVANE1;
+}
+
+QString clsFileControl::ExtractFromArchive(const QString& archivePath) {
+  if (!CbasUnLha::IsLhaAvailable()) return QString();
+  const QString folder = WorkFolder();
+  if (folder.isEmpty()) return QString();
+  QDir work(folder);
+  for (const QString& old :
+       work.entryList({QStringLiteral("*.lxm"), QStringLiteral("*.lap")}, QDir::Files | QDir::System))
+    work.remove(old);
+  QString error;
+  const bool extracted = CbasUnLha::ExtractArchive(gen::ToPlatformSeparators(archivePath), folder, &error);
+  for (const QString& inner : work.entryList({QStringLiteral("*.lzh")}, QDir::Files | QDir::System))
+    work.remove(inner);
+  if (!extracted) {
+    // A damaged or oversized archive: nothing of it is loaded.
+    for (const QString& part :
+         work.entryList({QStringLiteral("*.lxm"), QStringLiteral("*.lap")}, QDir::Files | QDir::System))
+      work.remove(part);
+    archiveError_ = error;
+    return QString();
+  }
+  const QStringList lapFiles =
+      work.entryList({QStringLiteral("*.lap"), QStringLiteral("*.lxm")}, QDir::Files, QDir::Name);
+  if (lapFiles.isEmpty()) return QString();
+  if (lapFiles.size() == 1) return work.filePath(lapFiles.first());
+  const QString chosen = LapFileWindows::Current().ChooseArchiveFile(folder);
+  if (chosen.isEmpty() || !lapFiles.contains(chosen)) return QString();
+  return work.filePath(chosen);
+}
+
+bool clsFileControl::AddToArchive(const QString& lapFilePath, const QString& archivePath) {
+  return CbasUnLha::CreateArchive(gen::ToPlatformSeparators(archivePath), lapFilePath);
+}
+
+bool clsFileControl::LoadLapFile(const QString& fileName, int lapFileType, int loadMode,
+                                 const QString& fileData) {
+  clsTelvane2::SetErrorComment(QString());
+  if (loadMode == TV_LOADMODE_NORMAL) root_.Clear();
+  QString path = fileName;
+  QString data = fileData;
+  if (gen::GetExtension(path) == QLatin1String("lzh")) {
+    archiveError_.clear();
+    path = ExtractFromArchive(path);
+    if (!archiveError_.isEmpty()) {
+      clsTelvane2::SetErrorComment(
+          basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_OPEN_ERROR")) +
+          QStringLiteral("\r\nclsFileControl.ExtractFromArchive\r\n") + archiveError_);
+      return false;
+    }
+  }
+  if (lapFileType == TV_FILETYPE_AUTODETECT) lapFileType = DetectFileType(path, data);
+  bool result = false;
+  switch (lapFileType) {
+    case TV_FILETYPE_TELVANE2:
+      result = OwnXmlLapFile::Load(root_, *this, gen::ToPlatformSeparators(path), loadMode, data);
+      // A failed normal load leaves nothing half read behind.
+      if (!result && loadMode == TV_LOADMODE_NORMAL) root_.Clear();
+      if (loadMode == TV_LOADMODE_NORMAL) root_.MakeSegmentSet();
+      break;
+    case TV_FILETYPE_IMPORT_ONLY:
+      if ((loadMode & TV_LOADMODE_APPEND) == 0)
+        clsTelvane2::SetErrorComment(
+            basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_APPEND_ONLY")));
+      break;
+    default:
+      break;
+  }
+  if (result) {
+    root_.SortLap();
+    root_.FileName = path;
+  }
+  return result;
+}
+
+bool clsFileControl::SaveLapFile(const QString& fileName, int lapFileType, int saveMode) {
+  const QString extension = gen::GetExtension(fileName);
+  if (lapFileType == TV_FILETYPE_AUTODETECT) {
+    lapFileType = extension == QLatin1String("lap")   ? TV_FILETYPE_TELVANE1
+                  : extension == QLatin1String("xml") ? TV_FILETYPE_IOF_XML_20_RESULT
+                                                      : TV_FILETYPE_TELVANE2;
+  }
+  const bool toArchive = extension == QLatin1String("lzh");
+  QString path = gen::ToPlatformSeparators(fileName);
+  if (toArchive) {
+    const QString folder = WorkFolder();
+    if (folder.isEmpty()) return false;
+    path = QDir(folder).filePath(ArchiveWorkFileName(fileName, lapFileType));
+  }
+  bool written = false;
+  switch (lapFileType) {
+    case TV_FILETYPE_TELVANE1:
+    case TV_FILETYPE_IOF_XML_20_RESULT:
+      // These formats have no writer in this library yet.
+      written = false;
+      break;
+    default:
+      written = OwnXmlLapFile::Save(root_, path, saveMode);
+      break;
+  }
+  if (!toArchive) return written;
+  // The archive counts: a save whose archive was not written failed.
+  return written && AddToArchive(path, fileName);
+}
+
+int clsFileControl::FileSaveMode(const QVariant& filterIndex) {
+  bool ok = false;
+  const double value = filterIndex.toDouble(&ok);
+  if (!ok) return TV_FILETYPE_AUTODETECT;
+  if (value == 1) return TV_FILETYPE_TELVANE2;
+  if (value == 2) return TV_FILETYPE_TELVANE1;
+  if (value == 3) return TV_FILETYPE_IOF_XML_20_RESULT;
+  if (value == 4 || value == 5) return TV_FILETYPE_TELVANE2;
+  return TV_FILETYPE_AUTODETECT;
+}
+
+QString clsFileControl::FileSaveFilter() {
+  return basTelvaneCommon::GetResourceText(QStringLiteral("RES_META_SAVE_FILTER"));
+}
+
+QString clsFileControl::FileLoadFilter() {
+  return basTelvaneCommon::GetResourceText(QStringLiteral("RES_META_LOAD_FILTER"));
+}
+
+}  // namespace Telvane2

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/LhaArchiveReader.h"
+#include "platform/LhaArchiveWriter.h"
+
+namespace {
+
+using Platform::LhaArchiveReader;
+using Platform::LhaArchiveWriter;
+
+struct ReadBack {
+  bool ok = false;
+  QStringList names;
+  QList<QByteArray> data;
+  QString error;
+};
+
+ReadBack ReadArchive(const QString& path, const LhaArchiveReader::Limits& limits = {}) {
+  ReadBack back;
+  back.ok = LhaArchiveReader::Read(
+      path, limits, [](const LhaArchiveReader::Entry&) { return true; },
+      [&back](const LhaArchiveReader::Entry& entry, const QByteArray& bytes) {
+        back.names << entry.path;
+        back.data << bytes;
+      },
+      &back.error);
+  return back;
+}
+
+class LhaArchiveTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir_;
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  void WriteBytes(const QString& name, const QByteArray& bytes) const {
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+};
+
+TEST_F(LhaArchiveTest, LibLhasaReadsWhatTheWriterPacks) {
+  QByteArray big(300000, '\0');
+  for (int i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+  // Header sizes around a multiple of 256 need the padding byte.
+  const QString paddedName = QString(256 - 27 - 3, QLatin1Char('n'));
+  const QList<LhaArchiveWriter::File> files = {
+      {QStringLiteral("a.lxm"), QByteArray("<telvane/>"), 1700000000},
+      {QStringLiteral("empty.lap"), QByteArray(), 0},
+      {QStringLiteral("big.bin"), big, 0},
+      {paddedName, QByteArray("p"), 0},
+  };
+  ASSERT_TRUE(LhaArchiveWriter::Write(Path(QStringLiteral("x.lzh")), files));
+  const ReadBack back = ReadArchive(Path(QStringLiteral("x.lzh")));
+  ASSERT_TRUE(back.ok) << back.error.toStdString();
+  ASSERT_EQ(back.names, QStringList({"a.lxm", "empty.lap", "big.bin", paddedName}));
+  for (int i = 0; i < files.size(); ++i) EXPECT_EQ(back.data.at(i), files.at(i).data) << i;
+  EXPECT_EQ(LhaArchiveWriter::Crc16(QByteArray("123456789")), 0xBB3D);
+}
+
+TEST_F(LhaArchiveTest, DamagedArchivesAndLimitsFail) {
+  QByteArray archive = LhaArchiveWriter::Build({{QStringLiteral("a.lxm"), QByteArray(1000, 'a'), 0},
+                                                {QStringLiteral("b.lxm"), QByteArray(1000, 'b'), 0}});
+  QByteArray flipped = archive;
+  flipped[flipped.size() - 10] = 'z';
+  WriteBytes(QStringLiteral("crc.lzh"), flipped);
+  EXPECT_FALSE(ReadArchive(Path(QStringLiteral("crc.lzh"))).ok);
+  WriteBytes(QStringLiteral("cut.lzh"), archive.left(archive.size() - 500));
+  EXPECT_FALSE(ReadArchive(Path(QStringLiteral("cut.lzh"))).ok);
+  WriteBytes(QStringLiteral("ok.lzh"), archive);
+  LhaArchiveReader::Limits oneEntry;
+  oneEntry.maxEntries = 1;
+  EXPECT_FALSE(ReadArchive(Path(QStringLiteral("ok.lzh")), oneEntry).ok);
+  LhaArchiveReader::Limits fewBytes;
+  fewBytes.maxTotalBytes = 1500;
+  const ReadBack capped = ReadArchive(Path(QStringLiteral("ok.lzh")), fewBytes);
+  EXPECT_FALSE(capped.ok);
+  EXPECT_EQ(capped.names, QStringList({"a.lxm"}));
+  EXPECT_FALSE(ReadArchive(Path(QStringLiteral("none.lzh"))).ok);
+}
+
+TEST_F(LhaArchiveTest, AFailedWriteLeavesTheEarlierArchive) {
+  WriteBytes(QStringLiteral("x.lzh"), "earlier");
+  EXPECT_FALSE(LhaArchiveWriter::Write(Path(QStringLiteral("x.lzh")), {{QString(), QByteArray("a"), 0}}));
+  EXPECT_FALSE(LhaArchiveWriter::Write(Path(QStringLiteral("no/folder/x.lzh")), {{QStringLiteral("a"), "a", 0}}));
+  QFile file(Path(QStringLiteral("x.lzh")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("earlier"));
+}
+
+}  // namespace
