@@ -25,6 +25,8 @@
 
 namespace OrvikClientCtrl2 {
 
+frmExtCardReaderTm* frmExtCardReader::TerminatingWindow() const { return mTerminateing_; }
+
 using Common::basCommonFunction::GetResourceText;
 
 namespace {

@@ -58,7 +58,7 @@ class frmExtCardReader : public QMainWindow {
   QMenu* mnuNetwork() const { return mnuNetwork_; }
   QAction* mnuNetworkConnect() const { return mnuNetworkConnect_; }
   QAction* mnuNetworkDisconnect() const { return mnuNetworkDisconnect_; }
-  frmExtCardReaderTm* TerminatingWindow() const { return mTerminateing_; }
+  frmExtCardReaderTm* TerminatingWindow() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
