@@ -151,6 +151,8 @@ TEST_F(DropAreaTest, TheNameDecidesTheImport) {
       {"start list kept", "StartList.csv", "Start Number\r\n", {Prompt::Answer::No}, false,
        {"The event already has \"Startlist.dat\". Replace it?"}, ""},
       {"entries", "Entry.csv", "Name\r\n", {}, false, {}, "Entry.dat"},
+      {"course table", "course.csv", "Course,Controls\r\nNew,0\r\n", {Prompt::Answer::Yes}, false,
+       {"The event already has \"Course.dat\". Replace it?"}, "Course.dat"},
       {"non-ASCII capitals are kept", "SCOREPOİNT.CSV", "Code on map,H99\r\n", {}, false, {},
        "SCOREPOİNT.dat"},
       {"other names stay", "Notes.ini", "x", {}, false, {}, "Notes.ini"},
@@ -177,6 +179,7 @@ TEST_F(DropAreaTest, TheNameDecidesTheImport) {
     }
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(prompt.UnscriptedCount(), 0);
+    if (landed == u"Course.dat") EXPECT_EQ(CourseNames().first(), "New") << "the reload reads the new table";
     Close();
   }
 }
