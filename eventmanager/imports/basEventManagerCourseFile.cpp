@@ -35,10 +35,10 @@ constexpr double kLowestControlCode = 30;
 constexpr double kKilometreLimit = 100;
 
 // "Text value ( file: line )", or "Text ( file )" without a line.
-RuntimeError CourseFileError(ErrorCode code, const QString& key, const std::optional<QString>& value,
-                             const QString& path, int line) {
-  OrvikClient2::basTableFile::TableLoadError error{key, value, Common::CbasGeneral::GetFileName(path),
-                                                   line};
+RuntimeError CourseFileError(ErrorCode code, const QString& key,
+                             const std::optional<QString>& value, const QString& path, int line) {
+  OrvikClient2::basTableFile::TableLoadError error{key, value,
+                                                   Common::CbasGeneral::GetFileName(path), line};
   return RuntimeError(code, error.Text());
 }
 
@@ -73,13 +73,17 @@ Platform::KeyedCollection<QString> ReadConversion(const QString& path) {
 int32_t WholeMetres(double value, const QString& field, const QString& path, int line) {
   const std::optional<int32_t> rounded = Platform::Rounding::ToLongHalfEven(value);
   if (!rounded)
-    throw CourseFileError(ErrorCode::Overflow, QStringLiteral("RES_CLIENT_WRONG_NUMBER"), field, path,
-                          line);
+    throw CourseFileError(ErrorCode::Overflow, QStringLiteral("RES_CLIENT_WRONG_NUMBER"), field,
+                          path, line);
   return *rounded;
 }
 
-bool IsFinishText(const QString& code) { return code.startsWith(QLatin1Char('F')); }
-bool IsStartText(const QString& code) { return code.startsWith(QLatin1Char('S')); }
+bool IsFinishText(const QString& code) {
+  return code.startsWith(QLatin1Char('F'));
+}
+bool IsStartText(const QString& code) {
+  return code.startsWith(QLatin1Char('S'));
+}
 
 // The sort key of a course: its name, or a number of one digit written with two.
 QString SortKey(const QString& name) {
@@ -126,12 +130,10 @@ OcadCourseFile ReadOcadCourseFile(const QString& courseFilePath, const QString& 
     auto course = std::make_shared<clsManagerCourse>();
     course->setCourseName(courseName);
     const double length = Platform::NumberText::LeadingNumber(fields[3]);
-    course->setCourseLength(
-        WholeMetres(length > kKilometreLimit ? length : length * 1000, fields[3], courseFilePath,
-                    lineIndex));
-    course->setCourseClimb(
-        WholeMetres(Platform::NumberText::LeadingNumber(fields[4]), fields[4], courseFilePath,
-                    lineIndex));
+    course->setCourseLength(WholeMetres(length > kKilometreLimit ? length : length * 1000,
+                                        fields[3], courseFilePath, lineIndex));
+    course->setCourseClimb(WholeMetres(Platform::NumberText::LeadingNumber(fields[4]), fields[4],
+                                       courseFilePath, lineIndex));
 
     const QString layoutField = fields[5].trimmed();
     const std::optional<double> layoutNumber = Platform::NumberText::ToNumber(layoutField);
@@ -147,11 +149,13 @@ OcadCourseFile ReadOcadCourseFile(const QString& courseFilePath, const QString& 
     try {
       for (int position = 1; position <= legs + 1; ++position) {
         QString code = fields[firstCode + 2 * (position - 1)].trimmed();
-        if (const QString* replacement = conversion.Find(code); replacement && !replacement->isEmpty())
+        if (const QString* replacement = conversion.Find(code);
+            replacement && !replacement->isEmpty())
           code = *replacement;
         if (hasFinish && position == legs + 1) {
           if (IsFinishText(code)) {
-            course->setFinishUnitCodeToString(japanese ? QStringLiteral("999") : QStringLiteral("F"));
+            course->setFinishUnitCodeToString(japanese ? QStringLiteral("999")
+                                                       : QStringLiteral("F"));
             result.finishReminder = true;
           } else {
             course->setFinishUnitCodeToString(code);
@@ -183,7 +187,8 @@ void ImportOcadCourseFile(const QString& courseFilePath, const QString& conversi
   WriteCourseTableFile(read.courses, courseTablePath);
   if (!read.finishReminder) return;
   Platform::Prompt::Message warning;
-  warning.text = Common::basCommonFunction::GetResourceText("RES_MESSAGE_DONT_FORGET_FINISH_CONFIG");
+  warning.text =
+      Common::basCommonFunction::GetResourceText("RES_MESSAGE_DONT_FORGET_FINISH_CONFIG");
   warning.title = Common::basCommonFunction::GetResourceText("RES_CAPTION_OCAD_IMPORT");
   warning.icon = Platform::Prompt::Icon::Exclamation;
   Platform::Prompt::Current().ShowMessage(warning);

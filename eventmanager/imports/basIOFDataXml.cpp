@@ -23,14 +23,17 @@ using Platform::RuntimeError;
 using Platform::XmlNode;
 
 // "Text value ( line: n )": the reason a course data file cannot be read.
-RuntimeError ReadingError(ErrorCode code, const char* key, const QString& value, const XmlNode& node) {
+RuntimeError ReadingError(ErrorCode code, const char* key, const QString& value,
+                          const XmlNode& node) {
   QString text = Common::basCommonFunction::GetResourceText(key);
   if (!value.isEmpty()) text += QLatin1Char(' ') + value;
   if (node.Line() > 0) text += QStringLiteral(" ( Line: %1 )").arg(node.Line());
   return RuntimeError(code, text);
 }
 
-QString ElementText(const XmlNode& node) { return node.Text().trimmed(); }
+QString ElementText(const XmlNode& node) {
+  return node.Text().trimmed();
+}
 
 int32_t NumberOf(const XmlNode& node) {
   const QString text = ElementText(node);

@@ -23,8 +23,8 @@ using Common::basCommonFunction::GetResourceText;
 constexpr int kMaxScorePointFields = 100;
 
 QStringList ScorePointFields(const QString& line) {
-  QStringList fields = line.split(line.contains(QLatin1Char('\t')) ? QLatin1Char('\t')
-                                                                    : QLatin1Char(','));
+  QStringList fields =
+      line.split(line.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(','));
   for (QString& field : fields) field = field.trimmed();
   return fields;
 }
@@ -80,6 +80,7 @@ ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTable
 
   const QStringList header = ScorePointFields(lines[headerIndex]);
   if (header.size() > kMaxScorePointFields) {
+    reading.stopped = true;
     reading.stop = GetResourceText("RES_CLIENT_TOO_MANY_FIELDS");
     return reading;
   }
@@ -100,6 +101,7 @@ ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTable
       case OrvikClient2::ftspUnitCode: {
         int& field = type == OrvikClient2::ftspControlCode ? controlField : unitField;
         if (field >= 0) {
+          reading.stopped = true;
           reading.stop = GetResourceText("RES_MESSAGE_DUPLICATE_FIELD");
           return reading;
         }
@@ -111,6 +113,7 @@ ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTable
       default: {
         const auto* classRecord = classes.Find(text);
         if (classRecord == nullptr) {
+          reading.stopped = true;
           reading.stop = GetResourceText("RES_MESSAGE_WRONG_CLASS") + QLatin1Char(' ') + text;
           return reading;
         }
@@ -123,6 +126,7 @@ ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTable
     }
   }
   if (controlField < 0) {
+    reading.stopped = true;
     reading.stop = GetResourceText("RES_MESSAGE_NO_CONTROL_FIELD");
     return reading;
   }
@@ -134,12 +138,14 @@ ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTable
     if (OnlySeparators(fields)) continue;
     const QString code = FieldAt(fields, controlField);
     if (!code.isEmpty() && tables.controlNames.HasKey(code)) {
+      reading.stopped = true;
       reading.stop = LineText("RES_MESSAGE_DUPLICATE_CONTROL_CODE", code, lineIndex);
       return reading;
     }
     const bool control = !code.isEmpty() && code != u"F";
     QString units = FieldAt(fields, unitField);
-    units.replace(QLatin1Char('/'), QLatin1Char(',')).replace(QLatin1Char(' '), QLatin1Char(','))
+    units.replace(QLatin1Char('/'), QLatin1Char(','))
+        .replace(QLatin1Char(' '), QLatin1Char(','))
         .replace(QLatin1Char('-'), QLatin1Char(','));
     QStringList unitList;
     for (const QString& part : units.split(QLatin1Char(','))) {
@@ -148,6 +154,7 @@ ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTable
       const std::optional<int32_t> unit =
           number ? Platform::Rounding::ToLongHalfEven(*number) : std::nullopt;
       if (!unit) {
+        reading.stopped = true;
         reading.stop = LineText("RES_CLIENT_WRONG_CONTROL_CODE", part, lineIndex);
         return reading;
       }
@@ -186,13 +193,14 @@ void ParseScorePointFile(clsSingleEventManager& document, const QString& fileNam
     lines.reset();
   }
   if (!lines) {
-    ShowScorePointMessage(GetResourceText("RES_CLIENT_START_LIST_NOT_READ") + QStringLiteral(" ( ") +
-                          Common::CbasGeneral::GetFileName(fileName) + QStringLiteral(" )"));
+    ShowScorePointMessage(GetResourceText("RES_CLIENT_START_LIST_NOT_READ") +
+                          QStringLiteral(" ( ") + Common::CbasGeneral::GetFileName(fileName) +
+                          QStringLiteral(" )"));
     return;
   }
   const ScorePointReading reading = ReadScorePointLines(*lines, document.ClassTable());
   for (const QString& report : reading.reports) ShowScorePointMessage(report);
-  if (!reading.stop.isEmpty()) ShowScorePointMessage(reading.stop);
+  if (reading.stopped) ShowScorePointMessage(reading.stop);
   if (!reading.tables) return;
 
   document.setScoreControlNameTable(reading.tables->controlNames);

@@ -31,12 +31,13 @@ struct ScorePointTables {
   QList<ClassPoints> classes;
 };
 
-// The outcome of reading a file's lines: nullopt tables with an empty stop
-// text for a file that changes nothing (no data line); nullopt with the stop
-// text for a file refused; the tables otherwise. `reports` gets the unit
-// codes dropped as used before, one text per occurrence, in either case.
+// The outcome of reading a file's lines: the tables of a whole file; no
+// tables for a file that changes nothing (no data line), or, `stopped` with
+// the text of `stop`, for a file refused. `reports` gets the unit codes
+// dropped as used before, one text per occurrence, in either case.
 struct ScorePointReading {
   std::optional<ScorePointTables> tables;
+  bool stopped = false;
   QString stop;
   QStringList reports;
 };

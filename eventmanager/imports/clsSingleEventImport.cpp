@@ -43,9 +43,9 @@ void ShowPlainMessage(const QString& text) {
 
 // The part after the last "\", "/" or ":".
 QString DroppedFileName(const QString& path) {
-  const qsizetype cut = std::max({path.lastIndexOf(QLatin1Char('\\')),
-                                  path.lastIndexOf(QLatin1Char('/')),
-                                  path.lastIndexOf(QLatin1Char(':'))});
+  const qsizetype cut =
+      std::max({path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')),
+                path.lastIndexOf(QLatin1Char(':'))});
   return path.mid(cut + 1);
 }
 

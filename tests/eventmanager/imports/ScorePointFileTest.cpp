@@ -4,6 +4,7 @@
 #include "eventmanager/SingleEventTestSupport.h"
 #include "eventmanager/document/clsManagerScClass.h"
 #include "eventmanager/imports/ImportTestFiles.h"
+#include "eventmanager/imports/basScorePointFile.h"
 #include "eventmanager/imports/ctlSingleEventDrop.h"
 
 namespace OrvikEventManager2 {
@@ -151,6 +152,18 @@ TEST_F(ScorePointFileTest, EveryStopLeavesTheDocumentAsItWas) {
   drop.ParseScorePointFile(parent.filePath("missing.csv"));
   EXPECT_EQ(Dump(), before);
   EXPECT_TRUE(prompt.Records().last().message.text.endsWith("( missing.csv )"));
+}
+
+// A refusal is known by itself, not by its text: without the language
+// texts a refused file is still refused and shown.
+TEST(ScorePointReadingTest, ARefusalIsARefusalWhateverItsText) {
+  ClassTableType classes;
+  const auto reading = basScorePointFile::ReadScorePointLines({"Code on map,H99", "31,1"}, classes);
+  EXPECT_TRUE(reading.stopped);
+  EXPECT_FALSE(reading.tables);
+  const auto unchanged = basScorePointFile::ReadScorePointLines({"Code on map,H99"}, classes);
+  EXPECT_FALSE(unchanged.stopped);
+  EXPECT_FALSE(unchanged.tables);
 }
 
 }  // namespace
