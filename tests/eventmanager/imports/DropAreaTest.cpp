@@ -141,6 +141,13 @@ TEST_F(DropAreaTest, TheNameDecidesTheImport) {
        {"Only IOF data standard 2.0/3.0 (course data) is supported."}, ""},
       {"xml of another version", "old.XML", "<CourseData><IOFVersion version=\"1.0\"/></CourseData>",
        {Prompt::Answer::Ok}, false, {"Only IOF data standard 2.0/3.0 (course data) is supported."}, ""},
+      {"the version element wins over the attribute", "late.xml",
+       "<CourseData iofVersion=\"3.0\"><IOFVersion version=\"3.0\"/><IOFVersion version=\"1.0\"/>"
+       "</CourseData>",
+       {Prompt::Answer::Ok}, false, {"Only IOF data standard 2.0/3.0 (course data) is supported."}, ""},
+      {"a version element without a version", "bare.xml",
+       "<CourseData iofVersion=\"3.0\"><IOFVersion/></CourseData>", {Prompt::Answer::Ok}, false,
+       {"Only IOF data standard 2.0/3.0 (course data) is supported."}, ""},
       {"score points", "ScorePoint.CSV", "Code on map,H99\r\n31,1\r\n", {Prompt::Answer::Ok}, false,
        {"The event has no class of this name: H99"}, ""},
       {"score table", "score.csv", "Code on map,Code of station\r\n", {}, false, {}, "score.dat"},
