@@ -28,6 +28,8 @@
 #include "client/score/clsScoreData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralFiles.h"
+#include "common/CbasGeneralText.h"
+#include "common/basCommonFunctionTextForms.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
@@ -138,6 +140,115 @@ clsManagerScClass* clsSingleEventManager::ScoreClassData(const QString& classNam
   auto record = std::make_shared<clsManagerScClass>();
   scoreClassTable_.Add(record, className);
   return record.get();
+}
+
+namespace {
+
+// Names compared as the organiser reads them: ASCII letters upper-cased,
+// then full-width forms turned half-width (full-width small letters stay small).
+QString CourseComparisonName(const QString& name) {
+  return Common::CbasGeneral::ToHalfWidth(Common::CbasGeneral::UpperCaseAscii(name));
+}
+
+QString RunnerTableKey(const OrvikClient2::clsManagerRunner& runner) {
+  return QString::number(runner.StartNumber());
+}
+
+}  // namespace
+
+void clsSingleEventManager::AppendExtraEntry(
+    const std::shared_ptr<OrvikClient2::clsManagerRunner>& runner, bool noEvents) {
+  const QString key = RunnerTableKey(*runner);
+  // A start number already held would leave two records for one number:
+  // the one held stays, and the class lists keep following the table.
+  if (runnerTable_.HasKey(key)) return;
+  runnerTable_.Add(runner, key);
+  if (auto* classRecord = classTable_.Find(runner->ClassName())) {
+    auto& list = runner->StartListStartTime() != OrvikClient2::kNoTime
+                     ? (*classRecord)->StartTimeSettledRunnerList()
+                     : (*classRecord)->StartTimeNoneRunnerList();
+    if (!list.HasKey(key)) list.Add(runner, key);
+  }
+  if (noEvents) return;
+  modifiedFlag_ = true;
+  runnerListModifiedFlag_ = true;
+  emit ModifiedFlagRefreshed();
+}
+
+void clsSingleEventManager::DeleteEntry(const OrvikClient2::clsManagerRunner& runner,
+                                        bool noEvents) {
+  const QString key = RunnerTableKey(runner);
+  if (runnerTable_.HasKey(key)) runnerTable_.Remove(key);
+  if (auto* classRecord = classTable_.Find(runner.ClassName())) {
+    // The runner is taken from both lists, so a start time changed since it
+    // was filed leaves no stale entry behind.
+    for (auto* list : {&(*classRecord)->StartTimeSettledRunnerList(),
+                       &(*classRecord)->StartTimeNoneRunnerList()})
+      if (list->HasKey(key)) list->Remove(key);
+  }
+  if (noEvents) return;
+  runnerListModifiedFlag_ = true;
+  emit StartListChanged();
+}
+
+void clsSingleEventManager::CreateNewClass(const QString& className) {
+  auto record = std::make_shared<OrvikClient2::clsManagerClass>();
+  record->setClassName(className);
+  const QString wanted = CourseComparisonName(className);
+  for (const auto& course : courseTable_) {
+    if (CourseComparisonName(course->CourseName()) != wanted) continue;
+    record->setCourseName(course->CourseName());
+    break;
+  }
+  record->setFileName(Common::basCommonFunction::NameToFileName(className));
+  record->setFinishTimeLimit(OrvikClient2::kNoTime);
+  record->setLimitRoundType(OrvikClient2::ortRoundUp);
+  record->setLimitRoundUnit(1.0 / 1440.0);
+  record->setLimitTime(OrvikClient2::kNoTime);
+  record->setLimitPercent(0);
+  record->setWinningTime(0.0);
+  if (!className.isEmpty() && !classTable_.HasKey(className)) classTable_.Add(record, className);
+  NoticeClassDataChanged();
+}
+
+void clsSingleEventManager::CreateNewCourse(const QString& courseName) {
+  auto record = std::make_shared<OrvikClient2::clsManagerCourse>();
+  record->setCourseName(courseName);
+  record->setFileName(Common::basCommonFunction::NameToFileName(courseName));
+  QString head;
+  QString rest;
+  Common::CbasGeneral::SplitAtFirst(courseName, QStringLiteral("-"), head, rest, true);
+  record->setCourseShortName(courseName.contains(u'-') ? rest : courseName);
+  record->setIsLiftUpStart(false);
+  record->setStartIsNotDefined(true);
+  record->setFinishIsNotDefined(true);
+  if (!courseName.isEmpty() && !courseTable_.HasKey(courseName)) courseTable_.Add(record, courseName);
+  NoticeCourseDataChanged();
+}
+
+void clsSingleEventManager::NoticeClassDataChanged() {
+  modifiedFlag_ = true;
+  emit ClassListChanged();
+  emit ModifiedFlagRefreshed();
+}
+
+void clsSingleEventManager::NoticeCourseDataChanged() {
+  modifiedFlag_ = true;
+  emit CourseListChanged();
+  emit ModifiedFlagRefreshed();
+}
+
+void clsSingleEventManager::NoticeRunnerDataChanged() {
+  modifiedFlag_ = true;
+  runnerListModifiedFlag_ = true;
+  emit StartListChanged();
+  emit ModifiedFlagRefreshed();
+}
+
+void clsSingleEventManager::NoticeScoreDataChanged() {
+  modifiedFlag_ = true;
+  emit ScoreDataChanged();
+  emit ModifiedFlagRefreshed();
 }
 
 bool clsSingleEventManager::setUseTempFolder(bool value) {

@@ -106,6 +106,23 @@ class clsSingleEventManager : public QObject {
 
   // Clears the modified flag alone (the runner lists are still written next time).
   void CancelModifedFlag() { modifiedFlag_ = false; }
+
+  // Record operations of the editing windows. A runner goes into the runner
+  // table under its start number and into its class's list by its start
+  // time; without `noEvents` the runner list is marked modified (appending
+  // also marks the document modified and refreshes the flag). A new class or
+  // course takes the file-name form of its name; a name already held drops
+  // the new record, and the document is marked modified either way.
+  void AppendExtraEntry(const std::shared_ptr<OrvikClient2::clsManagerRunner>& runner,
+                        bool noEvents);
+  void DeleteEntry(const OrvikClient2::clsManagerRunner& runner, bool noEvents);
+  void CreateNewClass(const QString& className);
+  void CreateNewCourse(const QString& courseName);
+  // An editor's report of what it changed in the records.
+  void NoticeClassDataChanged();
+  void NoticeCourseDataChanged();
+  void NoticeRunnerDataChanged();
+  void NoticeScoreDataChanged();
   // "Changes.dat" of the folder in use holds at least 20 bytes.
   bool ChangesDataExists() const;
   // Nothing before the first load.

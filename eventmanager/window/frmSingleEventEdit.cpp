@@ -18,6 +18,7 @@
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "eventmanager/document/clsSingleEventManager.h"
+#include "eventmanager/imports/ctlSingleEventDrop.h"
 #include "eventmanager/startup/FolderOpener.h"
 #include "eventmanager/startup/clsManagerConfig.h"
 #include "eventmanager/startup/frmNewSingleEvent.h"
@@ -79,6 +80,8 @@ frmSingleEventEdit::frmSingleEventEdit(QWidget* parent) : QWidget(parent, Qt::Wi
   cmdEventEdit_->setObjectName(QStringLiteral("cmdEventEdit"));
   cmdFolder_ = Placed(new QPushButton(picMain_), 1440, kBottomRowTop, 1215, 375);
   cmdFolder_->setObjectName(QStringLiteral("cmdFolder"));
+  pnlDrop_ = Placed(new ctlSingleEventDrop(picMain_), 2820, kBottomRowTop, 6885, 375);
+  pnlDrop_->setObjectName(QStringLiteral("pnlDrop"));
   cmdOK_ = Placed(new QPushButton(picMain_), 9870, kBottomRowTop, 975, 375);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdCancel_ = Placed(new QPushButton(picMain_), 10905, kBottomRowTop, 975, 375);
@@ -141,6 +144,7 @@ void frmSingleEventEdit::SetControlCaption() {
   cmdOK_->setText(GetResourceText("RES_OK"));
   cmdCancel_->setText(GetResourceText("RES_CANCEL"));
   cmdApply_->setText(GetResourceText("RES_MENU_APPLY"));
+  pnlDrop_->SetControlCaption();
   for (int index : pageOrder_) {
     cmdPanel_[index]->setCaption1(GetResourceText(cmdPanel_[index]->property("captionKey").toString()));
     if (QLabel* hint = pages_[index].hintLabel)
@@ -167,7 +171,14 @@ bool frmSingleEventEdit::DataSet(const QString& aFolderPath,
   connect(document_.get(), &clsSingleEventManager::ModifiedFlagRefreshed, this, [this] {
     Common::RunEventHandler(kSingleEventEditRoutine, [this] { OnModifiedFlagRefreshed(); });
   });
-  for (int index : pageOrder_) pages_[index].dataSet(document_.get());
+  // The drop area gets the document after the entry list, before the score pages.
+  bool dropAreaSet = false;
+  for (int index : pageOrder_) {
+    if (index >= kScorePage && !dropAreaSet) pnlDrop_->DataSet(document_.get());
+    dropAreaSet = dropAreaSet || index >= kScorePage;
+    pages_[index].dataSet(document_.get());
+  }
+  if (!dropAreaSet) pnlDrop_->DataSet(document_.get());
   SetBusy(true);
   cmdApply_->setEnabled(false);
   document_->setUseTempFolder(true);
@@ -357,6 +368,7 @@ void frmSingleEventEdit::LayOut() {
   for (QWidget* area : picPanel_) PlaceTwips(area, 0, 240, W + 13215, H + 6795);
   MoveTwips(cmdEventEdit_, 120, H + kBottomRowTop);
   MoveTwips(cmdFolder_, 1440, H + kBottomRowTop);
+  PlaceTwips(pnlDrop_, 2820, H + kBottomRowTop, W + 6885, 375);
   MoveTwips(cmdOK_, W + 9870, H + kBottomRowTop);
   MoveTwips(cmdCancel_, W + 10905, H + kBottomRowTop);
   MoveTwips(cmdApply_, W + 12060, H + kBottomRowTop);

@@ -22,6 +22,7 @@ namespace OrvikEventManager2 {
 
 class clsManagerConfig;
 class clsSingleEventManager;
+class ctlSingleEventDrop;
 class frmNewSingleEvent;
 
 // The window in which the organiser prepares one single event. It owns the
@@ -54,6 +55,7 @@ class frmSingleEventEdit : public QWidget {
   OrvikClientCtrl2::ctlFloatButton* PageButton(int index) const { return cmdPanel_[index]; }
   QPushButton* EventEditButton() const { return cmdEventEdit_; }
   QPushButton* DirectEditButton() const { return cmdFolder_; }
+  ctlSingleEventDrop* DropArea() const { return pnlDrop_; }
   QPushButton* OkButton() const { return cmdOK_; }
   QPushButton* CancelButton() const { return cmdCancel_; }
   QPushButton* ApplyButton() const { return cmdApply_; }
@@ -98,6 +100,7 @@ class frmSingleEventEdit : public QWidget {
   std::array<QWidget*, kPageCount> picPanel_{};
   QPushButton* cmdEventEdit_;
   QPushButton* cmdFolder_;
+  ctlSingleEventDrop* pnlDrop_;
   QPushButton* cmdOK_;
   QPushButton* cmdCancel_;
   QPushButton* cmdApply_;
