@@ -1,10 +1,15 @@
 #include "client/services/ServiceCardManagerHost.h"
 
+#include <QWidget>
+
+#include "client/base/clsPhysicalCardData.h"
+#include "client/cards/frmCardManagement.h"
 #include "client/journal/clsOperationData.h"
 #include "client/network/ClientSystemHost.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/services/CardOperationLogLink.h"
+#include "common/basCommonFunctionWindows.h"
 
 namespace OrvikClient2 {
 
@@ -43,6 +48,23 @@ bool ServiceCardManagerHost::IsConnected() const {
 
 QString ServiceCardManagerHost::ThisComputerName() const {
   return clientSystem_.NetworkSystemObject()->NetworkDataObject()->ThisComputerName();
+}
+
+void ServiceCardManagerHost::ShowCardManagementDialog(std::shared_ptr<clsPhysicalCardData> card,
+                                                      const clsCardManagerResult& result,
+                                                      bool playSound, bool realTimeMode,
+                                                      const QString& mode) {
+  if (!card) return;
+  if (frmCardManagement* open = frmCardManagement::OpenWindowOfCard(card->ObjectId())) {
+    if (open->isMinimized()) open->showNormal();
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  QWidget* owner = clientSystem_.MainFormObject();
+  auto* window = new frmCardManagement(owner);
+  window->DataSet(&clientSystem_, std::move(card), result, playSound, realTimeMode, mode);
+  Common::basCommonFunction::ShowFormModeless(owner, window);
 }
 
 }  // namespace OrvikClient2
