@@ -596,6 +596,19 @@ bool frmCardManagement::ValidateCourse() {
   return true;
 }
 
+void frmCardManagement::keyPressEvent(QKeyEvent* event) {
+  // Enter anywhere but in the suggestions is the OK button's.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && cmdOK_->isEnabled()) {
+    Handle("cmdOK_Click", [this] { Ok(); });
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 bool frmCardManagement::eventFilter(QObject* watched, QEvent* event) {
   if (busy_) return QWidget::eventFilter(watched, event);
   bool handled = false;

@@ -83,6 +83,7 @@ class frmCardManagement : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void LayoutByMode();
