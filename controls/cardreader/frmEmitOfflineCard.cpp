@@ -60,9 +60,9 @@ frmEmitOfflineCard::frmEmitOfflineCard(QWidget* parent)
   lblMessage_->setWordWrap(true);
   lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblMessage_->setGeometry(ToPixels(120), ToPixels(120), ToPixels(kOfflineWidth - 240),
-                           ToPixels(600));
-  lstCard_->setGeometry(ToPixels(120), ToPixels(780), ToPixels(kOfflineWidth - 240),
-                        ToPixels(3360));
+                           ToPixels(900));
+  lstCard_->setGeometry(ToPixels(120), ToPixels(1080), ToPixels(kOfflineWidth - 240),
+                        ToPixels(3060));
   Common::basCommonFunction::ApplyFontToControls(this);
   // Rows line up by their digits.
   QFont fixed = lstCard_->font();
