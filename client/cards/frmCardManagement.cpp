@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -209,6 +210,10 @@ frmCardManagement::frmCardManagement(QWidget* parent)
   cboNewCourse_->setInsertPolicy(QComboBox::NoInsert);
   cmdOK_->setDefault(true);
   cmdOK_->setAutoDefault(true);
+  // Start numbers are typed in digits only.
+  Common::basCommonFunction::SetImeMode(txtEnterStno_, Common::basCommonFunction::kImeModeDisable);
+  Common::basCommonFunction::SetImeMode(txtNewStartNumber_,
+                                        Common::basCommonFunction::kImeModeDisable);
 
   timSetFocus_.setInterval(200);
   timFormFocus_.setInterval(500);
@@ -251,9 +256,10 @@ frmCardManagement::frmCardManagement(QWidget* parent)
   connect(cmdOK_, &QPushButton::clicked, this,
           [this] { Handle("cmdOK_Click", [this] { Ok(); }); });
   connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
-  for (QObject* watched : {static_cast<QObject*>(txtNewName_), static_cast<QObject*>(txtNewClub_),
-                           static_cast<QObject*>(lstName_), static_cast<QObject*>(cboNewClass_),
-                           static_cast<QObject*>(cboNewCourse_)})
+  for (QObject* watched :
+       {static_cast<QObject*>(txtNewName_), static_cast<QObject*>(txtNewClub_),
+        static_cast<QObject*>(lstName_), static_cast<QObject*>(cboNewClass_),
+        static_cast<QObject*>(cboNewCourse_)})
     watched->installEventFilter(this);
 }
 
@@ -306,9 +312,6 @@ void frmCardManagement::LayoutByMode() {
   for (QWidget* control : findChildren<QWidget*>())
     Common::basCommonFunction::ApplyControlFont(control, 1, false, false);
   Common::basCommonFunction::ApplyControlFont(lblTitle_, 3, true, false);
-  Common::basCommonFunction::SetImeMode(txtEnterStno_, Common::basCommonFunction::kImeModeDisable);
-  Common::basCommonFunction::SetImeMode(txtNewStartNumber_,
-                                        Common::basCommonFunction::kImeModeDisable);
 
   setWindowTitle(result_.ManagedResult);
   lblTitle_->setText(Common::basCommonFunction::ToControlText(result_.ManagedResult));
@@ -614,12 +617,19 @@ bool frmCardManagement::eventFilter(QObject* watched, QEvent* event) {
   bool handled = false;
   Common::RunEventHandler(QStringLiteral("frmCardManagement.eventFilter"), [&] {
     const auto type = event->type();
-    if ((watched == cboNewClass_ || watched == cboNewCourse_) && type == QEvent::FocusOut) {
-      const bool valid = watched == cboNewClass_ ? ValidateClass() : ValidateCourse();
+    const bool classBox = watched == cboNewClass_;
+    // Leaving the window or opening the box's list is no leaving of the box.
+    const auto leaves = [event] {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    };
+    if ((classBox || watched == cboNewCourse_) && type == QEvent::FocusOut && leaves()) {
+      const bool valid = classBox ? ValidateClass() : ValidateCourse();
       if (!valid) {
         Beep();
+        // Back once the focus change under way has ended.
         auto* box = static_cast<QWidget*>(watched);
-        Platform::Timer::singleShot(0, box, [box] { SafeSetFocus(box); });
+        QMetaObject::invokeMethod(box, [box] { SafeSetFocus(box); }, Qt::QueuedConnection);
       }
       return;
     }
@@ -643,8 +653,10 @@ bool frmCardManagement::eventFilter(QObject* watched, QEvent* event) {
       handled = true;
     } else if (watched == lstName_ && key == Qt::Key_Escape) {
       const bool name = lstName_->property("tag").toString() == QLatin1String("NAME");
+      busy_ = true;
       HideSuggestions();
       SafeSetFocus(name ? txtNewName_ : txtNewClub_);
+      busy_ = false;
       handled = true;
     }
   });

@@ -365,5 +365,73 @@ TEST_F(CardManagementDialogTest, TheSetUpRulesWorkOnTheEventTables) {
             QStringLiteral("W21E"));
 }
 
+// The name and club boxes complete from the name database: the suggestion
+// list opens under the box, the Down arrow enters it, Enter takes the entry
+// (the club box then offers the clubs of the name), Escape hides it, and a
+// name equal to the only suggestion shows none.
+TEST_F(CardManagementDialogTest, NamesAndClubsAreCompletedFromTheNameDatabase) {
+  frmCardManagement* dialog = Read(1001);
+  ASSERT_NE(dialog, nullptr);
+  dialog->activateWindow();
+  dialog->optAdd()->click();
+  QListWidget* list = dialog->lstName();
+  EXPECT_EQ(dialog->txtNewName()->text(), QStringLiteral("Anna Berg"));
+  EXPECT_TRUE(list->isHidden());
+
+  const auto listed = [list] {
+    QStringList entries;
+    if (list->isHidden()) return entries;
+    for (int row = 0; row < list->count(); ++row) entries << list->item(row)->text();
+    return entries;
+  };
+  dialog->txtNewName()->setFocus();
+  dialog->txtNewName()->setText(QStringLiteral("An"));
+  EXPECT_EQ(listed(), (QStringList{QStringLiteral("Anders Berg"), QStringLiteral("Anna Berg")}));
+  EXPECT_EQ(list->y(), dialog->txtNewName()->y() + dialog->txtNewName()->parentWidget()->y());
+  EXPECT_TRUE(SaveWindowScreenshot(*dialog, "card-management-suggestions"));
+
+  PressKeyOn(dialog->txtNewName(), Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  list->setCurrentRow(0);
+  PressKeyOn(list, Qt::Key_Return);
+  EXPECT_EQ(dialog->txtNewName()->text(), QStringLiteral("Anders Berg"));
+  EXPECT_EQ(QApplication::focusWidget(), dialog->txtNewClub());
+  EXPECT_EQ(listed(), QStringList{QStringLiteral("South OK")});
+  EXPECT_TRUE(dialog->isVisible());
+
+  PressKeyOn(dialog->txtNewClub(), Qt::Key_Down);
+  PressKeyOn(list, Qt::Key_Escape);
+  EXPECT_TRUE(list->isHidden());
+  EXPECT_TRUE(dialog->isVisible());
+
+  dialog->txtNewClub()->setText(QStringLiteral("Hi"));
+  EXPECT_EQ(listed(), QStringList{QStringLiteral("Hill OK")});
+  ClickWidgetAt(list->viewport(), list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(dialog->txtNewClub()->text(), QStringLiteral("Hill OK"));
+  EXPECT_TRUE(list->isHidden());
+}
+
+// A class or course that matches nothing keeps the focus with a beep.
+TEST_F(CardManagementDialogTest, AnUnknownClassOrCourseKeepsTheFocus) {
+  frmCardManagement* dialog = Read(777901);
+  ASSERT_NE(dialog, nullptr);
+  dialog->optAdd()->click();
+  // The name database's load window came and went.
+  dialog->activateWindow();
+  for (QComboBox* box : {dialog->cboNewClass(), dialog->cboNewCourse()}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->setEditText(QStringLiteral("nothing"));
+    box->setFocus();
+    sounds.played.clear();
+    dialog->txtNewName()->setFocus();
+    QCoreApplication::processEvents();
+    clock.Advance(10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sounds.played, QStringList{QStringLiteral("beep 0")});
+    EXPECT_TRUE(box->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == box);
+    box->setEditText(QString());
+  }
+}
+
 }  // namespace
 }  // namespace OrvikClientCtrl2
