@@ -7,6 +7,7 @@
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/journal/clsLocalNameData.h"
 #include "common/CbasGeneralText.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionResources.h"
@@ -95,6 +96,16 @@ QString CardManagementChoices::CandidateLine(const clsRunnerData& runner) {
          runner.StartTimeToString(QStringLiteral("h\\:nn\\:ss"), -1) + QLatin1Char(' ') +
          runner.StartNumberToString(QStringLiteral("(000)")) + QStringLiteral("   ") +
          runner.RunnerName1() + QStringLiteral("   ") + runner.ClubName1();
+}
+
+QStringList CardManagementChoices::NameSuggestions(const clsLocalNameData& nameData,
+                                                   const QString& typed, int32_t cardNumber,
+                                                   bool unknownCard) {
+  QStringList keys = nameData.GetRunner1KeyListFromRunnerName1(typed);
+  if (unknownCard)
+    for (const QString& key : nameData.GetRunner1KeyListFromCardNumber(cardNumber))
+      if (!keys.contains(key)) keys << key;
+  return nameData.GetRunnerName1ListFromRunner1Key(keys);
 }
 
 bool CardManagementChoices::IsStorableText(const QString& text) {

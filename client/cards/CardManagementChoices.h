@@ -8,6 +8,7 @@
 namespace OrvikClient2 {
 
 class clsClassData;
+class clsLocalNameData;
 class clsCourseData;
 class clsMainData;
 class clsRunnerData;
@@ -37,6 +38,10 @@ class CardManagementChoices {
   static QString TypedRunnerId(const QString& typed);
   // A candidate's line: class, start time, "(000)" start number, name, club.
   static QString CandidateLine(const clsRunnerData& runner);
+  // The names the name database suggests for a typed name: the names
+  // beginning so and, for an unknown card, the names of the card's number.
+  static QStringList NameSuggestions(const clsLocalNameData& nameData, const QString& typed,
+                                     int32_t cardNumber, bool unknownCard);
   // True when a typed name or club can enter an open-entry record.
   static bool IsStorableText(const QString& text);
 };

@@ -530,11 +530,8 @@ void frmCardManagement::HideSuggestions() {
 void frmCardManagement::ShowNameSuggestions() {
   if (!nameData_ || !card_) return;
   const QString text = txtNewName_->text();
-  QStringList keys = nameData_->GetRunner1KeyListFromRunnerName1(text);
-  if (mode_ == QLatin1String("UNKNOWN"))
-    for (const QString& key : nameData_->GetRunner1KeyListFromCardNumber(card_->CardNumber()))
-      if (!keys.contains(key)) keys << key;
-  const QStringList names = nameData_->GetRunnerName1ListFromRunner1Key(keys);
+  const QStringList names = Choices::NameSuggestions(*nameData_, text, card_->CardNumber(),
+                                                     mode_ == QLatin1String("UNKNOWN"));
   if (names.size() == 1 && names.first() == text) {
     busy_ = true;
     HideSuggestions();

@@ -16,6 +16,7 @@
 #include "client/cards/clsCardData.h"
 #include "client/cards/clsCardManager.h"
 #include "client/cards/frmCardManagement.h"
+#include "client/cards/frmEmitSearchStartNumber.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
@@ -431,6 +432,44 @@ TEST_F(CardManagementDialogTest, AnUnknownClassOrCourseKeepsTheFocus) {
     EXPECT_TRUE(box->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == box);
     box->setEditText(QString());
   }
+}
+
+// Cancel while the new competitor is awaited closes at once: the entry
+// already sent stays, the card stays unattended.
+TEST_F(CardManagementDialogTest, CancelWhileWaitingKeepsWhatWasRecorded) {
+  frmCardManagement* dialog = Read(777951);
+  ASSERT_NE(dialog, nullptr);
+  const QString cardId = dialog->PhysicalCardDataObject()->ObjectId();
+  ASSERT_TRUE(BothRecord(cardId, kUnattended));
+  dialog->optAdd()->click();
+  dialog->txtNewStartNumber()->setText(QStringLiteral("5100"));
+  dialog->cboNewClass()->setEditText(QStringLiteral("M21E"));
+  dialog->cboNewCourse()->setEditText(QStringLiteral("A"));
+  dialog->cmdOK()->click();
+  ASSERT_FALSE(dialog->cmdOK()->isEnabled());
+  QPointer<frmCardManagement> open(dialog);
+  dialog->cmdCancel()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(open.isNull());
+  ASSERT_TRUE(WaitUntil([&] { return Runner(root, "RUNNER_5100") && Runner(desk, "RUNNER_5100"); }));
+  clock.Advance(1000);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Recorded(root, cardId), kUnattended);
+  EXPECT_TRUE(TestSupport::OpenWindows<frmCardManagement>().isEmpty());
+}
+
+// The search window fills the start number of the runner chosen there.
+TEST_F(CardManagementDialogTest, TheSearchWindowFillsTheStartNumber) {
+  frmCardManagement* dialog = Read(777961);
+  ASSERT_NE(dialog, nullptr);
+  dialog->cmdSearchNumber()->click();
+  ASSERT_NE(dialog->SearchForm(), nullptr);
+  EXPECT_TRUE(dialog->SearchForm()->isVisible());
+  emit dialog->SearchForm()->Selected(QStringLiteral("RUNNER_107"));
+  EXPECT_EQ(dialog->txtEnterStno()->text(), QStringLiteral("107"));
+  EXPECT_FALSE(dialog->lblInfo()->text().isEmpty());
+  emit dialog->SearchForm()->Selected(QStringLiteral("RUNNER_9999"));
+  EXPECT_EQ(dialog->txtEnterStno()->text(), QStringLiteral("107"));
 }
 
 }  // namespace
