@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "client/base/clsCardItem.h"
 #include "client/base/clsPhysicalCardData.h"
@@ -151,6 +152,10 @@ TEST_F(CardManagementDialogTest, AnUndecidedCardGoesToTheRunnerSelected) {
   EXPECT_EQ(dialog->height(), ToPixels(7560));
   EXPECT_TRUE(dialog->optSelect()->isChecked());
   ASSERT_EQ(dialog->lstRunner()->ListCount(), 2);
+  const auto* lines = dialog->lstRunner()->findChild<QTableWidget*>();
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(lines->item(0, 0)->text(), CardManagementChoices::CandidateLine(*Runner(desk, "RUNNER_105")));
+  EXPECT_EQ(lines->item(1, 0)->text(), CardManagementChoices::CandidateLine(*Runner(desk, "RUNNER_106")));
   EXPECT_TRUE(SaveWindowScreenshot(*dialog, "card-management-undecided"));
   const QString cardId = dialog->PhysicalCardDataObject()->ObjectId();
   ASSERT_TRUE(BothRecord(cardId, kUnattended));
