@@ -1,5 +1,6 @@
 #include "client/services/ServiceCardManagerHost.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include "client/base/clsPhysicalCardData.h"
@@ -54,7 +55,8 @@ void ServiceCardManagerHost::ShowCardManagementDialog(std::shared_ptr<clsPhysica
                                                       const clsCardManagerResult& result,
                                                       bool playSound, bool realTimeMode,
                                                       const QString& mode) {
-  if (!card) return;
+  // A process without widgets (a tool or a benchmark) keeps the card unattended.
+  if (!card || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
   if (frmCardManagement* open = frmCardManagement::OpenWindowOfCard(card->ObjectId())) {
     if (open->isMinimized()) open->showNormal();
     open->raise();
