@@ -4,6 +4,7 @@ class QWidget;
 
 namespace OrvikClient2 {
 
+class clsLocalSystem;
 class clsPrintManager;
 class clsStyleData;
 
@@ -24,6 +25,9 @@ class LocalSystemParts {
   // is none); it ends the logo through the local system's LocalLoadFinished.
   virtual void ShowStartLogo(QWidget* owner) = 0;
   virtual void CloseStartLogo() = 0;
+  // Shows the name database load window over `owner` while the local
+  // system's name database is searched; it closes itself at the end.
+  virtual void ShowLoadNameDataWindow(QWidget* /*owner*/, clsLocalSystem& /*localSystem*/) {}
 };
 
 }  // namespace OrvikClient2

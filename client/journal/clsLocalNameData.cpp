@@ -36,10 +36,16 @@ constexpr int kProgressLines = 200;
 // order first met; with `onlyFirst` only the first key's.
 QStringList Collect(const DistinctListMap& map, const QStringList& keys, bool onlyFirst = false) {
   QStringList result;
+  // The values met so far, case-folded: a prefix typed at a desk may give
+  // thousands, which a search of the result for each would make quadratic.
+  QSet<QString> met;
   for (const QString& key : keys) {
     if (const QStringList* values = map.Find(key))
       for (const QString& value : *values)
-        if (!result.contains(value, Qt::CaseInsensitive)) result << value;
+        if (!met.contains(value.toCaseFolded())) {
+          met.insert(value.toCaseFolded());
+          result << value;
+        }
     if (onlyFirst) break;
   }
   return result;

@@ -33,7 +33,10 @@ clsLocalNameData* clsLocalSystem::LocalNameDataObject() {
   if (localNameData_) return localNameData_.get();
   localNameData_ = std::make_unique<clsLocalNameData>();
   localNameData_->SetLocalSystemObject(*this);
-  if (loadLocalNameData_) localNameData_->SearchNameData();
+  if (loadLocalNameData_) {
+    if (parts_) parts_->ShowLoadNameDataWindow(MainFormObject(), *this);
+    localNameData_->SearchNameData();
+  }
   return localNameData_.get();
 }
 
@@ -42,6 +45,7 @@ void clsLocalSystem::ReloadLocalNameData() {
     localNameData_ = std::make_unique<clsLocalNameData>();
     localNameData_->SetLocalSystemObject(*this);
   }
+  if (parts_) parts_->ShowLoadNameDataWindow(MainFormObject(), *this);
   localNameData_->ReloadNameData();
 }
 

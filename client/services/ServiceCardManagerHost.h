@@ -26,10 +26,11 @@ class ServiceCardManagerHost : public CardManagerHost {
                        const QString& value) override;
   bool IsConnected() const override;
   QString ThisComputerName() const override;
-  // The card management window of the control library is still to come: a
-  // card left unattended waits in the registry's unattended table.
-  void ShowCardManagementDialog(std::shared_ptr<clsPhysicalCardData>, const clsCardManagerResult&,
-                                bool, bool, const QString&) override {}
+  // Brings forward the card management window of the card, or opens one
+  // over the client system's main window.
+  void ShowCardManagementDialog(std::shared_ptr<clsPhysicalCardData> card,
+                                const clsCardManagerResult& result, bool playSound,
+                                bool realTimeMode, const QString& mode) override;
 
  private:
   ClientSystemHost& clientSystem_;

@@ -31,4 +31,8 @@ void ClientLocalSystemParts::CloseStartLogo() {
   ClientSystemWindows::Current().CloseLoadingWindow();
 }
 
+void ClientLocalSystemParts::ShowLoadNameDataWindow(QWidget* owner, clsLocalSystem& localSystem) {
+  ClientSystemWindows::Current().ShowLoadNameDataWindow(owner, localSystem);
+}
+
 }  // namespace OrvikClient2

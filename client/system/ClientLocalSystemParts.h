@@ -24,6 +24,7 @@ class ClientLocalSystemParts : public LocalSystemParts {
   // Through the windows of the program (ClientSystemWindows).
   void ShowStartLogo(QWidget* owner) override;
   void CloseStartLogo() override;
+  void ShowLoadNameDataWindow(QWidget* owner, clsLocalSystem& localSystem) override;
 
  private:
   clsLocalSystem& localSystem_;

@@ -2,6 +2,7 @@
 
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsLocalSystem.h"
+#include "client/journal/frmLoadNameData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/frmDisconnect.h"
 #include "client/styles/clsStyleData.h"
@@ -42,6 +43,12 @@ void ClientSystemWindows::ShowLoadingWindow(QWidget* owner, clsLocalSystem& loca
 
 void ClientSystemWindows::CloseLoadingWindow() {
   if (auto* window = qobject_cast<frmLoadLocal*>(loadingWindow_.data())) window->close();
+}
+
+void ClientSystemWindows::ShowLoadNameDataWindow(QWidget* owner, clsLocalSystem& localSystem) {
+  auto* window = new frmLoadNameData(owner);
+  window->SetLocalSystemObject(&localSystem);
+  Common::basCommonFunction::ShowFormModeless(owner, window);
 }
 
 void ClientSystemWindows::ShowDisconnectNotice(clsClientSystem& clientSystem) {

@@ -26,6 +26,9 @@ class ClientSystemWindows {
   // LocalLoadFinished.
   virtual void ShowLoadingWindow(QWidget* owner, clsLocalSystem& localSystem);
   virtual void CloseLoadingWindow();
+  // Shown modeless over `owner` while the local system's name database is
+  // searched; it follows the search and closes itself when it ends.
+  virtual void ShowLoadNameDataWindow(QWidget* owner, clsLocalSystem& localSystem);
   // Offers to reconnect (the disconnect notice, over the main window).
   virtual void ShowDisconnectNotice(clsClientSystem& clientSystem);
   // Lists the journal's records still waiting to be sent and offers to send

@@ -25,6 +25,7 @@
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/cardviews/ctlEmitLabelView.h"
+#include "controls/shell/CardDialogOpeners.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/ViewGrid.h"
@@ -180,6 +181,10 @@ ctlCardView::ctlCardView(QWidget* parent) : QWidget(parent) {
   cmdShowLabel_ =
       CardViewButton(QStringLiteral("cmdShowLabel"), "RES_BUTTON_SHOW_CORRECT_LABEL", picObject_);
   PlaceFitted(cmdShowLabel_, kCardButtonLeft, kLapTop, kCardButtonWidth, 375);
+  cmdModeChange_ =
+      CardViewButton(QStringLiteral("cmdModeChange"), "RES_CAPTION_CHANGE_CARD_STATUS", picObject_);
+  PlaceFitted(cmdModeChange_, kCardButtonLeft, kLapTop, kCardButtonWidth, 375);
+  cmdModeChange_->hide();
 
   Common::basCommonFunction::ApplyFontToControls(this);
   Common::ContentWidth::FitTexts(picObject_);
@@ -217,6 +222,11 @@ ctlCardView::ctlCardView(QWidget* parent) : QWidget(parent) {
   });
   connect(cmdCheckDisq_, &QPushButton::clicked, this, [this] {
     Common::RunEventHandler(kCardViewRoutine, [this] { ForceResult(QStringLiteral("DISQ")); });
+  });
+  connect(cmdModeChange_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(kCardViewRoutine, [this] {
+      CardDialogOpeners::OpenCardModeChangeWindow(clientSystem_, modeChangeCardId_, this);
+    });
   });
   connect(cmdShowLabel_, &QPushButton::clicked, this, [this] {
     Common::RunEventHandler(kCardViewRoutine, [this] {
@@ -495,6 +505,10 @@ void ctlCardView::FillButtons(const clsLapData& laps, const clsCourseData* cours
   const bool undecided = runner != nullptr && runner->BasicResult() == kNoActivateResult;
   cmdCheckOK_->setVisible(undecided);
   cmdCheckDisq_->setVisible(undecided);
+  const OrvikClient2::clsCardItem* item = laps.CardItem();
+  const bool statusChange = !undecided && item != nullptr && item->UserObjectId().isEmpty();
+  cmdModeChange_->setVisible(statusChange);
+  modeChangeCardId_ = statusChange ? item->ObjectId() : QString();
 
   cmdShowLabel_->hide();
   if (undecided || picEmitLabel_->isVisibleTo(picObject_) || laps.CardItem() != nullptr ||

@@ -57,6 +57,8 @@ class ctlCardView : public QWidget {
   QPushButton* CheckOkButton() const { return cmdCheckOK_; }
   QPushButton* CheckDisqButton() const { return cmdCheckDisq_; }
   QPushButton* ShowLabelButton() const { return cmdShowLabel_; }
+  // Shown for a read card that no competitor holds: opens its status window.
+  QPushButton* ModeChangeButton() const { return cmdModeChange_; }
 
   // The battery text followed by the units that marked a punch with a low
   // battery; empty for a card without such units or no Emit card.
@@ -112,6 +114,8 @@ class ctlCardView : public QWidget {
   QPushButton* cmdCheckOK_;
   QPushButton* cmdCheckDisq_;
   QPushButton* cmdShowLabel_;
+  QPushButton* cmdModeChange_;
+  QString modeChangeCardId_;
 };
 
 }  // namespace OrvikClientCtrl2

@@ -75,6 +75,11 @@ class RecordingClientWindows : public ClientSystemWindows {
     shown.append(QStringLiteral("loading closed"));
     ClientSystemWindows::CloseLoadingWindow();
   }
+  // The real window, which follows the search.
+  void ShowLoadNameDataWindow(QWidget* owner, clsLocalSystem& localSystem) override {
+    shown.append(QStringLiteral("name data window"));
+    ClientSystemWindows::ShowLoadNameDataWindow(owner, localSystem);
+  }
   void ShowDisconnectNotice(clsClientSystem&) override {
     shown.append(QStringLiteral("disconnect notice"));
   }

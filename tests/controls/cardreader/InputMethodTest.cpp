@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "client/cards/frmCardManagement.h"
 #include "client/cards/frmEmitSearchStartNumber.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "controls/cardreader/ctlCardUserInput.h"
+#include "controls/cardreader/frmRunnerCardSelect.h"
 #include "support/ChildTestProcess.h"
 #include "support/InstalledTexts.h"
 
@@ -34,6 +36,11 @@ TEST(CardReaderInputMethodTest, NumberBoxesTurnTheInputMethodOffUnderJapaneseSet
     EXPECT_FALSE(panel.findChild<QLineEdit*>(QStringLiteral("txtStartNumber"))
                      ->testAttribute(Qt::WA_InputMethodEnabled));
     EXPECT_TRUE(search.KeywordText()->testAttribute(Qt::WA_InputMethodEnabled));
+    OrvikClient2::frmCardManagement management;
+    EXPECT_FALSE(management.txtEnterStno()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(management.txtNewStartNumber()->testAttribute(Qt::WA_InputMethodEnabled));
+    frmRunnerCardSelect cardSelect;
+    EXPECT_FALSE(cardSelect.CardNumberText()->testAttribute(Qt::WA_InputMethodEnabled));
     return;
   }
   if (!qEnvironmentVariableIsEmpty(kRole)) GTEST_SKIP();

@@ -62,11 +62,12 @@ class RootAndClient {
 };
 
 // One program of the event network: a real client system under a computer
-// name of its own; the root opens a folder and may listen.
+// name of its own; the root opens a folder and may listen. With
+// `loadLocalNameData` its name database is searched on first use.
 struct Program {
-  Program(const QString& computerName, bool isRoot) {
-    clientSystem.Init(nullptr, QStringLiteral("Main"), true, isRoot, isRoot, false, false, false,
-                      false, false);
+  Program(const QString& computerName, bool isRoot, bool loadLocalNameData = false) {
+    clientSystem.Init(nullptr, QStringLiteral("Main"), true, isRoot, isRoot, false, false,
+                      loadLocalNameData, false, false);
     Link().findChild<OrvikClient2::frmWinsock*>()->setThisComputerName(computerName);
   }
   OrvikClient2::clsNetworkData& Link() {

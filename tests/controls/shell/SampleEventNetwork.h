@@ -43,6 +43,11 @@ class DialogHostWindow {
 // the client systems, and so do the windows they own.
 class SampleEventNetworkTest : public ::testing::Test {
  protected:
+  SampleEventNetworkTest() = default;
+  // The desk searches its name database on first use.
+  explicit SampleEventNetworkTest(bool deskLoadsNameData)
+      : desk{QStringLiteral("desk2"), false, deskLoadsNameData} {}
+
   void SetUp() override {
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
     ASSERT_NO_FATAL_FAILURE(ChangeEvent());

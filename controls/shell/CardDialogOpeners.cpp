@@ -1,0 +1,65 @@
+#include "controls/shell/CardDialogOpeners.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include "client/cards/clsCardData.h"
+#include "client/data/clsDataSystem.h"
+#include "client/system/clsClientSystem.h"
+#include "common/basCommonFunctionWindows.h"
+#include "common/frmTwips.h"
+#include "controls/shell/OpenWindowList.h"
+#include "controls/shell/WindowMember.h"
+
+namespace OrvikClientCtrl2::CardDialogOpeners {
+
+namespace {
+
+const QString kCardSelectClass = QStringLiteral("frmRunnerCardSelect");
+const QString kCardModeChangeClass = QStringLiteral("frmCardModeChange");
+
+}  // namespace
+
+QWidget* OpenCardSelectWindow(OrvikClient2::clsClientSystem* clientSystem, QWidget* opener) {
+  if (QWidget* open = OpenWindowList::First(kCardSelectClass)) {
+    OpenWindowList::BringForward(open);
+    return nullptr;
+  }
+  if (clientSystem == nullptr) return nullptr;
+  QWidget* window = OpenWindowList::Create(kCardSelectClass);
+  try {
+    WindowMember::Call(window, kCardSelectClass, QStringLiteral("DataSet"),
+                       {QVariant::fromValue(clientSystem)});
+  } catch (...) {
+    delete window;
+    throw;
+  }
+  QWidget* owner = opener ? opener->window() : nullptr;
+  if (owner)
+    window->move(owner->pos() + QPoint(Common::frmTwips::ToPixels(1800),
+                                       Common::frmTwips::ToPixels(1650)));
+  Common::basCommonFunction::ShowFormModeless(owner, window);
+  return window;
+}
+
+QWidget* OpenCardModeChangeWindow(OrvikClient2::clsClientSystem* clientSystem,
+                                  const QString& cardObjectId, QWidget* owner) {
+  OrvikClient2::clsDataSystem* dataSystem = clientSystem ? clientSystem->DataSystemObject() : nullptr;
+  const auto* cards = dataSystem ? dynamic_cast<OrvikClient2::clsCardData*>(
+                                       dataSystem->DataObject(OrvikClient2::DataObjectRole::Card))
+                                 : nullptr;
+  if (cards == nullptr || !cards->CardItem(cardObjectId)) return nullptr;
+  QWidget* window = OpenWindowList::Create(kCardModeChangeClass);
+  try {
+    WindowMember::Call(window, kCardModeChangeClass, QStringLiteral("DataSetByCard"),
+                       {QVariant::fromValue(clientSystem), cardObjectId});
+  } catch (...) {
+    delete window;
+    throw;
+  }
+  QWidget* ownerWindow = owner ? owner->window() : clientSystem->MainFormObject();
+  Common::basCommonFunction::ShowFormModeless(ownerWindow, window);
+  return window;
+}
+
+}  // namespace OrvikClientCtrl2::CardDialogOpeners
