@@ -105,15 +105,15 @@ TEST_F(RelayViewsNodesTest, EachViewShowsTheFirstClassAndRefillsForTheOneChosen)
     SCOPED_TRACE(test.className);
     ctlView host(&window);
     ASSERT_TRUE(host.SetView(test.viewType));
-    host.setGeometry(0, 0, 600, 300);
-    window.resize(600, 300);
+    host.setGeometry(0, 0, 900, 300);
+    window.resize(900, 300);
     window.show();
     host.setClientSystemObject(&desk.clientSystem);
     auto* hosted = qobject_cast<RelayPaneView*>(host.View());
     ASSERT_NE(hosted, nullptr);
     EXPECT_EQ(host.ControlTypeName(), QLatin1String(test.className));
     EXPECT_EQ(host.Caption(), GetResourceText(test.captionKey));
-    auto* placed = Place<RelayPaneView>(test.className, QRect(0, 300, 600, 300));
+    auto* placed = Place<RelayPaneView>(test.className, QRect(0, 300, 900, 300));
     ASSERT_NE(placed, nullptr);
     for (RelayPaneView* view : {hosted, placed}) {
       const OrvikClient2::clsRelayClassData* shown = view->ClassCombo()->RelayClassData();
@@ -126,6 +126,10 @@ TEST_F(RelayViewsNodesTest, EachViewShowsTheFirstClassAndRefillsForTheOneChosen)
       EXPECT_EQ(view->Table().rowCount(), teamRows(*view, *shown));
       EXPECT_GT(view->Table().rowCount(), 10);
     }
+    const QString shot = QLatin1String(test.className).mid(3);
+    EXPECT_TRUE(SaveWindowScreenshot(host, shot + QStringLiteral("InPane")));
+    hosted->HideTitle();
+    EXPECT_TRUE(SaveWindowScreenshot(host, shot + QStringLiteral("InPaneNoTitle")));
     delete placed;
   }
 }
