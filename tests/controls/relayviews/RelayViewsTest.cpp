@@ -384,6 +384,8 @@ TEST_F(RelayViewsNodesTest, TheRankViewSeparatesTheTeamsByHowFarTheyCame) {
     Pass(journal, RunnerNumber(201, 2), "Radio1", 9 * 3600 + 50 * 60);
     Pass(journal, RunnerNumber(201, 2), "Radio2", 10 * 3600);
     Finish(journal, RunnerNumber(202, 1), 32, 9 * 3600 + 37 * 60);
+    for (int leg = 1; leg <= 3; ++leg)
+      Finish(journal, RunnerNumber(203, leg), 25, 9 * 3600 + 5 * 60 + leg * 25 * 60);
   });
   auto* view = Place<ctlRelayRankView>("ctlRelayRankView", QRect(0, 0, 700, 420));
   Choose(*view, kClassR3);
@@ -392,18 +394,24 @@ TEST_F(RelayViewsNodesTest, TheRankViewSeparatesTheTeamsByHowFarTheyCame) {
   QString passed = GetResourceText("RES_CHECK_INTERMEDIATE");
   passed.replace(QStringLiteral("$1"), QStringLiteral("Radio2"));
   const QString leg2 = RelayPaneView::LegText(2);
-  ASSERT_GE(table.rowCount(), 6);
-  EXPECT_EQ(table.Text(1, 2), QStringLiteral("[201]"));
-  EXPECT_EQ(table.Text(2, 3), arrow + leg2 + u' ' + passed);
-  EXPECT_EQ(table.Text(2, 4), table.Text(2, 3));
-  EXPECT_EQ(table.RowHeight(2), 210);
-  EXPECT_EQ(table.RowHeight(3), 30);
-  EXPECT_EQ(table.Text(4, 2), QStringLiteral("[202]"));
-  EXPECT_TRUE(table.Spans().contains(Span{2, 3, 2}));
+  // Team 203 finished, 201 runs leg 2 past Radio2, 202 starts leg 2.
+  ASSERT_GE(table.rowCount(), 9);
+  EXPECT_EQ(table.Text(1, 2), QStringLiteral("[203]"));
+  EXPECT_EQ(table.Text(2, 3), arrow + RelayPaneView::LegText(3) + u' ' +
+                                  GetResourceText("RES_CONTROL_FINISH"));
+  EXPECT_EQ(table.Text(4, 2), QStringLiteral("[201]"));
+  EXPECT_EQ(table.Text(5, 3), arrow + leg2 + u' ' + passed);
+  EXPECT_EQ(table.Text(5, 4), table.Text(5, 3));
+  EXPECT_EQ(table.RowTexts(5).mid(0, 3), QStringList(3, QString()));
+  EXPECT_EQ(table.RowHeight(5), 210);
+  EXPECT_EQ(table.RowHeight(6), 30);
+  EXPECT_EQ(table.Text(7, 2), QStringLiteral("[202]"));
+  EXPECT_EQ(table.Text(8, 3), arrow + leg2 + u' ' + GetResourceText("RES_WINDOW_START"));
+  EXPECT_TRUE(table.Spans().contains(Span{5, 3, 2}));
   EXPECT_EQ(view->ShownRows().size(), table.rowCount() - 1);
   EXPECT_TRUE(SaveWindowScreenshot(window, QStringLiteral("RelayRankView")));
-  for (int row : {2, 3, 4, 1}) DoubleClick(*view, row);
-  EXPECT_EQ(opened, (QStringList{"RELAY_TEAM_202", "RELAY_TEAM_201"}));
+  for (int row : {2, 3, 7, 5, 6, 1}) DoubleClick(*view, row);
+  EXPECT_EQ(opened, (QStringList{"RELAY_TEAM_202", "RELAY_TEAM_203"}));
 }
 
 // The frame: the tool strip under the title, the grid under the strip and
