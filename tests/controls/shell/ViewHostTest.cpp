@@ -82,11 +82,11 @@ TEST_F(ViewHostTest, HostCreatesForwardsAndRelaysAsTheCasesSay) {
       {"a type whose view is not built fails naming the view, and the host stays empty",
        [](ctlView& host) {
          QString error;
-         const bool made = host.SetView(ovtRelayOrderView, &error);
+         const bool made = host.SetView(ovtTeamEntryView, &error);
          const bool later = host.SetView(ovtOperationView);
          return QStringLiteral("%1 %2 %3 %4")
              .arg(made)
-             .arg(error.contains(QLatin1String("ctlRelayOrderView")))
+             .arg(error.contains(QLatin1String("ctlTeamEntryView")))
              .arg(later)
              .arg(host.ControlTypeName());
        },

@@ -1,0 +1,301 @@
+// The relay views on one relay class of 2,000 teams with 7 legs and 3
+// intermediate points (14,000 competitors), beside a small class to switch
+// to. Every team has run its first leg, passing the three points, and runs
+// its second. Measured: opening each view, a fill of the result view in each
+// of its layouts and of the order and rank views ("fill_ms"), switching the
+// class, a replayed batch of 100 leg finishes with the three views shown
+// ("replay_ms"), and scrolling the detailed result grid from top to end.
+// Each fill is reported against building the same cell texts into a plain
+// vector in the same run ("plain_ms"). Targets: a fill of the detailed
+// intermediate layout under 500 ms, of the order and rank views under 150 ms.
+#include <benchmark/benchmark.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <memory>
+#include <vector>
+
+#include "bench/GridScrolling.h"
+#include "bench/LargeEventNode.h"
+#include "bench/QtBenchmarkMain.h"
+#include "bench/ShownWindow.h"
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsRelayData.h"
+#include "client/entities/clsRelayClassData.h"
+#include "client/entities/clsRelayEntryList.h"
+#include "client/entities/clsRelayResultList.h"
+#include "client/entities/clsRelayTeamData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/journal/clsChangesData.h"
+#include "controls/relayviews/MergeGrid.h"
+#include "controls/relayviews/MergeGridTable.h"
+#include "controls/relayviews/ctlRelayClassCombo.h"
+#include "controls/relayviews/ctlRelayOrderView.h"
+#include "controls/relayviews/ctlRelayRankView.h"
+#include "controls/relayviews/ctlRelayResultView.h"
+
+namespace {
+
+using OrvikClientCtrl2::RelayPaneView;
+
+constexpr int kTeams = 2000;
+constexpr int kLegs = 7;
+constexpr int kPoints = 3;
+constexpr double kSecond = 1.0 / 86400.0;
+
+int Runner(int team, int leg) {
+  return team * 10 + leg;
+}
+
+void WriteRelayEvent(const QDir& dir) {
+  LargeEvent::WriteTable(dir, "Intermediate.dat",
+                         {QStringLiteral("Point Name,Control"), QStringLiteral("P1,31"),
+                          QStringLiteral("P2,32"), QStringLiteral("P3,33")});
+  LargeEvent::WriteTable(dir, "Course.dat",
+                         {QStringLiteral("Course,Length,Climb,Controls,S,1,2,3,F"),
+                          QStringLiteral("A,6000,100,3,,31,32,33,F")});
+  LargeEvent::WriteTable(dir, "Class.dat",
+                         {QStringLiteral("Class,Course"), QStringLiteral("RB,A"), QStringLiteral("RS,A")});
+  LargeEvent::WriteTable(
+      dir, "RelayClass.dat",
+      {QStringLiteral("Relay Class\tMembers\tStart Time\tPoint1\tPoint2\tPoint3"),
+       QStringLiteral("RB\t7\t9:00:00\tP1\tP2\tP3"), QStringLiteral("RS\t7\t9:00:00\tP1\tP2\tP3")});
+  QString header = QStringLiteral("Relay Class,Team Number,Team Name,Club");
+  for (int leg = 1; leg <= kLegs; ++leg) header += QStringLiteral(",ID%1").arg(leg);
+  QStringList teams{header};
+  QStringList runners{QStringLiteral("Start Number,Class,Name,Club,Start Time,Card Number")};
+  for (int team = 1; team <= kTeams + 2; ++team) {
+    const QString relayClass = team <= kTeams ? QStringLiteral("RB") : QStringLiteral("RS");
+    QString line = QStringLiteral("%1,%2,Team %2,Club %3").arg(relayClass).arg(team).arg(team % 80);
+    for (int leg = 1; leg <= kLegs; ++leg) {
+      line += QStringLiteral(",%1").arg(Runner(team, leg));
+      runners << QStringLiteral("%1,%2,Runner %1,Club %3,,%4")
+                     .arg(Runner(team, leg))
+                     .arg(relayClass)
+                     .arg(team % 80)
+                     .arg(1000000 + Runner(team, leg));
+    }
+    teams << line;
+  }
+  LargeEvent::WriteTable(dir, "RelayTeam.dat", teams);
+  LargeEvent::WriteTable(dir, "Startlist.dat", runners);
+}
+
+bool Replay(LargeEvent::RootNode& node, const std::function<void(OrvikClient2::clsChangesData&)>& record) {
+  OrvikClient2::clsDataSystem* dataSystem = node.ClientSystem().DataSystemObject();
+  bool finished = false;
+  const auto heard = QObject::connect(dataSystem, &OrvikClient2::clsDataSystem::FinishRefreshEvent,
+                                      [&] { finished = true; });
+  record(*dataSystem->ChangesDataObject());
+  dataSystem->ChangesDataObject()->FlashStock();
+  const QDeadlineTimer deadline(600000);
+  while (!finished && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  QObject::disconnect(heard);
+  return finished;
+}
+
+void PassAndFinish(OrvikClient2::clsChangesData& journal, int team, int leg, int offset) {
+  const QString runner = QStringLiteral("RUNNER_%1").arg(Runner(team, leg));
+  const int base = 9 * 3600 + (leg - 1) * 3600 + offset;
+  for (int point = 1; point <= kPoints; ++point)
+    journal.AddGotIntermediateTime(runner, QStringLiteral("POINT_P%1").arg(point),
+                                   (base + point * 900) * kSecond);
+  journal.AddGotPrimaryTime(runner, QStringLiteral("OK"), (3600 + offset) * kSecond, 0,
+                            (base + 3600) * kSecond, 0);
+}
+
+LargeEvent::RootNode& Node() {
+  static LargeEvent::RootNode* node = [] {
+    auto* made = new LargeEvent::RootNode(LargeEvent::kClubs, WriteRelayEvent);
+    if (made->Connected())
+      Replay(*made, [](OrvikClient2::clsChangesData& journal) {
+        for (int team = 1; team <= kTeams; ++team) PassAndFinish(journal, team, 1, team % 600);
+      });
+    return made;
+  }();
+  return *node;
+}
+
+OrvikClient2::clsRelayClassData* BigClass() {
+  auto* relayData = dynamic_cast<OrvikClient2::clsRelayData*>(
+      Node().ClientSystem().DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Relay));
+  return relayData != nullptr ? relayData->RelayClassData(QStringLiteral("RELAY_CLASS_RB")) : nullptr;
+}
+
+// The cell texts of the detailed intermediate layout, written into a plain vector.
+double PlainResultTextsMs(const OrvikClient2::clsRelayClassData& relayClass) {
+  QElapsedTimer timer;
+  timer.start();
+  std::vector<QString> cells;
+  const auto& list = relayClass.RelayResultList();
+  const int columns = (2 * (kPoints + 1) + 1) * kLegs + 3;
+  cells.reserve(static_cast<size_t>(4 * list.Count() + 1) * columns);
+  const QString format = QStringLiteral("h\\:nn\\:ss");
+  for (int position = 1; position <= list.Count(); ++position) {
+    const OrvikClient2::clsRelayTeamData* team = list.RelayTeamData(position);
+    cells.push_back(team->RankToString());
+    cells.push_back(team->TeamNumberToString(QStringLiteral("\\[00\\]")));
+    cells.push_back(team->TeamName());
+    cells.push_back(team->ResultToString(-1, false));
+    cells.push_back(team->Memo());
+    for (int leg = 1; leg <= kLegs; ++leg) {
+      const OrvikClient2::clsRunnerData* runner = team->Member(leg);
+      for (int point = 1; point <= kPoints + 1; ++point) {
+        cells.push_back(runner->RunnerName());
+        cells.push_back(runner->RunnerName());
+        if (point <= kPoints) {
+          cells.push_back(team->ElapseInterTimeToString(leg, point, format));
+          cells.push_back(team->ElapseInterRankToString(leg, point));
+        }
+      }
+      cells.push_back(runner->ResultToString(-1, false));
+      cells.push_back(runner->RankToString());
+      cells.push_back(team->ElapseFinishTimeToString(leg, format));
+      cells.push_back(team->ElapseFinishRankToString(leg));
+    }
+  }
+  benchmark::DoNotOptimize(cells.data());
+  return timer.nsecsElapsed() / 1e6;
+}
+
+double PlainOrderTextsMs(const OrvikClient2::clsRelayClassData& relayClass) {
+  QElapsedTimer timer;
+  timer.start();
+  std::vector<QString> cells;
+  const auto& list = relayClass.RelayEntryList();
+  for (int position = 1; position <= list.Count(); ++position) {
+    const OrvikClient2::clsRelayTeamData* team = list.RelayTeamData(position);
+    cells.push_back(team->TeamNumberToString(QStringLiteral("\\[00\\]")));
+    cells.push_back(team->TeamName());
+    cells.push_back(team->Memo());
+    for (int leg = 1; leg <= kLegs; ++leg) cells.push_back(team->Member(leg)->RunnerName());
+  }
+  benchmark::DoNotOptimize(cells.data());
+  return timer.nsecsElapsed() / 1e6;
+}
+
+template <class View>
+std::unique_ptr<View> OpenView(double* openMs) {
+  QElapsedTimer timer;
+  timer.start();
+  auto view = std::make_unique<View>();
+  view->resize(1400, 800);
+  BenchSupport::ShowExposed(*view);
+  view->setClientSystemObject(&Node().ClientSystem());
+  *openMs = timer.nsecsElapsed() / 1e6;
+  return view;
+}
+
+// Switching to the small class and back; only the way back fills the big class.
+double SwitchBackMs(RelayPaneView& view) {
+  view.ClassCombo()->ComboBox()->setCurrentIndex(1);
+  QElapsedTimer timer;
+  timer.start();
+  view.ClassCombo()->ComboBox()->setCurrentIndex(0);
+  view.repaint();
+  return timer.nsecsElapsed() / 1e6;
+}
+
+template <class View>
+void BM_TeamViewFill(benchmark::State& state) {
+  const OrvikClient2::clsRelayClassData* relayClass = BigClass();
+  if (relayClass == nullptr) {
+    state.SkipWithError("the relay event did not open");
+    return;
+  }
+  double openMs = 0;
+  auto view = OpenView<View>(&openMs);
+  double fillMs = 0;
+  double plainMs = 0;
+  for (auto _ : state) {
+    fillMs += SwitchBackMs(*view);
+    plainMs += std::is_same_v<View, OrvikClientCtrl2::ctlRelayOrderView>
+                   ? PlainOrderTextsMs(*relayClass)
+                   : PlainResultTextsMs(*relayClass);
+  }
+  state.counters["open_ms"] = openMs;
+  state.counters["rows"] = view->Table().rowCount();
+  state.counters["fill_ms"] = fillMs / double(state.iterations());
+  state.counters["plain_ms"] = plainMs / double(state.iterations());
+}
+BENCHMARK(BM_TeamViewFill<OrvikClientCtrl2::ctlRelayOrderView>)
+    ->Name("BM_RelayOrderViewFill")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_TeamViewFill<OrvikClientCtrl2::ctlRelayRankView>)
+    ->Name("BM_RelayRankViewFill")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// Layouts: 0 rough plain, 1 detailed plain, 2 rough intermediate, 3 detailed intermediate.
+void BM_RelayResultViewFill(benchmark::State& state) {
+  const OrvikClient2::clsRelayClassData* relayClass = BigClass();
+  if (relayClass == nullptr) {
+    state.SkipWithError("the relay event did not open");
+    return;
+  }
+  const int layout = static_cast<int>(state.range(0));
+  double openMs = 0;
+  auto view = OpenView<OrvikClientCtrl2::ctlRelayResultView>(&openMs);
+  view->IntermediateBox()->setChecked(layout >= 2);
+  view->RoughViewBox()->setChecked(layout % 2 == 0);
+  double fillMs = 0;
+  double plainMs = 0;
+  for (auto _ : state) {
+    fillMs += SwitchBackMs(*view);
+    plainMs += PlainResultTextsMs(*relayClass);
+  }
+  state.counters["open_ms"] = openMs;
+  state.counters["columns"] = view->Table().columnCount();
+  state.counters["rows"] = view->Table().rowCount();
+  state.counters["fill_ms"] = fillMs / double(state.iterations());
+  state.counters["plain_ms"] = plainMs / double(state.iterations());
+}
+BENCHMARK(BM_RelayResultViewFill)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 100 second-leg finishes replayed while the three views show the big class.
+void BM_RelayReplayedFinishes(benchmark::State& state) {
+  if (BigClass() == nullptr) {
+    state.SkipWithError("the relay event did not open");
+    return;
+  }
+  double openMs = 0;
+  auto order = OpenView<OrvikClientCtrl2::ctlRelayOrderView>(&openMs);
+  auto rank = OpenView<OrvikClientCtrl2::ctlRelayRankView>(&openMs);
+  auto result = OpenView<OrvikClientCtrl2::ctlRelayResultView>(&openMs);
+  int batch = 0;
+  double replayMs = 0;
+  for (auto _ : state) {
+    const int first = 1 + 100 * batch++;
+    QElapsedTimer timer;
+    timer.start();
+    Replay(Node(), [first](OrvikClient2::clsChangesData& journal) {
+      for (int team = first; team < first + 100; ++team) PassAndFinish(journal, team, 2, team % 500);
+    });
+    replayMs += timer.nsecsElapsed() / 1e6;
+  }
+  state.counters["replay_ms"] = replayMs / double(state.iterations());
+}
+BENCHMARK(BM_RelayReplayedFinishes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RelayResultViewScroll(benchmark::State& state) {
+  if (BigClass() == nullptr) {
+    state.SkipWithError("the relay event did not open");
+    return;
+  }
+  double openMs = 0;
+  auto view = OpenView<OrvikClientCtrl2::ctlRelayResultView>(&openMs);
+  view->IntermediateBox()->setChecked(true);
+  view->RoughViewBox()->setChecked(false);
+  BenchSupport::ScrollThroughPages(state, *view->Grid());
+}
+BENCHMARK(BM_RelayResultViewScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+ORVIK_QT_WIDGETS_BENCHMARK_MAIN()
