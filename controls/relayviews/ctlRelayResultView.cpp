@@ -15,6 +15,7 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "controls/relayviews/MergeGrid.h"
 #include "controls/relayviews/MergeGridTable.h"
 #include "controls/relayviews/ctlRelayClassCombo.h"
 #include "controls/shell/ControlFactory.h"

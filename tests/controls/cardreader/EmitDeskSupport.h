@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QRadioButton>
 
 #include "client/base/clsCardItem.h"
 #include "client/base/clsPhysicalCardData.h"

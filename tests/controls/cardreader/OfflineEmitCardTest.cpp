@@ -20,6 +20,7 @@ namespace {
 
 using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
+using EmitDeskTest::frmCardManagement;
 using EmitDeskTest::kUnattended;
 
 // The desk reads Emit competitor cards while its link to the root is cut,

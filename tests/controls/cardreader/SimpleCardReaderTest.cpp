@@ -24,6 +24,8 @@ namespace {
 
 using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
+using OrvikClient2::ocrsConnect;
+using OrvikClient2::ocrsDisconnect;
 
 // The computer reports the ports of the test's devices, and COM1 when asked.
 class SimpleReaderPorts : public SerialPortInfoSource {
