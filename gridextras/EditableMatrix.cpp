@@ -224,6 +224,8 @@ EditableMatrix::EditableMatrix(QWidget* parent) : QWidget(parent) {
   connect(txtEdit_, &QLineEdit::textChanged, this,
           [this](const QString& text) { emit TextBoxChange(text); });
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    // The drop-down list of a combo box editor is a window of its own.
+    if (now && now->window()->windowType() == Qt::Popup) return;
     if (old && isAncestorOf(old) && !(now && isAncestorOf(now)))
       Common::RunEventHandler(QStringLiteral("EditableMatrix.UserControl_LostFocus"),
                               [this] { CommitEdit(); });

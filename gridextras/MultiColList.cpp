@@ -98,8 +98,9 @@ void MultiColList::SetColWidth(int index, int twips) {
 
 void MultiColList::SetColAlignment(int index, int alignment) {
   grid_->ColWidth(index);
+  grid_->hide();
   for (int r = 1; r < grid_->Rows(); ++r) grid_->SetCellAlignment(r, index, alignment);
-  grid_->SetCellAlignment(0, index, alignment);
+  grid_->setVisible(visible_);
 }
 
 void MultiColList::SetListCount(int count) {

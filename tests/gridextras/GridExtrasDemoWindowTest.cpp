@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 #include "gridextras/EditableMatrix.h"
@@ -53,8 +54,15 @@ TEST_F(GridExtrasDemoHost, PicturesOfBothStylesWithTheirEditors) {
   EXPECT_FALSE(horizontal->LstEdit()->isHidden());
   horizontal->LstEdit()->showPopup();
   QApplication::processEvents();
+  // Dropping the list down keeps the edit open.
+  EXPECT_FALSE(horizontal->LstEdit()->isHidden());
+  EXPECT_EQ(horizontal->FieldIndex(), 4);
   EXPECT_TRUE(SaveWindowScreenshot(window, QStringLiteral("gridextras_demo_list_editor")));
+  EXPECT_TRUE(SaveWindowScreenshot(*horizontal->LstEdit()->view()->window(),
+                                   QStringLiteral("gridextras_demo_list_editor_dropped")));
   horizontal->LstEdit()->hidePopup();
+  QApplication::processEvents();
+  EXPECT_FALSE(horizontal->LstEdit()->isHidden());
 
   // A date that is none is refused: the editor comes back with the stored value.
   horizontal->ChangeSelection(3, 3);
