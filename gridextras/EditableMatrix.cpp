@@ -815,10 +815,6 @@ void EditableMatrix::showEvent(QShowEvent* event) {
                           [this] { ShowCellEditor(); });
 }
 
-void EditableMatrix::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-}
-
 // ---- editing, keyboard and growth ----
 
 bool EditableMatrix::CommitEdit() {

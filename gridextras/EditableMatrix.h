@@ -122,7 +122,6 @@ class EditableMatrix : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void CreateFormats(int count);

@@ -170,4 +170,37 @@ TEST_F(EditableMatrixEditor, ValueWrittenIntoTheOpenCellShowsInItsEditor) {
   EXPECT_TRUE(events.filter(QStringLiteral("Changed")).isEmpty());
 }
 
+TEST_F(EditableMatrixEditor, UserScrollCommitsTheEditAndClosesIt) {
+  Make(2, 60);
+  int scrolls = 0;
+  QObject::connect(matrix.get(), &EditableMatrix::Scroll, [&scrolls] { ++scrolls; });
+  matrix->ChangeSelection(1, 1);
+  matrix->TxtEdit()->setText(QStringLiteral("typed"));
+  matrix->MainGrid()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(scrolls, 1);
+  EXPECT_EQ(matrix->MatrixValue(1, 1), QStringLiteral("typed"));
+  EXPECT_EQ(matrix->RecordIndex(), 0);
+  EXPECT_EQ(OpenEditor(), nullptr);
+  // Scrolling by the program is no scroll of the user's.
+  matrix->ChangeSelection(50, 2);
+  EXPECT_EQ(scrolls, 1);
+  EXPECT_GT(matrix->TopRow(), 1);
+}
+
+TEST_F(EditableMatrixEditor, InputMethodModeReachesTheTextBox) {
+  struct Case {
+    EditableMatrixIMEConst mode;
+    Qt::InputMethodHints hints;
+    bool enabled;
+  } cases[] = {{emiOn, Qt::ImhNone, true}, {emiOff, Qt::ImhLatinOnly, true},
+               {emiNotAvailable, Qt::ImhLatinOnly, false}};
+  for (const Case& c : cases) {
+    Make(1, 1);
+    matrix->FieldFormat(1)->SetIMEMode(c.mode);
+    matrix->ChangeSelection(1, 1);
+    EXPECT_EQ(matrix->TxtEdit()->inputMethodHints(), c.hints) << c.mode;
+    EXPECT_EQ(matrix->TxtEdit()->testAttribute(Qt::WA_InputMethodEnabled), c.enabled) << c.mode;
+  }
+}
+
 }  // namespace
