@@ -3,6 +3,7 @@
 
 #include "GridExtrasTestSupport.h"
 #include "gridextras/OleColor.h"
+#include "platform/RuntimeError.h"
 
 namespace {
 
@@ -168,6 +169,17 @@ TEST_F(EditableMatrixEditor, ValueWrittenIntoTheOpenCellShowsInItsEditor) {
   EXPECT_EQ(matrix->TxtEdit()->text(), QStringLiteral("new"));
   EXPECT_EQ(matrix->Text(), QStringLiteral("new"));
   EXPECT_TRUE(events.filter(QStringLiteral("Changed")).isEmpty());
+}
+
+TEST_F(EditableMatrixEditor, SelectionOutsideTheGridFailsAndLeavesTheGridUsable) {
+  Make(2, 2);
+  EXPECT_THROW(matrix->ChangeSelection(9, 1), Platform::RuntimeError);
+  EXPECT_THROW(matrix->ChangeSelection(1, 7), Platform::RuntimeError);
+  EXPECT_FALSE(matrix->MainGrid()->isHidden());
+  events.clear();
+  matrix->ChangeSelection(2, 2);
+  EXPECT_EQ(events, QStringList{"Selection 2,2"});
+  EXPECT_EQ(OpenEditor(), matrix->TxtEdit());
 }
 
 TEST_F(EditableMatrixEditor, UserScrollCommitsTheEditAndClosesIt) {
