@@ -15,6 +15,7 @@
 #include "common/basCommonFunctionSettings.h"
 #include "controls/print/frmFileExport.h"
 #include "controls/print/frmPrintExport.h"
+#include "controls/shell/SelectionCheckList.h"
 #include "eventmanager/window/ctlSingleEventExport.h"
 #include "support/OpenWindows.h"
 #include "tests/eventmanager/SingleEventTestSupport.h"
@@ -89,6 +90,8 @@ TEST_F(SingleEventExportTest, UnsavedEditsReachThePrivateClientSystemAndTheExpor
                                   ? document.CourseTable().Item(2)->CourseName()
                                   : course->CourseName();
   klass->setCourseName(otherCourse);
+  document.CreateNewClass(QStringLiteral("Unsaved Class"));
+  document.CreateNewCourse(QStringLiteral("Unsaved Course"));
   document.NoticeRunnerDataChanged();
 
   // Two cycles on the same control, the second seeing the later edit.
@@ -126,8 +129,18 @@ TEST_F(SingleEventExportTest, UnsavedEditsReachThePrivateClientSystemAndTheExpor
   const auto files = TestSupport::OpenWindows<OrvikClientCtrl2::frmFileExport>();
   ASSERT_EQ(prints.size(), before + 1);
   ASSERT_EQ(files.size(), 1);
-  // The print window lists what the private client system loaded.
-  EXPECT_FALSE(ItemTexts(*prints.back()).isEmpty());
+  // Their class and course lists, filled for every row, hold the new records.
+  for (QWidget* window : {static_cast<QWidget*>(prints.back()), static_cast<QWidget*>(files.front())}) {
+    for (const auto& [listName, text] :
+         {std::pair{"lstClass", QStringLiteral("Unsaved Class")},
+          std::pair{"lstCourse", QStringLiteral("Unsaved Course")}}) {
+      SCOPED_TRACE(listName);
+      auto* list = window->findChild<OrvikClientCtrl2::SelectionCheckList*>(QLatin1String(listName));
+      ASSERT_NE(list, nullptr);
+      list->setSelectionTable(nullptr);
+      EXPECT_TRUE(ItemTexts(*list).contains(text)) << ItemTexts(*list).join(u'|').toStdString();
+    }
+  }
   QList<QPointer<QWidget>> opened;
   for (QWidget* open : prints) opened << open;
   for (QWidget* open : files) opened << open;
