@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <functional>
 #include <vector>
 
@@ -127,25 +128,28 @@ TEST_F(ManagerSearchResultTest, ADoubleClickBringsTheOpenEditorOfTheStartNumberF
   frmEditEntry other(second);
   editor.show();
   other.show();
-  editor.showMinimized();
 
   struct Case {
     const char* what;
     int row;
-    bool asksRegistry;
+    // The editor brought forward; nullptr for none.
+    frmEditEntry* forward;
   };
   const std::vector<Case> cases{
-      {"the heading row opens nothing", 0, false},
-      {"an entry with an open editor brings it forward", 1, false},
-      {"again", 1, false},
-      {"the other entry's editor", 2, false},
+      {"the heading row opens nothing", 0, nullptr},
+      {"an entry's open editor, matched by start number", 1, &editor},
+      {"the same entry again", 1, &editor},
+      {"the other entry's editor", 2, &other},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
+    editor.showMinimized();
+    other.showMinimized();
     DoubleClickRow(each.row);
-    EXPECT_EQ(prompt.Records().size(), each.asksRegistry ? 1 : 0);
+    EXPECT_EQ(editor.isMinimized(), each.forward != &editor);
+    EXPECT_EQ(other.isMinimized(), each.forward != &other);
+    EXPECT_TRUE(prompt.Records().isEmpty()) << "no new editor is asked for";
   }
-  EXPECT_FALSE(editor.isMinimized());
   EXPECT_EQ(frmManagerSearchResult::OpenEntryEditor(first->StartNumber()), &editor);
   EXPECT_EQ(frmManagerSearchResult::OpenEntryEditor(second->StartNumber()), &other);
 
@@ -177,13 +181,15 @@ TEST_F(ManagerSearchResultTest, TheSelectionStaysOneWholeRow) {
 }
 
 TEST_F(ManagerSearchResultTest, ClosingGivesTheFocusBackToTheMainWindowAndLetsGoOfTheDocument) {
+  // The main window's focus is elsewhere before the search window closes.
+  auto* field = new QLineEdit(&window);
+  field->show();
+  field->setFocus();
+  ASSERT_EQ(window.focusWidget(), field);
   Open({Runner(1), Runner(2)});
-  search->activateWindow();
-  search->Grid()->setFocus();
   search->close();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(window.hasFocus() || QApplication::focusWidget() == &window ||
-              QApplication::focusWidget() == nullptr);
+  EXPECT_EQ(window.focusWidget(), &window);
   // Later notices of the document reach the closed window no more.
   const QString before = Cell(1, 3);
   Runner(1)->setRunnerName1(QStringLiteral("After Close"));
