@@ -82,7 +82,8 @@ bool ctlSingleEventExport::PrepareData() {
       Common::basCommonFunction::GetAppTempFolder(), Platform::Clock::Current().CurrentDateTime());
   const QString source = Common::CbasGeneral::RemovePathSeparator(mSingleEventManager_->FolderPath());
   if (tempFolder_.isEmpty() || !WorkCopyFiles::CopyTree(source, tempFolder_)) {
-    FailCycle(QStringLiteral("RES_MESSAGE_PRINT_COPY_FAILED"), source);
+    // The caller is told by the result; no cycle was started to end.
+    FailCycle(QStringLiteral("RES_MESSAGE_PRINT_COPY_FAILED"), source, false);
     return false;
   }
   state_ = State::Writing;
@@ -181,7 +182,8 @@ void ctlSingleEventExport::FinishCycle() {
   emit DataReady();
 }
 
-void ctlSingleEventExport::FailCycle(const QString& resourceKey, const QString& description) {
+void ctlSingleEventExport::FailCycle(const QString& resourceKey, const QString& description,
+                                     bool notify) {
   StopTimers();
   if (mPrivateClientSystem_ &&
       mPrivateClientSystem_->NetworkStatus() != OrvikNetworkStatus::onsDisconnect) {
@@ -202,7 +204,7 @@ void ctlSingleEventExport::FailCycle(const QString& resourceKey, const QString& 
       Common::basCommonFunction::GetResourceText(QStringLiteral("RES_EVENT_MANAGER_EVENT_EDIT"));
   message.icon = Platform::Prompt::Icon::Critical;
   Platform::Prompt::Current().ShowMessage(message);
-  emit DataFailed();
+  if (notify) emit DataFailed();
 }
 
 void ctlSingleEventExport::RemoveTemporaryFolder() {

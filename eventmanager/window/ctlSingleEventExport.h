@@ -53,7 +53,8 @@ class ctlSingleEventExport : public QWidget {
  signals:
   // The private client system holds the document's current data.
   void DataReady();
-  // A cycle ended without data (a message was shown); the control is ready again.
+  // A started cycle ended without data (a message was shown); the control
+  // is ready again.
   void DataFailed();
 
  private:
@@ -64,7 +65,7 @@ class ctlSingleEventExport : public QWidget {
   void OnConnected();
   void OnDisconnected();
   void FinishCycle();
-  void FailCycle(const QString& resourceKey, const QString& description);
+  void FailCycle(const QString& resourceKey, const QString& description, bool notify = true);
   void RemoveTemporaryFolder();
   void ReleaseClientSystem();
   void StopTimers();

@@ -100,6 +100,9 @@ TEST_F(SingleEventExportTest, UnsavedEditsReachThePrivateClientSystemAndTheExpor
     runner->setRunnerName1(name);
     ASSERT_TRUE(control->PrepareData());
     EXPECT_EQ(control->CurrentState(), State::Writing);
+    // The copy is this user's own, inside the program's temporary folder.
+    EXPECT_TRUE(control->TemporaryFolder().startsWith(Common::basCommonFunction::GetAppTempFolder() + u'/'));
+    EXPECT_TRUE(QFileInfo::exists(control->TemporaryFolder() + QStringLiteral("/Event.dat")));
     EXPECT_FALSE(control->PrepareData()) << "a cycle runs";
     ASSERT_TRUE(RunCycle());
     EXPECT_EQ(failed, 0) << prompt.MessageTexts().join(u'\n').toStdString();
@@ -181,7 +184,8 @@ TEST_F(SingleEventExportTest, AFailedCopyOrConnectionEndsTheCycleWithAMessageAnd
     EXPECT_EQ(ready, 0);
     EXPECT_TRUE(TempFolders().isEmpty());
   }
-  EXPECT_EQ(failed, 2);
+  // Only the cycle that was started reports its end; the refused request said so itself.
+  EXPECT_EQ(failed, 1);
 }
 
 TEST_F(SingleEventExportTest, WithoutInitOrAfterTheDocumentEndsNoCycleStarts) {
