@@ -35,7 +35,9 @@ TEST_F(EditableMatrixEditor, EachEditTypeOpensItsEditorOverTheCell) {
     // 15 twips (one pixel) outside the cell, 30 twips wider and taller.
     EXPECT_EQ(editor->geometry().topLeft(), cell.topLeft() - QPoint(1, 1)) << c.edit;
     EXPECT_EQ(editor->width(), cell.width() + 2) << c.edit;
-    if (!c.ownHeight) EXPECT_EQ(editor->height(), cell.height() + 2) << c.edit;
+    if (!c.ownHeight) {
+      EXPECT_EQ(editor->height(), cell.height() + 2) << c.edit;
+    }
     EXPECT_EQ(events.last(), QStringLiteral("Selection 2,2"));
     EXPECT_EQ(matrix->RecordIndex(), 2);
     EXPECT_EQ(matrix->FieldIndex(), 2);
