@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "client/entities/clsClubMemberData.h"
+
+namespace OrvikClientCtrl2::RelayOrderRules {
+
+// The memo summary of a team as the order editor shows it: the checked
+// not-compete attributes, then the checked memo attributes, then the free
+// memo, single-spaced and trimmed.
+QString AttributeSummary(const QStringList& checkedNotCompete, const QStringList& checkedMemo,
+                         const QString& simpleMemo);
+
+// The key a member choice is listed under: its first name form without
+// spaces, ideographic spaces or NUL characters.
+QString MemberKey(const QString& runnerName1);
+
+// The member choices of a team: its own runners in leg order, then the
+// runners listed under its club; a choice whose key (compared without
+// regard to case) is listed already is left out.
+QList<OrvikClient2::clsClubMemberItem> MemberChoices(
+    const QList<OrvikClient2::clsClubMemberItem>& teamRunners,
+    const QList<OrvikClient2::clsClubMemberItem>& clubRunners);
+
+// The age a typed text gives: full-width digits read as half-width ones,
+// the leading number of the text rounded to a whole number (halves to the
+// even neighbour); 0 when the text has none.
+int ReadAge(const QString& typed);
+
+// The names of an attribute list with one entry per name, compared without
+// regard to case (the first spelling stays), in list order.
+QStringList DistinctNames(const QStringList& names);
+// Whether the list holds the name, compared without regard to case.
+bool HoldsName(const QStringList& names, const QString& name);
+
+// Whether a typed text can go into a change record or a log line whole:
+// false for a text holding a record delimiter or a lone CR or LF.
+bool IsStorableText(const QString& text);
+
+}  // namespace OrvikClientCtrl2::RelayOrderRules
