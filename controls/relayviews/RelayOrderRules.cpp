@@ -50,6 +50,12 @@ QStringList DistinctNames(const QStringList& names) {
   return distinct;
 }
 
+QStringList AttributeNames(const Platform::KeyedCollection<QString>& table) {
+  QStringList names;
+  for (int position = 1; position <= table.Count(); ++position) names << table.Item(position);
+  return DistinctNames(names);
+}
+
 bool HoldsName(const QStringList& names, const QString& name) {
   return names.contains(name, Qt::CaseInsensitive);
 }

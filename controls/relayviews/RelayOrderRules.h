@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "client/entities/clsClubMemberData.h"
+#include "platform/KeyedCollection.h"
 
 namespace OrvikClientCtrl2::RelayOrderRules {
 
@@ -33,6 +34,9 @@ int ReadAge(const QString& typed);
 // The names of an attribute list with one entry per name, compared without
 // regard to case (the first spelling stays), in list order.
 QStringList DistinctNames(const QStringList& names);
+// The names of one of the event's attribute lists, one entry per name as
+// above, in list order.
+QStringList AttributeNames(const Platform::KeyedCollection<QString>& table);
 // Whether the list holds the name, compared without regard to case.
 bool HoldsName(const QStringList& names, const QString& name);
 

@@ -61,12 +61,6 @@ QLabel* OrderEditCaption(const char* key, QWidget* parent, const char* name, int
   return label;
 }
 
-QStringList OrderEditNames(const Platform::KeyedCollection<QString>& table) {
-  QStringList names;
-  for (int position = 1; position <= table.Count(); ++position) names << table.Item(position);
-  return RelayOrderRules::DistinctNames(names);
-}
-
 }  // namespace
 
 ctlRelayOrderEdit::ctlRelayOrderEdit(QWidget* parent)
@@ -103,20 +97,19 @@ void ctlRelayOrderEdit::BuildEditArea() {
   }
   OrderEditCaption("RES_RELAY_TEAM_ORDER", area, "lblRelayOrderCaption", 120, 1290, 3000);
 
-  grdOrder_ = Placed(new QTableWidget(area), 120, 1560, 3360, 2880);
+  grdOrder_ = Placed(new QTableWidget(area), 120, 1560, 3600, 2880);
   grdOrder_->setObjectName(QStringLiteral("grdOrder"));
   grdOrder_->verticalHeader()->hide();
   grdOrder_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grdOrder_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grdOrder_->setSelectionMode(QAbstractItemView::SingleSelection);
   grdOrder_->installEventFilter(this);
-  connect(grdOrder_, &QTableWidget::cellClicked, this, [this] {
-    Common::RunEventHandler(kOrderEditRoutine, [this] { RunLegSelection(); });
-  });
+  connect(grdOrder_, &QTableWidget::cellClicked, this,
+          [this] { Common::RunEventHandler(kOrderEditRoutine, [this] { RunLegSelection(); }); });
 
-  OrderEditCaption("RES_RELAY_ORDER_INDEX", area, "lblLegCaption", 3660, 1605, 1300);
+  OrderEditCaption("RES_RELAY_ORDER_INDEX", area, "lblLegCaption", 3840, 1605, 1300);
   lblLeg_ = Placed(LockedEditArea::NewLabel(QString(), area, "lblLeg"), 5100, 1605, 600, 255);
-  OrderEditCaption("RES_CLIENT_CONTROL_RUNNER_NAME", area, "lblMemberNameCaption", 3660, 1965,
+  OrderEditCaption("RES_CLIENT_CONTROL_RUNNER_NAME", area, "lblMemberNameCaption", 3840, 1965,
                    1300);
   Placed(txtData_.at(kRunnerName1), 5100, 1920, 1950, 300);
   Placed(txtData_.at(kRunnerName2), 7500, 1920, 1950, 300);
@@ -145,11 +138,11 @@ void ctlRelayOrderEdit::BuildEditArea() {
     });
   }
 
-  OrderEditCaption("RES_WINDOW_AGE", area, "lblAgeCaption", 3660, 2325, 1300);
+  OrderEditCaption("RES_WINDOW_AGE", area, "lblAgeCaption", 3840, 2325, 1300);
   Placed(txtData_.at(kAge), 5100, 2280, 750, 300);
   Common::basCommonFunction::SetImeMode(txtData_.at(kAge),
                                         Common::basCommonFunction::kImeModeDisable);
-  OrderEditCaption("RES_WINDOW_SEX", area, "lblSexCaption", 3660, 2685, 1300);
+  OrderEditCaption("RES_WINDOW_SEX", area, "lblSexCaption", 3840, 2685, 1300);
   optSex_ = new QButtonGroup(this);
   const char* sexKeys[] = {"RES_WINDOW_SEX_MALE", "RES_WINDOW_SEX_FEMALE", "RES_WINDOW_SEX_EMPTY"};
   for (int option = kMale; option <= kSexNotGiven; ++option) {
@@ -159,17 +152,15 @@ void ctlRelayOrderEdit::BuildEditArea() {
     button->installEventFilter(this);
     optSex_->addButton(button, option);
   }
-  connect(optSex_, &QButtonGroup::idClicked, this, [this] {
-    Common::RunEventHandler(kOrderEditRoutine, [this] { OnSexClicked(); });
-  });
+  connect(optSex_, &QButtonGroup::idClicked, this,
+          [this] { Common::RunEventHandler(kOrderEditRoutine, [this] { OnSexClicked(); }); });
   cmdNext_ = new QPushButton(GetResourceText("RES_WINDOW_NEXT_MEMBER"), area);
   cmdNext_->setObjectName(QStringLiteral("cmdNext"));
   PlaceFitted(cmdNext_, 5100, 3030, 1800, 375);
   cmdNext_->setAutoDefault(false);
-  connect(cmdNext_, &QPushButton::clicked, this, [this] {
-    Common::RunEventHandler(kOrderEditRoutine, [this] { NextLeg(); });
-  });
-  OrderEditCaption("RES_CLUB_MEMBERS", area, "lblMemberListCaption", 3660, 3525, 1300);
+  connect(cmdNext_, &QPushButton::clicked, this,
+          [this] { Common::RunEventHandler(kOrderEditRoutine, [this] { NextLeg(); }); });
+  OrderEditCaption("RES_CLUB_MEMBERS", area, "lblMemberListCaption", 3840, 3525, 1300);
   lstMember_ = Placed(new QListWidget(area), 5100, 3480, 4680, 960);
   lstMember_->setObjectName(QStringLiteral("lstMember"));
   connect(lstMember_, &QListWidget::itemClicked, this, [this] {
@@ -203,7 +194,7 @@ void ctlRelayOrderEdit::BuildEditArea() {
   });
   OrderEditCaption("RES_WINDOW_NOT_COMPETE", area, "lblNotCompeteCaption", 120, 5505, 1300);
   lblNotCompete_ =
-      Placed(LockedEditArea::NewLabel(QString(), area, "lblNotCompete"), 1500, 5505, 1400, 255);
+      Placed(LockedEditArea::NewLabel(QString(), area, "lblNotCompete"), 1860, 5505, 1400, 255);
   OrderEditCaption("RES_CONTROL_MEMO", area, "lblMemoCaption", 3000, 5505, 1200);
   lblMemo_ = Placed(LockedEditArea::NewLabel(QString(), area, "lblMemo"), 4320, 5505, 7300, 255);
   PlaceFitted(OkButton(), 8820, 6420, 1335, 375);
@@ -219,7 +210,8 @@ void ctlRelayOrderEdit::DataSet(OrvikClient2::clsClientSystem* clientSystem,
   parentForm_ = parentForm;
   if (lockData_) lockData_->disconnect(this);
   if (relayData_) relayData_->disconnect(this);
-  OrvikClient2::clsDataSystem* dataSystem = clientSystem ? clientSystem->DataSystemObject() : nullptr;
+  OrvikClient2::clsDataSystem* dataSystem =
+      clientSystem ? clientSystem->DataSystemObject() : nullptr;
   mainData_ = dataSystem ? dataSystem->MainDataObject() : nullptr;
   relayData_ = dataSystem ? dynamic_cast<OrvikClient2::clsRelayData*>(
                                 dataSystem->DataObject(OrvikClient2::DataObjectRole::Relay))
@@ -265,7 +257,7 @@ bool ctlRelayOrderEdit::ShowsSecondForms() const {
 void ctlRelayOrderEdit::FillFields() {
   const OrvikClient2::clsRelayTeamData* team = Team();
   teamInfoChanged_ = notCompeteChanged_ = memoChanged_ = false;
-  const QStringList teamTexts{team->TeamName1(), team->TeamName2(), team->ClubName1(),
+  const QStringList teamTexts{team->TeamName1(), team->TeamName2(),    team->ClubName1(),
                               team->ClubName2(), team->CountryName1(), team->CountryName2()};
   for (int index = kTeamName1; index <= kCountryName2; ++index)
     txtData_.at(index)->setText(Common::basCommonFunction::ToControlText(teamTexts.at(index)));
@@ -281,15 +273,17 @@ void ctlRelayOrderEdit::FillFields() {
       state.name2 = runner->RunnerName2();
       state.age = runner->Age();
       state.sex = runner->Sex();
-      teamRunners << OrvikClient2::clsClubMemberItem{state.name1, state.name2, state.sex, state.age};
+      teamRunners << OrvikClient2::clsClubMemberItem{state.name1, state.name2, state.sex,
+                                                     state.age};
     } else {
       state.name1 = state.name2 = kNoRunnerName;
     }
     legs_ << state;
   }
   const OrvikClient2::clsClubMemberData::MemberList* club =
-      team->ClubName1().isEmpty() ? nullptr
-                                  : relayData_->ClubMemberDataObject().ClubMemberList(team->ClubName1());
+      team->ClubName1().isEmpty()
+          ? nullptr
+          : relayData_->ClubMemberDataObject().ClubMemberList(team->ClubName1());
   memberChoices_ = RelayOrderRules::MemberChoices(
       teamRunners, club ? *club : OrvikClient2::clsClubMemberData::MemberList());
   lstMember_->clear();
@@ -299,9 +293,11 @@ void ctlRelayOrderEdit::FillFields() {
 
   notCompeteStates_.clear();
   memoStates_.clear();
-  for (const QString& name : OrderEditNames(relayData_->RelayTeamDataNotCompeteFieldTable()))
+  for (const QString& name :
+       RelayOrderRules::AttributeNames(relayData_->RelayTeamDataNotCompeteFieldTable()))
     notCompeteStates_.insert(name.toCaseFolded(), team->NotCompeteElement(name));
-  for (const QString& name : OrderEditNames(relayData_->RelayTeamDataMemoFieldTable()))
+  for (const QString& name :
+       RelayOrderRules::AttributeNames(relayData_->RelayTeamDataMemoFieldTable()))
     memoStates_.insert(name.toCaseFolded(), team->MemoElement(name));
   BuildAttributeBoxes();
 
@@ -354,7 +350,7 @@ void ctlRelayOrderEdit::RefreshLegRow(int leg) {
   const Leg& state = legs_.at(leg - 1);
   const QString sex = state.sex == OrvikClient2::OrvikRunnerSex::Male     ? sexMaleText_
                       : state.sex == OrvikClient2::OrvikRunnerSex::Female ? sexFemaleText_
-                                                                           : QString();
+                                                                          : QString();
   const QStringList cells{
       Common::basCommonFunction::ToControlText(ShowsSecondForms() ? state.name2 : state.name1),
       state.age > 0 ? QString::number(state.age) : QString(), sex};
@@ -383,7 +379,7 @@ void ctlRelayOrderEdit::RunLegSelection() {
     txtData_.at(kAge)->setText(state.age >= 1 ? QString::number(state.age) : QString());
     const int option = state.sex == OrvikClient2::OrvikRunnerSex::Male     ? kMale
                        : state.sex == OrvikClient2::OrvikRunnerSex::Female ? kFemale
-                                                                            : kSexNotGiven;
+                                                                           : kSexNotGiven;
     optSex_->button(option)->setChecked(true);
     cmdNext_->setEnabled(leg < legs_.size());
     HideSuggestions(true);
@@ -450,7 +446,7 @@ void ctlRelayOrderEdit::OnMemberClicked(bool doubleClick) {
   }
   if (doubleClick) lstMember_->clearSelection();
   Common::basCommonFunction::SafeSetFocus(cmdNext_->isEnabled() ? static_cast<QWidget*>(cmdNext_)
-                                                                 : OkButton());
+                                                                : OkButton());
 }
 
 void ctlRelayOrderEdit::BuildAttributeBoxes() {
@@ -462,8 +458,9 @@ void ctlRelayOrderEdit::BuildAttributeBoxes() {
   chkMemo_.clear();
   int x = 120;
   for (bool notCompete : {true, false}) {
-    const QStringList names = OrderEditNames(notCompete ? relayData_->RelayTeamDataNotCompeteFieldTable()
-                                                        : relayData_->RelayTeamDataMemoFieldTable());
+    const QStringList names =
+        RelayOrderRules::AttributeNames(notCompete ? relayData_->RelayTeamDataNotCompeteFieldTable()
+                                                   : relayData_->RelayTeamDataMemoFieldTable());
     const QHash<QString, bool>& states = notCompete ? notCompeteStates_ : memoStates_;
     for (const QString& name : names) {
       auto* box = new QCheckBox(name, EditArea());
@@ -471,7 +468,8 @@ void ctlRelayOrderEdit::BuildAttributeBoxes() {
                                     : QStringLiteral("chkMemoElement"));
       Common::basCommonFunction::ApplyControlFont(box, 1, false, false);
       box->setChecked(states.value(name.toCaseFolded(), false));
-      const int textWidth = QFontMetrics(box->font()).horizontalAdvance(name) * Common::frmTwips::kTwipsPerPixel;
+      const int textWidth =
+          QFontMetrics(box->font()).horizontalAdvance(name) * Common::frmTwips::kTwipsPerPixel;
       Placed(box, x, kAttributeTop, textWidth + 420, 300);
       box->show();
       x += textWidth + 450;
@@ -517,8 +515,7 @@ QString ctlRelayOrderEdit::MemoText() const {
 void ctlRelayOrderEdit::RefreshAttributeButton() {
   const OrvikClient2::clsClientSystem* clientSystem = Frame().ClientSystem();
   const bool connected =
-      clientSystem &&
-      clientSystem->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect;
+      clientSystem && clientSystem->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect;
   cmdAttribute_->setVisible(connected);
   cmdAttribute_->setEnabled(connected && lockData_ && !lockData_->IsLocked(kAttributeLockId));
 }
@@ -593,7 +590,7 @@ void ctlRelayOrderEdit::HideSuggestions(bool empty) {
 
 void ctlRelayOrderEdit::MoveFocusFromSex() {
   Common::basCommonFunction::SafeSetFocus(cmdNext_->isEnabled() ? static_cast<QWidget*>(cmdNext_)
-                                                                 : OkButton());
+                                                                : OkButton());
 }
 
 // Enter moves on from box to box: team, club, country, the leg's names and

@@ -38,8 +38,18 @@ class ctlRelayOrderEdit : public ctlLockedEditPanel {
  public:
   // Boxes of txtData: team, club, country (two forms each), then the
   // selected leg's two name forms and its age.
-  enum Box { kTeamName1, kTeamName2, kClubName1, kClubName2, kCountryName1, kCountryName2,
-             kRunnerName1, kRunnerName2, kAge, kBoxCount };
+  enum Box {
+    kTeamName1,
+    kTeamName2,
+    kClubName1,
+    kClubName2,
+    kCountryName1,
+    kCountryName2,
+    kRunnerName1,
+    kRunnerName2,
+    kAge,
+    kBoxCount
+  };
   enum SexOption { kMale, kFemale, kSexNotGiven };
 
   explicit ctlRelayOrderEdit(QWidget* parent = nullptr);

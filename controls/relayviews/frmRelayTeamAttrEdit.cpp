@@ -28,12 +28,6 @@ using Common::basCommonFunction::GetResourceText;
 const QString kAttrEditRoutine = QStringLiteral("frmRelayTeamAttrEdit");
 const QString kAttrEditLockId = QStringLiteral("RELAY_TEAM_ATTRIBUTE");
 
-QStringList AttrEditNames(const Platform::KeyedCollection<QString>& table) {
-  QStringList names;
-  for (int position = 1; position <= table.Count(); ++position) names << table.Item(position);
-  return RelayOrderRules::DistinctNames(names);
-}
-
 }  // namespace
 
 frmRelayTeamAttrEdit::frmRelayTeamAttrEdit(QWidget* parent)
@@ -41,13 +35,14 @@ frmRelayTeamAttrEdit::frmRelayTeamAttrEdit(QWidget* parent)
   Placed(WaitLabel(), 120, 120, 6120, 720);
   Placed(EditArea(), 0, 0, 6360, 4200);
   EditArea()->raise();
-  const char* captions[] = {"RES_RELAY_TEAM_NOT_COMPETE_ATTRIBUTE", "RES_RELAY_TEAM_MEMO_ATTRIBUTE"};
+  const char* captions[] = {"RES_RELAY_TEAM_NOT_COMPETE_ATTRIBUTE",
+                            "RES_RELAY_TEAM_MEMO_ATTRIBUTE"};
   const char* labelNames[] = {"lblNotCompeteAttribute", "lblMemoAttribute"};
   for (int list = kNotCompete; list <= kMemo; ++list) {
     const int left = 120 + 3120 * list;
-    PlaceFitted(LockedEditArea::NewLabel(GetResourceText(captions[list]), EditArea(),
-                                         labelNames[list]),
-                left, 120, 2880, 255);
+    PlaceFitted(
+        LockedEditArea::NewLabel(GetResourceText(captions[list]), EditArea(), labelNames[list]),
+        left, 120, 2880, 255);
     auto* names = Placed(new QListWidget(EditArea()), left, 420, 2880, 2640);
     names->setObjectName(QStringLiteral("lstAttribute%1").arg(list));
     auto* add = new QPushButton(GetResourceText("RES_RELAY_TEAM_ADD_ATTRIBUTE"), EditArea());
@@ -77,8 +72,7 @@ void frmRelayTeamAttrEdit::DataSet(OrvikClient2::clsClientSystem* clientSystem) 
   frmLockedEditWindow::DataSet(clientSystem, kAttrEditLockId);
 }
 
-bool frmRelayTeamAttrEdit::FindObject(OrvikClient2::clsClientSystem& clientSystem,
-                                      const QString&) {
+bool frmRelayTeamAttrEdit::FindObject(OrvikClient2::clsClientSystem& clientSystem, const QString&) {
   clientSystem_ = &clientSystem;
   return true;
 }
@@ -90,8 +84,10 @@ void frmRelayTeamAttrEdit::FillFields() {
       clientSystem_->DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Relay));
   for (QListWidget* names : lstAttribute_) names->clear();
   if (!relayData) return;
-  lstAttribute_.at(kNotCompete)->addItems(AttrEditNames(relayData->RelayTeamDataNotCompeteFieldTable()));
-  lstAttribute_.at(kMemo)->addItems(AttrEditNames(relayData->RelayTeamDataMemoFieldTable()));
+  lstAttribute_.at(kNotCompete)
+      ->addItems(RelayOrderRules::AttributeNames(relayData->RelayTeamDataNotCompeteFieldTable()));
+  lstAttribute_.at(kMemo)->addItems(
+      RelayOrderRules::AttributeNames(relayData->RelayTeamDataMemoFieldTable()));
 }
 
 QWidget* frmRelayTeamAttrEdit::FirstInput() const {

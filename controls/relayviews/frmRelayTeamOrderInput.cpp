@@ -26,8 +26,7 @@ frmRelayTeamOrderInput::frmRelayTeamOrderInput(QWidget* parent)
   RunnerBox()->move(ToPixels(240), ToPixels(240));
   Panel()->move(ToPixels(300), ToPixels(720));
   OperationView()->setGeometry(Panel()->geometry());
-  CloseButton()->move(Panel()->geometry().right() + 1 - CloseButton()->width(),
-                      ToPixels(7800));
+  CloseButton()->move(Panel()->geometry().right() + 1 - CloseButton()->width(), ToPixels(7800));
   setFixedSize(ToPixels(12375), ToPixels(8355));
   Panel()->raise();
 }

@@ -162,10 +162,10 @@ QString ctlRunnerTextBox::FoundObjectId() {
   const QString text = txtSearch_->text();
   const OrvikClient2::clsDataSystem* dataSystem =
       clientSystem_ ? clientSystem_->DataSystemObject() : nullptr;
-  const auto* relayData =
-      dataSystem ? dynamic_cast<const OrvikClient2::clsRelayData*>(
-                       dataSystem->DataObject(OrvikClient2::DataObjectRole::Relay))
-                 : nullptr;
+  const auto* relayData = dataSystem
+                              ? dynamic_cast<const OrvikClient2::clsRelayData*>(
+                                    dataSystem->DataObject(OrvikClient2::DataObjectRole::Relay))
+                              : nullptr;
   const OrvikClient2::clsRelayTeamData* team = nullptr;
   if (!text.isEmpty() && relayData) {
     const double number = Common::CbasGeneral::VariantToNumber(QVariant(text.trimmed()));

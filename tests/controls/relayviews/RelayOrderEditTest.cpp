@@ -230,8 +230,12 @@ TEST_F(RelayOrderEditTest, TheDeskEntersATeamsOrderAndBothNodesHoldIt) {
   EXPECT_EQ(window->focusWidget(), window->RunnerBox()->NumberText());
 
   for (NetViewsTest::Program* node : {&root, &desk}) {
-    ASSERT_TRUE(WaitFor([&] { return Runner(*node, 7, 2).RunnerName1() == QStringLiteral("Bo Alm"); }))
-        << node->clientSystem.NetworkSystemObject()->NetworkDataObject()->ThisComputerName().toStdString();
+    ASSERT_TRUE(WaitFor([&] {
+      return Runner(*node, 7, 2).RunnerName1() == QStringLiteral("Bo Alm");
+    })) << node->clientSystem.NetworkSystemObject()
+               ->NetworkDataObject()
+               ->ThisComputerName()
+               .toStdString();
     EXPECT_EQ(Team(*node, 7).TeamName1(), QStringLiteral("Seven New"));
     EXPECT_EQ(Team(*node, 7).ClubName1(), QStringLiteral("Club Seven"));
     EXPECT_EQ(Team(*node, 7).SimpleMemo(), QStringLiteral("memo 7"));
@@ -244,6 +248,13 @@ TEST_F(RelayOrderEditTest, TheDeskEntersATeamsOrderAndBothNodesHoldIt) {
   }
   EXPECT_EQ(LogLines(desk) - logBefore, 2);
   EXPECT_TRUE(WaitFor([&] { return !Locked(root, TeamId(7)); }));
+  // The root writes a line of its own; the desk's log shows its own two.
+  root.clientSystem.OperationDataObject()->AddChangeRelayTeamInfoLog(Team(root, 8),
+                                                                     QStringLiteral("x"));
+  root.clientSystem.OperationDataObject()->FlashStock();
+  ASSERT_TRUE(WaitFor([&] { return window->OperationView()->ShownRecords().size() == 2; }));
+  for (const OrvikClient2::clsOperationItem& item : window->OperationView()->ShownRecords())
+    EXPECT_EQ(item.ComputerName, QStringLiteral("desk2"));
   // Escape closes the window while no team is open.
   QPointer<frmRelayTeamOrderInput> guard(window);
   Press(window, Qt::Key_Escape);
@@ -295,21 +306,26 @@ TEST_F(RelayOrderEditTest, EditorEdgeCases) {
   };
   const Case cases[] = {
       {"nothing edited", 7, [](Edit&) {}, {}, 0},
-      {"a leg without a runner", 5,
+      {"a leg without a runner",
+       5,
        [](Edit& e) {
          e.SelectLeg(2);
          EXPECT_EQ(e.DataBox(Edit::kRunnerName1)->text(), QStringLiteral("---"));
          EXPECT_TRUE(e.OrderGrid()->item(1, 2)->text().isEmpty());
          e.DataBox(Edit::kRunnerName1)->setText(QStringLiteral("Nobody"));
        },
-       {}, 1},
-      {"an attribute ticked and unticked", 7,
+       {},
+       1},
+      {"an attribute ticked and unticked",
+       7,
        [](Edit& e) {
          e.NotCompeteBoxes().first()->click();
          e.NotCompeteBoxes().first()->click();
        },
-       {"RELAY_TEAM_ELEMENT_CLEAR", "RELAY_TEAM_NOT_COMPETE_ELEMENT", "RELAY_TEAM_MEMO_ELEMENT"}, 1},
-      {"ages", 7,
+       {"RELAY_TEAM_ELEMENT_CLEAR", "RELAY_TEAM_NOT_COMPETE_ELEMENT", "RELAY_TEAM_MEMO_ELEMENT"},
+       1},
+      {"ages",
+       7,
        [](Edit& e) {
          e.DataBox(Edit::kAge)->setText(QStringLiteral("12ab"));
          EXPECT_EQ(e.OrderGrid()->item(0, 2)->text(), QStringLiteral("12"));
@@ -318,8 +334,10 @@ TEST_F(RelayOrderEditTest, EditorEdgeCases) {
          e.DataBox(Edit::kAge)->setText(QStringLiteral("\uFF14\uFF10"));
          EXPECT_EQ(e.OrderGrid()->item(0, 2)->text(), QStringLiteral("40"));
        },
-       {"RELAY_ORDER_EDIT"}, 1},
-      {"member choices", 7,
+       {"RELAY_ORDER_EDIT"},
+       1},
+      {"member choices",
+       7,
        [](Edit& e) {
          EXPECT_EQ(e.MemberList()->count(), 4) << "the team's runners, its club lists no other";
          e.SelectLeg(4);
@@ -329,17 +347,22 @@ TEST_F(RelayOrderEditTest, EditorEdgeCases) {
          EXPECT_EQ(e.window()->focusWidget(), e.OkButton());
          EXPECT_TRUE(e.MemberList()->selectedItems().isEmpty());
        },
-       {"RELAY_ORDER_EDIT"}, 1},
+       {"RELAY_ORDER_EDIT"},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QStringList sent;
     int oks = 0, hiddens = 0;
     const int logBefore = LogLines(desk);
-    const auto okWatch =
-        QObject::connect(editor, &ctlLockedEditPanel::ClickOk, [&] { sent = WaitingCommands(); ++oks; });
-    const auto hiddenWatch =
-        QObject::connect(editor, &ctlLockedEditPanel::Hidden, [&] { EXPECT_EQ(oks, 1); ++hiddens; });
+    const auto okWatch = QObject::connect(editor, &ctlLockedEditPanel::ClickOk, [&] {
+      sent = WaitingCommands();
+      ++oks;
+    });
+    const auto hiddenWatch = QObject::connect(editor, &ctlLockedEditPanel::Hidden, [&] {
+      EXPECT_EQ(oks, 1);
+      ++hiddens;
+    });
     editor->DataSet(&desk.clientSystem, TeamId(c.team), &window);
     ASSERT_TRUE(Settled(*editor));
     ASSERT_EQ(editor->Frame().CurrentState(), State::Editing);
@@ -368,8 +391,8 @@ TEST_F(RelayOrderEditTest, ARefusedTextLeavesNothingStocked) {
   editor->DataSet(&desk.clientSystem, TeamId(7), &window);
   ASSERT_TRUE(Settled(*editor));
   editor->DataBox(Edit::kTeamName1)->setText(QStringLiteral("Fine"));
-  editor->DataBox(Edit::kRunnerName1)->setText(QStringLiteral("Bad") +
-                                               Common::DelimiterTokens::kLineDelimiter);
+  editor->DataBox(Edit::kRunnerName1)
+      ->setText(QStringLiteral("Bad") + Common::DelimiterTokens::kLineDelimiter);
   editor->SimpleMemoBox()->setText(QStringLiteral("ok"));
   const int logBefore = LogLines(desk);
   editor->OkButton()->click();
@@ -403,8 +426,9 @@ TEST_F(RelayOrderEditTest, NameSuggestionsComeFromThisComputersNameDatabase) {
 
   const QString folder = home.Documents() + QStringLiteral("/Orvik2/Orienteer");
   ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ORVIK_FIXTURES") + QStringLiteral("/orienteer/desk.csv"),
-                          folder + QStringLiteral("/desk.csv")));
+  ASSERT_TRUE(
+      QFile::copy(qEnvironmentVariable("ORVIK_FIXTURES") + QStringLiteral("/orienteer/desk.csv"),
+                  folder + QStringLiteral("/desk.csv")));
   desk.clientSystem.LocalSystemObject()->ReloadLocalNameData();
   ASSERT_TRUE(WaitFor([&] { return !Locked(root, TeamId(7)); }));
   editor->DataSet(&desk.clientSystem, TeamId(7), &window);
@@ -412,7 +436,8 @@ TEST_F(RelayOrderEditTest, NameSuggestionsComeFromThisComputersNameDatabase) {
   editor->DataBox(Edit::kRunnerName1)->setText(QStringLiteral("An"));
   EXPECT_EQ(Lines(editor->RunnerName1List()), (QStringList{"Anders Berg", "Anna Berg"}));
   editor->DataBox(Edit::kRunnerName2)->setText(QStringLiteral("Ber"));
-  EXPECT_TRUE(Lines(editor->RunnerName2List()).isEmpty()) << "typing the second form looks nothing up";
+  EXPECT_TRUE(Lines(editor->RunnerName2List()).isEmpty())
+      << "typing the second form looks nothing up";
   window.activateWindow();
   ASSERT_TRUE(WaitFor([&] { return window.isActiveWindow(); }));
   editor->DataBox(Edit::kRunnerName1)->setFocus();
@@ -458,7 +483,8 @@ TEST_F(RelayOrderEditTest, TheAttributeListsWindowEditsBothListsUnderItsLock) {
   ASSERT_EQ(attributes->Frame().CurrentState(), State::Editing);
   EXPECT_EQ(attributes->Names(frmRelayTeamAttrEdit::kNotCompete), QStringList{"Late"});
   EXPECT_TRUE(WaitFor([&] {
-    return !deskEditor->AttributeButton()->isEnabled() && !rootEditor->AttributeButton()->isEnabled();
+    return !deskEditor->AttributeButton()->isEnabled() &&
+           !rootEditor->AttributeButton()->isEnabled();
   }));
   rootEditor->AttributeButton()->click();
   frmRelayTeamAttrEdit* second = nullptr;

@@ -28,12 +28,14 @@ TEST(RelayOrderRulesTest, SummaryIsSingleSpacedAndTrimmed) {
 }
 
 TEST(RelayOrderRulesTest, MemberChoicesDropDuplicatesBySpacesAndCaseTeamFirst) {
-  const QList<clsClubMemberItem> team{{"Anna Berg", "Berg Anna", OrvikRunnerSex::Female, 30},
-                                      {"AnnaBerg", "Other", OrvikRunnerSex::Male, 40},
-                                      {QStringLiteral("Bo\u3000Alm"), "Alm Bo", OrvikRunnerSex::Male, 20}};
-  const QList<clsClubMemberItem> club{{"annaberg", "x", OrvikRunnerSex::None, 0},
-                                      {"Cid", "Cid 2", OrvikRunnerSex::Male, 50},
-                                      {QStringLiteral("BoAlm\u0000"), "y", OrvikRunnerSex::None, 0}};
+  const QList<clsClubMemberItem> team{
+      {"Anna Berg", "Berg Anna", OrvikRunnerSex::Female, 30},
+      {"AnnaBerg", "Other", OrvikRunnerSex::Male, 40},
+      {QStringLiteral("Bo\u3000Alm"), "Alm Bo", OrvikRunnerSex::Male, 20}};
+  const QList<clsClubMemberItem> club{
+      {"annaberg", "x", OrvikRunnerSex::None, 0},
+      {"Cid", "Cid 2", OrvikRunnerSex::Male, 50},
+      {QStringLiteral("BoAlm\u0000"), "y", OrvikRunnerSex::None, 0}};
   const QList<clsClubMemberItem> choices = RelayOrderRules::MemberChoices(team, club);
   QStringList names;
   for (const clsClubMemberItem& choice : choices) names << choice.RunnerName2;
@@ -48,9 +50,9 @@ TEST(RelayOrderRulesTest, AgeIsTheLeadingNumberRoundedHalfToEven) {
     int age;
   };
   const Case cases[] = {
-      {"12", 12},   {"12ab", 12},          {"abc", 0},           {"", 0},
-      {" 7 ", 7},   {QStringLiteral("\uFF11\uFF12"), 12},      {"12.5", 12},
-      {"13.5", 14}, {"-", 0},
+      {"12", 12},   {"12ab", 12}, {"abc", 0},
+      {"", 0},      {" 7 ", 7},   {QStringLiteral("\uFF11\uFF12"), 12},
+      {"12.5", 12}, {"13.5", 14}, {"-", 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RelayOrderRules::ReadAge(c.typed), c.age) << c.typed.toStdString();
@@ -69,9 +71,8 @@ TEST(RelayOrderRulesTest, TextsThatWouldCutARecordAreNotStorable) {
     bool storable;
   };
   const Case cases[] = {
-      {"Team Nord", true},  {"a,b", true},     {"", true},
-      {"a\r\nb", true},     {"a\nb", false},   {"a\rb", false},
-      {"x/ov2ld/y", false},
+      {"Team Nord", true}, {"a,b", true},   {"", true},           {"a\r\nb", true},
+      {"a\nb", false},     {"a\rb", false}, {"x/ov2ld/y", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RelayOrderRules::IsStorableText(c.text), c.storable) << c.text.toStdString();
