@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include "bench/LargeEvent.h"
@@ -20,6 +21,7 @@
 #include "client/journal/clsLocalSystem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/TextFileWriter.h"
+#include "controls/relayviews/RelayOrderRules.h"
 
 namespace {
 
@@ -152,6 +154,71 @@ void BM_PrefixLookups(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefixLookups)->Unit(benchmark::kMillisecond);
 
+// The relay order editor's first-form suggestions, keystroke by keystroke of
+// typed names ("S", "Sv", "Sve", ... up to the whole name), each ending in a
+// filled suggestion list (keystrokes_per_s: how many a second).
+QStringList TypedNames() {
+  QStringList names;
+  for (int q = 0; q < 50; ++q)
+    names << QString::fromLatin1(kGiven[(q * 7) % 24]) + u' ' + QString::fromLatin1(kFamily[(q * 5) % 24]);
+  return names;
+}
+
+void BM_RelayOrderFirstFormKeystrokes(benchmark::State& state) {
+  const auto database = Env().Search();
+  QListWidget firstForms;
+  QListWidget secondForms;
+  int keystrokes = 0;
+  for (auto _ : state) {
+    keystrokes = 0;
+    for (const QString& name : TypedNames())
+      for (qsizetype length = 1; length <= name.size(); ++length, ++keystrokes) {
+        const auto suggestions =
+            OrvikClientCtrl2::RelayOrderRules::FirstFormSuggestions(*database, name.left(length));
+        firstForms.clear();
+        secondForms.clear();
+        firstForms.addItems(suggestions.firstForms);
+        secondForms.addItems(suggestions.secondForms);
+      }
+  }
+  state.counters["keystrokes"] = keystrokes;
+  state.counters["keystrokes_per_s"] =
+      benchmark::Counter(keystrokes, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RelayOrderFirstFormKeystrokes)->Unit(benchmark::kMillisecond);
+
+// The same keystrokes against a plain scan of the sorted first-form key
+// table for the keys that begin with the typed key, names left out.
+void BM_PlainScanOfSortedKeys(benchmark::State& state) {
+  LocalNameTables tables;
+  NewKeyLists newKeys;
+  for (const QString& name : LocalNameCache::CsvFileNames(Env().folder)) {
+    const QStringList lines =
+        Common::CbasGeneral::ReadTextLines(Env().folder + u'/' + name).value_or(QStringList());
+    const auto columns = OrienteerFile::ColumnTypes(lines.value(0));
+    for (qsizetype i = 1; i < lines.size(); ++i)
+      if (const auto person = OrienteerFile::ReadPerson(lines[i], columns))
+        tables.AddPerson(*person, newKeys);
+  }
+  tables.SetKeyTables(std::move(newKeys));
+  int keystrokes = 0;
+  for (auto _ : state) {
+    keystrokes = 0;
+    for (const QString& name : TypedNames())
+      for (qsizetype length = 1; length <= name.size(); ++length, ++keystrokes) {
+        const QString key = clsLocalNameData::SearchKey(name.left(length));
+        QStringList found;
+        for (const QString& stored : std::as_const(tables.Runner1KeyTable))
+          if (stored.startsWith(key)) found << stored;
+        benchmark::DoNotOptimize(found);
+      }
+  }
+  state.counters["keystrokes"] = keystrokes;
+  state.counters["keystrokes_per_s"] =
+      benchmark::Counter(keystrokes, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_PlainScanOfSortedKeys)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-ORVIK_QT_BENCHMARK_MAIN();
+ORVIK_QT_WIDGETS_BENCHMARK_MAIN();

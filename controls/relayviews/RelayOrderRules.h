@@ -7,7 +7,26 @@
 #include "client/entities/clsClubMemberData.h"
 #include "platform/KeyedCollection.h"
 
+namespace OrvikClient2 {
+class clsLocalNameData;
+}
+
 namespace OrvikClientCtrl2::RelayOrderRules {
+
+// What the name database suggests for a leg's runner name: first name
+// forms and second name forms, in the order the database gives them.
+struct NameSuggestions {
+  QStringList firstForms;
+  QStringList secondForms;
+};
+// For a typed first form: the stored first forms that begin like it, and
+// the second forms stored under exactly that first form.
+NameSuggestions FirstFormSuggestions(const OrvikClient2::clsLocalNameData& names,
+                                     const QString& runnerName1);
+// For a second form: the stored second forms that begin like it, and the
+// first forms stored under exactly that second form.
+NameSuggestions SecondFormSuggestions(const OrvikClient2::clsLocalNameData& names,
+                                      const QString& runnerName2);
 
 // The memo summary of a team as the order editor shows it: the checked
 // not-compete attributes, then the checked memo attributes, then the free

@@ -538,11 +538,10 @@ void ctlRelayOrderEdit::LookupRunnerName1() {
     lstRunnerName1_->hide();
     return;
   }
-  const QString name1 = legs_.at(CurrentLeg() - 1).name1;
-  const QStringList firstForms = localNames_->GetRunnerName1ListFromRunner1Key(
-      localNames_->GetRunner1KeyListFromRunnerName1(name1));
-  const QStringList secondForms = localNames_->GetRunnerName2ListFromRunner2Key(
-      localNames_->GetRunner2KeyListFromRunner1Key({localNames_->SearchKey(name1)}, true));
+  const RelayOrderRules::NameSuggestions suggestions =
+      RelayOrderRules::FirstFormSuggestions(*localNames_, legs_.at(CurrentLeg() - 1).name1);
+  const QStringList& firstForms = suggestions.firstForms;
+  const QStringList& secondForms = suggestions.secondForms;
   lstRunnerName1_->addItems(firstForms);
   lstRunnerName1_->setVisible(!firstForms.isEmpty());
   lstRunnerName2_->addItems(secondForms);
@@ -550,11 +549,10 @@ void ctlRelayOrderEdit::LookupRunnerName1() {
 
 void ctlRelayOrderEdit::LookupRunnerName2() {
   if (!EditsLeg() || !LookupOn(2) || !localNames_) return;
-  const QString name2 = legs_.at(CurrentLeg() - 1).name2;
-  const QStringList secondForms = localNames_->GetRunnerName2ListFromRunner2Key(
-      localNames_->GetRunner2KeyListFromRunnerName2(name2));
-  const QStringList firstForms = localNames_->GetRunnerName1ListFromRunner1Key(
-      localNames_->GetRunner1KeyListFromRunner2Key({localNames_->SearchKey(name2)}, true));
+  const RelayOrderRules::NameSuggestions suggestions =
+      RelayOrderRules::SecondFormSuggestions(*localNames_, legs_.at(CurrentLeg() - 1).name2);
+  const QStringList& firstForms = suggestions.firstForms;
+  const QStringList& secondForms = suggestions.secondForms;
   lstRunnerName2_->clear();
   if (secondForms.isEmpty()) {
     lstRunnerName2_->hide();
