@@ -104,8 +104,8 @@ void BM_SearchFromFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchFromFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_CacheWrite(benchmark::State& state) {
-  // The tables as a search from the files builds them.
+// The tables as a search from the files builds them.
+LocalNameTables BuiltTables() {
   LocalNameTables tables;
   NewKeyLists newKeys;
   for (const QString& name : LocalNameCache::CsvFileNames(Env().folder)) {
@@ -117,6 +117,11 @@ void BM_CacheWrite(benchmark::State& state) {
         tables.AddPerson(*person, newKeys);
   }
   tables.SetKeyTables(std::move(newKeys));
+  return tables;
+}
+
+void BM_CacheWrite(benchmark::State& state) {
+  const LocalNameTables tables = BuiltTables();
   for (auto _ : state) LocalNameCache::Write(Env().folder, tables);
   state.counters["runner1_keys"] = tables.Runner1KeyTable.size();
 }
@@ -190,17 +195,7 @@ BENCHMARK(BM_RelayOrderFirstFormKeystrokes)->Unit(benchmark::kMillisecond);
 // The same keystrokes against a plain scan of the sorted first-form key
 // table for the keys that begin with the typed key, names left out.
 void BM_PlainScanOfSortedKeys(benchmark::State& state) {
-  LocalNameTables tables;
-  NewKeyLists newKeys;
-  for (const QString& name : LocalNameCache::CsvFileNames(Env().folder)) {
-    const QStringList lines =
-        Common::CbasGeneral::ReadTextLines(Env().folder + u'/' + name).value_or(QStringList());
-    const auto columns = OrienteerFile::ColumnTypes(lines.value(0));
-    for (qsizetype i = 1; i < lines.size(); ++i)
-      if (const auto person = OrienteerFile::ReadPerson(lines[i], columns))
-        tables.AddPerson(*person, newKeys);
-  }
-  tables.SetKeyTables(std::move(newKeys));
+  const LocalNameTables tables = BuiltTables();
   int keystrokes = 0;
   for (auto _ : state) {
     keystrokes = 0;
