@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "client/data/clsMainData.h"
+#include "client/entities/clsPersonalData.h"
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsLocalSystem.h"
@@ -378,6 +379,31 @@ TEST_F(RelayOrderEditTest, EditorEdgeCases) {
     }));
     EXPECT_EQ(LogLines(desk) - logBefore, c.logLines);
   }
+}
+
+TEST_F(RelayOrderEditTest, WithTheSecondFormChosenTheGridAndMembersShowIt) {
+  auto* personal = dynamic_cast<OrvikClient2::clsPersonalData*>(
+      desk.clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Personal));
+  ASSERT_NE(personal, nullptr);
+  personal->setItemValue(QStringLiteral("RUNNER_NAME_DEFAULT"), QStringLiteral("1"),
+                         QStringLiteral("2"));
+  ASSERT_TRUE(WaitFor([&] {
+    return desk.clientSystem.DataSystemObject()->MainDataObject()->RunnerNameDefault() == 2;
+  }));
+  ASSERT_NO_FATAL_FAILURE(ReplayOnRoot([](OrvikClient2::clsChangesData& journal) {
+    journal.AddRelayOrderEdit(RunnerId(7, 1), QStringLiteral("First"), QStringLiteral("Second"), 0,
+                              OrvikClient2::OrvikRunnerSex::None);
+  }));
+  auto* editor = qobject_cast<Edit*>(
+      ControlFactory::Create(QStringLiteral("OrvikControl2.ctlRelayOrderEdit"), &window));
+  window.show();
+  editor->DataSet(&desk.clientSystem, TeamId(7), &window);
+  ASSERT_TRUE(Settled(*editor));
+  EXPECT_EQ(editor->OrderGrid()->item(0, 1)->text(), QStringLiteral("Second"));
+  EXPECT_EQ(editor->MemberList()->item(0)->text(), QStringLiteral("Second"));
+  EXPECT_EQ(editor->DataBox(Edit::kRunnerName1)->text(), QStringLiteral("First"));
+  EXPECT_EQ(editor->DataBox(Edit::kRunnerName2)->text(), QStringLiteral("Second"));
+  editor->Hide();
 }
 
 // A text the records cannot carry keeps the edit open under its lock and
