@@ -6,14 +6,13 @@
 // their names, clubs and cards. The process runs in a temporary home.
 #include <benchmark/benchmark.h>
 
-#include "bench/QtBenchmarkMain.h"
-
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
 
 #include "bench/LargeEvent.h"
+#include "bench/QtBenchmarkMain.h"
 #include "client/journal/LocalNameCache.h"
 #include "client/journal/LocalNameTables.h"
 #include "client/journal/OrienteerFile.h"
@@ -32,12 +31,14 @@ constexpr int kFiles = 4;
 constexpr int kClubs = 2000;
 constexpr int kLookups = 1000;
 
-const char* const kGiven[] = {"Anna", "Bo", "Cecilia", "David", "Emma", "Filip", "Greta", "Hugo",
-                              "Ida", "Johan", "Karin", "Lars", "Maja", "Nils", "Olga", "Per",
-                              "Rut", "Sven", "Tove", "Ulf", "Vera", "Wilma", "Yngve", "Zara"};
-const char* const kFamily[] = {"Berg", "Alm", "Ek", "Lund", "Strand", "Holm", "Sjoberg", "Nyman",
-                               "Dahl", "Falk", "Gran", "Hed", "Kvist", "Lind", "Moberg", "Norr",
-                               "Ost", "Rask", "Sand", "Tall", "Vik", "Wall", "Aspen", "Bjork"};
+const char* const kGiven[] = {"Anna",  "Bo",   "Cecilia", "David", "Emma",  "Filip",
+                              "Greta", "Hugo", "Ida",     "Johan", "Karin", "Lars",
+                              "Maja",  "Nils", "Olga",    "Per",   "Rut",   "Sven",
+                              "Tove",  "Ulf",  "Vera",    "Wilma", "Yngve", "Zara"};
+const char* const kFamily[] = {"Berg",    "Alm",   "Ek",     "Lund", "Strand", "Holm",
+                               "Sjoberg", "Nyman", "Dahl",   "Falk", "Gran",   "Hed",
+                               "Kvist",   "Lind",  "Moberg", "Norr", "Ost",    "Rask",
+                               "Sand",    "Tall",  "Vik",    "Wall", "Aspen",  "Bjork"};
 
 // The home, the settings and the database folder of the whole run.
 struct Environment {
@@ -58,7 +59,8 @@ struct Environment {
       QStringList lines{QStringLiteral("Name\tName2\tClub\tClub2\tSex\tCard\tPhone\tJOA")};
       for (int p = f; p < kPersons; p += kFiles) {
         const QString given = QString::fromLatin1(kGiven[p % 24]);
-        const QString family = QString::fromLatin1(kFamily[(p / 24) % 24]) + QString::number(p % 211);
+        const QString family =
+            QString::fromLatin1(kFamily[(p / 24) % 24]) + QString::number(p % 211);
         lines << QStringList{given + u' ' + family,
                              family + u' ' + given,
                              QStringLiteral("Club %1").arg(p % kClubs),
@@ -165,7 +167,8 @@ BENCHMARK(BM_PrefixLookups)->Unit(benchmark::kMillisecond);
 QStringList TypedNames() {
   QStringList names;
   for (int q = 0; q < 50; ++q)
-    names << QString::fromLatin1(kGiven[(q * 7) % 24]) + u' ' + QString::fromLatin1(kFamily[(q * 5) % 24]);
+    names << QString::fromLatin1(kGiven[(q * 7) % 24]) + u' ' +
+                 QString::fromLatin1(kFamily[(q * 5) % 24]);
   return names;
 }
 

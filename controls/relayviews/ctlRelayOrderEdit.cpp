@@ -636,27 +636,37 @@ bool ctlRelayOrderEdit::eventFilter(QObject* watched, QEvent* event) {
 bool ctlRelayOrderEdit::ReadyToWrite() {
   const OrvikClient2::clsRelayTeamData* team = Team();
   if (!team) return false;
-  QList<QPair<QString, QWidget*>> texts;
+  struct Field {
+    QString caption;
+    QString text;
+    QWidget* control;
+  };
+  QList<Field> fields;
+  const char* captions[] = {"RES_RELAY_TEAM_NAME", "RES_CLIENT_CONTROL_CLUB_NAME",
+                            "RES_WINDOW_COUNTRY_NAME"};
   for (int index = kTeamName1; index <= kCountryName2; ++index)
-    texts << qMakePair(Common::basCommonFunction::FromControlText(txtData_.at(index)->text()),
-                       static_cast<QWidget*>(txtData_.at(index)));
-  texts << qMakePair(txtSimpleMemo_->text(), static_cast<QWidget*>(txtSimpleMemo_));
+    fields << Field{GetResourceText(captions[index / 2]),
+                    Common::basCommonFunction::FromControlText(txtData_.at(index)->text()),
+                    txtData_.at(index)};
+  fields << Field{GetResourceText("RES_OTHER_MEMO"), txtSimpleMemo_->text(), txtSimpleMemo_};
   for (QCheckBox* box : chkNotCompete_ + chkMemo_)
-    texts << qMakePair(box->text(), static_cast<QWidget*>(box));
+    fields << Field{GetResourceText("RES_RELAY_TEAM_ATTRIBUTE_EDIT"), box->text(), box};
   for (int leg = 1; leg <= legs_.size(); ++leg)
     if (legs_.at(leg - 1).changed)
       for (const QString& name : {legs_.at(leg - 1).name1, legs_.at(leg - 1).name2})
-        texts << qMakePair(name, static_cast<QWidget*>(grdOrder_));
-  for (const auto& [text, field] : texts) {
-    if (RelayOrderRules::IsStorableText(text)) continue;
+        fields << Field{
+            GetResourceText("RES_RELAY_ORDER_INDEX") + QLatin1Char(' ') + QString::number(leg),
+            name, grdOrder_};
+  for (const Field& field : fields) {
+    if (RelayOrderRules::IsStorableText(field.text)) continue;
     Platform::Prompt::Message message;
-    message.text = GetResourceText("RES_MESSAGE_RELAY_ORDER_TEXT_REFUSED") + QStringLiteral("\n") +
-                   text.left(80);
+    message.text = GetResourceText("RES_MESSAGE_RELAY_ORDER_TEXT_REFUSED") + QLatin1Char('\n') +
+                   field.caption + QStringLiteral(": ") + field.text.left(80);
     message.title = window()->windowTitle();
     message.buttons = Platform::Prompt::Buttons::Ok;
     message.icon = Platform::Prompt::Icon::Exclamation;
     Platform::Prompt::Current().ShowMessage(message);
-    Common::basCommonFunction::SafeSetFocus(field);
+    Common::basCommonFunction::SafeSetFocus(field.control);
     return false;
   }
   return true;

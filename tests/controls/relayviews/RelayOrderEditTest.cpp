@@ -422,7 +422,10 @@ TEST_F(RelayOrderEditTest, ARefusedTextLeavesNothingStocked) {
   editor->SimpleMemoBox()->setText(QStringLiteral("ok"));
   const int logBefore = LogLines(desk);
   editor->OkButton()->click();
-  EXPECT_EQ(prompt.Records().size(), 1);
+  ASSERT_EQ(prompt.Records().size(), 1);
+  EXPECT_TRUE(prompt.Records().first().message.text.contains(
+      GetResourceText("RES_RELAY_ORDER_INDEX") + QStringLiteral(" 1")))
+      << "the message names the leg";
   EXPECT_EQ(editor->Frame().CurrentState(), State::Editing);
   EXPECT_FALSE(editor->EditArea()->isHidden());
   EXPECT_TRUE(Locked(root, TeamId(7)));
@@ -535,6 +538,9 @@ TEST_F(RelayOrderEditTest, TheAttributeListsWindowEditsBothListsUnderItsLock) {
   EXPECT_EQ(beeps.count - beepsBefore, 1) << "the same name but for case is refused";
   prompt.QueueText(QStringLiteral("Injured"));
   attributes->AddButton(frmRelayTeamAttrEdit::kNotCompete)->click();
+  prompt.QueueText(QStringLiteral("Two\nlines"));
+  attributes->AddButton(frmRelayTeamAttrEdit::kNotCompete)->click();
+  EXPECT_EQ(beeps.count - beepsBefore, 2) << "a name the records cannot carry is refused";
   prompt.QueueText(std::nullopt);
   attributes->AddButton(frmRelayTeamAttrEdit::kNotCompete)->click();
   attributes->DeleteButton(frmRelayTeamAttrEdit::kMemo)->click();
