@@ -161,7 +161,7 @@ void ctlRelayOrderEdit::BuildEditArea() {
   connect(cmdNext_, &QPushButton::clicked, this,
           [this] { Common::RunEventHandler(kOrderEditRoutine, [this] { NextLeg(); }); });
   OrderEditCaption("RES_CLUB_MEMBERS", area, "lblMemberListCaption", 3840, 3525, 1300);
-  lstMember_ = Placed(new QListWidget(area), 5100, 3480, 4680, 960);
+  lstMember_ = Placed(new QListWidget(area), 5280, 3480, 4500, 960);
   lstMember_->setObjectName(QStringLiteral("lstMember"));
   connect(lstMember_, &QListWidget::itemClicked, this, [this] {
     Common::RunEventHandler(kOrderEditRoutine, [this] { OnMemberClicked(false); });
