@@ -6,13 +6,13 @@
 // their names, clubs and cards. The process runs in a temporary home.
 #include <benchmark/benchmark.h>
 
-#include "bench/QtBenchmarkMain.h"
-
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include "bench/LargeEvent.h"
+#include "bench/QtBenchmarkMain.h"
 #include "client/journal/LocalNameCache.h"
 #include "client/journal/LocalNameTables.h"
 #include "client/journal/OrienteerFile.h"
@@ -20,6 +20,7 @@
 #include "client/journal/clsLocalSystem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/TextFileWriter.h"
+#include "controls/relayviews/RelayOrderRules.h"
 
 namespace {
 
@@ -30,12 +31,14 @@ constexpr int kFiles = 4;
 constexpr int kClubs = 2000;
 constexpr int kLookups = 1000;
 
-const char* const kGiven[] = {"Anna", "Bo", "Cecilia", "David", "Emma", "Filip", "Greta", "Hugo",
-                              "Ida", "Johan", "Karin", "Lars", "Maja", "Nils", "Olga", "Per",
-                              "Rut", "Sven", "Tove", "Ulf", "Vera", "Wilma", "Yngve", "Zara"};
-const char* const kFamily[] = {"Berg", "Alm", "Ek", "Lund", "Strand", "Holm", "Sjoberg", "Nyman",
-                               "Dahl", "Falk", "Gran", "Hed", "Kvist", "Lind", "Moberg", "Norr",
-                               "Ost", "Rask", "Sand", "Tall", "Vik", "Wall", "Aspen", "Bjork"};
+const char* const kGiven[] = {"Anna",  "Bo",   "Cecilia", "David", "Emma",  "Filip",
+                              "Greta", "Hugo", "Ida",     "Johan", "Karin", "Lars",
+                              "Maja",  "Nils", "Olga",    "Per",   "Rut",   "Sven",
+                              "Tove",  "Ulf",  "Vera",    "Wilma", "Yngve", "Zara"};
+const char* const kFamily[] = {"Berg",    "Alm",   "Ek",     "Lund", "Strand", "Holm",
+                               "Sjoberg", "Nyman", "Dahl",   "Falk", "Gran",   "Hed",
+                               "Kvist",   "Lind",  "Moberg", "Norr", "Ost",    "Rask",
+                               "Sand",    "Tall",  "Vik",    "Wall", "Aspen",  "Bjork"};
 
 // The home, the settings and the database folder of the whole run.
 struct Environment {
@@ -56,7 +59,8 @@ struct Environment {
       QStringList lines{QStringLiteral("Name\tName2\tClub\tClub2\tSex\tCard\tPhone\tJOA")};
       for (int p = f; p < kPersons; p += kFiles) {
         const QString given = QString::fromLatin1(kGiven[p % 24]);
-        const QString family = QString::fromLatin1(kFamily[(p / 24) % 24]) + QString::number(p % 211);
+        const QString family =
+            QString::fromLatin1(kFamily[(p / 24) % 24]) + QString::number(p % 211);
         lines << QStringList{given + u' ' + family,
                              family + u' ' + given,
                              QStringLiteral("Club %1").arg(p % kClubs),
@@ -102,8 +106,8 @@ void BM_SearchFromFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchFromFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_CacheWrite(benchmark::State& state) {
-  // The tables as a search from the files builds them.
+// The tables as a search from the files builds them.
+LocalNameTables BuiltTables() {
   LocalNameTables tables;
   NewKeyLists newKeys;
   for (const QString& name : LocalNameCache::CsvFileNames(Env().folder)) {
@@ -115,6 +119,11 @@ void BM_CacheWrite(benchmark::State& state) {
         tables.AddPerson(*person, newKeys);
   }
   tables.SetKeyTables(std::move(newKeys));
+  return tables;
+}
+
+void BM_CacheWrite(benchmark::State& state) {
+  const LocalNameTables tables = BuiltTables();
   for (auto _ : state) LocalNameCache::Write(Env().folder, tables);
   state.counters["runner1_keys"] = tables.Runner1KeyTable.size();
 }
@@ -152,6 +161,62 @@ void BM_PrefixLookups(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefixLookups)->Unit(benchmark::kMillisecond);
 
+// The relay order editor's first-form suggestions, keystroke by keystroke of
+// typed names ("S", "Sv", "Sve", ... up to the whole name), each ending in a
+// filled suggestion list (keystrokes_per_s: how many a second).
+QStringList TypedNames() {
+  QStringList names;
+  for (int q = 0; q < 50; ++q)
+    names << QString::fromLatin1(kGiven[(q * 7) % 24]) + u' ' +
+                 QString::fromLatin1(kFamily[(q * 5) % 24]);
+  return names;
+}
+
+void BM_RelayOrderFirstFormKeystrokes(benchmark::State& state) {
+  const auto database = Env().Search();
+  QListWidget firstForms;
+  QListWidget secondForms;
+  int keystrokes = 0;
+  for (auto _ : state) {
+    keystrokes = 0;
+    for (const QString& name : TypedNames())
+      for (qsizetype length = 1; length <= name.size(); ++length, ++keystrokes) {
+        const auto suggestions =
+            OrvikClientCtrl2::RelayOrderRules::FirstFormSuggestions(*database, name.left(length));
+        firstForms.clear();
+        secondForms.clear();
+        firstForms.addItems(suggestions.firstForms);
+        secondForms.addItems(suggestions.secondForms);
+      }
+  }
+  state.counters["keystrokes"] = keystrokes;
+  state.counters["keystrokes_per_s"] =
+      benchmark::Counter(keystrokes, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RelayOrderFirstFormKeystrokes)->Unit(benchmark::kMillisecond);
+
+// The same keystrokes against a plain scan of the sorted first-form key
+// table for the keys that begin with the typed key, names left out.
+void BM_PlainScanOfSortedKeys(benchmark::State& state) {
+  const LocalNameTables tables = BuiltTables();
+  int keystrokes = 0;
+  for (auto _ : state) {
+    keystrokes = 0;
+    for (const QString& name : TypedNames())
+      for (qsizetype length = 1; length <= name.size(); ++length, ++keystrokes) {
+        const QString key = clsLocalNameData::SearchKey(name.left(length));
+        QStringList found;
+        for (const QString& stored : std::as_const(tables.Runner1KeyTable))
+          if (stored.startsWith(key)) found << stored;
+        benchmark::DoNotOptimize(found);
+      }
+  }
+  state.counters["keystrokes"] = keystrokes;
+  state.counters["keystrokes_per_s"] =
+      benchmark::Counter(keystrokes, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_PlainScanOfSortedKeys)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-ORVIK_QT_BENCHMARK_MAIN();
+ORVIK_QT_WIDGETS_BENCHMARK_MAIN();

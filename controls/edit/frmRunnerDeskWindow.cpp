@@ -35,8 +35,15 @@ QString frmRunnerDeskWindow::Routine(const char* handler) const {
 frmRunnerDeskWindow::frmRunnerDeskWindow(
     QWidget* parent, const char* captionKey,
     const std::function<ctlLockedEditPanel*(QWidget*)>& makePanel)
+    : frmRunnerDeskWindow(parent, captionKey, makePanel,
+                          [](QWidget* window) { return new ctlRunnerTextBox(window); }) {}
+
+frmRunnerDeskWindow::frmRunnerDeskWindow(
+    QWidget* parent, const char* captionKey,
+    const std::function<ctlLockedEditPanel*(QWidget*)>& makePanel,
+    const std::function<ctlRunnerTextBox*(QWidget*)>& makeBox)
     : QWidget(parent),
-      txtRunner_(new ctlRunnerTextBox(this)),
+      txtRunner_(makeBox(this)),
       pnlEdit_(makePanel(this)),
       viewOperation_(new ctlOperationView(this)),
       cmdClose_(new QPushButton(GetResourceText("RES_WINDOW_CLOSE"), this)) {
@@ -83,11 +90,19 @@ void frmRunnerDeskWindow::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
 void frmRunnerDeskWindow::OnRunnerSelected(const QString& objectId) {
   Common::RunEventHandler(Routine("txtRunner_Selected"), [&] {
     if (!pnlEdit_->isHidden()) return;
-    pnlEdit_->DataSet(clientSystem_, objectId);
+    StartEdit(objectId);
     pnlEdit_->show();
     cmdClose_->setEnabled(false);
     Common::basCommonFunction::SafeSetFocus(pnlEdit_);
   });
+}
+
+OrvikClient2::clsClientSystem* frmRunnerDeskWindow::ClientSystem() const {
+  return clientSystem_;
+}
+
+void frmRunnerDeskWindow::StartEdit(const QString& objectId) {
+  pnlEdit_->DataSet(clientSystem_, objectId);
 }
 
 void frmRunnerDeskWindow::OnRunnerChange() {

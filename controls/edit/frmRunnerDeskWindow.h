@@ -39,6 +39,14 @@ class frmRunnerDeskWindow : public QWidget {
   // `makePanel` makes the window's edit panel as a child of the window.
   frmRunnerDeskWindow(QWidget* parent, const char* captionKey,
                       const std::function<ctlLockedEditPanel*(QWidget*)>& makePanel);
+  // As above, with the number box `makeBox` makes (a box over another
+  // lookup source).
+  frmRunnerDeskWindow(QWidget* parent, const char* captionKey,
+                      const std::function<ctlLockedEditPanel*(QWidget*)>& makePanel,
+                      const std::function<ctlRunnerTextBox*(QWidget*)>& makeBox);
+  // Hands the panel the object chosen in the box.
+  virtual void StartEdit(const QString& objectId);
+  OrvikClient2::clsClientSystem* ClientSystem() const;
 
   ctlLockedEditPanel* Panel() const { return pnlEdit_; }
 

@@ -47,9 +47,10 @@ void RelayPaneView::setClientSystemObject(OrvikClient2::clsClientSystem* clientS
   OrvikClient2::clsDataSystem* dataSystem =
       clientSystem != nullptr ? clientSystem->DataSystemObject() : nullptr;
   dataSystem_ = dataSystem;
-  relayData_ = dataSystem != nullptr ? dynamic_cast<OrvikClient2::clsRelayData*>(
-                                           dataSystem->DataObject(OrvikClient2::DataObjectRole::Relay))
-                                     : nullptr;
+  relayData_ = dataSystem != nullptr
+                   ? dynamic_cast<OrvikClient2::clsRelayData*>(
+                         dataSystem->DataObject(OrvikClient2::DataObjectRole::Relay))
+                   : nullptr;
   if (dataSystem != nullptr)
     FollowRefreshCycle(dataSystem, [this] { WriteGrid(cboClass_->RelayClassData()); });
   PrepareSelector();
@@ -71,8 +72,7 @@ void RelayPaneView::HideTitle() {
 }
 
 QString RelayPaneView::LegHeader(int leg) {
-  if (Common::basCommonFunction::IsJapanese())
-    return QString::number(leg) + QString(QChar(0x8D70));
+  if (Common::basCommonFunction::IsJapanese()) return QString::number(leg) + QString(QChar(0x8D70));
   return Common::basCommonFunction::FormatRankText(QString::number(leg));
 }
 

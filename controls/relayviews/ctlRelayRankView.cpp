@@ -85,9 +85,9 @@ ctlRelayRankView::ctlRelayRankView(QWidget* parent)
 }
 
 QList<ctlRelayRankView::Separator> ctlRelayRankView::SeparatorsBelow(const Progress& team,
-                                                                    const Progress* below,
-                                                                    int legs,
-                                                                    bool rankRestartTeamLower) {
+                                                                     const Progress* below,
+                                                                     int legs,
+                                                                     bool rankRestartTeamLower) {
   QList<Separator> separators;
   if (team.disqualified) return separators;
   const auto running = [&] {

@@ -104,11 +104,10 @@ ctlRelayResultView::ctlRelayResultView(QWidget* parent)
     Common::basCommonFunction::ApplyControlFont(tool, 1, false, false);
   Common::basCommonFunction::ApplyControlFont(chkRoughView_, 1, false, false);
   lblRank_->adjustSize();
-  for (QAbstractButton* tool : {static_cast<QAbstractButton*>(chkCourse_),
-                                static_cast<QAbstractButton*>(chkIntermediate_),
-                                static_cast<QAbstractButton*>(optRank0_),
-                                static_cast<QAbstractButton*>(optRank1_),
-                                static_cast<QAbstractButton*>(chkRoughView_)})
+  for (QAbstractButton* tool :
+       {static_cast<QAbstractButton*>(chkCourse_), static_cast<QAbstractButton*>(chkIntermediate_),
+        static_cast<QAbstractButton*>(optRank0_), static_cast<QAbstractButton*>(optRank1_),
+        static_cast<QAbstractButton*>(chkRoughView_)})
     FitToCaption(tool);
   auto* rankGroup = new QButtonGroup(this);
   rankGroup->addButton(optRank0_, 0);
@@ -182,8 +181,8 @@ void ctlRelayResultView::WriteGrid(clsRelayClassData* relayClass) {
   const int legs = relayClass != nullptr ? relayClass->MemberCount() : 0;
   const bool plainEmpty = relayClass != nullptr && teams == 0;
   const bool layoutIntermediate = intermediate && teams > 0;
-  const int columns = relayClass == nullptr ? kResultFixedCount
-                                            : ColumnCount(legs, points, layoutIntermediate);
+  const int columns =
+      relayClass == nullptr ? kResultFixedCount : ColumnCount(legs, points, layoutIntermediate);
   table.BeginFill(teams > 0 ? 4 * teams + 1 : 2, columns);
   table.SetMerging(detailed_);
   for (int column = 0; column < kResultFixedCount; ++column) {

@@ -9,6 +9,8 @@
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/data/clsRelayData.h"
+#include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralText.h"
@@ -35,6 +37,7 @@ using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
 
 const QString kRunnerIdPrefix = QStringLiteral("RUNNER_");
+const QString kRelayTeamIdPrefix = QStringLiteral("RELAY_TEAM_");
 
 // Twips. The one-line layout and the two-line (short) one.
 constexpr int kRunnerBoxGap = 60;
@@ -129,11 +132,15 @@ QString ctlRunnerTextBox::Text() const {
 
 void ctlRunnerTextBox::setText(const QString& text) {
   txtSearch_->setText(text);
-  RunnerData();
+  FoundObjectId();
   emit Change();
 }
 
 OrvikClient2::clsRunnerData* ctlRunnerTextBox::RunnerData() {
+  if (source_ != LookupSource::Runner) {
+    FoundObjectId();
+    return nullptr;
+  }
   const QString text = txtSearch_->text();
   OrvikClient2::clsRunnerData* runner = nullptr;
   const OrvikClient2::clsDataSystem* dataSystem =
@@ -143,13 +150,42 @@ OrvikClient2::clsRunnerData* ctlRunnerTextBox::RunnerData() {
     runner = dataSystem->MainDataObject()->RunnerData(kRunnerIdPrefix +
                                                       Platform::NumberText::ToText(number));
   }
-  const QString name =
-      runner ? Common::basCommonFunction::ToControlText(runner->RunnerName()) : QString();
-  if (name != lblInfo_->text()) {
-    lblInfo_->setText(name);
-    Layout();
-  }
+  ShowName(runner ? Common::basCommonFunction::ToControlText(runner->RunnerName()) : QString());
   return runner;
+}
+
+QString ctlRunnerTextBox::FoundObjectId() {
+  if (source_ == LookupSource::Runner) {
+    const OrvikClient2::clsRunnerData* runner = RunnerData();
+    return runner ? runner->ObjectId() : QString();
+  }
+  const QString text = txtSearch_->text();
+  const OrvikClient2::clsDataSystem* dataSystem =
+      clientSystem_ ? clientSystem_->DataSystemObject() : nullptr;
+  const auto* relayData = dataSystem
+                              ? dynamic_cast<const OrvikClient2::clsRelayData*>(
+                                    dataSystem->DataObject(OrvikClient2::DataObjectRole::Relay))
+                              : nullptr;
+  const OrvikClient2::clsRelayTeamData* team = nullptr;
+  if (!text.isEmpty() && relayData) {
+    const double number = Common::CbasGeneral::VariantToNumber(QVariant(text.trimmed()));
+    team = relayData->RelayTeamData(kRelayTeamIdPrefix + Platform::NumberText::ToText(number));
+  }
+  ShowName(team ? Common::basCommonFunction::ToControlText(team->TeamName()) : QString());
+  return team ? team->ObjectId() : QString();
+}
+
+void ctlRunnerTextBox::ShowName(const QString& name) {
+  if (name == lblInfo_->text()) return;
+  lblInfo_->setText(name);
+  Layout();
+}
+
+void ctlRunnerTextBox::setLookupSource(LookupSource source) {
+  source_ = source;
+  if (source_ == LookupSource::RelayTeam)
+    lblStartNumber_->setText(GetResourceText("RES_CONTROL_TEAM_NUMBER"));
+  Layout();
 }
 
 frmSearchStartNumber* ctlRunnerTextBox::SearchWindow() const {
@@ -214,7 +250,7 @@ void ctlRunnerTextBox::Layout() {
 
 void ctlRunnerTextBox::OnTextChanged() {
   Common::RunEventHandler(QStringLiteral("ctlRunnerTextBox.txtSearch_Change"), [this] {
-    RunnerData();
+    FoundObjectId();
     emit Change();
   });
 }
@@ -229,12 +265,15 @@ QString ctlRunnerTextBox::NumberId(const QString& typed) {
 }
 
 void ctlRunnerTextBox::Select() {
-  if (const OrvikClient2::clsRunnerData* runner = RunnerData()) {
-    emit Selected(runner->ObjectId());
+  const QString found = FoundObjectId();
+  if (!found.isEmpty()) {
+    emit Selected(found);
     return;
   }
   if (allowNewId_) {
-    const QString id = NumberId(txtSearch_->text());
+    QString id = NumberId(txtSearch_->text());
+    if (source_ == LookupSource::RelayTeam && !id.isEmpty())
+      id = kRelayTeamIdPrefix + id.mid(kRunnerIdPrefix.size());
     if (!id.isEmpty()) {
       emit Selected(id);
       return;

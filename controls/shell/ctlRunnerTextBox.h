@@ -37,6 +37,11 @@ class ctlRunnerTextBox : public BarControl {
   // empty for a text that is no number or a number below 1.
   static QString NumberId(const QString& typed);
 
+  // What a typed number is looked up among: the competitors by start
+  // number, or the relay teams by team number.
+  enum class LookupSource { Runner, RelayTeam };
+  LookupSource Source() const { return source_; }
+
   void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   // Lets Select hand out the identity of a start number no competitor has yet.
   void AllowNewId();
@@ -45,6 +50,9 @@ class ctlRunnerTextBox : public BarControl {
   void setText(const QString& text);
   // The competitor of the present number, or nullptr; updates the name shown.
   OrvikClient2::clsRunnerData* RunnerData();
+  // The identity of the object the present number stands for in the lookup
+  // source, empty for none; updates the name shown.
+  QString FoundObjectId();
   // The state of Select; the box as a whole is enabled through setEnabled.
   bool Enabled() const;
   // Whether a search button is offered.
@@ -68,16 +76,20 @@ class ctlRunnerTextBox : public BarControl {
   void Change();
 
  protected:
+  // For the boxes over another source: set once, at creation.
+  void setLookupSource(LookupSource source);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Layout();
+  void ShowName(const QString& name);
   void OnTextChanged();
   void Select();
   void Search();
   void OnSearchSelected(const QString& runnerObjectId);
 
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
+  LookupSource source_ = LookupSource::Runner;
   bool allowNewId_ = false;
   bool useSearchNumber_ = false;
   bool shortStyle_ = false;
