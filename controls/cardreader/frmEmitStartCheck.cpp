@@ -111,8 +111,11 @@ frmEmitStartCheck::frmEmitStartCheck(QWidget* parent) : QWidget(parent, Qt::Wind
   const char* const captions[] = {"RES_TAB_READ_FROM_MTR", "RES_TAB_CHECK_DNS", "RES_TAB_READ_FROM_CHECK_STATION"};
   for (int i = 0; i < 3; ++i) {
     auto* tab = new ctlFloatButton(this);
+    tab->setObjectName(QStringLiteral("cmdPanel%1").arg(i));
+    tab->setStyle(ctlFloatButton::fbsRectangleButton);
     tab->setCaption1(GetResourceText(captions[i]));
-    tab->setMinimumSize(ToPixels(2400), ToPixels(400));
+    tab->setCaption2(QString());
+    tab->setFixedSize(ToPixels(3200), ToPixels(400));
     tabs->addWidget(tab);
     cmdPanel_ << tab;
     connect(tab, &ctlFloatButton::Click, this, StartCheckHandler("cmdPanel_Click", [this, i] { SelectPanel(i); }));
@@ -150,6 +153,7 @@ frmEmitStartCheck::frmEmitStartCheck(QWidget* parent) : QWidget(parent, Qt::Wind
           StartCheckHandler("comMemoryReader_Done", [this](const QStringList& records) { OnStationDone(records); }));
 
   Common::basCommonFunction::ApplyFontToControls(this);
+  for (ctlFloatButton* tab : cmdPanel_) tab->ApplyCommonCaptionFont();
   resize(std::max(ToPixels(11000), sizeHint().width()), std::max(ToPixels(9000), sizeHint().height()));
   OpenWindowList::PlaceCascaded(this, kStartCheckRoutine);
   SelectPanel(1);
