@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 #include "client/journal/clsOperationData.h"
 #include "client/readers/ctlSIMemoryReader.h"
 #include "common/basCommonFunctionResources.h"
+#include "controls/cardreader/ctlEmitMtrPanel.h"
 #include "controls/cardreader/frmEmitStartCheck.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/ctlFloatButton.h"
@@ -384,6 +387,74 @@ TEST_F(StartCheckWindowTest, WhileReadingTheStatusShowsTheProgress) {
   SaveWindowScreenshot(*window, QStringLiteral("frmEmitStartCheck_station_reading"));
   emit window->comMemoryReader()->Disconnected();
   EXPECT_TRUE(window->cboComPort2()->isEnabled());
+}
+
+// The MTR at the start, on the window's own reader: Read stocks the ticked
+// cards not listed yet, once each, always with its log line, then shows the
+// comparison; a data time-out is logged and told.
+TEST_F(StartCheckWindowTest, AnMtrAtTheStartAddsTheTickedCards) {
+  OrvikClient2::EmitTest::FakeMtr mtr;
+  OrvikClient2::Testing::DeviceOnPty device{kEmitPort, [&mtr](const QByteArray& heard) { return mtr.Answer(heard); }};
+  if (!device.Start()) GTEST_SKIP() << "socat is not available";
+  RootJournal().AddGotStartCard(200031);
+  ASSERT_TRUE(RootJournal().FlashStock());
+  ASSERT_TRUE(DeskListIs({"200031"}));
+  frmEmitStartCheck* window = Open(desk);
+  ASSERT_NE(window, nullptr);
+  window->cmdPanel(0)->Click();
+  EXPECT_TRUE(window->picMtr()->isHidden());
+  SaveWindowScreenshot(*window, QStringLiteral("frmEmitStartCheck_mtr_disconnected"));
+  window->cboComPort()->setCurrentIndex(kEmitPort - 1);
+  window->cmdMode()->click();
+  for (int i = 0; i < 30 && window->picMtr()->isHidden(); ++i) Run(100, &device);
+  ASSERT_FALSE(window->picMtr()->isHidden());
+  EXPECT_EQ(window->lblInfo()->text(), GetResourceText("RES_250_ONLINE"));
+  EXPECT_EQ(window->cmdMode()->text(), GetResourceText("RES_250_DISCONNECT"));
+  // The desk's own reading service stays as it was.
+  EXPECT_EQ(EmitService(desk).ConnectionStatus(), OrvikClient2::ocrsDisconnect);
+  ctlEmitMtrPanel& panel = *window->pnlMtr();
+  Run(1000, &device);  // the MTR's first status
+  auto search = [&](int from, int to) {
+    panel.txtSelectNumber(0)->setText(QString::number(from));
+    panel.txtSelectNumber(1)->setText(QString::number(to));
+    panel.cmdSearchNumber()->click();
+    for (int i = 0; i < 60 && panel.Waiting(); ++i) Run(100, &device);
+  };
+  const int logFrom = RootLogSize();
+  search(30, 33);
+  ASSERT_EQ(panel.lstResult()->count(), 4);
+  SaveWindowScreenshot(*window, QStringLiteral("frmEmitStartCheck_mtr_result"));
+  panel.cmdSelectAll()->click();
+  window->cmdRead()->click();
+  EXPECT_FALSE(window->pnlMain(1)->isHidden());
+  ASSERT_TRUE(DeskListIs({"200031", "200030", "200032", "200033"}));
+
+  // Nothing ticked: the log line alone.
+  search(30, 31);
+  window->cmdRead()->click();
+  const QString taken = GetResourceText("RES_CLIENT_LOG_START_CARD");
+  ASSERT_TRUE(WaitUntil([&] { return RootLog(logFrom).count(taken) == 2; }));
+  EXPECT_EQ(StartCards(desk).size(), 4);
+
+  // A package that never comes, before any other arrived.
+  mtr.silent = {35};
+  const int messages = prompt.MessageTexts().size();
+  panel.txtSelectNumber(0)->setText(QStringLiteral("35"));
+  panel.txtSelectNumber(1)->setText(QStringLiteral("36"));
+  panel.cmdSearchNumber()->click();
+  Run(3400, &device);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(prompt.MessageTexts().size(), messages + 1);
+  EXPECT_EQ(prompt.MessageTexts().last(), GetResourceText("RES_MESSAGE_MTR_TIMEOUT") + QStringLiteral(" : 35"));
+  ASSERT_TRUE(WaitUntil([&] {
+    const QStringList log = RootLog(logFrom);
+    return !log.isEmpty() && log.last().contains(QLatin1String("---"));
+  }));
+
+  // Closing the window lets the MTR go.
+  window->close();
+  for (int i = 0; i < 5; ++i) Run(100, &device);
+  EXPECT_TRUE(TestSupport::OpenWindows<frmEmitStartCheck>().isEmpty());
 }
 
 // Offline the window only says so; the node's disconnection closes it.
