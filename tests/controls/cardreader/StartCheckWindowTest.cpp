@@ -457,6 +457,19 @@ TEST_F(StartCheckWindowTest, AnMtrAtTheStartAddsTheTickedCards) {
   EXPECT_TRUE(TestSupport::OpenWindows<frmEmitStartCheck>().isEmpty());
 }
 
+// One batch of start card records, however long, compares once.
+TEST_F(StartCheckWindowTest, ABatchOfStartCardsComparesOnce) {
+  frmEmitStartCheck* window = Open(desk);
+  ASSERT_NE(window, nullptr);
+  const int comparisons = window->ComparisonCount();
+  for (int number = 1; number <= 500; ++number) RootJournal().AddGotStartCard(900000 + number);
+  ASSERT_TRUE(RootJournal().FlashStock());
+  ASSERT_TRUE(WaitUntil([this] { return StartCards(desk).size() == 500; }));
+  Settle();
+  EXPECT_EQ(window->ComparisonCount(), comparisons + 1);
+  EXPECT_EQ(window->Comparison().UnknownCards().size(), 500);
+}
+
 // Offline the window only says so; the node's disconnection closes it.
 TEST_F(StartCheckWindowTest, OfflineItShowsOnlyTheOfflineTextAndADisconnectionClosesIt) {
   frmEmitStartCheck* window = Open(desk);
