@@ -13,6 +13,7 @@
 #include "client/cards/clsCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/journal/clsOperationData.h"
+#include "client/readers/clsCardReader.h"
 #include "client/readers/ctlSIMemoryReader.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/cardreader/ctlEmitMtrPanel.h"
@@ -451,10 +452,14 @@ TEST_F(StartCheckWindowTest, AnMtrAtTheStartAddsTheTickedCards) {
     return !log.isEmpty() && log.last().contains(QLatin1String("---"));
   }));
 
-  // Closing the window lets the MTR go.
+  // Closing the window disconnects and releases its reader.
+  QPointer<OrvikClient2::clsCardReader> reader = window->MtrReader();
+  ASSERT_EQ(reader->ConnectionStatus(), OrvikClient2::ocrsConnect);
   window->close();
+  EXPECT_NE(reader.isNull() ? OrvikClient2::ocrsDisconnect : reader->ConnectionStatus(), OrvikClient2::ocrsConnect);
   for (int i = 0; i < 5; ++i) Run(100, &device);
   EXPECT_TRUE(TestSupport::OpenWindows<frmEmitStartCheck>().isEmpty());
+  EXPECT_TRUE(reader.isNull());
 }
 
 // One batch of start card records, however long, compares once.
