@@ -36,6 +36,15 @@ class FakeSIStation {
   int silentWakeUps = 0;
   // The protocol byte: bit 0 extended protocol, bit 1 auto send.
   int protocol = 0x01;
+  // The backup memory of the station placed on the master: the overflow
+  // flag, the pointer (address just past the last record) and the bytes
+  // from address 256 on. Block requests left unanswered, counted down.
+  int overflow = 0;
+  int64_t backupPointer = 256;
+  QByteArray backup;
+  int silentBlocks = 0;
+  // Block requests answered with the address alone, counted down.
+  int emptyBlocks = 0;
   QStringList heard;
 
   // The answer to the bytes the reader wrote.
@@ -94,9 +103,43 @@ class FakeSIStation {
           return QByteArray();
         }
         return Reply(0xF0, Station() + char(0x4D));
-      case 0x83:
-        heard << name;
-        return Reply(0x83, Station() + char(0x74) + char(protocol));
+      case 0x83: {
+        const int address = data.isEmpty() ? 0x74 : static_cast<uint8_t>(data[0]);
+        if (address == 0x74) {
+          heard << name;
+          return Reply(0x83, Station() + char(0x74) + char(protocol));
+        }
+        heard << name + QLatin1Char(' ') + QString::number(address, 16).toUpper();
+        if (address == 0x3D) return Reply(0x83, Station() + char(0x3D) + char(overflow));
+        if (address == 0x1C) {
+          QByteArray values(7, '\0');
+          values[0] = char(backupPointer >> 24 & 0xFF);
+          values[1] = char(backupPointer >> 16 & 0xFF);
+          values[5] = char(backupPointer >> 8 & 0xFF);
+          values[6] = char(backupPointer & 0xFF);
+          return Reply(0x83, Station() + char(0x1C) + values);
+        }
+        return QByteArray();
+      }
+      case 0x81: {
+        // Three address bytes, then the count.
+        const int64_t address = data.size() < 4 ? 0
+                                                : (static_cast<uint8_t>(data[0]) << 16 |
+                                                   static_cast<uint8_t>(data[1]) << 8 |
+                                                   static_cast<uint8_t>(data[2]));
+        const int count = data.size() < 4 ? 0 : static_cast<uint8_t>(data[3]);
+        heard << QStringLiteral("81 %1 %2").arg(address).arg(count);
+        if (silentBlocks > 0) {
+          --silentBlocks;
+          return QByteArray();
+        }
+        if (emptyBlocks > 0) {
+          --emptyBlocks;
+          return Reply(0x81, Station() + data.left(3));
+        }
+        return Reply(0x81, Station() + data.left(3) +
+                               backup.mid(address - 256, count).leftJustified(count, '\0'));
+      }
       case 0xF9:
         heard << name;
         return Reply(0xF9, Station() + char(0x01));
