@@ -56,6 +56,9 @@ frmCourseRecheck::frmCourseRecheck(QWidget* parent)
   picMain_->setObjectName(QStringLiteral("picMain"));
   lblTargetList_->setObjectName(QStringLiteral("lblTargetList"));
   lstTarget_->setObjectName(QStringLiteral("lstTarget"));
+  // One line a card, all of one height: a redraw after every checked card
+  // then lays out no line but the changed one.
+  lstTarget_->setUniformItemSizes(true);
   picCheck_->setObjectName(QStringLiteral("picCheck"));
   // It covers the Execute and Close buttons while a run goes on.
   picCheck_->setAutoFillBackground(true);

@@ -20,7 +20,6 @@
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralTime.h"
 #include "common/CbasWinAPI.h"
-#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -138,8 +137,7 @@ frmRunnerCardSupport::frmRunnerCardSupport(QWidget* parent) : QWidget(parent, Qt
   Common::basCommonFunction::ApplyFontToControls(this);
   // A bold title longer than its column pushes its comment to the right.
   for (const auto& [title, comment] : titledComments) {
-    Common::ContentWidth::Refit(title);
-    const int left = std::max(comment->x(), title->x() + title->width() + ToPixels(90));
+    const int left = std::max(comment->x(), title->x() + title->sizeHint().width() + ToPixels(90));
     comment->setGeometry(left, comment->y(), ToPixels(kSupportPanelWidth - 60) - left,
                          comment->height());
   }
