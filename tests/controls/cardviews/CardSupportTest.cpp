@@ -153,6 +153,13 @@ TEST_F(OneCardSupportTest, TheInfoWindowOpensTheSupportWindowWhichHoldsTheRunner
   window->close();
   EXPECT_TRUE(WaitFor([&] { return !LockedAt(root, runner) && !LockedAt(desk, runner); }));
   EXPECT_TRUE(WaitFor([&] { return second->SupportButton()->isEnabled(); }));
+
+  // A lock the other node holds greys it too, until its Unlocked.
+  auto held = root.clientSystem.NetworkSystemObject()->LockDataObject()->LockRequestObject();
+  held->TryLock(runner);
+  EXPECT_TRUE(WaitFor([&] { return !second->SupportButton()->isEnabled(); }));
+  held->TryUnlock(runner);
+  EXPECT_TRUE(WaitFor([&] { return second->SupportButton()->isEnabled(); }));
 }
 
 TEST_F(OneCardSupportTest, ReleaseAndRegisterGoThroughTheCardManagerToBothNodes) {
