@@ -452,6 +452,39 @@ TEST_F(CourseRecheckTest, StopWhileTheLockIsAskedReleasesItUnusedAndClosingAsksF
   EXPECT_TRUE(WaitFor([&] { return guard.isNull(); }));
 }
 
+// Cards whose users are known share the first card's lock; a card whose
+// user is gone ends the pass, and the next card is locked anew.
+TEST_F(CourseRecheckTest, ACardWhoseUserIsGoneEndsThePass) {
+  const struct {
+    const char* name;
+    bool deleteFirstUser;
+  } rows[] = {{"users known", false}, {"first user gone", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.deleteFirstUser) {
+      Journal(root).AddDeleteStartNumber(QStringLiteral("RUNNER_105"));
+      ASSERT_TRUE(Journal(root).FlashStock());
+      ASSERT_TRUE(WaitFor([&] { return Main(desk).RunnerData(QStringLiteral("RUNNER_105")) == nullptr; }));
+    }
+    const QString card105 = CardNumbered(Cards(desk), 123456);
+    const QString card104 = CardNumbered(Cards(desk), 8001092);
+    frmCourseRecheck* window = OpenRecheck({card104, card105});
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Targets(), (QStringList{card105, card104}));
+    QStringList locked;
+    const auto connection = QObject::connect(
+        root.clientSystem.NetworkSystemObject()->LockDataObject(),
+        &OrvikClient2::clsLockData::Locked, window, [&](const QString& id) { locked << id; });
+    window->ExecuteButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return window->Completed(); }, 20000));
+    QObject::disconnect(connection);
+    EXPECT_EQ(locked.contains(card104, Qt::CaseInsensitive), row.deleteFirstUser) << locked.join(' ').toStdString();
+    EXPECT_TRUE(locked.contains(card105, Qt::CaseInsensitive));
+    EXPECT_TRUE(WaitFor([&] { return !LockedAt(root, card104) && !LockedAt(root, card105); }));
+    window->CloseButton()->click();
+  }
+}
+
 TEST_F(CourseRecheckTest, OpenedOfflineItShowsOnlyClose) {
   desk.clientSystem.Disconnect();
   ASSERT_TRUE(WaitFor([&] { return !desk.IsConnected(); }));
