@@ -25,6 +25,7 @@
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/cardviews/CardRecheckRun.h"
+#include "controls/cardviews/RecheckTargets.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/ctlCourseCombo.h"
@@ -211,28 +212,12 @@ void frmCompetitorCardList::DataSet(OrvikClient2::clsClientSystem* clientSystem)
 void frmCompetitorCardList::AddList(const ctlCompetitorCardView::CardItemList& cards) {
   for (const auto& card : cards)
     if (!targets_.contains(card->ObjectId())) targets_ << card->ObjectId();
-  struct ReadTarget {
-    double readDate;
-    QString cardId;
-  };
-  std::vector<ReadTarget> ordered;
-  // From the end and sorted stably: a card read at the same moment as ones
-  // before it in the list goes before them.
-  for (auto target = targets_.crbegin(); target != targets_.crend(); ++target) {
-    const auto physical = cardData_ != nullptr ? cardData_->PhyisicalCardData(*target) : nullptr;
-    if (physical != nullptr) ordered.push_back(ReadTarget{physical->ReadDate(), *target});
-  }
-  std::stable_sort(ordered.begin(), ordered.end(), [](const ReadTarget& a, const ReadTarget& b) {
-    return a.readDate < b.readDate;
-  });
-  targets_.clear();
-  for (const ReadTarget& target : ordered) {
-    targets_ << target.cardId;
-    if (!numberTexts_.contains(target.cardId))
-      numberTexts_.insert(target.cardId,
-                          cardData_->CardItem(target.cardId)->CardNumberToString(
-                              QStringLiteral("\\<0000\\>")) +
-                              QStringLiteral("    "));
+  targets_ = RecheckTargets::OrderedByReadTime(cardData_, targets_);
+  for (const QString& target : targets_) {
+    if (!numberTexts_.contains(target))
+      numberTexts_.insert(target, cardData_->CardItem(target)->CardNumberToString(
+                                      QStringLiteral("\\<0000\\>")) +
+                                      QStringLiteral("    "));
   }
   results_.clear();
   RedrawTargets();
@@ -292,17 +277,7 @@ void frmCompetitorCardList::RedrawTargets() {
     const auto item = cardData_ != nullptr ? cardData_->CardItem(target) : nullptr;
     if (item != nullptr) lines << numberTexts_.value(target) + results_.value(target);
   }
-  // A run redraws after every card and changes one line: lines that stay
-  // are left as they are.
-  if (lstTarget_->count() != lines.size()) {
-    lstTarget_->clear();
-    lstTarget_->addItems(lines);
-  } else {
-    for (int row = 0; row < lines.size(); ++row) {
-      QListWidgetItem* line = lstTarget_->item(row);
-      if (line->text() != lines.at(row)) line->setText(lines.at(row));
-    }
-  }
+  RecheckTargets::ShowLines(*lstTarget_, lines);
   // The line of the card under way, the last one included.
   const int position = run_ != nullptr ? run_->Position() : 0;
   if (position >= 1 && position <= lstTarget_->count())

@@ -9,6 +9,9 @@
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/network/OrvikNetworkStatus.h"
+#include "client/network/clsLockData.h"
+#include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
@@ -18,6 +21,7 @@
 #include "common/frmTwips.h"
 #include "controls/cardviews/ctlCardView.h"
 #include "controls/cardviews/frmCorrectLabel.h"
+#include "controls/shell/CardDialogOpeners.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/TwipsPlace.h"
@@ -50,6 +54,9 @@ frmRunnerCardInfo::frmRunnerCardInfo(QWidget* parent) : QWidget(parent, Qt::Wind
   pnlCard_->setObjectName(QStringLiteral("pnlCard"));
   cmdShowLabel_ = new QPushButton(GetResourceText("RES_BUTTON_SHOW_CORRECT_LABEL"), this);
   cmdShowLabel_->setObjectName(QStringLiteral("cmdShowLabel"));
+  cmdSupport_ = new QPushButton(GetResourceText("RES_EXTRA_OPERATION"), this);
+  cmdSupport_->setObjectName(QStringLiteral("cmdSupport"));
+  cmdSupport_->hide();
   cmdClose_ = new QPushButton(GetResourceText("RES_WINDOW_CLOSE"), this);
   cmdClose_->setObjectName(QStringLiteral("cmdClose"));
 
@@ -64,6 +71,9 @@ frmRunnerCardInfo::frmRunnerCardInfo(QWidget* parent) : QWidget(parent, Qt::Wind
   cmdClose_->move(pnlCard_->x() + pnlCard_->width() - cmdClose_->width(), buttonsTop);
   cmdShowLabel_->setGeometry(pnlCard_->x(), buttonsTop, ToPixels(2700), ToPixels(375));
   Common::ContentWidth::FitText(cmdShowLabel_);
+  cmdSupport_->setGeometry(cmdShowLabel_->x() + cmdShowLabel_->width() + ToPixels(120), buttonsTop,
+                           ToPixels(1800), ToPixels(375));
+  Common::ContentWidth::FitText(cmdSupport_);
   setFixedSize(pnlCard_->x() * 2 + pnlCard_->width(),
                buttonsTop + cmdClose_->height() + ToPixels(120));
   OpenWindowList::PlaceCascaded(this, kRunnerCardInfoRoutine);
@@ -77,6 +87,9 @@ frmRunnerCardInfo::frmRunnerCardInfo(QWidget* parent) : QWidget(parent, Qt::Wind
   });
   connect(pnlCard_, &ctlCardView::Closed, this, &QWidget::close);
   connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdSupport_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(kRunnerCardInfoRoutine, [this] { OpenCardSupport(); });
+  });
   connect(cmdShowLabel_, &QPushButton::clicked, this, [this] {
     Common::RunEventHandler(kRunnerCardInfoRoutine, [this] { ShowCorrectLabel(); });
   });
@@ -86,17 +99,45 @@ void frmRunnerCardInfo::DataSet(OrvikClient2::clsClientSystem* clientSystem,
                                 const QString& runnerObjectId) {
   if (mainData_) disconnect(mainData_, nullptr, this, nullptr);
   if (clientSystem_) disconnect(clientSystem_, nullptr, this, nullptr);
+  if (lockData_) disconnect(lockData_, nullptr, this, nullptr);
   clientSystem_ = clientSystem;
   mainData_ = clientSystem->DataSystemObject()->MainDataObject();
+  lockData_ = clientSystem->NetworkSystemObject()->LockDataObject();
   runnerId_ = runnerObjectId;
   shownCardId_.clear();
   connect(clientSystem, &OrvikClient2::clsClientSystem::Connected, this, [this] {
-    Common::RunEventHandler(kRunnerCardInfoRoutine, [this] { RefreshCardList(); });
+    Common::RunEventHandler(kRunnerCardInfoRoutine, [this] {
+      RefreshLockState();
+      RefreshCardList();
+    });
   });
+  connect(clientSystem, &OrvikClient2::clsClientSystem::Disconnected, this, [this] {
+    Common::RunEventHandler(kRunnerCardInfoRoutine, [this] { RefreshLockState(); });
+  });
+  const auto onLockChange = [this](const QString& objectId) {
+    if (objectId == runnerId_) RefreshLockState();
+  };
+  connect(lockData_, &OrvikClient2::clsLockData::Locked, this, onLockChange);
+  connect(lockData_, &OrvikClient2::clsLockData::Unlocked, this, onLockChange);
   connect(mainData_, &OrvikClient2::clsMainData::Refreshed, this, [this] {
     Common::RunEventHandler(kRunnerCardInfoRoutine, [this] { RefreshCardList(); });
   });
+  RefreshLockState();
   RefreshCardList();
+}
+
+void frmRunnerCardInfo::RefreshLockState() {
+  const bool connected =
+      clientSystem_ &&
+      clientSystem_->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect;
+  cmdSupport_->setVisible(connected);
+  cmdSupport_->setEnabled(connected && lockData_ && !lockData_->IsLocked(runnerId_));
+}
+
+void frmRunnerCardInfo::OpenCardSupport() {
+  if (!clientSystem_) return;
+  CardDialogOpeners::OpenRunnerCardSupportWindow(clientSystem_, runnerId_, parentWindow_);
+  close();
 }
 
 void frmRunnerCardInfo::RefreshCardList() {

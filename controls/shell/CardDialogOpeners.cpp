@@ -17,6 +17,24 @@ namespace {
 
 const QString kCardSelectClass = QStringLiteral("frmRunnerCardSelect");
 const QString kCardModeChangeClass = QStringLiteral("frmCardModeChange");
+const QString kCardSupportClass = QStringLiteral("frmRunnerCardSupport");
+
+// A new window of the class given its data by `member`, or nothing at all
+// when that fails; shown owned by `owner`'s window (by the main window
+// without one).
+QWidget* CreateShown(OrvikClient2::clsClientSystem* clientSystem, const QString& className,
+                     const QString& member, const QVariantList& arguments, QWidget* owner) {
+  QWidget* window = OpenWindowList::Create(className);
+  try {
+    WindowMember::Call(window, className, member, arguments);
+  } catch (...) {
+    delete window;
+    throw;
+  }
+  QWidget* ownerWindow = owner ? owner->window() : clientSystem->MainFormObject();
+  Common::basCommonFunction::ShowFormModeless(ownerWindow, window);
+  return window;
+}
 
 }  // namespace
 
@@ -49,17 +67,15 @@ QWidget* OpenCardModeChangeWindow(OrvikClient2::clsClientSystem* clientSystem,
                                        dataSystem->DataObject(OrvikClient2::DataObjectRole::Card))
                                  : nullptr;
   if (cards == nullptr || !cards->CardItem(cardObjectId)) return nullptr;
-  QWidget* window = OpenWindowList::Create(kCardModeChangeClass);
-  try {
-    WindowMember::Call(window, kCardModeChangeClass, QStringLiteral("DataSetByCard"),
-                       {QVariant::fromValue(clientSystem), cardObjectId});
-  } catch (...) {
-    delete window;
-    throw;
-  }
-  QWidget* ownerWindow = owner ? owner->window() : clientSystem->MainFormObject();
-  Common::basCommonFunction::ShowFormModeless(ownerWindow, window);
-  return window;
+  return CreateShown(clientSystem, kCardModeChangeClass, QStringLiteral("DataSetByCard"),
+                     {QVariant::fromValue(clientSystem), cardObjectId}, owner);
+}
+
+QWidget* OpenRunnerCardSupportWindow(OrvikClient2::clsClientSystem* clientSystem,
+                                     const QString& runnerObjectId, QWidget* owner) {
+  if (clientSystem == nullptr) return nullptr;
+  return CreateShown(clientSystem, kCardSupportClass, QStringLiteral("DataSet"),
+                     {QVariant::fromValue(clientSystem), runnerObjectId}, owner);
 }
 
 }  // namespace OrvikClientCtrl2::CardDialogOpeners

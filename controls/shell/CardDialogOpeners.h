@@ -23,4 +23,10 @@ QWidget* OpenCardSelectWindow(OrvikClient2::clsClientSystem* clientSystem, QWidg
 QWidget* OpenCardModeChangeWindow(OrvikClient2::clsClientSystem* clientSystem,
                                   const QString& cardObjectId, QWidget* owner);
 
+// The card support window of a competitor, which asks for the competitor's
+// lock itself, shown owned by `owner` (by the client system's main window
+// without one).
+QWidget* OpenRunnerCardSupportWindow(OrvikClient2::clsClientSystem* clientSystem,
+                                     const QString& runnerObjectId, QWidget* owner);
+
 }  // namespace OrvikClientCtrl2::CardDialogOpeners

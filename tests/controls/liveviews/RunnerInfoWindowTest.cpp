@@ -193,7 +193,7 @@ TEST_F(RunnerInfoWindowTest, EachCommandOpensItsWindowInItsPlace) {
       {"frmRunnerNameEdit", window->ChangeButton(1), below, true},
       {"frmRunnerResultEdit", window->ChangeButton(2), below, true},
       {"frmRunnerTimeEdit", window->ChangeButton(3), below, true},
-      {"frmRunnerClassEdit", window->ChangeButton(4), below, false},
+      {"frmRunnerClassEdit", window->ChangeButton(4), below, true},
       {"frmRunnerStartEdit", window->ChangeButton(5), below, true},
       {"frmRunnerCardEdit", window->ChangeButton(6), below, true},
       {"frmRunnerLapEdit", window->ChangeButton(8), below, true},

@@ -115,15 +115,16 @@ TEST_F(ctlDialogTest, NewWindowMembersOpenAWindowOnEveryCall) {
 TEST_F(ctlDialogTest, TheWindowsOfOneObjectOpenAtTheCallersPlaceOwnedByItsWindow) {
   // 1500 and 750 twips.
   const QPoint where(ToPixels(1500), ToPixels(750));
+  // The real class and course change window: a new one for every call; it
+  // locks its runner, which the windows below lock too.
   for (int call = 0; call < 2; ++call)
-    dialog->ShowRunnerClassEditWindow(QStringLiteral("RUNNER_104"), &place, 1500, 750);
-  const QList<OpenerStandInWindow*> windows = StandIns("frmRunnerClassEdit");
+    dialog->ShowRunnerClassEditWindow(QStringLiteral("RUNNER_105"), &place, 1500, 750);
+  const QList<QWidget*> windows = OpenWindowList::Windows(QStringLiteral("frmRunnerClassEdit"));
   ASSERT_EQ(windows.size(), 2);
-  for (OpenerStandInWindow* window : windows) {
+  for (QWidget* window : windows) {
     EXPECT_EQ(window->pos(), where);
     EXPECT_EQ(window->parentWidget(), &place);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Calls(), QStringList{QStringLiteral("DataSet RUNNER_104")});
   }
   // The real runner card information window.
   dialog->ShowRunnerCardInfoWindow(QStringLiteral("RUNNER_104"), &place, 1500, 750);
@@ -255,10 +256,6 @@ TEST_F(ctlDialogTest, AWindowTheLibraryDoesNotHaveFailsNamingIt) {
 
 TEST_F(ctlDialogTest, AnErrorOfTheInitialisationReachesTheCallerAndTheWindowGoes) {
   const std::vector<std::pair<const char*, std::function<void()>>> calls{
-      {"frmRunnerClassEdit",
-       [this] {
-         dialog->ShowRunnerClassEditWindow(QStringLiteral("RUNNER_REFUSED"), &place, 0, 0);
-       }},
       {"frmRelayTeamInfo",
        [this] { dialog->ShowObjectWindow(QStringLiteral("RELAY_TEAM_REFUSED")); }},
   };
