@@ -76,9 +76,9 @@ constexpr int kOpenEntryImeOn = 1;
 // Twips: the panel, its rows and the name columns' rows.
 constexpr int kOpenEntryWidth = 8400;
 constexpr int kOpenEntryHeight = 5880;
-constexpr int kOpenEntryLabelTop = 960;
-constexpr int kOpenEntryBoxTop = 1215;
-constexpr int kOpenEntryListTop = 1545;
+constexpr int kOpenEntryLabelTop = 1290;
+constexpr int kOpenEntryBoxTop = 1545;
+constexpr int kOpenEntryListTop = 1875;
 constexpr int kOpenEntryListHeight = 1440;
 
 void OpenEntryBeep() {
@@ -139,9 +139,13 @@ ctlOpenEntryInput::ctlOpenEntryInput(QWidget* parent)
       if (state == clsLockedEdit::State::Idle) OnEditEnded();
     });
   });
-  // After the host has heard Hidden: the read card chosen on OK opens now.
-  connect(&Frame(), &clsLockedEdit::Hidden, this,
-          [this] { Common::RunEventHandler(kOpenEntryInputRoutine, [this] { OnHidden(); }); });
+  // The read card chosen on OK opens once the host has handled ClickOk and
+  // Hidden, whatever it did in them (its Hide raises a Hidden of its own).
+  connect(&Frame(), &clsLockedEdit::Hidden, this, [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { Common::RunEventHandler(kOpenEntryInputRoutine, [this] { OnHidden(); }); },
+        Qt::QueuedConnection);
+  });
 }
 
 ctlOpenEntryInput::~ctlOpenEntryInput() {
@@ -193,11 +197,11 @@ void ctlOpenEntryInput::BuildEditArea() {
   PlaceFitted(lblData_[kStartTime], 120, 540, 900, 255);
   Placed(newBox(kStartTime, "txtStartTime"), 1080, 495, 1200, 300);
   lblData_[kCardNumber] = OpenEntryLabel("RES_CONTROL_CARD_NUMBER", area, "lblCardNumber");
-  PlaceFitted(lblData_[kCardNumber], 5520, 165, 1200, 255);
-  Placed(newBox(kCardNumber, "txtCardNumber"), 6780, 120, 1380, 300);
+  PlaceFitted(lblData_[kCardNumber], 120, 915, 900, 255);
+  Placed(newBox(kCardNumber, "txtCardNumber"), 1080, 870, 1380, 300);
   lblData_[kCompetitorId] = OpenEntryLabel("RES_LABEL_COMPETITOR_ID", area, "lblCompetitorId");
-  PlaceFitted(lblData_[kCompetitorId], 5520, 540, 1200, 255);
-  Placed(newBox(kCompetitorId, "txtCompetitorId"), 6780, 495, 1380, 300);
+  PlaceFitted(lblData_[kCompetitorId], 2760, 915, 1200, 255);
+  Placed(newBox(kCompetitorId, "txtCompetitorId"), 4080, 870, 1500, 300);
 
   // The name columns: labels, boxes and their suggestion lists.
   const char* nameKeys[] = {"RES_WINDOW_RUNNER_NAME_1", "RES_WINDOW_RUNNER_NAME_2",
@@ -217,7 +221,7 @@ void ctlOpenEntryInput::BuildEditArea() {
     list->setFocusPolicy(Qt::NoFocus);
     lstSuggestion_[column] = list;
   }
-  auto* cardList = Placed(new QListWidget(area), 6780, 825, 1380, 900);
+  auto* cardList = Placed(new QListWidget(area), 6780, 120, 1380, 1050);
   cardList->setObjectName(QStringLiteral("lstCardNumber"));
   cardList->setFocusPolicy(Qt::NoFocus);
   cardList->hide();
@@ -235,11 +239,11 @@ void ctlOpenEntryInput::BuildEditArea() {
   for (int option = kMale; option <= kSexNotGiven; ++option) {
     auto* button = new QRadioButton(GetResourceText(sexKeys[option]), area);
     button->setObjectName(QStringLiteral("optSex%1").arg(option));
-    PlaceFitted(button, 2580 + option * 1080, lowerRow + 30, 1020, 255);
+    PlaceFitted(button, 2580 + option * 1200, lowerRow + 30, 1140, 255);
     optSex_->addButton(button, option);
   }
   chkNotCompete_ = OpenEntryCheck("RES_WINDOW_NOT_COMPETE", area, "chkNotCompete");
-  PlaceFitted(chkNotCompete_, 5880, lowerRow + 30, 2400, 255);
+  PlaceFitted(chkNotCompete_, 6240, lowerRow + 30, 2040, 255);
 
   // The extra options and the card reader.
   const int optionRow = lowerRow + 420;

@@ -11,10 +11,13 @@
 #include <QRadioButton>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/cards/clsCardData.h"
+#include "client/cards/clsCardManager.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsLocalNameData.h"
 #include "client/journal/clsLocalSystem.h"
@@ -74,6 +77,8 @@ class OpenEntryInputTest : public SampleEventNetworkTest {
     ASSERT_NO_FATAL_FAILURE(RewriteOpenEntryTable(
         folder.path() + QStringLiteral("/Class.dat"), [](const QString&) { return true; },
         {QStringLiteral("A1,,,,3,1:00:00"), QStringLiteral("H21,A,,,3,2:00:00")}));
+    // Read cards need the event's card columns.
+    OrvikClient2::CardManagerTest::AddBackupCardColumn(folder.path());
   }
   void TearDown() override {
     DeskWindowTest::CloseAll<frmOpenEntryInput>();
@@ -464,6 +469,193 @@ TEST_F(OpenEntryInputTest, TheFieldSettingWindowReArrangesAnOpenPanel) {
   EXPECT_TRUE(panel->DataBox(EntryBox::kAge)->isHidden());
   EXPECT_EQ(panel->DataBox(EntryBox::kRunnerName1)->text(), QStringLiteral("Eva Lind"));
   EXPECT_EQ(panel->Frame().CurrentState(), State::Editing);
+}
+
+// The desk's name database: the fixture file and one of this test's own.
+class OpenEntrySuggestionTest : public OpenEntryInputTest {
+ protected:
+  void SetUp() override {
+    OpenEntryInputTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    ASSERT_TRUE(QFile::copy(
+        qEnvironmentVariable("ORVIK_FIXTURES") + QStringLiteral("/orienteer/desk.csv"),
+        Folder() + QStringLiteral("/desk.csv")));
+    desk.clientSystem.LocalSystemObject()->ReloadLocalNameData();
+    SetFields(kOpenEntryAllFields);
+  }
+  QString Folder() const { return home.Documents() + QStringLiteral("/Orvik2/Orienteer"); }
+  // The five lists, the card numbers last.
+  static QList<QStringList> Lists(const ctlOpenEntryInput& panel) {
+    QList<QStringList> lists;
+    for (int list = 0; list < clsOpenEntrySuggestions::kListCount; ++list)
+      lists << Items(panel.SuggestionList(static_cast<EntryList>(list)));
+    return lists;
+  }
+  static QStringList Sorted(QStringList items) {
+    items.sort();
+    return items;
+  }
+};
+
+TEST_F(OpenEntrySuggestionTest, TypedNamesNarrowTheListsAndExactNamesFillTheOthers) {
+  frmOpenEntryInput* window = Open();
+  ASSERT_NE(window, nullptr);
+  ctlOpenEntryInput* panel = window->EditPanel();
+  ASSERT_TRUE(OpenNumber(*window, QStringLiteral("550")));
+  panel->DataBox(EntryBox::kRunnerName1)->setFocus();
+  Type(window, QStringLiteral("A"));
+  EXPECT_EQ(Sorted(Lists(*panel).at(0)), (QStringList{"Anders Berg", "Anna Berg"}));
+  Type(window, QStringLiteral("nn"));
+  EXPECT_EQ(Lists(*panel).at(0), QStringList{"Anna Berg"});
+  EXPECT_TRUE(Lists(*panel).at(1).isEmpty()) << "only the beginning of a name";
+  EXPECT_TRUE(Lists(*panel).at(2).isEmpty());
+  Type(window, QStringLiteral("a Berg"));
+  const QList<QStringList> exact = Lists(*panel);
+  EXPECT_EQ(exact.at(1), QStringList{"Berg Anna"});
+  EXPECT_EQ(Sorted(exact.at(2)), (QStringList{"Lund OK", "North OK"}));
+  EXPECT_EQ(Sorted(exact.at(3)), (QStringList{"Lund", "North"}));
+
+  // Spaces, full width and lower case give the same lists.
+  for (const QString& typed :
+       {QStringLiteral("A n n a B e r g"), QStringLiteral("\uFF21\uFF4E\uFF4E\uFF41\u3000\uFF22\uFF45\uFF52\uFF47"),
+        QStringLiteral("anna berg")}) {
+    SCOPED_TRACE(typed.toStdString());
+    panel->DataBox(EntryBox::kRunnerName1)->setText(typed);
+    EXPECT_EQ(Lists(*panel), exact);
+  }
+  // Runner name 2 leaves the club lists alone, club name 2 the runner lists.
+  panel->DataBox(EntryBox::kRunnerName2)->setText(QStringLiteral("Alm"));
+  EXPECT_EQ(Lists(*panel).at(1), QStringList{"Alm Bo"});
+  EXPECT_EQ(Lists(*panel).at(0), QStringList{"Bo Alm"});
+  EXPECT_EQ(Lists(*panel).at(2), exact.at(2));
+  EXPECT_EQ(Lists(*panel).at(3), exact.at(3));
+  panel->DataBox(EntryBox::kClubName2)->setText(QStringLiteral("Hill"));
+  EXPECT_EQ(Lists(*panel).at(3), QStringList{"Hill"});
+  EXPECT_EQ(Lists(*panel).at(2), QStringList{"Hill OK"});
+  EXPECT_EQ(Lists(*panel).at(0), QStringList{"Bo Alm"});
+  SaveWindowScreenshot(*window, QStringLiteral("frmOpenEntryInput-suggestions"));
+
+  // A chosen name goes into its box and the focus moves on.
+  panel->DataBox(EntryBox::kRunnerName1)->setText(QStringLiteral("An"));
+  QListWidget* names = panel->SuggestionList(EntryList::kRunnerName1);
+  const auto found = names->findItems(QStringLiteral("Anders Berg"), Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  emit names->itemClicked(found.first());
+  EXPECT_EQ(panel->DataBox(EntryBox::kRunnerName1)->text(), QStringLiteral("Anders Berg"));
+  EXPECT_EQ(Lists(*panel).at(1), QStringList{"Berg Anders"});
+  EXPECT_EQ(Focused(window), panel->DataBox(EntryBox::kRunnerName2));
+  // The card number finds the person's names and clubs.
+  panel->DataBox(EntryBox::kCardNumber)->setText(QStringLiteral("\uFF13\uFF10\uFF10\uFF11"));
+  EXPECT_EQ(Lists(*panel).at(0), QStringList{"Bo Alm"});
+  EXPECT_EQ(Lists(*panel).at(2), QStringList{"Hill OK"});
+  panel->DataBox(EntryBox::kCardNumber)->setText(QStringLiteral("x"));
+  EXPECT_TRUE(Lists(*panel).at(0).isEmpty());
+}
+
+// An existing competitor's entry fills its boxes without a refill for each
+// box: the lists show the suggestions of its runner name 1 alone.
+TEST_F(OpenEntrySuggestionTest, NothingChangesWhileThePanelFillsItself) {
+  OrvikClient2::clsChangesData& journal = Journal(root);
+  journal.AddOpenEntryInput(QStringLiteral("RUNNER_560"), nullptr, nullptr, 10.0, 3001,
+                            QStringLiteral("Anna Berg"), QString(), QStringLiteral("Hill OK"),
+                            QString(), 0, OrvikClient2::OrvikRunnerSex::None);
+  ASSERT_TRUE(journal.FlashStock());
+  ASSERT_TRUE(WaitFor([this] { return Main(desk).RunnerData(QStringLiteral("RUNNER_560")); }));
+  frmOpenEntryInput* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(OpenNumber(*window, QStringLiteral("560")));
+  const QList<QStringList> lists = Lists(*window->EditPanel());
+  EXPECT_EQ(lists.at(0), QStringList{"Anna Berg"});
+  EXPECT_EQ(lists.at(1), QStringList{"Berg Anna"}) << "not the card's or the club's";
+  EXPECT_EQ(Sorted(lists.at(2)), (QStringList{"Lund OK", "North OK"}));
+}
+
+// Two unattended cards of the entry's number: No to the first asks about
+// the second, and Yes opens that card's window once the panel has closed.
+TEST_F(OpenEntryInputTest, AnUnattendedCardOfTheNumberIsOfferedAfterWriting) {
+  OrvikClient2::clsCardManager& manager = *root.clientSystem.CardManagerObject();
+  // Two different runs on the same card.
+  for (const int skip : {0, 52}) {
+    using namespace OrvikClient2::CardManagerTest;
+    auto si = std::make_shared<OrvikClient2::clsSICardData>();
+    si->setOrvikFormat(SICardText(WithNumber(Runner104Card(skip), 9000005)));
+    auto card = std::make_shared<OrvikClient2::clsPhysicalCardData>();
+    card->SetSICardData(si);
+    manager.ManageCompetitorCard(card, true, true, false, false, true, true, -1, 0);
+  }
+  const auto cards = [this] {
+    return dynamic_cast<OrvikClient2::clsCardData*>(
+        desk.clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Card));
+  };
+  WaitFor([&] { return cards()->UnattendedCardTable()->Count() == 2; });
+  ASSERT_EQ(cards()->UnattendedCardTable()->Count(), 2);
+  frmOpenEntryInput* window = Open();
+  ASSERT_NE(window, nullptr);
+  ctlOpenEntryInput* panel = window->EditPanel();
+  ASSERT_TRUE(OpenNumber(*window, QStringLiteral("570")));
+  panel->ClassCombo()->setFocus();
+  panel->ClassCombo()->setEditText(QStringLiteral("H21"));
+  Press(window, Qt::Key_Return);
+  panel->DataBox(EntryBox::kStartTime)->setText(QStringLiteral("11:00:00"));
+  panel->DataBox(EntryBox::kCardNumber)->setText(QStringLiteral("9000005"));
+  panel->DataBox(EntryBox::kRunnerName1)->setText(QStringLiteral("Eva"));
+  bool windowBeforeHidden = false;
+  QObject scope;
+  QObject::connect(panel, &ctlLockedEditPanel::Hidden, &scope, [&] {
+    windowBeforeHidden |= !OpenWindowList::Windows(QStringLiteral("frmCompetitorCardInfo")).isEmpty();
+  });
+  prompt.QueueAnswer(Platform::Prompt::Answer::No);
+  prompt.QueueAnswer(Platform::Prompt::Answer::Yes);
+  panel->OkButton()->click();
+  const QStringList asked = prompt.MessageTexts();
+  ASSERT_EQ(asked.size(), 2);
+  for (const QString& text : asked) EXPECT_TRUE(text.contains(QStringLiteral("9000005"))) << text.toStdString();
+  EXPECT_FALSE(windowBeforeHidden);
+  ASSERT_TRUE(WaitFor(
+      [] { return OpenWindowList::Windows(QStringLiteral("frmCompetitorCardInfo")).size() == 1; }));
+  EXPECT_FALSE(windowBeforeHidden);
+  EXPECT_TRUE(panel->isHidden());
+}
+
+// A chosen orienteer file is copied into the database folder, replacing
+// one of its name, and the database reloads; a copy that fails says so and
+// leaves the database as it was.
+TEST_F(OpenEntrySuggestionTest, AnImportedFileReplacesItsNamesakeAndAFailedCopyIsReported) {
+  frmOpenEntryInput* window = Open();
+  ASSERT_NE(window, nullptr);
+  QTemporaryDir source;
+  const QString chosen = source.filePath(QStringLiteral("desk.csv"));
+  {
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name\tName2\tClub\tClub2\tCard\nCarl Dahl\tDahl Carl\tWest OK\tWest\t4001\n");
+  }
+  OrvikClient2::clsLocalNameData& names = *desk.clientSystem.LocalSystemObject()->LocalNameDataObject();
+  const auto found = [&names](const char* name) {
+    return !names.GetRunner1KeyListFromRunnerName1(QString::fromLatin1(name)).isEmpty();
+  };
+  ASSERT_TRUE(found("Anna"));
+  prompt.QueueFiles({chosen});
+  window->OrienteerButton()->click();
+  EXPECT_TRUE(prompt.MessageTexts().isEmpty());
+  EXPECT_TRUE(found("Carl")) << "reloaded";
+  EXPECT_FALSE(found("Anna")) << "the file of the same name was replaced";
+
+  // A folder where the file should go cannot take it.
+  const QString other = source.filePath(QStringLiteral("club.csv"));
+  ASSERT_TRUE(QFile::copy(chosen, other));
+  ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("/club.csv")));
+  prompt.QueueFiles({other});
+  window->OrienteerButton()->click();
+  ASSERT_EQ(prompt.MessageTexts().size(), 1);
+  EXPECT_TRUE(prompt.MessageTexts().first().contains(QDir::toNativeSeparators(Folder())))
+      << prompt.MessageTexts().first().toStdString();
+  EXPECT_TRUE(found("Carl"));
+  // A cancelled dialog changes nothing.
+  prompt.QueueFiles({});
+  window->OrienteerButton()->click();
+  EXPECT_EQ(prompt.MessageTexts().size(), 1);
 }
 
 // With the increment option the desk moves on to the next higher number
