@@ -170,20 +170,20 @@ void ctlOpenEntryInput::BuildEditArea() {
 
   // Class and course.
   PlaceFitted(OpenEntryLabel("RES_CLIENT_CONTROL_CLASS", area, "lblClass"), 120, 165, 900, 255);
-  cboClass_ = Placed(new QComboBox(area), 1080, 120, 1500, 315);
+  cboClass_ = Placed(new QComboBox(area), 1320, 120, 1500, 315);
   cboClass_->setObjectName(QStringLiteral("cboClass"));
   lblCourse_ = OpenEntryLabel("RES_CONTROL_COURSE", area, "lblCourse");
-  PlaceFitted(lblCourse_, 2760, 165, 720, 255);
+  PlaceFitted(lblCourse_, 3000, 165, 720, 255);
   optCourse_ = new QButtonGroup(this);
   auto* classCourse = new QRadioButton(GetResourceText("RES_LABEL_USE_CLASS_DEFAULT_COURSE"), area);
   classCourse->setObjectName(QStringLiteral("optCourse0"));
-  PlaceFitted(classCourse, 3480, 150, 2400, 255);
+  PlaceFitted(classCourse, 3720, 150, 2400, 255);
   auto* ownCourse = new QRadioButton(area);
   ownCourse->setObjectName(QStringLiteral("optCourse1"));
-  Placed(ownCourse, 3480, 480, 300, 255);
+  Placed(ownCourse, 3720, 480, 300, 255);
   optCourse_->addButton(classCourse, 0);
   optCourse_->addButton(ownCourse, 1);
-  cboCourse_ = Placed(new QComboBox(area), 3840, 450, 1500, 315);
+  cboCourse_ = Placed(new QComboBox(area), 4080, 450, 1500, 315);
   cboCourse_->setObjectName(QStringLiteral("cboCourse"));
   for (QComboBox* combo : {cboClass_, cboCourse_}) {
     combo->setEditable(true);
@@ -194,14 +194,14 @@ void ctlOpenEntryInput::BuildEditArea() {
 
   // Start time, competitor id and card number.
   lblData_[kStartTime] = OpenEntryLabel("RES_WINDOW_START_TIME", area, "lblStartTime");
-  PlaceFitted(lblData_[kStartTime], 120, 540, 900, 255);
-  Placed(newBox(kStartTime, "txtStartTime"), 1080, 495, 1200, 300);
+  PlaceFitted(lblData_[kStartTime], 120, 540, 1140, 255);
+  Placed(newBox(kStartTime, "txtStartTime"), 1320, 495, 1200, 300);
   lblData_[kCardNumber] = OpenEntryLabel("RES_CONTROL_CARD_NUMBER", area, "lblCardNumber");
-  PlaceFitted(lblData_[kCardNumber], 120, 915, 900, 255);
-  Placed(newBox(kCardNumber, "txtCardNumber"), 1080, 870, 1380, 300);
+  PlaceFitted(lblData_[kCardNumber], 120, 915, 1140, 255);
+  Placed(newBox(kCardNumber, "txtCardNumber"), 1320, 870, 1380, 300);
   lblData_[kCompetitorId] = OpenEntryLabel("RES_LABEL_COMPETITOR_ID", area, "lblCompetitorId");
-  PlaceFitted(lblData_[kCompetitorId], 2760, 915, 1200, 255);
-  Placed(newBox(kCompetitorId, "txtCompetitorId"), 4080, 870, 1500, 300);
+  PlaceFitted(lblData_[kCompetitorId], 3000, 915, 1200, 255);
+  Placed(newBox(kCompetitorId, "txtCompetitorId"), 4320, 870, 1500, 300);
 
   // The name columns: labels, boxes and their suggestion lists.
   const char* nameKeys[] = {"RES_WINDOW_RUNNER_NAME_1", "RES_WINDOW_RUNNER_NAME_2",
@@ -242,11 +242,11 @@ void ctlOpenEntryInput::BuildEditArea() {
     PlaceFitted(button, 2580 + option * 1200, lowerRow + 30, 1140, 255);
     optSex_->addButton(button, option);
   }
-  chkNotCompete_ = OpenEntryCheck("RES_WINDOW_NOT_COMPETE", area, "chkNotCompete");
-  PlaceFitted(chkNotCompete_, 6240, lowerRow + 30, 2040, 255);
 
-  // The extra options and the card reader.
+  // The flag, the extra options and the card reader.
   const int optionRow = lowerRow + 420;
+  chkNotCompete_ = OpenEntryCheck("RES_WINDOW_NOT_COMPETE", area, "chkNotCompete");
+  PlaceFitted(chkNotCompete_, 5460, optionRow + 315, 2820, 255);
   chkShowOption_ = OpenEntryCheck("RES_CHECK_SHOW_OPTION_ITEMS", area, "chkShowOption");
   PlaceFitted(chkShowOption_, 120, optionRow, 2400, 255);
   chkDefaultClass_ = OpenEntryCheck("RES_CAPTION_OPEN_ENTRY_CLASS_DEFAULT", area, "chkDefaultClass");

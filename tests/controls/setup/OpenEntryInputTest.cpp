@@ -23,7 +23,10 @@
 #include "client/journal/clsLocalSystem.h"
 #include "client/journal/clsOperationData.h"
 #include "client/network/clsConfigData.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionSettings.h"
 #include "common/frmTwips.h"
+#include "platform/CodePage.h"
 #include "controls/edit/DeskWindowTestSupport.h"
 #include "controls/netviews/ctlOperationView.h"
 #include "controls/setup/OpenEntryFieldList.h"
@@ -656,6 +659,50 @@ TEST_F(OpenEntrySuggestionTest, AnImportedFileReplacesItsNamesakeAndAFailedCopyI
   prompt.QueueFiles({});
   window->OrienteerButton()->click();
   EXPECT_EQ(prompt.MessageTexts().size(), 1);
+}
+
+// In Japanese the default field list asks for the second runner name,
+// the name formatting options show with the extra options, and they
+// format all four name and club boxes.
+TEST_F(OpenEntrySuggestionTest, JapaneseShowsTheNameFormattingOptions) {
+  desk.clientSystem.ConfigDataObject()->setValue(QStringLiteral("MAIN_WINDOW"),
+                                                 QStringLiteral("DIRECT_ENTRY_FIELD"), QString());
+  QFile ini(texts.Folder() + QStringLiteral("Orvik2.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("LANGUAGE=ja\r\n");
+  ini.close();
+  ASSERT_TRUE(QFile::copy(
+      qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/resources/resource-ja.txt"),
+      texts.Folder() + QStringLiteral("resource-ja.txt")));
+  Common::basCommonFunction::SetProgramFolder(texts.Folder());
+  Common::basCommonFunction::ResetResourceTexts();
+  {
+    frmOpenEntryInput* window = Open();
+    ASSERT_NE(window, nullptr);
+    ctlOpenEntryInput* panel = window->EditPanel();
+    ASSERT_TRUE(OpenNumber(*window, QStringLiteral("115")));
+    EXPECT_FALSE(panel->DataBox(EntryBox::kRunnerName2)->isHidden());
+    EXPECT_TRUE(panel->DataBox(EntryBox::kClubName2)->isHidden());
+    EXPECT_TRUE(panel->ProperBox()->isHidden());
+    panel->ShowOptionBox()->click();
+    EXPECT_FALSE(panel->ProperBox()->isHidden());
+    EXPECT_FALSE(panel->SpaceBox()->isHidden());
+    panel->DataBox(EntryBox::kRunnerName1)->setText(
+        QStringLiteral(" \uFF39\uFF41\uFF4D\uFF41\u3000\u3000\u3000\uFF34\uFF41\uFF52\uFF4F "));
+    panel->DataBox(EntryBox::kClubName1)->setText(QStringLiteral("OK  Linne"));
+    panel->ProperBox()->click();
+    EXPECT_EQ(panel->DataBox(EntryBox::kRunnerName1)->text(),
+              QStringLiteral("Yama\u3000\u3000\u3000Taro"));
+    panel->SpaceBox()->click();
+    EXPECT_EQ(panel->DataBox(EntryBox::kRunnerName1)->text(), QStringLiteral("Yama  Taro"))
+        << "three spaces become two";
+    EXPECT_EQ(panel->DataBox(EntryBox::kClubName1)->text(), QStringLiteral("OK Linne"));
+    panel->DataBox(EntryBox::kRunnerName1)->setText(QStringLiteral("\u6E21"));
+    SaveWindowScreenshot(*window, QStringLiteral("frmOpenEntryInput-japanese"));
+    panel->ShowOptionBox()->click();
+    DeskWindowTest::CloseAll<frmOpenEntryInput>();
+  }
+  Platform::CodePage::SetSystemCodePage("CP1252");
 }
 
 // With the increment option the desk moves on to the next higher number
