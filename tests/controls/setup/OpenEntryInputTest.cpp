@@ -23,17 +23,22 @@
 #include "client/journal/clsLocalSystem.h"
 #include "client/journal/clsOperationData.h"
 #include "client/network/clsConfigData.h"
+#include "client/network/clsLockData.h"
+#include "client/network/clsNetworkSystem.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/frmTwips.h"
 #include "platform/CodePage.h"
+#include "platform/RecordingProcessLauncher.h"
 #include "controls/edit/DeskWindowTestSupport.h"
 #include "controls/netviews/ctlOperationView.h"
 #include "controls/setup/OpenEntryFieldList.h"
 #include "controls/setup/ctlOpenEntryInput.h"
 #include "controls/setup/frmOpenEntryInput.h"
 #include "controls/setup/frmOpenEntrySetting.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
+#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/SampleEventNetwork.h"
 #include "controls/shell/basClientControl.h"
 #include "controls/shell/ctlRunnerTextBox.h"
@@ -168,6 +173,41 @@ TEST(OpenEntryFieldListTest, TheFieldListArrangesTheNameColumns) {
     EXPECT_EQ(fields.ClubName1Left(), c.leftClub1);
     EXPECT_EQ(fields.ClubName2Left(), c.leftClub2);
   }
+}
+
+// One window per process; the help page opens through the platform's
+// document opener; a change of the number gives the lock back, and a
+// disconnection closes the window.
+TEST_F(OpenEntryInputTest, TheWindowOpensOnceShowsHelpAndClosesOnDisconnection) {
+  EXPECT_TRUE(ControlFactory::IsRegistered(QStringLiteral("OrvikControl2.frmOpenEntryInput")));
+  QPointer<frmOpenEntryInput> window = Open();
+  ASSERT_FALSE(window.isNull());
+  window->showMinimized();
+  hostB.Dialog().ShowOpenEntryInputWindow();
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmOpenEntryInput")).size(), 1);
+  EXPECT_FALSE(window->isMinimized());
+
+  Platform::RecordingProcessLauncher launcher;
+  Platform::ProcessLauncher::SetCurrent(&launcher);
+  emit window->HelpButton()->Click();
+  Platform::ProcessLauncher::SetCurrent(nullptr);
+  ASSERT_EQ(launcher.Launches().size(), 1);
+  EXPECT_EQ(launcher.Launches().first().kind, Platform::RecordingProcessLauncher::Kind::Open);
+  EXPECT_TRUE(launcher.Launches().first().target.endsWith(QStringLiteral("/Manual/orienteerdb.htm")));
+
+  window->activateWindow();
+  ASSERT_TRUE(OpenNumber(*window, QStringLiteral("105")));
+  ASSERT_TRUE(root.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(
+      QStringLiteral("RUNNER_105")));
+  window->RunnerBox()->setEnabled(true);
+  window->RunnerBox()->setText(QStringLiteral("106"));
+  EXPECT_TRUE(window->EditPanel()->isHidden());
+  EXPECT_FALSE(window->OperationView()->isHidden());
+  EXPECT_TRUE(window->CloseButton()->isEnabled());
+  EXPECT_TRUE(Freed(QStringLiteral("RUNNER_105")));
+
+  desk.clientSystem.Disconnect();
+  EXPECT_TRUE(WaitFor([&window] { return window.isNull(); }));
 }
 
 // A number no runner has opens an empty entry; Enter walks the chain, OK
