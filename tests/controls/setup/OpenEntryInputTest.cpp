@@ -745,6 +745,39 @@ TEST_F(OpenEntrySuggestionTest, JapaneseShowsTheNameFormattingOptions) {
   Platform::CodePage::SetSystemCodePage("CP1252");
 }
 
+// An event without courses: the course controls stay hidden and OK never
+// asks about a course.
+class OpenEntryNoCourseTest : public OpenEntryInputTest {
+ protected:
+  void ChangeEvent() override {
+    ASSERT_NO_FATAL_FAILURE(RewriteOpenEntryTable(folder.path() + QStringLiteral("/Course.dat"),
+                                                  [](const QString&) { return false; }));
+    ASSERT_NO_FATAL_FAILURE(RewriteOpenEntryTable(
+        folder.path() + QStringLiteral("/Class.dat"), [](const QString&) { return false; },
+        {QStringLiteral("H21,,,,3,2:00:00")}));
+  }
+};
+
+TEST_F(OpenEntryNoCourseTest, AnEventWithoutCoursesNeverAsksAboutTheCourse) {
+  ASSERT_EQ(Main(desk).CourseDataTable()->Count(), 0);
+  frmOpenEntryInput* window = Open();
+  ASSERT_NE(window, nullptr);
+  ctlOpenEntryInput* panel = window->EditPanel();
+  ASSERT_TRUE(OpenNumber(*window, QStringLiteral("590")));
+  EXPECT_TRUE(panel->CourseCombo()->isHidden());
+  EXPECT_TRUE(panel->CourseOption(0)->isHidden());
+  Type(window, QStringLiteral("H21"));
+  Press(window, Qt::Key_Return);
+  EXPECT_EQ(Focused(window), panel->DataBox(EntryBox::kStartTime)) << "no course to choose";
+  panel->DataBox(EntryBox::kStartTime)->setText(QStringLiteral("10:00:00"));
+  panel->DataBox(EntryBox::kCardNumber)->setText(QStringLiteral("8009590"));
+  panel->DataBox(EntryBox::kRunnerName1)->setText(QStringLiteral("Eva"));
+  panel->OkButton()->click();
+  EXPECT_TRUE(prompt.Records().isEmpty()) << prompt.MessageTexts().join(QLatin1Char('|')).toStdString();
+  ASSERT_EQ(Waiting().size(), 1);
+  EXPECT_TRUE(Waiting().first().startsWith(QStringLiteral("MAIN,OPEN_ENTRY,RUNNER_590,CLASS,CLASS_H21,COURSE,,")));
+}
+
 // With the increment option the desk moves on to the next higher number
 // a runner has, and clears the box after the highest.
 class OpenEntryIncrementTest : public OpenEntryInputTest {
