@@ -596,6 +596,38 @@ TEST_F(OpenEntrySuggestionTest, TypedNamesNarrowTheListsAndExactNamesFillTheOthe
   EXPECT_TRUE(Lists(*panel).at(0).isEmpty());
 }
 
+// A competitor id typed in lower case, with dashes or spaces, finds the
+// persons stored under it: both persons' cards and names, a name twice.
+TEST_F(OpenEntrySuggestionTest, ACompetitorIdFillsEveryListAndShowsTheCards) {
+  {
+    QFile file(Folder() + QStringLiteral("/ids.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name\tName2\tClub\tClub2\tCard\tJOA\n"
+               "Carl Dahl\tDahl Carl\tWest OK\tWest\t4001\tSE12AB\n"
+               "Carl Dahl\t\tEast OK\t\t0\tSE12AB\n");
+  }
+  desk.clientSystem.LocalSystemObject()->ReloadLocalNameData();
+  frmOpenEntryInput* window = Open();
+  ASSERT_NE(window, nullptr);
+  ctlOpenEntryInput* panel = window->EditPanel();
+  ASSERT_TRUE(OpenNumber(*window, QStringLiteral("555")));
+  QListWidget* cards = panel->SuggestionList(EntryList::kCardNumber);
+  EXPECT_TRUE(cards->isHidden());
+  panel->DataBox(EntryBox::kCompetitorId)->setText(QStringLiteral("se-12 ab"));
+  EXPECT_FALSE(cards->isHidden());
+  const QList<QStringList> lists = Lists(*panel);
+  EXPECT_EQ(lists.at(4), QStringList{"4001"});
+  EXPECT_EQ(lists.at(0), (QStringList{"Carl Dahl", "Carl Dahl"}));
+  EXPECT_EQ(lists.at(2), (QStringList{"West OK", "East OK"}));
+  emit cards->itemClicked(cards->item(0));
+  EXPECT_EQ(panel->DataBox(EntryBox::kCardNumber)->text(), QStringLiteral("4001"));
+  EXPECT_EQ(cards->currentRow(), -1);
+  EXPECT_EQ(Focused(window), panel->DataBox(EntryBox::kRunnerName1));
+  panel->DataBox(EntryBox::kCompetitorId)->setText(QStringLiteral("XX99"));
+  EXPECT_TRUE(cards->isHidden());
+  EXPECT_TRUE(Lists(*panel).at(0).isEmpty());
+}
+
 // An existing competitor's entry fills its boxes without a refill for each
 // box: the lists show the suggestions of its runner name 1 alone.
 TEST_F(OpenEntrySuggestionTest, NothingChangesWhileThePanelFillsItself) {
