@@ -296,7 +296,7 @@ void clsChangesData::AddOpenEntryInput(const QString& ObjectId, const clsClassDa
   };
   if (differs(ClassData, runner ? runner->ClassData() : nullptr, true))
     item("CLASS", ObjectIdOf(ClassData));
-  if (differs(CourseData, runner ? runner->CourseData() : nullptr, true))
+  if (differs(CourseData, runner ? runner->SpecificCourseData() : nullptr, true))
     item("COURSE", ObjectIdOf(CourseData));
   if (differs(StartListStartTime, runner ? runner->StartListStartTime() : 0.0, true))
     item("STARTTIME", Time(StartListStartTime));
