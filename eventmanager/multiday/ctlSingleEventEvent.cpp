@@ -71,10 +71,12 @@ void ctlSingleEventEvent::resizeEvent(QResizeEvent* event) {
   if (!resizing_ && event->size() != pnlEdit_->size()) FitToEditor();
 }
 
+// Height first, then width; fixed, so that no layout of a host stretches
+// the page either.
 void ctlSingleEventEvent::FitToEditor() {
   resizing_ = true;
-  resize(width(), pnlEdit_->height());
-  resize(pnlEdit_->width(), pnlEdit_->height());
+  setFixedHeight(pnlEdit_->height());
+  setFixedWidth(pnlEdit_->width());
   resizing_ = false;
 }
 

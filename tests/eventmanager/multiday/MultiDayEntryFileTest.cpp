@@ -175,7 +175,9 @@ void ExpectSameEntries(const MultiDayEntryTable& expected, const MultiDayEntryTa
       const auto wantCategories = want->EventCategory(day);
       const auto gotCategories = got->EventCategory(day);
       ASSERT_EQ(static_cast<bool>(gotCategories), static_cast<bool>(wantCategories));
-      if (wantCategories) EXPECT_EQ(gotCategories->CategoryName(2), wantCategories->CategoryName(2));
+      if (wantCategories) {
+        EXPECT_EQ(gotCategories->CategoryName(2), wantCategories->CategoryName(2));
+      }
     }
   }
 }
@@ -334,7 +336,7 @@ TEST_F(MultiDayEntryFileTest, QuotedCommaNameInCodePageForm) {
 // Numbered columns come from the file's header: a number the writer could
 // never write refuses the file instead of growing an entry's list to it.
 TEST_F(MultiDayEntryFileTest, NumberedColumnsBeyondTheWriterAreRefused) {
-  for (const QString header : {QStringLiteral("Member 200000000"), QStringLiteral("Category 200000000"),
+  for (const QString& header : {QStringLiteral("Member 200000000"), QStringLiteral("Category 200000000"),
                                QStringLiteral("Category200000000:D1")}) {
     SCOPED_TRACE(header.toStdString());
     WriteRaw(Path(), QStringLiteral("Entry ID\t") + header + QStringLiteral("\r\n1\tX"), true);
