@@ -57,6 +57,7 @@ frmManagerError::frmManagerError(QWidget* parent)
   txtDataError_->setLineWrapMode(QPlainTextEdit::NoWrap);
   txtDataError_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtDataError_->setGeometry(panel->geometry().adjusted(2, 2, -2, -2));
+  txtDataError_->raise();
 
   cmdClose_->setObjectName(QStringLiteral("cmdClose"));
   cmdClose_->setAutoDefault(true);

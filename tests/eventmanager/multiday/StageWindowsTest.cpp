@@ -125,7 +125,7 @@ TEST_F(EventPageTest, BindsAtTheFirstSuccessfulLoadOnly) {
 
   host.resize(1200, 900);
   host.show();
-  SaveWindowScreenshot(host, QStringLiteral("ctlSingleEventEvent"));
+  SaveWindowScreenshot(*page, QStringLiteral("ctlSingleEventEvent"));
 }
 
 TEST_F(EventPageTest, EveryKeystrokeMarksTheDocumentAndTheSaveReachesTheFile) {
