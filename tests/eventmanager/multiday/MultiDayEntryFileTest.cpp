@@ -388,6 +388,24 @@ TEST_F(MultiDayEntryFileTest, WriterRefusesTooManyColumnsAndKeepsTheOldFile) {
   EXPECT_EQ(Lines(Path()), QStringList{QStringLiteral("old")});
 }
 
+// The delivered fixtures: the stored form and the export of one list.
+TEST_F(MultiDayEntryFileTest, FixturesOfBothFormsReadAlike) {
+  const QString fixtures = qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/tests/fixtures/multidayentry/");
+  Read(fixtures + QStringLiteral("MultiDayEntry.dat"));
+  EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+  ASSERT_EQ(read.Count(), 3);
+  MultiDayEntryTable exported;
+  QStringList exportErrors;
+  em::ReadMultiDayEntryFile(fixtures + QStringLiteral("export.csv"), exported, exportErrors);
+  EXPECT_TRUE(exportErrors.isEmpty());
+  ExpectSameEntries(read, exported);
+  const auto& seven = read.Item(QStringLiteral("MULTI_ENTRY_7"));
+  EXPECT_EQ(seven->ClubName1(), QStringLiteral("Alpha, Beta"));
+  EXPECT_EQ(seven->EventStartTimeToString(QStringLiteral("D2")), QStringLiteral("25:30:00"));
+  EXPECT_EQ(seven->EventCategory(QStringLiteral("D1"))->CategoryName(1), QStringLiteral("Night"));
+  EXPECT_EQ(read.Item(QStringLiteral("MULTI_ENTRY_100"))->RunnerName1(), QStringLiteral("Lee, Chris"));
+}
+
 TEST(CbasGeneralReplaceText, ReplacesEveryOccurrence) {
   using Common::CbasGeneral::ReplaceText;
   EXPECT_EQ(ReplaceText(QStringLiteral("Open $1 now?"), QStringLiteral("$1"), QStringLiteral("a.dat")),
