@@ -386,11 +386,13 @@ void WriteMultiDayEntryFile(const MultiDayEntryTable& entries, const QStringList
     cells.clear();
     for (const EntryColumn& column : columns) {
       QString value = CellValue(*entry, column, male, female);
-      if (!tabSeparated && (IsCommaQuoted(column.type) || value.contains(kEntryComma) ||
-                            value.contains(QLatin1Char('"'))))
+      // No value may end its line, nor hold a tab: a line with a tab reads
+      // as a tab-separated one.
+      for (const QChar breaking : {QChar(u'\r'), QChar(u'\n'), kEntryTab})
+        value.replace(breaking, QLatin1Char(' '));
+      if (!tabSeparated &&
+          (IsCommaQuoted(column.type) || value.contains(kEntryComma) || value.contains(QLatin1Char('"'))))
         value = CommaCell(value);
-      else if (tabSeparated)
-        value.replace(kEntryTab, QLatin1Char(' '));
       cells << value;
     }
     writeLine(cells.join(separator));

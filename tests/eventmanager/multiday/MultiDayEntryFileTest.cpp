@@ -101,6 +101,21 @@ TEST_F(MultiDayEntryFileTest, MinimalHeaderAndDayColumns) {
   EXPECT_EQ(hundred->CardNumber(), 123456);
 }
 
+TEST_F(MultiDayEntryFileTest, ValuesNeverBreakTheirLineOrCell) {
+  MultiDayEntryTable entries;
+  Add(entries, Entry(QStringLiteral("1"), QStringLiteral("Two\r\nlines\tand tab")));
+  Add(entries, Entry(QStringLiteral("2")));
+  for (const bool unicode : {true, false}) {
+    SCOPED_TRACE(unicode);
+    em::WriteMultiDayEntryFile(entries, kDays, Path(), unicode, unicode);
+    read.Clear();
+    Read(Path());
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_EQ(read.Item(QStringLiteral("MULTI_ENTRY_1"))->RunnerName1(), QStringLiteral("Two  lines and tab"));
+    EXPECT_EQ(read.Item(QStringLiteral("MULTI_ENTRY_1"))->ClubName1(), QStringLiteral("OK Pine"));
+  }
+}
+
 TEST_F(MultiDayEntryFileTest, SortKeyPadsShortIds) {
   EXPECT_EQ(em::EntryIdSortKey(QStringLiteral("7")), QStringLiteral("         7"));
   EXPECT_EQ(em::EntryIdSortKey(QStringLiteral("ABCDEFGHIJK")), QStringLiteral("ABCDEFGHIJK"));
