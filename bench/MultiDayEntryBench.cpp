@@ -66,6 +66,8 @@ void BM_ReadEntryFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadEntryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// state.range(0): 1 saves directly, 0 only changes the document (the
+// figure that shows what writing the start list adds).
 void BM_ApplyStageEntries(benchmark::State& state) {
   QTemporaryDir folder;
   const QDir dir(folder.path());
@@ -83,7 +85,7 @@ void BM_ApplyStageEntries(benchmark::State& state) {
     state.ResumeTiming();
     QElapsedTimer timer;
     timer.start();
-    document.ApplyEntryDataTable(kStages[0], entries, true, false, true, nullptr);
+    document.ApplyEntryDataTable(kStages[0], entries, true, false, state.range(0) == 1, nullptr);
     total += timer.nsecsElapsed() / 1e6;
     state.PauseTiming();
     runners = document.RunnerTable().Count();
@@ -94,7 +96,7 @@ void BM_ApplyStageEntries(benchmark::State& state) {
   state.counters["apply_ms"] = total / static_cast<double>(state.iterations());
   state.counters["runners"] = runners;
 }
-BENCHMARK(BM_ApplyStageEntries)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ApplyStageEntries)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
