@@ -151,6 +151,19 @@ int CountOccurrences(const QString& text, const QString& find) {
   return count;
 }
 
+QString ReplaceText(const QString& text, const QString& find, const QString& replacement) {
+  if (find.isEmpty()) return text;
+  QString result;
+  qsizetype from = 0;
+  for (qsizetype at = text.indexOf(find); at >= 0; at = text.indexOf(find, from)) {
+    result += QStringView(text).mid(from, at - from);
+    result += replacement;
+    from = at + find.size();
+  }
+  result += QStringView(text).mid(from);
+  return result;
+}
+
 QString GetSplitItem(const QString& text, int index, const QString& delimiter) {
   if (text.isEmpty() || delimiter.isEmpty() || index < 1) return QString();
   const QStringList fields = text.split(delimiter, Qt::KeepEmptyParts, Qt::CaseSensitive);

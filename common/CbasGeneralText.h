@@ -41,6 +41,9 @@ QString TrimNull(const QString& text);
 QString RemoveSpaces(const QString& text);
 // Non-overlapping occurrences scanning from the left; 0 for an empty find.
 int CountOccurrences(const QString& text, const QString& find);
+// Every non-overlapping occurrence, scanning from the left, replaced; an
+// empty search text changes nothing. Letter case counts.
+QString ReplaceText(const QString& text, const QString& find, const QString& replacement);
 // The index-th (1-based) field, untrimmed; empty when there is none.
 QString GetSplitItem(const QString& text, int index, const QString& delimiter);
 // Head and rest around the first delimiter, both trimmed; without a delimiter

@@ -79,10 +79,11 @@ void frmDataError::ShowErrorList(const QStringList& errorLines) {
   txtDataError_->setPlainText(ErrorListText(errorLines));
 }
 
-QString frmDataError::ErrorListText(const QStringList& errorLines) {
+QString frmDataError::ErrorListText(const QStringList& errorLines, const QString& lineEnd,
+                                    const QString& cutLine) {
   QString text;
-  for (const QString& line : errorLines.mid(0, kMaxShownLines)) text += line + QLatin1Char('\n');
-  if (errorLines.size() > kMaxShownLines) text += QStringLiteral("...");
+  for (const QString& line : errorLines.mid(0, kMaxShownLines)) text += line + lineEnd;
+  if (errorLines.size() > kMaxShownLines) text += cutLine;
   return text;
 }
 

@@ -32,8 +32,11 @@ class frmDataError : public QDialog {
   explicit frmDataError(QWidget* parent = nullptr);
 
   void ShowErrorList(const QStringList& errorLines);
-  // The text the window shows: the first lines, then "..." when there are more.
-  static QString ErrorListText(const QStringList& errorLines);
+  // The text the window shows: the first lines, each followed by `lineEnd`,
+  // then `cutLine` when there are more.
+  static QString ErrorListText(const QStringList& errorLines,
+                               const QString& lineEnd = QStringLiteral("\n"),
+                               const QString& cutLine = QStringLiteral("..."));
   // Not owned; may be none. It must outlive the window.
   void SetNetworkSystem(DataErrorNetworkSystem* networkSystem);
 

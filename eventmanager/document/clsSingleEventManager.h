@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/multiday/MultiDayTables.h"
 #include "eventmanager/document/ManagerTables.h"
 
 namespace OrvikClient2 {
@@ -133,6 +134,20 @@ class clsSingleEventManager : public QObject {
   // record, to be written at the next save.
   void TakeOverEventData(const OrvikClient2::clsManagerEvent& written);
   bool MultiDayDataStored() const { return multiDayDataStored_; }
+
+  // Brings the runners of the stage `stageId` in line with the multi-day
+  // entries (each keyed "MULTI_ENTRY_" and its id): runners that came from
+  // entries are removed (`replace`; `overwrite` for those whose entry is in
+  // the table) or kept, every entry that runs the stage and has no runner
+  // gets one, with a free start number stored back into the entry, and the
+  // classes and courses the new runners name are created. A start number
+  // already held is reported through the prompt and its runner left out.
+  // `saveDirectly` writes the tables through the connected client system
+  // instead of marking the document modified. Runners whose entry id is in
+  // `deletedEntryIds` keep their place and lose the id.
+  void ApplyEntryDataTable(const QString& stageId, const OrvikClient2::MultiDayEntryTable& entries,
+                           bool replace, bool overwrite, bool saveDirectly,
+                           const NameTableType* deletedEntryIds);
 
  signals:
   void DataLoaded(bool succeeded);

@@ -20,6 +20,9 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/ctlDialog.h"
+#include "eventmanager/document/clsSingleEventManager.h"
+#include "eventmanager/multiday/ctlSingleEventEvent.h"
+#include "eventmanager/multiday/frmManagerError.h"
 #include "platform/RuntimeError.h"
 
 namespace {
@@ -150,6 +153,51 @@ void ListMembers() {
 
 }  // namespace
 
+// The event manager's mode: the window of that class on a single-event
+// document of the folder, loaded from the document's own work copy (the
+// folder stays as it is). A page gets the document; the data error window
+// lists the remaining arguments.
+int OpenManagerWindow(const QString& className, const QString& folder, const QStringList& texts,
+                      const QString& screenshot, int settleMs) {
+  QWidget host;
+  host.setWindowTitle(QStringLiteral("orvik-open-window"));
+  OrvikEventManager2::clsSingleEventManager document;
+  document.DataSet(folder, &host, nullptr);
+  QString error;
+  QWidget* window = OrvikClientCtrl2::ControlFactory::Create(
+      OrvikClientCtrl2::ControlFactory::ProgramName(className), &host, &error);
+  if (window == nullptr) {
+    Print(stderr, error);
+    return 2;
+  }
+  if (auto* page = qobject_cast<OrvikEventManager2::ctlSingleEventEvent*>(window))
+    page->DataSet(&document);
+  if (auto* errors = qobject_cast<OrvikEventManager2::frmManagerError*>(window))
+    errors->ShowErrorList(texts);
+  if (!document.setUseTempFolder(true) || !document.LoadData()) {
+    Print(stderr, QStringLiteral("Cannot load %1").arg(folder));
+    return 1;
+  }
+  window->setWindowFlag(Qt::Window);
+  window->show();
+  int exitCode = 0;
+  if (!screenshot.isEmpty()) {
+    QTimer::singleShot(settleMs, [&] {
+      if (!window->grab().save(screenshot)) {
+        Print(stderr, QStringLiteral("Cannot write %1").arg(screenshot));
+        exitCode = 1;
+      } else {
+        Print(stdout, QStringLiteral("%1: %2").arg(className, screenshot));
+      }
+      QApplication::quit();
+    });
+  }
+  QApplication::exec();
+  document.setUseTempFolder(false);
+  document.PrepareTerminate();
+  return exitCode;
+}
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCommandLineParser parser;
@@ -175,8 +223,11 @@ int main(int argc, char** argv) {
       QStringLiteral("ms"), QStringLiteral("1500"));
   const QCommandLineOption listOption(QStringLiteral("list"),
                                       QStringLiteral("List the members and their windows."));
-  parser.addOptions(
-      {folderOption, joinOption, listenOption, screenshotOption, settleOption, listOption});
+  const QCommandLineOption managerOption(
+      QStringLiteral("manager"),
+      QStringLiteral("Open the event manager's window of that class on a document of --folder."));
+  parser.addOptions({folderOption, joinOption, listenOption, screenshotOption, settleOption,
+                     listOption, managerOption});
   parser.addPositionalArgument(QStringLiteral("member"),
                                QStringLiteral("ShowChatWindow, frmChat, ShowObjectWindow, ..."));
   parser.addPositionalArgument(QStringLiteral("arguments"),
@@ -188,6 +239,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   const QStringList positional = parser.positionalArguments();
+  if (parser.isSet(managerOption)) {
+    if (positional.isEmpty() || !parser.isSet(folderOption)) parser.showHelp(2);
+    return OpenManagerWindow(positional.first(), parser.value(folderOption), positional.mid(1),
+                             parser.value(screenshotOption), parser.value(settleOption).toInt());
+  }
   const bool isRoot = !parser.isSet(joinOption);
   if (positional.isEmpty() || (isRoot && !parser.isSet(folderOption))) parser.showHelp(2);
   const QMetaMethod member = DialogMember(positional.first());
