@@ -60,6 +60,10 @@ class EmitMtrManagerTest : public CardReaderDeskTest {
     ctlCardReader& panel = *open.first()->pnlReader();
     panel.optHardware(hardwareOption)->click();
     ChooseAndConnect(panel, ocrmCompetition, kEmitPort);
+    // An ECU is connected once it has answered: on a loaded machine its
+    // answer can take longer than the test clock's connect time-out below.
+    if (ecuAnswers)
+      NetViewsTest::WaitFor([&] { return EmitService(desk).ConnectionStatus() == ocrsConnect; });
     // The session start that never comes waits out its time-out.
     Run(3600, &device);
     return open.first();
