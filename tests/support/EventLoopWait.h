@@ -2,9 +2,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTcpServer>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 
 namespace TestSupport {
@@ -20,10 +26,29 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 1000
   return true;
 }
 
-// A loopback port that was free a moment ago. It is taken from below the
-// kernel's ephemeral range: a port from inside it may meanwhile become the
-// source port of some other test's outgoing connection, and the listen that
-// follows then fails when many tests run at once.
+// Holds a test-wide claim on `port` for the rest of this process: an
+// exclusive lock on a file named after it, shared by every test process of
+// the machine. The descriptor stays open on purpose; the kernel drops the
+// lock when the process ends, however it ends.
+inline bool ClaimPortForThisProcess(quint16 port) {
+  const QByteArray folder = QDir::tempPath().toLocal8Bit() + "/orvik-test-ports";
+  ::mkdir(folder.constData(), 0777);
+  const QByteArray path = folder + "/" + QByteArray::number(port);
+  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  return true;
+}
+
+// A loopback port that was free a moment ago and that no other test process
+// (nor this one) is handed until this process ends. Between the probe and the
+// test's own listen, another test could otherwise pick the same port and the
+// later listen fails. It is taken from below the kernel's ephemeral range: a
+// port from inside it may meanwhile become the source port of some other
+// test's outgoing connection.
 inline qint32 FreeLoopbackPort() {
   int ephemeralLow = 32768;
   QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
@@ -33,10 +58,10 @@ inline qint32 FreeLoopbackPort() {
     if (low > 12000) ephemeralLow = low;
   }
   const int first = ephemeralLow - 10000;
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    QTcpServer probe;
+  for (int attempt = 0; attempt < 200; ++attempt) {
     const auto port = static_cast<quint16>(first + QRandomGenerator::global()->bounded(10000));
-    if (probe.listen(QHostAddress::LocalHost, port)) return port;
+    QTcpServer probe;
+    if (probe.listen(QHostAddress::LocalHost, port) && ClaimPortForThisProcess(port)) return port;
   }
   QTcpServer server;
   server.listen(QHostAddress::LocalHost, 0);
