@@ -287,7 +287,9 @@ void frmSingleEventEdit::DirectEdit() {
 }
 
 void frmSingleEventEdit::EditEventData() {
-  if (eventDataDialog_) {
+  // A dialog that was just confirmed is hidden and waits to be deleted: a
+  // new one opens in its place rather than raising the hidden one.
+  if (eventDataDialog_ && eventDataDialog_->isVisible()) {
     if (eventDataDialog_->isMinimized()) eventDataDialog_->showNormal();
     eventDataDialog_->raise();
     eventDataDialog_->activateWindow();
