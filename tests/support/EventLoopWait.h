@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -31,7 +30,8 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 1000
 // the machine. The descriptor stays open on purpose; the kernel drops the
 // lock when the process ends, however it ends.
 inline bool ClaimPortForThisProcess(quint16 port) {
-  const QByteArray folder = QDir::tempPath().toLocal8Bit() + "/orvik-test-ports";
+  // Not below TMPDIR: a test may point that at a folder of its own.
+  const QByteArray folder = "/tmp/orvik-test-ports";
   ::mkdir(folder.constData(), 0777);
   const QByteArray path = folder + "/" + QByteArray::number(port);
   const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);

@@ -83,6 +83,10 @@ class CardReaderFacadeTest : public ::testing::Test {
     reader.setEmitHardwareType(hardware);
     reader.Connect();
     Run(hardware == oehtMtr ? 500 : 0);
+    // A loaded machine may be slower than the device's quiet spell: the MTR
+    // walk of its sessions gets the test time it needs, within bounds.
+    for (int step = 0; hardware == oehtMtr && !reader.MtrDataInitialized() && step < 50; ++step)
+      Run(100);
   }
   void ConnectSI() {
     reader.setCardReaderType(oerutSI);
