@@ -459,9 +459,10 @@ TEST_F(RelayOrderEditTest, NameSuggestionsComeFromThisComputersNameDatabase) {
       QFile::copy(qEnvironmentVariable("ORVIK_FIXTURES") + QStringLiteral("/orienteer/desk.csv"),
                   folder + QStringLiteral("/desk.csv")));
   desk.clientSystem.LocalSystemObject()->ReloadLocalNameData();
-  ASSERT_TRUE(WaitFor([&] { return !Locked(root, TeamId(7)); }));
+  ASSERT_TRUE(WaitFor([&] { return !Locked(root, TeamId(7)) && !Locked(desk, TeamId(7)); }));
   editor->DataSet(&desk.clientSystem, TeamId(7), &window);
   ASSERT_TRUE(Settled(*editor));
+  ASSERT_EQ(editor->Frame().CurrentState(), State::Editing);
   editor->DataBox(Edit::kRunnerName1)->setText(QStringLiteral("An"));
   EXPECT_EQ(Lines(editor->RunnerName1List()), (QStringList{"Anders Berg", "Anna Berg"}));
   editor->DataBox(Edit::kRunnerName2)->setText(QStringLiteral("Ber"));
