@@ -51,6 +51,9 @@ void clsLockedEdit::DataSet(OrvikClient2::clsClientSystem* clientSystem, const Q
   connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::UnlockSucceeded, this, [this] {
     Common::RunEventHandler(kLockedEditRoutine, [this] { OnUnlockSucceeded(); });
   });
+  connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::UnlockFailed, this, [this] {
+    Common::RunEventHandler(kLockedEditRoutine, [this] { OnUnlockFailed(); });
+  });
   lockRequest_->TryLock(objectId_);
 }
 
@@ -95,6 +98,15 @@ void clsLockedEdit::OnUnlockSucceeded() {
   DropRequester();
   CleanUp();
   emit ClickOk();
+  emit Hidden();
+}
+
+// What OK wrote is on its way; the owner ends without what follows a
+// confirmed unlock.
+void clsLockedEdit::OnUnlockFailed() {
+  if (state_ != State::Unlocking) return;
+  DropRequester();
+  CleanUp();
   emit Hidden();
 }
 
