@@ -127,8 +127,6 @@ frmCourseSetting::frmCourseSetting(QWidget* parent) : QWidget(parent, Qt::Window
                                          GetResourceText("RES_CLIENT_CONTROL_COUNT"),
                                          GetResourceText("RES_CLIENT_CONTROL_COURSE_SETTING")});
   grdCourse_->horizontalHeader()->setStretchLastSection(true);
-  grdCourse_->setColumnWidth(0, Common::frmTwips::ToPixels(1200));
-  grdCourse_->setColumnWidth(1, Common::frmTwips::ToPixels(600));
   connect(grdCourse_, &QTableWidget::cellClicked, this, [this](int row, int) {
     Common::RunEventHandler(kCourseSettingRoutine, [&] {
       if (!filling_) OpenRow(row);
@@ -145,17 +143,17 @@ frmCourseSetting::frmCourseSetting(QWidget* parent) : QWidget(parent, Qt::Window
   Placed(message, 120, 5580, 9000, 540);
   PlaceFitted(NewCourseSettingLabel(GetResourceText("RES_CAPTION_CHANGE_CONTROL_ALL"), this,
                        QStringLiteral("lblChangeCaption")),
-              120, 6240, 2400, 255);
-  txtData0_ = Placed(new QLineEdit(this), 2640, 6195, 1200, 315);
+              120, 6150, 4800, 255);
+  txtData0_ = Placed(new QLineEdit(this), 120, 6450, 1200, 315);
   txtData0_->setObjectName(QStringLiteral("txtData0"));
-  txtData1_ = Placed(new QLineEdit(this), 3960, 6195, 1200, 315);
+  txtData1_ = Placed(new QLineEdit(this), 1440, 6450, 1200, 315);
   txtData1_->setObjectName(QStringLiteral("txtData1"));
   cmdChange_ = NewCourseSettingButton("RES_RESTART_CHANGE", this, "cmdChange");
-  PlaceFitted(cmdChange_, 5280, 6165, 1335, 375);
+  PlaceFitted(cmdChange_, 2760, 6420, 1335, 375);
   auto* multiUnit = NewCourseSettingLabel(GetResourceText("RES_MULTI_UNIT_MESSAGE"), this,
                              QStringLiteral("lblMultiUnit"));
   multiUnit->setWordWrap(true);
-  Placed(multiUnit, 120, 6600, 9000, 540);
+  Placed(multiUnit, 120, 6900, 9000, 540);
   for (QLineEdit* box : {txtData0_, txtData1_}) {
     SelectTextOnFocus(box);
     box->installEventFilter(this);
@@ -284,6 +282,12 @@ void frmCourseSetting::FillGrid() {
       grdCourse_->setItem(index, column, item);
     }
   }
+  // The name and count columns widen to their texts; the setting line takes the rest.
+  for (int column = 0; column < 2; ++column) {
+    grdCourse_->resizeColumnToContents(column);
+    grdCourse_->setColumnWidth(column,
+                               grdCourse_->columnWidth(column) + Common::frmTwips::ToPixels(120));
+  }
   grdCourse_->setCurrentCell(qMin(selected, grdCourse_->rowCount() - 1), 0);
   grdCourse_->setUpdatesEnabled(true);
 }
@@ -312,6 +316,7 @@ void frmCourseSetting::OpenRow(int row) {
   CourseSettingFilling filling(filling_);
   if (currentCopy_ < 0) SetPanelVisible(true);
   currentCopy_ = row;
+  grdCourse_->setCurrentCell(row, 0);
   FillPanel();
 }
 

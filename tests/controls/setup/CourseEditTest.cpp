@@ -34,7 +34,7 @@ using OrvikClient2::clsCourseData;
 const QString kCourseA = QStringLiteral("COURSE_A");
 const QString kCourseB = QStringLiteral("COURSE_B");
 
-void PressEnter(QWidget* widget) {
+void PressCourseEditEnter(QWidget* widget) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(widget, &press);
 }
@@ -251,31 +251,31 @@ TEST_F(CourseEditTest, EnterMovesThroughTheFieldsAndTurnsThePages) {
                         window->DataBoxAt(frmCourseEdit::kClimbBox), window->CodeBox(0)};
   for (size_t step = 0; step + 1 < std::size(order); ++step) {
     order[step]->setFocus();
-    PressEnter(order[step]);
+    PressCourseEditEnter(order[step]);
     EXPECT_EQ(QApplication::focusWidget(), order[step + 1]) << step;
   }
   window->CodeBox(0)->setText(QStringLiteral("33 34#Hill"));
-  PressEnter(window->CodeBox(0));
+  PressCourseEditEnter(window->CodeBox(0));
   EXPECT_EQ(window->CodeBox(0)->text(), QStringLiteral("33/34#Hill"));
   EXPECT_EQ(QApplication::focusWidget(), window->CodeBox(1));
   for (int page = 1; page < frmCourseEdit::kPageCount; ++page) {
     QLineEdit* last = window->CodeBox(page * frmCourseEdit::kBoxesPerPage - 1);
     window->ShowPage(page - 1);
     last->setFocus();
-    PressEnter(last);
+    PressCourseEditEnter(last);
     EXPECT_EQ(window->CurrentPage(), page);
     EXPECT_EQ(QApplication::focusWidget(), window->CodeBox(page * frmCourseEdit::kBoxesPerPage));
     EXPECT_EQ(window->LeftButton()->isVisible(), true);
     EXPECT_EQ(window->RightButton()->isVisible(), page < frmCourseEdit::kPageCount - 1);
   }
-  PressEnter(window->CodeBox(frmCourseEdit::kCodeBoxes - 1));
+  PressCourseEditEnter(window->CodeBox(frmCourseEdit::kCodeBoxes - 1));
   EXPECT_EQ(QApplication::focusWidget(), window->OkButton());
   // A refused box keeps the focus and its text.
   NetViewsTest::RecordedBeeps beeps;
   window->ShowPage(0);
   window->CodeBox(3)->setFocus();
   window->CodeBox(3)->setText(QStringLiteral("58-39"));
-  PressEnter(window->CodeBox(3));
+  PressCourseEditEnter(window->CodeBox(3));
   EXPECT_EQ(beeps.count, 1);
   EXPECT_EQ(QApplication::focusWidget(), window->CodeBox(3));
   EXPECT_EQ(window->CodeBox(3)->text(), QStringLiteral("58-39"));
