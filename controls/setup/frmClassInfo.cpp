@@ -68,7 +68,6 @@ constexpr int kClassInfoTop = 600;
 constexpr int kClassInfoRowHeight = 300;
 constexpr int kClassInfoCaptionWidth = 2100;
 constexpr int kClassInfoValueWidth = 2400;
-constexpr int kClassInfoSideLeft = 5040;
 
 bool StandsBeside(int field) {
   return field == frmClassInfo::kPrizeSettlement || field == frmClassInfo::kQualifySettlement;
@@ -156,30 +155,48 @@ void frmClassInfo::Load() {
   Common::basCommonFunction::ApplyFontToControls(this);
   Common::basCommonFunction::ApplyControlFont(lblClassName_, 1, true, false);
   PlaceFitted(lblClassName_, kClassInfoMargin, 150, 6000, 330);
+  using Common::frmTwips::ToPixels;
+  const int gap = ToPixels(120);
+  // Each column of values stands clear of the widest caption before it.
   int row = 0;
+  int valueLeft = ToPixels(kClassInfoMargin + kClassInfoCaptionWidth);
+  QList<int> tops;
+  for (int field = 0; field < kFieldCount; ++field) {
+    if (StandsBeside(field)) --row;
+    tops.append(ToPixels(kClassInfoTop + kClassInfoRowHeight * row++));
+    if (StandsBeside(field)) continue;
+    QLabel* caption = lblCaption_.at(field);
+    PlaceFitted(caption, kClassInfoMargin, 0, kClassInfoCaptionWidth, 255);
+    caption->move(caption->x(), tops.last());
+    valueLeft = qMax(valueLeft, caption->x() + caption->width() + gap);
+  }
+  const int sideLeft = valueLeft + ToPixels(kClassInfoValueWidth) + gap;
+  int sideValueLeft = sideLeft + ToPixels(kClassInfoCaptionWidth);
+  for (int field = 0; field < kFieldCount; ++field) {
+    if (!StandsBeside(field)) continue;
+    QLabel* caption = lblCaption_.at(field);
+    PlaceFitted(caption, 0, 0, kClassInfoCaptionWidth, 255);
+    caption->move(sideLeft, tops.at(field));
+    sideValueLeft = qMax(sideValueLeft, caption->x() + caption->width() + gap);
+  }
   for (int field = 0; field < kFieldCount; ++field) {
     const bool beside = StandsBeside(field);
-    if (beside) --row;
-    const int left = beside ? kClassInfoSideLeft : kClassInfoMargin;
-    const int top = kClassInfoTop + kClassInfoRowHeight * row++;
-    PlaceFitted(lblCaption_.at(field), left, top, kClassInfoCaptionWidth, 255);
-    Placed(lblValue_.at(field), left + kClassInfoCaptionWidth + 120, top,
-           beside ? 1500 : kClassInfoValueWidth, 255);
+    lblValue_.at(field)->setGeometry(beside ? sideValueLeft : valueLeft, tops.at(field),
+                                     ToPixels(beside ? 1500 : kClassInfoValueWidth),
+                                     ToPixels(255));
   }
-  const int firstTop = lblValue_.at(kFirstPlace)->y();
-  lblFirstName_->setGeometry(Common::frmTwips::ToPixels(kClassInfoSideLeft), firstTop,
-                             Common::frmTwips::ToPixels(3600), lblValue_.at(kFirstPlace)->height());
-  lblLimitPercentTime_->setGeometry(Common::frmTwips::ToPixels(kClassInfoSideLeft),
-                                    lblValue_.at(kLimitPercent)->y(),
-                                    Common::frmTwips::ToPixels(1500),
-                                    lblValue_.at(kLimitPercent)->height());
-  const int width = kClassInfoSideLeft + kClassInfoCaptionWidth + 120 + 1500 + kClassInfoMargin;
-  const int buttonsTop = kClassInfoTop + kClassInfoRowHeight * row + 180;
-  PlaceFitted(cmdClose_, width - kClassInfoMargin - 1335, buttonsTop, 1335, 375);
-  PlaceFitted(cmdChange_, width - kClassInfoMargin - 2790, buttonsTop, 1335, 375);
-  Placed(picDisplay_, 0, 0, width, buttonsTop);
-  setFixedSize(Common::frmTwips::ToPixels(width),
-               Common::frmTwips::ToPixels(buttonsTop + 375 + 180));
+  lblFirstName_->setGeometry(sideLeft, tops.at(kFirstPlace), ToPixels(3600), ToPixels(255));
+  lblLimitPercentTime_->setGeometry(sideLeft, tops.at(kLimitPercent), ToPixels(1500),
+                                    ToPixels(255));
+  const int width = qMax(sideValueLeft + ToPixels(1500), sideLeft + ToPixels(3600)) +
+                    ToPixels(kClassInfoMargin);
+  const int buttonsTop = ToPixels(kClassInfoTop + kClassInfoRowHeight * row + 180);
+  PlaceFitted(cmdClose_, 0, 0, 1335, 375);
+  PlaceFitted(cmdChange_, 0, 0, 1335, 375);
+  cmdClose_->move(width - ToPixels(kClassInfoMargin) - cmdClose_->width(), buttonsTop);
+  cmdChange_->move(cmdClose_->x() - gap - cmdChange_->width(), buttonsTop);
+  picDisplay_->setGeometry(0, 0, width, buttonsTop);
+  setFixedSize(width, buttonsTop + cmdClose_->height() + ToPixels(180));
   // An older window of the same class gives way; the others cascade.
   for (QWidget* window : OpenWindowList::Windows(kClassInfoRoutine)) {
     auto* other = qobject_cast<frmClassInfo*>(window);
