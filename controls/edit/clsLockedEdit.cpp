@@ -51,9 +51,12 @@ void clsLockedEdit::DataSet(OrvikClient2::clsClientSystem* clientSystem, const Q
   connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::UnlockSucceeded, this, [this] {
     Common::RunEventHandler(kLockedEditRoutine, [this] { OnUnlockSucceeded(); });
   });
-  connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::UnlockFailed, this, [this] {
-    Common::RunEventHandler(kLockedEditRoutine, [this] { OnUnlockFailed(); });
-  });
+  // Queued: the request reports a refusal from inside TryUnlock, and the
+  // answer drops the request.
+  connect(
+      lockRequest_.get(), &OrvikClient2::clsLockRequest::UnlockFailed, this,
+      [this] { Common::RunEventHandler(kLockedEditRoutine, [this] { OnUnlockFailed(); }); },
+      Qt::QueuedConnection);
   lockRequest_->TryLock(objectId_);
 }
 
@@ -83,11 +86,12 @@ void clsLockedEdit::Ok(const Writer& writer) {
   }
   journal.FlashStock();
   log.FlashStock();
-  if (lockRequest_) lockRequest_->TryUnlock(objectId_);
   if (endOnUnlock_ && lockRequest_) {
     SetState(State::Unlocking);
+    lockRequest_->TryUnlock(objectId_);
     return;
   }
+  if (lockRequest_) lockRequest_->TryUnlock(objectId_);
   CleanUp();
   emit ClickOk();
   emit Hidden();
