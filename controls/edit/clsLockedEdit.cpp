@@ -51,6 +51,12 @@ void clsLockedEdit::DataSet(OrvikClient2::clsClientSystem* clientSystem, const Q
   connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::UnlockSucceeded, this, [this] {
     Common::RunEventHandler(kLockedEditRoutine, [this] { OnUnlockSucceeded(); });
   });
+  // Queued: the request reports a refusal from inside TryUnlock, and the
+  // answer drops the request.
+  connect(
+      lockRequest_.get(), &OrvikClient2::clsLockRequest::UnlockFailed, this,
+      [this] { Common::RunEventHandler(kLockedEditRoutine, [this] { OnUnlockFailed(); }); },
+      Qt::QueuedConnection);
   lockRequest_->TryLock(objectId_);
 }
 
@@ -80,11 +86,12 @@ void clsLockedEdit::Ok(const Writer& writer) {
   }
   journal.FlashStock();
   log.FlashStock();
-  if (lockRequest_) lockRequest_->TryUnlock(objectId_);
   if (endOnUnlock_ && lockRequest_) {
     SetState(State::Unlocking);
+    lockRequest_->TryUnlock(objectId_);
     return;
   }
+  if (lockRequest_) lockRequest_->TryUnlock(objectId_);
   CleanUp();
   emit ClickOk();
   emit Hidden();
@@ -95,6 +102,15 @@ void clsLockedEdit::OnUnlockSucceeded() {
   DropRequester();
   CleanUp();
   emit ClickOk();
+  emit Hidden();
+}
+
+// What OK wrote is on its way; the owner ends without what follows a
+// confirmed unlock.
+void clsLockedEdit::OnUnlockFailed() {
+  if (state_ != State::Unlocking) return;
+  DropRequester();
+  CleanUp();
   emit Hidden();
 }
 

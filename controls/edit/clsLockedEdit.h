@@ -47,7 +47,8 @@ class clsLockedEdit : public QObject {
   void DataSet(OrvikClient2::clsClientSystem* clientSystem, const QString& objectId);
   // Writes (while editing), gives the lock back keeping the requester, then
   // ClickOk and Hidden; with SetEndOnUnlock, ClickOk and Hidden wait for the
-  // root's unlock answer, and the requester goes with them.
+  // root's unlock answer, and the requester goes with them; a refused
+  // unlock gives Hidden alone.
   void Ok(const Writer& writer);
   // For an edit whose owner stays until the root has confirmed that the
   // record is free again.
@@ -76,6 +77,7 @@ class clsLockedEdit : public QObject {
   void SetState(State state);
   void OnLockSucceeded();
   void OnUnlockSucceeded();
+  void OnUnlockFailed();
   void OnDisconnected();
   // Hides the edit and drops the object and the client system; the lock is
   // the caller's.

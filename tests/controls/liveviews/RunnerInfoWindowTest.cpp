@@ -336,12 +336,16 @@ TEST_F(RunnerInfoWindowTest, TheClassLabelsOpenTheClassWindow) {
     QLabel* label = window->findChild<QLabel*>(QLatin1String(name));
     QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    const int before = OpenWindowList::Windows(QStringLiteral("frmClassInfo")).size();
     QCoreApplication::sendEvent(label, &click);
+    // The class window replaces an older one of the same class itself.
     const QList<QWidget*> open = OpenWindowList::Windows(QStringLiteral("frmClassInfo"));
-    ASSERT_EQ(open.size(), before + 1);
+    ASSERT_FALSE(open.isEmpty());
     if (auto* standIn = qobject_cast<OpenerStandInWindow*>(open.last())) {
       EXPECT_EQ(standIn->Calls(), QStringList{QStringLiteral("DataSet ") + classId});
+    } else {
+      EXPECT_TRUE(open.last()->isVisible());
+      EXPECT_TRUE(open.last()->windowTitle().startsWith(
+          Runner(desk, kShown).ClassData()->ClassName() + QStringLiteral(" - ")));
     }
   }
 }

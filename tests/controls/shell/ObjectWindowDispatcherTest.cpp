@@ -134,9 +134,11 @@ TEST_F(ObjectWindowDispatcherTest, EachIdentityOpensTheWindowOfItsKind) {
       expected.append(each.value.toStringList().first());
     EXPECT_EQ(asked, expected);
   }
-  // A second call for one identity opens a second window.
-  basClientControl::ShowObjectWindow(&root.clientSystem, QStringLiteral("CLASS_1"));
-  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmClassInfo")).size(), 2);
+  // A second call for one identity opens a second window (a class, course
+  // or relay class window then replaces its older one itself).
+  const qsizetype runnerWindows = OpenWindowList::Windows(QStringLiteral("frmRunnerInfo")).size();
+  basClientControl::ShowObjectWindow(&root.clientSystem, QStringLiteral("RUNNER_104"));
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmRunnerInfo")).size(), runnerWindows + 1);
 }
 
 TEST_F(ObjectWindowDispatcherTest, AHostThatInterceptsShowsItsOwnWindowUnlessForbidden) {
