@@ -47,21 +47,21 @@ struct ClassBoxPlace {
   int top;
   int width;
 };
-constexpr int kClassEditLabelWidth = 1700;
+constexpr int kClassEditLabelWidth = 2250;
 constexpr int kClassEditBoxHeight = 300;
 const ClassBoxPlace kClassBoxPlaces[] = {
     {frmManagerClassEdit::kName, "RES_CLIENT_CONTROL_CLASS_NAME", 240, 240, 3000},
     {frmManagerClassEdit::kWinningTime, "RES_WINNING_TIME", 240, 1140, 1200},
     {frmManagerClassEdit::kLimitTime, "RES_WINDOW_LIMIT_TIME", 240, 1500, 1200},
     {frmManagerClassEdit::kFinishLimit, "RES_FINISH_LIMIT", 240, 1860, 1200},
-    {frmManagerClassEdit::kPrizeCount, "RES_WINDOW_PRIZE_COUNT", 3600, 1140, 900},
-    {frmManagerClassEdit::kQualifyCount, "RES_WINDOW_QUALIFY_COUNT", 3600, 1500, 900},
-    {frmManagerClassEdit::kFileName, "RES_FILE_NAME", 3600, 1860, 1800},
+    {frmManagerClassEdit::kPrizeCount, "RES_WINDOW_PRIZE_COUNT", 3840, 1140, 900},
+    {frmManagerClassEdit::kQualifyCount, "RES_WINDOW_QUALIFY_COUNT", 3840, 1500, 900},
+    {frmManagerClassEdit::kFileName, "RES_FILE_NAME", 3840, 1860, 1800},
     // Below the visible edge: filled, checked and written, never shown.
     {frmManagerClassEdit::kLimitPercent, "RES_WINDOW_LIMIT_PERCENT", 240, 3300, 900},
-    {frmManagerClassEdit::kRoundUnit, "RES_WINDOW_ROUND_UNIT", 3600, 3660, 1200},
+    {frmManagerClassEdit::kRoundUnit, "RES_WINDOW_ROUND_UNIT", 3840, 3660, 1200},
 };
-constexpr int kClassEditWidth = 7380;
+constexpr int kClassEditWidth = 8160;
 constexpr int kClassEditHeight = 2940;
 
 // Where Enter moves on to from a box once its check has passed.
@@ -106,7 +106,7 @@ frmManagerClassEdit::frmManagerClassEdit(QWidget* parent) : QWidget(parent, Qt::
   courseLabel->setObjectName(QStringLiteral("lblCourse"));
   cboCourse_ = Placed(new QComboBox(pnlEdit_), 240 + kClassEditLabelWidth, 600, 3000, 315);
   cboCourse_->setObjectName(QStringLiteral("cboCourse"));
-  cmdNew_ = Placed(new QPushButton(GetResourceText("RES_NEW_COURSE"), pnlEdit_), 5100, 585, 1800, 345);
+  cmdNew_ = Placed(new QPushButton(GetResourceText("RES_NEW_COURSE"), pnlEdit_), 5640, 585, 1800, 345);
   cmdNew_->setObjectName(QStringLiteral("cmdNew"));
   Placed(new QLabel(GetResourceText("RES_WINDOW_ROUND_TYPE"), pnlEdit_), 240, 3690, kClassEditLabelWidth, 255);
   cboRoundType_ = Placed(new QComboBox(pnlEdit_), 240 + kClassEditLabelWidth, 3660, 1500, 315);
@@ -114,10 +114,10 @@ frmManagerClassEdit::frmManagerClassEdit(QWidget* parent) : QWidget(parent, Qt::
   for (const char* key : {"RES_WINDOW_ROUND_NONE", "RES_WINDOW_ROUND_OFF", "RES_WINDOW_ROUND_DOWN",
                           "RES_WINDOW_ROUND_UP"})
     cboRoundType_->addItem(GetResourceText(key));
-  cmdOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), pnlEdit_), 4680, 2400,
+  cmdOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), pnlEdit_), 5460, 2400,
                   1200, 375);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-  cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), pnlEdit_), 5940,
+  cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), pnlEdit_), 6720,
                       2400, 1200, 375);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
   for (QWidget* control : findChildren<QWidget*>())

@@ -92,16 +92,16 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
 
   const QString metres = QStringLiteral(" (m)");
   const CourseDataPlace places[] = {
-      {kName, GetResourceText("RES_CLIENT_CONTROL_COURSE_NAME"), 240, 210, 2400},
-      {kShortName, GetResourceText("RES_COURSE_SHORT_NAME"), 4440, 210, 1500},
-      {kFileName, GetResourceText("RES_CONTROL_OUTPUT_FILE_NAME"), 240, 570, 2400},
+      {kName, GetResourceText("RES_CLIENT_CONTROL_COURSE_NAME"), 240, 210, 2200},
+      {kShortName, GetResourceText("RES_COURSE_SHORT_NAME"), 4440, 210, 1600},
+      {kFileName, GetResourceText("RES_CONTROL_OUTPUT_FILE_NAME"), 240, 570, 2200},
       {kLength, GetResourceText("RES_COURSE_LENGTH") + metres, 240, 930, 900},
       {kClimb, GetResourceText("RES_COURSE_CLIMB") + metres, 4440, 930, 900},
   };
   for (const CourseDataPlace& place : places) {
-    auto* label = Placed(new QLabel(place.label, pnlEdit_), place.left, place.top + 30, 1500, 255);
+    auto* label = Placed(new QLabel(place.label, pnlEdit_), place.left, place.top + 30, 1700, 255);
     label->setObjectName(QStringLiteral("lblData%1").arg(place.index));
-    QLineEdit* box = Placed(new QLineEdit(pnlEdit_), place.left + 1560, place.top, place.width, kCourseEditBoxHeight);
+    QLineEdit* box = Placed(new QLineEdit(pnlEdit_), place.left + 1760, place.top, place.width, kCourseEditBoxHeight);
     box->setObjectName(QStringLiteral("txtData%1").arg(place.index));
     OrvikClientCtrl2::SelectTextOnFocus(box);
     box->installEventFilter(this);
@@ -109,8 +109,8 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   }
   txtData_[kLength]->setAlignment(Qt::AlignRight);
   txtData_[kClimb]->setAlignment(Qt::AlignRight);
-  Placed(new QLabel(GetResourceText("RES_COURSE_METHOD"), pnlEdit_), 4440, 600, 1500, 255);
-  cboMethodType_ = Placed(new QComboBox(pnlEdit_), 6000, 570, 1860, 315);
+  Placed(new QLabel(GetResourceText("RES_COURSE_METHOD"), pnlEdit_), 4440, 600, 1700, 255);
+  cboMethodType_ = Placed(new QComboBox(pnlEdit_), 6200, 570, 1660, 315);
   cboMethodType_->setObjectName(QStringLiteral("cboMethodType"));
   cboMethodType_->addItem(GetResourceText("RES_COURSE_METHOD_POINT_O"));
   cboMethodType_->addItem(GetResourceText("RES_COURSE_METHOD_FREE_POINT_O"));
@@ -118,7 +118,7 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   // The start and finish options, each pair a frame of its own.
   const auto makeOptions = [this](const char* captionKey, int left, int width,
                                   std::array<QRadioButton*, 2>& options, const QString& name) {
-    auto* frame = Placed(new QWidget(pnlEdit_), left, 1320, width, 600);
+    auto* frame = Placed(new QWidget(pnlEdit_), left, 1320, width, 660);
     frame->setObjectName(name);
     Placed(new QLabel(GetResourceText(captionKey), frame), 0, 30, 1500, 255);
     auto* group = new QButtonGroup(frame);
@@ -165,9 +165,13 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   cmdLeftShow_ = Placed(new OrvikClientCtrl2::ctlFloatButton(pnlEdit_), 240, 6360, 600, 345);
   cmdLeftShow_->setObjectName(QStringLiteral("cmdLeftShow"));
   cmdLeftShow_->setCaption1(QStringLiteral("<"));
+  cmdLeftShow_->setCaption2(QString());
+  cmdLeftShow_->setStyle(2);
   cmdRightShow_ = Placed(new OrvikClientCtrl2::ctlFloatButton(pnlEdit_), 960, 6360, 600, 345);
   cmdRightShow_->setObjectName(QStringLiteral("cmdRightShow"));
   cmdRightShow_->setCaption1(QStringLiteral(">"));
+  cmdRightShow_->setCaption2(QString());
+  cmdRightShow_->setStyle(2);
   cmdOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), pnlEdit_), 5460, 6360, 1200, 375);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), pnlEdit_), 6720,
@@ -397,18 +401,25 @@ bool frmManagerCourseEdit::Confirm() {
   }
   const ControlText::Parts finish = ControlText::Split(txtFinish_->text());
   if (optFinish_[0]->isChecked() && finish.codes.isEmpty()) return Refuse(txtFinish_);
-  Write(name, fileName, controlCount);
+  const bool classesRenamed = Write(name, fileName, controlCount);
   document_->NoticeCourseDataChanged();
+  // The class page shows the course names: it must not keep the old one.
+  if (classesRenamed) document_->NoticeClassDataChanged();
   close();
   return true;
 }
 
-// Every check has passed: nothing below can be refused.
-void frmManagerCourseEdit::Write(const QString& name, const QString& fileName, int controlCount) {
+// Every check has passed: nothing below can be refused. True when a class
+// took the new name.
+bool frmManagerCourseEdit::Write(const QString& name, const QString& fileName, int controlCount) {
   clsManagerCourse& course = *record_;
   const QString oldName = course.CourseName();
-  for (const auto& record : document_->ClassTable())
-    if (record->CourseName() == oldName) record->setCourseName(name);
+  bool classesRenamed = false;
+  for (const auto& record : document_->ClassTable()) {
+    if (record->CourseName() != oldName || oldName == name) continue;
+    record->setCourseName(name);
+    classesRenamed = true;
+  }
   if (name != oldName) ManagerNames::ReKeyInPlace(document_->CourseTable(), record_.get(), name);
   course.setStartIsNotDefined(false);
   course.setFinishIsNotDefined(false);
@@ -441,6 +452,7 @@ void frmManagerCourseEdit::Write(const QString& name, const QString& fileName, i
   legNames << finish.legName;
   course.SetNoTimingLeg(noTiming);
   course.SetLegName(legNames);
+  return classesRenamed;
 }
 
 void frmManagerCourseEdit::closeEvent(QCloseEvent* event) {

@@ -77,7 +77,7 @@ class frmManagerCourseEdit : public QWidget {
   void EnterInBox(QLineEdit* box);
   void SetOptionsBold(QRadioButton* yes, QRadioButton* no, bool bold);
   void ReleaseDocument();
-  void Write(const QString& name, const QString& fileName, int controlCount);
+  bool Write(const QString& name, const QString& fileName, int controlCount);
 
   QPointer<clsSingleEventManager> document_;
   std::shared_ptr<OrvikClient2::clsManagerCourse> record_;
