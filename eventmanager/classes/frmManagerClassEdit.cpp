@@ -1,5 +1,6 @@
 #include "eventmanager/classes/frmManagerClassEdit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -241,8 +242,10 @@ bool frmManagerClassEdit::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   } else if (event->type() == QEvent::FocusOut &&
-             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
-    // The refused box takes the focus back once the focus change is over.
+             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+             QApplication::focusWidget() != cmdCancel_) {
+    // The refused box takes the focus back once the focus change is over;
+    // leaving for Cancel checks nothing, as nothing will be written.
     Common::RunEventHandler(kClassEditRoutine + QStringLiteral(".txtData_Validate"), [this, index] {
       const std::optional<QString> accepted = Accepted(index, txtData_[index]->text());
       if (accepted) {

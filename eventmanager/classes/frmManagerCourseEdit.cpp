@@ -1,5 +1,6 @@
 #include "eventmanager/classes/frmManagerCourseEdit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -327,7 +328,8 @@ bool frmManagerCourseEdit::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   } else if (event->type() == QEvent::FocusOut &&
-             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+             QApplication::focusWidget() != cmdCancel_) {
     Common::RunEventHandler(kCourseEditRoutine + QStringLiteral(".txt_Validate"), [this, box] {
       const bool finish = box == txtFinish_;
       const auto data = std::find(txtData_.begin(), txtData_.end(), box);
@@ -369,7 +371,10 @@ bool frmManagerCourseEdit::Confirm() {
   }
   if (!CheckFinishBox()) return false;
   // The boxes cannot hold the controls beyond the last: written back they would be lost.
-  if (record_->ControlCount() > kControlBoxes) return Refuse(cmdCancel_);
+  if (record_->ControlCount() > kControlBoxes) {
+    ManagerBoxRules::RefusalBeep();
+    return false;
+  }
   const QString name = txtData_[kName]->text().trimmed();
   const QString fileName = txtData_[kFileName]->text().trimmed();
   if (name.isEmpty()) return Refuse(txtData_[kName]);

@@ -287,7 +287,9 @@ void frmSingleEventEdit::DirectEdit() {
 }
 
 void frmSingleEventEdit::EditEventData() {
-  if (eventDataDialog_) {
+  // A dialog that has closed waits for its deletion: it is not brought
+  // forward again but replaced by a new one.
+  if (eventDataDialog_ && eventDataDialog_->isVisible()) {
     if (eventDataDialog_->isMinimized()) eventDataDialog_->showNormal();
     eventDataDialog_->raise();
     eventDataDialog_->activateWindow();

@@ -141,7 +141,9 @@ TEST_F(ClassCoursePagesTest, ANewNameIsRefusedSilentlyWhenItsComparisonFormIsTak
     prompt.QueueText(c.typed);
     ClassPage().NewButton()->click();
     EXPECT_EQ(Document().ClassTable().Count(), classes + (c.added ? 1 : 0)) << c.typed.toStdString();
-    if (c.added) EXPECT_EQ(ClassNames().last(), c.typed) << "stored as typed";
+    if (c.added) {
+      EXPECT_EQ(ClassNames().last(), c.typed) << "stored as typed";
+    }
   }
   EXPECT_EQ(ClassPage().Grid()->Text(ClassPage().Grid()->rowCount() - 1, 0), " Night ");
   for (const auto& [typed, added] : {std::pair{QStringLiteral("k1"), false},

@@ -221,10 +221,24 @@ TEST_F(ClassEditDialogTest, EnterChecksTheBoxAndMovesOnInTheDialogsOrder) {
   EXPECT_EQ(dialog.DataBox(ClassBox::kWinningTime)->text(), "0:50:00");
   EXPECT_EQ(beeps.count, 1);
   // A box that gets the focus selects its text.
+  dialog.DataBox(ClassBox::kPrizeCount)->setText(QStringLiteral("3"));
   QApplication::setActiveWindow(&dialog);
   dialog.DataBox(ClassBox::kName)->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(dialog.DataBox(ClassBox::kName)->selectedText(), "M21E");
+  // Leaving a refused box beeps and takes the focus back; leaving for Cancel checks nothing.
+  const int before = beeps.count;
+  dialog.DataBox(ClassBox::kFinishLimit)->setFocus();
+  dialog.DataBox(ClassBox::kFinishLimit)->setText(QStringLiteral("x"));
+  dialog.DataBox(ClassBox::kPrizeCount)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(beeps.count, before + 1);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.DataBox(ClassBox::kFinishLimit));
+  dialog.CancelButton()->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(beeps.count, before + 1);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.CancelButton());
+  dialog.DataBox(ClassBox::kFinishLimit)->setText(QString());
   SaveWindowScreenshot(dialog, QStringLiteral("frmManagerClassEdit"));
 }
 
