@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
