@@ -33,6 +33,7 @@
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
+#include "eventmanager/classes/ManagerNames.h"
 #include "eventmanager/document/WorkCopyFiles.h"
 #include "eventmanager/document/basEventManagerTables.h"
 #include "eventmanager/document/basScoreControlOrder.h"
@@ -144,12 +145,6 @@ clsManagerScClass* clsSingleEventManager::ScoreClassData(const QString& classNam
 
 namespace {
 
-// Names compared as the organiser reads them: ASCII letters upper-cased,
-// then full-width forms turned half-width (full-width small letters stay small).
-QString CourseComparisonName(const QString& name) {
-  return Common::CbasGeneral::ToHalfWidth(Common::CbasGeneral::UpperCaseAscii(name));
-}
-
 QString RunnerTableKey(const OrvikClient2::clsManagerRunner& runner) {
   return QString::number(runner.StartNumber());
 }
@@ -194,9 +189,9 @@ void clsSingleEventManager::DeleteEntry(const OrvikClient2::clsManagerRunner& ru
 void clsSingleEventManager::CreateNewClass(const QString& className) {
   auto record = std::make_shared<OrvikClient2::clsManagerClass>();
   record->setClassName(className);
-  const QString wanted = CourseComparisonName(className);
+  const QString wanted = ManagerNames::ComparisonForm(className);
   for (const auto& course : courseTable_) {
-    if (CourseComparisonName(course->CourseName()) != wanted) continue;
+    if (ManagerNames::ComparisonForm(course->CourseName()) != wanted) continue;
     record->setCourseName(course->CourseName());
     break;
   }

@@ -1,0 +1,69 @@
+#include "eventmanager/classes/ManagerBoxRules.h"
+
+#include "common/CbasGeneralText.h"
+#include "common/CbasGeneralTime.h"
+#include "common/CbasWinAPI.h"
+#include "platform/SoundPlayer.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+
+namespace OrvikEventManager2::ManagerBoxRules {
+
+namespace {
+
+using Common::CbasGeneral::kTimePatternH;
+
+// The whole number a text reads as, halves to even; nothing for no number.
+std::optional<int> ReadWholeNumber(const QString& text) {
+  const std::optional<double> value =
+      Platform::NumberText::ToNumber(Common::CbasGeneral::ToHalfWidth(text));
+  if (!value) return std::nullopt;
+  return Platform::Rounding::ToLongHalfEven(*value);
+}
+
+QString MinutesAsDurationText(int minutes) {
+  return Common::CbasGeneral::FormatTimeOverDay(minutes / 1440.0, kTimePatternH);
+}
+
+}  // namespace
+
+std::optional<QString> TimeText(const QString& text) {
+  if (text.isEmpty()) return text;
+  const QString formatted = Common::CbasGeneral::FormatTimeText(text, false, kTimePatternH);
+  if (Common::CbasGeneral::TextToTime(formatted, false, false, -1.0) < 0) return std::nullopt;
+  return formatted;
+}
+
+std::optional<QString> DurationText(const QString& text) {
+  const std::optional<int> number = text.isEmpty() ? std::nullopt : ReadWholeNumber(text);
+  if (number && *number >= 0 && *number < 1000) return MinutesAsDurationText(*number);
+  return TimeText(text);
+}
+
+std::optional<QString> LimitTimeText(const QString& text) {
+  const std::optional<int> number = text.isEmpty() ? std::nullopt : ReadWholeNumber(text);
+  if (number && *number >= 0 && *number <= 9) return MinutesAsDurationText(*number * 60);
+  return DurationText(text);
+}
+
+std::optional<QString> WholeNumberText(const QString& text, int minimum) {
+  if (text.isEmpty()) return text;
+  const std::optional<int> number = ReadWholeNumber(text);
+  if (!number || *number < minimum) return std::nullopt;
+  return QString::number(*number);
+}
+
+void RefusalBeep() { Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep); }
+
+double TimeOf(const QString& text) {
+  if (text.isEmpty()) return 0.0;
+  return std::max(0.0, Common::CbasGeneral::TextToTime(text, false, false, 0.0));
+}
+
+int WholeNumberOf(const QString& text) {
+  return Platform::Rounding::ToLongHalfEven(
+             Common::CbasGeneral::VariantToNumber(QVariant(text)))
+      .value_or(0);
+}
+
+}  // namespace OrvikEventManager2::ManagerBoxRules

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The rules by which the event manager's edit boxes accept a typed time or
+// count when they are left, and read it when they are written. An empty
+// text is always accepted as it is. Each rule gives the text to show, or
+// nothing when the box is refused.
+namespace OrvikEventManager2::ManagerBoxRules {
+
+// A time text through the common normaliser (digits read from the hours
+// end: 1230 is 12:30:00), shown "h:nn:ss".
+std::optional<QString> TimeText(const QString& text);
+// A duration: a number below 1000 is minutes (5 is 0:05:00), else a time text.
+std::optional<QString> DurationText(const QString& text);
+// A time limit: a number up to 9 is hours, 10 to 999 minutes, else a time text.
+std::optional<QString> LimitTimeText(const QString& text);
+// A whole number not below `minimum` (halves to even).
+std::optional<QString> WholeNumberText(const QString& text, int minimum);
+
+// The system beep with which a box or OK refuses.
+void RefusalBeep();
+
+// The time of an accepted text; 0 when it is empty or reads as no time.
+double TimeOf(const QString& text);
+// The whole number of a text (half-width first); 0 when it is no number.
+int WholeNumberOf(const QString& text);
+
+}  // namespace OrvikEventManager2::ManagerBoxRules

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace OrvikClientCtrl2 {
+class ViewGrid;
+}
+
+namespace OrvikEventManager2 {
+
+class clsSingleEventManager;
+
+// What the class page and the course page share: a caption, a grid of one
+// record a row under a header row, New, Delete and Sort, the document with
+// the Active switch, and the layout that follows the page's size. A page
+// redraws only while it is active; becoming active redraws it.
+class ManagerListPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDesignWidth = 12735;
+  static constexpr int kDesignHeight = 2895;
+
+  void DataSet(clsSingleEventManager* aSingleEventManager);
+  void setActive(bool value);
+  bool Active() const { return active_; }
+  void setSmallView(bool value) { smallView_ = value; }
+  bool SmallView() const { return smallView_; }
+
+  OrvikClientCtrl2::ViewGrid* Grid() const { return grid_; }
+  QPushButton* NewButton() const { return cmdNew_; }
+  QPushButton* DeleteButton() const { return cmdDelete_; }
+  QPushButton* SortButton() const { return cmdSort_; }
+  // The record of the grid's current row: 1 to the record count, else 0.
+  int CurrentRecord() const;
+  void SelectRecord(int position);
+
+  // The commands, as the buttons and the double click run them.
+  virtual void AddNew() = 0;
+  virtual void DeleteCurrent() = 0;
+  virtual void ShowSortWindow() = 0;
+  virtual void OpenCurrent() = 0;
+
+ protected:
+  ManagerListPage(QWidget* parent, const QString& routine, const char* captionKey);
+  clsSingleEventManager* Document() const { return document_; }
+  // Every table of the document is there (an event is loaded).
+  bool Loaded() const;
+  virtual int RecordCount() const = 0;
+  // Fills the hidden, emptied grid: columns, header and record rows.
+  virtual void FillGrid() = 0;
+  virtual void ListenToDocument() = 0;
+  // Redraws when the page is active.
+  void RefreshWhenActive();
+  void Refresh();
+  // Asks for a name with the New button's title; empty when none was given.
+  QString AskNewName(const char* promptKey) const;
+  // Asks the delete question naming the item; true for Yes.
+  bool ConfirmDelete(const QString& itemName) const;
+  void Run(const char* handler, const std::function<void()>& work);
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void LayOut();
+
+  QString routine_;
+  QPointer<clsSingleEventManager> document_;
+  bool active_ = false;
+  bool smallView_ = false;
+  bool resizeBusy_ = false;
+  QLabel* lblCaption_;
+  OrvikClientCtrl2::ViewGrid* grid_;
+  QPushButton* cmdNew_;
+  QPushButton* cmdDelete_;
+  QPushButton* cmdSort_;
+};
+
+}  // namespace OrvikEventManager2

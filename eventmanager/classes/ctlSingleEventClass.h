@@ -1,0 +1,30 @@
+#pragma once
+
+#include "eventmanager/classes/ManagerListPage.h"
+
+namespace OrvikEventManager2 {
+
+// The class page: the document's classes in class order, with their course,
+// prize count, limit and winning times (in the full view also the
+// qualification count and the finish limit). New asks for a name, Delete
+// removes the current class after asking (its entries keep naming it), Sort
+// opens a list order window and a double click a class edit dialog; each
+// request opens another window, owned by the document's main window.
+class ctlSingleEventClass : public ManagerListPage {
+  Q_OBJECT
+
+ public:
+  explicit ctlSingleEventClass(QWidget* parent = nullptr);
+
+  void AddNew() override;
+  void DeleteCurrent() override;
+  void ShowSortWindow() override;
+  void OpenCurrent() override;
+
+ protected:
+  int RecordCount() const override;
+  void FillGrid() override;
+  void ListenToDocument() override;
+};
+
+}  // namespace OrvikEventManager2

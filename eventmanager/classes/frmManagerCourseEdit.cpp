@@ -1,0 +1,475 @@
+#include "eventmanager/classes/frmManagerCourseEdit.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "client/data/clsManagerClass.h"
+#include "client/data/clsManagerCourse.h"
+#include "common/CbasWinAPI.h"
+#include "common/EventHandlerGuard.h"
+#include "common/basCommonFunctionFonts.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionWindows.h"
+#include "common/frmTwips.h"
+#include "controls/shell/ControlFactory.h"
+#include "controls/shell/SelectTextOnFocus.h"
+#include "controls/shell/TwipsPlace.h"
+#include "controls/shell/ctlFloatButton.h"
+#include "eventmanager/classes/CourseControlText.h"
+#include "eventmanager/classes/ManagerBoxRules.h"
+#include "eventmanager/classes/ManagerNames.h"
+#include "eventmanager/document/clsSingleEventManager.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "platform/SoundPlayer.h"
+
+namespace OrvikEventManager2 {
+
+namespace {
+
+using Common::basCommonFunction::GetResourceText;
+using OrvikClient2::clsManagerCourse;
+using OrvikClientCtrl2::Placed;
+namespace ControlText = CourseControlText;
+
+const QString kCourseEditRoutine = QStringLiteral("frmManagerCourseEdit");
+constexpr int kCourseEditWidth = 8100;
+constexpr int kCourseEditHeight = 6900;
+constexpr int kCourseEditBoxHeight = 300;
+
+struct CourseDataPlace {
+  int index;
+  QString label;
+  int left;
+  int top;
+  int width;
+};
+
+// Where Enter moves on to from a data box: name, short name, file name,
+// length, climb, then the first control box (-1).
+int NextDataBox(int index) {
+  switch (index) {
+    case frmManagerCourseEdit::kName: return frmManagerCourseEdit::kShortName;
+    case frmManagerCourseEdit::kShortName: return frmManagerCourseEdit::kFileName;
+    case frmManagerCourseEdit::kFileName: return frmManagerCourseEdit::kLength;
+    case frmManagerCourseEdit::kLength: return frmManagerCourseEdit::kClimb;
+    default: return -1;
+  }
+}
+
+// The number a length or climb box is written as: the number at its start,
+// halves to even; nothing when it is beyond 32 bits.
+std::optional<qint32> TypedMetres(const QString& text) {
+  return Platform::Rounding::ToLongHalfEven(Platform::NumberText::LeadingNumber(text));
+}
+
+void SelectNeitherOption(QRadioButton* yes, QRadioButton* no) {
+  QButtonGroup* group = yes->group();
+  group->setExclusive(false);
+  yes->setChecked(false);
+  no->setChecked(false);
+  group->setExclusive(true);
+}
+
+}  // namespace
+
+frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  setObjectName(QStringLiteral("frmManagerCourseEdit"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+  setWindowTitle(GetResourceText("RES_WINDOW_CHANGE_COURSE_SETTING"));
+  pnlEdit_ = Placed(new QWidget(this), 0, 0, kCourseEditWidth, kCourseEditHeight);
+  pnlEdit_->setObjectName(QStringLiteral("pnlEdit"));
+  pnlEdit_->hide();
+
+  const QString metres = QStringLiteral(" (m)");
+  const CourseDataPlace places[] = {
+      {kName, GetResourceText("RES_CLIENT_CONTROL_COURSE_NAME"), 240, 210, 2200},
+      {kShortName, GetResourceText("RES_COURSE_SHORT_NAME"), 4440, 210, 1600},
+      {kFileName, GetResourceText("RES_CONTROL_OUTPUT_FILE_NAME"), 240, 570, 2200},
+      {kLength, GetResourceText("RES_COURSE_LENGTH") + metres, 240, 930, 900},
+      {kClimb, GetResourceText("RES_COURSE_CLIMB") + metres, 4440, 930, 900},
+  };
+  for (const CourseDataPlace& place : places) {
+    auto* label = Placed(new QLabel(place.label, pnlEdit_), place.left, place.top + 30, 1700, 255);
+    label->setObjectName(QStringLiteral("lblData%1").arg(place.index));
+    QLineEdit* box = Placed(new QLineEdit(pnlEdit_), place.left + 1760, place.top, place.width, kCourseEditBoxHeight);
+    box->setObjectName(QStringLiteral("txtData%1").arg(place.index));
+    OrvikClientCtrl2::SelectTextOnFocus(box);
+    box->installEventFilter(this);
+    txtData_[place.index] = box;
+  }
+  txtData_[kLength]->setAlignment(Qt::AlignRight);
+  txtData_[kClimb]->setAlignment(Qt::AlignRight);
+  Placed(new QLabel(GetResourceText("RES_COURSE_METHOD"), pnlEdit_), 4440, 600, 1700, 255);
+  cboMethodType_ = Placed(new QComboBox(pnlEdit_), 6200, 570, 1660, 315);
+  cboMethodType_->setObjectName(QStringLiteral("cboMethodType"));
+  cboMethodType_->addItem(GetResourceText("RES_COURSE_METHOD_POINT_O"));
+  cboMethodType_->addItem(GetResourceText("RES_COURSE_METHOD_FREE_POINT_O"));
+
+  // The start and finish options, each pair a frame of its own.
+  const auto makeOptions = [this](const char* captionKey, int left, int width,
+                                  std::array<QRadioButton*, 2>& options, const QString& name) {
+    auto* frame = Placed(new QWidget(pnlEdit_), left, 1320, width, 660);
+    frame->setObjectName(name);
+    Placed(new QLabel(GetResourceText(captionKey), frame), 0, 30, 1500, 255);
+    auto* group = new QButtonGroup(frame);
+    const char* keys[] = {"RES_YES", "RES_NO"};
+    for (int i = 0; i < 2; ++i) {
+      options[i] = Placed(new QRadioButton(GetResourceText(keys[i]), frame), 1560 + 900 * i, 0, 840, 315);
+      options[i]->setObjectName(name + QStringLiteral("Option%1").arg(i));
+      group->addButton(options[i], i);
+      connect(options[i], &QRadioButton::toggled, this, [this, &options](bool on) {
+        if (on) SetOptionsBold(options[0], options[1], false);
+      });
+    }
+    return frame;
+  };
+  fraStart_ = makeOptions("RES_LIFT_UP_START", 240, 4000, optStart_, QStringLiteral("fraStart"));
+  fraFinish_ = makeOptions("RES_PANCHING_FINISH", 4440, 3600, optFinish_, QStringLiteral("fraFinish"));
+  txtFinish_ = Placed(new QLineEdit(fraFinish_), 1560, 330, 1740, kCourseEditBoxHeight);
+  txtFinish_->setObjectName(QStringLiteral("txtFinish"));
+  OrvikClientCtrl2::SelectTextOnFocus(txtFinish_);
+  txtFinish_->installEventFilter(this);
+  fraFinish_->setFocusProxy(txtFinish_);
+  connect(txtFinish_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (loading_ || text.isEmpty() || text == QStringLiteral("*")) return;
+    optFinish_[0]->setChecked(true);
+  });
+
+  auto* unitNote = Placed(new QLabel(GetResourceText("RES_MULTI_UNIT_MESSAGE"), pnlEdit_), 240, 2040, 7600, 255);
+  unitNote->setObjectName(QStringLiteral("lblMultiUnit"));
+  for (int k = 0; k < kControlBoxes; ++k) {
+    const int j = k % kBoxesPerPage;
+    const int column = j / 12;
+    const int row = j % 12;
+    lblControlCaption_[k] = Placed(new QLabel(QString::number(k + 1), pnlEdit_),
+                                   1950 * column + 330, 300 * row + 2400, 480, 255);
+    lblControlCaption_[k]->setAlignment(Qt::AlignRight);
+    txtControl_[k] = Placed(new QLineEdit(pnlEdit_), 1950 * column + 840, 300 * row + 2340, 900, kCourseEditBoxHeight);
+    txtControl_[k]->setObjectName(QStringLiteral("txtControl%1").arg(k));
+    OrvikClientCtrl2::SelectTextOnFocus(txtControl_[k]);
+    txtControl_[k]->installEventFilter(this);
+  }
+  auto* finishNote = Placed(new QLabel(GetResourceText("RES_MESSAGE_SI_FINISH_STATION"), pnlEdit_),
+                            240, 6000, 7600, 255);
+  finishNote->setObjectName(QStringLiteral("lblSiFinish"));
+  cmdLeftShow_ = Placed(new OrvikClientCtrl2::ctlFloatButton(pnlEdit_), 240, 6360, 600, 345);
+  cmdLeftShow_->setObjectName(QStringLiteral("cmdLeftShow"));
+  cmdLeftShow_->setCaption1(QStringLiteral("<"));
+  cmdLeftShow_->setCaption2(QString());
+  cmdLeftShow_->setStyle(2);
+  cmdRightShow_ = Placed(new OrvikClientCtrl2::ctlFloatButton(pnlEdit_), 960, 6360, 600, 345);
+  cmdRightShow_->setObjectName(QStringLiteral("cmdRightShow"));
+  cmdRightShow_->setCaption1(QStringLiteral(">"));
+  cmdRightShow_->setCaption2(QString());
+  cmdRightShow_->setStyle(2);
+  cmdOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), pnlEdit_), 5460, 6360, 1200, 375);
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), pnlEdit_), 6720,
+                      6360, 1200, 375);
+  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+  // Tab order: the data boxes, then the control boxes in their order.
+  QWidget* previous = txtData_[kName];
+  for (QWidget* next : {static_cast<QWidget*>(txtData_[kShortName]), static_cast<QWidget*>(txtData_[kFileName]),
+                        static_cast<QWidget*>(cboMethodType_), static_cast<QWidget*>(txtData_[kLength]),
+                        static_cast<QWidget*>(txtData_[kClimb])}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  for (QLineEdit* box : txtControl_) {
+    setTabOrder(previous, box);
+    previous = box;
+  }
+  Common::basCommonFunction::ApplyFontToControls(this);
+  for (QPushButton* button : {cmdOK_, cmdCancel_}) button->setAutoDefault(false);
+  setFixedSize(Common::frmTwips::ToPixels(kCourseEditWidth), Common::frmTwips::ToPixels(kCourseEditHeight));
+  ShowPage(0);
+
+  connect(cmdLeftShow_, &OrvikClientCtrl2::ctlFloatButton::Click, this, [this] { ShowPage(page_ - 1); });
+  connect(cmdRightShow_, &OrvikClientCtrl2::ctlFloatButton::Click, this, [this] { ShowPage(page_ + 1); });
+  connect(cmdOK_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(kCourseEditRoutine + QStringLiteral(".cmdOK_Click"), [this] { Confirm(); });
+  });
+  connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmManagerCourseEdit::~frmManagerCourseEdit() { ReleaseDocument(); }
+
+void frmManagerCourseEdit::DataSet(clsSingleEventManager* aSingleEventManager,
+                                   std::shared_ptr<clsManagerCourse> CourseData) {
+  document_ = aSingleEventManager;
+  record_ = std::move(CourseData);
+  if (!document_ || !record_) return;
+  loading_ = true;
+  const clsManagerCourse& course = *record_;
+  txtData_[kName]->setText(course.CourseName());
+  txtData_[kShortName]->setText(course.CourseShortName());
+  txtData_[kFileName]->setText(course.FileName());
+  cboMethodType_->setCurrentIndex(course.IsFreePoint() ? 1 : 0);
+  txtData_[kLength]->setText(course.CourseLengthToString(QStringLiteral("0"), QString()));
+  txtData_[kClimb]->setText(course.CourseClimbToString(QStringLiteral("0"), QString()));
+  if (course.StartIsNotDefined())
+    SelectNeitherOption(optStart_[0], optStart_[1]);
+  else
+    optStart_[course.IsLiftUpStart() ? 0 : 1]->setChecked(true);
+  const int controls = std::clamp(course.ControlCount(), 0, clsManagerCourse::kMaxControls);
+  const auto legText = [&course](int leg) {
+    const QString name = course.LegName(leg);
+    return name.isEmpty() ? QString() : u'#' + name;
+  };
+  if (course.FinishIsNotDefined()) {
+    SelectNeitherOption(optFinish_[0], optFinish_[1]);
+    txtFinish_->clear();
+  } else {
+    optFinish_[course.IsPunchingFinish() ? 0 : 1]->setChecked(true);
+    QString finish = course.NoTimingLeg(controls + 1) ? QStringLiteral("*") : QString();
+    if (course.IsPunchingFinish()) finish += course.FinishUnitCodeToString(QStringLiteral("/"));
+    txtFinish_->setText(finish + legText(controls + 1));
+  }
+  for (int i = 1; i <= std::min(controls, kControlBoxes); ++i) {
+    const QString star = course.NoTimingLeg(i) ? QStringLiteral("*") : QString();
+    txtControl_[i - 1]->setText(star + course.UnitCodeToString(i, QStringLiteral("/")) + legText(i));
+  }
+  loading_ = false;
+  pnlEdit_->show();
+}
+
+void frmManagerCourseEdit::ShowPage(int page) {
+  page_ = std::clamp(page, 0, kPageCount - 1);
+  for (int k = 0; k < kControlBoxes; ++k) {
+    const bool shown = k / kBoxesPerPage == page_;
+    txtControl_[k]->setVisible(shown);
+    lblControlCaption_[k]->setVisible(shown);
+  }
+  cmdLeftShow_->setVisible(page_ > 0);
+  cmdRightShow_->setVisible(page_ < kPageCount - 1);
+}
+
+bool frmManagerCourseEdit::Refuse(QWidget* focus) {
+  ManagerBoxRules::RefusalBeep();
+  Common::basCommonFunction::SafeSetFocus(focus);
+  return false;
+}
+
+bool frmManagerCourseEdit::CheckDataBox(int index) {
+  if (loading_) return true;
+  QLineEdit* box = txtData_[index];
+  const QString text = box->text();
+  if (index == kLength || index == kClimb) {
+    if (!text.isEmpty() && (!Platform::NumberText::IsNumeric(text) || !TypedMetres(text)))
+      return Refuse(box);
+  } else if (index == kFileName && !ManagerNames::IsAllowedFileName(text.trimmed())) {
+    return Refuse(box);
+  }
+  return true;
+}
+
+bool frmManagerCourseEdit::CheckBoxText(QLineEdit* box, bool finishBox) {
+  if (loading_) return true;
+  const std::optional<QString> shown = ControlText::Normalized(box->text(), finishBox);
+  if (!shown) return Refuse(box);
+  if (*shown != box->text()) {
+    loading_ = true;
+    box->setText(*shown);
+    loading_ = false;
+  }
+  return true;
+}
+
+bool frmManagerCourseEdit::CheckControlBox(int index) { return CheckBoxText(txtControl_[index], false); }
+
+bool frmManagerCourseEdit::CheckFinishBox() { return CheckBoxText(txtFinish_, true); }
+
+void frmManagerCourseEdit::EnterInBox(QLineEdit* box) {
+  const auto data = std::find(txtData_.begin(), txtData_.end(), box);
+  if (data != txtData_.end()) {
+    const int index = static_cast<int>(data - txtData_.begin());
+    if (!CheckDataBox(index)) return;
+    const int next = NextDataBox(index);
+    if (next >= 0) {
+      Common::basCommonFunction::SafeSetFocus(txtData_[next]);
+      return;
+    }
+    ShowPage(0);
+    Common::basCommonFunction::SafeSetFocus(txtControl_[0]);
+    return;
+  }
+  if (box == txtFinish_) {
+    CheckFinishBox();
+    return;
+  }
+  const int k = static_cast<int>(std::find(txtControl_.begin(), txtControl_.end(), box) - txtControl_.begin());
+  if (!CheckControlBox(k)) return;
+  if (k == kControlBoxes - 1) {
+    Common::basCommonFunction::SafeSetFocus(cmdOK_);
+    return;
+  }
+  if ((k + 1) % kBoxesPerPage == 0) ShowPage((k + 1) / kBoxesPerPage);
+  Common::basCommonFunction::SafeSetFocus(txtControl_[k + 1]);
+}
+
+bool frmManagerCourseEdit::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr || loading_) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Common::RunEventHandler(kCourseEditRoutine + QStringLiteral(".txt_KeyPress"), [this, box] { EnterInBox(box); });
+      return true;
+    }
+  } else if (event->type() == QEvent::FocusOut &&
+             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+             QApplication::focusWidget() != cmdCancel_) {
+    Common::RunEventHandler(kCourseEditRoutine + QStringLiteral(".txt_Validate"), [this, box] {
+      const bool finish = box == txtFinish_;
+      const auto data = std::find(txtData_.begin(), txtData_.end(), box);
+      bool accepted = true;
+      if (data != txtData_.end()) {
+        const QString text = box->text();
+        const int index = static_cast<int>(data - txtData_.begin());
+        accepted = index == kLength || index == kClimb
+                       ? text.isEmpty() || (Platform::NumberText::IsNumeric(text) && TypedMetres(text))
+                       : index != kFileName || ManagerNames::IsAllowedFileName(text.trimmed());
+      } else {
+        accepted = ControlText::Normalized(box->text(), finish).has_value();
+        if (accepted) CheckBoxText(box, finish);
+      }
+      if (accepted) return;
+      ManagerBoxRules::RefusalBeep();
+      QTimer::singleShot(0, box, [box] { Common::basCommonFunction::SafeSetFocus(box); });
+    });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmManagerCourseEdit::SetOptionsBold(QRadioButton* yes, QRadioButton* no, bool bold) {
+  for (QRadioButton* option : {yes, no}) {
+    QFont font = option->font();
+    font.setBold(bold);
+    option->setFont(font);
+  }
+}
+
+bool frmManagerCourseEdit::Confirm() {
+  if (!document_ || !record_) return false;
+  for (int index : {kName, kShortName, kFileName, kLength, kClimb})
+    if (!CheckDataBox(index)) return false;
+  for (int k = 0; k < kControlBoxes; ++k) {
+    if (CheckControlBox(k)) continue;
+    ShowPage(k / kBoxesPerPage);
+    return Refuse(txtControl_[k]);
+  }
+  if (!CheckFinishBox()) return false;
+  // The boxes cannot hold the controls beyond the last: written back they would be lost.
+  if (record_->ControlCount() > kControlBoxes) {
+    ManagerBoxRules::RefusalBeep();
+    return false;
+  }
+  const QString name = txtData_[kName]->text().trimmed();
+  const QString fileName = txtData_[kFileName]->text().trimmed();
+  if (name.isEmpty()) return Refuse(txtData_[kName]);
+  CourseTableType& courses = document_->CourseTable();
+  for (const auto& other : courses) {
+    if (other.get() == record_.get()) continue;
+    if (ManagerNames::SameName(other->CourseName(), name)) return Refuse(txtData_[kName]);
+    if (!fileName.isEmpty() && ManagerNames::SameName(other->FileName(), fileName))
+      return Refuse(txtData_[kFileName]);
+  }
+  if (ManagerNames::KeyHeldByOther(courses, record_.get(), name)) return Refuse(txtData_[kName]);
+  if (!optStart_[0]->isChecked() && !optStart_[1]->isChecked()) {
+    SetOptionsBold(optStart_[0], optStart_[1], true);
+    ManagerBoxRules::RefusalBeep();
+    return false;
+  }
+  if (!optFinish_[0]->isChecked() && !optFinish_[1]->isChecked()) {
+    SetOptionsBold(optFinish_[0], optFinish_[1], true);
+    return Refuse(txtFinish_);
+  }
+  int controlCount = 0;
+  for (int k = kControlBoxes - 1; k >= 0; --k) {
+    const bool empty = ControlText::IsEmptyBox(txtControl_[k]->text());
+    if (controlCount == 0) {
+      if (!empty) controlCount = k + 1;
+    } else if (empty) {
+      return Refuse(txtControl_[k]);
+    }
+  }
+  const ControlText::Parts finish = ControlText::Split(txtFinish_->text());
+  if (optFinish_[0]->isChecked() && finish.codes.isEmpty()) return Refuse(txtFinish_);
+  const bool classesRenamed = Write(name, fileName, controlCount);
+  document_->NoticeCourseDataChanged();
+  // The class page shows the course names: it must not keep the old one.
+  if (classesRenamed) document_->NoticeClassDataChanged();
+  close();
+  return true;
+}
+
+// Every check has passed: nothing below can be refused. True when a class
+// took the new name.
+bool frmManagerCourseEdit::Write(const QString& name, const QString& fileName, int controlCount) {
+  clsManagerCourse& course = *record_;
+  const QString oldName = course.CourseName();
+  bool classesRenamed = false;
+  for (const auto& record : document_->ClassTable()) {
+    if (record->CourseName() != oldName || oldName == name) continue;
+    record->setCourseName(name);
+    classesRenamed = true;
+  }
+  if (name != oldName) ManagerNames::ReKeyInPlace(document_->CourseTable(), record_.get(), name);
+  course.setStartIsNotDefined(false);
+  course.setFinishIsNotDefined(false);
+  course.setCourseName(name);
+  course.ClearControlSetting();
+  course.setFileName(fileName);
+  course.setCourseShortName(txtData_[kShortName]->text());
+  course.setIsFreePoint(cboMethodType_->currentIndex() == 1);
+  course.setCourseLength(TypedMetres(txtData_[kLength]->text()).value_or(0));
+  course.setCourseClimb(TypedMetres(txtData_[kClimb]->text()).value_or(0));
+  course.setIsLiftUpStart(optStart_[0]->isChecked());
+  course.setControlCount(controlCount);
+  QList<bool> noTiming;
+  QStringList legNames;
+  for (int i = 1; i <= controlCount; ++i) {
+    const ControlText::Parts parts = ControlText::Split(txtControl_[i - 1]->text());
+    const QList<qint32> codes = ControlText::Codes(parts.codes, false).value_or(QList<qint32>());
+    for (int kind = 1; kind <= codes.size(); ++kind) course.setUnitCode(i, kind, codes[kind - 1]);
+    course.setUnitCodeKind(i, static_cast<qint32>(codes.size()));
+    noTiming << parts.noTiming;
+    legNames << parts.legName;
+  }
+  const ControlText::Parts finish = ControlText::Split(txtFinish_->text());
+  if (optFinish_[0]->isChecked()) {
+    const QList<qint32> codes = ControlText::Codes(finish.codes, true).value_or(QList<qint32>());
+    for (int kind = 1; kind <= codes.size(); ++kind) course.setFinishUnitCode(kind, codes[kind - 1]);
+    course.setFinishUnitCodeKind(static_cast<qint32>(codes.size()));
+  }
+  noTiming << finish.noTiming;
+  legNames << finish.legName;
+  course.SetNoTimingLeg(noTiming);
+  course.SetLegName(legNames);
+  return classesRenamed;
+}
+
+void frmManagerCourseEdit::closeEvent(QCloseEvent* event) {
+  ReleaseDocument();
+  QWidget::closeEvent(event);
+}
+
+void frmManagerCourseEdit::ReleaseDocument() {
+  document_ = nullptr;
+  record_.reset();
+}
+
+ORVIK_REGISTER_CONTROL(frmManagerCourseEdit)
+
+}  // namespace OrvikEventManager2
