@@ -24,6 +24,16 @@ using TestSupport::WaitFor;
 
 inline constexpr double kSecond = 1.0 / 86400.0;
 
+// The screen windows carry a web view: the engine needs shared GL contexts
+// set before the application exists, and runs headless without its sandbox.
+inline const bool kWebEngineReady = [] {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+  return true;
+}();
+
 // A table file as the event folder holds it: UTF-16LE with its mark, CR LF.
 inline void WriteTable(const QString& path, const QStringList& lines) {
   QFile file(path);
