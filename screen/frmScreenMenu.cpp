@@ -25,7 +25,19 @@ namespace OrvikScreen2 {
 
 namespace {
 using Common::basCommonFunction::GetResourceText;
+
+// The computer this node is linked to, as a later connection reaches it: the
+// link's peer address (the computer name the peer reports need not resolve
+// here), followed by ":" and the port when it is not the default one.
+QString RemoteAddress(const OrvikClient2::clsNetworkData& link) {
+  const QString name = link.RemoteComputerName();
+  QString address = link.RemoteIP();
+  if (address.startsWith(QLatin1String("::ffff:"))) address = address.mid(7);
+  if (address.isEmpty() || address.contains(u':')) address = name.section(u':', 0, 0);
+  const QString port = name.section(u':', 1);
+  return port.isEmpty() ? address : address + u':' + port;
 }
+}  // namespace
 
 frmScreenMenu::frmScreenMenu(const QString& commandLine, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -116,7 +128,7 @@ void frmScreenMenu::OnInitialized() {
 void frmScreenMenu::OnConnected() {
   cmdStart->setEnabled(true);
   cmdPersonal->setEnabled(true);
-  remoteComputer_ = clientSystem_->NetworkSystemObject()->NetworkDataObject()->RemoteComputerName();
+  remoteComputer_ = RemoteAddress(*clientSystem_->NetworkSystemObject()->NetworkDataObject());
   RefreshModeLabel();
 }
 
