@@ -132,3 +132,46 @@ TEST_F(ScreenScreenshotTest, AnHtmlPageAfterItsFirstFrame) {
 
 }  // namespace
 }  // namespace OrvikScreen2::ScreenTest
+
+namespace OrvikScreen2::ScreenTest {
+namespace {
+
+// The right end, top and bottom of the bright pixels in the rectangle.
+struct InkBounds {
+  int right = -1, top = 1 << 20, bottom = -1;
+};
+InkBounds InkOf(const QImage& image, const QRect& area) {
+  InkBounds ink;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qGray(image.pixel(x, y)) > 128) {
+        ink.right = std::max(ink.right, x);
+        ink.top = std::min(ink.top, y);
+        ink.bottom = std::max(ink.bottom, y);
+      }
+  return ink;
+}
+
+TEST_F(ScreenScreenshotTest, ARelayResultWithAPlusIsSmallerFurtherLeftAndLower) {
+  ScreenPicture picture;
+  picture.resize(1024, 768);
+  clsScreenController drawer;
+  drawer.DataSet(&root.clientSystem, &picture, nullptr);
+  const auto resultInk = [&](const QString& result) {
+    clsScreenContents page;
+    page.setSerializedExpression(PageText({"6", "RELAY_CLASS_H21", "", "0", "0", "1", "0", "6",
+                                           LineText({"T", "", "", "", "", "", "", "", "", "", "", result, "",
+                                                     "16777215", "False"})}));
+    drawer.DrawContents(&page);
+    return InkOf(picture.Image(), QRect(600, 130, 424, 110));
+  };
+  const InkBounds plain = resultInk(QStringLiteral("4:12"));
+  const InkBounds plus = resultInk(QStringLiteral("+4:12"));
+  // 4 units further left, drawn from 8 units lower in a smaller font.
+  EXPECT_NEAR(plain.right - plus.right, 4, 1);
+  EXPECT_GT(plus.top, plain.top);
+  EXPECT_LT(plus.bottom - plus.top, plain.bottom - plain.top);
+}
+
+}  // namespace
+}  // namespace OrvikScreen2::ScreenTest
