@@ -1,0 +1,66 @@
+// The result screen's pages on the large event (20,000 competitors in 300
+// classes, every one finished by the journal): one whole cycle of the result
+// pager over every class, and one page built and drawn at 1024 x 768.
+#include <benchmark/benchmark.h>
+
+#include "bench/LargeEventNode.h"
+#include "bench/QtBenchmarkMain.h"
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
+#include "client/entities/clsClassData.h"
+#include "screen/ScreenPicture.h"
+#include "screen/clsScreenController.h"
+#include "screen/clsScreenResultManager.h"
+
+namespace {
+
+LargeEvent::RootNode& Node() {
+  static LargeEvent::RootNode node(LargeEvent::kClubs, [](const QDir& dir) {
+    LargeEvent::WriteJournal(dir, [](int line) { return LargeEvent::JournalRecord(line); });
+  });
+  return node;
+}
+
+// Pages of one cycle: every class's pages at 12 lines a page.
+int PagesOfACycle(OrvikClient2::clsClientSystem& system) {
+  int pages = 0;
+  for (const auto& classData : *system.DataSystemObject()->MainDataObject()->ClassDataTable())
+    pages += (classData->ResultList().Count() + 11) / 12;
+  return pages;
+}
+
+void BM_ResultPagerCycleOverEveryClass(benchmark::State& state) {
+  if (!Node().Connected()) return state.SkipWithError("the large event did not open");
+  OrvikScreen2::clsScreenResultManager pager;
+  pager.setClientSystemObject(&Node().ClientSystem());
+  const int pages = PagesOfACycle(Node().ClientSystem());
+  for (auto _ : state) {
+    pager.Init();
+    for (int i = 0; i < pages; ++i) benchmark::DoNotOptimize(pager.NextContents(1, std::nullopt));
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ResultPagerCycleOverEveryClass)->Unit(benchmark::kMillisecond);
+
+// A class's turn: its pages built from the event data, the first drawn.
+void BM_BuildAndDrawOnePage(benchmark::State& state) {
+  if (!Node().Connected()) return state.SkipWithError("the large event did not open");
+  OrvikScreen2::clsScreenResultManager pager;
+  pager.setClientSystemObject(&Node().ClientSystem());
+  OrvikScreen2::ScreenPicture picture;
+  picture.resize(1024, 768);
+  OrvikScreen2::clsScreenController drawer;
+  // List pages need no web view.
+  drawer.DataSet(&Node().ClientSystem(), &picture, nullptr);
+  const std::optional<QStringList> oneClass = QStringList{QStringLiteral("CLASS_K150")};
+  for (auto _ : state) {
+    pager.Init();
+    const OrvikScreen2::ScreenPage page = pager.NextContents(1, oneClass);
+    drawer.DrawContents(page.get());
+  }
+}
+BENCHMARK(BM_BuildAndDrawOnePage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+ORVIK_QT_WIDGETS_BENCHMARK_MAIN();

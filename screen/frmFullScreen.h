@@ -1,0 +1,20 @@
+#pragma once
+
+#include "screen/frmScreen.h"
+
+namespace OrvikScreen2 {
+
+// The borderless twin of the screen window: it covers 1024 x 768 pixels at
+// the top left, asks for that display resolution and hides the cursor until
+// it closes.
+class frmFullScreen : public frmScreen {
+  Q_OBJECT
+
+ public:
+  explicit frmFullScreen(QWidget* parent = nullptr);
+
+ protected:
+  bool FullScreenTwin() const override { return true; }
+};
+
+}  // namespace OrvikScreen2
