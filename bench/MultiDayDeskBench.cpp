@@ -3,7 +3,9 @@
 // switching its four orders, a typed and a wildcard filter, scrolling to the
 // end; and filling the totals view for the largest class (the whole
 // standing worked out afresh). Targets: opening and each order switch under
-// 300 ms, each filter under 150 ms, the totals fill under 1.5 s.
+// 300 ms, each filter under 150 ms, the totals fill under 1.5 s. Opening and
+// the totals fill read the series afresh; "parse_ms" is that reading alone
+// and "own_ms" the rest.
 #include <benchmark/benchmark.h>
 
 #include "bench/QtBenchmarkMain.h"
@@ -22,7 +24,10 @@
 #include "bench/LargeEventNode.h"
 #include "bench/ShownWindow.h"
 #include "client/multiday/basMultiDayResultCalc.h"
+#include "client/data/clsDataSystem.h"
 #include "client/multiday/clsMultiDayClassData.h"
+#include "client/multiday/clsMultiDayData.h"
+#include "client/multiday/clsMultiDayParsed.h"
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "client/multiday/clsMultiDayEventData.h"
 #include "client/multiday/clsMultiDayRsltClcMethd.h"
@@ -110,11 +115,23 @@ double Milliseconds(Action action) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-void Report(benchmark::State& state, double totalMs, double targetMs) {
+// The reference the windows cannot go below: one reading of the series as
+// the multi-day data hands it out (the whole document parsed afresh).
+double ParseMs() {
+  const auto* multiDay = dynamic_cast<const clsMultiDayData*>(
+      Node().ClientSystem().DataSystemObject()->DataObject(DataObjectRole::MultiDay));
+  return multiDay ? Milliseconds([&] { benchmark::DoNotOptimize(multiDay->ParsedData()); }) : 0.0;
+}
+
+void Report(benchmark::State& state, double totalMs, double targetMs, bool parses = false) {
   const double perRun = totalMs / static_cast<double>(state.iterations());
   state.counters["ms"] = perRun;
   state.counters["target_ms"] = targetMs;
   state.counters["ratio_to_target"] = perRun / targetMs;
+  if (!parses) return;
+  const double parse = ParseMs();
+  state.counters["parse_ms"] = parse;
+  state.counters["own_ms"] = perRun - parse;
 }
 
 void PressEnter(QWidget* box) {
@@ -133,7 +150,7 @@ void BM_OpenEntryList(benchmark::State& state) {
     });
     state.counters["lines"] = static_cast<double>(list.ShownEntries().size());
   }
-  Report(state, total, 300);
+  Report(state, total, 300, true);
 }
 BENCHMARK(BM_OpenEntryList)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -210,7 +227,7 @@ void BM_TotalViewFillLargestClass(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) total += Milliseconds([&] { view.RefreshButton()->click(); });
   state.counters["lines"] = kLargestClass;
-  Report(state, total, 1500);
+  Report(state, total, 1500, true);
 }
 BENCHMARK(BM_TotalViewFillLargestClass)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -177,6 +177,7 @@ void frmMultiDayEntryList::DataSet(OrvikClient2::clsClientSystem* clientSystem) 
 }
 
 void frmMultiDayEntryList::ReadParsedData() {
+  rowTexts_.clear();
   parsed_ = multiDay_ ? multiDay_->ParsedData() : std::make_unique<OrvikClient2::clsMultiDayParsed>();
 }
 
@@ -208,7 +209,11 @@ void frmMultiDayEntryList::FillGrid() {
   const int topLine = grdMain_->verticalScrollBar()->value();
   QList<QStringList> rows;
   rows.reserve(static_cast<qsizetype>(shown_.size()));
-  for (const auto& entry : shown_) rows << MultiDayEntryRows::Row(*entry, events_);
+  for (const auto& entry : shown_) {
+    auto [line, added] = rowTexts_.try_emplace(entry.get());
+    if (added) line->second = MultiDayEntryRows::Row(*entry, events_);
+    rows << line->second;
+  }
   table_->SetRows(std::move(rows));
   const int lastLine = table_->rowCount() - 1;
   const int line = std::clamp(currentLine, 1, lastLine);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <unordered_map>
 
 #include "client/multiday/MultiDayTables.h"
 #include "controls/multiscore/MultiDayEntryRows.h"
@@ -75,6 +76,9 @@ class frmMultiDayEntryList : public QWidget {
   OrvikClient2::MultiDayEventTable events_;
   MultiDayEntryRows::EntryList sorted_;
   MultiDayEntryRows::EntryList shown_;
+  // The grid texts of each entry of the parsed data, written once, so that
+  // a new order or filter only picks lines.
+  std::unordered_map<const OrvikClient2::clsMultiDayEntryData*, QStringList> rowTexts_;
   bool busy_ = false;
 
   QFrame* shape1_;
