@@ -83,6 +83,7 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
       {"STYLE_all_file_result-list_Result list (XML)", "ResultListFile.xml"},
       {"STYLE_calc-race-point_file_race-points_Race points by rank", "RacePoints.xml"},
       {"STYLE_competitors_print_start-list_Competitor list", "CompetitorList.xml"},
+      {"STYLE_multi-day_print_multi-day-result-list_Multi-day results", "MultiDayResult.xml"},
   };
   for (const auto& style : delivered) {
     const clsStyleItem* item = styleData->StyleItem(QString::fromUtf8(style.key));

@@ -25,7 +25,7 @@ class DialogHost : public ::testing::Test {
   static void SetUpTestSuite() {
     OpenerStandInWindow::RegisterFor(
         {"frmScoreResultInput",
-         "frmResultBoard",       "frmMultiDayPrint",      "frmRunnerManualPrint",
+         "frmResultBoard",       "frmRunnerManualPrint",
          "frmLargeClock",
          "frmRunnerClassEdit",
          "frmTestCardInfo",      "frmScoreCardInfo",      "frmRunnerInfo",

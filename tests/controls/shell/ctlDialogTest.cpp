@@ -43,11 +43,6 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
        &ctlDialog::ShowScoreResultInputWindow,
        &ctlDialog::ShowScoreResultInputWindow,
        {QStringLiteral("DataSet")}},
-      // Loaded, initialised and prepared before it is shown.
-      {"frmMultiDayPrint",
-       &ctlDialog::ShowMultiDayPrintWindow,
-       &ctlDialog::ShowMultiDayPrintWindow,
-       {QStringLiteral("DataSet"), QStringLiteral("PrepareData")}},
       {"frmRunnerManualPrint",
        [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(true); },
        [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(false); },
@@ -69,7 +64,7 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
     EXPECT_FALSE(window->isMinimized());
     EXPECT_EQ(window->Calls(), each.calls);
   }
-  EXPECT_EQ(Only("frmMultiDayPrint")->ClientSystem(), &root.clientSystem);
+  EXPECT_EQ(Only("frmScoreResultInput")->ClientSystem(), &root.clientSystem);
 }
 
 TEST_F(ctlDialogTest, AWindowShownBeforeTheEventsRunIsInitialisedOnceAfterThem) {
