@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "bench/LargeEvent.h"
+#include "bench/NameDatabaseHome.h"
 #include "bench/QtBenchmarkMain.h"
 #include "client/journal/LocalNameCache.h"
 #include "client/journal/LocalNameTables.h"
@@ -42,17 +43,7 @@ const char* const kFamily[] = {"Berg",    "Alm",   "Ek",     "Lund", "Strand", "
 
 // The home, the settings and the database folder of the whole run.
 struct Environment {
-  Environment() {
-    QDir(home.path()).mkpath(QStringLiteral("Documents"));
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
-    local = std::make_unique<clsLocalSystem>();
-    local->ConfigDataObject()->setValue(QStringLiteral("ORIENTEER_DATABASE"),
-                                        QStringLiteral("FILE_WAIT_MSEC"), QStringLiteral("0"));
-    folder = local->SettingFolder(QStringLiteral("ORIENTEER_DATABASE"), QStringLiteral("FOLDER"),
-                                  QStringLiteral("Orienteer"));
-    WriteFiles();
-  }
+  Environment() : folder(store.folder) { WriteFiles(); }
 
   void WriteFiles() const {
     for (int f = 0; f < kFiles; ++f) {
@@ -81,13 +72,12 @@ struct Environment {
 
   std::unique_ptr<clsLocalNameData> Search() const {
     auto database = std::make_unique<clsLocalNameData>();
-    database->SetLocalSystemObject(*local);
+    database->SetLocalSystemObject(*store.local);
     database->SearchNameData();
     return database;
   }
 
-  QTemporaryDir home;
-  std::unique_ptr<clsLocalSystem> local;
+  BenchSupport::NameDatabaseHome store;
   QString folder;
 };
 

@@ -7,6 +7,7 @@
 // per keystroke.
 #include <benchmark/benchmark.h>
 
+#include "bench/NameDatabaseHome.h"
 #include "bench/QtBenchmarkMain.h"
 
 #include <QDir>
@@ -24,29 +25,15 @@ using namespace OrvikClient2;
 
 constexpr int kSuggestPersons = 100000;
 constexpr int kSuggestClubs = 2000;
-const char* const kSuggestGiven[] = {"Anna", "Anders", "Bo", "Cecilia", "David", "Emma", "Filip",
-                                     "Greta", "Hugo", "Ida", "Johan", "Karin", "Lars", "Maja",
-                                     "Nils", "Olga", "Per", "Rut", "Sven", "Tove"};
-const char* const kSuggestFamily[] = {"Berg", "Alm", "Ek", "Lund", "Strand", "Holm", "Dahl",
-                                      "Falk", "Gran", "Hed", "Kvist", "Lind"};
 const char* const kTyped = "Anna Berg12";
 
 struct SuggestEnvironment {
   SuggestEnvironment() {
-    QDir(home.path()).mkpath(QStringLiteral("Documents"));
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
-    local = std::make_unique<clsLocalSystem>();
-    local->ConfigDataObject()->setValue(QStringLiteral("ORIENTEER_DATABASE"),
-                                        QStringLiteral("FILE_WAIT_MSEC"), QStringLiteral("0"));
-    const QString folder = local->SettingFolder(QStringLiteral("ORIENTEER_DATABASE"),
-                                                QStringLiteral("FOLDER"), QStringLiteral("Orienteer"));
-    Common::TextFileWriter file(folder + QStringLiteral("/persons.csv"));
+    Common::TextFileWriter file(store.folder + QStringLiteral("/persons.csv"));
     file.WriteUnicodeLine(QStringLiteral("Name\tName2\tClub\tClub2\tCard"));
     for (int p = 0; p < kSuggestPersons; ++p) {
-      const QString given = QString::fromLatin1(kSuggestGiven[p % 20]);
-      const QString family =
-          QString::fromLatin1(kSuggestFamily[(p / 20) % 12]) + QString::number(p % 397);
+      const QString given = BenchSupport::PooledGivenName(p);
+      const QString family = BenchSupport::PooledFamilyName(p);
       const QString name = given + u' ' + family;
       file.WriteUnicodeLine(QStringList{name, family + u' ' + given,
                                         QStringLiteral("Club %1").arg(p % kSuggestClubs),
@@ -58,12 +45,11 @@ struct SuggestEnvironment {
     }
     file.Commit();
     database = std::make_unique<clsLocalNameData>();
-    database->SetLocalSystemObject(*local);
+    database->SetLocalSystemObject(*store.local);
     database->SearchNameData();
   }
 
-  QTemporaryDir home;
-  std::unique_ptr<clsLocalSystem> local;
+  BenchSupport::NameDatabaseHome store;
   std::unique_ptr<clsLocalNameData> database;
   QStringList keys;
   QStringList names;

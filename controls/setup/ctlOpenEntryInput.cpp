@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/base/basObjectId.h"
 #include "client/base/clsCardItem.h"
 #include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardData.h"
@@ -24,11 +25,15 @@
 #include "client/entities/PersonalDataLink.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
+#include "client/entities/clsManagerRunner.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsLocalNameData.h"
 #include "client/journal/clsLocalSystem.h"
 #include "client/journal/clsOperationData.h"
+#include "client/multiday/clsMultiDayData.h"
+#include "client/multiday/clsMultiDayEntryData.h"
+#include "client/multiday/clsMultiDayParsed.h"
 #include "client/network/clsConfigData.h"
 #include "client/readers/OrvikCardReading.h"
 #include "client/system/clsClientSystem.h"
@@ -43,6 +48,9 @@
 #include "common/basCommonFunctionWindows.h"
 #include "controls/cardreader/ctlSimpleCardReader.h"
 #include "controls/cardviews/ClientCardData.h"
+#include "controls/edit/frmCompetitorIdList.h"
+#include "controls/edit/frmGroupMemberEdit.h"
+#include "controls/multiscore/frmRunnerMultiDayEdit.h"
 #include "controls/setup/OpenEntryFieldList.h"
 #include "controls/setup/OpenEntryLookup.h"
 #include "controls/setup/frmOpenEntrySetting.h"
@@ -52,7 +60,9 @@
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/basClientControl.h"
 #include "controls/shell/basClientControlWindows.h"
+#include "controls/shell/clsRunnerMultiDayEdit.h"
 #include "platform/Prompt.h"
+#include "platform/Rounding.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TrimSpaces.h"
 
@@ -71,6 +81,9 @@ const QString kOpenEntryMainWindow = QStringLiteral("MAIN_WINDOW");
 const QString kOpenEntryExtraOptions = QStringLiteral("DIRECT_ENTRY_EXTRA_OPTIONS");
 const QString kOpenEntryFieldItem = QStringLiteral("DIRECT_ENTRY_FIELD");
 const QString kOpenEntrySettingWindow = QStringLiteral("frmOpenEntrySetting");
+const QString kOpenEntryCompetitorListWindow = QStringLiteral("frmCompetitorIdList");
+const QString kOpenEntryGroupMemberWindow = QStringLiteral("frmGroupMemberEdit");
+const QString kOpenEntryMultiDayWindow = QStringLiteral("frmRunnerMultiDayEdit");
 constexpr int kOpenEntryImeDisabled = 3;
 constexpr int kOpenEntryImeOn = 1;
 // Twips: the panel, its rows and the name columns' rows.
@@ -97,6 +110,12 @@ QCheckBox* OpenEntryCheck(const char* key, QWidget* parent, const char* name) {
   return box;
 }
 
+QPushButton* OpenEntryButton(const char* key, QWidget* parent, const char* name) {
+  auto* button = new QPushButton(GetResourceText(key), parent);
+  button->setObjectName(QLatin1String(name));
+  return button;
+}
+
 bool IsOpenEntryEnter(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
@@ -113,6 +132,28 @@ QString HalveOpenEntrySpaces(const QString& text) {
       ++index;
   }
   return result;
+}
+
+// A typed number as a whole number: the number the half-width text begins
+// with (0 when none), halves to the even neighbour; 0 beyond the range.
+int OpenEntryWholeNumber(const QString& text) {
+  return Platform::Rounding::ToLongHalfEven(Common::CbasGeneral::VariantToNumber(text)).value_or(0);
+}
+
+// What a multi-day entry offers to the empty fields of the panel.
+struct OpenEntryMultiDaySource {
+  QString runnerName1, runnerName2, clubName1, clubName2, competitorId;
+  int cardNumber = 0, age = 0, sex = 0;
+};
+
+OpenEntryMultiDaySource MultiDaySourceOf(const clsRunnerMultiDayEdit& edit) {
+  return {edit.RunnerName1(), edit.RunnerName2(), edit.ClubName1(), edit.ClubName2(),
+          edit.CompetitorId(), edit.CardNumber(), edit.Age(), edit.Sex()};
+}
+
+OpenEntryMultiDaySource MultiDaySourceOf(const OrvikClient2::clsMultiDayEntryData& entry) {
+  return {entry.RunnerName1(), entry.RunnerName2(), entry.ClubName1(), entry.ClubName2(),
+          entry.CompetitorId(), entry.CardNumber(), entry.Age(), static_cast<int>(entry.Sex())};
 }
 
 }  // namespace
@@ -202,6 +243,9 @@ void ctlOpenEntryInput::BuildEditArea() {
   lblData_[kCompetitorId] = OpenEntryLabel("RES_LABEL_COMPETITOR_ID", area, "lblCompetitorId");
   PlaceFitted(lblData_[kCompetitorId], 3000, 915, 1200, 255);
   Placed(newBox(kCompetitorId, "txtCompetitorId"), 4320, 870, 1500, 300);
+  // Beside the competitor id it fills.
+  cmdCompetitorList_ = OpenEntryButton("RES_LABEL_LIST", area, "cmdCompetitorList");
+  PlaceFitted(cmdCompetitorList_, 4320 + 1500 + 120, 855, 720, 330);
 
   // The name columns: labels, boxes and their suggestion lists.
   const char* nameKeys[] = {"RES_WINDOW_RUNNER_NAME_1", "RES_WINDOW_RUNNER_NAME_2",
@@ -260,11 +304,17 @@ void ctlOpenEntryInput::BuildEditArea() {
   comReader_ = new ctlSimpleCardReader(area);
   comReader_->setObjectName(QStringLiteral("comReader"));
   comReader_->move(Common::frmTwips::ToPixels(120), Common::frmTwips::ToPixels(optionRow + 645));
+  // Where the card reader stands when it is shown: the two never show together.
+  cmdCopy_ = OpenEntryButton("RES_BUTTON_COPY_FROM_EXISTING_COMPETITOR", area, "cmdCopy");
+  PlaceFitted(cmdCopy_, 120, optionRow + 645, 2400, 375);
 
-  cmdFieldSetting_ = new QPushButton(GetResourceText("RES_BUTTON_DIRECT_ENTRY_FIELD_SETTING"), area);
-  cmdFieldSetting_->setObjectName(QStringLiteral("cmdFieldSetting"));
+  cmdFieldSetting_ = OpenEntryButton("RES_BUTTON_DIRECT_ENTRY_FIELD_SETTING", area, "cmdFieldSetting");
   const int buttonRow = kOpenEntryHeight - 495;
-  PlaceFitted(cmdFieldSetting_, 120, buttonRow, 2400, 375);
+  PlaceFitted(cmdFieldSetting_, 120, buttonRow, 1500, 375);
+  cmdGroupMember_ = OpenEntryButton("RES_BUTTON_EDIT_GROUP_MEMBER", area, "cmdGroupMember");
+  PlaceFitted(cmdGroupMember_, 1740, buttonRow, 1800, 375);
+  cmdMultiDay_ = OpenEntryButton("RES_BUTTON_SETTING_FOR_MULTI_DAY_EVENT", area, "cmdMultiDay");
+  PlaceFitted(cmdMultiDay_, 3660, buttonRow, 1740, 375);
   PlaceFitted(OkButton(), 5520, buttonRow, 1215, 375);
   PlaceFitted(CancelButton(), 6840, buttonRow, 1215, 375);
 
@@ -305,6 +355,13 @@ void ctlOpenEntryInput::BuildEditArea() {
           });
   connect(cmdFieldSetting_, &QPushButton::clicked, this,
           [this, handle] { handle([this] { OnFieldSetting(); }); });
+  connect(cmdCompetitorList_, &QPushButton::clicked, this,
+          [this, handle] { handle([this] { OnCompetitorList(); }); });
+  connect(cmdCopy_, &QPushButton::clicked, this, [this, handle] { handle([this] { OnCopy(); }); });
+  connect(cmdGroupMember_, &QPushButton::clicked, this,
+          [this, handle] { handle([this] { OnGroupMember(); }); });
+  connect(cmdMultiDay_, &QPushButton::clicked, this,
+          [this, handle] { handle([this] { OnMultiDay(); }); });
 }
 
 QRadioButton* ctlOpenEntryInput::CourseOption(int index) const {
@@ -359,6 +416,7 @@ void ctlOpenEntryInput::StartEntry() {
     cboClass_->setEditText(QString());
     cboCourse_->setEditText(QString());
     SexButton(kSexNotGiven)->setChecked(true);
+    multiDayEdit_.reset();
     const QString extra =
         clientSystem_ ? clientSystem_->ConfigDataObject()->Value(kOpenEntryMainWindow,
                                                                  kOpenEntryExtraOptions)
@@ -405,6 +463,7 @@ void ctlOpenEntryInput::ArrangeFields() {
   for (QAbstractButton* button : optSex_->buttons()) button->setVisible(fields.Sex());
   lblData_[kCompetitorId]->setVisible(fields.CompetitorId());
   txtData_[kCompetitorId]->setVisible(fields.CompetitorId());
+  cmdCompetitorList_->setVisible(fields.CompetitorId());
 }
 
 void ctlOpenEntryInput::ShowExtraOptions() {
@@ -417,6 +476,7 @@ void ctlOpenEntryInput::ShowExtraOptions() {
   if (!shown) chkDefaultClass_->setChecked(false);
   const bool reader = shown && chkInputNumber_->isChecked();
   comReader_->setVisible(reader);
+  cmdCopy_->setVisible(shown && !reader);
   if (!reader && comReader_->ConnectionStatus() == OrvikClient2::ocrsConnect)
     comReader_->Disconnect();
 }
@@ -431,6 +491,8 @@ void ctlOpenEntryInput::OnShowOptionClicked() {
 }
 
 void ctlOpenEntryInput::FillFields() {
+  // Asked anew for every entry: the database may have been reloaded.
+  cmdCompetitorList_->setVisible(names_ && names_->CompetitorIdListExists());
   cboClass_->clear();
   cboCourse_->clear();
   if (mainData_) {
@@ -455,6 +517,7 @@ void ctlOpenEntryInput::FillFields() {
     cboCourse_->setEnabled(false);
     SexButton(kSexNotGiven)->setChecked(true);
     chkNotCompete_->setChecked(false);
+    groupMembers_.clear();
   } else {
     cboClass_->setEditText(runner->ClassData() ? runner->ClassData()->ClassName() : QString());
     const OrvikClient2::clsCourseData* course = runner->CourseData();
@@ -470,20 +533,15 @@ void ctlOpenEntryInput::FillFields() {
     txtData_[kClubName2]->setText(ToControlText(runner->ClubName2()));
     txtData_[kCompetitorId]->setText(runner->CompetitorId());
     txtData_[kAge]->setText(runner->AgeToString(QStringLiteral("0")));
-    switch (runner->Sex()) {
-      case OrvikClient2::OrvikRunnerSex::Male:
-        SexButton(kMale)->setChecked(true);
-        break;
-      case OrvikClient2::OrvikRunnerSex::Female:
-        SexButton(kFemale)->setChecked(true);
-        break;
-      case OrvikClient2::OrvikRunnerSex::None:
-        SexButton(kSexNotGiven)->setChecked(true);
-        break;
-    }
+    ChooseSex(runner->Sex());
     chkNotCompete_->setChecked(runner->NotCompeteFlag());
+    groupMembers_.clear();
+    for (int member = 1; member <= runner->GroupMemberCount(); ++member)
+      groupMembers_ << runner->GroupMemberName(member);
     ShowLists(clsOpenEntrySuggestions(names_).FromRunnerName1(BoxText(kRunnerName1)));
   }
+  groupMembersReturned_ = false;
+  multiDayEdit_.reset();
   if (chkDefaultClass_->isChecked() && cboClass_->currentText().isEmpty() &&
       !rememberedClassName_.isEmpty()) {
     cboClass_->setEditText(rememberedClassName_);
@@ -681,14 +739,198 @@ void ctlOpenEntryInput::OnCardRead(const std::shared_ptr<OrvikClient2::clsPhysic
 }
 
 void ctlOpenEntryInput::OnFieldSetting() {
-  if (QWidget* open = OpenWindowList::First(kOpenEntrySettingWindow)) {
-    OpenWindowList::BringForward(open);
-    return;
-  }
-  auto* form = qobject_cast<frmOpenEntrySetting*>(OpenWindowList::Create(kOpenEntrySettingWindow));
+  auto* form =
+      qobject_cast<frmOpenEntrySetting*>(OpenWindowList::CreateUnlessOpen(kOpenEntrySettingWindow));
   if (!form) return;
   form->DataSet(clientSystem_);
-  Common::basCommonFunction::ShowFormModeless(window(), form);
+  ShowOwned(form);
+}
+
+// Secondary windows stand over the window that holds the panel; a panel
+// that no window holds lends them the client system's main form.
+void ctlOpenEntryInput::ShowOwned(QWidget* form) {
+  QWidget* owner = window();
+  if (owner == this) owner = clientSystem_ ? clientSystem_->MainFormObject() : nullptr;
+  Common::basCommonFunction::ShowFormModeless(owner, form);
+}
+
+void ctlOpenEntryInput::ChooseSex(OrvikClient2::OrvikRunnerSex sex) {
+  switch (sex) {
+    case OrvikClient2::OrvikRunnerSex::Male:
+      return SexButton(kMale)->setChecked(true);
+    case OrvikClient2::OrvikRunnerSex::Female:
+      return SexButton(kFemale)->setChecked(true);
+    case OrvikClient2::OrvikRunnerSex::None:
+      return SexButton(kSexNotGiven)->setChecked(true);
+  }
+}
+
+OrvikClient2::OrvikRunnerSex ctlOpenEntryInput::ChosenSex() const {
+  if (SexButton(kMale)->isChecked()) return OrvikClient2::OrvikRunnerSex::Male;
+  if (SexButton(kFemale)->isChecked()) return OrvikClient2::OrvikRunnerSex::Female;
+  return OrvikClient2::OrvikRunnerSex::None;
+}
+
+void ctlOpenEntryInput::OnCompetitorList() {
+  auto* form = qobject_cast<frmCompetitorIdList*>(
+      OpenWindowList::CreateUnlessOpen(kOpenEntryCompetitorListWindow));
+  if (!form) return;
+  mCompetitorListForm_ = form;
+  connect(form, &frmCompetitorIdList::Selected, this,
+          [this](const std::shared_ptr<OrvikClient2::clsManagerRunner>& person) {
+            Common::RunEventHandler(kOpenEntryInputRoutine,
+                                    [this, person] { OnCompetitorChosen(person); });
+          });
+  form->DataSet2(names_);
+  ShowOwned(form);
+}
+
+// Written as if typed, runner name 1 last, so that the lists end up with the
+// suggestions of the chosen person's name, and the panel's checks and
+// suggestions work at once afterwards. Class, course, start time, age, sex
+// and the flag stay as they were.
+void ctlOpenEntryInput::OnCompetitorChosen(
+    const std::shared_ptr<OrvikClient2::clsManagerRunner>& person) {
+  if (!person) return;
+  txtData_[kCompetitorId]->setText(ToControlText(person->CompetitorId()));
+  txtData_[kCardNumber]->setText(person->CardNumberToString(QStringLiteral("0")));
+  txtData_[kClubName2]->setText(ToControlText(person->ClubName2()));
+  txtData_[kClubName1]->setText(ToControlText(person->ClubName1()));
+  txtData_[kRunnerName2]->setText(ToControlText(person->RunnerName2()));
+  txtData_[kRunnerName1]->setText(ToControlText(person->RunnerName1()));
+  lstSuggestion_[OpenEntryList::kCardNumber]->hide();
+}
+
+// A start number that names no competitor of the event changes nothing.
+void ctlOpenEntryInput::OnCopy() {
+  Platform::Prompt::Input input;
+  input.prompt = GetResourceText("RES_MESSAGE_INPUT_SOURCE_STNO");
+  input.title = cmdCopy_->text();
+  const std::optional<QString> answer = Platform::Prompt::Current().AskText(input);
+  if (!answer || !mainData_) return;
+  const int number = OpenEntryWholeNumber(QString(*answer).remove(QLatin1Char(' ')));
+  if (number <= 0) return;
+  const OrvikClient2::clsRunnerData* source =
+      mainData_->RunnerData(QStringLiteral("RUNNER_%1").arg(number));
+  if (!source) return;
+  LockedEditArea::FillingScope filling(Area());
+  txtData_[kCardNumber]->setText(source->CardNumberToString(QStringLiteral("0")));
+  txtData_[kRunnerName1]->setText(ToControlText(source->RunnerName1()));
+  txtData_[kRunnerName2]->setText(ToControlText(source->RunnerName2()));
+  txtData_[kClubName1]->setText(ToControlText(source->ClubName1()));
+  txtData_[kClubName2]->setText(ToControlText(source->ClubName2()));
+  txtData_[kAge]->setText(source->AgeToString(QStringLiteral("0")));
+  txtData_[kCompetitorId]->setText(ToControlText(source->CompetitorId()));
+  ChooseSex(source->Sex());
+}
+
+void ctlOpenEntryInput::OnGroupMember() {
+  auto* form = qobject_cast<frmGroupMemberEdit*>(
+      OpenWindowList::CreateUnlessOpen(kOpenEntryGroupMemberWindow));
+  if (!form) return;
+  mMemberEditForm_ = form;
+  connect(form, &frmGroupMemberEdit::Selected, this,
+          [this](const QString& runnerName, const QStringList& memberList) {
+            Common::RunEventHandler(kOpenEntryInputRoutine, [this, runnerName, memberList] {
+              OnMembersSelected(runnerName, memberList);
+            });
+          });
+  form->DataSet(txtData_[kRunnerName1]->text(), groupMembers_);
+  ShowOwned(form);
+}
+
+// Taken as typed: runner name 1's suggestions follow the returned name.
+void ctlOpenEntryInput::OnMembersSelected(const QString& runnerName,
+                                          const QStringList& memberList) {
+  groupMembers_ = memberList;
+  groupMembersReturned_ = true;
+  txtData_[kRunnerName1]->setText(ToControlText(runnerName));
+  FormatNameText(txtData_[kRunnerName1]);
+}
+
+// The window edits the settings the panel holds for this entry: made from
+// the fields on the first click, the same object on every later one.
+void ctlOpenEntryInput::OnMultiDay() {
+  auto* form = qobject_cast<frmRunnerMultiDayEdit*>(
+      OpenWindowList::CreateUnlessOpen(kOpenEntryMultiDayWindow));
+  if (!form) return;
+  if (!multiDayEdit_) multiDayEdit_ = NewMultiDayEdit();
+  mMultiDayForm_ = form;
+  connect(form, &frmRunnerMultiDayEdit::Selected, this,
+          [this](const std::shared_ptr<clsRunnerMultiDayEdit>& edit) {
+            Common::RunEventHandler(kOpenEntryInputRoutine, [this, edit] { OnMultiDayChosen(edit); });
+          });
+  // Handed back, not sent: OK of the entry writes it.
+  form->DataSet(clientSystem_, multiDayEdit_, true);
+  ShowOwned(form);
+}
+
+std::shared_ptr<clsRunnerMultiDayEdit> ctlOpenEntryInput::NewMultiDayEdit() {
+  if (Common::basCommonFunction::IsJapanese())
+    for (int box = kRunnerName1; box <= kClubName2; ++box) FormatNameText(txtData_[box]);
+  auto edit = std::make_shared<clsRunnerMultiDayEdit>();
+  // No negative age or card goes into the multi-day entry.
+  edit->setAge(std::max(0, OpenEntryWholeNumber(txtData_[kAge]->text())));
+  const QString cardText = Platform::TrimSpaces(txtData_[kCardNumber]->text());
+  edit->setCardNumber(cardText.isEmpty() ? 0 : std::max(0, OpenEntryWholeNumber(cardText)));
+  edit->setRunnerName1(BoxText(kRunnerName1));
+  edit->setRunnerName2(BoxText(kRunnerName2));
+  edit->setClubName1(BoxText(kClubName1));
+  edit->setClubName2(BoxText(kClubName2));
+  edit->setNotCompeteFlag(chkNotCompete_->isChecked());
+  edit->setCompetitorId(txtData_[kCompetitorId]->text());
+  edit->setRunnerObjectId(runnerId_);
+  edit->setSex(static_cast<int32_t>(ChosenSex()));
+  if (const OrvikClient2::clsRunnerData* runner = Runner()) {
+    edit->setCardMemo(runner->CardMemo());
+    edit->setCountryName1(runner->CountryName1());
+    edit->setCountryName2(runner->CountryName2());
+    edit->setMultiDayEntryId(runner->MultiDayEntryId());
+    edit->setPhoneNumber(runner->PhoneNumber());
+  }
+  return edit;
+}
+
+// A new competitor's empty fields take the multi-day entry's data: the
+// edited personal data, else the entry as the series holds it.
+void ctlOpenEntryInput::OnMultiDayChosen(const std::shared_ptr<clsRunnerMultiDayEdit>& edit) {
+  if (!edit) return;
+  multiDayEdit_ = edit;
+  if (Runner() || edit->MultiDayEntryId().isEmpty() || !clientSystem_) return;
+  OpenEntryMultiDaySource source;
+  if (edit->EditPersonalData()) {
+    source = MultiDaySourceOf(*edit);
+  } else {
+    const auto* multiDay = dynamic_cast<const OrvikClient2::clsMultiDayData*>(
+        clientSystem_->DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::MultiDay));
+    const std::unique_ptr<OrvikClient2::clsMultiDayParsed> parsed =
+        multiDay ? multiDay->ParsedData() : nullptr;
+    const auto entry = parsed ? parsed->EntryData(OrvikClient2::basObjectId::kMultiEntryPrefix +
+                                                  edit->MultiDayEntryId())
+                              : nullptr;
+    if (!entry) return;
+    source = MultiDaySourceOf(*entry);
+  }
+  LockedEditArea::FillingScope filling(Area());
+  // A box of spaces alone counts as empty, as the editor object read it.
+  const auto empty = [this](Box box) { return Platform::TrimSpaces(txtData_[box]->text()).isEmpty(); };
+  if (empty(kRunnerName1) && !source.runnerName1.isEmpty()) {
+    txtData_[kRunnerName1]->setText(ToControlText(source.runnerName1));
+    txtData_[kRunnerName2]->setText(ToControlText(source.runnerName2));
+  }
+  if (empty(kClubName1) && !source.clubName1.isEmpty()) {
+    txtData_[kClubName1]->setText(ToControlText(source.clubName1));
+    txtData_[kClubName2]->setText(ToControlText(source.clubName2));
+  }
+  if (empty(kCardNumber) && source.cardNumber > 0)
+    txtData_[kCardNumber]->setText(QString::number(source.cardNumber));
+  if (empty(kAge) && source.age > 0) txtData_[kAge]->setText(QString::number(source.age));
+  if (SexButton(kSexNotGiven)->isChecked() &&
+      (source.sex == static_cast<int>(OrvikClient2::OrvikRunnerSex::Male) ||
+       source.sex == static_cast<int>(OrvikClient2::OrvikRunnerSex::Female)))
+    ChooseSex(static_cast<OrvikClient2::OrvikRunnerSex>(source.sex));
+  if (empty(kCompetitorId) && !source.competitorId.isEmpty())
+    txtData_[kCompetitorId]->setText(ToControlText(source.competitorId));
 }
 
 bool ctlOpenEntryInput::eventFilter(QObject* watched, QEvent* event) {
@@ -799,10 +1041,7 @@ bool ctlOpenEntryInput::ReadyToWrite() {
         Common::CbasGeneral::ToHalfWidth(txtData_[kAge]->text())));
     entry.age = age >= 0 && age <= 999 ? static_cast<int>(age) : 0;
   }
-  if (!SexButton(kMale)->isHidden()) {
-    if (SexButton(kMale)->isChecked()) entry.sex = OrvikClient2::OrvikRunnerSex::Male;
-    if (SexButton(kFemale)->isChecked()) entry.sex = OrvikClient2::OrvikRunnerSex::Female;
-  }
+  if (!SexButton(kMale)->isHidden()) entry.sex = ChosenSex();
   {
     LockedEditArea::FillingScope filling(Area());
     for (int box : {kCompetitorId, kRunnerName2, kClubName1, kClubName2})
@@ -812,6 +1051,9 @@ bool ctlOpenEntryInput::ReadyToWrite() {
   entry.notCompete = chkNotCompete_->isChecked();
   const OrvikClient2::clsRunnerData* runner = Runner();
   entry.writeNotCompete = runner ? entry.notCompete != runner->NotCompeteFlag() : entry.notCompete;
+  entry.writeMembers = groupMembersReturned_;
+  entry.members = groupMembers_;
+  entry.multiDay = multiDayEdit_;
   entry_ = entry;
   return true;
 }
@@ -831,6 +1073,9 @@ clsLockedEdit::Writer ctlOpenEntryInput::OkWriter() {
                                       entry.sex);
             if (entry.writeNotCompete)
               journal.AddRunnerNotCompeteEdit(entry.objectId, entry.notCompete);
+            if (entry.writeMembers) journal.AddRunnerGroupMemberEdit(entry.objectId, entry.members);
+            if (entry.multiDay && clientSystem_)
+              basClientControl::ApplyRunnerMultiDayEdit(*clientSystem_, *entry.multiDay);
             // Only a stocked entry asks about its card once the edit ends.
             committing_ = true;
           }};

@@ -24,6 +24,7 @@ class clsClassData;
 class clsCourseData;
 class clsLocalNameData;
 class clsMainData;
+class clsManagerRunner;
 class clsPhysicalCardData;
 class clsRunnerData;
 class PersonalDataLink;
@@ -31,7 +32,11 @@ class PersonalDataLink;
 
 namespace OrvikClientCtrl2 {
 
+class clsRunnerMultiDayEdit;
 class ctlSimpleCardReader;
+class frmCompetitorIdList;
+class frmGroupMemberEdit;
+class frmRunnerMultiDayEdit;
 
 // The panel of the open-entry desk: one competitor entered on the race day
 // under a start number no runner has yet, or the entry of an existing
@@ -41,7 +46,10 @@ class ctlSimpleCardReader;
 // this computer, and this computer's name database suggests names, clubs
 // and card numbers while they are typed. OK writes one open entry record
 // and one log line, and offers a read card of the entry's number that no
-// competitor owns to the new entry.
+// competitor owns to the new entry. An entry may be filled from the
+// register of competitor ids or from a competitor of the event, carry the
+// names of the persons who go round with the runner, and be linked to its
+// multi-day entry; all of it is written with the entry.
 class ctlOpenEntryInput : public ctlLockedEditPanel {
   Q_OBJECT
 
@@ -79,6 +87,16 @@ class ctlOpenEntryInput : public ctlLockedEditPanel {
   QCheckBox* ProperBox() const { return chkProper_; }
   QCheckBox* SpaceBox() const { return chkSpace_; }
   QPushButton* FieldSettingButton() const { return cmdFieldSetting_; }
+  QPushButton* CompetitorListButton() const { return cmdCompetitorList_; }
+  QPushButton* CopyButton() const { return cmdCopy_; }
+  QPushButton* GroupMemberButton() const { return cmdGroupMember_; }
+  QPushButton* MultiDayButton() const { return cmdMultiDay_; }
+  // The entry's group members, and whether the group member window gave
+  // them for this entry (only then does OK write them).
+  QStringList GroupMembers() const { return groupMembers_; }
+  bool GroupMembersReturned() const { return groupMembersReturned_; }
+  // The entry's multi-day settings; none until the multi-day button is used.
+  std::shared_ptr<clsRunnerMultiDayEdit> MultiDayEdit() const { return multiDayEdit_; }
   ctlSimpleCardReader* CardReader() const { return comReader_; }
   // The class of the last entry written here, for the default class option.
   QString RememberedClassName() const { return rememberedClassName_; }
@@ -109,6 +127,9 @@ class ctlOpenEntryInput : public ctlLockedEditPanel {
     OrvikClient2::OrvikRunnerSex sex = OrvikClient2::OrvikRunnerSex::None;
     bool notCompete = false;
     bool writeNotCompete = false;
+    bool writeMembers = false;
+    QStringList members;
+    std::shared_ptr<clsRunnerMultiDayEdit> multiDay;
   };
 
   void BuildEditArea();
@@ -134,6 +155,17 @@ class ctlOpenEntryInput : public ctlLockedEditPanel {
   void OnSuggestionChosen(clsOpenEntrySuggestions::List list, QListWidgetItem* item);
   void OnCardRead(const std::shared_ptr<OrvikClient2::clsPhysicalCardData>& card);
   void OnFieldSetting();
+  void ShowOwned(QWidget* form);
+  void ChooseSex(OrvikClient2::OrvikRunnerSex sex);
+  OrvikClient2::OrvikRunnerSex ChosenSex() const;
+  void OnCompetitorList();
+  void OnCompetitorChosen(const std::shared_ptr<OrvikClient2::clsManagerRunner>& person);
+  void OnCopy();
+  void OnGroupMember();
+  void OnMembersSelected(const QString& runnerName, const QStringList& memberList);
+  void OnMultiDay();
+  std::shared_ptr<clsRunnerMultiDayEdit> NewMultiDayEdit();
+  void OnMultiDayChosen(const std::shared_ptr<clsRunnerMultiDayEdit>& edit);
   void OnEditEnded();
   void OnHidden();
   void AskAboutReadCards(int cardNumber);
@@ -149,6 +181,14 @@ class ctlOpenEntryInput : public ctlLockedEditPanel {
   Entry entry_;
   // The read card to open once the panel has closed; empty for none.
   QString pendingCardId_;
+  // The entry's group members and whether the window returned them.
+  QStringList groupMembers_;
+  bool groupMembersReturned_ = false;
+  std::shared_ptr<clsRunnerMultiDayEdit> multiDayEdit_;
+  // The secondary windows this panel opened, whose answers come here.
+  QPointer<frmCompetitorIdList> mCompetitorListForm_;
+  QPointer<frmGroupMemberEdit> mMemberEditForm_;
+  QPointer<frmRunnerMultiDayEdit> mMultiDayForm_;
 
   QComboBox* cboClass_;
   QComboBox* cboCourse_;
@@ -166,6 +206,10 @@ class ctlOpenEntryInput : public ctlLockedEditPanel {
   QCheckBox* chkProper_;
   QCheckBox* chkSpace_;
   QPushButton* cmdFieldSetting_;
+  QPushButton* cmdCompetitorList_;
+  QPushButton* cmdCopy_;
+  QPushButton* cmdGroupMember_;
+  QPushButton* cmdMultiDay_;
   ctlSimpleCardReader* comReader_;
 };
 

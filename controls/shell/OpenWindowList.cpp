@@ -67,6 +67,14 @@ QWidget* OpenWindowList::Create(const QString& className) {
   return window;
 }
 
+QWidget* OpenWindowList::CreateUnlessOpen(const QString& className) {
+  if (QWidget* open = First(className)) {
+    BringForward(open);
+    return nullptr;
+  }
+  return Create(className);
+}
+
 QWidget* OpenWindowList::First(const QString& className,
                                const std::function<bool(QWidget*)>& accept) {
   // A copy: asking a window may close another.

@@ -19,6 +19,9 @@ class OpenWindowList {
   // listed; fails (CannotCreateObject) naming the window when the library has
   // none of that name.
   static QWidget* Create(const QString& className);
+  // For a window the program holds once: an open one of the class, whoever
+  // opened it, is brought forward and nullptr given back; else Create.
+  static QWidget* CreateUnlessOpen(const QString& className);
   // The first listed window of the class that `accept` takes (every one when
   // it is empty); nullptr when there is none.
   static QWidget* First(const QString& className, const std::function<bool(QWidget*)>& accept = {});
