@@ -105,7 +105,19 @@ ctlScoreResultEdit::ctlScoreResultEdit(QWidget* parent) : ctlLockedEditPanel(par
   BuildFields();
   ConnectReactions();
   Common::basCommonFunction::ApplyFontToControls(this);
+  FitGridRows();
   Common::ContentWidth::FitTexts(EditArea());
+}
+
+// The top row and the eleven below it show at once, no more, in the font
+// the grid has.
+void ctlScoreResultEdit::FitGridRows() {
+  const int rowHeight = grdCode_->fontMetrics().height() + 6;
+  grdCode_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  int width = 2 * grdCode_->frameWidth() + grdCode_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int col = 0; col < 3; ++col) width += grdCode_->columnWidth(col);
+  grdCode_->resize(width, grdCode_->horizontalHeader()->sizeHint().height() +
+                              (kScoreGridRowsBelowTop + 1) * rowHeight + 2 * grdCode_->frameWidth());
 }
 
 void ctlScoreResultEdit::BuildFields() {
@@ -144,11 +156,11 @@ void ctlScoreResultEdit::BuildPointsArea() {
   ScoreCaptionLabel("RES_CAPTION_RAW_POINT", body, "lblRawCaption", 360, 450, 1300);
   txtData_[kRawBox]->setParent(body);
   Placed(txtData_[kRawBox], 1700, 420, 900, 330);
-  ScoreCaptionLabel("RES_CAPTION_ADJUST_POINT", body, "lblAdjustCaption", 2800, 450, 1300);
+  ScoreCaptionLabel("RES_CAPTION_ADJUST_POINT", body, "lblAdjustCaption", 2800, 450, 1600);
   txtData_[kAdjustBox]->setParent(body);
-  Placed(txtData_[kAdjustBox], 4140, 420, 900, 330);
+  Placed(txtData_[kAdjustBox], 4500, 420, 900, 330);
   lblCompulsoryResult_ = Placed(LockedEditArea::NewLabel(QString(), body, "lblCompulsoryResult"),
-                                5200, 450, 3800, 255);
+                                5600, 450, 3400, 255);
   optMethod2_ = NewScoreButton<QRadioButton>(GetResourceText("RES_CAPTION_SET_CHECKED_CONTROL"), body,
                                         "optMethod2", 120, 900, 4000, 300);
   auto* methods = new QButtonGroup(body);
@@ -169,14 +181,9 @@ void ctlScoreResultEdit::BuildPointsArea() {
   grdCode_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Common::basCommonFunction::ApplyControlFont(grdCode_, 1, false, false);
   Common::ContentWidth::SetColumnWidths(grdCode_, {900, 900, 510});
-  // The top row and the eleven below it show at once, no more.
-  const int rowHeight = grdCode_->verticalHeader()->defaultSectionSize();
   grdCode_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  int width = 2 * grdCode_->frameWidth() + grdCode_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  for (int col = 0; col < 3; ++col) width += grdCode_->columnWidth(col);
-  grdCode_->setGeometry(Common::frmTwips::ToPixels(360), Common::frmTwips::ToPixels(1260), width,
-                        grdCode_->horizontalHeader()->sizeHint().height() +
-                            (kScoreGridRowsBelowTop + 1) * rowHeight + 2 * grdCode_->frameWidth());
+  grdCode_->move(Common::frmTwips::ToPixels(360), Common::frmTwips::ToPixels(1260));
+  FitGridRows();
   grdCode_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   const int right = (grdCode_->geometry().right() + 1) * Common::frmTwips::kTwipsPerPixel + 240;

@@ -58,6 +58,7 @@ class ctlScoreResultEdit : public ctlLockedEditPanel {
  private:
   void BuildFields();
   void BuildPointsArea();
+  void FitGridRows();
   void ConnectReactions();
   OrvikClient2::clsScoreRunnerData* ScoreRecord() const;
   OrvikClient2::clsRunnerData* Runner() const;
