@@ -381,8 +381,12 @@ void ctlScoreResultEdit::ClearFields() {
   scoreSystem_.DataSet(nullptr);
 }
 
+// The finish box is closed while the change box is unticked; the focus
+// then goes where the finish box's Enter would take it.
 QWidget* ctlScoreResultEdit::FirstInput() const {
-  return txtData_[kFinishBox];
+  if (txtData_[kFinishBox]->isEnabled()) return txtData_[kFinishBox];
+  if (picBody_->isHidden()) return chkChangeFinishTime_;
+  return txtData_[optMethod1_->isChecked() ? kRawBox : kCodeBox];
 }
 
 // --- The check list ------------------------------------------------------

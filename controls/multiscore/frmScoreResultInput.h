@@ -17,6 +17,11 @@ class frmScoreResultInput : public frmRunnerDeskWindow {
   explicit frmScoreResultInput(QWidget* parent = nullptr);
 
   ctlScoreResultEdit* EditPanel() const;
+
+ protected:
+  // Close is the window's default and cancel button: Esc, and Enter on
+  // Close or on the log, close it while no competitor is edited.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace OrvikClientCtrl2

@@ -56,12 +56,12 @@ QString RunnerCardPointsText(float points) {
 }  // namespace
 
 frmScoreRunnerCard::frmScoreRunnerCard(QWidget* parent)
-    : frmLockedEditWindow(parent, "RES_CAPTION_SCORE_CARD_EXTRA", 7320, 5400) {
-  Placed(WaitLabel(), 120, 120, 6900, 720);
+    : frmLockedEditWindow(parent, "RES_CAPTION_SCORE_CARD_EXTRA", 7920, 5400) {
+  Placed(WaitLabel(), 120, 120, 7500, 720);
   WaitLabel()->setText(GetResourceText("RES_WINDOW_LOCKING"));
   QWidget* area = EditArea();
   area->setObjectName(QStringLiteral("picMain"));
-  Placed(area, 0, 0, 7320, 5400);
+  Placed(area, 0, 0, 7920, 5400);
   lblRunnerName_ = LockedEditArea::NewRunnerNameRow(area, 1680, 5400);
   PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_CAPTION_SCORE_RELATED_CARD"), area,
                                        "lblUsedCard"),
@@ -73,7 +73,7 @@ frmScoreRunnerCard::frmScoreRunnerCard(QWidget* parent)
   cmdDelete_ =
       Placed(new QPushButton(GetResourceText("RES_BUTTON_DELETE"), area), 1050, 3720, 870, 375);
   cmdDelete_->setObjectName(QStringLiteral("cmdDelete"));
-  grdCode_ = Placed(new QTableWidget(area), 2100, 540, 2760, 3555);
+  grdCode_ = Placed(new QTableWidget(area), 2100, 540, 3360, 3555);
   grdCode_->setObjectName(QStringLiteral("grdCode"));
   grdCode_->verticalHeader()->hide();
   grdCode_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,15 +90,15 @@ frmScoreRunnerCard::frmScoreRunnerCard(QWidget* parent)
   const char* valueNames[] = {"lblFinishTime", "lblRaw", "lblAdjust", "lblResult"};
   for (int i = 0; i < 4; ++i) {
     PlaceFitted(LockedEditArea::NewLabel(GetResourceText(captions[i].key), area, captions[i].name),
-                5040, 540 + i * 720, 2000, 255);
-    *values[i] = RunnerCardValueLabel(area, valueNames[i], 5160, 840 + i * 720);
+                5640, 540 + i * 720, 2000, 255);
+    *values[i] = RunnerCardValueLabel(area, valueNames[i], 5760, 840 + i * 720);
   }
   lblManualEdit_ = Placed(LockedEditArea::NewLabel(GetResourceText("RES_CAPTION_SCORE_MANUAL_EDIT"),
                                                    area, "lblManualEdit"),
-                          5040, 3480, 2160, 255);
+                          5640, 3480, 2160, 255);
   MarkRunnerCardManual(lblManualEdit_, true);
-  PlaceFitted(OkButton(), 4440, 4800, 1335, 375);
-  PlaceFitted(CancelButton(), 5880, 4800, 1335, 375);
+  PlaceFitted(OkButton(), 5040, 4800, 1335, 375);
+  PlaceFitted(CancelButton(), 6480, 4800, 1335, 375);
   Common::basCommonFunction::ApplyFontToControls(this);
   Common::ContentWidth::FitTexts(area);
 

@@ -44,9 +44,15 @@ class ScoreDeskNetworkTest : public ::testing::Test {
     Write("Class.dat", {"Class,Competition Time,Deduction Rate,Deduction Point", "S60,60,60,1",
                         "Open,,,"});
     Write("Score.dat", {"Code,Unit,S60", "31,31,10", "32,32,20", "33,33,5+", "45,45,7", ",9999,F"});
-    Write("Startlist.dat", {"Start Number,Class,Name,Club,Start Time,Card Number",
-                            "1,S60,Ann,Nord OK,10:00:00,501", "2,S60,Bea,Alpha,10:00:00,502",
-                            "3,S60,Cid,Alpha,10:00:00,", "4,Open,Dan,Alpha,10:00:00,"});
+    // A second card number column lets a competitor use several cards.
+    const QString cards = severalCardsACompetitor ? QStringLiteral(",,") : QStringLiteral(",");
+    Write("Startlist.dat",
+          {QStringLiteral("Start Number,Class,Name,Club,Start Time,Card Number") +
+               (severalCardsACompetitor ? QStringLiteral(",Card2") : QString()),
+           QStringLiteral("1,S60,Ann,Nord OK,10:00:00,501") + cards.left(cards.size() - 1),
+           QStringLiteral("2,S60,Bea,Alpha,10:00:00,502") + cards.left(cards.size() - 1),
+           QStringLiteral("3,S60,Cid,Alpha,10:00:00") + cards,
+           QStringLiteral("4,Open,Dan,Alpha,10:00:00") + cards});
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
     ASSERT_TRUE(desk.Join(port));
     ASSERT_TRUE(NetViewsTest::WaitFor([this] { return Main(desk).RunnerData("RUNNER_4"); }));
@@ -72,6 +78,11 @@ class ScoreDeskNetworkTest : public ::testing::Test {
   void Write(const char* name, const QStringList& lines) {
     Common::TextFileWriter writer(folder.filePath(QString::fromLatin1(name)));
     for (const QString& line : lines) writer.WriteUnicodeLine(line);
+    writer.Commit();
+  }
+  void Write(const char* name, std::initializer_list<const char*> lines) {
+    Common::TextFileWriter writer(folder.filePath(QString::fromLatin1(name)));
+    for (const char* line : lines) writer.WriteUnicodeLine(QString::fromLatin1(line));
     writer.Commit();
   }
   static SICardOutline SIPunches(int number, const std::vector<Punch>& punches, double finish) {
@@ -136,6 +147,7 @@ class ScoreDeskNetworkTest : public ::testing::Test {
     return static_cast<int>(node.clientSystem.OperationDataObject()->LogList().size());
   }
 
+  bool severalCardsACompetitor = false;
   TemporaryHome home;
   InstalledTexts texts;
   Platform::ScriptedPrompt prompt;
