@@ -36,14 +36,16 @@ using namespace OrvikClient2::CourseCheckTest;
 // "desk2" (node A). S60 runs one hour with a point off per started minute
 // late; control 33 scores at every visit. Ann (1, card 501) and Bea (2,
 // card 502) have read their cards at the root; Cid (3) has none; Dan (4)
-// runs the open class without score rules. Card 777 belongs to nobody.
+// runs the open class without score rules; Eve (5) runs S8, where any
+// control counts as the finish.
 class ScoreDeskNetworkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Write("Options.dat", {"SCORE = Score.dat"});
     Write("Class.dat", {"Class,Competition Time,Deduction Rate,Deduction Point", "S60,60,60,1",
-                        "Open,,,"});
-    Write("Score.dat", {"Code,Unit,S60", "31,31,10", "32,32,20", "33,33,5+", "45,45,7", ",9999,F"});
+                        "Open,,,", "S8,60,60,1"});
+    Write("Score.dat", {"Code,Unit,S60,S8", "31,31,10,10", "32,32,20,20", "33,33,5+,5+", "45,45,7,7",
+                        ",9999,F,", ",*,,F"});
     // A second card number column lets a competitor use several cards.
     const QString cards = severalCardsACompetitor ? QStringLiteral(",,") : QStringLiteral(",");
     Write("Startlist.dat",
@@ -52,7 +54,8 @@ class ScoreDeskNetworkTest : public ::testing::Test {
            QStringLiteral("1,S60,Ann,Nord OK,10:00:00,501") + cards.left(cards.size() - 1),
            QStringLiteral("2,S60,Bea,Alpha,10:00:00,502") + cards.left(cards.size() - 1),
            QStringLiteral("3,S60,Cid,Alpha,10:00:00") + cards,
-           QStringLiteral("4,Open,Dan,Alpha,10:00:00") + cards});
+           QStringLiteral("4,Open,Dan,Alpha,10:00:00") + cards,
+           QStringLiteral("5,S8,Eve,Nord OK,10:00:00") + cards});
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
     ASSERT_TRUE(desk.Join(port));
     ASSERT_TRUE(NetViewsTest::WaitFor([this] { return Main(desk).RunnerData("RUNNER_4"); }));

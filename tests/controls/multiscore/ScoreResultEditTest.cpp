@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -128,6 +129,21 @@ TEST_F(ScoreResultEditTest, OkSendsExactlyTheRecordsOfWhatChanged) {
          Box(editor, ctlScoreResultEdit::kManualAdjustBox)->setText(QStringLiteral("-3"));
        },
        {QStringLiteral("SCORE,GOT_COMPULSORY_POINT,RUNNER_1,-1000000,-3"), ann}, true},
+      // Any control is a finish in S8: the last scoring check time is the
+      // secondary finish, and no finish time has to be typed.
+      {"checked controls where any control is a finish", "RUNNER_5", none, 0,
+       [](ctlScoreResultEdit* editor) {
+         if (Field<QCheckBox>(editor, "chkNotFinish")->isChecked()) Click(editor, "chkNotFinish");
+         Field<QCheckBox>(editor, "chkTimeInput")->setChecked(true);
+         for (const char* time : {"10:30:00", "10:40:00"}) {
+           Box(editor, ctlScoreResultEdit::kCodeBox)->setText(QStringLiteral("31"));
+           Box(editor, ctlScoreResultEdit::kCheckTimeBox)->setText(QLatin1String(time));
+           Click(editor, "cmdAdd");
+         }
+       },
+       {QStringLiteral("SCORE,GOT_STANDARD_POINT,RUNNER_5,10,31,10:30:00,31,10:40:00"),
+        QStringLiteral("MAIN,GOT_SECONDARY_TIME,RUNNER_5,OK,-1,0,10:30:00,0")},
+       true},
       {"did not start", "RUNNER_2", none, 0, [](ctlScoreResultEdit* editor) { Click(editor, "chkDns"); },
        {QStringLiteral("MAIN,COMPULSORY_RESULT_EDIT,RUNNER_2,DNS,-1,0,-1,0,0,0"), bea}, true},
       {"disqualified", "RUNNER_2", none, 0, [](ctlScoreResultEdit* editor) { Click(editor, "chkDisq"); },
@@ -336,6 +352,32 @@ TEST_F(ScoreResultEditTest, AStoredAdjustOfNothingLoadsAsTheAutomaticAdjust) {
   EXPECT_TRUE(Field<QCheckBox>(third, "chkDns")->isChecked());
   EXPECT_TRUE(Field<QWidget>(third, "picBody")->isHidden());
   EXPECT_TRUE(SaveWindowScreenshot(*third, QStringLiteral("score-result-edit-dns")));
+}
+
+// The host window carries one editor: the editor's end closes it, and
+// closing it ends the editor, which gives the lock back.
+TEST_F(ScoreResultEditTest, TheHostWindowClosesWithItsEditorAndFreesTheLock) {
+  const auto open = [&] {
+    auto* window = qobject_cast<frmScoreResultEdit*>(
+        ControlFactory::Create(QStringLiteral("OrvikControl2.frmScoreResultEdit"), nullptr));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->DataSet(&desk.clientSystem, QStringLiteral("RUNNER_2"));
+    window->show();
+    return QPointer<frmScoreResultEdit>(window);
+  };
+  QPointer<frmScoreResultEdit> window = open();
+  ASSERT_TRUE(WaitFor([&] { return !window->Editor()->EditArea()->isHidden(); }));
+  EXPECT_TRUE(WaitFor([&] { return Locked(root, "RUNNER_2"); }));
+  window->Editor()->CancelButton()->click();
+  EXPECT_TRUE(WaitFor([&] { return window.isNull(); }));
+  EXPECT_TRUE(WaitFor([&] { return !Locked(root, "RUNNER_2"); }));
+
+  window = open();
+  ASSERT_TRUE(WaitFor([&] { return Locked(root, "RUNNER_2"); }));
+  window->close();
+  EXPECT_TRUE(WaitFor([&] { return window.isNull(); }));
+  EXPECT_TRUE(WaitFor([&] { return !Locked(root, "RUNNER_2"); }));
+  EXPECT_TRUE(arrivedAtRoot.isEmpty());
 }
 
 }  // namespace
