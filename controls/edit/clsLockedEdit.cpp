@@ -42,12 +42,17 @@ void clsLockedEdit::DataSet(OrvikClient2::clsClientSystem* clientSystem, const Q
   }
   SetState(State::Waiting);
   lockRequest_ = clientSystem_->NetworkSystemObject()->LockDataObject()->LockRequestObject();
-  connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::LockSucceeded, this, [this] {
-    Common::RunEventHandler(kLockedEditRoutine, [this] { OnLockSucceeded(); });
-  });
-  connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::LockFailed, this, [this] {
-    if (state_ == State::Waiting) SetState(State::Refused);
-  });
+  // Only answers for the object edited now count: a late answer for an
+  // object given up must never open the edit of the next one.
+  connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::LockSucceeded, this,
+          [this](const QString& answered) {
+            if (!IsEditedObject(answered)) return;
+            Common::RunEventHandler(kLockedEditRoutine, [this] { OnLockSucceeded(); });
+          });
+  connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::LockFailed, this,
+          [this](const QString& answered) {
+            if (IsEditedObject(answered) && state_ == State::Waiting) SetState(State::Refused);
+          });
   connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::UnlockSucceeded, this, [this] {
     Common::RunEventHandler(kLockedEditRoutine, [this] { OnUnlockSucceeded(); });
   });
@@ -58,6 +63,10 @@ void clsLockedEdit::DataSet(OrvikClient2::clsClientSystem* clientSystem, const Q
       [this] { Common::RunEventHandler(kLockedEditRoutine, [this] { OnUnlockFailed(); }); },
       Qt::QueuedConnection);
   lockRequest_->TryLock(objectId_);
+}
+
+bool clsLockedEdit::IsEditedObject(const QString& answered) const {
+  return !objectId_.isEmpty() && answered.compare(objectId_, Qt::CaseInsensitive) == 0;
 }
 
 void clsLockedEdit::OnLockSucceeded() {

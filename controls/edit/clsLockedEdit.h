@@ -75,6 +75,7 @@ class clsLockedEdit : public QObject {
 
  private:
   void SetState(State state);
+  bool IsEditedObject(const QString& answered) const;
   void OnLockSucceeded();
   void OnUnlockSucceeded();
   void OnUnlockFailed();

@@ -24,11 +24,10 @@ class DialogHost : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     OpenerStandInWindow::RegisterFor(
-        {"frmScoreResultInput",
-         "frmResultBoard",       "frmRunnerManualPrint",
+        {"frmResultBoard",       "frmRunnerManualPrint",
          "frmLargeClock",
          "frmRunnerClassEdit",
-         "frmTestCardInfo",      "frmScoreCardInfo",      "frmRunnerInfo",
+         "frmTestCardInfo",      "frmRunnerInfo",
          "frmRelayTeamInfo",     "frmTeamInfo",           "frmClassInfo",
          "frmRelayClassInfo",    "frmCourseInfo",         "frmTeamClassInfo",
          "frmEventInfo",         "frmEmitRtrSessionView", "frmCompetitorCardInfo",

@@ -39,10 +39,6 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
     QStringList calls;
   };
   const std::vector<Case> cases{
-      {"frmScoreResultInput",
-       &ctlDialog::ShowScoreResultInputWindow,
-       &ctlDialog::ShowScoreResultInputWindow,
-       {QStringLiteral("DataSet")}},
       {"frmRunnerManualPrint",
        [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(true); },
        [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(false); },
@@ -64,7 +60,16 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
     EXPECT_FALSE(window->isMinimized());
     EXPECT_EQ(window->Calls(), each.calls);
   }
-  EXPECT_EQ(Only("frmScoreResultInput")->ClientSystem(), &root.clientSystem);
+  EXPECT_EQ(Only("frmRunnerManualPrint")->ClientSystem(), &root.clientSystem);
+  // The library's own score result input window, made once.
+  dialog->ShowScoreResultInputWindow();
+  QWidget* input = OpenWindowList::First(QStringLiteral("frmScoreResultInput"));
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->parentWidget(), &mainWindow);
+  input->showMinimized();
+  dialog->ShowScoreResultInputWindow();
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmScoreResultInput")), QList<QWidget*>{input});
+  EXPECT_FALSE(input->isMinimized());
 }
 
 TEST_F(ctlDialogTest, AWindowShownBeforeTheEventsRunIsInitialisedOnceAfterThem) {
@@ -81,23 +86,15 @@ TEST_F(ctlDialogTest, AWindowShownBeforeTheEventsRunIsInitialisedOnceAfterThem) 
 }
 
 TEST_F(ctlDialogTest, NewWindowMembersOpenAWindowOnEveryCall) {
-  const std::vector<std::pair<const char*, std::function<void()>>> cases{
-      {"frmScoreCardInfo",
-       [this] {
-         basClientControl::ShowScoreCardInfoWindow(&root.clientSystem, QStringLiteral("CARD_1"));
-       }},
-  };
-  for (const auto& [className, open] : cases) {
-    SCOPED_TRACE(className);
-    open();
-    open();
-    const QList<OpenerStandInWindow*> windows = StandIns(className);
-    ASSERT_EQ(windows.size(), 2);
-    for (OpenerStandInWindow* window : windows) {
-      EXPECT_TRUE(window->isVisible());
-      EXPECT_EQ(window->parentWidget(), &mainWindow);
-      EXPECT_EQ(window->Calls().size(), 1);
-    }
+  // The library's own score card windows, one for each card; which card
+  // replaces which is their own tests' matter.
+  basClientControl::ShowScoreCardInfoWindow(&root.clientSystem, QStringLiteral("CARD_1"));
+  basClientControl::ShowScoreCardInfoWindow(&root.clientSystem, QStringLiteral("CARD_2"));
+  const QList<QWidget*> scoreCards = OpenWindowList::Windows(QStringLiteral("frmScoreCardInfo"));
+  ASSERT_EQ(scoreCards.size(), 2);
+  for (QWidget* window : scoreCards) {
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->parentWidget(), &mainWindow);
   }
   // The library's own test card window: which card it shows is its own tests' matter.
   basClientControl::ShowTestCardInfoWindow(&root.clientSystem, QStringLiteral("CARD_7"));
@@ -302,12 +299,12 @@ TEST_F(ctlDialogTest, AMemberCalledBeforeTheClientSystemIsSetFailsClearly) {
 
   // A single window already open is still brought forward.
   dialog->ShowScoreResultInputWindow();
-  OpenerStandInWindow* window = Only("frmScoreResultInput");
+  QWidget* window = OpenWindowList::First(QStringLiteral("frmScoreResultInput"));
   ASSERT_NE(window, nullptr);
   window->showMinimized();
   EXPECT_EQ(RuntimeErrorCode([&] { unset->ShowScoreResultInputWindow(); }), std::nullopt);
   EXPECT_FALSE(window->isMinimized());
-  EXPECT_EQ(window->Calls(), QStringList{QStringLiteral("DataSet")});
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmScoreResultInput")), QList<QWidget*>{window});
 }
 
 }  // namespace
