@@ -86,7 +86,10 @@ TEST_F(ScoreResultEditTest, TheEditorHoldsTheLockAndOkReplaysItsRecordsOnTheOthe
       << records.first().toStdString();
   EXPECT_TRUE(WaitFor([&] { return ScoreRunner(root, "RUNNER_1").Result() == preview; }))
       << ScoreRunner(root, "RUNNER_1").Result().toStdString() << " / " << preview.toStdString();
-  EXPECT_EQ(ScoreRunner(root, "RUNNER_1").ScorePoint(), ScoreRunner(desk, "RUNNER_1").ScorePoint());
+  // The desk has the result once the root's replay of it has come back.
+  EXPECT_TRUE(WaitFor([&] {
+    return ScoreRunner(root, "RUNNER_1").ScorePoint() == ScoreRunner(desk, "RUNNER_1").ScorePoint();
+  }));
   EXPECT_TRUE(editor->EditArea()->isHidden());
 }
 
@@ -182,7 +185,9 @@ TEST_F(ScoreResultEditTest, OkSendsExactlyTheRecordsOfWhatChanged) {
     ASSERT_EQ(records.size(), okCase.records.size()) << records.join(u'\n').toStdString();
     for (int i = 0; i < records.size(); ++i)
       EXPECT_EQ(records[i], okCase.records[i]);
-    ASSERT_TRUE(WaitFor([&] { return !Locked(root, okCase.runnerId); }));
+    // The next case may edit the same competitor: the desk too must have
+    // seen the lock go.
+    ASSERT_TRUE(WaitFor([&] { return !Locked(root, okCase.runnerId) && !Locked(desk, okCase.runnerId); }));
     if (okCase.logsResult)
       EXPECT_TRUE(WaitFor([&] { return LogLines(root) == logBefore + 1; }));
     else
@@ -244,7 +249,7 @@ TEST_F(ScoreResultEditTest, CancelOfflineAndDisconnectionSendNothing) {
   editor->CancelButton()->click();
   EXPECT_EQ(cancelled, 1);
   EXPECT_EQ(hidden, 1);
-  EXPECT_TRUE(WaitFor([&] { return !Locked(root, "RUNNER_1"); }));
+  EXPECT_TRUE(WaitFor([&] { return !Locked(root, "RUNNER_1") && !Locked(desk, "RUNNER_1"); }));
 
   // A late lock answer for a competitor given up opens nothing: only the
   // competitor edited now is shown, and only its lock stays held.
@@ -370,13 +375,13 @@ TEST_F(ScoreResultEditTest, TheHostWindowClosesWithItsEditorAndFreesTheLock) {
   EXPECT_TRUE(WaitFor([&] { return Locked(root, "RUNNER_2"); }));
   window->Editor()->CancelButton()->click();
   EXPECT_TRUE(WaitFor([&] { return window.isNull(); }));
-  EXPECT_TRUE(WaitFor([&] { return !Locked(root, "RUNNER_2"); }));
+  EXPECT_TRUE(WaitFor([&] { return !Locked(root, "RUNNER_2") && !Locked(desk, "RUNNER_2"); }));
 
   window = open();
   ASSERT_TRUE(WaitFor([&] { return Locked(root, "RUNNER_2"); }));
   window->close();
   EXPECT_TRUE(WaitFor([&] { return window.isNull(); }));
-  EXPECT_TRUE(WaitFor([&] { return !Locked(root, "RUNNER_2"); }));
+  EXPECT_TRUE(WaitFor([&] { return !Locked(root, "RUNNER_2") && !Locked(desk, "RUNNER_2"); }));
   EXPECT_TRUE(arrivedAtRoot.isEmpty());
 }
 

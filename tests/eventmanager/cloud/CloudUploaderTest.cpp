@@ -186,6 +186,7 @@ TEST_F(CloudUploaderTest, EveryAnswerAndNoticeLeadsToItsEnding) {
        "SetUserId:ACK",
        "NodeStatus:Maybe",
        [](CloudUploaderTest& test) {
+         ASSERT_TRUE(test.control.WaitForRequest(QStringLiteral("NodeStatus")));
          CloudTest::Settle(50);
          EXPECT_TRUE(test.endings.isEmpty()) << "still waiting";
          test.control.Notice(QStringLiteral("Disconnected"));
