@@ -19,6 +19,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "common/basCommonFunctionWindows.h"
+#include "common/frmTwips.h"
 #include "controls/relayviews/MergeGrid.h"
 #include "controls/relayviews/MergeGridTable.h"
 #include "controls/relayviews/RelayStartTimeGrid.h"
@@ -32,6 +33,7 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 using Common::basCommonFunction::GetResourceText;
+using Common::frmTwips::ToPixels;
 
 const QString kStartTimeRoutine = QStringLiteral("frmRelayStartTimeEdit");
 const QString kStartTimeLockId = QStringLiteral("RELAY_START_TIME");
@@ -87,7 +89,7 @@ void frmRelayStartTimeEdit::BuildEditArea() {
               240, 4425, 3000, 255);
   PlaceFitted(LockedEditArea::NewLabel(GetResourceText("RES_RESTART_ALL_SET"), area, "lblSet"), 240,
               4905, 6000, 255);
-  const int boxPlaces[kBoxCount][2] = {{3360, 4380}, {4320, 4380}, {6360, 5190}, {6360, 5610}};
+  const int boxPlaces[kBoxCount][2] = {{3360, 4380}, {4320, 4380}, {6600, 5190}, {6600, 5610}};
   for (int box = 0; box < kBoxCount; ++box) {
     auto* text = Placed(new QLineEdit(area), boxPlaces[box][0], boxPlaces[box][1], 840, 315);
     text->setObjectName(QStringLiteral("txtData%1").arg(box));
@@ -97,8 +99,8 @@ void frmRelayStartTimeEdit::BuildEditArea() {
   cmdChange_ = new QPushButton(GetResourceText("RES_RESTART_CHANGE"), area);
   cmdChange_->setObjectName(QStringLiteral("cmdChange"));
   PlaceFitted(cmdChange_, 5280, 4365, 1335, 345);
-  lstRelayClass_ = Placed(NewCheckList(area, "lstRelayClass"), 240, 5190, 1515, 1290);
-  lstLegIndex_ = Placed(NewCheckList(area, "lstLegIndex"), 1875, 5190, 1515, 1290);
+  lstRelayClass_ = Placed(NewCheckList(area, "lstRelayClass"), 240, 5190, 1800, 1290);
+  lstLegIndex_ = Placed(NewCheckList(area, "lstLegIndex"), 2160, 5190, 1800, 1290);
   struct SelectButton {
     const char* name;
     const char* key;
@@ -107,26 +109,30 @@ void frmRelayStartTimeEdit::BuildEditArea() {
     int left;
   };
   const SelectButton selects[] = {{"cmdRelayClassAll", "RES_STYLE_SELECT_ALL", lstRelayClass_, true, 240},
-                                  {"cmdRelayClassClear", "RES_STYLE_SELECT_CLEAR", lstRelayClass_, false, 1005},
-                                  {"cmdLegSelectAll", "RES_STYLE_SELECT_ALL", lstLegIndex_, true, 1875},
-                                  {"cmdLegClearAll", "RES_STYLE_SELECT_CLEAR", lstLegIndex_, false, 2640}};
+                                  {"cmdRelayClassClear", "RES_STYLE_SELECT_CLEAR", lstRelayClass_, false, 1170},
+                                  {"cmdLegSelectAll", "RES_STYLE_SELECT_ALL", lstLegIndex_, true, 2160},
+                                  {"cmdLegClearAll", "RES_STYLE_SELECT_CLEAR", lstLegIndex_, false, 3090}};
+  QPushButton* previous = nullptr;
   for (const SelectButton& select : selects) {
     auto* button = new QPushButton(GetResourceText(select.key), area);
     button->setObjectName(QLatin1String(select.name));
-    Placed(button, select.left, 6540, 750, 345);
+    PlaceFitted(button, select.left, 6540, 870, 345);
+    // The clear button follows the select-all button of its list.
+    if (!select.ticked) button->move(previous->geometry().right() + 1 + ToPixels(60), button->y());
+    previous = button;
     QListWidget* list = select.list;
     const bool ticked = select.ticked;
     connect(button, &QPushButton::clicked, this, [list, ticked] { TickAll(*list, ticked); });
   }
   chkChangeOrverLimit_ = new QCheckBox(GetResourceText("RES_CHANGE_OVER_LIMIT_TIME"), area);
   chkChangeOrverLimit_->setObjectName(QStringLiteral("chkChangeOrverLimit"));
-  Placed(chkChangeOrverLimit_, 3600, 5190, 2640, 315);
+  Placed(chkChangeOrverLimit_, 4080, 5190, 2460, 315);
   chkRestart_ = new QCheckBox(GetResourceText("RES_RESTART_TIME"), area);
   chkRestart_->setObjectName(QStringLiteral("chkRestart"));
-  Placed(chkRestart_, 3600, 5610, 2640, 315);
+  Placed(chkRestart_, 4080, 5610, 2460, 315);
   cmdSet_ = new QPushButton(GetResourceText("RES_RESTART_SET"), area);
   cmdSet_->setObjectName(QStringLiteral("cmdSet"));
-  PlaceFitted(cmdSet_, 3600, 6060, 1335, 345);
+  PlaceFitted(cmdSet_, 4080, 6060, 1335, 345);
   PlaceFitted(OkButton(), 6360, 6960, 1335, 375);
   PlaceFitted(CancelButton(), 7800, 6960, 1335, 375);
   connect(cmdChange_, &QPushButton::clicked, this,
