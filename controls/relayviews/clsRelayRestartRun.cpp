@@ -97,6 +97,7 @@ void clsRelayRestartRun::OnLockSucceeded(const QString& objectId) {
   if (state_ != State::Locking || requested_.isEmpty() || objectId != requested_) return;
   taken_ << requested_;
   requested_.clear();
+  emit LockTaken(taken_.last());
   LockNext();
 }
 

@@ -52,6 +52,8 @@ class clsRelayRestartRun : public QObject {
 
  signals:
   void StateChanged(clsRelayRestartRun::State state);
+  // One more class and leg is locked; the next is asked for after this.
+  void LockTaken(const QString& lockId);
 
  private:
   void LockNext();

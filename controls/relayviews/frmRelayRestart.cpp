@@ -59,7 +59,7 @@ const ButtonRow kButtons[] = {
 };
 
 // Twips.
-constexpr int kWidth = 6000;
+constexpr int kWidth = 8400;
 constexpr int kListHeight = 1650;
 constexpr int kRestartButtonHeight = 375;
 
@@ -164,14 +164,18 @@ void frmRelayRestart::Layout() {
   PlaceFitted(cancel, 0, actionsTop, 1335, kRestartButtonHeight);
   cancel->move(ToPixels(kWidth - 120) - cancel->width(), cancel->y());
   // The execution panel lies in the row of Execute and Print, right of them.
-  picExecution_->setGeometry(actionsRight + gap, ToPixels(actionsTop) - ToPixels(30),
-                             cancel->x() - gap - (actionsRight + gap), ToPixels(kRestartButtonHeight + 60));
+  // Two lines for the longer status texts.
+  constexpr int kPanelHeight = 690;
+  picExecution_->setGeometry(actionsRight + gap, ToPixels(actionsTop), cancel->x() - gap - (actionsRight + gap),
+                             ToPixels(kPanelHeight));
   auto* stop = picExecution_->findChild<QPushButton*>(QStringLiteral("cmdStop"));
-  PlaceFitted(stop, 0, 30, 1095, kRestartButtonHeight);
-  lblWait_->setGeometry(stop->geometry().right() + ToPixels(90), stop->y(),
+  PlaceFitted(stop, 0, 0, 1095, kRestartButtonHeight);
+  lblWait_->setWordWrap(true);
+  lblWait_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblWait_->setGeometry(stop->geometry().right() + ToPixels(90), 0,
                         std::max(0, picExecution_->width() - stop->width() - ToPixels(90)),
-                        stop->height());
-  picEdit_->setGeometry(0, 0, ToPixels(kWidth), ToPixels(actionsTop + kRestartButtonHeight + 120));
+                        ToPixels(kPanelHeight));
+  picEdit_->setGeometry(0, 0, ToPixels(kWidth), ToPixels(actionsTop + kPanelHeight + 120));
   setFixedSize(picEdit_->size());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <memory>
@@ -48,8 +49,11 @@ class RaceDayNodes : public RelayNodes {
     return records;
   }
   void TearDown() override {
+    // Owned windows go with their owners.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->testAttribute(Qt::WA_DeleteOnClose) && widget != &window) delete widget;
+      if (widget->testAttribute(Qt::WA_DeleteOnClose) && widget != &window) windows << widget;
+    for (const QPointer<QWidget>& widget : windows) delete widget.data();
   }
   static bool Locked(Program& node, const QString& id) {
     return node.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(id);
