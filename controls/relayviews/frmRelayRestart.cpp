@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 
 #include "client/data/clsDataSystem.h"
@@ -368,11 +369,17 @@ void frmRelayRestart::OnRunState(clsRelayRestartRun::State state) {
   confirm->hide();
   stop->hide();
   lblWait_->setText(GetResourceText("RES_RELAY_RESTART_EXECUTE_DONE"));
-  Platform::Prompt::Message message;
-  message.text = lblWait_->text();
-  message.title = windowTitle();
-  Platform::Prompt::Current().ShowMessage(message);
-  confirm->click();
+  // The run ends inside the lock answer; the box waits for the operator
+  // after it, so that the link goes on reading meanwhile.
+  QTimer::singleShot(0, this, [this, confirm] {
+    Common::RunEventHandler(kRestartRoutine, [this, confirm] {
+      Platform::Prompt::Message message;
+      message.text = lblWait_->text();
+      message.title = windowTitle();
+      Platform::Prompt::Current().ShowMessage(message);
+      confirm->click();
+    });
+  });
 }
 
 void frmRelayRestart::FinishExecution() {

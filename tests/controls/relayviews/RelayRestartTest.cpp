@@ -100,8 +100,12 @@ class RelayRestartTest : public RaceDayNodes {
     Platform::ScopedClock scope(clock);
     window.Button("cmdExecute")->click();
   }
+  // Past the locks, and past the done message when there is one.
   static bool Settled(const frmRelayRestart& window) {
-    return WaitFor([&] { return window.Run().CurrentState() != RunState::Locking; });
+    return WaitFor([&] {
+      const RunState state = window.Run().CurrentState();
+      return state != RunState::Locking && state != RunState::Done;
+    });
   }
   static bool ShowsDone(const frmRelayRestart& window, int row) {
     return window.EntryList()->item(row)->text().endsWith(
