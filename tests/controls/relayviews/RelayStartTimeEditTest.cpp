@@ -189,6 +189,10 @@ TEST_F(RelayStartTimeEditTest, ChangeAndSetFunctionsAndAHalfSetLegRefused) {
   window->DataBox(Window::kSetLimit)->setText(QStringLiteral("10:45"));
   prompt.QueueAnswer(Prompt::Answer::Ok);
   window->RunSet();
+  auto* restartOnRoot = new frmRelayRestart;
+  restartOnRoot->DataSet(&root.clientSystem);
+  restartOnRoot->show();
+  EXPECT_EQ(restartOnRoot->EntryList()->count(), 0);
   const int logBefore = LogLines(root);
   QPointer<Window> watched(window);
   window->OkButton()->click();
@@ -212,6 +216,8 @@ TEST_F(RelayStartTimeEditTest, ChangeAndSetFunctionsAndAHalfSetLegRefused) {
   EXPECT_EQ(r4->RestartTimeToString(2, "hh\\:nn\\:ss"), QStringLiteral("11:00:00"));
   EXPECT_EQ(RelayData(root)->RelayClassData("RELAY_CLASS_R3")->StartTimeToString("hh\\:nn\\:ss"),
             QStringLiteral("09:40:00"));
+  EXPECT_TRUE(WaitFor([&] { return restartOnRoot->EntryList()->count() == 3; }))
+      << "the root's restart window lists the new legs";
   ASSERT_TRUE(WaitFor([&] { return Runner(desk, 201, 1).StartListStartTimeToString("hh\\:nn\\:ss") == "09:40:00"; }));
 }
 
