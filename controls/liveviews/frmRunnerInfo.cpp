@@ -9,6 +9,7 @@
 #include "client/cards/clsCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsInterPointData.h"
@@ -235,6 +236,13 @@ void frmRunnerInfo::Connect() {
   });
   connect(cmdAfterRunner_, &QPushButton::clicked, this, [this] {
     Common::RunEventHandler(kRunnerInfoRoutine, [this] { StepToMember(true); });
+  });
+  connect(cmdTeam_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(kRunnerInfoRoutine, [this] {
+      const OrvikClient2::clsRunnerData* runner = mainData_ ? mainData_->RunnerData(objectId_) : nullptr;
+      if (runner && runner->RelayTeamData())
+        basClientControl::ShowObjectWindow(clientSystem_, runner->RelayTeamData()->ObjectId(), false);
+    });
   });
   connect(cmdLog_, &QPushButton::clicked, this, [this] {
     Common::RunEventHandler(kRunnerInfoRoutine, [this] {

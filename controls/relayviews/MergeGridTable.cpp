@@ -1,5 +1,6 @@
 #include "controls/relayviews/MergeGridTable.h"
 
+#include "common/basCommonFunctionResources.h"
 #include "controls/shell/ModelGridTable.h"
 
 namespace OrvikClientCtrl2 {
@@ -24,6 +25,14 @@ void MergeGridTable::BeginFill(int rows, int columns) {
 
 void MergeGridTable::EndFill() {
   endResetModel();
+}
+
+void MergeGridTable::SetHeadedColumns(const QList<HeadedColumn>& columns) {
+  for (int column = 0; column < columns.size(); ++column) {
+    SetColumnWidth(column, columns.at(column).widthTwips);
+    SetColumnAlignment(column, columns.at(column).alignment | Qt::AlignVCenter);
+    SetText(0, column, Common::basCommonFunction::GetResourceText(columns.at(column).headingKey));
+  }
 }
 
 void MergeGridTable::SetColumnAlignment(int column, Qt::Alignment alignment) {

@@ -33,6 +33,15 @@ class MergeGridTable : public QAbstractTableModel {
   void BeginFill(int rows, int columns);
   void EndFill();
 
+  // A column of a grid whose header row names it by a resource key.
+  struct HeadedColumn {
+    const char* headingKey;
+    int widthTwips;
+    Qt::Alignment alignment;
+  };
+  // Widths, alignments (centred vertically) and header texts of the
+  // first columns.
+  void SetHeadedColumns(const QList<HeadedColumn>& columns);
   void SetColumnAlignment(int column, Qt::Alignment alignment);
   void SetColumnWidth(int column, int twips);
   int ColumnWidth(int column) const;

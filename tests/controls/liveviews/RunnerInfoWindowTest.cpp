@@ -425,5 +425,16 @@ TEST_F(RelayRunnerInfoTest, SteppingToAMemberTakesItsLockStateAtOnce) {
   EXPECT_EQ(ChangeStates(*window), Connected(true));
 }
 
+// The team button opens the window of the member's relay team.
+TEST_F(RelayRunnerInfoTest, TheTeamButtonOpensTheRelayTeamWindow) {
+  frmRunnerInfo* window = Open(hostB, QStringLiteral("RUNNER_102"));
+  ASSERT_NE(window, nullptr);
+  window->TeamButton()->click();
+  const QList<QWidget*> teams = OpenWindowList::Windows(QStringLiteral("frmRelayTeamInfo"));
+  ASSERT_EQ(teams.size(), 1);
+  EXPECT_TRUE(teams.first()->isVisible());
+  teams.first()->close();
+}
+
 }  // namespace
 }  // namespace OrvikClientCtrl2

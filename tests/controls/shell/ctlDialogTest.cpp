@@ -248,8 +248,7 @@ TEST_F(ctlDialogTest, AWindowTheLibraryDoesNotHaveFailsNamingIt) {
 
 TEST_F(ctlDialogTest, AnErrorOfTheInitialisationReachesTheCallerAndTheWindowGoes) {
   const std::vector<std::pair<const char*, std::function<void()>>> calls{
-      {"frmRelayTeamInfo",
-       [this] { dialog->ShowObjectWindow(QStringLiteral("RELAY_TEAM_REFUSED")); }},
+      {"frmTeamInfo", [this] { dialog->ShowObjectWindow(QStringLiteral("TEAM_TEAM_REFUSED")); }},
   };
   for (const auto& [className, call] : calls) {
     SCOPED_TRACE(className);
