@@ -124,6 +124,21 @@ TEST_F(ResultBoardWindowTest, TheWindowBindsFivePanelsAndStylesTheButtonsByTheir
   EXPECT_EQ(service.ResultBoardMode(4), orbmRelay);
 }
 
+TEST_F(ResultBoardWindowTest, TheOpenerShowsOneWindowAndBindsItOnceTheEventsWaitingHaveRun) {
+  frmResultBoard* window = TestSupport::NewOpenWindow<frmResultBoard>(
+      [this] { basClientControl::ShowResultBoardWindow(&root.clientSystem); });
+  ASSERT_NE(window, nullptr);
+  windows.emplace_back(window);
+  EXPECT_EQ(window->parentWidget(), &mainWindow);
+  EXPECT_EQ(window->Panel(0)->SocketIndex(), -1) << "the window paints before it binds";
+  window->showMinimized();
+  basClientControl::ShowResultBoardWindow(&root.clientSystem);
+  EXPECT_EQ(TestSupport::OpenWindows<frmResultBoard>(), QList<frmResultBoard*>{window});
+  EXPECT_FALSE(window->isMinimized());
+  ASSERT_TRUE(WaitFor([&] { return window->Panel(4)->SocketIndex() == 4; }));
+  EXPECT_EQ(window->Panel(0)->SocketIndex(), 0);
+}
+
 TEST_F(ResultBoardWindowTest, APanelWritesEveryEditOfItsJobToTheService) {
   frmResultBoard* window = OpenBoards();
   ASSERT_NE(window, nullptr);

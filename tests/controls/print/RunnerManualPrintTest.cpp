@@ -269,6 +269,13 @@ TEST_F(RunnerManualPrintScoreTest, ScoreModeOffersScoreStylesAndShowsTheScoreLin
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->NoFixCheck()->isVisibleTo(window));
   EXPECT_FALSE(window->NoFixCheck()->isChecked());
+  EXPECT_EQ(window->parentWidget(), &mainWindow);
+  // A second request brings the one window forward and sets nothing up again.
+  window->showMinimized();
+  basClientControl::ShowRunnerManualPrintWindow(&clientSystem, false);
+  EXPECT_EQ(TestSupport::OpenWindows<frmRunnerManualPrint>(), QList<frmRunnerManualPrint*>{window});
+  EXPECT_FALSE(window->isMinimized());
+  EXPECT_EQ(window->StyleCombo()->StyleItem()->TargetType, QStringLiteral("score-competitor"));
   QComboBox* styles = window->StyleCombo()->StyleCombo();
   ASSERT_GT(styles->count(), 0);
   for (int row = 0; row < styles->count(); ++row) {

@@ -24,9 +24,7 @@ class DialogHost : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     OpenerStandInWindow::RegisterFor(
-        {"frmScoreResultInput",
-         "frmResultBoard",       "frmMultiDayPrint",      "frmRunnerManualPrint",
-         "frmLargeClock",
+        {"frmScoreResultInput",  "frmMultiDayPrint",      "frmLargeClock",
          "frmRunnerClassEdit",
          "frmTestCardInfo",      "frmScoreCardInfo",      "frmRunnerInfo",
          "frmRelayTeamInfo",     "frmTeamInfo",           "frmClassInfo",

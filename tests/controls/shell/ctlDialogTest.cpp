@@ -48,10 +48,6 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
        &ctlDialog::ShowMultiDayPrintWindow,
        &ctlDialog::ShowMultiDayPrintWindow,
        {QStringLiteral("DataSet"), QStringLiteral("PrepareData")}},
-      {"frmRunnerManualPrint",
-       [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(true); },
-       [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(false); },
-       {QStringLiteral("DataSet score (shown)")}},
       // Only shown.
       {"frmLargeClock", &ctlDialog::ShowLargeClockWindow, &ctlDialog::ShowLargeClockWindow, {}},
   };
@@ -70,19 +66,6 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
     EXPECT_EQ(window->Calls(), each.calls);
   }
   EXPECT_EQ(Only("frmMultiDayPrint")->ClientSystem(), &root.clientSystem);
-}
-
-TEST_F(ctlDialogTest, AWindowShownBeforeTheEventsRunIsInitialisedOnceAfterThem) {
-  dialog->ShowResultBoardWindow();
-  OpenerStandInWindow* window = Only("frmResultBoard");
-  ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_TRUE(window->Calls().isEmpty()) << "the events waiting run first";
-  dialog->ShowResultBoardWindow();
-  EXPECT_EQ(Only("frmResultBoard"), window);
-  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return !window->Calls().isEmpty(); }));
-  QCoreApplication::processEvents();
-  EXPECT_EQ(window->Calls(), QStringList{QStringLiteral("DataSet (shown)")});
 }
 
 TEST_F(ctlDialogTest, NewWindowMembersOpenAWindowOnEveryCall) {
