@@ -84,6 +84,7 @@ TEST_F(AutoPrintReportWindowsTest, ThePersonalWindowEditsTheServiceAndKeepsNothi
     EXPECT_EQ(service.PersonalResultPaperNumber(), typed.stored) << typed.text;
   }
   window->NumberBox()->setText(QStringLiteral("2"));
+  EXPECT_TRUE(SelectsAllOnFocus(window->NumberBox()));
 
   // The computer names: the box unchecked stores none, checked the combo's
   // text, this computer by default; each node of the tree is listed once.

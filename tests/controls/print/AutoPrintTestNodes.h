@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <vector>
@@ -83,6 +86,14 @@ class AutoPrintNodes : public ShellTest::SampleEventNodes {
       WaitFor([&] { return printed != last; }, 1500);
     }
     return printed;
+  }
+  // A text box given the focus selects its whole text.
+  static bool SelectsAllOnFocus(QLineEdit* box) {
+    box->deselect();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &in);
+    QCoreApplication::processEvents();
+    return !box->text().isEmpty() && box->selectedText() == box->text();
   }
   QString PrintedText() const {
     return QFile::exists(pdf) ? ::PrintTestBooks::PdfPageTexts(pdf).join(u'\n')

@@ -200,6 +200,8 @@ TEST_F(ResultBoardWindowTest, APanelWritesEveryEditOfItsJobToTheService) {
     box.txtNumber->setText(QString::fromUtf8(typed.text));
     EXPECT_EQ(service.ResultBoardIndividualPaperNumber(1), typed.stored) << "sheets " << typed.text;
   }
+  EXPECT_TRUE(SelectsAllOnFocus(box.txtNumber));
+  EXPECT_TRUE(SelectsAllOnFocus(box.txtRank));
   const ctlResultBoard::ModeBox& relay = panel->Box(orbmRelay);
   relay.txtNumber->setText(QStringLiteral("3"));
   EXPECT_EQ(service.ResultBoardRelayPaperNumber(1), 3);

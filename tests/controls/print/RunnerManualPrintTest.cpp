@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +22,9 @@
 #include "controls/cardreader/ctlSimpleCardReader.h"
 #include "controls/edit/DeskWindowTestSupport.h"
 #include "controls/print/ctlStyleCombo.h"
+#include "controls/print/AutoPrintReportWindow.h"
+#include "controls/print/frmPenaCheckReport.h"
+#include "controls/print/frmPersonalReport.h"
 #include "controls/print/frmRunnerManualPrint.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/ctlRunnerTextBox.h"
@@ -241,6 +245,54 @@ TEST_F(RunnerManualPrintTest, ACardReadOnTheDeskReaderPrintsItsOneCompetitor) {
   EXPECT_EQ(Beeps(), 0);
   window->close();
   EXPECT_EQ(reader->ConnectionStatus(), OrvikClient2::ocrsDisconnect) << "closing disconnects";
+}
+
+// A card read on the desk's own reader (a SPORTident station on a
+// pseudo-terminal) prints on the root, whose automatic service the windows
+// started: personal results by the sheet count and, for the disqualified
+// card, the penalty check.
+TEST_F(RunnerManualPrintTest, ACardReadOnTheDeskPrintsOnTheRootsAutomaticService) {
+  OrvikClient2::SITest::SIStationOnPty station(kSIPort);
+  if (!station.Start()) GTEST_SKIP() << "socat is not available";
+  OrvikClient2::clsChangesData& journal = *root.clientSystem.DataSystemObject()->ChangesDataObject();
+  journal.AddRunnerCardNumberEdit(QStringLiteral("RUNNER_101"), 821003, QString());
+  ASSERT_TRUE(journal.FlashStock());
+  ASSERT_TRUE(WaitUntil([this] { return DeskRunner("RUNNER_101").CardNumber() == 821003; }));
+  root.clientSystem.LocalSystemObject()->StyleDataObject()->SearchStyles();
+  int rootPrinted = 0;
+  QObject::connect(root.clientSystem.LocalSystemObject()->PrintManagerObject(),
+                   &OrvikClient2::clsPrintManager::Printed, &guard,
+                   [&](const auto&, const QString&) { ++rootPrinted; });
+  hostA.Dialog().ShowPersonalReportWindow();
+  hostA.Dialog().ShowPenaCheckReportWindow();
+  Run(200);
+  const QList<frmPersonalReport*> personal = TestSupport::OpenWindows<frmPersonalReport>();
+  const QList<frmPenaCheckReport*> penacheck = TestSupport::OpenWindows<frmPenaCheckReport>();
+  ASSERT_EQ(personal.size(), 1);
+  ASSERT_EQ(penacheck.size(), 1);
+  personal.first()->NumberBox()->setText(QStringLiteral("2"));
+  personal.first()->ComputerCheck()->click();
+  personal.first()->ComputerCombo()->setEditText(QStringLiteral("DESK2"));
+  personal.first()->ModeButton()->click();
+  penacheck.first()->ModeButton()->click();
+
+  auto panel = MakePanel(ctlCardReader::kSIReader);
+  ChooseAndConnect(*panel, OrvikClient2::ocrmCompetition, kSIPort);
+  Run(4500, &station);
+  ASSERT_EQ(SIService(desk).ConnectionStatus(), OrvikClient2::ocrsConnect);
+  QByteArray image(1024, '\0');
+  image[18] = 40;
+  for (int i = 0; i < 4; ++i) image[10 + i] = static_cast<char>(821003 >> (24 - 8 * i) & 0xFF);
+  station.Send(station.station.InsertBlockCard(0xE6, 821003, image));
+  Run(1500, &station);
+  ASSERT_TRUE(WaitUntil([&] { return rootPrinted >= 3; }))
+      << rootPrinted << " " << RootRunner("RUNNER_101")->ResultToString().toStdString() << " "
+      << prompt.MessageTexts().join(u'\n').toStdString();
+  Run(3000);
+  EXPECT_EQ(rootPrinted, 3) << "two personal results and one penalty check";
+  EXPECT_EQ(printed, 0) << "the desk prints nothing itself";
+  for (QWidget* window : {static_cast<QWidget*>(personal.first()), static_cast<QWidget*>(penacheck.first())})
+    window->close();
 }
 
 // The score event on a root of its own: the window in score mode.
