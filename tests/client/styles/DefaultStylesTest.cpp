@@ -83,6 +83,11 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
       {"STYLE_all_file_result-list_Result list (XML)", "ResultListFile.xml"},
       {"STYLE_calc-race-point_file_race-points_Race points by rank", "RacePoints.xml"},
       {"STYLE_competitors_print_start-list_Competitor list", "CompetitorList.xml"},
+      {"STYLE_competitor_print_penacheck-report_Penalty check", "PenaltyCheck.xml"},
+      {"STYLE_competitor_print_result-board-individual_Result board", "ResultBoardIndividual.xml"},
+      {"STYLE_competitor_print_result-board-relay_Relay result board", "ResultBoardRelay.xml"},
+      {"STYLE_score-competitor_print_personal-report_Score personal result",
+       "ScorePersonalResult.xml"},
   };
   for (const auto& style : delivered) {
     const clsStyleItem* item = styleData->StyleItem(QString::fromUtf8(style.key));

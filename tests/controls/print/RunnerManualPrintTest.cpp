@@ -42,6 +42,14 @@ namespace {
 
 using CardReaderTest::CardReaderDeskTest;
 
+// A SPORTident card of that number, with no punches, put into the station.
+void InsertSICard(OrvikClient2::SITest::SIStationOnPty& station, int32_t card) {
+  QByteArray image(1024, '\0');
+  image[18] = 40;
+  for (int i = 0; i < 4; ++i) image[10 + i] = static_cast<char>(card >> (24 - 8 * i) & 0xFF);
+  station.Send(station.station.InsertBlockCard(0xE6, card, image));
+}
+
 // The desk "desk2" opens the window through its dialog control and prints
 // to a PDF printer; finishes are entered on the root "hq".
 class RunnerManualPrintTest : public CardReaderDeskTest {
@@ -230,10 +238,7 @@ TEST_F(RunnerManualPrintTest, ACardReadOnTheDeskReaderPrintsItsOneCompetitor) {
   Run(4500, &station);
   ASSERT_EQ(reader->ConnectionStatus(), OrvikClient2::ocrsConnect);
   const auto read = [&](int32_t card) {
-    QByteArray image(1024, '\0');
-    image[18] = 40;
-    for (int i = 0; i < 4; ++i) image[10 + i] = static_cast<char>(card >> (24 - 8 * i) & 0xFF);
-    station.Send(station.station.InsertBlockCard(0xE6, card, image));
+    InsertSICard(station, card);
     Run(1500, &station);
   };
   sounds.TakePlayed();
@@ -280,10 +285,7 @@ TEST_F(RunnerManualPrintTest, ACardReadOnTheDeskPrintsOnTheRootsAutomaticService
   ChooseAndConnect(*panel, OrvikClient2::ocrmCompetition, kSIPort);
   Run(4500, &station);
   ASSERT_EQ(SIService(desk).ConnectionStatus(), OrvikClient2::ocrsConnect);
-  QByteArray image(1024, '\0');
-  image[18] = 40;
-  for (int i = 0; i < 4; ++i) image[10 + i] = static_cast<char>(821003 >> (24 - 8 * i) & 0xFF);
-  station.Send(station.station.InsertBlockCard(0xE6, 821003, image));
+  InsertSICard(station, 821003);
   Run(1500, &station);
   ASSERT_TRUE(WaitUntil([&] { return rootPrinted >= 3; }))
       << rootPrinted << " " << RootRunner("RUNNER_101")->ResultToString().toStdString() << " "
