@@ -6,6 +6,9 @@
 #include <QRadioButton>
 
 #include "client/styles/clsXmlData.h"
+#include "common/CbasGeneralFiles.h"
+#include "common/TextFileWriter.h"
+#include "support/DemoEventCopy.h"
 #include "client/system/clsClientSystem.h"
 #include "controls/print/ctlResultBoard.h"
 #include "controls/print/ctlStyleCombo.h"
@@ -237,6 +240,48 @@ TEST_F(ResultBoardWindowTest, APanelWritesEveryEditOfItsJobToTheService) {
   unbound.setSocketIndex(1);
   EXPECT_TRUE(unbound.MainPicture()->isVisible());
   EXPECT_EQ(unbound.Box(orbmRelay).txtNumber->text(), QStringLiteral("3"));
+}
+
+// The root that connects to another event: its service stops every job by
+// itself, and the window follows.
+TEST_F(ResultBoardWindowTest, AConnectionToAnotherEventStopsEveryJobAndTheButtonsRestyle) {
+  frmResultBoard* window = Open<frmResultBoard>(
+      [this] { basClientControl::ShowResultBoardWindow(&root.clientSystem); });
+  ASSERT_NE(window, nullptr);
+  OrvikClient2::clsAutoPrintService& service =
+      *root.clientSystem.ServiceSystemObject()->AutoPrintServiceObject();
+  window->Panel(0)->MasterSwitch()->click();
+  window->SelectPanel(3);
+  window->Panel(3)->MasterSwitch()->click();
+  window->SelectPanel(1);
+  ASSERT_TRUE(service.ResultBoardStartFlag(0) && service.ResultBoardStartFlag(3));
+  EXPECT_TRUE(LookOf(*window->PanelButton(0)).bold);
+
+  // Another event, whose identity is out of shape: the root renews it while
+  // opening it.
+  QTemporaryDir otherEvent;
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(otherEvent.path()).isEmpty());
+  const QString eventFile = otherEvent.filePath(QStringLiteral("Event.dat"));
+  QStringList lines = Common::CbasGeneral::ReadTextLines(eventFile).value_or(QStringList());
+  for (QString& line : lines)
+    if (line.startsWith(QLatin1String("EVENT_ID"))) line = QStringLiteral("EVENT_ID = 1");
+  Common::TextFileWriter writer(eventFile);
+  for (const QString& line : lines)
+    if (!line.isEmpty()) writer.WriteUnicodeLine(line);
+  writer.Commit();
+  root.clientSystem.Disconnect();
+  ASSERT_TRUE(WaitFor([this] {
+    return root.clientSystem.NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsDisconnect;
+  }));
+  ASSERT_TRUE(root.OpenRoot(otherEvent.path(), TestSupport::FreeLoopbackPort()));
+  EXPECT_FALSE(service.ResultBoardStartFlag(0));
+  EXPECT_FALSE(service.ResultBoardStartFlag(3));
+  EXPECT_FALSE(window->Panel(0)->MasterSwitch()->isChecked());
+  EXPECT_FALSE(window->Panel(3)->MasterSwitch()->isChecked());
+  const Look off{QColor(96, 96, 96), QColor(192, 192, 192), false};
+  EXPECT_EQ(LookOf(*window->PanelButton(0)), off);
+  EXPECT_EQ(LookOf(*window->PanelButton(3)), off);
+  EXPECT_TRUE(window->Panel(1)->MainPicture()->isVisible()) << "connected again";
 }
 
 // Results entered on the desk print on the root's running job only when
