@@ -6,9 +6,6 @@
 #include <QRadioButton>
 
 #include "client/styles/clsXmlData.h"
-#include "common/CbasGeneralFiles.h"
-#include "common/TextFileWriter.h"
-#include "support/DemoEventCopy.h"
 #include "client/system/clsClientSystem.h"
 #include "controls/print/ctlResultBoard.h"
 #include "controls/print/ctlStyleCombo.h"
@@ -260,15 +257,7 @@ TEST_F(ResultBoardWindowTest, AConnectionToAnotherEventStopsEveryJobAndTheButton
   // Another event, whose identity is out of shape: the root renews it while
   // opening it.
   QTemporaryDir otherEvent;
-  ASSERT_FALSE(TestSupport::CopyDemoEvent(otherEvent.path()).isEmpty());
-  const QString eventFile = otherEvent.filePath(QStringLiteral("Event.dat"));
-  QStringList lines = Common::CbasGeneral::ReadTextLines(eventFile).value_or(QStringList());
-  for (QString& line : lines)
-    if (line.startsWith(QLatin1String("EVENT_ID"))) line = QStringLiteral("EVENT_ID = 1");
-  Common::TextFileWriter writer(eventFile);
-  for (const QString& line : lines)
-    if (!line.isEmpty()) writer.WriteUnicodeLine(line);
-  writer.Commit();
+  ASSERT_TRUE(OrvikClient2::AutoPrintTest::CopyDemoEventAsAnother(otherEvent.path()));
   root.clientSystem.Disconnect();
   ASSERT_TRUE(WaitFor([this] {
     return root.clientSystem.NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsDisconnect;
