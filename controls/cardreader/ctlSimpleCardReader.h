@@ -56,7 +56,7 @@ class ctlSimpleCardReader : public QWidget {
   OrvikClient2::OrvikCardReadingStatus ConnectionStatus() const;
   // Connects with the chosen hardware and port; stores nothing.
   void Connect();
-  void Disconnect();
+  Q_INVOKABLE void Disconnect();
   // Hands the client system to the card reader and restores the stored choice.
   Q_INVOKABLE void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   QColor BackColor() const { return backColor_; }

@@ -24,8 +24,12 @@ ctlStyleCombo::ctlStyleCombo(QWidget* parent) : QWidget(parent), cboStyle_(new Q
 }
 
 OrvikClient2::clsStyleItem* ctlStyleCombo::StyleItem() const {
+  return SharedStyleItem().get();
+}
+
+std::shared_ptr<OrvikClient2::clsStyleItem> ctlStyleCombo::SharedStyleItem() const {
   const int row = cboStyle_->currentIndex();
-  return row >= 0 && row < styles_.Count() ? styles_.Item(row + 1).get() : nullptr;
+  return row >= 0 && row < styles_.Count() ? styles_.Item(row + 1) : nullptr;
 }
 
 void ctlStyleCombo::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "client/base/clsStyleItem.h"
 #include "client/styles/clsStyleData.h"
@@ -27,6 +28,8 @@ class ctlStyleCombo : public QWidget {
 
   // The style of the current row; nullptr when no row is current.
   OrvikClient2::clsStyleItem* StyleItem() const;
+  // The same style as the table shares it, for hosts that hand it on.
+  std::shared_ptr<OrvikClient2::clsStyleItem> SharedStyleItem() const;
   void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   // Lists the styles the client system's style table offers for the types,
   // styles whose team, relay or score data the event lacks left out; the

@@ -298,15 +298,7 @@ TEST_F(AutoPrintServiceTest, AnotherEventStopsEveryJobThroughItsStopPath) {
   // Another event, whose identity is out of shape: the root renews it while
   // opening the event, before it says it is connected.
   QTemporaryDir otherEvent;
-  ASSERT_FALSE(TestSupport::CopyDemoEvent(otherEvent.path()).isEmpty());
-  const QString eventFile = otherEvent.filePath(QStringLiteral("Event.dat"));
-  QStringList lines = Common::CbasGeneral::ReadTextLines(eventFile).value_or(QStringList());
-  for (QString& line : lines)
-    if (line.startsWith(QLatin1String("EVENT_ID"))) line = QStringLiteral("EVENT_ID = 1");
-  Common::TextFileWriter writer(eventFile);
-  for (const QString& line : lines)
-    if (!line.isEmpty()) writer.WriteUnicodeLine(line);
-  writer.Commit();
+  ASSERT_TRUE(AutoPrintTest::CopyDemoEventAsAnother(otherEvent.path()));
   clientSystem.Disconnect();
   ASSERT_TRUE(
       WaitFor([&] { return clientSystem.NetworkStatus() == OrvikNetworkStatus::onsDisconnect; }));

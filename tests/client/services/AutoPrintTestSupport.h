@@ -7,8 +7,11 @@
 #include "client/base/clsStyleItem.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/styles/StyleDocumentSource.h"
+#include "common/CbasGeneralFiles.h"
+#include "common/TextFileWriter.h"
 #include "platform/TestClock.h"
 #include "platform/XmlDocument.h"
+#include "support/DemoEventCopy.h"
 
 namespace OrvikClient2::AutoPrintTest {
 
@@ -30,6 +33,22 @@ inline bool UseFixtureEvent(const QString& folderPath, const QString& fixtureNam
   for (const QString& name : names)
     if (!QFile::copy(fixture.filePath(name), folder.filePath(name))) return false;
   return !names.isEmpty();
+}
+
+// Copies the sample event into `folder` as another event, whose identity is
+// out of shape, so that the root renews it while opening it; false when it
+// could not be copied.
+inline bool CopyDemoEventAsAnother(const QString& folder) {
+  if (TestSupport::CopyDemoEvent(folder).isEmpty()) return false;
+  const QString eventFile = folder + QStringLiteral("/Event.dat");
+  QStringList lines = Common::CbasGeneral::ReadTextLines(eventFile).value_or(QStringList());
+  for (QString& line : lines)
+    if (line.startsWith(QLatin1String("EVENT_ID"))) line = QStringLiteral("EVENT_ID = 1");
+  Common::TextFileWriter writer(eventFile);
+  for (const QString& line : lines)
+    if (!line.isEmpty()) writer.WriteUnicodeLine(line);
+  writer.Commit();
+  return true;
 }
 
 // Stands for the event documents of the automatic printers' styles and

@@ -84,6 +84,11 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
       {"STYLE_calc-race-point_file_race-points_Race points by rank", "RacePoints.xml"},
       {"STYLE_competitors_print_start-list_Competitor list", "CompetitorList.xml"},
       {"STYLE_multi-day_print_multi-day-result-list_Multi-day results", "MultiDayResult.xml"},
+      {"STYLE_competitor_print_penacheck-report_Penalty check", "PenaltyCheck.xml"},
+      {"STYLE_competitor_print_result-board-individual_Result board", "ResultBoardIndividual.xml"},
+      {"STYLE_competitor_print_result-board-relay_Relay result board", "ResultBoardRelay.xml"},
+      {"STYLE_score-competitor_print_personal-report_Score personal result",
+       "ScorePersonalResult.xml"},
   };
   for (const auto& style : delivered) {
     const clsStyleItem* item = styleData->StyleItem(QString::fromUtf8(style.key));

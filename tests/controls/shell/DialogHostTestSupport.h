@@ -24,8 +24,7 @@ class DialogHost : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     OpenerStandInWindow::RegisterFor(
-        {"frmResultBoard",       "frmRunnerManualPrint",
-         "frmLargeClock",
+        {"frmLargeClock",
          "frmRunnerClassEdit",
          "frmTestCardInfo",      "frmRunnerInfo",
          "frmRelayTeamInfo",     "frmTeamInfo",           "frmClassInfo",

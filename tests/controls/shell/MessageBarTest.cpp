@@ -248,7 +248,7 @@ class MessageBarHostTest : public DialogHostTest::DialogHost {
   static void SetUpTestSuite() {
     DialogHost::SetUpTestSuite();
     OpenerStandInWindow::RegisterFor(
-        {"frmEmitLiveClient", "frmEmitRtrReader", "frmPenaCheckReport", "frmPersonalReport"});
+        {"frmEmitLiveClient", "frmEmitRtrReader"});
   }
   void SetUp() override {
     DialogHost::SetUp();
@@ -391,11 +391,11 @@ TEST_F(MessageBarHostTest, IconsOpenTheirWindowsAndTheExtraReportIconOpensNothin
   bar->setExtraReportWorking(true);
   EXPECT_EQ(ShownIcons(*bar), QStringList{"imgPersonalReport"}) << "without a print service";
   bar->IconButton(Icon::PersonalReport)->click();
-  EXPECT_TRUE(StandIns("frmPersonalReport").isEmpty());
+  EXPECT_TRUE(OpenWindowList::Windows(QStringLiteral("frmPersonalReport")).isEmpty());
   bar->setExtraReportWorking(false);
   EXPECT_EQ(ShownIcons(*bar), QStringList());
   bar->IconButton(Icon::PersonalReport)->click();
-  EXPECT_EQ(StandIns("frmPersonalReport").size(), 1);
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmPersonalReport")).size(), 1);
 }
 
 TEST_F(MessageBarHostTest, PrintingIconsFollowTheAutomaticPrintServices) {

@@ -39,10 +39,6 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
     QStringList calls;
   };
   const std::vector<Case> cases{
-      {"frmRunnerManualPrint",
-       [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(true); },
-       [](ctlDialog& dialog) { dialog.ShowRunnerManualPrintWindow(false); },
-       {QStringLiteral("DataSet score (shown)")}},
       // Only shown.
       {"frmLargeClock", &ctlDialog::ShowLargeClockWindow, &ctlDialog::ShowLargeClockWindow, {}},
   };
@@ -60,7 +56,6 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
     EXPECT_FALSE(window->isMinimized());
     EXPECT_EQ(window->Calls(), each.calls);
   }
-  EXPECT_EQ(Only("frmRunnerManualPrint")->ClientSystem(), &root.clientSystem);
   // The library's own score result input window, made once.
   dialog->ShowScoreResultInputWindow();
   QWidget* input = OpenWindowList::First(QStringLiteral("frmScoreResultInput"));
@@ -70,19 +65,6 @@ TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInit
   dialog->ShowScoreResultInputWindow();
   EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmScoreResultInput")), QList<QWidget*>{input});
   EXPECT_FALSE(input->isMinimized());
-}
-
-TEST_F(ctlDialogTest, AWindowShownBeforeTheEventsRunIsInitialisedOnceAfterThem) {
-  dialog->ShowResultBoardWindow();
-  OpenerStandInWindow* window = Only("frmResultBoard");
-  ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_TRUE(window->Calls().isEmpty()) << "the events waiting run first";
-  dialog->ShowResultBoardWindow();
-  EXPECT_EQ(Only("frmResultBoard"), window);
-  ASSERT_TRUE(NetViewsTest::WaitFor([&] { return !window->Calls().isEmpty(); }));
-  QCoreApplication::processEvents();
-  EXPECT_EQ(window->Calls(), QStringList{QStringLiteral("DataSet (shown)")});
 }
 
 TEST_F(ctlDialogTest, NewWindowMembersOpenAWindowOnEveryCall) {
