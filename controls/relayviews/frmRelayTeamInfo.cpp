@@ -49,10 +49,10 @@ constexpr int kGridTop = 2160;
 constexpr int kGridWidth = 5970 + 90;
 constexpr int kGridHeight = 2400;
 constexpr int kButtonTop = kGridTop + kGridHeight + 120;
-constexpr int kButtonWidth = 1575;
-constexpr int kButtonHeight = 375;
+constexpr int kChangeButtonWidth = 1575;
+constexpr int kChangeButtonHeight = 375;
 constexpr int kWindowWidth = kGridWidth + 2 * kMargin;
-constexpr int kWindowHeight = kButtonTop + kButtonHeight + kMargin;
+constexpr int kWindowHeight = kButtonTop + kChangeButtonHeight + kMargin;
 
 const QList<MergeGridTable::HeadedColumn> kTeamInfoColumns = {
     {"RES_RELAY_ORDER_INDEX", 540, Qt::AlignRight},
@@ -167,16 +167,16 @@ void frmRelayTeamInfo::Load() {
   cmdChange_[0]->setText(GetResourceText("RES_RELAY_SET_ABSENT"));
   cmdChange_[1]->setText(GetResourceText("RES_RELAY_CHANGE_ORDER"));
   cmdClose_->setText(GetResourceText("RES_WINDOW_CLOSE"));
-  PlaceFitted(cmdChange_[0], kMargin, kButtonTop, kButtonWidth, kButtonHeight);
-  PlaceFitted(cmdChange_[1], 0, kButtonTop, kButtonWidth, kButtonHeight);
+  PlaceFitted(cmdChange_[0], kMargin, kButtonTop, kChangeButtonWidth, kChangeButtonHeight);
+  PlaceFitted(cmdChange_[1], 0, kButtonTop, kChangeButtonWidth, kChangeButtonHeight);
   cmdChange_[1]->move(cmdChange_[0]->geometry().right() + ToPixels(kMargin), cmdChange_[0]->y());
-  PlaceFitted(cmdClose_, 0, kButtonTop, kButtonWidth - 240, kButtonHeight);
+  PlaceFitted(cmdClose_, 0, kButtonTop, kChangeButtonWidth - 240, kChangeButtonHeight);
   cmdClose_->move(ToPixels(kWindowWidth - kMargin) - cmdClose_->width(), cmdChange_[0]->y());
   picMain_->setGeometry(0, 0, ToPixels(kWindowWidth), ToPixels(kWindowHeight));
   cmdDnsCancel_->setText(GetResourceText("RES_CLIENT_CONTROL_CANCEL"));
   Placed(picDnsLock_, kMargin, kGridTop, kGridWidth, 1200);
   Placed(lblDnsWait_, kMargin, kMargin, kGridWidth - 2 * kMargin, 570);
-  PlaceFitted(cmdDnsCancel_, kMargin, 720, 1335, kButtonHeight);
+  PlaceFitted(cmdDnsCancel_, kMargin, 720, 1335, kChangeButtonHeight);
   setFixedSize(ToPixels(kWindowWidth), ToPixels(kWindowHeight));
 }
 
