@@ -7,6 +7,7 @@ namespace Platform {
 TestClock::TestClock(const QDateTime& start) : now_(start) {}
 
 void TestClock::Sleep(qint64 milliseconds) {
+  if (sleepHook_) sleepHook_();
   if (milliseconds > 0) MoveTo(ticks_ + milliseconds);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -31,6 +32,10 @@ class TestClock : public Clock {
   // tick count or firing timers.
   void SetDateTime(const QDateTime& dateTime) { now_ = dateTime; }
   int ActiveTimerCount() const { return static_cast<int>(timers_.size()); }
+  // Called before each Sleep moves the clock: lets a device that answers in
+  // real time (a fake on a pseudo-terminal) answer a program that waits for
+  // it in sleeps. Empty by default.
+  void SetSleepHook(std::function<void()> hook) { sleepHook_ = std::move(hook); }
 
  private:
   struct PendingTimer {
@@ -46,6 +51,7 @@ class TestClock : public Clock {
   qint64 ticks_ = 0;
   TimerId nextId_ = 1;
   std::map<DueKey, PendingTimer> timers_;
+  std::function<void()> sleepHook_;
 };
 
 }  // namespace Platform

@@ -59,11 +59,12 @@ class EmitMtrManagerTest : public CardReaderDeskTest {
     if (open.size() != 1) return nullptr;
     ctlCardReader& panel = *open.first()->pnlReader();
     panel.optHardware(hardwareOption)->click();
+    // The ECU's handshake waits in sleeps of the test clock, which pass at
+    // once, while the answer crosses the pseudo-terminal in real time: each
+    // sleep lets it arrive first, or a loaded machine outruns the handshake.
+    if (ecuAnswers) clock.SetSleepHook([this] { device.Settle(); });
     ChooseAndConnect(panel, ocrmCompetition, kEmitPort);
-    // An ECU is connected once it has answered: on a loaded machine its
-    // answer can take longer than the test clock's connect time-out below.
-    if (ecuAnswers)
-      NetViewsTest::WaitFor([&] { return EmitService(desk).ConnectionStatus() == ocrsConnect; });
+    clock.SetSleepHook({});
     // The session start that never comes waits out its time-out.
     Run(3600, &device);
     return open.first();
