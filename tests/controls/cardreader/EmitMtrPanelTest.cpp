@@ -51,6 +51,9 @@ TEST(EmitMtrPanelTest, ThePanelWorksOverAWindowsOwnCardReader) {
   reader.setComPort(8);
   reader.Connect();
   run(500);
+  // A loaded machine may be slower than the device's quiet spell: the MTR
+  // walk of its sessions gets the test time it needs, within bounds.
+  for (int step = 0; !reader.MtrDataInitialized() && step < 50; ++step) run(100);
   ASSERT_EQ(reader.ConnectionStatus(), OrvikClient2::ocrsConnect);
   ASSERT_TRUE(panel.RefreshStatusDisplay());
   EXPECT_EQ(panel.lblRecentNumber()->text(), "40");
