@@ -32,11 +32,14 @@ bool EmitLiveWireBuffer::Append(const QByteArray& bytes, QList<Message>& message
     for (const QString& raw : parts) {
       const QString part = raw.trimmed();
       const qsizetype colon = part.indexOf(QLatin1Char(':'));
-      if (part.isEmpty() || colon < 0) continue;
-      messages.append({part.left(colon), part.mid(colon + 1)});
+      if (part.isEmpty()) continue;
+      if (colon < 0)
+        messages.append({part, QString()});
+      else
+        messages.append({part.left(colon), part.mid(colon + 1)});
     }
   }
-  if (pending_.size() > kMaxPendingChars) {
+  if (pending_.size() > maxPendingChars_) {
     Clear();
     return false;
   }

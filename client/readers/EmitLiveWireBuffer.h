@@ -17,14 +17,20 @@ class EmitLiveWireBuffer {
   // Far above a whole day of punches in one "InitData" message.
   static constexpr qsizetype kMaxPendingChars = qsizetype(1) << 22;
 
+  // `maxPendingChars`: the bound on text waiting for its "|"; a punch server
+  // takes far less, since its clients only send short commands.
+  explicit EmitLiveWireBuffer(qsizetype maxPendingChars = kMaxPendingChars)
+      : maxPendingChars_(maxPendingChars) {}
+
   struct Message {
     QString Command;
     QString Argument;
   };
 
   // Adds the bytes and appends the messages they complete, in order: each
-  // part between two "|" trimmed of blanks, empty parts and parts without
-  // ":" skipped, the command before the first ":". False when the text still
+  // part between two "|" trimmed of blanks, empty parts skipped, the command
+  // before the first ":" (a part without ":" is a command with an empty
+  // argument). False when the text still
   // waiting for its "|" grew beyond the bound: the buffer is then emptied.
   bool Append(const QByteArray& bytes, QList<Message>& messages);
   void Clear();
@@ -34,6 +40,7 @@ class EmitLiveWireBuffer {
   static QByteArray Encode(const QString& message);
 
  private:
+  qsizetype maxPendingChars_;
   QString pending_;
   bool oddByte_ = false;
   char oddByteValue_ = 0;

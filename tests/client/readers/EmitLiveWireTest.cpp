@@ -28,7 +28,7 @@ TEST(EmitLiveWireTest, MessagesAreHandedOutWhenTheirBarHasArrived) {
   EXPECT_EQ(Take(buffer, wire.mid(37)),
             QStringList{"NewData=10:15:02,8001092"});
   EXPECT_EQ(Take(buffer, Utf16(QStringLiteral("ta:a;b|junk|"))),
-            QStringList{"InitData=a;b"});
+            (QStringList{"InitData=a;b", "junk="}));
   EXPECT_TRUE(buffer.IsEmpty());
 }
 

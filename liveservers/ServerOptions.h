@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace LiveServers {
+
+// Where a punch server keeps its day files and settings, and the port of its
+// link. The environment variable ORVIK_LIVE_SERVER_PORT overrides the port
+// (several servers on one computer, tests on a free port).
+struct ServerOptions {
+  QString dataFolder;
+  QString settingsFile;
+  quint16 port = 0;
+
+  // The day-file folder "Orvik2/Local/<programName>" below the documents
+  // folder, the settings file shared by both servers in the user's settings
+  // folder.
+  static ServerOptions ForProgram(const QString& programName);
+};
+
+}  // namespace LiveServers

@@ -1,0 +1,40 @@
+#include "liveservers/ServerWindowParts.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "common/basCommonFunctionDebugLog.h"
+#include "liveservers/clsLiveServerCore.h"
+
+namespace LiveServers {
+
+void MakeDataFolder(const QString& folder) {
+  if (!QDir().mkpath(folder))
+    Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] Form_Load cannot create ") + folder);
+}
+
+void AddCounters(QGridLayout* layout, int recordRow, int socketRow, int column, clsLiveServerCore& core,
+                 const QString& recordCaption, const QString& socketCaption, QLabel** recordCount,
+                 QLabel** socketCount) {
+  auto* records = new QLabel(QStringLiteral("9999"));
+  auto* sockets = new QLabel(QStringLiteral("9999"));
+  for (QLabel* label : {records, sockets}) {
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(50);
+  }
+  layout->addWidget(new QLabel(recordCaption), recordRow, column);
+  layout->addWidget(records, recordRow, column + 1);
+  layout->addWidget(new QLabel(socketCaption), socketRow, column);
+  layout->addWidget(sockets, socketRow, column + 1);
+  QObject::connect(&core, &clsLiveServerCore::RecordCountChanged, records,
+                   [records](int count) { records->setText(QString::number(count)); });
+  QObject::connect(&core, &clsLiveServerCore::SocketCountChanged, sockets,
+                   [sockets](int count) { sockets->setText(QString::number(count)); });
+  *recordCount = records;
+  *socketCount = sockets;
+}
+
+QString PortCategory(int portSetting) { return QStringLiteral("PORT_") + QString::number(portSetting); }
+
+}  // namespace LiveServers

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+namespace LiveServers {
+
+class clsLiveServerCore;
+
+// What both server windows share: the data folder made before the core
+// starts, and the record and socket counters that follow the core.
+void MakeDataFolder(const QString& folder);
+// Adds the caption and counter pairs ("Card" / "Socket") to `layout` at
+// `row`, and keeps the counters up to date with `core`.
+void AddCounters(QGridLayout* layout, int recordRow, int socketRow, int column, clsLiveServerCore& core,
+                 const QString& recordCaption, const QString& socketCaption, QLabel** recordCount,
+                 QLabel** socketCount);
+// The settings category of a port setting: "PORT_1" to "PORT_3".
+QString PortCategory(int portSetting);
+
+}  // namespace LiveServers

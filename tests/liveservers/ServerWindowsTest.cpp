@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+
+#include "liveservers/ctlEcardOnline.h"
+#include "liveservers/ctlSILiveReader.h"
+#include "liveservers/frmEmitLiveServer.h"
+#include "liveservers/frmMain.h"
+#include "platform/MemorySerialPort.h"
+#include "support/WidgetInput.h"
+#include "tests/liveservers/LiveServerTestSupport.h"
+
+namespace LiveServers::Testing {
+namespace {
+
+const QString kKey = QStringLiteral("SOFTWARE/K.Velder/EmitLive/");
+
+// Serial ports in memory; each remembers what the program wrote to it.
+struct MemoryPorts {
+  struct Made {
+    Platform::MemorySerialPort* port;
+    QByteArray written;
+  };
+  std::vector<std::unique_ptr<Made>> made;
+  Platform::ScopedSerialPortFactory factory{[this] {
+    auto entry = std::make_unique<Made>();
+    Made* raw = entry.get();
+    auto port = std::make_unique<Platform::MemorySerialPort>([raw](const QByteArray& bytes) {
+      raw->written += bytes;
+      return QByteArray();
+    });
+    raw->port = port.get();
+    made.push_back(std::move(entry));
+    return port;
+  }};
+};
+
+class ServerWindowTest : public ::testing::Test {
+ protected:
+  QString Stored(const QString& name) const {
+    return QSettings(folders.Options().settingsFile, QSettings::IniFormat).value(kKey + name).toString();
+  }
+  void Store(const QString& name, const QString& value) {
+    QSettings settings(folders.Options().settingsFile, QSettings::IniFormat);
+    settings.setValue(kKey + name, value);
+  }
+
+  ServerFolders folders;
+  MemoryPorts ports;
+};
+
+TEST_F(ServerWindowTest, SILiveFirstStartTakesTheDefaultsAndWritesTheCheckChoice) {
+  SILive::frmMain window(folders.Options());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(window.Reader(i)->ComPort(), 1);
+  EXPECT_TRUE(window.Option4800()->isChecked());
+  EXPECT_FALSE(window.SkipCheckBox()->isChecked());
+  EXPECT_FALSE(window.Reader(0)->SkipCheck());
+  EXPECT_FALSE(window.Reader(0)->Use38400());
+  EXPECT_EQ(Stored(QStringLiteral("CONFIG_SKIPCHECK")), QStringLiteral("0"));
+  EXPECT_EQ(Stored(QStringLiteral("CONFIG_USE38400")), QStringLiteral("0"));
+  EXPECT_EQ(window.CountText(), QStringLiteral("0"));
+  EXPECT_EQ(window.SocketText(), QStringLiteral("0"));
+  // The units connect once, 300 ms after the start, in order.
+  folders.clock.Advance(SILive::frmMain::kAutoStartMs - 1);
+  EXPECT_TRUE(ports.made.size() == 3 && !ports.made[0]->port->IsOpen());
+  folders.clock.Advance(1);
+  const QStringList log = folders.LogTexts();
+  EXPECT_EQ(log.filter(QStringLiteral(" connecting")),
+            (QStringList{"Unit#0 connecting", "Unit#1 connecting", "Unit#2 connecting"}));
+}
+
+TEST_F(ServerWindowTest, SILiveChoicesAreWrittenBackAndReachTheUnits) {
+  Store(QStringLiteral("CONFIG_USE38400"), QStringLiteral("1"));
+  SILive::frmMain window(folders.Options());
+  EXPECT_TRUE(window.Option38400()->isChecked());
+  EXPECT_TRUE(window.Reader(2)->Use38400());
+  EXPECT_EQ(Stored(QStringLiteral("CONFIG_USE38400")), QStringLiteral("1"));
+  window.Option4800()->click();
+  EXPECT_EQ(Stored(QStringLiteral("CONFIG_USE38400")), QStringLiteral("0"));
+  EXPECT_FALSE(window.Reader(1)->Use38400());
+  window.SkipCheckBox()->click();
+  EXPECT_EQ(Stored(QStringLiteral("CONFIG_SKIPCHECK")), QStringLiteral("1"));
+  EXPECT_TRUE(window.Reader(0)->SkipCheck());
+  emit window.Reader(1)->ComPortChanged(5);
+  EXPECT_EQ(Stored(QStringLiteral("PORT_2_COM")), QStringLiteral("5"));
+}
+
+TEST_F(ServerWindowTest, SILivePunchesBecomeRecordsAndRepeatsAreDropped) {
+  SILive::frmMain window(folders.Options());
+  WireClient client;
+  ASSERT_TRUE(client.Open(window.Core().ListeningPort()));
+  client.Send(QStringLiteral("Connect:Radio|"));
+  ASSERT_TRUE(client.WaitForText(QStringLiteral("InitData:|")));
+  const double at = (9 * 3600 + 15 * 60 + 2) / 86400.0;
+  emit window.Reader(0)->GettingCardData(0, at, 0, 0);  // card 0 at control 0: the start values
+  emit window.Reader(2)->GettingCardData(123456, at, 500, 31);
+  emit window.Reader(0)->GettingCardData(123456, at + 1 / 86400.0, 500, 31);
+  emit window.Reader(1)->GettingCardData(123456, at + 2 / 86400.0, 0, 32);
+  EXPECT_EQ(window.Core().AllData(), QStringLiteral("09:15:02,123456,500,31;09:15:04,123456,0,32;"));
+  EXPECT_EQ(window.TagText(), QStringLiteral("123456 from 32"));
+  EXPECT_EQ(window.CountText(), QStringLiteral("2"));
+  EXPECT_TRUE(folders.LogTexts().contains(QStringLiteral("Unit#2 received,123456")));
+  EXPECT_EQ(folders.ReadFile(folders.DayFile(QDate(2026, 6, 13), ".dat")),
+            QByteArray("09:15:02,123456,500,31\r\n09:15:04,123456,0,32\r\n"));
+  EXPECT_TRUE(client.WaitForText(QStringLiteral("NewData:09:15:02,123456,500,31|NewData:09:15:04,123456,0,32|")));
+}
+
+TEST_F(ServerWindowTest, SILiveLogsAUnitConnectedOnItsPort) {
+  Store(QStringLiteral("PORT_1_COM"), QStringLiteral("3"));
+  Store(QStringLiteral("CONFIG_SKIPCHECK"), QStringLiteral("1"));
+  SILive::frmMain window(folders.Options());
+  folders.clock.Advance(SILive::frmMain::kAutoStartMs + SILive::ctlSILiveReader::kSettleMs);
+  EXPECT_EQ(window.Reader(0)->ConnectionStatus(), 2);
+  EXPECT_TRUE(folders.LogTexts().contains(QStringLiteral("Unit#0 connected,COM3")));
+  window.Reader(0)->Disconnect();
+  EXPECT_TRUE(folders.LogTexts().contains(QStringLiteral("Unit#0 disconnected")));
+}
+
+TEST_F(ServerWindowTest, EmitLiveConnectsItsUnitsAndServesEachNewCard) {
+  folders.clock.SetDateTime(QDateTime(QDate(2026, 6, 13), QTime(10, 20, 30)));
+  EmitLive::frmEmitLiveServer window(folders.Options(QStringLiteral("EmitLive")));
+  ASSERT_EQ(ports.made.size(), 3u);
+  for (const auto& made : ports.made) EXPECT_EQ(made->port->openings, QStringList{"open 1 9600,N,8,2"});
+  const QStringList log = folders.LogTexts(QStringLiteral("EmitLive"));
+  EXPECT_EQ(log.filter(QStringLiteral(" connected,COM")),
+            (QStringList{"Unit#1 connected,COM1", "Unit#2 connected,COM1", "Unit#3 connected,COM1"}));
+
+  WireClient client;
+  ASSERT_TRUE(client.Open(window.Core().ListeningPort()));
+  client.Send(QStringLiteral("Connect:Radio|"));
+  ASSERT_TRUE(client.WaitForText(QStringLiteral("InitData:|")));
+  emit window.Unit(3)->Reading(654321);
+  emit window.Unit(1)->Reading(654321);
+  EXPECT_TRUE(folders.LogTexts(QStringLiteral("EmitLive")).contains(QStringLiteral("Unit#3 received,654321")));
+  EXPECT_EQ(window.TagText(), QStringLiteral("654321"));
+  EXPECT_EQ(window.LatestText(), QStringLiteral("10:20:30,654321"));
+  EXPECT_EQ(window.Core().AllData(), QStringLiteral("10:20:30,654321;"));
+  EXPECT_TRUE(client.WaitForText(QStringLiteral("NewData:10:20:30,654321|")));
+  emit window.Unit(2)->Reading(111);
+  emit window.Unit(1)->Reading(654321);
+  EXPECT_EQ(window.Core().RecordCount(), 3);
+  emit window.Unit(2)->ComPortChanged(4);
+  EXPECT_EQ(Stored(QStringLiteral("PORT_2_COM")), QStringLiteral("4"));
+}
+
+TEST_F(ServerWindowTest, EmitLiveSendsTheCommandBoxToUnitOneOnlyWhileItIsConnected) {
+  EmitLive::frmEmitLiveServer window(folders.Options(QStringLiteral("EmitLive")));
+  window.show();
+  EXPECT_TRUE(window.CommandButton()->isEnabled());
+  window.CommandBox()->insert(QStringLiteral("AT+TEST"));
+  PressKeyOn(window.CommandBox(), Qt::Key_Return);
+  EXPECT_EQ(ports.made[0]->written, QByteArray("AT+TEST\r\n"));
+  EXPECT_TRUE(window.CommandBox()->text().isEmpty());
+  EXPECT_TRUE(ports.made[1]->written.isEmpty());
+
+  window.Unit(1)->DisConnect();
+  EXPECT_FALSE(window.CommandButton()->isEnabled());
+  EXPECT_TRUE(folders.LogTexts(QStringLiteral("EmitLive")).contains(QStringLiteral("Unit#1 disconnected")));
+  window.CommandBox()->insert(QStringLiteral("AT+NO"));
+  PressKeyOn(window.CommandBox(), Qt::Key_Return);
+  EXPECT_EQ(ports.made[0]->written, QByteArray("AT+TEST\r\n"));
+  window.Unit(1)->Connect();
+  EXPECT_TRUE(window.CommandButton()->isEnabled());
+}
+
+}  // namespace
+}  // namespace LiveServers::Testing
