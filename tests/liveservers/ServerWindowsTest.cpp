@@ -13,6 +13,8 @@
 #include "liveservers/frmMain.h"
 #include "platform/MemorySerialPort.h"
 #include "support/WidgetInput.h"
+#include "support/WindowScreenshot.h"
+#include "tests/client/readers/FakeSIStation.h"
 #include "tests/liveservers/LiveServerTestSupport.h"
 
 namespace LiveServers::Testing {
@@ -25,6 +27,7 @@ struct MemoryPorts {
   struct Made {
     Platform::MemorySerialPort* port;
     QByteArray written;
+    std::function<QByteArray(const QByteArray&)> device;  // answers what was written
   };
   std::vector<std::unique_ptr<Made>> made;
   Platform::ScopedSerialPortFactory factory{[this] {
@@ -32,7 +35,7 @@ struct MemoryPorts {
     Made* raw = entry.get();
     auto port = std::make_unique<Platform::MemorySerialPort>([raw](const QByteArray& bytes) {
       raw->written += bytes;
-      return QByteArray();
+      return raw->device ? raw->device(bytes) : QByteArray();
     });
     raw->port = port.get();
     made.push_back(std::move(entry));
@@ -166,6 +169,41 @@ TEST_F(ServerWindowTest, EmitLiveSendsTheCommandBoxToUnitOneOnlyWhileItIsConnect
   EXPECT_EQ(ports.made[0]->written, QByteArray("AT+TEST\r\n"));
   window.Unit(1)->Connect();
   EXPECT_TRUE(window.CommandButton()->isEnabled());
+}
+
+TEST_F(ServerWindowTest, SILiveScreenshotsShowEveryUnitState) {
+  SILive::frmMain window(folders.Options());
+  window.show();
+  EXPECT_TRUE(SaveWindowScreenshot(window, QStringLiteral("SILive-disconnected")));
+  OrvikClient2::SITest::FakeSIStation station;
+  ports.made[0]->device = [&](const QByteArray& bytes) { return station.Answer(bytes); };
+  ports.made[1]->port->failOpen = true;
+  folders.clock.Advance(SILive::frmMain::kAutoStartMs);
+  EXPECT_EQ(window.Reader(1)->StatusText(), QStringLiteral("Failed"));
+  EXPECT_TRUE(SaveWindowScreenshot(window, QStringLiteral("SILive-connecting")));
+  folders.clock.Advance(1500);
+  EXPECT_EQ(window.Reader(0)->StatusText(), QStringLiteral("set auto send 'ON'"));
+  EXPECT_TRUE(SaveWindowScreenshot(window, QStringLiteral("SILive-wrong-protocol")));
+  folders.clock.Advance(8000);
+  EXPECT_EQ(window.Reader(2)->StatusText(), QStringLiteral("Time out"));
+  station.protocol = 3;
+  window.Reader(0)->Connect();
+  folders.clock.Advance(1500);
+  EXPECT_EQ(window.Reader(0)->StatusText(), QStringLiteral("Connected"));
+  emit window.Reader(0)->GettingCardData(123456, (9 * 3600 + 15 * 60 + 2) / 86400.0, 500, 31);
+  EXPECT_EQ(window.TagText(), QStringLiteral("123456 from 31"));
+  EXPECT_TRUE(SaveWindowScreenshot(window, QStringLiteral("SILive-punch")));
+}
+
+TEST_F(ServerWindowTest, EmitLiveScreenshotShowsUnitsTheCommandBoxAndTheLatestRecord) {
+  folders.clock.SetDateTime(QDateTime(QDate(2026, 6, 13), QTime(10, 20, 30)));
+  EmitLive::frmEmitLiveServer window(folders.Options(QStringLiteral("EmitLive")));
+  window.show();
+  window.Unit(3)->DisConnect();
+  window.CommandBox()->setText(QStringLiteral("AT+VERSION"));
+  emit window.Unit(2)->Reading(654321);
+  EXPECT_TRUE(window.CommandButton()->isEnabled());
+  EXPECT_TRUE(SaveWindowScreenshot(window, QStringLiteral("EmitLive-units")));
 }
 
 }  // namespace
