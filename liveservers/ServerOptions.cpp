@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "liveservers/clsLiveServerCore.h"
+#include "client/readers/EmitLiveWireBuffer.h"
 #include "platform/SpecialFolders.h"
 
 namespace LiveServers {
@@ -12,9 +12,7 @@ ServerOptions ServerOptions::ForProgram(const QString& programName) {
   options.dataFolder = QDir(Platform::SpecialFolders::Documents())
                            .filePath(QStringLiteral("Orvik2/Local/") + programName);
   options.settingsFile = QDir(Platform::SpecialFolders::SettingsFolder()).filePath(QStringLiteral("LiveServers.ini"));
-  bool ok = false;
-  const uint port = qEnvironmentVariable("ORVIK_LIVE_SERVER_PORT").toUInt(&ok);
-  options.port = ok && port <= 65535 ? static_cast<quint16>(port) : clsLiveServerCore::kDefaultPort;
+  options.port = OrvikClient2::EmitLiveWireBuffer::ServerPort();
   return options;
 }
 

@@ -5,8 +5,8 @@
 namespace LiveServers {
 
 // Where a punch server keeps its day files and settings, and the port of its
-// link. The environment variable ORVIK_LIVE_SERVER_PORT overrides the port
-// (several servers on one computer, tests on a free port).
+// link (EmitLiveWireBuffer::ServerPort: the one the live punch clients of
+// this computer's nodes use too).
 struct ServerOptions {
   QString dataFolder;
   QString settingsFile;

@@ -23,7 +23,7 @@ class clsLiveServerCore : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr quint16 kDefaultPort = 10349;
+  static constexpr quint16 kDefaultPort = OrvikClient2::EmitLiveWireBuffer::kDefaultPort;
   static constexpr int kMaxClients = 10;
   // A client's commands are short: more text without "|" than this is abuse.
   static constexpr qsizetype kMaxReceiveChars = 32 * 1024;  // 64 KB of UTF-16

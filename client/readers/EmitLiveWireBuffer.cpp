@@ -51,6 +51,12 @@ void EmitLiveWireBuffer::Clear() {
   oddByte_ = false;
 }
 
+quint16 EmitLiveWireBuffer::ServerPort() {
+  bool ok = false;
+  const uint port = qEnvironmentVariable("ORVIK_LIVE_SERVER_PORT").toUInt(&ok);
+  return ok && port > 0 && port <= 65535 ? static_cast<quint16>(port) : kDefaultPort;
+}
+
 QByteArray EmitLiveWireBuffer::Encode(const QString& message) {
   QString text = message;
   if (text.endsWith(QLatin1Char('|'))) text.chop(1);

@@ -36,6 +36,11 @@ class EmitLiveWireBuffer {
   void Clear();
   bool IsEmpty() const { return pending_.isEmpty() && !oddByte_; }
 
+  // The link's TCP port: 10349, unless the environment variable
+  // ORVIK_LIVE_SERVER_PORT names another (a server on a free port, tests).
+  static constexpr quint16 kDefaultPort = 10349;
+  static quint16 ServerPort();
+
   // The message as sent: one "|" at its end dropped, then "|" added, as UTF-16LE.
   static QByteArray Encode(const QString& message);
 

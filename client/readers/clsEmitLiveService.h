@@ -49,7 +49,7 @@ class clsEmitLiveService : public QObject {
 
  public:
   static constexpr int kSlotCount = 5;
-  static constexpr quint16 kServerPort = 10349;
+  static constexpr quint16 kServerPort = EmitLiveWireBuffer::kDefaultPort;
   static constexpr int kRetryInterval = 20000;
   static constexpr int kLinkInterval = 30000;
   static constexpr int kRetryCount = 3;
@@ -140,7 +140,7 @@ class clsEmitLiveService : public QObject {
   EmitLiveTiming::AppliedTimes appliedTimes_;
   QPointer<ClientSystemHost> clientSystem_;
   QList<QMetaObject::Connection> connections_;
-  quint16 serverPort_ = kServerPort;
+  quint16 serverPort_ = EmitLiveWireBuffer::ServerPort();
   // True while the client closes one of its own sockets.
   bool closing_ = false;
 };
