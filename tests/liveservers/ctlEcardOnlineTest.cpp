@@ -9,30 +9,13 @@
 #include "platform/MemorySerialPort.h"
 #include "platform/RuntimeError.h"
 #include "platform/TestClock.h"
+#include "tests/client/readers/EmitUnitHeader.h"
 
 namespace EmitLive {
 namespace {
 
-// The bytes a reading unit sends for decoded bytes: each XOR-ed with 0xDF.
-QByteArray OnTheWire(const QByteArray& decoded) {
-  QByteArray wire = decoded;
-  for (char& byte : wire) byte = static_cast<char>(byte ^ 0xDF);
-  return wire;
-}
-
-// A card header for `number`: FF FF, the number's three bytes, and five more
-// whose sum with the number's bytes is a multiple of 256 (unless `badSum`).
-QByteArray Header(int number, bool badSum = false) {
-  QByteArray header("\xFF\xFF", 2);
-  header += char(number & 0xFF);
-  header += char(number >> 8 & 0xFF);
-  header += char(number >> 16 & 0xFF);
-  header += QByteArray("\x01\x02\x03\x04", 4);
-  int sum = 0;
-  for (int i = 2; i < 9; ++i) sum += static_cast<uint8_t>(header[i]);
-  header += char((256 - sum % 256) % 256 + (badSum ? 1 : 0));
-  return header;
-}
+QByteArray OnTheWire(const QByteArray& decoded) { return OrvikClient2::Testing::EmitUnitWire(decoded); }
+QByteArray Header(int number, bool badSum = false) { return OrvikClient2::Testing::EmitUnitHeader(number, badSum); }
 
 class EcardOnlineTest : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include "client/readers/clsEmitLiveService.h"
 #include "support/EventLoopWait.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
+#include "tests/client/readers/EmitUnitHeader.h"
 #include "tests/client/readers/SIStationOnPty.h"
 #include "tests/client/services/ServicesTestSupport.h"
 
@@ -99,6 +100,28 @@ TEST_F(LiveServerProgramTest, AStationPunchBecomesAnIntermediateTimeAndAReconnec
   ASSERT_TRUE(ConnectSlot());
   ASSERT_TRUE(WaitFor([&] { return service->ItemList(0) && service->ItemList(0)->size() == 1; }));
   EXPECT_NEAR(runner->IntermediateTime(radio->PointIndex()), Hms(10, 20, 0), 1e-9);
+}
+
+// The same through EmitLive: a reading unit on its first port sends a card's
+// header (each byte XOR-ed with 0xDF), stamped with the server's own clock.
+TEST_F(LiveServerProgramTest, AnEmitCardReadByEmitLiveBecomesAnIntermediateTime) {
+  Testing::DeviceOnPty unit(1, [](const QByteArray&) { return QByteArray(); });
+  if (!unit.Start()) GTEST_SKIP() << "socat is not installed";
+  const clsInterPointData* radio = Main().IntermediatePointData(QStringLiteral("POINT_Radio 1"));
+  ASSERT_NE(radio, nullptr);
+  service->setPointObjectId(0, 0, radio->ObjectId());
+  ASSERT_TRUE(StartProgram(QStringLiteral("EmitLive")));
+  ASSERT_TRUE(ConnectSlot());
+
+  unit.Send(Testing::EmitUnitWire(Testing::EmitUnitHeader(8001092)));
+
+  clsRunnerData* runner = Runner("RUNNER_104");
+  ASSERT_TRUE(WaitFor([&] { return runner->IntermediateTime(radio->PointIndex()) > 0.0; }, 20000));
+  const double time = runner->IntermediateTime(radio->PointIndex());
+  service->Disconnect(0);
+  ASSERT_TRUE(ConnectSlot());
+  ASSERT_TRUE(WaitFor([&] { return service->ItemList(0) && service->ItemList(0)->size() == 1; }));
+  EXPECT_EQ(runner->IntermediateTime(radio->PointIndex()), time);
 }
 
 }  // namespace
