@@ -130,13 +130,6 @@ std::shared_ptr<clsAnalyzedRunnerData> clsAnalyzer::FullSetItem(int index) const
   return full_[static_cast<size_t>(index - 1)];
 }
 
-void clsAnalyzer::SetDataSetName(const QString& name) {
-  dataSetName_ = name;
-  DataSetFileName = gen::ToHalfWidth(gen::RemoveInvalidFileNameChars(gen::LowerCaseAscii(name)), true,
-                                     true, true, true, false, false);
-  DataSetIsMix = true;
-}
-
 void clsAnalyzer::Execute() {
   const int legCount = ControlCount + 1;
   general_ = std::make_unique<clsAnalyzedGeneralData>(ControlCount);

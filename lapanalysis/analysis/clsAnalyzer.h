@@ -42,8 +42,6 @@ class clsAnalyzer : public clsDataSetBase {
   std::shared_ptr<clsAnalyzedRunnerData> FullSetItem(int index) const;
   clsAnalyzedGeneralData& GeneralData() { return *general_; }
 
-  // Also sets the file-name form and marks the set as mixed.
-  void SetDataSetName(const QString& name);
 
   // Legs past 50 raise Platform::RuntimeError(SubscriptOutOfRange); what was
   // done before stays.

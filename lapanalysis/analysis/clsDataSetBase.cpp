@@ -2,10 +2,17 @@
 
 #include "common/CbasGeneralTime.h"
 #include "lapanalysis/common/basTelvaneCommonFormat.h"
+#include "lapanalysis/model/basTelvaneFileNames.h"
 #include "lapanalysis/model/clsClassData.h"
 #include "lapanalysis/model/clsTelvane2.h"
 
 namespace Telvane2 {
+
+void clsDataSetBase::SetDataSetName(const QString& name) {
+  dataSetName_ = name;
+  DataSetFileName = basTelvaneFileNames::FileNameForm(name);
+  DataSetIsMix = true;
+}
 
 void clsDataSetBase::AddClass(const QVariant& classId) {
   const std::shared_ptr<clsTelvane2> root = clsTelvane2::Current();

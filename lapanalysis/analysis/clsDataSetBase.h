@@ -25,6 +25,9 @@ class clsDataSetBase {
   int CutOffRank = 0;
 
   const QString& DataSetName() const { return dataSetName_; }
+  // A caller's name: also sets its file-name form (one file name, so that
+  // outputs named by it stay in their folder) and marks the set as mixed.
+  void SetDataSetName(const QString& name);
 
   // The key results are filed under: the time, else the status code as days
   // (every status after every time).

@@ -53,12 +53,6 @@ void clsResultsHolder::CalcRank() {
   rankAvailable_ = ranked >= 2;
 }
 
-void clsResultsHolder::SetDataSetName(const QString& name) {
-  dataSetName_ = name;
-  DataSetFileName = gen::LowerCaseAscii(gen::RemoveInvalidFileNameChars(gen::LowerCaseAscii(name)));
-  DataSetIsMix = true;
-}
-
 void clsResultsHolder::SelectItem(int serialNum) {
   for (int i = 1; i <= fullSet_.Count(); ++i) {
     clsLapData* record = fullSet_.ObjectItem<clsLapData>(i);

@@ -41,8 +41,6 @@ class clsResultsHolder : public clsDataSetBase {
   int FullSetCount() const { return fullSet_.Count(); }
   std::shared_ptr<clsLapData> FullSetItem(int index) const { return At(fullSet_, index); }
 
-  // Also sets the file-name form and marks the set as mixed.
-  void SetDataSetName(const QString& name);
 
   // Appends every record of that runner again, under its full-set key.
   void SelectItem(int serialNum);
