@@ -1,12 +1,12 @@
 #include "lapanalysis/analysis/clsAnalyzer.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
-#include "common/CclsSort.h"
 #include "lapanalysis/analysis/basRunnerMap.h"
 #include "lapanalysis/common/basTelvaneCommonFormat.h"
 #include "lapanalysis/model/TelvaneConstants.h"
@@ -32,29 +32,30 @@ struct RankedLine {
 };
 
 // Competition ranks (1, 2, 2, 4) of the records by key, ascending; among
-// equal keys the record added later comes first, as the sorter places them.
+// equal keys the record added later comes first, the order of the library's
+// sorted list (CclsSort). The analysis ranks every leg of every data set, so
+// it orders plain pairs in place of the general list.
 class Ranking {
  public:
-  void Add(double key, const Record& record) {
-    sort_.AddLong(Common::SortKey(key), static_cast<int>(records_.size()));
-    records_.push_back(record);
-    keys_.push_back(key);
-  }
+  void Add(double key, const Record& record) { lines_.push_back({record, key, 0}); }
   std::vector<RankedLine> Lines() {
-    sort_.CalcRankOrder();
-    std::vector<RankedLine> lines;
-    lines.reserve(records_.size());
-    for (int p = 1; p <= sort_.Count(); ++p) {
-      const size_t index = static_cast<size_t>(sort_.LongItem(p));
-      lines.push_back({records_[index], keys_[index], sort_.LineObject(p).RankOrder});
+    std::vector<size_t> order(lines_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+      return lines_[a].key < lines_[b].key || (lines_[a].key == lines_[b].key && a > b);
+    });
+    std::vector<RankedLine> sorted;
+    sorted.reserve(order.size());
+    for (size_t p = 0; p < order.size(); ++p) {
+      RankedLine line = lines_[order[p]];
+      line.rank = p > 0 && line.key == sorted.back().key ? sorted.back().rank : static_cast<int>(p + 1);
+      sorted.push_back(std::move(line));
     }
-    return lines;
+    return sorted;
   }
 
  private:
-  Common::CclsSort sort_;
-  std::vector<Record> records_;
-  std::vector<double> keys_;
+  std::vector<RankedLine> lines_;
 };
 
 }  // namespace
@@ -134,8 +135,16 @@ void clsAnalyzer::Execute() {
   const int legCount = ControlCount + 1;
   general_ = std::make_unique<clsAnalyzedGeneralData>(ControlCount);
 
+  // The result is read once: its time serves the ranking and the miss figures.
+  QHash<const clsAnalyzedRunnerData*, double> resultTimes;
+  resultTimes.reserve(static_cast<qsizetype>(full_.size()));
   Ranking byResult;
-  for (const Record& record : full_) byResult.Add(ResultKey(record->Result()), record);
+  for (const Record& record : full_) {
+    const QString result = record->Result();
+    const double time = gen::TextToTimeWithFraction(result, -1.0);
+    resultTimes.insert(record.get(), time);
+    byResult.Add(time == -1.0 ? basTelvaneCommon::StatusTextToCode(result) : time, record);
+  }
   selected_.clear();
   for (const RankedLine& line : byResult.Lines()) {
     selected_.push_back(line.record);
@@ -181,7 +190,7 @@ void clsAnalyzer::Execute() {
 
   SpreadSpans();
   RankModified();
-  for (const Record& record : selected_) CalcFigures(*record);
+  for (const Record& record : selected_) CalcFigures(*record, resultTimes.value(record.get()));
 
   full_ = selected_;
   executed_ = true;
@@ -241,7 +250,7 @@ void clsAnalyzer::RankModified() {
   }
 }
 
-void clsAnalyzer::CalcFigures(clsAnalyzedRunnerData& r) const {
+void clsAnalyzer::CalcFigures(clsAnalyzedRunnerData& r, double resultTime) const {
   const int legCount = ControlCount + 1;
   const clsAnalyzedGeneralData& general = *general_;
   for (int i = 1; i <= legCount; ++i) {
@@ -290,12 +299,11 @@ void clsAnalyzer::CalcFigures(clsAnalyzedRunnerData& r) const {
     if (miss > 0) missTotal += miss;
   }
 
-  const double time = gen::TextToTimeWithFraction(r.Result(), -1.0);
-  if (time != -1.0 && modifiedTotal != 0.0) {
+  if (resultTime != -1.0 && modifiedTotal != 0.0) {
     r.MissTimeTotal().SetValue(missTotal);
     const float rate = static_cast<float>(missTotal / modifiedTotal);
     r.MissRate().SetValue(rate);
-    r.TotalTimeWithoutMiss().SetValue((1.0 - rate) * time);
+    r.TotalTimeWithoutMiss().SetValue((1.0 - rate) * resultTime);
   }
 }
 

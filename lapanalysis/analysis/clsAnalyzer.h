@@ -61,7 +61,8 @@ class clsAnalyzer : public clsDataSetBase {
   void RankLegs();
   void SpreadSpans();
   void RankModified();
-  void CalcFigures(clsAnalyzedRunnerData& record) const;
+  // `resultTime`: the result read as a time, -1 when it is none.
+  void CalcFigures(clsAnalyzedRunnerData& record, double resultTime) const;
   // Ratio of time to reference over the legs from..to, best legs first,
   // until their share reaches `limit`.
   float CruiseSpeedOver(const clsAnalyzedRunnerData& record, int from, int to, float limit) const;

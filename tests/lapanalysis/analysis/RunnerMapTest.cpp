@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "lapanalysis/analysis/AnalyzerTestSupport.h"
+#include "lapanalysis/analysis/basRunnerMap.h"
 #include "lapanalysis/analysis/clsAnalyzer.h"
+#include "platform/RuntimeError.h"
 
 namespace {
 
@@ -90,6 +92,32 @@ TEST_F(RunnerMapTest, AClassWithoutMissesSitsAtTheOrigin) {
     EXPECT_EQ(analyzer->FullSetItem(i)->QuillonX(), 0.0);
     EXPECT_EQ(analyzer->FullSetItem(i)->QuillonY(), 0.0);
   }
+}
+
+TEST(RunnerMapFailureTest, ANegativeEigenvalueFailsAndWritesNoCoOrdinate) {
+  // Squared city-block distances need not be Euclidean: these miss vectors
+  // (tens of seconds on three legs) give a negative eigenvalue among the two
+  // largest.
+  const int misses[5][3] = {{1, 2, 0}, {3, 2, 1}, {0, 0, 0}, {0, 2, 0}, {2, 2, 0}};
+  std::vector<std::shared_ptr<clsAnalyzedRunnerData>> fullSet;
+  for (const auto& runner : misses) {
+    auto record = std::make_shared<clsAnalyzedRunnerData>();
+    record->OtherData()->SetResult(QStringLiteral("0:10:00"));
+    record->SetQuillonX(55.0);
+    for (int leg = 1; leg <= 3; ++leg) {
+      record->SetModifiedLapTime(leg, 60 * TelvaneTest::S);
+      record->MissTime(leg).SetValue(runner[leg - 1] * 10 * TelvaneTest::S);
+    }
+    fullSet.push_back(record);
+  }
+  clsAnalyzedGeneralData general(2);
+  try {
+    basRunnerMap::Place(fullSet, 2, general);
+    FAIL() << "the map was written";
+  } catch (const Platform::RuntimeError& error) {
+    EXPECT_EQ(error.code(), Platform::ErrorCode::InvalidArgument);
+  }
+  for (const auto& record : fullSet) EXPECT_EQ(record->QuillonX(), 55.0);
 }
 
 }  // namespace
