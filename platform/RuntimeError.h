@@ -10,6 +10,7 @@ enum class ErrorCode {
   InvalidArgument = 5,
   Overflow = 6,
   SubscriptOutOfRange = 9,
+  DivisionByZero = 11,
   TypeMismatch = 13,
   FileNotFound = 53,
   FileError = 75,

@@ -65,13 +65,15 @@ void clsClassData::SetFileName(const QString& value) {
       value.isEmpty() || value == QLatin1String("0") ? className_ : value);
 }
 
-QString clsClassData::ClassInfo() const {
-  if (Length == 0) return QString();
-  QString info = Platform::NumberText::ToText(Length / 1000.0) + QStringLiteral("km");
-  if (Climb != 0)
-    info += QLatin1Char(' ') + basTelvaneCommon::GetResourceText(QStringLiteral("RES_META_CLIMB_SYMBOLE")) +
-            QString::number(Climb) + QLatin1Char('m');
+QString clsClassData::ClassInfoText(int length, int climb, const QString& climbSymbol) {
+  if (length == 0) return QString();
+  QString info = Platform::NumberText::ToText(length / 1000.0) + QStringLiteral("km");
+  if (climb != 0) info += QLatin1Char(' ') + climbSymbol + QString::number(climb) + QLatin1Char('m');
   return info;
+}
+
+QString clsClassData::ClimbSymbol() {
+  return basTelvaneCommon::GetResourceText(QStringLiteral("RES_META_CLIMB_SYMBOLE"));
 }
 
 void clsClassData::Append(const std::shared_ptr<clsLapData>& lapObject) {

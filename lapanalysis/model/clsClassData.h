@@ -24,7 +24,11 @@ class clsClassData {
   // Sets the name and derives the file name from it.
   void SetClassName(const QString& name);
   // "4.5km" and, with a climb, " ", the climb symbol and "120m"; empty without a length.
-  QString ClassInfo() const;
+  QString ClassInfo() const { return ClassInfoText(Length, Climb, ClimbSymbol()); }
+  // The same text for any length and climb, the climb after `climbSymbol`.
+  static QString ClassInfoText(int length, int climb, const QString& climbSymbol);
+  // The climb symbol of the language texts.
+  static QString ClimbSymbol();
   const QString& FileName() const { return fileName_; }
   // "0" or empty: the form of the class name; otherwise the form of `value`.
   void SetFileName(const QString& value);

@@ -6,6 +6,8 @@
 
 #include "common/CbasGeneralText.h"
 #include "common/ComponentFactory.h"
+#include "lapanalysis/analysis/clsAnalyzer.h"
+#include "lapanalysis/analysis/clsResultsHolder.h"
 #include "lapanalysis/common/TelvaneThreadState.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
 #include "lapanalysis/files/clsFileControl.h"
@@ -76,6 +78,14 @@ std::shared_ptr<clsTelvane2> clsTelvane2::Create() {
   root->fileControl_ = std::make_unique<clsFileControl>(*root);
   root->Clear();
   return root;
+}
+
+std::unique_ptr<clsAnalyzer> clsTelvane2::NewAnalyzer() const {
+  return std::make_unique<clsAnalyzer>();
+}
+
+std::unique_ptr<clsResultsHolder> clsTelvane2::NewResultsHolder() const {
+  return std::make_unique<clsResultsHolder>();
 }
 
 std::shared_ptr<clsTelvane2> clsTelvane2::Current() {

@@ -10,9 +10,11 @@
 
 namespace Telvane2 {
 
+class clsAnalyzer;
 class clsClassData;
 class clsCourseData;
 class clsFileControl;
+class clsResultsHolder;
 class clsSegmentData;
 
 // The root object of the lap-analysis library, created by hosts by the name
@@ -46,6 +48,10 @@ class clsTelvane2 {
   // The text of this thread's last failed file operation.
   static QString ErrorComment();
   static void SetErrorComment(const QString& text);
+
+  // A new, empty analysis or results holder on every call; the caller owns it.
+  std::unique_ptr<clsAnalyzer> NewAnalyzer() const;
+  std::unique_ptr<clsResultsHolder> NewResultsHolder() const;
 
   clsEventData& EventData() { return *eventData_; }
   clsMetaData& MetaData() { return *metaData_; }
