@@ -512,46 +512,42 @@ void frmEmitStartCheck::ExecuteDns() {
   ShowStartCheckMessage(GetResourceText("RES_MESSAGE_MTR_DNS_DONE", true), windowTitle(), Prompt::Icon::Information);
 }
 
-void frmEmitStartCheck::OnManualAdd() {
-  if (!changesData_ || !operationData_ || !cardData_) return;
+// Asks for a card number under `title`: nothing for an empty answer or
+// Cancel; a text that is no card number beeps and gives nothing.
+std::optional<int32_t> frmEmitStartCheck::AskCardNumber(const QString& title) {
   Prompt::Input input;
   input.prompt = GetResourceText("RES_MESSAGE_MTR_INPUT_CARD_NUMBER", true);
-  input.title = cmdManualAdd_->text();
+  input.title = title;
   const auto answer = Prompt::Current().AskText(input);
-  if (!answer) return;
+  if (!answer) return std::nullopt;
   const StartCardSources::Typed typed = StartCardSources::FromTypedText(*answer);
-  if (typed.empty) return;
-  if (!typed.number) {
-    Beep();
-    return;
-  }
-  if (cardData_->StartCardNumberList()->HasKey(QString::number(*typed.number))) {
+  if (typed.empty) return std::nullopt;
+  if (!typed.number) Beep();
+  return typed.number;
+}
+
+void frmEmitStartCheck::OnManualAdd() {
+  if (!changesData_ || !operationData_ || !cardData_) return;
+  const std::optional<int32_t> number = AskCardNumber(cmdManualAdd_->text());
+  if (!number) return;
+  if (cardData_->StartCardNumberList()->HasKey(QString::number(*number))) {
     Beep();
   } else {
-    operationData_->AddEmitStartCardManualAddLog(*typed.number);
-    changesData_->AddGotStartCard(*typed.number);
+    operationData_->AddEmitStartCardManualAddLog(*number);
+    changesData_->AddGotStartCard(*number);
   }
   Flush();
 }
 
 void frmEmitStartCheck::OnManualDelete() {
   if (!changesData_ || !operationData_ || !cardData_) return;
-  Prompt::Input input;
-  input.prompt = GetResourceText("RES_MESSAGE_MTR_INPUT_CARD_NUMBER", true);
-  input.title = cmdManualDelete_->text();
-  const auto answer = Prompt::Current().AskText(input);
-  if (!answer) return;
-  const StartCardSources::Typed typed = StartCardSources::FromTypedText(*answer);
-  if (typed.empty) return;
-  if (!typed.number) {
-    Beep();
-    return;
-  }
-  if (!cardData_->StartCardNumberList()->HasKey(QString::number(*typed.number))) {
+  const std::optional<int32_t> number = AskCardNumber(cmdManualDelete_->text());
+  if (!number) return;
+  if (!cardData_->StartCardNumberList()->HasKey(QString::number(*number))) {
     Beep();
   } else {
-    operationData_->AddEmitStartCardManualDeleteLog(*typed.number);
-    changesData_->AddDeleteStartCard(*typed.number);
+    operationData_->AddEmitStartCardManualDeleteLog(*number);
+    changesData_->AddDeleteStartCard(*number);
   }
   Flush();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -114,6 +116,7 @@ class frmEmitStartCheck : public QWidget {
   void ResetDnsDisplay();
   void CheckDns();
   void ExecuteDns();
+  std::optional<int32_t> AskCardNumber(const QString& title);
   void OnManualAdd();
   void OnManualDelete();
   void OnDeleteAll();
