@@ -4,9 +4,9 @@
 
 namespace LiveServers {
 
-// Where a punch server keeps its day files and settings, and the port of its
-// link (EmitLiveWireBuffer::ServerPort: the one the live punch clients of
-// this computer's nodes use too).
+// Where a punch server keeps its day files and settings, and the port it
+// listens on: the settings file's "SERVER_PORT", else the one the live punch
+// clients of this computer's nodes use (EmitLiveWireBuffer::ServerPort).
 struct ServerOptions {
   QString dataFolder;
   QString settingsFile;

@@ -1,5 +1,6 @@
 #include "liveservers/ServerWindowParts.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
@@ -33,6 +34,15 @@ void AddCounters(QGridLayout* layout, int recordRow, int socketRow, int column, 
                    [sockets](int count) { sockets->setText(QString::number(count)); });
   *recordCount = records;
   *socketCount = sockets;
+}
+
+void FillComPortList(QComboBox* list) {
+  for (int n = 1; n <= 16; ++n) list->addItem(QStringLiteral("COM") + QString::number(n));
+}
+
+void ShowStatus(QLabel* label, const QString& text, const char* color) {
+  label->setText(text);
+  label->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(color)));
 }
 
 QString PortCategory(int portSetting) { return QStringLiteral("PORT_") + QString::number(portSetting); }

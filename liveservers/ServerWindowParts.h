@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QWidget;
@@ -18,6 +19,10 @@ void MakeDataFolder(const QString& folder);
 void AddCounters(QGridLayout* layout, int recordRow, int socketRow, int column, clsLiveServerCore& core,
                  const QString& recordCaption, const QString& socketCaption, QLabel** recordCount,
                  QLabel** socketCount);
+// What both reader units share: their port list "COM1" to "COM16", and the
+// status text in the colour of its state.
+void FillComPortList(QComboBox* list);
+void ShowStatus(QLabel* label, const QString& text, const char* color);
 // The settings category of a port setting: "PORT_1" to "PORT_3".
 QString PortCategory(int portSetting);
 

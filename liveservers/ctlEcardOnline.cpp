@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "common/EventHandlerGuard.h"
+#include "liveservers/ServerWindowParts.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -51,7 +52,7 @@ ctlEcardOnline::ctlEcardOnline(QWidget* parent)
   cboComPort_->setMinimumWidth(80);
   lblInfo_->setMinimumWidth(110);
   portListGuard_ = true;
-  for (int n = 1; n <= 16; ++n) cboComPort_->addItem(QStringLiteral("COM") + QString::number(n));
+  LiveServers::FillComPortList(cboComPort_);
   cboComPort_->setCurrentIndex(0);
   portListGuard_ = false;
   DisConnect();
@@ -87,8 +88,7 @@ void ctlEcardOnline::setComPort(int port) {
 QString ctlEcardOnline::StatusText() const { return lblInfo_->text(); }
 
 void ctlEcardOnline::SetStatus(const QString& text, const char* color) {
-  lblInfo_->setText(text);
-  lblInfo_->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(color)));
+  LiveServers::ShowStatus(lblInfo_, text, color);
 }
 
 void ctlEcardOnline::Connect() {

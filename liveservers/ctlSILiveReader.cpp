@@ -8,6 +8,7 @@
 #include "client/readers/basSIFunction.h"
 #include "client/readers/clsSIReadingBinary.h"
 #include "common/EventHandlerGuard.h"
+#include "liveservers/ServerWindowParts.h"
 
 namespace SILive {
 
@@ -33,7 +34,7 @@ ctlSILiveReader::ctlSILiveReader(QWidget* parent)
   cboComPort_->setMinimumWidth(80);
   lblStatus_->setMinimumWidth(160);
   portListGuard_ = true;
-  for (int n = 1; n <= 16; ++n) cboComPort_->addItem(QStringLiteral("COM") + QString::number(n));
+  LiveServers::FillComPortList(cboComPort_);
   cboComPort_->setCurrentIndex(0);
   portListGuard_ = false;
   cmdMode_->setText(connectString_);
@@ -94,9 +95,8 @@ void ctlSILiveReader::setDisconnectString(const QString& text) {
 QString ctlSILiveReader::StatusText() const { return lblStatus_->text(); }
 
 void ctlSILiveReader::SetStatus(const QString& text, const char* color) {
-  lblStatus_->setText(text);
+  LiveServers::ShowStatus(lblStatus_, text, color);
   lblStatus_->setToolTip(text);
-  lblStatus_->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(color)));
 }
 
 void ctlSILiveReader::SetIdleControls(bool idle) {

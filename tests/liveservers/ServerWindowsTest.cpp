@@ -11,7 +11,10 @@
 #include "liveservers/ctlSILiveReader.h"
 #include "liveservers/frmEmitLiveServer.h"
 #include "liveservers/frmMain.h"
+#include "client/readers/EmitLiveWireBuffer.h"
+#include "platform/SpecialFolders.h"
 #include "platform/MemorySerialPort.h"
+#include "support/TemporaryHome.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/readers/FakeSIStation.h"
@@ -56,6 +59,25 @@ class ServerWindowTest : public ::testing::Test {
   ServerFolders folders;
   MemoryPorts ports;
 };
+
+// "SERVER_PORT" of the shared settings file moves a server's port; a value
+// that names no port leaves the link's port.
+TEST(ServerOptionsTest, TheSettingsFileNamesTheListeningPort) {
+  const quint16 linkPort = OrvikClient2::EmitLiveWireBuffer::ServerPort();
+  const struct {
+    const char* stored;
+    quint16 port;
+  } cases[] = {{"", linkPort}, {"20123", 20123}, {"65535", 65535}, {"0", linkPort},
+               {"65536", linkPort}, {"-5", linkPort}, {"abc", linkPort}};
+  for (const auto& c : cases) {
+    TemporaryHome home;
+    const ServerOptions before = ServerOptions::ForProgram(QStringLiteral("EmitLive"));
+    EXPECT_EQ(before.settingsFile,
+              Platform::SpecialFolders::SettingsFolder() + QStringLiteral("/LiveServers.ini"));
+    if (*c.stored) QSettings(before.settingsFile, QSettings::IniFormat).setValue(QStringLiteral("SERVER_PORT"), c.stored);
+    EXPECT_EQ(ServerOptions::ForProgram(QStringLiteral("EmitLive")).port, c.port) << c.stored;
+  }
+}
 
 TEST_F(ServerWindowTest, SILiveFirstStartTakesTheDefaultsAndWritesTheCheckChoice) {
   SILive::frmMain window(folders.Options());
