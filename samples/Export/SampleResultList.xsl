@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<!-- A plain result list per data set: a heading, then one line per runner. -->
+<!-- A plain result list per data set: a heading, then one line per runner
+     with the rank the analysis gave. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
   <xsl:output method="text" encoding="UTF-8"/>
 
