@@ -10,7 +10,7 @@
 #include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
 #include "client/base/clsStyleItem.h"
-#include "client/styles/StyleSheetTransform.h"
+#include "platform/StyleSheetTransform.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
 #include "client/system/XmlDataComponent.h"
@@ -100,7 +100,7 @@ void BM_TransformFullEventDocument(benchmark::State& state) {
   const QString sheetPath =
       QStringLiteral(ORVIK_SOURCE_DIR "/resources/Style/Print/ResultList.xsl");
   QString error;
-  const auto sheet = StyleSheetTransform::Load(sheetPath, &error);
+  const auto sheet = Platform::StyleSheetTransform::Load(sheetPath, &error);
   if (!document || !sheet) {
     state.SkipWithError("no document or style sheet");
     return;

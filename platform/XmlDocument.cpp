@@ -2,10 +2,15 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/valid.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringConverter>
 #include <QUrl>
+#include <cstdarg>
+#include <cstdio>
 #include <limits>
 #include <new>
 #include <optional>
@@ -51,6 +56,34 @@ bool WalkDescendants(const xmlNode* node, Visit& visit) {
     if (!visit(child) || !WalkDescendants(child, visit)) return false;
   }
   return true;
+}
+
+xmlParserInputPtr RefuseEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
+// The external subset `systemId` when it is a plain file name in the folder
+// of the document at `documentUrl`; null otherwise. Whatever the subset
+// refers to in turn is never loaded.
+xmlDtdPtr LoadSubsetBeside(const xmlChar* documentUrl, const xmlChar* systemId) {
+  if (documentUrl == nullptr || systemId == nullptr) return nullptr;
+  const QString name = FromXml(systemId);
+  if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+      name.contains(QLatin1Char(':')) || name == QLatin1String(".."))
+    return nullptr;
+  const QString document = QUrl::fromEncoded(QByteArray(reinterpret_cast<const char*>(documentUrl))).toLocalFile();
+  if (document.isEmpty()) return nullptr;
+  QFile file(QFileInfo(document).dir().filePath(name));
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray text = file.readAll();
+  if (text.size() > std::numeric_limits<int>::max()) return nullptr;
+  xmlParserInputBufferPtr input =
+      xmlParserInputBufferCreateMem(text.constData(), static_cast<int>(text.size()), XML_CHAR_ENCODING_NONE);
+  if (input == nullptr) return nullptr;
+  const xmlExternalEntityLoader previous = xmlGetExternalEntityLoader();
+  xmlSetExternalEntityLoader(RefuseEntity);
+  // The parser frees the input buffer.
+  xmlDtdPtr subset = xmlIOParseDTD(nullptr, input, XML_CHAR_ENCODING_NONE);
+  xmlSetExternalEntityLoader(previous);
+  return subset;
 }
 
 }  // namespace
@@ -255,6 +288,47 @@ std::shared_ptr<XmlDocument> XmlDocument::Create(const QString& rootName) {
   if (root == nullptr) throw std::bad_alloc();
   xmlDocSetRootElement(document, root);
   return result;
+}
+
+void XmlDocument::CollectMessage(void* sink, const char* format, ...) {
+  char text[1024];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  static_cast<QString*>(sink)->append(QString::fromUtf8(text));
+}
+
+bool XmlDocument::ValidateDeclaredType(QString* error) const {
+  xmlDtdPtr declared = document_->intSubset;
+  if (declared == nullptr) return true;
+  xmlDtdPtr external = LoadSubsetBeside(document_->URL, declared->SystemID);
+  if (declared->children == nullptr && external == nullptr) return true;
+  // The validator fetches a missing external subset by its identifiers
+  // itself; it sees none while it runs, only the subset read above.
+  const xmlChar* const systemId = declared->SystemID;
+  const xmlChar* const externalId = declared->ExternalID;
+  declared->SystemID = nullptr;
+  declared->ExternalID = nullptr;
+  xmlDtdPtr const previousExternal = document_->extSubset;
+  document_->extSubset = external;
+  QString messages;
+  bool valid = false;
+  if (xmlValidCtxtPtr validator = xmlNewValidCtxt()) {
+    validator->userData = &messages;
+    validator->error = XmlDocument::CollectMessage;
+    validator->warning = nullptr;
+    valid = xmlValidateDocument(validator, document_) == 1;
+    xmlFreeValidCtxt(validator);
+  }
+  document_->extSubset = previousExternal;
+  declared->SystemID = systemId;
+  declared->ExternalID = externalId;
+  if (external) xmlFreeDtd(external);
+  if (!valid && error)
+    *error = messages.trimmed().isEmpty() ? QStringLiteral("The document breaks its document type")
+                                          : messages.trimmed().section(QLatin1Char('\n'), 0, 0);
+  return valid;
 }
 
 QByteArray XmlDocument::Serialize() const {

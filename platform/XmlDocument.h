@@ -80,8 +80,19 @@ class XmlDocument {
   // The libxml2 options of every parse above, for a document that another
   // library loads itself.
   static int ParseOptions();
+  // Appends one message of libxml2 or libxslt to the QString at `sink`; the
+  // form their error handlers take.
+  static void CollectMessage(void* sink, const char* format, ...);
   // A new document of XML 1.0 in UTF-8 holding only the root element `rootName`.
   static std::shared_ptr<XmlDocument> Create(const QString& rootName);
+
+  // Checks the document against the document type it declares, as a
+  // validating parser would: the declarations inside the document and those
+  // of an external subset that is a plain file name beside the document
+  // (read without reaching the network). A declared type found in neither
+  // place is not fetched, and the document then counts as valid. False, with
+  // `error` naming the first fault, when the document breaks its type.
+  bool ValidateDeclaredType(QString* error = nullptr) const;
 
   // The document as UTF-8 text with its declaration, one element a line,
   // indented.

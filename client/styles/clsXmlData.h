@@ -11,7 +11,7 @@
 #include "client/services/PrintPlaceholders.h"
 #include "client/services/clsPrintItem.h"
 #include "client/styles/StylePathVariables.h"
-#include "client/styles/StyleSheetTransform.h"
+#include "platform/StyleSheetTransform.h"
 
 namespace Platform {
 class XmlDocument;
@@ -242,12 +242,12 @@ class clsXmlData : public QObject {
                                const QString& loopName, const QVariant& outerObject);
 
   // Export.
-  StyleSheetTransform::Parameters ExportParameters(const clsStyleItem& style,
-                                                   const Platform::XmlNode& command,
-                                                   const QVariant& currentObject);
+  Platform::StyleSheetTransform::Parameters ExportParameters(const clsStyleItem& style,
+                                                             const Platform::XmlNode& command,
+                                                             const QVariant& currentObject);
   // False when the method writes nothing.
-  bool WriteExport(const QString& method, const StyleSheetTransform* sheet,
-                   const StyleSheetTransform::Parameters& parameters,
+  bool WriteExport(const QString& method, const Platform::StyleSheetTransform* sheet,
+                   const Platform::StyleSheetTransform::Parameters& parameters,
                    const Platform::XmlDocument& document, const QString& outputPath);
 
   // Actions.

@@ -14,7 +14,7 @@
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/services/ClientErrorBox.h"
-#include "client/styles/StyleSheetTransform.h"
+#include "platform/StyleSheetTransform.h"
 #include "client/styles/clsXmlData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
@@ -35,6 +35,7 @@ namespace {
 namespace gen = Common::CbasGeneral;
 using Common::ObjectRef;
 using Platform::XmlNode;
+using Platform::StyleSheetTransform;
 using Parameters = StyleSheetTransform::Parameters;
 
 [[noreturn]] void FailFileError(const QString& description) {

@@ -45,7 +45,7 @@ class clsAnalyzer : public clsDataSetBase {
 
   // Legs past 50 raise Platform::RuntimeError(SubscriptOutOfRange); what was
   // done before stays.
-  void Execute();
+  virtual void Execute();
   void ExtraAnalyze();
   // The runner map; Platform::RuntimeError on an arithmetic failure, with no
   // map co-ordinate written.

@@ -35,7 +35,7 @@ class clsResultsHolder : public clsDataSetBase {
   // The rank of a timed result, empty for a status; outside the selection
   // raises Platform::RuntimeError(InvalidArgument).
   QString RankInDataSet(int index) const;
-  void CalcRank();
+  virtual void CalcRank();
   // True when the last CalcRank found two or more file ranks.
   bool RankIsAvalilable() const { return rankAvailable_; }
   int FullSetCount() const { return fullSet_.Count(); }

@@ -1,4 +1,4 @@
-#include "client/styles/StyleSheetTransform.h"
+#include "platform/StyleSheetTransform.h"
 
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
@@ -12,24 +12,12 @@
 
 #include <QByteArrayList>
 #include <QStringDecoder>
-#include <cstdarg>
-#include <cstdio>
 
 #include "platform/XmlDocument.h"
 
-namespace OrvikClient2 {
+namespace Platform {
 
 namespace {
-
-// Gathers the processor's messages of one step.
-void CollectError(void* context, const char* message, ...) {
-  char text[1024];
-  va_list arguments;
-  va_start(arguments, message);
-  std::vsnprintf(text, sizeof text, message, arguments);
-  va_end(arguments);
-  static_cast<QString*>(context)->append(QString::fromUtf8(text));
-}
 
 // Loads each document the processor reads by itself (imported and included
 // sheets, every document of document(), the sheet's own among them) as
@@ -77,8 +65,8 @@ xsltSecurityPrefsPtr LockedDownPrefs() {
 class ErrorScope {
  public:
   explicit ErrorScope(QString* sink) {
-    xsltSetGenericErrorFunc(sink, CollectError);
-    xmlSetGenericErrorFunc(sink, CollectError);
+    xsltSetGenericErrorFunc(sink, XmlDocument::CollectMessage);
+    xmlSetGenericErrorFunc(sink, XmlDocument::CollectMessage);
   }
   ~ErrorScope() {
     xsltSetGenericErrorFunc(nullptr, nullptr);
@@ -129,7 +117,7 @@ std::optional<QByteArray> StyleSheetTransform::Apply(const Platform::XmlDocument
     return std::nullopt;
   }
   xsltSetCtxtSecurityPrefs(LockedDownPrefs(), context);
-  xsltSetTransformErrorFunc(context, &messages, CollectError);
+  xsltSetTransformErrorFunc(context, &messages, XmlDocument::CollectMessage);
   // Names and values as plain strings: xsltQuoteUserParams quotes each value.
   QByteArrayList texts;
   for (const auto& [name, value] : parameters) texts << name.toUtf8() << value.toUtf8();
@@ -165,4 +153,4 @@ QString StyleSheetTransform::DecodeOutput(const QByteArray& output) const {
   return QString::fromUtf8(output);
 }
 
-}  // namespace OrvikClient2
+}  // namespace Platform

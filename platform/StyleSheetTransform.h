@@ -10,10 +10,8 @@
 struct _xsltStylesheet;
 
 namespace Platform {
-class XmlDocument;
-}
 
-namespace OrvikClient2 {
+class XmlDocument;
 
 // One XSL style sheet of a style, read from its file and ready to transform
 // event documents. A transform may read files but never writes a file,
@@ -45,4 +43,4 @@ class StyleSheetTransform {
   _xsltStylesheet* sheet_;
 };
 
-}  // namespace OrvikClient2
+}  // namespace Platform

@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "client/styles/StyleSheetTransform.h"
+#include "platform/StyleSheetTransform.h"
 #include "platform/XmlDocument.h"
 
-namespace OrvikClient2 {
+namespace Platform {
 namespace {
 
 const QByteArray kSecret = "secret-line-of-a-local-file";
@@ -109,4 +109,4 @@ TEST_F(StyleSheetTransformTest, PlainFilesAreStillReadAndImported) {
 }
 
 }  // namespace
-}  // namespace OrvikClient2
+}  // namespace Platform

@@ -1,0 +1,20 @@
+#include <QApplication>
+
+#include "common/basCommonFunctionSettings.h"
+#include "lapprograms/export/basTelvaneExport.h"
+#include "platform/StandardErrorPrompt.h"
+
+// TelvaneExport LAPFILE DEFINITION OUTFOLDER: no window; only a failure
+// shows a message box, or, where no one would see it, a line on standard
+// error.
+int main(int argc, char* argv[]) {
+  Platform::StandardErrorPrompt terminal;
+  const bool unseen = Platform::StandardErrorPrompt::NoOneSeesWindows();
+  if (unseen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  if (unseen) Platform::Prompt::SetCurrent(&terminal);
+  Common::basCommonFunction::LoadCommonSettings();
+  QStringList arguments = QCoreApplication::arguments();
+  arguments.removeFirst();
+  return TelvaneExport::basTelvaneExport::Main(arguments, QCoreApplication::applicationDirPath());
+}

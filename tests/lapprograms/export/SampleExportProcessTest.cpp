@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "ExportTestSupport.h"
+#include "lapanalysis/files/clsFileControl.h"
+#include "lapanalysis/model/clsTelvane2.h"
+#include "platform/CodePage.h"
+
+namespace TelvaneExport {
+namespace {
+
+using namespace TelvaneExportTest;
+
+QProcessEnvironment Unseen(const QString& home) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home);
+  environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  return environment;
+}
+
+QString ProgramPath() {
+  return qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/launcher/TelvaneExport");
+}
+
+// The program as delivered, beside the launcher, on the sample lap file with
+// the sample definition: for every data set the analysed document, the
+// XHTML page and the text list.
+TEST(SampleExportProcessTest, TheSampleDefinitionWritesEveryDataSet) {
+  const QString program = ProgramPath();
+  ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
+  const QString lapFile = qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/samples/LapFiles/DemoEvent.lxm");
+  QTemporaryDir user;
+  QTemporaryDir out;
+  QProcess process;
+  process.setProcessEnvironment(Unseen(user.path()));
+  process.start(program, {lapFile, QStringLiteral("SampleExport.xml"), out.path()});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+  TelvaneTest::LibraryFolder library;
+  const auto root = Telvane2::clsTelvane2::Create();
+  ASSERT_TRUE(root->FileControl().LoadLapFile(lapFile));
+  const QStringList dataSets = root->ClassAndCourseList();
+  // Every class, then every shared course.
+  ASSERT_GT(dataSets.size(), root->ClassCount());
+  EXPECT_EQ(FilesIn(out.path()).size(), 3 * dataSets.size());
+  const QString keyword = root->EventData().FileName;
+  const QByteArray heading = Platform::CodePage::Encode(
+      root->EventData().EventName + QLatin1Char(' ') + root->EventData().EventDate.ToString() +
+          QStringLiteral("\r\n"),
+      "CP1252");
+  for (const QString& item : dataSets) {
+    const auto dataSet = Telvane2::clsTelvane2::SeparateClassAndCourseValue(item);
+    const QString stem = out.filePath(keyword + QLatin1Char('-') + dataSet.FileName);
+    SCOPED_TRACE(stem.toStdString());
+
+    const QList<Element> analysed = ReadElements(stem + QStringLiteral("-analysis.xml"));
+    ASSERT_FALSE(analysed.isEmpty());
+    EXPECT_EQ(analysed.first().name, "each-analyzed-data");
+    EXPECT_EQ(analysed.first().Value("data-set-name"), dataSet.ValueName);
+    const int runners = analysed.first().Value("runners").toInt();
+    EXPECT_EQ(ElementsNamed(analysed, QStringLiteral("runner")).size(), runners);
+
+    const QList<Element> page = ReadElements(stem + QStringLiteral(".html"));
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_EQ(page.first().name, "html");
+    EXPECT_EQ(ElementsNamed(page, QStringLiteral("tr")).size(), runners + 1);
+    EXPECT_TRUE(ReadBytes(stem + QStringLiteral(".html")).contains("-//W3C//DTD XHTML 1.0 Strict//EN"));
+
+    const QByteArray list = ReadBytes(stem + QStringLiteral(".txt"));
+    EXPECT_TRUE(list.startsWith(heading));
+    EXPECT_TRUE(list.endsWith("\r\n"));
+    EXPECT_FALSE(list.endsWith("\r\n\r\n"));
+  }
+}
+
+// Where no one sees a window, a failure is told on standard error instead
+// of a box that would wait for ever.
+TEST(SampleExportProcessTest, AFailureWithoutADisplayGoesToStandardError) {
+  QTemporaryDir user;
+  QProcess process;
+  process.setProcessEnvironment(Unseen(user.path()));
+  process.start(ProgramPath(), {QStringLiteral("missing.lxm"), QStringLiteral("SampleExport.xml"), user.path()});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_TRUE(process.readAllStandardError().contains("TelvaneExport: Can not open missing.lxm"));
+}
+
+}  // namespace
+}  // namespace TelvaneExport
