@@ -177,6 +177,7 @@ TEST_F(PagedValueWindowsTest, OkWritesEveryItemOnEveryPageAndEmptiedBoxesWriteTh
       {Window::kWinningTime, 0, "", winning, nullptr, 0.0, ""},
       {Window::kPrizeCount, 0, "-2", prize, nullptr, -2, "-2"},
       {Window::kPrizeCount, 0, "0", prize, nullptr, 0, "0"},
+      {Window::kPrizeCount, 0, "１２", prize, nullptr, 12, "12"},
       {Window::kPrizeCount, 0, "", prize, nullptr, 0, "0"},
       {Window::kQualifyCount, 0, "2.5", qualify, nullptr, 2, "2"},
       {Window::kQualifyCount, 0, "3.5", qualify, nullptr, 4, "4"},
@@ -350,6 +351,9 @@ TEST_F(PagedValueWindowsTest, TheArrowKeysAndEnterWalkTheRowsAndTurnThePages) {
     refused->setFocus();
     refused->setText(QStringLiteral("x"));
     const int before = beeps.count;
+    dialog.Box(0, 21)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.focusWidget(), refused) << "leaving the box checks it too";
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}) {
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
       QApplication::sendEvent(refused, &press);
@@ -357,9 +361,9 @@ TEST_F(PagedValueWindowsTest, TheArrowKeysAndEnterWalkTheRowsAndTurnThePages) {
     dialog.TurnPage(1);
     EXPECT_EQ(dialog.CurrentPage(), 1);
     EXPECT_EQ(dialog.focusWidget(), refused);
-    EXPECT_EQ(beeps.count, before + 4);
-    EXPECT_FALSE(dialog.Confirm()) << "OK checks the box in use";
     EXPECT_EQ(beeps.count, before + 5);
+    EXPECT_FALSE(dialog.Confirm()) << "OK checks the box in use";
+    EXPECT_EQ(beeps.count, before + 6);
     refused->clear();
     dialog.CancelButton()->click();
   }
