@@ -1,19 +1,14 @@
 #include <cmath>
 
-#include "client/data/clsDataSystem.h"
-#include "client/data/clsMainData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
-#include "controls/netviews/NetViewsTestSupport.h"
+#include "eventmanager/classes/ClassCourseNetworkSupport.h"
 #include "eventmanager/classes/PagedValueTestSupport.h"
-#include "launcher/ConsoleProcess.h"
-#include "launcher/LauncherTestSupport.h"
 
 namespace OrvikEventManager2::ClassCourseTest {
 namespace {
 
 using EventManagerTest::WaitFor;
-using OrvikMenu2::LauncherTest::ConsoleProcess;
 
 long Seconds(double time) { return std::lround(time * 86400); }
 
@@ -108,21 +103,13 @@ TEST_F(PagedValueNetworkTest, WhatTheWindowsWroteReachesEveryNodeAfterTheSave) {
   window->close();
   delete window.data();
 
-  const qint32 port = OrvikMenu2::LauncherTest::FreePort();
-  {
-    ConsoleProcess console(consoleHome.path(), QStringLiteral("rootpc"), port,
-                           QStringList{QStringLiteral("/a:") + folder});
-    ASSERT_TRUE(console.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(port)))
-        << console.Output().toStdString();
-    OrvikClientCtrl2::NetViewsTest::Program node(QStringLiteral("desk2"), false);
-    ASSERT_TRUE(node.Join(port)) << console.Output().toStdString();
-    const OrvikClient2::clsMainData& main = *node.clientSystem.DataSystemObject()->MainDataObject();
+  ServeAndJoin(folder, consoleHome.path(), [&expected](const OrvikClient2::clsMainData& main) {
     const auto nodeDump = [&main] {
       return ValuesDump<OrvikClient2::clsClassData, OrvikClient2::clsCourseData>(*main.ClassDataTable(),
                                                                                  *main.CourseDataTable());
     };
     EXPECT_TRUE(WaitFor([&] { return nodeDump() == expected; })) << nodeDump().join(u'\n').toStdString();
-  }
+  });
 
   Open();
   EXPECT_EQ(DocumentDump(), expected);
