@@ -107,6 +107,7 @@ TEST_F(PagedValueWindowsTest, ABoxConvertsWhatItAcceptsAndRefusesTheRestWithTheB
       {Window::kTimeLimit, TimeLimitBox::kLimitTime, "25:00", ""},
       {Window::kTimeLimit, TimeLimitBox::kLimitTime, "99999999999", ""},
       {Window::kTimeLimit, TimeLimitBox::kLimitTime, "soon", ""},
+      {Window::kTimeLimit, TimeLimitBox::kLimitTime, "-2", ""},
       {Window::kTimeLimit, TimeLimitBox::kFinishLimit, "2", "2:00:00"},
       {Window::kTimeLimit, TimeLimitBox::kFinishLimit, "12.30", "12:30:00"},
       {Window::kTimeLimit, TimeLimitBox::kFinishLimit, "1815", "18:15:00"},
