@@ -40,10 +40,21 @@ std::optional<QString> DurationText(const QString& text) {
   return TimeText(text);
 }
 
-std::optional<QString> LimitTimeText(const QString& text) {
+std::optional<QString> LimitTimeText(const QString& text, int mostMinutes) {
   const std::optional<int> number = text.isEmpty() ? std::nullopt : ReadWholeNumber(text);
   if (number && *number >= 0 && *number <= 9) return MinutesAsDurationText(*number * 60);
-  return DurationText(text);
+  if (number && *number >= 0 && *number <= mostMinutes) return MinutesAsDurationText(*number);
+  return TimeText(text);
+}
+
+std::optional<QString> WithinOneDay(const std::optional<QString>& accepted) {
+  if (accepted && !accepted->isEmpty() && TimeOr(*accepted, 1.0) >= 1.0) return std::nullopt;
+  return accepted;
+}
+
+std::optional<QString> NumberText(const QString& text) {
+  if (text.isEmpty() || ReadWholeNumber(text)) return text;
+  return std::nullopt;
 }
 
 std::optional<QString> WholeNumberText(const QString& text, int minimum) {
@@ -55,9 +66,12 @@ std::optional<QString> WholeNumberText(const QString& text, int minimum) {
 
 void RefusalBeep() { Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep); }
 
-double TimeOf(const QString& text) {
-  if (text.isEmpty()) return 0.0;
-  return std::max(0.0, Common::CbasGeneral::TextToTime(text, false, false, 0.0));
+double TimeOf(const QString& text) { return TimeOr(text, 0.0); }
+
+double TimeOr(const QString& text, double defaultValue) {
+  if (text.isEmpty()) return defaultValue;
+  const double value = Common::CbasGeneral::TextToTime(text, false, false, -1.0);
+  return value < 0.0 ? defaultValue : value;
 }
 
 int WholeNumberOf(const QString& text) {

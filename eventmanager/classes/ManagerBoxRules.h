@@ -14,8 +14,13 @@ namespace OrvikEventManager2::ManagerBoxRules {
 std::optional<QString> TimeText(const QString& text);
 // A duration: a number below 1000 is minutes (5 is 0:05:00), else a time text.
 std::optional<QString> DurationText(const QString& text);
-// A time limit: a number up to 9 is hours, 10 to 999 minutes, else a time text.
-std::optional<QString> LimitTimeText(const QString& text);
+// A time limit: a number up to 9 is hours, 10 to `mostMinutes` minutes,
+// else a time text.
+std::optional<QString> LimitTimeText(const QString& text, int mostMinutes = 999);
+// An accepted time text only when it lies below 24 hours (2400 and 25:00 are not).
+std::optional<QString> WithinOneDay(const std::optional<QString>& accepted);
+// Any number whose whole value fits 32 bits, kept as typed.
+std::optional<QString> NumberText(const QString& text);
 // A whole number not below `minimum` (halves to even).
 std::optional<QString> WholeNumberText(const QString& text, int minimum);
 
@@ -24,6 +29,8 @@ void RefusalBeep();
 
 // The time of an accepted text; 0 when it is empty or reads as no time.
 double TimeOf(const QString& text);
+// The time of a text; `defaultValue` when it is empty or reads as no time.
+double TimeOr(const QString& text, double defaultValue);
 // The whole number of a text (half-width first); 0 when it is no number.
 int WholeNumberOf(const QString& text);
 

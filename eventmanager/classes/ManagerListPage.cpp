@@ -8,8 +8,11 @@
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "common/basCommonFunctionWindows.h"
+#include "controls/shell/OpenWindowList.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/ViewGrid.h"
+#include "eventmanager/classes/PagedValueWindow.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "platform/Prompt.h"
 
@@ -24,6 +27,10 @@ using Platform::Prompt;
 constexpr int kListPageButtonTop = 60;
 constexpr int kListPageButtonWidth = 1035;
 constexpr int kListPageButtonHeight = 315;
+constexpr int kWholeLabelLeft = 11460;
+constexpr int kWholeButtonLeft = 11400;
+constexpr int kWholeButtonWidth = 1275;
+constexpr int kWholeButtonHeight = 375;
 
 }  // namespace
 
@@ -98,6 +105,45 @@ void ManagerListPage::Refresh() {
   const bool any = RecordCount() > 0;
   cmdDelete_->setEnabled(any);
   cmdSort_->setEnabled(any);
+  for (const WholeControl& whole : whole_)
+    if (whole.index >= 0) whole.control->setEnabled(any);
+}
+
+void ManagerListPage::AddWholeLabel(int top) {
+  auto* label = Placed(new QLabel(GetResourceText("RES_WHOLE_SETTING"), this), kWholeLabelLeft, top,
+                       kWholeButtonWidth, 255);
+  label->setObjectName(QStringLiteral("lblWhole"));
+  Common::basCommonFunction::ApplyFontToControls(QList<QWidget*>{label});
+  whole_.push_back({-1, label, top});
+}
+
+void ManagerListPage::AddWholeButton(int index, const char* captionKey, int top,
+                                     const std::function<void()>& command) {
+  auto* button = Placed(new QPushButton(GetResourceText(captionKey), this), kWholeButtonLeft, top,
+                        kWholeButtonWidth, kWholeButtonHeight);
+  button->setObjectName(QStringLiteral("cmdWhole%1").arg(index));
+  button->setAutoDefault(false);
+  Common::basCommonFunction::ApplyFontToControls(QList<QWidget*>{button});
+  connect(button, &QPushButton::clicked, this, [this, command] { Run("cmdWhole_Click", command); });
+  whole_.push_back({index, button, top});
+}
+
+QPushButton* ManagerListPage::WholeButton(int index) const {
+  for (const WholeControl& whole : whole_)
+    if (whole.index == index) return static_cast<QPushButton*>(whole.control);
+  return nullptr;
+}
+
+void ManagerListPage::ShowValueWindow(const QString& className) {
+  if (!Loaded()) return;
+  QWidget* window = OrvikClientCtrl2::OpenWindowList::CreateUnlessOpen(className);
+  auto* values = qobject_cast<PagedValueWindow*>(window);
+  if (!values) {
+    delete window;
+    return;
+  }
+  values->DataSet(Document());
+  Common::basCommonFunction::ShowFormModeless(Document()->MainFormObject(), values);
 }
 
 int ManagerListPage::CurrentRecord() const {
@@ -143,6 +189,9 @@ void ManagerListPage::LayOut() {
   QPushButton* buttons[] = {cmdNew_, cmdDelete_, cmdSort_};
   for (int i = 0; i < 3; ++i)
     buttons[i]->move(Common::frmTwips::ToPixels(lefts[i] + dw), buttons[i]->y());
+  for (const WholeControl& whole : whole_)
+    whole.control->move(Common::frmTwips::ToPixels((whole.index < 0 ? kWholeLabelLeft : kWholeButtonLeft) + dw),
+                        Common::frmTwips::ToPixels(whole.top + dh));
   resizeBusy_ = false;
 }
 

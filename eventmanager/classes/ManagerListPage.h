@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -36,6 +37,8 @@ class ManagerListPage : public QWidget {
   QPushButton* NewButton() const { return cmdNew_; }
   QPushButton* DeleteButton() const { return cmdDelete_; }
   QPushButton* SortButton() const { return cmdSort_; }
+  // A whole-setting button by its index in the design; nullptr for one the page has not.
+  QPushButton* WholeButton(int index) const;
   // The record of the grid's current row: 1 to the record count, else 0.
   int CurrentRecord() const;
   void SelectRecord(int position);
@@ -63,6 +66,15 @@ class ManagerListPage : public QWidget {
   // Asks the delete question naming the item; true for Yes.
   bool ConfirmDelete(const QString& itemName) const;
   void Run(const char* handler, const std::function<void()>& work);
+  // The heading of the whole-setting buttons, and the buttons under it, at
+  // their design tops; they keep to the page's lower right corner and are
+  // enabled while the page has records.
+  void AddWholeLabel(int top);
+  void AddWholeButton(int index, const char* captionKey, int top, const std::function<void()>& command);
+  // Opens a paged value window of the class for the document, as the one
+  // window of its kind in the program: an open one is brought forward with
+  // its input as it was.
+  void ShowValueWindow(const QString& className);
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -78,6 +90,12 @@ class ManagerListPage : public QWidget {
   QPushButton* cmdNew_;
   QPushButton* cmdDelete_;
   QPushButton* cmdSort_;
+  struct WholeControl {
+    int index;  // -1 for the heading
+    QWidget* control;
+    int top;
+  };
+  std::vector<WholeControl> whole_;
 };
 
 }  // namespace OrvikEventManager2

@@ -23,6 +23,17 @@ ctlSingleEventClass::ctlSingleEventClass(QWidget* parent)
     : ManagerListPage(parent, QStringLiteral("ctlSingleEventClass"), "RES_CLASS_DATA") {
   setObjectName(QStringLiteral("ctlSingleEventClass"));
   Grid()->setObjectName(QStringLiteral("grdClass"));
+  AddWholeLabel(780);
+  AddWholeButton(kWholeLimit, "RES_WHOLE_SETTING_LIMIT", 1080,
+                 [this] { ShowValueWindow(QStringLiteral("frmTimeLimit")); });
+  AddWholeButton(kWholeQualify, "RES_WHOLE_SETTING_QUALIFY", 1560,
+                 [this] { ShowValueWindow(QStringLiteral("frmQualifyCount")); });
+  AddWholeButton(kWholePrize, "RES_WHOLE_SETTING_PRIZE", 2040,
+                 [this] { ShowValueWindow(QStringLiteral("frmPrizeCount")); });
+  // Enabled with the classes, but the winning times open only once a course exists.
+  AddWholeButton(kWholeWinningTime, "RES_WINNING_TIME", 2520, [this] {
+    if (Loaded() && Document()->CourseTable().Count() > 0) ShowValueWindow(QStringLiteral("frmWinningTime"));
+  });
 }
 
 void ctlSingleEventClass::ListenToDocument() {

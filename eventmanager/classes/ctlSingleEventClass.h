@@ -9,11 +9,15 @@ namespace OrvikEventManager2 {
 // qualification count and the finish limit). New asks for a name, Delete
 // removes the current class after asking (its entries keep naming it), Sort
 // opens a list order window and a double click a class edit dialog; each
-// request opens another window, owned by the document's main window.
+// request opens another window, owned by the document's main window. The
+// whole-setting buttons open the time limit, qualification count, prize
+// count and winning time windows, each once in the program.
 class ctlSingleEventClass : public ManagerListPage {
   Q_OBJECT
 
  public:
+  enum WholeSetting { kWholeLimit = 0, kWholeQualify = 1, kWholePrize = 2, kWholeWinningTime = 6 };
+
   explicit ctlSingleEventClass(QWidget* parent = nullptr);
 
   void AddNew() override;

@@ -22,6 +22,9 @@ ctlSingleEventCourse::ctlSingleEventCourse(QWidget* parent)
     : ManagerListPage(parent, QStringLiteral("ctlSingleEventCourse"), "RES_COURSE_DATA") {
   setObjectName(QStringLiteral("ctlSingleEventCourse"));
   Grid()->setObjectName(QStringLiteral("grdCourse"));
+  AddWholeLabel(1740);
+  AddWholeButton(kWholeCourseLength, "RES_WHOLE_SETTING_COURSE_LENGTH", 2040,
+                 [this] { ShowValueWindow(QStringLiteral("frmCourseLength")); });
 }
 
 void ctlSingleEventCourse::ListenToDocument() {

@@ -10,11 +10,14 @@ namespace OrvikEventManager2 {
 // Delete removes the current course after asking and takes it from the
 // classes that named it, Sort opens a list order window and a double click a
 // course edit dialog; each request opens another window, owned by the
-// document's main window.
+// document's main window. The lengths button opens the course length
+// window, once in the program.
 class ctlSingleEventCourse : public ManagerListPage {
   Q_OBJECT
 
  public:
+  enum WholeSetting { kWholeCourseLength = 4 };
+
   explicit ctlSingleEventCourse(QWidget* parent = nullptr);
 
   void AddNew() override;

@@ -2,20 +2,15 @@
 #include <QPlainTextEdit>
 #include <cmath>
 
-#include "client/data/clsDataSystem.h"
-#include "client/data/clsMainData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
-#include "controls/netviews/NetViewsTestSupport.h"
+#include "eventmanager/classes/ClassCourseNetworkSupport.h"
 #include "eventmanager/classes/ClassCourseTestSupport.h"
-#include "launcher/ConsoleProcess.h"
-#include "launcher/LauncherTestSupport.h"
 
 namespace OrvikEventManager2::ClassCourseTest {
 namespace {
 
 using EventManagerTest::WaitFor;
-using OrvikMenu2::LauncherTest::ConsoleProcess;
 
 QString ClassLine(const QString& name, const QString& course, double limit, int prize, int qualify) {
   return QStringLiteral("%1|%2|%3|%4|%5")
@@ -95,18 +90,10 @@ TEST_F(ClassCourseNetworkTest, WhatThePagesChangedReachesEveryNodeAfterTheSave) 
   window->close();
   delete window.data();
 
-  const qint32 port = OrvikMenu2::LauncherTest::FreePort();
-  {
-    ConsoleProcess console(consoleHome.path(), QStringLiteral("rootpc"), port,
-                           QStringList{QStringLiteral("/a:") + folder});
-    ASSERT_TRUE(console.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(port)))
-        << console.Output().toStdString();
-    OrvikClientCtrl2::NetViewsTest::Program node(QStringLiteral("desk2"), false);
-    ASSERT_TRUE(node.Join(port)) << console.Output().toStdString();
-    const OrvikClient2::clsMainData& main = *node.clientSystem.DataSystemObject()->MainDataObject();
+  ServeAndJoin(folder, consoleHome.path(), [&expected](const OrvikClient2::clsMainData& main) {
     EXPECT_TRUE(WaitFor([&] { return NodeDump(main) == expected; }))
         << NodeDump(main).join(u'\n').toStdString();
-  }
+  });
 
   Open();
   EXPECT_EQ(DocumentDump(), expected);

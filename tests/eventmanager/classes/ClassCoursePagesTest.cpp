@@ -53,7 +53,7 @@ TEST_F(ClassCoursePagesTest, BothPagesShowTheEventsRecordsWithTheirColumnsAndTex
   ASSERT_EQ(classes.rowCount(), 9);
   ASSERT_EQ(classes.columnCount(), 7);
   EXPECT_EQ(RowTexts(classes, 0),
-            (QStringList{"Class", "Course", "Prizes", "Time limit", "Expected winning time", "Qualifying",
+            (QStringList{"Class", "Course", "Prizes", "Time limit", "Winning time", "Qualifying",
                          "Finish closes at"}))
       << RowTexts(classes, 0).join(u'|').toStdString();
   EXPECT_EQ(RowTexts(classes, 1), (QStringList{"M21E", "A", "6", "2:00:00", "-:--:--", "-", "-:--:--"}))
