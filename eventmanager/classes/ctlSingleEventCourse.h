@@ -10,7 +10,8 @@ namespace OrvikEventManager2 {
 // Delete removes the current course after asking and takes it from the
 // classes that named it, Sort opens a list order window and a double click a
 // course edit dialog; each request opens another window, owned by the
-// document's main window.
+// document's main window. The course-pattern button opens the controls of
+// all courses in one window, of which the program holds at most one.
 class ctlSingleEventCourse : public ManagerListPage {
   Q_OBJECT
 
@@ -21,11 +22,18 @@ class ctlSingleEventCourse : public ManagerListPage {
   void DeleteCurrent() override;
   void ShowSortWindow() override;
   void OpenCurrent() override;
+  void ShowCourseControlWindow();
+  QPushButton* CoursePatternButton() const { return cmdWholeCoursePattern_; }
 
  protected:
   int RecordCount() const override;
   void FillGrid() override;
   void ListenToDocument() override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QLabel* lblWhole_;
+  QPushButton* cmdWholeCoursePattern_;
 };
 
 }  // namespace OrvikEventManager2
