@@ -51,6 +51,13 @@ void YesNoOptions::ChooseNeither() {
   group_->setExclusive(true);
 }
 
+void YesNoOptions::ShowChoice(bool defined, bool yes) {
+  if (defined)
+    Choose(yes);
+  else
+    ChooseNeither();
+}
+
 bool YesNoOptions::ShowsMissing() const { return options_[0]->font().bold(); }
 
 void YesNoOptions::ShowMissing(bool missing) {

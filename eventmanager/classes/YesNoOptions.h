@@ -26,6 +26,8 @@ class YesNoOptions : public QWidget {
   bool IsYes() const;
   void Choose(bool yes);
   void ChooseNeither();
+  // A record's choice: `yes` or no when it is defined, else neither.
+  void ShowChoice(bool defined, bool yes);
   // Both option captions bold (a refused missing choice), or normal again.
   void ShowMissing(bool missing = true);
   bool ShowsMissing() const;

@@ -1,12 +1,9 @@
 #include "eventmanager/classes/frmCourseControl.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 #include "client/base/clsPhysicalCardData.h"
@@ -20,10 +17,10 @@
 #include "common/frmTwips.h"
 #include "controls/cardreader/ctlSimpleCardReader.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/ViewGrid.h"
 #include "eventmanager/classes/CourseControlText.h"
+#include "eventmanager/classes/EditBoxWatcher.h"
 #include "eventmanager/classes/ManagerBoxRules.h"
 #include "eventmanager/classes/YesNoOptions.h"
 #include "eventmanager/classes/frmSettingByCard.h"
@@ -112,6 +109,12 @@ frmCourseControl::frmCourseControl(QWidget* parent) : QWidget(parent, Qt::Window
   comReader_->setNoBeep(true);
   comReader_->move(Common::frmTwips::ToPixels(120), Common::frmTwips::ToPixels(6780));
 
+  boxWatcher_ = new EditBoxWatcher(
+      this, kCourseControlRoutine, [this] { return loading_; }, [this](QLineEdit* box) { EnterInBox(box); },
+      [this](QLineEdit* box) {
+        const bool finish = box == txtFinish_;
+        return ControlText::Normalized(box->text(), finish) && CheckBoxText(box, finish);
+      });
   // The editor: everything that shows only while a course is open.
   pnlEditor_ = Placed(new QWidget(this), kEditorLeft, 0, kCourseControlWidth - kEditorLeft, 7740);
   pnlEditor_->setObjectName(QStringLiteral("pnlEditor"));
@@ -134,8 +137,7 @@ frmCourseControl::frmCourseControl(QWidget* parent) : QWidget(parent, Qt::Window
     txtControl_[i] = Placed(new QLineEdit(pnlEditor_), inEditor(1590 * column + 10200), 300 * row + 1140, 825,
                             kBoxHeight);
     txtControl_[i]->setObjectName(QStringLiteral("txtControl%1").arg(i));
-    OrvikClientCtrl2::SelectTextOnFocus(txtControl_[i]);
-    txtControl_[i]->installEventFilter(this);
+    boxWatcher_->Watch(txtControl_[i]);
     if (i > 0) setTabOrder(txtControl_[i - 1], txtControl_[i]);
   }
   optFinish_ = new YesNoOptions(pnlEditor_, "RES_PANCHING_FINISH", 1680, 4800);
@@ -143,8 +145,7 @@ frmCourseControl::frmCourseControl(QWidget* parent) : QWidget(parent, Qt::Window
   optFinish_->move(Common::frmTwips::ToPixels(inEditor(9720)), Common::frmTwips::ToPixels(6060));
   txtFinish_ = Placed(new QLineEdit(pnlEditor_), inEditor(11400), 6420, 2400, kBoxHeight);
   txtFinish_->setObjectName(QStringLiteral("txtFinish"));
-  OrvikClientCtrl2::SelectTextOnFocus(txtFinish_);
-  txtFinish_->installEventFilter(this);
+  boxWatcher_->Watch(txtFinish_);
   connect(txtFinish_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (loading_ || text.isEmpty() || text == QStringLiteral("*")) return;
     optFinish_->Choose(true);
@@ -160,6 +161,7 @@ frmCourseControl::frmCourseControl(QWidget* parent) : QWidget(parent, Qt::Window
   cmdCourseCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), pnlEditor_),
                             inEditor(13200), 7320, 1200, kButtonHeight);
   cmdCourseCancel_->setObjectName(QStringLiteral("cmdCourseCancel"));
+  boxWatcher_->setCancelButton(cmdCourseCancel_);
   cmdOK_ = makeButton("RES_CLIENT_CONTROL_OK", "cmdOK", 11880, 7980, 1200);
   cmdCancel_ = makeButton("RES_CLIENT_CONTROL_CANCEL", "cmdCancel", 13200, 7980, 1200);
 
@@ -200,7 +202,8 @@ frmCourseControl::frmCourseControl(QWidget* parent) : QWidget(parent, Qt::Window
           });
 }
 
-frmCourseControl::~frmCourseControl() = default;
+// The boxes go after this window's members: they must not reach them.
+frmCourseControl::~frmCourseControl() { delete boxWatcher_; }
 
 void frmCourseControl::DataSet(clsSingleEventManager* aSingleEventManager) {
   document_ = aSingleEventManager;
@@ -283,17 +286,9 @@ void frmCourseControl::ShowCourseEditor(bool open) {
 void frmCourseControl::FillEditor(const clsManagerCourse& course) {
   optStart_->ShowMissing(false);
   optFinish_->ShowMissing(false);
-  if (course.StartIsNotDefined())
-    optStart_->ChooseNeither();
-  else
-    optStart_->Choose(course.IsLiftUpStart());
-  if (course.FinishIsNotDefined()) {
-    optFinish_->ChooseNeither();
-    txtFinish_->clear();
-  } else {
-    optFinish_->Choose(course.IsPunchingFinish());
-    txtFinish_->setText(ControlText::FinishBoxText(course));
-  }
+  optStart_->ShowChoice(!course.StartIsNotDefined(), course.IsLiftUpStart());
+  optFinish_->ShowChoice(!course.FinishIsNotDefined(), course.IsPunchingFinish());
+  txtFinish_->setText(course.FinishIsNotDefined() ? QString() : ControlText::FinishBoxText(course));
   for (int i = 1; i <= kControlBoxes; ++i)
     txtControl_[i - 1]->setText(i <= course.ControlCount() ? ControlText::ControlBoxText(course, i) : QString());
 }
@@ -393,31 +388,6 @@ void frmCourseControl::EnterInBox(QLineEdit* box) {
   const int k = static_cast<int>(std::find(txtControl_.begin(), txtControl_.end(), box) - txtControl_.begin());
   if (!CheckControlBox(k) || k + 1 >= kControlBoxes) return;
   Common::basCommonFunction::SafeSetFocus(txtControl_[k + 1]);
-}
-
-bool frmCourseControl::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box == nullptr || loading_) return QWidget::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Common::RunEventHandler(kCourseControlRoutine + QStringLiteral(".txtControl_KeyPress"),
-                              [this, box] { EnterInBox(box); });
-      return true;
-    }
-  } else if (event->type() == QEvent::FocusOut &&
-             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-             QApplication::focusWidget() != cmdCourseCancel_) {
-    Common::RunEventHandler(kCourseControlRoutine + QStringLiteral(".txtControl_Validate"), [this, box] {
-      if (ControlText::Normalized(box->text(), box == txtFinish_)) {
-        CheckBoxText(box, box == txtFinish_);
-        return;
-      }
-      ManagerBoxRules::RefusalBeep();
-      QTimer::singleShot(0, box, [box] { Common::basCommonFunction::SafeSetFocus(box); });
-    });
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void frmCourseControl::ShowWholeStartWindow() {

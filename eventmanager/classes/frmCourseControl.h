@@ -22,6 +22,7 @@ class ctlSimpleCardReader;
 
 namespace OrvikEventManager2 {
 
+class EditBoxWatcher;
 class clsSingleEventManager;
 class YesNoOptions;
 class frmWholeCode;
@@ -102,7 +103,6 @@ class frmCourseControl : public QWidget {
   frmWholeCode* WholeCodeWindow() const { return mWholeCode_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -126,6 +126,7 @@ class frmCourseControl : public QWidget {
   bool cardLiftUpStart_ = true;
   QString cardPunchingFinish_;
 
+  EditBoxWatcher* boxWatcher_;
   QLabel* lblMessage_;
   OrvikClientCtrl2::ViewGrid* grdCourse_;
   QPushButton* cmdWholeCode_;

@@ -1,14 +1,11 @@
 #include "eventmanager/classes/frmManagerCourseEdit.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <algorithm>
 
 #include "client/data/clsManagerClass.h"
@@ -20,10 +17,10 @@
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "eventmanager/classes/CourseControlText.h"
+#include "eventmanager/classes/EditBoxWatcher.h"
 #include "eventmanager/classes/ManagerBoxRules.h"
 #include "eventmanager/classes/ManagerNames.h"
 #include "eventmanager/classes/YesNoOptions.h"
@@ -83,6 +80,9 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   pnlEdit_ = Placed(new QWidget(this), 0, 0, kCourseEditWidth, kCourseEditHeight);
   pnlEdit_->setObjectName(QStringLiteral("pnlEdit"));
   pnlEdit_->hide();
+  boxWatcher_ = new EditBoxWatcher(
+      this, kCourseEditRoutine, [this] { return loading_; }, [this](QLineEdit* box) { EnterInBox(box); },
+      [this](QLineEdit* box) { return BoxAccepted(box); });
 
   const QString metres = QStringLiteral(" (m)");
   const CourseDataPlace places[] = {
@@ -97,8 +97,7 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
     label->setObjectName(QStringLiteral("lblData%1").arg(place.index));
     QLineEdit* box = Placed(new QLineEdit(pnlEdit_), place.left + 1760, place.top, place.width, kCourseEditBoxHeight);
     box->setObjectName(QStringLiteral("txtData%1").arg(place.index));
-    OrvikClientCtrl2::SelectTextOnFocus(box);
-    box->installEventFilter(this);
+    boxWatcher_->Watch(box);
     txtData_[place.index] = box;
   }
   txtData_[kLength]->setAlignment(Qt::AlignRight);
@@ -117,8 +116,7 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   fraFinish_->move(Common::frmTwips::ToPixels(4440), Common::frmTwips::ToPixels(1320));
   txtFinish_ = Placed(new QLineEdit(pnlEdit_), 6000, 1650, 1740, kCourseEditBoxHeight);
   txtFinish_->setObjectName(QStringLiteral("txtFinish"));
-  OrvikClientCtrl2::SelectTextOnFocus(txtFinish_);
-  txtFinish_->installEventFilter(this);
+  boxWatcher_->Watch(txtFinish_);
   fraFinish_->setFocusProxy(txtFinish_);
   connect(txtFinish_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (loading_ || text.isEmpty() || text == QStringLiteral("*")) return;
@@ -136,8 +134,7 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
     lblControlCaption_[k]->setAlignment(Qt::AlignRight);
     txtControl_[k] = Placed(new QLineEdit(pnlEdit_), 1950 * column + 840, 300 * row + 2340, 900, kCourseEditBoxHeight);
     txtControl_[k]->setObjectName(QStringLiteral("txtControl%1").arg(k));
-    OrvikClientCtrl2::SelectTextOnFocus(txtControl_[k]);
-    txtControl_[k]->installEventFilter(this);
+    boxWatcher_->Watch(txtControl_[k]);
   }
   auto* finishNote = Placed(new QLabel(GetResourceText("RES_MESSAGE_SI_FINISH_STATION"), pnlEdit_),
                             240, 6000, 7600, 255);
@@ -157,6 +154,7 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), pnlEdit_), 6720,
                       6360, 1200, 375);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+  boxWatcher_->setCancelButton(cmdCancel_);
   // Tab order: the data boxes, then the control boxes in their order.
   QWidget* previous = txtData_[kName];
   for (QWidget* next : {static_cast<QWidget*>(txtData_[kShortName]), static_cast<QWidget*>(txtData_[kFileName]),
@@ -182,7 +180,11 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-frmManagerCourseEdit::~frmManagerCourseEdit() { ReleaseDocument(); }
+frmManagerCourseEdit::~frmManagerCourseEdit() {
+  // The boxes go after this window's members: they must not reach them.
+  delete boxWatcher_;
+  ReleaseDocument();
+}
 
 void frmManagerCourseEdit::DataSet(clsSingleEventManager* aSingleEventManager,
                                    std::shared_ptr<clsManagerCourse> CourseData) {
@@ -197,17 +199,9 @@ void frmManagerCourseEdit::DataSet(clsSingleEventManager* aSingleEventManager,
   cboMethodType_->setCurrentIndex(course.IsFreePoint() ? 1 : 0);
   txtData_[kLength]->setText(course.CourseLengthToString(QStringLiteral("0"), QString()));
   txtData_[kClimb]->setText(course.CourseClimbToString(QStringLiteral("0"), QString()));
-  if (course.StartIsNotDefined())
-    fraStart_->ChooseNeither();
-  else
-    fraStart_->Choose(course.IsLiftUpStart());
-  if (course.FinishIsNotDefined()) {
-    fraFinish_->ChooseNeither();
-    txtFinish_->clear();
-  } else {
-    fraFinish_->Choose(course.IsPunchingFinish());
-    txtFinish_->setText(ControlText::FinishBoxText(course));
-  }
+  fraStart_->ShowChoice(!course.StartIsNotDefined(), course.IsLiftUpStart());
+  fraFinish_->ShowChoice(!course.FinishIsNotDefined(), course.IsPunchingFinish());
+  txtFinish_->setText(course.FinishIsNotDefined() ? QString() : ControlText::FinishBoxText(course));
   const int controls = std::clamp(course.ControlCount(), 0, kControlBoxes);
   for (int i = 1; i <= controls; ++i) txtControl_[i - 1]->setText(ControlText::ControlBoxText(course, i));
   loading_ = false;
@@ -231,17 +225,16 @@ bool frmManagerCourseEdit::Refuse(QWidget* focus) {
   return false;
 }
 
+bool frmManagerCourseEdit::DataBoxAccepted(int index) const {
+  const QString text = txtData_[index]->text();
+  if (index == kLength || index == kClimb)
+    return text.isEmpty() || (Platform::NumberText::IsNumeric(text) && TypedMetres(text));
+  return index != kFileName || ManagerNames::IsAllowedFileName(text.trimmed());
+}
+
 bool frmManagerCourseEdit::CheckDataBox(int index) {
-  if (loading_) return true;
-  QLineEdit* box = txtData_[index];
-  const QString text = box->text();
-  if (index == kLength || index == kClimb) {
-    if (!text.isEmpty() && (!Platform::NumberText::IsNumeric(text) || !TypedMetres(text)))
-      return Refuse(box);
-  } else if (index == kFileName && !ManagerNames::IsAllowedFileName(text.trimmed())) {
-    return Refuse(box);
-  }
-  return true;
+  if (loading_ || DataBoxAccepted(index)) return true;
+  return Refuse(txtData_[index]);
 }
 
 bool frmManagerCourseEdit::CheckBoxText(QLineEdit* box, bool finishBox) {
@@ -288,38 +281,11 @@ void frmManagerCourseEdit::EnterInBox(QLineEdit* box) {
   Common::basCommonFunction::SafeSetFocus(txtControl_[k + 1]);
 }
 
-bool frmManagerCourseEdit::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box == nullptr || loading_) return QWidget::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Common::RunEventHandler(kCourseEditRoutine + QStringLiteral(".txt_KeyPress"), [this, box] { EnterInBox(box); });
-      return true;
-    }
-  } else if (event->type() == QEvent::FocusOut &&
-             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-             QApplication::focusWidget() != cmdCancel_) {
-    Common::RunEventHandler(kCourseEditRoutine + QStringLiteral(".txt_Validate"), [this, box] {
-      const bool finish = box == txtFinish_;
-      const auto data = std::find(txtData_.begin(), txtData_.end(), box);
-      bool accepted = true;
-      if (data != txtData_.end()) {
-        const QString text = box->text();
-        const int index = static_cast<int>(data - txtData_.begin());
-        accepted = index == kLength || index == kClimb
-                       ? text.isEmpty() || (Platform::NumberText::IsNumeric(text) && TypedMetres(text))
-                       : index != kFileName || ManagerNames::IsAllowedFileName(text.trimmed());
-      } else {
-        accepted = ControlText::Normalized(box->text(), finish).has_value();
-        if (accepted) CheckBoxText(box, finish);
-      }
-      if (accepted) return;
-      ManagerBoxRules::RefusalBeep();
-      QTimer::singleShot(0, box, [box] { Common::basCommonFunction::SafeSetFocus(box); });
-    });
-  }
-  return QWidget::eventFilter(watched, event);
+bool frmManagerCourseEdit::BoxAccepted(QLineEdit* box) {
+  const auto data = std::find(txtData_.begin(), txtData_.end(), box);
+  if (data != txtData_.end()) return DataBoxAccepted(static_cast<int>(data - txtData_.begin()));
+  const bool finish = box == txtFinish_;
+  return ControlText::Normalized(box->text(), finish) && CheckBoxText(box, finish);
 }
 
 bool frmManagerCourseEdit::Confirm() {

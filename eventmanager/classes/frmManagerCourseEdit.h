@@ -21,6 +21,7 @@ class ctlFloatButton;
 
 namespace OrvikEventManager2 {
 
+class EditBoxWatcher;
 class clsSingleEventManager;
 class YesNoOptions;
 
@@ -69,10 +70,12 @@ class frmManagerCourseEdit : public QWidget {
   bool Confirm();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  bool DataBoxAccepted(int index) const;
+  // Leaving a box: its check without the refusal, which the watcher gives.
+  bool BoxAccepted(QLineEdit* box);
   bool CheckBoxText(QLineEdit* box, bool finishBox);
   bool Refuse(QWidget* focus);
   void EnterInBox(QLineEdit* box);
@@ -84,6 +87,7 @@ class frmManagerCourseEdit : public QWidget {
   std::shared_ptr<OrvikClient2::clsManagerCourse> record_;
   bool loading_ = false;
   int page_ = 0;
+  EditBoxWatcher* boxWatcher_;
 
   QWidget* pnlEdit_;
   std::array<QLineEdit*, kDataBoxes> txtData_{};

@@ -1,6 +1,5 @@
 #include "eventmanager/classes/frmSettingByCard.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "client/base/clsPhysicalCardData.h"
 #include "client/data/clsManagerCourse.h"
@@ -20,9 +18,9 @@
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
 #include "eventmanager/classes/CourseControlText.h"
+#include "eventmanager/classes/EditBoxWatcher.h"
 #include "eventmanager/classes/ManagerBoxRules.h"
 #include "eventmanager/classes/YesNoOptions.h"
 #include "eventmanager/classes/frmCourseControl.h"
@@ -78,8 +76,10 @@ frmSettingByCard::frmSettingByCard(QWidget* owner) : QWidget(owner, Qt::Dialog) 
   optFinish_->setObjectName(QStringLiteral("optFinish"));
   txtFinish_ = Placed(new QLineEdit(picFinish_), 3720, 0, 2280, 300);
   txtFinish_->setObjectName(QStringLiteral("txtFinish"));
-  OrvikClientCtrl2::SelectTextOnFocus(txtFinish_);
-  txtFinish_->installEventFilter(this);
+  watcher_ = new EditBoxWatcher(
+      this, kSettingByCardRoutine, [this] { return filling_; }, [this](QLineEdit*) { cmdOK_->click(); },
+      [this](QLineEdit*) { return FinishBoxAccepted(); });
+  watcher_->Watch(txtFinish_);
   connect(txtFinish_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (!filling_ && !text.isEmpty()) optFinish_->Choose(true);
   });
@@ -87,6 +87,7 @@ frmSettingByCard::frmSettingByCard(QWidget* owner) : QWidget(owner, Qt::Dialog) 
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), this), 5160, 3300, 1200, 375);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+  watcher_->setCancelButton(cmdCancel_);
   Common::basCommonFunction::ApplyFontToControls(this);
   Common::ContentWidth::FitTexts(this);
   setFixedSize(Common::frmTwips::ToPixels(kSettingByCardWidth), Common::frmTwips::ToPixels(kSettingByCardHeight));
@@ -96,7 +97,8 @@ frmSettingByCard::frmSettingByCard(QWidget* owner) : QWidget(owner, Qt::Dialog) 
   connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-frmSettingByCard::~frmSettingByCard() = default;
+// The finish box goes after this window's members: it must not reach them.
+frmSettingByCard::~frmSettingByCard() { delete watcher_; }
 
 void frmSettingByCard::DataSet(frmCourseControl* ParentObject, const CourseTableType& CourseTable,
                                std::shared_ptr<OrvikClient2::clsPhysicalCardData> PhysicalCardData,
@@ -126,7 +128,7 @@ void frmSettingByCard::DataSet(frmCourseControl* ParentObject, const CourseTable
 
 void frmSettingByCard::ShowFinishLine() { picFinish_->setVisible(optLast_[1]->isChecked()); }
 
-bool frmSettingByCard::CheckFinishBox() {
+bool frmSettingByCard::FinishBoxAccepted() {
   if (filling_) return true;
   const QString typed = txtFinish_->text();
   if (typed.isEmpty()) return true;
@@ -134,19 +136,19 @@ bool frmSettingByCard::CheckFinishBox() {
   codes.replace(u' ', u'/');
   QString digits = codes;
   digits.remove(u'/');
-  filling_ = true;
-  if (digits.isEmpty()) {
-    txtFinish_->clear();
-  } else if (!Platform::NumberText::IsNumeric(digits) || !CourseControlText::Codes(codes, false)) {
-    filling_ = false;
-    ManagerBoxRules::RefusalBeep();
-    Common::basCommonFunction::SafeSetFocus(txtFinish_);
+  if (!digits.isEmpty() && (!Platform::NumberText::IsNumeric(digits) || !CourseControlText::Codes(codes, false)))
     return false;
-  } else if (codes != typed) {
-    txtFinish_->setText(codes);
-  }
+  filling_ = true;
+  txtFinish_->setText(digits.isEmpty() ? QString() : codes);
   filling_ = false;
   return true;
+}
+
+bool frmSettingByCard::CheckFinishBox() {
+  if (FinishBoxAccepted()) return true;
+  ManagerBoxRules::RefusalBeep();
+  Common::basCommonFunction::SafeSetFocus(txtFinish_);
+  return false;
 }
 
 bool frmSettingByCard::Confirm() {
@@ -168,17 +170,6 @@ bool frmSettingByCard::Confirm() {
   if (parent && card && courseIndex >= 1)
     parent->SetControlByCard(card, courseIndex, lastIsFinish, liftUpStart, finish);
   return true;
-}
-
-bool frmSettingByCard::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtFinish_ && !filling_ && event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-      QApplication::focusWidget() != cmdCancel_) {
-    Common::RunEventHandler(kSettingByCardRoutine + QStringLiteral(".txtFinish_Validate"), [this] {
-      if (!CheckFinishBox()) QTimer::singleShot(0, txtFinish_, [this] { Common::basCommonFunction::SafeSetFocus(txtFinish_); });
-    });
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void frmSettingByCard::keyPressEvent(QKeyEvent* event) {

@@ -18,6 +18,7 @@ class clsPhysicalCardData;
 
 namespace OrvikEventManager2 {
 
+class EditBoxWatcher;
 class YesNoOptions;
 class frmCourseControl;
 
@@ -56,16 +57,18 @@ class frmSettingByCard : public QWidget {
   bool Confirm();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void ShowFinishLine();
+  // The finish box's check without the refusal.
+  bool FinishBoxAccepted();
 
   QPointer<frmCourseControl> parent_;
   std::shared_ptr<OrvikClient2::clsPhysicalCardData> card_;
   bool filling_ = false;
+  EditBoxWatcher* watcher_;
 
   QLabel* lblCard_;
   QComboBox* cboCourse_;

@@ -2,20 +2,14 @@
 #include <QPlainTextEdit>
 #include <cmath>
 
-#include "client/data/clsDataSystem.h"
-#include "client/data/clsMainData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
-#include "controls/netviews/NetViewsTestSupport.h"
 #include "eventmanager/classes/ClassCourseTestSupport.h"
-#include "launcher/ConsoleProcess.h"
-#include "launcher/LauncherTestSupport.h"
 
 namespace OrvikEventManager2::ClassCourseTest {
 namespace {
 
 using EventManagerTest::WaitFor;
-using OrvikMenu2::LauncherTest::ConsoleProcess;
 
 QString ClassLine(const QString& name, const QString& course, double limit, int prize, int qualify) {
   return QStringLiteral("%1|%2|%3|%4|%5")
@@ -43,8 +37,6 @@ class ClassCourseNetworkTest : public ClassCourseFixture {
     for (const auto& course : *main.CourseDataTable()) lines << course->CourseName();
     return lines;
   }
-
-  QTemporaryDir consoleHome;
 };
 
 // The organiser adds, edits, renames, deletes and orders on the pages and
@@ -95,18 +87,7 @@ TEST_F(ClassCourseNetworkTest, WhatThePagesChangedReachesEveryNodeAfterTheSave) 
   window->close();
   delete window.data();
 
-  const qint32 port = OrvikMenu2::LauncherTest::FreePort();
-  {
-    ConsoleProcess console(consoleHome.path(), QStringLiteral("rootpc"), port,
-                           QStringList{QStringLiteral("/a:") + folder});
-    ASSERT_TRUE(console.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(port)))
-        << console.Output().toStdString();
-    OrvikClientCtrl2::NetViewsTest::Program node(QStringLiteral("desk2"), false);
-    ASSERT_TRUE(node.Join(port)) << console.Output().toStdString();
-    const OrvikClient2::clsMainData& main = *node.clientSystem.DataSystemObject()->MainDataObject();
-    EXPECT_TRUE(WaitFor([&] { return NodeDump(main) == expected; }))
-        << NodeDump(main).join(u'\n').toStdString();
-  }
+  ExpectJoinedNodeHolds(NodeDump, expected, [](const std::function<bool()>& done) { return WaitFor(done); });
 
   Open();
   EXPECT_EQ(DocumentDump(), expected);

@@ -7,8 +7,11 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
 #include "client/data/clsManagerClass.h"
 #include "client/data/clsManagerCourse.h"
+#include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/shell/ViewGrid.h"
 #include "eventmanager/EventManagerTestSupport.h"
 #include "eventmanager/classes/ctlSingleEventClass.h"
@@ -20,6 +23,8 @@
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "eventmanager/startup/clsManagerConfig.h"
 #include "eventmanager/window/frmSingleEventEdit.h"
+#include "launcher/ConsoleProcess.h"
+#include "launcher/LauncherTestSupport.h"
 
 namespace OrvikEventManager2::ClassCourseTest {
 
@@ -90,6 +95,23 @@ class ClassCourseFixture : public EventManagerTest::EventManagerFixture {
     box->setText(text);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(box, &press);
+  }
+
+  // A server console serves the saved folder and a node joins it; the node's
+  // dump must come to equal `expected` while `wait` runs the event loop.
+  using NodeDumpOf = std::function<QStringList(const OrvikClient2::clsMainData&)>;
+  void ExpectJoinedNodeHolds(const NodeDumpOf& dump, const QStringList& expected,
+                             const std::function<bool(const std::function<bool()>&)>& wait) {
+    QTemporaryDir consoleHome;
+    const qint32 port = OrvikMenu2::LauncherTest::FreePort();
+    OrvikMenu2::LauncherTest::ConsoleProcess console(consoleHome.path(), QStringLiteral("rootpc"), port,
+                                                     QStringList{QStringLiteral("/a:") + folder});
+    ASSERT_TRUE(console.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(port)))
+        << console.Output().toStdString();
+    OrvikClientCtrl2::NetViewsTest::Program node(QStringLiteral("desk2"), false);
+    ASSERT_TRUE(node.Join(port)) << console.Output().toStdString();
+    const OrvikClient2::clsMainData& main = *node.clientSystem.DataSystemObject()->MainDataObject();
+    EXPECT_TRUE(wait([&] { return dump(main) == expected; })) << dump(main).join(u'\n').toStdString();
   }
 
   CloudTest::RecordedBeeps beeps;

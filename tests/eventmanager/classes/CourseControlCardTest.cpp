@@ -2,15 +2,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "client/data/clsDataSystem.h"
-#include "client/data/clsMainData.h"
 #include "client/entities/clsCourseData.h"
 #include "controls/cardreader/SerialPortInfoSource.h"
 #include "controls/cardreader/ctlSimpleCardReader.h"
-#include "controls/netviews/NetViewsTestSupport.h"
 #include "eventmanager/classes/CourseControlTestSupport.h"
-#include "launcher/ConsoleProcess.h"
-#include "launcher/LauncherTestSupport.h"
 #include "platform/TestClock.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/readers/EmitMessageBuilders.h"
@@ -353,19 +348,7 @@ TEST_F(CourseControlCardTest, WhatTheWindowSetReachesEveryNodeAfterTheSave) {
   window->close();
   delete window.data();
 
-  QTemporaryDir consoleHome;
-  const qint32 port = OrvikMenu2::LauncherTest::FreePort();
-  {
-    OrvikMenu2::LauncherTest::ConsoleProcess console(consoleHome.path(), QStringLiteral("rootpc"), port,
-                                                     QStringList{QStringLiteral("/a:") + folder});
-    ASSERT_TRUE(console.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(port)))
-        << console.Output().toStdString();
-    OrvikClientCtrl2::NetViewsTest::Program node(QStringLiteral("desk2"), false);
-    ASSERT_TRUE(node.Join(port)) << console.Output().toStdString();
-    const OrvikClient2::clsMainData& main = *node.clientSystem.DataSystemObject()->MainDataObject();
-    EXPECT_TRUE(WaitUntil([&] { return NodeCourseDump(main) == expected; }))
-        << NodeCourseDump(main).join(u'\n').toStdString();
-  }
+  ExpectJoinedNodeHolds(NodeCourseDump, expected, [this](const std::function<bool()>& done) { return WaitUntil(done); });
   Open();
   EXPECT_EQ(CourseDump(Document().CourseTable()), expected);
 }

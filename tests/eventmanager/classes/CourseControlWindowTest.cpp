@@ -233,6 +233,11 @@ TEST_F(CourseControlWindowTest, ClosingAsksOnlyAfterAConfirmedChange) {
   EXPECT_TRUE(Controls().ModifiedFlag());
   Controls().ShowWholeStartWindow();
   QPointer<frmWholeStart> start = Controls().WholeStartWindow();
+  OpenCourse(1);
+  Controls().OnCardRead(SICardWith({31, 32}, false));
+  QPointer<frmSettingByCard> byCard = Controls().findChild<frmSettingByCard*>();
+  ASSERT_FALSE(byCard.isNull());
+  Controls().CancelCourse();
   prompt.QueueAnswer(Prompt::Answer::Cancel);
   Controls().close();
   EXPECT_TRUE(Controls().isVisible());
@@ -248,6 +253,7 @@ TEST_F(CourseControlWindowTest, ClosingAsksOnlyAfterAConfirmedChange) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(controls.isNull());
   EXPECT_TRUE(start.isNull());
+  EXPECT_TRUE(byCard.isNull());
   EXPECT_FALSE(Document().ModifiedFlag());
 }
 
