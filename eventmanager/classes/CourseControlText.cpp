@@ -1,6 +1,7 @@
 #include "eventmanager/classes/CourseControlText.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "client/data/clsManagerCourse.h"
 #include "platform/NumberText.h"
@@ -62,6 +63,76 @@ std::optional<QList<qint32>> Codes(const QString& codes, bool finishBox) {
     values << *code;
   }
   return values;
+}
+
+std::optional<QString> PlainCodeText(const QString& text, bool finishBox) {
+  const Parts parts = Split(text);
+  if (parts.noTiming || text.contains(u'#') || parts.codes.isEmpty()) return std::nullopt;
+  return Normalized(text, finishBox);
+}
+
+namespace {
+
+QString LegMarks(const OrvikClient2::clsManagerCourse& course, int leg, const QString& codes) {
+  const QString star = course.NoTimingLeg(leg) ? QStringLiteral("*") : QString();
+  const QString name = course.LegName(leg);
+  return star + codes + (name.isEmpty() ? QString() : u'#' + name);
+}
+
+int WrittenControls(const OrvikClient2::clsManagerCourse& course) {
+  return std::clamp(course.ControlCount(), 0, OrvikClient2::clsManagerCourse::kMaxControls);
+}
+
+}  // namespace
+
+QString ControlBoxText(const OrvikClient2::clsManagerCourse& course, int control) {
+  return LegMarks(course, control, course.UnitCodeToString(control, QStringLiteral("/")));
+}
+
+QString FinishBoxText(const OrvikClient2::clsManagerCourse& course) {
+  const QString codes =
+      course.IsPunchingFinish() ? course.FinishUnitCodeToString(QStringLiteral("/")) : QString();
+  return LegMarks(course, WrittenControls(course) + 1, codes);
+}
+
+BoxScan ScanBoxes(const QStringList& boxes) {
+  BoxScan scan;
+  for (int k = static_cast<int>(boxes.size()) - 1; k >= 0; --k) {
+    const bool empty = IsEmptyBox(boxes[k]);
+    if (scan.controls == 0) {
+      if (!empty) scan.controls = k + 1;
+    } else if (empty) {
+      scan.gap = k;
+      break;
+    }
+  }
+  return scan;
+}
+
+void WriteBoxes(OrvikClient2::clsManagerCourse& course, const QStringList& boxes, int controls,
+                const QString& finishBox, bool punchingFinish) {
+  course.setControlCount(controls);
+  QList<bool> noTiming;
+  QStringList legNames;
+  for (int i = 1; i <= controls; ++i) {
+    const Parts parts = Split(boxes[i - 1]);
+    const QList<qint32> codes = Codes(parts.codes, false).value_or(QList<qint32>());
+    for (int kind = 1; kind <= codes.size(); ++kind) course.setUnitCode(i, kind, codes[kind - 1]);
+    course.setUnitCodeKind(i, static_cast<qint32>(codes.size()));
+    noTiming << parts.noTiming;
+    legNames << parts.legName;
+  }
+  const Parts finish = Split(finishBox);
+  // No codes is no punching finish: an empty text must not become the code 0.
+  const QList<qint32> codes = punchingFinish && !finish.codes.isEmpty()
+                                  ? Codes(finish.codes, true).value_or(QList<qint32>())
+                                  : QList<qint32>();
+  for (int kind = 1; kind <= codes.size(); ++kind) course.setFinishUnitCode(kind, codes[kind - 1]);
+  course.setFinishUnitCodeKind(static_cast<qint32>(codes.size()));
+  noTiming << finish.noTiming;
+  legNames << finish.legName;
+  course.SetNoTimingLeg(noTiming);
+  course.SetLegName(legNames);
 }
 
 }  // namespace OrvikEventManager2::CourseControlText

@@ -1,11 +1,15 @@
 #include "eventmanager/classes/ctlSingleEventCourse.h"
 
+#include <QApplication>
+
 #include "client/data/clsManagerClass.h"
 #include "client/data/clsManagerCourse.h"
 #include "common/basCommonFunctionWindows.h"
+#include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/ViewGrid.h"
 #include "eventmanager/classes/ManagerNames.h"
+#include "eventmanager/classes/frmCourseControl.h"
 #include "eventmanager/classes/frmManagerCourseEdit.h"
 #include "eventmanager/classes/frmSort.h"
 #include "eventmanager/document/clsSingleEventManager.h"
@@ -25,6 +29,8 @@ ctlSingleEventCourse::ctlSingleEventCourse(QWidget* parent)
   AddWholeLabel(1740);
   AddWholeButton(kWholeCourseLength, "RES_WHOLE_SETTING_COURSE_LENGTH", 2040,
                  [this] { ShowValueWindow(QStringLiteral("frmCourseLength")); });
+  AddWholeButton(kWholeCoursePattern, "RES_WHOLE_SETTING_COURSE_PATTERN", 2520,
+                 [this] { ShowCourseControlWindow(); });
 }
 
 void ctlSingleEventCourse::ListenToDocument() {
@@ -54,6 +60,7 @@ void ctlSingleEventCourse::FillGrid() {
     grid.SetText(row, 3, QString::number(course->ControlCount()));
     grid.SetText(row, 4, course->ControlSettingToString(true));
   }
+  cmdWholeCoursePattern_->setEnabled(row > 0);
 }
 
 void ctlSingleEventCourse::AddNew() {
@@ -92,6 +99,19 @@ void ctlSingleEventCourse::OpenCurrent() {
   auto* dialog = new frmManagerCourseEdit(Document()->MainFormObject());
   dialog->DataSet(Document(), Document()->CourseTable().Item(position));
   Common::basCommonFunction::ShowFormModeless(Document()->MainFormObject(), dialog);
+}
+
+// At most one in the program: an open one comes forward as it is.
+void ctlSingleEventCourse::ShowCourseControlWindow() {
+  if (!Loaded() || RecordCount() == 0) return;
+  for (QWidget* open : QApplication::topLevelWidgets()) {
+    if (qobject_cast<frmCourseControl*>(open) == nullptr || !open->isVisible()) continue;
+    OrvikClientCtrl2::OpenWindowList::BringForward(open);
+    return;
+  }
+  auto* window = new frmCourseControl(Document()->MainFormObject());
+  window->DataSet(Document());
+  Common::basCommonFunction::ShowFormModeless(Document()->MainFormObject(), window);
 }
 
 ORVIK_REGISTER_CONTROL(ctlSingleEventCourse)

@@ -11,12 +11,13 @@ namespace OrvikEventManager2 {
 // classes that named it, Sort opens a list order window and a double click a
 // course edit dialog; each request opens another window, owned by the
 // document's main window. The lengths button opens the course length
-// window, once in the program.
+// window and the course-pattern button the controls of all courses in one
+// window, each once in the program.
 class ctlSingleEventCourse : public ManagerListPage {
   Q_OBJECT
 
  public:
-  enum WholeSetting { kWholeCourseLength = 4 };
+  enum WholeSetting { kWholeCourseLength = 4, kWholeCoursePattern = 5 };
 
   explicit ctlSingleEventCourse(QWidget* parent = nullptr);
 
@@ -24,6 +25,8 @@ class ctlSingleEventCourse : public ManagerListPage {
   void DeleteCurrent() override;
   void ShowSortWindow() override;
   void OpenCurrent() override;
+  void ShowCourseControlWindow();
+  QPushButton* CoursePatternButton() const { return WholeButton(kWholeCoursePattern); }
 
  protected:
   int RecordCount() const override;

@@ -1,15 +1,11 @@
 #include "eventmanager/classes/frmManagerCourseEdit.h"
 
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <algorithm>
 
 #include "client/data/clsManagerClass.h"
@@ -21,12 +17,13 @@
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "eventmanager/classes/CourseControlText.h"
+#include "eventmanager/classes/EditBoxWatcher.h"
 #include "eventmanager/classes/ManagerBoxRules.h"
 #include "eventmanager/classes/ManagerNames.h"
+#include "eventmanager/classes/YesNoOptions.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -72,13 +69,6 @@ std::optional<qint32> TypedMetres(const QString& text) {
   return Platform::Rounding::ToLongHalfEven(Platform::NumberText::LeadingNumber(text));
 }
 
-void SelectNeitherOption(QRadioButton* yes, QRadioButton* no) {
-  QButtonGroup* group = yes->group();
-  group->setExclusive(false);
-  yes->setChecked(false);
-  no->setChecked(false);
-  group->setExclusive(true);
-}
 
 }  // namespace
 
@@ -90,6 +80,9 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   pnlEdit_ = Placed(new QWidget(this), 0, 0, kCourseEditWidth, kCourseEditHeight);
   pnlEdit_->setObjectName(QStringLiteral("pnlEdit"));
   pnlEdit_->hide();
+  boxWatcher_ = new EditBoxWatcher(
+      this, kCourseEditRoutine, [this] { return loading_; }, [this](QLineEdit* box) { EnterInBox(box); },
+      [this](QLineEdit* box) { return BoxAccepted(box); });
 
   const QString metres = QStringLiteral(" (m)");
   const CourseDataPlace places[] = {
@@ -104,8 +97,7 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
     label->setObjectName(QStringLiteral("lblData%1").arg(place.index));
     QLineEdit* box = Placed(new QLineEdit(pnlEdit_), place.left + 1760, place.top, place.width, kCourseEditBoxHeight);
     box->setObjectName(QStringLiteral("txtData%1").arg(place.index));
-    OrvikClientCtrl2::SelectTextOnFocus(box);
-    box->installEventFilter(this);
+    boxWatcher_->Watch(box);
     txtData_[place.index] = box;
   }
   txtData_[kLength]->setAlignment(Qt::AlignRight);
@@ -116,34 +108,19 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   cboMethodType_->addItem(GetResourceText("RES_COURSE_METHOD_POINT_O"));
   cboMethodType_->addItem(GetResourceText("RES_COURSE_METHOD_FREE_POINT_O"));
 
-  // The start and finish options, each pair a frame of its own.
-  const auto makeOptions = [this](const char* captionKey, int left, int width,
-                                  std::array<QRadioButton*, 2>& options, const QString& name) {
-    auto* frame = Placed(new QWidget(pnlEdit_), left, 1320, width, 660);
-    frame->setObjectName(name);
-    Placed(new QLabel(GetResourceText(captionKey), frame), 0, 30, 1500, 255);
-    auto* group = new QButtonGroup(frame);
-    const char* keys[] = {"RES_YES", "RES_NO"};
-    for (int i = 0; i < 2; ++i) {
-      options[i] = Placed(new QRadioButton(GetResourceText(keys[i]), frame), 1560 + 900 * i, 0, 840, 315);
-      options[i]->setObjectName(name + QStringLiteral("Option%1").arg(i));
-      group->addButton(options[i], i);
-      connect(options[i], &QRadioButton::toggled, this, [this, &options](bool on) {
-        if (on) SetOptionsBold(options[0], options[1], false);
-      });
-    }
-    return frame;
-  };
-  fraStart_ = makeOptions("RES_LIFT_UP_START", 240, 4000, optStart_, QStringLiteral("fraStart"));
-  fraFinish_ = makeOptions("RES_PANCHING_FINISH", 4440, 3600, optFinish_, QStringLiteral("fraFinish"));
-  txtFinish_ = Placed(new QLineEdit(fraFinish_), 1560, 330, 1740, kCourseEditBoxHeight);
+  fraStart_ = new YesNoOptions(pnlEdit_, "RES_LIFT_UP_START", 1560, 4000);
+  fraStart_->setObjectName(QStringLiteral("fraStart"));
+  fraStart_->move(Common::frmTwips::ToPixels(240), Common::frmTwips::ToPixels(1320));
+  fraFinish_ = new YesNoOptions(pnlEdit_, "RES_PANCHING_FINISH", 1560, 3600);
+  fraFinish_->setObjectName(QStringLiteral("fraFinish"));
+  fraFinish_->move(Common::frmTwips::ToPixels(4440), Common::frmTwips::ToPixels(1320));
+  txtFinish_ = Placed(new QLineEdit(pnlEdit_), 6000, 1650, 1740, kCourseEditBoxHeight);
   txtFinish_->setObjectName(QStringLiteral("txtFinish"));
-  OrvikClientCtrl2::SelectTextOnFocus(txtFinish_);
-  txtFinish_->installEventFilter(this);
+  boxWatcher_->Watch(txtFinish_);
   fraFinish_->setFocusProxy(txtFinish_);
   connect(txtFinish_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (loading_ || text.isEmpty() || text == QStringLiteral("*")) return;
-    optFinish_[0]->setChecked(true);
+    fraFinish_->Choose(true);
   });
 
   auto* unitNote = Placed(new QLabel(GetResourceText("RES_MULTI_UNIT_MESSAGE"), pnlEdit_), 240, 2040, 7600, 255);
@@ -157,8 +134,7 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
     lblControlCaption_[k]->setAlignment(Qt::AlignRight);
     txtControl_[k] = Placed(new QLineEdit(pnlEdit_), 1950 * column + 840, 300 * row + 2340, 900, kCourseEditBoxHeight);
     txtControl_[k]->setObjectName(QStringLiteral("txtControl%1").arg(k));
-    OrvikClientCtrl2::SelectTextOnFocus(txtControl_[k]);
-    txtControl_[k]->installEventFilter(this);
+    boxWatcher_->Watch(txtControl_[k]);
   }
   auto* finishNote = Placed(new QLabel(GetResourceText("RES_MESSAGE_SI_FINISH_STATION"), pnlEdit_),
                             240, 6000, 7600, 255);
@@ -178,6 +154,7 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), pnlEdit_), 6720,
                       6360, 1200, 375);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+  boxWatcher_->setCancelButton(cmdCancel_);
   // Tab order: the data boxes, then the control boxes in their order.
   QWidget* previous = txtData_[kName];
   for (QWidget* next : {static_cast<QWidget*>(txtData_[kShortName]), static_cast<QWidget*>(txtData_[kFileName]),
@@ -203,7 +180,11 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-frmManagerCourseEdit::~frmManagerCourseEdit() { ReleaseDocument(); }
+frmManagerCourseEdit::~frmManagerCourseEdit() {
+  // The boxes go after this window's members: they must not reach them.
+  delete boxWatcher_;
+  ReleaseDocument();
+}
 
 void frmManagerCourseEdit::DataSet(clsSingleEventManager* aSingleEventManager,
                                    std::shared_ptr<clsManagerCourse> CourseData) {
@@ -218,28 +199,11 @@ void frmManagerCourseEdit::DataSet(clsSingleEventManager* aSingleEventManager,
   cboMethodType_->setCurrentIndex(course.IsFreePoint() ? 1 : 0);
   txtData_[kLength]->setText(course.CourseLengthToString(QStringLiteral("0"), QString()));
   txtData_[kClimb]->setText(course.CourseClimbToString(QStringLiteral("0"), QString()));
-  if (course.StartIsNotDefined())
-    SelectNeitherOption(optStart_[0], optStart_[1]);
-  else
-    optStart_[course.IsLiftUpStart() ? 0 : 1]->setChecked(true);
-  const int controls = std::clamp(course.ControlCount(), 0, clsManagerCourse::kMaxControls);
-  const auto legText = [&course](int leg) {
-    const QString name = course.LegName(leg);
-    return name.isEmpty() ? QString() : u'#' + name;
-  };
-  if (course.FinishIsNotDefined()) {
-    SelectNeitherOption(optFinish_[0], optFinish_[1]);
-    txtFinish_->clear();
-  } else {
-    optFinish_[course.IsPunchingFinish() ? 0 : 1]->setChecked(true);
-    QString finish = course.NoTimingLeg(controls + 1) ? QStringLiteral("*") : QString();
-    if (course.IsPunchingFinish()) finish += course.FinishUnitCodeToString(QStringLiteral("/"));
-    txtFinish_->setText(finish + legText(controls + 1));
-  }
-  for (int i = 1; i <= std::min(controls, kControlBoxes); ++i) {
-    const QString star = course.NoTimingLeg(i) ? QStringLiteral("*") : QString();
-    txtControl_[i - 1]->setText(star + course.UnitCodeToString(i, QStringLiteral("/")) + legText(i));
-  }
+  fraStart_->ShowChoice(!course.StartIsNotDefined(), course.IsLiftUpStart());
+  fraFinish_->ShowChoice(!course.FinishIsNotDefined(), course.IsPunchingFinish());
+  txtFinish_->setText(course.FinishIsNotDefined() ? QString() : ControlText::FinishBoxText(course));
+  const int controls = std::clamp(course.ControlCount(), 0, kControlBoxes);
+  for (int i = 1; i <= controls; ++i) txtControl_[i - 1]->setText(ControlText::ControlBoxText(course, i));
   loading_ = false;
   pnlEdit_->show();
 }
@@ -261,17 +225,16 @@ bool frmManagerCourseEdit::Refuse(QWidget* focus) {
   return false;
 }
 
+bool frmManagerCourseEdit::DataBoxAccepted(int index) const {
+  const QString text = txtData_[index]->text();
+  if (index == kLength || index == kClimb)
+    return text.isEmpty() || (Platform::NumberText::IsNumeric(text) && TypedMetres(text));
+  return index != kFileName || ManagerNames::IsAllowedFileName(text.trimmed());
+}
+
 bool frmManagerCourseEdit::CheckDataBox(int index) {
-  if (loading_) return true;
-  QLineEdit* box = txtData_[index];
-  const QString text = box->text();
-  if (index == kLength || index == kClimb) {
-    if (!text.isEmpty() && (!Platform::NumberText::IsNumeric(text) || !TypedMetres(text)))
-      return Refuse(box);
-  } else if (index == kFileName && !ManagerNames::IsAllowedFileName(text.trimmed())) {
-    return Refuse(box);
-  }
-  return true;
+  if (loading_ || DataBoxAccepted(index)) return true;
+  return Refuse(txtData_[index]);
 }
 
 bool frmManagerCourseEdit::CheckBoxText(QLineEdit* box, bool finishBox) {
@@ -318,46 +281,11 @@ void frmManagerCourseEdit::EnterInBox(QLineEdit* box) {
   Common::basCommonFunction::SafeSetFocus(txtControl_[k + 1]);
 }
 
-bool frmManagerCourseEdit::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box == nullptr || loading_) return QWidget::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Common::RunEventHandler(kCourseEditRoutine + QStringLiteral(".txt_KeyPress"), [this, box] { EnterInBox(box); });
-      return true;
-    }
-  } else if (event->type() == QEvent::FocusOut &&
-             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-             QApplication::focusWidget() != cmdCancel_) {
-    Common::RunEventHandler(kCourseEditRoutine + QStringLiteral(".txt_Validate"), [this, box] {
-      const bool finish = box == txtFinish_;
-      const auto data = std::find(txtData_.begin(), txtData_.end(), box);
-      bool accepted = true;
-      if (data != txtData_.end()) {
-        const QString text = box->text();
-        const int index = static_cast<int>(data - txtData_.begin());
-        accepted = index == kLength || index == kClimb
-                       ? text.isEmpty() || (Platform::NumberText::IsNumeric(text) && TypedMetres(text))
-                       : index != kFileName || ManagerNames::IsAllowedFileName(text.trimmed());
-      } else {
-        accepted = ControlText::Normalized(box->text(), finish).has_value();
-        if (accepted) CheckBoxText(box, finish);
-      }
-      if (accepted) return;
-      ManagerBoxRules::RefusalBeep();
-      QTimer::singleShot(0, box, [box] { Common::basCommonFunction::SafeSetFocus(box); });
-    });
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void frmManagerCourseEdit::SetOptionsBold(QRadioButton* yes, QRadioButton* no, bool bold) {
-  for (QRadioButton* option : {yes, no}) {
-    QFont font = option->font();
-    font.setBold(bold);
-    option->setFont(font);
-  }
+bool frmManagerCourseEdit::BoxAccepted(QLineEdit* box) {
+  const auto data = std::find(txtData_.begin(), txtData_.end(), box);
+  if (data != txtData_.end()) return DataBoxAccepted(static_cast<int>(data - txtData_.begin()));
+  const bool finish = box == txtFinish_;
+  return ControlText::Normalized(box->text(), finish) && CheckBoxText(box, finish);
 }
 
 bool frmManagerCourseEdit::Confirm() {
@@ -386,27 +314,20 @@ bool frmManagerCourseEdit::Confirm() {
       return Refuse(txtData_[kFileName]);
   }
   if (ManagerNames::KeyHeldByOther(courses, record_.get(), name)) return Refuse(txtData_[kName]);
-  if (!optStart_[0]->isChecked() && !optStart_[1]->isChecked()) {
-    SetOptionsBold(optStart_[0], optStart_[1], true);
+  if (!fraStart_->IsChosen()) {
+    fraStart_->ShowMissing();
     ManagerBoxRules::RefusalBeep();
     return false;
   }
-  if (!optFinish_[0]->isChecked() && !optFinish_[1]->isChecked()) {
-    SetOptionsBold(optFinish_[0], optFinish_[1], true);
+  if (!fraFinish_->IsChosen()) {
+    fraFinish_->ShowMissing();
     return Refuse(txtFinish_);
   }
-  int controlCount = 0;
-  for (int k = kControlBoxes - 1; k >= 0; --k) {
-    const bool empty = ControlText::IsEmptyBox(txtControl_[k]->text());
-    if (controlCount == 0) {
-      if (!empty) controlCount = k + 1;
-    } else if (empty) {
-      return Refuse(txtControl_[k]);
-    }
-  }
+  const ControlText::BoxScan scan = ControlText::ScanBoxes(BoxTexts());
+  if (scan.gap >= 0) return Refuse(txtControl_[scan.gap]);
   const ControlText::Parts finish = ControlText::Split(txtFinish_->text());
-  if (optFinish_[0]->isChecked() && finish.codes.isEmpty()) return Refuse(txtFinish_);
-  const bool classesRenamed = Write(name, fileName, controlCount);
+  if (fraFinish_->IsYes() && finish.codes.isEmpty()) return Refuse(txtFinish_);
+  const bool classesRenamed = Write(name, fileName, scan.controls);
   document_->NoticeCourseDataChanged();
   // The class page shows the course names: it must not keep the old one.
   if (classesRenamed) document_->NoticeClassDataChanged();
@@ -435,29 +356,19 @@ bool frmManagerCourseEdit::Write(const QString& name, const QString& fileName, i
   course.setIsFreePoint(cboMethodType_->currentIndex() == 1);
   course.setCourseLength(TypedMetres(txtData_[kLength]->text()).value_or(0));
   course.setCourseClimb(TypedMetres(txtData_[kClimb]->text()).value_or(0));
-  course.setIsLiftUpStart(optStart_[0]->isChecked());
-  course.setControlCount(controlCount);
-  QList<bool> noTiming;
-  QStringList legNames;
-  for (int i = 1; i <= controlCount; ++i) {
-    const ControlText::Parts parts = ControlText::Split(txtControl_[i - 1]->text());
-    const QList<qint32> codes = ControlText::Codes(parts.codes, false).value_or(QList<qint32>());
-    for (int kind = 1; kind <= codes.size(); ++kind) course.setUnitCode(i, kind, codes[kind - 1]);
-    course.setUnitCodeKind(i, static_cast<qint32>(codes.size()));
-    noTiming << parts.noTiming;
-    legNames << parts.legName;
-  }
-  const ControlText::Parts finish = ControlText::Split(txtFinish_->text());
-  if (optFinish_[0]->isChecked()) {
-    const QList<qint32> codes = ControlText::Codes(finish.codes, true).value_or(QList<qint32>());
-    for (int kind = 1; kind <= codes.size(); ++kind) course.setFinishUnitCode(kind, codes[kind - 1]);
-    course.setFinishUnitCodeKind(static_cast<qint32>(codes.size()));
-  }
-  noTiming << finish.noTiming;
-  legNames << finish.legName;
-  course.SetNoTimingLeg(noTiming);
-  course.SetLegName(legNames);
+  course.setIsLiftUpStart(fraStart_->IsYes());
+  ControlText::WriteBoxes(course, BoxTexts(), controlCount, txtFinish_->text(), fraFinish_->IsYes());
   return classesRenamed;
+}
+
+QRadioButton* frmManagerCourseEdit::StartOption(int index) const { return fraStart_->Option(index); }
+
+QRadioButton* frmManagerCourseEdit::FinishOption(int index) const { return fraFinish_->Option(index); }
+
+QStringList frmManagerCourseEdit::BoxTexts() const {
+  QStringList texts;
+  for (const QLineEdit* box : txtControl_) texts << box->text();
+  return texts;
 }
 
 void frmManagerCourseEdit::closeEvent(QCloseEvent* event) {

@@ -21,7 +21,9 @@ class ctlFloatButton;
 
 namespace OrvikEventManager2 {
 
+class EditBoxWatcher;
 class clsSingleEventManager;
+class YesNoOptions;
 
 // The course edit dialog: names, output file name, course type, length and
 // climb, lift-up start, punching finish with its finish box, and up to 192
@@ -50,8 +52,8 @@ class frmManagerCourseEdit : public QWidget {
   QLineEdit* ControlBox(int index) const { return txtControl_[index]; }
   QLineEdit* FinishBox() const { return txtFinish_; }
   QComboBox* MethodList() const { return cboMethodType_; }
-  QRadioButton* StartOption(int index) const { return optStart_[index]; }
-  QRadioButton* FinishOption(int index) const { return optFinish_[index]; }
+  QRadioButton* StartOption(int index) const;
+  QRadioButton* FinishOption(int index) const;
   OrvikClientCtrl2::ctlFloatButton* LeftButton() const { return cmdLeftShow_; }
   OrvikClientCtrl2::ctlFloatButton* RightButton() const { return cmdRightShow_; }
   QPushButton* OkButton() const { return cmdOK_; }
@@ -68,29 +70,30 @@ class frmManagerCourseEdit : public QWidget {
   bool Confirm();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  bool DataBoxAccepted(int index) const;
+  // Leaving a box: its check without the refusal, which the watcher gives.
+  bool BoxAccepted(QLineEdit* box);
   bool CheckBoxText(QLineEdit* box, bool finishBox);
   bool Refuse(QWidget* focus);
   void EnterInBox(QLineEdit* box);
-  void SetOptionsBold(QRadioButton* yes, QRadioButton* no, bool bold);
   void ReleaseDocument();
+  QStringList BoxTexts() const;
   bool Write(const QString& name, const QString& fileName, int controlCount);
 
   QPointer<clsSingleEventManager> document_;
   std::shared_ptr<OrvikClient2::clsManagerCourse> record_;
   bool loading_ = false;
   int page_ = 0;
+  EditBoxWatcher* boxWatcher_;
 
   QWidget* pnlEdit_;
   std::array<QLineEdit*, kDataBoxes> txtData_{};
   QComboBox* cboMethodType_;
-  std::array<QRadioButton*, 2> optStart_{};
-  std::array<QRadioButton*, 2> optFinish_{};
-  QWidget* fraStart_;
-  QWidget* fraFinish_;
+  YesNoOptions* fraStart_;
+  YesNoOptions* fraFinish_;
   QLineEdit* txtFinish_;
   std::array<QLineEdit*, kControlBoxes> txtControl_{};
   std::array<QLabel*, kControlBoxes> lblControlCaption_{};

@@ -1,0 +1,63 @@
+#include "eventmanager/classes/WholeSettingWindow.h"
+
+#include <QPushButton>
+
+#include "common/ContentWidth.h"
+#include "common/EventHandlerGuard.h"
+#include "common/basCommonFunctionFonts.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionWindows.h"
+#include "common/frmTwips.h"
+#include "controls/shell/TwipsPlace.h"
+
+namespace OrvikEventManager2 {
+
+using Common::basCommonFunction::GetResourceText;
+using OrvikClientCtrl2::Placed;
+
+namespace {
+
+constexpr int kWholeButtonWidth = 1200;
+constexpr int kWholeButtonHeight = 375;
+
+}  // namespace
+
+WholeSettingWindow::WholeSettingWindow(QWidget* owner, const char* captionKey, int widthTwips,
+                                       int heightTwips)
+    : QWidget(owner, Qt::Dialog), widthTwips_(widthTwips), heightTwips_(heightTwips) {
+  setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+  setWindowTitle(GetResourceText(captionKey));
+  const int top = heightTwips - kWholeButtonHeight - 180;
+  cmdOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), this),
+                  widthTwips - 2 * kWholeButtonWidth - 300, top, kWholeButtonWidth, kWholeButtonHeight);
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), this),
+                      widthTwips - kWholeButtonWidth - 180, top, kWholeButtonWidth, kWholeButtonHeight);
+  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+}
+
+void WholeSettingWindow::FinishLayout() {
+  Common::basCommonFunction::ApplyFontToControls(this);
+  Common::ContentWidth::FitTexts(this);
+  setFixedSize(Common::frmTwips::ToPixels(widthTwips_), Common::frmTwips::ToPixels(heightTwips_));
+  const QString routine = objectName();
+  connect(cmdOK_, &QPushButton::clicked, this,
+          [this, routine] { Common::RunEventHandler(routine + QStringLiteral(".cmdOK_Click"), [this] { Confirm(); }); });
+  connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void WholeSettingWindow::Open() {
+  if (!isVisible()) {
+    Reset();
+    if (QWidget* owner = parentWidget()) {
+      const QRect frame = owner->frameGeometry();
+      move(frame.center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+  show();
+  raise();
+  activateWindow();
+  Common::basCommonFunction::SafeSetFocus(this);
+}
+
+}  // namespace OrvikEventManager2
