@@ -7,7 +7,7 @@ namespace OrvikScreen2::ScreenTest {
 namespace {
 
 // The approaching page of the root's own event.
-class ApproachTest : public RealTimeTest {
+class ScreenApproachTest : public ScreenRealTimeTest {
  protected:
   void Bind() {
     approach.setClientSystemObject(&root.clientSystem);
@@ -29,7 +29,7 @@ class ApproachTest : public RealTimeTest {
   int approachSteps = 0;
 };
 
-TEST_F(ApproachTest, RunnersPastTheirClassLastPointTheLatestFirst) {
+TEST_F(ScreenApproachTest, RunnersPastTheirClassLastPointTheLatestFirst) {
   // C1 times P1 and P2, C2 nothing, C3 P1 alone.
   ASSERT_NO_FATAL_FAILURE(OpenLive({{6, 2}, {2, 0}, {2, 1}}));
   Bind();
@@ -66,7 +66,7 @@ TEST_F(ApproachTest, RunnersPastTheirClassLastPointTheLatestFirst) {
   EXPECT_EQ(approachSteps, 2);
 }
 
-class RelayApproachTest : public ApproachTest {
+class ScreenRelayApproachTest : public ScreenApproachTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Open([&] { WriteRelayEvent(folder.path(), 3); }, 3));
@@ -74,7 +74,7 @@ class RelayApproachTest : public ApproachTest {
   }
 };
 
-TEST_F(RelayApproachTest, TeamsWhoseRunnerPassedTheLegsLastPointTheEarliestFirst) {
+TEST_F(ScreenRelayApproachTest, TeamsWhoseRunnerPassedTheLegsLastPointTheEarliestFirst) {
   // Team 11's first runner passes Radio2 at 10:06:30, team 12's at 10:05:10.
   PassAt(root, 1101, "POINT_Radio1", 36200);
   PassAt(root, 1101, "POINT_Radio2", 36390);

@@ -11,7 +11,7 @@ namespace {
 // and passings, which reach the screen through the root.
 //  C1  12 runners, point P1; runners 2 to 4 finished
 //  C2   6 runners; runner 13 finished
-class LiveNetworkTest : public LiveClock, public ScreenNetwork {
+class ScreenLiveNetworkTest : public LiveClock, public ScreenNetwork {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(JoinAll([&] {
@@ -38,7 +38,7 @@ class LiveNetworkTest : public LiveClock, public ScreenNetwork {
   frmScreen window;
 };
 
-TEST_F(LiveNetworkTest, AnArrivalShowsAtOnceLitForAWholeIntervalAndOnlyForAFollowedClass) {
+TEST_F(ScreenLiveNetworkTest, AnArrivalShowsAtOnceLitForAWholeIntervalAndOnlyForAFollowedClass) {
   SetMode(3);
   Finish(ctl, 1, 900);
   ASSERT_NO_FATAL_FAILURE(Flush(ctl, screen));
@@ -67,7 +67,7 @@ TEST_F(LiveNetworkTest, AnArrivalShowsAtOnceLitForAWholeIntervalAndOnlyForAFollo
   EXPECT_EQ(window.LastPage(), followed);
 }
 
-TEST_F(LiveNetworkTest, TheApproachingScreenDropsARunnerWhenTheFinishArrives) {
+TEST_F(ScreenLiveNetworkTest, TheApproachingScreenDropsARunnerWhenTheFinishArrives) {
   SetMode(4);
   EXPECT_TRUE(Shown().ApproachItems.empty());
   Pass(ctl, 6, 1, 400);
@@ -79,7 +79,7 @@ TEST_F(LiveNetworkTest, TheApproachingScreenDropsARunnerWhenTheFinishArrives) {
   EXPECT_TRUE(Shown().ApproachItems.empty());
 }
 
-TEST_F(LiveNetworkTest, AReconnectedScreenStartsAfreshAndPagesThroughNoFinishOfTheDay) {
+TEST_F(ScreenLiveNetworkTest, AReconnectedScreenStartsAfreshAndPagesThroughNoFinishOfTheDay) {
   SetMode(3);
   // The arrival of class 2 leaves the rotation at class 2.
   Finish(ctl, 14, 1100);

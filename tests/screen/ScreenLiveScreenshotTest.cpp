@@ -11,7 +11,7 @@ namespace {
 
 // The live pages as the windowed screen on the root shows them, each made
 // by the builders from the root's own records.
-class LiveScreenshotTest : public RealTimeTest {
+class ScreenLiveScreenshotTest : public ScreenRealTimeTest {
  protected:
   void Show() {
     node.setClientSystemObject(&root.clientSystem);
@@ -39,7 +39,7 @@ class LiveScreenshotTest : public RealTimeTest {
   frmScreen window;
 };
 
-TEST_F(LiveScreenshotTest, IndividualArrivalsTheFallbackAndTheApproachingColumns) {
+TEST_F(ScreenLiveScreenshotTest, IndividualArrivalsTheFallbackAndTheApproachingColumns) {
   // C1: 12 runners timed at P1; C2: 40 runners timed at P1; C3 nobody yet.
   ASSERT_NO_FATAL_FAILURE(OpenLive({{12, 1}, {40, 1}, {4, 0}}));
   for (int n = 1; n <= 12; ++n)
@@ -79,7 +79,7 @@ TEST_F(LiveScreenshotTest, IndividualArrivalsTheFallbackAndTheApproachingColumns
   }
 }
 
-TEST_F(LiveScreenshotTest, ARelayArrivalWithTheGapsToTheLeader) {
+TEST_F(ScreenLiveScreenshotTest, ARelayArrivalWithTheGapsToTheLeader) {
   ASSERT_NO_FATAL_FAILURE(Open([&] { WriteRelayEvent(folder.path(), 6); }, 3));
   for (int team = 11; team <= 15; ++team) Finish(root, 100 * team + 1, 1800 + 65 * (team - 11), 37800 + 65 * team);
   ASSERT_NO_FATAL_FAILURE(Flush(root));

@@ -127,7 +127,7 @@ QString Class(int number) { return QStringLiteral("CLASS_C%1").arg(number); }
 
 // The real-time pages of the root's own event, every record replayed by the
 // root's journal.
-class RealTimeTest : public LiveClock, public ScreenEventRoot {
+class ScreenRealTimeTest : public LiveClock, public ScreenEventRoot {
  protected:
   void Open(const std::function<void()>& write, int classCount) {
     write();

@@ -6,7 +6,7 @@
 namespace OrvikScreen2::ScreenTest {
 namespace {
 
-TEST_F(RealTimeTest, ArrivalPagesShowTheLeadersAndTheArrivalsAtTheirPlace) {
+TEST_F(ScreenRealTimeTest, ArrivalPagesShowTheLeadersAndTheArrivalsAtTheirPlace) {
   // Five classes of 12; runner p of a class runs 1000 + 10p seconds, so its
   // place is p. All but the arrivals below finished before the screen looked.
   ASSERT_NO_FATAL_FAILURE(OpenLive({{12, 0}, {12, 0}, {12, 0}, {12, 0}, {12, 0}}));
@@ -43,7 +43,7 @@ TEST_F(RealTimeTest, ArrivalPagesShowTheLeadersAndTheArrivalsAtTheirPlace) {
   }
 }
 
-TEST_F(RealTimeTest, APassageFarDownGivesWayToFinishes) {
+TEST_F(ScreenRealTimeTest, APassageFarDownGivesWayToFinishes) {
   // Class 1 times P1 and 19 runners passed it; classes 2 and 3 finish.
   ASSERT_NO_FATAL_FAILURE(OpenLive({{22, 1}, {3, 0}, {3, 0}}));
   for (int n = 1; n <= 19; ++n) Pass(root, n, 1, 600 + n);
@@ -83,7 +83,7 @@ TEST_F(RealTimeTest, APassageFarDownGivesWayToFinishes) {
   }
 }
 
-TEST_F(RealTimeTest, ANewArrivalOfThePageOnShowStepsAtOnceAndJoinsIt) {
+TEST_F(ScreenRealTimeTest, ANewArrivalOfThePageOnShowStepsAtOnceAndJoinsIt) {
   ASSERT_NO_FATAL_FAILURE(OpenLive({{12, 0}, {12, 0}}));
   manager.Activate(6);
   // Nothing shown yet: the first arrival steps.
@@ -107,7 +107,7 @@ TEST_F(RealTimeTest, ANewArrivalOfThePageOnShowStepsAtOnceAndJoinsIt) {
   EXPECT_EQ(Kind(Next().get()), QStringLiteral("3 C2"));
 }
 
-TEST_F(RealTimeTest, AShownArrivalExpiresAfterTheIntervalAndAWaitingOneNever) {
+TEST_F(ScreenRealTimeTest, AShownArrivalExpiresAfterTheIntervalAndAWaitingOneNever) {
   ASSERT_NO_FATAL_FAILURE(OpenLive({{12, 0}, {12, 0}}));
   manager.Activate(6);
   Finish(root, 1, 1000);
@@ -133,7 +133,7 @@ TEST_F(RealTimeTest, AShownArrivalExpiresAfterTheIntervalAndAWaitingOneNever) {
   EXPECT_EQ(manager.QueueCount(), 0);
 }
 
-TEST_F(RealTimeTest, PassagesWithoutATimeOrAListAreDroppedAtThePageRequest) {
+TEST_F(ScreenRealTimeTest, PassagesWithoutATimeOrAListAreDroppedAtThePageRequest) {
   ASSERT_NO_FATAL_FAILURE(OpenLive({{6, 1}, {6, 0}}));
   manager.Activate(6);
   const struct {
@@ -160,7 +160,7 @@ TEST_F(RealTimeTest, PassagesWithoutATimeOrAListAreDroppedAtThePageRequest) {
   }
 }
 
-TEST_F(RealTimeTest, TheLastDataEventOfARefreshDecidesTheStep) {
+TEST_F(ScreenRealTimeTest, TheLastDataEventOfARefreshDecidesTheStep) {
   ASSERT_NO_FATAL_FAILURE(OpenLive({{6, 1}, {6, 1}}));
   // The data events of each refresh as the builder sees them.
   QStringList events;
@@ -191,7 +191,7 @@ TEST_F(RealTimeTest, TheLastDataEventOfARefreshDecidesTheStep) {
 }
 
 // The relay fixture with twelve more teams in H21: fifteen teams.
-class RelayRealTimeTest : public RealTimeTest {
+class ScreenRelayRealTimeTest : public ScreenRealTimeTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Open([&] { WriteRelayEvent(folder.path(), 12); }, 3));
@@ -202,14 +202,13 @@ class RelayRealTimeTest : public RealTimeTest {
   }
 };
 
-TEST_F(RelayRealTimeTest, RelayArrivalsAmongTheTeamsAtTheLeadersStage) {
+TEST_F(ScreenRelayRealTimeTest, RelayArrivalsAmongTheTeamsAtTheLeadersStage) {
   EXPECT_EQ(Next(), nullptr) << "no relay class has a first place";
-  // Teams 11 to 22 run leg 1, a team's place following its time; the
-  // fixture's own teams wait at the start.
-  const int teams[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+  // Teams 11 to 22 run leg 1, team 10 + p in place p; the fixture's own
+  // teams wait at the start.
   const auto legTime = [](int place) { return 1800 + 30 * place; };
   for (int place = 1; place <= 12; ++place)
-    if (place != 9 && place != 5) FirstLeg(teams[place - 1], legTime(place));
+    if (place != 9 && place != 5) FirstLeg(10 + place, legTime(place));
   ASSERT_NO_FATAL_FAILURE(Flush(root));
   const struct {
     int place;
@@ -217,7 +216,7 @@ TEST_F(RelayRealTimeTest, RelayArrivalsAmongTheTeamsAtTheLeadersStage) {
   } cases[] = {{5, "1 2 3 4 5*"}, {9, "1 2 3 4 8 9*"}};
   for (const auto& c : cases) {
     manager.Activate(6);
-    FirstLeg(teams[c.place - 1], legTime(c.place));
+    FirstLeg(10 + c.place, legTime(c.place));
     ASSERT_NO_FATAL_FAILURE(Flush(root));
     const ScreenPage page = Next();
     ASSERT_NE(page, nullptr);
@@ -238,7 +237,7 @@ TEST_F(RelayRealTimeTest, RelayArrivalsAmongTheTeamsAtTheLeadersStage) {
   EXPECT_EQ(Ranks(*page), QStringLiteral("1 2 3 4 5 6")) << "the rotation's page";
 }
 
-TEST(RelayResultTextsTest, TheLeadersTimeAndTheOthersGaps) {
+TEST(ScreenRelayResultTexts, TheLeadersTimeAndTheOthersGaps) {
   const struct {
     QStringList texts;
     QStringList shown;

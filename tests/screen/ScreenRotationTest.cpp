@@ -19,7 +19,7 @@ namespace {
 //  C9    4 runners, 3 points: no results, passings at P2 and P3
 //  C10   3 runners: nothing yet
 //  C11   2 runners: the late finish
-class RotationTest : public RealTimeTest {
+class ScreenRotationTest : public ScreenRealTimeTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(OpenLive({{12, 3}, {6, 0}, {14, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0},
@@ -70,7 +70,7 @@ class RotationTest : public RealTimeTest {
   std::vector<int> first;
 };
 
-TEST_F(RotationTest, WhichClassesTurnAndWhatTheyShow) {
+TEST_F(ScreenRotationTest, WhichClassesTurnAndWhatTheyShow) {
   const QString finish = QStringLiteral("FINISH_POINT");
   const struct {
     const char* what;
@@ -111,7 +111,7 @@ TEST_F(RotationTest, WhichClassesTurnAndWhatTheyShow) {
   EXPECT_EQ(Pages(1, Classes({3, 4, 7})), QStringList{"3 C3 1/2"});
 }
 
-TEST_F(RotationTest, EveryOpenClassInClassOrder) {
+TEST_F(ScreenRotationTest, EveryOpenClassInClassOrder) {
   // C1, C2, C6, C7, C9 and C11 qualify (C9 by its passings).
   EXPECT_EQ(Pages(7, std::nullopt),
             (QStringList{"3 C1", "3 C2", "3 C6", "3 C7", "4 C9 P3", "3 C11", "3 C1"}));
