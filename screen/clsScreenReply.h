@@ -49,7 +49,7 @@ class clsScreenReply : public QObject {
   QString HtmlFileName() const { return htmlFileName_; }
   QString ControlAddress() const { return controlAddress_; }
   bool LimitOnePageByClass() const { return limitOnePage_; }
-  // The page sources of the live modes, for the windows' tests.
+  // The real-time page source, whose queue the tests read.
   const clsScreenRealTimeManager& RealTimeManager() const { return realTime_; }
   void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   // Raises ContentsCommandReceived with the next page (later in the remote mode).
