@@ -40,8 +40,10 @@ class ScreenLiveNetworkTest : public LiveClock, public ScreenNetwork {
 
 TEST_F(ScreenLiveNetworkTest, AnArrivalShowsAtOnceLitForAWholeIntervalAndOnlyForAFollowedClass) {
   SetMode(3);
-  Finish(ctl, 1, 900);
-  ASSERT_NO_FATAL_FAILURE(Flush(ctl, screen));
+  // The finish staff at the desk: a key press on line 1, then the number.
+  Journal(ctl).SendManualFinishTime(1, (StartSeconds(1) + 900) * kSecond);
+  Journal(ctl).SendManualFinishNumber(1, 1);
+  ASSERT_TRUE(WaitFor([&] { return Main(screen).RunnerData(Runner(1))->Rank() == 1; }));
   EXPECT_EQ(Kind(&Shown()), QStringLiteral("3 C1"));
   EXPECT_EQ(Ranks(Shown()), QStringLiteral("1* 2 3 4"));
   const SharedScreenPage arrival = window.LastPage();
