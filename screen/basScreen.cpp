@@ -14,6 +14,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "platform/NumberText.h"
+#include "screen/ScreenSelection.h"
 #include "screen/basScreenConst.h"
 #include "screen/frmScreenMenu.h"
 
@@ -95,11 +96,8 @@ QString GetScreenModeDescription(const OrvikClient2::clsClientSystem* clientSyst
                                  const QString& htmlFileName) {
   OrvikClient2::clsDataSystem* dataSystem =
       clientSystem != nullptr ? clientSystem->DataSystemObject() : nullptr;
-  OrvikClient2::clsMainData* mainData = dataSystem != nullptr ? dataSystem->MainDataObject() : nullptr;
-  auto* relayData = dataSystem != nullptr
-                        ? dynamic_cast<OrvikClient2::clsRelayData*>(
-                              dataSystem->DataObject(OrvikClient2::DataObjectRole::Relay))
-                        : nullptr;
+  OrvikClient2::clsMainData* mainData = ScreenSelection::MainDataOf(dataSystem);
+  OrvikClient2::clsRelayData* relayData = ScreenSelection::RelayDataOf(dataSystem);
   const QString separator = GetResourceText("RES_CLIENT_TOTEN");
   const QString name = ModeName(mode);
   if (mode == basScreenConst::kClock) return name;

@@ -27,6 +27,10 @@ clsScreenReply::clsScreenReply(QObject* parent) : QObject(parent) {
   auto clock = std::make_shared<clsScreenContents>();
   clock->InitByClock();
   clockPage_ = clock;
+  connect(&realTime_, &clsScreenRealTimeManager::StepPageRequested, this, &clsScreenReply::StepPageRequested);
+  connect(&approach_, &clsScreenApproachManager::StepPageRequested, this, [this] {
+    if (mode_ == basScreenConst::kApproaching) emit StepPageRequested();
+  });
 }
 
 clsScreenReply::~clsScreenReply() {
@@ -51,6 +55,9 @@ void clsScreenReply::setClientSystemObject(OrvikClient2::clsClientSystem* client
   }
   resultPager_.setClientSystemObject(clientSystem);
   startPager_.setClientSystemObject(clientSystem);
+  realTime_.setClientSystemObject(clientSystem);
+  realTime_.setContentsInterval(interval_);
+  approach_.setClientSystemObject(clientSystem);
   contentsFolder_ = Common::CbasGeneral::AddPathSeparator(
                         Common::CbasWinAPI::GetSpecialFolder(0, kDocumentsFolder)) +
                     kContentsFolderName;
@@ -110,7 +117,7 @@ void clsScreenReply::TakeSettingsText(const QString& settingsText) {
     lineSize_ = status.ContentsLineSize;
   if (mode_ == basScreenConst::kHtml) htmlFileName_ = status.HtmlFileName;
   limitOnePage_ = status.LimitOnePageByClass;
-  RestartPagers();
+  RestartPagers(lineSize_, lineSize_);
   NotifyControllers(QStringLiteral("ScreenModeChanged2"), settingsText);
   emit ModeChanged();
 }
@@ -120,15 +127,19 @@ void clsScreenReply::TakeCommaForm(const QString& commaForm) {
   mode_ = form.ScreenMode;
   controlAddress_ = form.ControlAddress;
   classIds_ = form.SelectedClassIdList;
-  RestartPagers();
+  RestartPagers(kCommaFormRealTimeLines, kCommaFormApproachLines);
   NotifyControllers(QStringLiteral("ScreenModeChanged"), commaForm);
   emit ModeChanged();
 }
 
-void clsScreenReply::RestartPagers() {
+void clsScreenReply::RestartPagers(int realTimeLines, int approachLines) {
+  if (mode_ == basScreenConst::kRealTime) realTime_.Activate(realTimeLines);
+  else realTime_.Deactivate();
   startPager_.Init();
   resultPager_.Init();
   resultPager_.setLimitOnePage(limitOnePage_);
+  realTime_.Init();
+  approach_.Init(approachLines);
   remoteRequest_.reset();
 }
 
@@ -138,6 +149,7 @@ void clsScreenReply::SetInterval(const QString& optionValue) {
   if (seconds <= 0) seconds = kDefaultInterval;
   if (seconds > 60) seconds = 60;
   interval_ = seconds;
+  realTime_.setContentsInterval(seconds);
   emit IntervalCommandReceived(seconds);
 }
 
@@ -187,6 +199,13 @@ void clsScreenReply::RequestNextContentsByTimer() {
       return;
     case basScreenConst::kStartList:
       emit ContentsCommandReceived(SharedScreenPage(startPager_.NextContents(sctStartList, classIds_)));
+      return;
+    case basScreenConst::kRealTime:
+      emit ContentsCommandReceived(
+          SharedScreenPage(realTime_.NextContents(sctRealTimeIndivFinish, classIds_, pointIds_)));
+      return;
+    case basScreenConst::kApproaching:
+      emit ContentsCommandReceived(SharedScreenPage(approach_.NextContents(sctApproaching, classIds_)));
       return;
     case basScreenConst::kHtml:
       emit ContentsCommandReceived(HtmlPage());

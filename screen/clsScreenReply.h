@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 
+#include "screen/clsScreenApproachManager.h"
 #include "screen/clsScreenContents.h"
+#include "screen/clsScreenRealTimeManager.h"
 #include "screen/clsScreenResultManager.h"
 #include "screen/clsScreenStartManager.h"
 
@@ -34,6 +36,9 @@ class clsScreenReply : public QObject {
  public:
   static constexpr int kDefaultInterval = 10;
   static constexpr float kClockInterval = 0.05F;
+  // The line counts the older comma form gives the live pages.
+  static constexpr int kCommaFormRealTimeLines = 6;
+  static constexpr int kCommaFormApproachLines = 12;
 
   explicit clsScreenReply(QObject* parent = nullptr);
   ~clsScreenReply() override;
@@ -44,6 +49,8 @@ class clsScreenReply : public QObject {
   QString HtmlFileName() const { return htmlFileName_; }
   QString ControlAddress() const { return controlAddress_; }
   bool LimitOnePageByClass() const { return limitOnePage_; }
+  // The real-time page source, whose queue the tests read.
+  const clsScreenRealTimeManager& RealTimeManager() const { return realTime_; }
   void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   // Raises ContentsCommandReceived with the next page (later in the remote mode).
   void RequestNextContentsByTimer();
@@ -68,7 +75,8 @@ class clsScreenReply : public QObject {
   void TakeSettingsText(const QString& settingsText);
   void TakeCommaForm(const QString& commaForm);
   void SetInterval(const QString& optionValue);
-  void RestartPagers();
+  // The real-time pages collect arrivals in their mode only.
+  void RestartPagers(int realTimeLines, int approachLines);
   void NotifyControllers(const QString& target, const QString& optionValue);
   QString CurrentSettingsText() const;
   SharedScreenPage HtmlPage() const;
@@ -90,6 +98,8 @@ class clsScreenReply : public QObject {
   QString contentsFolder_;
   clsScreenResultManager resultPager_;
   clsScreenStartManager startPager_;
+  clsScreenRealTimeManager realTime_;
+  clsScreenApproachManager approach_;
   std::unique_ptr<OrvikClient2::clsRequest> remoteRequest_;
 };
 

@@ -166,15 +166,51 @@ TEST_F(ScreenNodeTest, RemoteModeFallsBackToResultListsAtTheSecondUnansweredTick
   Ask("ScreenChangeMode2", Settings("REMOTE", "", "10", "6"));
   node.RequestNextContentsByTimer();
   EXPECT_EQ(log.pages.back(), QStringLiteral("1 CLASS_C1"));
-  // Modes without pages hand out nothing.
-  for (const char* mode : {"REALTIME", "APPROACHING"}) {
-    Ask("ScreenChangeMode2", Settings(mode, "", "10", "6"));
-    node.RequestNextContentsByTimer();
-  }
+  // A mode without a name hands out nothing.
   Ask("ScreenChangeMode2", QStringLiteral("RESULT_LIST"));
   EXPECT_EQ(node.ScreenMode(), -1);
   node.RequestNextContentsByTimer();
   EXPECT_EQ(log.pages.size(), 3);
+}
+
+TEST_F(ScreenNodeTest, TheLiveModesGetTheirLineCountsAndOnlyTheirOwnModeStepsThePage) {
+  const struct {
+    QString request, option;
+    int kind, lines;
+    bool collecting;
+  } cases[] = {
+      {"ScreenChangeMode2", Settings("REALTIME", "", "10", "8"), sctStartListInRealTime, 8, true},
+      {"ScreenChangeMode", "REALTIME,,", sctStartListInRealTime, 6, true},
+      {"ScreenChangeMode2", Settings("APPROACHING", "", "10", "8"), sctApproaching, 8, false},
+      {"ScreenChangeMode", "APPROACHING,,", sctApproaching, 12, false},
+  };
+  PageLog log(node);
+  for (const auto& c : cases) {
+    Ask(c.request, c.option);
+    EXPECT_EQ(node.RealTimeManager().Active(), c.collecting) << c.option.toStdString();
+    node.RequestNextContentsByTimer();
+    ASSERT_NE(log.last, nullptr) << c.option.toStdString();
+    EXPECT_EQ(log.last->ContentsType, c.kind) << c.option.toStdString();
+    EXPECT_EQ(log.last->LineSize, c.lines) << c.option.toStdString();
+  }
+  // A finish steps an approaching screen, and no screen of another mode.
+  Counter steps(&node, &clsScreenReply::StepPageRequested);
+  const struct {
+    QString mode;
+    int steps;
+  } modes[] = {{"RESULT_LIST", 0}, {"APPROACHING", 1}, {"START_LIST", 1}};
+  int runner = 0;
+  for (const auto& m : modes) {
+    ++runner;
+    Ask("ScreenChangeMode2", Settings(m.mode, "", "10", "6"));
+    int batches = 0;
+    const auto counting = QObject::connect(screen.clientSystem.DataSystemObject(),
+                                           &OrvikClient2::clsDataSystem::FinishRefreshEvent, [&] { ++batches; });
+    ASSERT_NO_FATAL_FAILURE(FinishRunners(ctl, runner, runner));
+    ASSERT_TRUE(WaitFor([&] { return batches > 0; }));
+    QObject::disconnect(counting);
+    EXPECT_EQ(steps.Count(), m.steps) << m.mode.toStdString();
+  }
 }
 
 TEST_F(ScreenNodeTest, AResultEditOfAnotherNodeShowsOnTheClassNextTurn) {

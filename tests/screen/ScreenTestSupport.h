@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,8 +98,12 @@ class ScreenEventRoot : public ::testing::Test {
  protected:
   void OpenEvent(const std::vector<int>& runnersPerClass) {
     ASSERT_NO_FATAL_FAILURE(WriteEvent(folder.path(), runnersPerClass));
+    ASSERT_NO_FATAL_FAILURE(OpenWritten(int(runnersPerClass.size())));
+  }
+  // Opens the event already written into the folder.
+  void OpenWritten(int classCount) {
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
-    ASSERT_TRUE(WaitFor([&] { return Main(root).ClassDataTable()->Count() == int(runnersPerClass.size()); }));
+    ASSERT_TRUE(WaitFor([&] { return Main(root).ClassDataTable()->Count() == classCount; }));
   }
   void TearDown() override { EXPECT_EQ(prompt.MessageTexts(), QStringList()); }
 
@@ -127,6 +132,10 @@ namespace OrvikScreen2::ScreenTest {
 class ScreenNetwork : public ScreenEventRoot {
  protected:
   void JoinAll(const std::vector<int>& runnersPerClass) {
+    JoinAll([&] { OpenEvent(runnersPerClass); });
+  }
+  // `openEvent` writes and opens the root's event.
+  void JoinAll(const std::function<void()>& openEvent) {
     for (Program* node : {&root, &ctl}) {
       QObject::connect(&node->Link(), &OrvikClient2::clsNetworkData::ReplyFunctionInvestigated,
                        [](QStringList& functions) { functions << basScreenConst::kControlReplyFunction; });
@@ -137,7 +146,7 @@ class ScreenNetwork : public ScreenEventRoot {
                        });
     }
     node.setClientSystemObject(&screen.clientSystem);
-    ASSERT_NO_FATAL_FAILURE(OpenEvent(runnersPerClass));
+    ASSERT_NO_FATAL_FAILURE(openEvent());
     ASSERT_TRUE(screen.Join(port));
     ASSERT_TRUE(ctl.Join(port));
     ASSERT_TRUE(WaitFor([&] { return ScreensSeenBy(ctl) == 1 && Main(screen).ClassDataTable()->Count() > 0; }));
