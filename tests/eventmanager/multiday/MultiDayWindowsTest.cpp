@@ -195,7 +195,11 @@ TEST_F(MultiDayWindowsTest, TheAddStageDialogRefusesTakenIdsFoldersAndIdsThatCan
 TEST_F(MultiDayWindowsTest, DeletingAStageAsksNothingAndRemovesItsResultFile) {
   MultiDayTest::SeriesFolders folders;
   ASSERT_TRUE(MultiDayTest::MakeSeriesFolders(temp.Path(), folders));
+  // The date cells keep their "/" whatever the locale writes between date parts.
+  const QLocale locale;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   frmMultiEventEdit* window = OpenSeries(folders.series);
+  QLocale::setDefault(locale);
   ctlMultiEventList& list = *window->EventList();
   ASSERT_EQ(Column(*list.Grid(), 0), (QStringList{"D1", "D2", "D3"}));
   EXPECT_EQ(Column(*list.Grid(), 1), (QStringList{"2024/05/08", "2024/05/09", "2024/05/10"}));
