@@ -8,6 +8,7 @@
 
 #include "client/data/clsManagerClass.h"
 #include "client/data/clsManagerCourse.h"
+#include "client/multiday/clsMultiDayClassData.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -15,6 +16,7 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "eventmanager/document/clsSingleEventManager.h"
+#include "eventmanager/multiday/clsMultiDayManager.h"
 
 namespace OrvikEventManager2 {
 
@@ -116,6 +118,21 @@ void frmSort::InitByCourseList(clsSingleEventManager* aSingleEventManager) {
   });
 }
 
+void frmSort::InitByMultiDayClassList(clsMultiDayManager* aMultiDayManager) {
+  multiDayManager_ = aMultiDayManager;
+  Init(kSortMultiDayClasses, nullptr, [this] {
+    QStringList names;
+    for (const auto& record : multiDayManager_->MultiDayClassTable()) names << record->ClassName();
+    return names;
+  }, [this](const QList<int>& order) {
+    multiDayManager_->setMultiDayClassTable(
+        Reordered(multiDayManager_->MultiDayClassTable(), order,
+                  [](const auto& record) { return record.ObjectId(); }));
+    multiDayManager_->SaveMultiDayClassData();
+    multiDayManager_->NoticeClassDataRefreshed();
+  });
+}
+
 void frmSort::Init(qint32 sortType, clsSingleEventManager* document,
                    std::function<QStringList()> names,
                    std::function<void(const QList<int>&)> store) {
@@ -159,12 +176,13 @@ void frmSort::SortDescending() { txtSort_->setPlainText(SortedLines(txtSort_->to
 // The lines are matched against the list as it is now: a page may have
 // added or deleted a record while the window was open.
 void frmSort::Confirm() {
-  if (document_ && store_) store_(OrderByLines(names_(), txtSort_->toPlainText()));
+  if ((document_ || multiDayManager_) && store_) store_(OrderByLines(names_(), txtSort_->toPlainText()));
   close();
 }
 
 void frmSort::closeEvent(QCloseEvent* event) {
   document_ = nullptr;
+  multiDayManager_ = nullptr;
   names_ = nullptr;
   store_ = nullptr;
   QWidget::closeEvent(event);

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace OrvikEventManager2 {
 
+class clsMultiDayManager;
 class clsSingleEventManager;
 
 // The list order window: the names of the classes or the courses, one a
@@ -30,6 +31,8 @@ class frmSort : public QWidget {
 
   void InitByClassList(clsSingleEventManager* aSingleEventManager);
   void InitByCourseList(clsSingleEventManager* aSingleEventManager);
+  // OK reorders the series' classes and saves the class file.
+  void InitByMultiDayClassList(clsMultiDayManager* aMultiDayManager);
   qint32 SortType() const { return sortType_; }
 
   QPlainTextEdit* SortText() const { return txtSort_; }
@@ -59,6 +62,7 @@ class frmSort : public QWidget {
 
   qint32 sortType_ = 0;
   QPointer<clsSingleEventManager> document_;
+  QPointer<clsMultiDayManager> multiDayManager_;
   std::function<QStringList()> names_;
   std::function<void(const QList<int>&)> store_;
 

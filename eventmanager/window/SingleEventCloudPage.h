@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "eventmanager/cloud/frmConfirmCloudParam.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;

@@ -9,6 +9,8 @@
 #include <QTabBar>
 
 #include "eventmanager/EventManagerTestSupport.h"
+#include "eventmanager/multiday/clsMultiDayManager.h"
+#include "eventmanager/multiday/frmMultiEventEdit.h"
 #include "eventmanager/startup/FolderComboBox.h"
 #include "eventmanager/startup/clsManagerConfig.h"
 #include "eventmanager/startup/ctlMultiEventSelect.h"
@@ -112,7 +114,7 @@ TEST_F(EventSelectWindowTest, EnterOpensTheMainWindowOnTheChosenFolderAndClosing
         << widget->metaObject()->className();
 }
 
-TEST_F(EventSelectWindowTest, TheMultiDayHandOverReportsTheMissingWindowAndTheChoiceStaysUsable) {
+TEST_F(EventSelectWindowTest, TheMultiDayHandOverOpensTheSeriesWindowAndCloses) {
   const QString series = window->ManagerConfig()->DefaultMultiDayDataFolder() +
                          QStringLiteral("Series");
   QDir().mkpath(series);
@@ -121,14 +123,16 @@ TEST_F(EventSelectWindowTest, TheMultiDayHandOverReportsTheMissingWindowAndTheCh
   window->MultiChooser()->OpenList();
   ASSERT_EQ(ListTexts(*window->MultiChooser()->FolderList()), QStringList{"Series"});
   window->MultiChooser()->OkButton()->click();
-  ASSERT_TRUE(WaitFor([&] { return !prompt.MessageTexts().isEmpty(); }));
-  EXPECT_TRUE(prompt.MessageTexts()[0].contains("frmMultiEventEdit"));
-  EXPECT_EQ(prompt.Records()[0].message.icon, Prompt::Icon::Critical);
-  ASSERT_TRUE(window);
-  EXPECT_TRUE(window->MultiChooser()->isVisible());
-  EXPECT_TRUE(window->Tabs()->isEnabled());
-  EXPECT_TRUE(window->CloseButton()->isEnabled());
-  EXPECT_EQ(window->ManagerConfig()->LastMultiDayFolder(), series);
+  ASSERT_TRUE(WaitFor([&] { return !window; }));
+  frmMultiEventEdit* seriesWindow = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<frmMultiEventEdit*>(widget); found && found->isVisible()) seriesWindow = found;
+  ASSERT_NE(seriesWindow, nullptr);
+  EXPECT_EQ(seriesWindow->MultiDayManager()->FolderPath(), series);
+  EXPECT_TRUE(seriesWindow->MainPanel()->isVisible());
+  EXPECT_TRUE(prompt.MessageTexts().isEmpty());
+  EXPECT_EQ(clsManagerConfig().LastMultiDayFolder(), series);
+  seriesWindow->close();
 }
 
 TEST_F(EventSelectWindowTest, CloseEndsTheChoiceWithoutOpeningAnything) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "client/multiday/clsMultiDayEntryEvCtegry.h"
@@ -293,6 +294,80 @@ TEST_F(MultiDayEntryFileTest, ReaderTable) {
   }
   // The entry whose start time was refused keeps the rest of its line.
   EXPECT_EQ(read.Item(QStringLiteral("MULTI_ENTRY_1"))->EventStartTime(QStringLiteral("D1")), 10.0);
+}
+
+// Which field each header cell fills, as one line under it reads.
+TEST_F(MultiDayEntryFileTest, HeaderCellsAndTheFieldsTheyFill) {
+  struct HeaderCase {
+    const char* name;
+    QString text;
+    std::function<void(const clsMultiDayEntryData&)> check;
+  };
+  const std::vector<HeaderCase> cases{
+      {"aliases", QStringLiteral("EntryNumber\tClassName\tCompetitorName\tClub\r\n5\tM21\tAnn\tPine"),
+       [](const clsMultiDayEntryData& e) {
+         EXPECT_EQ(e.ClassName(), "M21");
+         EXPECT_EQ(e.RunnerName1(), "Ann");
+         EXPECT_EQ(e.ClubName1(), "Pine");
+       }},
+      {"Japanese headers", QString::fromUtf8("申込ID\tクラス\t氏名\r\n6\tW21\t花子"),
+       [](const clsMultiDayEntryData& e) {
+         EXPECT_EQ(e.ClassName(), "W21");
+         EXPECT_EQ(e.RunnerName1(), QString::fromUtf8("花子"));
+       }},
+      {"Member and Member0 ignored", QStringLiteral("Entry ID\tMember\tMember0\tMember2\r\n7\tx\ty\tBo"),
+       [](const clsMultiDayEntryData& e) {
+         EXPECT_EQ(e.GroupMemberCount(), 2);
+         EXPECT_EQ(e.GroupMemberName(1), "");
+         EXPECT_EQ(e.GroupMemberName(2), "Bo");
+       }},
+      {"a stage's second category", QStringLiteral("Entry ID\tCategory2:D1\r\n8\tNight"),
+       [](const clsMultiDayEntryData& e) {
+         ASSERT_TRUE(e.EventCategory("D1"));
+         EXPECT_EQ(e.EventCategory("D1")->CategoryName(2), "Night");
+       }},
+      {"a lower-case stage id", QStringLiteral("Entry ID\tEntry:day1\tClass:day1\r\n9\t1\tM35"),
+       [](const clsMultiDayEntryData& e) {
+         EXPECT_TRUE(e.EventEntry("DAY1"));
+         EXPECT_EQ(e.EventClassName("Day1"), "M35");
+       }},
+      {"of two columns of one field the later wins", QStringLiteral("Entry ID\tName\tName\r\n10\tFirst\tLater"),
+       [](const clsMultiDayEntryData& e) { EXPECT_EQ(e.RunnerName1(), "Later"); }},
+      {"an id in lower case", QStringLiteral("Entry ID\r\na12"),
+       [](const clsMultiDayEntryData& e) { EXPECT_EQ(e.ObjectId(), "MULTI_ENTRY_A12"); }},
+  };
+  for (const HeaderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteRaw(Path(), c.text, true);
+    read.Clear();
+    errors.clear();
+    Read(Path());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    ASSERT_EQ(read.Count(), 1);
+    c.check(*read.Item(1));
+  }
+  // "007" and "7" are one entry: the second stops the reading.
+  WriteRaw(Path(), QStringLiteral("Entry ID\r\n007\r\n7"), true);
+  read.Clear();
+  EXPECT_THROW(Read(Path()), Platform::RuntimeError);
+  ASSERT_EQ(read.Count(), 1);
+  EXPECT_EQ(read.Item(1)->EntryId(), "7");
+  // Lines end with CR LF only: a file of LF ends is one header line.
+  WriteRaw(Path(), QStringLiteral("Entry ID\n1\n2"), true);
+  read.Clear();
+  Read(Path());
+  EXPECT_EQ(read.Count(), 0);
+}
+
+TEST_F(MultiDayEntryFileTest, TheHeaderOfAnEmptyListAndOfASeriesWithoutStages) {
+  em::WriteMultiDayEntryFile(MultiDayEntryTable(), kDays, Path(), true, true);
+  EXPECT_EQ(Lines(Path()).first(), QStringLiteral("Entry ID\tClass\tName\tClub\tCard Number\tEntry:D1\tStno:D1"
+                                                   "\tStart:D1\tEntry:D2\tStno:D2\tStart:D2"));
+  MultiDayEntryTable entries;
+  Add(entries, Entry(QStringLiteral("1")));
+  em::WriteMultiDayEntryFile(entries, QStringList(), Path(), true, true);
+  EXPECT_EQ(Lines(Path()).first(), QStringLiteral("Entry ID\tClass\tName\tClub\tCard Number"));
+  EXPECT_EQ(Lines(Path())[1], QStringLiteral("1\tM21\tRunner\tOK Pine\t"));
 }
 
 TEST_F(MultiDayEntryFileTest, StartTimePastADayReadsBackAsWritten) {
