@@ -509,8 +509,6 @@ void frmEditEntry::ConfirmDelete() {
   close();
 }
 
-void frmEditEntry::reject() { close(); }
-
 bool frmEditEntry::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && !refreshing_) {
     if (watched == cboClass_)

@@ -69,9 +69,6 @@ class frmEditEntry : public QDialog {
   QPushButton* CancelButton() const { return cmdCancel_; }
   OrvikClientCtrl2::frmGroupMemberEdit* MemberEditForm() const { return mMemberEditForm_; }
 
- public slots:
-  void reject() override;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
