@@ -2,7 +2,17 @@
 
 #include <QRadioButton>
 
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionResources.h"
+#include "controls/print/frmFileExport.h"
+#include "controls/print/frmPrintExport.h"
+#include "eventmanager/window/ctlSingleEventExport.h"
+#include "platform/TestClock.h"
+#include "support/OpenWindows.h"
+#include "support/WindowScreenshot.h"
 #include "controls/shell/ModelGrid.h"
 #include "eventmanager/entries/EntryListRows.h"
 #include "eventmanager/window/frmManagerSearchResult.h"
@@ -239,6 +249,77 @@ TEST_F(EntryListPageTest, OnlyTheActivePageFollowsTheDocument) {
   EXPECT_EQ(Listed().size(), 1) << "an inactive page stays as it was";
   window->ShowPanel(kEntryListPage);
   EXPECT_EQ(Listed().size(), 2);
+}
+
+}  // namespace
+}  // namespace OrvikEventManager2::EntryPagesTest
+
+namespace OrvikEventManager2::EntryPagesTest {
+namespace {
+
+TEST_F(EntryListPageTest, ExportAndPrintShowTheUnsavedStartList) {
+  Platform::TestClock clock{QDateTime(QDate(2026, 5, 9), QTime(9, 0))};
+  Platform::ScopedClock clockScope{clock};
+  const RunnerPointer runner = Document().RunnerTable().Item(1);
+  runner->setRunnerName1(u"Unsaved Runner"_qs);
+  Document().NoticeRunnerDataChanged();
+  int ready = 0;
+  QObject::connect(EntryPage().ExportControl(), &ctlSingleEventExport::DataReady, [&] { ++ready; });
+  const auto runCycle = [&] {
+    const int before = ready;
+    for (int tick = 0; tick < 30 && ready == before; ++tick) clock.Advance(100);
+    return ready > before;
+  };
+
+  const auto files = TestSupport::OpenWindows<OrvikClientCtrl2::frmFileExport>().size();
+  EntryPage().ExportButton()->click();
+  EXPECT_EQ(EntryPage().CurrentExportState(), ctlSingleEventRunner::ExportState::WaitingForFileExport);
+  EXPECT_FALSE(EntryPage().ExportButton()->isEnabled());
+  EXPECT_FALSE(EntryPage().PrintButton()->isEnabled());
+  EntryPage().ExportFile();
+  EntryPage().Print();
+  EXPECT_EQ(EntryPage().CurrentExportState(), ctlSingleEventRunner::ExportState::WaitingForFileExport)
+      << "a second click while the data are prepared does nothing";
+  ASSERT_TRUE(runCycle()) << prompt.MessageTexts().join(u'\n').toStdString();
+  EXPECT_EQ(TestSupport::OpenWindows<OrvikClientCtrl2::frmFileExport>().size(), files + 1);
+  EXPECT_EQ(EntryPage().CurrentExportState(), ctlSingleEventRunner::ExportState::Ready);
+  EXPECT_TRUE(EntryPage().ExportButton()->isEnabled());
+  OrvikClient2::clsMainData& exported =
+      *EntryPage().ExportControl()->PrivateClientSystem()->DataSystemObject()->MainDataObject();
+  const auto* loaded = exported.RunnerData(QStringLiteral("RUNNER_%1").arg(runner->StartNumber()));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->RunnerName1(), u"Unsaved Runner"_qs);
+
+  const auto prints = TestSupport::OpenWindows<OrvikClientCtrl2::frmPrintExport>().size();
+  EntryPage().PrintButton()->click();
+  EXPECT_EQ(EntryPage().CurrentExportState(), ctlSingleEventRunner::ExportState::WaitingForPrint);
+  ASSERT_TRUE(runCycle());
+  EXPECT_EQ(TestSupport::OpenWindows<OrvikClientCtrl2::frmPrintExport>().size(), prints + 1);
+  EXPECT_EQ(ready, 2);
+  for (QWidget* open : QApplication::topLevelWidgets())
+    if (qobject_cast<OrvikClientCtrl2::frmFileExport*>(open) || qobject_cast<OrvikClientCtrl2::frmPrintExport*>(open))
+      open->close();
+  // The export control's timers run on this test's clock: the window ends first.
+  prompt.QueueAnswer(Prompt::Answer::No);
+  window->close();
+  delete window.data();
+}
+
+TEST_F(EntryListPageTest, ScreenshotsOfTheClassViewWithVacantSlotsAndOfTheClubView) {
+  MakeEvent({{"M21", "A", "10:00:00", 2, 6}, {"W21", "A"}},
+            {{1, "M21", "10:02:00", "Ann Berg", "Helsingin Suunnistajat", 501},
+             {2, "W21", "10:06:00", "Bea Lind", "Red", 0},
+             {3, "M21", "", "Cid Holm", "Red", 503},
+             {4, "W21", "10:01:00", "Dora Holm", "Helsingin Suunnistajat", 504}});
+  Entry(3)->setCardNumber2(45678);
+  Entry(1)->setCardMemo(u"rented"_qs);
+  Document().NoticeClassDataChanged();
+  ChooseClass(u"M21"_qs);
+  EXPECT_EQ(Listed().size(), 6);
+  EXPECT_TRUE(SaveWindowScreenshot(*window, u"EntryListPage-class"_qs));
+  ChooseClub(u"Helsingin Suunnistajat"_qs);
+  EXPECT_EQ(Listed().size(), 2);
+  EXPECT_TRUE(SaveWindowScreenshot(*window, u"EntryListPage-club"_qs));
 }
 
 }  // namespace
