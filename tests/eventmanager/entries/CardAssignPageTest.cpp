@@ -7,7 +7,10 @@
 #include "controls/cardreader/ctlSimpleCardReader.h"
 #include "controls/shell/ModelGrid.h"
 #include "eventmanager/entries/CardAssignRows.h"
+#include "platform/TestClock.h"
 #include "support/WindowScreenshot.h"
+#include "tests/client/readers/EmitMessageBuilders.h"
+#include "tests/client/readers/SIStationOnPty.h"
 #include "tests/eventmanager/entries/EntryPagesTestSupport.h"
 
 namespace OrvikEventManager2::EntryPagesTest {
@@ -178,6 +181,74 @@ TEST_F(CardAssignPageTest, ActivationSelectsTheFirstEntryWithoutCardAndDeactivat
   window->ShowPanel(kEntryListPage);
   EXPECT_FALSE(Page().OkButton()->isDefault());
   EXPECT_EQ(Page().Reader()->ConnectionStatus(), OrvikClient2::ocrsDisconnect);
+}
+
+TEST_F(CardAssignPageTest, CardsReadFromAStationAndAnEmitUnitThroughThePagesReaderAreStoredOneByOne) {
+  // The reader's timers run on this clock, which outlives the window.
+  Platform::TestClock clock{QDateTime(QDate(2026, 5, 9), QTime(9, 0))};
+  Platform::ScopedClock clockScope{clock};
+  constexpr int kStationPort = 7;
+  constexpr int kEmitPort = 8;
+  OrvikClient2::SITest::SIStationOnPty station(kStationPort);
+  // A reading unit only sends.
+  OrvikClient2::Testing::DeviceOnPty emitUnit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
+  if (!station.Start() || !emitUnit.Start()) GTEST_SKIP() << "socat is not available";
+  const auto run = [&](int milliseconds) {
+    for (int elapsed = 0; elapsed <= milliseconds; elapsed += 100) {
+      station.Settle();
+      emitUnit.Settle();
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      clock.Advance(100);
+    }
+  };
+  MakeEvent({{"A", "K1"}}, {{1, "A", "", "Ann", ""}, {2, "A", "", "Bob", "", 202}, {3, "A", "", "Cid", ""},
+                            {4, "A", "", "Dan", ""}, {5, "A", "", "Eve", ""}});
+  Reactivate();
+  OrvikClientCtrl2::ctlSimpleCardReader& reader = *Page().Reader();
+  EXPECT_TRUE(reader.NoBeep());
+  EXPECT_TRUE(reader.CardNumberOnly());
+  reader.setReaderType(OrvikClientCtrl2::osrtSportIdent);
+  reader.SetComPort(kStationPort, true);
+  reader.Connect();
+  run(4500);
+  ASSERT_EQ(reader.ConnectionStatus(), OrvikClient2::ocrsConnect);
+  const QList<std::pair<int32_t, int>> reads{{821003, 1}, {821004, 3}, {821005, 4}};
+  for (const auto& [card, holder] : reads) {
+    QByteArray image(1024, '\0');
+    image[18] = 40;
+    for (int i = 0; i < 4; ++i) image[10 + i] = static_cast<char>(card >> (24 - 8 * i) & 0xFF);
+    station.Send(station.station.InsertBlockCard(0xE6, card, image));
+    run(1000);
+    EXPECT_EQ(Entry(holder)->CardNumber(), card) << "stored at once";
+  }
+  EXPECT_EQ(Entry(2)->CardNumber(), 202);
+
+  // An Emit card through the same panel.
+  reader.Disconnect();
+  reader.setReaderType(OrvikClientCtrl2::osrtEmitReadingUnit);
+  reader.SetComPort(kEmitPort, true);
+  reader.Connect();
+  run(500);
+  ASSERT_EQ(reader.ConnectionStatus(), OrvikClient2::ocrsConnect);
+  emitUnit.Send(OrvikClient2::Testing::Scrambled(OrvikClient2::Testing::CardFrame(345678)));
+  run(500);
+  EXPECT_EQ(Entry(5)->CardNumber(), 345678);
+  EXPECT_TRUE(prompt.Records().isEmpty());
+
+  // Leaving the page lets the reader go.
+  window->ShowPanel(kEntryListPage);
+  run(500);
+  EXPECT_EQ(reader.ConnectionStatus(), OrvikClient2::ocrsDisconnect);
+  // So does the document's end, whether the page is active or not.
+  reader.Connect();
+  run(500);
+  ASSERT_EQ(reader.ConnectionStatus(), OrvikClient2::ocrsConnect);
+  emit Document().Terminating();
+  run(500);
+  EXPECT_EQ(reader.ConnectionStatus(), OrvikClient2::ocrsDisconnect);
+  prompt.QueueAnswer(Prompt::Answer::No);
+  window->close();
+  delete window.data();
 }
 
 TEST_F(CardAssignPageTest, APageWithoutEntriesShowsOneEmptyRowAndDisablesOk) {
