@@ -7,12 +7,18 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionResources.h"
+#include "client/services/FakePrinterDevices.h"
+#include "client/services/PrintTestBooks.h"
+#include "controls/print/ctlExport.h"
+#include "controls/print/ctlPrinterSetting.h"
+#include "controls/print/ctlStyleSelect.h"
 #include "controls/print/frmFileExport.h"
 #include "controls/print/frmPrintExport.h"
 #include "eventmanager/window/ctlSingleEventExport.h"
 #include "platform/TestClock.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
+#include "tests/controls/print/PrintTestStyles.h"
 #include "controls/shell/ModelGrid.h"
 #include "eventmanager/entries/EntryListRows.h"
 #include "eventmanager/window/frmManagerSearchResult.h"
@@ -290,12 +296,25 @@ TEST_F(EntryListPageTest, ExportAndPrintShowTheUnsavedStartList) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->RunnerName1(), u"Unsaved Runner"_qs);
 
-  const auto prints = TestSupport::OpenWindows<OrvikClientCtrl2::frmPrintExport>().size();
-  EntryPage().PrintButton()->click();
-  EXPECT_EQ(EntryPage().CurrentExportState(), ctlSingleEventRunner::ExportState::WaitingForPrint);
-  ASSERT_TRUE(runCycle());
-  EXPECT_EQ(TestSupport::OpenWindows<OrvikClientCtrl2::frmPrintExport>().size(), prints + 1);
+  // Printing goes to a PDF printer, with the delivered styles.
+  ASSERT_TRUE(OrvikClientCtrl2::PrintTest::LoadTestStyles(*EntryPage().ExportControl()->PrivateClientSystem()));
+  QTemporaryDir printed;
+  const QString pdf = printed.filePath(QStringLiteral("start-list.pdf"));
+  FakePrinterDevices printers{{{QStringLiteral("PDF"), OrvikClient2::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  OrvikClient2::ScopedPrinterDevices printerScope{printers};
+  OrvikClientCtrl2::frmPrintExport* printWindow = TestSupport::NewOpenWindow<OrvikClientCtrl2::frmPrintExport>([&] {
+    EntryPage().PrintButton()->click();
+    EXPECT_EQ(EntryPage().CurrentExportState(), ctlSingleEventRunner::ExportState::WaitingForPrint);
+    EXPECT_TRUE(runCycle());
+  });
+  ASSERT_NE(printWindow, nullptr);
   EXPECT_EQ(ready, 2);
+  OrvikClientCtrl2::ctlExport& panel = *printWindow->Panel();
+  EXPECT_FALSE(panel.CurrentStyleObjectId().isEmpty()) << "a start-list style is chosen";
+  panel.SelectPanel()->PrinterControl()->setPrinterName(QStringLiteral("PDF"));
+  panel.ExportButton()->click();
+  ASSERT_TRUE(QFile::exists(pdf)) << prompt.MessageTexts().join(u'\n').toStdString();
+  EXPECT_TRUE(PrintTestBooks::PdfPageTexts(pdf).join(u'\n').contains(u"Unsaved Runner"_qs));
   for (QWidget* open : QApplication::topLevelWidgets())
     if (qobject_cast<OrvikClientCtrl2::frmFileExport*>(open) || qobject_cast<OrvikClientCtrl2::frmPrintExport*>(open))
       open->close();
