@@ -29,27 +29,13 @@ namespace {
 using namespace LargeEvent;
 using OrvikEventManager2::clsSingleEventManager;
 
-const QString& LargeEventFolder() {
-  static QTemporaryDir folder;
-  static const bool written = [] {
-    const QDir dir(folder.path());
-    WriteEvent(dir);
-    WriteTable(dir, "Event.dat",
-               {QStringLiteral("EVENT_NAME_1 = Large"), QStringLiteral("EVENT_DATE = 2026/06/01")});
-    return true;
-  }();
-  (void)written;
-  static const QString path = folder.path();
-  return path;
-}
-
 double Ms(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
 void BM_SearchResultFillAndRefill(benchmark::State& state) {
   BenchHome home;
   QWidget mainWindow;
   clsSingleEventManager document;
-  document.DataSet(LargeEventFolder(), &mainWindow, nullptr);
+  document.DataSet(ManagerEventFolder(), &mainWindow, nullptr);
   document.LoadData();
   QList<OrvikEventManager2::frmManagerSearchResult::RunnerPointer> runners;
   for (const auto& runner : document.RunnerTable()) runners.append(runner);
@@ -83,7 +69,7 @@ double ReferenceCopyAndLoadMs() {
   timer.start();
   const QString copy = OrvikEventManager2::WorkCopyFiles::CreateExclusiveFolder(
       Common::basCommonFunction::GetAppTempFolder(), QDateTime::currentDateTime());
-  OrvikEventManager2::WorkCopyFiles::CopyTree(LargeEventFolder(), copy);
+  OrvikEventManager2::WorkCopyFiles::CopyTree(ManagerEventFolder(), copy);
   OrvikClient2::clsClientSystem client;
   client.Init(nullptr, QStringLiteral("Bench"), false, true, false, false, false, false, false,
               false);
@@ -102,7 +88,7 @@ void BM_PrepareCycle(benchmark::State& state) {
   Platform::ScopedClock clockScope(clock);
   QWidget mainWindow;
   clsSingleEventManager document;
-  document.DataSet(LargeEventFolder(), &mainWindow, nullptr);
+  document.DataSet(ManagerEventFolder(), &mainWindow, nullptr);
   document.LoadData();
   OrvikEventManager2::ctlSingleEventExport control(&mainWindow);
   control.DataSet(&document);

@@ -21,21 +21,6 @@ namespace {
 using namespace LargeEvent;
 using OrvikEventManager2::clsSingleEventManager;
 
-// A folder of the large event with its settings file.
-const QString& LargeEventFolder() {
-  static QTemporaryDir folder;
-  static const bool written = [] {
-    const QDir dir(folder.path());
-    WriteEvent(dir);
-    WriteTable(dir, "Event.dat",
-               {QStringLiteral("EVENT_NAME_1 = Large"), QStringLiteral("EVENT_DATE = 2026/06/01")});
-    return true;
-  }();
-  (void)written;
-  static const QString path = folder.path();
-  return path;
-}
-
 // Milliseconds a plain client system takes to open and load the folder.
 double ReferenceLoadMs() {
   QElapsedTimer timer;
@@ -43,7 +28,7 @@ double ReferenceLoadMs() {
   OrvikClient2::clsClientSystem client;
   client.Init(nullptr, QStringLiteral("Bench"), false, true, false, false, false, false, false,
               false);
-  client.Connect(LargeEventFolder());
+  client.Connect(ManagerEventFolder());
   const bool connected = client.NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect;
   client.Disconnect();
   return connected ? static_cast<double>(timer.nsecsElapsed()) / 1e6 : -1;
@@ -56,7 +41,7 @@ void BM_OpenOnWorkCopy(benchmark::State& state) {
   int classes = 0;
   for (auto _ : state) {
     clsSingleEventManager document;
-    document.DataSet(LargeEventFolder(), nullptr, nullptr);
+    document.DataSet(ManagerEventFolder(), nullptr, nullptr);
     QElapsedTimer timer;
     timer.start();
     document.setUseTempFolder(true);
@@ -78,7 +63,7 @@ void BM_SaveAndCopyBack(benchmark::State& state) {
   BenchHome home;
   const double reference = ReferenceLoadMs();
   clsSingleEventManager document;
-  document.DataSet(LargeEventFolder(), nullptr, nullptr);
+  document.DataSet(ManagerEventFolder(), nullptr, nullptr);
   document.setUseTempFolder(true);
   document.LoadData();
   double total = 0;

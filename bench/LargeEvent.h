@@ -155,4 +155,19 @@ inline QTemporaryDir& EventFolder() {
   return folder;
 }
 
+// A folder of the large event with its settings file, as the event manager opens it.
+inline const QString& ManagerEventFolder() {
+  static QTemporaryDir folder;
+  static const bool written = [] {
+    const QDir dir(folder.path());
+    WriteEvent(dir);
+    WriteTable(dir, "Event.dat",
+               {QStringLiteral("EVENT_NAME_1 = Large"), QStringLiteral("EVENT_DATE = 2026/06/01")});
+    return true;
+  }();
+  (void)written;
+  static const QString path = folder.path();
+  return path;
+}
+
 }  // namespace LargeEvent

@@ -9,6 +9,8 @@
 #include "controls/shell/TwipsPlace.h"
 #include "eventmanager/classes/ctlSingleEventClass.h"
 #include "eventmanager/classes/ctlSingleEventCourse.h"
+#include "eventmanager/entries/ctlSingleEventCard.h"
+#include "eventmanager/entries/ctlSingleEventRunner.h"
 #include "eventmanager/window/SingleEventCloudPage.h"
 
 namespace OrvikEventManager2 {
@@ -71,6 +73,59 @@ SingleEventPage MakeClassCoursePage(QWidget* area) {
                          hint};
 }
 
+// A page that fills its area but for the margins (twips) on each side; a
+// hint label, when there is one, stands in the bottom margin.
+class AreaLayout : public QObject {
+ public:
+  AreaLayout(QWidget* area, QWidget* page, int rightMargin, int bottomMargin, QLabel* hint = nullptr)
+      : QObject(area), area_(area), page_(page), right_(rightMargin), bottom_(bottomMargin), hint_(hint) {
+    area->installEventFilter(this);
+    LayOut();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == area_ && event->type() == QEvent::Resize) LayOut();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void LayOut() {
+    using Common::frmTwips::ToPixels;
+    const int margin = ToPixels(240);
+    page_->setGeometry(margin, margin, area_->width() - margin - ToPixels(right_),
+                       area_->height() - margin - ToPixels(bottom_));
+    if (hint_ != nullptr)
+      hint_->setGeometry(margin, area_->height() - ToPixels(375), area_->width() - 2 * margin, ToPixels(300));
+  }
+
+  QWidget* area_;
+  QWidget* page_;
+  int right_;
+  int bottom_;
+  QLabel* hint_;
+};
+
+SingleEventPage MakeCardPage(QWidget* area) {
+  auto* page = new ctlSingleEventCard(area);
+  page->setObjectName(QStringLiteral("pnlCardAssign"));
+  new AreaLayout(area, page, 300, 240);
+  return SingleEventPage{[page](clsSingleEventManager* document) { page->DataSet(document); },
+                         [page](bool active) { page->setActive(active); }, nullptr};
+}
+
+SingleEventPage MakeEntryListPage(QWidget* area) {
+  auto* page = new ctlSingleEventRunner(area);
+  page->setObjectName(QStringLiteral("pnlStart"));
+  auto* hint = new QLabel(Common::basCommonFunction::GetResourceText("RES_DOUBLE_CLICK_TO_EDIT"), area);
+  hint->setObjectName(QStringLiteral("lblMessage2"));
+  hint->setStyleSheet(QStringLiteral("color: #008080; background: transparent;"));
+  Common::basCommonFunction::ApplyControlFont(hint, 1, false, false);
+  new AreaLayout(area, page, 240, 540, hint);
+  return SingleEventPage{[page](clsSingleEventManager* document) { page->DataSet(document); },
+                         [page](bool active) { page->setActive(active); }, hint};
+}
+
 SingleEventPage MakeCloudPage(QWidget* area) {
   auto* page = new SingleEventCloudPage(area);
   return SingleEventPage{[page](clsSingleEventManager* document) { page->DataSet(document); },
@@ -84,6 +139,8 @@ SingleEventPage MakeCloudPage(QWidget* area) {
 const QList<SingleEventPageRow>& SingleEventPageRows() {
   static const QList<SingleEventPageRow> kRows = {
       {0, "RES_CLASS_AND_COURSE", 0, MakeClassCoursePage},
+      {2, "RES_LABEL_ENTRY_LIST", 1680, MakeEntryListPage},
+      {1, "RES_LABEL_CARD_ASSIGN", 3360, MakeCardPage},
       {4, "RES_LABEL_CLOUD_SERVICE", 5040, MakeCloudPage},
   };
   return kRows;

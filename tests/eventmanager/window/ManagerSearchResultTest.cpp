@@ -153,13 +153,17 @@ TEST_F(ManagerSearchResultTest, ADoubleClickBringsTheOpenEditorOfTheStartNumberF
   EXPECT_EQ(frmManagerSearchResult::OpenEntryEditor(first->StartNumber()), &editor);
   EXPECT_EQ(frmManagerSearchResult::OpenEntryEditor(second->StartNumber()), &other);
 
-  // Without an open editor the registry is asked for one; until the entry
-  // editor is part of the program the user is told it is missing.
+  // Without an open editor the registry makes the entry editor, owned by the
+  // main window and given the document and the entry.
   other.close();
   DoubleClickRow(2);
-  ASSERT_EQ(prompt.Records().size(), 1);
-  EXPECT_TRUE(prompt.MessageTexts()[0].contains(QStringLiteral("frmEditEntry")));
-  EXPECT_EQ(prompt.Records()[0].message.icon, Platform::Prompt::Icon::Critical);
+  EXPECT_TRUE(prompt.Records().isEmpty());
+  QWidget* opened = frmManagerSearchResult::OpenEntryEditor(second->StartNumber());
+  ASSERT_NE(opened, nullptr);
+  EXPECT_NE(opened, &other);
+  EXPECT_EQ(opened->parentWidget(), &window);
+  EXPECT_EQ(opened->findChild<QLineEdit*>(QStringLiteral("txtData0"))->text(), second->RunnerName1());
+  opened->close();
 }
 
 TEST_F(ManagerSearchResultTest, TheSelectionStaysOneWholeRow) {
