@@ -17,8 +17,8 @@ using OrvikClientCtrl2::Placed;
 
 namespace {
 
-constexpr int kWholeButtonWidth = 1200;
-constexpr int kWholeButtonHeight = 375;
+constexpr int kDialogButtonWidth = 1200;
+constexpr int kDialogButtonHeight = 375;
 
 }  // namespace
 
@@ -27,12 +27,12 @@ WholeSettingWindow::WholeSettingWindow(QWidget* owner, const char* captionKey, i
     : QWidget(owner, Qt::Dialog), widthTwips_(widthTwips), heightTwips_(heightTwips) {
   setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
   setWindowTitle(GetResourceText(captionKey));
-  const int top = heightTwips - kWholeButtonHeight - 180;
+  const int top = heightTwips - kDialogButtonHeight - 180;
   cmdOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), this),
-                  widthTwips - 2 * kWholeButtonWidth - 300, top, kWholeButtonWidth, kWholeButtonHeight);
+                  widthTwips - 2 * kDialogButtonWidth - 300, top, kDialogButtonWidth, kDialogButtonHeight);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), this),
-                      widthTwips - kWholeButtonWidth - 180, top, kWholeButtonWidth, kWholeButtonHeight);
+                      widthTwips - kDialogButtonWidth - 180, top, kDialogButtonWidth, kDialogButtonHeight);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
 }
 

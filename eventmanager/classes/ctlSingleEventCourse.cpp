@@ -60,7 +60,6 @@ void ctlSingleEventCourse::FillGrid() {
     grid.SetText(row, 3, QString::number(course->ControlCount()));
     grid.SetText(row, 4, course->ControlSettingToString(true));
   }
-  cmdWholeCoursePattern_->setEnabled(row > 0);
 }
 
 void ctlSingleEventCourse::AddNew() {

@@ -47,8 +47,8 @@ const QString kCourseControlRoutine = QStringLiteral("frmCourseControl");
 constexpr int kCourseControlWidth = 14520;
 constexpr int kCourseControlHeight = 8520;
 constexpr int kEditorLeft = 9600;
-constexpr int kBoxHeight = 300;
-constexpr int kButtonHeight = 375;
+constexpr int kCourseBoxHeight = 300;
+constexpr int kCourseButtonHeight = 375;
 
 std::optional<qint32> CodeNumber(const QString& text) {
   const std::optional<double> value = Platform::NumberText::ToNumber(text);
@@ -93,7 +93,7 @@ frmCourseControl::frmCourseControl(QWidget* parent) : QWidget(parent, Qt::Window
   grdCourse_ = Placed(new OrvikClientCtrl2::ViewGrid(this), 120, 660, 9360, 5160);
   grdCourse_->setObjectName(QStringLiteral("grdCourse"));
   const auto makeButton = [this](const char* key, const char* name, int left, int top, int width) {
-    auto* button = Placed(new QPushButton(GetResourceText(key), this), left, top, width, kButtonHeight);
+    auto* button = Placed(new QPushButton(GetResourceText(key), this), left, top, width, kCourseButtonHeight);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
@@ -135,7 +135,7 @@ frmCourseControl::frmCourseControl(QWidget* parent) : QWidget(parent, Qt::Window
     label->setObjectName(QStringLiteral("lblControlCaption%1").arg(i));
     label->setAlignment(Qt::AlignRight);
     txtControl_[i] = Placed(new QLineEdit(pnlEditor_), inEditor(1590 * column + 10200), 300 * row + 1140, 825,
-                            kBoxHeight);
+                            kCourseBoxHeight);
     txtControl_[i]->setObjectName(QStringLiteral("txtControl%1").arg(i));
     boxWatcher_->Watch(txtControl_[i]);
     if (i > 0) setTabOrder(txtControl_[i - 1], txtControl_[i]);
@@ -143,7 +143,7 @@ frmCourseControl::frmCourseControl(QWidget* parent) : QWidget(parent, Qt::Window
   optFinish_ = new YesNoOptions(pnlEditor_, "RES_PANCHING_FINISH", 1680, 4800);
   optFinish_->setObjectName(QStringLiteral("optFinish"));
   optFinish_->move(Common::frmTwips::ToPixels(inEditor(9720)), Common::frmTwips::ToPixels(6060));
-  txtFinish_ = Placed(new QLineEdit(pnlEditor_), inEditor(11400), 6420, 2400, kBoxHeight);
+  txtFinish_ = Placed(new QLineEdit(pnlEditor_), inEditor(11400), 6420, 2400, kCourseBoxHeight);
   txtFinish_->setObjectName(QStringLiteral("txtFinish"));
   boxWatcher_->Watch(txtFinish_);
   connect(txtFinish_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -156,10 +156,10 @@ frmCourseControl::frmCourseControl(QWidget* parent) : QWidget(parent, Qt::Window
   finishNote->setWordWrap(true);
   finishNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   cmdCourseOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), pnlEditor_), inEditor(11880), 7320,
-                        1200, kButtonHeight);
+                        1200, kCourseButtonHeight);
   cmdCourseOK_->setObjectName(QStringLiteral("cmdCourseOK"));
   cmdCourseCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), pnlEditor_),
-                            inEditor(13200), 7320, 1200, kButtonHeight);
+                            inEditor(13200), 7320, 1200, kCourseButtonHeight);
   cmdCourseCancel_->setObjectName(QStringLiteral("cmdCourseCancel"));
   boxWatcher_->setCancelButton(cmdCourseCancel_);
   cmdOK_ = makeButton("RES_CLIENT_CONTROL_OK", "cmdOK", 11880, 7980, 1200);

@@ -19,6 +19,10 @@
 
 namespace OrvikEventManager2 {
 
+frmSingleEventEdit* frmEventSelect::OpenedMainWindow() const {
+  return mainWindow_;
+}
+
 namespace {
 
 using Common::basCommonFunction::GetResourceText;

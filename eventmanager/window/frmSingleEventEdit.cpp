@@ -29,6 +29,10 @@
 
 namespace OrvikEventManager2 {
 
+frmNewSingleEvent* frmSingleEventEdit::EventDataDialog() const {
+  return eventDataDialog_;
+}
+
 namespace {
 
 using Common::basCommonFunction::GetResourceText;

@@ -38,6 +38,8 @@ class ClassCourseNetworkTest : public ClassCourseFixture {
     for (const auto& course : *main.CourseDataTable()) lines << course->CourseName();
     return lines;
   }
+
+  QTemporaryDir consoleHome;
 };
 
 // The organiser adds, edits, renames, deletes and orders on the pages and

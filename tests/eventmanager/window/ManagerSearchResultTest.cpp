@@ -15,25 +15,32 @@
 #include "tests/eventmanager/SingleEventTestSupport.h"
 
 namespace OrvikEventManager2 {
-namespace {
+namespace SearchResultStandIn {
 
-using OrvikClient2::clsManagerRunner;
-using RunnerPointer = frmManagerSearchResult::RunnerPointer;
-
-// An entry editor as the registry will hold it: it shows one entry and
-// tells which by ManagerRunner.
+// An entry editor as the registry holds it: it shows one entry and tells
+// which by ManagerRunner. Its own namespace keeps it apart from the real
+// editor; the search window knows an editor by its class name alone.
 class frmEditEntry : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmEditEntry(RunnerPointer runner) : QWidget(nullptr, Qt::Window), runner_(std::move(runner)) {
+  explicit frmEditEntry(frmManagerSearchResult::RunnerPointer runner) : QWidget(nullptr, Qt::Window), runner_(std::move(runner)) {
     setAttribute(Qt::WA_DontShowOnScreen);
   }
   Q_INVOKABLE std::shared_ptr<OrvikClient2::clsManagerRunner> ManagerRunner() const { return runner_; }
 
  private:
-  RunnerPointer runner_;
+  frmManagerSearchResult::RunnerPointer runner_;
 };
+
+}  // namespace SearchResultStandIn
+
+namespace {
+
+using OrvikClient2::clsManagerRunner;
+using RunnerPointer = frmManagerSearchResult::RunnerPointer;
+
+using SearchResultStandIn::frmEditEntry;
 
 class ManagerSearchResultTest : public Testing::SingleEventTest {
  protected:
