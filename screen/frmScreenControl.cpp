@@ -46,6 +46,7 @@ frmScreenControl::frmScreenControl(const QString& commandLine, QWidget* parent)
   layout->addWidget(lblNetwork, 0, Qt::AlignLeft);
   auto* panel = new QVBoxLayout(picMain);
   panel->setContentsMargins(0, 0, 0, 0);
+  panel->setSpacing(6);
   panel->addWidget(cboScreen, 0, Qt::AlignLeft);
   panel->addWidget(pnlMode);
   cboScreen->setEditable(false);
