@@ -43,6 +43,8 @@ frmScreenControl::frmScreenControl(const QString& commandLine, QWidget* parent)
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(picMain);
+  // The label keeps its own size; the layout takes it as fixed.
+  lblNetwork->setFixedSize(lblNetwork->size());
   layout->addWidget(lblNetwork, 0, Qt::AlignLeft);
   auto* panel = new QVBoxLayout(picMain);
   panel->setContentsMargins(0, 0, 0, 0);
