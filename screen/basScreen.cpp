@@ -1,7 +1,6 @@
 #include "screen/basScreen.h"
 
 #include <QApplication>
-#include <cstdio>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -16,6 +15,7 @@
 #include "platform/NumberText.h"
 #include "screen/ScreenSelection.h"
 #include "screen/basScreenConst.h"
+#include "screen/frmScreenControl.h"
 #include "screen/frmScreenMenu.h"
 
 namespace OrvikScreen2::basScreen {
@@ -62,14 +62,16 @@ QString PointPart(OrvikClient2::clsMainData* mainData, const std::optional<QStri
 }
 }  // namespace
 
-QPointer<frmScreenMenu> Main() {
+QPointer<QWidget> Main() {
   Common::basCommonFunction::LoadCommonSettings();
   Common::basCommonFunction::LoadResourceTexts();
   if (GetProgramMode() == QLatin1String("CONTROL")) {
-    const QByteArray message =
-        GetResourceText("RES_SCREEN_CONTROLLER_UNAVAILABLE").toLocal8Bit() + '\n';
-    std::fputs(message.constData(), stderr);
-    return nullptr;
+    auto* controller = new frmScreenControl();
+    controller->setAttribute(Qt::WA_DeleteOnClose);
+    controller->show();
+    QApplication::processEvents();
+    controller->Init(QString());
+    return controller;
   }
   auto* window = new frmScreenMenu();
   window->setAttribute(Qt::WA_DeleteOnClose);

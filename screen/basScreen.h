@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <optional>
+
 
 namespace OrvikClient2 {
 class clsClientSystem;
@@ -11,14 +13,11 @@ class clsClientSystem;
 
 namespace OrvikScreen2 {
 
-class frmScreenMenu;
-
 namespace basScreen {
 
-// The program's entry: the screen start window, shown and initialised; none
-// when the command line asks for a role this program cannot take, which is
-// then told on standard error.
-QPointer<frmScreenMenu> Main();
+// The program's entry: the screen controller for the mode "CONTROL", the
+// screen start window for any other, shown and initialised.
+QPointer<QWidget> Main();
 // The upper-cased word of the last "/pgmd:" or "-pgmd:" piece (the prefix
 // in lower case); empty with none.
 QString GetProgramMode(const QString& commandLine);

@@ -20,6 +20,7 @@
 #include "screen/clsScreenReply.h"
 #include "screen/frmFullScreen.h"
 #include "screen/frmScreen.h"
+#include "screen/frmScreenMode.h"
 
 namespace OrvikScreen2 {
 
@@ -44,6 +45,7 @@ frmScreenMenu::frmScreenMenu(const QString& commandLine, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       cmdConnect(new QPushButton(GetResourceText("RES_CLIENT_CONNECT"), this)),
       cmdPersonal(new QPushButton(GetResourceText("RES_SCREEN_CHANGE_PERSONAL"), this)),
+      cmdControl(new QPushButton(GetResourceText("RES_CAPTION_SET_SCREEN_MODE"), this)),
       cmdStart(new QPushButton(GetResourceText("RES_SCREEN_START"), this)),
       chkFullScreen(new QCheckBox(GetResourceText("RES_CAPTION_FULL_SCREEN"), this)),
       cmdEnd(new QPushButton(GetResourceText("RES_SCREEN_END"), this)),
@@ -55,16 +57,18 @@ frmScreenMenu::frmScreenMenu(const QString& commandLine, QWidget* parent)
   auto* layout = new QGridLayout(this);
   layout->addWidget(cmdConnect, 0, 0);
   layout->addWidget(cmdPersonal, 0, 1);
-  layout->addWidget(chkFullScreen, 1, 0);
-  layout->addWidget(cmdStart, 1, 1);
+  layout->addWidget(cmdControl, 1, 1);
+  layout->addWidget(chkFullScreen, 2, 0);
+  layout->addWidget(cmdStart, 2, 1);
   lblMode->setWordWrap(true);
   lblMode->setMinimumWidth(360);
   lblMode->setMinimumHeight(lblMode->fontMetrics().height() * 3);
   lblMode->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  layout->addWidget(lblMode, 2, 0, 1, 2);
-  layout->addWidget(cmdEnd, 3, 1);
+  layout->addWidget(lblMode, 3, 0, 1, 2);
+  layout->addWidget(cmdEnd, 4, 1);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   cmdPersonal->setEnabled(false);
+  cmdControl->setEnabled(false);
   cmdStart->setEnabled(false);
 
   objDialog_ = qobject_cast<OrvikClientCtrl2::ctlDialog*>(OrvikClientCtrl2::ControlFactory::Create(
@@ -77,6 +81,7 @@ frmScreenMenu::frmScreenMenu(const QString& commandLine, QWidget* parent)
     if (clientSystem_ != nullptr) clientSystem_->Connect(QString());
   });
   connect(cmdPersonal, &QPushButton::clicked, this, &frmScreenMenu::ShowPersonalWindow);
+  connect(cmdControl, &QPushButton::clicked, this, &frmScreenMenu::ShowScreenModeDialog);
   connect(cmdStart, &QPushButton::clicked, this, &frmScreenMenu::StartScreenWindow);
   connect(cmdEnd, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -103,6 +108,7 @@ void frmScreenMenu::Init() {
     cmdConnect->setEnabled(true);
     cmdStart->setEnabled(false);
     cmdPersonal->setEnabled(false);
+    cmdControl->setEnabled(false);
     timConnect_.start();
   });
   // A screen neither opens a data folder nor serves other nodes.
@@ -128,6 +134,7 @@ void frmScreenMenu::OnInitialized() {
 void frmScreenMenu::OnConnected() {
   cmdStart->setEnabled(true);
   cmdPersonal->setEnabled(true);
+  cmdControl->setEnabled(true);
   remoteComputer_ = RemoteAddress(*clientSystem_->NetworkSystemObject()->NetworkDataObject());
   RefreshModeLabel();
 }
@@ -164,6 +171,14 @@ void frmScreenMenu::StartScreenWindow() {
 
 void frmScreenMenu::ShowPersonalWindow() {
   if (objDialog_ != nullptr) objDialog_->ShowPersonalEditWindow();
+}
+
+void frmScreenMenu::ShowScreenModeDialog() {
+  // A new dialog at every press: several may be open at once.
+  auto* dialog = new frmScreenMode(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->DataSet(clientSystem_, screenNode_);
+  Common::basCommonFunction::ShowFormModeless(this, dialog);
 }
 
 void frmScreenMenu::closeEvent(QCloseEvent* event) {

@@ -48,6 +48,7 @@ class frmScreenMenu : public QWidget {
   bool ReconnectTimerActive() const { return timConnect_.isActive(); }
   QPushButton* cmdConnect;
   QPushButton* cmdPersonal;
+  QPushButton* cmdControl;
   QPushButton* cmdStart;
   QCheckBox* chkFullScreen;
   QPushButton* cmdEnd;
@@ -63,6 +64,7 @@ class frmScreenMenu : public QWidget {
   void OnReconnectTick();
   void StartScreenWindow();
   void ShowPersonalWindow();
+  void ShowScreenModeDialog();
 
   QString commandLine_;
   OrvikClient2::clsClientSystem* clientSystem_ = nullptr;

@@ -1,7 +1,6 @@
 #include <QApplication>
 
 #include "screen/basScreen.h"
-#include "screen/frmScreenMenu.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The web engine's own libraries free some objects with a sized delete of

@@ -87,6 +87,8 @@ TEST(ProgramCommandLinesTest, OtherProgramsJoinWhereTheListWasToldTo) {
   const OtherProgramEntry& screen = entries[5];
   EXPECT_EQ(OtherProgramCommandLine(screen, kFolder, QStringLiteral("localhost:2040")),
             (ProgramStart{Program("OrvikScreen2"), {"/pgmd:screen", "/a:localhost:2040"}}));
+  EXPECT_EQ(OtherProgramCommandLine(entries[6], kFolder, QStringLiteral("localhost:2040")),
+            (ProgramStart{Program("OrvikScreen2"), {"/pgmd:control", "/a:localhost:2040"}}));
   EXPECT_EQ(OtherProgramCommandLine(entries[8], kFolder, QString()),
             (ProgramStart{Program("OrvikForkRelay2"), {}}));
   EXPECT_EQ(OtherProgramCommandLine(entries[10], kFolder, QStringLiteral("pc7")),

@@ -148,6 +148,7 @@ TEST_F(LauncherWindowsTest, TheBuildFolderOffersTheResultScreen) {
   QStringList texts;
   for (int row = 0; row < list.List()->count(); ++row) texts << list.List()->item(row)->text();
   EXPECT_TRUE(texts.contains(QStringLiteral("Result screen"))) << texts.join(u',').toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Result screen controller"))) << texts.join(u',').toStdString();
 }
 
 TEST_F(LauncherWindowsTest, AnEmptyOtherProgramsListOpensNothing) {

@@ -19,12 +19,13 @@
 namespace OrvikScreen2::ScreenTest {
 namespace {
 
-// "connect start personal timer" as "1" for enabled (running) and "0" for not.
+// "connect start personal mode timer" as "1" for enabled (running) and "0" for not.
 QString Controls(const frmScreenMenu& menu) {
-  return QStringLiteral("%1%2%3%4")
+  return QStringLiteral("%1%2%3%4%5")
       .arg(int(menu.cmdConnect->isEnabled()))
       .arg(int(menu.cmdStart->isEnabled()))
       .arg(int(menu.cmdPersonal->isEnabled()))
+      .arg(int(menu.cmdControl->isEnabled()))
       .arg(int(menu.ReconnectTimerActive()));
 }
 
@@ -64,14 +65,14 @@ TEST_F(ScreenMenuTest, TheButtonsFollowTheConnectionAndADroppedLinkIsRetriedEver
   auto menu = Open("/pgmd:screen /a:" + Host());
   EXPECT_FALSE(ConnectDialogOpen());
   ASSERT_TRUE(WaitFor([&] { return IsConnected(*menu); }));
-  EXPECT_EQ(Controls(*menu), QStringLiteral("0110"));
+  EXPECT_EQ(Controls(*menu), QStringLiteral("01110"));
   EXPECT_EQ(menu->RemoteComputer(), Host());
   SaveWindowScreenshot(*menu, QStringLiteral("frmScreenMenu-connected"));
 
   // The root goes away: the link drops.
   root.clientSystem.Disconnect();
   ASSERT_TRUE(WaitFor([&] { return !IsConnected(*menu) && menu->cmdConnect->isEnabled(); }));
-  EXPECT_EQ(Controls(*menu), QStringLiteral("1001"));
+  EXPECT_EQ(Controls(*menu), QStringLiteral("10001"));
   SaveWindowScreenshot(*menu, QStringLiteral("frmScreenMenu-disconnected"));
   // A tick while nobody listens fails; the next minute, with the root back, joins.
   clock.Advance(frmScreenMenu::kReconnectIntervalMs);
@@ -82,18 +83,18 @@ TEST_F(ScreenMenuTest, TheButtonsFollowTheConnectionAndADroppedLinkIsRetriedEver
   EXPECT_FALSE(IsConnected(*menu));
   clock.Advance(1);
   ASSERT_TRUE(WaitFor([&] { return IsConnected(*menu); }));
-  EXPECT_EQ(Controls(*menu), QStringLiteral("0110"));
+  EXPECT_EQ(Controls(*menu), QStringLiteral("01110"));
   CloseAll(menu);
 }
 
 TEST_F(ScreenMenuTest, AFirstConnectionThatNeverSucceededIsNotRetried) {
   auto menu = Open(QStringLiteral("/a:127.0.0.1:%1").arg(TestSupport::FreeLoopbackPort()));
   ASSERT_TRUE(WaitFor([&] { return menu->ReconnectTimerActive(); }));
-  EXPECT_EQ(Controls(*menu), QStringLiteral("1001"));
+  EXPECT_EQ(Controls(*menu), QStringLiteral("10001"));
   EXPECT_TRUE(menu->RemoteComputer().isEmpty());
   clock.Advance(frmScreenMenu::kReconnectIntervalMs);
   OrvikClient2::NetworkTest::Settle(200);
-  EXPECT_EQ(Controls(*menu), QStringLiteral("1001"));
+  EXPECT_EQ(Controls(*menu), QStringLiteral("10001"));
   CloseAll(menu);
 }
 
@@ -102,7 +103,7 @@ TEST_F(ScreenMenuTest, TheConnectDialogOpensOnlyWithoutTheOptions) {
     auto menu = Open(QStringLiteral("/n"));
     OrvikClient2::NetworkTest::Settle(100);
     EXPECT_FALSE(ConnectDialogOpen());
-    EXPECT_EQ(Controls(*menu), QStringLiteral("1000"));
+    EXPECT_EQ(Controls(*menu), QStringLiteral("10000"));
     CloseAll(menu);
   }
   auto menu = Open(QString(""));
