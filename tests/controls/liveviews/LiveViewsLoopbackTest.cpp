@@ -194,8 +194,8 @@ TEST_F(LiveViewsLoopbackTest, ACountOfRunnersOutThatDiffersFromTheRunnersFoundSi
   for (int k = 0; k < 3; ++k) Main(viewer).IncreaseStartCount();
   RecordOnDesk([](auto& journal) { Finish(journal, QStringLiteral("RUNNER_150")); },
                [this] { return RowShowing(Runners(), QStringLiteral("(150)")) < 0; });
-  EXPECT_EQ(Main(viewer).NotFinishCount(), 82);
-  EXPECT_EQ(Runners().rowCount(), 80);
+  EXPECT_EQ(Main(viewer).NotFinishCount(), 86);
+  EXPECT_EQ(Runners().rowCount(), 84);
   EXPECT_EQ(DataRows(Runners()), MikikanListRows::Rows(Main(viewer)));
   EXPECT_EQ(RowShowing(Runners(), QString()), -1) << "no blank row";
 
