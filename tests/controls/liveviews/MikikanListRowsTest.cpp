@@ -55,12 +55,12 @@ TEST_F(MikikanListRowsTest, ABatchOfDeskRecordsShowsInTheRows) {
               [this] { return Main(root).RunnerData(QStringLiteral("RUNNER_7")) != nullptr; });
 
   const QList<QStringList> rows = MikikanListRows::Rows(Main(root));
-  ASSERT_EQ(rows.size(), 78);
+  ASSERT_EQ(rows.size(), 82);
   const QStringList numbers = FirstCells(rows);
   EXPECT_FALSE(numbers.contains(QStringLiteral("(101)")));
   EXPECT_FALSE(numbers.contains(QStringLiteral("(102)")));
   // A new start number moves the runner to the end of the runner table.
-  EXPECT_EQ(numbers.indexOf(QStringLiteral("(007)")), numbers.indexOf(QStringLiteral("(180)")) + 1)
+  EXPECT_EQ(numbers.indexOf(QStringLiteral("(007)")), numbers.indexOf(QStringLiteral("(184)")) + 1)
       << "the table's order, not the start numbers'";
   EXPECT_EQ(numbers.indexOf(QStringLiteral("(1234)")),
             numbers.indexOf(QStringLiteral("(007)")) + 1);
