@@ -81,13 +81,13 @@ std::shared_ptr<clsPhysicalCardData> ScoreCard(int cardNumber, int week) {
   for (int c = 0; c < kScoreControls; ++c) punches.emplace_back(31 + c, 60 + 60 * c);
   punches.emplace_back(100, 2460);
   punches.emplace_back(250, 2500);
-  auto emit = std::make_shared<clsEmitCardData>();
-  emit->SetBinaryData(Testing::CheckedCardFrame(
+  auto emitCard = std::make_shared<clsEmitCardData>();
+  emitCard->SetBinaryData(Testing::CheckedCardFrame(
                           Testing::EmitFrameBuilder().CardNumber(cardNumber).Production(week, 9).Punches(punches)),
                       Node().ClientSystem().DataSystemObject()->EventDataObject()->EventDate() +
                           Testing::Hms(10, 52, 0));
   auto card = std::make_shared<clsPhysicalCardData>();
-  card->SetEmitCardData(emit);
+  card->SetEmitCardData(emitCard);
   return card;
 }
 
