@@ -55,6 +55,10 @@ QString Temp() {
   return Location(QStandardPaths::TempLocation);
 }
 
+QString Runtime() {
+  return Location(QStandardPaths::RuntimeLocation);
+}
+
 QString UserTemp() {
   return Temp() + QLatin1Char('/') + kProgramFolder + QLatin1Char('-') +
          QString::number(::geteuid());

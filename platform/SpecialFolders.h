@@ -23,6 +23,9 @@ QString SettingsFolder();
 QString SystemSettingsFolder();
 // The temporary folder.
 QString Temp();
+// The user's runtime folder (XDG_RUNTIME_DIR): private to the user and
+// emptied when the user's last session ends.
+QString Runtime();
 // The program's temporary folder of the current user, "Orvik2-<user id>" in
 // the temporary folder (not created here). The shared temporary folder is
 // open to every user, so each user keeps a folder of their own.

@@ -10,7 +10,6 @@
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
-#include "client/score/basScorePoint.h"
 #include "client/score/clsScoreCardManager.h"
 #include "client/score/clsScoreData.h"
 #include "client/score/clsScoreRunnerData.h"
@@ -22,10 +21,10 @@
 #include "common/basCommonFunctionResources.h"
 #include "controls/cardreader/frmRunnerCardSelect.h"
 #include "controls/cardviews/ClientCardData.h"
+#include "controls/multiscore/ScoreCheckDisplay.h"
 #include "controls/shell/CardDialogOpeners.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/WidgetColors.h"
 #include "controls/shell/basClientControlWindows.h"
 
 namespace OrvikClientCtrl2 {
@@ -36,21 +35,8 @@ using Common::basCommonFunction::GetResourceText;
 using OrvikClient2::NoPointValue;
 
 const QString kScoreRunnerCardRoutine = QStringLiteral("frmScoreRunnerCard");
-const QColor kRunnerCardManualColor(128, 0, 0);
-
 QLabel* RunnerCardValueLabel(QWidget* parent, const char* name, int left, int top) {
   return Placed(LockedEditArea::NewLabel(QString(), parent, name), left, top, 2000, 255);
-}
-
-void MarkRunnerCardManual(QLabel* label, bool manual) {
-  SetWidgetColor(label, QPalette::WindowText, manual ? kRunnerCardManualColor : QColor(Qt::black));
-  QFont font = label->font();
-  font.setBold(manual);
-  label->setFont(font);
-}
-
-QString RunnerCardPointsText(float points) {
-  return points == NoPointValue ? QString() : OrvikClient2::basScorePoint::PointText(points);
 }
 
 }  // namespace
@@ -96,7 +82,7 @@ frmScoreRunnerCard::frmScoreRunnerCard(QWidget* parent)
   lblManualEdit_ = Placed(LockedEditArea::NewLabel(GetResourceText("RES_CAPTION_SCORE_MANUAL_EDIT"),
                                                    area, "lblManualEdit"),
                           5640, 3480, 2160, 255);
-  MarkRunnerCardManual(lblManualEdit_, true);
+  ScoreCheckDisplay::MarkManualValue(lblManualEdit_, true);
   PlaceFitted(OkButton(), 5040, 4800, 1335, 375);
   PlaceFitted(CancelButton(), 6480, 4800, 1335, 375);
   Common::basCommonFunction::ApplyFontToControls(this);
@@ -180,55 +166,25 @@ void frmScoreRunnerCard::ShowCheckResult() {
                               ? QString()
                               : Common::CbasGeneral::FormatTimeOverDay(
                                     manager_->FinishTime(), Common::CbasGeneral::kTimePatternHH));
-  lblRaw_->setText(RunnerCardPointsText(manager_->ScoreRawPoint()));
-  lblAdjust_->setText(RunnerCardPointsText(manager_->ScoreAdjustPoint()));
+  lblRaw_->setText(ScoreCheckDisplay::PointsText(manager_->ScoreRawPoint()));
+  lblAdjust_->setText(ScoreCheckDisplay::PointsText(manager_->ScoreAdjustPoint()));
   lblResult_->setText(manager_->Result());
-  MarkRunnerCardManual(lblResult_, false);
+  ScoreCheckDisplay::MarkManualValue(lblResult_, false);
   const OrvikClient2::clsScoreRunnerData* record = ScoreRecord();
   const OrvikClient2::clsRunnerData* runner = record ? record->RunnerDataObject() : nullptr;
   const bool manualFinish = runner && runner->CompulsoryFinishTime() != -1.0;
   const bool manualAdjust = record && record->CompulsoryAdjust() != NoPointValue;
   const bool manualRaw = record && record->CompulsoryRawPoint() != NoPointValue;
-  MarkRunnerCardManual(lblFinishTime_, manualFinish);
-  MarkRunnerCardManual(lblAdjust_, manualAdjust);
-  MarkRunnerCardManual(lblRaw_, manualRaw);
+  ScoreCheckDisplay::MarkManualValue(lblFinishTime_, manualFinish);
+  ScoreCheckDisplay::MarkManualValue(lblAdjust_, manualAdjust);
+  ScoreCheckDisplay::MarkManualValue(lblRaw_, manualRaw);
   lblManualEdit_->setVisible(manualFinish || manualAdjust || manualRaw);
   OkButton()->setEnabled(manager_->IsComplete());
   EditArea()->show();
 }
 
 void frmScoreRunnerCard::ShowControlCheckList() {
-  grdCode_->hide();
-  grdCode_->clear();
-  grdCode_->setColumnCount(3);
-  grdCode_->setHorizontalHeaderLabels({GetResourceText("RES_CAPTION_CONTROL_CODE"),
-                                       GetResourceText("RES_WINDOW_CHECK_TIME"),
-                                       GetResourceText("RES_CAPTION_CONTROL_POINT")});
-  Common::ContentWidth::SetColumnWidths(grdCode_, {900, 900, 510});
-  const OrvikClient2::ScoreCheckList& checks = manager_->ControlCheckList();
-  grdCode_->setRowCount(checks.isEmpty() ? 1 : static_cast<int>(checks.size()));
-  const bool scored = manager_->ScoreRunnerData() != nullptr;
-  for (int i = 0; i < checks.size(); ++i) {
-    const OrvikClient2::clsScoreCheckData& check = checks.at(i);
-    const bool finish = check.ControlName == QLatin1String("F");
-    QString control = check.ControlName;
-    if (!finish && control.isEmpty() && check.UnitNumber >= 1)
-      control = QStringLiteral("(%1)").arg(check.UnitNumber);
-    const QString texts[] = {
-        control,
-        check.CheckTime == -1.0 ? QStringLiteral("--:--:--")
-                                : Common::CbasGeneral::FormatTimeOverDay(
-                                      check.CheckTime, Common::CbasGeneral::kTimePatternHH),
-        finish || !scored ? QStringLiteral("---")
-                          : OrvikClient2::basScorePoint::PointText(check.ScorePoint)};
-    for (int col = 0; col < 3; ++col) {
-      auto* cell = new QTableWidgetItem(texts[col]);
-      cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      grdCode_->setItem(i, col, cell);
-    }
-  }
-  grdCode_->setCurrentCell(0, 0);
-  grdCode_->show();
+  ScoreCheckDisplay::FillControlGrid(grdCode_, *manager_);
 }
 
 void frmScoreRunnerCard::AddCard() {

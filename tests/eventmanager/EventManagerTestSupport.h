@@ -99,11 +99,13 @@ class EventManagerFixture : public ::testing::Test {
   }
 
   QString DataFolder() const { return home.Documents() + QStringLiteral("/Orvik2/Data/"); }
-  // A copy of the sample event in the data folder under `name`.
+  // A copy of the sample event in the data folder under `name`, as a course
+  // event (the manager shows a score event's score page in the place of the
+  // class and course page).
   QString CopySampleEvent(const QString& name, const QString& parent = QString()) {
     const QString folder = (parent.isEmpty() ? DataFolder() : parent) + name;
     QDir().mkpath(folder);
-    EXPECT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+    EXPECT_FALSE(TestSupport::CopyDemoCourseEvent(folder).isEmpty());
     return folder;
   }
 

@@ -62,7 +62,7 @@ class SingleEventTest : public ::testing::Test {
   void SetUp() override {
     eventFolder = parent.filePath(QStringLiteral("Demo"));
     ASSERT_TRUE(QDir().mkpath(eventFolder));
-    ASSERT_FALSE(TestSupport::CopyDemoEvent(eventFolder).isEmpty());
+    ASSERT_FALSE(TestSupport::CopyDemoCourseEvent(eventFolder).isEmpty());
     document.DataSet(eventFolder, &window, nullptr);
   }
   void TearDown() override { document.PrepareTerminate(); }

@@ -33,41 +33,6 @@ void ExpectEntries(const clsSICardData& card, const QList<Entry>& expected) {
 
 // ---- SI-Card 5 ----------------------------------------------------------------
 
-struct Si5Punch {
-  int code, hour, minute;
-};
-
-// An SI-Card 5 image; a start or finish hour of -1 writes the "no time" marker.
-QByteArray Si5Image(int number, int series, int startHour, int startMinute,
-                    const QList<Si5Punch>& punches, int finishHour, int finishMinute) {
-  QByteArray image(128, '\0');
-  PutByte(image, 4, number >> 8);
-  PutByte(image, 5, number);
-  PutByte(image, 6, series);
-  auto putTime = [&](int offset, int hour, int minute) {
-    if (hour < 0) {
-      PutByte(image, offset, 0xEE);
-      PutByte(image, offset + 1, 0xEE);
-    } else {
-      PutTimeField(image, offset, hour, minute, 0);
-    }
-  };
-  putTime(19, startHour, startMinute);
-  putTime(21, finishHour, finishMinute);
-  PutByte(image, 23, punches.size() + 1);
-  for (int n = 1; n <= punches.size(); ++n) {
-    const Si5Punch& punch = punches[n - 1];
-    if (n <= 30) {
-      const int offset = 33 + 16 * ((n - 1) / 5) + 3 * ((n - 1) % 5);
-      PutByte(image, offset, punch.code);
-      PutTimeField(image, offset + 1, punch.hour, punch.minute, 0);
-    } else {
-      PutByte(image, 32 + 16 * (n - 31), punch.code);
-    }
-  }
-  return image;
-}
-
 clsSICardData ReadSi5(const QByteArray& image, bool isDaytime = true, bool sprintStart = false,
                       bool sprintFinish = false) {
   clsSICardData card;

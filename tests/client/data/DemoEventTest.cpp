@@ -58,7 +58,8 @@ TEST_F(DemoEventTest, LoadsWithoutErrors) {
   EXPECT_TRUE(owner.tables.Errors.isEmpty()) << owner.ErrorKeys().join(' ').toStdString();
   EXPECT_EQ(owner.tables.IntermediatePointTable.Count(), 2);
   EXPECT_EQ(owner.tables.CourseDataTable.Count(), 5);
-  EXPECT_EQ(owner.tables.ClassDataTable.Count(), 8);
+  // Eight course classes and the score class S60.
+  EXPECT_EQ(owner.tables.ClassDataTable.Count(), 9);
   int open = 0;
   for (const auto& runner : owner.runners) {
     EXPECT_NE(runner->ClassData(), nullptr) << runner->StartNumber();
@@ -69,10 +70,12 @@ TEST_F(DemoEventTest, LoadsWithoutErrors) {
       EXPECT_NE(runner->StartListStartTime(), kNoTime) << runner->StartNumber();
     }
   }
-  EXPECT_EQ(owner.runners.Count() - open, 80);
+  EXPECT_EQ(owner.runners.Count() - open, 84);
   EXPECT_EQ(open, 3);
+  // A score-orienteering class runs no course.
   for (const auto& classData : owner.tables.ClassDataTable)
-    EXPECT_NE(classData->CourseData(), nullptr) << classData->ClassName().toStdString();
+    EXPECT_EQ(classData->CourseData() != nullptr, classData->ClassName() != QStringLiteral("S60"))
+        << classData->ClassName().toStdString();
   EXPECT_EQ(owner.tables.ClassDataTable.Item(1)->IntermediateTimeListTable().Count(), 2);
 }
 

@@ -28,7 +28,7 @@ QByteArray StyleElement(const char* name, const char* method, const char* target
 // no relay, score or team classes).
 struct EventNode {
   explicit EventNode(const QString& fixture) {
-    EXPECT_TRUE(fixture.isEmpty() ? !TestSupport::CopyDemoEvent(folder.path()).isEmpty()
+    EXPECT_TRUE(fixture.isEmpty() ? !TestSupport::CopyDemoCourseEvent(folder.path()).isEmpty()
                                   : ClientSystemTest::CopyFixtureEvent(fixture, folder.path()));
     EXPECT_TRUE(ClientSystemTest::StartRoot(clientSystem, folder.path()));
   }

@@ -94,7 +94,7 @@ TEST_F(InterListViewTest, EachBatchOfADeskShowsAtThePointAndAtTheFinish) {
          journal.AddCompulsoryResultEdit(InterRunner(102), QStringLiteral("DISQ"), -1.0, 0, -1.0,
                                          0, 0, 0);
        },
-       [this] { return Main(viewer).NotFinishCount() == 77; }},
+       [this] { return Main(viewer).NotFinishCount() == 81; }},
       {"a start-time change moves the time at the point",
        [](InterChanges& journal) {
          journal.AddRunnerStartListStartTimeEdit(InterRunner(103), (10 * 3600 + 300) * kSecond, 0);

@@ -69,7 +69,7 @@ class LiveViewsLoopbackTest : public ShellTest::ViewerNodes {
 };
 
 TEST_F(LiveViewsLoopbackTest, EachBatchOfADeskShowsInTheViewsOfAnotherNode) {
-  ASSERT_EQ(Runners().rowCount(), 81);
+  ASSERT_EQ(Runners().rowCount(), 85);
   ExpectGridsMatchTheData();
   struct Batch {
     const char* what;
@@ -102,7 +102,7 @@ TEST_F(LiveViewsLoopbackTest, EachBatchOfADeskShowsInTheViewsOfAnotherNode) {
     RecordOnDesk(batch.record, batch.shown);
     ExpectGridsMatchTheData();
   }
-  EXPECT_EQ(Runners().rowCount(), 79);
+  EXPECT_EQ(Runners().rowCount(), 83);
 }
 
 TEST_F(LiveViewsLoopbackTest, StartNumbersShowInParenthesesAndAClickReportsTheRunner) {
@@ -194,16 +194,16 @@ TEST_F(LiveViewsLoopbackTest, ACountOfRunnersOutThatDiffersFromTheRunnersFoundSi
   for (int k = 0; k < 3; ++k) Main(viewer).IncreaseStartCount();
   RecordOnDesk([](auto& journal) { Finish(journal, QStringLiteral("RUNNER_150")); },
                [this] { return RowShowing(Runners(), QStringLiteral("(150)")) < 0; });
-  EXPECT_EQ(Main(viewer).NotFinishCount(), 82);
-  EXPECT_EQ(Runners().rowCount(), 80);
+  EXPECT_EQ(Main(viewer).NotFinishCount(), 86);
+  EXPECT_EQ(Runners().rowCount(), 84);
   EXPECT_EQ(DataRows(Runners()), MikikanListRows::Rows(Main(viewer)));
   EXPECT_EQ(RowShowing(Runners(), QString()), -1) << "no blank row";
 
   for (int k = 0; k < 5; ++k) Main(viewer).IncreaseFinishCount();
   RecordOnDesk([](auto& journal) { Finish(journal, QStringLiteral("RUNNER_151")); },
                [this] { return RowShowing(Runners(), QStringLiteral("(151)")) < 0; });
-  EXPECT_EQ(Main(viewer).NotFinishCount(), 76);
-  EXPECT_EQ(Runners().rowCount(), 79);
+  EXPECT_EQ(Main(viewer).NotFinishCount(), 80);
+  EXPECT_EQ(Runners().rowCount(), 83);
   EXPECT_EQ(Runners().Text(78, 0), QStringLiteral("(180)")) << "none left off";
 }
 
@@ -214,7 +214,7 @@ TEST_F(LiveViewsLoopbackTest, AReconnectedNodeShowsTheNewData) {
   ASSERT_TRUE(WaitFor([this] { return !viewer.IsConnected(); }));
   Finish(Journal(*desk), QStringLiteral("RUNNER_101"));
   Journal(*desk).AddCourseLengthEdit(QStringLiteral("COURSE_A"), 12500, 0);
-  SendAndWait(*desk, [this] { return Main(root).NotFinishCount() == 79; });
+  SendAndWait(*desk, [this] { return Main(root).NotFinishCount() == 83; });
 
   ASSERT_TRUE(viewer.Join(port));
   ASSERT_TRUE(WaitFor([this] { return RowShowing(Runners(), QStringLiteral("(101)")) < 0; }));

@@ -30,8 +30,8 @@ class MikikanListRowsTest : public ShellTest::SampleEventNodes {
 
 TEST_F(MikikanListRowsTest, EveryRunnerOutInRunnerTableOrderWithTheSixCells) {
   const QList<QStringList> rows = MikikanListRows::Rows(Main(root));
-  ASSERT_EQ(rows.size(), 80);
-  ASSERT_EQ(Main(root).NotFinishCount(), 80);
+  ASSERT_EQ(rows.size(), 84);
+  ASSERT_EQ(Main(root).NotFinishCount(), 84);
   const OrvikClient2::clsRunnerData& first = *Main(root).RunnerData(1);
   EXPECT_EQ(rows[0].join(QLatin1Char('|')),
             QStringList({"(101)", "M21E", "10:00:00", first.RunnerName(), first.ClubName(), ""})
@@ -55,12 +55,12 @@ TEST_F(MikikanListRowsTest, ABatchOfDeskRecordsShowsInTheRows) {
               [this] { return Main(root).RunnerData(QStringLiteral("RUNNER_7")) != nullptr; });
 
   const QList<QStringList> rows = MikikanListRows::Rows(Main(root));
-  ASSERT_EQ(rows.size(), 78);
+  ASSERT_EQ(rows.size(), 82);
   const QStringList numbers = FirstCells(rows);
   EXPECT_FALSE(numbers.contains(QStringLiteral("(101)")));
   EXPECT_FALSE(numbers.contains(QStringLiteral("(102)")));
   // A new start number moves the runner to the end of the runner table.
-  EXPECT_EQ(numbers.indexOf(QStringLiteral("(007)")), numbers.indexOf(QStringLiteral("(180)")) + 1)
+  EXPECT_EQ(numbers.indexOf(QStringLiteral("(007)")), numbers.indexOf(QStringLiteral("(184)")) + 1)
       << "the table's order, not the start numbers'";
   EXPECT_EQ(numbers.indexOf(QStringLiteral("(1234)")),
             numbers.indexOf(QStringLiteral("(007)")) + 1);
@@ -79,7 +79,7 @@ TEST_F(MikikanListRowsTest, ACountThatDiffersFromTheRunnersFoundChangesNothing) 
     SCOPED_TRACE(shift);
     for (int k = 0; k < std::abs(shift); ++k)
       shift > 0 ? Main(root).IncreaseStartCount() : Main(root).IncreaseFinishCount();
-    EXPECT_EQ(Main(root).NotFinishCount(), 80 + shift);
+    EXPECT_EQ(Main(root).NotFinishCount(), 84 + shift);
     EXPECT_EQ(FirstCells(MikikanListRows::Rows(Main(root))), found);
     for (int k = 0; k < std::abs(shift); ++k)
       shift > 0 ? Main(root).DecreaseStartCount() : Main(root).DecreaseFinishCount();

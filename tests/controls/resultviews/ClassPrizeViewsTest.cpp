@@ -123,7 +123,7 @@ class ClassPrizeViewsTest : public ShellTest::ViewerNodes {
 };
 
 TEST_F(ClassPrizeViewsTest, EachBatchOfADeskShowsInBothViewsOfAnotherNode) {
-  ASSERT_EQ(Classes().rowCount(), 9);
+  ASSERT_EQ(Classes().rowCount(), 10);
   ExpectGridsMatchTheData();
   const int m21e = ClassRow(QStringLiteral("M21E"));
   ASSERT_EQ(m21e, 1) << "no relay or team class stands before the sample's classes";
@@ -181,7 +181,7 @@ TEST_F(ClassPrizeViewsTest, TheClassViewIsRefilledOncePerBatchThatRefreshedItsDa
         FinishAfterMinutes(journal, NumberedRunner(115), 45);
         RecordDnsOf(journal, NumberedRunner(127));
       },
-      [this] { return Main(viewer).NotFinishCount() == 77; });
+      [this] { return Main(viewer).NotFinishCount() == 81; });
   EXPECT_EQ(classFills, 1);
 
   const int ended = batchesEnded;
@@ -266,7 +266,7 @@ TEST_F(ClassPrizeViewsTest, ThePrizeViewTellsTheStateOfEachClassesLastPrizePlace
         journal.AddClassCountEdit(QStringLiteral("CLASS_M16"), 1, 0);
         RecordDisqOf(journal, NumberedRunner(165));
       },
-      [this] { return Main(viewer).NotFinishCount() == 69; });
+      [this] { return Main(viewer).NotFinishCount() == 73; });
   using Common::basCommonFunction::GetResourceText;
   struct PrizeCase {
     const char* className;

@@ -84,7 +84,7 @@ const CheckListMember kCheckListMembers[] = {
     {"ctlClassCheckList",
      "lstClass",
      false,
-     {"M21E", "W21E", "M40", "W40", "M60", "W60", "M16", "W16"},
+     {"M21E", "W21E", "M40", "W40", "M60", "W60", "M16", "W16", "S60"},
      {"CLASS_W40", "CLASS_NONE", "CLASS_W21E"},
      {1, 3},
      {"CLASS_W21E", "CLASS_W40"},

@@ -25,7 +25,7 @@ class ViewerNodes : public SampleEventNodes {
     SampleEventNodes::SetUp();
     JoinDesk();
     ASSERT_TRUE(viewer.Join(port));
-    ASSERT_TRUE(NetViewsTest::WaitFor([this] { return Main(viewer).NotFinishCount() == 80; }));
+    ASSERT_TRUE(NetViewsTest::WaitFor([this] { return Main(viewer).NotFinishCount() == 84; }));
     QObject::connect(&viewer.clientSystem, &OrvikClient2::clsClientSystem::ShowObjectWindow,
                      [this](const QVariant& value, QObject*& useAnotherForm) {
                        opened << value.toString();

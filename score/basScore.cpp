@@ -1,0 +1,82 @@
+#include "score/basScore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <memory>
+
+#include "client/score/clsScoreSystem.h"
+#include "client/system/clsClientSystem.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionSettings.h"
+#include "common/basCommonFunctionWindows.h"
+#include "controls/shell/OpenWindowList.h"
+#include "platform/FileLock.h"
+#include "platform/SpecialFolders.h"
+#include "score/frmScoreCardList.h"
+#include "score/frmScoreCardReader.h"
+#include "score/frmScoreMain.h"
+
+namespace OrvikScore2::basScore {
+
+namespace {
+
+// The open window of that class, if any; a closed one waiting for its
+// deletion does not count.
+template <class Window>
+Window* OpenWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<Window*>(widget); window != nullptr && !window->isHidden())
+      return window;
+  return nullptr;
+}
+
+template <class Window, class Argument>
+QWidget* ShowSingleWindow(OrvikClient2::clsScoreSystem* scoreSystem, Argument argument) {
+  if (Window* open = OpenWindow<Window>()) {
+    OrvikClientCtrl2::OpenWindowList::BringForward(open);
+    return open;
+  }
+  auto* window = new Window();
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->DataSet(argument);
+  Common::basCommonFunction::ShowFormModeless(scoreSystem->MainFormObject(), window);
+  return window;
+}
+
+}  // namespace
+
+bool TakeSingleInstanceLock() {
+  static std::unique_ptr<Platform::FileLock> held;
+  if (held) return true;
+  QString folder = Platform::SpecialFolders::Runtime();
+  if (folder.isEmpty()) folder = Platform::SpecialFolders::UserTemp();
+  QDir().mkpath(folder);
+  auto lock = std::make_unique<Platform::FileLock>(folder + QStringLiteral("/OrvikScore2"),
+                                                   Platform::FileLock::Mode::Exclusive, 0);
+  if (!lock->CanProceed()) return false;
+  held = std::move(lock);
+  return true;
+}
+
+QPointer<frmScoreMain> Main() {
+  if (!TakeSingleInstanceLock()) return nullptr;
+  Common::basCommonFunction::LoadCommonSettings();
+  Common::basCommonFunction::LoadResourceTexts();
+  auto* window = new frmScoreMain();
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  QCoreApplication::processEvents();
+  window->Init();
+  return window;
+}
+
+QWidget* ShowScoreCardReaderWindow(OrvikClient2::clsScoreSystem* scoreSystem) {
+  return ShowSingleWindow<frmScoreCardReader>(scoreSystem, scoreSystem);
+}
+
+QWidget* ShowScoreCardListWindow(OrvikClient2::clsScoreSystem* scoreSystem) {
+  return ShowSingleWindow<frmScoreCardList>(
+      scoreSystem, qobject_cast<OrvikClient2::clsClientSystem*>(scoreSystem->ClientSystemObject()));
+}
+
+}  // namespace OrvikScore2::basScore

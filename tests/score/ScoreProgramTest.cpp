@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "launcher/ConsoleProcess.h"
+#include "launcher/LauncherTestSupport.h"
+#include "support/DemoEventCopy.h"
+
+namespace OrvikScore2 {
+namespace {
+
+using OrvikMenu2::LauncherTest::ConsoleProcess;
+
+// The built desk, started as the other-programs list starts it, in a home
+// and runtime folder of its own.
+class DeskProcess {
+ public:
+  DeskProcess(const QString& home, const QString& computerName, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+      environment.remove(QString::fromLatin1(variable));
+    const QString runtime = home + QStringLiteral("/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ORVIK_COMPUTER_NAME"), computerName);
+    process.setProcessEnvironment(environment);
+    process.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/launcher/OrvikScore2"),
+                  arguments);
+  }
+  ~DeskProcess() {
+    if (process.state() != QProcess::NotRunning) {
+      process.kill();
+      process.waitForFinished(5000);
+    }
+  }
+  QProcess process;
+};
+
+// The built desk joins the console's network as a "Score" node; a second
+// start by the same user ends at once without a word while the first runs,
+// and a desk of another user (another home) starts beside it.
+TEST(ScoreProgramTest, TheBuiltDeskJoinsTheConsoleAndASecondStartEndsSilently) {
+  QTemporaryDir home;
+  QTemporaryDir otherHome;
+  QTemporaryDir events;
+  const QString folder = events.path() + QStringLiteral("/DemoEvent");
+  QDir().mkpath(folder);
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+  const qint32 rootPort = OrvikMenu2::LauncherTest::FreePort();
+  ConsoleProcess root(home.path(), QStringLiteral("rootpc"), rootPort, {QStringLiteral("/a:") + folder});
+  ASSERT_TRUE(root.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(rootPort)))
+      << root.Output().toStdString();
+
+  const QStringList joinRoot{QStringLiteral("/a:localhost:%1").arg(rootPort)};
+  DeskProcess desk(home.path(), QStringLiteral("desk1"), joinRoot);
+  ASSERT_TRUE(root.WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(\| +\[desk1[^\]]*\] Score)")))
+      << root.Output().toStdString() << desk.process.readAllStandardError().toStdString();
+
+  DeskProcess second(home.path(), QStringLiteral("desk2"), joinRoot);
+  ASSERT_TRUE(second.process.waitForFinished(30000));
+  EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.process.exitCode(), 0);
+  EXPECT_TRUE(second.process.readAllStandardOutput().isEmpty());
+  EXPECT_EQ(desk.process.state(), QProcess::Running);
+
+  DeskProcess other(otherHome.path(), QStringLiteral("desk3"), joinRoot);
+  ASSERT_TRUE(root.WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(\[desk3[^\]]*\] Score)")))
+      << root.Output().toStdString() << other.process.readAllStandardError().toStdString();
+
+  desk.process.kill();
+  ASSERT_TRUE(desk.process.waitForFinished(10000));
+  // The lock goes with the process, however it ended.
+  DeskProcess after(home.path(), QStringLiteral("desk4"), joinRoot);
+  ASSERT_TRUE(root.WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(\[desk4[^\]]*\] Score)")))
+      << root.Output().toStdString() << after.process.readAllStandardError().toStdString();
+}
+
+}  // namespace
+}  // namespace OrvikScore2
