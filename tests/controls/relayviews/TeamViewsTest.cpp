@@ -33,6 +33,7 @@ namespace {
 
 using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
+using TeamViewsTest::Finish;
 
 constexpr int kPair = 0;
 constexpr int kTrio = 1;
@@ -80,7 +81,7 @@ class TeamViewsNodesTest : public TeamViewsTest::TeamNodes {
     return fills;
   }
   OrvikClient2::clsTeamClassData* DeskClass(int position) {
-    return TeamSystem(desk).TeamClassData(position + 1);
+    return TeamViewsTest::TeamSystem(desk).TeamClassData(position + 1);
   }
 
   QStringList opened;

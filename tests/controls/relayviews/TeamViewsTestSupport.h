@@ -12,6 +12,7 @@
 #include "client/system/ClientSystemTestSupport.h"
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/relayviews/RelayViewsTestSupport.h"
+#include "support/DemoEventCopy.h"
 
 namespace OrvikClientCtrl2::TeamViewsTest {
 
@@ -44,21 +45,34 @@ inline bool WriteTeamEvent(const QString& folder) {
                      QStringLiteral("Pair,8,Half,5,,"), QStringLiteral("Trio,20,Three,6,7,8")});
 }
 
+inline OrvikClient2::clsTeamSystem& TeamSystem(Program& node) {
+  return *dynamic_cast<OrvikClient2::clsTeamSystem*>(
+      node.clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Team));
+}
+
+// Runner `startNumber` finishes after `minutes`.
+inline void Finish(OrvikClient2::clsChangesData& journal, int startNumber, int minutes) {
+  journal.AddGotPrimaryTime(QStringLiteral("RUNNER_%1").arg(startNumber), QStringLiteral("OK"),
+                            minutes * 60 * kSecond, 0, (36000 + startNumber * 60 + minutes * 60) * kSecond, 0);
+}
+
 // The nodes of RelayViewsTest::LoopbackNodes on the team event.
 class TeamNodes : public RelayViewsTest::LoopbackNodes {
  protected:
   void SetUp() override {
     Start(WriteTeamEvent, [this] { return TeamSystem(desk).TeamClassDataTable().Count() == 3; });
   }
+};
 
-  static OrvikClient2::clsTeamSystem& TeamSystem(Program& node) {
-    return *dynamic_cast<OrvikClient2::clsTeamSystem*>(
-        node.clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Team));
-  }
-  // Runner `startNumber` finishes after `minutes`.
-  static void Finish(OrvikClient2::clsChangesData& journal, int startNumber, int minutes) {
-    journal.AddGotPrimaryTime(QStringLiteral("RUNNER_%1").arg(startNumber), QStringLiteral("OK"),
-                              minutes * 60 * kSecond, 0, (36000 + startNumber * 60 + minutes * 60) * kSecond, 0);
+// The same on a copy of the sample event, whose two team classes are "Club
+// Elite" (total time, a time limit and three shared-control rules over
+// controls 31, 45 and 150; teams 1 to 5 of three slots, team 5 with one
+// empty) and "Club Veterans" (ranked when all finished; teams 11 to 15 of two).
+class SampleTeamNodes : public RelayViewsTest::LoopbackNodes {
+ protected:
+  void SetUp() override {
+    Start([](const QString& folder) { return !TestSupport::CopyDemoEvent(folder).isEmpty(); },
+          [this] { return TeamSystem(desk).TeamClassDataTable().Count() == 2; });
   }
 };
 
