@@ -18,4 +18,13 @@ inline QStringList CopyDemoEvent(const QString& folder) {
   return names;
 }
 
+// The same without the sample's team classes and teams, for a test of what
+// an event without teams of individual runners does.
+inline QStringList CopyDemoEventWithoutTeams(const QString& folder) {
+  QStringList names = CopyDemoEvent(folder);
+  for (const QString& teamTable : {QStringLiteral("TeamClass.dat"), QStringLiteral("Team.dat")})
+    if (names.removeOne(teamTable) && !QFile::remove(folder + u'/' + teamTable)) return {};
+  return names;
+}
+
 }  // namespace TestSupport

@@ -24,11 +24,11 @@ QByteArray StyleElement(const char* name, const char* method, const char* target
   return style + "</style>";
 }
 
-// A root node on a copy of a fixture event (or of the demo event, which has
-// no relay, score or team classes).
+// A root node on a copy of a fixture event (or of the demo event without its
+// teams, which has no relay, score or team classes).
 struct EventNode {
   explicit EventNode(const QString& fixture) {
-    EXPECT_TRUE(fixture.isEmpty() ? !TestSupport::CopyDemoEvent(folder.path()).isEmpty()
+    EXPECT_TRUE(fixture.isEmpty() ? !TestSupport::CopyDemoEventWithoutTeams(folder.path()).isEmpty()
                                   : ClientSystemTest::CopyFixtureEvent(fixture, folder.path()));
     EXPECT_TRUE(ClientSystemTest::StartRoot(clientSystem, folder.path()));
   }
