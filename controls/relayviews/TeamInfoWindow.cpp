@@ -39,12 +39,13 @@ constexpr int kFieldsTop = kMargin + kRowHeight + 60;
 constexpr int kFieldRows = 5;
 constexpr int kExtraRowTop = kFieldsTop + kFieldRows * kRowHeight;
 constexpr int kGridTop = kExtraRowTop + kRowHeight + 60;
-constexpr int kGridWidth = 5970 + 90;
+// The grid shows every column whole: their widths, the frame and room for
+// a vertical scroll bar.
+constexpr int kGridFrame = 360;
 constexpr int kGridHeight = 2400;
 constexpr int kButtonTop = kGridTop + kGridHeight + 120;
 constexpr int kChangeButtonWidth = 1575;
 constexpr int kChangeButtonHeight = 375;
-constexpr int kWindowWidth = kGridWidth + 2 * kMargin;
 constexpr int kWindowHeight = kButtonTop + kChangeButtonHeight + kMargin;
 
 // The member columns after the slot and the name.
@@ -83,6 +84,8 @@ TeamInfoWindow::TeamInfoWindow(const QString& windowName, const char* teamNameLa
       windowName_(windowName),
       teamNameLabel_(QLatin1String(teamNameLabel)),
       columns_(leadingColumns + kMemberColumns) {
+  gridWidth_ = kGridFrame;
+  for (const MergeGridTable::HeadedColumn& column : columns_) gridWidth_ += column.widthTwips;
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(windowName_);
   picMain_ = new QWidget(this);
@@ -154,8 +157,8 @@ int TeamInfoWindow::ExtraRowTop() {
   return kExtraRowTop;
 }
 
-int TeamInfoWindow::ContentWidth() {
-  return kGridWidth;
+int TeamInfoWindow::ContentWidth() const {
+  return gridWidth_;
 }
 
 int TeamInfoWindow::ButtonTop() {
@@ -173,6 +176,7 @@ QLabel* TeamInfoWindow::NewLabel(const char* name) {
 }
 
 void TeamInfoWindow::Load(const char* secondChangeKey) {
+  const int windowWidth = gridWidth_ + 2 * kMargin;
   Common::basCommonFunction::ApplyFontToControls(this);
   setWindowTitle(GetResourceText("RES_WINDOW_TEAM_INFO"));
   auto* number = picMain_->findChild<QLabel*>(QStringLiteral("lblTeamNumber"));
@@ -187,10 +191,10 @@ void TeamInfoWindow::Load(const char* secondChangeKey) {
     caption->setText(GetResourceText(row.captionKey));
     PlaceFitted(caption, kMargin, top, kCaptionWidth, kRowHeight);
     Placed(picMain_->findChild<QLabel*>(QLatin1String(row.valueName)), kValueLeft, top,
-           kGridWidth - kCaptionWidth, kRowHeight);
+           gridWidth_ - kCaptionWidth, kRowHeight);
     top += kRowHeight;
   }
-  Placed(grdOrder_, kMargin, kGridTop, kGridWidth, kGridHeight);
+  Placed(grdOrder_, kMargin, kGridTop, gridWidth_, kGridHeight);
   cmdChange_[0]->setText(GetResourceText("RES_RELAY_SET_ABSENT"));
   cmdChange_[1]->setText(GetResourceText(secondChangeKey));
   cmdClose_->setText(GetResourceText("RES_WINDOW_CLOSE"));
@@ -198,13 +202,13 @@ void TeamInfoWindow::Load(const char* secondChangeKey) {
   PlaceFitted(cmdChange_[1], 0, kButtonTop, kChangeButtonWidth, kChangeButtonHeight);
   cmdChange_[1]->move(cmdChange_[0]->geometry().right() + ToPixels(kMargin), cmdChange_[0]->y());
   PlaceFitted(cmdClose_, 0, kButtonTop, kChangeButtonWidth - 240, kChangeButtonHeight);
-  cmdClose_->move(ToPixels(kWindowWidth - kMargin) - cmdClose_->width(), cmdChange_[0]->y());
-  picMain_->setGeometry(0, 0, ToPixels(kWindowWidth), ToPixels(kWindowHeight));
+  cmdClose_->move(ToPixels(windowWidth - kMargin) - cmdClose_->width(), cmdChange_[0]->y());
+  picMain_->setGeometry(0, 0, ToPixels(windowWidth), ToPixels(kWindowHeight));
   cmdDnsCancel_->setText(GetResourceText("RES_CLIENT_CONTROL_CANCEL"));
-  Placed(picDnsLock_, kMargin, kGridTop, kGridWidth, 1200);
-  Placed(lblDnsWait_, kMargin, kMargin, kGridWidth - 2 * kMargin, 570);
+  Placed(picDnsLock_, kMargin, kGridTop, gridWidth_, 1200);
+  Placed(lblDnsWait_, kMargin, kMargin, gridWidth_ - 2 * kMargin, 570);
   PlaceFitted(cmdDnsCancel_, kMargin, 720, 1335, kChangeButtonHeight);
-  setFixedSize(ToPixels(kWindowWidth), ToPixels(kWindowHeight));
+  setFixedSize(ToPixels(windowWidth), ToPixels(kWindowHeight));
 }
 
 void TeamInfoWindow::DataSet(OrvikClient2::clsClientSystem* clientSystem, const QString& objectId) {

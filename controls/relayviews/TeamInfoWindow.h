@@ -91,7 +91,7 @@ class TeamInfoWindow : public QWidget {
   // Twips: the row under the team's fields, free for a window's own line,
   // the width of the grid, and the top of the button row.
   static int ExtraRowTop();
-  static int ContentWidth();
+  int ContentWidth() const;
   static int ButtonTop();
   // Pixels: the first free place right of the change buttons.
   int RightOfChangeButtons() const;
@@ -110,6 +110,7 @@ class TeamInfoWindow : public QWidget {
   const QString windowName_;
   const QString teamNameLabel_;
   const QList<MergeGridTable::HeadedColumn> columns_;
+  int gridWidth_ = 0;
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
   QPointer<OrvikClient2::clsDataSystem> dataSystem_;
   QPointer<OrvikClient2::clsLockData> lockData_;
