@@ -211,12 +211,7 @@ void frmCourseInfo::Load() {
 
 // An older window of the same course gives way; the others cascade.
 void frmCourseInfo::PlaceAmongOpenWindows() {
-  for (QWidget* window : OpenWindowList::Windows(kCourseInfoRoutine)) {
-    auto* other = qobject_cast<frmCourseInfo*>(window);
-    if (other != nullptr && other != this && other->ObjectId() == objectId_)
-      Common::basCommonFunction::SafeUnload(other);
-  }
-  OpenWindowList::PlaceCascaded(this, kCourseInfoRoutine, 0);
+  OpenWindowList::PlaceInsteadOfSameObject(this, kCourseInfoRoutine);
 }
 
 // The table keeps the design's places; a column widens where a long leg

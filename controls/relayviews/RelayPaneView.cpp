@@ -1,43 +1,25 @@
 #include "controls/relayviews/RelayPaneView.h"
 
-#include <QLabel>
-
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsRelayData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
-#include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionRankTexts.h"
 #include "common/basCommonFunctionSettings.h"
-#include "common/frmTwips.h"
-#include "controls/relayviews/MergeGrid.h"
-#include "controls/relayviews/MergeGridTable.h"
 #include "controls/relayviews/ctlRelayClassCombo.h"
 #include "controls/resultviews/ReportLineTexts.h"
 
 namespace OrvikClientCtrl2 {
 
-using Common::frmTwips::ToPixels;
-
 RelayPaneView::RelayPaneView(const QString& captionKey, QWidget* parent)
-    : ctlPaneView(captionKey, 900, parent),
-      toolStrip_(this, QStringLiteral("shpToolBar")),
-      cboClass_(new ctlRelayClassCombo(this)),
-      table_(new MergeGridTable(this)),
-      grid_(new MergeGrid(table_, this)) {
-  Common::basCommonFunction::ApplyControlFont(toolStrip_.ClassLabel(), 1, false, false);
-  toolStrip_.ClassLabel()->adjustSize();
-  toolStrip_.ClassLabel()->raise();
-  cboClass_->raise();
-  SetBody(grid_);
-  SetHiddenTitleMinimumHeight(900);
+    : SelectorPaneView(captionKey, new ctlRelayClassCombo, parent),
+      cboClass_(static_cast<ctlRelayClassCombo*>(Selector())) {
   const QString routine = QString::fromLatin1(metaObject()->className());
   connect(cboClass_, &ctlRelayClassCombo::Click, this,
           [this, routine](OrvikClient2::clsRelayClassData* relayClass) {
             Common::RunEventHandler(routine + QStringLiteral(".cboClass_Click"),
                                     [this, relayClass] { Fill(relayClass); });
           });
-  LayoutToolStrip();
 }
 
 RelayPaneView::~RelayPaneView() = default;
@@ -66,11 +48,6 @@ OrvikClient2::clsDataSystem* RelayPaneView::DataSystem() const {
   return dataSystem_;
 }
 
-void RelayPaneView::HideTitle() {
-  HideTitleBand();
-  LayoutToolStrip();
-}
-
 QString RelayPaneView::LegHeader(int leg) {
   if (Common::basCommonFunction::IsJapanese()) return QString::number(leg) + QString(QChar(0x8D70));
   return Common::basCommonFunction::FormatRankText(QString::number(leg));
@@ -81,26 +58,7 @@ QString RelayPaneView::LegText(int leg) {
 }
 
 void RelayPaneView::Fill(OrvikClient2::clsRelayClassData* relayClass) {
-  RefillHidden([this, relayClass] { WriteGrid(relayClass); });
-}
-
-void RelayPaneView::LayoutToolStrip() {
-  const int top = BandHeight();
-  QLabel* label = toolStrip_.ClassLabel();
-  label->move(ToPixels(60), top + ToPixels(60));
-  cboClass_->move(label->width() + ToPixels(180), top);
-  const int selectorHeight = cboClass_->height();
-  toolStrip_.Place(top, top + selectorHeight + ToPixels(15), width());
-  LayoutMoreTools(top);
-  if (height() >= ToPixels(900)) {
-    const int gridTop = top + selectorHeight + ToPixels(15);
-    grid_->setGeometry(0, gridTop, width(), std::max(0, height() - gridTop));
-  }
-}
-
-void RelayPaneView::resizeEvent(QResizeEvent* event) {
-  ctlPaneView::resizeEvent(event);
-  LayoutToolStrip();
+  SelectorPaneView::Fill([this, relayClass] { WriteGrid(relayClass); });
 }
 
 }  // namespace OrvikClientCtrl2

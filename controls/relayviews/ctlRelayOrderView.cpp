@@ -68,16 +68,10 @@ void ctlRelayOrderView::WriteGrid(OrvikClient2::clsRelayClassData* relayClass) {
   table.EndFill();
 }
 
-// The team number of the row's first cell, without its brackets.
+// The team of the number in the row's first cell.
 QString ctlRelayOrderView::TeamOfRow(int row) const {
-  if (RelayData() == nullptr) return QString();
-  QString text = Table().Text(row, 0);
-  text.remove(QLatin1Char('['));
-  int digits = 0;
-  while (digits < text.size() && text.at(digits).isDigit()) ++digits;
-  bool ok = false;
-  const int number = text.left(digits).toInt(&ok);
-  if (!ok || number <= 0) return QString();
+  const int number = TeamNumberOfCell(Table().Text(row, 0));
+  if (RelayData() == nullptr || number == 0) return QString();
   const OrvikClient2::clsRelayTeamData* team =
       RelayData()->RelayTeamData(QStringLiteral("RELAY_TEAM_%1").arg(number));
   return team != nullptr ? team->ObjectId() : QString();

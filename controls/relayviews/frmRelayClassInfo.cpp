@@ -120,12 +120,7 @@ void frmRelayClassInfo::Load() {
 
 // An older window of the same class gives way; the others cascade.
 void frmRelayClassInfo::PlaceAmongOpenWindows() {
-  for (QWidget* window : OpenWindowList::Windows(kRelayClassInfoRoutine)) {
-    auto* other = qobject_cast<frmRelayClassInfo*>(window);
-    if (other != nullptr && other != this && other->ObjectId() == objectId_)
-      Common::basCommonFunction::SafeUnload(other);
-  }
-  OpenWindowList::PlaceCascaded(this, kRelayClassInfoRoutine, 0);
+  OpenWindowList::PlaceInsteadOfSameObject(this, kRelayClassInfoRoutine);
 }
 
 void frmRelayClassInfo::ShowRelayClassData() {

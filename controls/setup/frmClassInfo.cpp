@@ -198,12 +198,7 @@ void frmClassInfo::Load() {
   picDisplay_->setGeometry(0, 0, width, buttonsTop);
   setFixedSize(width, buttonsTop + cmdClose_->height() + ToPixels(180));
   // An older window of the same class gives way; the others cascade.
-  for (QWidget* window : OpenWindowList::Windows(kClassInfoRoutine)) {
-    auto* other = qobject_cast<frmClassInfo*>(window);
-    if (other != nullptr && other != this && other->ObjectId() == objectId_)
-      Common::basCommonFunction::SafeUnload(other);
-  }
-  OpenWindowList::PlaceCascaded(this, kClassInfoRoutine, 0);
+  OpenWindowList::PlaceInsteadOfSameObject(this, kClassInfoRoutine);
 }
 
 void frmClassInfo::RefreshChangeButton() {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "common/basCommonFunctionWindows.h"
+
 class QWidget;
 
 namespace OrvikClientCtrl2 {
@@ -35,6 +37,18 @@ class OpenWindowList {
   // top `raiseWhenFirst` twips above the vertical centre (the card windows
   // stand a little high; information windows are centred, 0).
   static void PlaceCascaded(QWidget* window, const QString& className, int raiseWhenFirst = 300);
+  // For an information window shown once per object: an older window of
+  // the class that shows the same ObjectId() gives way, then the window
+  // cascades among the others as an information window.
+  template <class Window>
+  static void PlaceInsteadOfSameObject(Window* window, const QString& className) {
+    for (QWidget* listed : Windows(className)) {
+      auto* other = qobject_cast<Window*>(listed);
+      if (other != nullptr && other != window && other->ObjectId() == window->ObjectId())
+        Common::basCommonFunction::SafeUnload(other);
+    }
+    PlaceCascaded(window, className, 0);
+  }
 };
 
 }  // namespace OrvikClientCtrl2

@@ -6,12 +6,16 @@
 #include <QPushButton>
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
+#include <utility>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/data/clsRelayData.h"
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/score/clsTeamData.h"
+#include "client/score/clsTeamSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralText.h"
 #include "common/ContentWidth.h"
@@ -38,6 +42,7 @@ using Common::frmTwips::ToPixels;
 
 const QString kRunnerIdPrefix = QStringLiteral("RUNNER_");
 const QString kRelayTeamIdPrefix = QStringLiteral("RELAY_TEAM_");
+const QString kTeamIdPrefix = QStringLiteral("TEAM_TEAM_");
 
 // Twips. The one-line layout and the two-line (short) one.
 constexpr int kRunnerBoxGap = 60;
@@ -162,17 +167,32 @@ QString ctlRunnerTextBox::FoundObjectId() {
   const QString text = txtSearch_->text();
   const OrvikClient2::clsDataSystem* dataSystem =
       clientSystem_ ? clientSystem_->DataSystemObject() : nullptr;
-  const auto* relayData = dataSystem
-                              ? dynamic_cast<const OrvikClient2::clsRelayData*>(
-                                    dataSystem->DataObject(OrvikClient2::DataObjectRole::Relay))
-                              : nullptr;
-  const OrvikClient2::clsRelayTeamData* team = nullptr;
-  if (!text.isEmpty() && relayData) {
-    const double number = Common::CbasGeneral::VariantToNumber(QVariant(text.trimmed()));
-    team = relayData->RelayTeamData(kRelayTeamIdPrefix + Platform::NumberText::ToText(number));
+  const QString number =
+      text.isEmpty() ? QString()
+                     : Platform::NumberText::ToText(
+                           Common::CbasGeneral::VariantToNumber(QVariant(text.trimmed())));
+  QString name;
+  QString found;
+  if (source_ == LookupSource::RelayTeam) {
+    const auto* relayData =
+        dataSystem ? dynamic_cast<const OrvikClient2::clsRelayData*>(
+                         dataSystem->DataObject(OrvikClient2::DataObjectRole::Relay))
+                   : nullptr;
+    const OrvikClient2::clsRelayTeamData* team =
+        relayData && !number.isEmpty() ? relayData->RelayTeamData(kRelayTeamIdPrefix + number)
+                                       : nullptr;
+    if (team) std::tie(name, found) = std::pair{team->TeamName(), team->ObjectId()};
+  } else {
+    const auto* teamSystem =
+        dataSystem ? dynamic_cast<const OrvikClient2::clsTeamSystem*>(
+                         dataSystem->DataObject(OrvikClient2::DataObjectRole::Team))
+                   : nullptr;
+    const OrvikClient2::clsTeamData* team =
+        teamSystem && !number.isEmpty() ? teamSystem->TeamData(kTeamIdPrefix + number) : nullptr;
+    if (team) std::tie(name, found) = std::pair{team->TeamName(), team->ObjectId()};
   }
-  ShowName(team ? Common::basCommonFunction::ToControlText(team->TeamName()) : QString());
-  return team ? team->ObjectId() : QString();
+  ShowName(Common::basCommonFunction::ToControlText(name));
+  return found;
 }
 
 void ctlRunnerTextBox::ShowName(const QString& name) {
@@ -183,7 +203,7 @@ void ctlRunnerTextBox::ShowName(const QString& name) {
 
 void ctlRunnerTextBox::setLookupSource(LookupSource source) {
   source_ = source;
-  if (source_ == LookupSource::RelayTeam)
+  if (source_ != LookupSource::Runner)
     lblStartNumber_->setText(GetResourceText("RES_CONTROL_TEAM_NUMBER"));
   Layout();
 }
@@ -272,8 +292,9 @@ void ctlRunnerTextBox::Select() {
   }
   if (allowNewId_) {
     QString id = NumberId(txtSearch_->text());
-    if (source_ == LookupSource::RelayTeam && !id.isEmpty())
-      id = kRelayTeamIdPrefix + id.mid(kRunnerIdPrefix.size());
+    if (source_ != LookupSource::Runner && !id.isEmpty())
+      id = (source_ == LookupSource::RelayTeam ? kRelayTeamIdPrefix : kTeamIdPrefix) +
+           id.mid(kRunnerIdPrefix.size());
     if (!id.isEmpty()) {
       emit Selected(id);
       return;

@@ -38,8 +38,8 @@ class ctlRunnerTextBox : public BarControl {
   static QString NumberId(const QString& typed);
 
   // What a typed number is looked up among: the competitors by start
-  // number, or the relay teams by team number.
-  enum class LookupSource { Runner, RelayTeam };
+  // number, the relay teams or the teams of individuals by team number.
+  enum class LookupSource { Runner, RelayTeam, Team };
   LookupSource Source() const { return source_; }
 
   void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);

@@ -52,4 +52,17 @@ inline QStringList CopyDemoCourseEvent(const QString& folder) {
   return names;
 }
 
+// Takes the sample's team classes and teams out of a copy of it in `folder`
+// whose files are `names`, for a test of what an event without teams of
+// individual runners does. The names left; empty when a table could not go.
+inline QStringList WithoutTeams(const QString& folder, QStringList names) {
+  for (const QString& teamTable : {QStringLiteral("TeamClass.dat"), QStringLiteral("Team.dat")})
+    if (names.removeOne(teamTable) && !QFile::remove(folder + u'/' + teamTable)) return {};
+  return names;
+}
+
+inline QStringList CopyDemoEventWithoutTeams(const QString& folder) {
+  return WithoutTeams(folder, CopyDemoEvent(folder));
+}
+
 }  // namespace TestSupport

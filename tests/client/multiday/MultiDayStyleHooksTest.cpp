@@ -166,14 +166,18 @@ TEST_F(MultiDayStyleEngineTest, TheEventDocumentCarriesTheSeriesSections) {
       *xmlData, style, QStringLiteral("multi-day"), QVariant(), holder);
   ASSERT_NE(exported, nullptr);
 
-  // The five sections of the series follow the event's own, as in the export document.
+  // The five sections of the series follow the event's own, as in the export
+  // document; the event's team sections may follow them.
   const auto sections = [](const Platform::XmlDocument& doc) {
     QString text;
-    bool series = false;
+    int series = 0;
     for (const Platform::XmlNode& section :
          doc.Root().FirstDescendant(QStringLiteral("export")).ChildElements()) {
-      series = series || section.LocalName() == QLatin1String("result-calc");
-      if (series) text += TestSupport::CanonicalXml(section);
+      if (series == 0 && section.LocalName() == QLatin1String("result-calc")) series = 1;
+      if (series > 0 && series <= 5) {
+        text += TestSupport::CanonicalXml(section);
+        ++series;
+      }
     }
     return text;
   };

@@ -81,14 +81,15 @@ XmlNode Find(const XmlNode& parent, const QString& name, const QString& key, con
   return XmlNode();
 }
 
-// A root node of the sample event with the client system's real components:
+// A root node of the sample event (without its teams) with the client
+// system's real components:
 // M21E runners 101 to 104 finished in 45, 50, 55 and 40 minutes, the first
 // three with laps typed by hand (3:00, 4:00, 5:00 / 2:30, 4:00, 6:00 /
 // 3:30, 3:00, 5:00), 104 with a read card; hand-timed finish lines.
 class EventXmlElementsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    ASSERT_FALSE(TestSupport::CopyDemoEventWithoutTeams(folder.path()).isEmpty());
     Common::TextFileWriter journal(folder.filePath(QStringLiteral("Changes.dat")));
     int key = 0;
     auto record = [&](const QString& fields) {

@@ -24,11 +24,12 @@ QByteArray StyleElement(const char* name, const char* method, const char* target
   return style + "</style>";
 }
 
-// A root node on a copy of a fixture event (or of the demo event, which has
-// no relay, score or team classes).
+// A root node on a copy of a fixture event (or of the demo event without its
+// score class and teams, which then has no relay, score or team classes).
 struct EventNode {
   explicit EventNode(const QString& fixture) {
-    EXPECT_TRUE(fixture.isEmpty() ? !TestSupport::CopyDemoCourseEvent(folder.path()).isEmpty()
+    EXPECT_TRUE(fixture.isEmpty()
+                    ? !TestSupport::WithoutTeams(folder.path(), TestSupport::CopyDemoCourseEvent(folder.path())).isEmpty()
                                   : ClientSystemTest::CopyFixtureEvent(fixture, folder.path()));
     EXPECT_TRUE(ClientSystemTest::StartRoot(clientSystem, folder.path()));
   }

@@ -45,8 +45,9 @@ class StyleComboTest : public ::testing::Test {
     QObject::connect(combo.get(), &ctlStyleCombo::Click,
                      [this](clsStyleItem* style) { clicks << style; });
   }
+  // The sample event without its teams.
   void OpenSampleEvent() {
-    Open([](const QString& path) { return !TestSupport::CopyDemoEvent(path).isEmpty(); });
+    Open([](const QString& path) { return !TestSupport::CopyDemoEventWithoutTeams(path).isEmpty(); });
   }
   QStringList Rows() const {
     QStringList rows;

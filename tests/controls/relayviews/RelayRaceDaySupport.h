@@ -28,13 +28,20 @@ inline QString RunnerId(int team, int leg) {
   return QStringLiteral("RUNNER_%1").arg(RunnerNumber(team, leg));
 }
 
-// The generated relay event on a root and a desk with their dialog
+// The nodes of `Nodes` (a root and a desk on an event) with their dialog
 // launchers, prompts scripted and beeps counted; what a node has sent and
 // not yet seen back is read from its journal's wait list.
-class RaceDayNodes : public RelayNodes {
+template <class Nodes>
+class RaceDayNodesOn : public Nodes {
  protected:
+  using Nodes::desk;
+  using Nodes::root;
+  using Nodes::window;
+  using Nodes::Journal;
+
   void SetUp() override {
-    RelayNodes::SetUp();
+    Nodes::SetUp();
+    if (::testing::Test::HasFatalFailure()) return;
     // Every record the desk sends, in sending order, however soon it comes back.
     QObject::connect(&Journal(desk), &OrvikClient2::clsChangesData::RefreshNetworkWaitList, [this] {
       for (const auto& entry : Journal(desk).NetworkWaitList().Entries())
@@ -103,5 +110,8 @@ class RaceDayNodes : public RelayNodes {
   DialogHostWindow hostA{root};
   DialogHostWindow hostB{desk};
 };
+
+// The generated relay event on a race day.
+using RaceDayNodes = RaceDayNodesOn<RelayNodes>;
 
 }  // namespace OrvikClientCtrl2::RelayViewsTest

@@ -99,23 +99,17 @@ inline bool WriteGeneratedEvent(const QString& folder) {
          WriteLines(folder + QStringLiteral("/Startlist.dat"), runners);
 }
 
-// A root ("hq") on the generated event and a client ("desk2") joined to it
-// over loopback; the views under test show the client's data.
-class RelayNodes : public ::testing::Test {
+// A root ("hq") on an event the fixture writes and a client ("desk2")
+// joined to it over loopback; the views under test show the client's data.
+class LoopbackNodes : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(WriteGeneratedEvent(folder.path()));
+  // Writes the event into the folder, opens it and joins the client, then
+  // waits until `ready` holds on the client.
+  void Start(const std::function<bool(const QString&)>& writeEvent, const std::function<bool()>& ready) {
+    ASSERT_TRUE(writeEvent(folder.path()));
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
     ASSERT_TRUE(desk.Join(port));
-    ASSERT_TRUE(NetViewsTest::WaitFor([this] {
-      const auto* relayData = RelayData(desk);
-      return relayData != nullptr && relayData->RelayClassDataTable()->Count() == 3;
-    }));
-  }
-
-  static OrvikClient2::clsRelayData* RelayData(Program& node) {
-    return dynamic_cast<OrvikClient2::clsRelayData*>(
-        node.clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Relay));
+    ASSERT_TRUE(NetViewsTest::WaitFor(ready));
   }
   static OrvikClient2::clsChangesData& Journal(Program& node) {
     return *node.clientSystem.DataSystemObject()->ChangesDataObject();
@@ -132,6 +126,32 @@ class RelayNodes : public ::testing::Test {
     ASSERT_TRUE(NetViewsTest::WaitFor([&] { return batches > 0; }));
     QObject::disconnect(counting);
   }
+
+  TemporaryHome home;
+  InstalledTexts texts;
+  QTemporaryDir folder;
+  OrvikClient2::ClientSystemTest::RecordingClientWindows windows;
+  qint32 port = TestSupport::FreeLoopbackPort();
+  Program root{QStringLiteral("hq"), true};
+  Program desk{QStringLiteral("desk2"), false};
+  // Declared after the client systems: the views and windows go first.
+  QWidget window;
+};
+
+// The nodes on the generated relay event.
+class RelayNodes : public LoopbackNodes {
+ protected:
+  void SetUp() override {
+    Start(WriteGeneratedEvent, [this] {
+      const auto* relayData = RelayData(desk);
+      return relayData != nullptr && relayData->RelayClassDataTable()->Count() == 3;
+    });
+  }
+
+  static OrvikClient2::clsRelayData* RelayData(Program& node) {
+    return dynamic_cast<OrvikClient2::clsRelayData*>(
+        node.clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Relay));
+  }
   static void Finish(OrvikClient2::clsChangesData& journal, int startNumber, int minutes,
                      int finishSecondsOfDay) {
     journal.AddGotPrimaryTime(QStringLiteral("RUNNER_%1").arg(startNumber), QStringLiteral("OK"),
@@ -143,16 +163,6 @@ class RelayNodes : public ::testing::Test {
                                    QStringLiteral("POINT_") + QLatin1String(point),
                                    secondsOfDay * kSecond);
   }
-
-  TemporaryHome home;
-  InstalledTexts texts;
-  QTemporaryDir folder;
-  OrvikClient2::ClientSystemTest::RecordingClientWindows windows;
-  qint32 port = TestSupport::FreeLoopbackPort();
-  Program root{QStringLiteral("hq"), true};
-  Program desk{QStringLiteral("desk2"), false};
-  // Declared after the client systems: the views and windows go first.
-  QWidget window;
 };
 
 }  // namespace OrvikClientCtrl2::RelayViewsTest

@@ -60,6 +60,7 @@ QString NumberedRunner(int startNumber) {
 // its view type.
 class ClassPrizeViewsTest : public ShellTest::ViewerNodes {
  protected:
+  ClassPrizeViewsTest() { withoutTeams = true; }
   void SetUp() override {
     ViewerNodes::SetUp();
     classView = HostView<ctlClassView>(classHost, ovtClassView, QRect(0, 0, 900, 300));

@@ -22,10 +22,16 @@ inline constexpr double kSecond = 1.0 / 86400.0;
 class SampleEventNodes : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    ASSERT_FALSE((withoutTeams ? TestSupport::CopyDemoEventWithoutTeams(folder.path())
+                               : TestSupport::CopyDemoEvent(folder.path()))
+                     .isEmpty());
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
     root.clientSystem.ChangeMainForm(&mainWindow);
   }
+
+  // Set before SetUp by a fixture whose rows count the sample's own classes
+  // only: the event is then copied without its team classes and teams.
+  bool withoutTeams = false;
 
   void JoinDesk() {
     desk = std::make_unique<Program>(QStringLiteral("desk2"), false);

@@ -79,18 +79,18 @@ TEST_F(ViewHostTest, HostCreatesForwardsAndRelaysAsTheCasesSay) {
              .arg(error.contains(QLatin1String("30")));
        },
        "0 30 [] [] 1"},
-      {"a type whose view is not built fails naming the view, and the host stays empty",
-       [](ctlView& host) {
-         QString error;
-         const bool made = host.SetView(ovtTeamEntryView, &error);
-         const bool later = host.SetView(ovtOperationView);
-         return QStringLiteral("%1 %2 %3 %4")
-             .arg(made)
-             .arg(error.contains(QLatin1String("ctlTeamEntryView")))
-             .arg(later)
-             .arg(host.ControlTypeName());
+      {"every type of the enumeration makes its view",
+       [](ctlView&) {
+         QStringList missing;
+         for (qint32 type = 0; type < kViewTypeCount; ++type) {
+           auto* made = ControlFactory::Create(QStringLiteral("OrvikControl2.ctlView"));
+           std::unique_ptr<ctlView> other(qobject_cast<ctlView*>(made));
+           if (!other->SetView(type) || other->ControlTypeName() != ViewClassName(type))
+             missing << ViewClassName(type);
+         }
+         return missing.join(u' ');
        },
-       "0 1 1 ctlOperationView"},
+       ""},
       {"calls to an empty host are dropped",
        [&](ctlView& host) {
          qint32 flag = 2;

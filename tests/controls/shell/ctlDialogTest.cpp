@@ -230,7 +230,7 @@ TEST_F(ctlDialogTest, AWindowTheLibraryDoesNotHaveFailsNamingIt) {
 
 TEST_F(ctlDialogTest, AnErrorOfTheInitialisationReachesTheCallerAndTheWindowGoes) {
   const std::vector<std::pair<const char*, std::function<void()>>> calls{
-      {"frmTeamInfo", [this] { dialog->ShowObjectWindow(QStringLiteral("TEAM_TEAM_REFUSED")); }},
+      {"frmPrintStyleEdit", [this] { dialog->ShowPrintStyleEditWindow(QStringLiteral("NO_SUCH_STYLE")); }},
   };
   for (const auto& [className, call] : calls) {
     SCOPED_TRACE(className);
