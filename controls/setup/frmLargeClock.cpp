@@ -1,6 +1,8 @@
 #include "controls/setup/frmLargeClock.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -28,9 +30,19 @@ frmLargeClock::frmLargeClock(QWidget* parent)
   timer1_->start();
 }
 
+// The common font of the largest class is only the smallest the figures
+// take: they grow with the window, to be read from across a finish area.
 void frmLargeClock::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   label1_->setGeometry(rect());
+  QFont font = label1_->font();
+  Common::basCommonFunction::ApplyCommonFont(font, 5, true, false);
+  const int least = font.pointSize();
+  const QSize text = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("88:88:88"));
+  if (text.isEmpty() || least <= 0) return;
+  const double scale = std::min(width() * 0.9 / text.width(), height() * 0.8 / text.height());
+  font.setPointSize(std::max(least, static_cast<int>(least * scale)));
+  label1_->setFont(font);
 }
 
 ORVIK_REGISTER_CONTROL(frmLargeClock)

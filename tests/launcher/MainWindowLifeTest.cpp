@@ -13,12 +13,14 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/edit/DeskWindowTestSupport.h"
+#include "controls/resultviews/ctlSidePanel.h"
 #include "controls/setup/frmRunnerDnsInput.h"
 #include "controls/shell/ClockText.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlMessageLabel.h"
 #include "controls/shell/ctlRunnerTextBox.h"
+#include "controls/shell/ctlSideCounter.h"
 #include "controls/shell/ctlSmartView.h"
 #include "controls/shell/ctlView.h"
 #include "launcher/ConsoleProcess.h"
@@ -258,6 +260,12 @@ TEST(MainWindowProgramsTest, AnOperatorWindowJoinsTheServerConsoleAndEditsReachT
   const QString runner = QStringLiteral("RUNNER_110");
   ASSERT_NE(StatusOf(*desk3.ClientSystemObject(), runner), OrvikRunnerStatus::orsNotStart);
   using namespace OrvikClientCtrl2;
+  // The side panel's counter of the second window: its row of non-starters.
+  auto* counter = desk3.SidePanel()->findChild<ctlSideCounter*>();
+  ASSERT_NE(counter, nullptr);
+  const auto notStarted = [counter] { return counter->Values().value(3); };
+  ASSERT_TRUE(WaitFor([&] { return notStarted() == QStringLiteral("0"); }))
+      << notStarted().toStdString();
   auto* dns = DeskWindowTest::OpenActive<frmRunnerDnsInput>(
       [&] { desk2.Menus().Action(QStringLiteral("mnuEditAbsent"))->trigger(); });
   ASSERT_NE(dns, nullptr);
