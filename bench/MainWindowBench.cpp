@@ -2,9 +2,9 @@
 // to a root of that event on loopback. The first benchmark times, per start
 // of the window, its Init until the client system is initialized
 // ("initialized_s") and until the smart view, shown on the connection, is
-// first painted ("first_paint_s"; target under 3 s), beside the bare start
-// of a client system that joins the same root with the same options
-// ("bare_client_s"). The second times one arrangement of the window after a
+// first painted ("first_paint_s"; target under 3 s). Beside it, the bare
+// start of a client system that joins the same root with the same options
+// ("bare_client_s"). The last times one arrangement of the window after a
 // resize ("arrange_ms"; target under 20 ms).
 #include <benchmark/benchmark.h>
 
@@ -72,6 +72,42 @@ void SetComputerName(clsClientSystem& client, const QString& name) {
       name);
 }
 
+// The same start without the window: a client system with the window's
+// options, from its Init until it has joined.
+void BM_BareClientStartOnTheLargeEvent(benchmark::State& state) {
+  ListeningRoot root;
+  if (!root.Ready()) {
+    state.SkipWithError("the event did not open");
+    return;
+  }
+  double bare = 0.0;
+  int run = 0;
+  for (auto _ : state) {
+    ++run;
+    {
+      clsClientSystem client;
+      QElapsedTimer timer;
+      timer.start();
+      client.Init(nullptr, QStringLiteral("Main"), true, true, true, false, true, true, true, true);
+      SetComputerName(client, QStringLiteral("bare%1").arg(run));
+      if (!WaitUntil([&] { return client.IsInitialized(); })) {
+        state.SkipWithError("the bare client system was not initialized");
+        return;
+      }
+      client.Connect(root.Host());
+      if (!WaitUntil([&] { return client.NetworkStatus() == OrvikNetworkStatus::onsConnect; })) {
+        state.SkipWithError("the bare client system did not join");
+        return;
+      }
+      bare += timer.nsecsElapsed() / 1e9;
+      client.PrepareTerminate();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  state.counters["bare_client_s"] = bare / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BareClientStartOnTheLargeEvent)->Unit(benchmark::kSecond)->Iterations(3);
+
 void BM_MainWindowStartOnTheLargeEvent(benchmark::State& state) {
   ListeningRoot root;
   if (!root.Ready()) {
@@ -80,7 +116,6 @@ void BM_MainWindowStartOnTheLargeEvent(benchmark::State& state) {
   }
   double initialized = 0.0;
   double painted = 0.0;
-  double bare = 0.0;
   int run = 0;
   for (auto _ : state) {
     ++run;
@@ -107,30 +142,10 @@ void BM_MainWindowStartOnTheLargeEvent(benchmark::State& state) {
       painted += timer.nsecsElapsed() / 1e9;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    {
-      clsClientSystem client;
-      QElapsedTimer timer;
-      timer.start();
-      client.Init(nullptr, QStringLiteral("Main"), true, true, true, false, true, true, true, true);
-      SetComputerName(client, QStringLiteral("bare%1").arg(run));
-      if (!WaitUntil([&] { return client.IsInitialized(); })) {
-        state.SkipWithError("the bare client system was not initialized");
-        return;
-      }
-      client.Connect(root.Host());
-      if (!WaitUntil([&] { return client.NetworkStatus() == OrvikNetworkStatus::onsConnect; })) {
-        state.SkipWithError("the bare client system did not join");
-        return;
-      }
-      bare += timer.nsecsElapsed() / 1e9;
-      client.PrepareTerminate();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["initialized_s"] = initialized / runs;
   state.counters["first_paint_s"] = painted / runs;
-  state.counters["bare_client_s"] = bare / runs;
 }
 BENCHMARK(BM_MainWindowStartOnTheLargeEvent)->Unit(benchmark::kSecond)->Iterations(3);
 
