@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
