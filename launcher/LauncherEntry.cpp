@@ -9,6 +9,7 @@
 #include "launcher/LauncherCommandLine.h"
 #include "launcher/frmConfig.h"
 #include "launcher/frmInstall.h"
+#include "launcher/frmMain.h"
 #include "launcher/frmMenu.h"
 #include "launcher/frmOptionInstall.h"
 #include "launcher/frmOtherMenu.h"
@@ -31,6 +32,14 @@ QWidget* OpenModeWindow(const QStringList& launcherArguments, const QString& pro
       auto* report = new ConsoleReport(*console);
       report->Report();
       return console;
+    }
+    case LauncherMode::Main: {
+      auto* window = new frmMain(launcherArguments);
+      window->setAttribute(Qt::WA_DeleteOnClose);
+      window->show();
+      QCoreApplication::processEvents();
+      window->Init();
+      return window;
     }
     case LauncherMode::OtherMenu: {
       auto* list = new frmOtherMenu(launcherArguments, programFolder);

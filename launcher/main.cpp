@@ -2,7 +2,9 @@
 #include <QPointer>
 
 #include "client/browserprint/frmCommonBrowser.h"
+#include "client/system/clsClientSystem.h"
 #include "launcher/LauncherEntry.h"
+#include "launcher/frmMain.h"
 #include "launcher/frmServer.h"
 #include "platform/TerminationSignals.h"
 
@@ -10,12 +12,15 @@
 // The web engine's own libraries are not built with the sanitizer and free
 // some of their objects with a sized delete of another size; that check is
 // off in the sanitizer build (every other check stays on).
-extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+extern "C" const char* __asan_default_options() {
+  return "new_delete_type_mismatch=0";
+}
 #endif
 
 // The launcher: one process, one mode window; the process ends with its
 // last window. Ctrl-C and SIGTERM close the server console the way its
-// window closes (a normal disconnect), without asking.
+// window closes (a normal disconnect), without asking; they close the
+// operator main window through its shutdown, and the process ends with it.
 int main(int argc, char** argv) {
   // The web engine of the browser print window shares GL contexts, set
   // before the application exists.
@@ -26,6 +31,13 @@ int main(int argc, char** argv) {
   QPointer<QWidget> window = OrvikMenu2::OpenModeWindow(QApplication::arguments().mid(1),
                                                         QApplication::applicationDirPath());
   QObject::connect(&termination, &Platform::TerminationSignals::TerminationRequested, &app, [&] {
+    if (auto* operatorWindow = qobject_cast<OrvikMenu2::frmMain*>(window.data())) {
+      const OrvikClient2::clsClientSystem* clientSystem = operatorWindow->ClientSystemObject();
+      if (clientSystem != nullptr && clientSystem->IsInitialized()) {
+        operatorWindow->close();
+        return;
+      }
+    }
     if (auto* console = qobject_cast<OrvikMenu2::frmServer*>(window.data())) console->Terminate();
     QApplication::closeAllWindows();
     QApplication::quit();

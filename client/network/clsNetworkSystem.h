@@ -76,10 +76,12 @@ class clsNetworkSystem : public QObject, public Common::DataErrorNetworkSystem {
   void setBackupDataFolder(const QString& folder) { networkConfig_.setBackupDataFolder(folder); }
   QString LastDataFolder() const { return networkConfig_.LastDataFolder(); }
   void setLastDataFolder(const QString& folder) { networkConfig_.setLastDataFolder(folder); }
+  bool IsLoadListener() const { return isLoadListener_; }
   void setIsLoadListener(bool value) { isLoadListener_ = value; }
   // The port this node listens on after connecting (the connect dialog offers it too).
   qint32 ListenerPort() const { return listenerPort_; }
   void setListenerPort(qint32 port) { listenerPort_ = port; }
+  bool IsStartBackup() const { return isStartBackup_; }
   void setIsStartBackup(bool value) { isStartBackup_ = value; }
   bool DebugMode() const { return debugMode_; }
   void setDebugMode(bool value);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "client/score/clsScoreSystem.h"
+#include "controls/cardreader/frmRunnerCardSelect.h"
 #include "controls/edit/frmLockedEditWindow.h"
 
 class QLabel;
@@ -18,8 +19,6 @@ class clsScoreRunnerData;
 }  // namespace OrvikClient2
 
 namespace OrvikClientCtrl2 {
-
-class frmRunnerCardSelect;
 
 // The cards that count for a score-orienteering competitor, changed under
 // the competitor's lock: the score card manager checks the listed cards

@@ -69,6 +69,7 @@ class ctlMessageLabel : public BarControl {
   void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   void setExtraReportWorking(bool value);
   bool ExtraReportWorking() const { return extraReportWorking_; }
+  bool HideWarningButton() const { return hideWarningButton_; }
   void setHideWarningButton(bool value);
 
   QToolButton* IconButton(Icon icon) const { return icons_[static_cast<size_t>(icon)]; }

@@ -5,11 +5,10 @@
 #include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
+#include "controls/shell/ClockText.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
-#include "platform/Clock.h"
-#include "platform/Format.h"
 #include "platform/Timer.h"
 
 namespace OrvikClientCtrl2 {
@@ -51,8 +50,7 @@ QString ctlSideClock::ClockText() const {
 
 // Four ticks a second, but a label is redrawn only when its text changes.
 void ctlSideClock::Tick() {
-  const QString time =
-      Platform::Format::Value(Platform::Clock::Current().Now(), QStringLiteral("hh:nn:ss"));
+  const QString time = ClockText::Now();
   if (!IsMinimised()) {
     if (lblClock_->text() == time) return;
     lblClock_->hide();

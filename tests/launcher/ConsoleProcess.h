@@ -9,12 +9,13 @@
 
 namespace OrvikMenu2::LauncherTest {
 
-// A real launcher process in its server console mode, in a home of its own,
-// with the lines it writes to its terminal.
+// A real launcher process in its server console mode (or the mode of
+// `modeSwitch`), in a home of its own, with the lines it writes to its terminal.
 class ConsoleProcess {
  public:
   ConsoleProcess(const QString& home, const QString& computerName, qint32 listenerPort,
-                 const QStringList& arguments) {
+                 const QStringList& arguments,
+                 const QString& modeSwitch = QStringLiteral("/pgmd:server")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
     for (const char* variable :
@@ -34,7 +35,7 @@ class ConsoleProcess {
       }
     });
     process_.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/launcher/OrvikMenu2"),
-                   QStringList{QStringLiteral("/pgmd:server")} + arguments);
+                   QStringList{modeSwitch} + arguments);
   }
   ~ConsoleProcess() {
     if (process_.state() != QProcess::NotRunning) {

@@ -24,13 +24,9 @@ class DialogHost : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     OpenerStandInWindow::RegisterFor(
-        {"frmLargeClock",
-         "frmRunnerClassEdit",
-         "frmTestCardInfo",      "frmRunnerInfo",
-         "frmRelayTeamInfo",     "frmTeamInfo",           "frmClassInfo",
-         "frmRelayClassInfo",    "frmCourseInfo",         "frmTeamClassInfo",
-         "frmEventInfo",         "frmEmitRtrSessionView", "frmCompetitorCardInfo",
-         "frmSearchResult"});
+        {"frmRunnerClassEdit", "frmTestCardInfo", "frmRunnerInfo", "frmRelayTeamInfo",
+         "frmTeamInfo", "frmClassInfo", "frmRelayClassInfo", "frmCourseInfo", "frmTeamClassInfo",
+         "frmEventInfo", "frmEmitRtrSessionView", "frmCompetitorCardInfo", "frmSearchResult"});
   }
   void SetUp() override {
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
@@ -43,12 +39,6 @@ class DialogHost : public ::testing::Test {
         ControlFactory::Create(QStringLiteral("OrvikControl2.ctlDialog"), &mainWindow));
     ASSERT_NE(dialog, nullptr);
     dialog->setClientSystemObject(&root.clientSystem);
-  }
-  static QList<OpenerStandInWindow*> StandIns(const char* className) {
-    QList<OpenerStandInWindow*> windows;
-    for (QWidget* window : OpenWindowList::Windows(QLatin1String(className)))
-      if (auto* standIn = qobject_cast<OpenerStandInWindow*>(window)) windows.append(standIn);
-    return windows;
   }
 
   TemporaryHome home;

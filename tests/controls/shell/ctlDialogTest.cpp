@@ -19,52 +19,28 @@ using Common::frmTwips::ToPixels;
 using Platform::ErrorCode;
 using TestSupport::RuntimeErrorCode;
 
-class ctlDialogTest : public DialogHostTest::DialogHost {
- protected:
-  // The single window of the class; fails when there is none or more.
-  OpenerStandInWindow* Only(const char* className) {
-    const QList<OpenerStandInWindow*> windows = StandIns(className);
-    EXPECT_EQ(windows.size(), 1) << className;
-    return windows.size() == 1 ? windows.first() : nullptr;
-  }
-};
+class ctlDialogTest : public DialogHostTest::DialogHost {};
 
 TEST_F(ctlDialogTest, ASingleWindowIsBroughtForwardAndRestoredWithoutASecondInitialisation) {
+  // The library's own windows, each made once.
   using Member = std::function<void(ctlDialog&)>;
-  struct Case {
-    const char* className;
-    Member first;
-    // Another member of the same window, or the first again.
-    Member second;
-    QStringList calls;
+  const std::vector<std::pair<const char*, Member>> cases{
+      {"frmLargeClock", &ctlDialog::ShowLargeClockWindow},
+      {"frmScoreResultInput", &ctlDialog::ShowScoreResultInputWindow},
   };
-  const std::vector<Case> cases{
-      // Only shown.
-      {"frmLargeClock", &ctlDialog::ShowLargeClockWindow, &ctlDialog::ShowLargeClockWindow, {}},
-  };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.className);
-    each.first(*dialog);
-    OpenerStandInWindow* window = Only(each.className);
+  for (const auto& each : cases) {
+    const QString className = QLatin1String(each.first);
+    SCOPED_TRACE(each.first);
+    each.second(*dialog);
+    QWidget* window = OpenWindowList::First(className);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->parentWidget(), &mainWindow);
-    EXPECT_EQ(window->Calls(), each.calls);
     window->showMinimized();
     each.second(*dialog);
-    EXPECT_EQ(Only(each.className), window);
+    EXPECT_EQ(OpenWindowList::Windows(className), QList<QWidget*>{window});
     EXPECT_FALSE(window->isMinimized());
-    EXPECT_EQ(window->Calls(), each.calls);
   }
-  // The library's own score result input window, made once.
-  dialog->ShowScoreResultInputWindow();
-  QWidget* input = OpenWindowList::First(QStringLiteral("frmScoreResultInput"));
-  ASSERT_NE(input, nullptr);
-  EXPECT_EQ(input->parentWidget(), &mainWindow);
-  input->showMinimized();
-  dialog->ShowScoreResultInputWindow();
-  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmScoreResultInput")), QList<QWidget*>{input});
-  EXPECT_FALSE(input->isMinimized());
 }
 
 TEST_F(ctlDialogTest, NewWindowMembersOpenAWindowOnEveryCall) {
@@ -285,7 +261,8 @@ TEST_F(ctlDialogTest, AMemberCalledBeforeTheClientSystemIsSetFailsClearly) {
   window->showMinimized();
   EXPECT_EQ(RuntimeErrorCode([&] { unset->ShowScoreResultInputWindow(); }), std::nullopt);
   EXPECT_FALSE(window->isMinimized());
-  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmScoreResultInput")), QList<QWidget*>{window});
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmScoreResultInput")),
+            QList<QWidget*>{window});
 }
 
 }  // namespace

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <memory>
+
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/journal/clsChangesData.h"
+#include "client/network/clsConfigData.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/frmTwips.h"
+#include "controls/edit/DeskWindowTestSupport.h"
+#include "controls/resultviews/ctlSidePanel.h"
+#include "controls/setup/frmRunnerDnsInput.h"
+#include "controls/shell/ClockText.h"
+#include "controls/shell/OpenWindowList.h"
+#include "controls/shell/ctlFloatButton.h"
+#include "controls/shell/ctlMessageLabel.h"
+#include "controls/shell/ctlRunnerTextBox.h"
+#include "controls/shell/ctlSideCounter.h"
+#include "controls/shell/ctlSmartView.h"
+#include "controls/shell/ctlView.h"
+#include "launcher/ConsoleProcess.h"
+#include "launcher/MainWindowTestSupport.h"
+#include "launcher/ProgramCommandLines.h"
+#include "launcher/frmTerminating.h"
+#include "platform/TestClock.h"
+#include "platform/Timer.h"
+#include "support/WidgetInput.h"
+#include "support/WindowScreenshot.h"
+
+namespace OrvikMenu2 {
+namespace {
+
+using Common::basCommonFunction::GetResourceText;
+using Common::frmTwips::ToPixels;
+using MainWindowTest::IsConnected;
+using MainWindowTest::Link;
+using MainWindowTest::MainWindowNetwork;
+using MainWindowTest::WaitFor;
+using OrvikClient2::OrvikRunnerStatus;
+
+OrvikClient2::clsConfigData UserSettings() {
+  OrvikClient2::clsConfigData settings;
+  settings.setKeyName(QStringLiteral("Orvik\\2.0\\Client"));
+  return settings;
+}
+
+QString StoredSetting(const char* item) {
+  return UserSettings().Value(QStringLiteral("MAIN_WINDOW"), QLatin1String(item));
+}
+
+OrvikRunnerStatus StatusOf(OrvikClient2::clsClientSystem& clientSystem, const QString& id) {
+  const OrvikClient2::clsRunnerData* runner =
+      clientSystem.DataSystemObject()->MainDataObject()->RunnerData(id);
+  return runner != nullptr ? runner->Status() : OrvikRunnerStatus::orsNone;
+}
+
+// Where the window goes when it loads: the stored rectangle only when it is
+// whole and fits inside a large work area (1600 × 1000 pixels, 24000 × 15000 twips).
+TEST(MainWindowPlaceTest, TheStoredRectangleIsUsedOnlyWhenItFits) {
+  TemporaryHome home;
+  InstalledTexts texts;
+  const QRect large(0, 0, 1600, 1000);
+  const struct {
+    const char* name;
+    QRect workArea;
+    const char* stored;
+    QRect expected;
+  } cases[] = {
+      {"a rectangle that fits", large, "1500,1200,15000,12000", QRect(100, 80, 1000, 800)},
+      {"a small work area is always filled", QRect(0, 0, 1024, 768), "1500,1200,9000,6000",
+       QRect(0, 0, 1024, 768)},
+      {"three items", large, "1500,1200,15000", large},
+      {"five items", large, "1500,1200,15000,12000,0", large},
+      {"as wide as the work area", large, "0,0,24000,12000", large},
+      {"as high as the work area", large, "0,0,15000,15000", large},
+      {"not numbers", large, "a,b,c,d", large},
+      {"nothing stored", large, "", large},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    Platform::DesktopWorkArea::SetPixelsForTest(each.workArea);
+    UserSettings().setValue(QStringLiteral("MAIN_WINDOW"), QStringLiteral("WINDOW_SIZE"),
+                            QLatin1String(each.stored), QStringLiteral(""));
+    frmMain window{QStringList()};
+    EXPECT_EQ(window.geometry(), each.expected);
+  }
+  Platform::DesktopWorkArea::SetPixelsForTest(QRect());
+}
+
+class MainWindowLifeTest : public MainWindowNetwork {};
+
+// A window dragged below 9000 × 6000 twips comes back at 9300 × 6300, and
+// each size the window takes is stored for the next start.
+TEST_F(MainWindowLifeTest, ASmallDragGivesTheLeastSizeAndEverySizeIsStored) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  window->resize(ToPixels(8000), ToPixels(5000));
+  ASSERT_TRUE(WaitFor([window] { return window->size() == QSize(ToPixels(9300), ToPixels(6300)); }))
+      << window->width() << " x " << window->height();
+  const QRect place = window->geometry();
+  EXPECT_TRUE(WaitFor([&] {
+    return StoredSetting("WINDOW_SIZE") ==
+           QStringLiteral("%1,%2,9300,6300").arg(place.x() * 15).arg(place.y() * 15);
+  })) << StoredSetting("WINDOW_SIZE").toStdString();
+  window->resize(ToPixels(9000), ToPixels(7000));
+  EXPECT_TRUE(WaitFor([window] { return window->size() == QSize(ToPixels(9000), ToPixels(7000)); }))
+      << "the least size itself is allowed";
+}
+
+// The right toggle shows and hides the side panel and stores the choice; the
+// clock of the bottom bar runs only while the panel is hidden.
+TEST_F(MainWindowLifeTest, TheRightToggleSwapsTheSidePanelForTheClock) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  const int inner = window->centralWidget()->width();
+  EXPECT_TRUE(window->RightPanel()->isVisible());
+  EXPECT_FALSE(window->ClockLabel()->isVisible());
+  EXPECT_FALSE(window->ClockTimer()->isActive());
+  EXPECT_TRUE(window->MessageLabel()->HideWarningButton());
+  EXPECT_EQ(window->SmartView()->width(), inner - ToPixels(frmMain::kRightPanelWidth));
+  EXPECT_EQ(window->RightShowButton()->Caption1(), GetResourceText("RES_MAIN_HIDE"));
+
+  MoveAndClickWidgetAt(window->RightShowButton());
+  EXPECT_EQ(StoredSetting("RIGHT_PANEL"), QStringLiteral("0"));
+  EXPECT_FALSE(window->RightPanel()->isVisible());
+  EXPECT_TRUE(window->ClockLabel()->isVisible());
+  EXPECT_TRUE(window->ClockTimer()->isActive());
+  EXPECT_FALSE(window->MessageLabel()->HideWarningButton());
+  EXPECT_EQ(window->SmartView()->width(), inner) << "the view spans the whole inner width";
+  EXPECT_EQ(window->RightShowButton()->Caption1(), GetResourceText("RES_MAIN_SHOW"));
+  EXPECT_TRUE(WaitFor(
+      [window] { return window->ClockLabel()->text() == OrvikClientCtrl2::ClockText::Now(); }));
+  // The panes follow the wider view once its resize timer has run.
+  EXPECT_TRUE(WaitFor([window] {
+    int right = 0;
+    for (const auto* pane : window->SmartView()->findChildren<OrvikClientCtrl2::ctlView*>())
+      right = std::max(right, pane->geometry().right());
+    return right > window->SmartView()->width() - ToPixels(frmMain::kRightPanelWidth) / 2;
+  }));
+  EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmMain-connected-clock")));
+  EXPECT_TRUE(
+      SaveWindowScreenshot(*window->BottomBar(), QStringLiteral("frmMain-bottom-bar-clock")));
+
+  MoveAndClickWidgetAt(window->RightShowButton());
+  EXPECT_EQ(StoredSetting("RIGHT_PANEL"), QStringLiteral("1"));
+  EXPECT_TRUE(window->RightPanel()->isVisible());
+  EXPECT_FALSE(window->ClockLabel()->isVisible());
+  EXPECT_FALSE(window->ClockTimer()->isActive());
+}
+
+// On the test clock: the bottom bar's clock follows the computer's time and
+// is written only when the shown second changes.
+TEST_F(MainWindowLifeTest, TheBottomClockIsRewrittenOnlyWhenItsSecondChanges) {
+  UserSettings().setValue(QStringLiteral("MAIN_WINDOW"), QStringLiteral("RIGHT_PANEL"),
+                          QStringLiteral("0"));
+  Platform::TestClock clock{QDateTime(QDate(2026, 4, 19), QTime(9, 5, 2, 500))};
+  Platform::ScopedClock scope{clock};
+  auto window = std::make_unique<frmMain>(QStringList{QStringLiteral("/n")});
+  window->show();
+  window->Init();
+  QLabel* label = window->ClockLabel();
+  clock.SetDateTime(QDateTime(QDate(2026, 4, 19), QTime(9, 5, 2)));
+  clock.Advance(frmMain::kClockTickMs);
+  EXPECT_EQ(label->text(), QStringLiteral("09:05:02"));
+  EXPECT_FALSE(OrvikClientCtrl2::ClockText::Show(label)) << "the same second is not written";
+  clock.SetDateTime(QDateTime(QDate(2026, 4, 19), QTime(9, 5, 3)));
+  clock.Advance(frmMain::kClockTickMs);
+  EXPECT_EQ(label->text(), QStringLiteral("09:05:03"));
+  window.reset();
+}
+
+// Closing: refused before the client system is initialized; afterwards it
+// goes through the terminating window, and what was stocked just before
+// reaches the root. A second request while the first runs opens another
+// terminating window, and the window closes on the latest one's report.
+TEST_F(MainWindowLifeTest, ClosingShutsTheClientSystemDownWithNothingLost) {
+  auto unopened = std::make_unique<frmMain>(QStringList());
+  unopened->show();
+  EXPECT_FALSE(unopened->close()) << "no client system yet";
+  EXPECT_TRUE(unopened->isVisible());
+  unopened.reset();
+
+  frmMain* window = Open(JoinRoot());
+  if (!window->ClientSystemObject()->IsInitialized()) {
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(window->TerminatingWindow(), nullptr) << "refused without a word";
+  }
+  ASSERT_TRUE(WaitFor([window] { return IsConnected(*window); }));
+
+  const QString runner = QStringLiteral("RUNNER_110");
+  ASSERT_NE(StatusOf(root.clientSystem, runner), OrvikRunnerStatus::orsNotStart);
+  window->ClientSystemObject()->DataSystemObject()->ChangesDataObject()->AddCompulsoryResultEdit(
+      runner, QStringLiteral("DNS"), -1.0, 0, -1.0, 0, 0.0, 0);
+  ASSERT_TRUE(window->ClientSystemObject()->DataSystemObject()->ChangesDataObject()->FlashStock());
+  QPointer<frmMain> watched(window);
+  EXPECT_FALSE(window->close());
+  QPointer<frmTerminating> first = window->TerminatingWindow();
+  ASSERT_FALSE(first.isNull());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_FALSE(window->close()) << "a second request during the shutdown";
+  QPointer<frmTerminating> second = window->TerminatingWindow();
+  ASSERT_FALSE(second.isNull());
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(WaitFor([&] { return !watched->isVisible(); }, 10000));
+  EXPECT_EQ(watched->ClientSystemObject(), nullptr);
+  EXPECT_TRUE(WaitFor([&] {
+    return StatusOf(root.clientSystem, runner) == OrvikRunnerStatus::orsNotStart;
+  })) << "the stocked record reached the root";
+}
+
+// The real programs: the server console on a working copy of the sample
+// event and an operator main window started as its launch button starts
+// it; two more operator windows in this process join the console, and a
+// did-not-start entry made through one's menu reaches the other's views.
+TEST(MainWindowProgramsTest, AnOperatorWindowJoinsTheServerConsoleAndEditsReachTheOthers) {
+  TemporaryHome home;
+  InstalledTexts texts;
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt promptScope{prompt};
+  LauncherTest::RecordingNetworkWindows networkWindows;
+  LauncherTest::RecordingClientWindows clientWindows;
+  QTemporaryDir events;
+  const QString folder = events.path() + QStringLiteral("/DemoEvent");
+  QDir().mkpath(folder);
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+  const qint32 port = LauncherTest::FreePort();
+  LauncherTest::ConsoleProcess console(home.Path(), QStringLiteral("rootpc"), port,
+                                       {QStringLiteral("/a:") + folder});
+  ASSERT_TRUE(console.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(port)))
+      << console.Output().toStdString();
+
+  // The arguments of the console's "main window" button, after its mode switch.
+  const std::optional<ProgramStart> start =
+      ServerLaunchCommandLine(0, QString(), false, true, port, 2035);
+  ASSERT_TRUE(start.has_value());
+  ASSERT_EQ(start->arguments.first(), QStringLiteral("/pgmd:main"));
+  LauncherTest::ConsoleProcess operatorProgram(home.Path(), QStringLiteral("desk1"),
+                                               LauncherTest::FreePort(), start->arguments.mid(1),
+                                               start->arguments.first());
+  ASSERT_TRUE(
+      console.WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(\[desk1[^\]]*\] Main)")))
+      << console.Output().toStdString() << operatorProgram.Output().toStdString();
+
+  std::vector<std::unique_ptr<frmMain>> windows;
+  for (const char* name : {"desk2", "desk3"}) {
+    windows.push_back(std::make_unique<frmMain>(start->arguments.mid(1)));
+    frmMain& window = *windows.back();
+    window.show();
+    window.Init();
+    Link(window).findChild<OrvikClient2::frmWinsock*>()->setThisComputerName(QLatin1String(name));
+    ASSERT_TRUE(WaitFor([&window] { return IsConnected(window); }, 30000)) << name;
+  }
+  frmMain& desk2 = *windows[0];
+  frmMain& desk3 = *windows[1];
+  const QString runner = QStringLiteral("RUNNER_110");
+  ASSERT_NE(StatusOf(*desk3.ClientSystemObject(), runner), OrvikRunnerStatus::orsNotStart);
+  using namespace OrvikClientCtrl2;
+  // The side panel's counter of the second window: its row of non-starters.
+  auto* counter = desk3.SidePanel()->findChild<ctlSideCounter*>();
+  ASSERT_NE(counter, nullptr);
+  const auto notStarted = [counter] { return counter->Values().value(3); };
+  ASSERT_TRUE(WaitFor([&] { return notStarted() == QStringLiteral("0"); }))
+      << notStarted().toStdString();
+  auto* dns = DeskWindowTest::OpenActive<frmRunnerDnsInput>(
+      [&] { desk2.Menus().Action(QStringLiteral("mnuEditAbsent"))->trigger(); });
+  ASSERT_NE(dns, nullptr);
+  ASSERT_TRUE(WaitFor([dns] { return !dns->MainPanel()->isHidden(); }));
+  dns->RunnerBox()->NumberText()->setFocus();
+  DeskWindowTest::Type(dns, QStringLiteral("110"));
+  DeskWindowTest::Press(dns, Qt::Key_Return);
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return StatusOf(*desk3.ClientSystemObject(), runner) == OrvikRunnerStatus::orsNotStart;
+      },
+      30000));
+  delete dns;
+
+  // A polite end of the operator program goes through its shutdown; the
+  // console's views drop its node.
+  operatorProgram.process_.terminate();
+  ASSERT_TRUE(operatorProgram.process_.waitForFinished(20000));
+  EXPECT_EQ(operatorProgram.process_.exitCode(), 0) << operatorProgram.Output().toStdString();
+  EXPECT_TRUE(console.WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(^(?!.*\[desk1).*$)")))
+      << console.Output().toStdString();
+  windows.clear();
+  console.process_.terminate();
+  EXPECT_TRUE(console.process_.waitForFinished(15000));
+}
+
+}  // namespace
+}  // namespace OrvikMenu2
