@@ -1,6 +1,7 @@
 #include "lapanalysis/files/LapFileText.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "common/CbasGeneralFiles.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
@@ -25,6 +26,14 @@ int LapFileText::WholeNumber(const QString& text) {
       Platform::Rounding::ToLongHalfEven(Platform::NumberText::LeadingNumber(text));
   if (!value) throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("Overflow"));
   return *value;
+}
+
+QString LapFileText::DayFirstDate(const QString& text) {
+  static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})"));
+  const QRegularExpressionMatch match = dotted.match(text);
+  if (!match.hasMatch()) return text;
+  return match.captured(3) + QLatin1Char('/') + match.captured(2) + QLatin1Char('/') + match.captured(1) +
+         text.mid(match.capturedLength());
 }
 
 QString LapFileText::OpenErrorText(const QString& routine, const QString& description) {

@@ -24,6 +24,11 @@ class LapFileText {
   // the 32-bit range raises Platform::RuntimeError(Overflow).
   static int WholeNumber(const QString& text);
 
+  // A date written day first with points ("19.04.2026 14:22", as the split
+  // lists of the timing software write it) as "2026/04/19 14:22", read alike
+  // whatever the short-date order of the computer; any other text as it is.
+  static QString DayFirstDate(const QString& text);
+
   // The resource text "RES_MESSAGE_FILE_OPEN_ERROR", CR LF, the routine tag
   // ("clsFileControl.LoadSportIdent"), CR LF and the description.
   static QString OpenErrorText(const QString& routine, const QString& description);

@@ -78,7 +78,8 @@ bool OeSplitTimesFile::Load(clsTelvane2& root, clsFileControl& control, const QS
         if (fields.at(0).trimmed().isEmpty() && name.isEmpty()) continue;
         if (name.isEmpty()) {
           if (fields.at(0).contains(QLatin1String("Created with OEvent"))) {
-            const QString date = OeLineAt(lines, i + 1).trimmed().replace(QLatin1Char('.'), QLatin1Char('/'));
+            const QString date =
+                LapFileText::DayFirstDate(OeLineAt(lines, i + 1).trimmed()).replace(QLatin1Char('.'), QLatin1Char('/'));
             root.MetaData().CreateApplication = QStringLiteral("OEvent");
             root.MetaData().CreateDate = gen::TextToDate(date, 0.0);
             break;

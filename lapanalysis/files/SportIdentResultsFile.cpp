@@ -122,7 +122,7 @@ class SportIdentReader {
       const QString stamp = eventLine.mid(twoSpaces + 2).trimmed();
       const QString date = gen::GetSplitItem(stamp, 2, QStringLiteral(" ")) + QLatin1Char(' ') +
                            gen::GetSplitItem(stamp, 3, QStringLiteral(" "));
-      root_.MetaData().CreateDate = gen::TextToDate(date, 0.0);
+      root_.MetaData().CreateDate = gen::TextToDate(LapFileText::DayFirstDate(date), 0.0);
     }
     root_.MetaData().CreateApplication =
         gen::GetSplitItem(QString(lines_.at(3)).remove(QLatin1Char('-')), 1, QStringLiteral(" "));
