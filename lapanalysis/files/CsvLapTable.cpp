@@ -29,115 +29,146 @@ QString CsvText(const char* key) {
   return GetResourceText(QLatin1String(key));
 }
 
-// The form a cell is compared in: ASCII letters upper-cased and, under the
-// Japanese language, full-width letters, digits, spaces and symbols made ASCII.
-QString ComparedForm(const QString& text) {
-  const QString upper = gen::UpperCaseAscii(text);
-  return basTelvaneCommon::IsJapanese() ? gen::ToHalfWidth(upper, true, true, true, true, false, false) : upper;
-}
-
 bool IsOneOf(const QString& cell, std::initializer_list<QString> forms) {
   return std::find(forms.begin(), forms.end(), cell) != forms.end();
 }
 
-// The highest number among the comma-separated parts of the header once
-// every "-" and arrow is a comma: the count of controls the legs name.
-int ControlCountOf(const QString& upper) {
-  QString parts = gen::ReplaceText(upper, QStringLiteral("-"), QStringLiteral(","));
-  parts = gen::ReplaceText(parts, CsvText("RES_META_RIGHT_ARROW"), QStringLiteral(","));
-  double highest = 0;
-  bool any = false;
-  for (const QString& part : parts.split(QLatin1Char(','))) {
-    const std::optional<double> value = Platform::NumberText::ToNumber(part);
-    if (!value) continue;
-    highest = any ? std::max(highest, *value) : *value;
-    any = true;
+}  // namespace
+
+// The language texts and patterns the header routines compare with, looked
+// up once for a whole table instead of once for every cell.
+struct CsvLapTable::Titles {
+  bool japanese = basTelvaneCommon::IsJapanese();
+  QString className = CsvText("RES_META_CSV_CLASS");
+  QString name = CsvText("RES_META_CSV_NAME");
+  QString name2 = CsvText("RES_META_CSV_NAME_2");
+  QString club = CsvText("RES_META_CSV_CLUB");
+  QString gender = CsvText("RES_META_CSV_GENDER");
+  QString total = CsvText("RES_META_CSV_TOTAL_TIME");
+  QString record = CsvText("RES_META_CSV_RECORD");
+  QString result = CsvText("RES_META_CSV_RESULT");
+  QString start = CsvText("RES_META_CSV_START_TIME");
+  QString rank = CsvText("RES_META_CSV_RANK");
+  QString seed = CsvText("RES_META_CSV_SEED");
+  QString age = CsvText("RES_META_CSV_AGE");
+  QString finishSymbol = CsvText("RES_META_FINISH_SYMBOL");
+  QString startSymbol = CsvText("RES_META_START_SYMBOL");
+  QString arrow = CsvText("RES_META_RIGHT_ARROW");
+  Platform::LikePattern legTitle{QStringLiteral("*") + arrow + QStringLiteral("#")};
+  Platform::LikePattern finishTitle{CsvText("RES_META_CSV_FINISH") + QStringLiteral("*")};
+  Platform::LikePattern startTitle{CsvText("RES_META_CSV_START") + QStringLiteral("*")};
+  Platform::LikePattern numberedLeg{QStringLiteral("*-#")};
+
+  // The form a cell is compared in: ASCII letters upper-cased and, under the
+  // Japanese language, full-width letters, digits, spaces and symbols made ASCII.
+  QString ComparedForm(const QString& text) const {
+    const QString upper = gen::UpperCaseAscii(text);
+    return japanese ? gen::ToHalfWidth(upper, true, true, true, true, false, false) : upper;
   }
-  return any ? Platform::Rounding::ToLongHalfEven(highest).value_or(0) : 0;
-}
 
-// The leg label a leg title stands for; nullopt when the cell is none.
-std::optional<QString> LegLabelOf(QString cell, int controlCount) {
-  if (Platform::NumberText::IsNumeric(cell)) cell.prepend(QLatin1Char('-'));
-  const QString arrow = CsvText("RES_META_RIGHT_ARROW");
-  const bool hasArrow = !arrow.isEmpty() && cell.contains(arrow);
-  if (!hasArrow && !cell.contains(QLatin1Char('-'))) return std::nullopt;
-  cell = gen::ReplaceText(cell, arrow, QStringLiteral("-"));
-  const QString from = gen::GetSplitItem(cell, 1, QStringLiteral("-"));
-  const QString to = gen::GetSplitItem(cell, 2, QStringLiteral("-"));
-  if (!(from.isEmpty() || from == CsvText("RES_META_START_SYMBOL") || from == QLatin1String("S") ||
-        Platform::NumberText::IsNumeric(from)))
-    return std::nullopt;
-  const bool finish = IsOneOf(to, {CsvText("RES_META_FINISH_SYMBOL"), QStringLiteral("G"), QStringLiteral("F")});
-  const int leg = finish ? controlCount + 1 : LapFileText::WholeNumber(to);
-  return basTelvaneCommon::FormatLegName(controlCount, true, leg);
-}
+  // The highest number among the comma-separated parts of the header once
+  // every "-" and arrow is a comma: the count of controls the legs name.
+  int ControlCountOf(const QString& upper) const {
+    QString parts = gen::ReplaceText(upper, QStringLiteral("-"), QStringLiteral(","));
+    parts = gen::ReplaceText(parts, arrow, QStringLiteral(","));
+    double highest = 0;
+    bool any = false;
+    for (const QString& part : parts.split(QLatin1Char(','))) {
+      const std::optional<double> value = Platform::NumberText::ToNumber(part);
+      if (!value) continue;
+      highest = any ? std::max(highest, *value) : *value;
+      any = true;
+    }
+    return any ? Platform::Rounding::ToLongHalfEven(highest).value_or(0) : 0;
+  }
 
-QString CanonicalCell(const QString& cell, const QString& original, int controlCount) {
-  const QString className = CsvText("RES_META_CSV_CLASS");
-  if (IsOneOf(cell, {className, QStringLiteral("CLASS"), QStringLiteral("**"), QStringLiteral("\u30AF\u30E9\u30B9\u540D")}))
-    return className;
-  const QString name = CsvText("RES_META_CSV_NAME");
-  if (IsOneOf(cell, {name, QStringLiteral("NAMAE"), QStringLiteral("NAME"), CsvText("RES_META_CSV_NAME_2")})) return name;
-  const QString club = CsvText("RES_META_CSV_CLUB");
-  if (IsOneOf(cell, {club, QStringLiteral("SYOZOKU"), QStringLiteral("SHOZOKU")})) return club;
-  const QString total = CsvText("RES_META_CSV_TOTAL_TIME");
-  if (IsOneOf(cell, {CsvText("RES_META_CSV_RECORD"), total, CsvText("RES_META_CSV_RESULT"), QStringLiteral("TIME"),
-                     QStringLiteral("TOTAL"), QStringLiteral("T"), QStringLiteral("TT"),
-                     QStringLiteral("\u30BF\u30A4\u30E0"), QStringLiteral("\u6642\u9593")}))
-    return total;
-  if (IsOneOf(cell, {QStringLiteral("F"), CsvText("RES_META_FINISH_SYMBOL")}))
-    return basTelvaneCommon::FormatLegName(controlCount, true, controlCount + 1);
-  const QString start = CsvText("RES_META_CSV_START_TIME");
-  if (IsOneOf(cell, {QStringLiteral("START"), start, QStringLiteral("STARTTIME"),
-                     QStringLiteral("\u30B9\u30BF\u30FC\u30C8\u6642\u523B")}))
-    return start;
-  const QString rank = CsvText("RES_META_CSV_RANK");
-  if (IsOneOf(cell, {QStringLiteral("RANK"), rank, QStringLiteral("ORDER"), QStringLiteral("POSITION")})) return rank;
-  const QString seed = CsvText("RES_META_CSV_SEED");
-  if (IsOneOf(cell, {QStringLiteral("SEED"), seed})) return seed;
-  if (const std::optional<QString> label = LegLabelOf(cell, controlCount)) return *label;
-  return original;
-}
+  // The leg label a leg title stands for; nullopt when the cell is none.
+  std::optional<QString> LegLabelOf(QString cell, int controlCount) const {
+    if (Platform::NumberText::IsNumeric(cell)) cell.prepend(QLatin1Char('-'));
+    const bool hasArrow = !arrow.isEmpty() && cell.contains(arrow);
+    if (!hasArrow && !cell.contains(QLatin1Char('-'))) return std::nullopt;
+    cell = gen::ReplaceText(cell, arrow, QStringLiteral("-"));
+    const QString from = gen::GetSplitItem(cell, 1, QStringLiteral("-"));
+    const QString to = gen::GetSplitItem(cell, 2, QStringLiteral("-"));
+    if (!(from.isEmpty() || from == startSymbol || from == QLatin1String("S") || Platform::NumberText::IsNumeric(from)))
+      return std::nullopt;
+    const bool finish = IsOneOf(to, {finishSymbol, QStringLiteral("G"), QStringLiteral("F")});
+    const int leg = finish ? controlCount + 1 : LapFileText::WholeNumber(to);
+    return basTelvaneCommon::FormatLegName(controlCount, true, leg);
+  }
 
+  QString CanonicalCell(const QString& cell, const QString& original, int controlCount) const {
+    if (IsOneOf(cell, {className, QStringLiteral("CLASS"), QStringLiteral("**"), QStringLiteral("\u30AF\u30E9\u30B9\u540D")}))
+      return className;
+    if (IsOneOf(cell, {name, QStringLiteral("NAMAE"), QStringLiteral("NAME"), name2})) return name;
+    if (IsOneOf(cell, {club, QStringLiteral("SYOZOKU"), QStringLiteral("SHOZOKU")})) return club;
+    if (IsOneOf(cell, {record, total, result, QStringLiteral("TIME"), QStringLiteral("TOTAL"), QStringLiteral("T"),
+                       QStringLiteral("TT"), QStringLiteral("\u30BF\u30A4\u30E0"), QStringLiteral("\u6642\u9593")}))
+      return total;
+    if (IsOneOf(cell, {QStringLiteral("F"), finishSymbol}))
+      return basTelvaneCommon::FormatLegName(controlCount, true, controlCount + 1);
+    if (IsOneOf(cell, {QStringLiteral("START"), start, QStringLiteral("STARTTIME"),
+                       QStringLiteral("\u30B9\u30BF\u30FC\u30C8\u6642\u523B")}))
+      return start;
+    if (IsOneOf(cell, {QStringLiteral("RANK"), rank, QStringLiteral("ORDER"), QStringLiteral("POSITION")})) return rank;
+    if (IsOneOf(cell, {QStringLiteral("SEED"), seed})) return seed;
+    if (const std::optional<QString> label = LegLabelOf(cell, controlCount)) return *label;
+    return original;
+  }
+
+  void Normalize(QString& line) const {
+    const QString upper = ComparedForm(line);
+    const bool header = upper.contains(name2) || upper.contains(name) || upper.contains(QLatin1String("NAME")) ||
+                        upper.contains(QLatin1String("NAMAE"));
+    if (!header) return;
+    const int controlCount = ControlCountOf(upper);
+    const QStringList cells = upper.split(QLatin1Char(','));
+    const QStringList originals = line.split(QLatin1Char(','));
+    QStringList replaced;
+    replaced.reserve(cells.size());
+    for (qsizetype i = 0; i < cells.size(); ++i)
+      replaced << CanonicalCell(cells.at(i), i < originals.size() ? originals.at(i) : QString(), controlCount);
+    const QString joined = replaced.join(QLatin1Char(','));
+    line = joined.contains(className) ? joined : joined + QLatin1Char(',') + className;
+  }
+
+  int Score(const QString& cell) const {
+    const QString upper = ComparedForm(cell);
+    const bool titleLike =
+        legTitle.Matches(upper) || finishTitle.Matches(upper) || startTitle.Matches(upper) ||
+        numberedLeg.Matches(upper) ||
+        IsOneOf(upper, {finishSymbol, result, total, record, rank, age, club, name2, name, className}) ||
+        IsOneOf(upper, {QStringLiteral("AGE"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("S"),
+                        QStringLiteral("TOTAL"), QStringLiteral("**"), QStringLiteral("CLASS"), QStringLiteral("NAME"),
+                        QStringLiteral("RANK")});
+    if (titleLike) return 10;
+    const std::optional<double> value = Platform::NumberText::ToNumber(upper);
+    if (!value) return -1;
+    return *value <= 20 ? 1 : 0;
+  }
+};
+
+namespace {
 }  // namespace
 
 void CsvLapTable::NormalizeCsvHeader(QString& line) {
-  const QString upper = ComparedForm(line);
-  const bool header = upper.contains(CsvText("RES_META_CSV_NAME_2")) || upper.contains(CsvText("RES_META_CSV_NAME")) ||
-                      upper.contains(QLatin1String("NAME")) || upper.contains(QLatin1String("NAMAE"));
-  if (!header) return;
-  const int controlCount = ControlCountOf(upper);
-  const QStringList cells = upper.split(QLatin1Char(','));
-  const QStringList originals = line.split(QLatin1Char(','));
-  QStringList replaced;
-  replaced.reserve(cells.size());
-  for (qsizetype i = 0; i < cells.size(); ++i)
-    replaced << CanonicalCell(cells.at(i), i < originals.size() ? originals.at(i) : QString(), controlCount);
-  const QString joined = replaced.join(QLatin1Char(','));
-  const QString className = CsvText("RES_META_CSV_CLASS");
-  line = joined.contains(className) ? joined : joined + QLatin1Char(',') + className;
+  Titles().Normalize(line);
+}
+
+void CsvLapTable::NormalizeCsvHeaders(QStringList& lines) {
+  const Titles titles;
+  for (QString& line : lines) titles.Normalize(line);
 }
 
 int CsvLapTable::GetHeaderScore(const QString& cell) {
-  const QString upper = ComparedForm(cell);
-  const QString arrow = CsvText("RES_META_RIGHT_ARROW");
-  const bool titleLike =
-      Platform::Like(upper, QStringLiteral("*") + arrow + QStringLiteral("#")) ||
-      Platform::Like(upper, CsvText("RES_META_CSV_FINISH") + QStringLiteral("*")) ||
-      Platform::Like(upper, CsvText("RES_META_CSV_START") + QStringLiteral("*")) ||
-      Platform::Like(upper, QStringLiteral("*-#")) ||
-      IsOneOf(upper, {CsvText("RES_META_FINISH_SYMBOL"), CsvText("RES_META_CSV_RESULT"), CsvText("RES_META_CSV_TOTAL_TIME"),
-                      CsvText("RES_META_CSV_RECORD"), CsvText("RES_META_CSV_RANK"), CsvText("RES_META_CSV_AGE"),
-                      CsvText("RES_META_CSV_CLUB"), CsvText("RES_META_CSV_NAME_2"), CsvText("RES_META_CSV_NAME"),
-                      CsvText("RES_META_CSV_CLASS")}) ||
-      IsOneOf(upper, {QStringLiteral("AGE"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("S"),
-                      QStringLiteral("TOTAL"), QStringLiteral("**"), QStringLiteral("CLASS"), QStringLiteral("NAME"),
-                      QStringLiteral("RANK")});
-  if (titleLike) return 10;
-  const std::optional<double> value = Platform::NumberText::ToNumber(upper);
-  if (!value) return -1;
-  return *value <= 20 ? 1 : 0;
+  return Titles().Score(cell);
+}
+
+qint64 CsvLapTable::HeaderScoreSum(const QStringList& cells) {
+  const Titles titles;
+  qint64 sum = 0;
+  for (const QString& cell : cells) sum += titles.Score(cell);
+  return sum;
 }
 
 void CsvLapTable::TransposeCsvLines(QStringList& lines) {
@@ -148,7 +179,7 @@ void CsvLapTable::TransposeCsvLines(QStringList& lines) {
     rows.append(line.split(QLatin1Char(',')));
     width = std::max(width, rows.last().size());
   }
-  if (static_cast<double>(width) * static_cast<double>(rows.size()) > kMaxTableCells)
+  if (width > kMaxTurnedLines || static_cast<double>(width) * static_cast<double>(rows.size()) > kMaxTableCells)
     throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("The table is too large"));
   QStringList turned;
   turned.reserve(width);
@@ -173,9 +204,10 @@ bool CsvLapTable::LoadImportOnly(clsTelvane2& root, clsFileControl& control, con
     control.OpenProgressWindow();
     control.ReportProgress(0);
     const bool newDataWins = (loadMode & TV_LOADMODE_PRIORITY_NEWDATA) != 0;
-    const QString nameTitle = CsvText("RES_META_CSV_NAME");
-    const QString clubTitle = CsvText("RES_META_CSV_CLUB");
-    const QString sexTitle = CsvText("RES_META_CSV_GENDER");
+    const Titles titles;
+    const QString& nameTitle = titles.name;
+    const QString& clubTitle = titles.club;
+    const QString& sexTitle = titles.gender;
     qsizetype nameColumn = -1;
     qsizetype clubColumn = -1;
     qsizetype sexColumn = -1;
@@ -195,7 +227,7 @@ bool CsvLapTable::LoadImportOnly(clsTelvane2& root, clsFileControl& control, con
       if (control.ProgressVisible() && (i % 20 == 0 || i == last))
         control.ReportProgress(static_cast<int>(std::lround((i + 1) * 100.0 / (last + 1))));
       if (line.isEmpty()) continue;
-      NormalizeCsvHeader(line);
+      titles.Normalize(line);
       QStringList fields = line.split(QLatin1Char(','));
       for (QString& field : fields) field = field.trimmed();
       if (line.contains(nameTitle)) {

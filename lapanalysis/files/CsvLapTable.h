@@ -20,12 +20,18 @@ class CsvLapTable {
   // "3-F") the library's leg labels, and a class column is appended when the
   // line has none. Any other line stays as it is.
   static void NormalizeCsvHeader(QString& line);
+  // The same for every line of a table.
+  static void NormalizeCsvHeaders(QStringList& lines);
   // 10 for a cell that looks like a title, 1 for a number up to 20, 0 for a
   // larger number, -1 for any other text.
   static int GetHeaderScore(const QString& cell);
-  // Rows become columns. A table whose turned form would hold more than
-  // kMaxTableCells cells raises Platform::RuntimeError(Overflow).
+  // The sum of the scores of the cells.
+  static qint64 HeaderScoreSum(const QStringList& cells);
+  // Rows become columns. A table whose turned form would have more than
+  // kMaxTurnedLines lines (a runner each) or kMaxTableCells cells raises
+  // Platform::RuntimeError(Overflow).
   static void TransposeCsvLines(QStringList& lines);
+  static constexpr qsizetype kMaxTurnedLines = 100'000;
   static constexpr qint64 kMaxTableCells = 20'000'000;
 
   // Completes the club and sex of the held runners whose names (spaces not
@@ -33,6 +39,9 @@ class CsvLapTable {
   // file or no line; false with the open-error text when reading fails.
   static bool LoadImportOnly(clsTelvane2& root, clsFileControl& control, const QString& path,
                              int loadMode, const QString& fileText);
+
+ private:
+  struct Titles;
 };
 
 }  // namespace Telvane2

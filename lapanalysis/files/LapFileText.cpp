@@ -1,5 +1,6 @@
 #include "lapanalysis/files/LapFileText.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -11,14 +12,43 @@
 
 namespace Telvane2 {
 
-std::optional<QStringList> LapFileText::ReadLines(const QString& path, const QString& fileText) {
-  if (!fileText.isEmpty()) return fileText.split(QStringLiteral("\r\n"));
-  const QString nativePath = Common::CbasGeneral::ToPlatformSeparators(path);
-  const QFileInfo info(nativePath);
-  if (path.isEmpty() || !info.isFile()) return std::nullopt;
-  if (info.size() > kMaxFileBytes)
-    throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("The file is too large"));
-  return Common::CbasGeneral::ReadTextLines(nativePath);
+namespace {
+
+// A run of more bytes than `maxBytes` without a line end: refused before the
+// file is decoded, so that a line of a hundred megabytes costs one scan.
+bool HasLineLongerThan(const QString& path, qsizetype maxBytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  qsizetype run = 0;
+  for (const char c : bytes) {
+    run = c == '\n' || c == '\r' ? 0 : run + 1;
+    if (run > maxBytes) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<QStringList> LapFileText::ReadLines(const QString& path, const QString& fileText,
+                                                  qsizetype maxLineLength) {
+  std::optional<QStringList> lines;
+  if (!fileText.isEmpty()) {
+    lines = fileText.split(QStringLiteral("\r\n"));
+  } else {
+    const QString nativePath = Common::CbasGeneral::ToPlatformSeparators(path);
+    const QFileInfo info(nativePath);
+    if (path.isEmpty() || !info.isFile()) return std::nullopt;
+    if (info.size() > kMaxFileBytes)
+      throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("The file is too large"));
+    if (HasLineLongerThan(nativePath, maxLineLength * 2))
+      throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("A line of the file is too long"));
+    lines = Common::CbasGeneral::ReadTextLines(nativePath);
+  }
+  for (const QString& line : lines.value_or(QStringList()))
+    if (line.size() > maxLineLength)
+      throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("A line of the file is too long"));
+  return lines;
 }
 
 int LapFileText::WholeNumber(const QString& text) {

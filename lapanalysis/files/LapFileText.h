@@ -13,12 +13,17 @@ class LapFileText {
   // A text file larger than this is refused unread: no list of split times
   // comes near it, and reading it whole would only cost memory.
   static constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+  // The longest line a reader takes: a table of every runner of a large
+  // event written down its columns stays far below it.
+  static constexpr qsizetype kMaxLineLength = 4 * 1024 * 1024;
 
   // The lines of `fileText` split at CR LF when it is not empty; otherwise of
   // the file (UTF-16 with a byte-order mark, else the system code page; every
   // line end counts). Nullopt when the file does not exist; a file beyond
-  // kMaxFileBytes or one that cannot be read raises Platform::RuntimeError.
-  static std::optional<QStringList> ReadLines(const QString& path, const QString& fileText);
+  // kMaxFileBytes, one with a line longer than `maxLineLength` or one that
+  // cannot be read raises Platform::RuntimeError.
+  static std::optional<QStringList> ReadLines(const QString& path, const QString& fileText,
+                                              qsizetype maxLineLength = kMaxLineLength);
 
   // The leading decimal number of the text, rounded halves to even; beyond
   // the 32-bit range raises Platform::RuntimeError(Overflow).

@@ -90,9 +90,6 @@ class SportIdentReader {
       : root_(root), control_(control), lines_(lines), loadMode_(loadMode) {}
 
   void Read() {
-    for (const QString& line : lines_)
-      if (line.size() > SportIdentResultsFile::kMaxLineLength)
-        throw RuntimeError(ErrorCode::Overflow, QStringLiteral("A line of the list is too long"));
     const int last = static_cast<int>(lines_.size()) - 1;
     control_.OpenProgressWindow();
     ReadHeading();
@@ -298,7 +295,7 @@ bool SportIdentResultsFile::Load(clsTelvane2& root, clsFileControl& control, con
                                  const QString& fileText) {
   QString description;
   try {
-    const std::optional<QStringList> lines = LapFileText::ReadLines(path, fileText);
+    const std::optional<QStringList> lines = LapFileText::ReadLines(path, fileText, kMaxLineLength);
     if (lines && lines->size() >= 4 &&
         (lines->at(3).contains(QLatin1String("OE2003")) || lines->at(2).contains(QLatin1String("SPORTident results")))) {
       SportIdentReader(root, control, *lines, loadMode).Read();

@@ -356,10 +356,11 @@ bool TextLapFile::Load(clsTelvane2& root, clsFileControl& control, const QString
   } else {
     if (lines.last().startsWith(basTelvaneCommon::kGeneratorLineWords)) return false;
     MakeCommaSeparated(lines);
-    qint64 columnScore = 0;
-    qint64 rowScore = 0;
-    for (const QString& line : lines) columnScore += CsvLapTable::GetHeaderScore(line.section(QLatin1Char(','), 0, 0));
-    for (const QString& cell : lines.first().split(QLatin1Char(','))) rowScore += CsvLapTable::GetHeaderScore(cell);
+    QStringList firstColumn;
+    firstColumn.reserve(lines.size());
+    for (const QString& line : lines) firstColumn << line.section(QLatin1Char(','), 0, 0);
+    const qint64 columnScore = CsvLapTable::HeaderScoreSum(firstColumn);
+    const qint64 rowScore = CsvLapTable::HeaderScoreSum(lines.first().split(QLatin1Char(',')));
     if (columnScore < 1 && rowScore < 1) {
       Platform::Prompt::Message message;
       message.text = LapText("RES_MESSAGE_CSV_HEADER_ERROR");
@@ -369,7 +370,7 @@ bool TextLapFile::Load(clsTelvane2& root, clsFileControl& control, const QString
       return false;
     }
     if (columnScore >= rowScore) CsvLapTable::TransposeCsvLines(lines);
-    for (QString& line : lines) CsvLapTable::NormalizeCsvHeader(line);
+    CsvLapTable::NormalizeCsvHeaders(lines);
   }
   control.OpenProgressWindow();
   control.ReportProgress(0);

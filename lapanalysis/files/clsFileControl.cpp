@@ -33,15 +33,20 @@ QString DetectionError(const QString& description = QString()) {
   return text;
 }
 
+// A text handed in is detected as a file of the same lines is: an
+// import-only list or a list of OE2003 given as text goes to its own reader,
+// not to the table reader.
 int DetectFromLines(const QStringList& lines) {
   if (lines.size() < 3) {
     clsTelvane2::SetErrorComment(DetectionError());
     return TV_FILETYPE_UNKNOWN;
   }
   if (lines.at(0).contains(QLatin1String("$LAPFILE Ver=2"))) return TV_FILETYPE_TELVANE1;
+  if (lines.at(0).toUpper() == QLatin1String("$IMPORT_ONLY")) return TV_FILETYPE_IMPORT_ONLY;
   if (lines.at(0).contains(QLatin1String("xml"))) return TV_FILETYPE_TELVANE2;
   if (lines.at(1).contains(QLatin1String("Split times of"))) return TV_FILETYPE_OEVENT;
   if (lines.at(2).contains(QLatin1String("SPORTident results"))) return TV_FILETYPE_SPORTIDENT;
+  if (lines.size() > 3 && lines.at(3).contains(QLatin1String("OE2003"))) return TV_FILETYPE_SPORTIDENT;
   return TV_FILETYPE_TELVANE1;
 }
 

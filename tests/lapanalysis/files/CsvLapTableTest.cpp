@@ -54,8 +54,7 @@ TEST_F(CsvLapTableTest, HeaderScoresAndTurnedTables) {
   CsvLapTable::TransposeCsvLines(lines);
   EXPECT_EQ(lines, QStringList({"NAME,TIME", "A,1:00", "B,"}));
   // A table whose turned form would not fit is refused, not built.
-  QStringList wide{QString(2'000'000, QLatin1Char(',')), QString(), QString(), QString(), QString(),
-                   QString(), QString(), QString(), QString(), QString(), QString()};
+  QStringList wide{QString(200'000, QLatin1Char(','))};
   EXPECT_THROW(CsvLapTable::TransposeCsvLines(wide), Platform::RuntimeError);
 }
 
