@@ -50,6 +50,18 @@ QString MidOfLine(const QString& line, int position, int length) {
   return line.mid(position - 1, length);
 }
 
+// The display columns of a line (a character above U+00FF counting two): on
+// a line of narrow characters alone, as most lists are, its characters.
+QString DisplayColumns(const QString& line, int first, int columns) {
+  for (const QChar c : line)
+    if (c.unicode() > 0xFF) return gen::MidByWidth(line, first, columns);
+  if (first < 1) {
+    columns += first - 1;
+    first = 1;
+  }
+  return columns <= 0 ? QString() : line.mid(first - 1, columns);
+}
+
 int WholeNumberOf(double value) {
   const std::optional<int32_t> number = Platform::Rounding::ToLongHalfEven(value);
   if (!number) throw RuntimeError(ErrorCode::Overflow, QStringLiteral("Overflow"));
@@ -101,7 +113,7 @@ class SportIdentReader {
       if (!line.isEmpty() && line.at(0) != QLatin1Char(' ') && line.contains(QLatin1Char(' '))) {
         ReadClassLine(line);
         ReadCourseBlock(j);
-      } else if (class_ && block_.finishLeg != 0 && !IsBlankText(gen::MidByWidth(line, titles_.time + 3, 1))) {
+      } else if (class_ && block_.finishLeg != 0 && !IsBlankText(DisplayColumns(line, titles_.time + 3, 1))) {
         ReadRunner(j);
       }
     }
@@ -243,25 +255,25 @@ class SportIdentReader {
     const QString& line = lines_.at(r);
     auto runner = std::make_shared<clsLapData>();
     if (titles_.number > 0)
-      runner->ID = WholeNumberOf(Platform::NumberText::LeadingNumber(gen::MidByWidth(line, titles_.number - 2, 6)));
+      runner->ID = WholeNumberOf(Platform::NumberText::LeadingNumber(DisplayColumns(line, titles_.number - 2, 6)));
     runner->Rank = MidOfLine(line, titles_.place - 1, 3).trimmed();
     if (titles_.club > titles_.name + 12 && titles_.time - titles_.club > 5) {
-      runner->RunnerName = gen::MidByWidth(line, titles_.name, titles_.club - titles_.name).trimmed();
-      runner->ClubName = gen::MidByWidth(line, titles_.club, titles_.time - titles_.club - 5).trimmed();
+      runner->RunnerName = DisplayColumns(line, titles_.name, titles_.club - titles_.name).trimmed();
+      runner->ClubName = DisplayColumns(line, titles_.club, titles_.time - titles_.club - 5).trimmed();
     } else {
-      runner->RunnerName = gen::MidByWidth(line, titles_.name, 16).trimmed();
-      runner->ClubName = gen::MidByWidth(LineAt(r + 1), titles_.name, 16).trimmed().remove(QLatin1Char('_'));
+      runner->RunnerName = DisplayColumns(line, titles_.name, 16).trimmed();
+      runner->ClubName = DisplayColumns(LineAt(r + 1), titles_.name, 16).trimmed().remove(QLatin1Char('_'));
     }
     for (int k = 0; k < kCourseLines; ++k) {
       if (block_.firstLeg[k] <= 0) continue;
       const QString& laps = LineAt(r + 2 * k + 1);
       for (int n = block_.firstLeg[k], f = 1; n <= block_.lastLeg[k]; ++n, ++f) {
         const int start = f <= kFieldsPerLine ? block_.fieldStart[k][f] : 0;
-        const QString text = gen::FormatTimeText(gen::MidByWidth(laps, start, kFieldWidth), true);
+        const QString text = gen::FormatTimeText(DisplayColumns(laps, start, kFieldWidth), true);
         runner->SetLap(n, gen::IsTimeText(text) ? gen::TextToTime(text, false, true, 0.0) : kDisqualifiedLap);
       }
     }
-    const QString result = gen::FormatTimeText(gen::MidByWidth(line, titles_.time - 4, kFieldWidth), true);
+    const QString result = gen::FormatTimeText(DisplayColumns(line, titles_.time - 4, kFieldWidth), true);
     if (gen::IsTimeText(result)) {
       runner->SetResult(result);
     } else if (result.compare(QLatin1String("mp"), Qt::CaseInsensitive) == 0) {

@@ -87,6 +87,17 @@ TEST_F(SportIdentResultsFileTest, ClassLinesAndClubLinesOfEitherForm) {
             QStringLiteral("OsakaOLC"));
 }
 
+// A class line with no course line after it: no legs, and its runners are
+// passed over; the classes after it read as ever.
+TEST_F(SportIdentResultsFileTest, AClassWithoutCourseLinesSkipsItsRunners) {
+  QStringList lines = FixtureLines();
+  lines.removeAt(7);
+  ASSERT_TRUE(LoadText(lines));
+  EXPECT_EQ(root_->ClassData(QStringLiteral("M21E"))->ControlCount, -1);
+  EXPECT_EQ(root_->ClassData(QStringLiteral("M21E"))->LapCount(), 0);
+  EXPECT_EQ(root_->ClassData(QStringLiteral("W21E"))->LapCount(), 3);
+}
+
 TEST_F(SportIdentResultsFileTest, NewCoursesOfAnAppendLoadComeAfterTheHeldOnes) {
   auto held = root_->AddCourse(7);
   held->SetControlCount(2);
