@@ -135,7 +135,7 @@ class SportIdentReader {
     }
     root_.MetaData().CreateApplication =
         gen::GetSplitItem(QString(lines_.at(3)).remove(QLatin1Char('-')), 1, QStringLiteral(" "));
-    const QString& titles = lines_.at(5);
+    const QString& titles = LineAt(5);
     titles_.place = PositionOf(titles, QStringLiteral("Pl"));
     titles_.number = PositionOf(titles, QStringLiteral("Stno"));
     titles_.name = PositionOf(titles, QStringLiteral("Name"));
@@ -247,7 +247,7 @@ class SportIdentReader {
 
   const QString& LineAt(int index) const {
     if (index < 0 || index >= lines_.size())
-      throw RuntimeError(ErrorCode::SubscriptOutOfRange, QStringLiteral("The list ends inside a runner"));
+      throw RuntimeError(ErrorCode::SubscriptOutOfRange, QStringLiteral("The list ends too early"));
     return lines_.at(index);
   }
 

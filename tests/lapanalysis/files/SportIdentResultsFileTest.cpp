@@ -129,6 +129,7 @@ TEST_F(SportIdentResultsFileTest, EveryFaultGivesTheOpenErrorText) {
   } cases[] = {
       {"three lines", {"a", "b", "SPORTident results"}, false},
       {"no recognition text", {"a", "b", "c", "d", "e"}, false},
+      {"no line of column titles", {"a", "b", "SPORTident results", "d", "e"}, true},
       {"F too close to the field before it", with(7, courseLine.left(62) + QStringLiteral("F")), true},
       {"leg above 50", with(7, QString(52, QLatin1Char(' ')) + QStringLiteral("51(31)")), true},
       {"F first on the first course line", with(7, QString(58, QLatin1Char(' ')) + QStringLiteral("F")), true},
