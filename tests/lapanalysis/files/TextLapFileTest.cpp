@@ -198,4 +198,23 @@ TEST_F(TextLapFileTest, AnAppendLoadKeepsTheEventAndOverwritesTheCourseDataOfHel
   EXPECT_FALSE(root_->IsClassExists(QStringLiteral("W21E")));
 }
 
+// The library's own files read back only when each language's header text
+// is its column titles joined, and its finish mark the one the reader knows.
+TEST(TextLapFileLanguageTest, EachLanguageWritesTheTitlesItReads) {
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    TelvaneTest::LibraryFolder folder(QByteArray("LANGUAGE=") + language + "\r\n");
+    basTelvaneCommon::LoadCommonSettings();
+    const auto text = [](const char* key) { return basTelvaneCommon::GetResourceText(QLatin1String(key)); };
+    QStringList titles;
+    for (const char* key : {"RES_META_CSV_CLASS", "RES_META_CSV_STNO", "RES_META_CSV_NAME", "RES_META_CSV_CLUB",
+                            "RES_META_CSV_SEED", "RES_META_CSV_GENDER", "RES_META_CSV_START_TIME",
+                            "RES_META_CSV_TOTAL_TIME", "RES_META_CSV_RANK"})
+      titles << text(key);
+    EXPECT_FALSE(titles.first().isEmpty());
+    EXPECT_EQ(text("RES_META_LAPFILE_HEADER"), titles.join(QLatin1Char(',')));
+    EXPECT_EQ(text("RES_META_FINISH_SYMBOL"), QStringLiteral("\u25CE"));
+  }
+}
+
 }  // namespace
