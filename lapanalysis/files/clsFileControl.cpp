@@ -10,8 +10,13 @@
 #include "common/basCommonFunctionSettings.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
 #include "lapanalysis/files/CbasUnLha.h"
+#include "lapanalysis/files/CsvLapTable.h"
+#include "lapanalysis/files/IofXmlResultList.h"
 #include "lapanalysis/files/LapFileWindows.h"
+#include "lapanalysis/files/OeSplitTimesFile.h"
 #include "lapanalysis/files/OwnXmlLapFile.h"
+#include "lapanalysis/files/SportIdentResultsFile.h"
+#include "lapanalysis/files/TextLapFile.h"
 #include "lapanalysis/model/clsTelvane2.h"
 #include "platform/CodePage.h"
 
@@ -28,15 +33,20 @@ QString DetectionError(const QString& description = QString()) {
   return text;
 }
 
+// A text handed in is detected as a file of the same lines is: an
+// import-only list or a list of OE2003 given as text goes to its own reader,
+// not to the table reader.
 int DetectFromLines(const QStringList& lines) {
   if (lines.size() < 3) {
     clsTelvane2::SetErrorComment(DetectionError());
     return TV_FILETYPE_UNKNOWN;
   }
   if (lines.at(0).contains(QLatin1String("$LAPFILE Ver=2"))) return TV_FILETYPE_TELVANE1;
+  if (lines.at(0).toUpper() == QLatin1String("$IMPORT_ONLY")) return TV_FILETYPE_IMPORT_ONLY;
   if (lines.at(0).contains(QLatin1String("xml"))) return TV_FILETYPE_TELVANE2;
   if (lines.at(1).contains(QLatin1String("Split times of"))) return TV_FILETYPE_OEVENT;
   if (lines.at(2).contains(QLatin1String("SPORTident results"))) return TV_FILETYPE_SPORTIDENT;
+  if (lines.size() > 3 && lines.at(3).contains(QLatin1String("OE2003"))) return TV_FILETYPE_SPORTIDENT;
   return TV_FILETYPE_TELVANE1;
 }
 
@@ -206,26 +216,40 @@ bool clsFileControl::LoadLapFile(const QString& fileName, int lapFileType, int l
   }
   if (lapFileType == TV_FILETYPE_AUTODETECT) lapFileType = DetectFileType(path, data);
   bool result = false;
-  switch (lapFileType) {
-    case TV_FILETYPE_TELVANE2:
-      result = OwnXmlLapFile::Load(root_, *this, gen::ToPlatformSeparators(path), loadMode, data);
-      // A failed normal load leaves nothing half read behind.
-      if (!result && loadMode == TV_LOADMODE_NORMAL) root_.Clear();
-      if (loadMode == TV_LOADMODE_NORMAL) root_.MakeSegmentSet();
-      break;
-    case TV_FILETYPE_IMPORT_ONLY:
-      if ((loadMode & TV_LOADMODE_APPEND) == 0)
-        clsTelvane2::SetErrorComment(
-            basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_APPEND_ONLY")));
-      break;
-    default:
-      break;
+  try {
+    result = ReadByType(path, lapFileType, loadMode, data);
+  } catch (...) {
+    // A failed normal load leaves nothing half read behind.
+    if (loadMode == TV_LOADMODE_NORMAL) root_.Clear();
+    throw;
   }
+  if (!result && loadMode == TV_LOADMODE_NORMAL) root_.Clear();
+  if (lapFileType == TV_FILETYPE_TELVANE2 && loadMode == TV_LOADMODE_NORMAL) root_.MakeSegmentSet();
   if (result) {
     root_.SortLap();
     root_.FileName = path;
   }
   return result;
+}
+
+bool clsFileControl::ReadByType(const QString& path, int lapFileType, int loadMode, const QString& data) {
+  const QString nativePath = gen::ToPlatformSeparators(path);
+  switch (lapFileType) {
+    case TV_FILETYPE_TELVANE2:
+      return OwnXmlLapFile::Load(root_, *this, nativePath, loadMode, data);
+    case TV_FILETYPE_TELVANE1:
+      return TextLapFile::Load(root_, *this, nativePath, loadMode, data);
+    case TV_FILETYPE_SPORTIDENT:
+      return SportIdentResultsFile::Load(root_, *this, nativePath, loadMode, data);
+    case TV_FILETYPE_OEVENT:
+      return OeSplitTimesFile::Load(root_, *this, nativePath, loadMode, data);
+    case TV_FILETYPE_IMPORT_ONLY:
+      if ((loadMode & TV_LOADMODE_APPEND) != 0) return CsvLapTable::LoadImportOnly(root_, *this, nativePath, loadMode, data);
+      clsTelvane2::SetErrorComment(basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_APPEND_ONLY")));
+      return false;
+    default:
+      return false;
+  }
 }
 
 bool clsFileControl::SaveLapFile(const QString& fileName, int lapFileType, int saveMode) {
@@ -245,9 +269,10 @@ bool clsFileControl::SaveLapFile(const QString& fileName, int lapFileType, int s
   bool written = false;
   switch (lapFileType) {
     case TV_FILETYPE_TELVANE1:
+      written = TextLapFile::Save(root_, path);
+      break;
     case TV_FILETYPE_IOF_XML_20_RESULT:
-      // These formats have no writer in this library yet.
-      written = false;
+      written = IofXmlResultList::Save(root_, path);
       break;
     default:
       written = OwnXmlLapFile::Save(root_, path, saveMode);

@@ -30,10 +30,14 @@ class clsFileControl : public QObject {
 
   // `fileData`, when not empty, is read in place of the file; the path then
   // still names the type by its extension and becomes the root's FileName.
+  // A failed normal load leaves the library empty. The text lap reader's
+  // faults (a leg title outside 1 to 50, a table too large) raise
+  // Platform::RuntimeError to the caller.
   bool LoadLapFile(const QString& fileName, int lapFileType = TV_FILETYPE_AUTODETECT,
                    int loadMode = TV_LOADMODE_NORMAL, const QString& fileData = QString());
   // ".lzh": the lap file is written in the private work folder and packed
-  // into the archive; true only when the archive was written.
+  // into the archive; true only when the archive was written. An IOF XML
+  // result list that cannot be written raises Platform::RuntimeError.
   bool SaveLapFile(const QString& fileName, int lapFileType = TV_FILETYPE_AUTODETECT,
                    int saveMode = TV_SAVEMODE_NORMAL);
   // The file type of a save dialog's filter index (1 to 5; 0 otherwise).
@@ -64,6 +68,8 @@ class clsFileControl : public QObject {
  private:
   QString ExtractFromArchive(const QString& archivePath);
   bool AddToArchive(const QString& lapFilePath, const QString& archivePath);
+  // The reader of the type; false for a type that has none.
+  bool ReadByType(const QString& path, int lapFileType, int loadMode, const QString& data);
 
   clsTelvane2& root_;
   bool progressVisible_ = false;

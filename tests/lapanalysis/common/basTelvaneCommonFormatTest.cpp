@@ -21,12 +21,12 @@ class TelvaneFormatTest : public ::testing::Test {
 TEST_F(TelvaneFormatTest, LegLabels) {
   const QString arrow = QStringLiteral("\u2192");
   EXPECT_EQ(tc::FormatLegName(10, true, 1), QStringLiteral("S") + arrow + QStringLiteral("1"));
-  EXPECT_EQ(tc::FormatLegName(10, true, 11), QStringLiteral("10") + arrow + QStringLiteral("F"));
+  EXPECT_EQ(tc::FormatLegName(10, true, 11), QStringLiteral("10") + arrow + QStringLiteral("\u25CE"));
   EXPECT_EQ(tc::FormatLegName(10, false, 5), arrow + QStringLiteral("5"));
   EXPECT_EQ(tc::FormatLegNameWithCodes(10, true, 3, 31, 45),
             QStringLiteral("2(31)") + arrow + QStringLiteral("3(45)"));
   EXPECT_EQ(tc::FormatLegNameWithCodes(10, true, 1, 0, 31), QStringLiteral("S") + arrow + QStringLiteral("1(31)"));
-  EXPECT_EQ(tc::FormatLegNameWithCodes(3, true, 4, 60, 0), QStringLiteral("3(60)") + arrow + QStringLiteral("F"));
+  EXPECT_EQ(tc::FormatLegNameWithCodes(3, true, 4, 60, 0), QStringLiteral("3(60)") + arrow + QStringLiteral("\u25CE"));
   EXPECT_EQ(tc::FormatLegCodes(10, true, 11, 31, 0), QStringLiteral("(31)") + arrow);
   EXPECT_EQ(tc::FormatLegCodes(10, true, 1, 0, 31), arrow + QStringLiteral("(31)"));
   EXPECT_EQ(tc::FormatLegCodes(10, false, 4, 33, 34), arrow + QStringLiteral("(34)"));

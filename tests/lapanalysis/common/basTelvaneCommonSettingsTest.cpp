@@ -83,7 +83,7 @@ TEST(TelvaneSettingsTest, SettingsFoundOneFolderUpLoadTheTextsFromThere) {
   QDir(top.Folder()).mkpath(QStringLiteral("bin"));
   tc::SetLibraryFolder(top.Path(QStringLiteral("bin")));
   tc::LoadCommonSettings();
-  EXPECT_EQ(tc::GetResourceText(QStringLiteral("RES_META_FINISH_SYMBOL")), QStringLiteral("F"));
+  EXPECT_EQ(tc::GetResourceText(QStringLiteral("RES_META_FINISH_SYMBOL")), QStringLiteral("\u25CE"));
 }
 
 TEST(TelvaneSettingsTest, MissingTextFileGivesEmptyTexts) {

@@ -22,6 +22,7 @@
 #include "lapanalysis/files/frmUseLha.h"
 #include "platform/LhaArchiveReader.h"
 #include "platform/ModalDialogs.h"
+#include "platform/RuntimeError.h"
 #include "support/WindowScreenshot.h"
 
 namespace {
@@ -108,12 +109,11 @@ TEST_F(TelvaneFileControlTest, ImportOnlyFilesNeedTheAppendBit) {
   EXPECT_EQ(root_->ClassCount(), 0);
 }
 
-// The types whose readers this library does not hold yet answer "not loaded"
-// without a text; an IOF XML file given as ".xml" fails in the own reader.
+// The unknown type and IOF XML are never read; an IOF XML file given as
+// ".xml" fails in the own reader.
 TEST_F(TelvaneFileControlTest, TypesWithoutAReaderAnswerNotLoaded) {
   const QString lap = Write(QStringLiteral("text.lap"), "$LAPFILE Ver=2\r\nx\r\ny\r\n");
-  for (const int type : {TV_FILETYPE_AUTODETECT, TV_FILETYPE_UNKNOWN, TV_FILETYPE_TELVANE1, TV_FILETYPE_SPORTIDENT,
-                         TV_FILETYPE_OEVENT, TV_FILETYPE_IOF_XML_20_RESULT}) {
+  for (const int type : {int(TV_FILETYPE_UNKNOWN), int(TV_FILETYPE_IOF_XML_20_RESULT), 8}) {
     EXPECT_FALSE(files_.LoadLapFile(lap, type, TV_LOADMODE_APPEND)) << type;
     EXPECT_EQ(clsTelvane2::ErrorComment(), QString()) << type;
   }
@@ -221,10 +221,9 @@ TEST_F(TelvaneFileControlTest, ASaveThatCannotBeWrittenFails) {
   root_->AddClass(QStringLiteral("M21"))->AddLap()->RunnerName = QStringLiteral("A");
   EXPECT_FALSE(files_.SaveLapFile(out_.filePath(QStringLiteral("no/such/folder/x.lzh"))));
   EXPECT_FALSE(files_.SaveLapFile(out_.filePath(QStringLiteral("no/such/folder/x.lxm"))));
-  // The formats that have no writer yet report a failure.
-  EXPECT_FALSE(files_.SaveLapFile(out_.filePath(QStringLiteral("x.lap"))));
-  EXPECT_FALSE(files_.SaveLapFile(out_.filePath(QStringLiteral("x.xml"))));
-  EXPECT_FALSE(QFile::exists(out_.filePath(QStringLiteral("x.xml"))));
+  EXPECT_FALSE(files_.SaveLapFile(out_.filePath(QStringLiteral("no/such/folder/x.lap"))));
+  // The IOF XML writer lets the failure reach its caller.
+  EXPECT_THROW(files_.SaveLapFile(out_.filePath(QStringLiteral("no/such/folder/x.xml"))), Platform::RuntimeError);
 }
 
 // A save that runs out of room part-way (a file size limit in a child

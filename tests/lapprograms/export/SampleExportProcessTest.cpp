@@ -77,6 +77,41 @@ TEST(SampleExportProcessTest, TheSampleDefinitionWritesEveryDataSet) {
   }
 }
 
+// Every kind of lap file goes through the program as its own XML form
+// does: the outputs of the fixture equal those of the same data saved as
+// the library's own file.
+TEST(SampleExportProcessTest, EveryLapFileTypeExportsAsItsOwnXmlFormDoes) {
+  const QString program = ProgramPath();
+  ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
+  TelvaneTest::LibraryFolder library;
+  QTemporaryDir user;
+  const auto run = [&](const QString& lapFile, const QString& outFolder) {
+    QProcess process;
+    process.setProcessEnvironment(Unseen(user.path()));
+    process.start(program, {lapFile, QStringLiteral("SampleExport.xml"), outFolder});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  };
+  for (const char* fixture : {"event-text.lap", "table-plain.csv", "results-si.txt", "splits-oe.txt"}) {
+    SCOPED_TRACE(fixture);
+    const QString path = TelvaneTest::FixturePath(QLatin1String(fixture));
+    QTemporaryDir fromFixture;
+    QTemporaryDir fromOwnXml;
+    run(path, fromFixture.path());
+    const auto root = Telvane2::clsTelvane2::Create();
+    ASSERT_TRUE(root->FileControl().LoadLapFile(path));
+    const QString ownXml = fromOwnXml.filePath(QStringLiteral("converted.lxm"));
+    ASSERT_TRUE(root->FileControl().SaveLapFile(ownXml));
+    QTemporaryDir outOwnXml;
+    run(ownXml, outOwnXml.path());
+    const QStringList written = FilesIn(fromFixture.path());
+    EXPECT_EQ(written.size(), 3 * root->ClassAndCourseList().size());
+    EXPECT_EQ(written, FilesIn(outOwnXml.path()));
+    for (const QString& name : written)
+      EXPECT_EQ(ReadBytes(fromFixture.filePath(name)), ReadBytes(outOwnXml.filePath(name))) << name.toStdString();
+  }
+}
+
 // Where no one sees a window, a failure is told on standard error instead
 // of a box that would wait for ever.
 TEST(SampleExportProcessTest, AFailureWithoutADisplayGoesToStandardError) {

@@ -1,0 +1,265 @@
+#include "lapanalysis/files/CsvLapTable.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+#include "common/CbasGeneralText.h"
+#include "lapanalysis/common/basTelvaneCommonFormat.h"
+#include "lapanalysis/common/basTelvaneCommonSettings.h"
+#include "lapanalysis/files/LapFileText.h"
+#include "lapanalysis/files/clsFileControl.h"
+#include "lapanalysis/model/TelvaneConstants.h"
+#include "lapanalysis/model/clsClassData.h"
+#include "lapanalysis/model/clsLapData.h"
+#include "lapanalysis/model/clsTelvane2.h"
+#include "platform/LikeMatch.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "platform/RuntimeError.h"
+
+namespace Telvane2 {
+
+namespace {
+
+namespace gen = Common::CbasGeneral;
+using basTelvaneCommon::GetResourceText;
+
+QString CsvText(const char* key) {
+  return GetResourceText(QLatin1String(key));
+}
+
+bool IsOneOf(const QString& cell, std::initializer_list<QString> forms) {
+  return std::find(forms.begin(), forms.end(), cell) != forms.end();
+}
+
+}  // namespace
+
+// The language texts and patterns the header routines compare with, looked
+// up once for a whole table instead of once for every cell.
+struct CsvLapTable::Titles {
+  bool japanese = basTelvaneCommon::IsJapanese();
+  QString className = CsvText("RES_META_CSV_CLASS");
+  QString name = CsvText("RES_META_CSV_NAME");
+  QString name2 = CsvText("RES_META_CSV_NAME_2");
+  QString club = CsvText("RES_META_CSV_CLUB");
+  QString gender = CsvText("RES_META_CSV_GENDER");
+  QString total = CsvText("RES_META_CSV_TOTAL_TIME");
+  QString record = CsvText("RES_META_CSV_RECORD");
+  QString result = CsvText("RES_META_CSV_RESULT");
+  QString start = CsvText("RES_META_CSV_START_TIME");
+  QString rank = CsvText("RES_META_CSV_RANK");
+  QString seed = CsvText("RES_META_CSV_SEED");
+  QString age = CsvText("RES_META_CSV_AGE");
+  QString finishSymbol = CsvText("RES_META_FINISH_SYMBOL");
+  QString startSymbol = CsvText("RES_META_START_SYMBOL");
+  QString arrow = CsvText("RES_META_RIGHT_ARROW");
+  Platform::LikePattern legTitle{QStringLiteral("*") + arrow + QStringLiteral("#")};
+  Platform::LikePattern finishTitle{CsvText("RES_META_CSV_FINISH") + QStringLiteral("*")};
+  Platform::LikePattern startTitle{CsvText("RES_META_CSV_START") + QStringLiteral("*")};
+  Platform::LikePattern numberedLeg{QStringLiteral("*-#")};
+
+  // The form a cell is compared in: ASCII letters upper-cased and, under the
+  // Japanese language, full-width letters, digits, spaces and symbols made ASCII.
+  QString ComparedForm(const QString& text) const {
+    const QString upper = gen::UpperCaseAscii(text);
+    return japanese ? gen::ToHalfWidth(upper, true, true, true, true, false, false) : upper;
+  }
+
+  // The highest number among the comma-separated parts of the header once
+  // every "-" and arrow is a comma: the count of controls the legs name.
+  int ControlCountOf(const QString& upper) const {
+    QString parts = gen::ReplaceText(upper, QStringLiteral("-"), QStringLiteral(","));
+    parts = gen::ReplaceText(parts, arrow, QStringLiteral(","));
+    double highest = 0;
+    bool any = false;
+    for (const QString& part : parts.split(QLatin1Char(','))) {
+      const std::optional<double> value = Platform::NumberText::ToNumber(part);
+      if (!value) continue;
+      highest = any ? std::max(highest, *value) : *value;
+      any = true;
+    }
+    return any ? Platform::Rounding::ToLongHalfEven(highest).value_or(0) : 0;
+  }
+
+  // The leg label a leg title stands for; nullopt when the cell is none.
+  std::optional<QString> LegLabelOf(QString cell, int controlCount) const {
+    if (Platform::NumberText::IsNumeric(cell)) cell.prepend(QLatin1Char('-'));
+    const bool hasArrow = !arrow.isEmpty() && cell.contains(arrow);
+    if (!hasArrow && !cell.contains(QLatin1Char('-'))) return std::nullopt;
+    cell = gen::ReplaceText(cell, arrow, QStringLiteral("-"));
+    const QString from = gen::GetSplitItem(cell, 1, QStringLiteral("-"));
+    const QString to = gen::GetSplitItem(cell, 2, QStringLiteral("-"));
+    if (!(from.isEmpty() || from == startSymbol || from == QLatin1String("S") || Platform::NumberText::IsNumeric(from)))
+      return std::nullopt;
+    const bool finish = IsOneOf(to, {finishSymbol, QStringLiteral("G"), QStringLiteral("F")});
+    const int leg = finish ? controlCount + 1 : LapFileText::WholeNumber(to);
+    return basTelvaneCommon::FormatLegName(controlCount, true, leg);
+  }
+
+  QString CanonicalCell(const QString& cell, const QString& original, int controlCount) const {
+    if (IsOneOf(cell, {className, QStringLiteral("CLASS"), QStringLiteral("**"), QStringLiteral("\u30AF\u30E9\u30B9\u540D")}))
+      return className;
+    if (IsOneOf(cell, {name, QStringLiteral("NAMAE"), QStringLiteral("NAME"), name2})) return name;
+    if (IsOneOf(cell, {club, QStringLiteral("SYOZOKU"), QStringLiteral("SHOZOKU")})) return club;
+    if (IsOneOf(cell, {record, total, result, QStringLiteral("TIME"), QStringLiteral("TOTAL"), QStringLiteral("T"),
+                       QStringLiteral("TT"), QStringLiteral("\u30BF\u30A4\u30E0"), QStringLiteral("\u6642\u9593")}))
+      return total;
+    if (IsOneOf(cell, {QStringLiteral("F"), finishSymbol}))
+      return basTelvaneCommon::FormatLegName(controlCount, true, controlCount + 1);
+    if (IsOneOf(cell, {QStringLiteral("START"), start, QStringLiteral("STARTTIME"),
+                       QStringLiteral("\u30B9\u30BF\u30FC\u30C8\u6642\u523B")}))
+      return start;
+    if (IsOneOf(cell, {QStringLiteral("RANK"), rank, QStringLiteral("ORDER"), QStringLiteral("POSITION")})) return rank;
+    if (IsOneOf(cell, {QStringLiteral("SEED"), seed})) return seed;
+    if (const std::optional<QString> label = LegLabelOf(cell, controlCount)) return *label;
+    return original;
+  }
+
+  void Normalize(QString& line) const {
+    const QString upper = ComparedForm(line);
+    const bool header = upper.contains(name2) || upper.contains(name) || upper.contains(QLatin1String("NAME")) ||
+                        upper.contains(QLatin1String("NAMAE"));
+    if (!header) return;
+    const int controlCount = ControlCountOf(upper);
+    const QStringList cells = upper.split(QLatin1Char(','));
+    const QStringList originals = line.split(QLatin1Char(','));
+    QStringList replaced;
+    replaced.reserve(cells.size());
+    for (qsizetype i = 0; i < cells.size(); ++i)
+      replaced << CanonicalCell(cells.at(i), i < originals.size() ? originals.at(i) : QString(), controlCount);
+    const QString joined = replaced.join(QLatin1Char(','));
+    line = joined.contains(className) ? joined : joined + QLatin1Char(',') + className;
+  }
+
+  int Score(const QString& cell) const {
+    const QString upper = ComparedForm(cell);
+    const bool titleLike =
+        legTitle.Matches(upper) || finishTitle.Matches(upper) || startTitle.Matches(upper) ||
+        numberedLeg.Matches(upper) ||
+        IsOneOf(upper, {finishSymbol, result, total, record, rank, age, club, name2, name, className}) ||
+        IsOneOf(upper, {QStringLiteral("AGE"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("S"),
+                        QStringLiteral("TOTAL"), QStringLiteral("**"), QStringLiteral("CLASS"), QStringLiteral("NAME"),
+                        QStringLiteral("RANK")});
+    if (titleLike) return 10;
+    const std::optional<double> value = Platform::NumberText::ToNumber(upper);
+    if (!value) return -1;
+    return *value <= 20 ? 1 : 0;
+  }
+};
+
+namespace {
+}  // namespace
+
+void CsvLapTable::NormalizeCsvHeader(QString& line) {
+  Titles().Normalize(line);
+}
+
+void CsvLapTable::NormalizeCsvHeaders(QStringList& lines) {
+  const Titles titles;
+  for (QString& line : lines) titles.Normalize(line);
+}
+
+int CsvLapTable::GetHeaderScore(const QString& cell) {
+  return Titles().Score(cell);
+}
+
+qint64 CsvLapTable::HeaderScoreSum(const QStringList& cells) {
+  const Titles titles;
+  qint64 sum = 0;
+  for (const QString& cell : cells) sum += titles.Score(cell);
+  return sum;
+}
+
+void CsvLapTable::TransposeCsvLines(QStringList& lines) {
+  QList<QStringList> rows;
+  rows.reserve(lines.size());
+  qsizetype width = 0;
+  for (const QString& line : lines) {
+    rows.append(line.split(QLatin1Char(',')));
+    width = std::max(width, rows.last().size());
+  }
+  if (width > kMaxTurnedLines || static_cast<double>(width) * static_cast<double>(rows.size()) > kMaxTableCells)
+    throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("The table is too large"));
+  QStringList turned;
+  turned.reserve(width);
+  for (qsizetype f = 0; f < width; ++f) {
+    QStringList fields;
+    fields.reserve(rows.size());
+    for (const QStringList& row : rows) fields << (f < row.size() ? row.at(f) : QString());
+    turned << fields.join(QLatin1Char(','));
+  }
+  lines = turned;
+}
+
+bool CsvLapTable::LoadImportOnly(clsTelvane2& root, clsFileControl& control, const QString& path, int loadMode,
+                                 const QString& fileText) {
+  QString description;
+  bool started = false;
+  try {
+    std::optional<QStringList> read = LapFileText::ReadLines(path, fileText);
+    if (!read || read->isEmpty()) return false;
+    QStringList& lines = *read;
+    started = true;
+    control.OpenProgressWindow();
+    control.ReportProgress(0);
+    const bool newDataWins = (loadMode & TV_LOADMODE_PRIORITY_NEWDATA) != 0;
+    const Titles titles;
+    const QString& nameTitle = titles.name;
+    const QString& clubTitle = titles.club;
+    const QString& sexTitle = titles.gender;
+    qsizetype nameColumn = -1;
+    qsizetype clubColumn = -1;
+    qsizetype sexColumn = -1;
+    // The held runners by name without spaces, in class and runner order;
+    // the load changes no name.
+    QHash<QString, QList<clsLapData*>> byName;
+    for (int c = 1; c <= root.ClassCount(); ++c) {
+      clsClassData& cls = *root.ClassData(c);
+      for (int r = 1; r <= cls.LapCount(); ++r)
+        byName[gen::RemoveSpaces(cls.LapData(r)->RunnerName)].append(cls.LapData(r).get());
+    }
+    const qsizetype last = lines.size() - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+      QString line = lines.at(i);
+      if (gen::RemoveSpaces(QString(line).remove(QLatin1Char(','))).isEmpty()) line.clear();
+      line = line.trimmed();
+      if (control.ProgressVisible() && (i % 20 == 0 || i == last))
+        control.ReportProgress(static_cast<int>(std::lround((i + 1) * 100.0 / (last + 1))));
+      if (line.isEmpty()) continue;
+      titles.Normalize(line);
+      QStringList fields = line.split(QLatin1Char(','));
+      for (QString& field : fields) field = field.trimmed();
+      if (line.contains(nameTitle)) {
+        nameColumn = fields.lastIndexOf(nameTitle);
+        clubColumn = fields.lastIndexOf(clubTitle);
+        sexColumn = fields.lastIndexOf(sexTitle);
+        continue;
+      }
+      if (nameColumn < 0) continue;
+      const auto field = [&fields](qsizetype column) {
+        return column >= 0 && column < fields.size() ? fields.at(column) : QString();
+      };
+      const QString name = gen::RemoveSpaces(field(nameColumn));
+      const QString club = field(clubColumn);
+      const QString sex = field(sexColumn);
+      for (clsLapData* runner : byName.value(name)) {
+        if (runner->ClubName.isEmpty() || newDataWins) runner->ClubName = club;
+        if (runner->Sex.isEmpty()) runner->Sex = sex;
+      }
+    }
+    control.CloseProgressWindow();
+    control.ReportProgress(100);
+    return true;
+  } catch (const Platform::RuntimeError& error) {
+    description = error.description();
+  } catch (const std::exception& error) {
+    description = QString::fromLocal8Bit(error.what());
+  }
+  control.CloseProgressWindow();
+  if (started) control.ReportProgress(100);
+  clsTelvane2::SetErrorComment(LapFileText::OpenErrorText(QStringLiteral("clsFileControl.LoadImportOnly"), description));
+  return false;
+}
+
+}  // namespace Telvane2

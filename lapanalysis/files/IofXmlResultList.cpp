@@ -1,0 +1,196 @@
+#include "lapanalysis/files/IofXmlResultList.h"
+
+#include <cmath>
+
+#include "common/CbasGeneralText.h"
+#include "common/CbasGeneralTime.h"
+#include "common/TextFileWriter.h"
+#include "lapanalysis/analysis/clsResultsHolder.h"
+#include "lapanalysis/model/clsClassData.h"
+#include "lapanalysis/model/clsCourseData.h"
+#include "lapanalysis/model/clsLapData.h"
+#include "lapanalysis/model/clsTelvane2.h"
+#include "platform/DateText.h"
+#include "platform/Format.h"
+#include "platform/NumberText.h"
+#include "platform/XmlDocument.h"
+#include "platform/XmlElement.h"
+
+namespace Telvane2 {
+
+namespace {
+
+namespace gen = Common::CbasGeneral;
+using Platform::XmlElement;
+
+qint64 WholeSeconds(double days) {
+  return std::llround(days * 86400.0);
+}
+
+// "65:07": whole minutes (days and hours counted in), a colon, two-digit seconds.
+QString MinutesAndSeconds(double days) {
+  const qint64 seconds = WholeSeconds(days);
+  return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The clock time of a moment, the day left out.
+QString ClockTime(double days) {
+  const qint64 seconds = ((WholeSeconds(days) % 86400) + 86400) % 86400;
+  return QStringLiteral("%1:%2:%3")
+      .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+      .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void AppendClock(const XmlElement& parent, const QString& name, const QString& clock) {
+  parent.AppendElement(name).AppendElement(QStringLiteral("Clock"), clock).SetAttribute(
+      QStringLiteral("clockFormat"), QStringLiteral("HH:MM:SS"));
+}
+
+void AppendDate(const XmlElement& parent, const QString& date) {
+  parent.AppendElement(QStringLiteral("Date"), date)
+      .SetAttribute(QStringLiteral("dateFormat"), QStringLiteral("YYYY-MM-DD"));
+}
+
+QString SexAttribute(const QString& sex) {
+  if (sex == QLatin1String("M") || sex == QLatin1String("m") || sex == QStringLiteral("\u7537") ||
+      sex == QStringLiteral("\u7537\u6027"))
+    return QStringLiteral("M");
+  if (sex == QLatin1String("F") || sex == QLatin1String("f") || sex == QStringLiteral("\u5973") ||
+      sex == QStringLiteral("\u5973\u6027"))
+    return QStringLiteral("F");
+  return QString();
+}
+
+QString CompetitorStatus(const QString& rank, const QString& result) {
+  if (rank.isEmpty() || Platform::NumberText::IsNumeric(rank)) {
+    if (Platform::DateText::IsDate(result)) return QStringLiteral("OK");
+    if (result == QLatin1String("DNS")) return QStringLiteral("Inactive");
+    return QStringLiteral("Disqualified");
+  }
+  return rank.contains(QLatin1Char('(')) ? QStringLiteral("OverTime") : QStringLiteral("NotCompeting");
+}
+
+// The course a class runs, as CourseVariation inside the first result of the class.
+void AddCourseVariation(clsTelvane2& root, const clsCourseData& course, const XmlElement& result) {
+  const XmlElement variation = result.AppendElement(QStringLiteral("CourseVariation"));
+  variation.AppendElement(QStringLiteral("CourseVariationId"), QString::number(course.CourseIndex()));
+  for (int c = 1; c <= root.ClassCount(); ++c) {
+    const clsClassData& cls = *root.ClassData(c);
+    if (cls.CourseNum != course.CourseIndex()) continue;
+    variation.AppendElement(QStringLiteral("CourseLength"), QString::number(cls.Length))
+        .SetAttribute(QStringLiteral("unit"), QStringLiteral("m"));
+    variation.AppendElement(QStringLiteral("CourseClimb"), QString::number(cls.Climb))
+        .SetAttribute(QStringLiteral("unit"), QStringLiteral("m"));
+    break;
+  }
+  for (int j = 1; j <= course.ControlCount(); ++j) {
+    const XmlElement control = variation.AppendElement(QStringLiteral("CourseControl"));
+    control.AppendElement(QStringLiteral("Sequence"), QString::number(j));
+    control.AppendElement(QStringLiteral("ControlCode"), QString::number(course.ControlNum(j)));
+  }
+}
+
+void AppendPersonResult(clsTelvane2& root, const XmlElement& classResult, const clsClassData& cls,
+                        const clsCourseData* course, clsLapData& runner, bool firstOfClass) {
+  double total = gen::TextToDate(gen::ToHalfWidth(runner.Result()), 0.0);
+  if (total == 0) {
+    for (int leg = 1; leg <= runner.LegCount(); ++leg)
+      if (runner.Lap(leg) > 0) total += runner.Lap(leg);
+  }
+  const XmlElement personResult = classResult.AppendElement(QStringLiteral("PersonResult"));
+  const XmlElement person = personResult.AppendElement(QStringLiteral("Person"));
+  const QString sex = SexAttribute(runner.Sex);
+  if (!sex.isEmpty()) person.SetAttribute(QStringLiteral("sex"), sex);
+  const QStringList names = QString(runner.RunnerName).replace(QChar(0x3000), QLatin1Char(' ')).split(QLatin1Char(' '));
+  const XmlElement personName = person.AppendElement(QStringLiteral("PersonName"));
+  personName.AppendElement(QStringLiteral("Family"), names.value(0).trimmed());
+  personName.AppendElement(QStringLiteral("Given"), names.value(1).trimmed());
+  person.AppendElement(QStringLiteral("PersonId"));
+  const XmlElement club = personResult.AppendElement(QStringLiteral("Club"));
+  club.AppendElement(QStringLiteral("ClubId"));
+  club.AppendElement(QStringLiteral("ShortName"), runner.ClubName);
+
+  const XmlElement result = personResult.AppendElement(QStringLiteral("Result"));
+  if (runner.ID != 0) result.AppendElement(QStringLiteral("StartNumber"), QString::number(runner.ID));
+  if (runner.Ecard != 0) result.AppendElement(QStringLiteral("CCardId"), QString::number(runner.Ecard));
+  const double start = runner.StartTime.Value();
+  if (start != 0) {
+    AppendClock(result, QStringLiteral("StartTime"), runner.StartTime.ToString(QStringLiteral("hh:nn:ss"), false));
+    AppendClock(result, QStringLiteral("FinishTime"), ClockTime(start + total));
+  }
+  result.AppendElement(QStringLiteral("Time"), MinutesAndSeconds(total))
+      .SetAttribute(QStringLiteral("timeFormat"), QStringLiteral("MM:SS"));
+  if (Platform::NumberText::IsNumeric(runner.Rank))
+    result.AppendElement(QStringLiteral("ResultPosition"), runner.Rank);
+  result.AppendElement(QStringLiteral("CompetitorStatus"))
+      .SetAttribute(QStringLiteral("value"), CompetitorStatus(runner.Rank, runner.Result()));
+  if (course) {
+    if (firstOfClass)
+      AddCourseVariation(root, *course, result);
+    else
+      result.AppendElement(QStringLiteral("CourseVariationId"), QString::number(cls.CourseNum));
+  }
+  int sequence = 0;
+  double split = 0;
+  for (int leg = 1; leg <= runner.LegCount(); ++leg) {
+    const double lap = runner.Lap(leg);
+    if (lap <= 0) continue;
+    split += lap;
+    const XmlElement splitTime = result.AppendElement(QStringLiteral("SplitTime"));
+    splitTime.SetAttribute(QStringLiteral("sequence"), QString::number(++sequence));
+    if (course && course->ControlNum(leg) != clsCourseData::kFinishNumber)
+      splitTime.AppendElement(QStringLiteral("ControlCode"), QString::number(course->ControlNum(leg)));
+    splitTime.AppendElement(QStringLiteral("Time"), MinutesAndSeconds(split))
+        .SetAttribute(QStringLiteral("timeFormat"), QStringLiteral("MM:SS"));
+  }
+}
+
+}  // namespace
+
+bool IofXmlResultList::Save(clsTelvane2& root, const QString& path) {
+  const std::unique_ptr<clsResultsHolder> holder = root.NewResultsHolder();
+  const auto document = Platform::XmlDocument::Create(QStringLiteral("ResultList"));
+  if (!document) return false;
+  const XmlElement top(document->Root());
+  top.SetAttribute(QStringLiteral("status"), QStringLiteral("complete"));
+  top.AppendElement(QStringLiteral("IOFVersion")).SetAttribute(QStringLiteral("version"), QStringLiteral("2.0.3"));
+  const clsEventData& eventData = root.EventData();
+  const XmlElement event = top.AppendElement(QStringLiteral("Event"));
+  event.AppendElement(QStringLiteral("EventId"));
+  event.AppendElement(QStringLiteral("Name"), eventData.EventName);
+  event.AppendElement(QStringLiteral("EventClassificationId"));
+  AppendDate(event.AppendElement(QStringLiteral("StartDate")), eventData.EventDate.ToString(QStringLiteral("yyyy-mm-dd")));
+  if (!eventData.OfficialSite.isEmpty()) event.AppendElement(QStringLiteral("WebURL"), eventData.OfficialSite);
+
+  for (int c = 1; c <= root.ClassCount(); ++c) {
+    const std::shared_ptr<clsClassData> cls = root.ClassData(c);
+    // A class whose course number names no held course is written as one without a course.
+    const std::shared_ptr<clsCourseData> course =
+        cls->CourseNum > 0 ? root.CourseData(QString::number(cls->CourseNum)) : nullptr;
+    const XmlElement classResult = top.AppendElement(QStringLiteral("ClassResult"));
+    classResult.AppendElement(QStringLiteral("ClassShortName"), cls->ClassName());
+    holder->Clear();
+    for (int r = 1; r <= cls->LapCount(); ++r) holder->AddLap(cls->LapData(r));
+    for (int b = 1; b <= holder->Count(); ++b)
+      AppendPersonResult(root, classResult, *cls, course.get(), *holder->Item(b), b == 1);
+  }
+
+  const double modified = root.MetaData().LastUpdateDate;
+  const XmlElement modifyDate = top.AppendElement(QStringLiteral("ModifyDate"));
+  AppendDate(modifyDate, Platform::Format::Value(modified, QStringLiteral("yyyy-mm-dd")));
+  modifyDate.AppendElement(QStringLiteral("Clock"), Platform::Format::Value(modified, QStringLiteral("hh:nn:ss")))
+      .SetAttribute(QStringLiteral("clockFormat"), QStringLiteral("HH:MM:SS"));
+
+  // The declaration names the version alone; the file is UTF-8.
+  QByteArray text = document->Serialize();
+  const qsizetype declarationEnd = text.indexOf("?>");
+  if (text.startsWith("<?xml") && declarationEnd > 0)
+    text.replace(0, declarationEnd + 2, QByteArrayLiteral("<?xml version=\"1.0\"?>"));
+  Common::TextFileWriter writer(path, Common::TextFileWriter::Start::Nothing);
+  writer.WriteBytes(text);
+  writer.Commit();
+  return true;
+}
+
+}  // namespace Telvane2

@@ -1,0 +1,74 @@
+#include "lapanalysis/files/LapFileText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "common/CbasGeneralFiles.h"
+#include "lapanalysis/common/basTelvaneCommonSettings.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "platform/RuntimeError.h"
+
+namespace Telvane2 {
+
+namespace {
+
+// A run of more bytes than `maxBytes` without a line end: refused before the
+// file is decoded, so that a line of a hundred megabytes costs one scan.
+bool HasLineLongerThan(const QString& path, qsizetype maxBytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  qsizetype run = 0;
+  for (const char c : bytes) {
+    run = c == '\n' || c == '\r' ? 0 : run + 1;
+    if (run > maxBytes) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<QStringList> LapFileText::ReadLines(const QString& path, const QString& fileText,
+                                                  qsizetype maxLineLength) {
+  std::optional<QStringList> lines;
+  if (!fileText.isEmpty()) {
+    lines = fileText.split(QStringLiteral("\r\n"));
+  } else {
+    const QString nativePath = Common::CbasGeneral::ToPlatformSeparators(path);
+    const QFileInfo info(nativePath);
+    if (path.isEmpty() || !info.isFile()) return std::nullopt;
+    if (info.size() > kMaxFileBytes)
+      throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("The file is too large"));
+    if (HasLineLongerThan(nativePath, maxLineLength * 2))
+      throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("A line of the file is too long"));
+    lines = Common::CbasGeneral::ReadTextLines(nativePath);
+  }
+  for (const QString& line : lines.value_or(QStringList()))
+    if (line.size() > maxLineLength)
+      throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("A line of the file is too long"));
+  return lines;
+}
+
+int LapFileText::WholeNumber(const QString& text) {
+  const std::optional<int32_t> value =
+      Platform::Rounding::ToLongHalfEven(Platform::NumberText::LeadingNumber(text));
+  if (!value) throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("Overflow"));
+  return *value;
+}
+
+QString LapFileText::DayFirstDate(const QString& text) {
+  static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})"));
+  const QRegularExpressionMatch match = dotted.match(text);
+  if (!match.hasMatch()) return text;
+  return match.captured(3) + QLatin1Char('/') + match.captured(2) + QLatin1Char('/') + match.captured(1) +
+         text.mid(match.capturedLength());
+}
+
+QString LapFileText::OpenErrorText(const QString& routine, const QString& description) {
+  return basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_OPEN_ERROR")) +
+         QStringLiteral("\r\n") + routine + QStringLiteral("\r\n") + description;
+}
+
+}  // namespace Telvane2

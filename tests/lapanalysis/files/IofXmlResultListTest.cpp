@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QXmlStreamReader>
+
+#include "LapFileTestSupport.h"
+#include "lapanalysis/model/clsCourseData.h"
+
+namespace {
+
+using namespace Telvane2;
+using TelvaneTest::Hms;
+using TelvaneTest::LapFileTest;
+
+// One element of the written list with its attributes, text and children.
+struct Node {
+  QString name;
+  QXmlStreamAttributes attributes;
+  QString text;
+  QList<Node> children;
+
+  QStringList ChildNames() const {
+    QStringList names;
+    for (const Node& child : children) names << child.name;
+    return names;
+  }
+  const Node* Child(const QString& childName) const {
+    for (const Node& child : children)
+      if (child.name == childName) return &child;
+    return nullptr;
+  }
+  QString Text(const QString& path) const {
+    const Node* node = this;
+    for (const QString& part : path.split(QLatin1Char('/'))) {
+      node = node->Child(part);
+      if (!node) return QStringLiteral("<none>");
+    }
+    return node->text;
+  }
+  QList<const Node*> All(const QString& childName) const {
+    QList<const Node*> found;
+    for (const Node& child : children)
+      if (child.name == childName) found << &child;
+    return found;
+  }
+};
+
+Node ReadNode(QXmlStreamReader& reader) {
+  Node node{reader.name().toString(), reader.attributes(), {}, {}};
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isStartElement()) node.children << ReadNode(reader);
+    else if (reader.isCharacters() && !reader.isWhitespace()) node.text += reader.text();
+    else if (reader.isEndElement()) break;
+  }
+  return node;
+}
+
+class IofXmlResultListTest : public LapFileTest {
+ protected:
+  std::shared_ptr<clsLapData> AddRunner(const QString& cls, const QString& name, const QString& result,
+                                        const QString& rank = QString()) {
+    auto runner = root_->AddClass(cls)->AddLap();
+    runner->RunnerName = name;
+    runner->SetResult(result);
+    runner->Rank = rank;
+    return runner;
+  }
+  Node SaveAndRead() {
+    const QString path = out_.filePath(QStringLiteral("results.xml"));
+    EXPECT_TRUE(files_.SaveLapFile(path));
+    const QByteArray bytes = Read(path);
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\"?>")) << bytes.left(60).toStdString();
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd() && !reader.isStartElement()) reader.readNext();
+    Node top = ReadNode(reader);
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return top;
+  }
+  // The person results of the class, by family name.
+  static QMap<QString, const Node*> ResultsOf(const Node& top, const QString& cls) {
+    QMap<QString, const Node*> results;
+    for (const Node* classResult : top.All(QStringLiteral("ClassResult"))) {
+      if (classResult->Text(QStringLiteral("ClassShortName")) != cls) continue;
+      for (const Node* person : classResult->All(QStringLiteral("PersonResult")))
+        results.insert(person->Text(QStringLiteral("Person/PersonName/Family")), person);
+    }
+    return results;
+  }
+  static QStringList Splits(const Node& person) {
+    QStringList splits;
+    for (const Node* split : person.Child(QStringLiteral("Result"))->All(QStringLiteral("SplitTime")))
+      splits << split->attributes.value(QLatin1String("sequence")).toString() + QLatin1Char('|') +
+                    split->Text(QStringLiteral("ControlCode")) + QLatin1Char('|') + split->Text(QStringLiteral("Time"));
+    return splits;
+  }
+};
+
+TEST_F(IofXmlResultListTest, TheListFollowsTheElementOrderOfTheResultList) {
+  root_->EventData().EventName = QStringLiteral("Kitayama Spring Middle");
+  root_->EventData().EventDate.SetValue(46131);
+  root_->MetaData().LastUpdateDate = 46131 + Hms(18, 5, 9);
+  auto course = root_->AddCourse(1);
+  course->SetControlCount(3);
+  for (const auto& [p, code] : {std::pair{1, 31}, {2, 45}, {3, 52}}) course->SetControlNum(p, code);
+  auto cls = root_->AddClass(QStringLiteral("M21E"));
+  cls->CourseNum = 1;
+  cls->Length = 2500;
+  cls->Climb = 120;
+  auto runner = AddRunner(QStringLiteral("M21E"), QStringLiteral("Watanabe Takuya"), QStringLiteral("1:05:07"),
+                          QStringLiteral("1"));
+  runner->ID = 101;
+  runner->Ecard = 8001001;
+  runner->Sex = QStringLiteral("\u7537");
+  runner->ClubName = QStringLiteral("Osaka OLC");
+  runner->StartTime.SetValue(Hms(23, 30, 0));
+  runner->SetLap(1, Hms(0, 30, 0));
+  runner->SetLap(2, Hms(0, 35, 7));
+
+  const Node top = SaveAndRead();
+  EXPECT_EQ(top.name, QStringLiteral("ResultList"));
+  EXPECT_EQ(top.attributes.value(QLatin1String("status")), QLatin1String("complete"));
+  EXPECT_EQ(top.ChildNames(), QStringList({"IOFVersion", "Event", "ClassResult", "ModifyDate"}));
+  EXPECT_EQ(top.Child(QStringLiteral("IOFVersion"))->attributes.value(QLatin1String("version")), QLatin1String("2.0.3"));
+  const Node& event = *top.Child(QStringLiteral("Event"));
+  EXPECT_EQ(event.ChildNames(), QStringList({"EventId", "Name", "EventClassificationId", "StartDate"}));  // no WebURL
+  EXPECT_EQ(event.Text(QStringLiteral("StartDate/Date")), QStringLiteral("2026-04-19"));
+  EXPECT_EQ(top.Text(QStringLiteral("ModifyDate/Date")), QStringLiteral("2026-04-19"));
+  EXPECT_EQ(top.Text(QStringLiteral("ModifyDate/Clock")), QStringLiteral("18:05:09"));
+
+  const Node& classResult = *top.Child(QStringLiteral("ClassResult"));
+  EXPECT_EQ(classResult.ChildNames(), QStringList({"ClassShortName", "PersonResult"}));
+  const Node& person = *classResult.Child(QStringLiteral("PersonResult"));
+  EXPECT_EQ(person.ChildNames(), QStringList({"Person", "Club", "Result"}));
+  EXPECT_EQ(person.Child(QStringLiteral("Person"))->ChildNames(), QStringList({"PersonName", "PersonId"}));
+  EXPECT_EQ(person.Child(QStringLiteral("Person"))->attributes.value(QLatin1String("sex")), QLatin1String("M"));
+  EXPECT_EQ(person.Child(QStringLiteral("Club"))->ChildNames(), QStringList({"ClubId", "ShortName"}));
+  const Node& result = *person.Child(QStringLiteral("Result"));
+  EXPECT_EQ(result.ChildNames(), QStringList({"StartNumber", "CCardId", "StartTime", "FinishTime", "Time",
+                                              "ResultPosition", "CompetitorStatus", "CourseVariation", "SplitTime",
+                                              "SplitTime"}));
+  EXPECT_EQ(result.Text(QStringLiteral("StartTime/Clock")), QStringLiteral("23:30:00"));
+  EXPECT_EQ(result.Text(QStringLiteral("FinishTime/Clock")), QStringLiteral("00:35:07"));
+  EXPECT_EQ(result.Text(QStringLiteral("Time")), QStringLiteral("65:07"));
+  EXPECT_EQ(result.Child(QStringLiteral("Time"))->attributes.value(QLatin1String("timeFormat")), QLatin1String("MM:SS"));
+  EXPECT_EQ(result.Child(QStringLiteral("CompetitorStatus"))->attributes.value(QLatin1String("value")),
+            QLatin1String("OK"));
+  const Node& variation = *result.Child(QStringLiteral("CourseVariation"));
+  EXPECT_EQ(variation.ChildNames(), QStringList({"CourseVariationId", "CourseLength", "CourseClimb", "CourseControl",
+                                                 "CourseControl", "CourseControl"}));
+  EXPECT_EQ(variation.Text(QStringLiteral("CourseLength")), QStringLiteral("2500"));
+  EXPECT_EQ(variation.Child(QStringLiteral("CourseControl"))->ChildNames(), QStringList({"Sequence", "ControlCode"}));
+  EXPECT_EQ(Splits(person), QStringList({"1|31|30:00", "2|45|65:07"}));
+}
+
+// The result list's cases, one runner each.
+TEST_F(IofXmlResultListTest, StatusNamesNumbersAndCoursesOfEachRunner) {
+  auto course = root_->AddCourse(1);
+  course->SetControlCount(3);
+  for (const auto& [p, code] : {std::pair{1, 31}, {2, 45}, {3, 52}}) course->SetControlNum(p, code);
+  for (const auto& [name, number, length] : {std::tuple{"A", 1, 2500}, {"B", 1, 9000}, {"C", 0, 0}, {"D", 5, 0}}) {
+    auto cls = root_->AddClass(QLatin1String(name));
+    cls->CourseNum = number;
+    cls->Length = length;
+  }
+  AddRunner(QStringLiteral("A"), QStringLiteral("Over Time"), QStringLiteral("0:20:00"), QStringLiteral("(3)"));
+  AddRunner(QStringLiteral("A"), QStringLiteral("Open Runner"), QStringLiteral("0:30:00"), QStringLiteral("OP"));
+  auto p2 = AddRunner(QStringLiteral("A"), QStringLiteral("Kato Ken"), QStringLiteral("P2"));
+  for (const auto& [leg, lap] : {std::pair{1, Hms(0, 5, 0)}, {2, double(TV_TIME_DISQ)}, {3, Hms(0, 4, 0)}, {4, Hms(0, 1, 0)}})
+    p2->SetLap(leg, lap);
+  AddRunner(QStringLiteral("A"), QStringLiteral("Mori\u3000Aya"), QStringLiteral("DNS"));
+  AddRunner(QStringLiteral("A"), QStringLiteral("No Result"), QString());
+  AddRunner(QStringLiteral("B"), QStringLiteral("A B C"), QStringLiteral("0:25:00"));
+  AddRunner(QStringLiteral("C"), QStringLiteral("Solo"), QStringLiteral("0:25:00"))->SetLap(1, Hms(0, 25, 0));
+  AddRunner(QStringLiteral("D"), QStringLiteral("Two  Spaces"), QStringLiteral("0:25:00"))->SetLap(1, Hms(0, 25, 0));
+  root_->AddClass(QStringLiteral("E"));
+  AddRunner(QStringLiteral("E"), QStringLiteral("Empty"), QString());
+
+  const Node top = SaveAndRead();
+  const QMap<QString, const Node*> a = ResultsOf(top, QStringLiteral("A"));
+  EXPECT_EQ(a.keys(), QStringList({"Kato", "Mori", "Open", "Over"}));
+  const auto status = [](const Node* person) {
+    return person->Child(QStringLiteral("Result"))->Child(QStringLiteral("CompetitorStatus"))->attributes.value(
+        QLatin1String("value")).toString();
+  };
+  const auto resultText = [](const Node* person, const QString& path) {
+    return person->Child(QStringLiteral("Result"))->Text(path);
+  };
+  EXPECT_EQ(status(a["Over"]), QStringLiteral("OverTime"));
+  EXPECT_EQ(resultText(a["Over"], QStringLiteral("ResultPosition")), QStringLiteral("<none>"));
+  EXPECT_EQ(status(a["Open"]), QStringLiteral("NotCompeting"));
+  EXPECT_EQ(status(a["Kato"]), QStringLiteral("Disqualified"));
+  EXPECT_EQ(resultText(a["Kato"], QStringLiteral("Time")), QStringLiteral("10:00"));
+  EXPECT_EQ(Splits(*a["Kato"]), QStringList({"1|31|5:00", "2|52|9:00", "3|<none>|10:00"}));
+  EXPECT_EQ(status(a["Mori"]), QStringLiteral("Inactive"));
+  EXPECT_EQ(resultText(a["Mori"], QStringLiteral("Time")), QStringLiteral("0:00"));
+  EXPECT_EQ(a["Mori"]->Text(QStringLiteral("Person/PersonName/Given")), QStringLiteral("Aya"));
+  // ID 0 and card 0 write nothing; no start time, no start and finish clocks.
+  EXPECT_EQ(a["Mori"]->Child(QStringLiteral("Result"))->ChildNames(),
+            QStringList({"Time", "CompetitorStatus", "CourseVariationId"}));
+  // The first runner of the class carries the course, the others its number.
+  EXPECT_TRUE(a["Over"]->Child(QStringLiteral("Result"))->Child(QStringLiteral("CourseVariation")));
+  EXPECT_EQ(resultText(a["Open"], QStringLiteral("CourseVariationId")), QStringLiteral("1"));
+
+  // Two classes on one course: each first runner has the course, its length from the first class.
+  const Node* b = ResultsOf(top, QStringLiteral("B")).value(QStringLiteral("A"));
+  EXPECT_EQ(resultText(b, QStringLiteral("CourseVariation/CourseLength")), QStringLiteral("2500"));
+  EXPECT_EQ(b->Text(QStringLiteral("Person/PersonName/Given")), QStringLiteral("B"));
+  // No course, and a course number that names no held course: no course, no control codes.
+  for (const auto& [cls, family, given] : {std::tuple{"C", "Solo", ""}, {"D", "Two", ""}}) {
+    const Node* person = ResultsOf(top, QLatin1String(cls)).value(QLatin1String(family));
+    ASSERT_TRUE(person) << cls;
+    EXPECT_EQ(person->Text(QStringLiteral("Person/PersonName/Given")), QLatin1String(given));
+    EXPECT_FALSE(person->Child(QStringLiteral("Result"))->Child(QStringLiteral("CourseVariation")));
+    EXPECT_FALSE(person->Child(QStringLiteral("Result"))->Child(QStringLiteral("CourseVariationId")));
+    EXPECT_EQ(Splits(*person), QStringList({"1|<none>|25:00"}));
+  }
+  for (const Node* classResult : top.All(QStringLiteral("ClassResult")))
+    if (classResult->Text(QStringLiteral("ClassShortName")) == QLatin1String("E"))
+      EXPECT_EQ(classResult->ChildNames(), QStringList({"ClassShortName"}));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "LapFileTestSupport.h"
+#include "common/ComponentFactory.h"
+#include "platform/RuntimeError.h"
+
+namespace {
+
+using namespace Telvane2;
+using TelvaneTest::FixturePath;
+using TelvaneTest::LapFileTest;
+
+// The text of a fixture as a host hands it in: UTF-16 after a byte-order
+// mark, else the system code page.
+QString FileText(const QByteArray& bytes) {
+  if (bytes.startsWith("\xFF\xFE"))
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+  return Platform::CodePage::Decode(bytes, Platform::CodePage::SystemCodePage());
+}
+
+struct TypeCase {
+  const char* fixture;
+  int type;
+  int mode;
+  bool loads;
+  int classes;  // what the reader put into the library
+  int runners;
+};
+
+const TypeCase kTypeCases[] = {
+    {"event-text.lap", TV_FILETYPE_TELVANE1, TV_LOADMODE_NORMAL, true, 1, 3},
+    {"table-plain.csv", TV_FILETYPE_TELVANE1, TV_LOADMODE_NORMAL, true, 2, 3},
+    {"results-si.txt", TV_FILETYPE_SPORTIDENT, TV_LOADMODE_NORMAL, true, 3, 7},
+    {"results-oe2003.txt", TV_FILETYPE_SPORTIDENT, TV_LOADMODE_NORMAL, true, 3, 7},
+    {"splits-oe.txt", TV_FILETYPE_OEVENT, TV_LOADMODE_NORMAL, true, 2, 4},
+    {"clubs-import-only.csv", TV_FILETYPE_IMPORT_ONLY, TV_LOADMODE_NORMAL, false, 0, 0},
+    {"clubs-import-only.csv", TV_FILETYPE_IMPORT_ONLY, TV_LOADMODE_APPEND, true, 0, 0},
+};
+
+int RunnerCount(clsTelvane2& root) {
+  int runners = 0;
+  for (int c = 1; c <= root.ClassCount(); ++c) runners += root.ClassData(c)->LapCount();
+  return runners;
+}
+
+class LapFileTypesTest : public LapFileTest {
+ protected:
+  void SetUp() override {
+    // The SPORTident list as OE2003 writes it: its mark on the fourth line.
+    QStringList lines = FileText(Read(FixturePath(QStringLiteral("results-si.txt")))).split(QStringLiteral("\r\n"));
+    lines[2] = QStringLiteral("Results");
+    lines[3] = QStringLiteral("OE2003 V10.3");
+    oe2003_ = WriteLines(QStringLiteral("results-oe2003.txt"), lines);
+  }
+  QString PathOf(const char* fixture) const {
+    return QLatin1String(fixture) == QLatin1String("results-oe2003.txt") ? oe2003_
+                                                                          : FixturePath(QLatin1String(fixture));
+  }
+  QString oe2003_;
+};
+
+// Detection and dispatch over every fixture, read from the file and from
+// the text a host hands in.
+TEST_F(LapFileTypesTest, EachFixtureIsDetectedAndReadByItsReader) {
+  for (const bool asText : {false, true}) {
+    for (const TypeCase& c : kTypeCases) {
+      SCOPED_TRACE(std::string(c.fixture) + (asText ? " as text" : " as file"));
+      const QString path = PathOf(c.fixture);
+      QString text = asText ? FileText(Read(path)) : QString();
+      const QString detectedName = asText ? QStringLiteral("given.txt") : path;
+      EXPECT_EQ(files_.DetectFileType(detectedName, text), c.type);
+      root_->Clear();
+      EXPECT_EQ(files_.LoadLapFile(detectedName, TV_FILETYPE_AUTODETECT, c.mode, asText ? FileText(Read(path)) : QString()),
+                c.loads);
+      EXPECT_EQ(root_->ClassCount(), c.classes);
+      EXPECT_EQ(RunnerCount(*root_), c.runners);
+      if (c.loads) EXPECT_EQ(root_->FileName, detectedName);
+    }
+  }
+  EXPECT_TRUE(prompt_.Records().isEmpty());
+}
+
+// A host creates the library by name and loads each type by its path alone.
+TEST_F(LapFileTypesTest, AHostLoadsEachTypeThroughTheRootItCreatedByName) {
+  QString error;
+  const auto host = Common::ComponentFactory::Create<clsTelvane2>(QStringLiteral("Telvane2.clsTelvane2"), &error);
+  ASSERT_TRUE(host) << error.toStdString();
+  for (const TypeCase& c : kTypeCases) {
+    if (c.mode != TV_LOADMODE_NORMAL || !c.loads) continue;
+    SCOPED_TRACE(c.fixture);
+    ASSERT_TRUE(host->FileControl().LoadLapFile(PathOf(c.fixture)));
+    EXPECT_EQ(host->ClassCount(), c.classes);
+    EXPECT_EQ(RunnerCount(*host), c.runners);
+    EXPECT_GT(host->ClassData(1)->LapData(1)->LegCount(), 0);
+  }
+}
+
+// Hostile files: cut short, a million columns, leg numbers of a billion, a
+// line of 100 MB, mixed encodings. Each reader answers false or raises its
+// error, in bounded time, and a failed normal load leaves the library empty.
+TEST_F(LapFileTypesTest, HostileFilesGiveAFalseResultOrTheReadersError) {
+  const QByteArray million = QByteArray("Name") + QByteArray(1'000'000, ',') + "\r\nAnn,1:00\r\n";
+  const QByteArray billion = "$LAPFILE Ver=2\r\n\r\nClass,Name,S\xE2\x86\x92" "1000000000\r\nA,Ann,1:00\r\n";
+  QByteArray hundredMegabytes(100 * 1024 * 1024, 'x');
+  const QString hugeLine = Write(QStringLiteral("huge.txt"), "a\r\nb\r\nc\r\n" + hundredMegabytes + "\r\n");
+  hundredMegabytes.clear();
+  QList<std::pair<QString, QString>> files;  // name, path
+  for (const TypeCase& c : kTypeCases) {
+    const QByteArray bytes = Read(PathOf(c.fixture));
+    files << std::pair{QStringLiteral("cut ") + QLatin1String(c.fixture),
+                       Write(QStringLiteral("cut-") + QLatin1String(c.fixture), bytes.left(bytes.size() / 2 + 1))};
+  }
+  files << std::pair{QStringLiteral("a million columns"), Write(QStringLiteral("million.txt"), million)};
+  files << std::pair{QStringLiteral("leg of a billion"), Write(QStringLiteral("billion.txt"), billion)};
+  files << std::pair{QStringLiteral("a line of 100 MB"), hugeLine};
+  files << std::pair{QStringLiteral("mixed encodings"),
+                     Write(QStringLiteral("mixed.txt"), "Name,S-1\r\n\xE6\xB8\xA1\xE8\xBE\xBA,1:00\r\n\xFF\xFE\x41\x00,\x93\r\n")};
+  for (const auto& [name, path] : files) {
+    for (const int type : {TV_FILETYPE_TELVANE1, TV_FILETYPE_SPORTIDENT, TV_FILETYPE_OEVENT, TV_FILETYPE_IMPORT_ONLY}) {
+      SCOPED_TRACE(name.toStdString() + " read as type " + std::to_string(type));
+      QElapsedTimer timer;
+      timer.start();
+      bool loaded = false;
+      try {
+        loaded = files_.LoadLapFile(path, type, TV_LOADMODE_NORMAL);
+      } catch (const Platform::RuntimeError&) {
+      }
+      EXPECT_LT(timer.elapsed(), 30000);
+      if (!loaded) EXPECT_EQ(root_->ClassCount(), 0);
+      try {
+        files_.LoadLapFile(path, type, TV_LOADMODE_APPEND);
+      } catch (const Platform::RuntimeError&) {
+      }
+    }
+  }
+}
+
+}  // namespace
