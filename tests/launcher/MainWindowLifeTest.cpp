@@ -227,7 +227,9 @@ TEST(MainWindowProgramsTest, AnOperatorWindowJoinsTheServerConsoleAndEditsReachT
   QTemporaryDir events;
   const QString folder = events.path() + QStringLiteral("/DemoEvent");
   QDir().mkpath(folder);
-  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+  // Without the score class: the operator program, a child process that no
+  // one answers, would stop at the score-orienteering notice of each connection.
+  ASSERT_FALSE(TestSupport::CopyDemoCourseEvent(folder).isEmpty());
   const qint32 port = LauncherTest::FreePort();
   LauncherTest::ConsoleProcess console(home.Path(), QStringLiteral("rootpc"), port,
                                        {QStringLiteral("/a:") + folder});
