@@ -10,24 +10,45 @@ clsPictureBox::clsPictureBox(int widthPixels, int heightPixels)
   Cls();
 }
 
+clsPictureBox::~clsPictureBox() {
+  EndPainting();
+}
+
+QPainter& clsPictureBox::Painter() {
+  if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+  return *painter_;
+}
+
+void clsPictureBox::EndPainting() const {
+  painter_.reset();
+}
+
+const QImage& clsPictureBox::Image() const {
+  EndPainting();
+  return image_;
+}
+
 QColor clsPictureBox::ToColor(qint32 color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
 void clsPictureBox::SetOuterWidth(int widthPixels) {
   if (widthPixels == image_.width() || widthPixels < 1) return;
+  EndPainting();
   image_ = QImage(widthPixels, image_.height(), QImage::Format_RGB32);
   Cls();
 }
 
 void clsPictureBox::Cls() {
+  EndPainting();
   image_.fill(ToColor(backColor_));
   currentX_ = 0;
   currentY_ = 0;
 }
 
 void clsPictureBox::Line(double x1, double y1, double x2, double y2) {
-  QPainter painter(&image_);
+  QPainter& painter = Painter();
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(ToColor(foreColor_), drawWidth_, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
   currentX_ = x2;
@@ -35,16 +56,18 @@ void clsPictureBox::Line(double x1, double y1, double x2, double y2) {
 }
 
 void clsPictureBox::Box(double x1, double y1, double x2, double y2) {
-  QPainter painter(&image_);
+  QPainter& painter = Painter();
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(ToColor(foreColor_), drawWidth_));
+  painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
   currentX_ = x2;
   currentY_ = y2;
 }
 
 void clsPictureBox::Circle(double x, double y, double radius) {
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::Antialiasing);
+  QPainter& painter = Painter();
+  painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(ToColor(foreColor_), drawWidth_));
   painter.setBrush(fillStyle_ == 0 ? QBrush(ToColor(fillColor_)) : QBrush(Qt::NoBrush));
   painter.drawEllipse(QPointF(x, y), radius, radius);
@@ -54,7 +77,7 @@ void clsPictureBox::Circle(double x, double y, double radius) {
 
 void clsPictureBox::Print(const QString& text) {
   if (!text.isEmpty()) {
-    QPainter painter(&image_);
+    QPainter& painter = Painter();
     painter.setFont(font_);
     painter.setPen(ToColor(foreColor_));
     const QFontMetricsF metrics(font_);

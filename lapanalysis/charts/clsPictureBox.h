@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <memory>
 
 namespace Telvane2 {
 
@@ -14,6 +16,9 @@ namespace Telvane2 {
 class clsPictureBox {
  public:
   clsPictureBox(int widthPixels, int heightPixels);
+  ~clsPictureBox();
+  clsPictureBox(const clsPictureBox&) = delete;
+  clsPictureBox& operator=(const clsPictureBox&) = delete;
 
   int ScaleWidth() const { return image_.width(); }
   int ScaleHeight() const { return image_.height(); }
@@ -47,11 +52,18 @@ class clsPictureBox {
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;
 
-  const QImage& Image() const { return image_; }
+  // Ends the drawing in progress, so the image holds everything drawn.
+  const QImage& Image() const;
   static QColor ToColor(qint32 color);
 
  private:
+  // One painter for a run of drawing calls; a painter a call costs too much
+  // for charts of thousands of lines.
+  QPainter& Painter();
+  void EndPainting() const;
+
   QImage image_;
+  mutable std::unique_ptr<QPainter> painter_;
   QFont font_;
   qint32 backColor_ = 0xFFFFFF;
   qint32 foreColor_ = 0;

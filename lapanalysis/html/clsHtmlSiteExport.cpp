@@ -188,8 +188,12 @@ void clsHtmlSiteExport::ExportRows(const HtmlSiteOptions& options) {
                 {options.Lap2File, TV_FILETYPE_TELVANE2, "RES_META_TELVANE2_DATA"}};
   for (const auto& copy : copies) {
     if (copy.name.isEmpty()) continue;
-    if (!fileControl_.SaveLapFile(PathInFolder(copy.name), copy.type, TV_SAVEMODE_NORMAL))
+    clsTelvane2::SetErrorComment(QString());
+    if (!fileControl_.SaveLapFile(PathInFolder(copy.name), copy.type, TV_SAVEMODE_NORMAL)) {
+      if (clsTelvane2::ErrorComment().isEmpty())
+        Stop("RES_MESSAGE_HTML_OUTPUT_ERROR", QStringLiteral("Lap file not saved: ") + copy.name);
       throw ExportStopped{clsTelvane2::ErrorComment()};
+    }
     links += QStringLiteral("&nbsp;[<a href=\"") + Escape(copy.name) + QStringLiteral("\">") + Res(copy.text) +
              QStringLiteral("</a>]");
   }
@@ -314,8 +318,10 @@ void clsHtmlSiteExport::ExportRows(const HtmlSiteOptions& options) {
 void clsHtmlSiteExport::WriteIndex(const HtmlSiteOptions& options, const QString& block) {
   const QString path = PathInFolder(options.IndexFile);
   if (options.IndexFileAddMode && gen::FileExists(path)) {
-    const std::optional<QStringList> lines = gen::ReadTextLines(path);
+    std::optional<QStringList> lines = gen::ReadTextLines(path);
     if (!lines) Stop("RES_MESSAGE_HTML_OUTPUT_ERROR", QStringLiteral("Index page not readable: ") + options.IndexFile);
+    // A line end closes the last line; it opens no empty one.
+    if (!lines->isEmpty() && lines->last().isEmpty()) lines->removeLast();
     const qsizetype marker = lines->indexOf(kStartMarker);
     // Without a marker the page is not ours to rearrange: it stays as it is.
     if (marker < 0) Stop("RES_MESSAGE_HTML_INDEX_NO_MARKER", options.IndexFile);
