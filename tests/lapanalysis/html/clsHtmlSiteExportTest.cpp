@@ -197,3 +197,28 @@ TEST_F(SiteExportTest, AChartErrorIsRetriedAtHalfTheRatio) {
 }
 
 }  // namespace
+
+#include <QApplication>
+
+#include "lapanalysis/files/frmProgressBar.h"
+#include "support/WindowScreenshot.h"
+
+namespace {
+
+// The progress window shown during an export, pictured half way.
+TEST_F(SiteExportTest, ShowsItsProgressWhileExporting) {
+  root_->FileControl().SetProgressVisible(true);
+  bool pictured = false;
+  QObject::connect(&root_->FileControl(), &clsFileControl::Progress, [&pictured](int percent) {
+    if (pictured || percent < 50) return;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* progress = qobject_cast<Telvane2::frmProgressBar*>(window);
+      if (progress && progress->isVisible()) pictured = SaveWindowScreenshot(*progress, QStringLiteral("lapsite-progress"));
+    }
+  });
+  EXPECT_TRUE(Export(site_.path()));
+  EXPECT_TRUE(pictured);
+  root_->FileControl().SetProgressVisible(false);
+}
+
+}  // namespace
