@@ -104,4 +104,4 @@ BENCHMARK(BM_ChartImage)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-ORVIK_QT_BENCHMARK_MAIN()
+ORVIK_QT_WIDGETS_BENCHMARK_MAIN()

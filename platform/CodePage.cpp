@@ -91,8 +91,28 @@ bool SetSystemCodePage(const QByteArray& codePage) {
 QByteArray Encode(const QString& text, const QByteArray& codePage) {
   Converter converter(codePage, HostUtf16());
   if (!converter.IsOpen()) ThrowUnknown(codePage);
-  return converter.Run(reinterpret_cast<const char*>(text.utf16()), text.size() * sizeof(char16_t),
-                       sizeof(char16_t), QByteArrayLiteral("?"), true);
+  // Every code page writes ASCII as it stands: only the runs of other
+  // characters go through iconv, which is slow on long texts such as pages.
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  const auto* data = text.utf16();
+  const qsizetype size = text.size();
+  qsizetype i = 0;
+  while (i < size) {
+    const qsizetype start = i;
+    if (data[i] < 0x80) {
+      while (i < size && data[i] < 0x80) ++i;
+      const qsizetype at = bytes.size();
+      bytes.resize(at + (i - start));
+      char* out = bytes.data() + at;
+      for (qsizetype k = start; k < i; ++k) *out++ = static_cast<char>(data[k]);
+      continue;
+    }
+    while (i < size && data[i] >= 0x80) ++i;
+    bytes += converter.Run(reinterpret_cast<const char*>(data + start), static_cast<size_t>(i - start) * sizeof(char16_t),
+                           sizeof(char16_t), QByteArrayLiteral("?"), true);
+  }
+  return bytes;
 }
 
 QString Decode(const QByteArray& bytes, const QByteArray& codePage) {

@@ -3,9 +3,8 @@
 #include <QTemporaryDir>
 
 #include "client/browserprint/HtmlPageView.h"
-#include "lapanalysis/common/basTelvaneCommonSettings.h"
-#include "lapanalysis/files/clsFileControl.h"
-#include "lapanalysis/model/clsTelvane2.h"
+#include <QProcess>
+
 #include "support/EventLoopWait.h"
 #include "support/WindowScreenshot.h"
 
@@ -13,17 +12,14 @@ namespace {
 
 // The pages of the lap-analysis site export as a browser shows them.
 TEST(LapSitePagesScreenshotTest, IndexResultAnalysisLegDataAndChartPages) {
-  Telvane2::basTelvaneCommon::SetLibraryFolder(qEnvironmentVariable("ORVIK_SOURCE_DIR") +
-                                               QStringLiteral("/lapanalysis/resources"));
-  auto root = Telvane2::clsTelvane2::Create();
-  ASSERT_TRUE(root->FileControl().LoadLapFile(qEnvironmentVariable("ORVIK_SOURCE_DIR") +
-                                              QStringLiteral("/samples/LapFiles/DemoEvent.lxm")));
   QTemporaryDir site;
-  ASSERT_TRUE(root->FileControl().OutputHtml(site.path(), QStringLiteral("index.html"), QStringLiteral("lap_*.html"),
-                                             QStringLiteral("result_*.html"), QString(), QString(), true, false,
-                                             QString(), QString(), false, false, QStringLiteral("leg_*.html"), false,
-                                             QStringLiteral("chart_*.html"), false, QStringLiteral("0,2,5"), QString()))
-      << Telvane2::clsTelvane2::ErrorComment().toStdString();
+  QProcess tool;
+  tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  tool.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/tools/lapsite/orvik-lap-site"),
+             {qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/samples/LapFiles/DemoEvent.lxm"), site.path(),
+              QStringLiteral("--chart-modes=0,2,5")});
+  ASSERT_TRUE(tool.waitForFinished(120000));
+  ASSERT_EQ(tool.exitCode(), 0);
   for (const char* page : {"index", "result_m21e", "lap_m21e", "leg_m21e", "chart_m21e"}) {
     SCOPED_TRACE(page);
     OrvikClient2::HtmlPageView view;

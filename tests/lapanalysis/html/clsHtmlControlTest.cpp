@@ -209,7 +209,12 @@ TEST_F(HtmlPageTest, LegDataPage) {
   const QString sum = page.section(QStringLiteral("nowrap>sum</td>"), 1).section(kCrLf, 0, 0);
   EXPECT_TRUE(sum.startsWith(QStringLiteral("<td nowrap>100.0%</td><td nowrap>")));
   EXPECT_TRUE(sum.endsWith(QStringLiteral("<td>&nbsp;</td>")));
-  EXPECT_TRUE(sum.contains(QStringLiteral("<td bgcolor=\"#ffdddd\" nowrap><font color=\"#800000\">Winner&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;3:00</font></td>")));
+  // The winner's family name, then the result fitted to seven columns.
+  const QString winnerResult = analyzer->Item(1)->Result();
+  EXPECT_TRUE(sum.contains(QStringLiteral("<td bgcolor=\"#ffdddd\" nowrap><font color=\"#800000\">Winner&nbsp;&nbsp;") +
+                           QString(7 - winnerResult.size(), QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral("&nbsp;")) +
+                           winnerResult + QStringLiteral("</font></td>")))
+      << sum.toStdString();
 }
 
 TEST_F(HtmlPageTest, ChartPageSections) {
@@ -239,6 +244,35 @@ TEST_F(HtmlPageTest, ChartPageSections) {
   }
   EXPECT_TRUE(html_.OutputChart(*analyzer, QStringLiteral("x_?.png"), QStringLiteral("0"))
                   .contains(QStringLiteral("<h3>\u25CE \u6A19\u6E96</h3><img src=\"x_0.png\"><br><hr>")));
+}
+
+}  // namespace
+
+#include "lapanalysis/html/basHtmlText.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+// The pages declare the code page their bytes are written in.
+TEST(HtmlCharsetTest, FollowsTheSystemCodePage) {
+  const QByteArray saved = Platform::CodePage::SystemCodePage();
+  struct Case {
+    const char* page;
+    const char* charset;
+  };
+  for (const Case& c : {Case{"CP932", "x-sjis"}, Case{"CP1252", "windows-1252"}, Case{"CP1250", "windows-1250"}}) {
+    ASSERT_TRUE(Platform::CodePage::SetSystemCodePage(c.page));
+    EXPECT_EQ(Telvane2::basHtmlText::AnsiCharsetName(), QLatin1String(c.charset));
+  }
+  Platform::CodePage::SetSystemCodePage(saved);
+}
+
+TEST(HtmlTextTest, EscapesBeforeBlanksBecomeNbsp) {
+  namespace ht = Telvane2::basHtmlText;
+  EXPECT_EQ(ht::Escape(QStringLiteral("a&b <c> \"d\" &amp;")),
+            QStringLiteral("a&amp;b &lt;c&gt; &quot;d&quot; &amp;amp;"));
+  EXPECT_EQ(ht::EscapeWithBlanks(QStringLiteral("A & B")), QStringLiteral("A&nbsp;&amp;&nbsp;B"));
+  EXPECT_EQ(ht::EscapeOrBlank(QString()), QStringLiteral("&nbsp;"));
 }
 
 }  // namespace
