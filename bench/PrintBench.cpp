@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "bench/QtBenchmarkMain.h"
-#include "client/services/PrinterDevices.h"
+#include "platform/PrinterDevices.h"
 #include "client/services/clsPrintBook.h"
 #include "client/services/clsPrintItem.h"
 #include "client/services/clsPrintManager.h"
@@ -24,7 +24,7 @@ constexpr int kLines = 5000;
 const QString kFace = QStringLiteral("DejaVu Sans");
 
 // One PDF printer writing to a file of its own.
-class PdfPrinterDevices : public PrinterDevices {
+class PdfPrinterDevices : public Platform::PrinterDevices {
  public:
   explicit PdfPrinterDevices(const QString& path) {
     printer_.setOutputFormat(QPrinter::PdfFormat);
@@ -149,7 +149,7 @@ void ReferencePrint(QPrinter& printer) {
 void BM_ResultListTwoColumnsToPdf(benchmark::State& state) {
   QTemporaryDir dir;
   PdfPrinterDevices devices(dir.filePath(QStringLiteral("book.pdf")));
-  ScopedPrinterDevices scope(devices);
+  Platform::ScopedPrinterDevices scope(devices);
   clsPrintManager manager;
   QPrinter reference(QPrinter::HighResolution);
   reference.setOutputFormat(QPrinter::PdfFormat);

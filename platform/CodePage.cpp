@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <iconv.h>
 
+#include <QHash>
 #include <QSysInfo>
 #include <algorithm>
 #include <cstring>
@@ -88,11 +89,54 @@ bool SetSystemCodePage(const QByteArray& codePage) {
   return true;
 }
 
+namespace {
+
+bool WritesAsciiAsItStands(Converter& converter, const QByteArray& codePage) {
+  thread_local QHash<QByteArray, bool> known;
+  const auto found = known.constFind(codePage);
+  if (found != known.constEnd()) return *found;
+  QByteArray ascii;
+  QString probe;
+  for (int c = 1; c < 0x80; ++c) {
+    ascii.append(static_cast<char>(c));
+    probe.append(QChar(c));
+  }
+  const bool same = converter.Run(reinterpret_cast<const char*>(probe.utf16()), probe.size() * sizeof(char16_t),
+                                  sizeof(char16_t), QByteArrayLiteral("?"), true) == ascii;
+  known.insert(codePage, same);
+  return same;
+}
+
+}  // namespace
+
 QByteArray Encode(const QString& text, const QByteArray& codePage) {
   Converter converter(codePage, HostUtf16());
   if (!converter.IsOpen()) ThrowUnknown(codePage);
-  return converter.Run(reinterpret_cast<const char*>(text.utf16()), text.size() * sizeof(char16_t),
-                       sizeof(char16_t), QByteArrayLiteral("?"), true);
+  // Pages that write ASCII as it stands (the ANSI pages, not UTF-16) copy
+  // ASCII runs themselves: iconv is slow on long texts such as web pages.
+  if (!WritesAsciiAsItStands(converter, codePage))
+    return converter.Run(reinterpret_cast<const char*>(text.utf16()), text.size() * sizeof(char16_t),
+                         sizeof(char16_t), QByteArrayLiteral("?"), true);
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  const auto* data = text.utf16();
+  const qsizetype size = text.size();
+  qsizetype i = 0;
+  while (i < size) {
+    const qsizetype start = i;
+    if (data[i] < 0x80) {
+      while (i < size && data[i] < 0x80) ++i;
+      const qsizetype at = bytes.size();
+      bytes.resize(at + (i - start));
+      char* out = bytes.data() + at;
+      for (qsizetype k = start; k < i; ++k) *out++ = static_cast<char>(data[k]);
+      continue;
+    }
+    while (i < size && data[i] >= 0x80) ++i;
+    bytes += converter.Run(reinterpret_cast<const char*>(data + start), static_cast<size_t>(i - start) * sizeof(char16_t),
+                           sizeof(char16_t), QByteArrayLiteral("?"), true);
+  }
+  return bytes;
 }
 
 QString Decode(const QByteArray& bytes, const QByteArray& codePage) {

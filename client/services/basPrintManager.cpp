@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "client/services/PrinterDevices.h"
+#include "platform/PrinterDevices.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 
@@ -17,7 +17,7 @@ constexpr double kTwipsPerInch = 1440.0;
 enum class Measure { PaperWidth, PaperHeight, MarginLeft, MarginTop };
 
 int32_t Read(Measure measure) {
-  QPrinter* printer = PrinterDevices::Current().CurrentPrinter();
+  QPrinter* printer = Platform::PrinterDevices::Current().CurrentPrinter();
   if (!printer)
     throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
                                  QStringLiteral("No printer is installed"));
@@ -78,7 +78,7 @@ void DrawTextOut(QPainter& deviceContext, const QString& text, int32_t x, int32_
 }
 
 void SelectPrinter(const QString& deviceName) {
-  PrinterDevices& devices = PrinterDevices::Current();
+  Platform::PrinterDevices& devices = Platform::PrinterDevices::Current();
   const int position = devices.DeviceNames().indexOf(deviceName);
   if (position >= 0) devices.MakeCurrent(position);
 }

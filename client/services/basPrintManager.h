@@ -6,7 +6,7 @@
 class QPainter;
 
 // Printer measures and small printing routines on the current printer
-// (PrinterDevices::Current()). Lengths are whole millimetres converted from
+// (Platform::PrinterDevices::Current()). Lengths are whole millimetres converted from
 // device pixels at 56.7 twips a millimetre.
 namespace OrvikClient2::basPrintManager {
 

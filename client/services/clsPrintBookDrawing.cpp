@@ -15,7 +15,7 @@
 #include "client/services/PrintStepFailure.h"
 #include "client/services/PrintTarget.h"
 #include "client/services/PrintWorkSurface.h"
-#include "client/services/PrinterPaper.h"
+#include "platform/PrinterPaper.h"
 #include "client/services/basPrintManager.h"
 #include "client/services/clsPrintBook.h"
 #include "common/CbasGeneralText.h"
@@ -38,9 +38,9 @@ void DebugLine(bool on, const QString& text) {
 }
 
 QPageSize PaperOfCode(int32_t paperCode, const clsPrintBook& book) {
-  if (paperCode == PrinterPaper::kPaperUser)
-    return PrinterPaper::CustomPageSize(book.PaperWidth(), book.PaperHeight());
-  QPageSize size = PrinterPaper::PageSizeForCode(paperCode);
+  if (paperCode == Platform::PrinterPaper::kPaperUser)
+    return Platform::PrinterPaper::CustomPageSize(book.PaperWidth(), book.PaperHeight());
+  QPageSize size = Platform::PrinterPaper::PageSizeForCode(paperCode);
   if (!size.isValid()) {
     const QPageSize::PageSizeId id = QPageSize::id(paperCode);
     if (id != QPageSize::Custom) size = QPageSize(id);
@@ -84,13 +84,13 @@ void clsPrintBook::InitPrinter(QPrinter& printer, int32_t paperCode) const {
   QPageSize size;
   if (paperCode >= 1) {
     size = PaperOfCode(paperCode, *this);
-  } else if (PrinterPaper::PaperCodeForName(paperName_) == PrinterPaper::kPaperUser) {
+  } else if (Platform::PrinterPaper::PaperCodeForName(paperName_) == Platform::PrinterPaper::kPaperUser) {
     DebugLine(debugMode_, QStringLiteral("PrintBook.InitPrinter - Using custom paper size"));
     DebugLine(debugMode_, QStringLiteral("PrintBook.InitPrinter - vbPRPSUser OK"));
-    size = PrinterPaper::CustomPageSize(paperWidth_, paperHeight_);
+    size = Platform::PrinterPaper::CustomPageSize(paperWidth_, paperHeight_);
     DebugLine(debugMode_, QStringLiteral("PrintBook.InitPrinter - Width/Height OK"));
   } else {
-    size = PaperOfCode(PrinterPaper::PaperCodeForName(paperName_), *this);
+    size = PaperOfCode(Platform::PrinterPaper::PaperCodeForName(paperName_), *this);
   }
   if (!size.isValid() || !printer.setPageSize(size))
     FailPrintStep(QStringLiteral("The printer refuses the paper of this print"));

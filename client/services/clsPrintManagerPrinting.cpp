@@ -7,7 +7,7 @@
 #include "client/services/ClientErrorBox.h"
 #include "client/services/PrintStepFailure.h"
 #include "client/services/PrintTarget.h"
-#include "client/services/PrinterDevices.h"
+#include "platform/PrinterDevices.h"
 #include "client/services/basPrintManager.h"
 #include "client/services/clsPrintBook.h"
 #include "client/services/clsPrintItem.h"
@@ -204,7 +204,7 @@ bool clsPrintManager::SendBookToPrinter(clsPrintBook& book, const QString& devic
     DebugLine(QStringLiteral("clsPrintManager - SendBookToPrinter - SetDevice,DeviceName = ") +
               deviceName);
     basPrintManager::SelectPrinter(deviceName);
-    QPrinter* printer = PrinterDevices::Current().CurrentPrinter();
+    QPrinter* printer = Platform::PrinterDevices::Current().CurrentPrinter();
     if (!printer) FailPrintStep(QStringLiteral("No printer is installed"));
     book.InitPrinter(*printer, paperSize);
     const int32_t marginLeft = basPrintManager::GetPrinterMarginLeft();

@@ -1,11 +1,11 @@
 #include "controls/print/PrinterNameList.h"
 
-#include "client/services/PrinterDevices.h"
+#include "platform/PrinterDevices.h"
 
 namespace OrvikClientCtrl2 {
 
 const QStringList& PrinterNameList::Names() {
-  if (!names_) names_ = OrvikClient2::PrinterDevices::Current().DeviceNames();
+  if (!names_) names_ = Platform::PrinterDevices::Current().DeviceNames();
   return *names_;
 }
 

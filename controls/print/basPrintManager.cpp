@@ -1,6 +1,6 @@
 #include "controls/print/basPrintManager.h"
 
-#include "client/services/PrinterDevices.h"
+#include "platform/PrinterDevices.h"
 #include "client/services/basPrintManager.h"
 #include "platform/RuntimeError.h"
 
@@ -8,7 +8,7 @@ namespace OrvikClientCtrl2::basPrintManager {
 
 namespace {
 
-using OrvikClient2::PrinterDevices;
+using Platform::PrinterDevices;
 
 // A printer without a resolution cannot be measured.
 int32_t PageMillimetresOrZero(double pixels, double dotsPerInch) {
@@ -22,22 +22,22 @@ int32_t PageMillimetresOrZero(double pixels, double dotsPerInch) {
 }  // namespace
 
 int32_t GetPhysicalPaperWidth(const QString& deviceName) {
-  const PrinterDevices::DriverPapers papers = PrinterDevices::Current().PapersOf(deviceName);
+  const Platform::PrinterDevices::DriverPapers papers = Platform::PrinterDevices::Current().PapersOf(deviceName);
   return PageMillimetresOrZero(papers.pagePixels.width(), papers.dotsPerInch);
 }
 
 int32_t GetPhysicalPaperHeight(const QString& deviceName) {
-  const PrinterDevices::DriverPapers papers = PrinterDevices::Current().PapersOf(deviceName);
+  const Platform::PrinterDevices::DriverPapers papers = Platform::PrinterDevices::Current().PapersOf(deviceName);
   return PageMillimetresOrZero(papers.pagePixels.height(), papers.dotsPerInch);
 }
 
 QList<int16_t> GetPaperIdList(const QString& deviceName) {
-  return PrinterDevices::Current().PapersOf(deviceName).ids;
+  return Platform::PrinterDevices::Current().PapersOf(deviceName).ids;
 }
 
 QStringList GetPaperNameList(const QString& deviceName) {
   QStringList names;
-  for (const QString& record : PrinterDevices::Current().PapersOf(deviceName).names)
+  for (const QString& record : Platform::PrinterDevices::Current().PapersOf(deviceName).names)
     names << record.left(record.indexOf(QChar(u'\0'))).left(kPaperNameLength);
   return names;
 }

@@ -7,7 +7,7 @@
 
 // What a printer's driver tells of its paper, for the printer choices of
 // the print windows. A printer is named by its device name and asked through
-// the installed printer devices (OrvikClient2::PrinterDevices::Current()).
+// the installed printer devices (Platform::PrinterDevices::Current()).
 // Not the client library's module of the same name.
 namespace OrvikClientCtrl2::basPrintManager {
 

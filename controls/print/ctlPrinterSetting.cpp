@@ -5,7 +5,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 
-#include "client/services/PrinterDevices.h"
+#include "platform/PrinterDevices.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
@@ -159,7 +159,7 @@ void ctlPrinterSetting::resizeEvent(QResizeEvent* event) {
 
 void ctlPrinterSetting::FillPrinterList() {
   if (holdInit_) return;
-  const QString defaultName = OrvikClient2::PrinterDevices::Current().DefaultDeviceName();
+  const QString defaultName = Platform::PrinterDevices::Current().DefaultDeviceName();
   if (!names_) names_ = std::make_shared<PrinterNameList>();
   {
     QScopedValueRollback guard(refilling_, true);
@@ -230,7 +230,7 @@ void ctlPrinterSetting::FillPaperList() {
   cboPaper_->clear();
   // The no-printer entry has no printer, whatever its text.
   const QString device = PrinterName();
-  const int32_t current = OrvikClient2::PrinterDevices::Current().PapersOf(device).currentId;
+  const int32_t current = Platform::PrinterDevices::Current().PapersOf(device).currentId;
   const QList<int16_t> ids = basPrintManager::GetPaperIdList(device);
   const QStringList names = basPrintManager::GetPaperNameList(device);
   bool listed = false;

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "client/services/PrinterDevices.h"
+#include "platform/PrinterDevices.h"
 #include "client/services/clsAutoPrintService.h"
 #include "client/services/clsServiceSystem.h"
 #include "client/system/clsClientSystem.h"
@@ -92,7 +92,7 @@ frmResultBoard::~frmResultBoard() = default;
 void frmResultBoard::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
   // The printers are listed once here for all ten style panels.
   auto printers =
-      std::make_shared<PrinterNameList>(OrvikClient2::PrinterDevices::Current().DeviceNames());
+      std::make_shared<PrinterNameList>(Platform::PrinterDevices::Current().DeviceNames());
   clientSystem_ = clientSystem;
   if (!clientSystem) return;
   autoPrint_ = clientSystem->ServiceSystemObject()->AutoPrintServiceObject();

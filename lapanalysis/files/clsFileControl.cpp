@@ -17,6 +17,7 @@
 #include "lapanalysis/files/OwnXmlLapFile.h"
 #include "lapanalysis/files/SportIdentResultsFile.h"
 #include "lapanalysis/files/TextLapFile.h"
+#include "lapanalysis/html/clsHtmlSiteExport.h"
 #include "lapanalysis/model/clsTelvane2.h"
 #include "platform/CodePage.h"
 
@@ -58,6 +59,34 @@ constexpr qint64 kDetectionLineLength = 64 * 1024;
 clsFileControl::clsFileControl(clsTelvane2& root) : root_(root) {}
 
 clsFileControl::~clsFileControl() = default;
+
+bool clsFileControl::OutputHtml(const QString& outputFolder, const QString& indexFile, const QString& analysisFile,
+                                const QString& resultFile, const QString& lap2File, const QString& lap1File,
+                                bool officialSite, bool indexFileAddMode, const QString& activeXFile,
+                                const QString& activeXAddress, bool analysisIncludeCourse, bool resultIncludeCourse,
+                                const QString& legDataFile, bool legDataIncludeCourse, const QString& chartFile,
+                                bool chartIncludeCourse, const QString& chartOption, const QString& linkStyleFile) {
+  HtmlSiteOptions options;
+  options.OutputFolder = outputFolder;
+  options.IndexFile = indexFile;
+  options.AnalysisFile = analysisFile;
+  options.ResultFile = resultFile;
+  options.Lap2File = lap2File;
+  options.Lap1File = lap1File;
+  options.OfficialSite = officialSite;
+  options.IndexFileAddMode = indexFileAddMode;
+  options.ActiveXFile = activeXFile;
+  options.ActiveXAddress = activeXAddress;
+  options.AnalysisIncludeCourse = analysisIncludeCourse;
+  options.ResultIncludeCourse = resultIncludeCourse;
+  options.LegDataFile = legDataFile;
+  options.LegDataIncludeCourse = legDataIncludeCourse;
+  options.ChartFile = chartFile;
+  options.ChartIncludeCourse = chartIncludeCourse;
+  options.ChartOption = chartOption;
+  options.LinkStyleFile = linkStyleFile;
+  return clsHtmlSiteExport(root_, *this, ChartColorSource).Run(options);
+}
 
 void clsFileControl::ReportProgress(int percent) {
   if (progressShown_) LapFileWindows::Current().SetProgressPercent(percent);

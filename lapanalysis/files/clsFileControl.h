@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "lapanalysis/model/TelvaneConstants.h"
@@ -56,6 +57,18 @@ class clsFileControl : public QObject {
   // The work file an archive save writes: the archive's name with ".lap" for
   // the text type, ".xml" for IOF XML, ".lxm" otherwise.
   static QString ArchiveWorkFileName(const QString& archivePath, int lapFileType);
+
+  // Publishes the loaded event as a web site in `outputFolder` (see
+  // clsHtmlSiteExport); false when it stopped early, with the error text.
+  bool OutputHtml(const QString& outputFolder, const QString& indexFile, const QString& analysisFile,
+                  const QString& resultFile, const QString& lap2File, const QString& lap1File, bool officialSite,
+                  bool indexFileAddMode, const QString& activeXFile, const QString& activeXAddress,
+                  bool analysisIncludeCourse, bool resultIncludeCourse, const QString& legDataFile,
+                  bool legDataIncludeCourse, const QString& chartFile, bool chartIncludeCourse,
+                  const QString& chartOption, const QString& linkStyleFile);
+  // The colour components (0 to 207) of the runners' chart lines in the
+  // site export; empty: the library's unseeded generator.
+  std::function<int()> ChartColorSource;
 
   // Raises Progress and moves the progress window when it is shown.
   void ReportProgress(int percent);

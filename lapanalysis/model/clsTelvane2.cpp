@@ -8,9 +8,11 @@
 #include "common/ComponentFactory.h"
 #include "lapanalysis/analysis/clsAnalyzer.h"
 #include "lapanalysis/analysis/clsResultsHolder.h"
+#include "lapanalysis/charts/clsGraphicControl.h"
 #include "lapanalysis/common/TelvaneThreadState.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
 #include "lapanalysis/files/clsFileControl.h"
+#include "lapanalysis/html/clsHtmlControl.h"
 #include "lapanalysis/model/clsClassData.h"
 #include "lapanalysis/model/clsCourseData.h"
 #include "lapanalysis/model/clsLapData.h"
@@ -76,6 +78,8 @@ std::shared_ptr<clsTelvane2> clsTelvane2::Create() {
   std::shared_ptr<clsTelvane2> root(new clsTelvane2());
   TelvaneThreadState::Current().currentRoot = root;
   root->fileControl_ = std::make_unique<clsFileControl>(*root);
+  root->graphicControl_ = std::make_unique<clsGraphicControl>();
+  root->htmlControl_ = std::make_unique<clsHtmlControl>();
   root->Clear();
   return root;
 }

@@ -14,6 +14,8 @@ class clsAnalyzer;
 class clsClassData;
 class clsCourseData;
 class clsFileControl;
+class clsGraphicControl;
+class clsHtmlControl;
 class clsResultsHolder;
 class clsSegmentData;
 
@@ -56,6 +58,8 @@ class clsTelvane2 {
   clsEventData& EventData() { return *eventData_; }
   clsMetaData& MetaData() { return *metaData_; }
   clsFileControl& FileControl() { return *fileControl_; }
+  clsGraphicControl& GraphicControl() { return *graphicControl_; }
+  clsHtmlControl& HtmlControl() { return *htmlControl_; }
 
   // The class of that name (names compare without regard to case), created
   // and appended when there is none.
@@ -119,6 +123,8 @@ class clsTelvane2 {
   std::unique_ptr<clsEventData> eventData_;
   std::unique_ptr<clsMetaData> metaData_;
   std::unique_ptr<clsFileControl> fileControl_;
+  std::unique_ptr<clsGraphicControl> graphicControl_;
+  std::unique_ptr<clsHtmlControl> htmlControl_;
 };
 
 }  // namespace Telvane2

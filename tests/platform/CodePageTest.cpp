@@ -54,3 +54,9 @@ TEST(CodePage, LocaleIdsMapToTheirAnsiPages) {
                {0, "CP1252"}};
   for (const auto& c : cases) EXPECT_EQ(CodePageForLcid(c.lcid), QByteArray(c.page)) << c.lcid;
 }
+
+// Pages that write ASCII as bytes of their own (UTF-16) are converted whole.
+TEST(CodePage, AsciiOfAWidePageIsConvertedToo) {
+  EXPECT_EQ(Platform::CodePage::Encode(QStringLiteral("ab\u00E9"), "UTF-16LE"), QByteArray("a\0b\0\xE9\0", 6));
+  EXPECT_EQ(Platform::CodePage::Encode(QStringLiteral("ab\u00E9c"), "CP1252"), QByteArray("ab\xE9" "c"));
+}

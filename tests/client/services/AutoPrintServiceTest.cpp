@@ -94,8 +94,8 @@ class AutoPrintServiceTest : public AutoPrintTest::OnTestClock, public StyleTest
 TEST_F(AutoPrintServiceTest, AReplayedCardReadReachesThePrinterWithoutAsking) {
   QTemporaryDir pdfFolder;
   const QString pdf = pdfFolder.filePath(QStringLiteral("out.pdf"));
-  FakePrinterDevices printers{{{QStringLiteral("Desk"), PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
-  ScopedPrinterDevices printerScope{printers};
+  FakePrinterDevices printers{{{QStringLiteral("Desk"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  Platform::ScopedPrinterDevices printerScope{printers};
   Platform::RecordingProcessLauncher launcher;
   Platform::ProcessLauncher::SetCurrent(&launcher);
   const auto restore = qScopeGuard([] { Platform::ProcessLauncher::SetCurrent(nullptr); });

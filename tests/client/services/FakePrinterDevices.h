@@ -9,19 +9,19 @@
 #include <algorithm>
 #include <memory>
 
-#include "client/services/PrinterDevices.h"
-#include "client/services/PrinterPaper.h"
+#include "platform/PrinterDevices.h"
+#include "platform/PrinterPaper.h"
 
 // Printers for tests, which run on machines without one: each is a PDF
 // printer set up by its paper code (a custom size for kPaperUser), its
 // resolution and its unprintable margins in millimetres. Selecting one makes
 // a fresh printer writing to `pdfPath`. A driver reports the paper lists a
 // test gives it (none by default) and its device's paper as the current one.
-class FakePrinterDevices : public OrvikClient2::PrinterDevices {
+class FakePrinterDevices : public Platform::PrinterDevices {
  public:
   struct Device {
     QString name;
-    int32_t paperCode = OrvikClient2::PrinterPaper::kPaperA4;
+    int32_t paperCode = Platform::PrinterPaper::kPaperA4;
     int dotsPerInch = 600;
     QMarginsF margins;
     QSizeF customSize;  // width and height in mm, for kPaperUser
@@ -77,10 +77,10 @@ class FakePrinterDevices : public OrvikClient2::PrinterDevices {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdfPath_);
     printer->setResolution(device.dotsPerInch);
-    printer->setPageSize(device.paperCode == OrvikClient2::PrinterPaper::kPaperUser
-                             ? OrvikClient2::PrinterPaper::CustomPageSize(
+    printer->setPageSize(device.paperCode == Platform::PrinterPaper::kPaperUser
+                             ? Platform::PrinterPaper::CustomPageSize(
                                    device.customSize.width(), device.customSize.height())
-                             : OrvikClient2::PrinterPaper::PageSizeForCode(device.paperCode));
+                             : Platform::PrinterPaper::PageSizeForCode(device.paperCode));
     printer->setPageMargins(device.margins, QPageLayout::Millimeter);
     return printer;
   }

@@ -9,7 +9,7 @@
 #include "client/services/PrintPlaceholders.h"
 #include "client/services/PrintTarget.h"
 #include "client/services/PrintWorkSurface.h"
-#include "client/services/PrinterPaper.h"
+#include "platform/PrinterPaper.h"
 #include "platform/ScriptedPrompt.h"
 #include "platform/TestClock.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using namespace OrvikClient2;
 using namespace PrintTestBooks;
-namespace paper = OrvikClient2::PrinterPaper;
+namespace paper = Platform::PrinterPaper;
 
 TEST(PrintPlaceholdersTest, PagesTimeAndEscapedDollars) {
   Platform::TestClock clock(QDateTime(QDate(2026, 5, 1), QTime(9, 5, 3)));

@@ -15,7 +15,7 @@ namespace {
 
 using namespace OrvikClient2;
 using namespace PrintTestBooks;
-namespace paper = OrvikClient2::PrinterPaper;
+namespace paper = Platform::PrinterPaper;
 using Answer = Platform::Prompt::Answer;
 
 class PrintManagerTest : public ::testing::Test {
@@ -31,7 +31,7 @@ class PrintManagerTest : public ::testing::Test {
                                   {QStringLiteral("Letter"), paper::kPaperA4, 300, {}, {}},
                               },
                               dir.filePath(QStringLiteral("out.pdf"))};
-  ScopedPrinterDevices printerScope{printers};
+  Platform::ScopedPrinterDevices printerScope{printers};
   clsPrintManager manager;
   QStringList events;
   // Place in the range and range size of each printed page, and the page

@@ -6,14 +6,14 @@
 #include <QTemporaryDir>
 
 #include "FakePrinterDevices.h"
-#include "client/services/PrinterPaper.h"
+#include "platform/PrinterPaper.h"
 #include "client/services/basPrintManager.h"
 #include "platform/RuntimeError.h"
 
 namespace {
 
 using namespace OrvikClient2;
-namespace paper = OrvikClient2::PrinterPaper;
+namespace paper = Platform::PrinterPaper;
 
 TEST(PrinterMeasuresTest, PixelsBecomeWholeMillimetresAtTheDesignsTwips) {
   const struct {
@@ -76,7 +76,7 @@ class FakePrintersTest : public ::testing::Test {
           {QStringLiteral("Office A4"), paper::kPaperA3, 600, {}, {}},
       },
       dir.filePath(QStringLiteral("out.pdf"))};
-  ScopedPrinterDevices scope{printers};
+  Platform::ScopedPrinterDevices scope{printers};
 };
 
 TEST_F(FakePrintersTest, MeasuresComeFromThePrintersPage) {
@@ -118,7 +118,7 @@ TEST_F(FakePrintersTest, SelectingTakesTheFirstExactNameOnly) {
 
 TEST(PrinterMeasuresTest, WithoutAPrinterSizesAreZeroAndMarginsFail) {
   FakePrinterDevices none({}, QString());
-  ScopedPrinterDevices scope(none);
+  Platform::ScopedPrinterDevices scope(none);
   EXPECT_EQ(basPrintManager::GetPrinterPaperWidth(), 0);
   EXPECT_EQ(basPrintManager::GetPrinterPaperHeight(), 0);
   EXPECT_THROW(basPrintManager::GetPrinterMarginLeft(), Platform::RuntimeError);

@@ -123,8 +123,8 @@ class DeliveredStylesOnTheRelayEvent : public RelayStyleTest {
   QString PrintedText() const { return PrintTestBooks::PdfPageTexts(pdf).join(u'\n').simplified(); }
 
   QString pdf = home.Path() + QStringLiteral("/printed.pdf");
-  FakePrinterDevices printers{{{QStringLiteral("PDF"), PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
-  ScopedPrinterDevices printerScope{printers};
+  FakePrinterDevices printers{{{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  Platform::ScopedPrinterDevices printerScope{printers};
 };
 
 TEST_F(DeliveredStylesOnTheRelayEvent, TheyPrintAndExportTheRunnersOfTheLegs) {

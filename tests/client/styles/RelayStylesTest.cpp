@@ -177,8 +177,8 @@ TEST_F(RelayStyleTest, RelayLoopsRunOverTheSelectedRelayClassesAndTheirTeams) {
 
 TEST_F(RelayStyleTest, ARelayResultListIsPrintedAndExportedWithItsTeamsInResultOrder) {
   const QString pdf = home.Path() + QStringLiteral("/relay.pdf");
-  FakePrinterDevices printers{{{QStringLiteral("PDF"), PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
-  ScopedPrinterDevices printerScope{printers};
+  FakePrinterDevices printers{{{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  Platform::ScopedPrinterDevices printerScope{printers};
   WriteFile(userStyles + QStringLiteral("RelayLines.xsl"), kRelayLinesSheet);
   WriteFile(userStyles + QStringLiteral("RelayXml.xsl"), kXmlSheet);
   WriteFile(userStyles + QStringLiteral("RelayHtml.xsl"), kHtmlSheet);

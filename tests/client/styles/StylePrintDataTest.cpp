@@ -235,10 +235,10 @@ TEST_F(StylePrintDataTest, AnUnclosedFormatStopsTheCommandAndKeepsTheBook) {
 TEST_F(StylePrintDataTest, PrintDataIsPrintedWithItsPlaceholdersFilled) {
   QTemporaryDir pdfFolder;
   const QString pdf = pdfFolder.filePath(QStringLiteral("out.pdf"));
-  FakePrinterDevices printers{{{QStringLiteral("First"), PrinterPaper::kPaperA4, 150, {}, {}},
-                               {QStringLiteral("Second"), PrinterPaper::kPaperA4, 150, {}, {}}},
+  FakePrinterDevices printers{{{QStringLiteral("First"), Platform::PrinterPaper::kPaperA4, 150, {}, {}},
+                               {QStringLiteral("Second"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}},
                               pdf};
-  ScopedPrinterDevices printerScope{printers};
+  Platform::ScopedPrinterDevices printerScope{printers};
   const QByteArray printOnce = "<create-print-data><data-type>competitor</data-type><print-style>"
                                "<text top=\"10\" left=\"10\" width=\"190\" height=\"10\" font-size=\"10\">Name: %%name%% "
                                "Event: %%event-name%%</text></print-style></create-print-data>"

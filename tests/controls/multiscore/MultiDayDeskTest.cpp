@@ -457,8 +457,8 @@ class MultiDayPrintTest : public MultiDayDeskTest {
 
   QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
   FakePrinterDevices printers{
-      {{QStringLiteral("PDF"), OrvikClient2::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
-  OrvikClient2::ScopedPrinterDevices printerScope{printers};
+      {{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  Platform::ScopedPrinterDevices printerScope{printers};
 };
 
 TEST_F(MultiDayPrintTest, OpensOnceListsTheMultiDayStylesPrintsAndClosesItself) {

@@ -108,8 +108,8 @@ class AutoPrintNodes : public ShellTest::SampleEventNodes {
   QTemporaryDir output;
   QString pdf = output.filePath(QStringLiteral("printed.pdf"));
   ::FakePrinterDevices printers{
-      {{QStringLiteral("PDF"), OrvikClient2::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
-  OrvikClient2::ScopedPrinterDevices printerScope{printers};
+      {{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  Platform::ScopedPrinterDevices printerScope{printers};
   int printed = 0;
   std::vector<QPointer<QWidget>> windows;
 };

@@ -78,8 +78,8 @@ class ExportNodesTest : public ShellTest::SampleEventNodes {
   QTemporaryDir output;
   QString pdf = output.filePath(QStringLiteral("printed.pdf"));
   ExportTest::CountingPrinters printers{
-      {{QStringLiteral("PDF"), OrvikClient2::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
-  OrvikClient2::ScopedPrinterDevices printerScope{printers};
+      {{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  Platform::ScopedPrinterDevices printerScope{printers};
   // The windows opened without an owner, closed before the nodes go.
   std::vector<QPointer<QWidget>> windows;
 

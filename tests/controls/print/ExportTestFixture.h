@@ -82,8 +82,8 @@ class SampleEventPrinting : public ::testing::Test {
     ASSERT_TRUE(PrintTest::LoadTestStyles(clientSystem));
     OrvikClient2::ApplySelectionDefaults(*StyleData(), *clientSystem.DataSystemObject());
     printers.paperLists.insert(QStringLiteral("PDF"),
-                               {{OrvikClient2::PrinterPaper::kPaperA4,
-                                 OrvikClient2::PrinterPaper::kPaperA5},
+                               {{Platform::PrinterPaper::kPaperA4,
+                                 Platform::PrinterPaper::kPaperA5},
                                 {QStringLiteral("A4"), QStringLiteral("A5")}});
     printers.defaultName = QStringLiteral("PDF");
   }
@@ -109,10 +109,10 @@ class SampleEventPrinting : public ::testing::Test {
   QTemporaryDir folder;
   QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
   CountingPrinters printers{
-      {{QStringLiteral("PDF"), OrvikClient2::PrinterPaper::kPaperA4, 150, {}, {}},
-       {QStringLiteral("Desk"), OrvikClient2::PrinterPaper::kPaperA4, 150, {}, {}}},
+      {{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}},
+       {QStringLiteral("Desk"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}},
       pdf};
-  OrvikClient2::ScopedPrinterDevices printerScope{printers};
+  Platform::ScopedPrinterDevices printerScope{printers};
   OrvikClient2::clsClientSystem clientSystem;
   // Owns the windows the openers open; goes before the client system.
   QWidget mainWindow;

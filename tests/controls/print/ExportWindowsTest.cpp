@@ -203,7 +203,7 @@ TEST_F(ExportWindowsTest, APrintHoldsTheCheckedClassesOnThePrinterPaperAndCopies
   select.CopyBox()->setText(QStringLiteral("2"));
   LeaveBox(select.CopyBox());
   select.PrinterControl()->setPrinterName(QStringLiteral("PDF"));
-  select.PrinterControl()->setPaperSize(OrvikClient2::PrinterPaper::kPaperA5);
+  select.PrinterControl()->setPaperSize(Platform::PrinterPaper::kPaperA5);
   select.SecondPrinterControl()->setPrinterName(QString());
   int done = 0;
   QObject::connect(&panel, &ctlExport::Done, [&] { ++done; });
@@ -217,7 +217,7 @@ TEST_F(ExportWindowsTest, APrintHoldsTheCheckedClassesOnThePrinterPaperAndCopies
     EXPECT_FALSE(printed.contains(QString::fromLatin1(left))) << left;
   EXPECT_EQ(printers.chosen, (QStringList{"PDF", "PDF"})) << "two copies on the chosen printer";
   EXPECT_EQ(printers.CurrentPrinter()->pageLayout().pageSize().windowsId(),
-            OrvikClient2::PrinterPaper::kPaperA5);
+            Platform::PrinterPaper::kPaperA5);
   EXPECT_TRUE(LogTexts().contains(QStringLiteral("Print Result list with points")));
   EXPECT_EQ(clientSystem.ExportStyleDefaultObjectId(QStringLiteral("print"), QStringLiteral("all")),
             QString::fromLatin1(ExportTest::kPointsList));

@@ -33,7 +33,7 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 using OrvikClient2::clsStyleItem;
-using OrvikClient2::ScopedPrinterDevices;
+using Platform::ScopedPrinterDevices;
 namespace ClientSystemTest = OrvikClient2::ClientSystemTest;
 
 const char kStartList[] = "STYLE_all_print_start-list_Start list";
@@ -94,9 +94,9 @@ class PrintPreviewTest : public ::testing::Test {
   ClientSystemTest::RecordingClientWindows windows;
   QTemporaryDir folder;
   QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
-  FakePrinterDevices printers{{{QStringLiteral("PDF"), OrvikClient2::PrinterPaper::kPaperA4, 150, {}, {}}},
+  FakePrinterDevices printers{{{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}},
                               pdf};
-  ScopedPrinterDevices printerScope{printers};
+  Platform::ScopedPrinterDevices printerScope{printers};
   OrvikClient2::clsClientSystem clientSystem;
   QWidget host;
   int previews = 0;

@@ -521,9 +521,9 @@ TEST_F(PrintStyleEditTest, ADeliveredStyleIsSavedToItsCopyAndTheNextPrintUsesIt)
   // Printed to a PDF, the big line stands where it was moved to.
   QTemporaryDir pdfFolder;
   const QString pdf = pdfFolder.filePath(QStringLiteral("sheet.pdf"));
-  FakePrinterDevices printers{{{QStringLiteral("Desk"), OrvikClient2::PrinterPaper::kPaperA4, 150, {}, {}}},
+  FakePrinterDevices printers{{{QStringLiteral("Desk"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}},
                               pdf};
-  OrvikClient2::ScopedPrinterDevices printerScope{printers};
+  Platform::ScopedPrinterDevices printerScope{printers};
   style->PrinterDeviceName = QStringLiteral("Desk");
   const QString runner = Main(root).RunnerDataTable()->Item(1)->ObjectId();
   ASSERT_TRUE(root.clientSystem.XmlDataObject()->ApplyStyle(style, runner, false, true));

@@ -9,8 +9,8 @@
 namespace OrvikClientCtrl2 {
 namespace {
 
-using OrvikClient2::ScopedPrinterDevices;
-namespace paper = OrvikClient2::PrinterPaper;
+using Platform::ScopedPrinterDevices;
+namespace paper = Platform::PrinterPaper;
 
 const QString kName64 = QStringLiteral("Sixty-four characters fill the whole record of the driver 123456");
 const QString kName65 = kName64 + QLatin1Char('7');
@@ -31,7 +31,7 @@ class PrinterPageHelpersTest : public ::testing::Test {
                                {QStringLiteral("Photo"), paper::kPaperA5, 300, {}, {}},
                                {QStringLiteral("Broken"), paper::kPaperA4, 600, {}, {}}},
                               dir.filePath(QStringLiteral("out.pdf"))};
-  ScopedPrinterDevices scope{printers};
+  Platform::ScopedPrinterDevices scope{printers};
 };
 
 TEST_F(PrinterPageHelpersTest, EachPrinterAnswersWhatItsDriverKnows) {

@@ -17,8 +17,8 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 using Common::frmTwips::ToPixels;
-using OrvikClient2::ScopedPrinterDevices;
-namespace paper = OrvikClient2::PrinterPaper;
+using Platform::ScopedPrinterDevices;
+namespace paper = Platform::PrinterPaper;
 
 QStringList Entries(const QComboBox* combo) {
   QStringList texts;
@@ -63,7 +63,7 @@ class PrinterSettingTest : public ::testing::Test {
        {QStringLiteral("Plotter"), paper::kPaperA3, 600, {}, {}},
        {QStringLiteral("Broken"), paper::kPaperA4, 600, {}, {}}},
       dir.filePath(QStringLiteral("out.pdf"))};
-  ScopedPrinterDevices scope{printers};
+  Platform::ScopedPrinterDevices scope{printers};
   QStringList changes;
 };
 

@@ -59,9 +59,9 @@ class ResultBoardWindowTest : public AutoPrintNodes {
 };
 
 TEST_F(ResultBoardWindowTest, TheWindowBindsFivePanelsAndStylesTheButtonsByTheirJobs) {
-  CountedPrinters counted{{{QStringLiteral("PDF"), OrvikClient2::PrinterPaper::kPaperA4, 150, {}, {}}},
+  CountedPrinters counted{{{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}},
                           pdf};
-  OrvikClient2::ScopedPrinterDevices countedScope{counted};
+  Platform::ScopedPrinterDevices countedScope{counted};
   frmResultBoard* window = OpenBoards();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(counted.listed, 1) << "the printers are listed once for all ten style panels";

@@ -351,7 +351,7 @@ TEST_F(StyleSelectTest, SavingWritesTheChoicesOfTheControlsIntoTheStyleItem) {
   ExportTest::SetChecked(panel.ClassGroup().list, QStringLiteral("M21E"), false);
   panel.SecondPrinterControl()->setPrinterName(QString());
   panel.PrinterControl()->setPrinterName(QStringLiteral("PDF"));
-  panel.PrinterControl()->setPaperSize(OrvikClient2::PrinterPaper::kPaperA5);
+  panel.PrinterControl()->setPaperSize(Platform::PrinterPaper::kPaperA5);
   EXPECT_TRUE(style->ClubSelectionList->isEmpty()) << "nothing is written before saving";
 
   panel.SaveStyleSelection();
@@ -360,7 +360,7 @@ TEST_F(StyleSelectTest, SavingWritesTheChoicesOfTheControlsIntoTheStyleItem) {
   EXPECT_EQ(style->ClassSelectionObjectIdList->size(), Main().ClassDataTable()->Count() - 1);
   EXPECT_FALSE(style->CourseSelectionObjectIdList) << "an absent list stays absent";
   EXPECT_EQ(style->PrinterDeviceName, QStringLiteral("PDF"));
-  EXPECT_EQ(style->PaperSize, OrvikClient2::PrinterPaper::kPaperA5);
+  EXPECT_EQ(style->PaperSize, Platform::PrinterPaper::kPaperA5);
   EXPECT_TRUE(style->SecondPrinterDeviceName.isEmpty()) << "the not-used entry";
   EXPECT_EQ(style->InterPointObjectId, panel.InterPointCombo()->InterPointObjectId())
       << "written also while the row is hidden";

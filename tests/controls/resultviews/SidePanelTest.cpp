@@ -341,9 +341,9 @@ TEST_F(SidePanelTest, AChatMessageOfAnotherNodeBringsTheChatItemWhileNothingShow
 
 TEST_F(SidePanelTest, TheBottomLineShowsPrintAndExportProgressThenTheVersion) {
   QTemporaryDir output;
-  FakePrinterDevices printers{{{QStringLiteral("Office"), PrinterPaper::kPaperA4, 300, {}, {}}},
+  FakePrinterDevices printers{{{QStringLiteral("Office"), Platform::PrinterPaper::kPaperA4, 300, {}, {}}},
                               output.filePath(QStringLiteral("out.pdf"))};
-  ScopedPrinterDevices printerScope{printers};
+  Platform::ScopedPrinterDevices printerScope{printers};
   clsPrintManager& printer = *root.clientSystem.LocalSystemObject()->PrintManagerObject();
   QStringList shown;
   auto record = [&] {

@@ -7,7 +7,7 @@
 
 class QPrinter;
 
-namespace OrvikClient2 {
+namespace Platform {
 
 // The computer's printers as the print code sees them: the installed device
 // names in the system's order and the current printer, which printing goes
@@ -74,4 +74,4 @@ class ScopedPrinterDevices {
   PrinterDevices* previous_;
 };
 
-}  // namespace OrvikClient2
+}  // namespace Platform

@@ -7,7 +7,7 @@
 // The printing platform's standard paper codes (the driver paper numbers)
 // that print documents, style settings and printer paper lists use, and the
 // page sizes behind them.
-namespace OrvikClient2::PrinterPaper {
+namespace Platform::PrinterPaper {
 
 inline constexpr int32_t kPaperA3 = 8;
 inline constexpr int32_t kPaperA4 = 9;
@@ -29,4 +29,4 @@ int32_t CodeForPageSize(const QPageSize& pageSize);
 // rounded to whole twips.
 QPageSize CustomPageSize(float width, float height);
 
-}  // namespace OrvikClient2::PrinterPaper
+}  // namespace Platform::PrinterPaper

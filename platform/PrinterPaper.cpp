@@ -1,11 +1,11 @@
-#include "client/services/PrinterPaper.h"
+#include "platform/PrinterPaper.h"
 
 #include <QSizeF>
 #include <algorithm>
 
 #include "platform/Rounding.h"
 
-namespace OrvikClient2::PrinterPaper {
+namespace Platform::PrinterPaper {
 
 int32_t PaperCodeForName(const QString& paperName) {
   if (paperName == QLatin1String("A3")) return kPaperA3;
@@ -85,4 +85,4 @@ QPageSize CustomPageSize(float width, float height) {
                    QPageSize::Point, QString(), QPageSize::ExactMatch);
 }
 
-}  // namespace OrvikClient2::PrinterPaper
+}  // namespace Platform::PrinterPaper

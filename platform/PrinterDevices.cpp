@@ -1,11 +1,11 @@
-#include "client/services/PrinterDevices.h"
+#include "platform/PrinterDevices.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "client/services/PrinterPaper.h"
+#include "platform/PrinterPaper.h"
 
-namespace OrvikClient2 {
+namespace Platform {
 
 namespace {
 PrinterDevices* installedDevices = nullptr;
@@ -77,4 +77,4 @@ ScopedPrinterDevices::~ScopedPrinterDevices() {
   PrinterDevices::SetCurrent(previous_);
 }
 
-}  // namespace OrvikClient2
+}  // namespace Platform

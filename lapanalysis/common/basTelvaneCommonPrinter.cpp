@@ -1,0 +1,53 @@
+#include "lapanalysis/common/basTelvaneCommonPrinter.h"
+
+#include <QPrinter>
+
+#include "platform/PrinterDevices.h"
+#include "platform/Rounding.h"
+#include "platform/RuntimeError.h"
+
+namespace Telvane2::basTelvaneCommon {
+
+namespace {
+
+constexpr double kTwipsPerMillimetre = 56.7;
+
+// Device pixels taken as twips (1440 an inch at the printer's resolution), in millimetres.
+int PixelsToMillimetres(double pixels, int dotsPerInch) {
+  if (dotsPerInch <= 0) return 0;
+  const double twipsPerPixel = 1440.0 / dotsPerInch;
+  return Platform::Rounding::ToLongHalfEven(twipsPerPixel * pixels / kTwipsPerMillimetre).value_or(0);
+}
+
+QPrinter& RequiredPrinter() {
+  QPrinter* printer = Platform::PrinterDevices::Current().CurrentPrinter();
+  if (printer == nullptr)
+    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, QStringLiteral("No printer"));
+  return *printer;
+}
+
+}  // namespace
+
+int GetPrinterPaperWidth() {
+  const QPrinter* printer = Platform::PrinterDevices::Current().CurrentPrinter();
+  return printer ? PixelsToMillimetres(printer->paperRect(QPrinter::DevicePixel).width(), printer->logicalDpiX()) : 0;
+}
+
+int GetPrinterPaperHeight() {
+  const QPrinter* printer = Platform::PrinterDevices::Current().CurrentPrinter();
+  return printer ? PixelsToMillimetres(printer->paperRect(QPrinter::DevicePixel).height(), printer->logicalDpiY()) : 0;
+}
+
+int GetPrinterOffsetX() {
+  const QPrinter& printer = RequiredPrinter();
+  return PixelsToMillimetres(printer.pageRect(QPrinter::DevicePixel).left() - printer.paperRect(QPrinter::DevicePixel).left(),
+                             printer.logicalDpiX());
+}
+
+int GetPrinterOffsetY() {
+  const QPrinter& printer = RequiredPrinter();
+  return PixelsToMillimetres(printer.pageRect(QPrinter::DevicePixel).top() - printer.paperRect(QPrinter::DevicePixel).top(),
+                             printer.logicalDpiY());
+}
+
+}  // namespace Telvane2::basTelvaneCommon

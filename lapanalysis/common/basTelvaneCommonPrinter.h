@@ -1,0 +1,15 @@
+#pragma once
+
+// The current printer's physical page in millimetres, for the print book's
+// page model. The printer is the platform's current one (PrinterDevices).
+namespace Telvane2::basTelvaneCommon {
+
+// 0 when there is no printer or the page cannot be measured.
+int GetPrinterPaperWidth();
+int GetPrinterPaperHeight();
+// The unprintable strips at the left and top edges; without a printer they
+// raise Platform::RuntimeError(InvalidArgument).
+int GetPrinterOffsetX();
+int GetPrinterOffsetY();
+
+}  // namespace Telvane2::basTelvaneCommon
