@@ -300,8 +300,8 @@ TEST_F(EntryListPageTest, ExportAndPrintShowTheUnsavedStartList) {
   ASSERT_TRUE(OrvikClientCtrl2::PrintTest::LoadTestStyles(*EntryPage().ExportControl()->PrivateClientSystem()));
   QTemporaryDir printed;
   const QString pdf = printed.filePath(QStringLiteral("start-list.pdf"));
-  FakePrinterDevices printers{{{QStringLiteral("PDF"), OrvikClient2::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
-  OrvikClient2::ScopedPrinterDevices printerScope{printers};
+  FakePrinterDevices printers{{{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  Platform::ScopedPrinterDevices printerScope{printers};
   OrvikClientCtrl2::frmPrintExport* printWindow = TestSupport::NewOpenWindow<OrvikClientCtrl2::frmPrintExport>([&] {
     EntryPage().PrintButton()->click();
     EXPECT_EQ(EntryPage().CurrentExportState(), ctlSingleEventRunner::ExportState::WaitingForPrint);
