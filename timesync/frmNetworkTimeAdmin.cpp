@@ -231,6 +231,8 @@ void frmNetworkTimeAdmin::FillBaseComputerList() {
 void frmNetworkTimeAdmin::SelectBaseComputer() {
   const int position = cboRemote_->currentIndex() + 1;
   if (position < 1 || position > baseComputerList_.Count()) return;
+  // A setting still waiting was measured against the computer left behind.
+  timSetClock_.stop();
   targetComputer_ = baseComputerList_.KeyAt(position);
   targetNodeAddress_ = baseComputerList_.Item(position);
   timeOffset_ = kNoValue;

@@ -187,6 +187,11 @@ TEST_F(IntermediateClientTest, FailuresAndWrongCodes) {
   EXPECT_EQ(prompt.MessageTexts().first(),
             GetResourceText("RES_WRONG_CODE") + QStringLiteral("\r\nUnknown point 4711"));
   SaveWindowScreenshot(*window, QStringLiteral("frmIntermediateClientMain-wrongcode"));
+
+  window->ClientSystem()->Disconnect();
+  ASSERT_TRUE(WaitFor([&] { return panel->MainPanel()->isHidden(); }));
+  EXPECT_TRUE(window->ConnectAction()->isEnabled());
+  SaveWindowScreenshot(*window, QStringLiteral("frmIntermediateClientMain-offline"));
 }
 
 TEST_F(IntermediateClientTest, SyncByHandAsksAndADoubleClickSetsATime) {
