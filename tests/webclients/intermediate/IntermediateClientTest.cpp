@@ -13,6 +13,9 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/network/clsNetworkTreeData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/netviews/NetViewsTestSupport.h"
@@ -169,6 +172,17 @@ TEST_F(IntermediateClientTest, FailuresAndWrongCodes) {
   StartWith(QStringLiteral("4711"));
   ASSERT_TRUE(WaitFor([&] { return panel->StatusLabel()->text() == GetResourceText("RES_FAILED"); }));
   EXPECT_EQ(panel->LastCondition(), QStringLiteral("FAILED"));
+  // The root's tree shows the function of panel 0 and its condition.
+  const QString address =
+      window->ClientSystem()->NetworkSystemObject()->NetworkDataObject()->ThisNodeAddress();
+  const auto conditionAtRoot = [&]() -> std::optional<QString> {
+    const auto& items = root.clientSystem.NetworkSystemObject()->NetworkTreeDataObject()->NetworkTreeItemSet();
+    if (!items.HasKey(address)) return std::nullopt;
+    auto& set = items.Item(address)->GetFunctionWorkingSet(QStringLiteral("INTERMEDIATE_CLINET"));
+    if (!set.HasKey(QStringLiteral("0"))) return std::nullopt;
+    return set.Item(QStringLiteral("0"));
+  };
+  ASSERT_TRUE(WaitFor([&] { return conditionAtRoot() == QStringLiteral("FAILED"); }));
 
   // A download still pending refuses the next at once.
   QList<int> statuses;
@@ -187,6 +201,9 @@ TEST_F(IntermediateClientTest, FailuresAndWrongCodes) {
   EXPECT_EQ(prompt.MessageTexts().first(),
             GetResourceText("RES_WRONG_CODE") + QStringLiteral("\r\nUnknown point 4711"));
   SaveWindowScreenshot(*window, QStringLiteral("frmIntermediateClientMain-wrongcode"));
+
+  panel->StopButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return !conditionAtRoot(); })) << "stopped";
 
   window->ClientSystem()->Disconnect();
   ASSERT_TRUE(WaitFor([&] { return panel->MainPanel()->isHidden(); }));
