@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QUrl>
 
 #include "platform/CodePage.h"
@@ -32,6 +33,13 @@ void ctlNetInter::GetData(qint32 PointCode) {
   request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
   request.setRawHeader("Cache-Control", "no-cache");
   request.setRawHeader("Pragma", "no-cache");
+  // A redirect could lead to another host or scheme: it counts as a failure.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  if (!trustedCertificates_.isEmpty()) {
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.addCaCertificates(trustedCertificates_);
+    request.setSslConfiguration(ssl);
+  }
   pendingPointCode_ = PointCode;
   reply_ = network_.get(request);
   connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
@@ -49,7 +57,7 @@ void ctlNetInter::OnFinished() {
   pendingPointCode_ = 0;
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-  if (reply->error() != QNetworkReply::NoError || !status.isValid() || status.toInt() >= 400 ||
+  if (reply->error() != QNetworkReply::NoError || !status.isValid() || status.toInt() >= 300 ||
       body.size() > IntermediateAnswer::kMaxBytes) {
     emit GotData(0, pointCode, QString());
     return;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QNetworkAccessManager>
+#include <QList>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QWidget>
 
 class QNetworkReply;
@@ -23,6 +25,10 @@ class ctlNetInter : public QWidget {
   // "scheme://host[:port]".
   void setServiceHost(const QString& host) { serviceHost_ = host; }
   QString ServiceHost() const { return serviceHost_; }
+  // Certificates trusted beside the system's (a service with a private one).
+  void setTrustedCertificates(const QList<QSslCertificate>& certificates) {
+    trustedCertificates_ = certificates;
+  }
   qint32 PendingPointCode() const { return pendingPointCode_; }
 
   // Starts one download; a download still pending refuses it at once (GotData
@@ -31,7 +37,7 @@ class ctlNetInter : public QWidget {
 
  signals:
   // Status 1 with the answer, 0 with an empty text on failure (no answer, an
-  // error status of the service, an answer over the size cap).
+  // error or redirect status of the service, an answer over the size cap).
   void GotData(int Status, qint32 PointCode, const QString& ResultValue);
 
  private:
@@ -40,6 +46,7 @@ class ctlNetInter : public QWidget {
   QNetworkAccessManager network_;
   QPointer<QNetworkReply> reply_;
   QString serviceHost_ = kDefaultServiceHost;
+  QList<QSslCertificate> trustedCertificates_;
   qint32 pendingPointCode_ = 0;
 };
 

@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTcpServer>
+#include <QFile>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <optional>
 
@@ -38,27 +41,40 @@ using Common::basCommonFunction::GetResourceText;
 using OrvikClientCtrl2::NetViewsTest::Program;
 using TestSupport::WaitFor;
 
-// The web service on loopback: answers every GET with the body of the test
-// (in the system's code page) and records the request lines.
+QByteArray TlsFixture(const QString& name) {
+  QFile file(qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/tests/fixtures/tls/") + name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The web service on loopback over https, with the test certificate for
+// localhost: answers every GET with the body of the test (in the system's
+// code page) and records the request lines.
 class IntermediateServiceStandIn {
  public:
   IntermediateServiceStandIn() {
-    QObject::connect(&server, &QTcpServer::newConnection, [this] {
-      QTcpSocket* socket = server.nextPendingConnection();
-      QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-        const QByteArray request = socket->readAll();
-        requests << QString::fromLatin1(request.left(request.indexOf("\r\n")));
-        const QByteArray bytes = body.toLocal8Bit();
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(bytes.size()) +
-                      "\r\nConnection: close\r\n\r\n" + bytes);
-        socket->disconnectFromHost();
-      });
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyNone);
+    ssl.setLocalCertificate(Certificate());
+    ssl.setPrivateKey(QSslKey(TlsFixture(QStringLiteral("localhost.key")), QSsl::Rsa));
+    server.setSslConfiguration(ssl);
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [this] {
+      while (QTcpSocket* socket = server.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+          const QByteArray request = socket->readAll();
+          requests << QString::fromLatin1(request.left(request.indexOf("\r\n")));
+          const QByteArray bytes = body.toLocal8Bit();
+          socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " +
+                        QByteArray::number(bytes.size()) + "\r\nConnection: close\r\n\r\n" + bytes);
+          socket->disconnectFromHost();
+        });
+      }
     });
     server.listen(QHostAddress::LocalHost, 0);
   }
-  QString Host() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
+  static QSslCertificate Certificate() { return QSslCertificate(TlsFixture(QStringLiteral("localhost.crt"))); }
+  QString Host() const { return QStringLiteral("https://localhost:%1").arg(server.serverPort()); }
 
-  QTcpServer server;
+  QSslServer server;
   QString body;
   QByteArray status = "200 OK";
   QStringList requests;
@@ -69,6 +85,7 @@ class IntermediateServiceStandIn {
 class IntermediateClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
     ASSERT_TRUE(desk.Join(port));
@@ -77,8 +94,10 @@ class IntermediateClientTest : public ::testing::Test {
     window->Init();
     panel = window->Panel(0);
     ASSERT_TRUE(WaitFor([&] { return panel->MainPanel()->isVisible(); }));
-    for (int index = 0; index < frmIntermediateClientMain::kPanelCount; ++index)
+    for (int index = 0; index < frmIntermediateClientMain::kPanelCount; ++index) {
       window->Panel(index)->Download()->setServiceHost(service.Host());
+      window->Panel(index)->Download()->setTrustedCertificates({IntermediateServiceStandIn::Certificate()});
+    }
     panel->PointCombo()->setInterPointObjectId(QStringLiteral("POINT_Radio 1"));
     pointIndex = MainOf(window->ClientSystem())
                      .IntermediatePointData(QStringLiteral("POINT_Radio 1"))
@@ -193,7 +212,18 @@ TEST_F(IntermediateClientTest, FailuresAndWrongCodes) {
   EXPECT_EQ(statuses, QList<int>{0});
   ASSERT_TRUE(WaitFor([&] { return statuses.size() == 2; }));
 
+  // The service's certificate is checked: one the system does not trust fails.
   service.status = "200 OK";
+  service.body = QStringLiteral("1,10:00:00");
+  ctlNetInter& untrusting = *window->Panel(1)->Download();
+  untrusting.setTrustedCertificates({});
+  QList<int> untrustedStatuses;
+  QObject::connect(&untrusting, &ctlNetInter::GotData,
+                   [&](int status, qint32, const QString&) { untrustedStatuses << status; });
+  untrusting.GetData(4711);
+  ASSERT_TRUE(WaitFor([&] { return !untrustedStatuses.isEmpty(); }));
+  EXPECT_EQ(untrustedStatuses, QList<int>{0});
+
   service.body = QStringLiteral("<SELECT>\r\nUnknown point 4711\r\n");
   prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
   panel->Download()->GetData(4711);
