@@ -21,8 +21,7 @@ namespace basScore {
 QPointer<frmScoreMain> Main();
 
 // Holds the user's desk lock for the life of the process; false while
-// another process holds it. The lock is a file lock in the user's runtime
-// folder, which the system releases with the process however it ends.
+// another process holds it (Platform::TakeSingleInstanceLock).
 bool TakeSingleInstanceLock();
 
 // The program's single windows: an open one is brought forward (restored

@@ -22,12 +22,14 @@
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionSettings.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/Clock.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/Prompt.h"
 
 namespace OrvikClientCtrl2 {
@@ -70,7 +72,7 @@ frmNetworkTime::frmNetworkTime(QWidget* parent) : QWidget(parent, Qt::Window) {
   panel->setAutoFillBackground(true);
   SetWidgetColor(panel, QPalette::Window, QColor(224, 224, 224));
   // The grid and buttons lie on the window, over the panel, at window places.
-  grid_ = Placed(new ViewGrid(this), 240, 240, 3915, 3555);
+  grid_ = Placed(new ViewGrid(this), 240, 240, 3915, 3135);
   grid_->SetColumns({1500, 900, 900});
   grid_->SetColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
   grid_->SetColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -78,14 +80,14 @@ frmNetworkTime::frmNetworkTime(QWidget* parent) : QWidget(parent, Qt::Window) {
   grid_->SetRows(2);
   grid_->SetHeaderTexts(
       {"RES_CLIENT_COMPUTER_NAME", "RES_CLIENT_TIME", "RES_CLIENT_TIME_DIFFERENCE"});
-  // The network time program that sets this computer's clock from another is
-  // not part of this platform, so only sync all is offered, at the bottom.
   cmdSyncAll_ =
-      Placed(new QPushButton(GetResourceText("RES_BUTTON_SYNC_ALL"), this), 240, 3900, 2295, 375);
+      Placed(new QPushButton(GetResourceText("RES_BUTTON_SYNC_ALL"), this), 240, 3480, 2295, 375);
+  cmdSyncThis_ =
+      Placed(new QPushButton(GetResourceText("RES_BUTTON_SYNC_THIS"), this), 240, 3900, 2295, 375);
   cmdClose_ =
       Placed(new QPushButton(GetResourceText("RES_WINDOW_CLOSE"), this), 3180, 3900, 975, 375);
   lblWait_ =
-      Placed(new QLabel(GetResourceText("RES_CLIENT_JUST_MOMENT"), this), 300, 4020, 2700, 240);
+      Placed(new QLabel(GetResourceText("RES_CLIENT_JUST_MOMENT"), this), 300, 3600, 2700, 240);
   Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyFontToControls(this);
 
@@ -104,6 +106,8 @@ frmNetworkTime::frmNetworkTime(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(&timDisplay_, &Platform::Timer::timeout, this,
           [this] { Common::RunEventHandler(kRoutine, [this] { RefreshDisplay(); }); });
   connect(cmdSyncAll_, &QPushButton::clicked, this, &frmNetworkTime::OnSyncAll);
+  connect(cmdSyncThis_, &QPushButton::clicked, this,
+          [this] { Common::RunEventHandler(kRoutine, [this] { OnSyncThis(); }); });
   connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -343,6 +347,24 @@ void frmNetworkTime::OnSyncAll() {
     }
   }
   Rebuild();
+}
+
+void frmNetworkTime::OnSyncThis() {
+  const QString folder = Common::basCommonFunction::GetAppBaseFolder();
+  QStringList arguments;
+  if (mNetworkSystem) {
+    const QString remote = mNetworkSystem->NetworkDataObject()->RemoteComputerName();
+    if (!remote.isEmpty()) arguments << remote;
+  }
+  if (Platform::ProcessLauncher::Current().StartProgram(
+          Common::CbasGeneral::AddPathSeparator(folder) + QStringLiteral("OrvikTimeSync2"),
+          arguments, folder))
+    return;
+  Platform::Prompt::Message message;
+  message.text = GetResourceText("RES_MENU_CANNOT_EXECUTE");
+  message.title = cmdSyncThis_->text();
+  message.icon = Platform::Prompt::Icon::Critical;
+  Platform::Prompt::Current().ShowMessage(message);
 }
 
 // ---- Connection and log ----

@@ -63,6 +63,7 @@ class frmNetworkTime : public QWidget {
   QString LogFolder() const { return logFolder_; }
   ViewGrid* Grid() const { return grid_; }
   QPushButton* SyncAllButton() const { return cmdSyncAll_; }
+  QPushButton* SyncThisButton() const { return cmdSyncThis_; }
   QLabel* WaitLabel() const { return lblWait_; }
   int PassCount() const { return passCount_; }
 
@@ -81,6 +82,9 @@ class frmNetworkTime : public QWidget {
   void WarnWhenNotInStep();
   void RefreshDisplay();
   void OnSyncAll();
+  // Starts the network time program, which sets this computer's clock from
+  // the computer this node is connected to.
+  void OnSyncThis();
   void OnNetworkConnected();
   void OnNetworkDisconnected();
   void AppendNetTimeLog(const QString& computerName, qint32 offsetMs) const;
@@ -109,6 +113,7 @@ class frmNetworkTime : public QWidget {
   Platform::Timer timDisplay_;
   ViewGrid* grid_;
   QPushButton* cmdSyncAll_;
+  QPushButton* cmdSyncThis_;
   QPushButton* cmdClose_;
   QLabel* lblWait_;
 };

@@ -143,12 +143,14 @@ TEST_F(OtherMenuTest, OffersTheInstalledProgramsAndStartsTheChosenOneJoined) {
   EXPECT_TRUE(list.isNull()) << "the list closes after a start";
 }
 
-TEST_F(LauncherWindowsTest, TheBuildFolderOffersTheResultScreen) {
+TEST_F(LauncherWindowsTest, TheBuildFolderOffersTheResultScreenAndTheIntermediateClient) {
   frmOtherMenu list({}, qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/launcher"));
   QStringList texts;
   for (int row = 0; row < list.List()->count(); ++row) texts << list.List()->item(row)->text();
   EXPECT_TRUE(texts.contains(QStringLiteral("Result screen"))) << texts.join(u',').toStdString();
   EXPECT_TRUE(texts.contains(QStringLiteral("Result screen controller"))) << texts.join(u',').toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Intermediate-time client")))
+      << texts.join(u',').toStdString();
 }
 
 TEST_F(LauncherWindowsTest, AnEmptyOtherProgramsListOpensNothing) {

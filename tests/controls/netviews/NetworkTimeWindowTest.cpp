@@ -15,7 +15,10 @@
 #include "controls/netviews/frmNetworkTime.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/basClientControlWindows.h"
+#include "common/CbasGeneralFiles.h"
+#include "common/basCommonFunctionSettings.h"
 #include "platform/RecordingClockSetter.h"
+#include "platform/RecordingProcessLauncher.h"
 #include "platform/ScriptedPrompt.h"
 #include "platform/TestClock.h"
 #include "support/DemoEventCopy.h"
@@ -165,6 +168,39 @@ TEST_F(NetworkTimeWindowTest, SyncAllSendsEachOtherComputerItsOffsetAndWarnsWhil
   QCoreApplication::processEvents();
   EXPECT_EQ(prompt.MessageTexts().size(), 3);
   EXPECT_EQ(prompt.UnscriptedCount(), 0);
+}
+
+// Sync this starts the network time program from the app base folder with the
+// computer this node is connected to; the root is connected to none.
+TEST_F(NetworkTimeWindowTest, SyncThisStartsTheTimeProgramWithTheComputerThisNodeIsConnectedTo) {
+  Platform::RecordingProcessLauncher launcher;
+  Platform::ProcessLauncher::SetCurrent(&launcher);
+  const QString baseFolder = Common::basCommonFunction::GetAppBaseFolder();
+  const QString program =
+      Common::CbasGeneral::AddPathSeparator(baseFolder) + QStringLiteral("OrvikTimeSync2");
+  basClientControl::ShowNetworkTimeWindow(&desk.clientSystem);
+  auto* deskWindow = TestSupport::OpenWindows<frmNetworkTime>().value(0);
+  ASSERT_NE(deskWindow, nullptr);
+  window = deskWindow;
+  EXPECT_FALSE(deskWindow->SyncThisButton()->isHidden());
+  deskWindow->SyncThisButton()->click();
+  const QString remote = desk.Link().RemoteComputerName();
+  ASSERT_FALSE(remote.isEmpty());
+  ASSERT_EQ(launcher.Launches().size(), 1);
+  EXPECT_EQ(launcher.Launches()[0].target, program);
+  EXPECT_EQ(launcher.Launches()[0].arguments, QStringList{remote});
+  EXPECT_EQ(launcher.Launches()[0].workingFolder, baseFolder);
+  deskWindow->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  Open();
+  launcher.SetResult(false);
+  prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
+  window->SyncThisButton()->click();
+  ASSERT_EQ(launcher.Launches().size(), 2);
+  EXPECT_TRUE(launcher.Launches()[1].arguments.isEmpty());
+  EXPECT_EQ(prompt.MessageTexts(), QStringList{GetResourceText("RES_MENU_CANNOT_EXECUTE")});
+  Platform::ProcessLauncher::SetCurrent(nullptr);
 }
 
 TEST_F(NetworkTimeWindowTest, AnAnswerAfterTheTimeOutCountsAsNoneAndIsNotTakenForAnother) {

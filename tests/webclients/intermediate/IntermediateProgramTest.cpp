@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "launcher/ConsoleProcess.h"
+#include "launcher/LauncherTestSupport.h"
+#include "launcher/ProgramProcess.h"
+#include "support/DemoEventCopy.h"
+
+namespace OrvikIntermediateClient2 {
+namespace {
+
+using OrvikMenu2::LauncherTest::ConsoleProcess;
+using OrvikMenu2::LauncherTest::ProgramProcess;
+
+// The built client, started from the launcher's folder with "/a:", joins the
+// root as an "IntermediateClient" node; a second one joins beside it.
+TEST(IntermediateProgramTest, TheBuiltClientJoinsTheRoot) {
+  QTemporaryDir home;
+  QTemporaryDir events;
+  const QString folder = events.path() + QStringLiteral("/DemoEvent");
+  QDir().mkpath(folder);
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+  const qint32 rootPort = OrvikMenu2::LauncherTest::FreePort();
+  ConsoleProcess root(home.path(), QStringLiteral("rootpc"), rootPort, {QStringLiteral("/a:") + folder});
+  ASSERT_TRUE(root.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(rootPort)))
+      << root.Output().toStdString();
+  const QStringList joinRoot{QStringLiteral("/a:localhost:%1").arg(rootPort)};
+  ProgramProcess first(QStringLiteral("OrvikIntermediateClient2"), home.path(), QStringLiteral("inter1"),
+                       joinRoot);
+  ProgramProcess second(QStringLiteral("OrvikIntermediateClient2"), home.path(), QStringLiteral("inter2"),
+                        joinRoot);
+  for (const char* computer : {"inter1", "inter2"})
+    ASSERT_TRUE(root.WaitForLast(
+        QStringLiteral("Nodes:"),
+        QStringLiteral(R"(\[%1[^\]]*\] IntermediateClient)").arg(QLatin1String(computer))))
+        << root.Output().toStdString() << first.process.readAllStandardError().toStdString();
+}
+
+}  // namespace
+}  // namespace OrvikIntermediateClient2

@@ -1,0 +1,13 @@
+#include <QApplication>
+#include <QStringList>
+
+#include "webclients/intermediate/basIntermediateClient.h"
+#include "webclients/intermediate/frmIntermediateClientMain.h"
+
+// The intermediate-time client: records the passing times of a web service
+// through the change journal; it ends with its window.
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  OrvikIntermediateClient2::basIntermediateClient::Main(QApplication::arguments().mid(1).join(u' '));
+  return QApplication::exec();
+}

@@ -1,0 +1,24 @@
+#include "webclients/sicenter/basSICenterMain.h"
+
+#include <QCoreApplication>
+
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionSettings.h"
+#include "platform/SingleInstanceLock.h"
+#include "webclients/sicenter/frmUpload.h"
+
+namespace OrvikSICenter2::basSICenter2 {
+
+QPointer<frmUpload> Main(const QString& commandLine) {
+  if (!Platform::TakeSingleInstanceLock(QStringLiteral("OrvikSICenter2"))) return nullptr;
+  Common::basCommonFunction::LoadCommonSettings();
+  Common::basCommonFunction::LoadResourceTexts();
+  auto* window = new frmUpload(QCoreApplication::applicationDirPath());
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  QCoreApplication::processEvents();
+  if (!window->Initialise(commandLine)) return nullptr;
+  return window;
+}
+
+}  // namespace OrvikSICenter2::basSICenter2

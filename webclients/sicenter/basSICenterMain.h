@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+namespace OrvikSICenter2 {
+
+class frmUpload;
+
+namespace basSICenter2 {
+
+// The program's entry: the upload window, shown and initialised with
+// `commandLine` (the arguments joined by spaces); none when the program runs
+// already for this user (this start ends without a word) or when the window
+// closed at once over wrong arguments.
+QPointer<frmUpload> Main(const QString& commandLine);
+
+}  // namespace basSICenter2
+}  // namespace OrvikSICenter2
