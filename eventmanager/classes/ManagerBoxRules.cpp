@@ -40,10 +40,11 @@ std::optional<QString> DurationText(const QString& text) {
   return TimeText(text);
 }
 
-std::optional<QString> LimitTimeText(const QString& text) {
+std::optional<QString> LimitTimeText(const QString& text, int maximumMinutes) {
   const std::optional<int> number = text.isEmpty() ? std::nullopt : ReadWholeNumber(text);
   if (number && *number >= 0 && *number <= 9) return MinutesAsDurationText(*number * 60);
-  return DurationText(text);
+  if (number && *number > 9 && *number <= maximumMinutes) return MinutesAsDurationText(*number);
+  return TimeText(text);
 }
 
 std::optional<QString> WholeNumberText(const QString& text, int minimum) {
@@ -58,6 +59,11 @@ void RefusalBeep() { Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBee
 double TimeOf(const QString& text) {
   if (text.isEmpty()) return 0.0;
   return std::max(0.0, Common::CbasGeneral::TextToTime(text, false, false, 0.0));
+}
+
+double LimitOf(const QString& text) {
+  const double value = TimeOf(text);
+  return value == 0.0 ? Common::CbasGeneral::kNoTime : value;
 }
 
 int WholeNumberOf(const QString& text) {

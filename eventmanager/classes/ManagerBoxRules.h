@@ -14,8 +14,9 @@ namespace OrvikEventManager2::ManagerBoxRules {
 std::optional<QString> TimeText(const QString& text);
 // A duration: a number below 1000 is minutes (5 is 0:05:00), else a time text.
 std::optional<QString> DurationText(const QString& text);
-// A time limit: a number up to 9 is hours, 10 to 999 minutes, else a time text.
-std::optional<QString> LimitTimeText(const QString& text);
+// A time limit: a number up to 9 is hours, 10 to `maximumMinutes` minutes,
+// else a time text.
+std::optional<QString> LimitTimeText(const QString& text, int maximumMinutes = 999);
 // A whole number not below `minimum` (halves to even).
 std::optional<QString> WholeNumberText(const QString& text, int minimum);
 
@@ -24,6 +25,9 @@ void RefusalBeep();
 
 // The time of an accepted text; 0 when it is empty or reads as no time.
 double TimeOf(const QString& text);
+// The time of an accepted limit text: an empty box, 0 and 0:00:00 all mean
+// no limit (10.0).
+double LimitOf(const QString& text);
 // The whole number of a text (half-width first); 0 when it is no number.
 int WholeNumberOf(const QString& text);
 

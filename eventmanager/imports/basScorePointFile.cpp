@@ -1,12 +1,14 @@
 #include "eventmanager/imports/basScorePointFile.h"
 
 #include <QSet>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "client/data/clsManagerClass.h"
 #include "client/score/clsScoreFieldParser.h"
 #include "common/CbasGeneralFiles.h"
+#include "common/TextFileWriter.h"
 #include "common/basCommonFunctionResources.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "platform/NumberText.h"
@@ -183,6 +185,46 @@ ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTable
   }
   reading.tables = std::move(tables);
   return reading;
+}
+
+QString PointText(float point) {
+  char digits[32];
+  const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), point);
+  return QString::fromLatin1(digits, written.ptr - digits);
+}
+
+QString PointCellText(const clsManagerScClass* record, const QString& controlName) {
+  if (record == nullptr) return QString();
+  const float point = record->ControlPoint(controlName);
+  if (point == 0) return QString();
+  return record->ControlPointMultiple(controlName) ? PointText(point) + QLatin1Char('+') : PointText(point);
+}
+
+QStringList ScorePointFileLines(clsSingleEventManager& document) {
+  const OrvikClient2::clsScoreFieldParser parser;
+  QStringList header{parser.ScorePointDataStandardFieldName(OrvikClient2::ftspControlCode),
+                     parser.ScorePointDataStandardFieldName(OrvikClient2::ftspUnitCode)};
+  QList<const clsManagerScClass*> records;
+  for (const auto& classRecord : document.ClassTable()) {
+    header << classRecord->ClassName();
+    records << document.ScoreClassData(classRecord->ClassName(), false);
+  }
+  QStringList lines{header.join(QLatin1Char(','))};
+  const NameTableType& units = document.ScoreUnitNumberListTable();
+  for (const QString& code : document.ScoreControlNameTable()) {
+    QStringList cells{code, units.HasKey(code) ? units.Item(code) : QString()};
+    for (const clsManagerScClass* record : records) cells << PointCellText(record, code);
+    lines << cells.join(QLatin1Char(','));
+  }
+  return lines;
+}
+
+void WriteScorePointFile(clsSingleEventManager& document, const QString& fileName) {
+  const QStringList lines = ScorePointFileLines(document);
+  Common::TextFileWriter writer(fileName, Common::TextFileWriter::Start::Nothing);
+  const int systemCodePage = 0;
+  for (const QString& line : lines) writer.WriteAnsiLine(line, systemCodePage);
+  writer.Commit();
 }
 
 void ParseScorePointFile(clsSingleEventManager& document, const QString& fileName) {

@@ -9,18 +9,20 @@
 #include "controls/shell/TwipsPlace.h"
 #include "eventmanager/classes/ctlSingleEventClass.h"
 #include "eventmanager/classes/ctlSingleEventCourse.h"
+#include "eventmanager/classes/ctlSingleEventScCls.h"
+#include "eventmanager/classes/ctlSingleEventScPoint.h"
 #include "eventmanager/window/SingleEventCloudPage.h"
 
 namespace OrvikEventManager2 {
 
 namespace {
 
-// Page 0 holds the class list in its upper half and the course list in its
-// lower half, with the hint between them and the bottom edge; both follow
-// the area's size.
-class ClassCourseLayout : public QObject {
+// Pages 0 and 3 hold one list in their upper half and another in their
+// lower half (classes and courses; score classes and control points), with
+// the hint between them and the bottom edge; both follow the area's size.
+class TwoListLayout : public QObject {
  public:
-  ClassCourseLayout(QWidget* area, QWidget* classes, QWidget* courses, QLabel* hint)
+  TwoListLayout(QWidget* area, QWidget* classes, QWidget* courses, QLabel* hint)
       : QObject(area), area_(area), classes_(classes), courses_(courses), hint_(hint) {
     area->installEventFilter(this);
     LayOut();
@@ -50,16 +52,21 @@ class ClassCourseLayout : public QObject {
   QLabel* hint_;
 };
 
+QLabel* MakeHint(QWidget* area, const QString& name) {
+  auto* hint = new QLabel(Common::basCommonFunction::GetResourceText("RES_DOUBLE_CLICK_TO_EDIT"), area);
+  hint->setObjectName(name);
+  hint->setStyleSheet(QStringLiteral("color: #008080; background: transparent;"));
+  Common::basCommonFunction::ApplyControlFont(hint, 1, false, false);
+  return hint;
+}
+
 SingleEventPage MakeClassCoursePage(QWidget* area) {
   auto* classes = new ctlSingleEventClass(area);
   classes->setObjectName(QStringLiteral("pnlClassList"));
   auto* courses = new ctlSingleEventCourse(area);
   courses->setObjectName(QStringLiteral("pnlCourseList"));
-  auto* hint = new QLabel(Common::basCommonFunction::GetResourceText("RES_DOUBLE_CLICK_TO_EDIT"), area);
-  hint->setObjectName(QStringLiteral("lblMessage"));
-  hint->setStyleSheet(QStringLiteral("color: #008080; background: transparent;"));
-  Common::basCommonFunction::ApplyControlFont(hint, 1, false, false);
-  new ClassCourseLayout(area, classes, courses, hint);
+  QLabel* hint = MakeHint(area, QStringLiteral("lblMessage"));
+  new TwoListLayout(area, classes, courses, hint);
   return SingleEventPage{[classes, courses](clsSingleEventManager* document) {
                            classes->DataSet(document);
                            courses->DataSet(document);
@@ -67,6 +74,24 @@ SingleEventPage MakeClassCoursePage(QWidget* area) {
                          [classes, courses](bool active) {
                            classes->setActive(active);
                            courses->setActive(active);
+                         },
+                         hint};
+}
+
+SingleEventPage MakeScorePage(QWidget* area) {
+  auto* classes = new ctlSingleEventScCls(area);
+  classes->setObjectName(QStringLiteral("pnlScClassList"));
+  auto* points = new ctlSingleEventScPoint(area);
+  points->setObjectName(QStringLiteral("pnlScPointList"));
+  QLabel* hint = MakeHint(area, QStringLiteral("lblMessage3"));
+  new TwoListLayout(area, classes, points, hint);
+  return SingleEventPage{[classes, points](clsSingleEventManager* document) {
+                           classes->DataSet(document);
+                           points->DataSet(document);
+                         },
+                         [classes, points](bool active) {
+                           classes->setActive(active);
+                           points->setActive(active);
                          },
                          hint};
 }
@@ -84,6 +109,7 @@ SingleEventPage MakeCloudPage(QWidget* area) {
 const QList<SingleEventPageRow>& SingleEventPageRows() {
   static const QList<SingleEventPageRow> kRows = {
       {0, "RES_CLASS_AND_COURSE", 0, MakeClassCoursePage},
+      {3, "RES_LABEL_SCORE_O_SETTING", 0, MakeScorePage},
       {4, "RES_LABEL_CLOUD_SERVICE", 5040, MakeCloudPage},
   };
   return kRows;
