@@ -10,7 +10,8 @@
 namespace OrvikEventManager2::ManagerBoxRules {
 
 // A time text through the common normaliser (digits read from the hours
-// end: 1230 is 12:30:00), shown "h:nn:ss".
+// end: 1230 is 12:30:00), shown "h:nn:ss"; refused unless it is a time of
+// day.
 std::optional<QString> TimeText(const QString& text);
 // A duration: a number below 1000 is minutes (5 is 0:05:00), else a time text.
 std::optional<QString> DurationText(const QString& text);

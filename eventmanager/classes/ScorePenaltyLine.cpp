@@ -1,6 +1,8 @@
 #include "eventmanager/classes/ScorePenaltyLine.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <cmath>
 #include <QLineEdit>
 
 #include "common/frmTwips.h"
@@ -54,7 +56,8 @@ std::array<QLineEdit*, 2> LayOut(const QString& sentence, const std::array<QLabe
     label->setText(text);
     label->setVisible(alwaysShown || !text.isEmpty());
     if (label->isHidden()) return;
-    const int width = label->fontMetrics().horizontalAdvance(text);
+    // Rounded up, so the last letter is never cut.
+    const int width = static_cast<int>(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(text))) + 1;
     label->setGeometry(x, top, width, boxHeight);
     x += width + ToPixels(kPenaltyLineGapTwips);
   };

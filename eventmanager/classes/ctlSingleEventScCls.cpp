@@ -115,8 +115,9 @@ void ctlSingleEventScCls::ShowTimeLimitWindow() {
     return;
   }
   auto* window = new frmScoreTimeLimit(Document()->MainFormObject());
-  window->DataSet(Document());
   Common::basCommonFunction::ShowFormModeless(Document()->MainFormObject(), window);
+  // Filled once on show, so that its first box can take the focus.
+  window->DataSet(Document());
 }
 
 void ctlSingleEventScCls::ShowLatePenaltyWindow() {

@@ -41,7 +41,7 @@ constexpr int kScoreEditInputLeft = 2220;
 constexpr int kScoreEditRowTop = 240;
 constexpr int kScoreEditRowStep = 390;
 constexpr int kScoreEditBoxHeight = 300;
-constexpr int kScoreEditWidth = 8400;
+constexpr int kScoreEditWidth = 8640;
 constexpr int kScoreEditHeight = 4500;
 
 int ScoreEditRowTop(int row) { return kScoreEditRowTop + row * kScoreEditRowStep; }
@@ -116,12 +116,12 @@ frmManagerScClassEdit::frmManagerScClassEdit(QWidget* parent) : QWidget(parent, 
   optStart_->setObjectName(QStringLiteral("optStart"));
   optStart_->move(Common::frmTwips::ToPixels(kScoreEditLabelLeft), Common::frmTwips::ToPixels(ScoreEditRowTop(kScoreEditStartRow)));
   auto* hint = Placed(new QLabel(GetResourceText("RES_MESSAGE_SI_FINISH_STATION"), pnlEdit_),
-                      kScoreEditInputLeft + 1890, ScoreEditRowTop(7) + 30, 3600, 255);
+                      kScoreEditInputLeft + 1890, ScoreEditRowTop(7) + 30, 4320, 255);
   hint->setObjectName(QStringLiteral("lblSIMessage"));
-  cmdOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), pnlEdit_), 5580, ScoreEditRowTop(9) + 120,
+  cmdOK_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_OK"), pnlEdit_), 5820, ScoreEditRowTop(9) + 120,
                   1200, 375);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-  cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), pnlEdit_), 6900,
+  cmdCancel_ = Placed(new QPushButton(GetResourceText("RES_CLIENT_CONTROL_CANCEL"), pnlEdit_), 7140,
                       ScoreEditRowTop(9) + 120, 1200, 375);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
   watcher_->setCancelButton(cmdCancel_);
