@@ -1,6 +1,7 @@
 #include "eventmanager/imports/basScorePointFile.h"
 
 #include <QSet>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -22,7 +23,10 @@ namespace {
 
 using Common::basCommonFunction::GetResourceText;
 
+// The fields a header may hold: 100, or more in an event with more classes,
+// so that the file this program writes for such an event reads back.
 constexpr int kMaxScorePointFields = 100;
+constexpr int kScorePointCodeFields = 2;
 
 QStringList ScorePointFields(const QString& line) {
   QStringList fields =
@@ -81,7 +85,7 @@ ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTable
   if (headerIndex >= lines.size() - 1) return reading;
 
   const QStringList header = ScorePointFields(lines[headerIndex]);
-  if (header.size() > kMaxScorePointFields) {
+  if (header.size() > std::max<qsizetype>(kMaxScorePointFields, classes.Count() + kScorePointCodeFields)) {
     reading.stopped = true;
     reading.stop = GetResourceText("RES_CLIENT_TOO_MANY_FIELDS");
     return reading;

@@ -83,6 +83,20 @@ TEST_F(ScorePointPageTest, TheExportWritesTheGoldenFileAndImportingItAgainGivesT
   SaveWindowScreenshot(*window, QStringLiteral("frmSingleEventEdit_score"));
 }
 
+TEST_F(ScorePointPageTest, AnEventOfMoreThan100ClassesReadsItsOwnExportBack) {
+  OpenScorePanel();
+  for (int n = 9; n <= 120; ++n) Document().CreateNewClass(QStringLiteral("C%1").arg(n));
+  Import(Fixture(QStringLiteral("ScorePoint.csv")));
+  const QString exported = temp.Path() + QStringLiteral("/ScorePoint.csv");
+  Export(exported);
+  const QStringList grid = GridRows();
+  ASSERT_EQ(PointPage().Grid()->columnCount(), 122);
+  Import(exported);
+  EXPECT_TRUE(prompt.MessageTexts().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
+  EXPECT_EQ(GridRows(), grid);
+  EXPECT_NE(Score(QStringLiteral("C120")), nullptr);
+}
+
 TEST_F(ScorePointPageTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLost) {
   OpenScorePanel();
   Import(Fixture(QStringLiteral("ScorePoint.csv")));

@@ -21,8 +21,11 @@ struct NoticeCounter : QObject {
 // turned into a score event, with its score panel shown.
 class ScoreFixture : public ClassCourseTest::ClassCourseFixture {
  protected:
+  // Opens the main window on the folder, a score event from then on.
   void OpenScorePanel() {
-    Open();
+    window = new frmSingleEventEdit;
+    ASSERT_TRUE(window->DataSet(folder, std::make_shared<clsManagerConfig>()));
+    window->show();
     Document().setScoreOption(true);
     window->RefreshScorePanelButton();
     window->ShowPanel(kScorePage);
