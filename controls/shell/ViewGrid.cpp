@@ -22,7 +22,7 @@ ViewGrid::ViewGrid(QWidget* parent) : QTableWidget(parent) {
   Common::basCommonFunction::ApplyControlFont(this, 1, false, false);
 }
 
-void ViewGrid::SetColumns(std::initializer_list<int> widthsTwips) {
+void ViewGrid::SetColumns(const QList<int>& widthsTwips) {
   setColumnCount(static_cast<int>(widthsTwips.size()));
   alignments_ = QList<Qt::Alignment>(columnCount(), Qt::AlignLeft | Qt::AlignVCenter);
   Common::ContentWidth::SetColumnWidths(this, widthsTwips);

@@ -16,7 +16,7 @@ class ViewGrid : public QTableWidget {
   explicit ViewGrid(QWidget* parent = nullptr);
 
   // Widths in twips; a column grows to its widest text.
-  void SetColumns(std::initializer_list<int> widthsTwips);
+  void SetColumns(const QList<int>& widthsTwips);
   void SetColumnAlignment(int column, Qt::Alignment alignment);
   void SetRows(int rows);
   QString Text(int row, int column) const;

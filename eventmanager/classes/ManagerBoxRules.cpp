@@ -30,7 +30,9 @@ QString MinutesAsDurationText(int minutes) {
 std::optional<QString> TimeText(const QString& text) {
   if (text.isEmpty()) return text;
   const QString formatted = Common::CbasGeneral::FormatTimeText(text, false, kTimePatternH);
-  if (Common::CbasGeneral::TextToTime(formatted, false, false, -1.0) < 0) return std::nullopt;
+  // A time of day: 2500 gives 25:00:00, which is none.
+  const double time = Common::CbasGeneral::TextToTime(formatted, false, false, -1.0);
+  if (time < 0 || time >= 1.0) return std::nullopt;
   return formatted;
 }
 
@@ -72,6 +74,11 @@ double TimeOr(const QString& text, double defaultValue) {
   if (text.isEmpty()) return defaultValue;
   const double value = Common::CbasGeneral::TextToTime(text, false, false, -1.0);
   return value < 0.0 ? defaultValue : value;
+}
+
+double LimitOf(const QString& text) {
+  const double value = TimeOf(text);
+  return value == 0.0 ? Common::CbasGeneral::kNoTime : value;
 }
 
 int WholeNumberOf(const QString& text) {

@@ -10,7 +10,8 @@
 namespace OrvikEventManager2::ManagerBoxRules {
 
 // A time text through the common normaliser (digits read from the hours
-// end: 1230 is 12:30:00), shown "h:nn:ss".
+// end: 1230 is 12:30:00), shown "h:nn:ss"; refused unless it is a time of
+// day.
 std::optional<QString> TimeText(const QString& text);
 // A duration: a number below 1000 is minutes (5 is 0:05:00), else a time text.
 std::optional<QString> DurationText(const QString& text);
@@ -31,6 +32,9 @@ void RefusalBeep();
 double TimeOf(const QString& text);
 // The time of a text; `defaultValue` when it is empty or reads as no time.
 double TimeOr(const QString& text, double defaultValue);
+// The time of an accepted limit text: an empty box, 0 and 0:00:00 all mean
+// no limit (10.0).
+double LimitOf(const QString& text);
 // The whole number of a text (half-width first); 0 when it is no number.
 int WholeNumberOf(const QString& text);
 

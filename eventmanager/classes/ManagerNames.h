@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "eventmanager/document/ManagerTables.h"
 #include "platform/KeyedCollection.h"
 
 // How the event manager's class and course editors tell names apart and keep
@@ -48,5 +49,15 @@ void ReKeyInPlace(Platform::KeyedCollection<std::shared_ptr<T>>& table, const T*
   table.Remove(position);
   table.Insert(position, std::move(kept), newKey);
 }
+
+// OK of a class editor: the trimmed new name must not be empty and neither
+// it nor a non-empty file name may be another class's (after folding); then
+// the class, and its score record when it has one, go under the new name,
+// the class at the position it had. The box to refuse, with nothing changed,
+// or None once the class is renamed (or kept its name).
+enum class ClassClash { None, Name, FileName };
+ClassClash TakeClassName(ClassTableType& classes, ScoreClassTableType& scores,
+                         const OrvikClient2::clsManagerClass* record, const QString& name,
+                         const QString& fileName);
 
 }  // namespace OrvikEventManager2::ManagerNames

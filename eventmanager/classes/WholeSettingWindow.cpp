@@ -1,5 +1,6 @@
 #include "eventmanager/classes/WholeSettingWindow.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "common/ContentWidth.h"
@@ -44,6 +45,20 @@ void WholeSettingWindow::FinishLayout() {
   connect(cmdOK_, &QPushButton::clicked, this,
           [this, routine] { Common::RunEventHandler(routine + QStringLiteral(".cmdOK_Click"), [this] { Confirm(); }); });
   connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool WholeSettingWindow::AnswerEnterAndEscape(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      cmdOK_->click();
+      return true;
+    case Qt::Key_Escape:
+      cmdCancel_->click();
+      return true;
+    default:
+      return false;
+  }
 }
 
 void WholeSettingWindow::Open() {

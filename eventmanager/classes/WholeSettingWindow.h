@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QPushButton;
 
 namespace OrvikEventManager2 {
@@ -31,6 +32,9 @@ class WholeSettingWindow : public QWidget {
   virtual void Reset() = 0;
   // OK: raises `Selected` and closes, or leaves the window open.
   virtual void Confirm() = 0;
+  // For a window whose boxes leave Enter and Escape to it: Enter clicks OK,
+  // Escape Cancel; false for any other key.
+  bool AnswerEnterAndEscape(QKeyEvent* event);
 
  private:
   QPushButton* cmdOK_;

@@ -20,8 +20,11 @@ constexpr Qt::Alignment kClassPageRight = Qt::AlignRight;
 }  // namespace
 
 ctlSingleEventClass::ctlSingleEventClass(QWidget* parent)
-    : ManagerListPage(parent, QStringLiteral("ctlSingleEventClass"), "RES_CLASS_DATA") {
-  setObjectName(QStringLiteral("ctlSingleEventClass"));
+    : ctlSingleEventClass(parent, QStringLiteral("ctlSingleEventClass")) {}
+
+ctlSingleEventClass::ctlSingleEventClass(QWidget* parent, const QString& routine)
+    : ManagerListPage(parent, routine, "RES_CLASS_DATA") {
+  setObjectName(routine);
   Grid()->setObjectName(QStringLiteral("grdClass"));
   AddWholeLabel(780);
   AddWholeButton(kWholeLimit, "RES_WHOLE_SETTING_LIMIT", 1080,

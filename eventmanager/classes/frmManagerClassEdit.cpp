@@ -285,30 +285,10 @@ bool frmManagerClassEdit::Confirm() {
     if (!CheckBox(index)) return false;
   const QString name = txtData_[kName]->text().trimmed();
   const QString fileName = txtData_[kFileName]->text().trimmed();
-  if (name.isEmpty()) return Refuse(txtData_[kName]);
-  for (const auto& other : document_->ClassTable()) {
-    if (other.get() == record_.get()) continue;
-    if (ManagerNames::SameName(other->ClassName(), name)) return Refuse(txtData_[kName]);
-    if (!fileName.isEmpty() && ManagerNames::SameName(other->FileName(), fileName))
-      return Refuse(txtData_[kFileName]);
-  }
-  const QString oldName = record_->ClassName();
-  if (name != oldName) {
-    // A key the tables hold for another record would be lost on re-keying.
-    ClassTableType& classes = document_->ClassTable();
-    ScoreClassTableType& scores = document_->ScoreClassTable();
-    const bool scored = scores.HasKey(oldName);
-    const clsManagerScClass* score = scored ? scores.Item(oldName).get() : nullptr;
-    if (ManagerNames::KeyHeldByOther(classes, record_.get(), name) ||
-        (scored && ManagerNames::KeyHeldByOther(scores, score, name)))
-      return Refuse(txtData_[kName]);
-    if (scored) {
-      auto kept = scores.Item(oldName);
-      scores.Remove(oldName);
-      scores.Add(std::move(kept), name);
-    }
-    ManagerNames::ReKeyInPlace(classes, record_.get(), name);
-  }
+  const ManagerNames::ClassClash clash = ManagerNames::TakeClassName(
+      document_->ClassTable(), document_->ScoreClassTable(), record_.get(), name, fileName);
+  if (clash != ManagerNames::ClassClash::None)
+    return Refuse(txtData_[clash == ManagerNames::ClassClash::Name ? kName : kFileName]);
   OrvikClient2::clsManagerClass& record = *record_;
   record.setClassName(name);
   const double limit = Rules::TimeOf(txtData_[kLimitTime]->text());

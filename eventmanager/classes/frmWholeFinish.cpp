@@ -51,17 +51,7 @@ void frmWholeFinish::Confirm() {
 
 // The boxes and options leave Enter and Escape to the window.
 void frmWholeFinish::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      OkButton()->click();
-      return;
-    case Qt::Key_Escape:
-      CancelButton()->click();
-      return;
-    default:
-      WholeSettingWindow::keyPressEvent(event);
-  }
+  if (!AnswerEnterAndEscape(event)) WholeSettingWindow::keyPressEvent(event);
 }
 
 ORVIK_REGISTER_CONTROL(frmWholeFinish)

@@ -1,12 +1,15 @@
 #include "eventmanager/imports/basScorePointFile.h"
 
 #include <QSet>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "client/data/clsManagerClass.h"
 #include "client/score/clsScoreFieldParser.h"
 #include "common/CbasGeneralFiles.h"
+#include "common/TextFileWriter.h"
 #include "common/basCommonFunctionResources.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "platform/NumberText.h"
@@ -20,7 +23,10 @@ namespace {
 
 using Common::basCommonFunction::GetResourceText;
 
+// The fields a header may hold: 100, or more in an event with more classes,
+// so that the file this program writes for such an event reads back.
 constexpr int kMaxScorePointFields = 100;
+constexpr int kScorePointCodeFields = 2;
 
 QStringList ScorePointFields(const QString& line) {
   QStringList fields =
@@ -79,7 +85,7 @@ ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTable
   if (headerIndex >= lines.size() - 1) return reading;
 
   const QStringList header = ScorePointFields(lines[headerIndex]);
-  if (header.size() > kMaxScorePointFields) {
+  if (header.size() > std::max<qsizetype>(kMaxScorePointFields, classes.Count() + kScorePointCodeFields)) {
     reading.stopped = true;
     reading.stop = GetResourceText("RES_CLIENT_TOO_MANY_FIELDS");
     return reading;
@@ -183,6 +189,46 @@ ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTable
   }
   reading.tables = std::move(tables);
   return reading;
+}
+
+QString PointText(float point) {
+  char digits[32];
+  const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), point);
+  return QString::fromLatin1(digits, written.ptr - digits);
+}
+
+QString PointCellText(const clsManagerScClass* record, const QString& controlName) {
+  if (record == nullptr) return QString();
+  const float point = record->ControlPoint(controlName);
+  if (point == 0) return QString();
+  return record->ControlPointMultiple(controlName) ? PointText(point) + QLatin1Char('+') : PointText(point);
+}
+
+QStringList ScorePointFileLines(clsSingleEventManager& document) {
+  const OrvikClient2::clsScoreFieldParser parser;
+  QStringList header{parser.ScorePointDataStandardFieldName(OrvikClient2::ftspControlCode),
+                     parser.ScorePointDataStandardFieldName(OrvikClient2::ftspUnitCode)};
+  QList<const clsManagerScClass*> records;
+  for (const auto& classRecord : document.ClassTable()) {
+    header << classRecord->ClassName();
+    records << document.ScoreClassData(classRecord->ClassName(), false);
+  }
+  QStringList lines{header.join(QLatin1Char(','))};
+  const NameTableType& units = document.ScoreUnitNumberListTable();
+  for (const QString& code : document.ScoreControlNameTable()) {
+    QStringList cells{code, units.HasKey(code) ? units.Item(code) : QString()};
+    for (const clsManagerScClass* record : records) cells << PointCellText(record, code);
+    lines << cells.join(QLatin1Char(','));
+  }
+  return lines;
+}
+
+void WriteScorePointFile(clsSingleEventManager& document, const QString& fileName) {
+  const QStringList lines = ScorePointFileLines(document);
+  Common::TextFileWriter writer(fileName, Common::TextFileWriter::Start::Nothing);
+  const int systemCodePage = 0;
+  for (const QString& line : lines) writer.WriteAnsiLine(line, systemCodePage);
+  writer.Commit();
 }
 
 void ParseScorePointFile(clsSingleEventManager& document, const QString& fileName) {

@@ -43,6 +43,21 @@ struct ScorePointReading {
 };
 ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTableType& classes);
 
+// A point as the grid and the file show it: the shortest decimal text of the
+// single-precision value ("10", "2.5").
+QString PointText(float point);
+// A class's cell for a control: empty without a record or for a point of 0,
+// else the point, followed by "+" when the control counts at every visit.
+QString PointCellText(const clsManagerScClass* record, const QString& controlName);
+// The file as written: the header with the standard names of the code and
+// station columns and every class, then one line a control of the
+// document's score controls, in their order.
+QStringList ScorePointFileLines(clsSingleEventManager& document);
+// Writes those lines in the system code page, each ending in CR LF, through
+// a temporary file. A failure throws Platform::RuntimeError and leaves any
+// file of that name as it was.
+void WriteScorePointFile(clsSingleEventManager& document, const QString& fileName);
+
 // Reads the file into the document's score control tables and the point
 // tables of the classes it names, then sends the document's score notice.
 // Every report and stop is shown in a critical box; a stop, or a file that

@@ -11,18 +11,20 @@
 #include "eventmanager/classes/ctlSingleEventCourse.h"
 #include "eventmanager/entries/ctlSingleEventCard.h"
 #include "eventmanager/entries/ctlSingleEventRunner.h"
+#include "eventmanager/classes/ctlSingleEventScCls.h"
+#include "eventmanager/classes/ctlSingleEventScPoint.h"
 #include "eventmanager/window/SingleEventCloudPage.h"
 
 namespace OrvikEventManager2 {
 
 namespace {
 
-// Page 0 holds the class list in its upper half and the course list in its
-// lower half, with the hint between them and the bottom edge; both follow
-// the area's size.
-class ClassCourseLayout : public QObject {
+// Pages 0 and 3 hold one list in their upper half and another in their
+// lower half (classes and courses; score classes and control points), with
+// the hint between them and the bottom edge; both follow the area's size.
+class TwoListLayout : public QObject {
  public:
-  ClassCourseLayout(QWidget* area, QWidget* classes, QWidget* courses, QLabel* hint)
+  TwoListLayout(QWidget* area, QWidget* classes, QWidget* courses, QLabel* hint)
       : QObject(area), area_(area), classes_(classes), courses_(courses), hint_(hint) {
     area->installEventFilter(this);
     LayOut();
@@ -52,16 +54,21 @@ class ClassCourseLayout : public QObject {
   QLabel* hint_;
 };
 
+QLabel* MakeHint(QWidget* area, const QString& name) {
+  auto* hint = new QLabel(Common::basCommonFunction::GetResourceText("RES_DOUBLE_CLICK_TO_EDIT"), area);
+  hint->setObjectName(name);
+  hint->setStyleSheet(QStringLiteral("color: #008080; background: transparent;"));
+  Common::basCommonFunction::ApplyControlFont(hint, 1, false, false);
+  return hint;
+}
+
 SingleEventPage MakeClassCoursePage(QWidget* area) {
   auto* classes = new ctlSingleEventClass(area);
   classes->setObjectName(QStringLiteral("pnlClassList"));
   auto* courses = new ctlSingleEventCourse(area);
   courses->setObjectName(QStringLiteral("pnlCourseList"));
-  auto* hint = new QLabel(Common::basCommonFunction::GetResourceText("RES_DOUBLE_CLICK_TO_EDIT"), area);
-  hint->setObjectName(QStringLiteral("lblMessage"));
-  hint->setStyleSheet(QStringLiteral("color: #008080; background: transparent;"));
-  Common::basCommonFunction::ApplyControlFont(hint, 1, false, false);
-  new ClassCourseLayout(area, classes, courses, hint);
+  QLabel* hint = MakeHint(area, QStringLiteral("lblMessage"));
+  new TwoListLayout(area, classes, courses, hint);
   return SingleEventPage{[classes, courses](clsSingleEventManager* document) {
                            classes->DataSet(document);
                            courses->DataSet(document);
@@ -117,13 +124,28 @@ SingleEventPage MakeCardPage(QWidget* area) {
 SingleEventPage MakeEntryListPage(QWidget* area) {
   auto* page = new ctlSingleEventRunner(area);
   page->setObjectName(QStringLiteral("pnlStart"));
-  auto* hint = new QLabel(Common::basCommonFunction::GetResourceText("RES_DOUBLE_CLICK_TO_EDIT"), area);
-  hint->setObjectName(QStringLiteral("lblMessage2"));
-  hint->setStyleSheet(QStringLiteral("color: #008080; background: transparent;"));
-  Common::basCommonFunction::ApplyControlFont(hint, 1, false, false);
+  QLabel* hint = MakeHint(area, QStringLiteral("lblMessage2"));
   new AreaLayout(area, page, 240, 540, hint);
   return SingleEventPage{[page](clsSingleEventManager* document) { page->DataSet(document); },
                          [page](bool active) { page->setActive(active); }, hint};
+}
+
+SingleEventPage MakeScorePage(QWidget* area) {
+  auto* classes = new ctlSingleEventScCls(area);
+  classes->setObjectName(QStringLiteral("pnlScClassList"));
+  auto* points = new ctlSingleEventScPoint(area);
+  points->setObjectName(QStringLiteral("pnlScPointList"));
+  QLabel* hint = MakeHint(area, QStringLiteral("lblMessage3"));
+  new TwoListLayout(area, classes, points, hint);
+  return SingleEventPage{[classes, points](clsSingleEventManager* document) {
+                           classes->DataSet(document);
+                           points->DataSet(document);
+                         },
+                         [classes, points](bool active) {
+                           classes->setActive(active);
+                           points->setActive(active);
+                         },
+                         hint};
 }
 
 SingleEventPage MakeCloudPage(QWidget* area) {
@@ -141,6 +163,7 @@ const QList<SingleEventPageRow>& SingleEventPageRows() {
       {0, "RES_CLASS_AND_COURSE", 0, MakeClassCoursePage},
       {2, "RES_LABEL_ENTRY_LIST", 1680, MakeEntryListPage},
       {1, "RES_LABEL_CARD_ASSIGN", 3360, MakeCardPage},
+      {3, "RES_LABEL_SCORE_O_SETTING", 0, MakeScorePage},
       {4, "RES_LABEL_CLOUD_SERVICE", 5040, MakeCloudPage},
   };
   return kRows;

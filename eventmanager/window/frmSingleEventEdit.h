@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "eventmanager/startup/frmNewSingleEvent.h"
 #include "eventmanager/window/SingleEventPages.h"
 
 class QPushButton;
@@ -23,7 +24,6 @@ namespace OrvikEventManager2 {
 class clsManagerConfig;
 class clsSingleEventManager;
 class ctlSingleEventDrop;
-class frmNewSingleEvent;
 
 // The window in which the organiser prepares one single event. It owns the
 // event's document, which works on a temporary copy of the folder; the pages

@@ -1,0 +1,186 @@
+#include "eventmanager/classes/ctlSingleEventScCls.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "client/data/clsManagerClass.h"
+#include "common/CbasGeneralTime.h"
+#include "common/basCommonFunctionFonts.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionWindows.h"
+#include "common/frmTwips.h"
+#include "controls/shell/ControlFactory.h"
+#include "controls/shell/TwipsPlace.h"
+#include "controls/shell/ViewGrid.h"
+#include "eventmanager/classes/ScorePenaltyLine.h"
+#include "eventmanager/classes/frmManagerScClassEdit.h"
+#include "eventmanager/classes/frmScoreTimeLimit.h"
+#include "eventmanager/classes/frmWholeFinish.h"
+#include "eventmanager/classes/frmWholeLatePenalty.h"
+#include "eventmanager/document/clsManagerScClass.h"
+#include "eventmanager/document/clsSingleEventManager.h"
+
+namespace OrvikEventManager2 {
+
+namespace {
+
+using Common::basCommonFunction::GetResourceText;
+
+const QString kScoreListTimeFormat = Common::CbasGeneral::kTimePatternH;
+const QString kScoreListNoTime = QStringLiteral("-:--:--");
+constexpr int kScoreListBulkWidth = 1335;
+constexpr int kScoreListBulkHeight = 375;
+constexpr int kScoreListBulkTops[] = {1335, 855, 375};
+const char* const kScoreListBulkKeys[] = {"RES_WHOLE_SETTING_TIME_LIMIT", "RES_WHOLE_SETTING_PENALTY",
+                                       "RES_LABEL_FINISH"};
+
+}  // namespace
+
+ctlSingleEventScCls::ctlSingleEventScCls(QWidget* parent)
+    : ctlSingleEventClass(parent, QStringLiteral("ctlSingleEventScCls")) {
+  lblWhole_ = new QLabel(GetResourceText("RES_WHOLE_SETTING"), this);
+  lblWhole_->setObjectName(QStringLiteral("lblWhole0"));
+  for (int index = 0; index < 3; ++index) {
+    auto* button = new QPushButton(GetResourceText(kScoreListBulkKeys[index]), this);
+    button->setObjectName(QStringLiteral("cmdWhole%1").arg(index));
+    button->setAutoDefault(false);
+    cmdWhole_[index] = button;
+  }
+  for (QWidget* control : {static_cast<QWidget*>(lblWhole_), static_cast<QWidget*>(cmdWhole_[0]),
+                           static_cast<QWidget*>(cmdWhole_[1]), static_cast<QWidget*>(cmdWhole_[2])})
+    Common::basCommonFunction::ApplyControlFont(control, 1, false, false);
+  PlaceBulkButtons();
+  connect(cmdWhole_[kBulkTimeLimit], &QPushButton::clicked, this,
+          [this] { Run("cmdWhole_Click", [this] { ShowTimeLimitWindow(); }); });
+  connect(cmdWhole_[kBulkPenalty], &QPushButton::clicked, this,
+          [this] { Run("cmdWhole_Click", [this] { ShowLatePenaltyWindow(); }); });
+  connect(cmdWhole_[kBulkFinish], &QPushButton::clicked, this,
+          [this] { Run("cmdWhole_Click", [this] { ShowFinishWindow(); }); });
+}
+
+void ctlSingleEventScCls::ListenToDocument() {
+  ctlSingleEventClass::ListenToDocument();
+  connect(Document(), &clsSingleEventManager::ScoreDataChanged, this,
+          [this] { Run("ScoreDataChanged", [this] { RefreshWhenActive(); }); });
+}
+
+void ctlSingleEventScCls::FillGrid() {
+  OrvikClientCtrl2::ViewGrid& grid = *Grid();
+  grid.SetColumns({1290, 900, 1260, 1410, 1260, 1560, 1560, 1560});
+  grid.SetHeaderTexts({"RES_CLIENT_CONTROL_CLASS_NAME", "RES_WINDOW_PRIZE_COUNT",
+                       "RES_LABEL_SCORE_COMPETITION_TIME", "RES_LABEL_LATE_PENALTY_SETTING",
+                       "RES_LABEL_SCORE_MAXIMUM_TIME", "RES_LABEL_SCORE_FINISH_LIMIT_HOUR",
+                       "RES_LIFT_UP_START", "RES_PANCHING_FINISH"});
+  for (int column : {1, 2, 4, 5, 6, 7}) grid.SetColumnAlignment(column, Qt::AlignRight);
+  const QString sentence = GetResourceText("RES_CAPTION_SCORE_DEDUCTION_BODY");
+  const QString yes = GetResourceText("RES_YES");
+  const QString no = GetResourceText("RES_NO");
+  int row = 0;
+  for (const auto& record : Document()->ClassTable()) {
+    ++row;
+    grid.SetText(row, 0, record->ClassName());
+    grid.SetText(row, 1, QString::number(record->PrizeCount()));
+    grid.SetText(row, 5, record->FinishTimeLimitToString(kScoreListTimeFormat, kScoreListNoTime));
+    const clsManagerScClass* score = Document()->ScoreClassData(record->ClassName(), false);
+    grid.SetText(row, 6, score != nullptr && score->IsLiftUpStart() ? yes : no);
+    if (score == nullptr) continue;
+    grid.SetText(row, 2, score->StandardTimeToString(kScoreListTimeFormat, kScoreListNoTime));
+    grid.SetText(row, 3, ScorePenaltyLine::PenaltyText(sentence, score->StandardDeductionRate(),
+                                                       score->StandardDeductionPoint()));
+    grid.SetText(row, 4, score->MaximumTimeToString(kScoreListTimeFormat, kScoreListNoTime));
+    grid.SetText(row, 7, score->PunchingFinishCodeToString(QStringLiteral("/")));
+  }
+  cmdWhole_[kBulkTimeLimit]->setEnabled(RecordCount() > 0);
+}
+
+void ctlSingleEventScCls::OpenCurrent() {
+  const int position = CurrentRecord();
+  if (position == 0) return;
+  auto* dialog = new frmManagerScClassEdit(Document()->MainFormObject());
+  dialog->DataSet(Document(), Document()->ClassTable().Item(position));
+  Common::basCommonFunction::ShowFormModeless(Document()->MainFormObject(), dialog);
+}
+
+// One window at a time: a window still open is brought forward as it is.
+void ctlSingleEventScCls::ShowTimeLimitWindow() {
+  if (!Loaded() || RecordCount() == 0) return;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* open = qobject_cast<frmScoreTimeLimit*>(window);
+    if (open == nullptr || !open->isVisible()) continue;
+    if (open->isMinimized()) open->showNormal();
+    open->raise();
+    open->activateWindow();
+    Common::basCommonFunction::SafeSetFocus(open);
+    return;
+  }
+  auto* window = new frmScoreTimeLimit(Document()->MainFormObject());
+  Common::basCommonFunction::ShowFormModeless(Document()->MainFormObject(), window);
+  // Filled once on show, so that its first box can take the focus.
+  window->DataSet(Document());
+}
+
+void ctlSingleEventScCls::ShowLatePenaltyWindow() {
+  if (!Loaded() || RecordCount() == 0) return;
+  if (!mWholeLatePenalty_) {
+    mWholeLatePenalty_ = new frmWholeLatePenalty(window());
+    connect(mWholeLatePenalty_, &frmWholeLatePenalty::Selected, this, [this](float points, int32_t seconds) {
+      Run("mWholeLatePenalty_Selected", [&] { ApplyLatePenalty(points, seconds); });
+    });
+  }
+  mWholeLatePenalty_->Open();
+}
+
+void ctlSingleEventScCls::ShowFinishWindow() {
+  if (!Loaded() || RecordCount() == 0) return;
+  if (!mWholeFinish_) {
+    mWholeFinish_ = new frmWholeFinish(window());
+    connect(mWholeFinish_, &frmWholeFinish::Selected, this, [this](const QString& codes) {
+      Run("mWholeFinish_Selected", [&] { ApplyPunchingFinish(codes); });
+    });
+  }
+  mWholeFinish_->Open();
+}
+
+void ctlSingleEventScCls::ApplyLatePenalty(float points, int32_t seconds) {
+  if (!Loaded()) return;
+  for (const auto& record : Document()->ClassTable()) {
+    clsManagerScClass* score = Document()->ScoreClassData(record->ClassName(), true);
+    if (score == nullptr) continue;
+    score->setStandardDeductionRate(seconds);
+    score->setStandardDeductionPoint(points);
+  }
+  Document()->NoticeScoreDataChanged();
+}
+
+void ctlSingleEventScCls::ApplyPunchingFinish(const QString& codes) {
+  if (!Loaded()) return;
+  for (const auto& record : Document()->ClassTable()) {
+    clsManagerScClass* score = Document()->ScoreClassData(record->ClassName(), true);
+    if (score != nullptr) score->setPunchingFinishCodeToString(codes);
+  }
+  Document()->NoticeScoreDataChanged();
+}
+
+void ctlSingleEventScCls::resizeEvent(QResizeEvent* event) {
+  ctlSingleEventClass::resizeEvent(event);
+  Run("UserControl_Resize", [this] { PlaceBulkButtons(); });
+}
+
+// Flush with the right edge, the last one ending at the bottom edge.
+void ctlSingleEventScCls::PlaceBulkButtons() {
+  using Common::frmTwips::kTwipsPerPixel;
+  using OrvikClientCtrl2::Placed;
+  const int width = this->width() * kTwipsPerPixel;
+  const int height = this->height() * kTwipsPerPixel;
+  if (height <= 1500 || width <= 4500) return;
+  const int left = width - kScoreListBulkWidth;
+  for (int index = 0; index < 3; ++index)
+    Placed(cmdWhole_[index], left, height - kScoreListBulkTops[index], kScoreListBulkWidth,
+           kScoreListBulkHeight);
+  Placed(lblWhole_, left, height - kScoreListBulkTops[0] - 300, kScoreListBulkWidth, 255);
+}
+
+ORVIK_REGISTER_CONTROL(ctlSingleEventScCls)
+
+}  // namespace OrvikEventManager2
