@@ -46,6 +46,22 @@ std::optional<QString> LimitTimeText(const QString& text) {
   return DurationText(text);
 }
 
+std::optional<QString> StartSlotBeginText(const QString& text) {
+  const std::optional<int> number = text.isEmpty() ? std::nullopt : ReadWholeNumber(text);
+  if (number && *number < 0) return std::nullopt;
+  if (number && *number < 10) return MinutesAsDurationText(*number * 60);
+  if (number && *number < 700) return MinutesAsDurationText(*number);
+  return TimeText(text);
+}
+
+std::optional<QString> NonNegativeNumberText(const QString& text) {
+  if (text.isEmpty()) return text;
+  const std::optional<double> value =
+      Platform::NumberText::ToNumber(Common::CbasGeneral::ToHalfWidth(text));
+  if (!value || *value < 0) return std::nullopt;
+  return Platform::NumberText::ToText(*value);
+}
+
 std::optional<QString> WholeNumberText(const QString& text, int minimum) {
   if (text.isEmpty()) return text;
   const std::optional<int> number = ReadWholeNumber(text);

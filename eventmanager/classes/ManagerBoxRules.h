@@ -16,6 +16,12 @@ std::optional<QString> TimeText(const QString& text);
 std::optional<QString> DurationText(const QString& text);
 // A time limit: a number up to 9 is hours, 10 to 999 minutes, else a time text.
 std::optional<QString> LimitTimeText(const QString& text);
+// A first start slot: a number below 10 is whole hours (8 is 8:00:00), 10 to
+// 699 minutes after midnight (90 is 1:30:00), else a time text; a negative
+// number is refused.
+std::optional<QString> StartSlotBeginText(const QString& text);
+// A number of 0 or more, written back as its shortest text (2.50 is 2.5).
+std::optional<QString> NonNegativeNumberText(const QString& text);
 // A whole number not below `minimum` (halves to even).
 std::optional<QString> WholeNumberText(const QString& text, int minimum);
 

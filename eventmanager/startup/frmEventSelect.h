@@ -32,7 +32,7 @@ class frmEventSelect : public QDialog {
   QPushButton* CloseButton() const { return cmdClose_; }
   clsManagerConfig* ManagerConfig() const { return config_.get(); }
   // The single-event main window that took the chosen folder, while it is open.
-  frmSingleEventEdit* OpenedMainWindow() const { return mainWindow_; }
+  frmSingleEventEdit* OpenedMainWindow() const;
 
   void ShowTab(int index);
   void HandOverSingleEvent(const QString& folder);
