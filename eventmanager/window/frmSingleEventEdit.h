@@ -59,7 +59,7 @@ class frmSingleEventEdit : public QWidget {
   QPushButton* OkButton() const { return cmdOK_; }
   QPushButton* CancelButton() const { return cmdCancel_; }
   QPushButton* ApplyButton() const { return cmdApply_; }
-  frmNewSingleEvent* EventDataDialog() const { return eventDataDialog_; }
+  frmNewSingleEvent* EventDataDialog() const;
 
   void Apply();
   void ConfirmAndClose();
