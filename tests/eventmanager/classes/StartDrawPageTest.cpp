@@ -355,11 +355,10 @@ TEST_F(StartDrawPageTest, ScreenshotsAtDesignSizeAndEnlarged) {
   ctlSingleEventDraw& page = OpenPage();
   prompt.QueueAnswer(Prompt::Answer::Ok);
   page.DrawAllButton()->click();
-  Select(page, "K2");
-  auto k2 = ClassNamed("K2");
-  k2->setStartSlotBegin(ClassNamed("K1")->StartSlotBegin());
-  for (const auto& runner : k2->StartTimeSettledRunnerList()) runner->setStartListStartTime(10.0);
-  Document().NoticeRunnerDataChanged();
+  // K2 moved onto K1's slots and drawn again: two settled starts on one second.
+  Plan(page, "K2", "10:00", "1", "", "1");
+  prompt.QueueAnswer(Prompt::Answer::Ok);
+  page.DrawThisButton()->click();
   Select(page, "K2");
   EXPECT_TRUE(page.WarningPanel()->isVisibleTo(drawWindow));
   EXPECT_TRUE(SaveWindowScreenshot(*drawWindow, QStringLiteral("StartDrawWindow")));
