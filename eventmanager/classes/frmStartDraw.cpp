@@ -81,7 +81,7 @@ frmStartDraw* frmStartDraw::Show(QWidget* owner, clsSingleEventManager* document
   if (window == nullptr) return nullptr;
   window->DataSet(document);
   Common::basCommonFunction::ShowFormModeless(owner, window);
-  if (owner != nullptr) window->move(owner->geometry().center() - window->rect().center());
+  if (owner != nullptr) window->move(owner->window()->frameGeometry().center() - window->rect().center());
   return window;
 }
 

@@ -5,11 +5,13 @@
 #include <QRadioButton>
 
 #include "client/data/clsDataSystem.h"
+#include "client/data/clsManagerCourse.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "controls/cardreader/ctlSimpleCardReader.h"
 #include "controls/edit/frmGroupMemberEdit.h"
 #include "controls/netviews/NetViewsTestSupport.h"
+#include "eventmanager/entries/EntryListRows.h"
 #include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
 #include "tests/eventmanager/entries/EntryPagesTestSupport.h"

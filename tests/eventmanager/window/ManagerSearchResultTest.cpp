@@ -14,26 +14,35 @@
 #include "support/WindowScreenshot.h"
 #include "tests/eventmanager/SingleEventTestSupport.h"
 
+namespace OrvikEventManager2::SearchResultTestFakes {
+
+// An entry editor as the registry will hold it: it shows one entry and
+// tells which by ManagerRunner. In a named namespace, as the real editor
+// class of the same name may share a unity batch with this file and the
+// meta-object code names the class by its enclosing namespaces.
+class frmEditEntry : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmEditEntry(std::shared_ptr<OrvikClient2::clsManagerRunner> runner)
+      : QWidget(nullptr, Qt::Window), runner_(std::move(runner)) {
+    setAttribute(Qt::WA_DontShowOnScreen);
+  }
+  Q_INVOKABLE std::shared_ptr<OrvikClient2::clsManagerRunner> ManagerRunner() const { return runner_; }
+
+ private:
+  std::shared_ptr<OrvikClient2::clsManagerRunner> runner_;
+};
+
+}  // namespace OrvikEventManager2::SearchResultTestFakes
+
 namespace OrvikEventManager2 {
 namespace {
 
 using OrvikClient2::clsManagerRunner;
 using RunnerPointer = frmManagerSearchResult::RunnerPointer;
 
-// An entry editor as the registry will hold it: it shows one entry and
-// tells which by ManagerRunner.
-class frmEditEntry : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit frmEditEntry(RunnerPointer runner) : QWidget(nullptr, Qt::Window), runner_(std::move(runner)) {
-    setAttribute(Qt::WA_DontShowOnScreen);
-  }
-  Q_INVOKABLE std::shared_ptr<OrvikClient2::clsManagerRunner> ManagerRunner() const { return runner_; }
-
- private:
-  RunnerPointer runner_;
-};
+using SearchResultTestFakes::frmEditEntry;
 
 class ManagerSearchResultTest : public Testing::SingleEventTest {
  protected:
