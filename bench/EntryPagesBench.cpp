@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/LargeEventNode.h"
+#include "bench/RatioReport.h"
 #include "bench/ShownWindow.h"
 #include "client/entities/clsManagerRunner.h"
 #include "controls/shell/ModelGrid.h"
@@ -35,7 +36,7 @@ namespace {
 using namespace LargeEvent;
 using OrvikEventManager2::clsSingleEventManager;
 
-double Ms(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+using BenchSupport::Ms;
 
 // The loaded document of the generated event, one per benchmark.
 struct LoadedEvent {
@@ -80,13 +81,6 @@ double PlainScanMs(clsSingleEventManager& document, const QString& text) {
   return Ms(timer);
 }
 
-void Report(benchmark::State& state, const char* name, double total, double reference) {
-  const double mean = total / static_cast<double>(state.iterations());
-  state.counters[name] = mean;
-  state.counters["reference_ms"] = reference;
-  state.counters["ratio"] = mean / reference;
-}
-
 void BM_EntryListClubViewActivation(benchmark::State& state) {
   LoadedEvent event;
   OrvikEventManager2::ctlSingleEventRunner page;
@@ -101,7 +95,7 @@ void BM_EntryListClubViewActivation(benchmark::State& state) {
     page.setActive(true);
     total += Ms(timer);
   }
-  Report(state, "activation_ms", total, PlainSortMs(event.document));
+  BenchSupport::ReportRatio(state, "activation_ms", total, PlainSortMs(event.document));
   state.counters["clubs"] = page.ClubBox()->count();
 }
 BENCHMARK(BM_EntryListClubViewActivation)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -124,7 +118,7 @@ void BM_EntryListSwitchClass(benchmark::State& state) {
     total += Ms(timer);
   }
   // A class is a 300th of the entries: its share of the plain sort.
-  Report(state, "switch_ms", total, PlainSortMs(event.document) / kClasses);
+  BenchSupport::ReportRatio(state, "switch_ms", total, PlainSortMs(event.document) / kClasses);
   state.counters["rows"] = page.Table().rowCount() - 1;
 }
 BENCHMARK(BM_EntryListSwitchClass)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -142,7 +136,7 @@ void BM_EntryListSearch(benchmark::State& state) {
                .size();
     total += Ms(timer);
   }
-  Report(state, "search_ms", total, PlainScanMs(event.document, QStringLiteral("runner 1999")));
+  BenchSupport::ReportRatio(state, "search_ms", total, PlainScanMs(event.document, QStringLiteral("runner 1999")));
   state.counters["hits"] = hits;
 }
 BENCHMARK(BM_EntryListSearch)->Arg(0)->Arg(1)->ArgNames({"pattern"})->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -167,7 +161,7 @@ void BM_CardPageStoreAndStep(benchmark::State& state) {
     page.StoreCard();
     total += Ms(timer);
   }
-  Report(state, "store_ms", total, PlainSortMs(event.document));
+  BenchSupport::ReportRatio(state, "store_ms", total, PlainSortMs(event.document));
   state.counters["row"] = page.CurrentRow();
 }
 BENCHMARK(BM_CardPageStoreAndStep)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -59,6 +59,22 @@ std::optional<QString> NumberText(const QString& text) {
   return std::nullopt;
 }
 
+std::optional<QString> StartSlotBeginText(const QString& text) {
+  const std::optional<int> number = text.isEmpty() ? std::nullopt : ReadWholeNumber(text);
+  if (number && *number < 0) return std::nullopt;
+  if (number && *number < 10) return MinutesAsDurationText(*number * 60);
+  if (number && *number < 700) return MinutesAsDurationText(*number);
+  return TimeText(text);
+}
+
+std::optional<QString> NonNegativeNumberText(const QString& text) {
+  if (text.isEmpty()) return text;
+  const std::optional<double> value =
+      Platform::NumberText::ToNumber(Common::CbasGeneral::ToHalfWidth(text));
+  if (!value || *value < 0) return std::nullopt;
+  return Platform::NumberText::ToText(*value);
+}
+
 std::optional<QString> WholeNumberText(const QString& text, int minimum) {
   if (text.isEmpty()) return text;
   const std::optional<int> number = ReadWholeNumber(text);

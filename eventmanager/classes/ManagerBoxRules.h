@@ -22,6 +22,12 @@ std::optional<QString> LimitTimeText(const QString& text, int mostMinutes = 999)
 std::optional<QString> WithinOneDay(const std::optional<QString>& accepted);
 // Any number whose whole value fits 32 bits, kept as typed.
 std::optional<QString> NumberText(const QString& text);
+// A first start slot: a number below 10 is whole hours (8 is 8:00:00), 10 to
+// 699 minutes after midnight (90 is 1:30:00), else a time text; a negative
+// number is refused.
+std::optional<QString> StartSlotBeginText(const QString& text);
+// A number of 0 or more, written back as its shortest text (2.50 is 2.5).
+std::optional<QString> NonNegativeNumberText(const QString& text);
 // A whole number not below `minimum` (halves to even).
 std::optional<QString> WholeNumberText(const QString& text, int minimum);
 

@@ -240,6 +240,14 @@ void clsSingleEventManager::NoticeRunnerDataChanged() {
   emit ModifiedFlagRefreshed();
 }
 
+void clsSingleEventManager::DrawStartTime(OrvikClient2::clsManagerClass& aManagerClass,
+                                          bool aReDrawAllRunners) {
+  StartTimeDraw::Draw(aManagerClass, aReDrawAllRunners, drawKeys_());
+  modifiedFlag_ = true;
+  runnerListModifiedFlag_ = true;
+  emit ModifiedFlagRefreshed();
+}
+
 void clsSingleEventManager::NoticeScoreDataChanged() {
   modifiedFlag_ = true;
   emit ScoreDataChanged();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/multiday/MultiDayTables.h"
+#include "eventmanager/classes/StartTimeDraw.h"
 #include "eventmanager/document/ManagerTables.h"
 
 namespace OrvikClient2 {
@@ -124,6 +125,12 @@ class clsSingleEventManager : public QObject {
   void NoticeCourseDataChanged();
   void NoticeRunnerDataChanged();
   void NoticeScoreDataChanged();
+  // Draws the start times of the class from its plan (a class without one
+  // is left as it is) and marks the document and its entry list modified;
+  // the caller tells the pages that the start list changed.
+  void DrawStartTime(OrvikClient2::clsManagerClass& aManagerClass, bool aReDrawAllRunners);
+  // Where every draw takes its freshly seeded keys; the secure source unless a test sets one.
+  void setDrawKeySourceFactory(StartTimeDraw::KeySourceFactory factory) { drawKeys_ = std::move(factory); }
   // "Changes.dat" of the folder in use holds at least 20 bytes.
   bool ChangesDataExists() const;
   // Nothing before the first load.
@@ -204,6 +211,7 @@ class clsSingleEventManager : public QObject {
   std::unique_ptr<OrvikClient2::clsManagerEvent> managerEventData_;
   bool multiDayDataStored_ = false;
 
+  StartTimeDraw::KeySourceFactory drawKeys_ = StartTimeDraw::SecureKeys();
   bool modifiedFlag_ = false;
   bool runnerListModifiedFlag_ = false;
   bool eventDataModifiedFlag_ = false;

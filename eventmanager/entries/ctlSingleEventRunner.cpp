@@ -22,6 +22,7 @@
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
+#include "eventmanager/classes/frmStartDraw.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "eventmanager/entries/EntryListRows.h"
 #include "eventmanager/entries/frmEditEntry.h"
@@ -63,6 +64,7 @@ ctlSingleEventRunner::ctlSingleEventRunner(QWidget* parent)
       cmdSearch_(Placed(new QPushButton(this), kEntryListSideLeft, 1320, kEntryListSideWidth, 375)),
       cmdExport_(Placed(new QPushButton(this), kEntryListSideLeft, 1980, kEntryListSideWidth, 375)),
       cmdPrint_(Placed(new QPushButton(this), kEntryListSideLeft, 2460, kEntryListSideWidth, 375)),
+      cmdStartDraw_(Placed(new QPushButton(this), kEntryListSideLeft, 3120, kEntryListSideWidth, 375)),
       dlgExport_(new ctlSingleEventExport(this)) {
   setObjectName(QStringLiteral("ctlSingleEventRunner"));
   optClass_->setObjectName(QStringLiteral("optClass"));
@@ -74,6 +76,7 @@ ctlSingleEventRunner::ctlSingleEventRunner(QWidget* parent)
   cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
   cmdExport_->setObjectName(QStringLiteral("cmdExport"));
   cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
+  cmdStartDraw_->setObjectName(QStringLiteral("cmdStartDraw"));
   dlgExport_->setObjectName(QStringLiteral("dlgExport"));
   dlgExport_->hide();
   resize(ToPixels(kDesignWidth), ToPixels(kDesignHeight));
@@ -86,6 +89,7 @@ ctlSingleEventRunner::ctlSingleEventRunner(QWidget* parent)
   cmdSearch_->setText(GetResourceText("RES_CLIENT_CONTROL_SEARCH"));
   cmdExport_->setText(GetResourceText("RES_WINDOW_BUTTON_FILE_EXPORT"));
   cmdPrint_->setText(GetResourceText("RES_WINDOW_BUTTON_PRINT"));
+  cmdStartDraw_->setText(GetResourceText("RES_BUTTON_START_DRAW"));
   for (QWidget* control : QList<QWidget*>{optClass_, optClub_, lblClass_, lblClub_})
     Common::ContentWidth::FitText(control);
   lblClass_->hide();
@@ -112,6 +116,8 @@ ctlSingleEventRunner::ctlSingleEventRunner(QWidget* parent)
   connect(cmdSearch_, &QPushButton::clicked, this, [this] { Run("cmdSearch_Click", [this] { Search(); }); });
   connect(cmdExport_, &QPushButton::clicked, this, [this] { Run("cmdExport_Click", [this] { ExportFile(); }); });
   connect(cmdPrint_, &QPushButton::clicked, this, [this] { Run("cmdPrint_Click", [this] { Print(); }); });
+  connect(cmdStartDraw_, &QPushButton::clicked, this,
+          [this] { Run("cmdStartDraw_Click", [this] { OpenStartDraw(); }); });
   connect(grdObject_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
     Run("grdObject_DblClick", [this, index] { OpenRow(index.isValid() ? index.row() : 0); });
   });
@@ -245,6 +251,10 @@ void ctlSingleEventRunner::OpenEntry(const RunnerPointer& runner) {
   Common::basCommonFunction::ShowFormModeless(owner, editor);
 }
 
+void ctlSingleEventRunner::OpenStartDraw() {
+  if (document_) frmStartDraw::Show(this, document_);
+}
+
 void ctlSingleEventRunner::ExportFile() { StartExport(ExportState::WaitingForFileExport); }
 void ctlSingleEventRunner::Print() { StartExport(ExportState::WaitingForPrint); }
 
@@ -305,7 +315,7 @@ void ctlSingleEventRunner::LayOut() {
   if (busy_ || height <= 3000 || width <= 4500) return;
   busy_ = true;
   Placed(grdObject_, 0, 360, width - 1500, height - 360);
-  for (QWidget* control : QList<QWidget*>{cmdExport_, cmdPrint_, cmdSearch_, txtSearch_})
+  for (QWidget* control : QList<QWidget*>{cmdExport_, cmdPrint_, cmdSearch_, txtSearch_, cmdStartDraw_})
     control->move(ToPixels(width - kEntryListSideWidth), control->y());
   busy_ = false;
 }

@@ -57,6 +57,8 @@ class ctlSingleEventRunner : public QWidget {
   void OpenRow(int row);
   void ExportFile();
   void Print();
+  // Brings the program's start draw window forward, or opens one on the document.
+  void OpenStartDraw();
 
   QRadioButton* ClassOption() const { return optClass_; }
   QRadioButton* ClubOption() const { return optClub_; }
@@ -69,6 +71,7 @@ class ctlSingleEventRunner : public QWidget {
   QPushButton* SearchButton() const { return cmdSearch_; }
   QPushButton* ExportButton() const { return cmdExport_; }
   QPushButton* PrintButton() const { return cmdPrint_; }
+  QPushButton* StartDrawButton() const { return cmdStartDraw_; }
   ctlSingleEventExport* ExportControl() const { return dlgExport_; }
   ExportState CurrentExportState() const { return exportState_; }
 
@@ -104,6 +107,7 @@ class ctlSingleEventRunner : public QWidget {
   QPushButton* cmdSearch_;
   QPushButton* cmdExport_;
   QPushButton* cmdPrint_;
+  QPushButton* cmdStartDraw_;
   ctlSingleEventExport* dlgExport_;
 };
 

@@ -146,4 +146,7 @@ void frmEventSelect::HandOverMultiDayEvent(const QString& folder) {
   close();
 }
 
+// Out of line: the pointer conversion needs the whole main window class.
+frmSingleEventEdit* frmEventSelect::OpenedMainWindow() const { return mainWindow_; }
+
 }  // namespace OrvikEventManager2

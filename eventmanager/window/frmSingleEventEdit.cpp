@@ -382,4 +382,7 @@ void frmSingleEventEdit::LayOut() {
   layingOut_ = false;
 }
 
+// Out of line: the pointer conversion needs the whole dialog class.
+frmNewSingleEvent* frmSingleEventEdit::EventDataDialog() const { return eventDataDialog_; }
+
 }  // namespace OrvikEventManager2

@@ -5,12 +5,14 @@
 #include <QRadioButton>
 
 #include "client/data/clsDataSystem.h"
+#include "client/data/clsManagerCourse.h"
 #include "client/data/clsMainData.h"
 #include "client/data/clsManagerCourse.h"
 #include "client/entities/clsRunnerData.h"
 #include "controls/cardreader/ctlSimpleCardReader.h"
 #include "controls/edit/frmGroupMemberEdit.h"
 #include "controls/netviews/NetViewsTestSupport.h"
+#include "eventmanager/entries/EntryListRows.h"
 #include "launcher/ConsoleProcess.h"
 #include "eventmanager/entries/EntryListRows.h"
 #include "launcher/LauncherTestSupport.h"
