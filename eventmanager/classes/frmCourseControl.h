@@ -5,6 +5,9 @@
 #include <array>
 #include <memory>
 
+#include "eventmanager/classes/frmWholeCode.h"
+#include "eventmanager/classes/frmWholeFinish.h"
+#include "eventmanager/classes/frmWholeStart.h"
 #include "eventmanager/document/ManagerTables.h"
 
 class QLabel;
@@ -25,9 +28,6 @@ namespace OrvikEventManager2 {
 class EditBoxWatcher;
 class clsSingleEventManager;
 class YesNoOptions;
-class frmWholeCode;
-class frmWholeFinish;
-class frmWholeStart;
 
 // The controls of every course in one window. It works on copies of the
 // document's courses: a grid lists them with their control setting, a row

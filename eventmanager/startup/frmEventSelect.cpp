@@ -19,10 +19,6 @@
 
 namespace OrvikEventManager2 {
 
-frmSingleEventEdit* frmEventSelect::OpenedMainWindow() const {
-  return mainWindow_;
-}
-
 namespace {
 
 using Common::basCommonFunction::GetResourceText;

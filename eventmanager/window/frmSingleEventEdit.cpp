@@ -29,10 +29,6 @@
 
 namespace OrvikEventManager2 {
 
-frmNewSingleEvent* frmSingleEventEdit::EventDataDialog() const {
-  return eventDataDialog_;
-}
-
 namespace {
 
 using Common::basCommonFunction::GetResourceText;

@@ -8,6 +8,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionResources.h"
 #include "client/services/FakePrinterDevices.h"
+#include "common/frmTwips.h"
 #include "client/services/PrintTestBooks.h"
 #include "controls/print/ctlExport.h"
 #include "controls/print/ctlPrinterSetting.h"
