@@ -16,6 +16,13 @@
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "client/multiday/clsMultiDayEventData.h"
 #include "client/multiday/clsMultiDayRsltClcMethd.h"
+#include "client/base/clsStyleItem.h"
+#include "client/journal/clsLocalSystem.h"
+#include "client/multiday/clsMultiDayParsed.h"
+#include "client/multiday/clsMultiDayResultData.h"
+#include "client/multiday/clsMultiDayRsltLst.h"
+#include "client/multiday/clsMultiDayRsltSum.h"
+#include "client/styles/clsStyleData.h"
 #include "client/styles/clsXmlData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralFiles.h"
@@ -449,7 +456,8 @@ TEST_F(MultiDayEntryWindowsTest, ACountBeyondThe32BitRangeIsRefusedAndNothingSto
   EXPECT_EQ(frmMultiEventResultSetting::RaceCountOf("2147483647"), 2147483647);
   EXPECT_EQ(frmMultiEventResultSetting::RaceCountOf("2147483648"), std::nullopt);
   EXPECT_EQ(frmMultiEventResultSetting::RaceCountOf("-3"), 0);
-  // Esc is Cancel.
+  // Enter is OK once the count can be stored; Esc is Cancel.
+  EXPECT_TRUE(dialog.OkButton()->isDefault());
   dialog.RaceBox()->setText("3");
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&dialog, &escape);
@@ -608,6 +616,86 @@ TEST_F(MultiDaySeriesEntriesTest, AnImportWithApplyPutsTheEntriesIntoEveryStageA
   QStringList after;
   for (const QString& stage : folders.stages) after << StageRunners(stage);
   EXPECT_EQ(after, before);
+}
+
+// The entries of a class list of the totals as "id:rank".
+QString TotalLines(const OrvikClient2::clsMultiDayResultData& totals, const QString& classObjectId) {
+  const auto list = totals.ClassResultList(classObjectId);
+  if (!list) return QStringLiteral("no list");
+  QStringList lines;
+  for (int i = 1; i <= list->Count(); ++i)
+    lines << list->Item(i)->EntryData()->EntryId() + ':' + QString::number(list->Item(i)->Rank());
+  return lines.join(' ');
+}
+
+TEST_F(MultiDaySeriesEntriesTest, AStyleOfTheSeriesExportsItsTotalsComputedAtEachCall) {
+  const QString styles = home.Documents() + "/Orvik2/Style/";
+  QDir().mkpath(styles);
+  QFile sheet(styles + "Totals.xsl");
+  ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+  sheet.write(R"(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<xsl:output method="text"/>
+<xsl:template match="/"><xsl:for-each select="orvik/export/multi-day-classes/multi-day-class">
+<xsl:value-of select="name"/>:<xsl:for-each select="result-list/multi-day-entry"><xsl:text> </xsl:text><xsl:value-of
+select="@rank"/>=<xsl:value-of select="@object-id"/></xsl:for-each><xsl:text>\n</xsl:text>
+</xsl:for-each></xsl:template>
+</xsl:stylesheet>)");
+  sheet.close();
+  QFile style(styles + "totals.xml");
+  ASSERT_TRUE(style.open(QIODevice::WriteOnly));
+  style.write(R"(<orvik version="2.29"><style><name>totals</name><target>multi-day</target><method>file</method>
+<type>test</type><command><export><folder>$documents\Out</folder><file-name>totals.txt</file-name>
+<transform method="ascii-text">Totals.xsl</transform></export></command></style></orvik>)");
+  style.close();
+  clsMultiDayManager manager;
+  manager.DataSet(folders.series, nullptr, &config, nullptr);
+  ASSERT_TRUE(manager.LoadDefinitionFile());
+  ASSERT_TRUE(manager.LoadEntryAndResult());
+  OrvikClient2::clsClientSystem& clientSystem = *manager.ClientSystemObject();
+  OrvikClient2::clsStyleItem* item =
+      clientSystem.LocalSystemObject()->StyleDataObject()->StyleItem("STYLE_multi-day_file_test_totals");
+  ASSERT_NE(item, nullptr);
+  const QString output = home.Documents() + "/Out/totals.txt";
+  ASSERT_TRUE(clientSystem.XmlDataObject()->ApplyStyle(item, QString(), false, true))
+      << prompt.MessageTexts().join('\n').toStdString();
+  const auto exported = [&] {
+    QFile file(output);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+  EXPECT_EQ(exported().trimmed(), "M21E: 1=MULTI_ENTRY_2 2=MULTI_ENTRY_1 3=MULTI_ENTRY_3");
+  // Entry 3 turns out faster on day 1: the next export ranks it first.
+  (*manager.EntryDataTable().Find("MULTI_ENTRY_3"))->EventResult("D1")->setResult("0:20:00");
+  ASSERT_TRUE(clientSystem.XmlDataObject()->ApplyStyle(item, QString(), false, true));
+  EXPECT_EQ(exported().trimmed(), "M21E: 1=MULTI_ENTRY_3 2=MULTI_ENTRY_2 3=MULTI_ENTRY_1");
+  EXPECT_TRUE(prompt.Records().isEmpty()) << prompt.MessageTexts().join('\n').toStdString();
+  manager.PrepareTerminate();
+}
+
+TEST_F(MultiDaySeriesEntriesTest, ThePrecedingResultsOfAStageReadBackIntoTheTotalsOfTheDaysBefore) {
+  clsMultiDayManager manager;
+  manager.DataSet(folders.series, nullptr, &config, nullptr);
+  ASSERT_TRUE(manager.LoadDefinitionFile());
+  ASSERT_TRUE(manager.LoadEntryAndResult());
+  manager.LoadInitialSingleEventData();
+  const QString text = manager.GetPrecedingResults("D2");
+  ASSERT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-16\"?>")) << text.left(80).toStdString();
+  EXPECT_TRUE(text.contains("<orvik version=\"2.29\" type=\"application/orvik+xml\">"));
+  const QString file = temp.Path() + "/preceding.xml";
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("\xff\xfe");
+  out.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  out.close();
+  OrvikClient2::clsMultiDayParsed parsed;
+  parsed.DataSet(file);
+  EXPECT_EQ(parsed.LastError().message, "");
+  EXPECT_EQ(parsed.ThisMultiDayEventId(), "D2");
+  EXPECT_EQ(parsed.EntryDataTable().Count(), 3);
+  const auto dayOne = manager.SumUpResults();
+  const auto readBack = parsed.SumUpResults(nullptr);
+  EXPECT_EQ(TotalLines(*readBack, "MULTI_CLASS_M21E"), TotalLines(*dayOne, "MULTI_CLASS_M21E"));
+  EXPECT_EQ(TotalLines(*dayOne, "MULTI_CLASS_M21E"), "2:1 1:2 3:3");
+  manager.PrepareTerminate();
 }
 
 }  // namespace
