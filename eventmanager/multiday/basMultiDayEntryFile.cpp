@@ -1,5 +1,6 @@
 #include "eventmanager/multiday/basMultiDayEntryFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "common/TextFileWriter.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
+#include "eventmanager/document/WorkCopyFiles.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
@@ -343,6 +345,22 @@ bool IsBlankLine(const QString& line) {
 }
 
 }  // namespace
+
+QString BackupEntryFile(const QString& filePath, const QString& backupFolder, const QDateTime& now) {
+  if (!QFileInfo(filePath).isFile()) return QString();
+  if (!QDir().mkpath(backupFolder))
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                 QStringLiteral("The folder \"%1\" cannot be made.").arg(backupFolder));
+  const QString stem = QDir(backupFolder).filePath(QFileInfo(filePath).fileName() + QLatin1Char('-') +
+                                                   now.toString(QStringLiteral("yyyyMMdd-hhmmss")));
+  QString backup = stem + QStringLiteral(".bak");
+  for (int number = 2; QFileInfo::exists(backup); ++number)
+    backup = stem + QLatin1Char('-') + QString::number(number) + QStringLiteral(".bak");
+  if (!WorkCopyFiles::CopyFileAtomically(filePath, backup))
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                 QStringLiteral("\"%1\" cannot be copied to \"%2\".").arg(filePath, backup));
+  return backup;
+}
 
 QString EntryIdSortKey(const QString& entryId) {
   return entryId.size() >= 10 ? entryId : entryId.rightJustified(10, QLatin1Char(' '));

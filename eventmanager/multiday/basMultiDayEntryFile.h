@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,13 @@ void WriteMultiDayEntryFile(const OrvikClient2::MultiDayEntryTable& entries,
 // with Platform::RuntimeError (the entries read before it stay).
 void ReadMultiDayEntryFile(const QString& filePath, OrvikClient2::MultiDayEntryTable& entries,
                            QStringList& errorLines);
+
+// Copies `filePath` into `backupFolder` (made when missing) as the file's
+// name, "-", `now` as "yyyymmdd-hhnnss" and ".bak"; a name already taken
+// gets "-2", "-3" ... before ".bak", so no backup replaces another. Gives
+// the backup's path, or empty when there is no file to copy; a folder or
+// copy that fails raises Platform::RuntimeError.
+QString BackupEntryFile(const QString& filePath, const QString& backupFolder, const QDateTime& now);
 
 // The id right-aligned in ten characters; an id of ten or more is its own key.
 QString EntryIdSortKey(const QString& entryId);

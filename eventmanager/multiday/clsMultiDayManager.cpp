@@ -1,5 +1,6 @@
 #include "eventmanager/multiday/clsMultiDayManager.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include "client/multiday/clsMultiDayEventResult.h"
 #include "client/multiday/clsMultiDayResultData.h"
 #include "client/multiday/clsMultiDayRsltClcMethd.h"
+#include "client/multiday/clsMultiDayXmlData.h"
+#include "client/styles/clsXmlData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralFiles.h"
@@ -129,10 +132,14 @@ void clsMultiDayManager::DataSet(const QString& folderPath, QWidget* mainWindow,
   clientSystem_ = std::make_unique<OrvikClient2::clsClientSystem>();
   clientSystem_->Init(mainWindow, QStringLiteral("EventManager"), true, true, false, false, false,
                       true, false, false);
+  if (OrvikClient2::clsXmlData* xmlData = clientSystem_->XmlDataObject())
+    xmlData->setExternalDataGenerator(this);
 }
 
 void clsMultiDayManager::PrepareTerminate() {
   if (!clientSystem_) return;
+  if (OrvikClient2::clsXmlData* xmlData = clientSystem_->XmlDataObject())
+    xmlData->setExternalDataGenerator(nullptr);
   clientSystem_->PrepareTerminate();
   clientSystem_.reset();
   mainForm_ = nullptr;
@@ -634,6 +641,65 @@ void clsMultiDayManager::LoadDataFromSingleEventManager(const QString& aEventId,
   if (storedFlags_.HasKey(aEventId)) storedFlags_.Remove(aEventId);
   storedFlags_.Add(aManager.MultiDayDataStored() ? QStringLiteral("True") : QStringLiteral("False"),
                    aEventId);
+}
+
+void clsMultiDayManager::ApplyEntryDataTableToSingle(const MultiDayEntryTable& aEntryDataTable,
+                                                     bool aReplace, bool aOverwrite) {
+  const MultiDayEventTable stages = *stages_;
+  for (const auto& stage : stages) {
+    const QString id = stage->MultiDayEventId();
+    emit SingleEventDataLoading(id);
+    if (Common::CbasGeneral::FolderExists(stage->DataFolderPath())) {
+      auto single = std::make_unique<clsSingleEventManager>();
+      single->DataSet(stage->DataFolderPath(), mainForm_, managerConfig_);
+      if (single->Connect()) {
+        single->ApplyEntryDataTable(id, aEntryDataTable, aReplace, aOverwrite, true, nullptr);
+        single->Disconnect();
+        LoadDataFromSingleEventManager(id, *single);
+      }
+      single->PrepareTerminate();
+    }
+    emit SingleEventDataLoaded(id);
+  }
+  emit LoadInitialSingleEventDataFinished();
+}
+
+// ---- series XML ---------------------------------------------------------------
+
+std::unique_ptr<OrvikClient2::clsMultiDayXmlData> clsMultiDayManager::MultiDayXmlData() {
+  auto xmlData = std::make_unique<OrvikClient2::clsMultiDayXmlData>();
+  xmlData->DataSet(multiDayEventName_, classes_, entries_, tempEntries_, SumUpResults(), method_,
+                   std::make_shared<MultiDayEventTable>(SingleEventDataList()), 1, 1, 1);
+  return xmlData;
+}
+
+std::unique_ptr<OrvikClient2::GeneratedDataWriter> clsMultiDayManager::PrepareMultiDayXmlData() {
+  return MultiDayXmlData();
+}
+
+QString clsMultiDayManager::GetPrecedingResults(const QString& aEventId) {
+  OrvikClient2::clsXmlData* xmlData = clientSystem_ ? clientSystem_->XmlDataObject() : nullptr;
+  if (xmlData == nullptr) return QString();
+  return MultiDayXmlData()->GetPrecedingResults(*xmlData, aEventId);
+}
+
+// ---- entry file -------------------------------------------------------------------
+
+QString clsMultiDayManager::EntryFilePath() const { return FilePath(kSeriesEntryFile); }
+
+QStringList clsMultiDayManager::StageIdList() const {
+  QStringList ids;
+  for (const auto& stage : SingleEventDataList()) ids << stage->MultiDayEventId();
+  return ids;
+}
+
+QString clsMultiDayManager::BackupEntryFile() const {
+  return basEventManager::BackupEntryFile(EntryFilePath(), FilePath(QStringLiteral("Old")),
+                                          QDateTime::currentDateTime());
+}
+
+void clsMultiDayManager::SaveEntryFile() const {
+  basEventManager::WriteMultiDayEntryFile(*entries_, StageIdList(), EntryFilePath(), true, true);
 }
 
 void clsMultiDayManager::ShowErrorWindow(const QStringList& lines) const {

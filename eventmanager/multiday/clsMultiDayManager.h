@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "client/multiday/MultiDayTables.h"
+#include "client/styles/GeneratedDataWriter.h"
 #include "platform/KeyedCollection.h"
 
 namespace OrvikClient2 {
@@ -18,6 +19,7 @@ class clsMultiDayEventData;
 class clsMultiDayEventResult;
 class clsMultiDayResultData;
 class clsMultiDayRsltClcMethd;
+class clsMultiDayXmlData;
 }  // namespace OrvikClient2
 
 namespace Platform {
@@ -35,8 +37,9 @@ class clsSingleEventManager;
 // stage is an ordinary event folder elsewhere, read through a short-lived
 // single-event document. The manager owns a private client system that
 // never connects, and reports every change through its signals, which the
-// series windows redraw on.
-class clsMultiDayManager : public QObject {
+// series windows redraw on. It is its client system's source of multi-day
+// XML, so a style export or print of the series sees the series' totals.
+class clsMultiDayManager : public QObject, public OrvikClient2::MultiDayDataGenerator {
   Q_OBJECT
 
  public:
@@ -74,6 +77,27 @@ class clsMultiDayManager : public QObject {
   void LoadInitialSingleEventData();
   void ReloadInitialSingleEventData(const QString& aEventId);
   void LoadDataFromSingleEventManager(const QString& aEventId, clsSingleEventManager& aManager);
+  // Writes the entries into the start list of every stage whose folder
+  // opens, each stage saved at once; raises LoadInitialSingleEventDataFinished
+  // once at the end, also when no stage could be reached.
+  void ApplyEntryDataTableToSingle(const OrvikClient2::MultiDayEntryTable& aEntryDataTable,
+                                   bool aReplace, bool aOverwrite);
+
+  // The series as multi-day XML, its totals computed afresh at each call.
+  std::unique_ptr<OrvikClient2::clsMultiDayXmlData> MultiDayXmlData();
+  std::unique_ptr<OrvikClient2::GeneratedDataWriter> PrepareMultiDayXmlData() override;
+  // The series as the stage `aEventId` sees it, as the XML text a stage
+  // folder keeps; empty when it cannot be built.
+  QString GetPrecedingResults(const QString& aEventId);
+
+  // "MultiDayEntry.dat" of the series. The backup copies it into "Old"
+  // under a name no other backup has (nothing to do without the file); both
+  // raise Platform::RuntimeError and leave the entry file as it was.
+  QString BackupEntryFile() const;
+  void SaveEntryFile() const;
+  QString EntryFilePath() const;
+  // The stage ids in the order of SingleEventDataList.
+  QStringList StageIdList() const;
 
   void NoticeSingleEventDataRefreshed() { emit SingleEventDataRefreshed(); }
   void NoticeClassDataRefreshed() { emit ClassDataRefreshed(); }

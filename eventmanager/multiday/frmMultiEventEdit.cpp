@@ -13,9 +13,12 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
+#include "controls/shell/ctlDialog.h"
 #include "eventmanager/multiday/clsMultiDayManager.h"
 #include "eventmanager/multiday/ctlMultiClassList.h"
 #include "eventmanager/multiday/ctlMultiEventList.h"
+#include "eventmanager/multiday/frmMultiEventEntryList.h"
+#include "eventmanager/multiday/frmMultiEventResultSetting.h"
 #include "eventmanager/multiday/frmNewMultiEventEdit.h"
 #include "eventmanager/startup/clsManagerConfig.h"
 #include "platform/Prompt.h"
@@ -28,6 +31,7 @@ using Common::basCommonFunction::GetResourceText;
 using OrvikClientCtrl2::Placed;
 
 const QString kMultiEventEditRoutine = QStringLiteral("frmMultiEventEdit");
+const QString kSeriesTargetType = QStringLiteral("multi-day");
 constexpr int kSeriesWindowWidth = 11655;
 constexpr int kSeriesWindowHeight = 7260;
 
@@ -63,10 +67,23 @@ frmMultiEventEdit::frmMultiEventEdit(QWidget* parent)
   lblEntryDataCaption_->setObjectName(QStringLiteral("lblEntryDataCaption"));
   lblEntryDataSize_ = Placed(new QLabel(picMain_), 4560, 4440, 4000, 255);
   lblEntryDataSize_->setObjectName(QStringLiteral("lblEntryDataSize"));
+  cmdEntryDataView_ = Placed(new QPushButton(picMain_), 4560, 4740, 1500, 375);
+  cmdEntryDataView_->setObjectName(QStringLiteral("cmdEntryDataView"));
+  lblResultCaption_ = Placed(new QLabel(picMain_), 4320, 5400, 4000, 255);
+  lblResultCaption_->setObjectName(QStringLiteral("lblResultCaption"));
+  cmdResultSetting_ = Placed(new QPushButton(picMain_), 4560, 5760, 1500, 375);
+  cmdResultSetting_->setObjectName(QStringLiteral("cmdResultSetting"));
+  cmdExport_ = Placed(new QPushButton(picMain_), 6180, 5760, 1500, 375);
+  cmdExport_->setObjectName(QStringLiteral("cmdExport"));
+  cmdPrint_ = Placed(new QPushButton(picMain_), 7800, 5760, 1500, 375);
+  cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
+  dlgClient_ = new OrvikClientCtrl2::ctlDialog(this);
+  dlgClient_->setObjectName(QStringLiteral("dlgClient"));
   cmdClose_ = Placed(new QPushButton(this), kSeriesWindowWidth - 1260, kSeriesWindowHeight - 540, 1020, 375);
   cmdClose_->setObjectName(QStringLiteral("cmdClose"));
   cmdClose_->setAutoDefault(false);
-  cmdEditName_->setAutoDefault(false);
+  for (QPushButton* button : {cmdEditName_, cmdEntryDataView_, cmdResultSetting_, cmdExport_, cmdPrint_})
+    button->setAutoDefault(false);
 
   Common::basCommonFunction::ApplyFontToControls(this);
   QFont nameFont = lblSeriesName_->font();
@@ -80,14 +97,35 @@ frmMultiEventEdit::frmMultiEventEdit(QWidget* parent)
   lblClassList_->setText(GetResourceText("RES_CLIENT_CONTROL_CLASS_VIEW"));
   cmdClose_->setText(GetResourceText("RES_BUTTON_CLOSE"));
   lblEntryDataCaption_->setText(GetResourceText("RES_LABEL_MULTI_DAY_ENTRY_LIST"));
-  Common::ContentWidth::FitText(cmdEditName_);
-  Common::ContentWidth::FitText(cmdClose_);
+  cmdEntryDataView_->setText(GetResourceText("RES_BUTTON_VIEW_EDIT"));
+  lblResultCaption_->setText(GetResourceText("RES_LABEL_TOTAL_RESULTS"));
+  cmdResultSetting_->setText(GetResourceText("RES_BUTTON_CALC_METHOD_SETTING"));
+  cmdPrint_->setText(GetResourceText("RES_BUTTON_PRINT"));
+  cmdExport_->setText(GetResourceText("RES_CLIENT_EXPORT"));
+  for (QPushButton* button : {cmdEditName_, cmdClose_, cmdEntryDataView_, cmdResultSetting_, cmdExport_, cmdPrint_})
+    Common::ContentWidth::FitText(button);
 
   connect(cmdEditName_, &QPushButton::clicked, this, [this] {
     Common::RunEventHandler(kMultiEventEditRoutine + QStringLiteral(".cmdEditName_Click"),
                             [this] { EditName(); });
   });
   connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdEntryDataView_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(kMultiEventEditRoutine + QStringLiteral(".cmdEntryDataView_Click"),
+                            [this] { ShowEntryList(); });
+  });
+  connect(cmdResultSetting_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(kMultiEventEditRoutine + QStringLiteral(".cmdResultSetting_Click"),
+                            [this] { ShowResultSetting(); });
+  });
+  connect(cmdExport_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(kMultiEventEditRoutine + QStringLiteral(".cmdExport_Click"),
+                            [this] { dlgClient_->ShowFileExportWindowWithTargetType(kSeriesTargetType); });
+  });
+  connect(cmdPrint_, &QPushButton::clicked, this, [this] {
+    Common::RunEventHandler(kMultiEventEditRoutine + QStringLiteral(".cmdPrint_Click"),
+                            [this] { dlgClient_->ShowPrintExportWindowWithTargetType(kSeriesTargetType); });
+  });
 }
 
 frmMultiEventEdit::~frmMultiEventEdit() { ReleaseManager(); }
@@ -97,6 +135,7 @@ void frmMultiEventEdit::DataSet(const QString& folderPath, clsManagerConfig* man
   mMultiDayManager_ = std::make_unique<clsMultiDayManager>();
   mMultiDayManager_->DataSet(folderPath, this, managerConfig, &Platform::Prompt::Current());
   clsMultiDayManager* manager = mMultiDayManager_.get();
+  dlgClient_->setClientSystemObject(manager->ClientSystemObject());
   connect(manager, &clsMultiDayManager::EntryDataRefreshed, this, [this] {
     Common::RunEventHandler(kMultiEventEditRoutine + QStringLiteral(".mMultiDayManager_EntryDataRefreshed"), [this] {
       lblEntryDataSize_->setText(GetResourceText("RES_LABEL_MULTI_DAY_ENTRY_SIZE")
@@ -151,6 +190,20 @@ void frmMultiEventEdit::EditName() {
   mMultiDayManager_->SaveDefinitionFile();
 }
 
+void frmMultiEventEdit::ShowEntryList() {
+  if (!mMultiDayManager_) return;
+  auto* window = new frmMultiEventEntryList(this);
+  window->DataSet(mMultiDayManager_.get());
+  window->show();
+}
+
+void frmMultiEventEdit::ShowResultSetting() {
+  if (!mMultiDayManager_) return;
+  auto* dialog = new frmMultiEventResultSetting(this);
+  dialog->DataSet(mMultiDayManager_.get());
+  dialog->show();
+}
+
 void frmMultiEventEdit::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (event->isAccepted()) ReleaseManager();
@@ -163,6 +216,7 @@ void frmMultiEventEdit::ReleaseManager() {
   pnlEventList_->DataSet(nullptr);
   pnlClassList_->DataSet(nullptr);
   mMultiDayManager_->disconnect(this);
+  dlgClient_->setClientSystemObject(nullptr);
   mMultiDayManager_->PrepareTerminate();
   mMultiDayManager_.reset();
 }

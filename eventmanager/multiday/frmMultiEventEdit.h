@@ -6,6 +6,10 @@
 class QLabel;
 class QPushButton;
 
+namespace OrvikClientCtrl2 {
+class ctlDialog;
+}
+
 namespace OrvikEventManager2 {
 
 class clsManagerConfig;
@@ -38,8 +42,14 @@ class frmMultiEventEdit : public QWidget {
   QLabel* EntryCountLabel() const { return lblEntryDataSize_; }
   QPushButton* EditNameButton() const { return cmdEditName_; }
   QPushButton* CloseButton() const { return cmdClose_; }
+  QPushButton* EntryDataViewButton() const { return cmdEntryDataView_; }
+  QPushButton* ResultSettingButton() const { return cmdResultSetting_; }
+  QPushButton* ExportButton() const { return cmdExport_; }
+  QPushButton* PrintButton() const { return cmdPrint_; }
 
   void EditName();
+  void ShowEntryList();
+  void ShowResultSetting();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -58,7 +68,13 @@ class frmMultiEventEdit : public QWidget {
   ctlMultiClassList* pnlClassList_;
   QLabel* lblEntryDataCaption_;
   QLabel* lblEntryDataSize_;
+  QPushButton* cmdEntryDataView_;
+  QLabel* lblResultCaption_;
+  QPushButton* cmdResultSetting_;
+  QPushButton* cmdExport_;
+  QPushButton* cmdPrint_;
   QPushButton* cmdClose_;
+  OrvikClientCtrl2::ctlDialog* dlgClient_;
 };
 
 }  // namespace OrvikEventManager2

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <memory>
 
+// The accessor of the main window needs its whole type.
+#include "eventmanager/window/frmSingleEventEdit.h"
+
 class QPushButton;
 class QTabBar;
 

@@ -235,5 +235,35 @@ TEST_F(MultiDaySeriesRankingTest, ListsFollowEachChangedStageResult) {
   EXPECT_EQ(Lines("D21"), "8:1 7:0");
 }
 
+TEST_F(MultiDaySeriesRankingTest, ANotCompetingEntryWithFewerStagesHasNoPlaceUnderScore) {
+  Results(*Entry("4"), {{"1:01:00", 4, 70}, {"0:56:00", 4, 70}, {"DNS", 0, 0}});
+  Rank(kScore);
+  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 4:0 5:0 3:0");
+  Rank(kRace);
+  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 4:-1 5:4 3:5") << "race points keep the mark";
+}
+
+TEST_F(MultiDaySeriesRankingTest, EmptyInputsGiveEmptyTablesAndTheInputsStayAsTheyWere) {
+  const MultiDayEntryTable noEntries;
+  const MultiDayClassTable noClasses;
+  const auto empty = CalcMultiDayResult(noEntries, noClasses, series.method, nullptr, series.stages);
+  EXPECT_EQ(empty->MaxResultEventCount(), 0);
+  EXPECT_EQ(empty->SummaryTable().Count(), 0);
+  EXPECT_EQ(empty->ClassListTable().Count(), 0);
+
+  const int entryCount = series.entries.Count();
+  const int memberCount = series.classes.Item(1)->EntryTable().Count();
+  const int temporaryCount = temporaries.Count();
+  const QString before = series.entries.Item(1)->EventResult(QStringLiteral("D1"))->Expression();
+  Rank(kTime);
+  Rank(kRace);
+  EXPECT_EQ(series.entries.Count(), entryCount);
+  EXPECT_EQ(series.classes.Item(1)->EntryTable().Count(), memberCount);
+  EXPECT_EQ(temporaries.Count(), temporaryCount);
+  EXPECT_EQ(series.entries.Item(1)->EventResult(QStringLiteral("D1"))->Expression(), before);
+  // The temporary entry of "d21" stands in that class's list only.
+  EXPECT_FALSE(Lines("H21").contains("8:"));
+}
+
 }  // namespace
 }  // namespace OrvikClient2::Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -117,6 +118,15 @@ inline bool MakeSeriesFolders(const QString& root, SeriesFolders& folders) {
                                                     definition) &&
          OrvikClient2::MultiDayTest::StoreUtf16File(folders.series + QStringLiteral("/MultiDayResult_D1.dat"),
                                                     DayOneResults());
+}
+
+// The visible top-level windows of one class.
+template <class T>
+QList<T*> ShownWindows() {
+  QList<T*> found;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<T*>(widget); window && window->isVisible()) found << window;
+  return found;
 }
 
 // Every file below `folder` with a digest of its bytes, to compare trees.

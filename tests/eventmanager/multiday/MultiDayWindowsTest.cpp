@@ -35,15 +35,8 @@ namespace {
 
 using EventManagerTest::WaitFor;
 using EventManagerTest::WhenModalShows;
+using MultiDayTest::ShownWindows;
 using Platform::Prompt;
-
-template <class T>
-QList<T*> ShownWindows() {
-  QList<T*> found;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<T*>(widget); window && window->isVisible()) found << window;
-  return found;
-}
 
 QStringList Column(const OrvikClientCtrl2::ViewGrid& grid, int column) {
   QStringList texts;
