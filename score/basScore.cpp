@@ -1,8 +1,6 @@
 #include "score/basScore.h"
 
 #include <QApplication>
-#include <QDir>
-#include <memory>
 
 #include "client/score/clsScoreSystem.h"
 #include "client/system/clsClientSystem.h"
@@ -10,8 +8,7 @@
 #include "common/basCommonFunctionSettings.h"
 #include "common/basCommonFunctionWindows.h"
 #include "controls/shell/OpenWindowList.h"
-#include "platform/FileLock.h"
-#include "platform/SpecialFolders.h"
+#include "platform/SingleInstanceLock.h"
 #include "score/frmScoreCardList.h"
 #include "score/frmScoreCardReader.h"
 #include "score/frmScoreMain.h"
@@ -46,16 +43,7 @@ QWidget* ShowSingleWindow(OrvikClient2::clsScoreSystem* scoreSystem, Argument ar
 }  // namespace
 
 bool TakeSingleInstanceLock() {
-  static std::unique_ptr<Platform::FileLock> held;
-  if (held) return true;
-  QString folder = Platform::SpecialFolders::Runtime();
-  if (folder.isEmpty()) folder = Platform::SpecialFolders::UserTemp();
-  QDir().mkpath(folder);
-  auto lock = std::make_unique<Platform::FileLock>(folder + QStringLiteral("/OrvikScore2"),
-                                                   Platform::FileLock::Mode::Exclusive, 0);
-  if (!lock->CanProceed()) return false;
-  held = std::move(lock);
-  return true;
+  return Platform::SingleInstanceLock::Take(QStringLiteral("OrvikScore2"));
 }
 
 QPointer<frmScoreMain> Main() {

@@ -1,45 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
 #include "support/DemoEventCopy.h"
+#include "support/ProgramProcess.h"
 
 namespace OrvikScore2 {
 namespace {
 
 using OrvikMenu2::LauncherTest::ConsoleProcess;
 
-// The built desk, started as the other-programs list starts it, in a home
-// and runtime folder of its own.
-class DeskProcess {
+// The built desk, started as the other-programs list starts it.
+class DeskProcess : public TestSupport::ProgramProcess {
  public:
-  DeskProcess(const QString& home, const QString& computerName, const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-      environment.remove(QString::fromLatin1(variable));
-    const QString runtime = home + QStringLiteral("/run");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("ORVIK_COMPUTER_NAME"), computerName);
-    process.setProcessEnvironment(environment);
-    process.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/launcher/OrvikScore2"),
-                  arguments);
-  }
-  ~DeskProcess() {
-    if (process.state() != QProcess::NotRunning) {
-      process.kill();
-      process.waitForFinished(5000);
-    }
-  }
-  QProcess process;
+  DeskProcess(const QString& home, const QString& computerName, const QStringList& arguments)
+      : ProgramProcess(QStringLiteral("OrvikScore2"), home, computerName, arguments) {}
 };
 
 // The built desk joins the console's network as a "Score" node; a second
