@@ -53,6 +53,8 @@ ctlForkRelayResultView::ctlForkRelayResultView(QWidget* parent)
   grdObject_->setModel(table_);
   grdObject_->horizontalHeader()->hide();
   grdObject_->verticalHeader()->hide();
+  // The separator row under each team is 30 twips high.
+  grdObject_->verticalHeader()->setMinimumSectionSize(1);
   grdObject_->setSelectionMode(QAbstractItemView::NoSelection);
   grdObject_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grdObject_->setWordWrap(false);
