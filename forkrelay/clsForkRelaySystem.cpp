@@ -25,8 +25,9 @@ void clsForkRelaySystem::Init(OrvikClient2::clsClientSystem* clientSystem, QObje
                   OrvikClient2::OrvikEncodeType::oecUnicode, false);
   folder->AddFile(clsForkRelayData::kTeamDataName, clsForkRelayData::kTeamFileName, true,
                   OrvikClient2::OrvikEncodeType::oecUnicode, false);
-  data_ = std::make_unique<clsForkRelayData>();
-  data_->setClientSystemObject(clientSystem);
+  ownData_ = std::make_unique<clsForkRelayData>();
+  ownData_->setClientSystemObject(clientSystem);
+  data_ = ownData_.get();
 }
 
 OrvikClient2::clsConfigData* clsForkRelaySystem::ConfigDataObject() const {

@@ -28,7 +28,9 @@ class clsForkRelaySystem : public QObject {
 
   // The main form stays empty when it is no window.
   void Init(OrvikClient2::clsClientSystem* clientSystem, QObject* mainForm);
-  clsForkRelayData* ForkRelayDataObject() const { return data_.get(); }
+  clsForkRelayData* ForkRelayDataObject() const { return data_; }
+  // A data set bound elsewhere, for a host without client system; not owned.
+  void SetForkRelayDataObject(clsForkRelayData* data) { data_ = data; }
   OrvikClient2::clsClientSystem* ClientSystemObject() const { return clientSystem_; }
   QWidget* MainFormObject() const { return mainForm_; }
   OrvikClient2::clsConfigData* ConfigDataObject() const;
@@ -37,7 +39,8 @@ class clsForkRelaySystem : public QObject {
  private:
   QPointer<QWidget> mainForm_;
   OrvikClient2::clsClientSystem* clientSystem_ = nullptr;
-  std::unique_ptr<clsForkRelayData> data_;
+  std::unique_ptr<clsForkRelayData> ownData_;
+  clsForkRelayData* data_ = nullptr;
 };
 
 }  // namespace OrvikForkRelay2

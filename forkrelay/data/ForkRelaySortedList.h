@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QString>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/RuntimeError.h"
@@ -30,13 +31,13 @@ class ForkRelaySortedList {
 
   // Refused with a duplicate-key error when the key is listed already.
   template <class KeyOf>
-  void Insert(const Entry& entry, const QString& key, KeyOf keyOf) {
+  void Insert(Entry entry, const QString& key, KeyOf keyOf) {
     if (keys_.contains(key))
       throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey, key);
     const double newKey = keyOf(entry);
     auto place = std::partition_point(entries_.begin(), entries_.end(),
                                       [&](const Entry& listed) { return keyOf(listed) < newKey; });
-    entries_.insert(place, entry);
+    entries_.insert(place, std::move(entry));
     keys_.insert(key);
   }
   // Refused with a not-found error when the key is not listed.

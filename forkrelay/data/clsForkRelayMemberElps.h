@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "forkrelay/data/ForkRelaySortedList.h"
 
 namespace OrvikForkRelay2 {
@@ -22,8 +24,8 @@ class clsForkRelayMemberElps {
   int StageIndex() const { return stageIndex_; }
   int Count() const { return list_.Count(); }
   // The team of the member entry at that 1-based position.
-  clsForkRelayTeamData* ForkRelayTeamData(int orderIndex) const { return list_.At(orderIndex).Item; }
-  const Line& LineAt(int orderIndex) const { return list_.At(orderIndex); }
+  clsForkRelayTeamData* ForkRelayTeamData(int orderIndex) const { return list_.At(orderIndex)->Item; }
+  const Line& LineAt(int orderIndex) const { return *list_.At(orderIndex); }
   bool Contains(const QString& runnerId) const { return list_.Contains(runnerId); }
   // The line of a listed competitor.
   const Line& LineOf(const QString& runnerId) const;
@@ -35,7 +37,8 @@ class clsForkRelayMemberElps {
 
  private:
   int stageIndex_;
-  ForkRelaySortedList<Line> list_;
+  // Lines by reference, so an insertion shifts pointers only.
+  ForkRelaySortedList<std::unique_ptr<Line>> list_;
 };
 
 }  // namespace OrvikForkRelay2
