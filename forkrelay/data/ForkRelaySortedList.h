@@ -31,7 +31,7 @@ class ForkRelaySortedList {
 
   // Refused with a duplicate-key error when the key is listed already.
   template <class KeyOf>
-  void Insert(Entry entry, const QString& key, KeyOf keyOf) {
+  void Insert(Entry entry, const QString& key, const KeyOf& keyOf) {
     if (keys_.contains(key))
       throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey, key);
     const double newKey = keyOf(entry);

@@ -71,16 +71,28 @@ void ForkRelayTableLoader::ReportFile(const QString& key, const QString& file) {
                        QStringLiteral(" ( ") + file + QStringLiteral(" )"));
 }
 
+QStringList ForkRelayTableLoader::HeaderNames(const QString& line, const QString& file, int index) {
+  const QStringList names = SplitLine(line);
+  if (names.size() <= kMaxColumns) return names;
+  Report(QStringLiteral("RES_MESSAGE_TOO_MANY_FIELDS"), QString::number(names.size()), file, index);
+  return names.mid(0, kMaxColumns);
+}
+
+bool ForkRelayTableLoader::AddOptionName(QStringList& names, const QString& written,
+                                         const QString& file) {
+  if (names.contains(written.trimmed(), Qt::CaseInsensitive)) {
+    ReportFile(QStringLiteral("RES_MESSAGE_DUPLICATE_FIELD"), file);
+    return false;
+  }
+  names.append(written.trimmed());
+  return true;
+}
+
 void ForkRelayTableLoader::LoadForkRelayClassData(const QStringList& lines) {
   const QString& file = clsForkRelayData::kClassFileName;
   const int header = HeaderIndex(lines);
   if (header < 0) return;
-  QStringList names = SplitLine(lines[header]);
-  if (names.size() > kMaxColumns) {
-    Report(QStringLiteral("RES_MESSAGE_TOO_MANY_FIELDS"), QString::number(names.size()), file,
-           header);
-    names = names.mid(0, kMaxColumns);
-  }
+  const QStringList names = HeaderNames(lines[header], file, header);
   const Parser parser;
   struct Column {
     Parser::ClassField kind;
@@ -92,11 +104,7 @@ void ForkRelayTableLoader::LoadForkRelayClassData(const QStringList& lines) {
     QString name = written;
     const Parser::ClassField kind = parser.ForkRelayClassDataFieldType(name);
     if (kind == Parser::ClassField::Option) {
-      if (data_.classOptionFieldNames_.contains(written.trimmed(), Qt::CaseInsensitive)) {
-        ReportFile(QStringLiteral("RES_MESSAGE_DUPLICATE_FIELD"), file);
-        return;
-      }
-      data_.classOptionFieldNames_.append(written.trimmed());
+      if (!AddOptionName(data_.classOptionFieldNames_, written, file)) return;
     }
     columns.push_back({kind, written.trimmed(), StageNumber(name)});
   }
@@ -189,12 +197,7 @@ void ForkRelayTableLoader::LoadForkRelayTeamData(const QStringList& lines) {
   const QString& file = clsForkRelayData::kTeamFileName;
   const int header = HeaderIndex(lines);
   if (header < 0) return;
-  QStringList names = SplitLine(lines[header]);
-  if (names.size() > kMaxColumns) {
-    Report(QStringLiteral("RES_MESSAGE_TOO_MANY_FIELDS"), QString::number(names.size()), file,
-           header);
-    names = names.mid(0, kMaxColumns);
-  }
+  const QStringList names = HeaderNames(lines[header], file, header);
   const Parser parser;
   struct Column {
     Parser::TeamField kind;
@@ -207,11 +210,7 @@ void ForkRelayTableLoader::LoadForkRelayTeamData(const QStringList& lines) {
     QString name = written;
     const Parser::TeamField kind = parser.ForkRelayTeamDataFieldType(name);
     if (kind == Parser::TeamField::Option) {
-      if (data_.teamOptionFieldNames_.contains(written.trimmed(), Qt::CaseInsensitive)) {
-        ReportFile(QStringLiteral("RES_MESSAGE_DUPLICATE_FIELD"), file);
-        return;
-      }
-      data_.teamOptionFieldNames_.append(written.trimmed());
+      if (!AddOptionName(data_.teamOptionFieldNames_, written, file)) return;
     }
     if (kind == Parser::TeamField::TeamNumber) hasNumberColumn = true;
     columns.push_back({kind, written.trimmed(), StageNumber(name)});

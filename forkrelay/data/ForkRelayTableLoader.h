@@ -23,6 +23,10 @@ class ForkRelayTableLoader {
  private:
   void Report(const QString& key, const QString& value, const QString& file, int line);
   void ReportFile(const QString& key, const QString& file);
+  // The header's column names, cut at the most the files may have.
+  QStringList HeaderNames(const QString& line, const QString& file, int index);
+  // False, with the message, when the file names the option column twice.
+  bool AddOptionName(QStringList& names, const QString& written, const QString& file);
 
   clsForkRelayData& data_;
 };

@@ -4,22 +4,7 @@
 
 namespace OrvikForkRelay2 {
 
-void clsForkRelayEntryList::Add(clsForkRelayTeamData* team) {
-  list_.Insert(team, team->ObjectID(),
-               [](const clsForkRelayTeamData* listed) { return double(listed->TeamNumber()); });
-}
-
-void clsForkRelayEntryList::Remove(clsForkRelayTeamData* team) {
-  list_.Erase(team->ObjectID(), [team](const clsForkRelayTeamData* listed) { return listed == team; });
-}
-
-void clsForkRelayEntryList::Update(clsForkRelayTeamData* team) {
-  Remove(team);
-  Add(team);
-}
-
-bool clsForkRelayEntryList::Contains(const clsForkRelayTeamData* team) const {
-  return list_.Contains(team->ObjectID());
-}
+clsForkRelayEntryList::clsForkRelayEntryList()
+    : ForkRelayTeamList([](const clsForkRelayTeamData* team) { return double(team->TeamNumber()); }) {}
 
 }  // namespace OrvikForkRelay2
