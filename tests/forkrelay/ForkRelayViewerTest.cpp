@@ -9,6 +9,7 @@
 #include "client/journal/clsChangesData.h"
 #include "client/data/clsDataSystem.h"
 #include "common/frmDataError.h"
+#include "common/frmTwips.h"
 #include "forkrelay/clsForkRelaySystem.h"
 #include "forkrelay/data/clsForkRelayClassData.h"
 #include "forkrelay/data/clsForkRelayData.h"
@@ -134,6 +135,21 @@ TEST_F(ForkRelayViewerTest, FinishesFromAnotherNodeMoveTheTeam) {
   EXPECT_EQ(viewer->ResultView()->TeamOfRow(5), QStringLiteral("FORK_RELAY_TEAM_2"));
   EXPECT_EQ(viewer->ResultView()->TeamOfRow(6), QStringLiteral("FORK_RELAY_TEAM_1"));
   EXPECT_EQ(viewer->ResultView()->TeamOfRow(0), QString());
+}
+
+// Shrunk below 9000 x 6000 twips the window jumps to 9300 or 6300 twips in
+// the offending direction only.
+TEST_F(ForkRelayViewerTest, TheWindowKeepsItsLeastSize) {
+  OpenViewer();
+  using Common::frmTwips::ToPixels;
+  viewer->resize(ToPixels(8000), ToPixels(7000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(viewer->width(), ToPixels(9300));
+  EXPECT_EQ(viewer->height(), ToPixels(7000));
+  viewer->resize(ToPixels(9500), ToPixels(5000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(viewer->width(), ToPixels(9500));
+  EXPECT_EQ(viewer->height(), ToPixels(6300));
 }
 
 // A broken team file is reported in the data-error window; the classes stay.
