@@ -5,17 +5,16 @@
 
 #include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
-#include "launcher/ProgramProcess.h"
 #include "support/DemoEventCopy.h"
+#include "support/ProgramProcess.h"
 
 namespace OrvikScore2 {
 namespace {
 
 using OrvikMenu2::LauncherTest::ConsoleProcess;
 
-// The built desk, started as the other-programs list starts it, in a home
-// and runtime folder of its own.
-class DeskProcess : public OrvikMenu2::LauncherTest::ProgramProcess {
+// The built desk, started as the other-programs list starts it.
+class DeskProcess : public TestSupport::ProgramProcess {
  public:
   DeskProcess(const QString& home, const QString& computerName, const QStringList& arguments)
       : ProgramProcess(QStringLiteral("OrvikScore2"), home, computerName, arguments) {}

@@ -5,7 +5,7 @@
 
 #include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
-#include "launcher/ProgramProcess.h"
+#include "support/ProgramProcess.h"
 #include "support/DemoEventCopy.h"
 
 namespace OrvikTimeSync2 {
@@ -16,7 +16,7 @@ using OrvikMenu2::LauncherTest::ConsoleProcess;
 // The built program, started as the network time window starts it: from the
 // launcher's folder, with the base computer as its one argument, in a home
 // and runtime folder of its own.
-class TimeSyncProcess : public OrvikMenu2::LauncherTest::ProgramProcess {
+class TimeSyncProcess : public TestSupport::ProgramProcess {
  public:
   TimeSyncProcess(const QString& home, const QString& computerName, const QStringList& arguments)
       : ProgramProcess(QStringLiteral("OrvikTimeSync2"), home, computerName, arguments) {}

@@ -5,14 +5,14 @@
 
 #include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
-#include "launcher/ProgramProcess.h"
+#include "support/ProgramProcess.h"
 #include "support/DemoEventCopy.h"
 
 namespace OrvikIntermediateClient2 {
 namespace {
 
 using OrvikMenu2::LauncherTest::ConsoleProcess;
-using OrvikMenu2::LauncherTest::ProgramProcess;
+using TestSupport::ProgramProcess;
 
 // The built client, started from the launcher's folder with "/a:", joins the
 // root as an "IntermediateClient" node; a second one joins beside it.

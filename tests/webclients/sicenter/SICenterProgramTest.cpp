@@ -2,12 +2,12 @@
 
 #include <QTemporaryDir>
 
-#include "launcher/ProgramProcess.h"
+#include "support/ProgramProcess.h"
 
 namespace OrvikSICenter2 {
 namespace {
 
-using OrvikMenu2::LauncherTest::ProgramProcess;
+using TestSupport::ProgramProcess;
 
 // The built program from the launcher's folder waits for its operator; a
 // second start by the same user ends at once without a word.

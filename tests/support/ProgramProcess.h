@@ -4,16 +4,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QString>
 #include <QStringList>
 
-namespace OrvikMenu2::LauncherTest {
+namespace TestSupport {
 
-// A built program of the launcher's folder, started as the launcher starts
-// it, in a home and runtime folder of its own (the runtime folder holds the
-// per-user single-instance locks), killed at the end of the test.
+// A built program of the launcher's folder, started as the other-programs
+// list starts it, offscreen, in a home and runtime folder of its own and
+// under a computer name; killed at the end of the test when still running.
 class ProgramProcess {
  public:
-  ProgramProcess(const QString& programName, const QString& home, const QString& computerName,
+  ProgramProcess(const QString& program, const QString& home, const QString& computerName,
                  const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
@@ -26,7 +27,7 @@ class ProgramProcess {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ORVIK_COMPUTER_NAME"), computerName);
     process.setProcessEnvironment(environment);
-    process.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/launcher/") + programName,
+    process.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/launcher/") + program,
                   arguments);
   }
   ~ProgramProcess() {
@@ -41,4 +42,4 @@ class ProgramProcess {
   QProcess process;
 };
 
-}  // namespace OrvikMenu2::LauncherTest
+}  // namespace TestSupport

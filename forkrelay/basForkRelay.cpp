@@ -1,0 +1,51 @@
+#include "forkrelay/basForkRelay.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+
+#include "common/CbasGeneralText.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionSettings.h"
+#include "forkrelay/clsForkRelaySystem.h"
+#include "forkrelay/data/clsForkRelayData.h"
+#include "forkrelay/frmForkRelayMain.h"
+#include "platform/SingleInstanceLock.h"
+
+namespace OrvikForkRelay2::basForkRelay {
+
+bool TakeSingleInstanceLock() {
+  return Platform::TakeSingleInstanceLock(QStringLiteral("OrvikForkRelay2"));
+}
+
+QPointer<frmForkRelayMain> Main() {
+  if (!TakeSingleInstanceLock()) return nullptr;
+  Common::basCommonFunction::LoadCommonSettings();
+  Common::basCommonFunction::LoadResourceTexts();
+  auto* window = new frmForkRelayMain();
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  QCoreApplication::processEvents();
+  window->Init();
+  return window;
+}
+
+QString FormatStageOrdinal(int stageIndex) {
+  if (QLocale().language() == QLocale::Japanese)
+    return QString(QChar(0x7B2C)) + QString::number(stageIndex) + QString(QChar(0x533A)) +
+           QString(QChar(0x9593));
+  return Common::CbasGeneral::ToOrdinalText(stageIndex, QString());
+}
+
+clsForkRelayTeamData* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId) {
+  if (system == nullptr || !objectId.startsWith(QStringLiteral("FORK_RELAY_TEAM_"))) return nullptr;
+  return system->ForkRelayDataObject()->ForkRelayTeamData(objectId);
+}
+
+QRect GetWorkArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace OrvikForkRelay2::basForkRelay

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+namespace OrvikForkRelay2 {
+
+class clsForkRelaySystem;
+class clsForkRelayTeamData;
+class frmForkRelayMain;
+
+namespace basForkRelay {
+
+// The program's entry: the main window, shown and initialised; none when
+// another viewer of this user runs already, in which case this one ends
+// without a word.
+QPointer<frmForkRelayMain> Main();
+bool TakeSingleInstanceLock();
+
+// A stage's label: 1st, 2nd ... or, under a Japanese locale, the stage word
+// around the number.
+QString FormatStageOrdinal(int stageIndex);
+
+// The team of a team identity ("FORK_RELAY_TEAM_..."), which a view's double
+// click opens; none for any other identity. The team window itself is not
+// part of this program yet, so nothing opens.
+clsForkRelayTeamData* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId);
+
+// The screen's work area in pixels (the available geometry of the primary screen).
+QRect GetWorkArea();
+
+}  // namespace basForkRelay
+}  // namespace OrvikForkRelay2

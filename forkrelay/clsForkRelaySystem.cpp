@@ -1,0 +1,41 @@
+#include "forkrelay/clsForkRelaySystem.h"
+
+#include <QWidget>
+
+#include "client/network/clsFolderData.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/system/clsClientSystem.h"
+#include "forkrelay/data/clsForkRelayData.h"
+
+namespace OrvikForkRelay2 {
+
+clsForkRelaySystem::clsForkRelaySystem(QObject* parent) : QObject(parent) {}
+
+clsForkRelaySystem::~clsForkRelaySystem() = default;
+
+void clsForkRelaySystem::Init(OrvikClient2::clsClientSystem* clientSystem, QObject* mainForm) {
+  mainForm_ = qobject_cast<QWidget*>(mainForm);
+  clientSystem_ = clientSystem;
+  // Registered before any initial data arrives, so the channels are loaded
+  // with it; read only, never written by this program.
+  OrvikClient2::clsFolderData* folder =
+      clientSystem->NetworkSystemObject()->NetworkDataObject()->FolderDataObject();
+  folder->AddFile(clsForkRelayData::kClassDataName, clsForkRelayData::kClassFileName, true,
+                  OrvikClient2::OrvikEncodeType::oecUnicode, false);
+  folder->AddFile(clsForkRelayData::kTeamDataName, clsForkRelayData::kTeamFileName, true,
+                  OrvikClient2::OrvikEncodeType::oecUnicode, false);
+  ownData_ = std::make_unique<clsForkRelayData>();
+  ownData_->setClientSystemObject(clientSystem);
+  data_ = ownData_.get();
+}
+
+OrvikClient2::clsConfigData* clsForkRelaySystem::ConfigDataObject() const {
+  return clientSystem_ != nullptr ? clientSystem_->ConfigDataObject() : nullptr;
+}
+
+void clsForkRelaySystem::PrepareTerminate() {
+  if (clientSystem_ != nullptr) clientSystem_->PrepareTerminate();
+}
+
+}  // namespace OrvikForkRelay2

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace OrvikForkRelay2 {
+
+// One data event of a refresh: 0 a runner finished, 1 a team's result text
+// changed, 2 its rank text, 3 it completed further stages, 4 it completed its
+// last stage, 5 it became disqualified.
+struct clsForkRelayDataEvntItm {
+  int EventType = 0;
+  QString ObjectID;
+  QString BeforeValue;
+  int StageIndex = 0;
+};
+
+}  // namespace OrvikForkRelay2

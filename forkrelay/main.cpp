@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "forkrelay/basForkRelay.h"
+#include "forkrelay/frmForkRelayMain.h"
+
+// The forked-relay viewer; it ends with its main window. A second start
+// ends at once, silently.
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (OrvikForkRelay2::basForkRelay::Main() == nullptr) return 0;
+  return QApplication::exec();
+}

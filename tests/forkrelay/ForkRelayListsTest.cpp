@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <algorithm>
+
+#include "forkrelay/data/clsForkRelayElapseList.h"
+#include "forkrelay/data/clsForkRelayEntryList.h"
+#include "forkrelay/data/clsForkRelayMemberElps.h"
+#include "forkrelay/data/clsForkRelayResultList.h"
+#include "tests/forkrelay/ForkRelayTestSupport.h"
+
+namespace OrvikForkRelay2::ForkRelayTest {
+namespace {
+
+// Teams of a one-stage class with one member each: team n is run by
+// competitor 100 + n, so a finish time gives the team its key.
+class ForkRelayListsTest : public ForkRelayDataFixture {
+ protected:
+  void LoadTeams(int count, const QString& notCompeting = QString()) {
+    classLines = {QStringLiteral("CLASS,STAGE,MEMBERCOUNT1,START"), QStringLiteral("S,1,1,10:00")};
+    teamLines = {QStringLiteral("TEAMNUMBER,CLASS,MEMBER1,オープン")};
+    for (int n = 1; n <= count; ++n) {
+      Runner(100 + n);
+      teamLines.append(QStringLiteral("%1,S,%2,%3")
+                           .arg(n)
+                           .arg(100 + n)
+                           .arg(notCompeting.split(u' ').contains(QString::number(n)) ? 1 : 0));
+    }
+    Load();
+  }
+  clsForkRelayClassData& ClassS() { return *data.ForkRelayClassData(1); }
+  QList<int> ResultOrder() {
+    QList<int> order;
+    auto& list = ClassS().ForkRelayResultList();
+    for (int i = 1; i <= list.Count(); ++i) order.append(list.ForkRelayTeamData(i)->TeamNumber());
+    return order;
+  }
+  QList<int> Ranks() {
+    QList<int> ranks;
+    auto& list = ClassS().ForkRelayResultList();
+    for (int i = 1; i <= list.Count(); ++i) ranks.append(list.ForkRelayTeamData(i)->Rank());
+    return ranks;
+  }
+};
+
+TEST_F(ForkRelayListsTest, ThousandRandomTeamsEndInKeyOrderEachOnce) {
+  LoadTeams(1000);
+  QRandomGenerator random(131);
+  QList<int> changed;
+  for (int n = 1; n <= 1000; ++n) {
+    Finish(100 + n, Clock(10, 0, 60 + static_cast<int>(random.bounded(3000))));
+    changed.append(100 + n);
+  }
+  std::shuffle(changed.begin(), changed.end(), std::mt19937(7));
+  events.clear();
+  for (int number : changed) events.append({3, QStringLiteral("RUNNER_%1").arg(number)});
+  data.OnFinishRefreshEvent();
+
+  auto& list = ClassS().ForkRelayResultList();
+  ASSERT_EQ(list.Count(), 1000);
+  QSet<int> seen;
+  for (int i = 1; i <= list.Count(); ++i) {
+    seen.insert(list.ForkRelayTeamData(i)->TeamNumber());
+    if (i > 1)
+      EXPECT_LE(list.ForkRelayTeamData(i - 1)->ResultListSortKey(),
+                list.ForkRelayTeamData(i)->ResultListSortKey());
+  }
+  EXPECT_EQ(seen.size(), 1000);
+  EXPECT_THROW(list.ForkRelayTeamData(1001), Platform::RuntimeError);
+}
+
+TEST_F(ForkRelayListsTest, EqualKeysTakeTheNewestFirstAndResortSwapsThem) {
+  LoadTeams(2);
+  Finish(101, Clock(10, 30));
+  Finish(102, Clock(10, 30));
+  Refresh({101});
+  Refresh({102});
+  EXPECT_EQ(ResultOrder(), QList<int>({2, 1}));
+  EXPECT_EQ(Ranks(), QList<int>({1, 1}));
+  ClassS().ForkRelayResultList().Resort();
+  EXPECT_EQ(ResultOrder(), QList<int>({1, 2}));
+  EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 1);  // as ranked before the resort
+}
+
+TEST_F(ForkRelayListsTest, RanksShareAcrossUnrankedTeamsAndTheLastOfATieIsFirstPlace) {
+  LoadTeams(5, QStringLiteral("3"));
+  Finish(101, Clock(10, 30));
+  Finish(103, Clock(10, 30));  // not competing, between the two ties
+  Finish(102, Clock(10, 30));
+  Finish(104, Clock(10, 40), 0, true);  // disqualified
+  Finish(105, Clock(10, 50));
+  Refresh({101});
+  Refresh({103});
+  Refresh({102, 104, 105});
+  EXPECT_EQ(ResultOrder(), QList<int>({2, 3, 1, 5, 4}));
+  EXPECT_EQ(Ranks(), QList<int>({1, -1, 1, 3, -2}));
+  EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 1);
+  EXPECT_EQ(ClassS().ElapseResultList(1).FirstPlace()->TeamNumber(), 1);
+  EXPECT_EQ(Team(5).ElapseRankToString(1), QStringLiteral("3"));
+  EXPECT_EQ(Team(3).ElapseRankToString(1), QString());
+}
+
+TEST_F(ForkRelayListsTest, MemberFinishRanksMarkDisqualifiedAndNotCompeting) {
+  LoadTeams(5);
+  Finish(101, Clock(10, 15));
+  Finish(102, Clock(10, 15));
+  Finish(103, Clock(10, 20));
+  Finish(104, Clock(10, 25), 0, true);
+  Finish(105, Clock(10, 30));
+  Runner(105).setNotCompeteFlag(true);
+  OrvikClient2::RunnerComputedValues values = Runner(105).ComputedValues();
+  values.RankingPlaceFlag = false;
+  Runner(105).setComputedValues(values);
+  Refresh({101, 102, 103, 104, 105});
+  QList<int> ranks;
+  for (int n = 1; n <= 5; ++n) ranks.append(Team(n).MemberFinishRank(1, 1));
+  EXPECT_EQ(ranks, QList<int>({1, 1, 3, -2, -1}));
+  EXPECT_EQ(ClassS().MemberFinishList(1).ForkRelayTeamData(1)->TeamNumber(), 2);
+}
+
+TEST_F(ForkRelayListsTest, EntryListIsInTeamNumberOrder) {
+  classLines = {QStringLiteral("CLASS,STAGE,MEMBERCOUNT1"), QStringLiteral("S,1,1")};
+  teamLines = {QStringLiteral("TEAMNUMBER,CLASS,MEMBER1"), QStringLiteral("5,S,11"),
+               QStringLiteral("3,S,12"), QStringLiteral("9,S,13")};
+  AddRunners(11, 13);
+  Load();
+  auto& list = ClassS().ForkRelayEntryList();
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(QList<int>({list.ForkRelayTeamData(1)->TeamNumber(), list.ForkRelayTeamData(2)->TeamNumber(),
+                        list.ForkRelayTeamData(3)->TeamNumber()}),
+            QList<int>({3, 5, 9}));
+  EXPECT_THROW(list.Add(list.ForkRelayTeamData(1)), Platform::RuntimeError);
+}
+
+}  // namespace
+}  // namespace OrvikForkRelay2::ForkRelayTest

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QLocale>
+#include <QTableView>
+
+#include "forkrelay/basForkRelay.h"
+#include "forkrelay/clsForkRelaySystem.h"
+#include "forkrelay/views/ForkRelayGridTable.h"
+#include "forkrelay/views/ctlForkRelayClassCheck.h"
+#include "forkrelay/views/ctlForkRelayClassCombo.h"
+#include "forkrelay/views/ctlForkRelayResultView.h"
+#include "common/frmTwips.h"
+#include "common/basCommonFunctionResources.h"
+#include "forkrelay/data/clsForkRelayResultList.h"
+#include "tests/forkrelay/ForkRelayTestSupport.h"
+
+namespace OrvikForkRelay2::ForkRelayTest {
+namespace {
+
+using Common::frmTwips::ToPixels;
+
+// The views on a data set of the test's own, reached through a root object
+// that holds it as the program's does.
+class ForkRelayViewsTest : public ForkRelayDataFixture {
+ protected:
+  void SetUp() override {
+    ForkRelayDataFixture::SetUp();
+    AddRunners(11, 40);
+    classLines = {QStringLiteral("CLASS,STAGE,MEMBERCOUNT1,MEMBERCOUNT2,MEMBERCOUNT3"),
+                  QStringLiteral("Three,2,3,2,"), QStringLiteral("Pairs,3,2,2,1"),
+                  QStringLiteral("Empty,1,1,,")};
+    teamLines = {QStringLiteral("TEAMNUMBER,CLASS,MEMBER1,MEMBER2,MEMBER3"),
+                 QStringLiteral("1,Three,11 12 13,14 15,"), QStringLiteral("2,Three,16 17 18,19 20,"),
+                 QStringLiteral("3,Pairs,21 22,23 24,25")};
+    Load();
+    system.SetForkRelayDataObject(&data);
+  }
+  clsForkRelaySystem system;
+};
+
+TEST_F(ForkRelayViewsTest, ComboFollowsThePositionAndClicksOncePerRefill) {
+  ctlForkRelayClassCombo combo;
+  QList<clsForkRelayClassData*> clicks;
+  QObject::connect(&combo, &ctlForkRelayClassCombo::Click,
+                   [&](clsForkRelayClassData* classData) { clicks.append(classData); });
+  combo.setForkRelaySystemObject(&system);
+  ASSERT_EQ(clicks.size(), 1);
+  EXPECT_EQ(clicks.last(), data.ForkRelayClassData(1));
+  combo.ComboBox()->setCurrentIndex(2);
+  // The second class goes: the third position falls back to the first.
+  classLines.removeAt(2);
+  Load();
+  ASSERT_EQ(clicks.size(), 2);
+  EXPECT_EQ(combo.ForkRelayClassData(), data.ForkRelayClassData(1));
+  combo.ComboBox()->setCurrentIndex(1);
+  classLines.insert(1, QStringLiteral("New,1,1,,"));
+  Load();
+  EXPECT_EQ(combo.ForkRelayClassData()->ForkRelayClassName(), QStringLiteral("Three"));
+  classLines = {QStringLiteral("CLASS,STAGE")};
+  Load();
+  EXPECT_EQ(combo.ForkRelayClassData(), nullptr);
+  EXPECT_EQ(clicks.last(), nullptr);
+}
+
+TEST_F(ForkRelayViewsTest, CheckListChecksTheGivenClassesAndClicksOnceForAll) {
+  ctlForkRelayClassCheck check;
+  check.DataSet(&system);
+  int clicks = 0;
+  QObject::connect(&check, &ctlForkRelayClassCheck::Click, [&] { ++clicks; });
+  check.setSelectionTable(std::nullopt);
+  EXPECT_EQ(check.SelectionTable().size(), 3);
+  check.setSelectionTable(QStringList());
+  EXPECT_TRUE(check.SelectionTable().isEmpty());
+  check.setSelectionTable(QStringList({QStringLiteral("FORK_RELAY_CLASS_Three"),
+                                       QStringLiteral("FORK_RELAY_CLASS_Gone"),
+                                       QStringLiteral("FORK_RELAY_CLASS_Empty")}));
+  EXPECT_EQ(check.SelectionTable(),
+            QStringList({QStringLiteral("FORK_RELAY_CLASS_Three"), QStringLiteral("FORK_RELAY_CLASS_Empty")}));
+  clicks = 0;
+  check.SelectAll();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(check.SelectionTable().size(), 3);
+  check.ClearAll();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_TRUE(check.SelectionTable().isEmpty());
+}
+
+TEST_F(ForkRelayViewsTest, ResultViewBlocksColumnsAndTheRowToTeamRule) {
+  ctlForkRelayResultView view;
+  view.resize(ToPixels(9000), ToPixels(6000));
+  int fills = 0;
+  QObject::connect(&view, &ctlForkRelayResultView::Filled, [&] { ++fills; });
+  view.setForkRelaySystemObject(&system);
+  EXPECT_EQ(fills, 1);
+  const ForkRelayGridTable& grid = view.Table();
+  // M = 3: blocks of 5, result and memo in the second and third member rows.
+  EXPECT_EQ(grid.Rows(), 2 * 5 + 1);
+  EXPECT_EQ(grid.Columns(), 2 * 2 + 2);
+  EXPECT_EQ(grid.Text(1, 1), QStringLiteral("[01] "));
+  EXPECT_EQ(grid.Text(2, 2), QStringLiteral("Runner11"));  // running: the name without spaces
+  EXPECT_EQ(grid.Text(4, 4), QString());                   // stage 2 has two members
+  EXPECT_EQ(view.Grid()->rowHeight(5), ToPixels(30));
+  EXPECT_EQ(view.Grid()->columnWidth(2), ToPixels(1560));
+  EXPECT_EQ(view.TeamOfRow(0), QString());
+  EXPECT_EQ(view.TeamOfRow(5), view.ClassCombo()->ForkRelayClassData()->ForkRelayResultList().ForkRelayTeamData(1)->ObjectID());
+  EXPECT_EQ(view.TeamOfRow(6), view.ClassCombo()->ForkRelayClassData()->ForkRelayResultList().ForkRelayTeamData(2)->ObjectID());
+  EXPECT_EQ(basForkRelay::ShowForkRelayTeamInfo(&system, view.TeamOfRow(6)),
+            view.ClassCombo()->ForkRelayClassData()->ForkRelayResultList().ForkRelayTeamData(2));
+  EXPECT_EQ(basForkRelay::ShowForkRelayTeamInfo(&system, QStringLiteral("FORK_RELAY_CLASS_Three")), nullptr);
+
+  // A stage column widened to 1200 twips or more keeps its width.
+  view.Grid()->setColumnWidth(4, ToPixels(2000));
+  Finish(11, Clock(10, 30));
+  Refresh({11});
+  EXPECT_EQ(fills, 2);
+  EXPECT_EQ(view.Grid()->columnWidth(4), ToPixels(2000));
+  EXPECT_TRUE(grid.Text(2, 2).startsWith(QStringLiteral("Runner 11 ")));
+  EXPECT_EQ(grid.At(2, 2).back, QColor(255, 238, 187));
+
+  // M <= 2: blocks of 4.
+  view.ClassCombo()->ComboBox()->setCurrentIndex(1);
+  view.Fill(view.ClassCombo()->ForkRelayClassData());
+  EXPECT_EQ(grid.Rows(), 1 * 4 + 1);
+  EXPECT_EQ(grid.Columns(), 3 * 2 + 2);
+  EXPECT_EQ(view.TeamOfRow(4), QStringLiteral("FORK_RELAY_TEAM_3"));
+
+  // A class without results: the headings over one empty row.
+  view.ClassCombo()->ComboBox()->setCurrentIndex(2);
+  view.Fill(view.ClassCombo()->ForkRelayClassData());
+  EXPECT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Text(0, 0), Common::basCommonFunction::GetResourceText("RES_LABEL_RANK"));
+  EXPECT_EQ(grid.Text(1, 0), QString());
+}
+
+TEST(ForkRelayStageOrdinalTest, EnglishOrdinalOrTheJapaneseStageWord) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English));
+  EXPECT_EQ(basForkRelay::FormatStageOrdinal(2), QStringLiteral("2nd"));
+  QLocale::setDefault(QLocale(QLocale::Japanese));
+  EXPECT_EQ(basForkRelay::FormatStageOrdinal(2), QStringLiteral("第2区間"));
+  QLocale::setDefault(before);
+}
+
+}  // namespace
+}  // namespace OrvikForkRelay2::ForkRelayTest
