@@ -161,8 +161,8 @@ LapFileComparison Compare(Telvane2::clsTelvane2& library, const OrvikClient2::cl
   return comparison;
 }
 
-void Send(const LapFileComparison& comparison, OrvikClient2::clsChangesData& changes,
-          OrvikClient2::clsOperationData& operationLog) {
+void Stock(const LapFileComparison& comparison, OrvikClient2::clsChangesData& changes,
+           OrvikClient2::clsOperationData& operationLog) {
   if (comparison.updates.isEmpty()) return;
   QStringList objectIds;
   objectIds.reserve(comparison.updates.size());
@@ -182,6 +182,12 @@ void Send(const LapFileComparison& comparison, OrvikClient2::clsChangesData& cha
     operationLog.KillStock();
     throw;
   }
+}
+
+void Send(const LapFileComparison& comparison, OrvikClient2::clsChangesData& changes,
+          OrvikClient2::clsOperationData& operationLog) {
+  if (comparison.updates.isEmpty()) return;
+  Stock(comparison, changes, operationLog);
   changes.FlashStock();
   operationLog.FlashStock();
 }

@@ -54,9 +54,12 @@ std::shared_ptr<Telvane2::clsTelvane2> LoadCopy(const QString& path, const QDate
 // The updates that bring `main` in step with the loaded file.
 LapFileComparison Compare(Telvane2::clsTelvane2& library, const OrvikClient2::clsMainData& main);
 
-// Stocks the updates and one operation-log line naming them, then flushes
-// both as one batch; nothing when there are none. A record the journal
-// refuses leaves both stocks empty and raises to the caller.
+// Stocks the updates and one operation-log line naming them; nothing when
+// there are none. A record the journal refuses leaves both stocks empty and
+// raises to the caller.
+void Stock(const LapFileComparison& comparison, OrvikClient2::clsChangesData& changes,
+           OrvikClient2::clsOperationData& operationLog);
+// Stocks as Stock does, then flushes both as one batch.
 void Send(const LapFileComparison& comparison, OrvikClient2::clsChangesData& changes,
           OrvikClient2::clsOperationData& operationLog);
 

@@ -18,6 +18,8 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
+#include "client/network/clsNetworkSystem.h"
+#include "client/network/clsSyncData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/basCommonFunctionSettings.h"
@@ -253,8 +255,17 @@ TEST_F(ImportWindowTest, SendsTheLapsAndResultsThatDifferAsOneBatchWithOneLogLin
   const QString path = Path(QStringLiteral("race.lxm"));
   ASSERT_TRUE(Save(*LapModel(records), path, Telvane2::TV_FILETYPE_TELVANE2));
   const qsizetype logBefore = LogOf(other).size();
+  // The batches of change records the second node receives.
+  QList<QStringList> batches;
+  QObject::connect(
+      other.clientSystem.NetworkSystemObject()->SyncDataObject(QStringLiteral("CHANGES")),
+      &OrvikClient2::clsSyncData::GotAdditionalData, window,
+      [&](const QStringList& lines) { batches << lines; });
   Start(*window, path);
   ASSERT_TRUE(WaitFor([&] { return LogOf(other).size() > logBefore; }));
+  ASSERT_EQ(batches.size(), 1);
+  // Two records for each of 1204, 103 and 104; the lap edit alone for 105.
+  EXPECT_EQ(batches[0].size(), 7);
   for (const CompareCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(LapsOf(other.clientSystem, c.startNumber), c.after);
