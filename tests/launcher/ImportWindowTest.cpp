@@ -40,11 +40,6 @@
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
 
-// Test failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-
 #if defined(__SANITIZE_ADDRESS__)
 // As in the launcher program: the client library and the lap-analysis
 // library each carry the common utilities linked in, so their identical
