@@ -8,6 +8,7 @@
 #include "launcher/ConsoleReport.h"
 #include "launcher/LauncherCommandLine.h"
 #include "launcher/frmConfig.h"
+#include "launcher/frmImportMain.h"
 #include "launcher/frmInstall.h"
 #include "launcher/frmMain.h"
 #include "launcher/frmMenu.h"
@@ -16,6 +17,7 @@
 #include "launcher/frmReproduceMain.h"
 #include "launcher/frmServer.h"
 #include "launcher/frmTransmitterMain.h"
+#include "platform/Clock.h"
 
 namespace OrvikMenu2 {
 
@@ -73,6 +75,11 @@ QWidget* OpenModeWindow(const QStringList& launcherArguments, const QString& pro
       auto* replay = new frmReproduceMain(launcherArguments, nullptr);
       replay->ShowAndInit();
       return replay;
+    }
+    case LauncherMode::Import: {
+      auto* window = new frmImportMain(launcherArguments, Platform::Clock::Current());
+      window->ShowAndInit();
+      return window;
     }
     case LauncherMode::Transmitter: {
       auto* window = new frmTransmitterMain(launcherArguments);
