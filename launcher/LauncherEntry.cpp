@@ -8,6 +8,7 @@
 #include "launcher/ConsoleReport.h"
 #include "launcher/LauncherCommandLine.h"
 #include "launcher/frmConfig.h"
+#include "launcher/frmExportTimer.h"
 #include "launcher/frmInstall.h"
 #include "launcher/frmMain.h"
 #include "launcher/frmMenu.h"
@@ -73,6 +74,11 @@ QWidget* OpenModeWindow(const QStringList& launcherArguments, const QString& pro
       auto* replay = new frmReproduceMain(launcherArguments, nullptr);
       replay->ShowAndInit();
       return replay;
+    }
+    case LauncherMode::ExportTimer: {
+      auto* window = new frmExportTimer(launcherArguments);
+      window->ShowAndInit();
+      return window;
     }
     case LauncherMode::Transmitter: {
       auto* window = new frmTransmitterMain(launcherArguments);
