@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <memory>
 
 #include "client/data/clsDataSystem.h"
@@ -125,6 +126,15 @@ TEST_F(ExportTimerWindowTest, TheFileTabCountsDownAndExportsOnTime) {
   EXPECT_TRUE(QFileInfo::exists(file)) << "then silently, to the same file";
   EXPECT_EQ(prompt.Records().size(), prompts);
 
+  // Another style asks through its dialog again.
+  panel.StyleList()->setCurrentRow(1);
+  ASSERT_NE(panel.CurrentStyleObjectId(), QLatin1String(kResultFile));
+  const QString other = folder.filePath(QStringLiteral("timed.csv"));
+  prompt.QueueFiles({other});
+  Tick(6);
+  EXPECT_TRUE(QFileInfo::exists(other));
+  EXPECT_GT(prompt.Records().size(), prompts);
+
   // Editing the interval restarts the count; these texts disarm the tab.
   Tick(2);
   for (const char* text : {"0", "-5", "text"}) {
@@ -165,13 +175,15 @@ TEST_F(ExportTimerWindowTest, BothTabsDueOnOneTickPrintAndExport) {
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->ExportPanel(frmExportTimer::kPrintTab)->CurrentStyleObjectId(),
             QStringLiteral("STYLE_all_print_result-list_Result list"));
-  for (int tab : {frmExportTimer::kPrintTab, frmExportTimer::kFileTab}) {
-    window->IntervalText(tab)->setText(QStringLiteral("1"));
+  // The interval as the window opens: 10 minutes, the 60th tick.
+  for (int tab : {frmExportTimer::kPrintTab, frmExportTimer::kFileTab})
     window->TimerBox(tab)->click();
-  }
   const QString file = folder.filePath(QStringLiteral("timed.xml"));
   prompt.QueueFiles({file});
-  Tick(6);
+  Tick(59);
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  EXPECT_FALSE(QFileInfo::exists(file));
+  Tick(1);
   EXPECT_TRUE(QFileInfo::exists(pdf));
   EXPECT_TRUE(QFileInfo::exists(file));
   EXPECT_EQ(window->TickCount(frmExportTimer::kPrintTab), 0);
