@@ -8,6 +8,7 @@
 #include "launcher/ConsoleReport.h"
 #include "launcher/LauncherCommandLine.h"
 #include "launcher/frmConfig.h"
+#include "launcher/frmExportTimer.h"
 #include "launcher/frmImportMain.h"
 #include "launcher/frmInstall.h"
 #include "launcher/frmMain.h"
@@ -78,6 +79,11 @@ QWidget* OpenModeWindow(const QStringList& launcherArguments, const QString& pro
     }
     case LauncherMode::Import: {
       auto* window = new frmImportMain(launcherArguments, Platform::Clock::Current());
+      window->ShowAndInit();
+      return window;
+    }
+    case LauncherMode::ExportTimer: {
+      auto* window = new frmExportTimer(launcherArguments);
       window->ShowAndInit();
       return window;
     }

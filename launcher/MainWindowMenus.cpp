@@ -17,17 +17,83 @@ using Entry = MainWindowMenus::Entry;
 
 constexpr Entry kSeparator{"-", "-", nullptr, nullptr, nullptr};
 
+using Call = MainWindowMenus::Call;
+
 // The LED board entry stays in the design, hidden: the board is driven from
-// the system check's services instead.
+// the system check's services instead. The multi-day menu and the extra view
+// wait for the window to show them.
 constexpr const char* kNeverShown = "mnuToolLedBoard";
+constexpr const char* kHiddenAtStart[] = {kNeverShown, "mnuMultiDay", "mnuViewOther"};
+
+Entry PrintEntry(const char* name, const char* caption, const char* key, const char* shortcut,
+                 const char* styleType) {
+  return {name, caption, key, shortcut, "ShowPrintExportWindow", Call::WholeEvent, styleType};
+}
+Entry ExportEntry(const char* name, const char* caption, const char* key, const char* shortcut,
+                  const char* styleType) {
+  return {name, caption, key, shortcut, "ShowFileExportWindow", Call::WholeEvent, styleType};
+}
 
 // Emit hardware is not sold where the texts are Chinese.
 constexpr const char* kHiddenForChinese[] = {"mnuToolEmit250", "mnuToolEmitRtr", "mnuViewEmitRtr"};
+
+void Invoke(OrvikClientCtrl2::ctlDialog& dialog, const Entry& entry) {
+  switch (entry.call) {
+    case Call::Plain:
+      QMetaObject::invokeMethod(&dialog, entry.member, Qt::DirectConnection);
+      break;
+    case Call::WholeEvent:
+      QMetaObject::invokeMethod(&dialog, entry.member, Qt::DirectConnection,
+                                Q_ARG(QString, QString()),
+                                Q_ARG(QString, QLatin1String(entry.styleType)));
+      break;
+    case Call::NotScore:
+      QMetaObject::invokeMethod(&dialog, entry.member, Qt::DirectConnection, Q_ARG(bool, false));
+      break;
+  }
+}
 
 }  // namespace
 
 const QList<MainWindowMenus::Menu>& MainWindowMenus::Menus() {
   static const QList<Menu> kMenus = {
+      {"mnuFilePrint",
+       "Print(&P)",
+       "RES_MENU_FILE_PRINT",
+       {
+           PrintEntry("mnuFilePrintStart", "Start List(&S)", "RES_MENU_EXPORT_START_LIST", nullptr,
+                      "start-list"),
+           PrintEntry("mnuFilePrintResult", "Result List(&R)", "RES_MENU_EXPORT_RESULT_LIST",
+                      "Ctrl+P", "result-list"),
+           PrintEntry("mnuFilePrintRemainder", "Remainder List(&M)", "RES_MENU_EXPORT_MIKIKAN_LIST",
+                      nullptr, "remainder-list"),
+           PrintEntry("mnuFilePrintPrize", "Prize List(&P)", "RES_MENU_EXPORT_PRIZE_LIST", nullptr,
+                      "prize-list"),
+           PrintEntry("mnuFilePrintSplit", "Split List(&L)", "RES_MENU_EXPORT_LAP_LIST", "Ctrl+L",
+                      "split-list"),
+           {"mnuFilePrintOther", "Other(&O)", "RES_MENU_EXPORT_OTHER_LIST", nullptr,
+            "ShowPrintExportWindow"},
+           kSeparator,
+           {"mnuPrintRunnerManual", "Competitor Info(&C)", "RES_MENU_PRINT_RUNNER_MANUAL", nullptr,
+            "ShowRunnerManualPrintWindow", Call::NotScore},
+       }},
+      {"mnuFileExport",
+       "Export(&X)",
+       "RES_MENU_FILE_EXPORT",
+       {
+           ExportEntry("mnuFileExportStart", "Start List(&S)", "RES_MENU_EXPORT_START_LIST",
+                       nullptr, "start-list"),
+           ExportEntry("mnuFileExportResult", "Result List(&R)", "RES_MENU_EXPORT_RESULT_LIST",
+                       nullptr, "result-list"),
+           ExportEntry("mnuFileExportSplit", "Split List(&L)", "RES_MENU_EXPORT_LAP_FILE", nullptr,
+                       "split-list"),
+           kSeparator,
+           ExportEntry("mnuExportUpload", "Upload Files(&U)", "RES_MENU_EXPORT_UPLOAD_RUNHALL",
+                       "Ctrl+U", "upload"),
+           kSeparator,
+           {"mnuFileExportOther", "Other(&O)", "RES_MENU_EXPORT_OTHER_LIST", nullptr,
+            "ShowFileExportWindow"},
+       }},
       {"mnuInputEdit",
        "Input/Edit(&I)",
        "RES_MENU_INPUT_EDIT",
@@ -90,6 +156,8 @@ const QList<MainWindowMenus::Menu>& MainWindowMenus::Menus() {
            {"mnuToolLargeClock", "Clock(&C)", "RES_MENU_TOOL_CLOCK", nullptr,
             "ShowLargeClockWindow"},
            kSeparator,
+           {"mnuToolResultBorad", "Result Board Auto Print(&B)",
+            "RES_MENU_TOOL_RESULT_BOARD_AUTO_PRINT", nullptr, "ShowResultBoardWindow"},
            {"mnuToolEmitLive", "Online Control(&O)", "RES_MENU_TOOL_EMIT_LIVE", nullptr,
             "ShowEmitLiveClientWindow"},
            {kNeverShown, "LED Board Manager(&L)", "RES_MENU_TOOL_LED_BOARD_MANAGER", nullptr,
@@ -97,6 +165,26 @@ const QList<MainWindowMenus::Menu>& MainWindowMenus::Menus() {
            kSeparator,
            {"mnuEditPersonal", "Personal Data(&P)", "RES_MENU_PERSONAL_DATA", nullptr,
             "ShowPersonalEditWindow"},
+       }},
+      {"mnuEditRelay",
+       "Relay(&L)",
+       "RES_MENU_EDIT_RELAY",
+       {
+           {"mnuEditRelayOrder", "Team Order(&T)", "RES_MENU_EDIT_RELAY_TEAM_ORDER", "Ctrl+R",
+            "ShowRelayTeamOrderInputWindow"},
+           {"mnuEditRelayStartTime", "Start Time(&S)", "RES_MENU_EDIT_RELAY_START_TIME", nullptr,
+            "ShowRelayStartTimeEditWindow"},
+           {"mnuEditRelayRestart", "Restart(&R)", "RES_MENU_EDIT_RELAY_RESTART", nullptr,
+            "ShowRelayRestartWindow"},
+       }},
+      {"mnuMultiDay",
+       "Multi-day Event(&M)",
+       "RES_MENU_MULTI_DAY",
+       {
+           {"mnuMultiDayEntryList", "Entry list(&L)", "RES_MENU_MULTI_DAY_VIEW_ENTRY_LIST", nullptr,
+            "ShowMultiDayEntryListWindow"},
+           {"mnuMultiDayPrint", "Print total results(&T)", "RES_MENU_MULTI_DAY_EVENT_PRINT_RESULT",
+            nullptr, "ShowMultiDayPrintWindow"},
        }},
       {"mnuTool",
        "Tool(&T)",
@@ -126,6 +214,7 @@ const QList<MainWindowMenus::Menu>& MainWindowMenus::Menus() {
             "ShowFinishListWindow"},
            {"mnuViewSuspicious", "Suspicious Info(&S)", "RES_MENU_VIEW_SUSPICIOUS", nullptr,
             "ShowSuspiciousResultListWindow"},
+           {"mnuViewOther", "Other(&O)", "RES_MENU_VIEW_OTHER", nullptr, "ShowExtraViewWindow"},
        }},
       {"mnuHelp",
        "Help(&H)",
@@ -167,17 +256,16 @@ MainWindowMenus::MainWindowMenus(QMainWindow& window, OrvikClientCtrl2::ctlDialo
       action->setObjectName(QLatin1String(entry.name));
       if (entry.shortcut != nullptr)
         action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
-      if (qstrcmp(entry.name, kNeverShown) == 0) action->setVisible(false);
       keyed_.append({action, entry.key});
       if (entry.member == nullptr) continue;
-      const QByteArray member(entry.member);
-      QObject::connect(action, &QAction::triggered, &dialog, [target, member] {
-        Common::RunEventHandler(QStringLiteral("frmMain.") + QLatin1String(member), [&] {
-          if (target) QMetaObject::invokeMethod(target, member.constData(), Qt::DirectConnection);
+      QObject::connect(action, &QAction::triggered, &dialog, [target, entry] {
+        Common::RunEventHandler(QStringLiteral("frmMain.") + QLatin1String(entry.member), [&] {
+          if (target) Invoke(*target, entry);
         });
       });
     }
   }
+  for (const char* name : kHiddenAtStart) Action(QLatin1String(name))->setVisible(false);
   mnuReloadResource_ = bar->addAction(QStringLiteral("Reload Resource"));
   mnuReloadResource_->setObjectName(QStringLiteral("mnuReloadResource"));
   mnuReloadResource_->setVisible(false);

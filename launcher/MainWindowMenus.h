@@ -23,6 +23,10 @@ namespace OrvikMenu2 {
 // Entries are found by their control names ("mnuEditAbsent").
 class MainWindowMenus {
  public:
+  // What the dialog control's member is called with: nothing; an empty
+  // target (the whole event) and the entry's style type; or false, for the
+  // personal print of competitors of a race without score.
+  enum class Call { Plain, WholeEvent, NotScore };
   // One entry: a control name, a design caption, its language key, a
   // shortcut and the dialog control's member it calls; a control name of
   // "-" is a separator. Help's entries and Exit have no member: the window
@@ -33,6 +37,8 @@ class MainWindowMenus {
     const char* key;
     const char* shortcut;
     const char* member;
+    Call call = Call::Plain;
+    const char* styleType = nullptr;
   };
   struct Menu {
     const char* name;
@@ -61,6 +67,10 @@ class MainWindowMenus {
   void SetCaptions();
   // The entries that a Chinese-language user cannot use are hidden.
   void HideForLanguage();
+  // The multi-day menu, shown only while the event has multi-day data.
+  QAction* MultiDayMenu() const { return Action(QStringLiteral("mnuMultiDay")); }
+  // View > Other, shown once an extra-view style is installed.
+  QAction* ExtraViewAction() const { return Action(QStringLiteral("mnuViewOther")); }
 
  private:
   std::unique_ptr<NetworkMenu> networkMenu_;

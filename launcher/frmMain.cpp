@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "client/data/clsDataSystem.h"
 #include "client/entities/clsOptionsData.h"
+#include "client/multiday/clsMultiDayData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "client/system/clsCommandLine.h"
@@ -17,6 +19,7 @@
 #include "common/frmTwips.h"
 #include "controls/netviews/ctlNetworkLabel.h"
 #include "controls/resultviews/ctlSidePanel.h"
+#include "controls/setup/ctlScheduleBar.h"
 #include "controls/shell/ClockText.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
@@ -133,6 +136,10 @@ void frmMain::CreateControls() {
   lblClock_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   SetWidgetColor(lblClock_, QPalette::WindowText, kClockColor);
   lblClock_->hide();
+  cmdLeftShow_ = Placed(new ctlFloatButton(picBottom_), 60, 105, 915, 195);
+  cmdLeftShow_->setObjectName(QStringLiteral("cmdLeftShow"));
+  cmdLeftShow_->setStyle(ctlFloatButton::fbsIconBoxLeftAlign);
+  cmdLeftShow_->setBackColor(kPanelColor);
   cmdRightShow_ = Placed(new ctlFloatButton(picBottom_), 8040, 105, 915, 195);
   cmdRightShow_->setObjectName(QStringLiteral("cmdRightShow"));
   cmdRightShow_->setStyle(ctlFloatButton::fbsIconBoxRightAlign);
@@ -140,6 +147,14 @@ void frmMain::CreateControls() {
 
   timClock_ = new Platform::Timer(this);
   timClock_->setInterval(kClockTickMs);
+
+  picLeftPanel_ = new QWidget(area_);
+  picLeftPanel_->setObjectName(QStringLiteral("picLeftPanel"));
+  picLeftPanel_->setAutoFillBackground(true);
+  SetWidgetColor(picLeftPanel_, QPalette::Window, kPanelColor);
+  picLeftPanel_->hide();
+  pnlSchedule_ = new ctlScheduleBar(picLeftPanel_);
+  pnlSchedule_->setObjectName(QStringLiteral("pnlSchedule"));
 
   picRightPanel_ = new QWidget(area_);
   picRightPanel_->setObjectName(QStringLiteral("picRightPanel"));
@@ -149,6 +164,8 @@ void frmMain::CreateControls() {
   pnlSide_ = new ctlSidePanel(picRightPanel_);
   pnlSide_->setObjectName(QStringLiteral("pnlSide"));
 
+  connect(cmdLeftShow_, &ctlFloatButton::Click, this,
+          [this] { Common::RunEventHandler(kRoutine, [this] { ToggleLeftPanel(); }); });
   connect(cmdRightShow_, &ctlFloatButton::Click, this,
           [this] { Common::RunEventHandler(kRoutine, [this] { ToggleRightPanel(); }); });
   connect(timClock_, &Platform::Timer::timeout, this,
@@ -192,6 +209,8 @@ void frmMain::ConnectMenus() {
 void frmMain::SetCaptions() {
   setWindowTitle(GetResourceText("RES_MAIN_WINDOW_TITLE") + QStringLiteral(" - Orvik 2"));
   menus_->SetCaptions();
+  cmdLeftShow_->setCaption1(GetResourceText(
+      optionControl_ && optionControl_->LeftPanelVisible() ? "RES_MAIN_HIDE" : "RES_MAIN_SHOW"));
   cmdRightShow_->setCaption1(GetResourceText(
       optionControl_ && !optionControl_->RightPanelVisible() ? "RES_MAIN_SHOW" : "RES_MAIN_HIDE"));
 }
@@ -239,6 +258,7 @@ void frmMain::Init() {
   dlgClient_->setClientSystemObject(clientSystem_);
   pnlSide_->setClientSystemObject(clientSystem_);
   pnlSide_->setSmartViewObject(viewSmart_);
+  pnlSchedule_->setClientSystemObject(clientSystem_);
   ArrangeControls();
   viewSmart_->Init();
   menus_->Network().ShowDisconnected();
@@ -263,6 +283,9 @@ void frmMain::OnInitialized() {
   if (clientSystem_ == nullptr) return;
   commandLine_->setNetworkSystemObject(clientSystem_->NetworkSystemObject());
   if (commandLine_->DebugMode()) menus_->ReloadResourceAction()->setVisible(true);
+  menus_->ExtraViewAction()->setVisible(
+      clientSystem_->StyleTable(QStringLiteral("extra-view"), QString(), QString(), true).Count() >
+      0);
   if (commandLine_->AutoConnect()) {
     const QString host = commandLine_->AutoConnectHost();
     // On the root's own computer the root backs the folder up and serves
@@ -281,6 +304,12 @@ void frmMain::OnInitialized() {
 void frmMain::OnConnected() {
   menus_->Network().ShowConnected();
   viewSmart_->show();
+  const OrvikClient2::clsDataSystem* data = clientSystem_->DataSystemObject();
+  const auto* multiDay =
+      data == nullptr ? nullptr
+                      : dynamic_cast<const OrvikClient2::clsMultiDayData*>(
+                            data->DataObject(OrvikClient2::DataObjectRole::MultiDay));
+  menus_->MultiDayMenu()->setVisible(multiDay != nullptr && multiDay->DataExists());
   const OrvikClient2::clsOptionsData* options = clientSystem_->OptionsDataObject();
   if (options == nullptr || !options->IsUseScoreData()) return;
   Platform::Prompt::Message message;
@@ -288,6 +317,12 @@ void frmMain::OnConnected() {
   message.title = windowTitle();
   message.icon = Platform::Prompt::Icon::Information;
   Platform::Prompt::Current().ShowMessage(message);
+}
+
+void frmMain::ToggleLeftPanel() {
+  if (!optionControl_) return;
+  optionControl_->setLeftPanelVisible(!picLeftPanel_->isVisible());
+  ArrangeControls();
 }
 
 void frmMain::ToggleRightPanel() {
@@ -298,6 +333,12 @@ void frmMain::ToggleRightPanel() {
 
 void frmMain::ArrangeControls() {
   if (!optionControl_) return;
+  const bool leftShown = optionControl_->LeftPanelVisible();
+  picLeftPanel_->setVisible(leftShown);
+  cmdLeftShow_->setCaption1(GetResourceText(leftShown ? "RES_MAIN_HIDE" : "RES_MAIN_SHOW"));
+  cmdLeftShow_->setPictureOnMouse(PanelArrow(!leftShown, QColor(0, 0, 255)));
+  cmdLeftShow_->setPictureOnMouseDown(PanelArrow(!leftShown, QColor(0, 0, 128)));
+  cmdLeftShow_->setPicture(PanelArrow(!leftShown, QColor(64, 96, 160)));
   const bool rightShown = optionControl_->RightPanelVisible();
   picRightPanel_->setVisible(rightShown);
   cmdRightShow_->setCaption1(GetResourceText(rightShown ? "RES_MAIN_HIDE" : "RES_MAIN_SHOW"));
@@ -317,22 +358,27 @@ void frmMain::ArrangeControls() {
 
   const int innerWidth = area_->width() * kTwipsPerPixel;
   const int innerHeight = area_->height() * kTwipsPerPixel;
+  const int leftWidth = leftShown ? kLeftPanelWidth : 0;
   const int rightWidth = rightShown ? kRightPanelWidth : 0;
+  picLeftPanel_->setGeometry(0, 0, ToPixels(kLeftPanelWidth), area_->height());
+  pnlSchedule_->move(0, 0);
+  pnlSchedule_->resize(pnlSchedule_->width(), picLeftPanel_->height());
   picRightPanel_->setGeometry(ToPixels(innerWidth - kRightPanelWidth), 0,
                               ToPixels(kRightPanelWidth), area_->height());
   pnlSide_->setGeometry(picRightPanel_->rect());
 
-  // The frame and the bottom bar overlap the right panel by one pixel.
-  int frameWidth = innerWidth - (rightShown ? rightWidth - kTwipsPerPixel : 0);
+  // The frame and the bottom bar overlap each shown panel by one pixel.
+  const int frameLeft = leftShown ? leftWidth - kTwipsPerPixel : 0;
+  int frameWidth = innerWidth - frameLeft - (rightShown ? rightWidth - kTwipsPerPixel : 0);
   int frameHeight = innerHeight - kBottomBarHeight + kTwipsPerPixel;
   if (frameWidth < 1) frameWidth = kMinimumWidth;
   if (frameHeight < 1) frameHeight = kMinimumHeight * 3 / 4;
-  Placed(shpBox_, 0, 0, frameWidth, frameHeight);
+  Placed(shpBox_, frameLeft, 0, frameWidth, frameHeight);
   shpBox_->show();
 
   int barTop = innerHeight - kBottomBarHeight;
   if (barTop < 1) barTop = kMinimumHeight * 3 / 4;
-  Placed(picBottom_, 0, barTop, frameWidth, kBottomBarHeight);
+  Placed(picBottom_, frameLeft, barTop, frameWidth, kBottomBarHeight);
   cmdRightShow_->move(ToPixels(frameWidth - 1035), cmdRightShow_->y());
   Placed(lblClock_, frameWidth - 2505, 60, 2400, 330);
   // A narrow window leaves the message label as it was.
@@ -340,13 +386,13 @@ void frmMain::ArrangeControls() {
   if (messageWidth > 0) lblMessage_->resize(ToPixels(messageWidth), lblMessage_->height());
   picBottom_->show();
 
-  int viewWidth = innerWidth - rightWidth;
+  int viewWidth = innerWidth - leftWidth - rightWidth;
   int viewHeight = innerHeight - kBottomBarHeight;
   if (viewWidth < 1) viewWidth = kMinimumWidth;
   if (viewHeight < 1) viewHeight = kMinimumHeight * 3 / 4;
   const bool viewShown = viewSmart_->isVisible();
   viewSmart_->hide();
-  Placed(viewSmart_, 0, 0, viewWidth, viewHeight);
+  Placed(viewSmart_, leftWidth, 0, viewWidth, viewHeight);
   viewSmart_->setVisible(viewShown);
   shpBox_->lower();
 }

@@ -24,6 +24,7 @@ class ctlMessageLabel;
 class ctlNetworkLabel;
 class ctlSearchBox;
 class ctlSidePanel;
+class ctlScheduleBar;
 class ctlSmartView;
 }  // namespace OrvikClientCtrl2
 
@@ -46,6 +47,7 @@ class frmMain : public QMainWindow {
 
  public:
   // Sizes of the layout, in twips.
+  static constexpr int kLeftPanelWidth = 1095;
   static constexpr int kRightPanelWidth = 2715;
   static constexpr int kBottomBarHeight = 450;
   static constexpr int kMinimumWidth = 9000;
@@ -72,7 +74,10 @@ class frmMain : public QMainWindow {
   OrvikClientCtrl2::ctlSmartView* SmartView() const { return viewSmart_; }
   OrvikClientCtrl2::ctlSidePanel* SidePanel() const { return pnlSide_; }
   OrvikClientCtrl2::ctlMessageLabel* MessageLabel() const { return lblMessage_; }
+  OrvikClientCtrl2::ctlFloatButton* LeftShowButton() const { return cmdLeftShow_; }
   OrvikClientCtrl2::ctlFloatButton* RightShowButton() const { return cmdRightShow_; }
+  QWidget* LeftPanel() const { return picLeftPanel_; }
+  OrvikClientCtrl2::ctlScheduleBar* ScheduleBar() const { return pnlSchedule_; }
   QWidget* RightPanel() const { return picRightPanel_; }
   QWidget* BottomBar() const { return picBottom_; }
   QLabel* ClockLabel() const { return lblClock_; }
@@ -96,6 +101,7 @@ class frmMain : public QMainWindow {
   void BindClientSystem();
   void OnInitialized();
   void OnConnected();
+  void ToggleLeftPanel();
   void ToggleRightPanel();
   void StartShutdown();
   void OnPrepareTerminateFinished(frmTerminating* window);
@@ -116,8 +122,11 @@ class frmMain : public QMainWindow {
   OrvikClientCtrl2::ctlNetworkLabel* lblNetwork_;
   OrvikClientCtrl2::ctlMessageLabel* lblMessage_;
   QLabel* lblClock_;
+  OrvikClientCtrl2::ctlFloatButton* cmdLeftShow_;
   OrvikClientCtrl2::ctlFloatButton* cmdRightShow_;
   Platform::Timer* timClock_;
+  QWidget* picLeftPanel_;
+  OrvikClientCtrl2::ctlScheduleBar* pnlSchedule_;
   QWidget* picRightPanel_;
   OrvikClientCtrl2::ctlSidePanel* pnlSide_;
   OrvikClientCtrl2::ctlSmartView* viewSmart_;

@@ -31,6 +31,7 @@
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/WidgetColors.h"
+#include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/ctlRunnerTextBox.h"
 #include "platform/Clock.h"
 #include "platform/DateSerial.h"
@@ -68,6 +69,7 @@ frmManualFinish::frmManualFinish(QWidget* parent)
       chkTenKey_(new QCheckBox(GetResourceText("RES_MESSAGE_MANUAL_FINISH_INFO_4"), picMain_)),
       txtNumber_(new QLineEdit(picMain_)),
       cmdMode_(new QPushButton(GetResourceText("RES_BUTTON_WORK_START"), picMain_)),
+      cmdPrint_(new QPushButton(GetResourceText("RES_WINDOW_BUTTON_FILE_EXPORT"), picMain_)),
       lblInfo_(new QLabel(GetResourceText("RES_LABEL_NOT_WORKING"), picMain_)),
       lblManual1_(new QLabel(GetResourceText("RES_MESSAGE_MANUAL_FINISH_INFO_1"), picMain_)),
       lblManual2_(new QLabel(GetResourceText("RES_MESSAGE_MANUAL_FINISH_INFO_2"), picMain_)),
@@ -81,6 +83,7 @@ frmManualFinish::frmManualFinish(QWidget* parent)
   chkTenKey_->setObjectName(QStringLiteral("chkTenKey"));
   txtNumber_->setObjectName(QStringLiteral("txtNumber"));
   cmdMode_->setObjectName(QStringLiteral("cmdMode"));
+  cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
   lblInfo_->setObjectName(QStringLiteral("lblInfo"));
   lblManual1_->setObjectName(QStringLiteral("lblManual1"));
   lblManual2_->setObjectName(QStringLiteral("lblManual2"));
@@ -118,6 +121,10 @@ frmManualFinish::frmManualFinish(QWidget* parent)
   txtNumber_->move(cboMode_->x(), txtNumber_->y());
   PlaceFitted(lblInfo_, 3660, 705, 1800, 255);
   lblInfo_->move(chkTenKey_->x(), lblInfo_->y());
+  PlaceFitted(cmdPrint_, 3660, 600, 1200, 480);
+  cmdPrint_->move(std::max(lblInfo_->geometry().right() + 1 + ToPixels(120),
+                           ToPixels(120 + 5400) - cmdPrint_->width()),
+                  cmdPrint_->y());
   PlaceFitted(lblManual1_, 120, 1200, 5400, 255);
   PlaceFitted(lblManual2_, 120, 1500, 5400, 255);
   PlaceFitted(lblManual3_, 120, 1800, 5400, 255);
@@ -127,7 +134,8 @@ frmManualFinish::frmManualFinish(QWidget* parent)
   grdObject_->setFixedHeight(grdObject_->verticalHeader()->length() + 2 * grdObject_->frameWidth());
   Common::ContentWidth::FillWithLastColumn(grdObject_);
   const int right = std::max({grdObject_->geometry().right(), lblInfo_->geometry().right(),
-                              chkTenKey_->geometry().right(), lblManual1_->geometry().right(),
+                              chkTenKey_->geometry().right(), cmdPrint_->geometry().right(),
+                              lblManual1_->geometry().right(),
                               lblManual2_->geometry().right(), lblManual3_->geometry().right()}) +
                     1 + ToPixels(120);
   resize(right, grdObject_->geometry().bottom() + 1 + ToPixels(120));
@@ -139,6 +147,7 @@ frmManualFinish::frmManualFinish(QWidget* parent)
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   connect(cmdMode_, &QPushButton::clicked, this, &frmManualFinish::OnModeClicked);
+  connect(cmdPrint_, &QPushButton::clicked, this, &frmManualFinish::OnExportClicked);
   connect(cboMode_, &QComboBox::currentIndexChanged, this, &frmManualFinish::OnModeListChosen);
 }
 
@@ -200,6 +209,16 @@ void frmManualFinish::SetWorking(bool working) {
 void frmManualFinish::OnModeClicked() {
   Common::RunEventHandler(QStringLiteral("frmManualFinish.cmdMode_Click"),
                           [this] { SetWorking(!mWorking); });
+}
+
+// The lists of all three lines go out through the styles of the target
+// "manual-finish"; an export window for it that is open comes forward.
+void frmManualFinish::OnExportClicked() {
+  Common::RunEventHandler(QStringLiteral("frmManualFinish.cmdPrint_Click"), [this] {
+    if (mClientSystem)
+      basClientControl::ShowFileExportWindowWithTargetType(
+          mClientSystem, QStringLiteral("manual-finish"), QString(), QString(), 1);
+  });
 }
 
 void frmManualFinish::OnModeListChosen(int index) {

@@ -53,6 +53,7 @@ class frmManualFinish : public QWidget {
   QCheckBox* TenKeyBox() const { return chkTenKey_; }
   QLineEdit* NumberText() const { return txtNumber_; }
   QPushButton* ModeButton() const { return cmdMode_; }
+  QPushButton* ExportButton() const { return cmdPrint_; }
   QLabel* InfoLabel() const { return lblInfo_; }
   ViewGrid* Grid() const { return grdObject_; }
 
@@ -62,6 +63,7 @@ class frmManualFinish : public QWidget {
 
  private:
   void OnModeClicked();
+  void OnExportClicked();
   void OnModeListChosen(int index);
   void OnRefreshed();
   void SetWorking(bool working);
@@ -90,6 +92,7 @@ class frmManualFinish : public QWidget {
   QCheckBox* chkTenKey_;
   QLineEdit* txtNumber_;
   QPushButton* cmdMode_;
+  QPushButton* cmdPrint_;
   QLabel* lblInfo_;
   QLabel* lblManual1_;
   QLabel* lblManual2_;

@@ -15,6 +15,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/frmTwips.h"
+#include "controls/print/ExportWindow.h"
 #include "controls/resultviews/ctlSidePanel.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControlWindows.h"
@@ -152,10 +153,11 @@ TEST_F(MainWindowStartTest, AConnectedWindowShowsItsWorkspace) {
   // The menus the window has, in their order.
   EXPECT_EQ(
       MenuTexts(*window),
-      (QStringList{GetResourceText("RES_MENU_NETWORK"), GetResourceText("RES_MENU_INPUT_EDIT"),
+      (QStringList{GetResourceText("RES_MENU_NETWORK"), GetResourceText("RES_MENU_FILE_PRINT"),
+                   GetResourceText("RES_MENU_FILE_EXPORT"), GetResourceText("RES_MENU_INPUT_EDIT"),
                    GetResourceText("RES_MENU_EMIT_SI"), GetResourceText("RES_MENU_SPEAKER"),
-                   GetResourceText("RES_MENU_TOOL"), GetResourceText("RES_MENU_VIEW"),
-                   GetResourceText("RES_MENU_HELP")}));
+                   GetResourceText("RES_MENU_EDIT_RELAY"), GetResourceText("RES_MENU_TOOL"),
+                   GetResourceText("RES_MENU_VIEW"), GetResourceText("RES_MENU_HELP")}));
   for (QAction* menuAction : window->Menus().MenuActions()) {
     QMenu* menu = menuAction->menu();
     if (menu == nullptr) continue;
@@ -231,10 +233,11 @@ TEST_F(MainWindowMenusTest, EveryEntryOpensItsWindowOnceOrAnewForTheRankViews) {
       CloseWindowsOf(className);
     }
   }
-  EXPECT_EQ(entries, 33) << "every entry with a window but the hidden LED board";
+  EXPECT_EQ(entries, 51)
+      << "every entry with a window but the hidden LED board, multi-day and extra view";
 }
 
-// Ctrl+D, Ctrl+N and Ctrl+E reach their windows as keys typed into the window.
+// The shortcuts reach their windows as keys typed into the window.
 TEST_F(MainWindowMenusTest, ShortcutKeysOpenTheirWindows) {
   frmMain* window = OpenConnected();
   ASSERT_NE(window, nullptr);
@@ -243,10 +246,15 @@ TEST_F(MainWindowMenusTest, ShortcutKeysOpenTheirWindows) {
   const struct {
     int key;
     const char* className;
+    const char* styleType;  // of a print or export window
   } cases[] = {
-      {Qt::Key_D, "frmOpenEntryInput"},
-      {Qt::Key_N, "frmRunnerDnsInput"},
-      {Qt::Key_E, "frmEmitReadingUnit"},
+      {Qt::Key_D, "frmOpenEntryInput", nullptr},
+      {Qt::Key_N, "frmRunnerDnsInput", nullptr},
+      {Qt::Key_E, "frmEmitReadingUnit", nullptr},
+      {Qt::Key_P, "frmPrintExport", "result-list"},
+      {Qt::Key_L, "frmPrintExport", "split-list"},
+      {Qt::Key_U, "frmFileExport", "upload"},
+      {Qt::Key_R, "frmRelayTeamOrderInput", nullptr},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.className);
@@ -257,6 +265,12 @@ TEST_F(MainWindowMenusTest, ShortcutKeysOpenTheirWindows) {
                                              1));
     EXPECT_TRUE(WaitFor(
         [&] { return OpenWindowList::Windows(QLatin1String(each.className)).size() == 1; }));
+    if (each.styleType != nullptr) {
+      const auto* opened = qobject_cast<OrvikClientCtrl2::ExportWindow*>(
+          OpenWindowList::First(QLatin1String(each.className)));
+      ASSERT_NE(opened, nullptr);
+      EXPECT_EQ(opened->StyleType(), QLatin1String(each.styleType));
+    }
     CloseWindowsOf(QLatin1String(each.className));
   }
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,11 @@
 #include <optional>
 
 #include "client/data/clsManualFinishData.h"
+#include "client/journal/clsLocalSystem.h"
+#include "client/styles/clsStyleData.h"
+#include "controls/print/ctlExport.h"
+#include "controls/print/frmFileExport.h"
+#include "tests/client/styles/EventXmlCanonical.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralTime.h"
 #include "controls/edit/RunnerEditNetwork.h"
@@ -143,6 +149,80 @@ TEST_F(ManualFinishTest, TheOpenerShowsOneStoppedWindowThatIgnoresKeys) {
   hostB.Dialog().ShowManualFinishWindow();
   EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmManualFinish")), QList<QWidget*>{window});
   EXPECT_FALSE(window->isMinimized());
+}
+
+// The export button opens the file export of the target "manual-finish"
+// once; its style writes the lists of all three lines from the event XML.
+TEST_F(ManualFinishTest, TheExportButtonWritesTheListsOfAllThreeLines) {
+  OrvikClient2::clsStyleData& styles = *desk.clientSystem.LocalSystemObject()->StyleDataObject();
+  ASSERT_TRUE(QDir().mkpath(styles.StyleFolder()));
+  QFile style(styles.StyleFolder() + QStringLiteral("/ManualLists.xml"));
+  ASSERT_TRUE(style.open(QIODevice::WriteOnly));
+  style.write(
+      "<orvik version=\"2.29\"><style><name>Manual lists</name><target>manual-finish</target>"
+      "<method>file</method><type>manual-finish</type><command>"
+      "<dialog><file-name>ManualLists.xml</file-name><mode>save</mode></dialog>"
+      "<export><transform method=\"xml\">ManualLists.xsl</transform></export>"
+      "</command></style></orvik>");
+  style.close();
+  QFile sheet(styles.StyleFolder() + QStringLiteral("/ManualLists.xsl"));
+  ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+  sheet.write(
+      "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+      "<xsl:output method=\"xml\" encoding=\"UTF-8\"/><xsl:template match=\"/\">"
+      "<manual-finish-lists><xsl:copy-of select=\"//manual-finish-list\"/></manual-finish-lists>"
+      "</xsl:template></xsl:stylesheet>");
+  sheet.close();
+  styles.SearchStyles();
+
+  frmFileExport* exportWindow = nullptr;
+  {
+    frmManualFinish* window = Open();
+    ASSERT_NE(window, nullptr);
+    StartWorking(*window, 1);
+    At(10, 52, 0);
+    Key(*window, Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_NO_FATAL_FAILURE(Number(*window, QStringLiteral("104")));
+    At(10, 53, 30);
+    Key(*window, Qt::Key_Space, QStringLiteral(" "));
+    // A time alone on the secondary line, a number alone on the backup line.
+    window->ModeButton()->click();
+    StartWorking(*window, 2);
+    At(10, 54, 10);
+    Key(*window, Qt::Key_Space, QStringLiteral(" "));
+    window->ModeButton()->click();
+    StartWorking(*window, 3);
+    ASSERT_NO_FATAL_FAILURE(Number(*window, QStringLiteral("110")));
+    ASSERT_TRUE(WaitFor([&] {
+      return WaitingTimes(desk, 1) == QStringList{"10:53:30"} &&
+             WaitingTimes(desk, 2) == QStringList{"10:54:10"} &&
+             Data(desk).UnpairedFinishNumberList(3).size() == 1;
+    }));
+    window->ExportButton()->click();
+    const QList<QWidget*> opened = OpenWindowList::Windows(QStringLiteral("frmFileExport"));
+    ASSERT_EQ(opened.size(), 1);
+    exportWindow = qobject_cast<frmFileExport*>(opened.first());
+    ASSERT_NE(exportWindow, nullptr);
+    exportWindow->showMinimized();
+    window->ExportButton()->click();
+    EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmFileExport")), opened);
+    EXPECT_FALSE(exportWindow->isMinimized());
+  }
+  ctlExport& panel = *exportWindow->Panel();
+  EXPECT_EQ(panel.TargetType(), QStringLiteral("manual-finish"));
+  EXPECT_EQ(panel.TargetObjectId(), QString());
+  EXPECT_EQ(panel.StyleType(), QString());
+  ASSERT_EQ(panel.CurrentStyleObjectId(),
+            QStringLiteral("STYLE_manual-finish_file_manual-finish_Manual lists"));
+  const QString file = folder.filePath(QStringLiteral("manual-lists.xml"));
+  prompt.QueueFiles({file});
+  panel.ExportButton()->click();
+  const auto written = Platform::XmlDocument::LoadFile(file);
+  ASSERT_NE(written, nullptr);
+  EXPECT_EQ(TestSupport::CanonicalXml(written->Root()).toStdString(),
+            OrvikClient2::EventXmlTest::Golden(QStringLiteral("manual-finish-export.xml"))
+                .toStdString());
+  for (QWidget* each : OpenWindowList::Windows(QStringLiteral("frmFileExport"))) delete each;
 }
 
 // Space and, with the ten-key box ticked, "+", "-" and "." take a time of the

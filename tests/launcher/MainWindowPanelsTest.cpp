@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+
+#include "client/journal/clsLocalSystem.h"
+#include "client/network/clsConfigData.h"
+#include "client/styles/clsStyleData.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/frmTwips.h"
+#include "controls/print/ExportWindow.h"
+#include "controls/setup/ctlScheduleBar.h"
+#include "controls/shell/OpenWindowList.h"
+#include "controls/shell/ctlFloatButton.h"
+#include "controls/shell/ctlSmartView.h"
+#include "launcher/MainWindowTestSupport.h"
+#include "support/WidgetInput.h"
+#include "support/WindowScreenshot.h"
+#include "tests/client/multiday/MultiDaySeriesFolder.h"
+
+namespace OrvikMenu2 {
+namespace {
+
+using Common::basCommonFunction::GetResourceText;
+using Common::frmTwips::ToPixels;
+using MainWindowTest::MainWindowNetwork;
+using MainWindowTest::WaitFor;
+using OrvikClientCtrl2::ctlScheduleBar;
+using OrvikClientCtrl2::ExportWindow;
+using OrvikClientCtrl2::OpenWindowList;
+
+QString StoredLeftPanel() {
+  OrvikClient2::clsConfigData settings;
+  settings.setKeyName(QStringLiteral("Orvik\\2.0\\Client"));
+  return settings.Value(QStringLiteral("MAIN_WINDOW"), QStringLiteral("LEFT_PANEL"));
+}
+
+QList<ExportWindow*> ExportWindows(const char* className) {
+  QList<ExportWindow*> windows;
+  for (QWidget* each : OpenWindowList::Windows(QLatin1String(className)))
+    windows << qobject_cast<ExportWindow*>(each);
+  return windows;
+}
+
+void CloseExportWindows() {
+  for (const char* name : {"frmPrintExport", "frmFileExport"})
+    for (QWidget* window : OpenWindowList::Windows(QLatin1String(name))) delete window;
+}
+
+class MainWindowPrintMenusTest : public MainWindowNetwork {};
+
+// Print and Export open the window of their method for the whole event and
+// the entry's style type; "Other" names none. A second choice of one entry
+// brings its window forward; the same list under the other menu is a window
+// of its own.
+TEST_F(MainWindowPrintMenusTest, PrintAndExportEntriesOpenTheWindowOfTheirStyleType) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  const struct {
+    const char* entry;
+    const char* className;
+    const char* styleType;
+  } cases[] = {
+      {"mnuFilePrintStart", "frmPrintExport", "start-list"},
+      {"mnuFilePrintResult", "frmPrintExport", "result-list"},
+      {"mnuFilePrintRemainder", "frmPrintExport", "remainder-list"},
+      {"mnuFilePrintPrize", "frmPrintExport", "prize-list"},
+      {"mnuFilePrintSplit", "frmPrintExport", "split-list"},
+      {"mnuFilePrintOther", "frmPrintExport", ""},
+      {"mnuFileExportStart", "frmFileExport", "start-list"},
+      {"mnuFileExportResult", "frmFileExport", "result-list"},
+      {"mnuFileExportSplit", "frmFileExport", "split-list"},
+      {"mnuExportUpload", "frmFileExport", "upload"},
+      {"mnuFileExportOther", "frmFileExport", ""},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.entry);
+    window->Menus().Action(QLatin1String(each.entry))->trigger();
+    const QList<ExportWindow*> opened = ExportWindows(each.className);
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_NE(opened[0], nullptr);
+    EXPECT_EQ(opened[0]->StyleType(), QLatin1String(each.styleType));
+    EXPECT_EQ(opened[0]->TargetObjectId(), QString());
+    EXPECT_EQ(opened[0]->window()->parentWidget(), window);
+    CloseExportWindows();
+  }
+
+  QAction* printResult = window->Menus().Action(QStringLiteral("mnuFilePrintResult"));
+  printResult->trigger();
+  const QList<ExportWindow*> first = ExportWindows("frmPrintExport");
+  ASSERT_EQ(first.size(), 1);
+  first[0]->showMinimized();
+  printResult->trigger();
+  EXPECT_EQ(ExportWindows("frmPrintExport"), first) << "brought forward, not opened again";
+  EXPECT_FALSE(first[0]->isMinimized());
+  window->Menus().Action(QStringLiteral("mnuFilePrintSplit"))->trigger();
+  EXPECT_EQ(ExportWindows("frmPrintExport").size(), 2) << "another style type, another window";
+  window->Menus().Action(QStringLiteral("mnuFileExportResult"))->trigger();
+  EXPECT_EQ(ExportWindows("frmFileExport").size(), 1) << "the export is a window of its own";
+  CloseExportWindows();
+}
+
+// The menus of a connected window on the sample event, in the menu bar's
+// order: no multi-day data, so no multi-day menu; no extra-view style, so
+// no View > Other.
+TEST_F(MainWindowPrintMenusTest, TheSampleEventHasNeitherMultiDayMenuNorExtraView) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  QStringList shown;
+  for (QAction* action : window->Menus().MenuActions())
+    if (action->isVisible()) shown << action->objectName();
+  EXPECT_EQ(shown, (QStringList{"mnuNetwork", "mnuFilePrint", "mnuFileExport", "mnuInputEdit",
+                                "mnuEmitSI", "mnuSpeaker", "mnuEditRelay", "mnuTool", "mnuView",
+                                "mnuHelp"}));
+  EXPECT_FALSE(window->Menus().ExtraViewAction()->isVisible());
+  for (const char* name : {"mnuFilePrint", "mnuFileExport", "mnuEditRelay", "mnuSpeaker",
+                           "mnuTool", "mnuView"}) {
+    QMenu* menu = window->Menus().Action(QLatin1String(name))->menu();
+    menu->popup(window->mapToGlobal(QPoint(0, 0)));
+    EXPECT_TRUE(SaveWindowScreenshot(*menu, QStringLiteral("frmMain-menu-") + name));
+    menu->close();
+  }
+}
+
+// An extra-view style in the user's style folder brings View > Other, which
+// opens a new extra view each time.
+TEST_F(MainWindowPrintMenusTest, AnExtraViewStyleShowsViewOther) {
+  const QString styles =
+      root.clientSystem.LocalSystemObject()->StyleDataObject()->StyleFolder();
+  ASSERT_TRUE(QDir().mkpath(styles));
+  QFile style(styles + QStringLiteral("/Counts.xml"));
+  ASSERT_TRUE(style.open(QIODevice::WriteOnly));
+  style.write(
+      "<orvik version=\"2.29\"><style><name>Counts</name><method>extra-view</method>"
+      "<type>entry-count</type><command><export><folder>$temp</folder>"
+      "<file-name>Counts.xml</file-name><transform method=\"xml\">Counts.xsl</transform>"
+      "</export></command></style></orvik>");
+  style.close();
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  QAction* other = window->Menus().ExtraViewAction();
+  ASSERT_TRUE(WaitFor([other] { return other->isVisible(); }));
+  other->trigger();
+  other->trigger();
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmExtraView")).size(), 2);
+  QMenu* view = window->Menus().Action(QStringLiteral("mnuView"))->menu();
+  view->popup(window->mapToGlobal(QPoint(0, 0)));
+  EXPECT_TRUE(SaveWindowScreenshot(*view, QStringLiteral("frmMain-menu-mnuView-extra-view")));
+  view->close();
+  for (QWidget* each : OpenWindowList::Windows(QStringLiteral("frmExtraView"))) delete each;
+}
+
+// A stage of a multi-day series: the multi-day menu shows at the connection
+// and opens the series' entry list and total results print.
+class MainWindowMultiDayTest : public MainWindowNetwork {
+ protected:
+  void SetUp() override {
+    Platform::DesktopWorkArea::SetPixelsForTest(QRect(0, 0, 1600, 1000));
+    series.AddClass(QStringLiteral("W21E"));
+    ASSERT_TRUE(OrvikClient2::MultiDayTest::MakeStageFolder(folder.path(), series,
+                                                            QStringLiteral("D1")));
+    ASSERT_TRUE(root.OpenRoot(folder.path(), port));
+  }
+  OrvikClient2::MultiDayTest::Series series{QStringLiteral("Spring Week")};
+};
+
+TEST_F(MainWindowMultiDayTest, AStageWithMultiDayDataShowsTheMultiDayMenu) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  QAction* multiDay = window->Menus().MultiDayMenu();
+  ASSERT_TRUE(WaitFor([multiDay] { return multiDay->isVisible(); }));
+  for (const auto& [entry, className] :
+       {std::pair{"mnuMultiDayEntryList", "frmMultiDayEntryList"},
+        std::pair{"mnuMultiDayPrint", "frmMultiDayPrint"}}) {
+    SCOPED_TRACE(entry);
+    window->Menus().Action(QLatin1String(entry))->trigger();
+    EXPECT_TRUE(WaitFor(
+        [&] { return OpenWindowList::Windows(QLatin1String(className)).size() == 1; }));
+  }
+  multiDay->menu()->popup(window->mapToGlobal(QPoint(0, 0)));
+  EXPECT_TRUE(SaveWindowScreenshot(*multiDay->menu(), QStringLiteral("frmMain-menu-mnuMultiDay")));
+  multiDay->menu()->close();
+  for (const char* name : {"frmMultiDayEntryList", "frmMultiDayPrint"})
+    for (QWidget* each : OpenWindowList::Windows(QLatin1String(name))) delete each;
+}
+
+class MainWindowScheduleBarTest : public MainWindowNetwork {};
+
+// The left toggle shows the schedule bar and stores the choice; the view,
+// the frame and the bottom bar move right by the panel's width.
+TEST_F(MainWindowScheduleBarTest, TheLeftToggleShowsTheScheduleBarAndStoresIt) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->LeftPanel()->isVisible()) << "hidden unless stored";
+  EXPECT_EQ(window->LeftShowButton()->Caption1(), GetResourceText("RES_MAIN_SHOW"));
+  const int viewWidth = window->SmartView()->width();
+
+  MoveAndClickWidgetAt(window->LeftShowButton());
+  EXPECT_EQ(StoredLeftPanel(), QStringLiteral("1"));
+  EXPECT_TRUE(window->LeftPanel()->isVisible());
+  EXPECT_TRUE(window->ScheduleBar()->isVisible());
+  EXPECT_EQ(window->LeftShowButton()->Caption1(), GetResourceText("RES_MAIN_HIDE"));
+  EXPECT_EQ(window->SmartView()->x(), ToPixels(frmMain::kLeftPanelWidth));
+  EXPECT_EQ(window->SmartView()->width(), viewWidth - ToPixels(frmMain::kLeftPanelWidth));
+  EXPECT_EQ(window->BottomBar()->x(), ToPixels(frmMain::kLeftPanelWidth) - 1);
+  EXPECT_EQ(window->ScheduleBar()->height(), window->LeftPanel()->height());
+  EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmMain-connected-schedule-bar")));
+
+  MoveAndClickWidgetAt(window->LeftShowButton());
+  EXPECT_EQ(StoredLeftPanel(), QStringLiteral("0"));
+  EXPECT_FALSE(window->LeftPanel()->isVisible());
+  EXPECT_EQ(window->SmartView()->x(), 0);
+  EXPECT_EQ(window->SmartView()->width(), viewWidth);
+}
+
+// Each schedule button and the picture behind it open their window once; the
+// settings button opens nothing.
+TEST_F(MainWindowScheduleBarTest, EachButtonAndItsPictureOpenTheirWindowOnce) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  MoveAndClickWidgetAt(window->LeftShowButton());
+  ctlScheduleBar* bar = window->ScheduleBar();
+  const char* classNames[] = {"frmOpenEntryInput", "frmPrintExport", "frmRunnerDnsInput"};
+  for (int i = 0; i < ctlScheduleBar::kScheduleCount; ++i) {
+    SCOPED_TRACE(classNames[i]);
+    const QString className = QLatin1String(classNames[i]);
+    MoveAndClickWidgetAt(bar->ScheduleButton(i));
+    ASSERT_TRUE(WaitFor([&] { return OpenWindowList::Windows(className).size() == 1; }));
+    // The picture shows above and below its button: it opens the same window
+    // when none is open, and brings the open one forward otherwise.
+    QWidget* first = OpenWindowList::First(className);
+    ClickWidgetAt(bar->SchedulePicture(i), QPoint(10, 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(OpenWindowList::Windows(className), QList<QWidget*>{first});
+    delete first;
+    ClickWidgetAt(bar->SchedulePicture(i), QPoint(10, 2));
+    ASSERT_TRUE(WaitFor([&] { return OpenWindowList::Windows(className).size() == 1; }));
+    if (i == 1) {
+      auto* print = qobject_cast<ExportWindow*>(OpenWindowList::First(className));
+      ASSERT_NE(print, nullptr);
+      EXPECT_EQ(print->StyleType(), QStringLiteral("result-list"));
+      EXPECT_EQ(print->TargetObjectId(), QString());
+    }
+  }
+  const int windowsBefore = QApplication::topLevelWidgets().size();
+  MoveAndClickWidgetAt(bar->SettingButton());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore) << "settings does nothing";
+  for (const char* name : classNames)
+    for (QWidget* each : OpenWindowList::Windows(QLatin1String(name))) delete each;
+}
+
+// The bar keeps its width; a taller host moves only the settings button.
+TEST(ScheduleBarTest, ATallerHostMovesOnlyTheSettingsButton) {
+  InstalledTexts texts;
+  QWidget host;
+  auto* bar = new ctlScheduleBar(&host);
+  host.show();
+  for (int height : {6000, 9000}) {
+    SCOPED_TRACE(height);
+    bar->resize(ToPixels(3000), ToPixels(height));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->width(), ToPixels(ctlScheduleBar::kWidth));
+    EXPECT_EQ(bar->SettingButton()->y(),
+              ToPixels(height) - ToPixels(ctlScheduleBar::kSettingAboveBottom));
+    for (int i = 0; i < ctlScheduleBar::kScheduleCount; ++i) {
+      EXPECT_EQ(bar->ScheduleButton(i)->geometry(),
+                QRect(ToPixels(ctlScheduleBar::kButtonLeft),
+                      ToPixels(ctlScheduleBar::kButtonTops[i]),
+                      ToPixels(ctlScheduleBar::kButtonWidth),
+                      ToPixels(ctlScheduleBar::kButtonHeight)));
+      EXPECT_EQ(bar->SchedulePicture(i)->y(), ToPixels(ctlScheduleBar::kButtonTops[i] - 60));
+    }
+    EXPECT_EQ(bar->ScheduleButton(0)->Caption1(), GetResourceText("RES_SCHEDULE_OPEN_ENTRY_1"));
+    EXPECT_EQ(bar->SettingButton()->Caption2(), GetResourceText("RES_SCHEDULE_SETTING_2"));
+  }
+  bar->setClientSystemObject(nullptr);
+  MoveAndClickWidgetAt(bar->ScheduleButton(1));
+  EXPECT_TRUE(OpenWindowList::Windows(QStringLiteral("frmPrintExport")).isEmpty())
+      << "no client system, no window";
+}
+
+}  // namespace
+}  // namespace OrvikMenu2
