@@ -34,7 +34,7 @@ const QString kNoMember = QStringLiteral("---");
 constexpr int kMargin = 120;
 constexpr int kRowHeight = 285;
 constexpr int kCaptionWidth = 1200;
-constexpr int kValueLeft = kMargin + kCaptionWidth;
+constexpr int kFieldValueLeft = kMargin + kCaptionWidth;
 constexpr int kFieldsTop = kMargin + kRowHeight + 60;
 constexpr int kFieldRows = 5;
 constexpr int kExtraRowTop = kFieldsTop + kFieldRows * kRowHeight;
@@ -190,7 +190,7 @@ void TeamInfoWindow::Load(const char* secondChangeKey) {
     auto* caption = picMain_->findChild<QLabel*>(QLatin1String(row.captionName));
     caption->setText(GetResourceText(row.captionKey));
     PlaceFitted(caption, kMargin, top, kCaptionWidth, kRowHeight);
-    Placed(picMain_->findChild<QLabel*>(QLatin1String(row.valueName)), kValueLeft, top,
+    Placed(picMain_->findChild<QLabel*>(QLatin1String(row.valueName)), kFieldValueLeft, top,
            gridWidth_ - kCaptionWidth, kRowHeight);
     top += kRowHeight;
   }

@@ -26,8 +26,8 @@ using Common::frmTwips::ToPixels;
 const QString kShareControlRoutine = QStringLiteral("frmTeamShareCtrlInfo");
 
 // Twips.
-constexpr int kMargin = 60;
-constexpr int kLeastInner = 1500;
+constexpr int kGridMargin = 60;
+constexpr int kLeastInnerSize = 1500;
 constexpr int kRuleWidth = 900;
 constexpr int kMemberWidth = 1200;
 
@@ -105,9 +105,9 @@ void frmTeamShareCtrlInfo::RefreshShareControlGrid() {
 void frmTeamShareCtrlInfo::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (isMinimized()) return;
-  if (width() <= ToPixels(kLeastInner) || height() <= ToPixels(kLeastInner)) return;
-  grdMain_->setGeometry(ToPixels(kMargin), ToPixels(kMargin), width() - ToPixels(2 * kMargin),
-                        height() - ToPixels(2 * kMargin));
+  if (width() <= ToPixels(kLeastInnerSize) || height() <= ToPixels(kLeastInnerSize)) return;
+  grdMain_->setGeometry(ToPixels(kGridMargin), ToPixels(kGridMargin), width() - ToPixels(2 * kGridMargin),
+                        height() - ToPixels(2 * kGridMargin));
 }
 
 ORVIK_REGISTER_CONTROL(frmTeamShareCtrlInfo)

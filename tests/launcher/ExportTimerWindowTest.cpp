@@ -84,9 +84,9 @@ class ExportTimerWindowTest : public MainWindowTest::MainWindowNetwork {
   Platform::TestClock clock;
   Platform::ScopedClock clockScope{clock};
   QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
-  FakePrinterDevices printers{{{QStringLiteral("PDF"), OrvikClient2::PrinterPaper::kPaperA4, 150, {}, {}}},
+  FakePrinterDevices printers{{{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}},
                               pdf};
-  OrvikClient2::ScopedPrinterDevices printerScope{printers};
+  Platform::ScopedPrinterDevices printerScope{printers};
   QPointer<frmExportTimer> timer;
 };
 
