@@ -21,6 +21,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/clsSyncData.h"
 #include "client/system/clsClientSystem.h"
+#include "common/basCommonFunctionResources.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/basCommonFunctionSettings.h"
 #include "controls/netviews/NetViewsTestSupport.h"
@@ -394,12 +395,12 @@ TEST_F(ImportWindowTest, ImportsEveryReadableFormAndWatchesTheFile) {
   window->DisconnectAction()->trigger();
   ASSERT_TRUE(WaitFor([&] { return !IsConnected(*window); }));
   EXPECT_FALSE(window->IsWorking());
-  EXPECT_EQ(Mode(*window), QStringLiteral("Offline."));
+  EXPECT_EQ(Mode(*window), Common::basCommonFunction::GetResourceText("RES_MESSAGE_OFFLINE"));
   EXPECT_FALSE(Button(*window, "cmdStart")->isEnabled());
   ASSERT_TRUE(Save(*LapModel({{102, QStringLiteral("0:32:00"), {LapHms(0, 32, 0)}}}), watched,
                    Telvane2::TV_FILETYPE_TELVANE2));
   clock.Advance(3 * frmImportMain::kCheckIntervalMs);
-  EXPECT_EQ(Mode(*window), QStringLiteral("Offline."));
+  EXPECT_EQ(Mode(*window), Common::basCommonFunction::GetResourceText("RES_MESSAGE_OFFLINE"));
 }
 
 // Values from the file reach every node: a record with a value no node
@@ -499,7 +500,7 @@ TEST_F(ImportWindowTest, ControlStatesFromOfflineToWorkingWithScreenshots) {
   ASSERT_TRUE(network.Open());
   frmImportMain* offline = Open({QStringLiteral("/n")});
   EXPECT_EQ(offline->windowTitle(), QStringLiteral("Lap-file import - Orvik 2"));
-  EXPECT_EQ(Mode(*offline), QStringLiteral("Offline."));
+  EXPECT_EQ(Mode(*offline), Common::basCommonFunction::GetResourceText("RES_MESSAGE_OFFLINE"));
   EXPECT_FALSE(Button(*offline, "cmdStart")->isEnabled());
   EXPECT_TRUE(FileBox(*offline)->isEnabled());
   SaveWindowScreenshot(*offline, QStringLiteral("frmImportMain-offline"));
