@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include "client/data/clsMainData.h"
 #include "client/entities/clsManagerRunner.h"
+#include "client/entities/clsRunnerData.h"
 #include "client/multiday/clsMultiDayClassData.h"
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "client/multiday/clsMultiDayEventData.h"
@@ -31,6 +33,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "controls/print/ExportWindow.h"
 #include "controls/print/ctlExport.h"
+#include "eventmanager/classes/ClassCourseNetworkSupport.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "eventmanager/multiday/basMultiDayEntryFile.h"
 #include "eventmanager/multiday/clsMultiDayManager.h"
@@ -617,6 +620,27 @@ TEST_F(MultiDaySeriesEntriesTest, AnImportWithApplyPutsTheEntriesIntoEveryStageA
   QStringList after;
   for (const QString& stage : folders.stages) after << StageRunners(stage);
   EXPECT_EQ(after, before);
+
+  // A console serves stage 2 and a node that joins it holds the same
+  // multi-day entries, with their classes, start numbers and start times.
+  const QStringList stage2 = StageRunners(folders.stages[1]);
+  QTemporaryDir consoleHome;
+  ClassCourseTest::ServeAndJoin(folders.stages[1], consoleHome.path(), [&](const OrvikClient2::clsMainData& main) {
+    const auto nodeRunners = [&main] {
+      QStringList runners;
+      for (const auto& runner : *main.RunnerDataTable())
+        if (!runner->MultiDayEntryId().isEmpty())
+          runners << QStringLiteral("%1/%2/%3/%4")
+                         .arg(runner->MultiDayEntryId(), runner->ClassName())
+                         .arg(runner->StartNumber())
+                         .arg(runner->StartListStartTime(), 0, 'f', 6);
+      runners.sort();
+      return runners;
+    };
+    EXPECT_TRUE(OrvikClientCtrl2::NetViewsTest::WaitFor([&] { return nodeRunners() == stage2; }))
+        << nodeRunners().join(" ").toStdString() << " | " << stage2.join(" ").toStdString();
+    EXPECT_TRUE(stage2.contains(QStringLiteral("4/M21E/502/%1").arg(11 * 60 / 1440.0, 0, 'f', 6)));
+  });
 }
 
 // The entries of a class list of the totals as "id:rank".
