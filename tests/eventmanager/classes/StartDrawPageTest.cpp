@@ -335,8 +335,8 @@ TEST_F(StartDrawPageTest, NoClassesShowOneEmptyRowAndNoEditor) {
 }
 
 TEST_F(StartDrawPageTest, ScreenshotsAtDesignSizeAndEnlarged) {
-  std::vector<ClassSpec> classes;
-  std::vector<EntrySpec> entries;
+  std::vector<PlannedClass> classes;
+  std::vector<PlannedEntry> entries;
   int number = 1;
   for (int index = 0; index < 8; ++index) {
     const QString name = QStringLiteral("K%1").arg(index + 1);

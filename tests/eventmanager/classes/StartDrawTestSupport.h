@@ -17,12 +17,12 @@ using OrvikClient2::clsManagerRunner;
 using RunnerPointer = std::shared_ptr<clsManagerRunner>;
 
 // A runner of a made-up class: club and start time ("" for none).
-struct RunnerSpec {
+struct PlannedRunner {
   QString club;
   QString time;
 };
 // A plan: first slot ("" for none), interval, every N, leading and trailing vacancies.
-struct PlanSpec {
+struct SlotPlan {
   QString begin;
   double interval = 1;
   int everyN = 0;
@@ -35,7 +35,7 @@ inline double TimeOf(const QString& text) {
                         : Common::CbasGeneral::TextToTime(text, false, false, Common::CbasGeneral::kNoTime);
 }
 
-inline void SetPlan(clsManagerClass& record, const PlanSpec& plan) {
+inline void SetPlan(clsManagerClass& record, const SlotPlan& plan) {
   record.setStartSlotBegin(plan.begin.isEmpty() ? 0.0 : TimeOf(plan.begin));
   record.setStartSlotInterval(plan.interval);
   record.setStartSlotVacantInterval(plan.everyN);
@@ -44,21 +44,21 @@ inline void SetPlan(clsManagerClass& record, const PlanSpec& plan) {
 }
 
 // Start numbers from `firstNumber` in list order; each runner in the list its time says.
-inline std::shared_ptr<clsManagerClass> MakeClass(const QString& name, const PlanSpec& plan,
-                                                  const std::vector<RunnerSpec>& runners, int firstNumber = 1) {
+inline std::shared_ptr<clsManagerClass> MakeClass(const QString& name, const SlotPlan& plan,
+                                                  const std::vector<PlannedRunner>& runners, int firstNumber = 1) {
   auto record = std::make_shared<clsManagerClass>();
   record->setClassName(name);
   record->setStartTimeSettledRunnerList(std::make_shared<clsManagerClass::RunnerList>());
   record->setStartTimeNoneRunnerList(std::make_shared<clsManagerClass::RunnerList>());
   SetPlan(*record, plan);
   int number = firstNumber;
-  for (const RunnerSpec& spec : runners) {
+  for (const PlannedRunner& planned : runners) {
     auto runner = std::make_shared<clsManagerRunner>();
     runner->setStartNumber(number);
     runner->setClassName(name);
-    runner->setClubName1(spec.club);
-    runner->setStartListStartTime(TimeOf(spec.time));
-    (spec.time.isEmpty() ? record->StartTimeNoneRunnerList() : record->StartTimeSettledRunnerList())
+    runner->setClubName1(planned.club);
+    runner->setStartListStartTime(TimeOf(planned.time));
+    (planned.time.isEmpty() ? record->StartTimeNoneRunnerList() : record->StartTimeSettledRunnerList())
         .Add(runner, QString::number(number));
     ++number;
   }

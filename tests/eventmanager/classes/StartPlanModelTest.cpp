@@ -9,16 +9,16 @@
 namespace OrvikEventManager2::StartDrawTest {
 namespace {
 
-struct ClassSpec {
+struct PlannedClass {
   QString name;
   QString course;
-  PlanSpec plan;
-  std::vector<RunnerSpec> runners;
+  SlotPlan plan;
+  std::vector<PlannedRunner> runners;
 };
 
 class StartPlanModelTest : public ::testing::Test {
  protected:
-  void MakeEvent(const QStringList& courseNames, const std::vector<ClassSpec>& classSpecs) {
+  void MakeEvent(const QStringList& courseNames, const std::vector<PlannedClass>& plannedClasses) {
     courses = CourseTableType();
     classes = ClassTableType();
     for (const QString& name : courseNames) {
@@ -27,10 +27,10 @@ class StartPlanModelTest : public ::testing::Test {
       courses.Add(course, name);
     }
     int firstNumber = 1;
-    for (const ClassSpec& spec : classSpecs) {
-      auto record = MakeClass(spec.name, spec.plan, spec.runners, firstNumber);
-      record->setCourseName(spec.course);
-      classes.Add(record, spec.name);
+    for (const PlannedClass& planned : plannedClasses) {
+      auto record = MakeClass(planned.name, planned.plan, planned.runners, firstNumber);
+      record->setCourseName(planned.course);
+      classes.Add(record, planned.name);
       firstNumber += 100;
     }
     model.BuildClassOrder(classes, courses);
@@ -56,7 +56,7 @@ class StartPlanModelTest : public ::testing::Test {
   StartPlanModel model;
 };
 
-const std::vector<RunnerSpec> Entries(int count) { return std::vector<RunnerSpec>(count, RunnerSpec{"", ""}); }
+const std::vector<PlannedRunner> Entries(int count) { return std::vector<PlannedRunner>(count, PlannedRunner{"", ""}); }
 
 TEST_F(StartPlanModelTest, OrdersRowsByCourseAndFirstSlot) {
   MakeEvent({"Long", "Short"}, {{"S1", "Short", {"9:00:00", 1}, {}},
@@ -76,7 +76,7 @@ TEST_F(StartPlanModelTest, OrdersRowsByCourseAndFirstSlot) {
 
 TEST_F(StartPlanModelTest, WritesPlanTextsAndCounts) {
   struct Case {
-    PlanSpec plan;
+    SlotPlan plan;
     int entries;
     const char* text;
   };
@@ -128,7 +128,7 @@ TEST_F(StartPlanModelTest, LaysSlotsAndVacanciesAsTheDrawDoes) {
 TEST_F(StartPlanModelTest, WarnsOfEqualStartTimesOnOneCourse) {
   struct Case {
     const char* name;
-    std::vector<ClassSpec> classes;
+    std::vector<PlannedClass> classes;
     const char* warning;
     bool clash;
   };

@@ -15,8 +15,8 @@ namespace {
 
 struct DrawCase {
   const char* name;
-  PlanSpec plan;
-  std::vector<RunnerSpec> runners;
+  SlotPlan plan;
+  std::vector<PlannedRunner> runners;
   bool redrawAll;
   // Start times by start number ("-" for none), then the same sorted by time as clubs.
   QStringList times;
@@ -132,7 +132,7 @@ TEST_F(StartTimeDrawTest, RebuildsTheListsByStartTime) {
 
 TEST_F(StartTimeDrawTest, SeededKeysRepeatTheDraw) {
   document.setDrawKeySourceFactory(SeededKeys(7));
-  const std::vector<RunnerSpec> runners(12, RunnerSpec{"", ""});
+  const std::vector<PlannedRunner> runners(12, PlannedRunner{"", ""});
   QStringList first;
   for (int draw = 0; draw < 2; ++draw) {
     auto record = MakeClass(QStringLiteral("M21"), {"10:00:00", 1}, runners);
@@ -146,7 +146,7 @@ TEST_F(StartTimeDrawTest, SeededKeysRepeatTheDraw) {
 
 // The position each runner of a list of `size` takes in a secure draw.
 std::vector<int> DrawnPositions(clsSingleEventManager& document, int size, int firstNumber = 1) {
-  auto record = MakeClass(QStringLiteral("M21"), {"10:00:00", 1}, std::vector<RunnerSpec>(size, {"", ""}),
+  auto record = MakeClass(QStringLiteral("M21"), {"10:00:00", 1}, std::vector<PlannedRunner>(size, {"", ""}),
                           firstNumber);
   document.DrawStartTime(*record, true);
   std::vector<int> positions;

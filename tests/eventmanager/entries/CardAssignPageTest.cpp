@@ -161,7 +161,7 @@ TEST_F(CardAssignPageTest, ReadCardsAreStoredAtOnceOnceEach) {
 }
 
 TEST_F(CardAssignPageTest, ActivationSelectsTheFirstEntryWithoutCardAndDeactivationDisconnects) {
-  std::vector<EntrySpec> entries;
+  std::vector<PlannedEntry> entries;
   for (int number = 1; number <= 40; ++number)
     entries.push_back({number, "A", "", QStringLiteral("Runner %1").arg(number), "", number < 25 ? 1000 + number : 0});
   MakeEvent({{"A", "K1"}}, entries);

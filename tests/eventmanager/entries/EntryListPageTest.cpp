@@ -61,8 +61,8 @@ class EntryListPageTest : public EntryPagesFixture {
 TEST_F(EntryListPageTest, ListsAClassWithItsVacantSlotsAndAClubAcrossClasses) {
   struct Case {
     const char* what;
-    std::vector<ClassSpec> classes;
-    std::vector<EntrySpec> entries;
+    std::vector<PlannedClass> classes;
+    std::vector<PlannedEntry> entries;
     QString className;  // empty: the club view of `club`
     QString club;
     QStringList rows;  // start number | start time | name

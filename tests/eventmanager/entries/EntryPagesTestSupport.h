@@ -32,7 +32,7 @@ inline constexpr int kCardPage = 1;
 inline constexpr int kEntryListPage = 2;
 
 // A class of a made-up event: its course and the slots of its last draw.
-struct ClassSpec {
+struct PlannedClass {
   QString name;
   QString course;
   QString drawBegin;  // empty: never drawn
@@ -40,7 +40,7 @@ struct ClassSpec {
   int size = 0;
 };
 // An entry of a made-up event; an empty time is no start time.
-struct EntrySpec {
+struct PlannedEntry {
   int number;
   QString className;
   QString time;
@@ -92,28 +92,28 @@ class EntryPagesFixture : public EventManagerTest::EventManagerFixture {
   }
 
   // Replaces the event's classes and entries by made-up ones (the courses stay).
-  void MakeEvent(const std::vector<ClassSpec>& classes, const std::vector<EntrySpec>& entries) {
+  void MakeEvent(const std::vector<PlannedClass>& classes, const std::vector<PlannedEntry>& entries) {
     Document().setRunnerTable(RunnerTableType());
     Document().setClassTable(ClassTableType());
-    for (const ClassSpec& spec : classes) {
-      Document().CreateNewClass(spec.name);
-      auto record = ClassNamed(spec.name);
-      record->setCourseName(spec.course);
-      record->setStartDrawSlotBegin(spec.drawBegin.isEmpty() ? 0.0 : TimeOf(spec.drawBegin));
-      record->setStartDrawSlotInterval(spec.interval);
-      record->setStartDrawSlotSize(spec.size);
+    for (const PlannedClass& planned : classes) {
+      Document().CreateNewClass(planned.name);
+      auto record = ClassNamed(planned.name);
+      record->setCourseName(planned.course);
+      record->setStartDrawSlotBegin(planned.drawBegin.isEmpty() ? 0.0 : TimeOf(planned.drawBegin));
+      record->setStartDrawSlotInterval(planned.interval);
+      record->setStartDrawSlotSize(planned.size);
     }
-    for (const EntrySpec& spec : entries) AddEntry(spec);
+    for (const PlannedEntry& planned : entries) AddEntry(planned);
   }
-  RunnerPointer AddEntry(const EntrySpec& spec) {
+  RunnerPointer AddEntry(const PlannedEntry& planned) {
     auto runner = std::make_shared<clsManagerRunner>();
-    runner->setStartNumber(spec.number);
-    runner->setClassName(spec.className);
-    runner->setStartListStartTime(TimeOf(spec.time));
-    runner->setRunnerName1(spec.name);
-    runner->setClubName1(spec.club);
-    runner->setCardNumber(spec.card);
-    if (const auto record = ClassNamed(spec.className)) runner->setCourseName(record->CourseName());
+    runner->setStartNumber(planned.number);
+    runner->setClassName(planned.className);
+    runner->setStartListStartTime(TimeOf(planned.time));
+    runner->setRunnerName1(planned.name);
+    runner->setClubName1(planned.club);
+    runner->setCardNumber(planned.card);
+    if (const auto record = ClassNamed(planned.className)) runner->setCourseName(record->CourseName());
     Document().AppendExtraEntry(runner, true);
     return runner;
   }
