@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -22,7 +21,7 @@
 #include "bench/GridScrolling.h"
 #include "bench/LargeRelayEvent.h"
 #include "bench/QtBenchmarkMain.h"
-#include "bench/ShownWindow.h"
+#include "bench/SelectorPaneMeasure.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsRelayData.h"
 #include "client/entities/clsRelayClassData.h"
@@ -40,7 +39,9 @@
 
 namespace {
 
-using OrvikClientCtrl2::RelayPaneView;
+using BenchSupport::OpenPaneView;
+using BenchSupport::SwitchBackMs;
+
 
 using namespace LargeRelayEvent;
 
@@ -97,28 +98,6 @@ double PlainOrderTextsMs(const OrvikClient2::clsRelayClassData& relayClass) {
 }
 
 template <class View>
-std::unique_ptr<View> OpenView(double* openMs) {
-  QElapsedTimer timer;
-  timer.start();
-  auto view = std::make_unique<View>();
-  view->resize(1400, 800);
-  BenchSupport::ShowExposed(*view);
-  view->setClientSystemObject(&Node().ClientSystem());
-  *openMs = timer.nsecsElapsed() / 1e6;
-  return view;
-}
-
-// Switching to the small class and back; only the way back fills the big class.
-double SwitchBackMs(RelayPaneView& view) {
-  view.ClassCombo()->ComboBox()->setCurrentIndex(1);
-  QElapsedTimer timer;
-  timer.start();
-  view.ClassCombo()->ComboBox()->setCurrentIndex(0);
-  view.repaint();
-  return timer.nsecsElapsed() / 1e6;
-}
-
-template <class View>
 void BM_TeamViewFill(benchmark::State& state) {
   const OrvikClient2::clsRelayClassData* relayClass = BigClass();
   if (relayClass == nullptr) {
@@ -126,7 +105,7 @@ void BM_TeamViewFill(benchmark::State& state) {
     return;
   }
   double openMs = 0;
-  auto view = OpenView<View>(&openMs);
+  auto view = OpenPaneView<View>(Node().ClientSystem(), &openMs);
   double fillMs = 0;
   double plainMs = 0;
   for (auto _ : state) {
@@ -158,7 +137,7 @@ void BM_RelayResultViewFill(benchmark::State& state) {
   }
   const int layout = static_cast<int>(state.range(0));
   double openMs = 0;
-  auto view = OpenView<OrvikClientCtrl2::ctlRelayResultView>(&openMs);
+  auto view = OpenPaneView<OrvikClientCtrl2::ctlRelayResultView>(Node().ClientSystem(), &openMs);
   view->IntermediateBox()->setChecked(layout >= 2);
   view->RoughViewBox()->setChecked(layout % 2 == 0);
   double fillMs = 0;
@@ -182,9 +161,9 @@ void BM_RelayReplayedFinishes(benchmark::State& state) {
     return;
   }
   double openMs = 0;
-  auto order = OpenView<OrvikClientCtrl2::ctlRelayOrderView>(&openMs);
-  auto rank = OpenView<OrvikClientCtrl2::ctlRelayRankView>(&openMs);
-  auto result = OpenView<OrvikClientCtrl2::ctlRelayResultView>(&openMs);
+  auto order = OpenPaneView<OrvikClientCtrl2::ctlRelayOrderView>(Node().ClientSystem(), &openMs);
+  auto rank = OpenPaneView<OrvikClientCtrl2::ctlRelayRankView>(Node().ClientSystem(), &openMs);
+  auto result = OpenPaneView<OrvikClientCtrl2::ctlRelayResultView>(Node().ClientSystem(), &openMs);
   int batch = 0;
   double replayMs = 0;
   for (auto _ : state) {
@@ -206,7 +185,7 @@ void BM_RelayResultViewScroll(benchmark::State& state) {
     return;
   }
   double openMs = 0;
-  auto view = OpenView<OrvikClientCtrl2::ctlRelayResultView>(&openMs);
+  auto view = OpenPaneView<OrvikClientCtrl2::ctlRelayResultView>(Node().ClientSystem(), &openMs);
   view->IntermediateBox()->setChecked(true);
   view->RoughViewBox()->setChecked(false);
   BenchSupport::ScrollThroughPages(state, *view->Grid());

@@ -7,7 +7,6 @@
 // vector in the same run ("plain_ms"). Target: a fill under 200 ms.
 #include <benchmark/benchmark.h>
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <memory>
 #include <vector>
@@ -16,7 +15,7 @@
 #include "bench/LargeEventNode.h"
 #include "bench/LargeRelayEvent.h"
 #include "bench/QtBenchmarkMain.h"
-#include "bench/ShownWindow.h"
+#include "bench/SelectorPaneMeasure.h"
 #include "client/data/clsDataSystem.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
@@ -33,7 +32,9 @@
 
 namespace {
 
-using OrvikClientCtrl2::TeamPaneView;
+using BenchSupport::OpenPaneView;
+using BenchSupport::SwitchBackMs;
+
 
 constexpr int kTeams = 5000;
 constexpr int kMembers = 4;
@@ -108,28 +109,6 @@ double PlainResultTextsMs(const OrvikClient2::clsTeamClassData& teamClass) {
 }
 
 template <class View>
-std::unique_ptr<View> OpenView(double* openMs) {
-  QElapsedTimer timer;
-  timer.start();
-  auto view = std::make_unique<View>();
-  view->resize(1400, 800);
-  BenchSupport::ShowExposed(*view);
-  view->setClientSystemObject(&Node().ClientSystem());
-  *openMs = timer.nsecsElapsed() / 1e6;
-  return view;
-}
-
-// Switching to the small class and back; only the way back fills the big class.
-double SwitchBackMs(TeamPaneView& view) {
-  view.ClassCombo()->ComboBox()->setCurrentIndex(1);
-  QElapsedTimer timer;
-  timer.start();
-  view.ClassCombo()->ComboBox()->setCurrentIndex(0);
-  view.repaint();
-  return timer.nsecsElapsed() / 1e6;
-}
-
-template <class View>
 void BM_TeamPaneFill(benchmark::State& state) {
   const OrvikClient2::clsTeamClassData* teamClass = BigClass();
   if (teamClass == nullptr) {
@@ -137,7 +116,7 @@ void BM_TeamPaneFill(benchmark::State& state) {
     return;
   }
   double openMs = 0;
-  auto view = OpenView<View>(&openMs);
+  auto view = OpenPaneView<View>(Node().ClientSystem(), &openMs);
   double fillMs = 0;
   double plainMs = 0;
   for (auto _ : state) {
@@ -166,8 +145,8 @@ void BM_TeamReplayedFinishes(benchmark::State& state) {
     return;
   }
   double openMs = 0;
-  auto entries = OpenView<OrvikClientCtrl2::ctlTeamEntryView>(&openMs);
-  auto results = OpenView<OrvikClientCtrl2::ctlTeamResultView>(&openMs);
+  auto entries = OpenPaneView<OrvikClientCtrl2::ctlTeamEntryView>(Node().ClientSystem(), &openMs);
+  auto results = OpenPaneView<OrvikClientCtrl2::ctlTeamResultView>(Node().ClientSystem(), &openMs);
   int batch = 0;
   double replayMs = 0;
   for (auto _ : state) {
@@ -191,7 +170,7 @@ void BM_TeamResultViewScroll(benchmark::State& state) {
     return;
   }
   double openMs = 0;
-  auto view = OpenView<OrvikClientCtrl2::ctlTeamResultView>(&openMs);
+  auto view = OpenPaneView<OrvikClientCtrl2::ctlTeamResultView>(Node().ClientSystem(), &openMs);
   BenchSupport::ScrollThroughPages(state, *view->Grid());
 }
 BENCHMARK(BM_TeamResultViewScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
