@@ -5,10 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
 #include "lapanalysis/analysis/clsAnalyzer.h"
 #include "lapanalysis/charts/clsChartObject.h"
+#include "lapanalysis/charts/clsGridObject.h"
+#include "lapanalysis/common/basTelvaneCommonFormat.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
+#include "lapanalysis/model/clsCourseData.h"
+#include "lapanalysis/model/clsLapData.h"
 #include "platform/DateText.h"
 #include "platform/RuntimeError.h"
 
@@ -59,7 +64,130 @@ bool CountsForMissRate(clsAnalyzedRunnerData& runner) {
   return runner.MissRate().Value() < 0.5f && runner.CruiseSpeed().Value() < 200.0f;
 }
 
+// The grid's row blocks for L legs: first and last row, the colour roles
+// of the label and of the runner cells, and the runner cells' alignment.
+struct GridBlock {
+  int first;
+  int last;
+  TvColorTypeConst titleColor;
+  TvColorTypeConst cellColor;
+  TvAlignTypeConst alignment;
+};
+
+std::array<GridBlock, 10> GridBlocks(int legs) {
+  const int L = legs;
+  return {{{0, 1, TV_COLOR_NAME_TITLE, TV_COLOR_NAME, TV_ALIGN_LEFT},
+           {2, 3, TV_COLOR_RESULT_TITLE, TV_COLOR_RESULT, TV_ALIGN_RIGHT},
+           {4, L + 4, TV_COLOR_LAP_TITLE, TV_COLOR_LAP, TV_ALIGN_RIGHT},
+           {L + 5, 2 * L + 5, TV_COLOR_SPLIT_TITLE, TV_COLOR_SPLIT, TV_ALIGN_RIGHT},
+           {2 * L + 6, 2 * L + 8, TV_COLOR_CRUISE_MISSRATE_TITLE, TV_COLOR_CRUISE_MISSRATE, TV_ALIGN_RIGHT},
+           {2 * L + 9, 3 * L + 9, TV_COLOR_RELATIVE_TITLE, TV_COLOR_RELATIVE, TV_ALIGN_RIGHT},
+           {3 * L + 10, 3 * L + 10, TV_COLOR_RELATIVETOTAL_TITLE, TV_COLOR_RELATIVETOTAL, TV_ALIGN_RIGHT},
+           {3 * L + 11, 4 * L + 11, TV_COLOR_MISS_TITLE, TV_COLOR_MISS, TV_ALIGN_RIGHT},
+           {4 * L + 12, 4 * L + 12, TV_COLOR_MISSTOTAL_TITLE, TV_COLOR_MISSTOTAL, TV_ALIGN_RIGHT},
+           {4 * L + 13, 4 * L + 14, TV_COLOR_NOMISS_TITLE, TV_COLOR_NOMISS, TV_ALIGN_RIGHT}}};
+}
+
+// A range that is one row high or one column wide leaves that end out.
+void SelectRange(clsGridObject& grid, int row, int col, int lastRow, int lastCol) {
+  grid.SelectCell(row, col, lastRow == row ? -1 : lastRow, lastCol == col ? -1 : lastCol);
+}
+
+QString Text(const char* key) { return basTelvaneCommon::GetResourceText(QLatin1String(key)); }
+
+QString RightFit(const QString& text, int width) { return Common::CbasGeneral::FitToWidth(text, width, true, true); }
+
+// A rank of 1 to 3 marks the cell with that rank's colour.
+void MarkRank(clsGridObject& grid, int row, int col, int rank) {
+  if (rank < 1 || rank > 3) return;
+  grid.SelectCell(row, col);
+  grid.setCellBackColor(grid.Color(TV_COLOR_RANK1 + rank - 1));
+}
+
 }  // namespace
+
+void clsGraphicControl::DrawGrid(clsAnalyzer& analyzer, clsGridObject& grid) {
+  grid.setVisible(false);
+  grid.Clear();
+  const int runners = analyzer.Count();
+  const int controls = analyzer.ControlCount;
+  if (runners == 0 || controls == 0) return;
+  const int L = controls + 1;
+
+  grid.setRows(4 * L + 15);
+  grid.setCols(runners + 1);
+  grid.setColWidth(0, 1230);
+  for (int i = 1; i <= runners; ++i) grid.setColWidth(i, 1080);
+  grid.setColAlignment(0, TV_ALIGN_CENTER);
+  for (const GridBlock& block : GridBlocks(L)) {
+    SelectRange(grid, block.first, 0, block.last, 0);
+    grid.setCellBackColor(grid.Color(block.titleColor));
+    SelectRange(grid, block.first, 1, block.last, runners);
+    grid.setCellAlignment(block.alignment);
+    grid.setCellBackColor(grid.Color(block.cellColor));
+  }
+
+  const auto legLabel = [&analyzer, controls](int leg) {
+    const std::shared_ptr<clsCourseData>& course = analyzer.CourseData;
+    return course ? basTelvaneCommon::FormatLegNameWithCodes(controls, true, leg, course->ControlNum(leg - 1),
+                                                             course->ControlNum(leg))
+                  : basTelvaneCommon::FormatLegName(controls, true, leg);
+  };
+  grid.setTextMatrix(0, 0, Text("RES_META_NAME"));
+  grid.setTextMatrix(1, 0, Text("RES_META_CLUB"));
+  grid.setTextMatrix(2, 0, Text("RES_META_RESULT"));
+  grid.setTextMatrix(3, 0, Text("RES_META_PLACE"));
+  grid.setTextMatrix(4, 0, Text("RES_META_SPLITS"));
+  grid.setTextMatrix(L + 5, 0, Text("RES_META_ELAPSE"));
+  grid.setTextMatrix(2 * L + 6, 0, Text("RES_META_ANALYSIS_RESULT") + QStringLiteral("(%)"));
+  grid.setTextMatrix(2 * L + 7, 0, Text("RES_META_CRUISE_SPEED"));
+  grid.setTextMatrix(2 * L + 8, 0, Text("RES_META_MISTAKE_RATE"));
+  grid.setTextMatrix(2 * L + 9, 0, Text("RES_META_LEG_SPEED_INDEX") + QStringLiteral("(%)"));
+  grid.setTextMatrix(3 * L + 10, 0, Text("RES_META_TOTAL"));
+  grid.setTextMatrix(3 * L + 11, 0, Text("RES_META_MISTAKE"));
+  grid.setTextMatrix(4 * L + 12, 0, Text("RES_META_TOTAL"));
+  grid.setTextMatrix(4 * L + 13, 0, Text("RES_META_WITHOUT_MISTAKE_1"));
+  grid.setTextMatrix(4 * L + 14, 0, Text("RES_META_WITHOUT_MISTAKE_2"));
+  for (int j = 1; j <= L; ++j) {
+    const QString label = legLabel(j);
+    grid.setTextMatrix(4 + j, 0, label);
+    grid.setTextMatrix(L + 5 + j, 0, basTelvaneCommon::FormatLegName(controls, false, j));
+    grid.setTextMatrix(2 * L + 9 + j, 0, label);
+    grid.setTextMatrix(3 * L + 11 + j, 0, label);
+  }
+
+  const QString hms = QStringLiteral("hh:nn:ss");
+  for (int i = 1; i <= runners; ++i) {
+    clsAnalyzedRunnerData& runner = *analyzer.Item(i);
+    const std::shared_ptr<clsLapData>& record = runner.OtherData();
+    grid.setTextMatrix(0, i, Common::CbasGeneral::RemoveSpaces(runner.RunnerName()));
+    grid.setTextMatrix(1, i, Common::CbasGeneral::RemoveSpaces(runner.ClubName()));
+    grid.setTextMatrix(2, i, runner.Result());
+    const QString placeMark = analyzer.DataSetIsMix ? record->ClassName() : record->RankFix;
+    grid.setTextMatrix(3, i, placeMark + RightFit(runner.Rank(), 4));
+    for (int j = 1; j <= L; ++j) {
+      MarkRank(grid, 4 + j, i, runner.LapRank(j));
+      grid.setTextMatrix(4 + j, i,
+                         RightFit(runner.LapRankToString(j, false, true), 4) +
+                             RightFit(runner.LapTimeToString(j, hms, true), 7));
+    }
+    for (int j = 1; j <= L; ++j) {
+      MarkRank(grid, L + 5 + j, i, runner.ModifiedSplitRank(j));
+      grid.setTextMatrix(L + 5 + j, i,
+                         RightFit(runner.ModifiedSplitRankToString(j, false, true), 4) +
+                             RightFit(runner.SplitTimeToString(j, hms, true), 7));
+    }
+    grid.setTextMatrix(2 * L + 7, i, runner.CruiseSpeed().ToString(QStringLiteral("#0.0")));
+    grid.setTextMatrix(2 * L + 8, i, runner.MissRate().ToString(QStringLiteral("#0.0")));
+    for (int j = 1; j <= L; ++j) grid.setTextMatrix(2 * L + 9 + j, i, runner.LapRelative(j).ToString());
+    grid.setTextMatrix(3 * L + 10, i, runner.TotalTimeRelative().ToString());
+    for (int j = 1; j <= L; ++j) grid.setTextMatrix(3 * L + 11 + j, i, RightFit(runner.MissTime(j).ToString(hms, true), 7));
+    grid.setTextMatrix(4 * L + 12, i, RightFit(runner.MissTimeTotal().ToString(hms, true), 7));
+    grid.setTextMatrix(4 * L + 14, i, RightFit(runner.TotalTimeWithoutMiss().ToString(hms, true), 7));
+  }
+  grid.SelectCell(5, 1);
+  grid.setVisible(true);
+}
 
 void clsGraphicControl::DrawChart(clsAnalyzer& analyzer, clsChartObject& chart, TvChartModeConst mode, float ratioX,
                                   float ratioY, float positionX, float positionY) {

@@ -6,16 +6,23 @@ namespace Telvane2 {
 
 class clsAnalyzer;
 class clsChartObject;
+class clsGridObject;
 
-// The chart layout of the library: turns an executed analysis into one of
-// the eight charts by handing a chart object its scale lines, edge labels
-// and one line or point per runner. It paints nothing; the chart object's
-// own DrawChart does. The root hands out one instance (GraphicControl).
+// The chart and grid layout of the library: turns an executed analysis into
+// one of the eight charts by handing a chart object its scale lines, edge
+// labels and one line or point per runner, or into a table in a host's grid.
+// It paints nothing; the chart object and the grid do. The root hands out
+// one instance (GraphicControl).
 class clsGraphicControl {
  public:
   // Errors (more than 51 legs) reach the caller with what was added so far.
   void DrawChart(clsAnalyzer& analyzerObject, clsChartObject& chartObject, TvChartModeConst chartMode, float ratioX,
                  float ratioY, float positionX, float positionY);
+  // The analysis as a table, one column per runner, in the host's colours.
+  // The grid stays hidden while it is filled and is shown once at the end;
+  // an analysis without runners or controls leaves it cleared and hidden.
+  // Errors reach the caller with the grid as far as it got.
+  void DrawGrid(clsAnalyzer& analyzerObject, clsGridObject& gridObject);
 };
 
 }  // namespace Telvane2

@@ -16,7 +16,6 @@ namespace {
 namespace gen = Common::CbasGeneral;
 
 constexpr double kOneSecondDays = 1.0 / 86400.0;
-constexpr double kOneMinuteDays = 1.0 / 1440.0;
 constexpr double kTenMinutesDays = 1.0 / 144.0;
 constexpr double kOneHourDays = 1.0 / 24.0;
 
@@ -30,14 +29,13 @@ QString Arrow() {
 }
 
 QString PlaneDigits(double value) {
-  const bool negative = value <= -kOneSecondDays;
-  const double m = negative ? -value : value;
-  const QString sign = negative ? QStringLiteral("-") : QString();
-  const qint64 seconds = static_cast<qint64>(std::nearbyint(std::fabs(m) * 86400.0));
-  if (m >= kOneMinuteDays)
-    return sign + QString::number(CbasGeneral::TimeToMinutes(m)) +
-           QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
-  return sign + QString::number(seconds % 60);
+  const QString sign = value <= -kOneSecondDays ? QStringLiteral("-") : QString();
+  // Whole seconds first: a minute of laps held in days can lie a hair below
+  // 1/1440 and would otherwise come out as "0".
+  const qint64 seconds = static_cast<qint64>(std::nearbyint(std::fabs(value) * 86400.0));
+  if (seconds >= 60)
+    return sign + QString::number(seconds / 60) + QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+  return sign + QString::number(seconds);
 }
 
 }  // namespace

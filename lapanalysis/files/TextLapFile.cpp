@@ -354,7 +354,11 @@ bool TextLapFile::Load(clsTelvane2& root, clsFileControl& control, const QString
   if (lapFile) {
     while (first < lines.size() && lines.at(first).startsWith(QLatin1Char('$'))) ++first;
   } else {
-    if (lines.last().startsWith(basTelvaneCommon::kGeneratorLineWords)) return false;
+    // The library's outputs end every line, the generator line too, with a
+    // line break: the test looks past the empty lines at the end.
+    qsizetype last = lines.size() - 1;
+    while (last > 0 && lines.at(last).trimmed().isEmpty()) --last;
+    if (lines.at(last).startsWith(basTelvaneCommon::kGeneratorLineWords)) return false;
     MakeCommaSeparated(lines);
     QStringList firstColumn;
     firstColumn.reserve(lines.size());

@@ -13,6 +13,7 @@
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
 #include "lapanalysis/files/clsFileControl.h"
 #include "lapanalysis/html/clsHtmlControl.h"
+#include "lapanalysis/html/clsTextControl.h"
 #include "lapanalysis/model/clsClassData.h"
 #include "lapanalysis/model/clsCourseData.h"
 #include "lapanalysis/model/clsLapData.h"
@@ -80,6 +81,7 @@ std::shared_ptr<clsTelvane2> clsTelvane2::Create() {
   root->fileControl_ = std::make_unique<clsFileControl>(*root);
   root->graphicControl_ = std::make_unique<clsGraphicControl>();
   root->htmlControl_ = std::make_unique<clsHtmlControl>();
+  root->textControl_ = std::make_unique<clsTextControl>();
   root->Clear();
   return root;
 }

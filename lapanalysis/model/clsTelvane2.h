@@ -18,6 +18,7 @@ class clsGraphicControl;
 class clsHtmlControl;
 class clsResultsHolder;
 class clsSegmentData;
+class clsTextControl;
 
 // The root object of the lap-analysis library, created by hosts by the name
 // "Telvane2.clsTelvane2": the in-memory model of one lap file (event header,
@@ -60,6 +61,7 @@ class clsTelvane2 {
   clsFileControl& FileControl() { return *fileControl_; }
   clsGraphicControl& GraphicControl() { return *graphicControl_; }
   clsHtmlControl& HtmlControl() { return *htmlControl_; }
+  clsTextControl& TextControl() { return *textControl_; }
 
   // The class of that name (names compare without regard to case), created
   // and appended when there is none.
@@ -125,6 +127,7 @@ class clsTelvane2 {
   std::unique_ptr<clsFileControl> fileControl_;
   std::unique_ptr<clsGraphicControl> graphicControl_;
   std::unique_ptr<clsHtmlControl> htmlControl_;
+  std::unique_ptr<clsTextControl> textControl_;
 };
 
 }  // namespace Telvane2

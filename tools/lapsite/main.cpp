@@ -1,11 +1,57 @@
-// orvik-lap-site LAPFILE FOLDER [options]: the site export of one lap file.
+// orvik-lap-site LAPFILE FOLDER [options]: the site export of one lap file,
+// the text outputs of its classes and the analysis of one class in a grid.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QTableWidget>
 #include <QTextStream>
 
+#include "lapanalysis/analysis/clsAnalyzer.h"
+#include "lapanalysis/analysis/clsResultsHolder.h"
+#include "lapanalysis/charts/clsGraphicControl.h"
 #include "lapanalysis/files/clsFileControl.h"
+#include "lapanalysis/html/clsTextControl.h"
+#include "lapanalysis/model/clsClassData.h"
 #include "lapanalysis/model/clsTelvane2.h"
+#include "platform/CodePage.h"
+#include "tools/lapsite/LapTableGrid.h"
+
+namespace {
+
+bool WriteText(const QString& path, const QString& text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(Platform::CodePage::Encode(text, Platform::CodePage::SystemCodePage())) >= 0 && file.flush();
+}
+
+// The four text outputs of every class, named after the class's file name.
+bool WriteTexts(Telvane2::clsTelvane2& root, const QString& folder, QTextStream& err) {
+  Telvane2::clsTextControl& texts = root.TextControl();
+  for (int c = 1; c <= root.ClassCount(); ++c) {
+    auto analyzer = root.NewAnalyzer();
+    analyzer->AddClass(c);
+    analyzer->Execute();
+    auto results = root.NewResultsHolder();
+    results->AddClass(c);
+    results->CalcRank();
+    const QString stem = QDir(folder).filePath(root.ClassData(c)->FileName());
+    const QList<std::pair<QString, QString>> outputs{
+        {stem + QStringLiteral("_splitsbrowser.csv"), texts.OutputCsvSplitsBrowser(*analyzer)},
+        {stem + QStringLiteral("_tamsett.csv"), texts.OutputCsvTamsettMacro(*analyzer)},
+        {stem + QStringLiteral("_mail.txt"), texts.OutputTextMail(*analyzer)},
+        {stem + QStringLiteral("_result.txt"), texts.OutputTextResult(*results)}};
+    for (const auto& [path, text] : outputs) {
+      if (!WriteText(path, text)) {
+        err << "Cannot write " << path << Qt::endl;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -31,9 +77,18 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption add(QStringLiteral("add"), QStringLiteral("Put the new block on top of an existing index."));
   const QCommandLineOption courses(QStringLiteral("courses"), QStringLiteral("Pages for shared courses too."));
   const QCommandLineOption site(QStringLiteral("official-site"), QStringLiteral("Link the event's web site."));
+  const QCommandLineOption noSite(QStringLiteral("no-site"), QStringLiteral("Write no web site."));
+  const QCommandLineOption texts(QStringLiteral("texts"),
+                                 QStringLiteral("Write each class's CSV, mail and result texts into the folder."));
+  const QCommandLineOption codePage = text("code-page", "Code page of the texts (the system's ANSI page).", "");
+  const QCommandLineOption grid = text("grid", "Show the analysis of this class in a grid.", "");
+  const QCommandLineOption gridPicture =
+      text("grid-picture", "Save the grid as this PNG picture and end instead of showing it.", "");
   parser.addOption(add);
   parser.addOption(courses);
   parser.addOption(site);
+  parser.addOption(noSite);
+  parser.addOption(texts);
   parser.process(app);
   const QStringList arguments = parser.positionalArguments();
   QTextStream err(stderr);
@@ -42,6 +97,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
+  if (parser.isSet(codePage) && !Platform::CodePage::SetSystemCodePage(parser.value(codePage).toLatin1())) {
+    err << "Unknown code page " << parser.value(codePage) << Qt::endl;
+    return 2;
+  }
   // A missing folder is made without asking: a tool run from a shell has no one to ask.
   QDir().mkpath(arguments.at(1));
   auto root = Telvane2::clsTelvane2::Create();
@@ -51,12 +110,33 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const bool withCourses = parser.isSet(courses);
-  const bool done = files.OutputHtml(arguments.at(1), parser.value(index), parser.value(analysis), parser.value(result),
+  const bool done = parser.isSet(noSite) || files.OutputHtml(arguments.at(1), parser.value(index), parser.value(analysis), parser.value(result),
                                      parser.value(lap2), parser.value(lap1), parser.isSet(site), parser.isSet(add),
                                      QString(), QString(), withCourses, withCourses, parser.value(legData), withCourses,
                                      parser.value(chart), withCourses, parser.value(chartOption), parser.value(style));
   if (!done) {
     err << Telvane2::clsTelvane2::ErrorComment() << Qt::endl;
+    return 1;
+  }
+  if (parser.isSet(texts) && !WriteTexts(*root, arguments.at(1), err)) return 1;
+  if (!parser.isSet(grid)) return 0;
+
+  const QString className = parser.value(grid);
+  if (!root->ClassData(className)) {
+    err << "No class " << className << Qt::endl;
+    return 1;
+  }
+  auto analyzer = root->NewAnalyzer();
+  analyzer->AddClass(className);
+  analyzer->Execute();
+  QTableWidget table;
+  table.setWindowTitle(analyzer->DataSetName());
+  table.resize(1200, 800);
+  LapSiteTool::LapTableGrid host(table);
+  root->GraphicControl().DrawGrid(*analyzer, host);
+  if (!parser.isSet(gridPicture)) return app.exec();
+  if (!table.grab().save(parser.value(gridPicture))) {
+    err << "Cannot write " << parser.value(gridPicture) << Qt::endl;
     return 1;
   }
   return 0;

@@ -72,6 +72,8 @@ TEST_F(TelvaneFormatTest, TimeValuesWithEachPattern) {
       {Hms(1, 2, 5), "plane", false, "6205"},
       {Hms(0, 0, 45), "plane", false, "45"},
       {Hms(0, 0, 59), "plane", false, "59"},
+      {Hms(0, 1, 0), "plane", false, "100"},
+      {59.6 * kSecond, "plane", false, "100"},
       {Hms(0, 0, 3), "plane", false, "3"},
       {Hms(1, 0, 0), "plane", false, "6000"},
       {Hms(0, 12, 7), "plane", false, "1207"},

@@ -128,9 +128,12 @@ TEST_F(TextLapFileTest, ATextEndingInTheGeneratorLineIsRefused) {
   EXPECT_FALSE(LoadTable(table + QStringList{generator}));
   EXPECT_EQ(clsTelvane2::ErrorComment(), QString());
   EXPECT_EQ(root_->ClassCount(), 0);
-  // With a line break after it the last line is empty: the table is read.
-  EXPECT_TRUE(LoadTable(table + QStringList{generator, QString()}));
+  // The library writes a line break after it, and empty lines after that change nothing.
+  EXPECT_FALSE(LoadTable(table + QStringList{generator, QString()}));
+  EXPECT_FALSE(LoadTable(table + QStringList{generator, QString(), QStringLiteral("  ")}));
   EXPECT_TRUE(prompt_.Records().isEmpty());
+  // The words elsewhere than last leave the table a table.
+  EXPECT_TRUE(LoadTable(QStringList{table.first(), generator, table.last()}));
 }
 
 TEST_F(TextLapFileTest, ATableWithoutTitlesIsRefusedAfterTellingTheUser) {
