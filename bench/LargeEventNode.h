@@ -5,10 +5,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "bench/LargeEvent.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
 
 namespace LargeEvent {
@@ -29,6 +32,29 @@ class BenchHome {
   QTemporaryDir home_;
 };
 
+// Waits for a client system to connect, to its folder or to a parent; a
+// failed connection ends the wait at once rather than after the whole time.
+class ConnectionWatch {
+ public:
+  explicit ConnectionWatch(clsClientSystem& client) : client_(client) {
+    QObject::connect(&client, &clsClientSystem::ConnectFailed, &context_, [this] { failed_ = true; });
+  }
+  // True when the client is connected within `timeoutMs`.
+  bool Wait(int timeoutMs = 600000) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!Connected() && !failed_ && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    return Connected();
+  }
+
+ private:
+  bool Connected() const { return client_.NetworkStatus() == OrvikNetworkStatus::onsConnect; }
+
+  clsClientSystem& client_;
+  QObject context_;
+  bool failed_ = false;
+};
+
 class RootNode {
  public:
   // `addFiles` may write more files (a journal) into the event folder before it opens.
@@ -36,15 +62,25 @@ class RootNode {
     const QDir dir(folder_.path());
     WriteEvent(dir, clubs);
     if (addFiles) addFiles(dir);
-    client_.Init(nullptr, QStringLiteral("Bench"), true, true, false, false, false, false, false,
+    // Allowed to listen, so that desks can join it; it listens only when asked.
+    client_.Init(nullptr, QStringLiteral("Bench"), true, true, true, false, false, false, false,
                  false);
+    ConnectionWatch opened(client_);
     client_.Connect(folder_.path());
-    const QDeadlineTimer deadline(600000);
-    while (client_.NetworkStatus() != OrvikNetworkStatus::onsConnect && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    connected_ = client_.NetworkStatus() == OrvikNetworkStatus::onsConnect;
+    connected_ = opened.Wait();
   }
   bool Connected() const { return connected_; }
+  // Starts listening on a free loopback port: the port, or 0 when the root
+  // does not listen (a root that is not connected never does).
+  quint16 Listen() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    clsNetworkData& link = *client_.NetworkSystemObject()->NetworkDataObject();
+    link.StartListen(port);
+    return link.IsListen() ? port : 0;
+  }
   clsClientSystem& ClientSystem() { return client_; }
 
  private:

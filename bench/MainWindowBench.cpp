@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QTcpServer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -40,15 +39,8 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 600000) {
 // The root of the large event, listening on a free loopback port.
 class ListeningRoot {
  public:
-  ListeningRoot() {
-    if (!root_.Connected()) return;
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    port_ = probe.serverPort();
-    probe.close();
-    root_.ClientSystem().NetworkSystemObject()->NetworkDataObject()->StartListen(port_);
-  }
-  bool Ready() const { return root_.Connected() && port_ != 0; }
+  ListeningRoot() : port_(root_.Listen()) {}
+  bool Ready() const { return port_ != 0; }
   QString Host() const { return QStringLiteral("localhost:%1").arg(port_); }
 
  private:
@@ -78,7 +70,7 @@ void SetComputerName(clsClientSystem& client, const QString& name) {
 void BM_BareClientStartOnTheLargeEvent(benchmark::State& state) {
   ListeningRoot root;
   if (!root.Ready()) {
-    state.SkipWithError("the event did not open");
+    state.SkipWithError("the root did not open the event or does not listen");
     return;
   }
   double bare = 0.0;
@@ -95,8 +87,9 @@ void BM_BareClientStartOnTheLargeEvent(benchmark::State& state) {
         state.SkipWithError("the bare client system was not initialized");
         return;
       }
+      ConnectionWatch joined(client);
       client.Connect(root.Host());
-      if (!WaitUntil([&] { return client.NetworkStatus() == OrvikNetworkStatus::onsConnect; })) {
+      if (!joined.Wait()) {
         state.SkipWithError("the bare client system did not join");
         return;
       }
@@ -112,7 +105,7 @@ BENCHMARK(BM_BareClientStartOnTheLargeEvent)->Unit(benchmark::kSecond)->Iteratio
 void BM_MainWindowStartOnTheLargeEvent(benchmark::State& state) {
   ListeningRoot root;
   if (!root.Ready()) {
-    state.SkipWithError("the event did not open");
+    state.SkipWithError("the root did not open the event or does not listen");
     return;
   }
   double initialized = 0.0;
@@ -153,7 +146,7 @@ BENCHMARK(BM_MainWindowStartOnTheLargeEvent)->Unit(benchmark::kSecond)->Iteratio
 void BM_MainWindowArrangeAfterResize(benchmark::State& state) {
   ListeningRoot root;
   if (!root.Ready()) {
-    state.SkipWithError("the event did not open");
+    state.SkipWithError("the root did not open the event or does not listen");
     return;
   }
   OrvikMenu2::frmMain window(QStringList{QStringLiteral("/a:") + root.Host()});
@@ -161,9 +154,7 @@ void BM_MainWindowArrangeAfterResize(benchmark::State& state) {
   QCoreApplication::processEvents();
   window.Init();
   SetComputerName(*window.ClientSystemObject(), QStringLiteral("arrange"));
-  if (!WaitUntil([&] {
-        return window.ClientSystemObject()->NetworkStatus() == OrvikNetworkStatus::onsConnect;
-      })) {
+  if (!ConnectionWatch(*window.ClientSystemObject()).Wait()) {
     state.SkipWithError("the window did not join");
     return;
   }

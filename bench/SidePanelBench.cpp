@@ -15,7 +15,6 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -56,13 +55,6 @@ const QTemporaryDir& PreparedEvent() {
   return folder;
 }
 
-bool WaitConnected(clsClientSystem& client, int timeoutMs) {
-  const QDeadlineTimer deadline(timeoutMs);
-  while (client.NetworkStatus() != OrvikNetworkStatus::onsConnect && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-  return client.NetworkStatus() == OrvikNetworkStatus::onsConnect;
-}
-
 // The operator window's two listeners, handed the client system.
 struct Listeners {
   explicit Listeners(clsClientSystem& client) {
@@ -86,10 +78,11 @@ double OpenSeconds(bool listening) {
               false);
   std::unique_ptr<Listeners> listeners;
   if (listening) listeners = std::make_unique<Listeners>(client);
+  ConnectionWatch opened(client);
   QElapsedTimer timer;
   timer.start();
   client.Connect(folder.path());
-  if (!WaitConnected(client, 600000)) return -1.0;
+  if (!opened.Wait()) return -1.0;
   return timer.nsecsElapsed() / 1e9;
 }
 
@@ -119,13 +112,12 @@ void BM_RefreshBatchHandlersWhileADeskSends(benchmark::State& state) {
     state.SkipWithError("the event did not open");
     return;
   }
+  const quint16 port = root.Listen();
+  if (port == 0) {
+    state.SkipWithError("the root does not listen");
+    return;
+  }
   clsClientSystem& hq = root.ClientSystem();
-  clsNetworkData& link = *hq.NetworkSystemObject()->NetworkDataObject();
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const quint16 port = probe.serverPort();
-  probe.close();
-  link.StartListen(port);
 
   clsMainData* main = hq.DataSystemObject()->MainDataObject();
   QElapsedTimer handlers;
@@ -139,8 +131,9 @@ void BM_RefreshBatchHandlersWhileADeskSends(benchmark::State& state) {
   desk.Init(nullptr, QStringLiteral("Main"), true, false, false, false, false, false, false, false);
   desk.NetworkSystemObject()->NetworkDataObject()->findChild<frmWinsock*>()->setThisComputerName(
       QStringLiteral("desk2"));
+  ConnectionWatch joined(desk);
   desk.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
-  if (!WaitConnected(desk, 600000)) {
+  if (!joined.Wait()) {
     state.SkipWithError("the desk did not join");
     return;
   }

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
 #include "client/network/NetworkSystemTestSupport.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
@@ -27,6 +30,24 @@ using ClientSystemTest::FreePort;
 using ClientSystemTest::RecordingClientWindows;
 
 using TestSupport::WaitFor;
+
+// The start list of the small fixture event replaced by `competitors`
+// entries, numbered from 101 so that the open entry keeps its number.
+bool WriteStartList(const QString& folder, int competitors) {
+  QStringList lines{QStringLiteral("Start Number,Class,Name,Club,Start Time,Card Number")};
+  for (int n = 1; n <= competitors; ++n)
+    lines << QStringLiteral("%1,%2,Runner %1,Club %3,%4:%5:%6,%7")
+                 .arg(100 + n)
+                 .arg(n % 2 ? QStringLiteral("M21") : QStringLiteral("W21"))
+                 .arg(n % 50)
+                 .arg(10 + n / 3600)
+                 .arg(n / 60 % 60, 2, 10, QLatin1Char('0'))
+                 .arg(n % 60, 2, 10, QLatin1Char('0'))
+                 .arg(500000 + n);
+  QFile file(folder + QStringLiteral("/Startlist.dat"));
+  return file.open(QIODevice::WriteOnly) &&
+         file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) > 0;
+}
 
 // A program as every client program of the system is built: it creates its
 // client system and connects as its command line says, but only in its
@@ -195,6 +216,47 @@ TEST_F(ClientSystemLoopbackTest, WithoutAHostTheCommandLineDecidesOnTheConnectDi
     program.Start(false, false, false);
     EXPECT_EQ(networkWindows.dialogSettings.size(), c.dialogs) << c.commandLine;
     EXPECT_FALSE(program.IsConnected());
+  }
+}
+
+// A desk joins a root of a few thousand competitors, and holds every one of
+// them, only when the root was let listen: a root that was not opens no
+// listener when asked, and a desk's join fails at once instead of waiting.
+TEST(ClientSystemLargeJoinTest, ADeskHoldsEveryCompetitorOfTheRootItJoined) {
+  constexpr int kCompetitors = 3000;
+  const struct {
+    bool allowListen;
+    const char* outcome;
+  } cases[] = {{true, "Connected"}, {false, "ConnectFailed"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.outcome);
+    TemporaryHome home;
+    RecordingClientWindows windows;
+    QTemporaryDir folder;
+    ASSERT_TRUE(ClientSystemTest::CopyFixtureEvent(QStringLiteral("maindata/small"), folder.path()));
+    ASSERT_TRUE(WriteStartList(folder.path(), kCompetitors));
+    clsClientSystem root;
+    root.Init(nullptr, QStringLiteral("Root"), true, true, c.allowListen, false, false, false,
+              false, false);
+    ASSERT_TRUE(ClientSystemTest::ConnectToFolder(root, folder.path()));
+    const qint32 port = FreePort();
+    clsNetworkData& listener = *root.NetworkSystemObject()->NetworkDataObject();
+    listener.StartListen(port);
+    EXPECT_EQ(listener.IsListen(), c.allowListen);
+
+    clsClientSystem desk;
+    QStringList events;
+    TestSupport::LogSignals(desk, events,
+                            {{&clsClientSystem::Connected, "Connected"},
+                             {&clsClientSystem::ConnectFailed, "ConnectFailed"}});
+    desk.Init(nullptr, QStringLiteral("Desk"), true, false, false, false, false, false, false,
+              false);
+    desk.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
+    ASSERT_TRUE(WaitFor([&] { return !events.isEmpty(); }, 60000));
+    EXPECT_EQ(events, QStringList{QString::fromLatin1(c.outcome)});
+    if (!c.allowListen) continue;
+    EXPECT_EQ(root.DataSystemObject()->MainDataObject()->EntryCount(), kCompetitors);
+    EXPECT_EQ(desk.DataSystemObject()->MainDataObject()->EntryCount(), kCompetitors);
   }
 }
 
