@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include "client/base/clsStyleItem.h"
 #include "client/journal/clsLocalSystem.h"
@@ -179,8 +180,8 @@ TEST_F(ScoreAutoPrintWindowTest, ThePanelHidesWhileDisconnectedAndComesBackWithT
   EXPECT_EQ(Service(desk).ReportPaperNumber(), 3);
 }
 
-// Cards read at the desk print on the root only when the root's filter
-// names the desk; copies leave one at a time, 1.5 s apart.
+// Cards read at a desk print on the root only when the root's filter names
+// that desk; copies leave one at a time, 1.5 s apart.
 TEST_F(ScoreAutoPrintWindowTest, CardReadsAtTheDeskPrintOnTheRootWhenItsFilterNamesTheDesk) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
   if (!unit.Start()) GTEST_SKIP() << "socat is not available";
@@ -198,30 +199,39 @@ TEST_F(ScoreAutoPrintWindowTest, CardReadsAtTheDeskPrintOnTheRootWhenItsFilterNa
   ASSERT_EQ(PrintedSettled(), 2);
   EXPECT_GE(printTimes.at(1) - printTimes.at(0), 1500);
 
-  // Notices of card reads as desks post them, for the runner read above.
+  // A second desk named by ORVIK_COMPUTER_NAME posts its card-read notices
+  // for the runner read above, as its reading window does.
+  const QByteArray savedName = qgetenv("ORVIK_COMPUTER_NAME");
+  const auto restoreName = qScopeGuard([&] {
+    savedName.isNull() ? qunsetenv("ORVIK_COMPUTER_NAME") : qputenv("ORVIK_COMPUTER_NAME", savedName);
+  });
+  qputenv("ORVIK_COMPUTER_NAME", "DeskA");
+  Program deskA{QString(), false};
+  ASSERT_TRUE(deskA.Join(port));
+  ASSERT_EQ(deskA.Link().ThisComputerName(), QStringLiteral("deska"));
+  OrvikClient2::clsScoreSystem deskAScore;
+  deskAScore.DataSet(&deskA.clientSystem);
   struct Case {
     const char* filter;
-    const char* readAt;
     int copies;
   };
   const Case cases[] = {
-      {"desk2,desk9", "desk9", 2},
-      {"desk2,desk9", "DESK2", 2},
-      {"desk9, desk2", "desk2", 0},
-      {"desk9", "desk2", 0},
-      {"", "desk7", 2},
+      {"desk2,deska", 2},
+      {"DESKA,desk9", 2},
+      {"desk2, deska", 0},
+      {"desk2", 0},
+      {"", 2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.filter) + " / " + c.readAt);
+    SCOPED_TRACE(c.filter);
     const QString filter = QString::fromLatin1(c.filter);
     if (window->ComputerCheck()->isChecked() == filter.isEmpty()) window->ComputerCheck()->click();
     if (!filter.isEmpty()) window->ComputerCombo()->setEditText(filter);
     ASSERT_EQ(Service(root).ReportTriggerComputerName(), filter);
     const qsizetype before = printTimes.size();
-    OrvikClient2::clsChangesData& journal = *desk.clientSystem.DataSystemObject()->ChangesDataObject();
-    journal.AddCardReadingNotice(QString::fromLatin1(c.readAt), CardOf(desk, kCard181)->ObjectId(),
-                                 QStringLiteral("RUNNER_181"), QStringLiteral("OK"));
-    ASSERT_TRUE(journal.FlashStock());
+    deskAScore.AddCardReaderNotice({CardOf(desk, kCard181)->ObjectId()}, {QStringLiteral("RUNNER_181")},
+                                   QStringLiteral("OK"));
+    ASSERT_TRUE(deskA.clientSystem.DataSystemObject()->ChangesDataObject()->FlashStock());
     EXPECT_EQ(PrintedSettled() - before, c.copies);
   }
 }
