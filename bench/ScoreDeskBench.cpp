@@ -1,11 +1,13 @@
-// The score desk's reading window on the large event, whose first 1,000
+// The score desk's reading window on the large event, whose first 2,000
 // competitors run a score class of 40 controls. From a read Emit card to
 // the flushed change records and operation log at the root (no network
 // between; target under 50 ms a card), against the score card manager
 // alone doing the same check and send without the window. Reopening the
 // reading window with 5,000 Emit cards in the registry and 5,000 in this
 // computer's Emit card log (target under 300 ms), against reading the same
-// cards' stock keys in a plain loop.
+// cards' stock keys in a plain loop. The recalculation window re-scoring
+// the class with all 2,000 competitors finished, its list shown once at the
+// end (target under 5 s), against the same re-scoring without the window.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -24,18 +26,23 @@
 #include "client/score/clsScoreCardManager.h"
 #include "client/score/clsScoreSystem.h"
 #include "common/CclsSplit.h"
+#include "common/ctlListBox.h"
+#include "controls/shell/ctlClassCheckList.h"
+#include "score/ScoreClassRecalc.h"
 #include "score/frmScoreCardReader.h"
+#include "score/frmScoreRecalc.h"
 #include "tests/client/readers/EmitMessageBuilders.h"
 
 namespace {
 
 using namespace OrvikClient2;
 
-constexpr int kScoreRunners = 1000;
+constexpr int kScoreRunners = 2000;
 constexpr int kScoreControls = 40;
 constexpr int kStockCards = 5000;
 constexpr double kReadTargetMs = 50.0;
 constexpr double kReopenTargetMs = 300.0;
+constexpr double kRecalcTargetMs = 5000.0;
 
 QStringList ReadLines(const QDir& dir, const char* name) {
   QFile file(dir.filePath(QString::fromLatin1(name)));
@@ -201,6 +208,56 @@ void BM_ReopenReaderWithEmitCards(benchmark::State& state) {
   state.counters["stocked"] = stocked;
 }
 BENCHMARK(BM_ReopenReaderWithEmitCards)->Unit(benchmark::kMillisecond);
+
+// Every competitor of the score class read out once more, so that all are finished.
+void FinishEveryScoreRunner(clsScoreSystem& scoreSystem) {
+  static bool finished = false;
+  if (finished) return;
+  finished = true;
+  for (int n = 1; n <= kScoreRunners; ++n) {
+    clsScoreCardManager manager;
+    manager.InitByReader(&scoreSystem, false, false);
+    manager.AddReadCard(ScoreCard(1000000 + n, 12));
+    manager.CheckData();
+    manager.SendCommand(true);
+  }
+}
+
+// The same re-scoring without the window: lines collected, no list shown.
+double RecalcWithoutWindowMs(clsScoreSystem& scoreSystem) {
+  QElapsedTimer timer;
+  timer.start();
+  benchmark::DoNotOptimize(
+      OrvikScore2::ScoreClassRecalc::Run(scoreSystem, {QStringLiteral("CLASS_SC")}, QStringLiteral("->")).size());
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void BM_RecalculateScoreClass(benchmark::State& state) {
+  if (!Ready(state)) return;
+  clsScoreSystem scoreSystem;
+  scoreSystem.DataSet(&Node().ClientSystem());
+  FinishEveryScoreRunner(scoreSystem);
+  OrvikScore2::frmScoreRecalc window;
+  window.DataSet(&scoreSystem);
+  qint64 elapsed = 0;
+  int lines = 0;
+  for (auto _ : state) {
+    window.ClassList()->setSelectionTable(std::make_shared<QStringList>(QStringList{QStringLiteral("CLASS_SC")}));
+    QElapsedTimer timer;
+    timer.start();
+    window.Execute();
+    elapsed += timer.nsecsElapsed();
+    lines = window.ResultList()->ListCount();
+  }
+  const double perRun = elapsed / 1e6 / static_cast<double>(state.iterations());
+  const double reference = RecalcWithoutWindowMs(scoreSystem);
+  state.counters["ms_per_run"] = perRun;
+  state.counters["reference_ms"] = reference;
+  state.counters["ratio"] = reference > 0 ? perRun / reference : 0.0;
+  state.counters["target_ms"] = kRecalcTargetMs;
+  state.counters["lines"] = lines;
+}
+BENCHMARK(BM_RecalculateScoreClass)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

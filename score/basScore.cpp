@@ -9,9 +9,12 @@
 #include "common/basCommonFunctionWindows.h"
 #include "controls/shell/OpenWindowList.h"
 #include "platform/SingleInstanceLock.h"
+#include "score/frmScoreAutoPrint.h"
 #include "score/frmScoreCardList.h"
 #include "score/frmScoreCardReader.h"
+#include "score/frmScoreClassInfo.h"
 #include "score/frmScoreMain.h"
+#include "score/frmScoreRecalc.h"
 
 namespace OrvikScore2::basScore {
 
@@ -28,7 +31,7 @@ Window* OpenWindow() {
 }
 
 template <class Window, class Argument>
-QWidget* ShowSingleWindow(OrvikClient2::clsScoreSystem* scoreSystem, Argument argument) {
+QWidget* ShowSingleWindow(QWidget* owner, Argument argument) {
   if (Window* open = OpenWindow<Window>()) {
     OrvikClientCtrl2::OpenWindowList::BringForward(open);
     return open;
@@ -36,7 +39,7 @@ QWidget* ShowSingleWindow(OrvikClient2::clsScoreSystem* scoreSystem, Argument ar
   auto* window = new Window();
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->DataSet(argument);
-  Common::basCommonFunction::ShowFormModeless(scoreSystem->MainFormObject(), window);
+  Common::basCommonFunction::ShowFormModeless(owner, window);
   return window;
 }
 
@@ -59,12 +62,31 @@ QPointer<frmScoreMain> Main() {
 }
 
 QWidget* ShowScoreCardReaderWindow(OrvikClient2::clsScoreSystem* scoreSystem) {
-  return ShowSingleWindow<frmScoreCardReader>(scoreSystem, scoreSystem);
+  return ShowSingleWindow<frmScoreCardReader>(scoreSystem->MainFormObject(), scoreSystem);
 }
 
 QWidget* ShowScoreCardListWindow(OrvikClient2::clsScoreSystem* scoreSystem) {
   return ShowSingleWindow<frmScoreCardList>(
-      scoreSystem, qobject_cast<OrvikClient2::clsClientSystem*>(scoreSystem->ClientSystemObject()));
+      scoreSystem->MainFormObject(),
+      qobject_cast<OrvikClient2::clsClientSystem*>(scoreSystem->ClientSystemObject()));
+}
+
+QWidget* ShowScoreRecalcWindow(OrvikClient2::clsScoreSystem* scoreSystem) {
+  return ShowSingleWindow<frmScoreRecalc>(scoreSystem->MainFormObject(), scoreSystem);
+}
+
+QWidget* ShowScoreAutoPrintWindow(OrvikClient2::clsClientSystem* clientSystem) {
+  return ShowSingleWindow<frmScoreAutoPrint>(
+      clientSystem->MainFormObject(), clientSystem);
+}
+
+QWidget* ShowScoreClassInfoWindow(OrvikClient2::clsScoreSystem* scoreSystem,
+                                  const QString& classObjectId) {
+  auto* window = new frmScoreClassInfo();
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->DataSet(scoreSystem, classObjectId);
+  Common::basCommonFunction::ShowFormModeless(scoreSystem->MainFormObject(), window);
+  return window;
 }
 
 }  // namespace OrvikScore2::basScore

@@ -6,8 +6,9 @@
 class QWidget;
 
 namespace OrvikClient2 {
+class clsClientSystem;
 class clsScoreSystem;
-}
+}  // namespace OrvikClient2
 
 namespace OrvikScore2 {
 
@@ -29,6 +30,14 @@ bool TakeSingleInstanceLock();
 // owned by the main window. The window that now shows.
 QWidget* ShowScoreCardReaderWindow(OrvikClient2::clsScoreSystem* scoreSystem);
 QWidget* ShowScoreCardListWindow(OrvikClient2::clsScoreSystem* scoreSystem);
+QWidget* ShowScoreRecalcWindow(OrvikClient2::clsScoreSystem* scoreSystem);
+// Its owner is the client system's main window.
+QWidget* ShowScoreAutoPrintWindow(OrvikClient2::clsClientSystem* clientSystem);
+
+// A new rules view of the class every time; the view itself closes an older
+// one of the same class.
+QWidget* ShowScoreClassInfoWindow(OrvikClient2::clsScoreSystem* scoreSystem,
+                                  const QString& classObjectId);
 
 }  // namespace basScore
 }  // namespace OrvikScore2

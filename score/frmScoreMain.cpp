@@ -192,6 +192,8 @@ void frmScoreMain::BuildMenus() {
           &Dialog::ShowScoreResultInputWindow);
   library(input, "mnuInputEventData", "RES_MENU_EVENT_DATA", "ShowEventEditWindow",
           &Dialog::ShowEventEditWindow);
+  AddItem(input, QStringLiteral("mnuRecalcPoints"), "RES_MENU_SCORE_RECHECK",
+          [this] { basScore::ShowScoreRecalcWindow(scoreSystem_.get()); });
 
   QMenu* multiDay = submenu(QStringLiteral("mnuMultiDay"), "RES_MENU_MULTI_DAY");
   multiDay->menuAction()->setVisible(false);
@@ -203,6 +205,9 @@ void frmScoreMain::BuildMenus() {
   QMenu* tool = submenu(QStringLiteral("mnuTool"), "RES_MENU_TOOL");
   library(tool, "mnuToolSystemCheck", "RES_MENU_TOOL_SYSTEM_CHECK", "ShowSystemCheckWindow",
           &Dialog::ShowSystemCheckWindow);
+  tool->addSeparator();
+  AddItem(tool, QStringLiteral("mnuToolAutoPrint"), "RES_MENU_TOOL_SCORE_AUTO_PRINT",
+          [this] { basScore::ShowScoreAutoPrintWindow(mClientSystem.get()); });
   tool->addSeparator();
   library(tool, "mnuToolLargeClock", "RES_MENU_TOOL_CLOCK", "ShowLargeClockWindow",
           &Dialog::ShowLargeClockWindow);
@@ -283,6 +288,13 @@ void frmScoreMain::Init() {
   connect(system, &OrvikClient2::clsClientSystem::Disconnected, this, [this] { OnDisconnected(); });
   connect(system, &OrvikClient2::clsClientSystem::ConnectFailed, this,
           [this] { OnConnectFailed(); });
+  // Called back within the request: the answer must be there when it returns.
+  connect(system, &OrvikClient2::clsClientSystem::ShowObjectWindow, this,
+          [this](const QVariant& objectValue, QObject*& useAnotherForm) {
+            Common::RunEventHandler(kRoutine + QStringLiteral(".mClientSystem_ShowObjectWindow"),
+                                    [&] { useAnotherForm = ShowClassRulesInstead(objectValue, useAnotherForm); });
+          },
+          Qt::DirectConnection);
   system->Init(this, QStringLiteral("Score"), true, true, true, false, true, true, false, false);
   scoreSystem_ = std::make_unique<OrvikClient2::clsScoreSystem>();
   scoreSystem_->DataSet(system);
@@ -308,6 +320,13 @@ void frmScoreMain::OnInitialized() {
     mClientSystem->Connect(commandLineReader_->AutoConnectHost(), false);
   else if (!commandLineReader_->NoConnectDialog())
     mClientSystem->Connect(QString(), false);
+}
+
+QObject* frmScoreMain::ShowClassRulesInstead(const QVariant& objectValue, QObject* offered) {
+  if (offered != nullptr || objectValue.typeId() != QMetaType::QString) return offered;
+  const QString objectId = objectValue.toString();
+  if (!objectId.startsWith(QLatin1String("CLASS_"))) return offered;
+  return basScore::ShowScoreClassInfoWindow(scoreSystem_.get(), objectId);
 }
 
 void frmScoreMain::OnConnecting() {

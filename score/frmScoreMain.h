@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -76,6 +77,9 @@ class frmScoreMain : public QMainWindow {
   void OnConnected();
   void OnDisconnected();
   void OnConnectFailed();
+  // In this desk a class is shown by its score rules view; the window
+  // already offered, or nullptr for an object the ordinary window shows.
+  QObject* ShowClassRulesInstead(const QVariant& objectValue, QObject* offered);
   void WarnOfClassesWithoutFinishCode();
   void ReloadResource();
 

@@ -80,6 +80,10 @@ void clsChangesData::KillStock() {
   stock_.clear();
 }
 
+void clsChangesData::KillStockFrom(qsizetype mark) {
+  if (mark >= 0 && mark < stock_.size()) stock_.resize(mark);
+}
+
 bool clsChangesData::FlashStock() {
   if (stock_.isEmpty()) return false;
   // The stock is taken before anything is sent: on the root the batch comes

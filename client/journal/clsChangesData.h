@@ -57,6 +57,10 @@ class clsChangesData : public QObject {
   void AddStock(const QString& DataClassName, const QString& CommandKey,
                 const QString& CommandOption);
   void KillStock();
+  // A mark to roll the stock back to: what was stocked after it is dropped,
+  // so that a writer whose action fails part-way sends nothing of it.
+  qsizetype StockCount() const { return stock_.size(); }
+  void KillStockFrom(qsizetype mark);
   // Sends the stock as one batch; false when it was empty.
   bool FlashStock();
   // Sends one record at once, leaving the stock as it is. Refuses fields as AddStock does.

@@ -72,6 +72,10 @@ void clsOperationData::KillStock() {
   stock_.clear();
 }
 
+void clsOperationData::KillStockFrom(qsizetype mark) {
+  if (mark >= 0 && mark < stock_.size()) stock_.resize(mark);
+}
+
 std::pair<QString, QString> clsOperationData::NodeFields() const {
   const QString nodeAddress = node_ ? node_->ThisNodeAddress() : QString();
   const QString computerName = node_ ? node_->ThisComputerName() : QString();

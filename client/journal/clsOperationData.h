@@ -61,6 +61,9 @@ class clsOperationData : public QObject {
   void AddStock2(OrvikOperationLogType LogType, const QStringList& ObjectIdList,
                  const QString& Description);
   void KillStock();
+  // A mark to roll the stock back to, as the change journal's.
+  qsizetype StockCount() const { return stock_.size(); }
+  void KillStockFrom(qsizetype mark);
   // Sends the stock as one addition; offline, the lines wait (see above).
   void FlashStock();
   // The entries in the order their lines arrived, system entries left out.

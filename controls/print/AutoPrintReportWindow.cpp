@@ -46,9 +46,54 @@ void SetReportLabelColor(QLabel* label, const QColor& color) {
 
 }  // namespace
 
+class AutoPrintReportWindow::KindSettings : public AutoPrintReportSettings {
+ public:
+  explicit KindSettings(const Kind& kind) : kind_(kind) {}
+
+  bool Bind(OrvikClient2::clsClientSystem& clientSystem, QObject* receiver,
+            const std::function<void()>& changed) override {
+    service_ = clientSystem.ServiceSystemObject()->AutoPrintServiceObject();
+    if (!service_) return false;
+    for (auto event : {kind_.started, kind_.stopped}) QObject::connect(service_, event, receiver, changed);
+    return true;
+  }
+  bool Bound() const override { return service_ != nullptr; }
+  bool StartFlag() const override { return ((*service_).*kind_.startFlag)(); }
+  void SetStartFlag(bool value) override { ((*service_).*kind_.setStartFlag)(value); }
+  OrvikClient2::clsStyleItem* Style() const override { return ((*service_).*kind_.style)(); }
+  void SetStyle(const OrvikClient2::clsStyleItem* style) override {
+    ((*service_).*kind_.setStyle)(style);
+  }
+  int PaperNumber() const override { return ((*service_).*kind_.paperNumber)(); }
+  void SetPaperNumber(int value) override { ((*service_).*kind_.setPaperNumber)(value); }
+  QString ComputerName() const override { return ((*service_).*kind_.computerName)(); }
+  void SetComputerName(const QString& value) override {
+    ((*service_).*kind_.setComputerName)(value);
+  }
+  bool HasTrigger() const override { return kind_.catchEvent != nullptr; }
+  bool TriggerByCardRead() const override {
+    return ((*service_).*kind_.catchEvent)() == OrvikClient2::odetGotRunnerCardData;
+  }
+  void SetTriggerByCardRead(bool value) override {
+    ((*service_).*kind_.setCatchEvent)(value ? OrvikClient2::odetGotRunnerCardData
+                                             : OrvikClient2::odetFinished);
+  }
+
+ private:
+  const Kind kind_;
+  QPointer<clsAutoPrintService> service_;
+};
+
 AutoPrintReportWindow::AutoPrintReportWindow(const Kind& kind, QWidget* parent)
+    : AutoPrintReportWindow({kind.titleKey, "RES_PRINT_RESULT_BOARD_STYLE", "competitor", kind.styleType},
+                            std::make_unique<KindSettings>(kind), parent) {}
+
+AutoPrintReportWindow::AutoPrintReportWindow(const Words& words,
+                                             std::unique_ptr<AutoPrintReportSettings> settings,
+                                             QWidget* parent)
     : QWidget(parent, Qt::Window),
-      kind_(kind),
+      words_(words),
+      settings_(std::move(settings)),
       cmdClose_(new QPushButton(this)),
       picMain_(new QWidget(this)),
       lblMode_(new QLabel(picMain_)),
@@ -68,9 +113,9 @@ AutoPrintReportWindow::AutoPrintReportWindow(const Kind& kind, QWidget* parent)
     for (QRadioButton*& option : optTiming_) option = new QRadioButton(picMain_);
   }
   Common::basCommonFunction::ApplyFontToControls(this);
-  setWindowTitle(GetResourceText(kind_.titleKey));
+  setWindowTitle(GetResourceText(words_.titleKey));
   cmdClose_->setText(GetResourceText("RES_WINDOW_CLOSE"));
-  lblStyle_->setText(GetResourceText("RES_PRINT_RESULT_BOARD_STYLE"));
+  lblStyle_->setText(GetResourceText(words_.styleLabelKey));
   lblNumber_->setText(GetResourceText("RES_PRINT_RESULT_BOARD_PAPER_NUMBER"));
   lblSheets_->setText(GetResourceText("RES_PRINT_RESULT_BOARD_PAPER_SHEETS"));
   chkComputer_->setText(GetResourceText("RES_LABEL_ONLY_SPECIFIED_COMPUTER"));
@@ -90,7 +135,7 @@ AutoPrintReportWindow::AutoPrintReportWindow(const Kind& kind, QWidget* parent)
     Edited("cboStyle_Click", [this, style] {
       pnlStyle_->setStyleItem(cboStyle_->SharedStyleItem());
       pnlStyle_->SaveStyleSelection();
-      ((*service_).*kind_.setStyle)(style);
+      settings_->SetStyle(style);
     });
   });
   connect(pnlStyle_, &ctlStyleSelect::Change, this,
@@ -98,7 +143,7 @@ AutoPrintReportWindow::AutoPrintReportWindow(const Kind& kind, QWidget* parent)
   connect(txtNumber_, &QLineEdit::textChanged, this, [this](const QString& text) {
     Edited("txtNumber_Change", [this, text] {
       if (const auto count = AutoPrintCountText::TypedCount(text))
-        ((*service_).*kind_.setPaperNumber)(*count);
+        settings_->SetPaperNumber(*count);
     });
   });
   connect(chkComputer_, &QCheckBox::clicked, this,
@@ -110,16 +155,14 @@ AutoPrintReportWindow::AutoPrintReportWindow(const Kind& kind, QWidget* parent)
   connect(cmdMode_, &QPushButton::clicked, this, [this] {
     Edited("cmdMode_Click", [this] {
       TakeStyleOfPanel();
-      ((*service_).*kind_.setStartFlag)(!((*service_).*kind_.startFlag)());
+      settings_->SetStartFlag(!settings_->StartFlag());
     });
   });
   if (HasTrigger())
     for (QRadioButton* option : optTiming_)
       connect(option, &QRadioButton::clicked, this, [this] {
         Edited("optTiming_Click", [this] {
-          ((*service_).*kind_.setCatchEvent)(optTiming_[0]->isChecked()
-                                                 ? OrvikClient2::odetGotRunnerCardData
-                                                 : OrvikClient2::odetFinished);
+          settings_->SetTriggerByCardRead(optTiming_[0]->isChecked());
           RefreshWindow();
         });
       });
@@ -130,12 +173,10 @@ AutoPrintReportWindow::~AutoPrintReportWindow() = default;
 void AutoPrintReportWindow::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
   clientSystem_ = clientSystem;
   if (!clientSystem) return;
-  service_ = clientSystem->ServiceSystemObject()->AutoPrintServiceObject();
-  for (auto event : {kind_.started, kind_.stopped})
-    connect(service_, event, this, [this] {
-      Common::RunEventHandler(QStringLiteral("AutoPrintReportWindow.mAutoPrintService_Service"),
-                              [this] { RefreshWindow(); });
-    });
+  settings_->Bind(*clientSystem, this, [this] {
+    Common::RunEventHandler(QStringLiteral("AutoPrintReportWindow.mAutoPrintService_Service"),
+                            [this] { RefreshWindow(); });
+  });
   connect(clientSystem, &OrvikClient2::clsClientSystem::Connected, this,
           [this] { picMain_->setVisible(true); });
   connect(clientSystem, &OrvikClient2::clsClientSystem::Disconnected, this,
@@ -147,28 +188,28 @@ void AutoPrintReportWindow::DataSet(OrvikClient2::clsClientSystem* clientSystem)
 }
 
 void AutoPrintReportWindow::RefreshWindow() {
-  if (!service_) return;
+  if (!settings_->Bound()) return;
   QScopedValueRollback loading(loading_, true);
-  const bool started = ((*service_).*kind_.startFlag)();
+  const bool started = settings_->StartFlag();
   lblMode_->setText(GetResourceText(started ? "RES_MESSAGE_WORKING" : "RES_MESSAGE_NOT_WORKING"));
   SetReportLabelColor(lblMode_, started ? QColor(0, 0, 255) : QColor(255, 0, 0));
   cmdMode_->setText(GetResourceText(started ? "RES_BUTTON_STOP" : "RES_BUTTON_START"));
 
-  const OrvikClient2::clsStyleItem* style = ((*service_).*kind_.style)();
-  cboStyle_->LoadStyleTable(QStringLiteral("print"), QStringLiteral("competitor"),
-                            QString::fromLatin1(kind_.styleType),
+  const OrvikClient2::clsStyleItem* style = settings_->Style();
+  cboStyle_->LoadStyleTable(QStringLiteral("print"), QString::fromLatin1(words_.targetType),
+                            QString::fromLatin1(words_.styleType),
                             style ? style->ObjectId : QString());
   pnlStyle_->setStyleItem(cboStyle_->SharedStyleItem());
   if (!style) TakeStyleOfPanel();
 
-  txtNumber_->setText(QString::number(((*service_).*kind_.paperNumber)()));
+  txtNumber_->setText(QString::number(settings_->PaperNumber()));
   if (HasTrigger()) {
-    const bool cardRead = ((*service_).*kind_.catchEvent)() == OrvikClient2::odetGotRunnerCardData;
+    const bool cardRead = settings_->TriggerByCardRead();
     optTiming_[0]->setChecked(cardRead);
     optTiming_[1]->setChecked(!cardRead);
   }
   FillComputerList();
-  const QString names = ((*service_).*kind_.computerName)();
+  const QString names = settings_->ComputerName();
   chkComputer_->setChecked(!names.isEmpty());
   const OrvikClient2::clsNetworkSystem* network = clientSystem_->NetworkSystemObject();
   cboComputer_->setEditText(!names.isEmpty() ? names
@@ -193,19 +234,18 @@ void AutoPrintReportWindow::FillComputerList() {
 }
 
 void AutoPrintReportWindow::Edited(const char* routine, const std::function<void()>& handler) {
-  if (loading_ || !service_) return;
+  if (loading_ || !settings_->Bound()) return;
   Common::RunEventHandler(QStringLiteral("AutoPrintReportWindow.") + QLatin1String(routine),
                           handler);
 }
 
 void AutoPrintReportWindow::TakeStyleOfPanel() {
   pnlStyle_->SaveStyleSelection();
-  ((*service_).*kind_.setStyle)(pnlStyle_->StyleItem().get());
+  settings_->SetStyle(pnlStyle_->StyleItem().get());
 }
 
 void AutoPrintReportWindow::StoreComputerNames() {
-  ((*service_).*kind_.setComputerName)(chkComputer_->isChecked() ? cboComputer_->currentText()
-                                                                 : QString());
+  settings_->SetComputerName(chkComputer_->isChecked() ? cboComputer_->currentText() : QString());
 }
 
 void AutoPrintReportWindow::LayOut() {

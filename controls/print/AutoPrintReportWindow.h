@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "client/base/OrvikDataEventTypes.h"
 
@@ -26,9 +27,33 @@ namespace OrvikClientCtrl2 {
 class ctlStyleCombo;
 class ctlStyleSelect;
 
-// The one design of the windows that set up and switch on one kind of the
-// automatic print service's runner printouts (personal results, penalty
-// checks). The window holds no setting: it shows the service's state, writes
+// What the automatic printing window reads and writes of one kind of
+// printout in the service that prints it.
+class AutoPrintReportSettings {
+ public:
+  virtual ~AutoPrintReportSettings() = default;
+  // Takes the service from the client system; its start and stop events
+  // then call `changed` in `receiver`'s thread. False when it has none.
+  virtual bool Bind(OrvikClient2::clsClientSystem& clientSystem, QObject* receiver,
+                    const std::function<void()>& changed) = 0;
+  virtual bool Bound() const = 0;
+  virtual bool StartFlag() const = 0;
+  virtual void SetStartFlag(bool value) = 0;
+  virtual OrvikClient2::clsStyleItem* Style() const = 0;
+  virtual void SetStyle(const OrvikClient2::clsStyleItem* style) = 0;
+  virtual int PaperNumber() const = 0;
+  virtual void SetPaperNumber(int value) = 0;
+  virtual QString ComputerName() const = 0;
+  virtual void SetComputerName(const QString& value) = 0;
+  // Whether the kind offers a choice between the card read and the finish.
+  virtual bool HasTrigger() const = 0;
+  virtual bool TriggerByCardRead() const = 0;
+  virtual void SetTriggerByCardRead(bool value) = 0;
+};
+
+// The one design of the windows that set up and switch on one kind of
+// automatic runner printouts (personal results, penalty checks, score
+// results). The window holds no setting: it shows the service's state, writes
 // every edit to the service at once and follows the service's start and stop
 // events, so closing it leaves the service running.
 class AutoPrintReportWindow : public QWidget {
@@ -73,9 +98,21 @@ class AutoPrintReportWindow : public QWidget {
     void (Service::*setCatchEvent)(OrvikClient2::OrvikDataEventType) = nullptr;
   };
   AutoPrintReportWindow(const Kind& kind, QWidget* parent);
+  // The words and styles of a kind of printout of a service of its own.
+  struct Words {
+    const char* titleKey;
+    const char* styleLabelKey;
+    const char* targetType;
+    const char* styleType;
+  };
+  AutoPrintReportWindow(const Words& words, std::unique_ptr<AutoPrintReportSettings> settings,
+                        QWidget* parent);
 
  private:
-  bool HasTrigger() const { return kind_.catchEvent != nullptr; }
+  // The settings of a kind of the automatic print service.
+  class KindSettings;
+
+  bool HasTrigger() const { return settings_->HasTrigger(); }
   void RefreshWindow();
 
   // Runs a handler of an edit; nothing while the window refreshes.
@@ -85,9 +122,9 @@ class AutoPrintReportWindow : public QWidget {
   void StoreComputerNames();
   void LayOut();
 
-  const Kind kind_;
+  const Words words_;
+  const std::unique_ptr<AutoPrintReportSettings> settings_;
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
-  QPointer<OrvikClient2::clsAutoPrintService> service_;
   bool loading_ = false;
 
   QPushButton* cmdClose_;

@@ -14,7 +14,9 @@
 #include "controls/shell/ctlSmartView.h"
 #include "score/ScoreWindowPlacement.h"
 #include "score/basScore.h"
+#include "score/frmScoreAutoPrint.h"
 #include "score/frmScoreCardReader.h"
+#include "score/frmScoreRecalc.h"
 #include "score/frmScoreMain.h"
 #include "support/WindowScreenshot.h"
 
@@ -156,6 +158,15 @@ TEST_F(ScoreMainWindowTest, TheMenusOpenTheDesksWindowsAndTheLibrarysThroughTheL
   window->MenuItem(QStringLiteral("mnuInputCard"))->trigger();
   EXPECT_EQ(window->findChildren<frmScoreCardReader*>().size(), 1);
   EXPECT_FALSE(readers.front()->isMinimized());
+
+  // The desk's recalculation and auto-print windows, one of each.
+  for (const char* item : {"mnuRecalcPoints", "mnuToolAutoPrint"}) {
+    SCOPED_TRACE(item);
+    window->MenuItem(QString::fromLatin1(item))->trigger();
+    window->MenuItem(QString::fromLatin1(item))->trigger();
+  }
+  EXPECT_EQ(window->findChildren<frmScoreRecalc*>().size(), 1);
+  EXPECT_EQ(window->findChildren<frmScoreAutoPrint*>().size(), 1);
 
   QAction* print = window->MenuItem(QStringLiteral("mnuPrintResultList"));
   ASSERT_NE(print, nullptr);
