@@ -36,6 +36,10 @@ QString OnText(bool value) { return value ? QStringLiteral("1") : QStringLiteral
 
 }  // namespace
 
+ExtraEntrySettings::ExtraEntrySettings() {
+  for (int item = 0; item < kItemCount; ++item) on_[item] = IsOn(DefaultText(static_cast<Item>(item)));
+}
+
 QString ExtraEntrySettings::ItemName(Item item) { return QLatin1String(kItems[item].name); }
 QString ExtraEntrySettings::DefaultText(Item item) { return QLatin1String(kItems[item].defaultText); }
 

@@ -36,6 +36,9 @@ class ExtraEntrySettings {
   // The items the field settings window edits: the first eleven.
   static constexpr int kFieldItemCount = kCompetitorId + 1;
 
+  // Every item at its default.
+  ExtraEntrySettings();
+
   static QString ItemName(Item item);
   static QString DefaultText(Item item);
   static bool IsOn(const QString& stored) { return stored == QStringLiteral("1"); }

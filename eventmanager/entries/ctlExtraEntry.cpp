@@ -540,7 +540,7 @@ void ctlExtraEntry::OpenGroupMembers() {
   }
   auto* editor = new OrvikClientCtrl2::frmGroupMemberEdit(host_ ? host_.data() : window());
   mMemberEditForm_ = editor;
-  editor->DataSet(txtName_[Lists::kRunnerName1]->text(), groupMembers_);
+  editor->DataSet(FromControlText(txtName_[Lists::kRunnerName1]->text()), groupMembers_);
   connect(editor, &OrvikClientCtrl2::frmGroupMemberEdit::Selected, this,
           [this](const QString& runnerName, const QStringList& memberList) {
             Run("mMemberEditForm_Selected", [&] { OnMembersSelected(runnerName, memberList); });

@@ -15,6 +15,7 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
+#include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
 #include "eventmanager/classes/ManagerBoxRules.h"
 #include "eventmanager/document/clsSingleEventManager.h"
@@ -61,6 +62,7 @@ frmExtraEntry::frmExtraEntry(QWidget* parent)
   cmdFieldSetting_->setObjectName(QStringLiteral("cmdFieldSetting"));
   pnlEntry_->setObjectName(QStringLiteral("pnlEntry"));
   cmdClose_->setObjectName(QStringLiteral("cmdClose"));
+  OrvikClientCtrl2::SelectTextOnFocus(txtStartNumber_);
   cmdOK_->setDefault(true);
   for (QPushButton* button : {cmdFieldSetting_, cmdClose_}) button->setAutoDefault(false);
   QPalette teal = lblStartNumberInfo_->palette();

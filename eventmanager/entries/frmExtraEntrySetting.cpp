@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "client/journal/clsLocalSystem.h"
@@ -53,6 +55,22 @@ constexpr std::array<SettingCheck, Settings::kFieldItemCount> kSettingChecks = {
     {Settings::kMultiDay, "chkEntryId", nullptr},
 }};
 
+// A question mark in a ring, the help button's picture.
+QPixmap HelpPicture(const QColor& colour) {
+  QPixmap picture(20, 20);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour, 1.5));
+  painter.drawEllipse(QRectF(1.5, 1.5, 17, 17));
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(13);
+  painter.setFont(font);
+  painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("?"));
+  return picture;
+}
+
 void ExtraEntrySettingHandle(const char* handler, const std::function<void()>& work) {
   Common::RunEventHandler(QStringLiteral("frmExtraEntrySetting.") + QLatin1String(handler), work);
 }
@@ -80,6 +98,7 @@ frmExtraEntrySetting::frmExtraEntrySetting(QWidget* parent)
   cmdHelp_->setStyle(OrvikClientCtrl2::ctlFloatButton::fbsIconBox);
   cmdHelp_->setCaption1(QString());
   cmdHelp_->setCaption2(QString());
+  cmdHelp_->setPicture(HelpPicture(cmdHelp_->palette().color(QPalette::ButtonText)));
   top += 375 + 360;
   cmdOK_ = Placed(new QPushButton(this), kSettingLeft + kSettingWidth - 2310, top, 1095, 375);
   cmdCancel_ = Placed(new QPushButton(this), kSettingLeft + kSettingWidth - 1095, top, 1095, 375);
