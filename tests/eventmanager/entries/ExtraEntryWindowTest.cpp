@@ -326,6 +326,25 @@ TEST_F(ExtraEntryWindowTest, OkRefusesWhatCannotBeStored) {
   EXPECT_EQ(records.last().message.text, GetResourceText("RES_CONFIRM_CARD_NUMBER_IS_EMPTY"));
   EXPECT_EQ(records.last().message.defaultButton, 1);
 
+  // A class without a course leaves the course box empty: asked, Cancel the default.
+  SetFields({{Item::kCourse, true}});
+  form->RefreshEntryFields();
+  form->ClassBox()->setEditText(u"D"_qs);
+  form->NameBox(Field::kRunnerName1)->setText(u"N"_qs);
+  form->CardNumberBox()->setText(u"5"_qs);
+  form->AgeBox()->clear();
+  prompt.QueueAnswer(Prompt::Answer::Cancel);
+  form->OkButton()->click();
+  EXPECT_EQ(Document().RunnerTable().Count(), 0);
+  EXPECT_EQ(prompt.Records().last().message.text, GetResourceText("RES_MESSAGE_COURSE_EMPTY_CONFIRM"));
+  EXPECT_EQ(prompt.Records().last().message.defaultButton, 2);
+  EXPECT_TRUE(form->CourseOption(1)->isChecked()) << "a class without a course chooses a course of its own";
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_TRUE(focused == form->CourseBox() || focused == form->CourseBox()->lineEdit())
+      << (focused ? focused->objectName().toStdString() : "none");
+  SetFields({{Item::kCourse, false}});
+  form->RefreshEntryFields();
+
   // An empty card confirmed is stored as 0; the start time shapes as on leaving.
   struct Time {
     QString typed, shown;
