@@ -53,6 +53,7 @@
 #include "controls/multiscore/frmRunnerMultiDayEdit.h"
 #include "controls/setup/OpenEntryFieldList.h"
 #include "controls/setup/OpenEntryLookup.h"
+#include "controls/setup/TypedNameText.h"
 #include "controls/setup/frmOpenEntrySetting.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
@@ -120,18 +121,6 @@ bool IsOpenEntryEnter(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// Two spaces become one in a single pass from the left.
-QString HalveOpenEntrySpaces(const QString& text) {
-  QString result;
-  for (int index = 0; index < text.size(); ++index) {
-    result += text.at(index);
-    if (text.at(index) == QLatin1Char(' ') && index + 1 < text.size() &&
-        text.at(index + 1) == QLatin1Char(' '))
-      ++index;
-  }
-  return result;
 }
 
 // A typed number as a whole number: the number the half-width text begins
@@ -638,9 +627,7 @@ bool ctlOpenEntryInput::CheckAge() {
 }
 
 void ctlOpenEntryInput::FormatNameText(QLineEdit* box) {
-  QString text = Platform::TrimSpaces(box->text());
-  if (chkSpace_->isChecked()) text = HalveOpenEntrySpaces(text.replace(QChar(0x3000), QLatin1Char(' ')));
-  if (chkProper_->isChecked()) text = Common::CbasGeneral::ToHalfWidth(text, true, true, false, false);
+  const QString text = TypedNameText::Normalize(box->text(), chkSpace_->isChecked(), chkProper_->isChecked());
   if (text != box->text()) box->setText(text);
 }
 

@@ -24,6 +24,7 @@
 #include "common/frmTwips.h"
 #include "controls/edit/DeskLog.h"
 #include "controls/netviews/ctlOperationView.h"
+#include "controls/setup/OrienteerFileImport.h"
 #include "controls/setup/ctlOpenEntryInput.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
@@ -43,21 +44,6 @@ using Common::frmTwips::ToPixels;
 const QString kOpenEntryWindowRoutine = QStringLiteral("frmOpenEntryInput");
 constexpr int kOpenEntryWindowMargin = 120;
 constexpr qint64 kOpenEntryLoadDelay = 500;
-
-// Copies through a temporary file beside the target and a rename, so the
-// database folder never holds half a file; false leaves the target as it was.
-bool CopyReplacing(const QString& source, const QString& target) {
-  QFile in(source);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  while (!in.atEnd()) {
-    const QByteArray block = in.read(1 << 16);
-    if (block.isEmpty() && in.error() != QFileDevice::NoError) return false;
-    if (out.write(block) != block.size()) return false;
-  }
-  return out.commit();
-}
 
 }  // namespace
 
@@ -211,34 +197,10 @@ void frmOpenEntryInput::OnPanelOk() {
 
 void frmOpenEntryInput::ImportOrienteerFile() {
   if (!clientSystem_ || !clientSystem_->LocalSystemObject()) return;
-  Platform::Prompt::FileRequest request;
-  request.kind = Platform::Prompt::FileDialog::Open;
-  request.title = cmdOrienteer_->text();
-  request.filter = GetResourceText("RES_META_CSV_FILE_PATTERN");
-  const QStringList chosen = Platform::Prompt::Current().AskFiles(request);
-  const QString source = chosen.isEmpty() ? QString() : chosen.first();
-  if (source.isEmpty() || !Common::CbasGeneral::FileExists(source)) return;
-  OrvikClient2::clsLocalSystem& localSystem = *clientSystem_->LocalSystemObject();
-  const QString folder = localSystem.LocalNameDataObject()->DatabaseFolder();
-  const QString target = QDir(folder).filePath(QFileInfo(source).fileName());
-  if (!CopyReplacing(source, target)) {
-    Platform::Prompt::Message message;
-    message.text = GetResourceText("RES_MESSAGE_ORIENTEER_FILE_NOT_COPIED")
-                       .replace(QStringLiteral("$1"), QDir::toNativeSeparators(folder));
-    message.title = windowTitle();
-    message.buttons = Platform::Prompt::Buttons::Ok;
-    message.icon = Platform::Prompt::Icon::Exclamation;
-    Platform::Prompt::Current().ShowMessage(message);
-    return;
-  }
-  localSystem.ReloadLocalNameData();
+  OrienteerFileImport::Run(*clientSystem_->LocalSystemObject(), cmdOrienteer_->text(), windowTitle());
 }
 
-void frmOpenEntryInput::OpenHelp() {
-  const QString page = QDir(QCoreApplication::applicationDirPath())
-                           .filePath(QStringLiteral("Manual/orienteerdb.htm"));
-  Platform::ProcessLauncher::Current().OpenDocument(page);
-}
+void frmOpenEntryInput::OpenHelp() { OrienteerFileImport::OpenHelp(); }
 
 ORVIK_REGISTER_CONTROL(frmOpenEntryInput)
 

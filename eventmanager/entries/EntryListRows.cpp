@@ -134,6 +134,27 @@ QStringList RowTexts(const clsManagerRunner& runner) {
           runner.CardMemo()};
 }
 
+QList<RunnerPointer> ClassStartRows(const ClassTableType& classes, clsManagerClass& listed) {
+  QList<RunnerPointer> rows(listed.StartTimeNoneRunnerList().begin(), listed.StartTimeNoneRunnerList().end());
+  QList<RunnerPointer> timed;
+  Common::CclsSort order;
+  const auto addTimed = [&](const RunnerPointer& row) {
+    order.AddLong(row->StartListStartTime(), static_cast<int>(timed.size()));
+    timed.append(row);
+  };
+  for (const RunnerPointer& runner : listed.StartTimeSettledRunnerList()) addTimed(runner);
+  for (double slot : VacantSlots(classes, listed)) addTimed(VacantRow(slot));
+  for (int line = 1; line <= order.Count(); ++line) rows.append(timed[order.LongItem(line)]);
+  return rows;
+}
+
+QStringList ClassStartRowTexts(const clsManagerRunner& runner) {
+  const bool timed = runner.StartListStartTime() != kNoTime;
+  return {runner.StartNumber() < 1 && timed ? QString() : runner.StartNumberToString(QStringLiteral("(000)")),
+          timed ? runner.StartListStartTimeToString(Common::CbasGeneral::kTimePatternH) : QStringLiteral("---"),
+          runner.RunnerName1(), runner.ClubName1(), runner.CourseName()};
+}
+
 QStringList ClubNames(const RunnerTableType& runners) {
   QSet<QString> seen;
   QStringList names;

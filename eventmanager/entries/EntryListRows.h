@@ -35,6 +35,13 @@ QList<RunnerPointer> ListRows(const ClassTableType& classes, const Choice& choic
 // The eight cells of a row: start number, class, start time ("---" for none),
 // name, club, course, card numbers, card memo.
 QStringList RowTexts(const OrvikClient2::clsManagerRunner& runner);
+// The rows the late-entry form lists for one class: its entries without a
+// start time in their list order, then its timed entries and vacant slots by
+// start time (of equal times the later added first, entries before slots).
+QList<RunnerPointer> ClassStartRows(const ClassTableType& classes, OrvikClient2::clsManagerClass& listed);
+// The five cells of such a row: start number, start time, name, club, course.
+QStringList ClassStartRowTexts(const OrvikClient2::clsManagerRunner& runner);
+
 // The first club names of the entries, each once without regard to case (the
 // first spelling met counts), in ascending order.
 QStringList ClubNames(const RunnerTableType& runners);

@@ -26,6 +26,7 @@
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "eventmanager/entries/EntryListRows.h"
 #include "eventmanager/entries/frmEditEntry.h"
+#include "eventmanager/entries/frmExtraEntry.h"
 #include "eventmanager/window/ctlSingleEventExport.h"
 #include "eventmanager/window/frmManagerSearchResult.h"
 #include "platform/SoundPlayer.h"
@@ -65,6 +66,7 @@ ctlSingleEventRunner::ctlSingleEventRunner(QWidget* parent)
       cmdExport_(Placed(new QPushButton(this), kEntryListSideLeft, 1980, kEntryListSideWidth, 375)),
       cmdPrint_(Placed(new QPushButton(this), kEntryListSideLeft, 2460, kEntryListSideWidth, 375)),
       cmdStartDraw_(Placed(new QPushButton(this), kEntryListSideLeft, 3120, kEntryListSideWidth, 375)),
+      cmdAddEntry_(Placed(new QPushButton(this), kEntryListSideLeft, 360, kEntryListSideWidth, 375)),
       dlgExport_(new ctlSingleEventExport(this)) {
   setObjectName(QStringLiteral("ctlSingleEventRunner"));
   optClass_->setObjectName(QStringLiteral("optClass"));
@@ -77,6 +79,7 @@ ctlSingleEventRunner::ctlSingleEventRunner(QWidget* parent)
   cmdExport_->setObjectName(QStringLiteral("cmdExport"));
   cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
   cmdStartDraw_->setObjectName(QStringLiteral("cmdStartDraw"));
+  cmdAddEntry_->setObjectName(QStringLiteral("cmdAddEntry"));
   dlgExport_->setObjectName(QStringLiteral("dlgExport"));
   dlgExport_->hide();
   resize(ToPixels(kDesignWidth), ToPixels(kDesignHeight));
@@ -90,6 +93,7 @@ ctlSingleEventRunner::ctlSingleEventRunner(QWidget* parent)
   cmdExport_->setText(GetResourceText("RES_WINDOW_BUTTON_FILE_EXPORT"));
   cmdPrint_->setText(GetResourceText("RES_WINDOW_BUTTON_PRINT"));
   cmdStartDraw_->setText(GetResourceText("RES_BUTTON_START_DRAW"));
+  cmdAddEntry_->setText(GetResourceText("RES_BUTTON_EXTRA_ENTRY"));
   for (QWidget* control : QList<QWidget*>{optClass_, optClub_, lblClass_, lblClub_})
     Common::ContentWidth::FitText(control);
   lblClass_->hide();
@@ -118,6 +122,8 @@ ctlSingleEventRunner::ctlSingleEventRunner(QWidget* parent)
   connect(cmdPrint_, &QPushButton::clicked, this, [this] { Run("cmdPrint_Click", [this] { Print(); }); });
   connect(cmdStartDraw_, &QPushButton::clicked, this,
           [this] { Run("cmdStartDraw_Click", [this] { OpenStartDraw(); }); });
+  connect(cmdAddEntry_, &QPushButton::clicked, this,
+          [this] { Run("cmdAddEntry_Click", [this] { OpenExtraEntry(); }); });
   connect(grdObject_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
     Run("grdObject_DblClick", [this, index] { OpenRow(index.isValid() ? index.row() : 0); });
   });
@@ -255,6 +261,10 @@ void ctlSingleEventRunner::OpenStartDraw() {
   if (document_) frmStartDraw::Show(this, document_);
 }
 
+void ctlSingleEventRunner::OpenExtraEntry() {
+  if (document_) frmExtraEntry::Show(this, document_);
+}
+
 void ctlSingleEventRunner::ExportFile() { StartExport(ExportState::WaitingForFileExport); }
 void ctlSingleEventRunner::Print() { StartExport(ExportState::WaitingForPrint); }
 
@@ -315,7 +325,7 @@ void ctlSingleEventRunner::LayOut() {
   if (busy_ || height <= 3000 || width <= 4500) return;
   busy_ = true;
   Placed(grdObject_, 0, 360, width - 1500, height - 360);
-  for (QWidget* control : QList<QWidget*>{cmdExport_, cmdPrint_, cmdSearch_, txtSearch_, cmdStartDraw_})
+  for (QWidget* control : QList<QWidget*>{cmdAddEntry_, cmdExport_, cmdPrint_, cmdSearch_, txtSearch_, cmdStartDraw_})
     control->move(ToPixels(width - kEntryListSideWidth), control->y());
   busy_ = false;
 }

@@ -59,6 +59,8 @@ class ctlSingleEventRunner : public QWidget {
   void Print();
   // Brings the program's start draw window forward, or opens one on the document.
   void OpenStartDraw();
+  // Brings the program's extra entry window forward, or opens one on the document.
+  void OpenExtraEntry();
 
   QRadioButton* ClassOption() const { return optClass_; }
   QRadioButton* ClubOption() const { return optClub_; }
@@ -72,6 +74,7 @@ class ctlSingleEventRunner : public QWidget {
   QPushButton* ExportButton() const { return cmdExport_; }
   QPushButton* PrintButton() const { return cmdPrint_; }
   QPushButton* StartDrawButton() const { return cmdStartDraw_; }
+  QPushButton* AddEntryButton() const { return cmdAddEntry_; }
   ctlSingleEventExport* ExportControl() const { return dlgExport_; }
   ExportState CurrentExportState() const { return exportState_; }
 
@@ -108,6 +111,7 @@ class ctlSingleEventRunner : public QWidget {
   QPushButton* cmdExport_;
   QPushButton* cmdPrint_;
   QPushButton* cmdStartDraw_;
+  QPushButton* cmdAddEntry_;
   ctlSingleEventExport* dlgExport_;
 };
 
