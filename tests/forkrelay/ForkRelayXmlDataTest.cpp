@@ -12,7 +12,7 @@
 #include "platform/XmlElement.h"
 #include "support/InstalledTexts.h"
 
-namespace OrvikForkRelay2 {
+namespace OrvikForkRelay2::XmlDataTest {
 namespace {
 
 using Common::ObjectRef;
@@ -397,4 +397,4 @@ TEST_F(ForkRelaySplitEditsTest, ChangeOversFollowTheFinishesOfTheStageBefore) {
 }
 
 }  // namespace
-}  // namespace OrvikForkRelay2
+}  // namespace OrvikForkRelay2::XmlDataTest

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "client/data/clsDataSystem.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/journal/clsChangesData.h"
+#include "client/journal/clsLocalSystem.h"
+#include "client/journal/clsOperationData.h"
+#include "client/network/clsConfigData.h"
+#include "client/services/FakePrinterDevices.h"
+#include "client/services/PrintTestBooks.h"
+#include "client/services/clsPrintManager.h"
+#include "client/styles/clsStyleData.h"
+#include "client/styles/clsXmlData.h"
+#include "common/ObjectRef.h"
+#include "controls/print/ctlExport.h"
+#include "controls/print/ctlStyleCombo.h"
+#include "controls/print/frmFileExport.h"
+#include "controls/print/frmPrintExport.h"
+#include "controls/shell/OpenWindowList.h"
+#include "forkrelay/basForkRelay.h"
+#include "forkrelay/clsForkRelaySystem.h"
+#include "forkrelay/data/clsForkRelayClassData.h"
+#include "forkrelay/data/clsForkRelayData.h"
+#include "forkrelay/data/clsForkRelayTeamData.h"
+#include "forkrelay/frmForkRelayMain.h"
+#include "forkrelay/views/ctlForkRelayClassCheck.h"
+#include "forkrelay/windows/clsForkRelayAutoPrint.h"
+#include "forkrelay/windows/frmForkRelayStageAutoPrint.h"
+#include "forkrelay/xml/clsForkRelayXmlData.h"
+#include "platform/ModalDialogs.h"
+#include "platform/ScriptedPrompt.h"
+#include "platform/TestClock.h"
+#include "platform/XmlDocument.h"
+#include "platform/XmlElement.h"
+#include <libxml/tree.h>
+#include "common/basCommonFunctionResources.h"
+#include "support/DemoEventCopy.h"
+#include "support/InstalledTexts.h"
+#include "support/TemporaryHome.h"
+#include "support/WindowScreenshot.h"
+#include "tests/controls/netviews/NetViewsTestSupport.h"
+#include "tests/controls/print/PrintTestStyles.h"
+
+// Qt's own way of sending a key as the window system does, without QtTest.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* object, ulong timestamp, int key,
+                                  Qt::KeyboardModifiers modifiers, const QString& text,
+                                  bool autorep, ushort count);
+
+namespace OrvikForkRelay2::OutputTest {
+namespace {
+
+using OrvikClientCtrl2::NetViewsTest::Program;
+using OrvikClientCtrl2::OpenWindowList;
+using TestSupport::WaitFor;
+
+constexpr double kSecond = 1.0 / 86400.0;
+constexpr int kTick = 1500;
+
+const QString kStageStyle =
+    QStringLiteral("STYLE_fork-relay_print_fork-relay-result-board-stage_Forked relay stage result");
+
+// The first runner of a sample team: FR-A teams 1 to 7 (stages of 3 and 2
+// from 10:00), FR-B teams 21 to 26 (stages of 2, 2 and 1 from 10:30).
+int FirstRunner(int team) {
+  return team < 21 ? 101 + 5 * (team - 1) : 136 + 5 * (team - 21);
+}
+
+QString TeamId(int team) {
+  return QStringLiteral("FORK_RELAY_TEAM_%1").arg(team);
+}
+
+// The viewer's real main window joined to a root ("hq", node A) that opened a
+// copy of the sample event; the viewer (node B) has the delivered styles and
+// prints to a PDF printer, on the test clock.
+class ForkRelayOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = events.path() + QStringLiteral("/DemoEvent");
+    QDir().mkpath(folder);
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+    ASSERT_TRUE(root.OpenRoot(folder, port));
+    viewer = std::make_unique<frmForkRelayMain>(QStringLiteral("/n"));
+    viewer->show();
+    viewer->Init();
+    ASSERT_TRUE(OrvikClientCtrl2::PrintTest::LoadTestStyles(*viewer->ClientSystem()));
+    viewer->ClientSystem()->Connect(QStringLiteral("127.0.0.1:%1").arg(port), false);
+    ASSERT_TRUE(WaitFor([this] { return Data().ForkRelayTeamCount() == 13; }));
+    printers.defaultName = QStringLiteral("PDF");
+    QObject::connect(viewer->ClientSystem()->LocalSystemObject()->PrintManagerObject(),
+                     &OrvikClient2::clsPrintManager::Printed, viewer.get(),
+                     [this](const auto&, const QString&) { ++printed; });
+    // The team each application of a style was for.
+    QObject::connect(Xml(), &OrvikClient2::clsXmlData::RequestTargetObject, viewer.get(),
+                     [this](const QString& objectId, QVariant&) { applied << objectId; });
+  }
+  void TearDown() override {
+    for (QWidget* window : OpenWindowList::Windows(QStringLiteral("frmPrintExport"))) delete window;
+    for (QWidget* window : OpenWindowList::Windows(QStringLiteral("frmFileExport"))) delete window;
+    viewer.reset();
+  }
+
+  clsForkRelayData& Data() { return *viewer->ForkRelaySystem()->ForkRelayDataObject(); }
+  clsForkRelayAutoPrint& Service() {
+    return *viewer->ForkRelaySystem()->ForkRelayAutoPrintServiceObject();
+  }
+  OrvikClient2::clsXmlData* Xml() { return viewer->ClientSystem()->XmlDataObject(); }
+  OrvikClient2::clsStyleItem* Style(const QString& key) {
+    return viewer->ClientSystem()->LocalSystemObject()->StyleDataObject()->StyleItem(key);
+  }
+  OrvikClient2::clsChangesData& Journal() {
+    return *root.clientSystem.DataSystemObject()->ChangesDataObject();
+  }
+  void Finish(int runner, int minutes) {
+    Journal().AddGotPrimaryTime(QStringLiteral("RUNNER_%1").arg(runner), QStringLiteral("OK"),
+                                minutes * 60 * kSecond, 0, (10 * 3600 + minutes * 60) * kSecond, 0);
+  }
+  // Every member of the first `stages` stages of the team finishes on node A,
+  // the stages `minutes` apart from `from` minutes after 10:00; waits until
+  // the viewer counts them.
+  void CompleteStages(int team, int stages, int from, int minutes = 30) {
+    const int sizes[] = {team < 21 ? 3 : 2, 2, 1};
+    int runner = FirstRunner(team);
+    for (int stage = 0; stage < stages; ++stage)
+      for (int member = 0; member < sizes[stage]; ++member) Finish(runner++, from + minutes * (stage + 1) + member);
+    Journal().FlashStock();
+    ASSERT_TRUE(WaitFor([&] {
+      const clsForkRelayTeamData* data = Data().ForkRelayTeamData(TeamId(team));
+      return data != nullptr && data->CompleteStageCount() == stages;
+    }));
+  }
+  // Advances the test clock tick by tick; the teams printed meanwhile.
+  QStringList PrintTicks(int ticks) {
+    QStringList before = applied;
+    for (int i = 0; i < ticks; ++i) clock.Advance(kTick);
+    return applied.mid(before.size());
+  }
+  QString PdfText() const {
+    return QFile::exists(pdf) ? ::PrintTestBooks::PdfPageTexts(pdf).join(u'\n') : QString();
+  }
+  // The print or export window the menu item opened.
+  OrvikClientCtrl2::ExportWindow* OpenedBy(const char* item, const char* windowClass) {
+    viewer->MenuItem(QString::fromLatin1(item))->trigger();
+    QCoreApplication::processEvents();
+    return qobject_cast<OrvikClientCtrl2::ExportWindow*>(
+        OpenWindowList::First(QString::fromLatin1(windowClass)));
+  }
+
+  Platform::TestClock clock{QDateTime(QDate(2026, 6, 7), QTime(12, 0))};
+  Platform::ScopedClock clockScope{clock};
+  TemporaryHome home;
+  InstalledTexts texts;
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt promptScope{prompt};
+  Platform::ScriptedModalDialogs modal;
+  Platform::ScopedModalDialogs modalScope{modal};
+  QTemporaryDir events;
+  QString folder;
+  QTemporaryDir output;
+  QString pdf = output.filePath(QStringLiteral("printed.pdf"));
+  ::FakePrinterDevices printers{
+      {{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  Platform::ScopedPrinterDevices printerScope{printers};
+  qint32 port = TestSupport::FreeLoopbackPort();
+  Program root{QStringLiteral("hq"), true};
+  std::unique_ptr<frmForkRelayMain> viewer;
+  int printed = 0;
+  QStringList applied;
+};
+
+TEST_F(ForkRelayOutputTest, ThePrintMenusAndExportRunTheDeliveredStyles) {
+  // Teams 1 and 3 of FR-A run both stages, team 2 only its first.
+  CompleteStages(1, 2, 0, 40);
+  CompleteStages(3, 2, 0, 30);
+  CompleteStages(2, 1, 0, 30);
+  const clsForkRelayTeamData& one = *Data().ForkRelayTeamData(TeamId(1));
+  const clsForkRelayTeamData& three = *Data().ForkRelayTeamData(TeamId(3));
+  ASSERT_TRUE(WaitFor([&] { return one.Rank() > 0 && three.Rank() > 0; }));
+  const QString winner = one.Rank() < three.Rank() ? one.TeamName() : three.TeamName();
+  const QString second = one.Rank() < three.Rank() ? three.TeamName() : one.TeamName();
+
+  // Ctrl+P is the result list.
+  viewer->activateWindow();
+  ASSERT_TRUE(WaitFor([this] { return viewer->isActiveWindow(); }));
+  EXPECT_TRUE(qt_sendShortcutOverrideEvent(viewer->focusWidget() ? viewer->focusWidget() : viewer.get(),
+                                           0, Qt::Key_P, Qt::ControlModifier, QString(), false, 1));
+  ASSERT_TRUE(WaitFor([] { return OpenWindowList::First(QStringLiteral("frmPrintExport")) != nullptr; }));
+  auto* window = qobject_cast<OrvikClientCtrl2::ExportWindow*>(
+      OpenWindowList::First(QStringLiteral("frmPrintExport")));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Panel()->TargetType(), QStringLiteral("fork-relay"));
+  EXPECT_EQ(window->Panel()->StyleType(), QStringLiteral("fork-relay-result-list"));
+  SaveWindowScreenshot(*window, QStringLiteral("frmPrintExport-fork-relay-result-list"));
+  window->Panel()->ExportButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return printed == 1; }));
+  const QString results = PdfText();
+  EXPECT_TRUE(results.contains(QStringLiteral("FR-A"))) << results.toStdString();
+  EXPECT_TRUE(results.contains(QStringLiteral("FR-B"))) << results.toStdString();
+  EXPECT_LT(results.indexOf(winner), results.indexOf(second)) << results.toStdString();
+  EXPECT_LT(results.indexOf(second), results.indexOf(QStringLiteral("Team South"))) << results.toStdString();
+  delete window;
+
+  window = OpenedBy("mnuPrintEntryList", "frmPrintExport");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Panel()->StyleType(), QStringLiteral("fork-relay-entry-list"));
+  window->Panel()->ExportButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return printed == 2; }));
+  const QString entries = PdfText();
+  EXPECT_LT(entries.indexOf(QStringLiteral("Team North")), entries.indexOf(QStringLiteral("Team South")));
+  EXPECT_LT(entries.indexOf(QStringLiteral("Team South")), entries.indexOf(QStringLiteral("Team East")));
+  EXPECT_LT(entries.indexOf(QStringLiteral("Team Ridge")), entries.indexOf(QStringLiteral("Team Valley")));
+  delete window;
+
+  window = OpenedBy("mnuExport", "frmFileExport");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Panel()->TargetType(), QStringLiteral("fork-relay"));
+  SaveWindowScreenshot(*window, QStringLiteral("frmFileExport-fork-relay"));
+  window->Panel()->ExportButton()->click();
+  const QString exported = home.Documents() + QStringLiteral("/ForkRelayResults.xml");
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(exported); }));
+  const auto document = Platform::XmlDocument::LoadFile(exported);
+  ASSERT_TRUE(document);
+  EXPECT_EQ(document->Root().FirstDescendant(QStringLiteral("fork-relay-teams"))
+                .Attribute(QStringLiteral("count"), QString()),
+            QStringLiteral("13"));
+  EXPECT_TRUE(prompt.MessageTexts().isEmpty()) << prompt.MessageTexts().join(u'\n').toStdString();
+}
+
+// The document without the parts that change from run to run (the
+// system's and application's nodes), as text.
+QString Canonical(const Platform::XmlDocument& document) {
+  auto canonical = Platform::XmlDocument::Create(QStringLiteral("export"));
+  const Platform::XmlElement exportElement(canonical->Root());
+  const Platform::XmlNode source = document.Root().FirstDescendant(QStringLiteral("export"));
+  exportElement.SetAttribute(QStringLiteral("type"), source.Attribute(QStringLiteral("type"), QString()));
+  QStringList sections;
+  for (const Platform::XmlNode& child : source.ChildElements()) sections << child.LocalName();
+  exportElement.AppendElement(QStringLiteral("sections"), sections.join(u' '));
+  QString text = QString::fromUtf8(canonical->Serialize());
+  text.chop(QStringLiteral("</export>\n").size());
+  for (const char* name : {"fork-relay-classes", "fork-relay-teams"}) {
+    const Platform::XmlNode node = source.FirstDescendant(QLatin1String(name));
+    auto part = Platform::XmlDocument::Create(QStringLiteral("part"));
+    xmlNodePtr copy = xmlDocCopyNode(node.Handle(), part->Handle(), 1);
+    xmlDocSetRootElement(part->Handle(), copy);
+    QString partText = QString::fromUtf8(part->Serialize());
+    text += partText.mid(partText.indexOf(u'\n') + 1);
+  }
+  return text + QStringLiteral("</export>\n");
+}
+
+TEST_F(ForkRelayOutputTest, TheExportDocumentOfTheSampleMatchesItsGoldenFile) {
+  CompleteStages(1, 2, 0, 40);
+  CompleteStages(3, 2, 0, 30);
+  CompleteStages(22, 3, 30, 20);
+  OrvikClient2::clsStyleItem style;
+  OrvikClient2::XmlDocumentPtr document;
+  emit Xml()->RequestExtraTargetTypeData(&style, QStringLiteral("fork-relay"), document, QVariant());
+  ASSERT_TRUE(document);
+  const QString text = Canonical(*document);
+  const QString golden = qEnvironmentVariable("ORVIK_SOURCE_DIR") +
+                         QStringLiteral("/tests/forkrelay/ForkRelayExport.golden.xml");
+  if (qEnvironmentVariableIsSet("ORVIK_WRITE_GOLDEN")) {
+    QFile out(golden);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text.toUtf8());
+  }
+  QFile file(golden);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(text, QString::fromUtf8(file.readAll()));
+
+  // A target type of any other kind the engine does not build gets the same.
+  OrvikClient2::XmlDocumentPtr other;
+  emit Xml()->RequestExtraTargetTypeData(&style, QStringLiteral("another-kind"), other, QVariant());
+  ASSERT_TRUE(other);
+  EXPECT_EQ(Canonical(*other), text);
+
+  // A member naming no competitor: no document, and the engine says so.
+  Data().ForkRelayTeamData(TeamId(5))->setMemberId(2, 1, QStringLiteral("RUNNER_99999"));
+  OrvikClient2::XmlDocumentPtr broken;
+  emit Xml()->RequestExtraTargetTypeData(&style, QStringLiteral("fork-relay"), broken, QVariant());
+  EXPECT_FALSE(broken);
+  OrvikClient2::clsStyleItem* list =
+      Style(QStringLiteral("STYLE_fork-relay_print_fork-relay-result-list_Forked relay result list"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(Xml()->ApplyStyle(list, QString(), false, true));
+  EXPECT_TRUE(prompt.MessageTexts().join(u'\n').contains(
+      Common::basCommonFunction::GetResourceText("RES_MESSAGE_CANNOT_GET_EXPORT_DATA")))
+      << prompt.MessageTexts().join(u'\n').toStdString();
+  EXPECT_EQ(printed, 0);
+}
+
+}  // namespace
+}  // namespace OrvikForkRelay2::OutputTest
