@@ -44,6 +44,7 @@
 #include <libxml/tree.h>
 #include "common/basCommonFunctionResources.h"
 #include "support/DemoEventCopy.h"
+#include "client/services/AutoPrintTestSupport.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
@@ -123,14 +124,15 @@ class ForkRelayOutputTest : public ::testing::Test {
     Journal().AddGotPrimaryTime(QStringLiteral("RUNNER_%1").arg(runner), QStringLiteral("OK"),
                                 minutes * 60 * kSecond, 0, (10 * 3600 + minutes * 60) * kSecond, 0);
   }
-  // Every member of the first `stages` stages of the team finishes on node A,
-  // the stages `minutes` apart from `from` minutes after 10:00; waits until
-  // the viewer counts them.
-  void CompleteStages(int team, int stages, int from, int minutes = 30) {
+  // Every member of the stages after `firstStage` up to `stages` finishes on
+  // node A, the stages `minutes` apart from `from` minutes after 10:00;
+  // waits until the viewer counts them.
+  void CompleteStages(int team, int stages, int from, int minutes = 30, int firstStage = 0) {
     const int sizes[] = {team < 21 ? 3 : 2, 2, 1};
     int runner = FirstRunner(team);
     for (int stage = 0; stage < stages; ++stage)
-      for (int member = 0; member < sizes[stage]; ++member) Finish(runner++, from + minutes * (stage + 1) + member);
+      for (int member = 0; member < sizes[stage]; ++member, ++runner)
+        if (stage >= firstStage) Finish(runner, from + minutes * (stage + 1) + member);
     Journal().FlashStock();
     ASSERT_TRUE(WaitFor([&] {
       const clsForkRelayTeamData* data = Data().ForkRelayTeamData(TeamId(team));
@@ -296,6 +298,122 @@ TEST_F(ForkRelayOutputTest, TheExportDocumentOfTheSampleMatchesItsGoldenFile) {
       Common::basCommonFunction::GetResourceText("RES_MESSAGE_CANNOT_GET_EXPORT_DATA")))
       << prompt.MessageTexts().join(u'\n').toStdString();
   EXPECT_EQ(printed, 0);
+}
+
+// One setting of the service and the stages teams complete meanwhile.
+struct StageCompletion {
+  int team;
+  int stages;
+  int firstStage;
+  int from;
+};
+struct AutoPrintCase {
+  const char* name;
+  int sheets;
+  int rankLimit;
+  std::optional<QStringList> classes;
+  QList<StageCompletion> completions;
+  QStringList printed;
+};
+
+TEST_F(ForkRelayOutputTest, CompletedStagesPrintTheTeamsBoardOneSheetPerTick) {
+  // The printer the operator chose in the style's panel.
+  Style(kStageStyle)->PrinterDeviceName = QStringLiteral("PDF");
+  Service().setStageResultBoardStyleItem(Style(kStageStyle));
+  ASSERT_NE(Service().StageResultBoardStyleItem(), nullptr);
+  Service().setStageResultBoardStartFlag(true);
+  const QString b = QStringLiteral("FORK_RELAY_CLASS_FR-B");
+  const AutoPrintCase cases[] = {
+      {"three stages at once are one event; two sheets", 2, 0, std::nullopt,
+       {{21, 3, 0, 30}}, {TeamId(21), TeamId(21)}},
+      // Ranks 1 to 4 by an hour between the teams; team 3 has no rank yet.
+      {"rank limit 3", 1, 3, std::nullopt,
+       {{4, 2, 0, 0}, {5, 2, 0, 60}, {6, 2, 0, 120}, {7, 2, 0, 180}, {3, 1, 0, 0}},
+       {TeamId(4), TeamId(5), TeamId(6)}},
+      {"rank limit 0", 1, 0, std::nullopt, {{1, 1, 0, 0}, {2, 2, 0, 30}}, {TeamId(1), TeamId(2)}},
+      {"a class list", 1, 0, QStringList{b}, {{1, 2, 1, 0}, {22, 1, 0, 30}}, {TeamId(22)}},
+      {"an empty class list", 1, 0, QStringList{}, {{23, 1, 0, 30}}, {}},
+      {"no class list", 1, 0, std::nullopt, {{3, 2, 1, 0}, {24, 1, 0, 30}}, {TeamId(3), TeamId(24)}},
+      {"no sheet", 0, 0, std::nullopt, {{25, 1, 0, 30}}, {}},
+  };
+  for (const AutoPrintCase& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    Service().setStageResultBoardPaperNumber(testCase.sheets);
+    Service().setStageResultBoardTargetRank(testCase.rankLimit);
+    Service().setStageResultBoardTargetClassTable(testCase.classes);
+    applied.clear();
+    for (const StageCompletion& completion : testCase.completions)
+      CompleteStages(completion.team, completion.stages, completion.from, 30, completion.firstStage);
+    // Nothing prints inside the refresh, then one sheet a tick.
+    EXPECT_TRUE(applied.isEmpty());
+    EXPECT_EQ(Service().WaitingJobCount(), testCase.printed.size());
+    for (int sheet = 1; sheet <= testCase.printed.size(); ++sheet) {
+      clock.Advance(kTick - 1);
+      EXPECT_EQ(applied.size(), sheet - 1);
+      clock.Advance(1);
+      EXPECT_EQ(applied.size(), sheet);
+    }
+    EXPECT_EQ(PrintTicks(2), QStringList());
+    EXPECT_EQ(applied, testCase.printed);
+  }
+  // Every board reached the PDF printer, unattended: no dialog, no message.
+  EXPECT_EQ(printed, 10);
+  // The last board, team 24's.
+  EXPECT_TRUE(PdfText().contains(QStringLiteral("Team Hill"))) << PdfText().toStdString();
+  EXPECT_TRUE(PdfText().contains(QStringLiteral("FR-B"))) << PdfText().toStdString();
+  EXPECT_TRUE(prompt.Records().isEmpty()) << prompt.MessageTexts().join(u'\n').toStdString();
+  EXPECT_TRUE(modal.Shown().isEmpty()) << modal.Shown().join(u'\n').toStdString();
+}
+
+TEST_F(ForkRelayOutputTest, TheServiceStopsForAnotherEventAndPrintsWhatWasQueued) {
+  QStringList events;
+  QObject::connect(&Service(), &clsForkRelayAutoPrint::StageResultBoardServiceStart, viewer.get(),
+                   [&] { events << QStringLiteral("start"); });
+  QObject::connect(&Service(), &clsForkRelayAutoPrint::StageResultBoardServiceStop, viewer.get(),
+                   [&] { events << QStringLiteral("stop"); });
+  // The style is remembered in the client's settings store and read back.
+  Service().setStageResultBoardStyleItem(Style(kStageStyle));
+  EXPECT_EQ(viewer->ClientSystem()->ConfigDataObject()->Value(
+                QStringLiteral("EXPORT"), QStringLiteral("AUTO_PRINT_FORK_RELAY_STAGE")),
+            kStageStyle);
+  clsForkRelayAutoPrint reloaded;
+  reloaded.SetClientSystemObject(viewer->ClientSystem());
+  reloaded.LoadSettings();
+  ASSERT_NE(reloaded.StageResultBoardStyleItem(), nullptr);
+  EXPECT_EQ(reloaded.StageResultBoardStyleItem()->ObjectId, kStageStyle);
+  EXPECT_FALSE(reloaded.StageResultBoardStartFlag());
+
+  Service().setStageResultBoardStartFlag(false);
+  Service().setStageResultBoardStartFlag(true);
+  Service().setStageResultBoardStartFlag(true);
+  EXPECT_EQ(events, QStringList{QStringLiteral("start")});
+
+  CompleteStages(21, 1, 30);
+  Service().setStageResultBoardStartFlag(false);
+  EXPECT_EQ(PrintTicks(1), QStringList{TeamId(21)});
+
+  // Back to the same event: the service goes on running.
+  Service().setStageResultBoardStartFlag(true);
+  viewer->ClientSystem()->Disconnect();
+  ASSERT_TRUE(WaitFor([this] { return !viewer->MenuItem(QStringLiteral("mnuNetworkDisconnect"))->isEnabled(); }));
+  viewer->ClientSystem()->Connect(QStringLiteral("127.0.0.1:%1").arg(port), false);
+  ASSERT_TRUE(WaitFor([this] { return viewer->MenuItem(QStringLiteral("mnuNetworkDisconnect"))->isEnabled(); }));
+  EXPECT_TRUE(Service().StageResultBoardStartFlag());
+
+  // Another event on another root stops it with its stop event.
+  viewer->ClientSystem()->Disconnect();
+  ASSERT_TRUE(WaitFor([this] { return !viewer->MenuItem(QStringLiteral("mnuNetworkDisconnect"))->isEnabled(); }));
+  QTemporaryDir otherEvents;
+  const QString other = otherEvents.path() + QStringLiteral("/Other");
+  QDir().mkpath(other);
+  ASSERT_TRUE(OrvikClient2::AutoPrintTest::CopyDemoEventAsAnother(other));
+  Program otherRoot(QStringLiteral("hq2"), true);
+  const qint32 otherPort = TestSupport::FreeLoopbackPort();
+  ASSERT_TRUE(otherRoot.OpenRoot(other, otherPort));
+  viewer->ClientSystem()->Connect(QStringLiteral("127.0.0.1:%1").arg(otherPort), false);
+  ASSERT_TRUE(WaitFor([this] { return !Service().StageResultBoardStartFlag(); }));
+  EXPECT_EQ(events, (QStringList{"start", "stop", "start", "stop"}));
+  viewer->ClientSystem()->Disconnect();
 }
 
 }  // namespace
