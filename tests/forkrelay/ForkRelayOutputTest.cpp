@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -10,6 +13,7 @@
 #include <QPushButton>
 
 #include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsLocalSystem.h"
@@ -37,6 +41,7 @@
 #include "forkrelay/windows/frmForkRelayStageAutoPrint.h"
 #include "forkrelay/xml/clsForkRelayXmlData.h"
 #include "platform/ModalDialogs.h"
+#include "platform/QtPrompt.h"
 #include "platform/ScriptedPrompt.h"
 #include "platform/TestClock.h"
 #include "platform/XmlDocument.h"
@@ -414,6 +419,169 @@ TEST_F(ForkRelayOutputTest, TheServiceStopsForAnotherEventAndPrintsWhatWasQueued
   ASSERT_TRUE(WaitFor([this] { return !Service().StageResultBoardStartFlag(); }));
   EXPECT_EQ(events, (QStringList{"start", "stop", "start", "stop"}));
   viewer->ClientSystem()->Disconnect();
+}
+
+TEST_F(ForkRelayOutputTest, TheSettingsWindowShowsAndEditsTheService) {
+  frmForkRelayStageAutoPrint* window = nullptr;
+  viewer->MenuItem(QStringLiteral("mnuToolAutoPrint"))->trigger();
+  window = qobject_cast<frmForkRelayStageAutoPrint*>(
+      OpenWindowList::First(QStringLiteral("frmForkRelayStageAutoPrint")));
+  ASSERT_NE(window, nullptr);
+  const std::unique_ptr<QWidget> closing(window);
+  EXPECT_EQ(window->parentWidget(), viewer.get());
+  // The first opening hands the first stage style to the service.
+  ASSERT_NE(Service().StageResultBoardStyleItem(), nullptr);
+  EXPECT_EQ(Service().StageResultBoardStyleItem()->ObjectId, kStageStyle);
+  EXPECT_EQ(viewer->ClientSystem()->ConfigDataObject()->Value(
+                QStringLiteral("EXPORT"), QStringLiteral("AUTO_PRINT_FORK_RELAY_STAGE")),
+            kStageStyle);
+  EXPECT_FALSE(window->MasterSwitch()->isChecked());
+  EXPECT_FALSE(window->RankBox()->isEnabled());
+  EXPECT_EQ(window->RankBox()->text(), QStringLiteral("40"));
+  EXPECT_EQ(window->NumberBox()->text(), QStringLiteral("1"));
+  EXPECT_FALSE(window->ClassList()->Enabled());
+  SaveWindowScreenshot(*window, QStringLiteral("frmForkRelayStageAutoPrint-stopped"));
+
+  // A second choice brings the one window forward, restored.
+  window->showMinimized();
+  viewer->MenuItem(QStringLiteral("mnuToolAutoPrint"))->trigger();
+  EXPECT_EQ(OpenWindowList::Windows(QStringLiteral("frmForkRelayStageAutoPrint")).size(), 1);
+  EXPECT_FALSE(window->isMinimized());
+
+  // The limit turned on with an empty box proposes 40.
+  window->RankBox()->clear();
+  window->NarrowRankCheck()->click();
+  EXPECT_EQ(window->RankBox()->text(), QStringLiteral("40"));
+  EXPECT_TRUE(window->RankBox()->isEnabled());
+  EXPECT_EQ(Service().StageResultBoardTargetRank(), 40);
+  // 0, empty, letters and numbers beyond 32 bits keep the service's value.
+  for (const char* kept : {"0", "", "abc", "99999999999"}) {
+    window->RankBox()->setText(QString::fromLatin1(kept));
+    window->NumberBox()->setText(QString::fromLatin1(kept));
+    EXPECT_EQ(Service().StageResultBoardTargetRank(), 40) << kept;
+    EXPECT_EQ(Service().StageResultBoardPaperNumber(), 1) << kept;
+  }
+  window->RankBox()->setText(QStringLiteral("3"));
+  window->NumberBox()->setText(QStringLiteral("２"));
+  EXPECT_EQ(Service().StageResultBoardTargetRank(), 3);
+  EXPECT_EQ(Service().StageResultBoardPaperNumber(), 2);
+  window->NarrowRankCheck()->click();
+  EXPECT_EQ(Service().StageResultBoardTargetRank(), 0);
+  EXPECT_EQ(window->RankBox()->text(), QStringLiteral("3"));
+
+  // Classes: on with none checked gives an empty list, so nothing prints.
+  window->SelectClassCheck()->click();
+  EXPECT_TRUE(window->ClassList()->Enabled());
+  ASSERT_TRUE(Service().StageResultBoardTargetClassTable().has_value());
+  EXPECT_TRUE(Service().StageResultBoardTargetClassTable()->isEmpty());
+  window->ClassList()->List()->item(1)->setCheckState(Qt::Checked);
+  EXPECT_EQ(Service().StageResultBoardTargetClassTable(),
+            std::optional<QStringList>(QStringList{QStringLiteral("FORK_RELAY_CLASS_FR-B")}));
+
+  // A start or stop from anywhere shows the service again.
+  window->NarrowRankCheck()->click();
+  Service().setStageResultBoardStartFlag(true);
+  EXPECT_TRUE(window->MasterSwitch()->isChecked());
+  EXPECT_TRUE(window->SelectClassCheck()->isChecked());
+  EXPECT_EQ(window->ClassList()->SelectionTable(), QStringList{QStringLiteral("FORK_RELAY_CLASS_FR-B")});
+  EXPECT_EQ(window->RankBox()->text(), QStringLiteral("3"));
+  SaveWindowScreenshot(*window, QStringLiteral("frmForkRelayStageAutoPrint-running"));
+  window->MasterSwitch()->click();
+  EXPECT_FALSE(Service().StageResultBoardStartFlag());
+  Service().setStageResultBoardStartFlag(true);
+  EXPECT_TRUE(window->MasterSwitch()->isChecked());
+
+  // Disconnected, every control is hidden.
+  EXPECT_TRUE(window->MainPanel()->isVisible());
+  viewer->ClientSystem()->Disconnect();
+  ASSERT_TRUE(WaitFor([&] { return !window->MainPanel()->isVisible(); }));
+}
+
+// The real message boxes, each saved and answered with OK.
+class AnsweredMessageBoxes {
+ public:
+  explicit AnsweredMessageBoxes(QStringList names) : names_(std::move(names)) { Next(); }
+  QStringList shown;
+
+ private:
+  void Next() {
+    QTimer::singleShot(0, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        if (!names_.isEmpty()) Next();
+        return;
+      }
+      shown << box->text();
+      SaveWindowScreenshot(*box, names_.takeFirst());
+      box->button(QMessageBox::Ok)->click();
+      if (!names_.isEmpty()) Next();
+    });
+  }
+  QStringList names_;
+};
+
+TEST_F(ForkRelayOutputTest, TheSplitToolLinksTheStagesThroughTheChangeRoad) {
+  using Common::basCommonFunction::GetResourceText;
+  OrvikClient2::clsDataSystem& viewerData = *viewer->ClientSystem()->DataSystemObject();
+  OrvikClient2::clsDataSystem& rootData = *root.clientSystem.DataSystemObject();
+  const auto runnerOn = [](OrvikClient2::clsDataSystem& node, int number) {
+    return node.MainDataObject()->RunnerData(QStringLiteral("RUNNER_%1").arg(number));
+  };
+  const QString logText = GetResourceText("RES_OPERATION_LOG_MODIFY_SPLITS");
+  const auto logLines = [&] {
+    int lines = 0;
+    for (const auto& item : root.clientSystem.OperationDataObject()->LogList())
+      if (item.Description == logText) ++lines;
+    return lines;
+  };
+  // Runner 105 of team 1 starts with the team in the start list.
+  const double teamStart = Data().ForkRelayTeamData(TeamId(1))->StartTime();
+  Journal().AddRunnerStartListStartTimeEdit(QStringLiteral("RUNNER_105"), teamStart, 0);
+  CompleteStages(1, 2, 0, 40);
+  ASSERT_TRUE(WaitFor([&] { return runnerOn(viewerData, 105)->StartTime() == teamStart; }));
+  const double finishBefore = runnerOn(viewerData, 105)->FinishTime();
+  const OrvikClient2::clsRunnerData* latest = nullptr;
+  for (int number : {101, 102, 103})
+    if (!latest || runnerOn(viewerData, number)->FinishTime() > latest->FinishTime())
+      latest = runnerOn(viewerData, number);
+
+  // Cancel: no record, no log line, no completion message.
+  prompt.QueueAnswer(Platform::Prompt::Answer::Cancel);
+  viewer->MenuItem(QStringLiteral("mnuToolModifyLap"))->trigger();
+  EXPECT_EQ(prompt.MessageTexts(), QStringList{GetResourceText("RES_MESSAGE_MODIFY_SPLITS_CONFIRM")});
+  EXPECT_FALSE(viewerData.ChangesDataObject()->FlashStock());
+  EXPECT_EQ(root.clientSystem.OperationDataObject()->WaitingCount(), 0);
+
+  {
+    Platform::QtPrompt qtPrompt;
+    Platform::ScopedPrompt real(qtPrompt);
+    AnsweredMessageBoxes boxes({QStringLiteral("ModifySplits-confirmation"),
+                                QStringLiteral("ModifySplits-completion")});
+    viewer->MenuItem(QStringLiteral("mnuToolModifyLap"))->trigger();
+    EXPECT_EQ(boxes.shown, (QStringList{GetResourceText("RES_MESSAGE_MODIFY_SPLITS_CONFIRM"),
+                                        GetResourceText("RES_MESSAGE_MODIFY_SPLITS_DONE")}));
+  }
+  // Both nodes link stage 2 to the latest finisher of stage 1. The replay
+  // keeps one follower per competitor, so the last member of the stage holds
+  // the link; 105's start is now that finish, and the team's stage follows.
+  for (OrvikClient2::clsDataSystem* node : {&viewerData, &rootData})
+    ASSERT_TRUE(WaitFor([&] {
+      const OrvikClient2::clsRunnerData* before = runnerOn(*node, 105)->BeforeRunnerData();
+      return before != nullptr && before->ObjectId() == latest->ObjectId();
+    }));
+  EXPECT_EQ(runnerOn(rootData, 105)->StartListStartTime(), clsForkRelayTeamData::kNoTime);
+  EXPECT_NE(runnerOn(rootData, 104)->StartListStartTime(), clsForkRelayTeamData::kNoTime);
+  ASSERT_TRUE(WaitFor([&] { return runnerOn(viewerData, 105)->StartTime() == latest->FinishTime(); }));
+  // 105 finishes later from the later start, by the same time of his own.
+  EXPECT_NEAR(runnerOn(viewerData, 105)->FinishTime() - latest->FinishTime(),
+              finishBefore - teamStart, 1e-9);
+  ASSERT_TRUE(WaitFor([&] { return logLines() == 1; }));
+
+  // A second run stocks the last stage's links again and logs again.
+  prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
+  viewer->MenuItem(QStringLiteral("mnuToolModifyLap"))->trigger();
+  ASSERT_TRUE(WaitFor([&] { return logLines() == 2; }));
+  EXPECT_EQ(prompt.MessageTexts().last(), GetResourceText("RES_MESSAGE_MODIFY_SPLITS_DONE"));
 }
 
 }  // namespace
