@@ -397,6 +397,17 @@ TEST_F(ForkRelayOutputTest, TheServiceStopsForAnotherEventAndPrintsWhatWasQueued
   Service().setStageResultBoardStartFlag(false);
   EXPECT_EQ(PrintTicks(1), QStringList{TeamId(21)});
 
+  // Two thousand million sheets are one waiting entry, not as many copies
+  // of the style; they still leave one a tick.
+  Service().setStageResultBoardStartFlag(true);
+  Service().setStageResultBoardPaperNumber(2'000'000'000);
+  CompleteStages(21, 2, 30, 30, 1);
+  EXPECT_EQ(Service().WaitingJobCount(), 2'000'000'000);
+  EXPECT_EQ(PrintTicks(2), (QStringList{TeamId(21), TeamId(21)}));
+  EXPECT_EQ(Service().WaitingJobCount(), 1'999'999'998);
+  Service().setStageResultBoardPaperNumber(1);
+  Service().setStageResultBoardStartFlag(false);
+
   // Back to the same event: the service goes on running.
   Service().setStageResultBoardStartFlag(true);
   viewer->ClientSystem()->Disconnect();
@@ -417,7 +428,7 @@ TEST_F(ForkRelayOutputTest, TheServiceStopsForAnotherEventAndPrintsWhatWasQueued
   ASSERT_TRUE(otherRoot.OpenRoot(other, otherPort));
   viewer->ClientSystem()->Connect(QStringLiteral("127.0.0.1:%1").arg(otherPort), false);
   ASSERT_TRUE(WaitFor([this] { return !Service().StageResultBoardStartFlag(); }));
-  EXPECT_EQ(events, (QStringList{"start", "stop", "start", "stop"}));
+  EXPECT_EQ(events, (QStringList{"start", "stop", "start", "stop", "start", "stop"}));
   viewer->ClientSystem()->Disconnect();
 }
 
