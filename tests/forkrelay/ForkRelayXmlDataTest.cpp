@@ -267,7 +267,9 @@ TEST_F(ForkRelayXmlDataTest, TheClassPathVariableIsOneFileNameWhateverTheTableSt
     classT.setForkRelayClassName(QString::fromLatin1(testCase.name));
     EXPECT_EQ(clsForkRelayXmlData::ClassPathComponent(classT), QString::fromLatin1(testCase.expected));
     // The document keeps what the table stores.
-    if (*testCase.stored) EXPECT_EQ(classT.FileName(), QString::fromLatin1(testCase.stored));
+    if (*testCase.stored) {
+      EXPECT_EQ(classT.FileName(), QString::fromLatin1(testCase.stored));
+    }
   }
 }
 
