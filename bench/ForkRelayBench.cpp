@@ -2,7 +2,9 @@
 // classes (six of 283 and one of 300), 3 stages of 3 members each, 18,000
 // competitors: the first load with the computation of every team (target
 // under 1 s), a refresh in which 200 members finish (under 20 ms) and the
-// result view filled for the class of 300 teams (under 150 ms).
+// result view filled for the class of 300 teams (under 150 ms); the
+// forked-relay nodes of the export document (under 2 s) and the stage
+// result board's style sheet applied to one team of it (under 300 ms).
 #include <benchmark/benchmark.h>
 
 #include <QRandomGenerator>
@@ -16,6 +18,10 @@
 #include "forkrelay/data/clsForkRelayData.h"
 #include "forkrelay/views/ForkRelayGridTable.h"
 #include "forkrelay/views/ctlForkRelayResultView.h"
+#include "forkrelay/xml/clsForkRelayXmlData.h"
+#include "platform/StyleSheetTransform.h"
+#include "platform/XmlDocument.h"
+#include "platform/XmlElement.h"
 
 namespace {
 
@@ -131,6 +137,49 @@ void BM_ForkRelayResultViewFill(benchmark::State& state) {
   state.counters["rows"] = view.Table().Rows();
 }
 BENCHMARK(BM_ForkRelayResultViewFill)->Unit(benchmark::kMillisecond);
+
+// The classes and teams nodes of every class and team.
+std::shared_ptr<Platform::XmlDocument> ForkRelayNodes(GeneratedRelay& relay) {
+  OrvikForkRelay2::clsForkRelayXmlData xml;
+  xml.SetForkRelayDataObject(&relay.data);
+  auto document = Platform::XmlDocument::Create(QStringLiteral("orvik"));
+  const Platform::XmlElement exportElement =
+      Platform::XmlElement(document->Root()).AppendElement(QStringLiteral("export"));
+  xml.AddForkRelayClassesNode(exportElement, nullptr);
+  xml.AddForkRelayTeamsNode(exportElement, nullptr);
+  return document;
+}
+
+void BM_ForkRelayExportDocument(benchmark::State& state) {
+  GeneratedRelay& relay = Relay();
+  relay.Load();
+  for (auto _ : state) benchmark::DoNotOptimize(ForkRelayNodes(relay));
+  state.counters["teams"] = relay.data.ForkRelayTeamCount();
+}
+BENCHMARK(BM_ForkRelayExportDocument)->Unit(benchmark::kMillisecond);
+
+// The delivered stage board sheet over the whole document, for one team.
+void BM_ForkRelayStageBoardOneTeam(benchmark::State& state) {
+  GeneratedRelay& relay = Relay();
+  relay.Load();
+  const auto document = ForkRelayNodes(relay);
+  QString error;
+  const auto sheet = Platform::StyleSheetTransform::Load(
+      QStringLiteral(ORVIK_SOURCE_DIR "/resources/Style/Print/ForkRelayStageBoard.xsl"), &error);
+  if (!sheet) {
+    state.SkipWithError(error.toStdString().c_str());
+    return;
+  }
+  const Platform::StyleSheetTransform::Parameters parameters{
+      {QStringLiteral("param-fork-relay-team"), QStringLiteral("FORK_RELAY_TEAM_1500")}};
+  qsizetype bytes = 0;
+  for (auto _ : state) {
+    const auto board = sheet->Apply(*document, parameters, &error);
+    bytes = board ? board->size() : 0;
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ForkRelayStageBoardOneTeam)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,9 +8,12 @@
 #include "common/CbasGeneralText.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
+#include "common/basCommonFunctionWindows.h"
+#include "controls/shell/OpenWindowList.h"
 #include "forkrelay/clsForkRelaySystem.h"
 #include "forkrelay/data/clsForkRelayData.h"
 #include "forkrelay/frmForkRelayMain.h"
+#include "forkrelay/windows/frmForkRelayStageAutoPrint.h"
 #include "platform/SingleInstanceLock.h"
 
 namespace OrvikForkRelay2::basForkRelay {
@@ -41,6 +44,21 @@ QString FormatStageOrdinal(int stageIndex) {
 clsForkRelayTeamData* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId) {
   if (system == nullptr || !objectId.startsWith(QStringLiteral("FORK_RELAY_TEAM_"))) return nullptr;
   return system->ForkRelayDataObject()->ForkRelayTeamData(objectId);
+}
+
+frmForkRelayStageAutoPrint* ShowStageAutoPrintWindow(clsForkRelaySystem* system) {
+  using OrvikClientCtrl2::OpenWindowList;
+  const QString className = QStringLiteral("frmForkRelayStageAutoPrint");
+  if (QWidget* open = OpenWindowList::First(className)) {
+    OpenWindowList::BringForward(open);
+    return qobject_cast<frmForkRelayStageAutoPrint*>(open);
+  }
+  auto* window = qobject_cast<frmForkRelayStageAutoPrint*>(OpenWindowList::Create(className));
+  if (window == nullptr) return nullptr;
+  window->DataSet(system);
+  Common::basCommonFunction::ShowFormModeless(system != nullptr ? system->MainFormObject() : nullptr,
+                                              window);
+  return window;
 }
 
 QRect GetWorkArea() {

@@ -9,6 +9,7 @@ namespace OrvikForkRelay2 {
 class clsForkRelaySystem;
 class clsForkRelayTeamData;
 class frmForkRelayMain;
+class frmForkRelayStageAutoPrint;
 
 namespace basForkRelay {
 
@@ -26,6 +27,10 @@ QString FormatStageOrdinal(int stageIndex);
 // click opens; none for any other identity. The team window itself is not
 // part of this program yet, so nothing opens.
 clsForkRelayTeamData* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId);
+
+// The one stage auto-print window: an open one is brought forward, else a
+// new one is set up and shown owned by the main form. The window either way.
+frmForkRelayStageAutoPrint* ShowStageAutoPrintWindow(clsForkRelaySystem* system);
 
 // The screen's work area in pixels (the available geometry of the primary screen).
 QRect GetWorkArea();

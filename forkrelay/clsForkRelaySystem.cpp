@@ -7,6 +7,9 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "forkrelay/data/clsForkRelayData.h"
+#include "forkrelay/windows/clsForkRelayAutoPrint.h"
+#include "forkrelay/windows/clsForkRelayManager.h"
+#include "forkrelay/xml/clsForkRelayXmlData.h"
 
 namespace OrvikForkRelay2 {
 
@@ -28,6 +31,16 @@ void clsForkRelaySystem::Init(OrvikClient2::clsClientSystem* clientSystem, QObje
   ownData_ = std::make_unique<clsForkRelayData>();
   ownData_->setClientSystemObject(clientSystem);
   data_ = ownData_.get();
+  xmlData_ = std::make_unique<clsForkRelayXmlData>();
+  xmlData_->SetForkRelayDataObject(data_);
+  xmlData_->SetClientSystemObject(clientSystem);
+  autoPrint_ = std::make_unique<clsForkRelayAutoPrint>();
+  autoPrint_->SetForkRelayDataObject(data_);
+  autoPrint_->SetClientSystemObject(clientSystem);
+  autoPrint_->LoadSettings();
+  manager_ = std::make_unique<clsForkRelayManager>();
+  manager_->SetForkRelayDataObject(data_);
+  manager_->SetClientSystemObject(clientSystem);
 }
 
 OrvikClient2::clsConfigData* clsForkRelaySystem::ConfigDataObject() const {
@@ -36,6 +49,7 @@ OrvikClient2::clsConfigData* clsForkRelaySystem::ConfigDataObject() const {
 
 void clsForkRelaySystem::PrepareTerminate() {
   if (clientSystem_ != nullptr) clientSystem_->PrepareTerminate();
+  if (autoPrint_) autoPrint_->PrepareTerminate();
 }
 
 }  // namespace OrvikForkRelay2

@@ -13,7 +13,10 @@ class clsConfigData;
 
 namespace OrvikForkRelay2 {
 
+class clsForkRelayAutoPrint;
 class clsForkRelayData;
+class clsForkRelayManager;
+class clsForkRelayXmlData;
 
 // The forked-relay viewer's root object: every view and window of the
 // program reaches the client system, the forked-relay data set and the main
@@ -34,6 +37,9 @@ class clsForkRelaySystem : public QObject {
   OrvikClient2::clsClientSystem* ClientSystemObject() const { return clientSystem_; }
   QWidget* MainFormObject() const { return mainForm_; }
   OrvikClient2::clsConfigData* ConfigDataObject() const;
+  clsForkRelayAutoPrint* ForkRelayAutoPrintServiceObject() const { return autoPrint_.get(); }
+  clsForkRelayManager* ForkRelayManagerObject() const { return manager_.get(); }
+  // The client system first, then the automatic printing service.
   void PrepareTerminate();
 
  private:
@@ -41,6 +47,9 @@ class clsForkRelaySystem : public QObject {
   OrvikClient2::clsClientSystem* clientSystem_ = nullptr;
   std::unique_ptr<clsForkRelayData> ownData_;
   clsForkRelayData* data_ = nullptr;
+  std::unique_ptr<clsForkRelayXmlData> xmlData_;
+  std::unique_ptr<clsForkRelayAutoPrint> autoPrint_;
+  std::unique_ptr<clsForkRelayManager> manager_;
 };
 
 }  // namespace OrvikForkRelay2

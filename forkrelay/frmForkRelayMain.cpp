@@ -19,6 +19,7 @@
 #include "forkrelay/basForkRelay.h"
 #include "forkrelay/clsForkRelaySystem.h"
 #include "forkrelay/views/ctlForkRelayResultView.h"
+#include "forkrelay/windows/clsForkRelayManager.h"
 
 namespace OrvikForkRelay2 {
 
@@ -76,7 +77,7 @@ frmForkRelayMain::~frmForkRelayMain() {
   mClientSystem.reset();
 }
 
-QAction* frmForkRelayMain::AddItem(QMenu* menu, const QString& name, const char* captionKey,
+QAction* frmForkRelayMain::AddItem(QWidget* menu, const QString& name, const char* captionKey,
                                    const std::function<void()>& action) {
   QAction* item = menu->addAction(GetResourceText(captionKey));
   item->setObjectName(name);
@@ -99,9 +100,26 @@ void frmForkRelayMain::BuildMenus() {
           [this] { mClientSystem->Connect(QString(), false); });
   AddItem(network, QStringLiteral("mnuNetworkDisconnect"), "RES_MENU_DISCONNECT",
           [this] { mClientSystem->Disconnect(); });
+  QMenu* print = submenu(QStringLiteral("mnuPrint"), "RES_MENU_PRINT");
+  AddItem(print, QStringLiteral("mnuPrintResultList"), "RES_MENU_PRINT_RESULT_LIST", [this] {
+    dlgClient_->ShowPrintExportWindowWithTargetType(QStringLiteral("fork-relay"), QString(),
+                                                    QStringLiteral("fork-relay-result-list"));
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  AddItem(print, QStringLiteral("mnuPrintEntryList"), "RES_MENU_PRINT_ENTRY_LIST", [this] {
+    dlgClient_->ShowPrintExportWindowWithTargetType(QStringLiteral("fork-relay"), QString(),
+                                                    QStringLiteral("fork-relay-entry-list"));
+  });
+  // A top-level item of its own, with no sub-items.
+  AddItem(menuBar(), QStringLiteral("mnuExport"), "RES_MENU_EXPORT",
+          [this] { dlgClient_->ShowFileExportWindowWithTargetType(QStringLiteral("fork-relay")); });
   QMenu* edit = submenu(QStringLiteral("mnuEdit"), "RES_MENU_EDIT");
   AddItem(edit, QStringLiteral("mnuEditPersonal"), "RES_MENU_EDIT_PERSONAL_DATA",
           [this] { dlgClient_->ShowPersonalEditWindow(); });
+  QMenu* tool = submenu(QStringLiteral("mnuTool"), "RES_MENU_TOOL");
+  AddItem(tool, QStringLiteral("mnuToolAutoPrint"), "RES_MENU_TOOL_AUTO_PRINT",
+          [this] { basForkRelay::ShowStageAutoPrintWindow(system_.get()); });
+  AddItem(tool, QStringLiteral("mnuToolModifyLap"), "RES_MENU_TOOL_MODIFY_SPLITS",
+          [this] { system_->ForkRelayManagerObject()->ModifySplits(); });
 }
 
 void frmForkRelayMain::PlaceWindow() {

@@ -53,7 +53,7 @@ class frmForkRelayMain : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QAction* AddItem(QMenu* menu, const QString& name, const char* captionKey,
+  QAction* AddItem(QWidget* menu, const QString& name, const char* captionKey,
                    const std::function<void()>& action);
   void BuildMenus();
   void PlaceWindow();

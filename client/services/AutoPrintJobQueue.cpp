@@ -23,8 +23,20 @@ AutoPrintJobQueue::AutoPrintJobQueue(bool fullTrace, QObject* parent)
 
 AutoPrintJobQueue::~AutoPrintJobQueue() = default;
 
-void AutoPrintJobQueue::Add(std::shared_ptr<clsStyleItem> style, const QString& objectId) {
-  jobs_.append({std::move(style), objectId});
+void AutoPrintJobQueue::Add(std::shared_ptr<clsStyleItem> style, const QString& objectId,
+                            int sheets) {
+  if (sheets < 1) return;
+  jobs_.append({std::move(style), objectId, sheets});
+}
+
+void AutoPrintJobQueue::PrintOnNextTick() {
+  if (!printing_ && !jobs_.isEmpty()) SetTimerEnabled(true);
+}
+
+qsizetype AutoPrintJobQueue::Count() const {
+  qsizetype sheets = 0;
+  for (const Job& job : jobs_) sheets += job.sheets;
+  return sheets;
 }
 
 bool AutoPrintJobQueue::TimerEnabled() const {
@@ -59,7 +71,11 @@ void AutoPrintJobQueue::CheckNextPrint() {
     printing_ = false;
     SetTimerEnabled(true);
   });
-  const Job job = jobs_.takeFirst();
+  // The job stays first until its last sheet; each sheet prints from a
+  // copy of its style, as a job of its own would.
+  Job& first = jobs_.first();
+  const Job job{first.sheets > 1 ? first.style->Clone() : first.style, first.objectId, 1};
+  if (--first.sheets == 0) jobs_.removeFirst();
   Trace(QStringLiteral("AutoPrint,") + job.objectId);
   // A failure is the style engine's to report; the queue goes on either way.
   if (AutoPrintStyles* styles = clientSystem_ ? clientSystem_->AutoPrintStylesObject() : nullptr)

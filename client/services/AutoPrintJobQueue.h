@@ -13,10 +13,11 @@ class clsStyleItem;
 class frmAutoPrintService;
 
 // The first-in first-out queue of an automatic print service: each job is a
-// copy of a style and the runner it prints for. CheckNextPrint applies the
-// oldest job at once; the rest leave one per tick of the 1.5 s timer, which
-// runs only while jobs may be waiting. Unattended: the style is applied with
-// its dialogs suppressed.
+// copy of a style, the object it prints for and its number of sheets, so a
+// large sheet count costs one entry. CheckNextPrint applies the oldest job's
+// next sheet at once; the rest leave one sheet per tick of the 1.5 s timer,
+// which runs only while jobs may be waiting. Unattended: the style is applied
+// with its dialogs suppressed.
 class AutoPrintJobQueue : public QObject {
   Q_OBJECT
 
@@ -27,19 +28,25 @@ class AutoPrintJobQueue : public QObject {
   ~AutoPrintJobQueue() override;
 
   void SetClientSystemObject(ClientSystemHost* clientSystem) { clientSystem_ = clientSystem; }
-  void Add(std::shared_ptr<clsStyleItem> style, const QString& objectId);
+  // A job of no sheet (or fewer) is not queued.
+  void Add(std::shared_ptr<clsStyleItem> style, const QString& objectId, int sheets = 1);
   // Applies the oldest job unless a job is being applied already.
   void CheckNextPrint();
+  // Leaves the next print to the next tick, for services that never print
+  // inside the refresh that queued it.
+  void PrintOnNextTick();
   // Unloads the timer; jobs still waiting are not printed.
   void PrepareTerminate();
 
-  qsizetype Count() const { return jobs_.size(); }
+  // The sheets still to print.
+  qsizetype Count() const;
   bool TimerEnabled() const;
 
  private:
   struct Job {
     std::shared_ptr<clsStyleItem> style;
     QString objectId;
+    int sheets = 1;
   };
 
   void SetTimerEnabled(bool enabled);

@@ -271,8 +271,8 @@ void clsAutoPrintService::OnRelayDataRefreshed() {
 
 void clsAutoPrintService::Queue(const std::function<std::shared_ptr<clsStyleItem>()>& copyOf,
                                 const QString& runnerId, int copies, const QString& traceText) {
-  for (int copy = 1; copy <= copies; ++copy) {
-    queue_->Add(copyOf(), runnerId);
+  if (copies >= 1) {
+    queue_->Add(copyOf(), runnerId, copies);
     Trace(traceText + runnerId);
   }
   queue_->CheckNextPrint();

@@ -123,8 +123,7 @@ void clsScoreAutoPrint::QueueReport(const QString& runnerId, bool wholeCardSetNe
       if (runner->CardNumberAt(slot) != 0) ++assigned;
     if (runner->CardObjectIdList().size() < assigned) return;
   }
-  for (int copy = 1; copy <= paperNumber_; ++copy)
-    queue_->Add(style_->Clone(), scored->objectId);
+  queue_->Add(style_->Clone(), scored->objectId, paperNumber_);
   queue_->CheckNextPrint();
 }
 

@@ -31,7 +31,10 @@ void clsForkRelayClassData::setForkRelayClassName(const QString& name) {
 }
 
 QString clsForkRelayClassData::FileName() const {
-  if (!fileName_.isEmpty()) return fileName_;
+  return fileName_.isEmpty() ? DerivedFileName() : fileName_;
+}
+
+QString clsForkRelayClassData::DerivedFileName() const {
   namespace G = Common::CbasGeneral;
   QString derived = G::ToHalfWidth(name_, true, true, true, true, false, true);
   derived.replace(u' ', u'_').replace(u'/', u'_');

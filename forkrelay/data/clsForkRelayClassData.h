@@ -36,6 +36,8 @@ class clsForkRelayClassData {
   QString ObjectID() const { return objectId_; }
   // The stored name, or one made from the class name when none is stored.
   QString FileName() const;
+  // The name made from the class name, whatever is stored.
+  QString DerivedFileName() const;
   void setFileName(const QString& fileName) { fileName_ = fileName; }
 
   int StageCount() const { return static_cast<int>(stages_.size()); }

@@ -89,6 +89,14 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
       {"STYLE_competitor_print_result-board-relay_Relay result board", "ResultBoardRelay.xml"},
       {"STYLE_score-competitor_print_personal-report_Score personal result",
        "ScorePersonalResult.xml"},
+      {"STYLE_fork-relay_print_fork-relay-result-list_Forked relay result list",
+       "ForkRelayResultList.xml"},
+      {"STYLE_fork-relay_print_fork-relay-entry-list_Forked relay entry list",
+       "ForkRelayEntryList.xml"},
+      {"STYLE_fork-relay_print_fork-relay-result-board-stage_Forked relay stage result",
+       "ForkRelayStageBoard.xml"},
+      {"STYLE_fork-relay_file_fork-relay-result-list_Forked relay results (XML)",
+       "ForkRelayResultListFile.xml"},
   };
   for (const auto& style : delivered) {
     const clsStyleItem* item = styleData->StyleItem(QString::fromUtf8(style.key));

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace OrvikClient2 {
+class clsClientSystem;
+class clsDataSystem;
+}  // namespace OrvikClient2
+
+namespace OrvikForkRelay2 {
+
+class clsForkRelayData;
+
+// The split modification tool: links the members of consecutive stages of
+// every team as change-overs and clears start-list start times that only
+// repeat the team start, so that each member's leg counts from the finish of
+// the member before him. It changes nothing itself: the records go through
+// the change journal and take effect when they come back from the root.
+class clsForkRelayManager : public QObject {
+  Q_OBJECT
+
+ public:
+  // One record the tool stocks: a start-list start time cleared for
+  // `after` (`before` empty), or the change-over from `before` to `after`.
+  struct SplitEdit {
+    QString before;
+    QString after;
+    friend bool operator==(const SplitEdit&, const SplitEdit&) = default;
+  };
+
+  explicit clsForkRelayManager(QObject* parent = nullptr);
+
+  void SetForkRelayDataObject(clsForkRelayData* data) { data_ = data; }
+  void SetClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
+
+  // Asks, stocks and flushes the records and the log line, and says it is done.
+  void ModifySplits();
+
+  // The records of one run over the data set's teams, in stocking order.
+  static QList<SplitEdit> SplitEdits(const clsForkRelayData& data);
+
+ private:
+  clsForkRelayData* data_ = nullptr;
+  OrvikClient2::clsClientSystem* clientSystem_ = nullptr;
+  OrvikClient2::clsDataSystem* dataSystem_ = nullptr;
+};
+
+}  // namespace OrvikForkRelay2
