@@ -218,6 +218,22 @@ TEST_F(PrintDialogTest, NoClassSelectedStopsTheJobAndTheWindowStays) {
   EXPECT_FALSE(QFile::exists(Pdf()));
 }
 
+TEST_F(PrintDialogTest, ALibraryErrorDuringTheJobIsShownAndTheWindowStays) {
+  frmPrint* window = Start({SampleLapFile()});
+  ASSERT_NE(window, nullptr);
+  // The printer goes away before the job: the book cannot be set up.
+  FakePrinterDevices none({}, Pdf());
+  Platform::ScopedPrinterDevices gone(none);
+  prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
+  window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+  WaitForJob(window);
+  ASSERT_EQ(prompt.MessageTexts().size(), 1);
+  EXPECT_FALSE(prompt.MessageTexts().first().isEmpty());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->IsJobRunning());
+  EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->isEnabled());
+}
+
 TEST_F(PrintDialogTest, OkPrintsTheSplitTableOfEverySelectedClassWithProgress) {
   frmPrint* window = Start({QStringLiteral("/l"), SampleLapFile()});
   ASSERT_NE(window, nullptr);
