@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTypeInfo>
 #include <QtGlobal>
 
 namespace Telvane2 {
@@ -33,3 +34,6 @@ struct clsPrintBookLine {
 };
 
 }  // namespace Telvane2
+
+// Pages of thousands of items grow without copying each one.
+Q_DECLARE_TYPEINFO(Telvane2::clsPrintBookLine, Q_RELOCATABLE_TYPE);

@@ -266,6 +266,20 @@ TEST_F(PrintDialogTest, OkPrintsTheSplitTableOfEverySelectedClassWithProgress) {
   EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
 }
 
+TEST_F(PrintDialogTest, AChartPrintsItsTilesOnLandscapeSheets) {
+  frmPrint* window = Start({SampleLapFile()});
+  ASSERT_NE(window, nullptr);
+  for (int i = 1; i < window->ClassList()->ListCount(); ++i)
+    window->ClassList()->setSelected(i, false);
+  window->ContentList()->setCurrentIndex(4);
+  window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+  WaitForJob(window);
+  ASSERT_GE(TestSupport::PdfPageCount(Pdf()), 1);
+  const QImage sheet = TestSupport::RenderPdfPage(Pdf());
+  EXPECT_GT(sheet.width(), sheet.height());
+  EXPECT_FALSE(TestSupport::InkBounds(sheet).isEmpty());
+}
+
 TEST_F(PrintDialogTest, APreviewThenItsPrintButtonPrintsTheSamePages) {
   frmPrint* window = Start({QStringLiteral("/l"), SampleLapFile()});
   ASSERT_NE(window, nullptr);
