@@ -21,7 +21,7 @@
 #include "client/entities/clsClassData.h"
 #include "controls/resultviews/ctlRankChangeView.h"
 #include "controls/shell/ctlClassCombo.h"
-#include "controls/shell/ctlScrollPicture.h"
+#include "widgets/ctlScrollPicture.h"
 
 namespace {
 

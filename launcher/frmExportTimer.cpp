@@ -17,9 +17,9 @@
 #include "controls/print/ctlExport.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/Rounding.h"
 #include "platform/Timer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikMenu2 {
 

@@ -24,7 +24,6 @@
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
 #include "controls/shell/ctlDialog.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlMessageLabel.h"
 #include "controls/shell/ctlSearchBox.h"
 #include "controls/shell/ctlSmartView.h"
@@ -32,6 +31,7 @@
 #include "platform/DesktopWorkArea.h"
 #include "platform/Prompt.h"
 #include "platform/Timer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikMenu2 {
 

@@ -10,10 +10,10 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "common/frmTwips.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "launcher/ProgramCommandLines.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikMenu2 {
 

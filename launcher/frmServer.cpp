@@ -24,10 +24,10 @@
 #include "controls/netviews/ctlNodePort.h"
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/netviews/ctlTreeView.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "launcher/ProgramCommandLines.h"
 #include "platform/Prompt.h"
 #include "platform/Timer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikMenu2 {
 

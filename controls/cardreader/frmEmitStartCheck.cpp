@@ -35,9 +35,9 @@
 #include "controls/cardreader/ctlEmitMtrPanel.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/Prompt.h"
 #include "platform/SoundPlayer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

@@ -15,7 +15,7 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/WindowMember.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

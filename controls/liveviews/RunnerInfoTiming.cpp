@@ -9,7 +9,7 @@
 #include "common/CbasGeneralTime.h"
 #include "controls/liveviews/RunnerInfoLayout.h"
 #include "controls/liveviews/RunnerInfoSubject.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

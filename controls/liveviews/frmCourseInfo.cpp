@@ -20,7 +20,7 @@
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WindowMember.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

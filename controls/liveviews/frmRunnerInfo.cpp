@@ -9,10 +9,10 @@
 #include "client/cards/clsCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
-#include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsInterPointData.h"
+#include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/multiday/clsMultiDayData.h"
@@ -37,11 +37,11 @@
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/WindowMember.h"
-#include "controls/shell/clsRunnerMultiDayEdit.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "controls/shell/clsRunnerMultiDayEdit.h"
 #include "platform/Prompt.h"
 #include "platform/SoundPlayer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

@@ -1,11 +1,11 @@
 #include "controls/multiscore/ctlMultiDayEntryEdit.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <algorithm>
 
 #include "client/base/basObjectId.h"
 #include "client/multiday/clsMultiDayEntryData.h"
@@ -19,7 +19,7 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/clsRunnerMultiDayEdit.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

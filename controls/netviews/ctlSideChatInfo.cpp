@@ -14,7 +14,7 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

@@ -18,8 +18,8 @@
 #include "controls/print/WaitPointer.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
-#include "controls/shell/ctlScrollPicture.h"
+#include "widgets/ctlFloatButton.h"
+#include "widgets/ctlScrollPicture.h"
 
 namespace OrvikClientCtrl2 {
 

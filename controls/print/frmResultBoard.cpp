@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/PrinterDevices.h"
 #include "client/services/clsAutoPrintService.h"
 #include "client/services/clsServiceSystem.h"
 #include "client/system/clsClientSystem.h"
@@ -14,7 +13,8 @@
 #include "controls/print/ctlResultBoard.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "platform/PrinterDevices.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

@@ -18,8 +18,8 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/WidgetColors.h"
 #include "controls/shell/ctlClassCombo.h"
-#include "controls/shell/ctlScrollPicture.h"
 #include "platform/Timer.h"
+#include "widgets/ctlScrollPicture.h"
 
 namespace OrvikClientCtrl2 {
 

@@ -10,7 +10,7 @@
 #include "controls/resultviews/ctlSideRunner.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

@@ -25,11 +25,11 @@
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/Clock.h"
 #include "platform/DateSerial.h"
 #include "platform/Format.h"
 #include "platform/Timer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

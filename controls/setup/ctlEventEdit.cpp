@@ -27,7 +27,6 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/Clock.h"
 #include "platform/DateSerial.h"
 #include "platform/Format.h"
@@ -35,6 +34,7 @@
 #include "platform/Rounding.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TrimSpaces.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

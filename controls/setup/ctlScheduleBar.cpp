@@ -11,7 +11,7 @@
 #include "common/frmTwips.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

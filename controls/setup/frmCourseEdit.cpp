@@ -27,11 +27,11 @@
 #include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/basClientControl.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TrimSpaces.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

@@ -28,11 +28,11 @@
 #include "controls/setup/ctlOpenEntryInput.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlRunnerTextBox.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Prompt.h"
 #include "platform/Timer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

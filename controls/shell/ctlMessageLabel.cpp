@@ -38,9 +38,9 @@
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

@@ -22,12 +22,12 @@
 #include "controls/shell/StatusLed.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Timer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

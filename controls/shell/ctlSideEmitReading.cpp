@@ -23,8 +23,8 @@
 #include "controls/shell/StatusLed.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/Timer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

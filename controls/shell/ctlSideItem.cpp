@@ -10,7 +10,7 @@
 #include "common/frmTwips.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

@@ -15,8 +15,8 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/Clock.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

@@ -22,9 +22,9 @@
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/WidgetColors.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlView.h"
 #include "platform/Timer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 

@@ -16,9 +16,9 @@
 #include "common/frmTwips.h"
 #include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "eventmanager/classes/ManagerBoxRules.h"
 #include "eventmanager/document/clsSingleEventManager.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikEventManager2 {
 

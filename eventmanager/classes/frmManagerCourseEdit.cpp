@@ -18,7 +18,6 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "eventmanager/classes/CourseControlText.h"
 #include "eventmanager/classes/EditBoxWatcher.h"
 #include "eventmanager/classes/ManagerBoxRules.h"
@@ -28,6 +27,7 @@
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/SoundPlayer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikEventManager2 {
 

@@ -14,12 +14,12 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "eventmanager/classes/EditBoxWatcher.h"
 #include "eventmanager/classes/ManagerBoxRules.h"
 #include "eventmanager/document/clsManagerScClass.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "platform/Prompt.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikEventManager2 {
 

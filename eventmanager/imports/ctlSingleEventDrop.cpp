@@ -12,9 +12,9 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "platform/Prompt.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikEventManager2 {
 

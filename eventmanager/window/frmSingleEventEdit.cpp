@@ -1,11 +1,11 @@
 #include "eventmanager/window/frmSingleEventEdit.h"
 
 #include <QCloseEvent>
-#include <cmath>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSizeGrip>
+#include <cmath>
 
 #include "client/data/clsManagerEvent.h"
 #include "client/network/FolderLockFile.h"
@@ -16,7 +16,6 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "eventmanager/imports/ctlSingleEventDrop.h"
 #include "eventmanager/startup/FolderOpener.h"
@@ -26,6 +25,7 @@
 #include "platform/DateSerial.h"
 #include "platform/Prompt.h"
 #include "platform/Timer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikEventManager2 {
 

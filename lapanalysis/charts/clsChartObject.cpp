@@ -10,6 +10,7 @@
 #include "lapanalysis/charts/clsChartWrapper.h"
 #include "lapanalysis/charts/clsPictureBox.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
+#include "lapanalysis/print/clsPrintBook.h"
 #include "platform/RuntimeError.h"
 
 namespace Telvane2 {
@@ -96,8 +97,17 @@ void clsChartObject::GetRunnerStyle(int runnerIndex, int& color, int& width, int
 
 // ---- target and state ----
 
+void clsChartObject::SetPrintBookObject(clsPrintBook* printBook) {
+  printBook_ = printBook;
+  pictureBox_ = nullptr;
+  if (printBook_ == nullptr) return;
+  width_ = 3 * printBook_->Width() - 104;
+  height_ = 3 * printBook_->Height() - 104;
+}
+
 void clsChartObject::SetPictureObject(clsPictureBox* pictureBox) {
   pictureBox_ = pictureBox;
+  printBook_ = nullptr;
   if (pictureBox_ == nullptr) return;
   pictureBox_->SetBackColor(0xFFFFFF);
   width_ = static_cast<float>(pictureBox_->ScaleWidth()) - 104;
@@ -302,11 +312,14 @@ QString clsChartObject::RunnerLabelName(int runnerIndex) const {
 }
 
 void clsChartObject::DrawChart() const {
-  if (pictureBox_ == nullptr) return;
+  if (pictureBox_ == nullptr && printBook_ == nullptr) return;
   const float ox = kOffsetX;
   const float oy = kOffsetY;
   clsChartWrapper surface;
-  surface.SetPictureBoxObject(pictureBox_);
+  if (pictureBox_)
+    surface.SetPictureBoxObject(pictureBox_);
+  else
+    surface.SetPrintBookObject(printBook_);
   surface.SetDrawWidth(1);
   const float h = surface.TextHeight(QStringLiteral("\u3000"));
 

@@ -11,6 +11,7 @@ namespace Telvane2 {
 
 class clsAnalyzer;
 class clsPictureBox;
+class clsPrintBook;
 
 // One split chart of an analysed data set: the primitives the chart builder
 // (clsGraphicControl::DrawChart) feeds it, in chart-area co-ordinates, and
@@ -44,6 +45,10 @@ class clsChartObject {
   // The picture becomes the target (pixels, white); the area is its size less
   // 104 across and 100 down. The caller keeps the picture alive.
   void SetPictureObject(clsPictureBox* pictureBox);
+  // The book's current page becomes the target (three chart units a virtual
+  // unit); the area is three times the book's size less 104 each way.
+  // Drawing ends the page. The caller keeps the book alive.
+  void SetPrintBookObject(clsPrintBook* printBook);
 
   float Width() const { return width_; }
   float Height() const { return height_; }
@@ -95,6 +100,7 @@ class clsChartObject {
 
   clsAnalyzer* analyzer_ = nullptr;
   clsPictureBox* pictureBox_ = nullptr;
+  clsPrintBook* printBook_ = nullptr;
   std::vector<clsChartLine> runnerLines_;
   std::vector<clsChartLine> runnerPoints_;
   std::vector<clsChartLine> backLines_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
@@ -12,8 +13,12 @@
 #include "lapanalysis/charts/clsGridObject.h"
 #include "lapanalysis/common/basTelvaneCommonFormat.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
+#include "lapanalysis/common/clsConfigControl.h"
 #include "lapanalysis/model/clsCourseData.h"
 #include "lapanalysis/model/clsLapData.h"
+#include "lapanalysis/model/clsTelvane2.h"
+#include "lapanalysis/print/AnalysisPrintLayout.h"
+#include "lapanalysis/print/ResultPrintLayout.h"
 #include "platform/DateText.h"
 #include "platform/RuntimeError.h"
 
@@ -432,6 +437,23 @@ void clsGraphicControl::DrawChart(clsAnalyzer& analyzer, clsChartObject& chart, 
                            static_cast<float>((runner->QuillonY() + 100) * k + entry[0]), i);
     }
   }
+}
+
+void clsGraphicControl::PrintAnalysis(clsAnalyzer& analyzerObject, clsPrintBook& printBookObject,
+                                      TvPrintAnalysisModeConst printAnalysisMode, bool printNewPage,
+                                      float autoReduction, bool printTime, double printTimeValue) {
+  const std::shared_ptr<clsTelvane2> root = clsTelvane2::Current();
+  std::optional<clsConfigControl> ownStore;
+  const clsConfigControl& config = root ? root->ConfigControl() : ownStore.emplace();
+  AnalysisPrintLayout(analyzerObject, printBookObject, config, printAnalysisMode)
+      .Print(printNewPage, autoReduction, printTime, printTimeValue);
+}
+
+void clsGraphicControl::PrintResult(clsResultsHolder& resultsHolderObject,
+                                    clsPrintBook& printBookObject, float lineInterval,
+                                    bool printNewPage, bool printId, bool printAge) {
+  ResultPrintLayout(resultsHolderObject, printBookObject)
+      .Print(lineInterval, printNewPage, printId, printAge);
 }
 
 }  // namespace Telvane2

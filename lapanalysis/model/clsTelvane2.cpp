@@ -11,6 +11,7 @@
 #include "lapanalysis/charts/clsGraphicControl.h"
 #include "lapanalysis/common/TelvaneThreadState.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
+#include "lapanalysis/common/clsConfigControl.h"
 #include "lapanalysis/files/clsFileControl.h"
 #include "lapanalysis/html/clsHtmlControl.h"
 #include "lapanalysis/html/clsTextControl.h"
@@ -82,6 +83,7 @@ std::shared_ptr<clsTelvane2> clsTelvane2::Create() {
   root->graphicControl_ = std::make_unique<clsGraphicControl>();
   root->htmlControl_ = std::make_unique<clsHtmlControl>();
   root->textControl_ = std::make_unique<clsTextControl>();
+  root->configControl_ = std::make_unique<clsConfigControl>();
   root->Clear();
   return root;
 }

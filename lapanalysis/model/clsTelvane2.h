@@ -12,6 +12,7 @@ namespace Telvane2 {
 
 class clsAnalyzer;
 class clsClassData;
+class clsConfigControl;
 class clsCourseData;
 class clsFileControl;
 class clsGraphicControl;
@@ -62,6 +63,8 @@ class clsTelvane2 {
   clsGraphicControl& GraphicControl() { return *graphicControl_; }
   clsHtmlControl& HtmlControl() { return *htmlControl_; }
   clsTextControl& TextControl() { return *textControl_; }
+  // The per-user settings store, read again on every call.
+  clsConfigControl& ConfigControl() { return *configControl_; }
 
   // The class of that name (names compare without regard to case), created
   // and appended when there is none.
@@ -128,6 +131,7 @@ class clsTelvane2 {
   std::unique_ptr<clsGraphicControl> graphicControl_;
   std::unique_ptr<clsHtmlControl> htmlControl_;
   std::unique_ptr<clsTextControl> textControl_;
+  std::unique_ptr<clsConfigControl> configControl_;
 };
 
 }  // namespace Telvane2

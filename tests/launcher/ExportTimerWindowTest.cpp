@@ -14,7 +14,6 @@
 #include "client/styles/clsStyleData.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/print/ctlExport.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "launcher/LauncherEntry.h"
 #include "launcher/MainWindowTestSupport.h"
 #include "launcher/frmExportTimer.h"
@@ -22,6 +21,7 @@
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/print/PrintTestStyles.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikMenu2 {
 namespace {

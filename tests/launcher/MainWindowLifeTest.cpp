@@ -17,7 +17,6 @@
 #include "controls/setup/frmRunnerDnsInput.h"
 #include "controls/shell/ClockText.h"
 #include "controls/shell/OpenWindowList.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlMessageLabel.h"
 #include "controls/shell/ctlRunnerTextBox.h"
 #include "controls/shell/ctlSideCounter.h"
@@ -31,6 +30,7 @@
 #include "platform/Timer.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikMenu2 {
 namespace {

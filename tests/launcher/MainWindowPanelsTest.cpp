@@ -14,12 +14,12 @@
 #include "controls/print/ExportWindow.h"
 #include "controls/setup/ctlScheduleBar.h"
 #include "controls/shell/OpenWindowList.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlSmartView.h"
 #include "launcher/MainWindowTestSupport.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/multiday/MultiDaySeriesFolder.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikMenu2 {
 namespace {

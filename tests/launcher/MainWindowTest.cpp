@@ -19,13 +19,13 @@
 #include "controls/resultviews/ctlSidePanel.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlSmartView.h"
 #include "launcher/MainWindowTestSupport.h"
 #include "launcher/frmTerminating.h"
 #include "platform/SpecialFolders.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 // What the window system calls for a key pressed in an active window before
 // the key goes to the focus: the shortcuts of its menus.

@@ -22,7 +22,6 @@
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/netviews/ctlSimpleNetwork.h"
 #include "controls/netviews/ctlTreeView.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "launcher/ConsoleReport.h"
 #include "launcher/LauncherTestSupport.h"
 #include "launcher/ProgramCommandLines.h"
@@ -33,6 +32,7 @@
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikMenu2 {
 namespace {

@@ -7,7 +7,6 @@
 #include <QPointer>
 
 #include "client/network/clsConfigData.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "launcher/LauncherTestSupport.h"
 #include "launcher/ProgramCommandLines.h"
 #include "launcher/frmMenu.h"
@@ -19,6 +18,7 @@
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikMenu2 {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "client/services/clsPrintBook.h"
 #include "client/services/clsPrintItem.h"
+#include "support/PdfProbes.h"
 
 // Small books for the drawing tests, and probes of what was drawn: pixels
 // of a preview (96 dots an inch) or of a printed PDF page rendered by
@@ -118,48 +119,8 @@ inline Preview PreviewOf(clsPrintBook& book, float ratio = 2, int page = 1) {
   return preview;
 }
 
-// The smallest rectangle holding every pixel that is not white within `region`.
-inline QRect InkBounds(const QImage& image, const QRect& region) {
-  const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-  const QRect area = region.intersected(pixels.rect());
-  int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if (line[x] == qRgb(255, 255, 255)) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      if (top < 0) top = y;
-      bottom = y;
-    }
-  }
-  return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-inline QRect InkBounds(const QImage& image) {
-  return InkBounds(image, image.rect());
-}
-
-// Page `page` of a PDF as pdftoppm renders it, at 10 pixels a millimetre.
-inline QImage RenderPdfPage(const QString& pdf, int page = 1) {
-  const QString prefix = pdf + QStringLiteral("-page");
-  QProcess process;
-  process.start(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-f"),
-                 QString::number(page), QStringLiteral("-l"), QString::number(page),
-                 QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
-  process.waitForFinished(60000);
-  return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-// The text of a PDF as pdftotext reads it, pages split by form feeds.
-inline QStringList PdfPageTexts(const QString& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  process.waitForFinished(60000);
-  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
+using TestSupport::InkBounds;
+using TestSupport::PdfPageTexts;
+using TestSupport::RenderPdfPage;
 
 }  // namespace PrintTestBooks

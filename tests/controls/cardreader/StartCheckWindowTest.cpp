@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,10 +19,10 @@
 #include "controls/cardreader/ctlEmitMtrPanel.h"
 #include "controls/cardreader/frmEmitStartCheck.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardreader/CardReaderDeskSupport.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2::CardReaderTest {
 namespace {

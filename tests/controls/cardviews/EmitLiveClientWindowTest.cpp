@@ -10,9 +10,9 @@
 #include "controls/cardviews/frmEmitLiveClient.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

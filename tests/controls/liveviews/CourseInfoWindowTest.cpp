@@ -21,10 +21,10 @@
 #include "controls/shell/ModelGridTestSupport.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/SampleEventNetwork.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/shell/OpenerStandInWindow.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -11,8 +11,8 @@
 #include "controls/liveviews/frmRunnerInfo.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ViewGrid.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -19,11 +19,11 @@
 #include "controls/liveviews/frmRunnerInfo.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
-#include "controls/shell/WindowMember.h"
 #include "controls/shell/ViewGrid.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "controls/shell/WindowMember.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/shell/OpenerStandInWindow.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

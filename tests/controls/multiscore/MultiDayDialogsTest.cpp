@@ -21,9 +21,9 @@
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/clsRunnerMultiDayEdit.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/multiscore/MultiDaySeriesStage.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

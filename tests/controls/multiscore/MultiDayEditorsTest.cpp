@@ -14,11 +14,11 @@
 #include "controls/multiscore/ctlMultiDaySingleEvent.h"
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/shell/clsRunnerMultiDayEdit.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 #include "support/WidgetInput.h"
 #include "tests/controls/multiscore/MultiDaySeriesStage.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -3,9 +3,9 @@
 #include "controls/netviews/ctlLockView.h"
 #include "controls/shell/RecordingPaneViewListener.h"
 #include "controls/shell/ViewGrid.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "support/InstalledTexts.h"
 #include "support/WidgetInput.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -10,12 +10,12 @@
 #include "controls/netviews/ctlChatView.h"
 #include "controls/netviews/ctlSideChatInfo.h"
 #include "controls/netviews/frmChat.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/OpenWindows.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -19,8 +19,6 @@
 #include "client/system/clsClientSystem.h"
 #include "controls/print/PrintPreviewHandshake.h"
 #include "controls/print/frmPrintPreview.h"
-#include "controls/shell/ctlFloatButton.h"
-#include "controls/shell/ctlScrollPicture.h"
 #include "platform/ModalDialogs.h"
 #include "platform/ScriptedPrompt.h"
 #include "support/DemoEventCopy.h"
@@ -28,6 +26,8 @@
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/print/PrintTestStyles.h"
+#include "widgets/ctlFloatButton.h"
+#include "widgets/ctlScrollPicture.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

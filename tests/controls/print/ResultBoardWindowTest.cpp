@@ -12,11 +12,11 @@
 #include "controls/print/frmResultBoard.h"
 #include "controls/shell/SelectionCheckList.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/services/AutoPrintTestSupport.h"
 #include "tests/controls/print/AutoPrintTestNodes.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2::AutoPrintWindowsTest {
 namespace {

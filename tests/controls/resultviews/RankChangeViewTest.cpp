@@ -11,15 +11,15 @@
 
 #include "client/entities/clsClassData.h"
 #include "controls/resultviews/ctlRankChangeView.h"
+#include "controls/shell/ControlFactory.h"
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/ViewerNodes.h"
 #include "controls/shell/ctlClassCombo.h"
-#include "controls/shell/ControlFactory.h"
-#include "controls/shell/ctlScrollPicture.h"
 #include "platform/TestClock.h"
 #include "support/DemoEventCopy.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlScrollPicture.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

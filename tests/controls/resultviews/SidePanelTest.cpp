@@ -28,9 +28,8 @@
 #include "controls/resultviews/ctlSideRunner.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
-#include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/SampleEventNodes.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/ctlSideClock.h"
 #include "controls/shell/ctlSideCounter.h"
 #include "controls/shell/ctlSideEmitLive.h"
@@ -49,6 +48,7 @@
 #include "tests/client/readers/SIStationOnPty.h"
 #include "tests/client/services/FakePrinterDevices.h"
 #include "tests/client/services/PrintTestBooks.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

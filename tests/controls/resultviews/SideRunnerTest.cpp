@@ -18,12 +18,12 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SampleEventNodes.h"
 #include "controls/shell/ViewerNodes.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/TestClock.h"
 #include "support/EventLoopWait.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -20,9 +20,9 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControlWindows.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -13,11 +13,11 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include "client/cards/clsCardData.h"
+#include "client/cards/clsCardManager.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
-#include "client/cards/clsCardData.h"
-#include "client/cards/clsCardManager.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsLocalNameData.h"
 #include "client/journal/clsLocalSystem.h"
@@ -28,23 +28,23 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/frmTwips.h"
-#include "platform/CodePage.h"
-#include "platform/RecordingProcessLauncher.h"
 #include "controls/edit/DeskWindowTestSupport.h"
 #include "controls/netviews/ctlOperationView.h"
+#include "controls/setup/OpenEntryDesk.h"
 #include "controls/setup/OpenEntryFieldList.h"
 #include "controls/setup/ctlOpenEntryInput.h"
 #include "controls/setup/frmOpenEntryInput.h"
 #include "controls/setup/frmOpenEntrySetting.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/SampleEventNetwork.h"
 #include "controls/shell/basClientControl.h"
 #include "controls/shell/ctlRunnerTextBox.h"
+#include "platform/CodePage.h"
+#include "platform/RecordingProcessLauncher.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardviews/CompetitorCardNetwork.h"
-#include "controls/setup/OpenEntryDesk.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

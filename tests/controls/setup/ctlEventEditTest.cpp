@@ -18,7 +18,6 @@
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/setup/ctlEventEdit.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/DateSerial.h"
 #include "platform/ScriptedPrompt.h"
 #include "platform/TestClock.h"
@@ -27,6 +26,7 @@
 #include "support/TemporaryHome.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

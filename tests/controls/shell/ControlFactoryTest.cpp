@@ -6,7 +6,7 @@
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/netviews/frmChat.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -24,7 +24,6 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/NoticeCycle.h"
 #include "controls/shell/OpenWindowList.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlMessageLabel.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/base/EmitCardTestSupport.h"
@@ -35,6 +34,7 @@
 #include "tests/client/readers/SIStationOnPty.h"
 #include "tests/client/services/ServicesTestSupport.h"
 #include "tests/controls/shell/DialogHostTestSupport.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

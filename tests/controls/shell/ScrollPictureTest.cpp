@@ -9,8 +9,8 @@
 
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/ctlScrollPicture.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlScrollPicture.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

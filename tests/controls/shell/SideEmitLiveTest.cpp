@@ -10,10 +10,10 @@
 #include "controls/shell/NoticeCycle.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/StatusLed.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlSideEmitLive.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/readers/EmitRadioTestSupport.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -17,7 +17,6 @@
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/OpenerStandInWindow.h"
 #include "controls/shell/StatusLed.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlSideEmitReading.h"
 #include "platform/ScriptedPrompt.h"
 #include "support/DemoEventCopy.h"
@@ -25,6 +24,7 @@
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/readers/SIReadingTestSupport.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

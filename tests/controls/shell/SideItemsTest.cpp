@@ -12,13 +12,13 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SampleEventNodes.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlSideClock.h"
 #include "controls/shell/ctlSideCounter.h"
 #include "controls/shell/ctlSideNetwork.h"
 #include "controls/shell/ctlSideSuspiciousInfo.h"
 #include "platform/TestClock.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -7,11 +7,11 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/SampleEventNodes.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlSideSuspiciousInfo.h"
 #include "platform/TestClock.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/entities/CourseCheckTestSupport.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

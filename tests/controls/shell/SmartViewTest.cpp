@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "client/data/clsManagerEvent.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/data/clsManagerEvent.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/network/clsConfigData.h"
@@ -18,11 +18,11 @@
 #include "controls/shell/SampleEventNetwork.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/ctlEventView.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "controls/shell/ctlSmartView.h"
 #include "controls/shell/ctlView.h"
 #include "platform/TestClock.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 
 #include "common/frmTwips.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "platform/TestClock.h"
 #include "support/SignalLog.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikClientCtrl2 {
 namespace {

@@ -1,10 +1,10 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "controls/shell/ctlFloatButton.h"
 #include "eventmanager/classes/ClassCourseTestSupport.h"
 #include "eventmanager/classes/CourseControlText.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikEventManager2::ClassCourseTest {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "client/data/clsManagerClass.h"
 #include "common/frmTwips.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "eventmanager/classes/ScoreTestSupport.h"
 #include "eventmanager/classes/frmScoreTimeLimit.h"
 #include "eventmanager/classes/frmWholeLatePenalty.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikEventManager2::ScoreTest {
 namespace {

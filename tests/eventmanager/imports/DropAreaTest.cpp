@@ -15,7 +15,6 @@
 #include "client/data/clsManagerClass.h"
 #include "client/data/clsManagerCourse.h"
 #include "common/frmTwips.h"
-#include "controls/shell/ctlFloatButton.h"
 #include "eventmanager/EventManagerTestSupport.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "eventmanager/imports/ImportTestFiles.h"
@@ -25,6 +24,7 @@
 #include "eventmanager/window/frmSingleEventEdit.h"
 #include "platform/QtPrompt.h"
 #include "support/WindowScreenshot.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikEventManager2 {
 namespace {

@@ -1,4 +1,4 @@
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,8 +9,6 @@
 
 #include "common/basCommonFunctionFonts.h"
 #include "common/frmTwips.h"
-#include "controls/shell/ControlFactory.h"
-#include "controls/shell/WidgetColors.h"
 #include "platform/Timer.h"
 
 namespace OrvikClientCtrl2 {
@@ -41,23 +39,25 @@ QPixmap DefaultPicture(ctlFloatButton::Look look) {
   return picture;
 }
 
+void SetTextColor(QLabel* label, const QColor& color) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
+}
+
 QLabel* NewCaptionLabel(QWidget* parent, const QColor& color, bool shown, int top) {
   auto* label = new QLabel(QStringLiteral("Caption"), parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignCenter);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->setGeometry(0, top, ToPixels(1215), kLineHeight);
-  SetWidgetColor(label, QPalette::WindowText, color);
+  SetTextColor(label, color);
   label->setVisible(shown);
   return label;
 }
 
 QColor TextColor(const QLabel* label) {
   return label->palette().color(QPalette::WindowText);
-}
-
-void SetTextColor(QLabel* label, const QColor& color) {
-  SetWidgetColor(label, QPalette::WindowText, color);
 }
 
 }  // namespace
@@ -486,7 +486,5 @@ void ctlFloatButton::ApplyStyle() {
   }
   update();
 }
-
-ORVIK_REGISTER_CONTROL(ctlFloatButton)
 
 }  // namespace OrvikClientCtrl2

@@ -1,4 +1,4 @@
-#include "controls/shell/ctlScrollPicture.h"
+#include "widgets/ctlScrollPicture.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,8 +8,6 @@
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
-#include "controls/shell/ControlFactory.h"
-#include "controls/shell/TwipsPlace.h"
 #include "platform/Rounding.h"
 
 namespace OrvikClientCtrl2 {
@@ -44,7 +42,7 @@ ctlScrollPicture::ctlScrollPicture(QWidget* parent)
   picMain_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picMain_->setAutoFillBackground(true);
   picMain_->setFocusPolicy(Qt::StrongFocus);
-  Placed(picMain_, 0, 0, 2835, 1755);
+  picMain_->setGeometry(0, 0, ToPixels(2835), ToPixels(1755));
   Picture1_->installEventFilter(this);
   VScroll1_->installEventFilter(this);
   HScroll1_->installEventFilter(this);
@@ -112,7 +110,5 @@ void ctlScrollPicture::MoveContent() {
   };
   picMain_->move(pixels(HScroll1_->value()), pixels(VScroll1_->value()));
 }
-
-ORVIK_REGISTER_CONTROL(ctlScrollPicture)
 
 }  // namespace OrvikClientCtrl2
