@@ -210,7 +210,8 @@ void ctlMultiEventList::OpenEvent(int row) {
     Platform::Prompt::Current().ShowMessage(message);
     return;
   }
-  if (QPointer<frmMultiEventSingle>& open = OpenStageWindow()) {
+  // A window that is closing is hidden until it is deleted.
+  if (QPointer<frmMultiEventSingle>& open = OpenStageWindow(); open && open->isVisible()) {
     Common::basCommonFunction::SafeSetFocus(open);
     if (open->isMinimized()) open->showNormal();
     open->raise();

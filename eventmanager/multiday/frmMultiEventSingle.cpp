@@ -261,6 +261,7 @@ bool frmMultiEventSingle::IsModified() const {
 
 void frmMultiEventSingle::RefreshApplyButton() { cmdApply_->setEnabled(IsModified()); }
 
+// Hidden for good: whether the lists differ is known only when the window opens.
 void frmMultiEventSingle::HideSaveEntryData() {
   cmdSaveEntryData_->setEnabled(false);
   cmdSaveEntryData_->hide();
@@ -268,7 +269,7 @@ void frmMultiEventSingle::HideSaveEntryData() {
 
 void frmMultiEventSingle::OnModifiedFlagRefreshed() {
   RefreshApplyButton();
-  if (cmdSaveEntryData_->isVisible()) HideSaveEntryData();
+  if (!cmdSaveEntryData_->isHidden()) HideSaveEntryData();
 }
 
 void frmMultiEventSingle::SetWindowEnabled(bool enabled) {
@@ -414,7 +415,7 @@ void frmMultiEventSingle::OnCardChangesAccepted(const OrvikClient2::MultiDayEntr
 
 void frmMultiEventSingle::ApplyChanges() {
   cmdApply_->setEnabled(false);
-  if (cmdSaveEntryData_->isVisible()) HideSaveEntryData();
+  if (!cmdSaveEntryData_->isHidden()) HideSaveEntryData();
   SaveStage();
 }
 
