@@ -352,7 +352,8 @@ void frmMultiEventSingle::Import() {
   importConnected_ = false;
   connect(mPrivateClientSystem_.get(), &OrvikClient2::clsClientSystem::Connected, this,
           [this] { Run("mPrivateClientSystem_Connected", [this] { OnImportConnected(); }); });
-  mPrivateClientSystem_->Connect(stage->DataFolderPath(), false);
+  // Read-only: the import must leave the raced stage's folder as it is.
+  mPrivateClientSystem_->Connect(stage->DataFolderPath(), true);
   // A failure is taken up once Connect has returned, not inside the client system's own event.
   if (!importConnected_) OnImportFailed();
 }

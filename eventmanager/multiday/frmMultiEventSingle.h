@@ -60,7 +60,7 @@ class frmMultiEventSingle : public QWidget {
   int PanelIndex() const { return panelIndex_; }
   bool IsModified() const;
   clsSingleEventManager* SingleEventManager() const { return mSingleEventManager_.get(); }
-  const StageResultImport& Import() const { return import_; }
+  const StageResultImport& ImportData() const { return import_; }
   QString PrecedingResults() const { return precedingResults_; }
   bool Importing() const { return mPrivateClientSystem_ != nullptr; }
 

@@ -130,6 +130,17 @@ class RacedStage {
     OrvikClientCtrl2::basClientControl::ApplyRunnerMultiDayEdit(system_, edit);
     Flush();
   }
+  // A stage-entry edit of a stage runner without entry: it runs the later stages.
+  void RunnerStageEdit(const QString& runnerObjectId, const OrvikClient2::MultiDayEventTable& stages) {
+    OrvikClientCtrl2::clsRunnerMultiDayEdit edit;
+    edit.setRunnerObjectId(runnerObjectId);
+    edit.setSingleEventList(stages);
+    for (const auto& stage : stages)
+      edit.SetEventEntered(stage->MultiDayEventId(), 0, 10.0, QStringLiteral("M21E"), QString(), nullptr);
+    edit.setEditEventEntry(true);
+    OrvikClientCtrl2::basClientControl::ApplyRunnerMultiDayEdit(system_, edit);
+    Flush();
+  }
   void Delete(const QString& entryObjectId) {
     system_.DataSystemObject()->ChangesDataObject()->AddMultiDayEntryDeleteEntryId(entryObjectId);
     Flush();
