@@ -7,6 +7,12 @@
 #include "eventmanager/SingleEventTestSupport.h"
 #include "tests/eventmanager/multiday/StageWindowFixture.h"
 
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/QtPrompt.h"
+#include "support/WindowScreenshot.h"
+
 namespace OrvikEventManager2::StageWindowTest {
 namespace {
 
@@ -195,6 +201,56 @@ TEST_F(StageImportTest, PrecedingResultsAreDeployedIntoTheNextStage) {
   const QString stored = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
   EXPECT_TRUE(stored.contains("Runner 1")) << stored.left(200).toStdString();
   EXPECT_EQ(List().Grid()->Text(2, 4), "OK");
+}
+
+// Answers the next message box as the organiser sees it, after its picture.
+void ShootMessageBox(const QString& name, QMessageBox::StandardButton answer, bool& shown) {
+  QTimer::singleShot(0, [name, answer, &shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = true;
+    EXPECT_TRUE(SaveWindowScreenshot(*box, name));
+    box->button(answer)->click();
+  });
+}
+
+TEST_F(StageImportTest, TheStageWindowAsTheOrganiserSeesIt) {
+  RaceStageOne();
+  ASSERT_FALSE(HasFatalFailure());
+  Entry("1")->setCardNumber(7000001);
+  Entry("2")->setCardNumber(7000002);
+  QPointer<frmMultiEventSingle> window = OpenStage(1);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(ImportStage(*window));
+  EXPECT_EQ(window->NewEntryChangeCountLabel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_TRUE(SaveWindowScreenshot(*window, "frmMultiEventSingle-after"));
+  window->ShowPanel(0);
+  EXPECT_TRUE(SaveWindowScreenshot(*window, "frmMultiEventSingle-before"));
+  window->ShowPanel(2);
+  EXPECT_TRUE(SaveWindowScreenshot(*window, "frmMultiEventSingle-settings"));
+
+  Platform::QtPrompt qtPrompt;
+  Platform::ScopedPrompt real(qtPrompt);
+  bool shown = false;
+  window->ShowPanel(0);
+  ShootMessageBox("frmMultiEventSingle-deploy", QMessageBox::Cancel, shown);
+  window->ExportPrevResultButton()->click();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(window->PrecedingResults().isEmpty());
+  shown = false;
+  ShootMessageBox("frmMultiEventSingle-close-question", QMessageBox::Cancel, shown);
+  window->close();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(window->isVisible()) << "imported results wait";
+
+  RacedStage race(folders.stages[0]);
+  ASSERT_TRUE(race.Served());
+  shown = false;
+  ShootMessageBox("frmMultiEventSingle-connect-failed", QMessageBox::Ok, shown);
+  window->ImportButton()->click();
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(window->Importing());
+  race.End();
 }
 
 }  // namespace
