@@ -145,6 +145,33 @@ TEST_F(StageImportTest, ARacedStageComesBackIntoTheSeriesAndTheLaterStages) {
   EXPECT_EQ(prompt.UnscriptedCount(), 0) << prompt.MessageTexts().join("|").toStdString();
 }
 
+TEST_F(StageImportTest, CancelAfterAnImportStillAsksAndNoDropsTheImport) {
+  RaceStageOne();
+  ASSERT_FALSE(HasFatalFailure());
+  const int storedResults = Manager().ResultDataCount("D1");
+  const QByteArray resultFile = [&] {
+    QFile file(SeriesFile("MultiDayResult_D1.dat"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  QPointer<frmMultiEventSingle> window = OpenStage(1);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(ImportStage(*window));
+  prompt.QueueAnswer(Prompt::Answer::Cancel);
+  window->CancelButton()->click();
+  EXPECT_EQ(prompt.Records().last().message.text, "Save the changes?");
+  ASSERT_TRUE(window && window->isVisible()) << "Cancel in the question keeps everything pending";
+  EXPECT_TRUE(window->ImportData().TempResultList);
+  prompt.QueueAnswer(Prompt::Answer::No);
+  window->CancelButton()->click();
+  ASSERT_TRUE(Closed(window));
+  EXPECT_EQ(Manager().ResultDataCount("D1"), storedResults);
+  QFile file(SeriesFile("MultiDayResult_D1.dat"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), resultFile);
+  EXPECT_EQ(Entry("1")->RunnerName1(), "Runner 1");
+  EXPECT_EQ(prompt.UnscriptedCount(), 0);
+}
+
 TEST_F(StageImportTest, AServedStageIsNeitherImportedNorOverwritten) {
   RacedStage race(folders.stages[0]);
   ASSERT_TRUE(race.Served());
