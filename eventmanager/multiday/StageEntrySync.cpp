@@ -93,16 +93,16 @@ class SyncPass {
       ClearStage(*entry, stageId_);
     }
     for (const auto& runner : runners)
-      if (!runner->MultiDayEntryId().isEmpty() && !Follow(*runner)) return false;
+      if (!runner->MultiDayEntryId().isEmpty() && !Follow(*runner, NormalisedEntryId(runner->MultiDayEntryId())))
+        return false;
     return true;
   }
 
  private:
-  bool Follow(const clsManagerRunner& x) {
+  bool Follow(const clsManagerRunner& x, const QString& entryId) {
     auto& entries = manager_.EntryDataTable();
     const auto* found =
-        entries.Find(OrvikClient2::basObjectId::MakeObjectId(OrvikClient2::basObjectId::kMultiEntryPrefix,
-                                                             NormalisedEntryId(x.MultiDayEntryId())));
+        entries.Find(OrvikClient2::basObjectId::MakeObjectId(OrvikClient2::basObjectId::kMultiEntryPrefix, entryId));
     std::shared_ptr<clsMultiDayEntryData> t = found ? *found : nullptr;
     if (!t) {
       if (!Differs()) return false;
