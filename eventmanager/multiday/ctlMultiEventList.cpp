@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "client/multiday/clsMultiDayEventData.h"
+#include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
@@ -16,6 +17,7 @@
 #include "controls/shell/ViewGrid.h"
 #include "eventmanager/multiday/clsMultiDayManager.h"
 #include "eventmanager/multiday/frmMultiEventAdd.h"
+#include "eventmanager/multiday/frmMultiEventSingle.h"
 #include "platform/Prompt.h"
 
 namespace OrvikEventManager2 {
@@ -35,6 +37,12 @@ constexpr int kStageColumnStored = 4;
 constexpr int kStageColumnResults = 5;
 const QString kStageLoadingText = QStringLiteral("-- Loading --");
 const QString kStageOkMark = QStringLiteral("OK");
+
+// The one stage window of the program.
+QPointer<frmMultiEventSingle>& OpenStageWindow() {
+  static QPointer<frmMultiEventSingle> window;
+  return window;
+}
 
 }  // namespace
 
@@ -66,6 +74,8 @@ ctlMultiEventList::ctlMultiEventList(QWidget* parent) : QWidget(parent) {
           [this] { Run("cmdAddEvent_Click", [this] { AddEvent(); }); });
   connect(cmdDeleteEvent_, &QPushButton::clicked, this,
           [this] { Run("cmdDeleteEvent_Click", [this] { DeleteEvent(); }); });
+  connect(grdSingleEvent_, &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int) { Run("grdSingleEvent_DblClick", [this, row] { OpenEvent(row); }); });
 }
 
 void ctlMultiEventList::Run(const char* handler, const std::function<void()>& work) {
@@ -187,6 +197,31 @@ void ctlMultiEventList::DeleteEvent() {
   if (id.isEmpty() || !mMultiDayManager_->SingleEventData(id)) return;
   mMultiDayManager_->DeleteSingleEvent(id);
   mMultiDayManager_->SaveDefinitionFile();
+}
+
+void ctlMultiEventList::OpenEvent(int row) {
+  if (!mMultiDayManager_ || row < 1 || row >= grdSingleEvent_->rowCount()) return;
+  const auto stage = mMultiDayManager_->SingleEventData(grdSingleEvent_->Text(row, kStageColumnId));
+  if (!stage) return;
+  if (!Common::CbasGeneral::FolderExists(stage->DataFolderPath())) {
+    Platform::Prompt::Message message;
+    message.text = stage->DataFolderPath() + QStringLiteral(" is not found.");
+    message.title = window()->windowTitle();
+    Platform::Prompt::Current().ShowMessage(message);
+    return;
+  }
+  // A window that is closing is hidden until it is deleted.
+  if (QPointer<frmMultiEventSingle>& open = OpenStageWindow(); open && open->isVisible()) {
+    Common::basCommonFunction::SafeSetFocus(open);
+    if (open->isMinimized()) open->showNormal();
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  auto* stageWindow = new frmMultiEventSingle(mMultiDayManager_->MainFormObject());
+  OpenStageWindow() = stageWindow;
+  Common::basCommonFunction::ShowFormModeless(mMultiDayManager_->MainFormObject(), stageWindow);
+  stageWindow->DataSet(mMultiDayManager_, stage->MultiDayEventId());
 }
 
 void ctlMultiEventList::resizeEvent(QResizeEvent* event) {

@@ -15,7 +15,7 @@ namespace OrvikEventManager2 {
 class clsMultiDayManager;
 
 // The stages of a series, one row a stage by date and id, with Add and
-// Delete. Every change goes through the manager; the rows follow the
+// Delete; a double click opens a stage's window. Every change goes through the manager; the rows follow the
 // manager's signals, a stage's name passing through "-- Loading --" while
 // the stage loads.
 class ctlMultiEventList : public QWidget {
@@ -32,6 +32,9 @@ class ctlMultiEventList : public QWidget {
 
   void AddEvent();
   void DeleteEvent();
+  // Opens the window of the stage in a grid row (from 1); while a stage
+  // window is open, whichever stage it shows, it is only brought forward.
+  void OpenEvent(int row);
   // The id the add-stage dialog proposes: "Day" and the next number, or
   // empty when a stage has it already.
   QString DefaultEventId() const;
