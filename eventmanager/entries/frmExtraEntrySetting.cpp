@@ -16,7 +16,7 @@
 #include "controls/setup/OrienteerFileImport.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "eventmanager/entries/ctlExtraEntry.h"
 #include "eventmanager/startup/clsManagerConfig.h"

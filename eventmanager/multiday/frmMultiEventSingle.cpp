@@ -19,7 +19,7 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 #include "eventmanager/classes/ctlSingleEventClass.h"
 #include "eventmanager/classes/ctlSingleEventCourse.h"
 #include "eventmanager/document/clsSingleEventManager.h"

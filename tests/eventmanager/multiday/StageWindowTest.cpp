@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/data/clsManagerEvent.h"
-#include "controls/shell/ctlFloatButton.h"
+#include "widgets/ctlFloatButton.h"
 #include "eventmanager/entries/ctlSingleEventRunner.h"
 #include "support/WindowScreenshot.h"
 #include "tests/eventmanager/multiday/StageWindowFixture.h"
