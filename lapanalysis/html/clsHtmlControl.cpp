@@ -5,6 +5,7 @@
 #include "common/CclsSplit.h"
 #include "lapanalysis/analysis/clsAnalyzer.h"
 #include "lapanalysis/analysis/clsResultsHolder.h"
+#include "lapanalysis/common/TelvaneValueMarks.h"
 #include "lapanalysis/common/basTelvaneCommonFormat.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
 #include "lapanalysis/html/basHtmlText.h"
@@ -24,9 +25,6 @@ using basHtmlText::EscapeOrBlank;
 using basHtmlText::EscapeWithBlanks;
 
 const QString kHtmlCrLf = QStringLiteral("\r\n");
-const QString kHtmlNoData = QStringLiteral("\uFF0D");
-const QString kHtmlSkip = QStringLiteral("\u2193");
-const QString kHtmlDisq = QStringLiteral("\u00D7");
 const QString kGothicCellStyle = QStringLiteral("font-family: '\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF'; font-size: 10pt;");
 constexpr int kSectionColor = 16768409;
 constexpr int kPageTitleColor = 3158176;
@@ -60,7 +58,7 @@ QString BrokenAtTen(const QString& text) {
 }
 
 QString LapTimeText(const clsAnalyzedRunnerData& runner, int leg) {
-  return runner.LapTimeToString(leg, QStringLiteral("hh:nn:ss"), true, kHtmlNoData, kHtmlSkip, kHtmlDisq);
+  return runner.LapTimeToString(leg, QStringLiteral("hh:nn:ss"), true, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark, basTelvaneCommon::kDisqMark);
 }
 
 }  // namespace
@@ -345,7 +343,7 @@ QString clsHtmlControl::CreateSplitTimeTable() const {
       const QString bg = GetRankBgColor(rank);
       rows += QStringLiteral("<td") + bg + QStringLiteral(" class=\"") + RankClass(QStringLiteral("et"), rank) +
               QStringLiteral("\">") +
-              runner->SplitTimeToString(i, QStringLiteral("hh:nn:ss"), true, kHtmlNoData, kHtmlSkip, kHtmlDisq) +
+              runner->SplitTimeToString(i, QStringLiteral("hh:nn:ss"), true, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark, basTelvaneCommon::kDisqMark) +
               QStringLiteral("</td><td") + bg + QStringLiteral(" class=\"") + RankClass(QStringLiteral("er"), rank) +
               QStringLiteral("\">") + runner->ModifiedSplitRankToString(i, true, false) + QStringLiteral("</td>") +
               kHtmlCrLf;
@@ -360,8 +358,8 @@ QString clsHtmlControl::SpanningLegTable(const QString& title, const QString& ti
   const int controls = analyzer_->ControlCount;
   const QString valueClass = relative ? QStringLiteral("rv") : QStringLiteral("mv");
   const auto value = [relative](clsAnalyzedRunnerData& runner, int leg) {
-    return relative ? runner.LapRelative(leg).ToString(QStringLiteral("#0"), kHtmlNoData, kHtmlSkip)
-                    : runner.MissTime(leg).ToString(QStringLiteral("hh:nn:ss"), true, kHtmlNoData, kHtmlSkip);
+    return relative ? runner.LapRelative(leg).ToString(QStringLiteral("#0"), basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark)
+                    : runner.MissTime(leg).ToString(QStringLiteral("hh:nn:ss"), true, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark);
   };
   QString rows = SectionTitle(title, titleClass);
   for (int i = 1; i <= controls + 1; ++i) {
@@ -390,9 +388,9 @@ QString clsHtmlControl::SpanningLegTable(const QString& title, const QString& ti
               kHtmlCrLf;
     const auto runner = analyzer_->Item(j);
     rows += (relative ? QStringLiteral("<td colspan=\"2\" class=\"rav\">") +
-                            runner->TotalTimeRelative().ToString(QStringLiteral("#0"), kHtmlNoData, kHtmlSkip)
+                            runner->TotalTimeRelative().ToString(QStringLiteral("#0"), basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark)
                       : QStringLiteral("<td colspan=\"2\" class=\"mtv\">") +
-                            runner->MissTimeTotal().ToString(QStringLiteral("hh:nn:ss"), true, kHtmlNoData, kHtmlSkip)) +
+                            runner->MissTimeTotal().ToString(QStringLiteral("hh:nn:ss"), true, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark)) +
             QStringLiteral("</td>") + kHtmlCrLf;
   }
   return rows + QStringLiteral("</tr>") + kHtmlCrLf;
@@ -418,10 +416,10 @@ QString clsHtmlControl::RunnerFigureRow(const QString& title, const QString& tit
     const auto runner = analyzer_->Item(j);
     QString value;
     switch (figure) {
-      case 0: value = runner->CruiseSpeed().ToString(QStringLiteral("#0.0"), kHtmlNoData, kHtmlSkip); break;
-      case 1: value = runner->MissRate().ToString(QStringLiteral("#0.0"), kHtmlNoData, kHtmlSkip); break;
+      case 0: value = runner->CruiseSpeed().ToString(QStringLiteral("#0.0"), basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark); break;
+      case 1: value = runner->MissRate().ToString(QStringLiteral("#0.0"), basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark); break;
       default:
-        value = runner->TotalTimeWithoutMiss().ToString(QStringLiteral("hh:nn:ss"), true, kHtmlNoData, kHtmlSkip, kHtmlDisq);
+        value = runner->TotalTimeWithoutMiss().ToString(QStringLiteral("hh:nn:ss"), true, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark, basTelvaneCommon::kDisqMark);
     }
     rows += QStringLiteral("<td colspan=\"2\" class=\"") + valueClass + QStringLiteral("\">") + value +
             QStringLiteral("</td>") + kHtmlCrLf;

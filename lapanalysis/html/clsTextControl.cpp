@@ -8,6 +8,7 @@
 #include "lapanalysis/analysis/clsAnalyzer.h"
 #include "lapanalysis/analysis/clsResultsHolder.h"
 #include "lapanalysis/common/TelvaneGeneratorLine.h"
+#include "lapanalysis/common/TelvaneValueMarks.h"
 #include "lapanalysis/common/basTelvaneCommonFormat.h"
 #include "lapanalysis/model/clsLapData.h"
 #include "lapanalysis/model/clsTelvane2.h"
@@ -20,9 +21,6 @@ namespace {
 namespace gen = Common::CbasGeneral;
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kNoData = QStringLiteral("\uFF0D");
-const QString kSkip = QStringLiteral("\u2193");
-const QString kDisq = QStringLiteral("\u00D7");
 const QString kPlane = QStringLiteral("plane");
 constexpr int kMailCellWidth = 6;
 constexpr int kMailBlockColumns = 12;
@@ -44,7 +42,7 @@ bool IsValidTime(const QString& result) {
 QString AverageLapPlane(double value) {
   const qint64 seconds = std::llround(std::fmax(value, 0.0) * 86400.0);
   if (seconds >= 60)
-    return basTelvaneCommon::FormatTimeValue(value, kPlane, false, kNoData, kSkip, kDisq);
+    return basTelvaneCommon::FormatTimeValue(value, kPlane, false, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark, basTelvaneCommon::kDisqMark);
   return QStringLiteral("%1").arg(seconds, 2, 10, QLatin1Char('0'));
 }
 
@@ -127,13 +125,13 @@ QString LapTable(clsAnalyzer& analyzer) {
   return LegTable(
       analyzer, QStringLiteral("■ ラップタイム (mmmss)"), true,
       [](clsAnalyzedRunnerData& runner, int k) {
-        return runner.LapTimeToString(k, kPlane, false, kNoData, kSkip, kDisq);
+        return runner.LapTimeToString(k, kPlane, false, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark, basTelvaneCommon::kDisqMark);
       },
       [](clsAnalyzedRunnerData& runner) {
         const QString result = runner.Result();
         return IsValidTime(result)
                    ? basTelvaneCommon::FormatTimeValue(clsDataSetBase::ResultKey(result), kPlane,
-                                                       false, kNoData, kSkip, kDisq)
+                                                       false, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark, basTelvaneCommon::kDisqMark)
                    : result;
       },
       average);
@@ -145,13 +143,13 @@ QString SplitTable(clsAnalyzer& analyzer) {
   for (int k = 1; k <= analyzer.ControlCount + 1; ++k) {
     sum += analyzer.GeneralData().UpperLapAverage(k);
     // A sum of no averages is plainly no seconds.
-    average << basTelvaneCommon::FormatTimeValue(sum, kPlane, false, QStringLiteral("0"), kSkip,
-                                                 kDisq);
+    average << basTelvaneCommon::FormatTimeValue(sum, kPlane, false, QStringLiteral("0"), basTelvaneCommon::kSkipMark,
+                                                 basTelvaneCommon::kDisqMark);
   }
   return LegTable(
       analyzer, QStringLiteral("■積算タイム (mmmss)"), true,
       [](clsAnalyzedRunnerData& runner, int k) {
-        return runner.SplitTimeToString(k, kPlane, false, kNoData, kSkip, kDisq);
+        return runner.SplitTimeToString(k, kPlane, false, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark, basTelvaneCommon::kDisqMark);
       },
       nullptr, average);
 }
@@ -160,10 +158,10 @@ QString RelativeTable(clsAnalyzer& analyzer) {
   return LegTable(
       analyzer, QStringLiteral("■相対値 (%)"), true,
       [](clsAnalyzedRunnerData& runner, int k) {
-        return runner.LapRelative(k).ToString(QStringLiteral("#0"), kNoData, kSkip);
+        return runner.LapRelative(k).ToString(QStringLiteral("#0"), basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark);
       },
       [](clsAnalyzedRunnerData& runner) {
-        return runner.TotalTimeRelative().ToString(QStringLiteral("#0"), kNoData, kSkip);
+        return runner.TotalTimeRelative().ToString(QStringLiteral("#0"), basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark);
       });
 }
 
@@ -174,7 +172,7 @@ QString FigureTable(clsAnalyzer& analyzer, const QString& title, const QString& 
   MailTable table(title, false, {QStringLiteral("  "), QStringLiteral("  ")});
   for (int i = 1; i <= analyzer.Count(); ++i) {
     clsAnalyzedRunnerData& runner = *analyzer.Item(i);
-    table.AddColumn({runner.RunnerName(), figure(runner).ToString(pattern, kNoData, kSkip)});
+    table.AddColumn({runner.RunnerName(), figure(runner).ToString(pattern, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark)});
   }
   return table.Finish();
 }
@@ -183,10 +181,10 @@ QString MissTimeTable(clsAnalyzer& analyzer) {
   return LegTable(
       analyzer, QStringLiteral("■ミスタイム (mmmss)"), false,
       [](clsAnalyzedRunnerData& runner, int k) {
-        return runner.MissTime(k).ToString(kPlane, false, kNoData, kSkip);
+        return runner.MissTime(k).ToString(kPlane, false, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark);
       },
       [](clsAnalyzedRunnerData& runner) {
-        return runner.MissTimeTotal().ToString(kPlane, false, kNoData, kSkip);
+        return runner.MissTimeTotal().ToString(kPlane, false, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark);
       });
 }
 
