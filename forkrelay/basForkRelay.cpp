@@ -8,9 +8,10 @@
 #include "common/CbasGeneralText.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
+#include "common/basCommonFunctionWindows.h"
 #include "forkrelay/clsForkRelaySystem.h"
-#include "forkrelay/data/clsForkRelayData.h"
 #include "forkrelay/frmForkRelayMain.h"
+#include "forkrelay/windows/frmForkRelayTeamInfo.h"
 #include "platform/SingleInstanceLock.h"
 
 namespace OrvikForkRelay2::basForkRelay {
@@ -38,9 +39,12 @@ QString FormatStageOrdinal(int stageIndex) {
   return Common::CbasGeneral::ToOrdinalText(stageIndex, QString());
 }
 
-clsForkRelayTeamData* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId) {
+frmForkRelayTeamInfo* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId) {
   if (system == nullptr || !objectId.startsWith(QStringLiteral("FORK_RELAY_TEAM_"))) return nullptr;
-  return system->ForkRelayDataObject()->ForkRelayTeamData(objectId);
+  auto* window = new frmForkRelayTeamInfo;
+  window->DataSet(system, objectId);
+  Common::basCommonFunction::ShowFormModeless(system->MainFormObject(), window);
+  return window;
 }
 
 QRect GetWorkArea() {

@@ -7,8 +7,8 @@
 namespace OrvikForkRelay2 {
 
 class clsForkRelaySystem;
-class clsForkRelayTeamData;
 class frmForkRelayMain;
+class frmForkRelayTeamInfo;
 
 namespace basForkRelay {
 
@@ -22,10 +22,9 @@ bool TakeSingleInstanceLock();
 // around the number.
 QString FormatStageOrdinal(int stageIndex);
 
-// The team of a team identity ("FORK_RELAY_TEAM_..."), which a view's double
-// click opens; none for any other identity. The team window itself is not
-// part of this program yet, so nothing opens.
-clsForkRelayTeamData* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId);
+// Opens a further team window for a team identity ("FORK_RELAY_TEAM_..."),
+// owned by the main window; nothing for any other identity.
+frmForkRelayTeamInfo* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId);
 
 // The screen's work area in pixels (the available geometry of the primary screen).
 QRect GetWorkArea();

@@ -11,6 +11,7 @@
 #include "forkrelay/views/ctlForkRelayClassCheck.h"
 #include "forkrelay/views/ctlForkRelayClassCombo.h"
 #include "forkrelay/views/ctlForkRelayResultView.h"
+#include "forkrelay/windows/frmForkRelayTeamInfo.h"
 #include "common/frmTwips.h"
 #include "common/basCommonFunctionResources.h"
 #include "forkrelay/data/clsForkRelayResultList.h"
@@ -106,8 +107,9 @@ TEST_F(ForkRelayViewsTest, ResultViewBlocksColumnsAndTheRowToTeamRule) {
   EXPECT_EQ(view.TeamOfRow(0), QString());
   EXPECT_EQ(view.TeamOfRow(5), view.ClassCombo()->ForkRelayClassData()->ForkRelayResultList().ForkRelayTeamData(1)->ObjectID());
   EXPECT_EQ(view.TeamOfRow(6), view.ClassCombo()->ForkRelayClassData()->ForkRelayResultList().ForkRelayTeamData(2)->ObjectID());
-  EXPECT_EQ(basForkRelay::ShowForkRelayTeamInfo(&system, view.TeamOfRow(6)),
-            view.ClassCombo()->ForkRelayClassData()->ForkRelayResultList().ForkRelayTeamData(2));
+  frmForkRelayTeamInfo* window = basForkRelay::ShowForkRelayTeamInfo(&system, view.TeamOfRow(6));
+  ASSERT_NE(window, nullptr);
+  window->close();
   EXPECT_EQ(basForkRelay::ShowForkRelayTeamInfo(&system, QStringLiteral("FORK_RELAY_CLASS_Three")), nullptr);
 
   // A stage column widened to 1200 twips or more keeps its width.
