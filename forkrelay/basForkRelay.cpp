@@ -9,6 +9,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/basCommonFunctionWindows.h"
+#include "controls/shell/OpenWindowList.h"
 #include "forkrelay/clsForkRelaySystem.h"
 #include "forkrelay/frmForkRelayMain.h"
 #include "forkrelay/windows/frmForkRelayTeamInfo.h"
@@ -41,7 +42,10 @@ QString FormatStageOrdinal(int stageIndex) {
 
 frmForkRelayTeamInfo* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId) {
   if (system == nullptr || !objectId.startsWith(QStringLiteral("FORK_RELAY_TEAM_"))) return nullptr;
-  auto* window = new frmForkRelayTeamInfo;
+  // Made by name, so that windows of one team cascade from the last one.
+  auto* window = qobject_cast<frmForkRelayTeamInfo*>(
+      OrvikClientCtrl2::OpenWindowList::Create(QStringLiteral("frmForkRelayTeamInfo")));
+  if (window == nullptr) return nullptr;
   window->DataSet(system, objectId);
   Common::basCommonFunction::ShowFormModeless(system->MainFormObject(), window);
   return window;

@@ -5,6 +5,7 @@
 #include "client/base/OrvikEntityTypes.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/CbasGeneralText.h"
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "forkrelay/basForkRelay.h"
@@ -44,9 +45,7 @@ ctlForkRelayResultView::ctlForkRelayResultView(QWidget* parent)
   table->SetAlignment(0, kRight, kLeft);
   table->SetAlignment(1, kLeft, kLeft);
   table->SetAlignment(2, kLeft, kLeft);
-  grid->setColumnWidth(0, ToPixels(600));
-  grid->setColumnWidth(1, ToPixels(2100));
-  grid->setColumnWidth(2, ToPixels(900));
+  Common::ContentWidth::SetColumnWidths(grid, {600, 2100, 900});
 }
 
 int ctlForkRelayResultView::BlockRows(const clsForkRelayClassData& classData) {
@@ -110,17 +109,20 @@ void ctlForkRelayResultView::Fill(clsForkRelayClassData* classData) {
   QTableView* grid = Grid();
   RefillHidden([this, table, grid, classData] {
     const int teams = classData != nullptr ? classData->ForkRelayResultList().Count() : 0;
+    QList<int> widths{600, 2100};
     if (teams == 0) {
       table->Reset(2, 2);
     } else {
       const int stages = classData->StageCount();
       const int blockRows = BlockRows(*classData);
+      // Read before the reset, which fits the columns to the old widths.
+      for (int stage = 1; stage <= stages; ++stage) {
+        const int width = grid->columnWidth(2 * stage) * Common::frmTwips::kTwipsPerPixel;
+        widths << (width < kStageWidthKept ? kStageWidth : width) << 300;
+      }
       table->Reset(blockRows * teams + 1, 2 * stages + 2);
       for (int stage = 1; stage <= stages; ++stage) {
         const int column = 2 * stage;
-        if (grid->columnWidth(column) < ToPixels(kStageWidthKept))
-          grid->setColumnWidth(column, ToPixels(kStageWidth));
-        grid->setColumnWidth(column + 1, ToPixels(300));
         table->SetAlignment(column, kRight, kRight);
         table->SetAlignment(column + 1, kRight, kRight);
         table->At(0, column).text = basForkRelay::FormatStageOrdinal(stage);
@@ -135,6 +137,8 @@ void ctlForkRelayResultView::Fill(clsForkRelayClassData* classData) {
         grid->setRowHeight(first + blockRows - 1, ToPixels(30));
       }
     }
+    // A finish result wider than its stage column widens it.
+    Common::ContentWidth::SetColumnWidths(grid, widths);
     grid->setCurrentIndex(table->index(1, 0));
   });
   emit Filled();

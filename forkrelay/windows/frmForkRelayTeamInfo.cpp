@@ -1,10 +1,11 @@
 #include "forkrelay/windows/frmForkRelayTeamInfo.h"
 
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 
 #include "common/basCommonFunctionRankTexts.h"
 #include "common/basCommonFunctionResources.h"
+#include "controls/shell/ControlFactory.h"
 #include "forkrelay/clsForkRelaySystem.h"
 #include "forkrelay/data/clsForkRelayData.h"
 #include "forkrelay/data/clsForkRelayTeamData.h"
@@ -19,11 +20,18 @@ frmForkRelayTeamInfo::frmForkRelayTeamInfo(QWidget* parent)
   setWindowTitle(Common::basCommonFunction::GetResourceText("RES_CAPTION_FORK_RELAY_TEAM_INFO"));
   ChangeButton(0)->setText(Common::basCommonFunction::GetResourceText("RES_BUTTON_SET_ABSENT"));
   SetClosesAfterEveryMarking();
-  // Close is the default and the cancel button.
-  for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                                  QKeySequence(Qt::Key_Escape)}) {
-    auto* shortcut = new QShortcut(key, this);
-    connect(shortcut, &QShortcut::activated, CloseButton(), &QPushButton::click);
+}
+
+// Close is the default and the cancel button.
+void frmForkRelayTeamInfo::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      CloseButton()->click();
+      return;
+    default:
+      TeamInfoWindow::keyPressEvent(event);
   }
 }
 
@@ -68,5 +76,7 @@ QString frmForkRelayTeamInfo::FirstColumnText(int slot, const OrvikClient2::clsR
   }
   return QString();
 }
+
+ORVIK_REGISTER_CONTROL(frmForkRelayTeamInfo)
 
 }  // namespace OrvikForkRelay2

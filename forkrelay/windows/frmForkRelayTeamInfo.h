@@ -21,6 +21,9 @@ class frmForkRelayTeamInfo : public OrvikClientCtrl2::TeamInfoWindow {
 
   void DataSet(clsForkRelaySystem* system, const QString& objectId);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   std::optional<ShownTeam> FindTeam() const override;
   QString FirstColumnText(int slot, const OrvikClient2::clsRunnerData* member) const override;
