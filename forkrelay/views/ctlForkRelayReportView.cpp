@@ -123,27 +123,36 @@ QString ctlForkRelayReportView::LineText(const clsForkRelayDataEvntItm& item) co
          QStringLiteral("    ") + Common::basCommonFunction::FormatRankText(team->RankToString());
 }
 
-void ctlForkRelayReportView::AddLine(const QString& text, const QString& objectId) {
+QListWidgetItem* ctlForkRelayReportView::NewLine(const QString& text) {
   auto* line = new QListWidgetItem(text);
   line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
   line->setCheckState(Qt::Unchecked);
-  lstMain_->insertItem(0, line);
+  return line;
+}
+
+void ctlForkRelayReportView::AddLine(const QString& text, const QString& objectId) {
+  lstMain_->insertItem(0, NewLine(text));
   lineObjects_.prepend(objectId);
 }
 
 // Disqualifications are not told again: only finishes and completed stages
-// come back from the history.
+// come back from the history. The lines go in newest first, in one pass.
 void ctlForkRelayReportView::Rebuild() {
   selecting_ = true;
   lstMain_->clear();
   selecting_ = false;
   lineObjects_.clear();
   if (data_ == nullptr) return;
-  for (const clsForkRelayDataEvntItm& item : data_->DataEventHistory()) {
-    if (item.EventType != kRunnerFinished && item.EventType != kStageCompleted) continue;
-    const QString text = LineText(item);
-    if (!text.isEmpty()) AddLine(text, item.ObjectID);
+  const QList<clsForkRelayDataEvntItm>& history = data_->DataEventHistory();
+  lstMain_->setUpdatesEnabled(false);
+  for (auto item = history.crbegin(); item != history.crend(); ++item) {
+    if (item->EventType != kRunnerFinished && item->EventType != kStageCompleted) continue;
+    const QString text = LineText(*item);
+    if (text.isEmpty()) continue;
+    lstMain_->addItem(NewLine(text));
+    lineObjects_.append(item->ObjectID);
   }
+  lstMain_->setUpdatesEnabled(true);
   SelectFirstLine();
 }
 

@@ -7,6 +7,7 @@
 #include "controls/shell/ctlPaneView.h"
 
 class QListWidget;
+class QListWidgetItem;
 
 namespace OrvikForkRelay2 {
 
@@ -39,6 +40,7 @@ class ctlForkRelayReportView : public OrvikClientCtrl2::ctlPaneView {
  private:
   void Rebuild();
   void Refresh();
+  static QListWidgetItem* NewLine(const QString& text);
   void AddLine(const QString& text, const QString& objectId);
   void SelectFirstLine();
   void ReportSelected();
