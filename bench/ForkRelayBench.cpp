@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QRandomGenerator>
-#include <QSignalBlocker>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
@@ -186,34 +186,36 @@ void BM_ForkRelayReportRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_ForkRelayReportRebuild)->Unit(benchmark::kMillisecond);
 
-// Each round 200 further runners finish; the data set's refresh is not timed.
+// Each round 200 further runners finish; only the report's own refresh is
+// timed, between a listener of the data set before the view's and one after it.
 void BM_ForkRelayReportRefresh200Lines(benchmark::State& state) {
   FinishedRelay finished;
   OrvikForkRelay2::ctlForkRelayReportView view;
   view.resize(1200, 600);
   view.show();
+  QElapsedTimer clock;
+  double seconds = 0;
+  QObject::connect(&finished.relay.data, &OrvikForkRelay2::clsForkRelayData::Refreshed,
+                   [&] { clock.start(); });
   view.setForkRelaySystemObject(&finished.system);
+  QObject::connect(&finished.relay.data, &OrvikForkRelay2::clsForkRelayData::Refreshed,
+                   [&] { seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9; });
   int added = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     if (finished.next > static_cast<int>(finished.relay.runners.size()) - 200) {
       finished.next = 1;
       finished.relay.Load();
     }
     const int before = view.List()->count();
-    {
-      const QSignalBlocker quiet(finished.relay.data);
-      finished.FinishNext(200);
-    }
-    state.ResumeTiming();
-    emit finished.relay.data.Refreshed();
-    state.PauseTiming();
+    finished.FinishNext(200);
+    state.SetIterationTime(seconds);
     added = view.List()->count() - before;
-    state.ResumeTiming();
   }
   state.counters["lines_added"] = added;
+  state.counters["lines"] = view.List()->count();
 }
-BENCHMARK(BM_ForkRelayReportRefresh200Lines)->Unit(benchmark::kMillisecond);
+// A fixed count: the untimed refresh of the data set is far longer than the timed one.
+BENCHMARK(BM_ForkRelayReportRefresh200Lines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // A workspace of 12 panes (four across, three down) stored and its bars
 // built anew, as every Show of the workspace does.

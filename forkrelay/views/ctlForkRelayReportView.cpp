@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 
 #include "client/entities/clsRunnerData.h"
 #include "common/EventHandlerGuard.h"
@@ -40,12 +41,17 @@ ctlForkRelayReportView::ctlForkRelayReportView(QWidget* parent)
     : ctlPaneView(QStringLiteral("RES_CAPTION_FORK_RELAY_REPORT_VIEW"), kReportLeastHeight, parent),
       toolStrip_(this, QStringLiteral("shpToolBar")),
       picMain_(new QWidget(this)),
-      lstMain_(new QListWidget(picMain_)) {
+      lstMain_(new QListWidget(picMain_)),
+      finishText_(GetResourceText("RES_LABEL_FINISH")),
+      completedText_(GetResourceText("RES_LABEL_COMPLETED")),
+      currentFinishedText_(GetResourceText("RES_LABEL_CURRENT_FINISHED")) {
   setObjectName(QStringLiteral("ctlForkRelayReportView"));
   // The band is empty: the report has no selector.
   toolStrip_.ClassLabel()->hide();
   picMain_->setObjectName(QStringLiteral("picMain"));
   lstMain_->setObjectName(QStringLiteral("lstMain"));
+  // One line each: the list need not measure every line it holds.
+  lstMain_->setUniformItemSizes(true);
   Common::basCommonFunction::ApplyControlFont(lstMain_, 2, false, false);
   SetBody(picMain_, kReportToolBarHeight);
   SetHiddenTitleMinimumHeight(kReportLeastHeight);
@@ -101,16 +107,16 @@ QString ctlForkRelayReportView::LineText(const clsForkRelayDataEvntItm& item) co
                    basForkRelay::FormatStageOrdinal(team->StageIndexFromRunner(runner)) +
                    QStringLiteral("  ") + runner->RunnerName();
     if (runner->DisqualifyFlag()) return text + QStringLiteral("  ") + runner->ResultToString();
-    text += QStringLiteral("  ") + GetResourceText("RES_LABEL_FINISH");
+    text += QStringLiteral("  ") + finishText_;
     if (team->DisqualifyFlag()) return text;
     text += QStringLiteral("   -     ");
     const int finished = team->CurrentStageFinishedMemberCount();
     if (finished != 0)
       return text + basForkRelay::FormatStageOrdinal(team->CompleteStageCount() + 1) +
-             QLatin1Char(' ') + GetResourceText("RES_LABEL_CURRENT_FINISHED") + QLatin1Char(' ') +
+             QLatin1Char(' ') + currentFinishedText_ + QLatin1Char(' ') +
              QString::number(finished);
     return text + basForkRelay::FormatStageOrdinal(team->CompleteStageCount()) + QLatin1Char(' ') +
-           GetResourceText("RES_LABEL_COMPLETED");
+           completedText_;
   }
   if (item.EventType != kStageCompleted && item.EventType != kTeamDisqualified) return QString();
   const clsForkRelayTeamData* team = data_->ForkRelayTeamData(item.ObjectID);
@@ -119,7 +125,7 @@ QString ctlForkRelayReportView::LineText(const clsForkRelayDataEvntItm& item) co
     return TeamHead(*team) + QStringLiteral("   ") + team->ResultToString();
   return TeamHead(*team) + QStringLiteral("  ") +
          basForkRelay::FormatStageOrdinal(team->CompleteStageCount()) + QLatin1Char(' ') +
-         GetResourceText("RES_LABEL_COMPLETED") + QStringLiteral("    ") + team->ResultToString() +
+         completedText_ + QStringLiteral("    ") + team->ResultToString() +
          QStringLiteral("    ") + Common::basCommonFunction::FormatRankText(team->RankToString());
 }
 
@@ -144,15 +150,15 @@ void ctlForkRelayReportView::Rebuild() {
   lineObjects_.clear();
   if (data_ == nullptr) return;
   const QList<clsForkRelayDataEvntItm>& history = data_->DataEventHistory();
-  lstMain_->setUpdatesEnabled(false);
-  for (auto item = history.crbegin(); item != history.crend(); ++item) {
-    if (item->EventType != kRunnerFinished && item->EventType != kStageCompleted) continue;
-    const QString text = LineText(*item);
-    if (text.isEmpty()) continue;
-    lstMain_->addItem(NewLine(text));
-    lineObjects_.append(item->ObjectID);
-  }
-  lstMain_->setUpdatesEnabled(true);
+  AddLinesHidden([this, &history] {
+    for (auto item = history.crbegin(); item != history.crend(); ++item) {
+      if (item->EventType != kRunnerFinished && item->EventType != kStageCompleted) continue;
+      const QString text = LineText(*item);
+      if (text.isEmpty()) continue;
+      lstMain_->addItem(NewLine(text));
+      lineObjects_.append(item->ObjectID);
+    }
+  });
   SelectFirstLine();
 }
 
@@ -161,14 +167,26 @@ void ctlForkRelayReportView::Refresh() {
   const QList<clsForkRelayDataEvntItm>& events = data_->DataEventList();
   if (events.isEmpty()) return;
   selecting_ = true;
-  lstMain_->setUpdatesEnabled(false);
-  for (const clsForkRelayDataEvntItm& item : events) {
-    const QString text = LineText(item);
-    if (!text.isEmpty()) AddLine(text, item.ObjectID);
-  }
-  lstMain_->setUpdatesEnabled(true);
+  AddLinesHidden([this, &events] {
+    for (const clsForkRelayDataEvntItm& item : events) {
+      const QString text = LineText(item);
+      if (!text.isEmpty()) AddLine(text, item.ObjectID);
+    }
+  });
   selecting_ = false;
   SelectFirstLine();
+}
+
+// Hidden, the list lays its lines out once, when it shows again.
+void ctlForkRelayReportView::AddLinesHidden(const std::function<void()>& add) {
+  const bool shown = lstMain_->isVisibleTo(picMain_);
+  lstMain_->setUpdatesEnabled(false);
+  lstMain_->hide();
+  const auto showAgain = qScopeGuard([this, shown] {
+    lstMain_->setVisible(shown);
+    lstMain_->setUpdatesEnabled(true);
+  });
+  add();
 }
 
 void ctlForkRelayReportView::SelectFirstLine() {

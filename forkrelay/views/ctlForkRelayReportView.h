@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 #include "controls/shell/PaneToolStrip.h"
 #include "controls/shell/ctlPaneView.h"
@@ -41,6 +42,7 @@ class ctlForkRelayReportView : public OrvikClientCtrl2::ctlPaneView {
   void Rebuild();
   void Refresh();
   static QListWidgetItem* NewLine(const QString& text);
+  void AddLinesHidden(const std::function<void()>& add);
   void AddLine(const QString& text, const QString& objectId);
   void SelectFirstLine();
   void ReportSelected();
@@ -53,6 +55,10 @@ class ctlForkRelayReportView : public OrvikClientCtrl2::ctlPaneView {
   QListWidget* lstMain_;
   // The object of each line, in the list's order.
   QStringList lineObjects_;
+  // The words of the lines, read once.
+  const QString finishText_;
+  const QString completedText_;
+  const QString currentFinishedText_;
   bool selecting_ = false;
 };
 
