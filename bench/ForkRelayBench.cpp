@@ -4,20 +4,31 @@
 // under 1 s), a refresh in which 200 members finish (under 20 ms) and the
 // result view filled for the class of 300 teams (under 150 ms); the
 // forked-relay nodes of the export document (under 2 s) and the stage
-// result board's style sheet applied to one team of it (under 300 ms).
+// result board's style sheet applied to one team of it (under 300 ms). The
+// workspace: the report view rebuilt from a history of over 20,000 events
+// (under 500 ms), a refresh that adds 200 report lines (under 30 ms) and
+// the layout of 12 panes saved with its bars (under 10 ms).
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QListWidget>
 #include <QRandomGenerator>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <map>
 #include <memory>
 
 #include "bench/QtBenchmarkMain.h"
 #include "client/base/OrvikEntityTypes.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/system/clsClientSystem.h"
+#include "forkrelay/clsForkRelaySystem.h"
 #include "forkrelay/data/clsForkRelayClassData.h"
 #include "forkrelay/data/clsForkRelayData.h"
 #include "forkrelay/views/ForkRelayGridTable.h"
+#include "forkrelay/views/ctlForkRelayReportView.h"
 #include "forkrelay/views/ctlForkRelayResultView.h"
+#include "forkrelay/views/ctlForkRelaySmartView.h"
 #include "forkrelay/xml/clsForkRelayXmlData.h"
 #include "platform/StyleSheetTransform.h"
 #include "platform/XmlDocument.h"
@@ -180,6 +191,110 @@ void BM_ForkRelayStageBoardOneTeam(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ForkRelayStageBoardOneTeam)->Unit(benchmark::kMillisecond);
+// A relay of its own in which every runner finishes, refresh by refresh, so
+// that its history holds every finish and completed stage.
+struct FinishedRelay {
+  FinishedRelay() {
+    for (auto& [id, runner] : relay.runners) {
+      OrvikClient2::RunnerComputedValues values;
+      values.Status = OrvikClient2::OrvikRunnerStatus::orsNotFinish;
+      runner->setComputedValues(values);
+    }
+    relay.Load();
+    system.SetForkRelayDataObject(&relay.data);
+  }
+  // The next `count` runners finish in one refresh.
+  void FinishNext(int count) {
+    relay.events.clear();
+    for (int i = 0; i < count && next <= static_cast<int>(relay.runners.size()); ++i, ++next) {
+      auto& runner = *relay.runners.at(QStringLiteral("RUNNER_%1").arg(next));
+      OrvikClient2::RunnerComputedValues values = runner.ComputedValues();
+      relay.Finish(values, (next - 1) % 9 / 3);
+      runner.setComputedValues(values);
+      relay.events.append({3, runner.ObjectId()});
+      relay.events.append({6, runner.ObjectId()});
+    }
+    relay.data.OnFinishRefreshEvent();
+  }
+
+  GeneratedRelay relay;
+  OrvikForkRelay2::clsForkRelaySystem system;
+  int next = 1;
+};
+
+void BM_ForkRelayReportRebuild(benchmark::State& state) {
+  FinishedRelay finished;
+  while (finished.relay.data.DataEventHistory().size() < 20000) finished.FinishNext(1000);
+  OrvikForkRelay2::ctlForkRelayReportView view;
+  view.resize(1200, 600);
+  view.show();
+  for (auto _ : state) view.setForkRelaySystemObject(&finished.system);
+  state.counters["history"] = finished.relay.data.DataEventHistory().size();
+  state.counters["lines"] = view.List()->count();
+}
+BENCHMARK(BM_ForkRelayReportRebuild)->Unit(benchmark::kMillisecond);
+
+// Each round 200 further runners finish; only the report's own refresh is
+// timed, between a listener of the data set before the view's and one after it.
+void BM_ForkRelayReportRefresh200Lines(benchmark::State& state) {
+  FinishedRelay finished;
+  OrvikForkRelay2::ctlForkRelayReportView view;
+  view.resize(1200, 600);
+  view.show();
+  QElapsedTimer clock;
+  double seconds = 0;
+  QObject::connect(&finished.relay.data, &OrvikForkRelay2::clsForkRelayData::Refreshed,
+                   [&] { clock.start(); });
+  view.setForkRelaySystemObject(&finished.system);
+  QObject::connect(&finished.relay.data, &OrvikForkRelay2::clsForkRelayData::Refreshed,
+                   [&] { seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9; });
+  int added = 0;
+  for (auto _ : state) {
+    if (finished.next > static_cast<int>(finished.relay.runners.size()) - 200) {
+      finished.next = 1;
+      finished.relay.Load();
+    }
+    const int before = view.List()->count();
+    finished.FinishNext(200);
+    state.SetIterationTime(seconds);
+    added = view.List()->count() - before;
+  }
+  state.counters["lines_added"] = added;
+  state.counters["lines"] = view.List()->count();
+}
+// A fixed count: the untimed refresh of the data set is far longer than the timed one.
+BENCHMARK(BM_ForkRelayReportRefresh200Lines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// A workspace of 12 panes (four across, three down) stored and its bars
+// built anew, as every Show of the workspace does.
+void BM_ForkRelaySaveLayout12Panes(benchmark::State& state) {
+  QTemporaryDir home;
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+  OrvikClient2::clsClientSystem client;
+  client.Init(nullptr, QStringLiteral("Bench"), true, false, false, false, false, false, false,
+              false);
+  OrvikForkRelay2::clsForkRelaySystem system;
+  system.Init(&client, nullptr);
+  QString layout = QStringLiteral("15120,9720");
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 4; ++column)
+      layout += QStringLiteral(";ctlForkRelayReportView,%1,%2,3780,3240").arg(3780 * column).arg(3240 * row);
+  client.ConfigDataObject()->setValue(QStringLiteral("FORK_RELAY_SMART_VIEW"), QStringLiteral("BENCH"),
+                                      layout);
+  OrvikForkRelay2::ctlForkRelaySmartView view;
+  view.setViewID(QStringLiteral("BENCH"));
+  view.setForkRelaySystem(&system);
+  view.resize(15120 / 15 + 2 * view.frameWidth(), 9720 / 15 + 2 * view.frameWidth());
+  view.Init();
+  for (auto _ : state) {
+    view.hide();
+    view.show();
+  }
+  state.counters["panes"] = static_cast<double>(view.Layout().Panes().size());
+  state.counters["bars"] = static_cast<double>(view.Layout().Bars().size());
+}
+BENCHMARK(BM_ForkRelaySaveLayout12Panes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,9 +11,9 @@
 #include "common/basCommonFunctionWindows.h"
 #include "controls/shell/OpenWindowList.h"
 #include "forkrelay/clsForkRelaySystem.h"
-#include "forkrelay/data/clsForkRelayData.h"
 #include "forkrelay/frmForkRelayMain.h"
 #include "forkrelay/windows/frmForkRelayStageAutoPrint.h"
+#include "forkrelay/windows/frmForkRelayTeamInfo.h"
 #include "platform/SingleInstanceLock.h"
 
 namespace OrvikForkRelay2::basForkRelay {
@@ -41,9 +41,15 @@ QString FormatStageOrdinal(int stageIndex) {
   return Common::CbasGeneral::ToOrdinalText(stageIndex, QString());
 }
 
-clsForkRelayTeamData* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId) {
+frmForkRelayTeamInfo* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId) {
   if (system == nullptr || !objectId.startsWith(QStringLiteral("FORK_RELAY_TEAM_"))) return nullptr;
-  return system->ForkRelayDataObject()->ForkRelayTeamData(objectId);
+  // Made by name, so that windows of one team cascade from the last one.
+  auto* window = qobject_cast<frmForkRelayTeamInfo*>(
+      OrvikClientCtrl2::OpenWindowList::Create(QStringLiteral("frmForkRelayTeamInfo")));
+  if (window == nullptr) return nullptr;
+  window->DataSet(system, objectId);
+  Common::basCommonFunction::ShowFormModeless(system->MainFormObject(), window);
+  return window;
 }
 
 frmForkRelayStageAutoPrint* ShowStageAutoPrintWindow(clsForkRelaySystem* system) {

@@ -7,9 +7,9 @@
 namespace OrvikForkRelay2 {
 
 class clsForkRelaySystem;
-class clsForkRelayTeamData;
 class frmForkRelayMain;
 class frmForkRelayStageAutoPrint;
+class frmForkRelayTeamInfo;
 
 namespace basForkRelay {
 
@@ -23,10 +23,9 @@ bool TakeSingleInstanceLock();
 // around the number.
 QString FormatStageOrdinal(int stageIndex);
 
-// The team of a team identity ("FORK_RELAY_TEAM_..."), which a view's double
-// click opens; none for any other identity. The team window itself is not
-// part of this program yet, so nothing opens.
-clsForkRelayTeamData* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId);
+// Opens a further team window for a team identity ("FORK_RELAY_TEAM_..."),
+// owned by the main window; nothing for any other identity.
+frmForkRelayTeamInfo* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QString& objectId);
 
 // The one stage auto-print window: an open one is brought forward, else a
 // new one is set up and shown owned by the main form. The window either way.

@@ -19,6 +19,7 @@
 #include "forkrelay/basForkRelay.h"
 #include "forkrelay/clsForkRelaySystem.h"
 #include "forkrelay/views/ctlForkRelayResultView.h"
+#include "forkrelay/views/ctlForkRelaySmartView.h"
 #include "forkrelay/windows/clsForkRelayManager.h"
 
 namespace OrvikForkRelay2 {
@@ -49,10 +50,8 @@ frmForkRelayMain::frmForkRelayMain(const QString& commandLine, QWidget* parent)
   shpBox_ = new QFrame(work);
   shpBox_->setFrameShape(QFrame::Box);
   shpBox_->hide();
-  // Until the smart view comes, one result view covers the pane area.
-  viewResult_ = new ctlForkRelayResultView(work);
-  viewResult_->InitBySmartView();
-  viewResult_->hide();
+  viewSmart_ = new ctlForkRelaySmartView(work);
+  viewSmart_->hide();
   picBottom_ = new QWidget(work);
   picBottom_->setObjectName(QStringLiteral("picBottom"));
   picBottom_->setAutoFillBackground(true);
@@ -72,7 +71,7 @@ frmForkRelayMain::~frmForkRelayMain() {
   // The windows this one owns go before the systems they work on.
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child->isWindow()) delete child;
-  delete viewResult_;
+  delete viewSmart_;
   system_.reset();
   mClientSystem.reset();
 }
@@ -145,7 +144,7 @@ void frmForkRelayMain::Init() {
           [this] { MenuItem(QStringLiteral("mnuNetworkConnect"))->setEnabled(false); });
   connect(client, &OrvikClient2::clsClientSystem::Connected, this, [this] {
     MenuItem(QStringLiteral("mnuNetworkDisconnect"))->setEnabled(true);
-    viewResult_->show();
+    viewSmart_->show();
   });
   connect(client, &OrvikClient2::clsClientSystem::Disconnected, this, [this] { OnDisconnected(); });
   connect(client, &OrvikClient2::clsClientSystem::ConnectFailed, this,
@@ -154,11 +153,17 @@ void frmForkRelayMain::Init() {
                false);
   system_ = std::make_unique<clsForkRelaySystem>();
   system_->Init(client, this);
-  viewResult_->setForkRelaySystemObject(system_.get());
+  viewSmart_->setViewID(QStringLiteral("FORK_RELAY"));
+  viewSmart_->setForkRelaySystem(system_.get());
   lblNetwork_->setClientSystemObject(client);
   dlgClient_->setClientSystemObject(client);
   LayoutMainWindow();
+  viewSmart_->Init();
   OnDisconnected();
+}
+
+ctlForkRelayResultView* frmForkRelayMain::ResultView() const {
+  return viewSmart_->findChild<ctlForkRelayResultView*>();
 }
 
 void frmForkRelayMain::OnInitialized() {
@@ -197,10 +202,10 @@ void frmForkRelayMain::LayoutMainWindow() {
   measure(width, height, picBottom_->height());
   picBottom_->setGeometry(0, height, width, picBottom_->height());
   picBottom_->show();
-  const bool shown = viewResult_->isVisible();
-  viewResult_->hide();
-  viewResult_->setGeometry(0, 0, width, height);
-  viewResult_->setVisible(shown);
+  const bool shown = viewSmart_->isVisible();
+  viewSmart_->hide();
+  viewSmart_->setGeometry(0, 0, width, height);
+  viewSmart_->setVisible(shown);
   shpBox_->lower();
 }
 

@@ -25,11 +25,12 @@ namespace OrvikForkRelay2 {
 
 class clsForkRelaySystem;
 class ctlForkRelayResultView;
+class ctlForkRelaySmartView;
 
 // The forked-relay viewer's main window: it owns the process's client
-// system and the root object, shows the result view above the bottom bar
-// with the network label once connected, and offers the network menu and the
-// personal data window. It connects as the command line asks and shuts the
+// system and the root object, shows the workspace of views above the bottom
+// bar with the network label once connected, and offers the network menu and
+// the personal data window. It connects as the command line asks and shuts the
 // client system down when it closes.
 class frmForkRelayMain : public QMainWindow {
   Q_OBJECT
@@ -45,7 +46,9 @@ class frmForkRelayMain : public QMainWindow {
   OrvikClient2::clsClientSystem* ClientSystem() const { return mClientSystem.get(); }
   clsForkRelaySystem* ForkRelaySystem() const { return system_.get(); }
   QAction* MenuItem(const QString& name) const { return menuItems_.value(name); }
-  ctlForkRelayResultView* ResultView() const { return viewResult_; }
+  ctlForkRelaySmartView* SmartView() const { return viewSmart_; }
+  // The first result view of the workspace; none when no pane shows one.
+  ctlForkRelayResultView* ResultView() const;
   QWidget* BottomBar() const { return picBottom_; }
 
  protected:
@@ -69,7 +72,7 @@ class frmForkRelayMain : public QMainWindow {
 
   QWidget* picBottom_;
   OrvikClientCtrl2::ctlNetworkLabel* lblNetwork_;
-  ctlForkRelayResultView* viewResult_;
+  ctlForkRelaySmartView* viewSmart_;
   OrvikClientCtrl2::ctlDialog* dlgClient_;
   QFrame* shpBox_;
   QHash<QString, QAction*> menuItems_;

@@ -133,7 +133,7 @@ TeamInfoWindow::TeamInfoWindow(const QString& windowName, const char* teamNameLa
   });
   connect(&marking_, &clsTeamDnsMarking::StateChanged, this, [this] { ShowDnsState(); });
   connect(&marking_, &clsTeamDnsMarking::Finished, this, [this](bool close) {
-    if (close) {
+    if (close || closesAfterEveryMarking_) {
       if (!FindTeam()) picMain_->hide();
       Common::basCommonFunction::SafeUnload(this);
     }
@@ -196,7 +196,8 @@ void TeamInfoWindow::Load(const char* secondChangeKey) {
   }
   Placed(grdOrder_, kMargin, kGridTop, gridWidth_, kGridHeight);
   cmdChange_[0]->setText(GetResourceText("RES_RELAY_SET_ABSENT"));
-  cmdChange_[1]->setText(GetResourceText(secondChangeKey));
+  hasSecondChange_ = secondChangeKey != nullptr;
+  if (hasSecondChange_) cmdChange_[1]->setText(GetResourceText(secondChangeKey));
   cmdClose_->setText(GetResourceText("RES_WINDOW_CLOSE"));
   PlaceFitted(cmdChange_[0], kMargin, kButtonTop, kChangeButtonWidth, kChangeButtonHeight);
   PlaceFitted(cmdChange_[1], 0, kButtonTop, kChangeButtonWidth, kChangeButtonHeight);
@@ -248,7 +249,7 @@ void TeamInfoWindow::RefreshChangeButtons() {
       clientSystem_ && clientSystem_->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect;
   const bool free = lockData_ && !lockData_->IsLocked(objectId_);
   for (QPushButton* button : cmdChange_) {
-    button->setVisible(connected);
+    button->setVisible(connected && (button == cmdChange_[0] || hasSecondChange_));
     button->setEnabled(connected && free);
   }
 }

@@ -71,7 +71,7 @@ class TeamInfoWindow : public QWidget {
   // `windowName`: the window's class name, under which open windows of its
   // kind cascade; `teamNameLabel`: the object name of the team name label;
   // `leadingColumns`: the grid's slot and name columns; `secondChangeKey`:
-  // the caption of the second change button.
+  // the caption of the second change button, none for a window without one.
   TeamInfoWindow(const QString& windowName, const char* teamNameLabel,
                  const QList<MergeGridTable::HeadedColumn>& leadingColumns,
                  const char* secondChangeKey, QWidget* parent);
@@ -84,6 +84,8 @@ class TeamInfoWindow : public QWidget {
   virtual void OpenSecondChange() = 0;
   // Shows what the window shows beyond the common fields; the team is known.
   virtual void ShowMore() {}
+  // The window closes after every marking, also of a team with finishes.
+  void SetClosesAfterEveryMarking() { closesAfterEveryMarking_ = true; }
 
   OrvikClient2::clsClientSystem* ClientSystem() const;
   OrvikClient2::clsDataSystem* DataSystem() const;
@@ -116,6 +118,8 @@ class TeamInfoWindow : public QWidget {
   QPointer<OrvikClient2::clsLockData> lockData_;
   QString objectId_;
   clsTeamDnsMarking marking_;
+  bool hasSecondChange_ = true;
+  bool closesAfterEveryMarking_ = false;
 
   QWidget* picMain_;
   QPushButton* cmdChange_[2];

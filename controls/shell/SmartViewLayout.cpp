@@ -49,6 +49,10 @@ bool PaneHasRoom(const SmartViewLayout::Rect& rect) {
 
 }  // namespace
 
+SmartViewLayout::ViewNaming SmartViewLayout::MainWindowNaming() {
+  return {&SmartViewLayout::ViewTypeOfName, &ViewClassName};
+}
+
 const QString& SmartViewLayout::DefaultText() {
   static const QString text = QStringLiteral(
       "11370,9900;ctlClassView,0,0,5520,3120;ctlOperationView,5520,0,5850,3120;"
@@ -164,8 +168,8 @@ bool SmartViewLayout::Load(const StoredLayout& layout, int innerWidth, int inner
       placed = false;
       continue;
     }
-    const qint32 viewType = ViewTypeOfName(stored.typeName);
-    AddPane(viewType, ViewClassName(viewType), rect);
+    const qint32 viewType = naming_.typeOfName(stored.typeName);
+    AddPane(viewType, naming_.nameOfType(viewType), rect);
   }
   innerWidth_ = innerWidth;
   innerHeight_ = innerHeight;

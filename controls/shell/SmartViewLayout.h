@@ -74,6 +74,13 @@ class SmartViewLayout {
     std::optional<int> multiDayTop;
   };
 
+  // How a host's layout text names its views: the view type of a stored
+  // name (a default for any name it does not know) and the name of a type.
+  struct ViewNaming {
+    qint32 (*typeOfName)(const QString& typeName);
+    QString (*nameOfType)(qint32 viewType);
+  };
+
   static constexpr int kGrid = 120;
   static constexpr int kGap = 60;
   static constexpr int kMargin = 30;
@@ -84,6 +91,8 @@ class SmartViewLayout {
   static constexpr int kMenuWidth = 4380;
   static constexpr int kMenuBaseHeight = 2775;
 
+  // The main window's views, named by their class names.
+  static ViewNaming MainWindowNaming();
   static const QString& DefaultText();
   static const QString& FallbackText();
 
@@ -104,6 +113,8 @@ class SmartViewLayout {
   static Rect MenuRect(const Rect& pane, int menuWidth, int menuHeight, int innerWidth,
                        int innerHeight);
   static MenuEntries MenuLayout(bool relay, bool team, bool multiDay);
+
+  explicit SmartViewLayout(ViewNaming naming = MainWindowNaming()) : naming_(naming) {}
 
   const std::vector<Pane>& Panes() const { return panes_; }
   const Pane* Find(int id) const;
@@ -160,6 +171,7 @@ class SmartViewLayout {
   void PlaceBarsAcross(bool vertical);
   int Snap(int edge, const DragRange& range, int ghostThickness) const;
 
+  ViewNaming naming_;
   std::vector<Pane> panes_;
   std::vector<Bar> bars_;
   int nextId_ = 1;

@@ -30,8 +30,6 @@ namespace OrvikClientCtrl2 {
 
 namespace {
 
-const QString kSmartViewCategory = QStringLiteral("SMART_VIEW");
-
 struct SmartViewMenuEntry {
   int entry;
   const char* captionKey;
@@ -75,9 +73,77 @@ constexpr int kSmartViewMenuFrame = SmartViewLayout::kMenuWidth - 2 * kSmartView
 // The room a caption needs besides its text.
 constexpr int kSmartViewCaptionPadding = 12;
 
+QFrame* SmartViewBox(QWidget* parent, QFrame::Shape shape) {
+  auto* box = new QFrame(parent);
+  box->setFrameShape(shape);
+  return box;
+}
+
+}  // namespace
+
+ctlSmartView::ctlSmartView(QWidget* parent) : ctlSmartView(Design(), parent) {}
+
+ctlSmartView::ctlSmartView(Design design, QWidget* parent)
+    : QFrame(parent),
+      design_(std::move(design)),
+      layout_(design_.naming),
+      backColor_(0xC0C0C0),
+      timResize_(new Platform::Timer(this)) {
+  setFrameShape(QFrame::StyledPanel);
+  setAutoFillBackground(true);
+  SetWidgetColor(this, QPalette::Window, backColor_);
+  timResize_->setInterval(design_.resizeDelayMs);
+  connect(timResize_, &Platform::Timer::timeout, this, [this] {
+    Common::RunEventHandler(QStringLiteral("ctlSmartView.timResize_Timer"), [this] {
+      timResize_->stop();
+      FollowResize();
+    });
+  });
+  picMove_ = new QFrame(this);
+  picMove_->setAutoFillBackground(true);
+  SetWidgetColor(picMove_, QPalette::Window, QColor(0x80, 0x80, 0x80));
+  picMove_->hide();
+  if (design_.buildMenu) {
+    picBox_ = new QFrame(this);
+    picBox_->setObjectName(QStringLiteral("picBox"));
+    picBox_->hide();
+    design_.buildMenu(picBox_);
+    menuWidth_ = picBox_->width() * Common::frmTwips::kTwipsPerPixel;
+    menuHeight_ = picBox_->height() * Common::frmTwips::kTwipsPerPixel;
+    WireMenu();
+  } else {
+    BuildMenu();
+  }
+}
+
+void ctlSmartView::FollowResize() {
+  if (!initialised_) return;
+  // A layout that did not fit is loaded anew at the new size.
+  if (layoutFits_) {
+    Rescale();
+  } else {
+    Init();
+  }
+}
+
+void ctlSmartView::WireMenu() {
+  for (QWidget* part : picBox_->findChildren<QWidget*>()) {
+    if (part->property("smartViewCommand").isValid()) part->installEventFilter(this);
+    const QVariant viewType = part->property("smartViewViewType");
+    auto* button = qobject_cast<ctlFloatButton*>(part);
+    if (button == nullptr || !viewType.isValid()) continue;
+    connect(button, &ctlFloatButton::Click, this, [this, viewType = viewType.toInt()] {
+      Common::RunEventHandler(QStringLiteral("ctlSmartView.lblView_Click"),
+                              [this, viewType] { ChangeView(viewType); });
+    });
+  }
+}
+
+ctlSmartView::~ctlSmartView() = default;
+
 // The command pictures: a frame with the line along which the pane splits,
 // or a cross.
-QPixmap SmartViewCommandPicture(int kind) {
+QPixmap ctlSmartView::CommandPicture(int kind) {
   QPixmap picture(12, 12);
   picture.fill(Qt::white);
   QPainter painter(&picture);
@@ -90,41 +156,6 @@ QPixmap SmartViewCommandPicture(int kind) {
   }
   return picture;
 }
-
-QFrame* SmartViewBox(QWidget* parent, QFrame::Shape shape) {
-  auto* box = new QFrame(parent);
-  box->setFrameShape(shape);
-  return box;
-}
-
-}  // namespace
-
-ctlSmartView::ctlSmartView(QWidget* parent)
-    : QFrame(parent), backColor_(0xC0C0C0), timResize_(new Platform::Timer(this)) {
-  setFrameShape(QFrame::StyledPanel);
-  setAutoFillBackground(true);
-  SetWidgetColor(this, QPalette::Window, backColor_);
-  timResize_->setInterval(kResizeDelayMs);
-  connect(timResize_, &Platform::Timer::timeout, this, [this] {
-    Common::RunEventHandler(QStringLiteral("ctlSmartView.timResize_Timer"), [this] {
-      timResize_->stop();
-      if (!initialised_) return;
-      // A layout that did not fit is loaded anew at the new size.
-      if (layoutFits_) {
-        Rescale();
-      } else {
-        Init();
-      }
-    });
-  });
-  picMove_ = new QFrame(this);
-  picMove_->setAutoFillBackground(true);
-  SetWidgetColor(picMove_, QPalette::Window, QColor(0x80, 0x80, 0x80));
-  picMove_->hide();
-  BuildMenu();
-}
-
-ctlSmartView::~ctlSmartView() = default;
 
 void ctlSmartView::BuildMenu() {
   picBox_ = new QFrame(this);
@@ -139,7 +170,7 @@ void ctlSmartView::BuildMenu() {
                            const char* key) {
     auto* image = new QLabel(picBox_);
     image->setObjectName(QStringLiteral("img") + QLatin1String(name));
-    image->setPixmap(SmartViewCommandPicture(pictureKind));
+    image->setPixmap(CommandPicture(pictureKind));
     Placed(image, left, 60, 180, 180);
     auto* label = new QLabel(
         QLatin1Char(' ') + Common::basCommonFunction::GetResourceText(key) + QStringLiteral("  "),
@@ -147,10 +178,8 @@ void ctlSmartView::BuildMenu() {
     label->setObjectName(QStringLiteral("lbl") + QLatin1String(name));
     label->setFont(font);
     PlaceFitted(label, left + 180, 60, labelWidth, 180);
-    for (QLabel* clickable : {image, label}) {
-      clickable->installEventFilter(this);
+    for (QLabel* clickable : {image, label})
       clickable->setProperty("smartViewCommand", QVariant::fromValue(pictureKind));
-    }
   };
   command("Joge", 0, 60, 405, "RES_CLIENT_CONTROL_SPLIT");
   command("Sayu", 1, 840, 405, "RES_CLIENT_CONTROL_SPLIT");
@@ -172,11 +201,7 @@ void ctlSmartView::BuildMenu() {
         entryWidth_,
         (button->fontMetrics().horizontalAdvance(button->Caption1()) + kSmartViewCaptionPadding) *
             Common::frmTwips::kTwipsPerPixel);
-    const qint32 viewType = entry.viewType;
-    connect(button, &ctlFloatButton::Click, this, [this, viewType] {
-      Common::RunEventHandler(QStringLiteral("ctlSmartView.lblView_Click"),
-                              [this, viewType] { ChangeView(viewType); });
-    });
+    button->setProperty("smartViewViewType", QVariant::fromValue(entry.viewType));
     lblView_.insert(entry.entry, button);
   }
   // A language with longer captions widens both columns and the menu.
@@ -191,10 +216,12 @@ void ctlSmartView::BuildMenu() {
     part->move(part->pos() +
                QPoint(Common::frmTwips::ToPixels(menuWidth_ - SmartViewLayout::kMenuWidth), 0));
   }
+  WireMenu();
   UpdateViewMenu();
 }
 
 void ctlSmartView::UpdateViewMenu() {
+  if (design_.buildMenu) return;
   bool relay = false;
   bool team = false;
   bool multiDay = false;
@@ -257,7 +284,7 @@ void ctlSmartView::setClientSystemObject(OrvikClient2::clsClientSystem* clientSy
 bool ctlSmartView::ViewVisible(const QString& controlName) const {
   for (const auto& [id, pane] : panes_) {
     if (pane == nullptr) continue;
-    if (controlName == QLatin1String("ctlView") || pane->ControlTypeName() == controlName)
+    if (controlName == design_.paneClassName || pane->ControlTypeName() == controlName)
       return true;
   }
   return false;
@@ -313,7 +340,7 @@ int ctlSmartView::PaneId(const QObject* pane) const {
   return 0;
 }
 
-ctlView* ctlSmartView::MakePane(qint32 viewType) {
+ctlView* ctlSmartView::NewPane(qint32 viewType) {
   auto* pane = new ctlView(this);
   QString error;
   if (!pane->SetView(viewType, &error))
@@ -325,6 +352,11 @@ ctlView* ctlSmartView::MakePane(qint32 viewType) {
       pane->setClientSystemObject(clientSystem_);
     }
   }
+  return pane;
+}
+
+ctlView* ctlSmartView::MakePane(qint32 viewType) {
+  ctlView* pane = NewPane(viewType);
   connect(pane, &ctlView::TitleClicked, this, [this, pane] {
     Common::RunEventHandler(QStringLiteral("ctlSmartView.viewCommon_TitleClicked"),
                             [this, pane] { OnTitleClicked(PaneId(pane)); });
@@ -344,7 +376,7 @@ ctlView* ctlSmartView::MakePane(qint32 viewType) {
 
 void ctlSmartView::AddPane(qint32 viewType, const SmartViewLayout::Rect& rect) {
   ctlView* pane = MakePane(viewType);
-  const int id = layout_.AddPane(viewType, ViewClassName(viewType), rect);
+  const int id = layout_.AddPane(viewType, design_.naming.nameOfType(viewType), rect);
   pane->setViewIndex(layout_.Find(id)->viewIndex);
   PlaceWidget(pane, rect);
   pane->show();
@@ -397,17 +429,16 @@ void ctlSmartView::Init() {
   initialised_ = true;
   layoutFits_ = true;
   OrvikClient2::clsConfigData* config = clientSystem_->ConfigDataObject();
-  QString text = config->Value(kSmartViewCategory, viewId_);
+  QString text = config->Value(design_.category, viewId_);
   if (!SmartViewLayout::Parse(text)) {
-    text = SmartViewLayout::Parse(defaultContents_) ? defaultContents_
-                                                    : SmartViewLayout::DefaultText();
+    text = SmartViewLayout::Parse(defaultContents_) ? defaultContents_ : design_.defaultText;
   }
   if (LoadText(text)) return;
   // The fallback is tried once: a control too small for it keeps what
   // could be placed rather than loading again and again.
-  config->setValue(kSmartViewCategory, viewId_, SmartViewLayout::FallbackText());
+  config->setValue(design_.category, viewId_, design_.fallbackText);
   for (const SmartViewLayout::Pane& pane : std::vector(layout_.Panes())) DropPane(pane.id);
-  if (!LoadText(SmartViewLayout::FallbackText())) {
+  if (!LoadText(design_.fallbackText)) {
     layoutFits_ = false;
     Common::basCommonFunction::WriteDebugLog(
         QStringLiteral("ctlSmartView: the layout of %1 does not fit %2 x %3 twips")
@@ -427,7 +458,12 @@ void ctlSmartView::Rescale() {
 
 void ctlSmartView::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  if (initialised_) timResize_->start();
+  if (!initialised_) return;
+  if (design_.resizeDelayMs == 0) {
+    FollowResize();
+  } else {
+    timResize_->start();
+  }
 }
 
 void ctlSmartView::showEvent(QShowEvent* event) {
@@ -454,7 +490,7 @@ void ctlSmartView::SaveLayout() {
   }
   const QString text = layout_.Text();
   if (text.isEmpty() || clientSystem_ == nullptr || viewId_.isEmpty() || !layoutFits_) return;
-  clientSystem_->ConfigDataObject()->setValue(kSmartViewCategory, viewId_, text);
+  clientSystem_->ConfigDataObject()->setValue(design_.category, viewId_, text);
   PlaceBars();
 }
 
@@ -470,7 +506,7 @@ void ctlSmartView::PlaceBars() {
     widget->show();
     if (bar.join) {
       widget->setToolTip(
-          Common::basCommonFunction::GetResourceText("RES_CLIENT_CONTROL_UNITE_WINDOWS"));
+          Common::basCommonFunction::GetResourceText(design_.uniteKey));
       widget->raise();
     } else {
       widget->lower();
@@ -528,7 +564,7 @@ void ctlSmartView::SplitCurrentPane(bool topBottom) {
     PlaceWidget(current, layout_.Find(currentPane_)->rect);
     current->show();
   }
-  AddPane(ovtClassView, *added);
+  AddPane(design_.splitViewType, *added);
   SaveLayout();
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -37,8 +38,35 @@ class ctlSmartView : public QFrame {
  public:
   static constexpr qint64 kResizeDelayMs = 500;
 
+  // What a host program makes of the engine; the main window's values
+  // unless a program gives its own.
+  struct Design {
+    // Where the layout is kept (the item is the host's view id).
+    QString category = QStringLiteral("SMART_VIEW");
+    QString defaultText = SmartViewLayout::DefaultText();
+    // Stored and loaded once when a layout does not fit.
+    QString fallbackText = SmartViewLayout::FallbackText();
+    SmartViewLayout::ViewNaming naming = SmartViewLayout::MainWindowNaming();
+    // The pane container's class name, which ViewVisible takes for any pane.
+    QString paneClassName = QStringLiteral("ctlView");
+    const char* uniteKey = "RES_CLIENT_CONTROL_UNITE_WINDOWS";
+    // The view of the new part of a split pane.
+    qint32 splitViewType = 0;
+    // How long the panes wait for a further resize before they follow; 0: at once.
+    qint64 resizeDelayMs = kResizeDelayMs;
+    // Builds the pane menu into its box; none gives the main window's view
+    // menu, which follows the event's data. A float button of the menu
+    // carries the view type it switches to in the property
+    // "smartViewViewType"; a split or close command's picture and label carry
+    // "smartViewCommand" (0 split top/bottom, 1 left/right, 2 close the menu).
+    std::function<void(QFrame* box)> buildMenu;
+  };
+
   explicit ctlSmartView(QWidget* parent = nullptr);
   ~ctlSmartView() override;
+
+  // The picture of a pane menu command: 0 split top/bottom, 1 left/right, 2 close.
+  static QPixmap CommandPicture(int command);
 
   Q_INVOKABLE void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   Q_INVOKABLE void setViewID(const QString& viewId) { viewId_ = viewId; }
@@ -68,11 +96,18 @@ class ctlSmartView : public QFrame {
   void PropertyChanged(const QString& propertyName);
 
  protected:
+  ctlSmartView(Design design, QWidget* parent);
+
+  // A new pane container hosting the view type, its systems given.
+  virtual ctlView* NewPane(qint32 viewType);
+
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void FollowResize();
+  void WireMenu();
   int InnerWidth() const;
   int InnerHeight() const;
   void PlaceWidget(QWidget* widget, const SmartViewLayout::Rect& rect) const;
@@ -96,6 +131,7 @@ class ctlSmartView : public QFrame {
   void SplitCurrentPane(bool topBottom);
   bool BarMouse(int barIndex, QEvent* event);
 
+  const Design design_;
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
   QPointer<OrvikClient2::clsDataSystem> dataSystem_;
   QMetaObject::Connection connectedConnection_;

@@ -31,13 +31,19 @@ bool ctlView::SetView(qint32 viewType, QString* error) {
     if (error) *error = QStringLiteral("The control %1 is no pane view").arg(className);
     return false;
   }
+  HostView(viewType, view, className);
+  return true;
+}
+
+void ctlView::HostView(qint32 viewType, ctlPaneView* view, const QString& typeName) {
+  viewType_ = viewType;
+  typeName_ = typeName;
   view_ = view;
-  view_->setObjectName(className + QLatin1Char('1'));
+  view_->setObjectName(typeName + QLatin1Char('1'));
   setFrameShape(QFrame::NoFrame);
   view_->setGeometry(rect());
   view_->show();
   view_->setEventListenerObject(this);
-  return true;
 }
 
 void ctlView::setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem) {
@@ -65,7 +71,7 @@ QString ctlView::Caption() const {
 }
 
 QString ctlView::ControlTypeName() const {
-  return view_ != nullptr ? ViewClassName(viewType_) : QString();
+  return view_ != nullptr ? typeName_ : QString();
 }
 
 void ctlView::DataSet(QString& runnerObjectId) {

@@ -57,10 +57,15 @@ class ctlView : public QFrame, public PaneViewListener {
   void ObjectClicked(const QString& objectId) override;
 
  protected:
+  // Takes `view`, made for `viewType`, as the hosted view under its class
+  // name `typeName`: it fills the host, which becomes its listener.
+  void HostView(qint32 viewType, ctlPaneView* view, const QString& typeName);
+
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   qint32 viewType_ = 0;
+  QString typeName_;
   int viewIndex_ = 0;
   QPointer<ctlPaneView> view_;
 };

@@ -16,10 +16,10 @@
 #include "controls/setup/OrienteerFileImport.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
-#include "widgets/ctlFloatButton.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "eventmanager/entries/ctlExtraEntry.h"
 #include "eventmanager/startup/clsManagerConfig.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikEventManager2 {
 

@@ -19,7 +19,6 @@
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
-#include "widgets/ctlFloatButton.h"
 #include "eventmanager/classes/ctlSingleEventClass.h"
 #include "eventmanager/classes/ctlSingleEventCourse.h"
 #include "eventmanager/document/clsSingleEventManager.h"
@@ -33,6 +32,7 @@
 #include "platform/DateSerial.h"
 #include "platform/Prompt.h"
 #include "platform/Timer.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikEventManager2 {
 

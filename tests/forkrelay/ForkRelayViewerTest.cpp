@@ -21,51 +21,12 @@
 #include "forkrelay/views/ctlForkRelayResultView.h"
 #include "support/InstalledTexts.h"
 #include "support/WindowScreenshot.h"
-#include "tests/controls/netviews/NetViewsTestSupport.h"
+#include "tests/forkrelay/ForkRelayViewerFixture.h"
 
 namespace OrvikForkRelay2 {
 namespace {
 
-using OrvikClientCtrl2::NetViewsTest::Program;
-using TestSupport::WaitFor;
-
-constexpr double kSecond = 1.0 / 86400.0;
-
-OrvikClient2::clsChangesData& Journal(Program& node) {
-  return *node.clientSystem.DataSystemObject()->ChangesDataObject();
-}
-
-// The viewer's real main window joined to a root that opened a copy of the
-// sample event, with its forked relay: FR-A (two stages of 3 and 2, seven
-// teams of runners 101 to 135) and FR-B (three stages of 2, 2 and 1, six
-// teams of runners 136 to 165).
-class ForkRelayViewerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder = events.path() + QStringLiteral("/DemoEvent");
-    QDir().mkpath(folder);
-    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
-  }
-  void StartRoot() { ASSERT_TRUE(root.OpenRoot(folder, port)); }
-  void OpenViewer() {
-    viewer = std::make_unique<frmForkRelayMain>(QStringLiteral("/n"));
-    viewer->show();
-    viewer->Init();
-  }
-  void Connect() {
-    viewer->ClientSystem()->Connect(QStringLiteral("127.0.0.1:%1").arg(port), false);
-    ASSERT_TRUE(WaitFor([this] { return Data().ForkRelayTeamCount() == 13 && viewer->ResultView()->isVisible(); }));
-  }
-  clsForkRelayData& Data() { return *viewer->ForkRelaySystem()->ForkRelayDataObject(); }
-  const ForkRelayGridTable& Grid() { return viewer->ResultView()->Table(); }
-
-  InstalledTexts texts;
-  QTemporaryDir events;
-  QString folder;
-  qint32 port = TestSupport::FreeLoopbackPort();
-  Program root{QStringLiteral("hq"), true};
-  std::unique_ptr<frmForkRelayMain> viewer;
-};
+using namespace ForkRelayViewerTestSupport;
 
 TEST_F(ForkRelayViewerTest, JoinsAndShowsTheFirstClassFilled) {
   StartRoot();

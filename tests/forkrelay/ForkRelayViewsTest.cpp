@@ -5,16 +5,21 @@
 #include <QLocale>
 #include <QTableView>
 
+#include "common/basCommonFunctionResources.h"
+#include "common/frmTwips.h"
 #include "forkrelay/basForkRelay.h"
 #include "forkrelay/clsForkRelaySystem.h"
+#include "forkrelay/data/clsForkRelayResultList.h"
 #include "forkrelay/views/ForkRelayGridTable.h"
 #include "forkrelay/views/ctlForkRelayClassCheck.h"
 #include "forkrelay/views/ctlForkRelayClassCombo.h"
+#include "forkrelay/views/ctlForkRelayEntryView.h"
 #include "forkrelay/views/ctlForkRelayResultView.h"
-#include "common/frmTwips.h"
-#include "common/basCommonFunctionResources.h"
-#include "forkrelay/data/clsForkRelayResultList.h"
+#include "forkrelay/views/ctlForkRelayView.h"
+#include "forkrelay/windows/frmForkRelayTeamInfo.h"
+#include "support/WindowScreenshot.h"
 #include "tests/forkrelay/ForkRelayTestSupport.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikForkRelay2::ForkRelayTest {
 namespace {
@@ -106,8 +111,9 @@ TEST_F(ForkRelayViewsTest, ResultViewBlocksColumnsAndTheRowToTeamRule) {
   EXPECT_EQ(view.TeamOfRow(0), QString());
   EXPECT_EQ(view.TeamOfRow(5), view.ClassCombo()->ForkRelayClassData()->ForkRelayResultList().ForkRelayTeamData(1)->ObjectID());
   EXPECT_EQ(view.TeamOfRow(6), view.ClassCombo()->ForkRelayClassData()->ForkRelayResultList().ForkRelayTeamData(2)->ObjectID());
-  EXPECT_EQ(basForkRelay::ShowForkRelayTeamInfo(&system, view.TeamOfRow(6)),
-            view.ClassCombo()->ForkRelayClassData()->ForkRelayResultList().ForkRelayTeamData(2));
+  frmForkRelayTeamInfo* window = basForkRelay::ShowForkRelayTeamInfo(&system, view.TeamOfRow(6));
+  ASSERT_NE(window, nullptr);
+  window->close();
   EXPECT_EQ(basForkRelay::ShowForkRelayTeamInfo(&system, QStringLiteral("FORK_RELAY_CLASS_Three")), nullptr);
 
   // A stage column widened to 1200 twips or more keeps its width.
@@ -132,6 +138,90 @@ TEST_F(ForkRelayViewsTest, ResultViewBlocksColumnsAndTheRowToTeamRule) {
   EXPECT_EQ(grid.Rows(), 2);
   EXPECT_EQ(grid.Text(0, 0), Common::basCommonFunction::GetResourceText("RES_LABEL_RANK"));
   EXPECT_EQ(grid.Text(1, 0), QString());
+}
+
+// Blocks of M + 1 rows: the team on its first row, one member a row under
+// each stage, a thin separator.
+TEST_F(ForkRelayViewsTest, EntryViewBlocksAndTheRowToTeamRule) {
+  ctlForkRelayEntryView view;
+  view.resize(ToPixels(9000), ToPixels(6000));
+  view.setForkRelaySystemObject(&system);
+  const ForkRelayGridTable& grid = view.Table();
+  // Three: stages of 3 and 2 members, blocks of 4.
+  ASSERT_EQ(grid.Rows(), 2 * 4 + 1);
+  EXPECT_EQ(grid.Columns(), 2 + 3);
+  EXPECT_EQ(grid.Text(0, 3), QStringLiteral("1st"));
+  EXPECT_EQ(grid.Text(1, 0), QStringLiteral("[01]"));
+  QStringList stageOne;
+  QStringList stageTwo;
+  for (int row = 1; row <= 4; ++row) {
+    stageOne << grid.Text(row, 3);
+    stageTwo << grid.Text(row, 4);
+  }
+  EXPECT_EQ(stageOne, (QStringList{"Runner 11", "Runner 12", "Runner 13", ""}));
+  EXPECT_EQ(stageTwo, (QStringList{"Runner 14", "Runner 15", "", ""}));
+  EXPECT_EQ(view.Grid()->rowHeight(3), ToPixels(240));
+  EXPECT_EQ(view.Grid()->rowHeight(4), ToPixels(30));
+  EXPECT_EQ(view.TeamOfRow(4), QStringLiteral("FORK_RELAY_TEAM_1"));
+  EXPECT_EQ(view.TeamOfRow(5), QStringLiteral("FORK_RELAY_TEAM_2"));
+  EXPECT_EQ(view.TeamOfRow(0), QString());
+
+  // Pairs: blocks of 3, and the stage of one member leaves its second row
+  // empty; nothing of the larger blocks stays.
+  view.ClassCombo()->ComboBox()->setCurrentIndex(1);
+  view.Fill(view.ClassCombo()->ForkRelayClassData());
+  ASSERT_EQ(grid.Rows(), 1 * 3 + 1);
+  ASSERT_EQ(grid.Columns(), 3 + 3);
+  EXPECT_EQ(grid.Text(1, 5), QStringLiteral("Runner 25"));
+  EXPECT_EQ(grid.Text(2, 5), QString());
+  EXPECT_EQ(grid.Text(2, 4), QStringLiteral("Runner 24"));
+  for (int row = 1; row < grid.Rows(); ++row)
+    for (int column = 0; column < grid.Columns(); ++column)
+      EXPECT_FALSE(grid.Text(row, column).contains(QStringLiteral("Runner 1"))) << row << "," << column;
+  EXPECT_EQ(view.TeamOfRow(3), QStringLiteral("FORK_RELAY_TEAM_3"));
+
+  // A class without teams: the three headings over one empty row.
+  view.ClassCombo()->ComboBox()->setCurrentIndex(2);
+  view.Fill(view.ClassCombo()->ForkRelayClassData());
+  EXPECT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Columns(), 3);
+  EXPECT_EQ(grid.Text(0, 2), Common::basCommonFunction::GetResourceText("RES_LABEL_MEMO"));
+  EXPECT_EQ(grid.Text(1, 1), QString());
+  EXPECT_EQ(view.TeamOfRow(1), QString());
+  EXPECT_TRUE(SaveWindowScreenshot(view, QStringLiteral("ctlForkRelayEntryView")));
+}
+
+// The container hosts one view for good and passes the close report on as
+// it was given.
+TEST_F(ForkRelayViewsTest, ViewContainerKeepsItsFirstViewAndPassesCloseOn) {
+  ctlForkRelayView empty;
+  EXPECT_EQ(empty.ControlTypeName(), QString());
+  EXPECT_EQ(empty.Caption(), QString());
+  empty.setForkRelaySystemObject(&system);
+  empty.InitBySmartView();
+
+  ctlForkRelayView pane;
+  pane.resize(ToPixels(4800), ToPixels(3600));
+  pane.SetView(ctlForkRelayView::kReportView);
+  pane.SetView(ctlForkRelayView::kEntryView);
+  EXPECT_EQ(pane.ViewType(), ctlForkRelayView::kReportView);
+  EXPECT_EQ(pane.ControlTypeName(), QStringLiteral("ctlForkRelayReportView"));
+  EXPECT_EQ(pane.Caption(), Common::basCommonFunction::GetResourceText("RES_CAPTION_FORK_RELAY_REPORT_VIEW"));
+  pane.show();
+  pane.resize(ToPixels(6000), ToPixels(3000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(pane.View()->geometry(), pane.rect());
+  ctlForkRelayView neighbour;
+  qint32 flag = 3;
+  QObject* near = &neighbour;
+  pane.SetClosable(flag, near);
+  QList<std::pair<qint32, QObject*>> closed;
+  QObject::connect(&pane, &ctlForkRelayView::CloseClicked,
+                   [&](qint32& positionFlag, QObject*& nearControl) { closed.append({positionFlag, nearControl}); });
+  auto* close = pane.View()->findChild<OrvikClientCtrl2::ctlFloatButton*>(QStringLiteral("imgClose"));
+  ASSERT_NE(close, nullptr);
+  emit close->Click();
+  EXPECT_EQ(closed, (QList<std::pair<qint32, QObject*>>{{3, &neighbour}}));
 }
 
 TEST(ForkRelayStageOrdinalTest, EnglishOrdinalOrTheJapaneseStageWord) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "client/data/clsManagerEvent.h"
-#include "widgets/ctlFloatButton.h"
 #include "eventmanager/entries/ctlSingleEventRunner.h"
 #include "support/WindowScreenshot.h"
 #include "tests/eventmanager/multiday/StageWindowFixture.h"
+#include "widgets/ctlFloatButton.h"
 
 namespace OrvikEventManager2::StageWindowTest {
 namespace {
