@@ -193,7 +193,7 @@ void clsForkRelayData::OnFinishRefreshEvent() {
         ComputeTeam(*team);
       }
     } else if (type == OrvikClient2::odetFinished) {
-      dataEvents_.append({0, objectId, QString(), 0});
+      dataEvents_.append({clsForkRelayDataEvntItm::kRunnerFinished, objectId, QString(), 0});
     }
   }
   RefreshData(false);
@@ -234,17 +234,21 @@ void clsForkRelayData::RefreshData(bool afterLoad) {
       if (team == nullptr) continue;
       const clsForkRelayTeamSnpsht now = SnapshotOf(*team);
       if (now.ResultToString != before.ResultToString)
-        dataEvents_.append({1, team->ObjectID(), before.ResultToString, 0});
+        dataEvents_.append(
+            {clsForkRelayDataEvntItm::kResultChanged, team->ObjectID(), before.ResultToString, 0});
       if (now.RankToString != before.RankToString)
-        dataEvents_.append({2, team->ObjectID(), before.RankToString, 0});
+        dataEvents_.append(
+            {clsForkRelayDataEvntItm::kRankChanged, team->ObjectID(), before.RankToString, 0});
       if (before.CompleteStageCount < now.CompleteStageCount)
-        dataEvents_.append({3, team->ObjectID(), QString::number(before.CompleteStageCount),
-                            now.CompleteStageCount});
+        dataEvents_.append({clsForkRelayDataEvntItm::kStageCompleted, team->ObjectID(),
+                            QString::number(before.CompleteStageCount), now.CompleteStageCount});
       if (now.CompleteStageCount == team->StageCount() &&
           before.CompleteStageCount != team->StageCount())
-        dataEvents_.append({4, team->ObjectID(), QString(), 0});
+        dataEvents_.append(
+            {clsForkRelayDataEvntItm::kLastStageCompleted, team->ObjectID(), QString(), 0});
       if (now.DisqualifyFlag && !before.DisqualifyFlag)
-        dataEvents_.append({5, team->ObjectID(), QString(), 0});
+        dataEvents_.append(
+            {clsForkRelayDataEvntItm::kTeamDisqualified, team->ObjectID(), QString(), 0});
     }
   }
   if (afterLoad) emit Initialized();

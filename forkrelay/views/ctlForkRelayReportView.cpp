@@ -25,9 +25,6 @@ using Common::frmTwips::ToPixels;
 const QString kReportRoutine = QStringLiteral("ctlForkRelayReportView");
 constexpr int kReportToolBarHeight = 330;
 constexpr int kReportLeastHeight = 600;
-constexpr int kRunnerFinished = 0;
-constexpr int kStageCompleted = 3;
-constexpr int kTeamDisqualified = 5;
 
 QString TeamHead(const clsForkRelayTeamData& team) {
   return team.ForkRelayClassName() + QLatin1Char(' ') +
@@ -96,7 +93,7 @@ QStringList ctlForkRelayReportView::Lines() const {
 
 QString ctlForkRelayReportView::LineText(const clsForkRelayDataEvntItm& item) const {
   if (data_ == nullptr) return QString();
-  if (item.EventType == kRunnerFinished) {
+  if (item.EventType == clsForkRelayDataEvntItm::kRunnerFinished) {
     const OrvikClient2::clsRunnerData* runner = data_->Runner(item.ObjectID);
     const clsForkRelayTeamData* team =
         runner != nullptr ? data_->ForkRelayTeamFromRunner(runner->ObjectId()) : nullptr;
@@ -118,10 +115,12 @@ QString ctlForkRelayReportView::LineText(const clsForkRelayDataEvntItm& item) co
     return text + basForkRelay::FormatStageOrdinal(team->CompleteStageCount()) + QLatin1Char(' ') +
            completedText_;
   }
-  if (item.EventType != kStageCompleted && item.EventType != kTeamDisqualified) return QString();
+  if (item.EventType != clsForkRelayDataEvntItm::kStageCompleted &&
+      item.EventType != clsForkRelayDataEvntItm::kTeamDisqualified)
+    return QString();
   const clsForkRelayTeamData* team = data_->ForkRelayTeamData(item.ObjectID);
   if (team == nullptr) return QString();
-  if (item.EventType == kTeamDisqualified)
+  if (item.EventType == clsForkRelayDataEvntItm::kTeamDisqualified)
     return TeamHead(*team) + QStringLiteral("   ") + team->ResultToString();
   return TeamHead(*team) + QStringLiteral("  ") +
          basForkRelay::FormatStageOrdinal(team->CompleteStageCount()) + QLatin1Char(' ') +
@@ -152,7 +151,9 @@ void ctlForkRelayReportView::Rebuild() {
   const QList<clsForkRelayDataEvntItm>& history = data_->DataEventHistory();
   AddLinesHidden([this, &history] {
     for (auto item = history.crbegin(); item != history.crend(); ++item) {
-      if (item->EventType != kRunnerFinished && item->EventType != kStageCompleted) continue;
+      if (item->EventType != clsForkRelayDataEvntItm::kRunnerFinished &&
+          item->EventType != clsForkRelayDataEvntItm::kStageCompleted)
+        continue;
       const QString text = LineText(*item);
       if (text.isEmpty()) continue;
       lstMain_->addItem(NewLine(text));

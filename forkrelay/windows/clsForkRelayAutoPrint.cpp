@@ -12,13 +12,6 @@
 
 namespace OrvikForkRelay2 {
 
-namespace {
-
-// The data event of a team whose count of completed stages rose.
-constexpr int kStageCompleted = 3;
-
-}  // namespace
-
 clsForkRelayAutoPrint::clsForkRelayAutoPrint(QObject* parent)
     : QObject(parent), queue_(std::make_unique<OrvikClient2::AutoPrintJobQueue>(false)) {
   connect(&eventWatch_, &OrvikClient2::AutoPrintEventWatch::EventChanged, this,
@@ -82,7 +75,7 @@ void clsForkRelayAutoPrint::OnRefreshed() {
 }
 
 void clsForkRelayAutoPrint::Check(const clsForkRelayDataEvntItm& item) {
-  if (!started_ || !style_ || item.EventType != kStageCompleted) return;
+  if (!started_ || !style_ || item.EventType != clsForkRelayDataEvntItm::kStageCompleted) return;
   const clsForkRelayTeamData* team = data_->ForkRelayTeamData(item.ObjectID);
   if (!team) return;
   if (classes_) {
