@@ -30,9 +30,9 @@ constexpr float kBandGap = 10;
 constexpr float kEndGap = 10;
 constexpr float kSeparatorColor = 0x606060;
 constexpr float kRuleColor = 0xCCCCCC;
-const QString kNoData = QStringLiteral("\uFF0D");
-const QString kSkip = QStringLiteral("\u2193");
-const QString kDisq = QStringLiteral("\u00D7");
+const QString kPrintNoData = QStringLiteral("\uFF0D");
+const QString kPrintSkip = QStringLiteral("\u2193");
+const QString kPrintDisq = QStringLiteral("\u00D7");
 
 qint32 ColorValue(const QString& text) {
   const QString trimmed = text.trimmed();
@@ -263,11 +263,11 @@ void AnalysisPrintLayout::PrintRunnerColumn(clsAnalyzedRunnerData& runner, float
   Text(other ? other->RankFix : QString(), "ANALYSIS_CLASS_MINI", rankLeft, top + 14, 5.5f, 4,
        center, PRINTBOOK_VALIGN_TOP);
   if (standard) {
-    Text(runner.CruiseSpeed().ToString(QStringLiteral("#0"), kNoData, kSkip), "ANALYSIS_RELATIVE",
+    Text(runner.CruiseSpeed().ToString(QStringLiteral("#0"), kPrintNoData, kPrintSkip), "ANALYSIS_RELATIVE",
          x + main + 0.5f, top + 5, extra, 5, right, bottom);
-    Text(runner.MissTimeTotal().ToString(QStringLiteral("hh:nn:ss"), true, kNoData, kSkip),
+    Text(runner.MissTimeTotal().ToString(QStringLiteral("hh:nn:ss"), true, kPrintNoData, kPrintSkip),
          "ANALYSIS_MISSTIME", x + main + 0.5f, top + 10, extra, 4, right, bottom);
-    Text(runner.MissRate().ToString(QStringLiteral("#0.0"), kNoData, kSkip) + QLatin1Char('%'),
+    Text(runner.MissRate().ToString(QStringLiteral("#0.0"), kPrintNoData, kPrintSkip) + QLatin1Char('%'),
          "ANALYSIS_MISSTIME", x + main - 0.5f, top + 13.5f, extra + 1, 3.5f, right, bottom);
   }
 
@@ -278,7 +278,7 @@ void AnalysisPrintLayout::PrintRunnerColumn(clsAnalyzedRunnerData& runner, float
     if (runner.IsValidLapTime(leg) && lapRank >= 1 && lapRank <= 3)
       book_.DrawBox(x, top + y, main + extra + 1, 4, static_cast<float>(rankColors_[lapRank - 1]),
                     1, true);
-    Text(runner.LapTimeToString(leg, QStringLiteral("hh:nn:ss"), true, kNoData, kSkip, kDisq),
+    Text(runner.LapTimeToString(leg, QStringLiteral("hh:nn:ss"), true, kPrintNoData, kPrintSkip, kPrintDisq),
          "ANALYSIS_DATA", x - 0.5f, top + y, main - 5, 4, right, middle);
     Text(runner.LapRankToString(leg, true, false), "ANALYSIS_RANK", rankLeft, top + y, 5.5f, 4,
          right, middle);
@@ -288,13 +288,13 @@ void AnalysisPrintLayout::PrintRunnerColumn(clsAnalyzedRunnerData& runner, float
     if (standard) {
       const float relative = runner.LapRelative(leg).Value() * 100;
       Text(relative > 999 ? QStringLiteral("999%")
-                          : runner.LapRelative(leg).ToString(QStringLiteral("#0"), kNoData, kSkip),
+                          : runner.LapRelative(leg).ToString(QStringLiteral("#0"), kPrintNoData, kPrintSkip),
            "ANALYSIS_RELATIVE", x + main + 0.5f, top + y - 4, extra, 4, right, bottom);
-      Text(runner.MissTime(leg).ToString(QStringLiteral("hh:nn:ss"), true, kNoData, kSkip),
+      Text(runner.MissTime(leg).ToString(QStringLiteral("hh:nn:ss"), true, kPrintNoData, kPrintSkip),
            "ANALYSIS_MISSTIME", x + main + 0.5f, top + y, extra, 4, right, middle);
     }
     if (mode_ != TV_PRINT_ANALYSIS_LAPTIME) {
-      Text(runner.SplitTimeToString(leg, QStringLiteral("hh:nn:ss"), true, kNoData, kSkip, kDisq),
+      Text(runner.SplitTimeToString(leg, QStringLiteral("hh:nn:ss"), true, kPrintNoData, kPrintSkip, kPrintDisq),
            "ANALYSIS_SECOND_DATA", x - 1, top + y, main - 5.5f, 4, right, middle);
       Text(runner.ModifiedSplitRankToString(leg, true, false), "ANALYSIS_SECOND_DATA",
            rankLeft - 0.5f, top + y, 5.5f, 4, right, middle);
