@@ -257,6 +257,35 @@ TEST_F(StageImportTest, AServedStageIsNeitherImportedNorOverwritten) {
   race.End();
 }
 
+// The series side of a save runs before the stage's own: when the stage
+// folder cannot be written, what the series took from the import stays.
+TEST_F(StageImportTest, AStageSaveRefusedAfterAnImportKeepsWhatTheSeriesTook) {
+  RaceStageOne();
+  ASSERT_FALSE(HasFatalFailure());
+  QPointer<frmMultiEventSingle> window = OpenStage(1);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(ImportStage(*window));
+  window->ShowPanel(0);
+  prompt.QueueAnswer(Prompt::Answer::Ok);
+  window->ExportPrevResultButton()->click();
+  ASSERT_FALSE(window->PrecedingResults().isEmpty());
+  RacedStage race(folders.stages[0]);
+  ASSERT_TRUE(race.Served());
+  window->OkButton()->click();
+  for (int i = 0; i < 30; ++i) clock.Advance(10);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window && window->isVisible());
+  EXPECT_TRUE(prompt.MessageTexts().join("\n").contains(folders.stages[0]));
+  EXPECT_FALSE(window->PrecedingResults().isEmpty());
+  EXPECT_TRUE(QFile::exists(SeriesFile("MultiDayChangeEntry_D1.dat")));
+  EXPECT_GT(Manager().ResultEntryCommandTable("D1").Count(), 0);
+  ASSERT_TRUE(Entry("1"));
+  EXPECT_EQ(Entry("1")->RunnerName1(), "Ann Edited");
+  EXPECT_FALSE(Entry("3"));
+  EXPECT_FALSE(window->ImportData().TempResultList) << "the results are the series' now";
+  race.End();
+}
+
 TEST_F(StageImportTest, PrecedingResultsAreDeployedIntoTheNextStage) {
   QPointer<frmMultiEventSingle> window = OpenStage(2);
   ASSERT_TRUE(window);
