@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "client/cards/clsCardData.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/multiday/clsMultiDayData.h"
+#include "client/multiday/StageMultiDayXmlWriter.h"
 #include "client/multiday/clsMultiDayEventResult.h"
+#include "client/multiday/clsMultiDayParsed.h"
+#include "client/multiday/clsMultiDayResultData.h"
+#include "client/multiday/clsMultiDayRsltSum.h"
+#include "client/base/clsStyleItem.h"
+#include "client/styles/clsXmlData.h"
+#include "client/styles/clsXmlGeneratedData.h"
+#include "platform/XmlDocument.h"
 #include "eventmanager/SingleEventTestSupport.h"
 #include "tests/eventmanager/multiday/StageWindowFixture.h"
 
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/QtPrompt.h"
 #include "support/WindowScreenshot.h"
@@ -16,23 +26,42 @@
 namespace OrvikEventManager2::StageWindowTest {
 namespace {
 
+const OrvikClient2::clsMultiDayData* MultiDayOf(const OrvikClient2::clsClientSystem& node) {
+  return dynamic_cast<const OrvikClient2::clsMultiDayData*>(
+      node.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::MultiDay));
+}
+
+// What a "multi-day" export style of the node writes.
+QByteArray MultiDayExport(OrvikClient2::clsClientSystem& node) {
+  const auto writer = OrvikClient2::MakeStageMultiDayXmlWriter(node);
+  if (!writer) return QByteArray();
+  OrvikClient2::clsXmlData xml;
+  OrvikClient2::clsStyleItem style;
+  OrvikClient2::clsXmlGeneratedData holder;
+  const auto document = writer->GetXmlDocument(xml, style, QStringLiteral("multi-day"), QVariant(), holder);
+  return document ? document->Serialize() : QByteArray();
+}
+
+// The served folder's files but the server's own logs, which grow while it serves.
+QMap<QString, QByteArray> LiveFolderDigest(const QString& folder) {
+  auto digest = MultiDayTest::TreeDigest(folder);
+  digest.removeIf([](const auto& file) { return file.key().endsWith(QLatin1String(".log")); });
+  return digest;
+}
+
 class StageImportTest : public StageWindowFixture {
  protected:
-  // Stage 1 raced: the desks' multi-day changes, then the race ends. Entry 1
-  // is edited, entry 9 (unknown to the series) edited, runner 104 (no entry)
-  // entered for the later stages, entry 3 deleted, entry 2 deleted and added
-  // again, and entry 1's edit sent twice.
+  // Stage 1 raced, served by the console with a second desk joined: the
+  // desk reads the cards of runners 101 to 103 (8000101 to 8000103) and
+  // records the multi-day changes, then the race ends. Entry 1 is edited,
+  // entry 9 (unknown to the series) edited, runner 104 (no entry) entered for
+  // the later stages, entry 3 deleted, entry 2 deleted and added again (that
+  // line sent twice by the retry after a link drop) and entry 1's edit made
+  // again.
   void RaceStageOne() {
     RacedStage race(folders.stages[0]);
-    ASSERT_TRUE(race.Served());
-    // Runners 101 to 103 finish with cards 8000101 to 8000103.
-    auto& journal = *race.System().DataSystemObject()->ChangesDataObject();
-    for (int k = 1; k <= 3; ++k) {
-      const QString card = QStringLiteral("CARD_D1_%1").arg(k);
-      const QString runner = QStringLiteral("RUNNER_%1").arg(100 + k);
-      journal.AddGotAttendedCard(card, 8000100 + k, runner, OrvikClient2::ocdSI, QString());
-      journal.AddGotCardData(runner, card);
-    }
+    ASSERT_TRUE(race.Served()) << race.ConsoleOutput().toStdString();
+    for (int k = 1; k <= 3; ++k) race.ReadCard(QStringLiteral("RUNNER_%1").arg(100 + k), 8000100 + k);
     race.Flush();
     race.PersonalEdit("1", "Ann Edited");
     race.PersonalEdit("9", "Newcomer", 9009);
@@ -43,15 +72,31 @@ class StageImportTest : public StageWindowFixture {
     race.Delete("MULTI_ENTRY_3");
     race.Delete("MULTI_ENTRY_2");
     race.PersonalEdit("2", "Runner 2");
+    ASSERT_TRUE(race.SendAgain()) << "the line was still waiting for the root";
     race.PersonalEdit("1", "Ann Edited");
-    const auto* multiDay = dynamic_cast<const OrvikClient2::clsMultiDayData*>(
-        race.System().DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::MultiDay));
-    ASSERT_TRUE(WaitFor([&] { return multiDay->CommandList().size() >= 7; }));
-    lines = multiDay->CommandList();
+    // The desk's lines come back from the root once it has stored them.
+    const auto* multiDay = MultiDayOf(race.System());
+    ASSERT_TRUE(WaitFor([&] { return multiDay->CommandList().size() >= 7; }))
+        << multiDay->CommandList().size() << race.ConsoleOutput().toStdString();
     const auto& main = *race.System().DataSystemObject()->MainDataObject();
+    const auto& cards = dynamic_cast<const OrvikClient2::clsCardData&>(
+        *race.System().DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Card));
+    ASSERT_TRUE(WaitFor([&] { return cards.CardItem(QStringLiteral("CARD_RUNNER_103")) != nullptr; }))
+        << "the cards read come back from the root";
     for (int k = 1; k <= 3; ++k) stageCards << 8000100 + k;
     runner104Name = main.RunnerData(QStringLiteral("RUNNER_104"))->RunnerName1();
     race.End();
+    // The root keeps the resent line once (it knows its key); a journal
+    // that still holds a line twice must count it once, so one is doubled.
+    const QString journal = folders.stages[0] + "/Changes.dat";
+    QStringList journalLines = MultiDayTest::Utf16FileLines(journal);
+    for (const QString& line : journalLines)
+      if (line.contains(",MULTI_DAY,")) lines << line;
+    const QString resent = lines.filter("RN1:Runner 2").value(0);
+    ASSERT_EQ(lines.filter("RN1:Runner 2").size(), 1);
+    journalLines.insert(journalLines.indexOf(resent) + 1, resent);
+    ASSERT_TRUE(OrvikClient2::MultiDayTest::StoreUtf16File(journal, journalLines.join("\r\n")));
+    lines << resent;
   }
 
   QStringList lines;
@@ -63,6 +108,8 @@ TEST_F(StageImportTest, ARacedStageComesBackIntoTheSeriesAndTheLaterStages) {
   RaceStageOne();
   ASSERT_FALSE(HasFatalFailure());
   const int distinct = static_cast<int>(QSet<QString>(lines.begin(), lines.end()).size());
+  EXPECT_EQ(lines.size(), distinct + 1);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) { return line.contains("RUNNER_104"); }));
   // Entries 1 and 2 registered other cards than they used, entry 3 none.
   Entry("1")->setCardNumber(7000001);
   Entry("2")->setCardNumber(7000002);
@@ -176,9 +223,10 @@ TEST_F(StageImportTest, AServedStageIsNeitherImportedNorOverwritten) {
   RacedStage race(folders.stages[0]);
   ASSERT_TRUE(race.Served());
   race.PersonalEdit("1", "Live Edit");
+  ASSERT_TRUE(race.Settled());
   QPointer<frmMultiEventSingle> window = OpenStage(1);
   ASSERT_TRUE(window);
-  const auto before = MultiDayTest::TreeDigest(folders.stages[0]);
+  const auto before = LiveFolderDigest(folders.stages[0]);
   ASSERT_TRUE(ImportStage(*window));
   ASSERT_EQ(prompt.MessageTexts().last(), "The connection failed.");
   EXPECT_EQ(prompt.Records().last().message.title, window->ImportButton()->text());
@@ -204,7 +252,37 @@ TEST_F(StageImportTest, AServedStageIsNeitherImportedNorOverwritten) {
   EXPECT_TRUE(window->IsModified());
   EXPECT_TRUE(window->ApplyButton()->isEnabled());
   EXPECT_TRUE(window->OkButton()->isEnabled());
-  EXPECT_TRUE(MultiDayTest::ChangedFiles(before, MultiDayTest::TreeDigest(folders.stages[0])).isEmpty());
+  const QStringList changed = MultiDayTest::ChangedFiles(before, LiveFolderDigest(folders.stages[0]));
+  EXPECT_TRUE(changed.isEmpty()) << changed.join(",").toStdString();
+  race.End();
+}
+
+// The series side of a save runs before the stage's own: when the stage
+// folder cannot be written, what the series took from the import stays.
+TEST_F(StageImportTest, AStageSaveRefusedAfterAnImportKeepsWhatTheSeriesTook) {
+  RaceStageOne();
+  ASSERT_FALSE(HasFatalFailure());
+  QPointer<frmMultiEventSingle> window = OpenStage(1);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(ImportStage(*window));
+  window->ShowPanel(0);
+  prompt.QueueAnswer(Prompt::Answer::Ok);
+  window->ExportPrevResultButton()->click();
+  ASSERT_FALSE(window->PrecedingResults().isEmpty());
+  RacedStage race(folders.stages[0]);
+  ASSERT_TRUE(race.Served());
+  window->OkButton()->click();
+  for (int i = 0; i < 30; ++i) clock.Advance(10);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window && window->isVisible());
+  EXPECT_TRUE(prompt.MessageTexts().join("\n").contains(folders.stages[0]));
+  EXPECT_FALSE(window->PrecedingResults().isEmpty());
+  EXPECT_TRUE(QFile::exists(SeriesFile("MultiDayChangeEntry_D1.dat")));
+  EXPECT_GT(Manager().ResultEntryCommandTable("D1").Count(), 0);
+  ASSERT_TRUE(Entry("1"));
+  EXPECT_EQ(Entry("1")->RunnerName1(), "Ann Edited");
+  EXPECT_FALSE(Entry("3"));
+  EXPECT_FALSE(window->ImportData().TempResultList) << "the results are the series' now";
   race.End();
 }
 
@@ -228,6 +306,39 @@ TEST_F(StageImportTest, PrecedingResultsAreDeployedIntoTheNextStage) {
   const QString stored = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
   EXPECT_TRUE(stored.contains("Runner 1")) << stored.left(200).toStdString();
   EXPECT_EQ(List().Grid()->Text(2, 4), "OK");
+
+  // Stage 2 served with a desk joined: both hold day 1's totals as the
+  // stage's data folder gives them, and the desk's multi-day export shows them.
+  OrvikClient2::clsMultiDayParsed deployed;
+  deployed.DataSet(StageFile(2, "MultiDay.dat"));
+  const auto deployedTotals = deployed.SumUpResults(nullptr);
+  const qint32 port = TestSupport::FreeLoopbackPort();
+  OrvikClientCtrl2::NetViewsTest::Program root(QStringLiteral("rootpc"), true);
+  ASSERT_TRUE(root.OpenRoot(folders.stages[1], port));
+  OrvikClientCtrl2::NetViewsTest::Program desk(QStringLiteral("desk2"), false);
+  ASSERT_TRUE(desk.Join(port));
+  const char* dayOne[] = {"0:30:00", "0:25:00", "0:40:00"};
+  for (auto* node : {&root, &desk}) {
+    SCOPED_TRACE(node == &root ? "root" : "desk");
+    const auto* multiDay = MultiDayOf(node->clientSystem);
+    ASSERT_TRUE(WaitFor([&] { return multiDay->DataExists(); }));
+    const auto parsed = multiDay->ParsedData();
+    EXPECT_EQ(parsed->ThisMultiDayEventId(), "D2");
+    const auto totals = parsed->SumUpResults(nullptr);
+    for (int k = 1; k <= 3; ++k) {
+      const QString id = QStringLiteral("MULTI_ENTRY_%1").arg(k);
+      const auto entry = parsed->EntryData(id);
+      ASSERT_TRUE(entry && entry->EventResult("D1")) << k;
+      EXPECT_EQ(entry->EventResult("D1")->Result(), dayOne[k - 1]);
+      ASSERT_TRUE(totals->ResultSummary(id) && deployedTotals->ResultSummary(id));
+      EXPECT_EQ(totals->ResultSummary(id)->ResultToString(), deployedTotals->ResultSummary(id)->ResultToString());
+      EXPECT_TRUE(totals->ResultSummary(id)->ResultToString().startsWith(dayOne[k - 1]))
+          << totals->ResultSummary(id)->ResultToString().toStdString();
+    }
+  }
+  const QString exported = QString::fromUtf8(MultiDayExport(desk.clientSystem));
+  for (const char* time : dayOne) EXPECT_TRUE(exported.contains(time)) << time;
+  EXPECT_TRUE(exported.contains("Spring Week"));
 }
 
 // Answers the next message box as the organiser sees it, after its picture.

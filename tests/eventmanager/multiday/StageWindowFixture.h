@@ -7,14 +7,15 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "client/data/clsDataSystem.h"
 #include "client/journal/clsChangesData.h"
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "client/multiday/clsMultiDayEventData.h"
 #include "client/journal/clsOperationData.h"
-#include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"
+#include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/basClientControl.h"
 #include "controls/shell/clsRunnerMultiDayEdit.h"
@@ -25,6 +26,7 @@
 #include "eventmanager/multiday/frmMultiEventEdit.h"
 #include "eventmanager/multiday/frmMultiEventSingle.h"
 #include "eventmanager/startup/clsManagerConfig.h"
+#include "launcher/ConsoleProcess.h"
 #include "platform/TestClock.h"
 #include "tests/eventmanager/EventManagerTestSupport.h"
 #include "tests/eventmanager/multiday/MultiDaySeriesFixture.h"
@@ -97,27 +99,42 @@ class StageWindowFixture : public EventManagerTest::EventManagerFixture {
   QPointer<frmMultiEventEdit> series;
 };
 
-// A stage run as a race: a root serves its folder while the desks record
-// multi-day changes, then the race ends (the root disconnects) unless the
+// A stage run as a race the way the organiser serves it: the server console
+// serves its folder as the root and a second desk joins it on loopback; the
+// desk reads cards and records the multi-day changes, then the race ends (the
+// desk leaves and the console ends normally, releasing the folder) unless the
 // test keeps it serving.
 class RacedStage {
  public:
-  explicit RacedStage(const QString& folder) {
-    served_ = OrvikClient2::ClientSystemTest::StartRoot(system_, folder);
+  explicit RacedStage(const QString& folder)
+      : console_(home_.path(), QStringLiteral("rootpc"), port_, QStringList{QStringLiteral("/a:") + folder}) {
+    served_ = console_.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(port_)) &&
+              desk_.Join(port_);
   }
   ~RacedStage() { End(); }
   bool Served() const { return served_; }
+  QString ConsoleOutput() const { return console_.Output(); }
   void End() {
     if (!served_) return;
-    system_.Disconnect();
-    system_.PrepareTerminate();
+    desk_.clientSystem.Disconnect();
+    desk_.clientSystem.PrepareTerminate();
+    console_.process_.terminate();
+    console_.process_.waitForFinished(20000);
     served_ = false;
   }
-  OrvikClient2::clsClientSystem& System() { return system_; }
+  // The joined desk.
+  OrvikClient2::clsClientSystem& System() { return desk_.clientSystem; }
   bool Flush() {
-    const bool sent = system_.DataSystemObject()->ChangesDataObject()->FlashStock();
-    system_.OperationDataObject()->FlashStock();
+    const bool sent = System().DataSystemObject()->ChangesDataObject()->FlashStock();
+    System().OperationDataObject()->FlashStock();
     return sent;
+  }
+  // A card read at the desk for the runner, as the card desk records it.
+  void ReadCard(const QString& runnerObjectId, int cardNumber) {
+    auto& journal = *System().DataSystemObject()->ChangesDataObject();
+    const QString card = QStringLiteral("CARD_") + runnerObjectId;
+    journal.AddGotAttendedCard(card, cardNumber, runnerObjectId, OrvikClient2::ocdSI, QString());
+    journal.AddGotCardData(runnerObjectId, card);
   }
   // A personal edit of the entry, as the runner's edit window sends it.
   void PersonalEdit(const QString& entryId, const QString& name, int card = 0) {
@@ -127,7 +144,7 @@ class RacedStage {
     edit.setRunnerName1(name);
     edit.setCardNumber(card);
     edit.setEditPersonalData(true);
-    OrvikClientCtrl2::basClientControl::ApplyRunnerMultiDayEdit(system_, edit);
+    OrvikClientCtrl2::basClientControl::ApplyRunnerMultiDayEdit(System(), edit);
     Flush();
   }
   // A stage-entry edit of a stage runner without entry: it runs the later stages.
@@ -138,16 +155,32 @@ class RacedStage {
     for (const auto& stage : stages)
       edit.SetEventEntered(stage->MultiDayEventId(), 0, 10.0, QStringLiteral("M21E"), QString(), nullptr);
     edit.setEditEventEntry(true);
-    OrvikClientCtrl2::basClientControl::ApplyRunnerMultiDayEdit(system_, edit);
+    OrvikClientCtrl2::basClientControl::ApplyRunnerMultiDayEdit(System(), edit);
     Flush();
   }
+  // The records still waiting for the root's answer go again, as the retry
+  // window sends them after a link drop: the root gets the same line twice.
+  // False when nothing was waiting.
+  bool SendAgain() {
+    auto& journal = *System().DataSystemObject()->ChangesDataObject();
+    if (journal.NetworkWaitList().IsEmpty()) return false;
+    journal.RetryNetworkWaitList();
+    return true;
+  }
+  // Every record of the desk came back from the root, so the root stored it.
+  bool Settled() {
+    return WaitFor([&] { return System().DataSystemObject()->ChangesDataObject()->NetworkWaitList().IsEmpty(); });
+  }
   void Delete(const QString& entryObjectId) {
-    system_.DataSystemObject()->ChangesDataObject()->AddMultiDayEntryDeleteEntryId(entryObjectId);
+    System().DataSystemObject()->ChangesDataObject()->AddMultiDayEntryDeleteEntryId(entryObjectId);
     Flush();
   }
 
  private:
-  OrvikClient2::clsClientSystem system_;
+  QTemporaryDir home_;
+  qint32 port_ = TestSupport::FreeLoopbackPort();
+  OrvikMenu2::LauncherTest::ConsoleProcess console_;
+  OrvikClientCtrl2::NetViewsTest::Program desk_{QStringLiteral("desk2"), false};
   bool served_ = false;
 };
 
