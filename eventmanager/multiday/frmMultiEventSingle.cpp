@@ -28,6 +28,7 @@
 #include "eventmanager/multiday/clsMultiDayManager.h"
 #include "eventmanager/multiday/ctlMultiCardResult.h"
 #include "eventmanager/multiday/ctlSingleEventEvent.h"
+#include "eventmanager/window/basEditWindow.h"
 #include "platform/Clock.h"
 #include "platform/DateSerial.h"
 #include "platform/Prompt.h"
@@ -50,17 +51,6 @@ constexpr int kStagePanelHeight = 7140;
 constexpr int kStageButtonRowTop = 7500;
 const char* const kStagePanelCaptions[] = {"RES_BUTTON_BEFORE_EVENT", "RES_BUTTON_AFTER_EVENT",
                                       "RES_BUTTON_BASIC_EVENT_DATA"};
-
-void PaintStageTab(OrvikClientCtrl2::ctlFloatButton* button, bool selected) {
-  button->setFillColor(selected ? QColor(96, 96, 96) : QColor(192, 192, 192));
-  button->setFillColorOnMouse(selected ? QColor(96, 96, 96) : QColor(160, 160, 160));
-  button->setBorderColor(Qt::black);
-  button->setBorderColorOnMouse(Qt::black);
-  button->setForeColor1(selected ? Qt::white : Qt::black);
-  button->setForeColorOnMouse1(selected ? Qt::white : Qt::black);
-  if (selected) button->raise();
-  button->ReDraw();
-}
 
 template <typename Control>
 Control* NewStageControl(QWidget* parent, const char* name, int left, int top, int width, int height) {
@@ -246,7 +236,7 @@ void frmMultiEventSingle::ShowPanel(int index) {
   pnlStart_->setActive(index == 0);
   for (int k = 0; k < kPanelCount; ++k) {
     picPanel_[k]->setVisible(k == index);
-    PaintStageTab(cmdPanel_[k], k == index);
+    basEditWindow::PaintPageButton(cmdPanel_[k], k == index);
   }
 }
 
@@ -504,21 +494,7 @@ void frmMultiEventSingle::CancelAndClose() {
 
 bool frmMultiEventSingle::AskBeforeClosing() {
   if (picMain_->isHidden() || !IsModified()) return true;
-  Prompt::Message question;
-  question.text = GetResourceText("RES_SAVE_CONFIRM");
-  question.title = windowTitle();
-  question.buttons = Prompt::Buttons::YesNoCancel;
-  question.icon = Prompt::Icon::Information;
-  switch (Prompt::Current().ShowMessage(question)) {
-    case Prompt::Answer::Yes:
-      setCursor(Qt::WaitCursor);
-      timSave_->start();
-      return false;
-    case Prompt::Answer::No:
-      return true;
-    default:
-      return false;
-  }
+  return basEditWindow::AskToSaveBeforeClosing(this, timSave_);
 }
 
 void frmMultiEventSingle::closeEvent(QCloseEvent* event) {

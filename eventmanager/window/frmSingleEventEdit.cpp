@@ -21,6 +21,7 @@
 #include "eventmanager/startup/FolderOpener.h"
 #include "eventmanager/startup/clsManagerConfig.h"
 #include "eventmanager/startup/frmNewSingleEvent.h"
+#include "eventmanager/window/basEditWindow.h"
 #include "platform/Clock.h"
 #include "platform/DateSerial.h"
 #include "platform/Prompt.h"
@@ -42,20 +43,6 @@ constexpr int kSaveDelayMs = 100;
 constexpr int kPageButtonWidth = 1695;
 constexpr int kPageButtonHeight = 255;
 constexpr int kBottomRowTop = 7140;
-const QColor kActiveButtonFill(96, 96, 96);
-const QColor kInactiveButtonFill(192, 192, 192);
-const QColor kInactiveButtonFillOnMouse(160, 160, 160);
-
-void PaintPageButton(OrvikClientCtrl2::ctlFloatButton* button, bool active) {
-  button->setFillColor(active ? kActiveButtonFill : kInactiveButtonFill);
-  button->setFillColorOnMouse(active ? kActiveButtonFill : kInactiveButtonFillOnMouse);
-  button->setBorderColor(Qt::black);
-  button->setBorderColorOnMouse(Qt::black);
-  button->setForeColor1(active ? Qt::white : Qt::black);
-  button->setForeColorOnMouse1(active ? Qt::white : Qt::black);
-  if (active) button->raise();
-  button->ReDraw();
-}
 
 // Places a control by twips, each on its own: a control that is gone is skipped.
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
@@ -224,7 +211,7 @@ void frmSingleEventEdit::ShowPanel(int index) {
   for (int page : pageOrder_) pages_[page].setActive(page == index);
   for (int page : pageOrder_) {
     picPanel_[page]->setVisible(page == index);
-    PaintPageButton(cmdPanel_[page], page == index);
+    basEditWindow::PaintPageButton(cmdPanel_[page], page == index);
   }
 }
 
@@ -309,22 +296,7 @@ void frmSingleEventEdit::ReloadUserTexts() {
 
 bool frmSingleEventEdit::AskBeforeClosing() {
   if (picMain_->isHidden() || !document_ || !document_->ModifiedFlag()) return true;
-  Prompt::Message question;
-  question.text = GetResourceText("RES_SAVE_CONFIRM");
-  question.title = windowTitle();
-  question.buttons = Prompt::Buttons::YesNoCancel;
-  question.icon = Prompt::Icon::Information;
-  switch (Prompt::Current().ShowMessage(question)) {
-    case Prompt::Answer::Yes:
-      // Saved from the timer, which closes the window again.
-      setCursor(Qt::WaitCursor);
-      timSave_->start();
-      return false;
-    case Prompt::Answer::No:
-      return true;
-    default:
-      return false;
-  }
+  return basEditWindow::AskToSaveBeforeClosing(this, timSave_);
 }
 
 void frmSingleEventEdit::closeEvent(QCloseEvent* event) {
