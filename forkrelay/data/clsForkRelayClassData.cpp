@@ -15,6 +15,7 @@ struct clsForkRelayClassData::Stage {
   explicit Stage(int stageIndex) : elapseList(stageIndex), memberFinishList(stageIndex) {}
   int memberCount = 0;
   bool elapseFlag = false;
+  bool memberRanksDue = false;
   clsForkRelayElapseList elapseList;
   clsForkRelayMemberElps memberFinishList;
 };
@@ -90,8 +91,16 @@ void clsForkRelayClassData::RefreshResultListRank() {
 void clsForkRelayClassData::RefreshStageListRank() {
   for (const auto& stage : stages_) {
     if (stage->elapseFlag) stage->elapseList.RefreshRank();
-    if (memberFinishFlag_) stage->memberFinishList.RefreshRank();
+    if (memberFinishFlag_) stage->memberRanksDue = true;
   }
+}
+
+void clsForkRelayClassData::SettleMemberFinishRanks(int stageIndex) {
+  if (stageIndex < 1 || stageIndex > StageCount()) return;
+  Stage& stage = *stages_[static_cast<size_t>(stageIndex - 1)];
+  if (!stage.memberRanksDue) return;
+  stage.memberRanksDue = false;
+  stage.memberFinishList.RefreshRank();
 }
 
 }  // namespace OrvikForkRelay2

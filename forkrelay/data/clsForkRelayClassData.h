@@ -66,9 +66,14 @@ class clsForkRelayClassData {
   bool MemberFinishListRefreshedFlag() const { return memberFinishFlag_; }
   void setMemberFinishListRefreshedFlag(bool flag) { memberFinishFlag_ = flag; }
 
-  // Re-rank the flagged lists; the flags stay.
+  // Re-rank the flagged lists; the flags stay. The member-finish lists are
+  // only marked due: their ranks read every member's competitor, so a stage
+  // is ranked when its ranks are first read after the refresh.
   void RefreshResultListRank();
   void RefreshStageListRank();
+  // Ranks the stage's member-finish list when a refresh left it due; nothing
+  // for a stage out of range.
+  void SettleMemberFinishRanks(int stageIndex);
 
  private:
   struct Stage;

@@ -112,6 +112,7 @@ void clsForkRelayTeamData::setMemberId(int stageIndex, int memberIndex, const QS
 }
 
 int clsForkRelayTeamData::MemberFinishRank(int stageIndex, int memberIndex) const {
+  if (class_ != nullptr) class_->SettleMemberFinishRanks(stageIndex);
   const StageData* stage = StageAt(stageIndex);
   if (stage == nullptr || memberIndex < 1 ||
       memberIndex > static_cast<int>(stage->finishRanks.size()))

@@ -65,6 +65,7 @@ class clsForkRelayTeamData {
   // The competitor's identity at the position; empty when none is set.
   QString MemberId(int stageIndex, int memberIndex) const;
   void setMemberId(int stageIndex, int memberIndex, const QString& runnerId);
+  // As ranked over the class's stage at the last refresh.
   int MemberFinishRank(int stageIndex, int memberIndex) const;
   void setMemberFinishRank(int stageIndex, int memberIndex, int rank);
   QString MemberFinishRankToString(int stageIndex, int memberIndex,

@@ -118,6 +118,28 @@ TEST_F(ForkRelayListsTest, MemberFinishRanksMarkDisqualifiedAndNotCompeting) {
   EXPECT_EQ(ClassS().MemberFinishList(1).ForkRelayTeamData(1)->TeamNumber(), 2);
 }
 
+// Member ranks read after a refresh are those of that refresh, whether or not
+// the earlier ones were read, and every refresh reads the competitors again.
+TEST_F(ForkRelayListsTest, MemberFinishRanksFollowTheLatestRefresh) {
+  LoadTeams(3);
+  auto ranks = [this] {
+    QList<int> ranks;
+    for (int n = 1; n <= 3; ++n) ranks.append(Team(n).MemberFinishRank(1, 1));
+    return ranks;
+  };
+  Finish(101, Clock(10, 20));
+  Finish(102, Clock(10, 30));
+  Refresh({101, 102});
+  Finish(103, Clock(10, 10));
+  Refresh({103});
+  EXPECT_EQ(ranks(), QList<int>({2, 3, 1}));
+  OrvikClient2::RunnerComputedValues values = Runner(101).ComputedValues();
+  values.RankingPlaceFlag = false;
+  Runner(101).setComputedValues(values);
+  Refresh({});
+  EXPECT_EQ(ranks(), QList<int>({-2, 2, 1}));
+}
+
 TEST_F(ForkRelayListsTest, EntryListIsInTeamNumberOrder) {
   classLines = {QStringLiteral("CLASS,STAGE,MEMBERCOUNT1"), QStringLiteral("S,1,1")};
   teamLines = {QStringLiteral("TEAMNUMBER,CLASS,MEMBER1"), QStringLiteral("5,S,11"),
