@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/DateSerial.h"
@@ -56,50 +59,75 @@ void AppendPadded(QString& out, int number, int width) {
   out.append(QLatin1String(digits, length));
 }
 
-QString FormatDate(double value, const QString& pattern) {
-  const DateSerial::DateParts parts = DateSerial::Split(value);
-  QString out;
-  out.reserve(pattern.size() + 8);
+// One step of a date pattern: a literal, or a field with its width.
+struct DateStep {
+  enum class Field { Literal, Year, DayOfYear, Month, Day, Hour, Minute, Second };
+  Field field = Field::Literal;
+  int width = 0;
+  QString literal;
+};
+
+std::vector<DateStep> ParseDatePattern(const QString& pattern) {
+  using Field = DateStep::Field;
+  std::vector<DateStep> steps;
+  const auto addLiteral = [&steps](const QString& text) {
+    if (steps.empty() || steps.back().field != Field::Literal) steps.push_back({});
+    steps.back().literal += text;
+  };
   bool afterHour = false;  // "m" right after an hour means minutes
   for (qsizetype pos = 0; pos < pattern.size();) {
-    if (ReadEscape(pattern, pos, out)) continue;
+    QString literal;
+    if (ReadEscape(pattern, pos, literal)) {
+      addLiteral(literal);
+      continue;
+    }
     const QChar letter = pattern[pos].toLower();
     const bool two = RunLength(pattern, pos) >= 2;
     qsizetype used = two ? 2 : 1;
-    int width = two ? 2 : 1;
-    int number = 0;
-    bool isHour = false;
+    DateStep step{Field::Literal, two ? 2 : 1, {}};
     switch (letter.unicode()) {
       case u'y':
         if (RunLength(pattern, pos) >= 4) {
           used = 4;
-          number = parts.year, width = 4;
+          step.field = Field::Year, step.width = 4;
         } else {
-          number = two ? parts.year % 100 : DayOfYear(parts);
+          step.field = two ? Field::Year : Field::DayOfYear;
         }
         break;
-      case u'm':
-        number = afterHour ? parts.minute : parts.month;
-        break;
-      case u'd':
-        number = parts.day;
-        break;
-      case u'h':
-        number = parts.hour, isHour = true;
-        break;
-      case u'n':
-        number = parts.minute;
-        break;
-      case u's':
-        number = parts.second;
-        break;
+      case u'm': step.field = afterHour ? Field::Minute : Field::Month; break;
+      case u'd': step.field = Field::Day; break;
+      case u'h': step.field = Field::Hour; break;
+      case u'n': step.field = Field::Minute; break;
+      case u's': step.field = Field::Second; break;
       default:
-        out += pattern[pos++];
+        addLiteral(QString(pattern[pos++]));
         continue;
     }
-    AppendPadded(out, number, width);
-    afterHour = isHour;
+    afterHour = step.field == Field::Hour;
+    steps.push_back(step);
     pos += used;
+  }
+  return steps;
+}
+
+QString FormatDate(double value, const std::vector<DateStep>& steps, qsizetype sizeHint) {
+  using Field = DateStep::Field;
+  const DateSerial::DateParts parts = DateSerial::Split(value);
+  QString out;
+  out.reserve(sizeHint + 8);
+  for (const DateStep& step : steps) {
+    int number = 0;
+    switch (step.field) {
+      case Field::Literal: out += step.literal; continue;
+      case Field::Year: number = step.width == 4 ? parts.year : parts.year % 100; break;
+      case Field::DayOfYear: number = DayOfYear(parts); break;
+      case Field::Month: number = parts.month; break;
+      case Field::Day: number = parts.day; break;
+      case Field::Hour: number = parts.hour; break;
+      case Field::Minute: number = parts.minute; break;
+      case Field::Second: number = parts.second; break;
+    }
+    AppendPadded(out, number, step.width);
   }
   return out;
 }
@@ -116,6 +144,11 @@ struct NumberPattern {
   std::vector<NumberToken> integer, fraction;
   bool point = false, grouping = false;
   int percent = 0;
+  // Derived once from the tokens.
+  int places = 0;            // fraction placeholders
+  int integerDigits = 0;     // integer placeholders
+  int minimumDigits = 0;     // integer placeholders from the first "0" on
+  int neededFraction = 0;    // fraction digits kept down to the last "0"
 
   static NumberPattern Parse(const QString& pattern) {
     NumberPattern result;
@@ -138,6 +171,18 @@ struct NumberPattern {
         part.push_back({false, false, QString(c)});
       }
     }
+    bool zeroSeen = false;
+    for (const NumberToken& token : result.integer) {
+      zeroSeen = zeroSeen || token.zero;
+      if (!token.digit) continue;
+      ++result.integerDigits;
+      if (zeroSeen) ++result.minimumDigits;
+    }
+    for (const NumberToken& token : result.fraction) {
+      if (!token.digit) continue;
+      ++result.places;
+      if (token.zero) result.neededFraction = result.places;
+    }
     return result;
   }
 };
@@ -145,110 +190,135 @@ struct NumberPattern {
 // The digits of a non-negative value rounded half away from zero to `places`
 // decimals, working on its 15 significant digits as the runtime does.
 struct RoundedDigits {
-  QString integer;   // no leading zeros; empty for zero
-  QString fraction;  // exactly `places` digits
+  std::string integer;   // no leading zeros; empty for zero
+  std::string fraction;  // exactly `places` digits
 };
 
 RoundedDigits RoundDecimal(double value, int places) {
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-  const std::string text(buffer, result.ptr);
+  const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
   const auto exponentAt = text.find('e');
-  QString digits = QString::fromLatin1(text.substr(0, exponentAt)).remove(u'.');
-  qsizetype pointAt = std::stoi(text.substr(exponentAt + 1)) + 1;
+  std::string digits;
+  digits.reserve(32);
+  for (const char c : text.substr(0, exponentAt))
+    if (c != '.') digits += c;
+  int exponent = 0;
+  const std::string_view exponentText = text.substr(exponentAt + 1);
+  std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                  exponentText.data() + exponentText.size(), exponent);
+  qsizetype pointAt = exponent + 1;
   if (pointAt < 0) {
-    digits.prepend(QString(-pointAt, u'0'));
+    digits.insert(0, static_cast<size_t>(-pointAt), '0');
     pointAt = 0;
   }
-  if (pointAt > digits.size()) digits += QString(pointAt - digits.size(), u'0');
+  const auto size = [&digits] { return static_cast<qsizetype>(digits.size()); };
+  if (pointAt > size()) digits.append(static_cast<size_t>(pointAt - size()), '0');
   const qsizetype keep = pointAt + places;
-  if (keep < digits.size()) {
-    const bool up = digits[keep] >= u'5';
-    digits.truncate(keep);
+  if (keep < size()) {
+    const bool up = digits[static_cast<size_t>(keep)] >= '5';
+    digits.resize(static_cast<size_t>(keep));
     qsizetype i = keep - 1;
     for (; up && i >= 0; --i) {
-      if (digits[i] != u'9') {
-        digits[i] = QChar(digits[i].unicode() + 1);
+      char& digit = digits[static_cast<size_t>(i)];
+      if (digit != '9') {
+        ++digit;
         break;
       }
-      digits[i] = u'0';
+      digit = '0';
     }
     if (up && i < 0) {
-      digits.prepend(u'1');
+      digits.insert(digits.begin(), '1');
       ++pointAt;
     }
   } else {
-    digits += QString(keep - digits.size(), u'0');
+    digits.append(static_cast<size_t>(keep - size()), '0');
   }
-  QString integer = digits.left(pointAt);
-  while (integer.startsWith(u'0')) integer.remove(0, 1);
-  return {integer, digits.mid(pointAt)};
+  const auto firstNonZero = std::min(digits.find_first_not_of('0'), static_cast<size_t>(pointAt));
+  return {digits.substr(firstNonZero, static_cast<size_t>(pointAt) - firstNonZero),
+          digits.substr(static_cast<size_t>(pointAt))};
 }
 
-QString FormatNumber(double value, const QString& pattern) {
+QString FormatNumber(double value, const NumberPattern& layout) {
   if (!std::isfinite(value)) return NumberText::ToText(value);
-  const NumberPattern layout = NumberPattern::Parse(pattern);
-  const auto isDigit = [](const NumberToken& t) { return t.digit; };
-  const int places =
-      static_cast<int>(std::count_if(layout.fraction.begin(), layout.fraction.end(), isDigit));
   const RoundedDigits rounded =
-      RoundDecimal(std::fabs(value) * std::pow(100.0, layout.percent), places);
-  const bool negative = value < 0 && (!rounded.integer.isEmpty() ||
-                                      rounded.fraction.count(u'0') != rounded.fraction.size());
+      RoundDecimal(std::fabs(value) * std::pow(100.0, layout.percent), layout.places);
+  const bool negative = value < 0 && (!rounded.integer.empty() ||
+                                      rounded.fraction.find_first_not_of('0') != std::string::npos);
+
+  QString out;
+  out.reserve(static_cast<qsizetype>(rounded.integer.size() + rounded.fraction.size()) + 16);
+  if (negative) out += u'-';
 
   // Integer digits: padded to the "0" placeholders from the first one on, then
   // laid into the placeholders from the right; the leftmost takes any excess.
-  const auto firstDigit = std::find_if(layout.integer.begin(), layout.integer.end(), isDigit);
-  const auto firstZero = std::find_if(layout.integer.begin(), layout.integer.end(),
-                                      [](const NumberToken& t) { return t.zero; });
-  const auto minimum = std::count_if(firstZero, layout.integer.end(), isDigit);
-  const QString integer = rounded.integer.rightJustified(minimum, u'0');
-  std::vector<QString> units;
-  for (qsizetype i = 0; i < integer.size(); ++i) {
-    const qsizetype fromRight = integer.size() - 1 - i;
-    const bool comma = layout.grouping && fromRight > 0 && fromRight % 3 == 0;
-    units.push_back(comma ? integer.mid(i, 1) + u',' : integer.mid(i, 1));
-  }
-  QString integerText;
-  auto unitsLeft = static_cast<qsizetype>(units.size());
-  const auto takeAll = [&] {
-    QString all;
-    for (qsizetype i = 0; i < unitsLeft; ++i) all += units[i];
-    unitsLeft = 0;
-    return all;
-  };
-  for (auto token = layout.integer.rbegin(); token != layout.integer.rend(); ++token) {
-    if (!token->digit) {
-      integerText.prepend(token->literal);
-    } else if (token.base() - 1 == firstDigit) {
-      integerText.prepend(takeAll());
-    } else if (unitsLeft > 0) {
-      integerText.prepend(units[--unitsLeft]);
+  std::string integer = rounded.integer;
+  if (static_cast<int>(integer.size()) < layout.minimumDigits)
+    integer.insert(0, static_cast<size_t>(layout.minimumDigits) - integer.size(), '0');
+  const auto unitCount = static_cast<int>(integer.size());
+  const auto appendUnits = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      out += QLatin1Char(integer[static_cast<size_t>(i)]);
+      const int fromRight = unitCount - 1 - i;
+      if (layout.grouping && fromRight > 0 && fromRight % 3 == 0) out += u',';
     }
+  };
+  int digitIndex = 0;
+  for (const NumberToken& token : layout.integer) {
+    if (!token.digit) {
+      out += token.literal;
+      continue;
+    }
+    // The rightmost placeholders take one unit each, from the right.
+    const int fromRight = layout.integerDigits - digitIndex;  // 1 for the rightmost
+    if (digitIndex == 0)
+      appendUnits(0, std::max(0, unitCount - (layout.integerDigits - 1)));
+    else if (unitCount - fromRight >= 0)
+      appendUnits(unitCount - fromRight, unitCount - fromRight + 1);
+    ++digitIndex;
   }
-  if (firstDigit == layout.integer.end() && layout.point) integerText += takeAll();
+  if (layout.integerDigits == 0 && layout.point) appendUnits(0, unitCount);
+  if (layout.point) out += u'.';
 
   // Fraction digits: left to right, trailing zeros dropped down to the last "0".
-  qsizetype needed = 0;
-  qsizetype placeholder = 0;
-  for (const NumberToken& token : layout.fraction) {
-    if (!token.digit) continue;
-    ++placeholder;
-    if (token.zero) needed = placeholder;
-  }
-  QString fraction = rounded.fraction;
-  while (fraction.size() > needed && fraction.endsWith(u'0')) fraction.chop(1);
-  QString fractionText;
-  qsizetype next = 0;
+  std::string_view fraction = rounded.fraction;
+  while (static_cast<int>(fraction.size()) > layout.neededFraction && fraction.back() == '0')
+    fraction.remove_suffix(1);
+  size_t next = 0;
   for (const NumberToken& token : layout.fraction) {
     if (!token.digit)
-      fractionText += token.literal;
+      out += token.literal;
     else if (next < fraction.size())
-      fractionText += fraction[next++];
+      out += QLatin1Char(fraction[next++]);
   }
-  return (negative ? QStringLiteral("-") : QString()) + integerText +
-         (layout.point ? QStringLiteral(".") : QString()) + fractionText;
+  return out;
+}
+
+// A pattern read once: result lists and analyses format thousands of cells
+// with the same few patterns.
+struct CompiledPattern {
+  QString pattern;
+  bool date = false;
+  std::vector<DateStep> dateSteps;
+  NumberPattern number;
+};
+
+const CompiledPattern& Compiled(const QString& pattern) {
+  constexpr size_t kMaxPatterns = 64;
+  thread_local std::vector<std::unique_ptr<CompiledPattern>> cache;
+  for (const auto& entry : cache)
+    if (entry->pattern == pattern) return *entry;
+  if (cache.size() >= kMaxPatterns) cache.erase(cache.begin());
+  auto entry = std::make_unique<CompiledPattern>();
+  entry->pattern = pattern;
+  entry->date = IsDatePattern(pattern);
+  if (entry->date)
+    entry->dateSteps = ParseDatePattern(pattern);
+  else
+    entry->number = NumberPattern::Parse(pattern);
+  cache.push_back(std::move(entry));
+  return *cache.back();
 }
 
 }  // namespace
@@ -264,7 +334,9 @@ bool IsDatePattern(const QString& pattern) {
 
 QString Value(double value, const QString& pattern) {
   if (pattern.isEmpty()) return NumberText::ToText(value);
-  return IsDatePattern(pattern) ? FormatDate(value, pattern) : FormatNumber(value, pattern);
+  const CompiledPattern& compiled = Compiled(pattern);
+  return compiled.date ? FormatDate(value, compiled.dateSteps, pattern.size())
+                       : FormatNumber(value, compiled.number);
 }
 
 std::optional<QString> Text(const QString& text, const QString& pattern) {

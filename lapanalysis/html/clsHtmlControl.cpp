@@ -1,5 +1,7 @@
 #include "lapanalysis/html/clsHtmlControl.h"
 
+#include <QStringBuilder>
+
 #include "common/CbasGeneralText.h"
 #include "common/CclsSort.h"
 #include "common/CclsSplit.h"
@@ -235,11 +237,14 @@ QString clsHtmlControl::OutputAnalysis(clsAnalyzer& analyzer, const QString& lin
             kHtmlCrLf;
     page += CreateTitleRow(PageTitleText(basTelvaneCommon::IsJapanese(), true), ColumnCount(), kPageTitleColor,
                            QString(), QStringLiteral(" class=\"lap-title\""));
-    page += CreateRunnerNameRow() + CreateClubNameRow() + CreateResultRankRows();
-    page += CreateLapTimeTable() + CreateSplitTimeTable();
-    page += CreateRunnerNameRow() + CreateCruiseSpeedRow() + CreateMissRateRow();
-    page += CreateRunnerNameRow() + CreateLapRelativeTable() + CreateMissTimeTable() + CreateTimeWithoutMissRow();
-    page += CreateRunnerNameRow() + CreateClubNameRow() + CreateResultRankRows();
+    // Appended piece by piece: the page of a large class runs to megabytes.
+    const QString names = CreateRunnerNameRow();
+    const QString clubsAndResults = CreateClubNameRow() + CreateResultRankRows();
+    for (const QString& piece :
+         {names, clubsAndResults, CreateLapTimeTable(), CreateSplitTimeTable(), names, CreateCruiseSpeedRow(),
+          CreateMissRateRow(), names, CreateLapRelativeTable(), CreateMissTimeTable(), CreateTimeWithoutMissRow(),
+          names, clubsAndResults})
+      page += piece;
     page += QStringLiteral("</table>");
   }
   return page + CreateHtmlFooter() + QStringLiteral("</body></html>");
@@ -263,8 +268,8 @@ QString clsHtmlControl::NameRow(bool clubs) const {
              kHtmlCrLf;
     const auto runner = analyzer_->Item(j);
     const QString text = gen::RemoveSpaces(clubs ? runner->ClubName() : runner->RunnerName());
-    row += (clubs ? QStringLiteral("<td colspan=\"2\" class=\"zv\">") : QStringLiteral("<td colspan=\"2\" class=\"nv\">")) +
-           (clubs && text.isEmpty() ? QStringLiteral("&nbsp;") : BrokenAtTen(text)) + QStringLiteral("</td>") + kHtmlCrLf;
+    row += (clubs ? QStringLiteral("<td colspan=\"2\" class=\"zv\">") : QStringLiteral("<td colspan=\"2\" class=\"nv\">")) %
+           (clubs && text.isEmpty() ? QStringLiteral("&nbsp;") : BrokenAtTen(text)) % QStringLiteral("</td>") % kHtmlCrLf;
   }
   return row + QStringLiteral("</tr>") + kHtmlCrLf;
 }
@@ -305,23 +310,23 @@ QString clsHtmlControl::CreateLapTimeTable() const {
     rows += QStringLiteral("<tr align=\"right\" nowrap>") + kHtmlCrLf;
     for (int j = 1; j <= analyzer_->Count(); ++j) {
       if (StartsBlock(j))
-        rows += QStringLiteral("<td bgcolor=\"#dddd77\" class=\"ll\">") + Escape(label) + QStringLiteral("</td>") + kHtmlCrLf;
+        rows += QStringLiteral("<td bgcolor=\"#dddd77\" class=\"ll\">") % Escape(label) % QStringLiteral("</td>") % kHtmlCrLf;
       const auto runner = analyzer_->Item(j);
       if (runner->IsValidLapTime(i)) {
         const int rank = runner->LapRank(i);
         const QString bg = GetRankBgColor(rank);
-        rows += QStringLiteral("<td") + bg + QStringLiteral(" class=\"") + RankClass(QStringLiteral("lt"), rank) +
-                QStringLiteral("\">") + LapTimeText(*runner, i) + QStringLiteral("</td><td") + bg +
-                QStringLiteral(" class=\"") + RankClass(QStringLiteral("lr"), rank) + QStringLiteral("\">") +
-                runner->LapRankToString(i, true, false) + QStringLiteral("</td>") + kHtmlCrLf;
+        rows += QStringLiteral("<td") % bg % QStringLiteral(" class=\"") % RankClass(QStringLiteral("lt"), rank) %
+                QStringLiteral("\">") % LapTimeText(*runner, i) % QStringLiteral("</td><td") % bg %
+                QStringLiteral(" class=\"") % RankClass(QStringLiteral("lr"), rank) % QStringLiteral("\">") %
+                runner->LapRankToString(i, true, false) % QStringLiteral("</td>") % kHtmlCrLf;
       } else if (runner->TotalLapFrom(i) == i) {
         const QString span = QString::number(runner->TotalLapTo(i) - runner->TotalLapFrom(i) + 1);
-        rows += QStringLiteral("<td rowspan=\"") + span + QStringLiteral("\" class=\"lt\">") +
-                LapTimeText(*runner, runner->TotalLapTo(i)) + QStringLiteral("</td><td rowspan=\"") + span +
-                QStringLiteral("\" class=\"lr\">-</td>") + kHtmlCrLf;
+        rows += QStringLiteral("<td rowspan=\"") % span % QStringLiteral("\" class=\"lt\">") %
+                LapTimeText(*runner, runner->TotalLapTo(i)) % QStringLiteral("</td><td rowspan=\"") % span %
+                QStringLiteral("\" class=\"lr\">-</td>") % kHtmlCrLf;
       } else if (runner->TotalLapFrom(i) == 0) {
-        rows += QStringLiteral("<td class=\"lt\">") + LapTimeText(*runner, i) +
-                QStringLiteral("</td><td class=\"lr\">-</td>") + kHtmlCrLf;
+        rows += QStringLiteral("<td class=\"lt\">") % LapTimeText(*runner, i) %
+                QStringLiteral("</td><td class=\"lr\">-</td>") % kHtmlCrLf;
       }
     }
     rows += QStringLiteral("</tr>") + kHtmlCrLf;
@@ -336,16 +341,16 @@ QString clsHtmlControl::CreateSplitTimeTable() const {
     rows += QStringLiteral("<tr align=\"right\">") + kHtmlCrLf;
     for (int j = 1; j <= analyzer_->Count(); ++j) {
       if (StartsBlock(j))
-        rows += QStringLiteral("<td bgcolor=\"#bbdd99\" nowrap class=\"el\">") +
-                basTelvaneCommon::FormatLegName(controls, true, i) + QStringLiteral("</td>") + kHtmlCrLf;
+        rows += QStringLiteral("<td bgcolor=\"#bbdd99\" nowrap class=\"el\">") %
+                basTelvaneCommon::FormatLegName(controls, true, i) % QStringLiteral("</td>") % kHtmlCrLf;
       const auto runner = analyzer_->Item(j);
       const int rank = runner->ModifiedSplitRank(i);
       const QString bg = GetRankBgColor(rank);
-      rows += QStringLiteral("<td") + bg + QStringLiteral(" class=\"") + RankClass(QStringLiteral("et"), rank) +
-              QStringLiteral("\">") +
-              runner->SplitTimeToString(i, QStringLiteral("hh:nn:ss"), true, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark, basTelvaneCommon::kDisqMark) +
-              QStringLiteral("</td><td") + bg + QStringLiteral(" class=\"") + RankClass(QStringLiteral("er"), rank) +
-              QStringLiteral("\">") + runner->ModifiedSplitRankToString(i, true, false) + QStringLiteral("</td>") +
+      rows += QStringLiteral("<td") % bg % QStringLiteral(" class=\"") % RankClass(QStringLiteral("et"), rank) %
+              QStringLiteral("\">") %
+              runner->SplitTimeToString(i, QStringLiteral("hh:nn:ss"), true, basTelvaneCommon::kNoDataMark, basTelvaneCommon::kSkipMark, basTelvaneCommon::kDisqMark) %
+              QStringLiteral("</td><td") % bg % QStringLiteral(" class=\"") % RankClass(QStringLiteral("er"), rank) %
+              QStringLiteral("\">") % runner->ModifiedSplitRankToString(i, true, false) % QStringLiteral("</td>") %
               kHtmlCrLf;
     }
     rows += QStringLiteral("</tr>") + kHtmlCrLf;
@@ -366,16 +371,16 @@ QString clsHtmlControl::SpanningLegTable(const QString& title, const QString& ti
     rows += (relative ? QStringLiteral("<tr align=\"right\">") : QStringLiteral("<tr align=\"right\" nowrap>")) + kHtmlCrLf;
     for (int j = 1; j <= analyzer_->Count(); ++j) {
       if (StartsBlock(j))
-        rows += labelOpening + basTelvaneCommon::FormatLegName(controls, true, i) + QStringLiteral("</td>") + kHtmlCrLf;
+        rows += labelOpening % basTelvaneCommon::FormatLegName(controls, true, i) % QStringLiteral("</td>") % kHtmlCrLf;
       const auto runner = analyzer_->Item(j);
       if (!runner->IsValidLapTime(i) && runner->TotalLapFrom(i) == i) {
-        rows += QStringLiteral("<td colspan=\"2\" rowspan=\"") +
-                QString::number(runner->TotalLapTo(i) - runner->TotalLapFrom(i) + 1) + QStringLiteral("\" class=\"") +
-                valueClass + QStringLiteral("\">") + value(*runner, runner->TotalLapTo(i)) + QStringLiteral("</td>") +
+        rows += QStringLiteral("<td colspan=\"2\" rowspan=\"") %
+                QString::number(runner->TotalLapTo(i) - runner->TotalLapFrom(i) + 1) % QStringLiteral("\" class=\"") %
+                valueClass % QStringLiteral("\">") % value(*runner, runner->TotalLapTo(i)) % QStringLiteral("</td>") %
                 kHtmlCrLf;
       } else if (runner->IsValidLapTime(i) || runner->TotalLapFrom(i) == 0) {
-        rows += QStringLiteral("<td colspan=\"2\" class=\"") + valueClass + QStringLiteral("\">") + value(*runner, i) +
-                QStringLiteral("</td>") + kHtmlCrLf;
+        rows += QStringLiteral("<td colspan=\"2\" class=\"") % valueClass % QStringLiteral("\">") % value(*runner, i) %
+                QStringLiteral("</td>") % kHtmlCrLf;
       }
     }
     rows += QStringLiteral("</tr>") + kHtmlCrLf;

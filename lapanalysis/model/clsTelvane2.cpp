@@ -286,6 +286,7 @@ std::shared_ptr<clsSegmentData> clsTelvane2::SegmentData(int index) const {
 void clsTelvane2::MakeSegmentSet() {
   QList<std::shared_ptr<clsSegmentData>> found;
   QHash<QString, int> indexByName;
+  QHash<QList<int>, int> indexByControls;
   for (int k = 1; k <= courses_.Count(); ++k) {
     const clsCourseData& course = *courses_.Item(k);
     const int lastK = course.ControlCount() + 1;
@@ -300,25 +301,33 @@ void clsTelvane2::MakeSegmentSet() {
           while (l + r <= lastK && x + r <= lastM && course.ControlNum(l + r) == other.ControlNum(x + r))
             ++r;
           if (r < 3) continue;
-          QString name = QStringLiteral("-");
-          QString binary;
-          for (int p = l; p < l + r; ++p) {
-            name += QString::number(course.ControlNum(p)) + QLatin1Char('-');
-            binary += QStringLiteral("%1").arg(course.ControlNum(p), 4, 10, QLatin1Char('0'));
-          }
-          name.replace(QStringLiteral("-0-"), QStringLiteral("-S-"));
-          name.replace(QStringLiteral("-9999-"), QStringLiteral("-F-"));
-          name = name.mid(1, name.size() - 2);
-          const QString key = name.toLower();
-          int index = indexByName.value(key, -1);
+          QList<int> controls;
+          controls.reserve(r);
+          for (int p = l; p < l + r; ++p) controls << course.ControlNum(p);
+          // The same stretch turns up for many pairs of courses: its name is made once.
+          int index = indexByControls.value(controls, -1);
           if (index < 0) {
-            auto segment = std::make_shared<clsSegmentData>();
-            segment->SetSegmentName(name);
-            segment->SetSegmentBinaryName(binary);
-            segment->SetControlCount(r - 2);
-            index = static_cast<int>(found.size());
-            found << segment;
-            indexByName.insert(key, index);
+            QString name = QStringLiteral("-");
+            QString binary;
+            for (const int control : controls) {
+              name += QString::number(control) + QLatin1Char('-');
+              binary += QStringLiteral("%1").arg(control, 4, 10, QLatin1Char('0'));
+            }
+            name.replace(QStringLiteral("-0-"), QStringLiteral("-S-"));
+            name.replace(QStringLiteral("-9999-"), QStringLiteral("-F-"));
+            name = name.mid(1, name.size() - 2);
+            const QString key = name.toLower();
+            index = indexByName.value(key, -1);
+            if (index < 0) {
+              auto segment = std::make_shared<clsSegmentData>();
+              segment->SetSegmentName(name);
+              segment->SetSegmentBinaryName(binary);
+              segment->SetControlCount(r - 2);
+              index = static_cast<int>(found.size());
+              found << segment;
+              indexByName.insert(key, index);
+            }
+            indexByControls.insert(controls, index);
           }
           clsSegmentData& segment = *found[index];
           const QString first = QString::number(course.CourseIndex()) + QLatin1Char('\t') + QString::number(l);
