@@ -21,8 +21,17 @@ bool WithinSeconds(double a, double b, double seconds) {
   return std::fabs(a - b) <= (seconds + 1e-6) * kSecond;
 }
 
-QString Hex(int64_t value) {
-  return QString::number(static_cast<uint32_t>(value), 16).toUpper();
+// Appends the runtime's Hex of the value (a negative number shows its 32-bit
+// two's complement) without a string of its own: a stock key holds dozens.
+void AppendHex(QString& text, int64_t value) {
+  char digits[8];
+  int count = 0;
+  auto rest = static_cast<uint32_t>(value);
+  do {
+    digits[count++] = "0123456789ABCDEF"[rest & 0xF];
+    rest >>= 4;
+  } while (rest != 0);
+  while (count > 0) text += QLatin1Char(digits[--count]);
 }
 
 }  // namespace
@@ -79,9 +88,13 @@ QString clsEmitCardData::StockKey() const {
       }
     }
   }
-  QString key = Hex(cardNumber_);
-  for (int i = 1; i <= m; ++i)
-    key += Hex(UnitCode(i)) + Hex(Common::CbasGeneral::TimeToSeconds(UnitTime(i)));
+  QString key;
+  key.reserve(8 * (2 * m + 1));
+  AppendHex(key, cardNumber_);
+  for (int i = 1; i <= m; ++i) {
+    AppendHex(key, UnitCode(i));
+    AppendHex(key, Common::CbasGeneral::TimeToSeconds(UnitTime(i)));
+  }
   return key;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -116,7 +118,8 @@ class clsEmitCardData {
   const Punch* PunchAt(int punchIndex) const;
   QString BuildTextForm() const;
   void ReadTextHeader(const QStringList& items, EmitFillFailures& failures);
-  void ReadTextPunches(const QStringList& items, bool applyCarry, EmitFillFailures& failures);
+  void ReadTextPunches(const QList<QStringView>& items, bool applyCarry,
+                       EmitFillFailures& failures);
   void DecodeMemorySlots(const QByteArray& packageData);
   void ReadEcuField(const QString& field, int position, int lastPosition, QStringList& collected,
                     bool& collecting, int32_t aTargetEventDateDiff, int32_t aTargetStartPos,

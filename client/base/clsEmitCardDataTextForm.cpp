@@ -1,6 +1,7 @@
 // The one-line text form of an Emit card: header items joined by "_", the
 // token "/ov2emd/", then the punch items joined by "_".
 #include <QStringList>
+#include <optional>
 
 #include "client/base/EmitFillFailures.h"
 #include "client/base/EmitNumberText.h"
@@ -9,6 +10,7 @@
 #include "common/CbasGeneralTime.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionTextForms.h"
+#include "platform/DateSerial.h"
 #include "platform/Format.h"
 #include "platform/Rounding.h"
 
@@ -49,6 +51,34 @@ QString CardTimeText(double time, bool keepDays) {
 QStringList SplitItems(const QString& text) {
   // An empty part holds no item at all.
   return text.isEmpty() ? QStringList() : text.split(kItemSeparator);
+}
+
+// The punch items seen in place: a log of thousands of cards is read back
+// without a string made for every punch.
+QList<QStringView> SplitPunchItems(QStringView text) {
+  return text.isEmpty() ? QList<QStringView>() : text.split(kItemSeparator);
+}
+
+// Two ASCII digits within 0..max.
+std::optional<int> TwoDigits(QStringView text, int max) {
+  const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  if (text.size() != 2 || !digit(text[0]) || !digit(text[1])) return std::nullopt;
+  const int value = (text[0].unicode() - u'0') * 10 + (text[1].unicode() - u'0');
+  if (value > max) return std::nullopt;
+  return value;
+}
+
+// The card time of a punch item, "hhmmss" from position 3; negative when the
+// item holds none. A time of day in plain digits, nearly every punch, is read
+// directly; hours of a day or more and damaged items are read as time text.
+double PunchTime(QStringView item) {
+  const auto hour = TwoDigits(item.mid(3, 2), 23);
+  const auto minute = TwoDigits(item.mid(5, 2), 59);
+  const auto second = TwoDigits(item.mid(7, 2), 59);
+  if (hour && minute && second) return Platform::DateSerial::FromTime(*hour, *minute, *second);
+  const QString timeText =
+      QStringLiteral("%1:%2:%3").arg(item.mid(3, 2), item.mid(5, 2), item.mid(7, 2));
+  return Common::CbasGeneral::TextToTime(timeText, false, true, -1.0);
 }
 
 const QString& Item(const QStringList& items, int index) {
@@ -123,7 +153,7 @@ void clsEmitCardData::setOrvikFormat(const QString& text) {
   // A text of an older generation gets the carry as it always did.
   const bool carried =
       headerItems.size() > kCarriedTimesItem && headerItems[kCarriedTimesItem] == kCarriedTimesMark;
-  ReadTextPunches(SplitItems(punchPart), emitDeviceType_ == kReadingUnitDeviceType && !carried,
+  ReadTextPunches(SplitPunchItems(punchPart), emitDeviceType_ == kReadingUnitDeviceType && !carried,
                   failures);
   CleanBatteryShortPunches(false);
   failures.Run([this] { CalcActivateTime(); });
@@ -149,18 +179,16 @@ void clsEmitCardData::ReadTextHeader(const QStringList& items, EmitFillFailures&
   systemText_ = items.size() >= 7 ? items[6] : QString();
 }
 
-void clsEmitCardData::ReadTextPunches(const QStringList& items, bool applyCarry,
+void clsEmitCardData::ReadTextPunches(const QList<QStringView>& items, bool applyCarry,
                                       EmitFillFailures& failures) {
   punches_.assign(items.size(), Punch());
   TwelveHourCarry carry;
   for (int i = 0; i < items.size(); ++i) {
-    const QString& item = items[i];
+    const QStringView item = items[i];
     Punch& punch = punches_[i];
     failures.Run([&] { punch.code = WholeNumberOf(item.mid(0, 3)); });
     failures.Run([&] {
-      const QString timeText =
-          QStringLiteral("%1:%2:%3").arg(item.mid(3, 2), item.mid(5, 2), item.mid(7, 2));
-      const double time = Common::CbasGeneral::TextToTime(timeText, false, true, -1.0);
+      const double time = PunchTime(item);
       if (time < 0)
         throw Platform::RuntimeError(Platform::ErrorCode::TypeMismatch,
                                      QStringLiteral("Emit punch item %1 has no time").arg(item));

@@ -19,8 +19,9 @@ class MappedSerialPorts : public SerialPortInfoSource {
  public:
   QList<SerialPort> SerialPorts() override {
     QList<SerialPort> ports;
+    const QStringList paths = Platform::SerialPortDevices::DevicePaths(kHighestMappedPort);
     for (int number = 1; number <= kHighestMappedPort; ++number) {
-      const QString path = Platform::SerialPortDevices::DevicePath(number);
+      const QString& path = paths[number - 1];
       if (path.isEmpty() || !QFileInfo::exists(path)) continue;
       const QSerialPortInfo info(path);
       QString description = info.description();

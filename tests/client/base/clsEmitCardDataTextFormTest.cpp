@@ -215,6 +215,42 @@ TEST(EmitCardTextForm, ReadsEveryGeneration) {
   }
 }
 
+struct PunchItemCase {
+  const char* name;
+  QString item;
+  bool valid;
+  int code;
+  double time;
+  int milliSec;
+};
+
+// Plain digits are the usual punch item; every other spelling is read as
+// number and time text, with the leniency that reading has.
+TEST(EmitCardTextForm, PunchItemsBeyondPlainDigits) {
+  const std::vector<PunchItemCase> cases = {
+      {"last second of the day", "031235959999", true, 31, Hms(23, 59, 59), 999},
+      {"no milliseconds", "031000510", true, 31, Hms(0, 5, 10), 0},
+      {"hours of a day", "031240000500", true, 31, 1.0, 500},
+      {"blank in the hours", "031 00510000", true, 31, Hms(0, 5, 10), 0},
+      {"short seconds", "03100051", true, 31, Hms(0, 5, 1), 0},
+      {"letter in the code", "3A1000510000", true, 3, Hms(0, 5, 10), 0},
+      {"full-width digit in the code", QStringLiteral("0\uFF131000510000"), true, 31, Hms(0, 5, 10),
+       0},
+      {"blank in the milliseconds", "031000510 12", true, 31, Hms(0, 5, 10), 12},
+      {"minute 60", "031006000000", false, 31, 0.0, 0},
+  };
+  for (const PunchItemCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const clsEmitCardData card = FromText(
+        QStringLiteral("20130512100000000_D_00000042_200907_2.00_EPT/ov2emd/000000000_") + c.item);
+    EXPECT_EQ(card.IsValid(), c.valid) << card.FillError().toStdString();
+    ASSERT_EQ(card.PunchCount(), 2);
+    EXPECT_EQ(card.UnitCode(2), c.code);
+    EXPECT_NEAR(card.UnitTime(2), c.time, 1e-9);
+    EXPECT_EQ(card.UnitMilliSec(2), c.milliSec);
+  }
+}
+
 TEST(EmitCardTextForm, DamagedTextsGiveAnInvalidCardAndKeepTheText) {
   const std::vector<std::pair<const char*, QString>> cases = {
       {"no punches", "20130512100000000_D_00000042_200907_2.00_EPT_S/ov2emd/"},
