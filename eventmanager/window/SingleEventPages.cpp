@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <functional>
+#include <utility>
 
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -9,50 +11,66 @@
 #include "controls/shell/TwipsPlace.h"
 #include "eventmanager/classes/ctlSingleEventClass.h"
 #include "eventmanager/classes/ctlSingleEventCourse.h"
-#include "eventmanager/entries/ctlSingleEventCard.h"
-#include "eventmanager/entries/ctlSingleEventRunner.h"
 #include "eventmanager/classes/ctlSingleEventScCls.h"
 #include "eventmanager/classes/ctlSingleEventScPoint.h"
+#include "eventmanager/entries/ctlSingleEventCard.h"
+#include "eventmanager/entries/ctlSingleEventRunner.h"
 #include "eventmanager/window/SingleEventCloudPage.h"
 
 namespace OrvikEventManager2 {
 
 namespace {
 
-// Pages 0 and 3 hold one list in their upper half and another in their
-// lower half (classes and courses; score classes and control points), with
-// the hint between them and the bottom edge; both follow the area's size.
-class TwoListLayout : public QObject {
+// Lays a page's widgets out again whenever its area changes size.
+class FollowAreaSize : public QObject {
  public:
-  TwoListLayout(QWidget* area, QWidget* classes, QWidget* courses, QLabel* hint)
-      : QObject(area), area_(area), classes_(classes), courses_(courses), hint_(hint) {
+  FollowAreaSize(QWidget* area, std::function<void()> layOut)
+      : QObject(area), area_(area), layOut_(std::move(layOut)) {
     area->installEventFilter(this);
-    LayOut();
+    layOut_();
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == area_ && event->type() == QEvent::Resize) LayOut();
+    if (watched == area_ && event->type() == QEvent::Resize) layOut_();
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  void LayOut() {
+  QWidget* area_;
+  std::function<void()> layOut_;
+};
+
+// Pages 0 and 3 hold one list in their upper half and another in their
+// lower half (classes and courses; score classes and control points), with
+// the hint between them and the bottom edge.
+void LayOutTwoLists(QWidget* area, QWidget* upper, QWidget* lower, QLabel* hint) {
+  new FollowAreaSize(area, [area, upper, lower, hint] {
     using Common::frmTwips::ToPixels;
     const int hintHeight = ToPixels(300);
     const int margin = ToPixels(120);
-    const int half = (area_->height() - hintHeight - 2 * margin) / 2;
-    const int width = area_->width() - 2 * margin;
-    classes_->setGeometry(margin, margin, width, half);
-    courses_->setGeometry(margin, margin + half, width, half);
-    hint_->setGeometry(margin, margin + 2 * half, width, hintHeight);
-  }
+    const int half = (area->height() - hintHeight - 2 * margin) / 2;
+    const int width = area->width() - 2 * margin;
+    upper->setGeometry(margin, margin, width, half);
+    lower->setGeometry(margin, margin + half, width, half);
+    hint->setGeometry(margin, margin + 2 * half, width, hintHeight);
+  });
+}
 
-  QWidget* area_;
-  QWidget* classes_;
-  QWidget* courses_;
-  QLabel* hint_;
-};
+// A page that fills its area but for the margins (twips) on each side; a
+// hint label, when there is one, stands in the bottom margin.
+void LayOutOnePage(QWidget* area, QWidget* page, int rightMargin, int bottomMargin,
+                   QLabel* hint = nullptr) {
+  new FollowAreaSize(area, [area, page, rightMargin, bottomMargin, hint] {
+    using Common::frmTwips::ToPixels;
+    const int margin = ToPixels(240);
+    page->setGeometry(margin, margin, area->width() - margin - ToPixels(rightMargin),
+                      area->height() - margin - ToPixels(bottomMargin));
+    if (hint != nullptr)
+      hint->setGeometry(margin, area->height() - ToPixels(375), area->width() - 2 * margin,
+                        ToPixels(300));
+  });
+}
 
 QLabel* MakeHint(QWidget* area, const QString& name) {
   auto* hint = new QLabel(Common::basCommonFunction::GetResourceText("RES_DOUBLE_CLICK_TO_EDIT"), area);
@@ -68,7 +86,7 @@ SingleEventPage MakeClassCoursePage(QWidget* area) {
   auto* courses = new ctlSingleEventCourse(area);
   courses->setObjectName(QStringLiteral("pnlCourseList"));
   QLabel* hint = MakeHint(area, QStringLiteral("lblMessage"));
-  new TwoListLayout(area, classes, courses, hint);
+  LayOutTwoLists(area, classes, courses, hint);
   return SingleEventPage{[classes, courses](clsSingleEventManager* document) {
                            classes->DataSet(document);
                            courses->DataSet(document);
@@ -80,43 +98,10 @@ SingleEventPage MakeClassCoursePage(QWidget* area) {
                          hint};
 }
 
-// A page that fills its area but for the margins (twips) on each side; a
-// hint label, when there is one, stands in the bottom margin.
-class AreaLayout : public QObject {
- public:
-  AreaLayout(QWidget* area, QWidget* page, int rightMargin, int bottomMargin, QLabel* hint = nullptr)
-      : QObject(area), area_(area), page_(page), right_(rightMargin), bottom_(bottomMargin), hint_(hint) {
-    area->installEventFilter(this);
-    LayOut();
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == area_ && event->type() == QEvent::Resize) LayOut();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  void LayOut() {
-    using Common::frmTwips::ToPixels;
-    const int margin = ToPixels(240);
-    page_->setGeometry(margin, margin, area_->width() - margin - ToPixels(right_),
-                       area_->height() - margin - ToPixels(bottom_));
-    if (hint_ != nullptr)
-      hint_->setGeometry(margin, area_->height() - ToPixels(375), area_->width() - 2 * margin, ToPixels(300));
-  }
-
-  QWidget* area_;
-  QWidget* page_;
-  int right_;
-  int bottom_;
-  QLabel* hint_;
-};
-
 SingleEventPage MakeCardPage(QWidget* area) {
   auto* page = new ctlSingleEventCard(area);
   page->setObjectName(QStringLiteral("pnlCardAssign"));
-  new AreaLayout(area, page, 300, 240);
+  LayOutOnePage(area, page, 300, 240);
   return SingleEventPage{[page](clsSingleEventManager* document) { page->DataSet(document); },
                          [page](bool active) { page->setActive(active); }, nullptr};
 }
@@ -125,7 +110,7 @@ SingleEventPage MakeEntryListPage(QWidget* area) {
   auto* page = new ctlSingleEventRunner(area);
   page->setObjectName(QStringLiteral("pnlStart"));
   QLabel* hint = MakeHint(area, QStringLiteral("lblMessage2"));
-  new AreaLayout(area, page, 240, 540, hint);
+  LayOutOnePage(area, page, 240, 540, hint);
   return SingleEventPage{[page](clsSingleEventManager* document) { page->DataSet(document); },
                          [page](bool active) { page->setActive(active); }, hint};
 }
@@ -136,7 +121,7 @@ SingleEventPage MakeScorePage(QWidget* area) {
   auto* points = new ctlSingleEventScPoint(area);
   points->setObjectName(QStringLiteral("pnlScPointList"));
   QLabel* hint = MakeHint(area, QStringLiteral("lblMessage3"));
-  new TwoListLayout(area, classes, points, hint);
+  LayOutTwoLists(area, classes, points, hint);
   return SingleEventPage{[classes, points](clsSingleEventManager* document) {
                            classes->DataSet(document);
                            points->DataSet(document);
