@@ -40,6 +40,11 @@ ToolModeWindow::ToolModeWindow(const QString& nodeDescription, Network network,
 
 ToolModeWindow::~ToolModeWindow() = default;
 
+bool ToolModeWindow::IsConnected() const {
+  return clientSystem_ != nullptr &&
+         clientSystem_->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect;
+}
+
 QAction* ToolModeWindow::ConnectAction() const {
   return networkMenu_ ? networkMenu_->ConnectAction() : nullptr;
 }

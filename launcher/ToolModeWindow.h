@@ -42,6 +42,8 @@ class ToolModeWindow : public QMainWindow {
 
   // Nothing before Init and after closing.
   OrvikClient2::clsClientSystem* ClientSystemObject() const { return clientSystem_; }
+  // Whether the client system is connected to the network now.
+  bool IsConnected() const;
   // nullptr for a window that does not join the network.
   QAction* ConnectAction() const;
   QAction* DisconnectAction() const;

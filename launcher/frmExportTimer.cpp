@@ -174,14 +174,9 @@ bool frmExportTimer::Armed(int tab) const {
   return p.timer->isChecked() && IntervalMinutes(p.interval->text()) > 0;
 }
 
-bool frmExportTimer::Connected() const {
-  return ClientSystemObject() != nullptr &&
-         ClientSystemObject()->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect;
-}
-
 void frmExportTimer::ShowCountdown(int tab) {
   TabPage& p = pages_[tab];
-  if (!Connected() || !Armed(tab)) {
+  if (!IsConnected() || !Armed(tab)) {
     p.countdown->clear();
     return;
   }
@@ -203,7 +198,7 @@ void frmExportTimer::OnExportDone(int tab) {
 }
 
 void frmExportTimer::OnTick() {
-  if (!Connected()) {
+  if (!IsConnected()) {
     for (TabPage& p : pages_) p.countdown->clear();
     return;
   }

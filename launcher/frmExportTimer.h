@@ -77,7 +77,6 @@ class frmExportTimer : public ToolModeWindow {
   void SetTexts();
   void SelectPanel(int chosen);
   bool Armed(int tab) const;
-  bool Connected() const;
   void ShowCountdown(int tab);
   void ResetTab(int tab);
   void OnExportDone(int tab);

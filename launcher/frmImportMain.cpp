@@ -123,11 +123,6 @@ void frmImportMain::OnInitialized() {
   ShowDisconnected();
 }
 
-bool frmImportMain::IsConnected() const {
-  return ClientSystemObject() != nullptr &&
-         ClientSystemObject()->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect;
-}
-
 void frmImportMain::RefreshControls() {
   const char* key;
   bool canStart = false;

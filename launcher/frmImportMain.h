@@ -48,7 +48,6 @@ class frmImportMain : public ToolModeWindow {
   void CreateControls();
   void SetTexts();
   void RefreshControls();
-  bool IsConnected() const;
 
   void ChooseFile();
   void StartWatching();

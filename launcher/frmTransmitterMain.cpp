@@ -169,11 +169,6 @@ void frmTransmitterMain::ShowDisconnected() {
   lastImportNumber_ = 0;
 }
 
-bool frmTransmitterMain::IsConnected() const {
-  return ClientSystemObject() != nullptr &&
-         ClientSystemObject()->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect;
-}
-
 // ---- Collecting lines ----
 
 void frmTransmitterMain::OnGotInitData(const QStringList& initData) {

@@ -51,7 +51,6 @@ class frmTransmitterMain : public ToolModeWindow {
   void SetTexts();
   void ShowCount();
   void ShowDisconnected();
-  bool IsConnected() const;
 
   void OnGotInitData(const QStringList& initData);
   void OnGotAdditionalData(const QStringList& additionalData);
