@@ -39,9 +39,8 @@
 
 namespace {
 
+using BenchSupport::MeasureFills;
 using BenchSupport::OpenPaneView;
-using BenchSupport::SwitchBackMs;
-
 
 using namespace LargeRelayEvent;
 
@@ -106,18 +105,11 @@ void BM_TeamViewFill(benchmark::State& state) {
   }
   double openMs = 0;
   auto view = OpenPaneView<View>(Node().ClientSystem(), &openMs);
-  double fillMs = 0;
-  double plainMs = 0;
-  for (auto _ : state) {
-    fillMs += SwitchBackMs(*view);
-    plainMs += std::is_same_v<View, OrvikClientCtrl2::ctlRelayOrderView>
-                   ? PlainOrderTextsMs(*relayClass)
-                   : PlainResultTextsMs(*relayClass);
-  }
-  state.counters["open_ms"] = openMs;
-  state.counters["rows"] = view->Table().rowCount();
-  state.counters["fill_ms"] = fillMs / double(state.iterations());
-  state.counters["plain_ms"] = plainMs / double(state.iterations());
+  MeasureFills(state, *view, openMs, [relayClass] {
+    return std::is_same_v<View, OrvikClientCtrl2::ctlRelayOrderView>
+               ? PlainOrderTextsMs(*relayClass)
+               : PlainResultTextsMs(*relayClass);
+  });
 }
 BENCHMARK(BM_TeamViewFill<OrvikClientCtrl2::ctlRelayOrderView>)
     ->Name("BM_RelayOrderViewFill")
@@ -140,17 +132,8 @@ void BM_RelayResultViewFill(benchmark::State& state) {
   auto view = OpenPaneView<OrvikClientCtrl2::ctlRelayResultView>(Node().ClientSystem(), &openMs);
   view->IntermediateBox()->setChecked(layout >= 2);
   view->RoughViewBox()->setChecked(layout % 2 == 0);
-  double fillMs = 0;
-  double plainMs = 0;
-  for (auto _ : state) {
-    fillMs += SwitchBackMs(*view);
-    plainMs += PlainResultTextsMs(*relayClass);
-  }
-  state.counters["open_ms"] = openMs;
+  MeasureFills(state, *view, openMs, [relayClass] { return PlainResultTextsMs(*relayClass); });
   state.counters["columns"] = view->Table().columnCount();
-  state.counters["rows"] = view->Table().rowCount();
-  state.counters["fill_ms"] = fillMs / double(state.iterations());
-  state.counters["plain_ms"] = plainMs / double(state.iterations());
 }
 BENCHMARK(BM_RelayResultViewFill)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 

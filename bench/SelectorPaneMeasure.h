@@ -3,6 +3,8 @@
 // first class measured by switching to the second class and back, for the
 // benchmarks of the relay and team panes.
 
+#include <benchmark/benchmark.h>
+
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <memory>
@@ -34,6 +36,22 @@ double SwitchBackMs(View& view) {
   view.ClassCombo()->ComboBox()->setCurrentIndex(0);
   view.repaint();
   return timer.nsecsElapsed() / 1e6;
+}
+
+// The fill of the first class on every iteration beside `plainMs()`, the
+// plain reading of the same texts, with the open time and the row count.
+template <class View, class PlainMs>
+void MeasureFills(benchmark::State& state, View& view, double openMs, PlainMs plainMs) {
+  double fillMs = 0;
+  double plainTotalMs = 0;
+  for (auto _ : state) {
+    fillMs += SwitchBackMs(view);
+    plainTotalMs += plainMs();
+  }
+  state.counters["open_ms"] = openMs;
+  state.counters["rows"] = view.Table().rowCount();
+  state.counters["fill_ms"] = fillMs / double(state.iterations());
+  state.counters["plain_ms"] = plainTotalMs / double(state.iterations());
 }
 
 }  // namespace BenchSupport

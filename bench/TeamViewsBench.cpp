@@ -32,9 +32,8 @@
 
 namespace {
 
+using BenchSupport::MeasureFills;
 using BenchSupport::OpenPaneView;
-using BenchSupport::SwitchBackMs;
-
 
 constexpr int kTeams = 5000;
 constexpr int kMembers = 4;
@@ -117,17 +116,11 @@ void BM_TeamPaneFill(benchmark::State& state) {
   }
   double openMs = 0;
   auto view = OpenPaneView<View>(Node().ClientSystem(), &openMs);
-  double fillMs = 0;
-  double plainMs = 0;
-  for (auto _ : state) {
-    fillMs += SwitchBackMs(*view);
-    plainMs += std::is_same_v<View, OrvikClientCtrl2::ctlTeamEntryView> ? PlainEntryTextsMs(*teamClass)
-                                                                         : PlainResultTextsMs(*teamClass);
-  }
-  state.counters["open_ms"] = openMs;
-  state.counters["rows"] = view->Table().rowCount();
-  state.counters["fill_ms"] = fillMs / double(state.iterations());
-  state.counters["plain_ms"] = plainMs / double(state.iterations());
+  MeasureFills(state, *view, openMs, [teamClass] {
+    return std::is_same_v<View, OrvikClientCtrl2::ctlTeamEntryView>
+               ? PlainEntryTextsMs(*teamClass)
+               : PlainResultTextsMs(*teamClass);
+  });
 }
 BENCHMARK(BM_TeamPaneFill<OrvikClientCtrl2::ctlTeamEntryView>)
     ->Name("BM_TeamEntryViewFill")
