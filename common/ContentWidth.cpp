@@ -1,9 +1,12 @@
 #include "common/ContentWidth.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,7 +15,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QTextDocument>
+#include <cmath>
 
+#include "common/FlowDown.h"
 #include "common/frmTwips.h"
 
 namespace Common {
@@ -32,6 +38,41 @@ int LabelWidth(const QLabel& label) {
   const int text =
       metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0, label.text()).width();
   return text + label.width() - label.contentsRect().width() + 2 * label.margin() + indent;
+}
+
+// The height a label needs for its text at its present width: every line,
+// wrapped or broken, in its font, with its frame and margins.
+int LabelHeight(const QLabel& label) {
+  const QString text = label.text();
+  if (text.isEmpty()) return 0;
+  const QRect contents = label.contentsRect();
+  int room = contents.width() - 2 * label.margin();
+  int indent = label.indent();
+  if (indent < 0 && label.frameWidth() > 0)
+    indent = static_cast<int>(QFontMetricsF(label.font()).horizontalAdvance(u'x') / 2) -
+             label.margin();
+  if (indent > 0 && (label.alignment() & (Qt::AlignLeft | Qt::AlignRight))) room -= indent;
+  const int chrome = label.height() - contents.height() + 2 * label.margin();
+  const bool rich = label.textFormat() == Qt::RichText ||
+                    (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+  if (rich) {
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(label.font());
+    document.setHtml(text);
+    if (label.wordWrap()) document.setTextWidth(room);
+    return chrome + static_cast<int>(std::ceil(document.size().height()));
+  }
+  // Wrapped lines are measured as they are laid out, in fractions of a
+  // pixel; lines that do not wrap as the label measures them, in whole ones.
+  if (label.wordWrap())
+    return chrome + static_cast<int>(std::ceil(
+                        QFontMetricsF(label.font())
+                            .boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, text)
+                            .height()));
+  return chrome + QFontMetrics(label.font())
+                      .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0, text)
+                      .height();
 }
 
 // What a button needs: its caption and icon, and the room its style keeps
@@ -67,7 +108,37 @@ bool IsPlacedCaption(const QWidget& control) {
          (control.parentWidget() == nullptr || control.parentWidget()->layout() == nullptr);
 }
 
+// Every window's captions are fitted when they are first shown, so that no
+// window has to ask for it: those its own code places, not windows of their
+// own, nor what an item view holds in its viewport.
+class CaptionPolish : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Polish || !watched->isWidgetType()) return false;
+    auto* control = static_cast<QWidget*>(watched);
+    const QWidget* parent = control->parentWidget();
+    if (control->isWindow() || parent == nullptr ||
+        qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) != nullptr ||
+        control->findChild<ContentWidth*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
+      return false;
+    ContentWidth::FitText(control);
+    return false;
+  }
+};
+
+void InstallCaptionPolish() {
+  const char* installed = "orvikCaptionPolish";
+  if (qApp->property(installed).toBool()) return;
+  qApp->setProperty(installed, true);
+  qApp->installEventFilter(new CaptionPolish(qApp));
+}
+
 }  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallCaptionPolish)
 
 ContentWidth::ContentWidth(QWidget* owner) : QObject(owner), owner_(owner) {
   owner->installEventFilter(this);
@@ -88,6 +159,8 @@ void ContentWidth::WatchView(QTableView* view) {
   view_ = view;
   viewport_ = view->viewport();
   viewport_->installEventFilter(this);
+  // A header of a font of its own measures its sections in it.
+  view->horizontalHeader()->installEventFilter(this);
   QAbstractItemModel* model = view->model();
   const auto fitAll = [this] { FitColumns(0, LastColumn()); };
   connect(model, &QAbstractItemModel::dataChanged, viewport_,
@@ -126,6 +199,8 @@ void ContentWidth::FillWithLastColumn(QTableView* view) {
 void ContentWidth::FitText(QWidget* control) {
   if (!IsPlacedCaption(*control)) return;
   ContentWidth* fit = Of(control);
+  // A caption whose text changes asks its shown parent to lay it out again.
+  if (QWidget* parent = control->parentWidget()) parent->installEventFilter(fit);
   fit->minimums_ = {control->width()};
   fit->FitControl();
 }
@@ -148,11 +223,18 @@ void ContentWidth::Refit(QWidget* control) {
 
 bool ContentWidth::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == owner_ && (type == QEvent::FontChange || type == QEvent::StyleChange)) {
+  const bool fontChange = type == QEvent::FontChange || type == QEvent::StyleChange;
+  if (fontChange &&
+      (watched == owner_ || (view_ != nullptr && watched == view_->horizontalHeader()))) {
     if (view_ != nullptr)
       FitColumns(0, LastColumn());
     else
       FitControl();
+  } else if (view_ == nullptr && ((type == QEvent::Show && watched == owner_) ||
+                                   (type == QEvent::LayoutRequest &&
+                                    watched == owner_->parentWidget()))) {
+    // Texts given before the window showed, or changed while it shows.
+    FitControl();
   } else if (fillWithLast_ && type == QEvent::Resize && watched == viewport_) {
     FitColumns(LastColumn(), LastColumn());
   }
@@ -218,14 +300,19 @@ void ContentWidth::FitControl() {
   }
   const int width = qMax(minimums_.value(0), needed);
   QRect place = owner_->geometry();
-  if (width == place.width()) return;
-  if (alignment & Qt::AlignRight)
-    place.setLeft(place.right() + 1 - width);
-  else if (alignment & Qt::AlignHCenter)
-    place = QRect(place.x() + (place.width() - width) / 2, place.y(), width, place.height());
-  else
-    place.setWidth(width);
-  owner_->setGeometry(place);
+  if (width != place.width()) {
+    if (alignment & Qt::AlignRight)
+      place.setLeft(place.right() + 1 - width);
+    else if (alignment & Qt::AlignHCenter)
+      place = QRect(place.x() + (place.width() - width) / 2, place.y(), width, place.height());
+    else
+      place.setWidth(width);
+    owner_->setGeometry(place);
+  }
+  // A label takes the height its lines need at that width, and what stands
+  // below it moves down.
+  if (const auto* label = qobject_cast<const QLabel*>(owner_))
+    FlowDown::SetHeight(owner_, LabelHeight(*label));
 }
 
 }  // namespace Common

@@ -22,6 +22,9 @@ namespace {
 
 const QString kSettingsFileName = QStringLiteral("Orvik2.ini");
 constexpr int kUnitedStatesLcid = 1033;
+// The screen font of the program where no settings name another: a Japanese
+// face that draws Latin too, which the set-up installs.
+constexpr char kProgramScreenFont[] = "Noto Sans CJK JP";
 
 struct LocaleId {
   QLocale::Language language;
@@ -71,7 +74,9 @@ struct CommonSettings {
   int charset = 0;
   bool rightToLeft = false;
   int specifiedLcid = 0;
-  QString fontName;
+  // Never empty: an empty name would leave the face to whatever the
+  // computer's font matching makes of it.
+  QString fontName = QString::fromLatin1(kProgramScreenFont);
   std::array<int, 5> fontSizes{};
   QString printFontSansSerif = QStringLiteral("Tahoma");
   QString printFontSerif = QStringLiteral("Times New Roman");
@@ -118,7 +123,7 @@ void ApplyLine(CommonSettings& settings, const QString& line) {
   } else if (key == QLatin1String("SPECIFIED_LCID")) {
     settings.specifiedLcid = ReadWholeNumber(value);
   } else if (key == QLatin1String("FONT_NAME")) {
-    settings.fontName = value;
+    settings.fontName = value.isEmpty() ? QString::fromLatin1(kProgramScreenFont) : value;
   } else if (key == QLatin1String("FONT_SIZE")) {
     ApplyFontSizes(settings, value);
   } else if (key == QLatin1String("PRINT_FONT_NAME_SANS_SERIF")) {
@@ -202,7 +207,7 @@ void LoadCommonSettings() {
       settings.charset = 0;
       settings.rightToLeft = false;
       settings.specifiedLcid = 0;
-      settings.fontName.clear();
+      settings.fontName = QString::fromLatin1(kProgramScreenFont);
       settings.fontSizes = {9, 12, 15, 18, 36};
       ApplyFile(settings, userLines);
     }

@@ -9,6 +9,7 @@
 #include "client/data/clsDataSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -39,6 +40,11 @@ QPixmap CloseGlyph(const QColor& circle, const QColor& cross) {
   painter.drawLine(QPointF(3.5, 3.5), QPointF(8.5, 8.5));
   painter.drawLine(QPointF(8.5, 3.5), QPointF(3.5, 8.5));
   return glyph;
+}
+
+// The band's design height, or more where the title's font needs it.
+int TitleBandHeight(const QLabel& title) {
+  return qMax(kBandHeight, title.y() + title.height() + ToPixels(15));
 }
 
 }  // namespace
@@ -216,9 +222,10 @@ void ctlPaneView::LayoutFrame() {
   const int h = height();
   // With the title hidden the close button stays where it was.
   if (!titleHidden_) imgClose_->move(w - ToPixels(240), ToPixels(30));
-  line1_->setGeometry(0, ToPixels(240), w + 1, 1);
-  shpTitle_->setGeometry(0, 0, w + 1, kBandHeight);
-  imgTitle_->setGeometry(0, 0, w + 1, kBandHeight);
+  const int band = TitleBandHeight(*lblTitle_);
+  line1_->setGeometry(0, band - ToPixels(15), w + 1, 1);
+  shpTitle_->setGeometry(0, 0, w + 1, band);
+  imgTitle_->setGeometry(0, 0, w + 1, band);
   imgTitle_->raise();
   imgClose_->raise();
   const int minimumHeight = titleHidden_ ? hiddenTitleMinimumHeight_ : minimumHeight_;
@@ -226,6 +233,7 @@ void ctlPaneView::LayoutFrame() {
     const int top = BandHeight() + panelHeight_;
     body_->setGeometry(0, top, w, h - top);
   }
+  Common::FlowDown::Reflow(this);
 }
 
 void ctlPaneView::HideTitleBand() {
@@ -237,7 +245,7 @@ void ctlPaneView::HideTitleBand() {
 }
 
 int ctlPaneView::BandHeight() const {
-  return titleHidden_ ? 0 : kBandHeight;
+  return titleHidden_ ? 0 : TitleBandHeight(*lblTitle_);
 }
 
 void ctlPaneView::SetBandColor(const QColor& color) {
@@ -251,6 +259,8 @@ void ctlPaneView::resizeEvent(QResizeEvent* event) {
 }
 
 bool ctlPaneView::eventFilter(QObject* watched, QEvent* event) {
+  // The title is fitted to its new font first; the band follows it.
+  if (watched == lblTitle_ && event->type() == QEvent::FontChange) LayoutFrame();
   if (event->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
   const auto button = static_cast<QMouseEvent*>(event)->button();
   if (watched == imgTitle_ || watched == lblTitle_) {

@@ -87,7 +87,7 @@ TEST_F(CommonSettingsTest, WithoutProgramFileTheBaseIsTheGrandparentAndNothingIs
   EXPECT_EQ(bcf::GetCharset(), 0);
   EXPECT_FALSE(bcf::IsRightToLeft());
   EXPECT_EQ(bcf::GetSpecifiedLcid(), 0);
-  EXPECT_EQ(bcf::GetFontName(), QString());
+  EXPECT_EQ(bcf::GetFontName(), QStringLiteral("Noto Sans CJK JP"));
   for (int sizeClass = 1; sizeClass <= 5; ++sizeClass) EXPECT_EQ(bcf::GetFontSize(sizeClass), 0);
   EXPECT_EQ(bcf::ResolvePrintFontName(QStringLiteral("sans-serif")), QStringLiteral("Tahoma"));
   EXPECT_EQ(bcf::ResolvePrintFontName(QStringLiteral("serif")), QStringLiteral("Times New Roman"));
@@ -146,7 +146,8 @@ TEST_F(CommonSettingsTest, UserFileOfTheSameLanguageReplacesTheScreenSettings) {
                     QStringLiteral("PRINT_FONT_NAME_SANS_SERIF=Verdana")});
   WriteUserFile({QStringLiteral("LANGUAGE = en"), QStringLiteral("RTL = 1")});
   EXPECT_EQ(bcf::GetLanguage(), QStringLiteral("en"));
-  EXPECT_EQ(bcf::GetFontName(), QString());
+  EXPECT_EQ(bcf::GetFontName(), QStringLiteral("Noto Sans CJK JP"))
+      << "the program's own screen font, not the replaced one";
   EXPECT_EQ(bcf::GetCharset(), 0);
   EXPECT_TRUE(bcf::IsRightToLeft());
   EXPECT_EQ(bcf::GetSpecifiedLcid(), 0);
@@ -169,6 +170,35 @@ TEST_F(CommonSettingsTest, UserFileWithoutLanguageAppliesWhenNoProgramFileNamesO
   WriteUserFile({QStringLiteral("FONT_NAME = Arial")});
   EXPECT_EQ(bcf::GetFontName(), QStringLiteral("Arial"));
   EXPECT_EQ(bcf::GetFontSize(1), 9);
+}
+
+// A face left empty would be whatever the computer's font matching makes of
+// it; the program's own screen font stands in, and a named one wins.
+TEST_F(CommonSettingsTest, TheScreenFontIsNamedWhereTheSettingsLeaveItEmpty) {
+  struct Case {
+    QStringList programLines;
+    QStringList userLines;
+    QString font;
+  };
+  const QString own = QStringLiteral("Noto Sans CJK JP");
+  const Case cases[] = {
+      {{QStringLiteral("LANGUAGE=en")}, {}, own},
+      {{QStringLiteral("LANGUAGE=en"), QStringLiteral("FONT_NAME=")}, {}, own},
+      {{QStringLiteral("LANGUAGE=en"), QStringLiteral("FONT_NAME=IPAGothic")},
+       {QStringLiteral("LANGUAGE = en"), QStringLiteral("FONT_NAME = ")},
+       own},
+      {{QStringLiteral("LANGUAGE=en"), QStringLiteral("FONT_NAME=IPAGothic")},
+       {QStringLiteral("LANGUAGE = en"), QStringLiteral("FONT_NAME = DejaVu Sans")},
+       QStringLiteral("DejaVu Sans")},
+  };
+  for (const Case& c : cases) {
+    WriteProgramFile(c.programLines);
+    QFile::remove(Platform::SpecialFolders::SettingsFolder() + QStringLiteral("/Orvik2.ini"));
+    if (!c.userLines.isEmpty()) WriteUserFile(c.userLines);
+    bcf::SetProgramFolder(programFolder_);
+    EXPECT_EQ(bcf::GetFontName(), c.font) << c.programLines.join(' ').toStdString() << " / "
+                                          << c.userLines.join(' ').toStdString();
+  }
 }
 
 TEST_F(CommonSettingsTest, SettingsAreReadOncePerProcess) {

@@ -1,10 +1,13 @@
 #include "support/CutTexts.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -15,6 +18,8 @@
 #include <QTextDocument>
 #include <QTreeView>
 #include <cmath>
+
+#include "common/ContentWidth.h"
 
 namespace TestSupport {
 namespace {
@@ -184,13 +189,19 @@ void CheckLabel(const QLabel& label, const QWidget& window, QStringList& cuts) {
                  .boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text)
                  .size();
   } else {
-    needed = QSizeF(TextWidth(label.font(), text), 0);
+    // The label's own measure of lines that do not wrap: whole pixels a line.
+    needed = QSizeF(TextWidth(label.font(), text),
+                    QFontMetrics(label.font()).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).height());
   }
-  // Wrapped lines that do not fit lose their last lines instead.
-  if (label.wordWrap() && needed.width() <= room.width())
+  // Wrapped lines that do not fit lose their last lines instead; lines that
+  // do not wrap lose what passes the label's height, descenders first.
+  if (label.wordWrap() && needed.width() <= room.width()) {
     Report(cuts, label, QStringLiteral(" (height)"), text, needed.height(), room.height());
-  else
+  } else {
     CheckLine(label, window, text, needed.width(), room, alignment, cuts);
+    if (!label.wordWrap())
+      Report(cuts, label, QStringLiteral(" (height)"), text, needed.height(), room.height());
+  }
 }
 
 // A button draws its caption in the style's contents rectangle of the
@@ -233,6 +244,62 @@ QStringList CutTexts(const QWidget& window) {
       CheckButton(*button, window, cuts);
     }
   }
+  return cuts;
+}
+
+namespace {
+
+// Changes the face of every widget of a window and puts the fonts back when it goes.
+class FaceChange {
+ public:
+  FaceChange(QWidget& window, const QString& family) {
+    QList<QWidget*> widgets{&window};
+    widgets += window.findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+      saved_.append({widget, widget->font(), widget->testAttribute(Qt::WA_SetFont)});
+    for (QWidget* widget : widgets) {
+      QFont font = widget->font();
+      font.setFamilies({family});
+      widget->setFont(font);
+    }
+    Settle();
+  }
+  ~FaceChange() {
+    for (const Saved& saved : saved_)
+      if (saved.widget) saved.widget->setFont(saved.own ? saved.font : QFont());
+    Settle();
+  }
+  FaceChange(const FaceChange&) = delete;
+  FaceChange& operator=(const FaceChange&) = delete;
+
+ private:
+  struct Saved {
+    QPointer<QWidget> widget;
+    QFont font;
+    bool own;
+  };
+  // Layouts follow a font change when their requests are served.
+  static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
+  QList<Saved> saved_;
+};
+
+}  // namespace
+
+// The face of the second font set: a common one of other metrics than the
+// program's own (wider Latin, lower lines).
+constexpr char kSecondFontFamily[] = "DejaVu Sans";
+
+QStringList CutTextsInBothFontSets(QWidget& window) {
+  // What showing the window would do: its captions fitted to the texts they
+  // have now, and the texts changed since laid out.
+  window.ensurePolished();
+  for (QWidget* widget : window.findChildren<QWidget*>()) Common::ContentWidth::Refit(widget);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QStringList cuts = CutTexts(window);
+  const QString family = QString::fromLatin1(kSecondFontFamily);
+  const FaceChange change(window, family);
+  for (const QString& cut : CutTexts(window)) cuts << QStringLiteral("in %1: %2").arg(family, cut);
   return cuts;
 }
 

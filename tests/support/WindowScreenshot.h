@@ -8,11 +8,20 @@
 
 #include "support/CutTexts.h"
 
+namespace TestSupport {
+// The cut texts of a window in its own fonts and then in a second font set:
+// every widget's face changed to DejaVu Sans at the same size and weight, the
+// window left to lay itself out for it, and the fonts put back afterwards.
+// Entries of the second set name its face.
+QStringList CutTextsInBothFontSets(QWidget& window);
+}  // namespace TestSupport
+
 // Writes a picture of a window to <build>/screenshots/<name>.png, so a person
 // can look at how a window test left it. True when the file was written.
-// A text of the window that a user could not read whole fails the test.
+// A text of the window that a user could not read whole, in its own fonts or
+// in the second font set, fails the test.
 inline bool SaveWindowScreenshot(QWidget& window, const QString& name) {
-  for (const QString& cut : TestSupport::CutTexts(window))
+  for (const QString& cut : TestSupport::CutTextsInBothFontSets(window))
     ADD_FAILURE() << name.toStdString() << ": cut text: " << cut.toStdString();
   const QString folder = qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/screenshots");
   if (!QDir().mkpath(folder)) return false;

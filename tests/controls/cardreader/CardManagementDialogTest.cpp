@@ -61,7 +61,7 @@ TEST_F(CardManagementDialogTest, AnUnknownCardGoesToTheStartNumberEntered) {
   EXPECT_EQ(dialog->Mode(), QStringLiteral("UNKNOWN"));
   EXPECT_EQ(dialog->lblTitle()->text(), GetResourceText("RES_CARD_MANAGER_UNKNOWN_CARD"));
   EXPECT_TRUE(dialog->optEnter()->isChecked());
-  EXPECT_EQ(dialog->height(), ToPixels(5760));
+  EXPECT_GE(dialog->height(), ToPixels(5760)) << "its design height at least";
   EXPECT_TRUE(SaveWindowScreenshot(*dialog, "card-management-unknown"));
   ASSERT_TRUE(BothRecord(cardId, kUnattended));
 
@@ -149,7 +149,7 @@ TEST_F(CardManagementDialogTest, AnUndecidedCardGoesToTheRunnerSelected) {
   frmCardManagement* dialog = Read(777301);
   ASSERT_NE(dialog, nullptr);
   ASSERT_EQ(dialog->Mode(), QStringLiteral("UNDECIDED"));
-  EXPECT_EQ(dialog->height(), ToPixels(7560));
+  EXPECT_GE(dialog->height(), ToPixels(7560)) << "its design height at least";
   EXPECT_TRUE(dialog->optSelect()->isChecked());
   ASSERT_EQ(dialog->lstRunner()->ListCount(), 2);
   const auto* lines = dialog->lstRunner()->findChild<QTableWidget*>();
@@ -188,7 +188,7 @@ TEST_F(CardManagementDialogTest, OverwriteTakesTheOldCardAwayBeforeTheNewOneIsHa
   frmCardManagement* dialog = ReadWithStartNumber(654321, 104);
   ASSERT_NE(dialog, nullptr);
   ASSERT_EQ(dialog->Mode(), QStringLiteral("OVERWRITE"));
-  EXPECT_EQ(dialog->height(), ToPixels(6180));
+  EXPECT_GE(dialog->height(), ToPixels(6180)) << "its design height at least";
   EXPECT_TRUE(dialog->optOverwrite()->isChecked());
   EXPECT_TRUE(SaveWindowScreenshot(*dialog, "card-management-overwrite"));
   const QString newCard = dialog->PhysicalCardDataObject()->ObjectId();
@@ -219,7 +219,7 @@ TEST_F(CardManagementDialogTest, ContinueTakesTheCardFromItsRecordedUser) {
     });
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->Mode(), QStringLiteral("CHANGE"));
-    EXPECT_EQ(dialog->height(), ToPixels(3240));
+    EXPECT_GE(dialog->height(), ToPixels(3240)) << "its design height at least";
     EXPECT_TRUE(dialog->optContinue()->isChecked());
     if (!proceed) {
       EXPECT_TRUE(SaveWindowScreenshot(*dialog, "card-management-change"));

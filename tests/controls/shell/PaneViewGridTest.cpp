@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <stdexcept>
 
 #include "client/data/clsDataSystem.h"
@@ -139,9 +141,11 @@ TEST_F(PaneViewGridTest, GridFollowsTheSizeOnlyFromTheLeastHeightOfItsTitleState
     const QRect before = pane.grid->geometry();
     pane.resize(360, ToPixels(c.heightTwips));
     if (c.placed) {
-      EXPECT_EQ(pane.grid->geometry(),
-                QRect(0, c.titleHidden ? 0 : ToPixels(255), 360,
-                      ToPixels(c.heightTwips) - (c.titleHidden ? 0 : ToPixels(255))))
+      // Below the band, which is 255 twips high or more where its title needs it.
+      const auto* title = pane.findChild<QLabel*>(QStringLiteral("lblTitle"));
+      const int top =
+          c.titleHidden ? 0 : qMax(ToPixels(255), title->y() + title->height() + 1);
+      EXPECT_EQ(pane.grid->geometry(), QRect(0, top, 360, ToPixels(c.heightTwips) - top))
           << c.heightTwips << " twips, title hidden " << c.titleHidden;
     } else {
       EXPECT_EQ(pane.grid->geometry(), before)

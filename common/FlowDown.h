@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+class QWidget;
+
+namespace Common {
+
+// The controls a window places by position, moved down by what the controls
+// above them grew. A control that needs more height than its design gives
+// (a wrapped text, a taller font) gets it; every control of the same parent
+// whose design top is at or below its design bottom moves down by as much, a
+// control whose design encloses it (a box around a text) grows with it, and
+// the parent grows as far as its lowest control moved: a panel through its
+// own parent in the same way, a window by its height. A control back at its
+// design height puts everything back. The design places are those the
+// controls had before the first growth, and any place the window gives a
+// control itself afterwards.
+class FlowDown : public QObject {
+  Q_OBJECT
+
+ public:
+  // The height of a control its parent's code places; never less than its
+  // design height. Controls a layout places are left to it.
+  static void SetHeight(QWidget* control, int height);
+  // Code that places a parent's controls again (at its design places, on a
+  // resize) calls this afterwards, so that what grew keeps its room.
+  static void Reflow(QWidget* parent);
+
+ private:
+  struct Place {
+    QPointer<QWidget> widget;
+    QRect design;
+    // Where the flow last put it: a different place is one the window gave.
+    QRect placed;
+    // Asked for by SetHeight; -1 for a control that keeps its design height.
+    int wanted = -1;
+  };
+
+  explicit FlowDown(QWidget* parent);
+  void Rebase();
+  Place& PlaceOf(QWidget* control);
+  // Moves and sizes the controls; the lowest one's fall.
+  int Apply();
+  void GrowParent(int fall);
+
+  QWidget* parent_;
+  QList<Place> places_;
+  int designHeight_;
+  int placedHeight_;
+};
+
+}  // namespace Common

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "common/ContentWidth.h"
+#include "support/CutTexts.h"
+
+namespace {
+
+using Common::ContentWidth;
+using ::testing::IsEmpty;
+using TestSupport::CutTexts;
+
+QFont SizedFont(int pointSize) {
+  QFont font = QApplication::font();
+  font.setPointSize(pointSize);
+  return font;
+}
+
+// A dialog placed by position the way the windows place theirs: a sentence
+// in a box one line high, a box and a field beside and below it, a text
+// framed by a box, an OK button, a fixed size.
+class FlowDownTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.setFont(SizedFont(9));
+    sentence->setWordWrap(true);
+    sentence->setGeometry(10, 10, 200, 16);
+    beside->setGeometry(220, 10, 100, 16);
+    field->setGeometry(10, 30, 200, 20);
+    box->setGeometry(10, 60, 300, 30);
+    boxed->setGeometry(20, 65, 280, 20);
+    ok->setGeometry(10, 100, 80, 24);
+    window.setFixedSize(330, 130);
+    ContentWidth::FitTexts(&window);
+  }
+  QList<QRect> Places() const {
+    QList<QRect> places;
+    for (const QWidget* control : QList<const QWidget*>{sentence, beside, field, box, boxed, ok})
+      places << control->geometry();
+    return places;
+  }
+
+  QWidget window;
+  QLabel* sentence = new QLabel(
+      QStringLiteral("A sentence that needs three or four lines at this width, whatever the font"),
+      &window);
+  QLabel* beside = new QLabel(QStringLiteral("Beside"), &window);
+  QLineEdit* field = new QLineEdit(&window);
+  QFrame* box = new QFrame(&window);
+  QLabel* boxed = new QLabel(QStringLiteral("Framed"), &window);
+  QPushButton* ok = new QPushButton(QStringLiteral("OK"), &window);
+};
+
+TEST_F(FlowDownTest, AWrappedLabelTakesItsLinesAndWhatStandsBelowMovesDown) {
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  const int growth = sentence->height() - 16;
+  ASSERT_GT(growth, 0);
+  EXPECT_EQ(beside->pos(), QPoint(220, 10)) << "beside it, not below: it stays";
+  EXPECT_EQ(field->y(), 30 + growth);
+  EXPECT_EQ(box->y(), 60 + growth);
+  EXPECT_EQ(boxed->y(), 65 + growth);
+  EXPECT_EQ(ok->y(), 100 + growth);
+  EXPECT_EQ(window.height(), 130 + growth) << "the window grows with what it holds";
+  EXPECT_EQ(window.minimumHeight(), window.maximumHeight()) << "and keeps a fixed size";
+}
+
+TEST_F(FlowDownTest, AFontChangeFlowsAgainAndTheDesignComesBackWithTheFont) {
+  const QList<QRect> fitted = Places();
+  const int fittedHeight = window.height();
+  window.setFont(SizedFont(20));
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  EXPECT_GT(box->height(), 30) << "the box grows around its taller text";
+  EXPECT_GE(box->geometry().bottom(), boxed->geometry().bottom());
+  EXPECT_GT(ok->y(), fitted.last().y());
+  EXPECT_EQ(window.height() - ok->y() - ok->height(), 130 - 124) << "the bottom gap stays";
+  window.setFont(SizedFont(9));
+  EXPECT_EQ(Places(), fitted);
+  EXPECT_EQ(window.height(), fittedHeight);
+}
+
+// A shown window lays out a text that changed before it paints again.
+TEST_F(FlowDownTest, ATextChangedInAShownWindowFlowsAgain) {
+  window.show();
+  const int before = ok->y();
+  sentence->setText(sentence->text() + QStringLiteral(", and then two more lines of words ") +
+                    sentence->text());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  EXPECT_GT(ok->y(), before);
+}
+
+TEST_F(FlowDownTest, ALabelOnOneLineGrowsToTheHeightOfItsLine) {
+  auto* low = new QLabel(QStringLiteral("/home/orvik/ev_ja, gjpqy"), &window);
+  low->setGeometry(10, 135, 200, 6);
+  auto* under = new QLabel(QStringLiteral("Under"), &window);
+  under->setGeometry(10, 145, 100, 16);
+  const int underFall = ok->y() - 100;
+  ContentWidth::FitText(low);
+  EXPECT_EQ(low->height(), QFontMetrics(low->font()).height());
+  EXPECT_EQ(under->y(), 145 + underFall + low->height() - 6);
+}
+
+// A grid that fills the rest of a pane gives up height instead of pushing
+// the pane's bottom out; a panel placed by position grows and moves what
+// stands below it in the window.
+TEST(FlowDownPanelTest, AGridFillingToTheBottomShrinksAndAPanelGrowsThroughItsWindow) {
+  QWidget window;
+  window.resize(400, 300);
+  auto* panel = new QWidget(&window);
+  panel->setGeometry(0, 0, 400, 200);
+  auto* note = new QLabel(QStringLiteral("A note long enough to need more than one line here"),
+                          panel);
+  note->setWordWrap(true);
+  note->setGeometry(10, 10, 120, 14);
+  auto* grid = new QTableWidget(3, 2, panel);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setGeometry(0, 40, 400, 160);
+  auto* below = new QPushButton(QStringLiteral("Below"), &window);
+  below->setGeometry(10, 220, 100, 24);
+  auto* caption = new QLabel(QStringLiteral("Caption"), &window);
+  caption->setGeometry(10, 200, 100, 4);
+  ContentWidth::FitTexts(&window);
+  ContentWidth::FitTexts(panel);
+  const int growth = note->height() - 14;
+  ASSERT_GT(growth, 0);
+  EXPECT_EQ(grid->geometry(), QRect(0, 40 + growth, 400, 160 - growth));
+  EXPECT_EQ(panel->height(), 200) << "the grid took the growth, the panel did not grow";
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  const int captionGrowth = caption->height() - 4;
+  EXPECT_EQ(below->y(), 220 + captionGrowth);
+  EXPECT_EQ(window.height(), 300 + captionGrowth);
+}
+
+}  // namespace
