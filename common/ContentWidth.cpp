@@ -25,6 +25,10 @@ namespace Common {
 
 namespace {
 
+// Texts are drawn at fractions of a pixel, their measures here are whole
+// pixels: a pixel more keeps the last letter whole.
+constexpr int kFractionRoom = 1;
+
 // What a label on one line needs: its text in its font, with its frame, its
 // margins and its indent. Measured here rather than asked of the label,
 // whose own measure is still the old one while its font changes.
@@ -37,7 +41,8 @@ int LabelWidth(const QLabel& label) {
   if (indent < 0 || !(label.alignment() & (Qt::AlignLeft | Qt::AlignRight))) indent = 0;
   const int text =
       metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0, label.text()).width();
-  return text + label.width() - label.contentsRect().width() + 2 * label.margin() + indent;
+  return text + kFractionRoom + label.width() - label.contentsRect().width() +
+         2 * label.margin() + indent;
 }
 
 // The height a label needs for its text at its present width: every line,
@@ -92,7 +97,7 @@ int ButtonWidth(const QAbstractButton& button) {
   const int frame =
       button.width() - button.style()->subElementRect(contents, &option, &button).width();
   const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
-  return frame + icon +
+  return frame + icon + kFractionRoom +
          QFontMetrics(button.font()).size(Qt::TextShowMnemonic, button.text()).width();
 }
 
@@ -261,6 +266,7 @@ int ContentWidth::TextWidth(int column, int firstRow, int lastRow) const {
     widest = qMax(
         widest,
         view_->sizeHintForIndex(view_->model()->index(row, column, view_->rootIndex())).width() +
+            kFractionRoom +
             gridLine);
   return widest;
 }
@@ -272,7 +278,8 @@ void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
     const int minimum = Minimum(column);
     if (minimum < 0) continue;
     int width = qMax(minimum, TextWidth(column, 0, rows - 1));
-    if (!header->isHidden()) width = qMax(width, header->sectionSizeHint(column));
+    if (!header->isHidden())
+      width = qMax(width, header->sectionSizeHint(column) + kFractionRoom);
     if (view_->columnWidth(column) != width) view_->setColumnWidth(column, width);
   }
 }

@@ -1,6 +1,8 @@
 #include "common/FlowDown.h"
 
 #include <QAbstractScrollArea>
+#include <QFrame>
+#include <QLabel>
 #include <QLayout>
 #include <QWidget>
 #include <algorithm>
@@ -32,6 +34,17 @@ bool FillsToBottom(const QWidget& control, const QRect& design, int parentHeight
   return Bottom(design) >= parentHeight && qobject_cast<const QAbstractScrollArea*>(&control);
 }
 
+constexpr char kApart[] = "orvikFlowDownApart";
+
+// A box grows around what it holds: a frame or a bare panel, not a caption,
+// a grid or another control.
+bool IsBox(const QWidget& widget) {
+  if (widget.metaObject() == &QWidget::staticMetaObject) return true;
+  return qobject_cast<const QFrame*>(&widget) != nullptr &&
+         qobject_cast<const QLabel*>(&widget) == nullptr &&
+         qobject_cast<const QAbstractScrollArea*>(&widget) == nullptr;
+}
+
 }  // namespace
 
 FlowDown::FlowDown(QWidget* parent)
@@ -40,8 +53,16 @@ FlowDown::FlowDown(QWidget* parent)
       designHeight_(parent->height()),
       placedHeight_(parent->height()) {}
 
+void FlowDown::PlaceApart(QWidget* control) {
+  control->setProperty(kApart, true);
+}
+
 void FlowDown::SetHeight(QWidget* control, int height) {
   if (!IsPlacedByHand(*control)) return;
+  if (control->property(kApart).toBool()) {
+    if (height > control->height()) control->resize(control->width(), height);
+    return;
+  }
   QWidget* parent = control->parentWidget();
   auto* flow = parent->findChild<FlowDown*>(QString(), Qt::FindDirectChildrenOnly);
   if (flow == nullptr) {
@@ -103,8 +124,11 @@ int FlowDown::Apply() {
   for (int i = 0; i < count; ++i)
     growth[i] = std::max(0, places_[i].wanted - places_[i].design.height());
   QList<bool> fills(count, false);
-  for (int i = 0; i < count; ++i)
+  QList<bool> boxes(count, false);
+  for (int i = 0; i < count; ++i) {
     fills[i] = FillsToBottom(*places_[i].widget, places_[i].design, designHeight_);
+    boxes[i] = IsBox(*places_[i].widget);
+  }
   for (int pass = 0; pass <= count; ++pass) {
     bool changed = false;
     for (int i = 0; i < count; ++i) {
@@ -116,7 +140,7 @@ int FlowDown::Apply() {
         const QRect& other = places_[j].design;
         if (Bottom(other) <= design.y())
           newFall = std::max(newFall, fall[j] + growth[j]);
-        else if (design.contains(other) && design != other)
+        else if (boxes[i] && design.contains(other) && design != other)
           newGrowth = std::max(newGrowth, fall[j] + growth[j] - fall[i]);
       }
       if (fills[i] && newGrowth == 0) newGrowth = -std::min(newFall, design.height() / 2);

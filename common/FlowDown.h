@@ -29,6 +29,9 @@ class FlowDown : public QObject {
   // Code that places a parent's controls again (at its design places, on a
   // resize) calls this afterwards, so that what grew keeps its room.
   static void Reflow(QWidget* parent);
+  // A control whose parent's code makes room for its growth itself (a title
+  // and the band around it): it grows, nothing moves for it.
+  static void PlaceApart(QWidget* control);
 
  private:
   struct Place {

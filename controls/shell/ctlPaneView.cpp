@@ -70,6 +70,8 @@ ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWid
   lblTitle_->setText(Common::basCommonFunction::GetResourceText(captionKey));
   lblTitle_->adjustSize();
   lblTitle_->move(ToPixels(60), ToPixels(30));
+  // The band grows around the title; what stands below it follows the band.
+  Common::FlowDown::PlaceApart(lblTitle_);
   lblTitle_->installEventFilter(this);
 
   imgTitle_->setObjectName(QStringLiteral("imgTitle"));

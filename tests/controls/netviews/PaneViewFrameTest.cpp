@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "controls/netviews/ctlLockView.h"
 #include "controls/shell/RecordingPaneViewListener.h"
 #include "controls/shell/ViewGrid.h"
@@ -88,8 +90,11 @@ TEST_F(PaneViewFrameTest, ASetTooltipStaysAndTheCaptionIsTheViewsTitle) {
 
 TEST_F(PaneViewFrameTest, TheBodyKeepsItsPlaceBelowTheMinimumHeight) {
   const QRect placed = view.Grid()->geometry();
-  EXPECT_EQ(placed.top(), 17);
-  EXPECT_EQ(placed.height(), 200 - 17);
+  // Below the band: 255 twips, or more where the title's font needs it.
+  const QWidget* title = Part("lblTitle");
+  const int band = std::max(17, title->y() + title->height() + 1);
+  EXPECT_EQ(placed.top(), band);
+  EXPECT_EQ(placed.height(), 200 - band);
   view.resize(300, 30);
   EXPECT_EQ(view.Grid()->geometry(), placed);
   EXPECT_EQ(Part("imgClose")->x(), 300 - 16);
