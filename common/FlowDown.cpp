@@ -125,18 +125,21 @@ int FlowDown::Apply() {
     growth[i] = std::max(0, places_[i].wanted - places_[i].design.height());
   QList<bool> fills(count, false);
   QList<bool> boxes(count, false);
+  QList<bool> apart(count, false);
   for (int i = 0; i < count; ++i) {
     fills[i] = FillsToBottom(*places_[i].widget, places_[i].design, designHeight_);
     boxes[i] = IsBox(*places_[i].widget);
+    apart[i] = places_[i].widget->property(kApart).toBool();
   }
   for (int pass = 0; pass <= count; ++pass) {
     bool changed = false;
     for (int i = 0; i < count; ++i) {
+      if (apart[i]) continue;
       const QRect& design = places_[i].design;
       int newFall = 0;
       int newGrowth = std::max(0, places_[i].wanted - design.height());
       for (int j = 0; j < count; ++j) {
-        if (j == i) continue;
+        if (j == i || apart[j]) continue;
         const QRect& other = places_[j].design;
         if (Bottom(other) <= design.y())
           newFall = std::max(newFall, fall[j] + growth[j]);
@@ -153,6 +156,7 @@ int FlowDown::Apply() {
   int lowestDesign = 0;
   int lowestNow = 0;
   for (int i = 0; i < count; ++i) {
+    if (apart[i]) continue;
     Place& place = places_[i];
     const QRect now = place.design.translated(0, fall[i]).adjusted(0, 0, 0, growth[i]);
     lowestDesign = std::max(lowestDesign, Bottom(place.design));
@@ -164,7 +168,8 @@ int FlowDown::Apply() {
 }
 
 // A panel grows through its own parent's flow; a window of a fixed size keeps
-// it fixed at the new height.
+// it fixed at the new height. A control of its own class keeps the size its
+// code or its host gives it.
 void FlowDown::GrowParent(int fall) {
   const int height = designHeight_ + std::max(0, fall);
   if (height != parent_->height()) {
@@ -173,7 +178,7 @@ void FlowDown::GrowParent(int fall) {
         parent_->setFixedHeight(height);
       else
         parent_->resize(parent_->width(), height);
-    } else if (IsPlacedByHand(*parent_)) {
+    } else if (IsBox(*parent_) && IsPlacedByHand(*parent_)) {
       SetHeight(parent_, height);
     }
   }

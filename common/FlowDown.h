@@ -14,8 +14,9 @@ namespace Common {
 // (a wrapped text, a taller font) gets it; every control of the same parent
 // whose design top is at or below its design bottom moves down by as much, a
 // control whose design encloses it (a box around a text) grows with it, and
-// the parent grows as far as its lowest control moved: a panel through its
-// own parent in the same way, a window by its height. A control back at its
+// the parent grows as far as its lowest control moved: a panel (a bare
+// widget or frame) through its own parent in the same way, a window by its
+// height; a control of its own class keeps its size. A control back at its
 // design height puts everything back. The design places are those the
 // controls had before the first growth, and any place the window gives a
 // control itself afterwards.
@@ -29,8 +30,9 @@ class FlowDown : public QObject {
   // Code that places a parent's controls again (at its design places, on a
   // resize) calls this afterwards, so that what grew keeps its room.
   static void Reflow(QWidget* parent);
-  // A control whose parent's code makes room for its growth itself (a title
-  // and the band around it): it grows, nothing moves for it.
+  // A control its parent's code places and makes room for itself (a title
+  // and the band around it, a pane's body below its panel): it grows, but
+  // the flow neither moves it nor moves anything for it.
   static void PlaceApart(QWidget* control);
 
  private:

@@ -47,6 +47,19 @@ int TitleBandHeight(const QLabel& title) {
   return qMax(kBandHeight, title.y() + title.height() + ToPixels(15));
 }
 
+// Below the band and the panel, and below whatever the panel holds where its
+// texts need more room than its design height; the frame's own parts aside.
+int BodyTop(const QWidget& pane, int band, int panelHeight, const QList<const QWidget*>& frame) {
+  int top = band + panelHeight;
+  for (const QWidget* child : pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (frame.contains(child) || child->isWindow() || child->isHidden()) continue;
+    const QRect place = child->geometry();
+    if (place.top() >= band && place.top() < band + panelHeight)
+      top = qMax(top, place.y() + place.height());
+  }
+  return top;
+}
+
 }  // namespace
 
 ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWidget* parent)
@@ -123,6 +136,7 @@ QString ctlPaneView::TitleToolTip() const {
 
 void ctlPaneView::SetBody(QWidget* body, int panelHeightTwips) {
   body_ = body;
+  Common::FlowDown::PlaceApart(body);
   panelHeight_ = ToPixels(panelHeightTwips);
   body->installEventFilter(this);
   if (auto* scrollArea = qobject_cast<QAbstractScrollArea*>(body))
@@ -220,6 +234,7 @@ void ctlPaneView::RaiseCloseClicked() {
 }
 
 void ctlPaneView::LayoutFrame() {
+  Common::FlowDown::Reflow(this);
   const int w = width();
   const int h = height();
   // With the title hidden the close button stays where it was.
@@ -232,10 +247,10 @@ void ctlPaneView::LayoutFrame() {
   imgClose_->raise();
   const int minimumHeight = titleHidden_ ? hiddenTitleMinimumHeight_ : minimumHeight_;
   if (body_ != nullptr && h >= minimumHeight) {
-    const int top = BandHeight() + panelHeight_;
+    const int top = BodyTop(*this, BandHeight(), panelHeight_,
+                            {shpTitle_, lblTitle_, imgTitle_, imgClose_, line1_, body_});
     body_->setGeometry(0, top, w, h - top);
   }
-  Common::FlowDown::Reflow(this);
 }
 
 void ctlPaneView::HideTitleBand() {

@@ -61,7 +61,8 @@ ctlSideItem::ctlSideItem(int openHeightTwips, QWidget* parent)
   lblTitle_ = new QLabel(titleRow_);
   lblTitle_->setObjectName(QStringLiteral("lblTitle"));
   lblTitle_->move(ToPixels(60), ToPixels(45));
-  lblTitle_->setFixedHeight(ToPixels(180));
+  // 180 twips high, or more where its font needs it: the title row grows with it.
+  lblTitle_->resize(lblTitle_->width(), ToPixels(180));
   SetWidgetColor(lblTitle_, QPalette::WindowText, Qt::white);
   Common::basCommonFunction::ApplyControlFont(lblTitle_, 1, false, false);
 
@@ -98,7 +99,8 @@ QString ctlSideItem::Title() const {
 
 void ctlSideItem::setTitle(const QString& title) {
   lblTitle_->setText(title);
-  lblTitle_->adjustSize();
+  lblTitle_->resize(lblTitle_->sizeHint().width(), lblTitle_->height());
+  Common::ContentWidth::Refit(lblTitle_);
 }
 
 void ctlSideItem::setTitleColor(const QColor& color) {
