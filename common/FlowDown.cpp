@@ -70,9 +70,11 @@ void FlowDown::SetHeight(QWidget* control, int height) {
     if (height <= control->height()) return;
     flow = new FlowDown(parent);
   }
-  flow->Rebase();
+  const bool moved = flow->Rebase();
   Place& place = flow->PlaceOf(control);
-  place.wanted = std::max(height, place.design.height());
+  const int wanted = std::max(height, place.design.height());
+  if (!moved && wanted == place.wanted) return;
+  place.wanted = wanted;
   flow->GrowParent(flow->Apply());
 }
 
@@ -85,8 +87,9 @@ void FlowDown::Reflow(QWidget* parent) {
 
 // Children that came since, and places the window gave its controls itself,
 // count as their designs from now on.
-void FlowDown::Rebase() {
-  places_.removeIf([](const Place& place) { return place.widget.isNull(); });
+bool FlowDown::Rebase() {
+  bool moved = false;
+  if (places_.removeIf([](const Place& place) { return place.widget.isNull(); }) > 0) moved = true;
   for (QWidget* child : parent_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow()) continue;
     const QRect now = child->geometry();
@@ -94,9 +97,11 @@ void FlowDown::Rebase() {
                                     [child](const Place& place) { return place.widget == child; });
     if (found == places_.end()) {
       places_.append({child, now, now, -1});
+      moved = true;
       continue;
     }
     if (now == found->placed) continue;
+    moved = true;
     found->design.setX(now.x());
     found->design.setWidth(now.width());
     if (now.y() != found->placed.y()) found->design.moveTop(now.y());
@@ -106,7 +111,11 @@ void FlowDown::Rebase() {
     }
     found->placed = now;
   }
-  if (parent_->height() != placedHeight_) designHeight_ = parent_->height();
+  if (parent_->height() != placedHeight_) {
+    designHeight_ = parent_->height();
+    moved = true;
+  }
+  return moved;
 }
 
 FlowDown::Place& FlowDown::PlaceOf(QWidget* control) {
@@ -131,15 +140,23 @@ int FlowDown::Apply() {
     boxes[i] = IsBox(*places_[i].widget);
     apart[i] = places_[i].widget->property(kApart).toBool();
   }
+  // From the top down: a control's fall is known once those above it have
+  // theirs, so a pass settles everything but the boxes, which settle in a
+  // pass or two more.
+  QList<int> order;
+  for (int i = 0; i < count; ++i)
+    if (!apart[i]) order.append(i);
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    return places_[a].design.y() < places_[b].design.y();
+  });
   for (int pass = 0; pass <= count; ++pass) {
     bool changed = false;
-    for (int i = 0; i < count; ++i) {
-      if (apart[i]) continue;
+    for (const int i : order) {
       const QRect& design = places_[i].design;
       int newFall = 0;
       int newGrowth = std::max(0, places_[i].wanted - design.height());
-      for (int j = 0; j < count; ++j) {
-        if (j == i || apart[j]) continue;
+      for (const int j : order) {
+        if (j == i) continue;
         const QRect& other = places_[j].design;
         if (Bottom(other) <= design.y())
           newFall = std::max(newFall, fall[j] + growth[j]);

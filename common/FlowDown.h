@@ -46,7 +46,8 @@ class FlowDown : public QObject {
   };
 
   explicit FlowDown(QWidget* parent);
-  void Rebase();
+  // True when a control came, went or was placed anew since the last flow.
+  bool Rebase();
   Place& PlaceOf(QWidget* control);
   // Moves and sizes the controls; the lowest one's fall.
   int Apply();
