@@ -1,6 +1,7 @@
 #include "common/FlowDown.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -172,6 +173,7 @@ int FlowDown::Apply() {
   }
   int lowestDesign = 0;
   int lowestNow = 0;
+  bool moved = false;
   for (int i = 0; i < count; ++i) {
     if (apart[i]) continue;
     Place& place = places_[i];
@@ -179,8 +181,13 @@ int FlowDown::Apply() {
     lowestDesign = std::max(lowestDesign, Bottom(place.design));
     lowestNow = std::max(lowestNow, Bottom(now));
     place.placed = now;
-    if (place.widget->geometry() != now) place.widget->setGeometry(now);
+    if (place.widget->geometry() != now) {
+      place.widget->setGeometry(now);
+      moved = true;
+    }
   }
+  // The parent's own code may place what it keeps apart below what moved.
+  if (moved) QCoreApplication::postEvent(parent_, new QEvent(QEvent::LayoutRequest));
   return lowestNow - lowestDesign;
 }
 
@@ -190,6 +197,9 @@ int FlowDown::Apply() {
 void FlowDown::GrowParent(int fall) {
   const int height = designHeight_ + std::max(0, fall);
   if (height != parent_->height()) {
+    // Known before the resize: a window that lays itself out again on it
+    // and asks for a reflow finds its new height to be the flow's own.
+    placedHeight_ = height;
     if (parent_->isWindow()) {
       if (parent_->minimumHeight() == parent_->maximumHeight())
         parent_->setFixedHeight(height);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <algorithm>
 
 #include "client/data/clsDataSystem.h"
 #include "client/system/clsClientSystem.h"
@@ -49,14 +50,19 @@ int TitleBandHeight(const QLabel& title) {
 
 // Below the band and the panel, and below whatever the panel holds where its
 // texts need more room than its design height; the frame's own parts aside.
+// What grew in the panel pushes what stands below it there, so the panel is
+// followed from the top down as far as it reaches.
 int BodyTop(const QWidget& pane, int band, int panelHeight, const QList<const QWidget*>& frame) {
-  int top = band + panelHeight;
+  QList<QRect> places;
   for (const QWidget* child : pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (frame.contains(child) || child->isWindow() || child->isHidden()) continue;
-    const QRect place = child->geometry();
-    if (place.top() >= band && place.top() < band + panelHeight)
-      top = qMax(top, place.y() + place.height());
+    if (child->y() >= band) places.append(child->geometry());
   }
+  std::sort(places.begin(), places.end(),
+            [](const QRect& a, const QRect& b) { return a.y() < b.y(); });
+  int top = band + panelHeight;
+  for (const QRect& place : places)
+    if (place.y() < top) top = qMax(top, place.y() + place.height());
   return top;
 }
 
@@ -103,6 +109,8 @@ ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWid
     Common::RunEventHandler(QStringLiteral("ctlPaneView.imgClose_Click"),
                             [this] { RaiseCloseClicked(); });
   });
+  // The panel's texts growing moves the body below them.
+  installEventFilter(this);
   line1_->setObjectName(QStringLiteral("Line1"));
   line1_->setAutoFillBackground(true);
   SetWidgetColor(line1_, QPalette::Window, QColor(128, 128, 128));
@@ -277,7 +285,9 @@ void ctlPaneView::resizeEvent(QResizeEvent* event) {
 
 bool ctlPaneView::eventFilter(QObject* watched, QEvent* event) {
   // The title is fitted to its new font first; the band follows it.
-  if (watched == lblTitle_ && event->type() == QEvent::FontChange) LayoutFrame();
+  if ((watched == lblTitle_ && event->type() == QEvent::FontChange) ||
+      (watched == this && event->type() == QEvent::LayoutRequest))
+    LayoutFrame();
   if (event->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
   const auto button = static_cast<QMouseEvent*>(event)->button();
   if (watched == imgTitle_ || watched == lblTitle_) {
