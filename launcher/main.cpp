@@ -11,13 +11,8 @@
 #if defined(__SANITIZE_ADDRESS__)
 // The web engine's own libraries are not built with the sanitizer and free
 // some of their objects with a sized delete of another size; that check is
-// off in the sanitizer build (every other check stays on). The client
-// library and the lap-analysis library each carry the common utilities
-// linked in, so their identical copies are reported only when they differ
-// in size.
-extern "C" const char* __asan_default_options() {
-  return "new_delete_type_mismatch=0:detect_odr_violation=1";
-}
+// off in the sanitizer build (every other check stays on).
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
 #endif
 
 // The launcher: one process, one mode window; the process ends with its
