@@ -245,10 +245,22 @@ TEST_F(MainWindowScheduleBarTest, EachButtonAndItsPictureOpenTheirWindowOnce) {
       EXPECT_EQ(print->TargetObjectId(), QString());
     }
   }
-  const int windowsBefore = QApplication::topLevelWidgets().size();
+  // The settings button opens no window. Counted as windows newly shown, so
+  // that a tool tip of the hovered button, or a window of the steps above
+  // that goes away while a loaded machine runs the test, counts for nothing.
+  const auto shownWindows = [] {
+    QList<QWidget*> shown;
+    for (QWidget* each : QApplication::topLevelWidgets())
+      if (each->isVisible() && each->windowType() != Qt::ToolTip) shown.append(each);
+    return shown;
+  };
+  const QList<QWidget*> windowsBefore = shownWindows();
   MoveAndClickWidgetAt(bar->SettingButton());
   QCoreApplication::processEvents();
-  EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore) << "settings does nothing";
+  QStringList opened;
+  for (QWidget* each : shownWindows())
+    if (!windowsBefore.contains(each)) opened << QLatin1String(each->metaObject()->className());
+  EXPECT_EQ(opened, QStringList()) << "settings does nothing";
   for (const char* name : classNames)
     for (QWidget* each : OpenWindowList::Windows(QLatin1String(name))) delete each;
 }
