@@ -9,6 +9,7 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsClassData.h"
 #include "screen/ScreenPicture.h"
+#include "screen/clsScreenContents.h"
 #include "screen/clsScreenController.h"
 #include "screen/clsScreenResultManager.h"
 
@@ -60,6 +61,28 @@ void BM_BuildAndDrawOnePage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildAndDrawOnePage)->Unit(benchmark::kMillisecond);
+
+// A full result page whose every name and club is `length` characters long,
+// as one change record could once make them: drawn with every text fitted
+// to its column. Target: under 100 ms a page at 20,000 characters (a page
+// stays 10 s); the reference is the same page with names of 20 characters.
+void BM_DrawPageOfNamesOfLength(benchmark::State& state) {
+  if (!Node().Connected()) return state.SkipWithError("the large event did not open");
+  OrvikScreen2::ScreenPicture picture;
+  picture.resize(1024, 768);
+  OrvikScreen2::clsScreenController drawer;
+  drawer.DataSet(&Node().ClientSystem(), &picture, nullptr);
+  OrvikScreen2::clsScreenContents page;
+  page.InitByResultList(QStringLiteral("CLASS_K150"), 1, 1, 12);
+  OrvikScreen2::clsScreenResultItem line;
+  line.RunnerName = QString(state.range(0), u'N');
+  line.ClubName = QString(state.range(0), u'C');
+  line.RankToString = QStringLiteral("1");
+  line.ResultToString = QStringLiteral("1:02:03");
+  page.ResultItems.assign(12, line);
+  for (auto _ : state) drawer.DrawContents(&page);
+}
+BENCHMARK(BM_DrawPageOfNamesOfLength)->Arg(20)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
