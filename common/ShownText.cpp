@@ -23,16 +23,20 @@ QString Bounded(const QString& text) {
 
 QString Fitted(const QString& text, const std::function<bool(const QString&)>& fits,
                bool keepEnd) {
-  if (fits(text)) return text;
-  // Grow a piece that fits until one does not, then halve the gap between them.
+  // Grow a piece that fits until one does not, then halve the gap between
+  // them; a long text is never measured whole unless it fits.
   qsizetype fitting = 0;
-  qsizetype failing = text.size();
-  for (qsizetype probe = 16; probe < failing; probe *= 2) {
+  qsizetype failing = -1;
+  for (qsizetype probe = 16; probe < text.size(); probe *= 2) {
     if (!fits(Piece(text, probe, keepEnd))) {
       failing = probe;
       break;
     }
     fitting = probe;
+  }
+  if (failing < 0) {
+    if (fits(text)) return text;
+    failing = text.size();
   }
   while (failing - fitting > 1) {
     const qsizetype middle = fitting + (failing - fitting) / 2;

@@ -18,8 +18,9 @@ QString Bounded(const QString& text);
 // The text cut to its longest beginning (`keepEnd`: its longest end) for
 // which `fits` holds, the empty text when none does. `fits` must hold for
 // every shorter piece when it holds for a longer one, as a width does. It is
-// asked about O(log n) pieces no longer than twice the answer, so a long
-// text costs no more than a short one that is cut as much.
+// asked about O(log n) pieces no longer than twice the answer (the whole
+// text only when it fits), so a long text costs no more than a short one
+// that is cut as much.
 QString Fitted(const QString& text, const std::function<bool(const QString&)>& fits,
                bool keepEnd = false);
 

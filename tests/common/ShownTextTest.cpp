@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/ShownText.h"
 
 namespace {
@@ -14,7 +16,7 @@ struct Room {
   mutable qsizetype longestAsked = 0;
   bool operator()(const QString& piece) const {
     ++asked;
-    if (piece.size() > longestAsked && piece.size() < 20000) longestAsked = piece.size();
+    longestAsked = std::max(longestAsked, piece.size());
     return piece.size() <= room;
   }
 };
@@ -37,8 +39,8 @@ TEST(ShownTextTest, ATextIsCutToItsLongestFittingBeginningOrEnd) {
 }
 
 TEST(ShownTextTest, ALongTextIsMeasuredAFewTimesInPiecesNearTheAnswer) {
-  // 20,000 characters into a room of 30: asked about the whole once, then
-  // about no piece longer than twice the answer, a few dozen times at most.
+  // 20,000 characters into a room of 30: never asked about the whole, nor
+  // about any piece longer than twice the answer, and a few times only.
   const QString text(20000, u'N');
   for (bool keepEnd : {false, true}) {
     Room room{30};
