@@ -10,6 +10,9 @@
 #include "client/score/clsScoreRunnerData.h"
 #include "common/DelimiterTokens.h"
 #include "platform/TestClock.h"
+#include "screen/ScreenPicture.h"
+#include "screen/clsScreenController.h"
+#include "support/WindowScreenshot.h"
 #include "screen/ScreenRealTimeRotation.h"
 #include "screen/clsScreenRealTimeManager.h"
 #include "screen/clsScreenResultManager.h"
@@ -97,6 +100,13 @@ TEST_F(ScreenScoreClassTest, AScoreClassStandsInTheOrderOfPointsWithItsPoints) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Lines(*page), desk);
   for (const clsScreenResultItem& item : page->ResultItems) EXPECT_EQ(item.TopDiff, QString());
+  ScreenPicture picture;
+  picture.resize(1024, 768);
+  clsScreenController drawer;
+  drawer.setFontName(clsScreenController::kDefaultFontName);
+  drawer.DataSet(&screen.clientSystem, &picture, nullptr);
+  drawer.DrawContents(page.get());
+  EXPECT_TRUE(SaveWindowScreenshot(picture, QStringLiteral("frmScreen-score-class")));
 
   // The real-time finish page of the class follows the same order.
   const OrvikClient2::clsClassData& classData = *Main(screen).ClassData(kScoreClass);
