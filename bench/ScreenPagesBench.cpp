@@ -84,6 +84,36 @@ void BM_DrawPageOfNamesOfLength(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawPageOfNamesOfLength)->Arg(20)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// A page another node sent in the remote mode, read and drawn: one line of a
+// 20,000-character name, or 20,000 lines of 200-character names (9 MB of
+// text). Target: under 1 s a page (a page stays 10 s); the reference is one
+// line of a 20-character name.
+void BM_ReadAndDrawRemotePage(benchmark::State& state) {
+  if (!Node().Connected()) return state.SkipWithError("the large event did not open");
+  OrvikScreen2::ScreenPicture picture;
+  picture.resize(1024, 768);
+  OrvikScreen2::clsScreenController drawer;
+  drawer.DataSet(&Node().ClientSystem(), &picture, nullptr);
+  OrvikScreen2::clsScreenContents sent;
+  sent.InitByRealTimeIndivFinish(QStringLiteral("CLASS_K150"), 6);
+  OrvikScreen2::clsScreenResultItem line;
+  line.RunnerName = QString(state.range(1), u'N');
+  line.RankToString = QStringLiteral("1");
+  sent.ResultItems.assign(state.range(0), line);
+  const QString text = sent.SerializedExpression();
+  for (auto _ : state) {
+    OrvikScreen2::clsScreenContents page;
+    page.setSerializedExpression(text);
+    drawer.DrawContents(&page);
+  }
+  state.counters["MB"] = text.size() * 2 / 1e6;
+}
+BENCHMARK(BM_ReadAndDrawRemotePage)
+    ->Args({1, 20})
+    ->Args({1, 20000})
+    ->Args({20000, 200})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 ORVIK_QT_WIDGETS_BENCHMARK_MAIN();
