@@ -21,8 +21,7 @@ QString Bounded(const QString& text) {
   return text.size() <= kMaxLength ? text : Piece(text, kMaxLength, false);
 }
 
-QString Fitted(const QString& text, const std::function<bool(const QString&)>& fits,
-               bool keepEnd) {
+QString Fitted(const QString& text, const std::function<bool(const QString&)>& fits, bool keepEnd) {
   // Grow a piece that fits until one does not, then halve the gap between
   // them; a long text is never measured whole unless it fits.
   qsizetype fitting = 0;
@@ -40,8 +39,10 @@ QString Fitted(const QString& text, const std::function<bool(const QString&)>& f
   }
   while (failing - fitting > 1) {
     const qsizetype middle = fitting + (failing - fitting) / 2;
-    if (fits(Piece(text, middle, keepEnd))) fitting = middle;
-    else failing = middle;
+    if (fits(Piece(text, middle, keepEnd)))
+      fitting = middle;
+    else
+      failing = middle;
   }
   return Piece(text, fitting, keepEnd);
 }

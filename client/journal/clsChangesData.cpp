@@ -68,11 +68,12 @@ QString clsChangesData::MakeBody(const QString& dataClassName, const QString& co
   option.remove(kCrLf);
   const QStringList fields = option.split(Tokens::kItemDelimiter);
   for (const QString& field : fields) CheckField(field);
-  const qsizetype overlong = ChangesFieldLength::FirstOverlongField(dataClassName, commandKey, fields);
+  const qsizetype overlong =
+      ChangesFieldLength::FirstOverlongField(dataClassName, commandKey, fields);
   if (overlong >= 0)
-    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
-                                 ChangesFieldLength::OverlongFieldMessage(
-                                     dataClassName, commandKey, fields[overlong]));
+    throw Platform::RuntimeError(
+        Platform::ErrorCode::InvalidArgument,
+        ChangesFieldLength::OverlongFieldMessage(dataClassName, commandKey, fields[overlong]));
   option.replace(kFieldDelimiter, Tokens::kEscapedComma);
   option.replace(Tokens::kItemDelimiter, kFieldDelimiter);
   return dataClassName + kFieldDelimiter + commandKey + kFieldDelimiter + option;

@@ -42,8 +42,7 @@ bool IsEncodedField(const QString& dataClass, const QString& command, qsizetype 
 qsizetype FirstOverlongField(const QString& dataClass, const QString& command,
                              const QStringList& fields) {
   for (qsizetype position = 0; position < fields.size(); ++position)
-    if (fields[position].size() > kMaxTextLength &&
-        !IsEncodedField(dataClass, command, position))
+    if (fields[position].size() > kMaxTextLength && !IsEncodedField(dataClass, command, position))
       return position;
   return -1;
 }
@@ -62,8 +61,9 @@ bool HoldsOverlongField(const QString& line) {
 
 QString OverlongFieldMessage(const QString& dataClass, const QString& command,
                              const QString& field) {
-  return QStringLiteral("A text of %1 characters is longer than the %2 a change record field may "
-                        "hold (%3 %4): \"%5...\"")
+  return QStringLiteral(
+             "A text of %1 characters is longer than the %2 a change record field may "
+             "hold (%3 %4): \"%5...\"")
       .arg(field.size())
       .arg(kMaxTextLength)
       .arg(dataClass, command, field.left(40));

@@ -29,7 +29,7 @@ TEST(ShownTextTest, ATextIsCutToItsLongestFittingBeginningOrEnd) {
     QString shown;
   } cases[] = {
       {100, false, text}, {26, false, text}, {25, false, text.left(25)}, {8, false, "Ebenezer"},
-      {1, false, "E"},    {0, false, ""},    {5, true, "haugh"},          {0, true, ""},
+      {1, false, "E"},    {0, false, ""},    {5, true, "haugh"},         {0, true, ""},
   };
   for (const auto& c : cases) {
     Room room{c.room};

@@ -11,12 +11,12 @@
 #include "common/DelimiterTokens.h"
 #include "platform/TestClock.h"
 #include "screen/ScreenPicture.h"
-#include "screen/clsScreenController.h"
-#include "support/WindowScreenshot.h"
 #include "screen/ScreenRealTimeRotation.h"
+#include "screen/clsScreenController.h"
 #include "screen/clsScreenRealTimeManager.h"
 #include "screen/clsScreenResultManager.h"
 #include "support/DemoEventCopy.h"
+#include "support/WindowScreenshot.h"
 
 namespace OrvikScreen2::ScreenTest {
 namespace {
@@ -50,8 +50,8 @@ class ScreenScoreClassTest : public ScoreClock, public ScreenNetwork {
       const char* runner;
       int seconds;
       const char* points;
-    } finishes[] = {{"RUNNER_183", 3601, "67"}, {"RUNNER_184", 3725, "97"},
-                    {"RUNNER_181", 3840, "110"}};
+    } finishes[] = {
+        {"RUNNER_183", 3601, "67"}, {"RUNNER_184", 3725, "97"}, {"RUNNER_181", 3840, "110"}};
     for (const auto& finish : finishes) Finish(finish.runner, finish.seconds, finish.points);
     ASSERT_TRUE(Journal(root).FlashStock());
     ASSERT_TRUE(WaitFor([&] { return ScoreLines(screen).size() == 3; }));
@@ -114,8 +114,8 @@ TEST_F(ScreenScoreClassTest, AScoreClassStandsInTheOrderOfPointsWithItsPoints) {
   EXPECT_EQ(Lines(*finishPage), desk);
 
   // The arrival's page: the same order, the arrival highlighted at its place.
-  const ScreenPage arrival = realTime.NextContents(sctRealTimeIndivFinish, std::nullopt,
-                                                         std::nullopt);
+  const ScreenPage arrival =
+      realTime.NextContents(sctRealTimeIndivFinish, std::nullopt, std::nullopt);
   ASSERT_NE(arrival, nullptr);
   EXPECT_EQ(Lines(*arrival), desk);
   ASSERT_FALSE(arrival->ResultItems.empty());

@@ -143,11 +143,12 @@ TEST_F(ChangesStockTest, TextsLongerThanAFieldMayHoldAreRefusedAndNothingIsStock
       [&] { node_.journal.AddRunnerMemoEdit("RUNNER_1", justTooLong); },
       [&] { node_.journal.AddRelayTeamSimpleMemoEdit("RELAY_TEAM_1", justTooLong); },
       [&] { node_.journal.AddStock("MULTI_DAY", "PERSONAL_EDIT", "ENTRY_1/ov2wd/" + justTooLong); },
-      [&] { node_.journal.SendCommand("MAIN", "RUNNER_MEMO_EDIT", "RUNNER_1/ov2wd/" + justTooLong); },
+      [&] {
+        node_.journal.SendCommand("MAIN", "RUNNER_MEMO_EDIT", "RUNNER_1/ov2wd/" + justTooLong);
+      },
       // A card's data is encoded data, but its runner is still an id.
       [&] {
-        node_.journal.AddGotAttendedCard("CARD_1", 5, justTooLong,
-                                         OrvikClient2::ocdSI, "data");
+        node_.journal.AddGotAttendedCard("CARD_1", 5, justTooLong, OrvikClient2::ocdSI, "data");
       },
   };
   for (const auto& build : refused)
@@ -156,8 +157,7 @@ TEST_F(ChangesStockTest, TextsLongerThanAFieldMayHoldAreRefusedAndNothingIsStock
   EXPECT_TRUE(node_.link.sent.isEmpty());
 
   node_.journal.AddRunnerMemoEdit("RUNNER_1", QString(255, u'a'));
-  node_.journal.AddGotUnattendedCard("CARD_2", 7, OrvikClient2::ocdSI,
-                                     QString(4000, u'7'));
+  node_.journal.AddGotUnattendedCard("CARD_2", 7, OrvikClient2::ocdSI, QString(4000, u'7'));
   EXPECT_TRUE(node_.journal.FlashStock());
   ASSERT_EQ(node_.link.sent.size(), 1);
   EXPECT_EQ(node_.link.sent[0].split("/ov2ld/").size(), 2);

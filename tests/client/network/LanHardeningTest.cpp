@@ -156,20 +156,21 @@ TEST_F(LanHardeningTest, ChangeRecordWithATextTooLongToShowIsRefusedAndNotRelaye
   const auto record = [](const char* key, const QString& body) {
     return QStringLiteral("2026/05/17 14:05:09,10pcx0000") + QLatin1String(key) + u',' + body;
   };
-  const QString tooLong = record("0001", "MAIN,RUNNER_NAME_EDIT,RUNNER_104," + QString(20000, u'N') +
-                                             ",,,,,,20,M");
+  const QString tooLong =
+      record("0001", "MAIN,RUNNER_NAME_EDIT,RUNNER_104," + QString(20000, u'N') + ",,,,,,20,M");
   // Its fields are checked as they travel, a comma's escape counted as the comma.
-  const QString escaped = record("0002", "MAIN,RUNNER_MEMO_EDIT,RUNNER_104," +
-                                             QString(128, u'm') + "/ov2ec/" + QString(128, u'm'));
-  for (const QString& lines : {tooLong, record("0003", "MAIN,RUNNER_MEMO_EDIT,RUNNER_1,ok") +
-                                            kLine + escaped}) {
+  const QString escaped = record("0002", "MAIN,RUNNER_MEMO_EDIT,RUNNER_104," + QString(128, u'm') +
+                                             "/ov2ec/" + QString(128, u'm'));
+  for (const QString& lines :
+       {tooLong, record("0003", "MAIN,RUNNER_MEMO_EDIT,RUNNER_1,ok") + kLine + escaped}) {
     hostile->Send(QStringLiteral("AddSyncData"), kChangesData, lines);
     const int at = hostile->WaitForCommand(LanRefusalNotice::kCommand);
     ASSERT_GE(at, 0);
     EXPECT_EQ(LanRefusalNotice::Parse(hostile->messages[at].data).refusal, Refusal::kTooLong);
     hostile->messages.clear();
   }
-  EXPECT_EQ(refusals_, QStringList(2, "2|CHANGES|" + GetResourceText("RES_NETWORK_REFUSED_TOO_LONG")));
+  EXPECT_EQ(refusals_,
+            QStringList(2, "2|CHANGES|" + GetResourceText("RES_NETWORK_REFUSED_TOO_LONG")));
 
   const QString atTheLimit =
       record("0004", "MAIN,RUNNER_NAME_EDIT,RUNNER_104," + QString(255, u'N') + ",,,,,,20,M");

@@ -23,7 +23,8 @@ constexpr qint64 kPause = clsNetworkTime::kPauseAfterRefusalMs;
 
 // A node of the test network with its node tree and network time service.
 struct TimeNode : EventNetworkTest::EventNode {
-  explicit TimeNode(const QString& computerName) : EventNode(computerName, QStringLiteral("Entry")) {
+  explicit TimeNode(const QString& computerName)
+      : EventNode(computerName, QStringLiteral("Entry")) {
     service.SetNetworkDataObject(&data);
     service.SetNetworkTreeDataObject(&tree);
   }
