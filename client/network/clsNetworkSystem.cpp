@@ -121,6 +121,7 @@ clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
   computerReply_->SetNetworkDataObject(link_);
   networkTime_ = new clsNetworkTime(this);
   networkTime_->SetNetworkDataObject(link_);
+  networkTime_->SetNetworkTreeDataObject(networkTreeData_);
   cloudData_ = new clsCloudData(this);
   cloudData_->BindSyncData(SyncDataObject(QStringLiteral("CLOUD")));
 }

@@ -146,6 +146,41 @@ TEST_F(LanHardeningTest, ChangeThatCouldNeverBeRelayedIsRefusedBeforeAnythingIsS
   EXPECT_TRUE(WaitFor([&] { return late.Joined(kClassData) == kLine + "kept"; }));
 }
 
+// A competitor's name no window, print or screen can show: the root refuses
+// the record, stores nothing and relays nothing; the same name at the limit
+// goes on, as does a card's data, which is no text.
+TEST_F(LanHardeningTest, ChangeRecordWithATextTooLongToShowIsRefusedAndNotRelayed) {
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  const std::unique_ptr<RawClient> hostile = LoadedClient(QStringLiteral("pcx"));
+  const auto record = [](const char* key, const QString& body) {
+    return QStringLiteral("2026/05/17 14:05:09,10pcx0000") + QLatin1String(key) + u',' + body;
+  };
+  const QString tooLong =
+      record("0001", "MAIN,RUNNER_NAME_EDIT,RUNNER_104," + QString(20000, u'N') + ",,,,,,20,M");
+  // Its fields are checked as they travel, a comma's escape counted as the comma.
+  const QString escaped = record("0002", "MAIN,RUNNER_MEMO_EDIT,RUNNER_104," + QString(128, u'm') +
+                                             "/ov2ec/" + QString(128, u'm'));
+  for (const QString& lines :
+       {tooLong, record("0003", "MAIN,RUNNER_MEMO_EDIT,RUNNER_1,ok") + kLine + escaped}) {
+    hostile->Send(QStringLiteral("AddSyncData"), kChangesData, lines);
+    const int at = hostile->WaitForCommand(LanRefusalNotice::kCommand);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(LanRefusalNotice::Parse(hostile->messages[at].data).refusal, Refusal::kTooLong);
+    hostile->messages.clear();
+  }
+  EXPECT_EQ(refusals_,
+            QStringList(2, "2|CHANGES|" + GetResourceText("RES_NETWORK_REFUSED_TOO_LONG")));
+
+  const QString atTheLimit =
+      record("0004", "MAIN,RUNNER_NAME_EDIT,RUNNER_104," + QString(255, u'N') + ",,,,,,20,M");
+  const QString card = record("0005", "CARD,UNATTENDED_CARD,CARD_1,5,SI," + QString(4000, u'7'));
+  hostile->Send(QStringLiteral("AddSyncData"), kChangesData, atTheLimit + kLine + card);
+  ASSERT_TRUE(WaitFor([&] { return !a.Joined(kChangesData).isEmpty(); }));
+  EXPECT_EQ(a.Joined(kChangesData), kLine + atTheLimit + kLine + card);
+  EXPECT_EQ(root_.Joined(kChangesData), kLine + atTheLimit + kLine + card);
+}
+
 TEST_F(LanHardeningTest, InitialDataThatCannotBeSentWholeFailsOnBothNodes) {
   // As a file written elsewhere could hold it.
   root_.folder.SetJoinedData(kClassData, QStringLiteral("a/ov2ld/b/ov2dcd/c"));
