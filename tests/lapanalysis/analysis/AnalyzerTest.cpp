@@ -171,6 +171,25 @@ TEST_F(FourRunnerTest, SelectionShowsWhatTheCallerPicks) {
   EXPECT_EQ(analyzer_->Item(0), nullptr);
 }
 
+// Equal whole-second splits summed from different laps lie a hair apart as
+// day fractions (100 + 921 and 178 + 843 seconds are not the same double);
+// they rank equal, and so do the equal laps a plain split table gives when
+// its splits are taken apart.
+TEST_F(AnalyzerTest, EqualSplitsAndLapsRankEqualHoweverTheyWereSummed) {
+  clsClassData& m21 = Class(QStringLiteral("M21"), 2);
+  AddRunner(m21, QStringLiteral("A"), {100, 921, 60}, QStringLiteral("0:18:01"));
+  AddRunner(m21, QStringLiteral("B"), {178, 843, 61}, QStringLiteral("0:18:02"));
+  AddRunner(m21, QStringLiteral("C"), {113, 908, 62}, QStringLiteral("0:18:03"));
+  ASSERT_NE(100 * S + 921 * S, 178 * S + 843 * S);
+  const auto analyzer = Analyze(QStringLiteral("M21"));
+  for (const char* name : {"A", "B", "C"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ByName(*analyzer, QLatin1String(name))->SplitRank(2), 1);
+  }
+  EXPECT_EQ(ByName(*analyzer, QStringLiteral("A"))->SplitRank(3), 1);
+  EXPECT_EQ(ByName(*analyzer, QStringLiteral("C"))->SplitRank(3), 3);
+}
+
 TEST_F(AnalyzerTest, ALegWithTwoValidLapsOrNone) {
   // Leg 2 timed by two runners only; leg 3 by nobody (a station that failed).
   clsClassData& w21 = Class(QStringLiteral("W21"), 3);
