@@ -320,7 +320,7 @@ TEST_F(StartListReplaceTest, EachRowStocksTheRecordsOfWhatDiffers) {
 // out in UTF-8 behind its mark) and in the Japanese one (the file stays in it).
 TEST_F(StartListReplaceTest, AnExportedStartListReadsBackWithEveryNameAsItWas) {
   const QByteArray before = Platform::CodePage::SystemCodePage();
-  for (const QByteArray page : {QByteArrayLiteral("CP1252"), QByteArrayLiteral("CP932")}) {
+  for (const QByteArray& page : {QByteArrayLiteral("CP1252"), QByteArrayLiteral("CP932")}) {
     SCOPED_TRACE(page.toStdString());
     ASSERT_TRUE(Platform::CodePage::SetSystemCodePage(page));
     const QString path = files.filePath(QStringLiteral("export-%1.csv").arg(QString::fromLatin1(page)));
