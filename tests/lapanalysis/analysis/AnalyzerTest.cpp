@@ -190,6 +190,22 @@ TEST_F(AnalyzerTest, EqualSplitsAndLapsRankEqualHoweverTheyWereSummed) {
   EXPECT_EQ(ByName(*analyzer, QStringLiteral("C"))->SplitRank(3), 3);
 }
 
+// Three runners share the upper laps 300, 100 and 240 s; a fourth runs 330,
+// 120 and 288 s: 1.1 of the average on leg 1 and 1.2 on legs 2 and 3, which
+// the divisions give as 1.2 and 1.2000000000000002. The cruise speed takes
+// the best legs until half the course: leg 1 (0.47 of it) and, of the two
+// equal ones, the higher leg first: (330 + 288) / (300 + 240).
+TEST_F(AnalyzerTest, EqualRatiosTakeTheHigherLegFirstForTheCruiseSpeed) {
+  clsClassData& m21 = Class(QStringLiteral("M21"), 2);
+  for (const char* name : {"A", "B", "C"})
+    AddRunner(m21, QLatin1String(name), {300, 100, 240}, QStringLiteral("0:10:40"));
+  AddRunner(m21, QStringLiteral("D"), {330, 120, 288}, QStringLiteral("0:12:18"));
+  const auto analyzer = Analyze(QStringLiteral("M21"));
+  const auto d = ByName(*analyzer, QStringLiteral("D"));
+  ASSERT_NE(d, nullptr);
+  EXPECT_FLOAT_EQ(static_cast<float>(d->CruiseSpeed().Value()), 618.0f / 540.0f);
+}
+
 TEST_F(AnalyzerTest, ALegWithTwoValidLapsOrNone) {
   // Leg 2 timed by two runners only; leg 3 by nobody (a station that failed).
   clsClassData& w21 = Class(QStringLiteral("W21"), 3);
