@@ -331,5 +331,34 @@ TEST(DefaultStylesTest, AResultOverTheTimeLimitShowsTheStatusMarkInPlaceOfTheRan
   EXPECT_TRUE(prompt.Records().isEmpty());
 }
 
+// Every option a delivered style offers reaches what the style writes: its
+// value goes to the style's sheets as "param-option-" and its name, so a
+// sheet of the style must read that parameter.
+TEST(DefaultStylesTest, EveryOfferedOptionIsReadByTheStylesSheets) {
+  const QDir folder(ShippedStyle(QString()));
+  for (const QString& name : folder.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+    SCOPED_TRACE(name.toStdString());
+    const auto definition = Platform::XmlDocument::LoadFile(folder.filePath(name));
+    ASSERT_TRUE(definition);
+    QString sheets;
+    for (const Platform::XmlNode& style : definition->Root().ChildElements()) {
+      QList<Platform::XmlNode> pending = style.ChildElements();
+      while (!pending.isEmpty()) {
+        const Platform::XmlNode node = pending.takeFirst();
+        pending << node.ChildElements();
+        if (node.LocalName() != QLatin1String("transform") || node.Text().trimmed().isEmpty()) continue;
+        QFile sheet(folder.filePath(node.Text().trimmed().replace(u'\\', u'/')));
+        if (sheet.open(QIODevice::ReadOnly)) sheets += QString::fromUtf8(sheet.readAll());
+      }
+      const Platform::XmlNode options = style.LastChildElement(QStringLiteral("option"));
+      if (options.IsNull()) continue;
+      for (const Platform::XmlNode& param : options.ChildElements())
+        EXPECT_TRUE(sheets.contains(QStringLiteral("param-option-") +
+                                    param.Attribute(QStringLiteral("name"), QString())))
+            << param.Attribute(QStringLiteral("name"), QString()).toStdString();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace OrvikClient2::StyleTest
