@@ -395,7 +395,7 @@ bool OwnXmlLapFile::Load(clsTelvane2& root, clsFileControl& control, const QStri
     const std::shared_ptr<Platform::XmlDocument> document =
         fileText.isEmpty()
             ? Platform::XmlDocument::LoadForeignFile(path, kMaxFileBytes)
-            : Platform::XmlDocument::LoadForeignText(fileText.toUtf8(), kMaxFileBytes);
+            : Platform::XmlDocument::LoadForeignDecodedText(fileText, kMaxFileBytes);
     const XmlNode top = document ? document->Root() : XmlNode();
     if (!top.IsNull() && top.LocalName() == QLatin1String("telvane")) {
       for (const Attribute& a : AttributesOf(top)) {

@@ -35,7 +35,7 @@
                 <xsl:for-each select="result-list/competitor">
                   <xsl:variable name="runner" select="key('competitor', @object-id)"/>
                   <line height="5">
-                    <text left="0" width="12" height="5" align="right" font-face="sans-serif" font-size="9"><xsl:value-of select="@rank"/></text>
+                    <text left="0" width="12" height="5" align="right" font-face="sans-serif" font-size="9"><xsl:choose><xsl:when test="string(@rank) != ''"><xsl:value-of select="@rank"/></xsl:when><xsl:otherwise><xsl:value-of select="$runner/status/@mark"/></xsl:otherwise></xsl:choose></text>
                     <text left="15" width="72" height="5" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/name"/></text>
                     <text left="90" width="58" height="5" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/club"/></text>
                     <text left="150" width="30" height="5" align="right" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/result"/></text>

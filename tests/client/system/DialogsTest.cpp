@@ -67,6 +67,15 @@ TEST_F(FileDialogTest, OpenDialogAsksWithTheGivenStartAndFilter) {
             QString());
   EXPECT_TRUE(prompt.Records().last().files.folder.isEmpty());
   EXPECT_EQ(prompt.Records().last().files.filter, QStringLiteral("XML (*.xml *.htm)"));
+
+  // A description that names its patterns already, as the delivered styles
+  // and the language files write them, names them once.
+  for (const auto& [given, shown] :
+       {std::pair{"CSV (*.csv)|*.csv|All files (*.*)|*.*", "CSV (*.csv);;All files (*.*)"},
+        {"Lap files (*.lxm;*.lzh)|*.lxm;*.lzh", "Lap files (*.lxm *.lzh)"}}) {
+    basClient::ShowOpenDialog(QStringLiteral("Import"), QLatin1String(given));
+    EXPECT_EQ(prompt.Records().last().files.filter, QLatin1String(shown));
+  }
 }
 
 TEST_F(FileDialogTest, SaveDialogReturnsTheChoiceOrNothingWhenCancelledAndAsksUnlessNoCaution) {

@@ -139,6 +139,23 @@ TEST_F(TelvaneOwnXmlTest, GivenTextIsReadAndThePathNeverOpened) {
   EXPECT_EQ(root_->FileName, QStringLiteral("/no/such/folder/given.lxm"));
 }
 
+// A lap file another program wrote in ISO-8859-1, declared so, reads with its names.
+TEST_F(TelvaneOwnXmlTest, AFileInTheCodePageItDeclaresReadsItsNames) {
+  const QString text = QString::fromUtf8(ReadAll(FixturePath(QStringLiteral("small.lxm"))))
+                           .replace(QStringLiteral("encoding=\"UTF-8\""),
+                                    QStringLiteral("encoding=\"ISO-8859-1\""))
+                           .replace(QStringLiteral("Anna Berg"), QStringLiteral("Anna Bergstr\u00f6m"));
+  ASSERT_TRUE(text.contains(QStringLiteral("ISO-8859-1")));
+  const QString path = out_.filePath(QStringLiteral("latin.lxm"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text.toLatin1());
+  file.close();
+  ASSERT_TRUE(files_.LoadLapFile(path)) << clsTelvane2::ErrorComment().toStdString();
+  EXPECT_EQ(root_->ClassData(QStringLiteral("M21"))->LapData(1)->RunnerName,
+            QStringLiteral("Anna Bergstr\u00f6m"));
+}
+
 TEST_F(TelvaneOwnXmlTest, AppendModesMergeIntoHeldClassesAndKeepTheEvent) {
   ASSERT_TRUE(files_.LoadLapFile(FixturePath(QStringLiteral("small.lxm"))));
   root_->EventData().EventName = QStringLiteral("Held");
