@@ -1,6 +1,7 @@
 #include "client/network/LanMessageFrame.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "common/DelimiterTokens.h"
 
@@ -8,22 +9,55 @@ namespace OrvikClient2::LanMessageFrame {
 
 namespace Tokens = Common::DelimiterTokens;
 
-bool FormsToken(const QString& text, std::initializer_list<QStringView> tokens) {
-  // Looked for in place rather than in a framed copy: every relayed change
-  // passes here at every node.
-  const QStringView view(text);
+namespace {
+
+// A token at an edge of the text, where a delimiter beside it lends the slash.
+bool FormsTokenAtEdges(QStringView text, std::initializer_list<QStringView> tokens) {
   for (const QStringView token : tokens) {
     const QStringView afterSlash = token.mid(1);
-    if (view.contains(token) || view.startsWith(afterSlash) || view.endsWith(token.chopped(1)) ||
-        view == afterSlash.chopped(1))
+    if (text.startsWith(afterSlash) || text.endsWith(token.chopped(1)) ||
+        text == afterSlash.chopped(1))
       return true;
   }
   return false;
 }
 
-bool CanCarryInFrame(const QString& text) {
-  return !FormsToken(
-      text, {Tokens::kOptionDelimiter, Tokens::kCommandEnd, Tokens::kDurableHeaderDelimiter});
+bool ContainsToken(QStringView text, std::initializer_list<QStringView> tokens) {
+  for (const QStringView token : tokens)
+    if (text.contains(token)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool FormsToken(QStringView text, std::initializer_list<QStringView> tokens) {
+  // Looked for in place rather than in a framed copy: every relayed change
+  // passes here at every node.
+  return ContainsToken(text, tokens) || FormsTokenAtEdges(text, tokens);
+}
+
+bool CanCarryInFrame(QStringView text) {
+  CarryCheck check(text);
+  return check.Advance(text.size());
+}
+
+bool CarryCheck::Advance(qsizetype chars) {
+  if (failed_ || checked_ >= text_.size()) return !failed_;
+  // The frame's own tokens.
+  const std::initializer_list<QStringView> tokens = {
+      Tokens::kOptionDelimiter, Tokens::kCommandEnd, Tokens::kDurableHeaderDelimiter};
+  if (checked_ == 0 && FormsTokenAtEdges(text_, tokens)) {
+    failed_ = true;
+    return false;
+  }
+  // The window reaches into the next piece by a token's length less one, so
+  // that a token across the pieces' boundary is found.
+  qsizetype longest = 0;
+  for (const QStringView token : tokens) longest = std::max(longest, token.size());
+  const qsizetype length = std::min(chars + longest - 1, text_.size() - checked_);
+  failed_ = ContainsToken(text_.mid(checked_, length), tokens);
+  checked_ += chars;
+  return !failed_;
 }
 
 bool CanCarry(const QString& command, const QString& option, const QString& data) {

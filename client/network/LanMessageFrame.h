@@ -24,12 +24,29 @@ inline constexpr qint64 kOverheadBytes = 42;
 // True when one of the tokens occurs in the text or would form across one of
 // its edges, where a delimiter beside it lends the missing slash (every token
 // starts and ends with a slash).
-bool FormsToken(const QString& text, std::initializer_list<QStringView> tokens);
+bool FormsToken(QStringView text, std::initializer_list<QStringView> tokens);
 
 // True when the text cannot cut, forge or end a frame wherever it stands in
 // one: it holds none of the frame's own tokens (option delimiter, command end,
 // durable header delimiter), not even across its edges.
-bool CanCarryInFrame(const QString& text);
+bool CanCarryInFrame(QStringView text);
+
+// CanCarryInFrame for a long text, a piece at a time, so that no single step
+// of the check takes long. The text must outlive the check.
+class CarryCheck {
+ public:
+  explicit CarryCheck(QStringView text) : text_(text) {}
+  // Checks the next `chars` characters (and the tokens that would begin in
+  // them); false when a token was found there or before.
+  bool Advance(qsizetype chars);
+  bool IsDone() const { return failed_ || checked_ >= text_.size(); }
+  bool Passed() const { return !failed_ && checked_ >= text_.size(); }
+
+ private:
+  QStringView text_;
+  qsizetype checked_ = 0;
+  bool failed_ = false;
+};
 
 // True when the three texts may go into one frame. Command and option are
 // single values and must hold no delimiter token at all; the data may carry

@@ -10,7 +10,9 @@
 
 #include "client/network/BoundedLedger.h"
 #include "client/network/LanClientChecks.h"
+#include "client/network/LanInitialData.h"
 #include "client/network/LanListenerCommands.h"
+#include "client/network/LanLoadWriter.h"
 #include "client/network/LanRemoteCommands.h"
 #include "client/network/StoredChangeKeys.h"
 #include "client/network/SyncChangeQueue.h"
@@ -148,6 +150,13 @@ class frmWinsock : public QObject {
   // may take before the client is disconnected.
   qint64 ReceiveLimitBytes() const { return mReceiveLimitBytes; }
   void setReceiveLimitBytes(qint64 limitBytes);
+  // The most initial data this node takes from its parent: the link's
+  // receive limit follows the size the parent announces up to this, and a
+  // larger load is declined with the reason. A quarter of the computer's
+  // memory by default, since the load is held a few times over while it is
+  // split and stored.
+  qint64 InitDataLimitBytes() const { return mInitDataLimitBytes; }
+  void setInitDataLimitBytes(qint64 limitBytes) { mInitDataLimitBytes = limitBytes; }
 
   // Synchronised data: applied and relayed at the root or when it came from
   // the parent, otherwise sent up towards the root.
@@ -232,6 +241,9 @@ class frmWinsock : public QObject {
     bool slept = false;
     double lastAccessTime = 0.0;
     std::optional<Utf16FrameBuffer> buffer;
+    // The initial data on its way out, with what must follow it.
+    std::optional<LanLoadWriter> load;
+    bool loadStepQueued = false;
     QString computerName;
     QString description;
     // The address granted to the client and the computer name it was granted under.
@@ -240,8 +252,15 @@ class frmWinsock : public QObject {
   };
 
   // Writes a frame already checked and encoded; false when the slot's
-  // socket is not connected.
+  // socket is not connected. While the slot's initial data is on its way
+  // out, the frame waits behind it.
   bool SendFrameToClient(qint16 socketIndex, const QByteArray& wireBytes);
+  // Sends the slot its initial data, taken now, a piece at a time; the slot
+  // receives every relayed change from now on, after the load.
+  void StartLoad(qint16 socketIndex, LanInitialData::Messages messages);
+  // Hands the socket the next piece of the slot's load while the socket
+  // holds little unsent, and comes back for more from the event loop.
+  void WriteLoadPiece(qint16 socketIndex);
   bool CheckIndex(qint16 socketIndex, const QString& routine);
   void ReportError(const QString& routine, const QString& description);
   void WriteTrace(const QString& text) const;
@@ -323,6 +342,9 @@ class frmWinsock : public QObject {
   void OnLinkSessionRestarted();
   // Closes the link during the handshake, with the reason as the failure's description.
   void CloseLinkFailing(const QString& description);
+  // Lets the link take the initial data of the announced size; false, with
+  // the link closed and the reason given, when this node cannot hold it.
+  bool MakeRoomForInitData(qint64 announcedBytes);
   void ProcessClientSocketBuffer();
 
   LanCommandHandler* mHandler = nullptr;
@@ -346,6 +368,7 @@ class frmWinsock : public QObject {
   std::array<ClientSlot, kMaxClients + 1> mSlots;
   int mSlotCount = 0;
   qint64 mReceiveLimitBytes = Utf16FrameBuffer::kDefaultLimitBytes;
+  qint64 mInitDataLimitBytes;
   ctlDurableSocket mLink;
   BoundedLedger<ChangeOrigin> mChangeOrigins{kLedgerCapacity};
   BoundedLedger<AwaitedAnswer> mAwaitedAnswers{kLedgerCapacity};
