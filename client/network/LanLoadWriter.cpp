@@ -1,6 +1,7 @@
 #include "client/network/LanLoadWriter.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <utility>
 
 #include "common/DelimiterTokens.h"
@@ -10,13 +11,12 @@ namespace OrvikClient2 {
 namespace Tokens = Common::DelimiterTokens;
 
 LanLoadWriter::LanLoadWriter(LanInitialData::Messages messages) : messages_(std::move(messages)) {
-  for (const LanMessageFrame::Message& message : messages_) {
+  for (const LanInitialData::LoadMessage& message : messages_) {
     parts_.push_back(message.command + Tokens::kOptionDelimiter + message.option +
                      Tokens::kOptionDelimiter);
-    parts_.push_back(message.data);
+    for (const QString& piece : message.data) parts_.push_back(piece);
     parts_.push_back(Tokens::kCommandEnd);
   }
-  if (!messages_.isEmpty()) dataCheck_ = LanMessageFrame::CarryCheck(messages_.front().data);
 }
 
 LanLoadWriter::Step LanLoadWriter::Next(QByteArray& bytes) {
@@ -36,26 +36,37 @@ LanLoadWriter::Step LanLoadWriter::Next(QByteArray& bytes) {
     }
   }
   if (part_ < parts_.size()) return Step::kMore;
-  // The texts go once they are out; the data they share may change now.
+  // The texts go once they are out.
   parts_.clear();
   messages_.clear();
   return Step::kDone;
 }
 
 LanLoadWriter::Step LanLoadWriter::Check() {
-  if (checkMessage_ < size_t(messages_.size())) {
-    const LanMessageFrame::Message& message = messages_[checkMessage_];
-    if (!dataCheck_.Advance(kPieceChars)) return Step::kCannotCarry;
-    if (!dataCheck_.IsDone()) return Step::kMore;
-    // Command and option are short: checked whole once the data passed.
-    if (!LanMessageFrame::CanCarry(message.command, message.option, QString()))
-      return Step::kCannotCarry;
-    if (++checkMessage_ < size_t(messages_.size())) {
-      dataCheck_ = LanMessageFrame::CarryCheck(messages_[checkMessage_].data);
-      return Step::kMore;
+  qsizetype room = kPieceChars;
+  while (room > 0 && checkMessage_ < size_t(messages_.size())) {
+    const LanInitialData::LoadMessage& message = messages_[checkMessage_];
+    if (checkPiece_ < size_t(message.data.size())) {
+      const QString& piece = message.data[checkPiece_];
+      const qsizetype take = std::min(room, piece.size() - checkOffset_);
+      if (!dataCheck_.Add(QStringView(piece).mid(checkOffset_, take))) return Step::kCannotCarry;
+      checkOffset_ += take;
+      room -= take;
+      if (checkOffset_ >= piece.size()) {
+        ++checkPiece_;
+        checkOffset_ = 0;
+      }
+      continue;
     }
+    // Command and option are short: checked whole once the data passed.
+    if (!dataCheck_.Finish() ||
+        !LanMessageFrame::CanCarry(message.command, message.option, QString()))
+      return Step::kCannotCarry;
+    ++checkMessage_;
+    checkPiece_ = 0;
+    dataCheck_ = LanMessageFrame::CarryCheck();
   }
-  checking_ = false;
+  if (checkMessage_ >= size_t(messages_.size())) checking_ = false;
   return Step::kMore;
 }
 

@@ -46,8 +46,11 @@ class LanLoadWriter {
   // The texts of the frames in the order they travel; they share the
   // messages' texts.
   std::vector<QString> parts_;
+  // Where the check stands: message, piece of its data, character of the piece.
   size_t checkMessage_ = 0;
-  LanMessageFrame::CarryCheck dataCheck_{QStringView()};
+  size_t checkPiece_ = 0;
+  qsizetype checkOffset_ = 0;
+  LanMessageFrame::CarryCheck dataCheck_;
   bool checking_ = true;
   size_t part_ = 0;
   qsizetype offset_ = 0;

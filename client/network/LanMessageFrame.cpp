@@ -1,5 +1,6 @@
 #include "client/network/LanMessageFrame.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
 
@@ -11,14 +12,29 @@ namespace Tokens = Common::DelimiterTokens;
 
 namespace {
 
-// A token at an edge of the text, where a delimiter beside it lends the slash.
-bool FormsTokenAtEdges(QStringView text, std::initializer_list<QStringView> tokens) {
-  for (const QStringView token : tokens) {
-    const QStringView afterSlash = token.mid(1);
-    if (text.startsWith(afterSlash) || text.endsWith(token.chopped(1)) ||
-        text == afterSlash.chopped(1))
-      return true;
-  }
+// The tokens that would cut, forge or end a frame, and the longest of them.
+const std::initializer_list<QStringView>& FrameTokens() {
+  static const std::initializer_list<QStringView> tokens = {
+      Tokens::kOptionDelimiter, Tokens::kCommandEnd, Tokens::kDurableHeaderDelimiter};
+  return tokens;
+}
+constexpr qsizetype kLongestFrameToken = 8;
+
+bool StartsWithTokenEnd(QStringView text, std::initializer_list<QStringView> tokens) {
+  for (const QStringView token : tokens)
+    if (text.startsWith(token.mid(1))) return true;
+  return false;
+}
+
+bool EndsWithTokenStart(QStringView text, std::initializer_list<QStringView> tokens) {
+  for (const QStringView token : tokens)
+    if (text.endsWith(token.chopped(1))) return true;
+  return false;
+}
+
+bool IsTokenMiddle(QStringView text, std::initializer_list<QStringView> tokens) {
+  for (const QStringView token : tokens)
+    if (text == token.mid(1).chopped(1)) return true;
   return false;
 }
 
@@ -32,32 +48,35 @@ bool ContainsToken(QStringView text, std::initializer_list<QStringView> tokens) 
 
 bool FormsToken(QStringView text, std::initializer_list<QStringView> tokens) {
   // Looked for in place rather than in a framed copy: every relayed change
-  // passes here at every node.
-  return ContainsToken(text, tokens) || FormsTokenAtEdges(text, tokens);
+  // passes here at every node. At an edge a delimiter beside the text lends
+  // the missing slash.
+  return ContainsToken(text, tokens) || StartsWithTokenEnd(text, tokens) ||
+         EndsWithTokenStart(text, tokens) || IsTokenMiddle(text, tokens);
 }
 
 bool CanCarryInFrame(QStringView text) {
-  CarryCheck check(text);
-  return check.Advance(text.size());
+  CarryCheck check;
+  check.Add(text);
+  return check.Finish();
 }
 
-bool CarryCheck::Advance(qsizetype chars) {
-  if (failed_ || checked_ >= text_.size()) return !failed_;
-  // The frame's own tokens.
-  const std::initializer_list<QStringView> tokens = {
-      Tokens::kOptionDelimiter, Tokens::kCommandEnd, Tokens::kDurableHeaderDelimiter};
-  if (checked_ == 0 && FormsTokenAtEdges(text_, tokens)) {
-    failed_ = true;
-    return false;
-  }
-  // The window reaches into the next piece by a token's length less one, so
-  // that a token across the pieces' boundary is found.
-  qsizetype longest = 0;
-  for (const QStringView token : tokens) longest = std::max(longest, token.size());
-  const qsizetype length = std::min(chars + longest - 1, text_.size() - checked_);
-  failed_ = ContainsToken(text_.mid(checked_, length), tokens);
-  checked_ += chars;
+bool CarryCheck::Add(QStringView piece) {
+  if (failed_ || piece.isEmpty()) return !failed_;
+  const std::initializer_list<QStringView>& tokens = FrameTokens();
+  // A token that begins in the pieces before and ends in this one.
+  const QString seam = tail_ % piece.left(kLongestFrameToken - 1);
+  failed_ = ContainsToken(seam, tokens) || ContainsToken(piece, tokens);
+  if (head_.size() < kLongestFrameToken) head_ += piece.left(kLongestFrameToken - head_.size());
+  tail_ = QString(tail_ % piece.right(kLongestFrameToken - 1)).right(kLongestFrameToken - 1);
+  size_ += piece.size();
   return !failed_;
+}
+
+bool CarryCheck::Finish() {
+  const std::initializer_list<QStringView>& tokens = FrameTokens();
+  // The head holds the whole of a text short enough to be a token's middle.
+  return !failed_ && !StartsWithTokenEnd(head_, tokens) && !EndsWithTokenStart(tail_, tokens) &&
+         !(size_ <= kLongestFrameToken && IsTokenMiddle(head_, tokens));
 }
 
 bool CanCarry(const QString& command, const QString& option, const QString& data) {

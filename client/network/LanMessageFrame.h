@@ -31,20 +31,22 @@ bool FormsToken(QStringView text, std::initializer_list<QStringView> tokens);
 // durable header delimiter), not even across its edges.
 bool CanCarryInFrame(QStringView text);
 
-// CanCarryInFrame for a long text, a piece at a time, so that no single step
-// of the check takes long. The text must outlive the check.
+// CanCarryInFrame for a text given a piece at a time, so that no single step
+// of the check takes long and the text never needs to be joined.
 class CarryCheck {
  public:
-  explicit CarryCheck(QStringView text) : text_(text) {}
-  // Checks the next `chars` characters (and the tokens that would begin in
-  // them); false when a token was found there or before.
-  bool Advance(qsizetype chars);
-  bool IsDone() const { return failed_ || checked_ >= text_.size(); }
-  bool Passed() const { return !failed_ && checked_ >= text_.size(); }
+  // Checks the next piece, and the tokens that would run into it from the
+  // pieces before; false once a token was found.
+  bool Add(QStringView piece);
+  // After the last piece: true when the whole text can be carried.
+  bool Finish();
 
  private:
-  QStringView text_;
-  qsizetype checked_ = 0;
+  // The first characters of the text and the last ones seen, enough to hold
+  // any token but its last character.
+  QString head_;
+  QString tail_;
+  qsizetype size_ = 0;
   bool failed_ = false;
 };
 

@@ -58,6 +58,9 @@ class clsFileData : public QObject {
   void ClearInitData() { initData_.clear(); }
 
   QString JoinedData() const { return joinedData_.Text(); }
+  // The same text in pieces that, joined with nothing between, make it;
+  // they share the text instead of copying it.
+  QStringList JoinedDataPieces() const { return joinedData_.Blocks(); }
   void setJoinedData(const QString& value) { joinedData_.Set(value); }
   void AppendJoinedData(const QString& text);
   // The lines of the joined text that are not empty after trimming.

@@ -11,7 +11,6 @@
 namespace OrvikClient2 {
 namespace {
 
-using LanMessageFrame::Message;
 using LanTest::Node;
 
 const QString kChanges = QStringLiteral("CHANGES");
@@ -90,14 +89,17 @@ TEST_F(LanLargeLoadTest, DeskJoinsAnEventLargerThanItsReceiveLimitUpToWhatItCanH
 
 TEST(LanLoadWriterTest, HandsOutTheFramesInBoundedPiecesThenWhatWaitedBehindThem) {
   const QString big = Journal(5 * LanLoadWriter::kPieceChars);
+  // The data in pieces as a node keeps them: one large, some small, one empty.
   const LanInitialData::Messages messages = {
-      {QStringLiteral("AnswerSyncDataVersion"), kChanges, QStringLiteral("3")},
-      {QStringLiteral("AnswerInitData"), kChanges, big},
-      {QStringLiteral("AnswerInitDataComplete"), QString(), QString()}};
+      {QStringLiteral("AnswerSyncDataVersion"), kChanges, {QStringLiteral("3")}},
+      {QStringLiteral("AnswerInitData"), kChanges,
+       {big.left(3 * LanLoadWriter::kPieceChars + 5), big.mid(3 * LanLoadWriter::kPieceChars + 5, 9),
+        QString(), big.mid(3 * LanLoadWriter::kPieceChars + 14)}},
+      {QStringLiteral("AnswerInitDataComplete"), QString(), {}}};
   QByteArray expected;
-  for (const Message& message : messages)
+  for (const LanInitialData::LoadMessage& message : messages)
     expected += LanMessageFrame::ToWireBytes(
-        LanMessageFrame::Build(message.command, message.option, message.data));
+        LanMessageFrame::Build(message.command, message.option, message.JoinedData()));
   LanLoadWriter writer(messages);
   writer.Hold("relayed");
 
@@ -117,14 +119,18 @@ TEST(LanLoadWriterTest, HandsOutTheFramesInBoundedPiecesThenWhatWaitedBehindThem
 
 TEST(LanLoadWriterTest, TokenAnywhereInTheLoadStopsItBeforeAnyByteIsHandedOut) {
   const QString big = Journal(3 * LanLoadWriter::kPieceChars);
-  // A token inside a later piece, across the boundary of two pieces, and at
-  // the data's end where the delimiter after it lends the slash.
+  // A token inside a later piece, across the boundary of two of the pieces
+  // the check takes, across two pieces of the data, and at the data's end
+  // where the delimiter after it lends the slash.
   const qsizetype across = 2 * LanLoadWriter::kPieceChars - 3;
-  for (const QString& data : {big + QStringLiteral("x/ov2cd/y") + big,
-                              big.left(across) + QStringLiteral("/ov2od/") + big.mid(across),
-                              big + QStringLiteral("/ov2od")}) {
+  const QStringList cases[] = {
+      {big + QStringLiteral("x/ov2cd/y") + big},
+      {big.left(across) + QStringLiteral("/ov2od/") + big.mid(across)},
+      {big + QStringLiteral("/ov2"), QStringLiteral("dcd/") + big},
+      {big, QStringLiteral("/ov2od")}};
+  for (const QStringList& data : cases) {
     LanLoadWriter writer({{QStringLiteral("AnswerInitData"), kChanges, data},
-                          {QStringLiteral("AnswerInitDataComplete"), QString(), QString()}});
+                          {QStringLiteral("AnswerInitDataComplete"), QString(), {}}});
     QByteArray out;
     LanLoadWriter::Step step = LanLoadWriter::Step::kMore;
     while (step == LanLoadWriter::Step::kMore) step = writer.Next(out);
