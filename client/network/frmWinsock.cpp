@@ -874,25 +874,66 @@ void frmWinsock::QueueAddition(const QString& dataName, const QString& lines, qi
   if (mIsStoreQueued) return;
   mIsStoreQueued = true;
   // After the socket events at hand: whatever else they bring joins the queue.
-  QMetaObject::invokeMethod(this, &frmWinsock::StoreQueuedAdditions, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &frmWinsock::WriteQueuedAdditions, Qt::QueuedConnection);
 }
 
 void frmWinsock::StoreQueuedAdditions() {
+  WriteQueuedAdditions();
+  mGroupCommit.Settle();
+}
+
+void frmWinsock::WriteQueuedAdditions() {
   mIsStoreQueued = false;
   for (const SyncChangeQueue::Group& group : mQueuedAdditions.TakeGroups()) {
     try {
       // Each change was checked when it was queued. Joined by the line
       // delimiter they still form no frame token: each was checked with a
       // slash lent at both of its edges, as the delimiter's slashes are.
-      StoreCheckedAndRelay(kAddSyncData, group.dataName, group.lines);
+      if (mIsRootNode)
+        WriteForCommit(group);
+      else
+        StoreCheckedAndRelay(kAddSyncData, group.dataName, group.lines);
     } catch (const std::exception& error) {
       ReportError(kAddSyncData, FailureText(error));
-      // Each client whose change was not stored keeps it and sends it again.
-      for (const SyncChangeQueue::Change& change : group.changes)
-        if (change.origin != kFromParent)
-          RefuseChange(change.origin, kAddSyncData, group.dataName, change.lines,
-                       LanClientChecks::Refusal::kStoreFailed);
+      RefuseUnstored(group.dataName, group.changes);
     }
+  }
+}
+
+void frmWinsock::RefuseUnstored(const QString& dataName,
+                                const std::vector<SyncChangeQueue::Change>& changes) {
+  // Each client whose change was not stored keeps it and sends it again.
+  for (const SyncChangeQueue::Change& change : changes)
+    if (change.origin != kFromParent)
+      RefuseChange(change.origin, kAddSyncData, dataName, change.lines,
+                   LanClientChecks::Refusal::kStoreFailed);
+}
+
+void frmWinsock::WriteForCommit(const SyncChangeQueue::Group& group) {
+  clsFileData& entry = DataEntry(group.dataName);
+  const bool isJournal = group.dataName == kChanges;
+  QString stored = group.lines;
+  if (isJournal) {
+    stored = mStoredChangeKeys.NewLines(group.lines);
+    if (stored.isEmpty() && !group.lines.isEmpty()) return;  // every record is held already
+  }
+  const qint64 sizeBefore = entry.WriteUnsynced(stored);
+  // Held from now on, so that a copy sent again before the sync is not written twice.
+  if (isJournal) mStoredChangeKeys.Hold(stored);
+  mGroupCommit.Add({&entry, group.dataName, stored, sizeBefore, group.changes});
+}
+
+void frmWinsock::CommitAddition(const GroupCommit::Addition& addition) {
+  addition.entry->TakeIn(addition.lines);
+  RelayStored(kAddSyncData, addition.dataName, addition.lines);
+}
+
+void frmWinsock::FailAdditions(const std::vector<GroupCommit::Addition>& additions,
+                               const QString& reason) {
+  ReportError(kAddSyncData, reason);
+  for (const GroupCommit::Addition& addition : additions) {
+    if (addition.dataName == kChanges) mStoredChangeKeys.Forget(addition.lines);
+    RefuseUnstored(addition.dataName, addition.changes);
   }
 }
 
@@ -920,8 +961,13 @@ void frmWinsock::StoreCheckedAndRelay(const QString& command, const QString& dat
     entry.RenewData(lines);
     if (isJournal) mStoredChangeKeys.Rebuild(lines.split(Tokens::kLineDelimiter));
   }
-  // One frame for every client, encoded once. It was checked above: leaving
-  // out whole lines that are held already cannot form a token.
+  RelayStored(command, dataName, stored);
+}
+
+void frmWinsock::RelayStored(const QString& command, const QString& dataName,
+                             const QString& stored) {
+  // One frame for every client, encoded once. It was checked before it was
+  // stored: leaving out whole lines that are held already cannot form a token.
   const QByteArray frame =
       LanMessageFrame::ToWireBytes(LanMessageFrame::Build(command, dataName, stored));
   for (qint16 index = 1; index <= mSlotCount; ++index)

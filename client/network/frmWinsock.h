@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "client/network/BoundedLedger.h"
+#include "client/network/GroupCommit.h"
 #include "client/network/LanClientChecks.h"
 #include "client/network/LanInitialData.h"
 #include "client/network/LanListenerCommands.h"
@@ -301,9 +302,20 @@ class frmWinsock : public QObject {
   // of this round of socket events. Throws, with nothing queued, when it
   // could never be stored or relayed.
   void QueueAddition(const QString& dataName, const QString& lines, qint16 origin);
-  // Stores and relays every queued addition. Runs before this node handles
-  // any other message or change, so that the order stays the arrival order.
+  // Stores and relays every queued addition, and waits for those written
+  // and not yet synced. Runs before this node handles any other message or
+  // change, so that the order stays the arrival order.
   void StoreQueuedAdditions();
+  // The same without the wait: at the root each addition is written to its
+  // file and taken in and relayed once the group commit's sync has passed.
+  void WriteQueuedAdditions();
+  void WriteForCommit(const SyncChangeQueue::Group& group);
+  void CommitAddition(const GroupCommit::Addition& addition);
+  void FailAdditions(const std::vector<GroupCommit::Addition>& additions, const QString& reason);
+  // Tells each client whose change could not be stored to send it again.
+  void RefuseUnstored(const QString& dataName, const std::vector<SyncChangeQueue::Change>& changes);
+  // Relays a stored change to every initialised client.
+  void RelayStored(const QString& command, const QString& dataName, const QString& stored);
   void SendChangeUp(const QString& command, const QString& dataName, const QString& lines,
                     qint16 origin);
   void RefuseChange(qint16 socketIndex, const QString& command, const QString& dataName,
@@ -374,6 +386,9 @@ class frmWinsock : public QObject {
   BoundedLedger<AwaitedAnswer> mAwaitedAnswers{kLedgerCapacity};
   StoredChangeKeys mStoredChangeKeys;
   SyncChangeQueue mQueuedAdditions;
+  GroupCommit mGroupCommit{[this](const GroupCommit::Addition& addition) { CommitAddition(addition); },
+                           [this](const std::vector<GroupCommit::Addition>& additions,
+                                  const QString& reason) { FailAdditions(additions, reason); }};
   bool mIsStoreQueued = false;
   QMetaObject::Connection mFolderOpened;
   QString mLinkFailure;
