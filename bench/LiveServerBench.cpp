@@ -45,7 +45,9 @@ struct LinkClient {
     socket.connectToHost(QHostAddress::LocalHost, port);
     if (!WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; })) return false;
     socket.write(OrvikClient2::EmitLiveWireBuffer::Encode(QStringLiteral("Connect:Bench")));
-    return true;
+    // The server answers "Connect" with its name once it counts the client as
+    // logged in; it drops a client not yet logged in when the next one comes.
+    return WaitFor([&] { return received > 0; });
   }
 };
 
@@ -73,9 +75,15 @@ struct Server {
   }
 };
 
+// Made at its first use and ended with the application, whose event loop its
+// sockets need to the last.
 Server& SharedServer() {
-  static Server server;
-  return server;
+  static Server* server = [] {
+    auto* made = new Server;
+    qAddPostRoutine([] { delete server; });
+    return made;
+  }();
+  return *server;
 }
 
 void BM_NewClientInitData(benchmark::State& state) {

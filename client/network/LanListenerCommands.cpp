@@ -153,19 +153,8 @@ void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& co
 void LanListenerCommands::SendInitialData(qint16 socketIndex, bool incremental,
                                           const QString& dataList) {
   const clsFolderData& folder = form_.Folder();
-  const LanInitialData::Messages messages = incremental
-                                                ? LanInitialData::IncrementalLoad(folder, dataList)
-                                                : LanInitialData::FullLoad(folder);
-  // A message that cannot travel would leave its data empty at the client,
-  // which would take the rest for the whole; the client is told instead.
-  for (const LanMessageFrame::Message& message : messages) {
-    if (LanMessageFrame::CanCarry(message.command, message.option, message.data)) continue;
-    RefuseClient(socketIndex, LanClientChecks::kInitDataRefused);
-    return;
-  }
-  form_.mSlots[socketIndex].initialized = true;
-  for (const LanMessageFrame::Message& message : messages)
-    Send(socketIndex, message.command, message.option, message.data);
+  form_.StartLoad(socketIndex, incremental ? LanInitialData::IncrementalLoad(folder, dataList)
+                                           : LanInitialData::FullLoad(folder));
 }
 
 void LanListenerCommands::RouteRequest(qint16 socketIndex, const QString& option,

@@ -13,6 +13,8 @@ class clsNetworkConfig {
  public:
   // The settings category of the folders and of the last connection.
   static inline const QString kConnectCategory = QStringLiteral("CONNECT");
+  // A folder below "Orvik2" in the user's documents folder.
+  static QString DocumentsFolder(const QString& relative);
 
   // The store every property reads and writes; not owned. Set once, first.
   void DataSet(clsConfigData* aConfigData) { configData_ = aConfigData; }

@@ -18,6 +18,7 @@
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Clock.h"
+#include "platform/PhysicalMemory.h"
 #include "platform/Prompt.h"
 #include "platform/RuntimeError.h"
 
@@ -56,7 +57,9 @@ frmWinsock::frmWinsock(QObject* parent)
       mClockTimer(this),
       mKeepConnectTimer(this),
       mTimeOutTimer(this),
-      mListener(new QTcpServer(this)) {
+      mListener(new QTcpServer(this)),
+      mInitDataLimitBytes(
+          std::max(Utf16FrameBuffer::kDefaultLimitBytes, Platform::PhysicalMemoryBytes() / 4)) {
   connect(&mClockTimer, &Platform::Timer::timeout, this, &frmWinsock::Clock);
   connect(&mKeepConnectTimer, &Platform::Timer::timeout, this, &frmWinsock::OnKeepConnectTimer);
   connect(&mTimeOutTimer, &Platform::Timer::timeout, this, &frmWinsock::OnTimeOutTimer);
@@ -381,6 +384,7 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   slot.computerName.clear();
   slot.description.clear();
   slot.buffer.emplace(kHandshakeLimitBytes);
+  slot.load.reset();
   slot.socket = socket;
   socket->setParent(this);
   // A relayed change is a small message that must leave at once: Nagle's
@@ -420,6 +424,7 @@ void frmWinsock::CloseSocket(qint16 socketIndex) {
     }
   }
   slot.buffer.reset();
+  slot.load.reset();
   // What the slot's client sent up or was asked is no longer its business.
   mQueuedAdditions.ForgetOrigin(socketIndex);
   mChangeOrigins.RemoveIf(
@@ -510,6 +515,52 @@ void frmWinsock::OnClientBytesWritten(qint16 socketIndex) {
   ClientSlot& slot = mSlots[socketIndex];
   if (!slot.setConnect) slot.lastAccessTime = Now();
   emit DataSendingToClient(socketIndex);
+  if (slot.load) WriteLoadPiece(socketIndex);
+}
+
+void frmWinsock::StartLoad(qint16 socketIndex, LanInitialData::Messages messages) {
+  ClientSlot& slot = mSlots[socketIndex];
+  slot.initialized = true;
+  slot.load.emplace(std::move(messages));
+  WriteLoadPiece(socketIndex);
+}
+
+void frmWinsock::WriteLoadPiece(qint16 socketIndex) {
+  // What the socket may hold unsent before the load waits for it to drain:
+  // enough to keep the connection busy, little beside a large load.
+  constexpr qint64 kWriteAheadBytes = 1024 * 1024;
+  ClientSlot& slot = mSlots[socketIndex];
+  slot.loadStepQueued = false;
+  QTcpSocket* socket = slot.socket;
+  if (!slot.load || !socket || socket->state() != QAbstractSocket::ConnectedState) return;
+  if (socket->bytesToWrite() > kWriteAheadBytes) return;  // its progress calls again
+  QByteArray bytes;
+  const LanLoadWriter::Step step = slot.load->Next(bytes);
+  if (step == LanLoadWriter::Step::kCannotCarry) {
+    // A message that cannot travel would leave its data empty at the client,
+    // which would take the rest for the whole; the client is told instead.
+    slot.load.reset();
+    slot.initialized = false;
+    mListenerCommands.RefuseClient(socketIndex, LanClientChecks::kInitDataRefused);
+    return;
+  }
+  if (!bytes.isEmpty()) {
+    emit DataSendingToClient(socketIndex);
+    socket->write(bytes);
+    if (!slot.setConnect) slot.lastAccessTime = Now();
+  }
+  if (step == LanLoadWriter::Step::kDone) {
+    const QList<QByteArray> held = slot.load->TakeHeld();
+    slot.load.reset();
+    for (const QByteArray& frame : held) SendFrameToClient(socketIndex, frame);
+    return;
+  }
+  // The next piece after the events at hand, relays among them.
+  if (socket->bytesToWrite() <= kWriteAheadBytes && !slot.loadStepQueued) {
+    slot.loadStepQueued = true;
+    QMetaObject::invokeMethod(
+        this, [this, socketIndex] { WriteLoadPiece(socketIndex); }, Qt::QueuedConnection);
+  }
 }
 
 // ---- Sending ----
@@ -533,7 +584,10 @@ bool frmWinsock::SendFrameToClient(qint16 socketIndex, const QByteArray& wireByt
   if (socketIndex >= 1 && socketIndex <= kMaxClients) {
     ClientSlot& slot = mSlots[socketIndex];
     QTcpSocket* socket = slot.socket;
-    if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+    if (slot.load && socket && socket->state() == QAbstractSocket::ConnectedState) {
+      slot.load->Hold(wireBytes);
+      sent = true;
+    } else if (socket && socket->state() == QAbstractSocket::ConnectedState) {
       emit DataSendingToClient(socketIndex);
       sent = socket->write(wireBytes) >= 0;
       // While a client loads its initial data, what it is sent keeps it alive.
@@ -586,6 +640,8 @@ void frmWinsock::Connect(const QString& remoteHost, qint32 remotePort, const QSt
                                         QStringLiteral("RES_NETWORK_NODE_NAME_REFUSED")));
     return;
   }
+  // A load the last parent announced made room that this link has not asked for.
+  mLink.setReceiveLimitBytes(mReceiveLimitBytes);
   mLink.setUseDurableMode(true);
   mLink.Connect(remoteHost, remotePort);
 }
@@ -609,6 +665,21 @@ void frmWinsock::CloseLinkFailing(const QString& description) {
   mLinkFailure = description;
   CloseLink();
   mLinkFailure.clear();
+}
+
+bool frmWinsock::MakeRoomForInitData(qint64 announcedBytes) {
+  if (announcedBytes > mInitDataLimitBytes) {
+    const auto megabytes = [](qint64 bytes) { return QString::number(bytes / 1048576.0, 'f', 1); };
+    CloseLinkFailing(Common::basCommonFunction::FormatResourceText(
+        QStringLiteral("RES_NETWORK_INIT_DATA_TOO_LARGE"), megabytes(announcedBytes),
+        megabytes(mInitDataLimitBytes)));
+    return false;
+  }
+  // Changes relayed between the size and the load may make it a little
+  // larger; the usual limit stays on top for them.
+  mLink.setReceiveLimitBytes(
+      std::max(mLink.ReceiveLimitBytes(), announcedBytes + mReceiveLimitBytes));
+  return true;
 }
 
 void frmWinsock::OnLinkConnected() {
@@ -803,25 +874,66 @@ void frmWinsock::QueueAddition(const QString& dataName, const QString& lines, qi
   if (mIsStoreQueued) return;
   mIsStoreQueued = true;
   // After the socket events at hand: whatever else they bring joins the queue.
-  QMetaObject::invokeMethod(this, &frmWinsock::StoreQueuedAdditions, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &frmWinsock::WriteQueuedAdditions, Qt::QueuedConnection);
 }
 
 void frmWinsock::StoreQueuedAdditions() {
+  WriteQueuedAdditions();
+  mGroupCommit.Settle();
+}
+
+void frmWinsock::WriteQueuedAdditions() {
   mIsStoreQueued = false;
   for (const SyncChangeQueue::Group& group : mQueuedAdditions.TakeGroups()) {
     try {
       // Each change was checked when it was queued. Joined by the line
       // delimiter they still form no frame token: each was checked with a
       // slash lent at both of its edges, as the delimiter's slashes are.
-      StoreCheckedAndRelay(kAddSyncData, group.dataName, group.lines);
+      if (mIsRootNode)
+        WriteForCommit(group);
+      else
+        StoreCheckedAndRelay(kAddSyncData, group.dataName, group.lines);
     } catch (const std::exception& error) {
       ReportError(kAddSyncData, FailureText(error));
-      // Each client whose change was not stored keeps it and sends it again.
-      for (const SyncChangeQueue::Change& change : group.changes)
-        if (change.origin != kFromParent)
-          RefuseChange(change.origin, kAddSyncData, group.dataName, change.lines,
-                       LanClientChecks::Refusal::kStoreFailed);
+      RefuseUnstored(group.dataName, group.changes);
     }
+  }
+}
+
+void frmWinsock::RefuseUnstored(const QString& dataName,
+                                const std::vector<SyncChangeQueue::Change>& changes) {
+  // Each client whose change was not stored keeps it and sends it again.
+  for (const SyncChangeQueue::Change& change : changes)
+    if (change.origin != kFromParent)
+      RefuseChange(change.origin, kAddSyncData, dataName, change.lines,
+                   LanClientChecks::Refusal::kStoreFailed);
+}
+
+void frmWinsock::WriteForCommit(const SyncChangeQueue::Group& group) {
+  clsFileData& entry = DataEntry(group.dataName);
+  const bool isJournal = group.dataName == kChanges;
+  QString stored = group.lines;
+  if (isJournal) {
+    stored = mStoredChangeKeys.NewLines(group.lines);
+    if (stored.isEmpty() && !group.lines.isEmpty()) return;  // every record is held already
+  }
+  const qint64 sizeBefore = entry.WriteUnsynced(stored);
+  // Held from now on, so that a copy sent again before the sync is not written twice.
+  if (isJournal) mStoredChangeKeys.Hold(stored);
+  mGroupCommit.Add({&entry, group.dataName, stored, sizeBefore, group.changes});
+}
+
+void frmWinsock::CommitAddition(const GroupCommit::Addition& addition) {
+  addition.entry->TakeIn(addition.lines);
+  RelayStored(kAddSyncData, addition.dataName, addition.lines);
+}
+
+void frmWinsock::FailAdditions(const std::vector<GroupCommit::Addition>& additions,
+                               const QString& reason) {
+  ReportError(kAddSyncData, reason);
+  for (const GroupCommit::Addition& addition : additions) {
+    if (addition.dataName == kChanges) mStoredChangeKeys.Forget(addition.lines);
+    RefuseUnstored(addition.dataName, addition.changes);
   }
 }
 
@@ -849,8 +961,13 @@ void frmWinsock::StoreCheckedAndRelay(const QString& command, const QString& dat
     entry.RenewData(lines);
     if (isJournal) mStoredChangeKeys.Rebuild(lines.split(Tokens::kLineDelimiter));
   }
-  // One frame for every client, encoded once. It was checked above: leaving
-  // out whole lines that are held already cannot form a token.
+  RelayStored(command, dataName, stored);
+}
+
+void frmWinsock::RelayStored(const QString& command, const QString& dataName,
+                             const QString& stored) {
+  // One frame for every client, encoded once. It was checked before it was
+  // stored: leaving out whole lines that are held already cannot form a token.
   const QByteArray frame =
       LanMessageFrame::ToWireBytes(LanMessageFrame::Build(command, dataName, stored));
   for (qint16 index = 1; index <= mSlotCount; ++index)
