@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "client/data/clsEventData.h"
+#include "client/entities/clsOptionsData.h"
 #include "client/journal/ClientChangeSenderCheck.h"
 #include "client/network/NetworkSystemWindows.h"
 #include "client/network/QtNetworkSystemWindows.h"
@@ -173,6 +174,9 @@ void frmServer::Init() {
   using OrvikClient2::clsNetworkData;
   using OrvikClient2::clsNetworkSystem;
   networkSystem_ = new clsNetworkSystem(this);
+  // As the root, the console opens and serves the event's optional blocks
+  // (score, forked relay and the like) as any root does.
+  OrvikClient2::clsOptionsData::ServeOn(*networkSystem_);
   // As the root, the console keeps each client to its own chat and log lines and settings.
   OrvikClient2::ClientChangeSenderCheck::InstallOn(*networkSystem_);
   if (!OrvikClient2::NetworkSystemWindows::IsInstalled()) {

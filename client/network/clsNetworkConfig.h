@@ -15,6 +15,8 @@ class clsNetworkConfig {
   static inline const QString kConnectCategory = QStringLiteral("CONNECT");
   // A folder below "Orvik2" in the user's documents folder.
   static QString DocumentsFolder(const QString& relative);
+  // The settings key of the network side.
+  static inline const QString kSettingsKey = QStringLiteral("Orvik\\2.0\\Network");
 
   // The store every property reads and writes; not owned. Set once, first.
   void DataSet(clsConfigData* aConfigData) { configData_ = aConfigData; }

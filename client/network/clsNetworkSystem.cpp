@@ -78,7 +78,7 @@ bool IsInsideTempFolder(const QString& folder) {
 }  // namespace
 
 clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
-  configData_.setKeyName(QStringLiteral("Orvik\\2.0\\Network"));
+  configData_.setKeyName(clsNetworkConfig::kSettingsKey);
   networkConfig_.DataSet(&configData_);
   lastType_ = configData_.Value(kConnect, QStringLiteral("LAST_TYPE"), kServer);
   lastHost_ = configData_.Value(kConnect, QStringLiteral("LAST_HOST"), kLocalhost);

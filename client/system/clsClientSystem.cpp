@@ -30,6 +30,7 @@
 #include "client/styles/clsStyleData.h"
 #include "client/system/ClientLocalSystemParts.h"
 #include "client/system/ClientSystemWindows.h"
+#include "client/system/FirstRunSetup.h"
 #include "client/system/DataSystemComponent.h"
 #include "client/system/EventIdentity.h"
 #include "client/system/LocalFolderSettings.h"
@@ -50,6 +51,7 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/PrivateFolder.h"
+#include "platform/Prompt.h"
 
 namespace OrvikClient2 {
 
@@ -112,7 +114,7 @@ clsClientSystem::clsClientSystem(std::vector<ClientComponentFactory> componentFa
     : ClientSystemHost(parent), componentFactories_(std::move(componentFactories)) {
   Common::basCommonFunction::LoadCommonSettings();
   Common::basCommonFunction::LoadResourceTexts();
-  configData_.setKeyName(QStringLiteral("Orvik\\2.0\\Client"));
+  configData_.setKeyName(kSettingsKey);
   systemEventListener_ = std::make_unique<clsSystemEventListener>();
   systemEventListener_->SetClientSystemObject(*this);
 }
@@ -222,11 +224,7 @@ void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescr
   networkSystem_->setDebugMode(debugMode_);
   // The options data tells the data folder which optional blocks the event
   // holds; the sender rules keep each node to its own chat lines and settings.
-  clsNetworkData* link = networkSystem_->NetworkDataObject();
-  optionsData_ = std::make_unique<clsOptionsData>();
-  optionsData_->SetSyncDataObject(networkSystem_->SyncDataObject(QStringLiteral("OPTIONS")));
-  optionsData_->Init();
-  link->FolderDataObject()->SetOptionsDataObject(optionsData_.get());
+  optionsData_ = clsOptionsData::ServeOn(*networkSystem_);
   ClientChangeSenderCheck::InstallOn(*networkSystem_);
   // The network system's own connecting window and disconnect notice stay off:
   // the client system decides on the notice itself.
@@ -307,21 +305,11 @@ void clsClientSystem::AddFunctionConditionChangeLog(const QString& functionName,
                                                                          workingIndex);
 }
 
-bool clsClientSystem::NeedsVersionUp() const {
-  const QString printStyles = Common::CbasGeneral::AddPathSeparator(
-                                  LocalFolderSettings().DefaultStyleFolder()) +
-                              QStringLiteral("Print");
-  const QString menu = QStringLiteral("MENU");
-  return !Common::CbasGeneral::FolderExists(printStyles) ||
-         configData_.Value(menu, QStringLiteral("VERSION")) !=
-             Common::basCommonFunction::GetVersionText() ||
-         configData_.Value(menu, QStringLiteral("LANGUAGE")) !=
-             Common::basCommonFunction::GetLanguage();
-}
+bool clsClientSystem::NeedsVersionUp() const { return FirstRunSetup::IsNeeded(); }
 
 void clsClientSystem::CheckVersionUp() {
   if (!NeedsVersionUp()) return;
-  ClientSystemWindows::Current().ShowSetupWindow(MainFormObject(), *this,
+  ClientSystemWindows::Current().ShowSetupWindow(MainFormObject(),
                                                  Common::basCommonFunction::GetAppBaseFolder());
 }
 
@@ -348,9 +336,19 @@ void clsClientSystem::ShowManual() {
   const QString manual = Common::CbasGeneral::AddPathSeparator(
                              Common::basCommonFunction::GetAppBaseFolder()) +
                          QStringLiteral("Manual");
-  Common::CbasWinAPI::ShellOpen(0, Common::CbasGeneral::AddPathSeparator(manual) +
-                                       QStringLiteral("index.htm"),
-                                manual, QString());
+  const QString startPage =
+      Common::CbasGeneral::AddPathSeparator(manual) + QStringLiteral("index.htm");
+  if (Common::CbasWinAPI::ShellOpen(0, startPage, manual, QString()) ==
+      Common::CbasWinAPI::kShellSuccess)
+    return;
+  // Without a word the menu would seem to do nothing.
+  Platform::Prompt::Message message;
+  message.text = Common::basCommonFunction::FormatResourceText(
+      QStringLiteral("RES_MESSAGE_MANUAL_NOT_FOUND"),
+      Common::CbasGeneral::ToPlatformSeparators(startPage));
+  message.title = QStringLiteral("Orvik 2");
+  message.icon = Platform::Prompt::Icon::Information;
+  Platform::Prompt::Current().ShowMessage(message);
 }
 
 QString clsClientSystem::ShowOpenDialog(const QString& TitleValue, const QString& FilterValue,

@@ -71,7 +71,7 @@ class RecordingClientWindows : public OrvikClient2::ClientSystemWindows {
   RecordingClientWindows() { SetCurrent(this); }
   ~RecordingClientWindows() override { SetCurrent(nullptr); }
 
-  void ShowSetupWindow(QWidget*, OrvikClient2::clsClientSystem&, const QString&) override {
+  void ShowSetupWindow(QWidget*, const QString&) override {
     ++setupWindows;
   }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 
 #include "client/journal/clsLocalSystem.h"
@@ -12,9 +14,11 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/print/ExportWindow.h"
+#include "controls/print/ctlExport.h"
 #include "controls/setup/ctlScheduleBar.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ctlSmartView.h"
+#include "launcher/LauncherEntry.h"
 #include "launcher/MainWindowTestSupport.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
@@ -101,6 +105,30 @@ TEST_F(MainWindowPrintMenusTest, PrintAndExportEntriesOpenTheWindowOfTheirStyleT
   window->Menus().Action(QStringLiteral("mnuFileExportResult"))->trigger();
   EXPECT_EQ(ExportWindows("frmFileExport").size(), 1) << "the export is a window of its own";
   CloseExportWindows();
+}
+
+// On a computer where no program of the system ran before, the operator
+// window started as the console's button starts it runs the first-run set-up
+// before it reads its styles: the Print and Export windows list the
+// delivered styles of their type.
+TEST_F(MainWindowPrintMenusTest, AFirstStartFindsTheDeliveredStylesInPrintAndExport) {
+  ASSERT_TRUE(texts.InstallStylePackage());
+  auto* window = qobject_cast<frmMain*>(OpenModeWindow(
+      {QStringLiteral("/pgmd:main"), JoinRoot().first()}, texts.Folder()));
+  ASSERT_NE(window, nullptr);
+  windows.emplace_back(window);
+  ASSERT_TRUE(WaitFor([window] { return MainWindowTest::IsConnected(*window); }));
+  for (const char* entry : {"mnuFilePrintStart", "mnuFilePrintResult", "mnuFilePrintOther",
+                            "mnuFileExportStart", "mnuFileExportResult", "mnuFileExportOther"}) {
+    SCOPED_TRACE(entry);
+    window->Menus().Action(QLatin1String(entry))->trigger();
+    QList<ExportWindow*> opened = ExportWindows("frmPrintExport") + ExportWindows("frmFileExport");
+    ASSERT_EQ(opened.size(), 1);
+    const auto* styles = opened[0]->findChild<OrvikClientCtrl2::ctlExport*>();
+    ASSERT_NE(styles, nullptr);
+    EXPECT_GT(styles->StyleList()->count() + styles->StyleCombo()->count(), 0);
+    CloseExportWindows();
+  }
 }
 
 // The menus of a connected window on the sample event, in the menu bar's

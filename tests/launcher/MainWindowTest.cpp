@@ -233,8 +233,38 @@ TEST_F(MainWindowMenusTest, EveryEntryOpensItsWindowOnceOrAnewForTheRankViews) {
       CloseWindowsOf(className);
     }
   }
-  EXPECT_EQ(entries, 51)
+  EXPECT_EQ(entries, 53)
       << "every entry with a window but the hidden LED board, multi-day and extra view";
+}
+
+// The Tool menu in its order, separators as "-": the automatic printing of
+// penalty-check and personal reports is switched on from here.
+TEST_F(MainWindowMenusTest, TheToolMenuOpensTheAutomaticReportPrinting) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  QStringList entries;
+  for (QAction* action : window->Menus().Action(QStringLiteral("mnuTool"))->menu()->actions())
+    entries << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+  EXPECT_EQ(entries, (QStringList{"mnuToolSystemCheck", "-", "mnuToolPenaCheckReport",
+                                  "mnuToolPersonalReport", "mnuToolManualTime", "-",
+                                  "mnuToolNetworkTime", "mnuToolChat"}));
+  const struct {
+    const char* entry;
+    const char* className;
+    const char* caption;
+  } cases[] = {
+      {"mnuToolPenaCheckReport", "frmPenaCheckReport", "Pena Check Report Auto Print(&P)"},
+      {"mnuToolPersonalReport", "frmPersonalReport", "Personal Report Auto Print(&N)"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.entry);
+    QAction* action = window->Menus().Action(QLatin1String(each.entry));
+    EXPECT_EQ(action->text(), QLatin1String(each.caption));
+    action->trigger();
+    ASSERT_TRUE(WaitFor([&] { return OpenWindowList::Windows(QLatin1String(each.className)).size() == 1; }));
+    EXPECT_TRUE(OpenWindowList::First(QLatin1String(each.className))->isVisible());
+    CloseWindowsOf(QLatin1String(each.className));
+  }
 }
 
 // The shortcuts reach their windows as keys typed into the window.
