@@ -57,6 +57,7 @@ frmWinsock::frmWinsock(QObject* parent)
       mClockTimer(this),
       mKeepConnectTimer(this),
       mTimeOutTimer(this),
+      mGuard(this),
       mListener(new QTcpServer(this)),
       mInitDataLimitBytes(
           std::max(Utf16FrameBuffer::kDefaultLimitBytes, Platform::PhysicalMemoryBytes() / 4)) {
@@ -67,6 +68,7 @@ frmWinsock::frmWinsock(QObject* parent)
   mKeepConnectTimer.start(kSupervisionIntervalMs);
   mTimeOutTimer.start(kSupervisionIntervalMs);
   connect(mListener, &QTcpServer::newConnection, this, &frmWinsock::OnNewConnection);
+  connect(&mGuard, &ListenerGuard::HandshakeExpired, this, &frmWinsock::OnHandshakeExpired);
   mLink.setUseDurableMode(true);
   connect(&mLink, &ctlDurableSocket::Connected, this, &frmWinsock::OnLinkConnected);
   connect(&mLink, &ctlDurableSocket::ConnectFailed, this, &frmWinsock::OnLinkConnectFailed);
@@ -221,8 +223,40 @@ void frmWinsock::SetAuthorized(qint16 socketIndex, bool authorized) {
   slot.authorized = authorized;
   const qint64 limitBytes = authorized ? mReceiveLimitBytes : kHandshakeLimitBytes;
   if (slot.buffer) slot.buffer->setLimitBytes(limitBytes);
-  if (slot.socket)
-    slot.socket->setReadBufferSize(std::min(limitBytes, Utf16FrameBuffer::kSocketReadBufferBytes));
+  if (!slot.socket) return;
+  slot.socket->setReadBufferSize(std::min(limitBytes, Utf16FrameBuffer::kSocketReadBufferBytes));
+  if (!authorized) return;
+  mGuard.HandshakeDone(*slot.socket);
+  mGuard.PasswordPassed(*slot.socket);
+}
+
+bool frmWinsock::IsPasswordWaiting(qint16 socketIndex) const {
+  const QTcpSocket* socket = mSlots[socketIndex].socket;
+  return socket && mGuard.IsWaiting(*socket);
+}
+
+bool frmWinsock::NoteWrongPassword(qint16 socketIndex) {
+  const QTcpSocket* socket = mSlots[socketIndex].socket;
+  if (!socket) return true;
+  const bool waiting = mGuard.IsWaiting(*socket);
+  const bool close = mGuard.PasswordFailed(*socket);
+  const QString key = waiting || mGuard.IsWaiting(*socket)
+                          ? QStringLiteral("RES_NETWORK_NODE_PASSWORD_WAIT")
+                          : QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORD");
+  emit SocketErrorToClient(socketIndex, mSlots[socketIndex].computerName,
+                           Common::basCommonFunction::GetResourceText(key) + QStringLiteral(" (") +
+                               ListenerGuard::PeerKey(socket->peerAddress()) + u')');
+  return close;
+}
+
+void frmWinsock::OnHandshakeExpired(const QTcpSocket* socket) {
+  for (qint16 index = 1; index <= mSlotCount; ++index) {
+    if (mSlots[index].socket != socket) continue;
+    emit SocketTimeout(index);
+    CloseSocket(index);
+    return;
+  }
+  mGuard.Forget(*socket);
 }
 
 // ---- Listening and client slots ----
@@ -369,7 +403,8 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   for (qint16 candidate = 1; candidate <= mSlotCount && index == 0; ++candidate)
     if (!mSlots[candidate].connected) index = candidate;
   if (index == 0 && mSlotCount < kMaxClients) index = static_cast<qint16>(mSlotCount + 1);
-  if (!mIsListen || index == 0) {
+  // A peer is held to its share before it takes a slot.
+  if (!mIsListen || index == 0 || mGuard.Admit(*socket) != ListenerGuard::Verdict::kAdmitted) {
     socket->abort();
     socket->deleteLater();
     return;
@@ -414,6 +449,7 @@ void frmWinsock::CloseSocket(qint16 socketIndex) {
   if (!CheckIndex(socketIndex, QStringLiteral("CloseSocket"))) return;
   ClientSlot& slot = mSlots[socketIndex];
   if (slot.socket) {
+    mGuard.Forget(*slot.socket);
     if (socketIndex == mSlotCount) {
       DiscardSocket(slot.socket);
       slot.socket = nullptr;
@@ -432,10 +468,11 @@ void frmWinsock::CloseSocket(qint16 socketIndex) {
   mAwaitedAnswers.RemoveIf(
       [socketIndex](const AwaitedAnswer& entry) { return entry.socketIndex == socketIndex; });
   if (!slot.connected) return;
-  // The name goes with the client, whether or not it got as far as loading.
+  // The name goes with the client, whether or not it got as far as loading:
+  // every client that was granted an address is told gone.
   slot.computerName.clear();
   slot.description.clear();
-  if (slot.initialized) {
+  if (slot.initialized || slot.authorized) {
     slot.initialized = slot.setConnect = false;
     emit ClientDisconnected(socketIndex);
   }
@@ -447,7 +484,6 @@ void frmWinsock::OnClientReadyRead(qint16 socketIndex) {
   ClientSlot& slot = mSlots[socketIndex];
   QTcpSocket* socket = slot.socket;
   if (!socket || !slot.buffer) return;
-  slot.lastAccessTime = Now();
   qint64 added = 0;
   if (!slot.buffer->ReadFrom(*socket, added)) {
     // A peer that sends on without ever ending a message is cut off before it
@@ -462,6 +498,8 @@ void frmWinsock::OnClientReadyRead(qint16 socketIndex) {
   if (!slot.buffer) return;
   const QStringList frames = slot.buffer->TakeFrames();
   if (frames.isEmpty()) return;
+  // Only whole messages of a client through its handshake keep the slot open.
+  if (mGuard.IsHandshakeDone(*socket)) slot.lastAccessTime = Now();
   emit DataArrivedFromClient(socketIndex);
   for (const QString& frame : frames) {
     // A handler may have closed the slot; its later messages are not its own.

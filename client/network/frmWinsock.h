@@ -15,6 +15,7 @@
 #include "client/network/LanListenerCommands.h"
 #include "client/network/LanLoadWriter.h"
 #include "client/network/LanRemoteCommands.h"
+#include "client/network/ListenerGuard.h"
 #include "client/network/StoredChangeKeys.h"
 #include "client/network/SyncChangeQueue.h"
 #include "client/network/Utf16FrameBuffer.h"
@@ -159,6 +160,10 @@ class frmWinsock : public QObject {
   qint64 InitDataLimitBytes() const { return mInitDataLimitBytes; }
   void setInitDataLimitBytes(qint64 limitBytes) { mInitDataLimitBytes = limitBytes; }
 
+  // The handshake time, the unfinished handshakes an address may hold and
+  // the password tries of every client slot.
+  ListenerGuard& Guard() { return mGuard; }
+
   // Synchronised data: applied and relayed at the root or when it came from
   // the parent, otherwise sent up towards the root.
   void AddSyncData(const QString& dataName, const QString& lines, bool fromParent);
@@ -274,6 +279,11 @@ class frmWinsock : public QObject {
   QString BranchPrefix(qint16 socketIndex) const;
   // Grants or withdraws the slot's address, with the receive limit that goes with it.
   void SetAuthorized(qint16 socketIndex, bool authorized);
+  // Counts a wrong node password from the slot and logs it in the network
+  // error list. True when the slot must be closed now.
+  bool NoteWrongPassword(qint16 socketIndex);
+  bool IsPasswordWaiting(qint16 socketIndex) const;
+  void OnHandshakeExpired(const QTcpSocket* socket);
 
   void MakeListenerID();
   void SleepSocket(qint16 socketIndex);
@@ -367,6 +377,7 @@ class frmWinsock : public QObject {
   Platform::Timer mClockTimer;
   Platform::Timer mKeepConnectTimer;
   Platform::Timer mTimeOutTimer;
+  ListenerGuard mGuard;
   double mLastKeepConnect = 0.0;
   clsFolderData* mFolderData = nullptr;
   QString mComputerName;

@@ -6,6 +6,7 @@
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "common/basCommonFunctionDebugLog.h"
+#include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/NumberText.h"
 #include "platform/TrimSpaces.h"
@@ -14,6 +15,7 @@ namespace OrvikClientCtrl2 {
 
 namespace {
 
+using Common::basCommonFunction::GetResourceText;
 using OrvikClient2::clsNetworkData;
 
 const QString kListenerInfo = QStringLiteral("ListenerInfo");
@@ -134,9 +136,28 @@ int ctlNodePort::Status() const {
   return networkData_ ? static_cast<int>(networkData_->NetworkStatus()) : 0;
 }
 
-bool ctlNodePort::IsThisNodePassword(const QString& password) const {
-  return networkData_ &&
-         OrvikClient2::NodePasswordsMatch(password, networkData_->ThisNodePassword());
+bool ctlNodePort::CheckPassword(const QString& password, int slot) {
+  const bool waiting = link_.IsClientPasswordWaiting(slot);
+  if (!waiting && networkData_ &&
+      OrvikClient2::NodePasswordsMatch(password, networkData_->ThisNodePassword())) {
+    monitors_[slot].authorised = true;
+    link_.SetClientTrusted(slot);
+    return true;
+  }
+  // An empty password is a monitor that has none yet, not a guess.
+  if (password.isEmpty() && !waiting) return false;
+  const bool close = link_.ClientPasswordFailed(slot);
+  if (networkData_)
+    networkData_->AddError(QStringLiteral("P") + QString::number(slot),
+                           GetResourceText(waiting || link_.IsClientPasswordWaiting(slot)
+                                               ? "RES_NETWORK_NODE_PASSWORD_WAIT"
+                                               : "RES_NETWORK_WRONG_NODE_PASSWORD") +
+                               QStringLiteral(" (") + link_.ClientComputerIpAddress(slot) +
+                               QStringLiteral(")"),
+                           link_.ClientComputerName(slot));
+  // Closed without an answer: the monitor learns no more from this link.
+  if (close) link_.CloseSocket(slot);
+  return false;
 }
 
 void ctlNodePort::OnDataRequested(const QString& target, const QString& option, int fromIndex,
@@ -166,27 +187,22 @@ QString ctlNodePort::Answer(const QString& target, const QString& option, int sl
   if (target == kConnect) return AnswerConnect(option, slot);
   if (target == kDisconnect) return AnswerDisconnect(slot);
   if (target == kStatus) {
-    if (!IsThisNodePassword(option)) {
+    if (!CheckPassword(option, slot)) {
       link_.CloseSocket(slot);
       return QString();
     }
-    monitor.authorised = true;
     return StatusWord(Status());
   }
-  if (target == kStatusWithPassword) {
-    if (!IsThisNodePassword(option)) return kPasswordRequired;
-    monitor.authorised = true;
-    return StatusWord(Status());
-  }
+  if (target == kStatusWithPassword)
+    return CheckPassword(option, slot) ? StatusWord(Status()) : kPasswordRequired;
   if (target == kRemoteHost) return AnswerRemoteHost(slot);
   return QString();
 }
 
 QString ctlNodePort::AnswerConnect(const QString& password, int slot) {
   if (Status() != 0) return kFailure;
-  if (!IsThisNodePassword(password)) return password.isEmpty() ? kPasswordRequired : kFailure;
+  if (!CheckPassword(password, slot)) return password.isEmpty() ? kPasswordRequired : kFailure;
   MonitorSlot& monitor = monitors_[slot];
-  monitor.authorised = true;
   if (!networkSystem_) return kFailure;
   const QString address = link_.ClientComputerIpAddress(slot);
   const bool defaultPort =

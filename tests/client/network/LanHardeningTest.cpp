@@ -248,6 +248,63 @@ TEST_F(LanHardeningTest, StrangerMayBufferLittleAndAGrantedNodeMuch) {
   EXPECT_EQ(errors_.entries.size(), 1);
 }
 
+TEST_F(LanHardeningTest, ConnectionsThatNeverFinishTheirHandshakeAreShedAndOneComputerHoldsFew) {
+  std::vector<qint16> timedOut;
+  QObject::connect(&root_.form, &frmWinsock::SocketTimeout, &root_.form,
+                   [&](qint16 slot) { timedOut.push_back(slot); });
+  const quint16 port = root_.form.ListeningPort();
+  const int share = root_.form.Guard().limits().pendingPerAddress;
+  // One computer holds only its share of unfinished handshakes...
+  std::vector<std::unique_ptr<RawClient>> silent;
+  for (int i = 0; i < share; ++i)
+    silent.push_back(std::make_unique<RawClient>(port, QHostAddress(QStringLiteral("127.0.0.2"))));
+  RawClient oneMore(port, QHostAddress(QStringLiteral("127.0.0.2")));
+  EXPECT_TRUE(WaitFor([&] { return !oneMore.IsOpen(); }));
+  // ...so a real node gets in beside them.
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  // Four more computers fill every other slot; they say something now and
+  // then, but never finish the handshake.
+  for (int i = 0; i < frmWinsock::kMaxClients - 1 - share; ++i)
+    silent.push_back(
+        std::make_unique<RawClient>(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(3 + i / share))));
+  ASSERT_TRUE(WaitFor([&] { return root_.form.ClientSlotCount() == frmWinsock::kMaxClients; }));
+  const qint64 handshakeMs = root_.form.Guard().limits().handshakeMs;
+  for (qint64 at = 0; at + 5000 < handshakeMs; at += 5000) {
+    for (auto& client : silent) client->Send(QStringLiteral("RequestRemoteInfo"), QStringLiteral("ComputerName"));
+    Settle(20);
+    env_.clock.Advance(5000);
+  }
+  for (const auto& client : silent) EXPECT_TRUE(client->IsOpen());
+  env_.clock.Advance(5000);
+  for (const auto& client : silent) EXPECT_TRUE(WaitFor([&] { return !client->IsOpen(); }));
+  EXPECT_EQ(timedOut.size(), silent.size());
+  EXPECT_TRUE(a.form.IsLinkConnected()) << "the real node stays";
+  Node b(QStringLiteral("pcB"), false);
+  EXPECT_TRUE(b.Join(root_));
+}
+
+TEST_F(LanHardeningTest, OnlyWholeMessagesKeepAGrantedClientsSlotOpen) {
+  const std::unique_ptr<RawClient> client = LoadedClient(QStringLiteral("pcx"));
+  const QByteArray keepConnect = NetworkTest::WireFrame(QStringLiteral("KeepConnect"), QString(), QString());
+  // Two bytes of a message every 50 s are no sign of life.
+  for (int step = 0; step < 4 && client->IsOpen(); ++step) {
+    client->Socket().write(keepConnect.mid(2 * step, 2));
+    client->Socket().flush();
+    Settle(20);
+    env_.clock.Advance(50000);
+  }
+  EXPECT_TRUE(WaitFor([&] { return !client->IsOpen(); }));
+  // A whole message every 50 s is.
+  const std::unique_ptr<RawClient> kept = LoadedClient(QStringLiteral("pcy"));
+  for (int step = 0; step < 5; ++step) {
+    kept->Send(QStringLiteral("KeepConnect"));
+    Settle(20);
+    env_.clock.Advance(50000);
+  }
+  EXPECT_TRUE(kept->IsOpen());
+}
+
 TEST_F(LanHardeningTest, ChangesArrivingTogetherKeepTheirOrderAndTravelTogether) {
   Node a(QStringLiteral("pcA"), false);
   ASSERT_TRUE(a.Join(root_));

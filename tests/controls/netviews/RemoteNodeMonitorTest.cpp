@@ -194,6 +194,36 @@ TEST_F(RemoteNodeMonitorTest, OnlyMonitorsThatGaveThePasswordSteerTheNodeAndHear
   EXPECT_FALSE(IsConnected(*net.client));
 }
 
+TEST_F(RemoteNodeMonitorTest, ThreeWrongPasswordsCloseTheLinkAndTheComputerWaits) {
+  BindPort(QStringLiteral("secret"));
+  RawMonitor guesser(nodePort);
+  ASSERT_TRUE(WaitFor([&] { return guesser.link.IsLink(); }));
+  bool lost = false;
+  QObject::connect(&guesser.link, &ctlSimpleNetwork::Disconnected, [&] { lost = true; });
+  EXPECT_EQ(guesser.Ask(QStringLiteral("StatusWithPassword"), QStringLiteral("a")),
+            QStringLiteral("StatusWithPassword:PasswordRequired"));
+  EXPECT_EQ(guesser.Ask(QStringLiteral("Connect"), QStringLiteral("b")), QStringLiteral("Connect:Failure"));
+  guesser.link.SendRequestToRemote(QStringLiteral("StatusWithPassword"), QStringLiteral("c"));
+  ASSERT_TRUE(WaitFor([&] { return lost; }));
+  EXPECT_EQ(guesser.answers.size(), 2) << "no answer to the third";
+  // Each guess is in the node's network error list.
+  QStringList logged;
+  for (const auto& entry : net.client->NetworkDataObject()->NetworkErrorList())
+    if (entry.SocketDescription.startsWith(u'P')) logged << entry.ErrorDescription;
+  using Common::basCommonFunction::GetResourceText;
+  const QString wrong = GetResourceText("RES_NETWORK_WRONG_NODE_PASSWORD") + " (127.0.0.1)";
+  EXPECT_EQ(logged, (QStringList{wrong, wrong,
+                                 GetResourceText("RES_NETWORK_NODE_PASSWORD_WAIT") + " (127.0.0.1)"}));
+  // Meanwhile this computer is not let in, even with the right password.
+  RawMonitor early(nodePort);
+  bool earlyLinked = false;
+  QObject::connect(&early.link, &ctlSimpleNetwork::Connected, [&] { earlyLinked = true; });
+  bool earlyFailed = false;
+  QObject::connect(&early.link, &ctlSimpleNetwork::ConnectFailed, [&] { earlyFailed = true; });
+  ASSERT_TRUE(WaitFor([&] { return earlyFailed || earlyLinked; }));
+  EXPECT_FALSE(earlyLinked);
+}
+
 TEST_F(RemoteNodeMonitorTest, AMissingPasswordClosesTheLinkQuietlyAsksAndLinksAgain) {
   BindPort(QStringLiteral("pw"));
   Platform::ScriptedPrompt prompt;
