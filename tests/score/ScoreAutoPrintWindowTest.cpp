@@ -231,7 +231,11 @@ TEST_F(ScoreAutoPrintWindowTest, CardReadsAtTheDeskPrintOnTheRootWhenItsFilterNa
     const qsizetype before = printTimes.size();
     deskAScore.AddCardReaderNotice({CardOf(desk, kCard181)->ObjectId()}, {QStringLiteral("RUNNER_181")},
                                    QStringLiteral("OK"));
-    ASSERT_TRUE(deskA.clientSystem.DataSystemObject()->ChangesDataObject()->FlashStock());
+    OrvikClient2::clsChangesData& deskAJournal = *deskA.clientSystem.DataSystemObject()->ChangesDataObject();
+    ASSERT_TRUE(deskAJournal.FlashStock());
+    // The notice is the root's once it comes back to the desk: only then may
+    // the print queue be counted, however long the way takes.
+    ASSERT_TRUE(WaitUntil([&] { return deskAJournal.NetworkWaitList().IsEmpty(); }));
     EXPECT_EQ(PrintedSettled() - before, c.copies);
   }
 }
