@@ -23,8 +23,7 @@ const QString kBaseKey = QStringLiteral("SOFTWARE\\K.Velder");
 
 QDateTime Now() { return Platform::Clock::Current().CurrentDateTime(); }
 
-// A log line is one line whatever a client sent: no control character, and
-// only the start of a long text.
+// A log line is one line whatever a client sent: no control character.
 QString OneLogLine(QString text) {
   for (QChar& c : text) {
     const QChar::Category category = c.category();
@@ -35,6 +34,7 @@ QString OneLogLine(QString text) {
   return text;
 }
 
+// What a log line keeps of a client's long text.
 QString ClientText(const QString& text) {
   if (text.size() <= clsLiveServerCore::kMaxLoggedChars) return text;
   return text.left(clsLiveServerCore::kMaxLoggedChars) + QStringLiteral("...");

@@ -4,6 +4,8 @@
 #include <QVector>
 #include <algorithm>
 
+#include "common/basCommonFunctionResources.h"
+
 namespace OrvikClient2 {
 
 namespace {
@@ -65,10 +67,11 @@ bool ListenerGuard::IsWaiting(const QTcpSocket& socket) const {
   return peer != peers_.constEnd() && IsWaiting(*peer);
 }
 
-bool ListenerGuard::PasswordFailed(const QTcpSocket& socket) {
+ListenerGuard::PasswordFailure ListenerGuard::PasswordFailed(const QTcpSocket& socket) {
   const auto found = connections_.find(&socket);
-  if (found == connections_.end()) return true;
+  if (found == connections_.end()) return {true, QString()};
   Peer& peer = peers_[found->peer];
+  const bool waited = IsWaiting(peer);
   ++found->failures;
   peer.lastFailureTick = Ticks();
   // What an address sends while it waits is not compared, so it is no guess.
@@ -77,7 +80,10 @@ bool ListenerGuard::PasswordFailed(const QTcpSocket& socket) {
     peer.waitUntilTick = Ticks() + std::min(wait, limits_.longestWaitMs);
     ++peer.waits;
   }
-  return found->failures >= limits_.passwordTries || IsWaiting(peer);
+  const bool waiting = IsWaiting(peer);
+  const char* key = waited || waiting ? "RES_NETWORK_NODE_PASSWORD_WAIT" : "RES_NETWORK_WRONG_NODE_PASSWORD";
+  return {found->failures >= limits_.passwordTries || waiting,
+          Common::basCommonFunction::GetResourceText(key) + QStringLiteral(" (") + found->peer + u')'};
 }
 
 void ListenerGuard::PasswordPassed(const QTcpSocket& socket) {

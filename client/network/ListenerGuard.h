@@ -32,6 +32,10 @@ class ListenerGuard : public QObject {
     qint64 longestWaitMs = 300000;
   };
   enum class Verdict { kAdmitted, kWaiting, kTooManyPending, kTooManyOpen };
+  struct PasswordFailure {
+    bool close = false;  // the connection must be closed now
+    QString text;        // the network error list's entry, with the peer's address
+  };
 
   explicit ListenerGuard(QObject* parent = nullptr);
 
@@ -51,9 +55,8 @@ class ListenerGuard : public QObject {
   // True while the connection's address waits after wrong passwords: a
   // password from it is not even compared.
   bool IsWaiting(const QTcpSocket& socket) const;
-  // Counts a wrong password (or one given while the address waits). True
-  // when the connection must be closed now.
-  bool PasswordFailed(const QTcpSocket& socket);
+  // Counts a wrong password (or one given while the address waits).
+  PasswordFailure PasswordFailed(const QTcpSocket& socket);
   // A right password: the address's wrong ones are forgotten.
   void PasswordPassed(const QTcpSocket& socket);
   void Forget(const QTcpSocket& socket);

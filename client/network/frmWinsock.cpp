@@ -238,15 +238,9 @@ bool frmWinsock::IsPasswordWaiting(qint16 socketIndex) const {
 bool frmWinsock::NoteWrongPassword(qint16 socketIndex) {
   const QTcpSocket* socket = mSlots[socketIndex].socket;
   if (!socket) return true;
-  const bool waiting = mGuard.IsWaiting(*socket);
-  const bool close = mGuard.PasswordFailed(*socket);
-  const QString key = waiting || mGuard.IsWaiting(*socket)
-                          ? QStringLiteral("RES_NETWORK_NODE_PASSWORD_WAIT")
-                          : QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORD");
-  emit SocketErrorToClient(socketIndex, mSlots[socketIndex].computerName,
-                           Common::basCommonFunction::GetResourceText(key) + QStringLiteral(" (") +
-                               ListenerGuard::PeerKey(socket->peerAddress()) + u')');
-  return close;
+  const ListenerGuard::PasswordFailure failure = mGuard.PasswordFailed(*socket);
+  emit SocketErrorToClient(socketIndex, mSlots[socketIndex].computerName, failure.text);
+  return failure.close;
 }
 
 void frmWinsock::OnHandshakeExpired(const QTcpSocket* socket) {

@@ -6,7 +6,6 @@
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "common/basCommonFunctionDebugLog.h"
-#include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/NumberText.h"
 #include "platform/TrimSpaces.h"
@@ -15,7 +14,6 @@ namespace OrvikClientCtrl2 {
 
 namespace {
 
-using Common::basCommonFunction::GetResourceText;
 using OrvikClient2::clsNetworkData;
 
 const QString kListenerInfo = QStringLiteral("ListenerInfo");
@@ -146,17 +144,12 @@ bool ctlNodePort::CheckPassword(const QString& password, int slot) {
   }
   // An empty password is a monitor that has none yet, not a guess.
   if (password.isEmpty() && !waiting) return false;
-  const bool close = link_.ClientPasswordFailed(slot);
+  const OrvikClient2::ListenerGuard::PasswordFailure failure = link_.ClientPasswordFailed(slot);
   if (networkData_)
-    networkData_->AddError(QStringLiteral("P") + QString::number(slot),
-                           GetResourceText(waiting || link_.IsClientPasswordWaiting(slot)
-                                               ? "RES_NETWORK_NODE_PASSWORD_WAIT"
-                                               : "RES_NETWORK_WRONG_NODE_PASSWORD") +
-                               QStringLiteral(" (") + link_.ClientComputerIpAddress(slot) +
-                               QStringLiteral(")"),
+    networkData_->AddError(QStringLiteral("P") + QString::number(slot), failure.text,
                            link_.ClientComputerName(slot));
   // Closed without an answer: the monitor learns no more from this link.
-  if (close) link_.CloseSocket(slot);
+  if (failure.close) link_.CloseSocket(slot);
   return false;
 }
 

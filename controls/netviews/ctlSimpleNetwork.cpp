@@ -250,8 +250,8 @@ void ctlSimpleNetwork::SetClientTrusted(int socketIndex) {
   guard_.PasswordPassed(*slots_[socketIndex].socket);
 }
 
-bool ctlSimpleNetwork::ClientPasswordFailed(int socketIndex) {
-  if (!IsClientInUse(socketIndex) || !slots_[socketIndex].socket) return true;
+OrvikClient2::ListenerGuard::PasswordFailure ctlSimpleNetwork::ClientPasswordFailed(int socketIndex) {
+  if (!IsClientInUse(socketIndex) || !slots_[socketIndex].socket) return {true, QString()};
   return guard_.PasswordFailed(*slots_[socketIndex].socket);
 }
 

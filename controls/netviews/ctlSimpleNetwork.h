@@ -59,9 +59,8 @@ class ctlSimpleNetwork : public QObject {
   // The host's word on a client, whose handshake is its own: it proved who it
   // is, so its time to do so ends and its messages keep it open.
   void SetClientTrusted(int socketIndex);
-  // A wrong password from the client, logged by the host. True when the
-  // client must be closed now.
-  bool ClientPasswordFailed(int socketIndex);
+  // A wrong password from the client, for the host to log and act on.
+  OrvikClient2::ListenerGuard::PasswordFailure ClientPasswordFailed(int socketIndex);
   // True while a password from the client's address is not to be compared.
   bool IsClientPasswordWaiting(int socketIndex) const;
   OrvikClient2::ListenerGuard& Guard() { return guard_; }

@@ -408,7 +408,8 @@ TEST_F(ServerConsoleTest, ANewClientInAFreedSlotIsShownAndLoggedWithoutTheNameOf
   while (opened >= 0 && !log[opened].contains(QStringLiteral(",SocketOpened,"))) --opened;
   ASSERT_GE(opened, 0) << log.join(u'\n').toStdString();
   const QStringList nextLines = log.mid(opened);
-  ASSERT_EQ(nextLines.size(), 3) << log.join(u'\n').toStdString();
+  // Opened, granted its address, gone as a client, closed.
+  ASSERT_EQ(nextLines.size(), 4) << log.join(u'\n').toStdString();
   for (const QString& line : nextLines)
     EXPECT_EQ(line.section(u',', 1, 1), QStringLiteral("consolepc(1)")) << line.toStdString();
 }
