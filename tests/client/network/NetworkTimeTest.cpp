@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <memory>
 
 #include "EventNetworkTestSupport.h"
@@ -222,6 +223,36 @@ TEST_F(NetworkTimeTest, AfterARefusalNoNodeIsAskedForAWhile) {
   Ask(later, pca, QStringLiteral("SyncTime"), QStringLiteral("3600000"));
   ASSERT_TRUE(WaitFor([&] { return prompt.Records().size() == 2; }));
   EXPECT_TRUE(setter.Settings().isEmpty());
+}
+
+// The node leaves while its question is open: the operator's yes sets
+// nothing and does not pass to the next connection under that address.
+TEST_F(NetworkTimeTest, AYesForANodeThatLeftWhileItWasAskedSetsNothing) {
+  struct LeavingPrompt : Platform::Prompt {
+    std::function<void()> whileOpen;
+    int shown = 0;
+    Answer ShowMessage(const Message&) override {
+      if (++shown == 1) whileOpen();
+      return Answer::Yes;
+    }
+    std::optional<QString> AskText(const Input&) override { return std::nullopt; }
+    QStringList AskFiles(const FileRequest&) override { return {}; }
+  } leaving;
+  leaving.whileOpen = [&] { Leave(pcb, pca); };
+  Platform::ScopedPrompt scoped{leaving};
+  // Its answer may never come back: the node is gone by then.
+  const std::unique_ptr<clsRequest> request = pcb.data.RequestObject();
+  request->SendRequest(QStringLiteral("SyncTime"), QStringLiteral("-1500"), pca.Address());
+  ASSERT_TRUE(WaitFor([&] { return leaving.shown == 1; }));
+  clock.Advance(2000);
+  EXPECT_TRUE(setter.Settings().isEmpty());
+  EXPECT_TRUE(DebugLog().contains(QStringLiteral("the node left while the operator was asked")));
+
+  pcb.ConnectTo(root);
+  Ask(pcb, pca, QStringLiteral("SyncTime"), QStringLiteral("-1500"));
+  ASSERT_TRUE(WaitFor([&] { return leaving.shown == 2; }));
+  clock.Advance(1000);
+  EXPECT_EQ(setter.Settings().size(), 1);
 }
 
 TEST_F(NetworkTimeTest, AFailedSettingIsLoggedAndTheNodeGoesOn) {
