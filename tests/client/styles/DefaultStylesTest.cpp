@@ -2,6 +2,8 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
+#include <vector>
+
 #include "RelayStyleFixture.h"
 #include "StyleEventFixture.h"
 #include "client/entities/clsClassData.h"
@@ -36,14 +38,20 @@ QStringList Texts(const clsPrintBook& book) {
 
 // Transforms an event document with a delivered style sheet into a print
 // document and reads it as the print manager does.
+// `parameters`: name, then XPath value ("'name'"), as the style engine hands
+// a style's options to its sheet.
 std::unique_ptr<clsPrintBook> PrintBookOf(const QString& styleSheet, const QByteArray& event,
-                                          const QString& output) {
+                                          const QString& output,
+                                          const QList<QByteArray>& parameters = {}) {
   const auto document = Platform::XmlDocument::LoadText(event);
   if (!document) return nullptr;
   xsltStylesheetPtr sheet =
       xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(styleSheet.toUtf8().constData()));
   if (!sheet) return nullptr;
-  xmlDocPtr result = xsltApplyStylesheet(sheet, document->Handle(), nullptr);
+  std::vector<const char*> given;
+  for (const QByteArray& parameter : parameters) given.push_back(parameter.constData());
+  given.push_back(nullptr);
+  xmlDocPtr result = xsltApplyStylesheet(sheet, document->Handle(), given.data());
   const bool saved =
       result && xsltSaveResultToFilename(output.toUtf8().constData(), result, sheet, 0) >= 0;
   xmlFreeDoc(result);
@@ -300,6 +308,40 @@ TEST(DefaultStylesTest, ThePersonalResultPrintsTheSplits) {
   ASSERT_EQ(splitSizes.size(), 1);
   EXPECT_GE(splitSizes.first(), bodySize);
   EXPECT_GE(bodySize, 10);
+}
+
+// The options of the result list with points change what it prints: the
+// order by name and the splits under each runner.
+TEST(DefaultStylesTest, TheResultListOrdersByNameAndPrintsTheSplitsWhenAsked) {
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt scope(prompt);
+  QTemporaryDir dir;
+  const QByteArray event = R"(
+    <orvik version="2.29"><export type="all"><event><name>Cup</name></event>
+      <classes count="1" selected-count="1"><class object-id="CLASS_W21E" selected="true"><name>W21E</name>
+        <result-list count="2"><competitor index="1" rank="1" object-id="RUNNER_2"/>
+          <competitor index="2" rank="2" object-id="RUNNER_1"/></result-list></class></classes>
+      <competitors count="2">
+        <competitor object-id="RUNNER_1"><name>Anna Berg</name><club>OK Nord</club><result>0:45:01</result>
+          <course><laps count="2"><lap index="1" code="31" elapse="0:05:10">0:05:10</lap>
+            <lap index="2" code="F" elapse="0:45:01">0:39:51</lap></laps></course></competitor>
+        <competitor object-id="RUNNER_2"><name>Eva Lind</name><club>IFK</club><result>0:41:12</result>
+          <course><laps count="0"/></course></competitor>
+      </competitors></export></orvik>)";
+  const QString sheet = ShippedStyle(QStringLiteral("Print/ResultList.xsl"));
+  const auto plain = PrintBookOf(sheet, event, dir.filePath(QStringLiteral("plain.xml")));
+  ASSERT_TRUE(plain);
+  ASSERT_TRUE(plain->CreatePages());
+  EXPECT_EQ(Texts(*plain), (QStringList{"W21E", "1", "Eva Lind", "IFK", "0:41:12", "2", "Anna Berg",
+                                        "OK Nord", "0:45:01", "Cup", "$p / $P"}));
+  const auto asked = PrintBookOf(sheet, event, dir.filePath(QStringLiteral("asked.xml")),
+                                 {"param-option-order", "'name'", "param-option-splits", "'true'"});
+  ASSERT_TRUE(asked);
+  ASSERT_TRUE(asked->CreatePages());
+  EXPECT_EQ(Texts(*asked), (QStringList{"W21E", "2", "Anna Berg", "OK Nord", "0:45:01",
+                                        "31:0:05:10  F:0:45:01", "1", "Eva Lind", "IFK", "0:41:12",
+                                        "Cup", "$p / $P"}));
+  EXPECT_TRUE(prompt.Records().isEmpty());
 }
 
 // A runner over the time limit has no rank: the result list and the
