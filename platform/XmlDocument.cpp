@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringConverter>
+#include <QAnyStringView>
 #include <QUrl>
+#include <QUtf8StringView>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -55,6 +57,12 @@ void AppendText(const xmlNode* node, QString& text) {
         break;
     }
   }
+}
+
+// A name libxml2 holds in UTF-8 against one of ours, compared in place: an
+// element's every attribute is read this way, many times over in a large file.
+bool NameEquals(const xmlChar* utf8Name, QStringView name) {
+  return QAnyStringView::equal(QUtf8StringView(reinterpret_cast<const char*>(utf8Name)), name);
 }
 
 bool HasLocalName(const xmlNode* node, const QByteArray& localName) {
@@ -130,11 +138,9 @@ QString XmlNode::LocalName() const {
 
 std::optional<QString> XmlNode::Attribute(const QString& name) const {
   if (!IsElement()) return std::nullopt;
-  const QByteArray wanted = name.toUtf8();
   for (const xmlAttr* attribute = node_->properties; attribute != nullptr;
        attribute = attribute->next) {
-    if (xmlStrcmp(attribute->name, reinterpret_cast<const xmlChar*>(wanted.constData())) != 0)
-      continue;
+    if (!NameEquals(attribute->name, name)) continue;
     QString value;
     AppendText(attribute->children, value);
     return value;
@@ -164,8 +170,9 @@ QList<XmlNode> XmlNode::Children() const {
 
 QList<XmlNode> XmlNode::ChildElements() const {
   QList<XmlNode> elements;
-  for (const XmlNode& child : Children())
-    if (child.IsElement()) elements.append(child);
+  if (node_)
+    for (xmlNode* child = node_->children; child != nullptr; child = child->next)
+      if (child->type == XML_ELEMENT_NODE) elements.append(XmlNode(child));
   return elements;
 }
 

@@ -6,6 +6,7 @@
 #include "client/data/WarningDataLink.h"
 #include "client/data/clsMainData.h"
 #include "common/CbasGeneralTime.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionRankTexts.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Clock.h"
@@ -79,8 +80,23 @@ QHash<QString, double> clsMainData::RecomputeRankFixRecordTimes(double baseTime)
   return previous;
 }
 
+void clsMainData::CheckRunnerStatusAtBatchEnd(const std::shared_ptr<clsRunnerData>& runner) {
+  if (!heldStatusCheckSet_.contains(runner.get())) {
+    heldStatusCheckSet_.insert(runner.get());
+    heldStatusChecks_.append(runner);
+  }
+}
+
 void clsMainData::CheckRefreshEvent(bool initFlag) {
   Trace(kTracePrefix + QStringLiteral("Started"));
+  const QList<std::shared_ptr<clsRunnerData>> held = std::exchange(heldStatusChecks_, {});
+  heldStatusCheckSet_.clear();
+  for (const std::shared_ptr<clsRunnerData>& runner : held) {
+    if (RunnerData(runner->ObjectId()) != runner.get()) continue;
+    // One runner's failure keeps the others from nothing.
+    Common::RunEventHandler(QStringLiteral("clsMainData.CheckRefreshEvent"),
+                            [&] { runner->CheckStatus(false); });
+  }
   if (!refreshPending_) {
     Trace(kTracePrefix + QStringLiteral("Finished"));
     return;

@@ -50,13 +50,16 @@ class SampleEventNodes : public ::testing::Test {
     ASSERT_TRUE(NetViewsTest::WaitFor(arrived));
   }
   // Sends the stocked records of a node and waits until the node has
-  // replayed a batch of the root.
+  // replayed them in a batch of the root: the root relays them once they are
+  // on its disk, perhaps after the echo of records sent before.
   static void SendAndWaitForBatch(Program& node) {
     int batches = 0;
     const QMetaObject::Connection counting =
         QObject::connect(node.clientSystem.DataSystemObject(),
                          &OrvikClient2::clsDataSystem::FinishRefreshEvent, [&] { ++batches; });
-    SendAndWait(node, [&] { return batches > 0; });
+    SendAndWait(node, [&] {
+      return batches > 0 && Journal(node).NetworkWaitList().Entries().isEmpty();
+    });
     QObject::disconnect(counting);
   }
 
