@@ -224,6 +224,14 @@ QString GetLanguage() {
   return Settings().language;
 }
 
+QString FindInstallationFolder() {
+  return FindAppBaseFolder();
+}
+
+QString InstallationLanguage() {
+  return LanguageOf(ReadLines(FindAppBaseFolder() + kSettingsFileName).value_or(QStringList()));
+}
+
 int GetCharset() {
   LoadCommonSettings();
   return Settings().charset;

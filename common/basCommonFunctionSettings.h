@@ -28,6 +28,11 @@ QString GetAppBaseFolder();
 QString GetAppTempFolder();
 
 QString GetLanguage();
+// Where the programs' settings file "Orvik2.ini" stands (searched as the
+// settings load searches it) and the language it sets; both read without
+// loading the settings, so the code page stays as it is.
+QString FindInstallationFolder();
+QString InstallationLanguage();
 int GetCharset();
 bool IsRightToLeft();
 int GetSpecifiedLcid();

@@ -97,10 +97,9 @@ void LoadCommonSettings() {
   // the settings file is used; the texts come from the folder where the
   // search stopped.
   const bool chosen = !state.libraryFolder.isEmpty();
-  Common::basCommonFunction::LoadCommonSettings();
   const QStringList starts =
       chosen ? QStringList{state.libraryFolder}
-             : QStringList{Common::basCommonFunction::GetAppBaseFolder(), LibraryFolder()};
+             : QStringList{Common::basCommonFunction::FindInstallationFolder(), LibraryFolder()};
   QString settingsPath;
   QString textFolder;
   for (const QString& start : starts) {
@@ -119,7 +118,7 @@ void LoadCommonSettings() {
   }
   // One language for the whole installation: the programs' own setting.
   if (!chosen) {
-    const QString programLanguage = Common::basCommonFunction::GetLanguage();
+    const QString programLanguage = Common::basCommonFunction::InstallationLanguage();
     if (!programLanguage.isEmpty()) state.language = programLanguage;
   }
   LoadResourceTexts(QDir(textFolder).absoluteFilePath(QStringLiteral("Telvane2Res-") + state.language +

@@ -11,6 +11,7 @@
 #include "client/journal/clsLocalSystem.h"
 #include "client/network/clsConfigData.h"
 #include "client/styles/clsStyleData.h"
+#include "client/system/ClientSystemWindows.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/print/ExportWindow.h"
@@ -113,6 +114,7 @@ TEST_F(MainWindowPrintMenusTest, PrintAndExportEntriesOpenTheWindowOfTheirStyleT
 // delivered styles of their type.
 TEST_F(MainWindowPrintMenusTest, AFirstStartFindsTheDeliveredStylesInPrintAndExport) {
   ASSERT_TRUE(texts.InstallStylePackage());
+  OrvikClient2::ClientSystemWindows::SetCurrent(nullptr);  // the real set-up window
   auto* window = qobject_cast<frmMain*>(OpenModeWindow(
       {QStringLiteral("/pgmd:main"), JoinRoot().first()}, texts.Folder()));
   ASSERT_NE(window, nullptr);

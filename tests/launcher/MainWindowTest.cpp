@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/data/clsRelayData.h"
 #include "client/entities/clsOptionsData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
@@ -16,6 +18,7 @@
 #include "common/basCommonFunctionSettings.h"
 #include "common/frmTwips.h"
 #include "controls/print/ExportWindow.h"
+#include "controls/relayviews/frmRelayStartTimeEdit.h"
 #include "controls/resultviews/ctlSidePanel.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControlWindows.h"
@@ -265,6 +268,29 @@ TEST_F(MainWindowMenusTest, TheToolMenuOpensTheAutomaticReportPrinting) {
     EXPECT_TRUE(OpenWindowList::First(QLatin1String(each.className))->isVisible());
     CloseWindowsOf(QLatin1String(each.className));
   }
+}
+
+// The sample's relay classes and their teams reach the operator window: the
+// Relay menu's start time window lists both classes with their start times.
+TEST_F(MainWindowMenusTest, TheRelayMenuShowsTheSamplesRelayClasses) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  const auto* relayData = dynamic_cast<const OrvikClient2::clsRelayData*>(
+      window->ClientSystemObject()->DataSystemObject()->DataObject(
+          OrvikClient2::DataObjectRole::Relay));
+  ASSERT_NE(relayData, nullptr);
+  EXPECT_EQ(relayData->RelayTeamDataTable()->Count(), 12);
+  window->Menus().Action(QStringLiteral("mnuEditRelayStartTime"))->trigger();
+  const QString className = QStringLiteral("frmRelayStartTimeEdit");
+  ASSERT_TRUE(WaitFor([&] {
+    auto* edit = qobject_cast<OrvikClientCtrl2::frmRelayStartTimeEdit*>(OpenWindowList::First(className));
+    return edit != nullptr && edit->ClassList()->count() == 2;
+  }));
+  auto* edit = qobject_cast<OrvikClientCtrl2::frmRelayStartTimeEdit*>(OpenWindowList::First(className));
+  EXPECT_EQ(edit->ClassList()->item(0)->text(), QStringLiteral("MR"));
+  EXPECT_EQ(edit->ClassList()->item(1)->text(), QStringLiteral("WR"));
+  SaveWindowScreenshot(*edit, QStringLiteral("frmRelayStartTimeEdit-sample"));
+  CloseWindowsOf(className);
 }
 
 // The shortcuts reach their windows as keys typed into the window.

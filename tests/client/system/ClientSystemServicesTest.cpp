@@ -115,7 +115,9 @@ TEST_F(ClientSystemServicesTest, UnpackingTheDefaultStylesReplacesTheFolder) {
 TEST_F(ClientSystemServicesTest, OneVersionWindowAtATimeAndTheManualOpensOrSaysWhereItIsExpected) {
   clientSystem.ShowVersionDialog();
   clientSystem.ShowVersionDialog();
-  EXPECT_EQ(TestSupport::OpenWindows<frmVersion>().size(), 1);
+  ASSERT_EQ(TestSupport::OpenWindows<frmVersion>().size(), 1);
+  EXPECT_EQ(TestSupport::OpenWindows<frmVersion>()[0]->windowTitle(), QStringLiteral("Orvik 2"))
+      << "the product, not the program file";
   for (frmVersion* window : TestSupport::OpenWindows<frmVersion>()) window->close();
 
   Platform::RecordingProcessLauncher launcher;

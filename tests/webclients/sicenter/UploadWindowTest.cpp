@@ -105,6 +105,9 @@ TEST_F(UploadWindowTest, ACreatedAnswerCompletesTheUploadAndEndsTheProgram) {
   EXPECT_FALSE(window->IsUploading());
   EXPECT_FALSE(QDir(work).exists());
   EXPECT_EQ(prompt.MessageTexts(), QStringList{GetResourceText("RES_MESSAGE_SICENTER_UPLOAD_COMPLETED")});
+  EXPECT_EQ(prompt.Records().last().message.title,
+            GetResourceText("RES_WINDOW_TITLE_SI_CENTER_UPLOADER") + QStringLiteral(" - Orvik 2"))
+      << "the program's name, not its file's";
   EXPECT_FALSE(window->isVisible()) << "the program ends";
 
   // The next start finds the token.
