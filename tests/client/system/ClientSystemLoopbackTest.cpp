@@ -222,10 +222,15 @@ TEST_F(ClientSystemLoopbackTest, AClientJoinsTheRootFromItsCommandLineAndBacksUp
 // a lost link too, with its button to connect again.
 TEST_F(ClientSystemLoopbackTest, AClientOfLocalhostGetsTheDisconnectNoticeWhenTheRootGoes) {
   std::unique_ptr<HeadlessProgram> root = StartListeningRoot();
-  std::unique_ptr<HeadlessProgram> client = StartJoinedClient(QStringLiteral("/a:localhost:%1").arg(port));
-  ASSERT_TRUE(client->IsConnected());
+  HeadlessProgram client(QStringLiteral("/n"));
+  client.Start(false, true, false);
+  // The root listens on the port a client takes when it names none, as on
+  // race day: the client knows its root by the bare computer name.
+  client.Network().NetworkDataObject()->setDefaultPort(port);
+  client.clientSystem.Connect(QStringLiteral("localhost"));
+  ASSERT_TRUE(WaitFor([&] { return client.IsConnected(); }));
   root.reset();
-  ASSERT_TRUE(WaitFor([&] { return client->events.last() == QStringLiteral("Disconnected"); }));
+  ASSERT_TRUE(WaitFor([&] { return client.events.last() == QStringLiteral("Disconnected"); }));
   EXPECT_EQ(clientWindows.shown.count(QStringLiteral("disconnect notice")), 1);
 }
 
