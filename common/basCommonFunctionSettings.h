@@ -26,6 +26,12 @@ QString GetAppBaseFolder();
 // alone; no trailing separator. Empty when that name is taken by a link or by
 // another user's folder.
 QString GetAppTempFolder();
+// A folder of this process alone inside GetAppTempFolder() ("process-<pid>-"
+// and six characters), for files whose fixed names another program of the
+// same user must not meet; made at the first call, made again when it went
+// meanwhile, removed with everything in it when the process ends. Empty when
+// the program's temporary folder is refused.
+QString GetProcessTempFolder();
 
 QString GetLanguage();
 // Where the programs' settings file "Orvik2.ini" stands (searched as the

@@ -416,7 +416,6 @@ void clsNetworkSystem::OnLinkConnected() {
     link_->StartListen(listenerPort_);
   else
     link_->StopListen();
-  connectedRemoteComputer_ = link_->IsRootNode() ? QString() : link_->RemoteComputerName();
   emit Connected();
 }
 
@@ -426,9 +425,8 @@ void clsNetworkSystem::OnLinkDisconnected() {
     isDisconnectRequested_ = false;
     return;
   }
-  if (useDisconnectDialog_ && connectedAsClient_ &&
-      connectedRemoteComputer_ != link_->ThisComputerName() &&
-      connectedRemoteComputer_ != kLocalhost)
+  // A client of a node on this same computer has lost its event all the same.
+  if (useDisconnectDialog_ && connectedAsClient_)
     NetworkSystemWindows::Current().ShowDisconnectNotice(*this);
 }
 

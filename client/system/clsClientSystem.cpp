@@ -16,6 +16,8 @@
 #include "client/entities/clsPersonalData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/ClientChangeSenderCheck.h"
+#include "client/journal/clsChangesData.h"
+#include "client/journal/clsOperationData.h"
 #include "client/journal/clsLocalSystem.h"
 #include "client/network/QtNetworkSystemWindows.h"
 #include "client/network/basClient.h"
@@ -451,6 +453,12 @@ QObject* clsClientSystem::CheckInterceptObjectWindow(const QVariant& objectValue
 }
 
 void clsClientSystem::PrepareTerminate() {
+  // What an operator entered and was not yet sent goes before the link
+  // closes; the wait list keeps it should the link be gone already.
+  if (clsDataSystem* dataSystem = DataSystemObject()) {
+    if (clsChangesData* journal = dataSystem->ChangesDataObject()) journal->FlashStock();
+  }
+  if (clsOperationData* log = OperationDataObject()) log->FlashStock();
   for (const auto& component : components_) component->PrepareTerminate();
   if (networkSystem_ != nullptr) networkSystem_->PrepareTerminate();
   emit Terminating();
@@ -459,7 +467,6 @@ void clsClientSystem::PrepareTerminate() {
 void clsClientSystem::OnConnected() {
   const clsNetworkData* link = networkSystem_->NetworkDataObject();
   connectedAsRoot_ = link->IsRootNode();
-  connectedRemoteName_ = connectedAsRoot_ ? QString() : link->RemoteComputerName();
   if (connectedAsRoot_) KeepEventIdentityInShape();
   emit Connected();
 }
@@ -470,12 +477,11 @@ void clsClientSystem::KeepEventIdentityInShape() {
   if (eventData != nullptr) EventIdentity::KeepEventIdInShape(*eventData);
 }
 
-// No notice for a disconnect that was asked for, for the root, or for a
-// client of a node on this same computer.
+// No notice for a disconnect that was asked for or for the root. A client
+// of a node on this same computer is told like any other: it has lost its
+// event all the same.
 bool clsClientSystem::IsLinkLossExpected() const {
-  return connectedAsRoot_ ||
-         connectedRemoteName_ == networkSystem_->NetworkDataObject()->ThisComputerName() ||
-         connectedRemoteName_ == u"localhost";
+  return connectedAsRoot_;
 }
 
 void clsClientSystem::OnDisconnected() {

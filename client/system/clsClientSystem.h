@@ -188,7 +188,6 @@ class clsClientSystem : public ClientSystemHost {
   bool initialized_ = false;
   bool normalDisconnect_ = false;
   bool connectedAsRoot_ = false;
-  QString connectedRemoteName_;
 };
 
 }  // namespace OrvikClient2

@@ -17,6 +17,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/frmTwips.h"
+#include "controls/netviews/ctlNetworkLabel.h"
 #include "controls/print/ExportWindow.h"
 #include "controls/relayviews/frmRelayStartTimeEdit.h"
 #include "controls/resultviews/ctlSidePanel.h"
@@ -26,6 +27,7 @@
 #include "launcher/MainWindowTestSupport.h"
 #include "launcher/frmTerminating.h"
 #include "platform/SpecialFolders.h"
+#include "support/OpenWindows.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 #include "widgets/ctlFloatButton.h"
@@ -366,6 +368,32 @@ TEST_F(MainWindowMenusTest, EachConnectionToAScoreEventAnnouncesTheScoreViewer) 
   window->Menus().Network().ConnectAction()->trigger();
   ASSERT_TRUE(WaitFor([window] { return IsConnected(*window); }));
   EXPECT_TRUE(WaitFor([&] { return prompt.MessageTexts().count(text) == 2; }));
+}
+
+// While the connection's notice is open the window already shows the node
+// as it is: connected, not still connecting.
+TEST_F(MainWindowMenusTest, TheWindowShowsTheConnectedStateWhileTheNoticeIsOpen) {
+  root.clientSystem.OptionsDataObject()->AddOptionData(QStringLiteral("SCORE"),
+                                                       QStringLiteral("Score.dat"));
+  // Notes the network label as the notice opens.
+  class LabelNotingPrompt : public Platform::ScriptedPrompt {
+   public:
+    Answer ShowMessage(const Message& message) override {
+      for (const frmMain* window : TestSupport::OpenWindows<frmMain>())
+        if (const auto* label = window->findChild<OrvikClientCtrl2::ctlNetworkLabel*>(QStringLiteral("lblNetwork")))
+          labels << label->Text();
+      return ScriptedPrompt::ShowMessage(message);
+    }
+    QStringList labels;
+  } noting;
+  const Platform::ScopedPrompt useNoting(noting);
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return noting.labels.size() == 1; }));
+  const auto* label = window->findChild<OrvikClientCtrl2::ctlNetworkLabel*>(QStringLiteral("lblNetwork"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(noting.labels.first(), label->Text());
+  EXPECT_NE(label->Text(), QStringLiteral("Connecting"));
 }
 
 }  // namespace

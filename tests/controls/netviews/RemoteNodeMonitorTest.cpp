@@ -232,8 +232,11 @@ TEST_F(RemoteNodeMonitorTest, AMissingPasswordClosesTheLinkQuietlyAsksAndLinksAg
   ShowMonitor();
   monitor.ConnectButton()->click();
   ASSERT_TRUE(WaitFor([&] { return monitor.RemoteArea()->isVisible(); }));
-  ASSERT_EQ(prompt.Records().size(), 1);
+  // The password box, then, as no keyring runs here, the notice that the
+  // password lasts only until the program ends.
+  ASSERT_EQ(prompt.Records().size(), 2);
   EXPECT_TRUE(prompt.Records()[0].input.secret) << "the password is typed masked";
+  EXPECT_TRUE(prompt.Records()[1].message.text.startsWith(QStringLiteral("The password is kept only until")));
   EXPECT_TRUE(OpenWindows<frmRemoteMessage>().isEmpty()) << "the quiet close shows no message";
   EXPECT_TRUE(monitor.IsLink());
   EXPECT_EQ(
