@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -635,10 +636,14 @@ TEST_F(ExtraEntryWindowTest, LeavingATypedClassKeepsTheFocusWhereTheTypistWent) 
   ASSERT_TRUE(PressKeyOnFocus(window, Qt::Key_Return));
   EXPECT_EQ(form->ClassBox()->currentText(), u"A"_qs);
   EXPECT_EQ(QApplication::focusWidget(), form->CompetitorIdBox()) << "Enter moves on";
+  // A pick from the list's popup: Enter on its second class.
   form->SetStartNumber(103);
   form->ClassBox()->lineEdit()->setFocus();
-  form->ClassBox()->setCurrentIndex(1);
-  emit form->ClassBox()->activated(1);
+  form->ClassBox()->showPopup();
+  QAbstractItemView* list = form->ClassBox()->view();
+  list->setCurrentIndex(list->model()->index(1, 0));
+  PressKeyOn(list, Qt::Key_Return);
+  EXPECT_EQ(form->ClassBox()->currentText(), u"B"_qs);
   EXPECT_EQ(QApplication::focusWidget(), form->CompetitorIdBox()) << "a pick moves on";
 }
 
