@@ -121,6 +121,9 @@ class clsMainData : public QObject,
 
   // Data events of the current batch.
   void AddRunnerToCheckTable(const clsRunnerData& runnerDataObject);
+  // A runner renumbered within the batch keeps its snapshot under its new
+  // identity, so that the batch's refresh check still compares it.
+  void RenameRunnerSnapshot(const QString& oldId, const QString& newId);
   const SnapshotTable& PreviousRunnerSnapshotTable() const { return *snapshots_; }
   const clsRunnerDataSnapshot* PreviousRunnerSnapshot(const QString& runnerId) const;
   const DataEventItems& DataEventList() const { return dataEvents_; }

@@ -43,6 +43,15 @@ void clsMainData::AddRunnerToCheckTable(const clsRunnerData& runnerDataObject) {
   snapshots_->Add(snapshot, snapshot->ObjectId);
 }
 
+void clsMainData::RenameRunnerSnapshot(const QString& oldId, const QString& newId) {
+  const auto* found = snapshots_->Find(oldId);
+  if (found == nullptr || snapshots_->HasKey(newId)) return;
+  const std::shared_ptr<clsRunnerDataSnapshot> snapshot = *found;
+  snapshots_->Remove(oldId);
+  snapshot->ObjectId = newId;
+  snapshots_->Add(snapshot, newId);
+}
+
 const clsRunnerDataSnapshot* clsMainData::PreviousRunnerSnapshot(const QString& runnerId) const {
   const auto* found = snapshots_->Find(runnerId);
   return found ? found->get() : nullptr;
