@@ -41,7 +41,9 @@ class ScreenScoreClassTest : public ScoreClock, public ScreenNetwork {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(JoinAll([&] {
-      ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+      // The real-time pages follow individual arrivals only on an event
+      // without relays.
+      ASSERT_FALSE(TestSupport::CopyDemoEventWithoutRelays(folder.path()).isEmpty());
       ASSERT_TRUE(root.OpenRoot(folder.path(), port));
       ASSERT_TRUE(WaitFor([&] { return Main(root).ClassData(kScoreClass) != nullptr; }));
     }));
