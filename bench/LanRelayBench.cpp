@@ -326,6 +326,133 @@ BENCHMARK(BM_RelayPacedFromLeaves)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Four desks join a root whose journal holds `state.range(0)` records while
+// one desk already joined makes a change every 2 ms; each change is timed
+// until a second joined desk holds it. The reference is the same pace for
+// a second just before, with nobody joining. Goal: the p99 while the desks
+// join stays within 20 ms.
+constexpr int kJoiningDesks = 4;
+constexpr qint64 kJoinGapNs = 2000000;
+
+// The changes one desk makes and the other receives, timed in the main thread's clock.
+class PacedChanges {
+ public:
+  PacedChanges(NodeThread& sender, NodeThread& receiver) : sender_(sender), receiver_(receiver) {
+    clock_.start();
+    receiver.Run([this] {
+      watch_ = QObject::connect(receiver_.node().folder.FileData(kDataName),
+                                &clsFileData::GotAdditionalData, &receiver_.node().form,
+                                [this](const QStringList& lines) {
+                                  const qint64 now = clock_.nsecsElapsed();
+                                  for (const QString& line : lines) {
+                                    const int id = line.section(u',', -1).toInt();
+                                    if (id >= kFirstId) arrivedAt_[id - kFirstId] = now;
+                                  }
+                                });
+    });
+  }
+  ~PacedChanges() {
+    receiver_.Run([this] { QObject::disconnect(watch_); });
+  }
+  PacedChanges(const PacedChanges&) = delete;
+  PacedChanges& operator=(const PacedChanges&) = delete;
+
+  // Makes the changes that fell due until `done` holds and at least
+  // `minimumMs` passed, then waits for the last to arrive; the 99th
+  // percentile and the largest time, in ms, of this run's changes.
+  std::pair<double, double> Run(const std::function<bool()>& done, qint64 minimumMs) {
+    const int first = next_;
+    const qint64 start = clock_.nsecsElapsed();
+    QTimer pacer;
+    pacer.setTimerType(Qt::PreciseTimer);
+    pacer.setInterval(1);
+    bool stopped = false;
+    QObject::connect(&pacer, &QTimer::timeout, [&] {
+      const qint64 now = clock_.nsecsElapsed();
+      for (; next_ < kMaxChanges && start + (next_ - first) * kJoinGapNs <= now; ++next_) {
+        const int id = next_ + kFirstId;
+        sentAt_[next_] = start + (next_ - first) * kJoinGapNs;
+        sender_.Post([this, id] { sender_.node().form.AddSyncData(kDataName, Record(id), false); });
+      }
+      if ((now - start) / 1000000 >= minimumMs && done()) {
+        pacer.stop();
+        stopped = true;
+      }
+    });
+    pacer.start();
+    RunUntil([&] { return stopped || next_ == kMaxChanges; }, 600000);
+    const int last = next_;
+    RunUntil([&] { return arrivedAt_[last - 1].load() > 0; }, 60000);
+    std::vector<double> latencyMs;
+    for (int index = first; index < last; ++index)
+      latencyMs.push_back(arrivedAt_[index] > 0 ? (arrivedAt_[index] - sentAt_[index]) / 1e6 : 60000.0);
+    return {Percentile(latencyMs, 0.99), Percentile(latencyMs, 1.0)};
+  }
+
+ private:
+  static constexpr int kFirstId = 10000000;
+  static constexpr int kMaxChanges = 300000;
+  NodeThread& sender_;
+  NodeThread& receiver_;
+  QMetaObject::Connection watch_;
+  QElapsedTimer clock_;
+  int next_ = 0;
+  std::vector<qint64> sentAt_ = std::vector<qint64>(kMaxChanges);
+  std::unique_ptr<std::atomic<qint64>[]> arrivedAt_ = std::make_unique<std::atomic<qint64>[]>(kMaxChanges);
+};
+
+void BM_RelayWhileDesksJoin(benchmark::State& state) {
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt scopedPrompt(prompt);
+  const int records = static_cast<int>(state.range(0));
+  NodeThread root(QStringLiteral("pcroot"), true);
+  root.Run([&] {
+    QStringList journal;
+    journal.reserve(records);
+    for (int id = 0; id < records; ++id) journal << Record(id);
+    root.node().folder.SetJoinedData(kDataName, journal.join(QStringLiteral("/ov2ld/")));
+    root.node().form.StartListen(0);
+  });
+  NodeThread sender(QStringLiteral("sender"), false);
+  NodeThread receiver(QStringLiteral("receiver"), false);
+  if (!Join(sender, root) || !Join(receiver, root)) return state.SkipWithError("a desk could not join");
+  PacedChanges changes(sender, receiver);
+  for (auto _ : state) {
+    const auto [referenceP99, referenceMax] = changes.Run([] { return true; }, 1000);
+    std::atomic<int> joined = 0;  // before the desks, which count into it
+    std::vector<std::unique_ptr<NodeThread>> desks;
+    quint16 port = 0;
+    root.Run([&] { port = root.node().form.ListeningPort(); });
+    QElapsedTimer joining;
+    joining.start();
+    for (int index = 0; index < kJoiningDesks; ++index) {
+      NodeThread& desk = *desks.emplace_back(
+          std::make_unique<NodeThread>(QStringLiteral("desk%1").arg(index), false));
+      desk.Run([&] {
+        QObject::connect(&desk.node().form, &frmWinsock::Connected, &desk.node().form,
+                         [&] { joined.fetch_add(1); });
+        desk.node().form.Connect(QStringLiteral("127.0.0.1"), port, QString(), QString());
+      });
+    }
+    const auto [joinP99, joinMax] = changes.Run([&] { return joined.load() == kJoiningDesks; }, 0);
+    if (joined.load() != kJoiningDesks) return state.SkipWithError("a desk did not finish its load");
+    state.counters["join_s"] = joining.elapsed() / 1e3;
+    state.counters["p99_ms"] = joinP99;
+    state.counters["max_ms"] = joinMax;
+    state.counters["reference_p99_ms"] = referenceP99;
+    state.counters["reference_max_ms"] = referenceMax;
+    state.counters["goal_p99_ms"] = 20;
+  }
+  state.counters["records"] = records;
+}
+
+BENCHMARK(BM_RelayWhileDesksJoin)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 
 ORVIK_QT_BENCHMARK_MAIN()

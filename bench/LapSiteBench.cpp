@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "bench/LargeLapModel.h"
@@ -79,7 +80,9 @@ void BM_SitePages(benchmark::State& state) {
 }
 BENCHMARK(BM_SitePages)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// One chart image of a 67-runner class (a shared course), drawn and saved.
+// One chart image of a 67-runner class (a shared course), drawn and saved;
+// beside it the same image saved once through Qt's own PNG writer, its time
+// and its file size as references ("ratio_to_qt_save", "size_to_qt_save").
 void BM_ChartImage(benchmark::State& state) {
   clsTelvane2& root = *Model();
   auto analyzer = root.NewAnalyzer();
@@ -89,6 +92,9 @@ void BM_ChartImage(benchmark::State& state) {
   const auto mode = static_cast<TvChartModeConst>(state.range(0));
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("chart.png"));
+  double saved = 0.0;
+  double qtSaved = 0.0;
+  double sizeRatio = 0.0;
   for (auto _ : state) {
     frmOutputPicture form;
     clsChartObject chart;
@@ -97,7 +103,21 @@ void BM_ChartImage(benchmark::State& state) {
     root.GraphicControl().DrawChart(*analyzer, chart, mode, mode <= TV_CHART_REALTIME ? 1 : 3, 1, 0, 0);
     chart.DrawChart();
     basTelvaneCommon::SavePictureAsPng(form.PictureBoxObject(), path);
+    state.PauseTiming();
+    QElapsedTimer timer;
+    timer.start();
+    basTelvaneCommon::SavePictureAsPng(form.PictureBoxObject(), path);
+    saved += static_cast<double>(timer.nsecsElapsed());
+    const double savedSize = static_cast<double>(QFileInfo(path).size());
+    const QString qtPath = folder.filePath(QStringLiteral("qt.png"));
+    timer.restart();
+    form.PictureBoxObject().Image().save(qtPath, "PNG");
+    qtSaved += static_cast<double>(timer.nsecsElapsed());
+    sizeRatio = savedSize / static_cast<double>(QFileInfo(qtPath).size());
+    state.ResumeTiming();
   }
+  state.counters["ratio_to_qt_save"] = qtSaved > 0 ? saved / qtSaved : 0.0;
+  state.counters["size_to_qt_save"] = sizeRatio;
   state.counters["runners"] = analyzer->Count();
 }
 BENCHMARK(BM_ChartImage)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);

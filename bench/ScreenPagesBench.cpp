@@ -9,6 +9,7 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsClassData.h"
 #include "screen/ScreenPicture.h"
+#include "screen/clsScreenContents.h"
 #include "screen/clsScreenController.h"
 #include "screen/clsScreenResultManager.h"
 
@@ -60,6 +61,58 @@ void BM_BuildAndDrawOnePage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildAndDrawOnePage)->Unit(benchmark::kMillisecond);
+
+// A full result page whose every name and club is `length` characters long,
+// as one change record could once make them: drawn with every text fitted
+// to its column. Target: under 100 ms a page at 20,000 characters (a page
+// stays 10 s); the reference is the same page with names of 20 characters.
+void BM_DrawPageOfNamesOfLength(benchmark::State& state) {
+  if (!Node().Connected()) return state.SkipWithError("the large event did not open");
+  OrvikScreen2::ScreenPicture picture;
+  picture.resize(1024, 768);
+  OrvikScreen2::clsScreenController drawer;
+  drawer.DataSet(&Node().ClientSystem(), &picture, nullptr);
+  OrvikScreen2::clsScreenContents page;
+  page.InitByResultList(QStringLiteral("CLASS_K150"), 1, 1, 12);
+  OrvikScreen2::clsScreenResultItem line;
+  line.RunnerName = QString(state.range(0), u'N');
+  line.ClubName = QString(state.range(0), u'C');
+  line.RankToString = QStringLiteral("1");
+  line.ResultToString = QStringLiteral("1:02:03");
+  page.ResultItems.assign(12, line);
+  for (auto _ : state) drawer.DrawContents(&page);
+}
+BENCHMARK(BM_DrawPageOfNamesOfLength)->Arg(20)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A page another node sent in the remote mode, read and drawn: one line of a
+// 20,000-character name, or 20,000 lines of 200-character names (9 MB of
+// text). Target: under 1 s a page (a page stays 10 s); the reference is one
+// line of a 20-character name.
+void BM_ReadAndDrawRemotePage(benchmark::State& state) {
+  if (!Node().Connected()) return state.SkipWithError("the large event did not open");
+  OrvikScreen2::ScreenPicture picture;
+  picture.resize(1024, 768);
+  OrvikScreen2::clsScreenController drawer;
+  drawer.DataSet(&Node().ClientSystem(), &picture, nullptr);
+  OrvikScreen2::clsScreenContents sent;
+  sent.InitByRealTimeIndivFinish(QStringLiteral("CLASS_K150"), 6);
+  OrvikScreen2::clsScreenResultItem line;
+  line.RunnerName = QString(state.range(1), u'N');
+  line.RankToString = QStringLiteral("1");
+  sent.ResultItems.assign(state.range(0), line);
+  const QString text = sent.SerializedExpression();
+  for (auto _ : state) {
+    OrvikScreen2::clsScreenContents page;
+    page.setSerializedExpression(text);
+    drawer.DrawContents(&page);
+  }
+  state.counters["MB"] = text.size() * 2 / 1e6;
+}
+BENCHMARK(BM_ReadAndDrawRemotePage)
+    ->Args({1, 20})
+    ->Args({1, 20000})
+    ->Args({20000, 200})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

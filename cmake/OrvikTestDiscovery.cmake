@@ -2,15 +2,13 @@
 # Orvik.cmake): lists the program's tests and writes the CTest file that
 # registers them. Each test suite runs as one CTest test in one process
 # (--gtest_filter=Suite.*), since starting a program with AddressSanitizer and
-# Qt costs far more than most tests do. Suites named in ISOLATED_SUITES run
-# each test in a process of its own, as before.
+# Qt costs far more than most tests do; the tests of a suite that use sockets,
+# child programs or pseudo-terminals leave nothing behind for the next one.
 #
 # Inputs (-D): PROGRAM, OUTPUT (the CTest file to write), WORKING_DIRECTORY,
-# ISOLATED_SUITES (a comma-separated list), TIMEOUT (seconds per test).
+# TIMEOUT (seconds per test).
 
 cmake_minimum_required(VERSION 3.25)
-
-string(REPLACE "," ";" ISOLATED_SUITES "${ISOLATED_SUITES}")
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
@@ -36,21 +34,12 @@ endfunction()
 set(script "")
 set(suite "")
 set(suiteTests "")
-set(isolated FALSE)
 
 # Writes the registration of the suite collected so far.
 macro(_orvik_flush_suite)
   if(NOT suite STREQUAL "")
     list(LENGTH suiteTests count)
-    if(isolated)
-      foreach(test IN LISTS suiteTests)
-        _orvik_quote(name "${suite}.${test}")
-        _orvik_quote(filter "--gtest_filter=${suite}.${test}")
-        string(APPEND script "add_test(${name} \"${PROGRAM}\" ${filter})\n"
-          "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY \"${WORKING_DIRECTORY}\" "
-          "SKIP_REGULAR_EXPRESSION \"\\\\[  SKIPPED \\\\]\" TIMEOUT ${TIMEOUT})\n")
-      endforeach()
-    elseif(count GREATER 0)
+    if(count GREATER 0)
       # A group is never reported as skipped: one skipped test must not hide
       # the result of the others. The cost lets CTest start large groups first.
       math(EXPR timeout "${TIMEOUT} + 30 * ${count}")
@@ -76,14 +65,6 @@ foreach(line IN LISTS lines)
     _orvik_flush_suite()
     set(suite "${CMAKE_MATCH_1}")
     set(suiteTests "")
-    # Instantiated and typed suites are named Prefix/Suite and Suite/N.
-    string(REGEX REPLACE "^[^/]*/" "" bareSuite "${suite}")
-    string(REGEX REPLACE "/[0-9]+$" "" bareSuite "${bareSuite}")
-    string(REGEX REPLACE "/[0-9]+$" "" plainSuite "${suite}")
-    set(isolated FALSE)
-    if(bareSuite IN_LIST ISOLATED_SUITES OR plainSuite IN_LIST ISOLATED_SUITES)
-      set(isolated TRUE)
-    endif()
   endif()
 endforeach()
 _orvik_flush_suite()

@@ -11,6 +11,11 @@ namespace Common::CbasGeneral {
 
 namespace {
 
+// Kana, ideographs, Hangul syllables and full-width forms.
+bool IsEastAsian(QChar c) {
+  return c.unicode() >= 0x2E80;
+}
+
 constexpr char16_t kFullWidthOffset = 0xFEE0;
 constexpr char16_t kIdeographicSpace = 0x3000;
 constexpr char16_t kFullWidthYen = 0xFFE5;
@@ -133,6 +138,24 @@ QString CutRight(const QString& text, int count, const QString& suffix) {
 QString TrimNull(const QString& text) {
   const qsizetype nul = text.indexOf(QChar(u'\0'));
   return nul < 0 ? text : text.left(nul);
+}
+
+QString CompactName(const QString& text) {
+  const auto isSpace = [](QChar c) { return c == u' ' || c.unicode() == kIdeographicSpace; };
+  QString result;
+  result.reserve(text.size());
+  bool spacePending = false;
+  for (QChar c : text) {
+    if (c == u'\0') continue;
+    if (isSpace(c)) {
+      spacePending = !result.isEmpty();
+      continue;
+    }
+    if (spacePending && !(IsEastAsian(result.back()) && IsEastAsian(c))) result += u' ';
+    spacePending = false;
+    result += c;
+  }
+  return result;
 }
 
 QString RemoveSpaces(const QString& text) {

@@ -39,6 +39,12 @@ QString CutRight(const QString& text, int count, const QString& suffix = QString
 QString TrimNull(const QString& text);
 // Without spaces, ideographic spaces or NULs.
 QString RemoveSpaces(const QString& text);
+// A name made short for a narrow field: its spaces and ideographic spaces
+// between two East Asian characters (U+2E80 and above: kana, ideographs,
+// full-width forms) go, as in a Japanese name ("高橋 舞" is "高橋舞"); a space
+// beside any other letter or digit stays ("Jonas Berg", "SK Praha",
+// "Řehoř Šťastný"), runs of spaces become one, the ends are trimmed.
+QString CompactName(const QString& text);
 // Non-overlapping occurrences scanning from the left; 0 for an empty find.
 int CountOccurrences(const QString& text, const QString& find);
 // Every non-overlapping occurrence, scanning from the left, replaced; an

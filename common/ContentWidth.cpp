@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <cmath>
+#include <array>
 
 #include "common/FlowDown.h"
 #include "common/frmTwips.h"
@@ -145,6 +147,45 @@ void InstallCaptionPolish() {
 
 Q_COREAPP_STARTUP_FUNCTION(InstallCaptionPolish)
 
+// Within one fit the view's options stay the same, so a cell holding only a
+// text (no font, icon, check box or size of its own) measures like every
+// other such cell of that text, alignment and delegate: grids of times and
+// ranks repeat few texts among thousands of cells.
+class ContentWidth::CellWidths {
+ public:
+  explicit CellWidths(const QTableView& view) : view_(view) {}
+
+  int Width(const QModelIndex& index) {
+    std::array<QModelRoleData, 6> roles{QModelRoleData(Qt::DisplayRole),    QModelRoleData(Qt::TextAlignmentRole),
+                                        QModelRoleData(Qt::FontRole),       QModelRoleData(Qt::DecorationRole),
+                                        QModelRoleData(Qt::CheckStateRole), QModelRoleData(Qt::SizeHintRole)};
+    index.multiData(roles);
+    const bool textOnly = roles[0].data().typeId() == QMetaType::QString && !roles[2].data().isValid() &&
+                          !roles[3].data().isValid() && !roles[4].data().isValid() && !roles[5].data().isValid();
+    if (!textOnly) return view_.sizeHintForIndex(index).width();
+    const Key key{roles[0].data().toString(), roles[1].data().toInt(), view_.itemDelegateForIndex(index)};
+    const auto found = widths_.constFind(key);
+    if (found != widths_.cend()) return *found;
+    const int width = view_.sizeHintForIndex(index).width();
+    widths_.insert(key, width);
+    return width;
+  }
+
+ private:
+  struct Key {
+    QString text;
+    int alignment;
+    const QAbstractItemDelegate* delegate;
+    bool operator==(const Key& other) const = default;
+  };
+  friend size_t qHash(const Key& key, size_t seed) {
+    return qHashMulti(seed, key.text, key.alignment, key.delegate);
+  }
+
+  const QTableView& view_;
+  QHash<Key, int> widths_;
+};
+
 ContentWidth::ContentWidth(QWidget* owner) : QObject(owner), owner_(owner) {
   owner->installEventFilter(this);
 }
@@ -259,25 +300,23 @@ int ContentWidth::Minimum(int column) const {
   return qMax(minimums_.value(column, 0), left);
 }
 
-int ContentWidth::TextWidth(int column, int firstRow, int lastRow) const {
+int ContentWidth::TextWidth(int column, int firstRow, int lastRow, CellWidths& measured) const {
   const int gridLine = view_->showGrid() ? 1 : 0;
   int widest = 0;
   for (int row = firstRow; row <= lastRow; ++row)
-    widest = qMax(
-        widest,
-        view_->sizeHintForIndex(view_->model()->index(row, column, view_->rootIndex())).width() +
-            kFractionRoom +
-            gridLine);
+    widest = qMax(widest, measured.Width(view_->model()->index(row, column, view_->rootIndex())) + kFractionRoom +
+                              gridLine);
   return widest;
 }
 
 void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
   const int rows = view_->model()->rowCount(view_->rootIndex());
   const QHeaderView* header = view_->horizontalHeader();
+  CellWidths measured(*view_);
   for (int column = qMax(0, firstColumn); column <= lastColumn; ++column) {
     const int minimum = Minimum(column);
     if (minimum < 0) continue;
-    int width = qMax(minimum, TextWidth(column, 0, rows - 1));
+    int width = qMax(minimum, TextWidth(column, 0, rows - 1, measured));
     if (!header->isHidden())
       width = qMax(width, header->sectionSizeHint(column) + kFractionRoom);
     if (view_->columnWidth(column) != width) view_->setColumnWidth(column, width);
@@ -289,7 +328,8 @@ void ContentWidth::GrowColumns(const QModelIndex& topLeft, const QModelIndex& bo
   if (topLeft.parent() != view_->rootIndex()) return;
   for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
     if (Minimum(column) < 0) continue;
-    const int width = TextWidth(column, topLeft.row(), bottomRight.row());
+    CellWidths measured(*view_);
+    const int width = TextWidth(column, topLeft.row(), bottomRight.row(), measured);
     if (width > view_->columnWidth(column)) view_->setColumnWidth(column, width);
   }
 }

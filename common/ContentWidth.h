@@ -43,7 +43,8 @@ class ContentWidth : public QObject {
   int LastColumn() const;
   // Pixels; -1 for a column left alone.
   int Minimum(int column) const;
-  int TextWidth(int column, int firstRow, int lastRow) const;
+  class CellWidths;
+  int TextWidth(int column, int firstRow, int lastRow, CellWidths& measured) const;
   void FitColumns(int firstColumn, int lastColumn);
   void GrowColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight);
   void FitControl();

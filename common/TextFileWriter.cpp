@@ -35,6 +35,12 @@ void TextFileWriter::WriteAnsiLine(const QString& text, int lcid) {
                                    Platform::CodePage::CodePageForLcid(lcid)));
 }
 
+void TextFileWriter::WriteAnsiLines(const QStringList& lines, int lcid) {
+  QString text;
+  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+  Write(Platform::CodePage::EncodeWhole(text, Platform::CodePage::CodePageForLcid(lcid)));
+}
+
 void TextFileWriter::WriteBytes(const QByteArray& bytes) {
   Write(bytes);
 }

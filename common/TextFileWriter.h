@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
 
 namespace Common {
 
@@ -24,6 +25,10 @@ class TextFileWriter {
   void WriteUnicodeLine(const QString& text);
   // Text and CR LF in the code page of the locale id `lcid`.
   void WriteAnsiLine(const QString& text, int lcid);
+  // A whole file of lines, each with CR LF, for a writer started with
+  // Nothing: in the code page of `lcid` when the page holds every character,
+  // otherwise in UTF-8 behind its byte-order mark, never with "?" for a name.
+  void WriteAnsiLines(const QStringList& lines, int lcid);
   // Bytes as they are (a document already encoded).
   void WriteBytes(const QByteArray& bytes);
   void Commit();

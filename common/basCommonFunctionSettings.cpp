@@ -2,8 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QMutex>
+#include <QTemporaryDir>
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "common/CbasGeneralFiles.h"
@@ -224,9 +229,32 @@ QString GetAppTempFolder() {
   return Platform::PrivateFolder::Ensure(folder) ? folder : QString();
 }
 
+QString GetProcessTempFolder() {
+  const QString base = GetAppTempFolder();
+  if (base.isEmpty()) return QString();
+  // One folder for each temporary folder the process met (tests move it).
+  static QMutex mutex;
+  static std::map<QString, std::unique_ptr<QTemporaryDir>> folders;
+  const QMutexLocker lock(&mutex);
+  std::unique_ptr<QTemporaryDir>& folder = folders[base];
+  if (!folder || !folder->isValid() || !QFileInfo(folder->path()).isDir())
+    folder = std::make_unique<QTemporaryDir>(
+        base + QStringLiteral("/process-") + QString::number(QCoreApplication::applicationPid()) +
+        QStringLiteral("-XXXXXX"));
+  return folder->isValid() ? folder->path() : QString();
+}
+
 QString GetLanguage() {
   LoadCommonSettings();
   return Settings().language;
+}
+
+QString FindInstallationFolder() {
+  return FindAppBaseFolder();
+}
+
+QString InstallationLanguage() {
+  return LanguageOf(ReadLines(FindAppBaseFolder() + kSettingsFileName).value_or(QStringList()));
 }
 
 int GetCharset() {

@@ -26,8 +26,19 @@ QString GetAppBaseFolder();
 // alone; no trailing separator. Empty when that name is taken by a link or by
 // another user's folder.
 QString GetAppTempFolder();
+// A folder of this process alone inside GetAppTempFolder() ("process-<pid>-"
+// and six characters), for files whose fixed names another program of the
+// same user must not meet; made at the first call, made again when it went
+// meanwhile, removed with everything in it when the process ends. Empty when
+// the program's temporary folder is refused.
+QString GetProcessTempFolder();
 
 QString GetLanguage();
+// Where the programs' settings file "Orvik2.ini" stands (searched as the
+// settings load searches it) and the language it sets; both read without
+// loading the settings, so the code page stays as it is.
+QString FindInstallationFolder();
+QString InstallationLanguage();
 int GetCharset();
 bool IsRightToLeft();
 int GetSpecifiedLcid();

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "client/system/FirstRunSetup.h"
 #include "common/CbasGeneralText.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
@@ -24,8 +25,7 @@ bool TakeSingleInstanceLock() {
 
 QPointer<frmForkRelayMain> Main() {
   if (!TakeSingleInstanceLock()) return nullptr;
-  Common::basCommonFunction::LoadCommonSettings();
-  Common::basCommonFunction::LoadResourceTexts();
+  OrvikClient2::FirstRunSetup::PrepareProgramStart();
   auto* window = new frmForkRelayMain();
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();

@@ -51,6 +51,8 @@ void ConsoleReport::Report() {
   const clsNetworkData* link = console_->NetworkSystemObject()->NetworkDataObject();
   if (link->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect) WriteConnected();
   if (link->IsListen()) WriteListening();
+  if (console_->NodePasswordOnCommandLine())
+    Write(FormatResourceText(QStringLiteral("RES_CONSOLE_PASSWORD_ON_COMMAND_LINE")));
   ReportViews();
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "client/system/FirstRunSetup.h"
 #include "common/CbasGeneralText.h"
 #include "common/EventHandlerGuard.h"
 #include "launcher/ConsoleReport.h"
@@ -23,6 +24,7 @@
 namespace OrvikMenu2 {
 
 QWidget* OpenModeWindow(const QStringList& launcherArguments, const QString& programFolder) {
+  OrvikClient2::FirstRunSetup::PrepareProgramStart();
   const LauncherCommandLine commandLine = LauncherCommandLine::Parse(launcherArguments);
   switch (commandLine.WindowMode()) {
     case LauncherMode::Server: {

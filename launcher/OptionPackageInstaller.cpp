@@ -8,6 +8,7 @@
 #include "client/journal/clsLocalNameData.h"
 #include "client/journal/clsLocalSystem.h"
 #include "client/network/DataFolderFiles.h"
+#include "client/network/FolderLockFile.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/styles/clsStyleData.h"
 #include "client/system/clsClientSystem.h"
@@ -64,15 +65,19 @@ QStringList FilesOf(const QString& folder) {
 }
 
 // The subfolder "Backup" and the first number whose name is free takes every
-// file lying directly in the event folder; a file that cannot be copied stays.
+// file lying directly in the event folder but its lock file, which belongs to
+// whoever holds the folder; a file that cannot be copied stays.
 void BackUpEventFolder(const QString& folder) {
   const QDir dir(folder);
   int number = 1;
   while (QFileInfo::exists(dir.filePath(QStringLiteral("Backup%1").arg(number)))) ++number;
   const QString backup = dir.filePath(QStringLiteral("Backup%1").arg(number));
   if (!dir.mkdir(QStringLiteral("Backup%1").arg(number))) return;
-  for (const QString& path : FilesOf(folder))
-    if (QFile::copy(path, QDir(backup).filePath(QFileInfo(path).fileName()))) QFile::remove(path);
+  for (const QString& path : FilesOf(folder)) {
+    const QString name = QFileInfo(path).fileName();
+    if (name.compare(OrvikClient2::FolderLockFile::FileName(), Qt::CaseInsensitive) == 0) continue;
+    if (QFile::copy(path, QDir(backup).filePath(name))) QFile::remove(path);
+  }
 }
 
 }  // namespace
@@ -183,10 +188,27 @@ bool OptionPackageInstaller::InstallEvent(const OptionPackageDescription& option
                                           const QStringList& files) {
   const QString target =
       Files::AddPathSeparator(clientSystem_.NetworkSystemObject()->DefaultDataFolder()) + option.Id;
-  if (QFileInfo(target).isDir())
-    BackUpEventFolder(target);
-  else
-    Files::CreateFolders(target);
+  const auto refuse = [&] {
+    ShowInstallMessage(GetResourceText("RES_FOLDER_LOCKED_MESSAGE") + QStringLiteral("\r\n") +
+                           QDir::toNativeSeparators(target),
+                       title_, Prompt::Icon::Critical);
+    return false;
+  };
+  // A folder a root holds open is left as it is.
+  const bool exists = QFileInfo(target).isDir();
+  if (exists && OrvikClient2::FolderLockFile::IsLocked(target)) return refuse();
+  if (exists &&
+      ShowInstallMessage(FormatResourceText(QStringLiteral("RES_CONFIRM_REPLACE_EVENT_FOLDER"),
+                                            QDir::toNativeSeparators(target), option.Name),
+                         title_, Prompt::Icon::Question, Prompt::Buttons::YesNo, 2) !=
+          Prompt::Answer::Yes)
+    return false;
+  Files::CreateFolders(target);
+  // Held while the files change, so that no root opens the folder half
+  // replaced (nor one that came meanwhile).
+  OrvikClient2::FolderLockFile lock;
+  if (!lock.Take(target)) return refuse();
+  if (exists) BackUpEventFolder(target);
   return CopyFiles(files, target, option.Name);
 }
 

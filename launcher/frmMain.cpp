@@ -312,11 +312,15 @@ void frmMain::OnConnected() {
   menus_->MultiDayMenu()->setVisible(multiDay != nullptr && multiDay->DataExists());
   const OrvikClient2::clsOptionsData* options = clientSystem_->OptionsDataObject();
   if (options == nullptr || !options->IsUseScoreData()) return;
-  Platform::Prompt::Message message;
-  message.text = GetResourceText("RES_MESSAGE_USE_SCORE_VIEWER");
-  message.title = windowTitle();
-  message.icon = Platform::Prompt::Icon::Information;
-  Platform::Prompt::Current().ShowMessage(message);
+  // Opened once the connection's handling has returned: every view has shown
+  // the connected event by then, and nothing waits under the notice.
+  Common::RunEventHandlerLater(this, kRoutine, [this] {
+    Platform::Prompt::Message message;
+    message.text = GetResourceText("RES_MESSAGE_USE_SCORE_VIEWER");
+    message.title = windowTitle();
+    message.icon = Platform::Prompt::Icon::Information;
+    Platform::Prompt::Current().ShowMessage(message);
+  });
 }
 
 void frmMain::ToggleLeftPanel() {

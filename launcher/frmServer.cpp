@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "client/data/clsEventData.h"
+#include "client/entities/clsOptionsData.h"
 #include "client/journal/ClientChangeSenderCheck.h"
 #include "client/network/NetworkSystemWindows.h"
 #include "client/network/QtNetworkSystemWindows.h"
@@ -26,6 +27,7 @@
 #include "controls/netviews/ctlTreeView.h"
 #include "launcher/ProgramCommandLines.h"
 #include "platform/Prompt.h"
+#include "platform/SecretStore.h"
 #include "platform/Timer.h"
 #include "widgets/ctlFloatButton.h"
 
@@ -173,6 +175,9 @@ void frmServer::Init() {
   using OrvikClient2::clsNetworkData;
   using OrvikClient2::clsNetworkSystem;
   networkSystem_ = new clsNetworkSystem(this);
+  // As the root, the console opens and serves the event's optional blocks
+  // (score, forked relay and the like) as any root does.
+  OrvikClient2::clsOptionsData::ServeOn(*networkSystem_);
   // As the root, the console keeps each client to its own chat and log lines and settings.
   OrvikClient2::ClientChangeSenderCheck::InstallOn(*networkSystem_);
   if (!OrvikClient2::NetworkSystemWindows::IsInstalled()) {
@@ -215,14 +220,25 @@ void frmServer::Init() {
     networkSystem_->Connect(commandLine_->AutoConnectHost(), QString(), false, QString());
   else if (!commandLine_->NoConnectDialog())
     networkSystem_->Connect(QString(), QString(), false, QString());
-  if (commandLine_->IsExists(QStringLiteral("p")))
-    networkData_->setThisNodePassword(commandLine_->OptionValue(QStringLiteral("p")));
+  SetNodePassword();
   // Remote node monitors watch and steer this node through its node port.
   nodePort_ = new OrvikClientCtrl2::ctlNodePort(this);
   const qint32 nodePort = qEnvironmentVariable(kNodePortVariable).toInt(&isPort);
   if (isPort && nodePort > 0 && nodePort < 65536) nodePort_->setPortNumber(nodePort);
   nodePort_->setNetworkSystemObject(networkSystem_);
   mnuReloadResource_->setVisible(commandLine_->DebugMode());
+}
+
+void frmServer::SetNodePassword() {
+  nodePasswordOnCommandLine_ = commandLine_->IsExists(QStringLiteral("p"));
+  if (nodePasswordOnCommandLine_) {
+    networkData_->setThisNodePassword(commandLine_->OptionValue(QStringLiteral("p")));
+    return;
+  }
+  QString password = qEnvironmentVariable(kNodePasswordVariable);
+  if (password.isEmpty())
+    password = Platform::SecretStore().Get(QLatin1String(kNodePasswordSecret)).value_or(QString());
+  if (!password.isEmpty()) networkData_->setThisNodePassword(password);
 }
 
 bool frmServer::IsConnected() const {

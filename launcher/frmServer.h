@@ -47,6 +47,11 @@ class frmServer : public QMainWindow {
   static constexpr const char* kListenerPortVariable = "ORVIK_LISTENER_PORT";
   // Moves the node port off 2036, for several consoles on one computer.
   static constexpr const char* kNodePortVariable = "ORVIK_NODE_PORT";
+  // Where the node password comes from without the "p" option, which every
+  // user of this computer can read in the process list: this environment
+  // setting, else this entry of the user's secret store.
+  static constexpr const char* kNodePasswordVariable = "ORVIK_NODE_PASSWORD";
+  static constexpr const char* kNodePasswordSecret = "CONSOLE/NODE_PASSWORD";
   static constexpr qint64 kLaunchButtonHiddenMs = 1000;
 
   frmServer(const QStringList& launcherArguments, const QString& programFolder,
@@ -68,6 +73,7 @@ class frmServer : public QMainWindow {
   OrvikClientCtrl2::ctlErrorView* ErrorView() const { return viewError_; }
   OrvikClientCtrl2::ctlNodePort* NodePort() const { return nodePort_; }
   OrvikClientCtrl2::ctlCloudManager* CloudManager() const { return cloudManager_; }
+  bool NodePasswordOnCommandLine() const { return nodePasswordOnCommandLine_; }
   // Index 0 (operator main window) or 2 (other programs).
   OrvikClientCtrl2::ctlFloatButton* LaunchButton(int index) const;
   QAction* ConnectAction() const { return networkMenu_->ConnectAction(); }
@@ -90,6 +96,7 @@ class frmServer : public QMainWindow {
   void OnNetworkSystemConnected();
   bool AskYesNo(const QString& key);
   bool IsConnected() const;
+  void SetNodePassword();
   void Unload();
 
   QStringList launcherArguments_;
@@ -100,6 +107,7 @@ class frmServer : public QMainWindow {
   OrvikClient2::clsEventData* eventData_ = nullptr;
   std::unique_ptr<OrvikClient2::QtNetworkSystemWindows> networkWindows_;
   bool minimiseOnConnect_ = false;
+  bool nodePasswordOnCommandLine_ = false;
   bool unloaded_ = false;
 
   OrvikClientCtrl2::ctlNodeView* viewNode_;

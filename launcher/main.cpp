@@ -6,34 +6,28 @@
 #include "launcher/LauncherEntry.h"
 #include "launcher/frmMain.h"
 #include "launcher/frmServer.h"
-#include "platform/TerminationSignals.h"
+#include "platform/SafeStop.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The web engine's own libraries are not built with the sanitizer and free
 // some of their objects with a sized delete of another size; that check is
-// off in the sanitizer build (every other check stays on). The client
-// library and the lap-analysis library each carry the common utilities
-// linked in, so their identical copies are reported only when they differ
-// in size.
-extern "C" const char* __asan_default_options() {
-  return "new_delete_type_mismatch=0:detect_odr_violation=1";
-}
+// off in the sanitizer build (every other check stays on).
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
 #endif
 
 // The launcher: one process, one mode window; the process ends with its
-// last window. Ctrl-C and SIGTERM close the server console the way its
-// window closes (a normal disconnect), without asking; they close the
-// operator main window through its shutdown, and the process ends with it.
+// last window. Ctrl-C and SIGTERM, once every open notice is dismissed and
+// its handler has returned, close the server console the way its window
+// closes (a normal disconnect), without asking; they close the operator main
+// window through its shutdown, and the process ends with it.
 int main(int argc, char** argv) {
   // The web engine of the browser print window shares GL contexts, set
   // before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   OrvikClient2::frmCommonBrowser::InstallForStyles();
-  Platform::TerminationSignals termination;
-  QPointer<QWidget> window = OrvikMenu2::OpenModeWindow(QApplication::arguments().mid(1),
-                                                        QApplication::applicationDirPath());
-  QObject::connect(&termination, &Platform::TerminationSignals::TerminationRequested, &app, [&] {
+  QPointer<QWidget> window;
+  const Platform::SafeStop stop([&] {
     if (auto* operatorWindow = qobject_cast<OrvikMenu2::frmMain*>(window.data())) {
       const OrvikClient2::clsClientSystem* clientSystem = operatorWindow->ClientSystemObject();
       if (clientSystem != nullptr && clientSystem->IsInitialized()) {
@@ -45,5 +39,7 @@ int main(int argc, char** argv) {
     QApplication::closeAllWindows();
     QApplication::quit();
   });
+  window = OrvikMenu2::OpenModeWindow(QApplication::arguments().mid(1),
+                                      QApplication::applicationDirPath());
   return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "common/basCommonFunctionDebugLog.h"
 #include "liveservers/clsLiveServerCore.h"
@@ -43,6 +44,20 @@ void FillComPortList(QComboBox* list) {
 void ShowStatus(QLabel* label, const QString& text, const char* color) {
   label->setText(text);
   label->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(color)));
+}
+
+QLabel* AddListenFailure(QVBoxLayout* layout, const clsLiveServerCore& core) {
+  if (core.ListenFailure().isEmpty()) return nullptr;
+  auto* label = new QLabel;
+  label->setObjectName(QStringLiteral("lblListenFailure"));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  ShowStatus(label,
+             QStringLiteral("The server is not listening, so no client receives punches (") + core.ListenFailure() +
+                 QStringLiteral("). Close the program that holds the port and start this server again."),
+             "red");
+  layout->addWidget(label);
+  return label;
 }
 
 QString PortCategory(int portSetting) { return QStringLiteral("PORT_") + QString::number(portSetting); }

@@ -5,6 +5,7 @@
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace LiveServers {
@@ -23,6 +24,9 @@ void AddCounters(QGridLayout* layout, int recordRow, int socketRow, int column, 
 // status text in the colour of its state.
 void FillComPortList(QComboBox* list);
 void ShowStatus(QLabel* label, const QString& text, const char* color);
+// Tells the operator, below the window's frame, that the core could not
+// listen and why; nothing (null) while it listens.
+QLabel* AddListenFailure(QVBoxLayout* layout, const clsLiveServerCore& core);
 // The settings category of a port setting: "PORT_1" to "PORT_3".
 QString PortCategory(int portSetting);
 

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 
 #include "common/CbasGeneralText.h"
 #include "common/EventHandlerGuard.h"
@@ -21,6 +22,23 @@ namespace {
 const QString kBaseKey = QStringLiteral("SOFTWARE\\K.Velder");
 
 QDateTime Now() { return Platform::Clock::Current().CurrentDateTime(); }
+
+// A log line is one line whatever a client sent: no control character.
+QString OneLogLine(QString text) {
+  for (QChar& c : text) {
+    const QChar::Category category = c.category();
+    if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+        category == QChar::Separator_Paragraph)
+      c = QLatin1Char('?');
+  }
+  return text;
+}
+
+// What a log line keeps of a client's long text.
+QString ClientText(const QString& text) {
+  if (text.size() <= clsLiveServerCore::kMaxLoggedChars) return text;
+  return text.left(clsLiveServerCore::kMaxLoggedChars) + QStringLiteral("...");
+}
 
 }  // namespace
 
@@ -39,6 +57,12 @@ clsLiveServerCore::clsLiveServerCore(const QString& dataFolder, const QString& s
     Common::RunEventHandler(QStringLiteral("timNetwork_Timer"), [this] { CheckIdleClients(); });
   });
   networkTimer_.start();
+  OrvikClient2::ListenerGuard::Limits limits;
+  limits.openPerAddress = kConnectionsPerAddress;
+  guard_.setLimits(limits);
+  connect(&guard_, &OrvikClient2::ListenerGuard::HandshakeExpired, this, [this](const QTcpSocket* socket) {
+    Common::RunEventHandler(QStringLiteral("sckServer_Timeout"), [this, socket] { OnHandshakeExpired(socket); });
+  });
 }
 
 clsLiveServerCore::~clsLiveServerCore() {
@@ -61,9 +85,12 @@ void clsLiveServerCore::Start() {
 bool clsLiveServerCore::StartServer() {
   socketCount_ = 0;
   const bool listening = server_->isListening() || server_->listen(QHostAddress::Any, port_);
+  listenFailure_ = listening ? QString()
+                             : QStringLiteral("Port %1: %2").arg(port_).arg(server_->errorString());
   dataList_.clear();
   allData_.clear();
-  if (listening) AddLog(QStringLiteral("Start server"));
+  // The window shows the failure too: without a server no client gets a punch.
+  AddLog(listening ? QStringLiteral("Start server") : QStringLiteral("Start server failed,") + listenFailure_);
   return listening;
 }
 
@@ -105,7 +132,7 @@ void clsLiveServerCore::AddData(const QString& newValue) {
 void clsLiveServerCore::AddLog(const QString& newValue) {
   const QDateTime now = Now();
   AppendLine(now.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"),
-             now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss,")) + newValue);
+             now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss,")) + OneLogLine(newValue));
 }
 
 void clsLiveServerCore::AppendLine(const QString& fileName, const QString& line) {
@@ -136,31 +163,51 @@ int clsLiveServerCore::IndexOf(const QTcpSocket* socket) const {
 void clsLiveServerCore::DropSocket(int index) {
   Client& client = clients_[index];
   if (client.socket) {
+    guard_.Forget(*client.socket);
     client.socket->disconnect(this);
     client.socket->abort();
     client.socket->deleteLater();
     client.socket = nullptr;
   }
+  client.loggedIn = false;
+  client.initDataBytes = 0;
   client.buffer.Clear();
   client.lastReceive = QDateTime();
 }
 
+void clsLiveServerCore::OnHandshakeExpired(const QTcpSocket* socket) {
+  if (const int index = IndexOf(socket)) {
+    DropSocket(index);
+    AddLog(QStringLiteral("Client did not log in,disconnected"));
+  } else {
+    guard_.Forget(*socket);
+  }
+}
+
+bool clsLiveServerCore::CutSlowClient(int index) {
+  const Client& client = clients_[index];
+  if (!client.socket || client.socket->bytesToWrite() <= unsentLimitBytes_ + client.initDataBytes) return false;
+  AddLog(QStringLiteral("Client does not read,disconnected"));
+  DropSocket(index);
+  return true;
+}
+
 void clsLiveServerCore::OnNewConnection() {
   while (QTcpSocket* socket = server_->nextPendingConnection()) {
+    // A client that has not logged in yet keeps its socket until its time to
+    // do so runs out; nobody else's connection takes it away.
     int index = 0;
     for (int i = 1; i <= socketCount_ && index == 0; ++i) {
-      if (!clients_[i].loggedIn) index = i;
+      if (!clients_[i].socket) index = i;
     }
-    if (index != 0) {
-      DropSocket(index);
-    } else if (socketCount_ >= kMaxClients) {
-      // Every slot holds a logged-in client: closed at once, never left pending.
+    if (index == 0 && socketCount_ < kMaxClients) index = socketCount_ + 1;
+    if (index == 0 || guard_.Admit(*socket) != OrvikClient2::ListenerGuard::Verdict::kAdmitted) {
+      // Every socket is taken or the peer holds its share: closed at once, never left pending.
       socket->abort();
       socket->deleteLater();
       continue;
-    } else {
-      index = ++socketCount_;
     }
+    socketCount_ = std::max(socketCount_, index);
     Client& client = clients_[index];
     client.socket = socket;
     client.loggedIn = false;
@@ -169,7 +216,13 @@ void clsLiveServerCore::OnNewConnection() {
     });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
       Common::RunEventHandler(QStringLiteral("sckServer_Close"), [this, socket] {
-        if (const int i = IndexOf(socket)) CloseClient(i);
+        const int i = IndexOf(socket);
+        if (i == 0) return;
+        // A socket whose client never logged in is freed for the next one.
+        if (clients_[i].loggedIn)
+          CloseClient(i);
+        else
+          DropSocket(i);
       });
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
@@ -185,7 +238,10 @@ void clsLiveServerCore::OnSocketError(QTcpSocket* socket) {
   const int index = IndexOf(socket);
   if (index == 0) return;
   AddLog(QStringLiteral("Communication error"));
-  CloseClient(index);
+  if (clients_[index].loggedIn)
+    CloseClient(index);
+  else
+    DropSocket(index);
 }
 
 void clsLiveServerCore::OnDataArrival(QTcpSocket* socket) {
@@ -204,22 +260,28 @@ void clsLiveServerCore::OnDataArrival(QTcpSocket* socket) {
             .arg(index)
             .arg(kMaxReceiveChars));
     AddLog(QStringLiteral("Communication error"));
-    if (clients_[index].loggedIn) {
+    if (clients_[index].loggedIn)
       CloseClient(index);
-    } else {
-      socket->abort();
-    }
+    else
+      DropSocket(index);
   }
 }
 
 void clsLiveServerCore::HandleClientRequest(int index, const QString& command, const QString& argument) {
-  AddLog(QStringLiteral("Requested form client,") + command + QLatin1Char(':') + argument);
+  AddLog(QStringLiteral("Requested form client,") + ClientText(command + QLatin1Char(':') + argument));
   if (command == QLatin1String("Connect")) {
+    // Answered once per connection: each answer holds the whole day.
+    if (clients_[index].loggedIn) return;
     AddLog(QStringLiteral("Send to client"));
     SendToClient(QStringLiteral("ServerName:") + Common::CbasGeneral::LowerCaseAscii(QHostInfo::localHostName()),
                  index);
+    if (!clients_[index].socket) return;
     clients_[index].loggedIn = true;
-    SendToClient(QStringLiteral("InitData:") + allData_, index);
+    guard_.HandshakeDone(*clients_[index].socket);
+    const QString initData = QStringLiteral("InitData:") + allData_;
+    // A client that has just logged in may hold the whole day unread.
+    clients_[index].initDataBytes = 2 * (initData.size() + 1);
+    SendToClient(initData, index);
   } else if (command == QLatin1String("RequestBatteryInfo")) {
     SendToClient(QStringLiteral("BatteryInfo:") + GetBatteryInfo(), index);
   }
@@ -231,28 +293,25 @@ void clsLiveServerCore::SendToClient(const QString& data, int index) {
   const QByteArray bytes = OrvikClient2::EmitLiveWireBuffer::Encode(data);
   if (index != 0) {
     if (QTcpSocket* socket = clients_[index].socket) socket->write(bytes);
+    CutSlowClient(index);
   } else {
     for (int i = 1; i <= socketCount_; ++i) {
-      if (clients_[i].loggedIn && clients_[i].socket) clients_[i].socket->write(bytes);
+      if (!clients_[i].loggedIn || !clients_[i].socket) continue;
+      clients_[i].socket->write(bytes);
+      CutSlowClient(i);
     }
   }
   QString text = data;
   if (text.endsWith(QLatin1Char('|'))) text.chop(1);
+  // The day's records are in the day file; the log tells how many were sent.
+  static const QString kInitData = QStringLiteral("InitData:");
+  if (text.startsWith(kInitData)) text = kInitData + QString::number(dataList_.size()) + QStringLiteral(" records");
   AddLog(QStringLiteral("Send to client,") + text + QLatin1Char('|'));
 }
 
 void clsLiveServerCore::CloseClient(int index) {
-  Client& client = clients_[index];
-  if (!client.loggedIn) return;
-  client.loggedIn = false;
-  client.lastReceive = QDateTime();
-  client.buffer.Clear();
-  if (client.socket) {
-    client.socket->disconnect(this);
-    client.socket->abort();
-    client.socket->deleteLater();
-    client.socket = nullptr;
-  }
+  if (!clients_[index].loggedIn) return;
+  DropSocket(index);
   AddLog(QStringLiteral("Client disconnected"));
 }
 

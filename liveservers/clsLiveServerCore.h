@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 
+#include "client/network/ListenerGuard.h"
 #include "client/readers/EmitLiveWireBuffer.h"
 #include "platform/Timer.h"
 
@@ -28,6 +29,13 @@ class clsLiveServerCore : public QObject {
   // A client's commands are short: more text without "|" than this is abuse.
   static constexpr qsizetype kMaxReceiveChars = 32 * 1024;  // 64 KB of UTF-16
   static constexpr int kIdleSeconds = 300;
+  // What may wait unsent for a client beyond its "InitData": a client that
+  // reads no more than this is cut off.
+  static constexpr qint64 kMaxUnsentBytes = 4 * 1024 * 1024;
+  // The connections one peer address may hold: a punch client keeps one.
+  static constexpr int kConnectionsPerAddress = 4;
+  // What a log line keeps of a client's text.
+  static constexpr qsizetype kMaxLoggedChars = 200;
   static constexpr int kNetworkTickMs = 10000;
 
   // `dataFolder`: the day files' folder; `settingsFile`: the settings shared
@@ -49,6 +57,11 @@ class clsLiveServerCore : public QObject {
   const QString& AllData() const { return allData_; }
   // The port actually listened on (0 when not listening).
   quint16 ListeningPort() const;
+  // Why the server does not listen; empty while it does.
+  QString ListenFailure() const { return listenFailure_; }
+  // The handshake time and what one peer address may hold.
+  OrvikClient2::ListenerGuard& Guard() { return guard_; }
+  void setUnsentLimitBytes(qint64 limitBytes) { unsentLimitBytes_ = limitBytes; }
   QString DataFolder() const { return dataFolder_; }
 
   void setRegistoryKeyName(const QString& name);
@@ -70,6 +83,7 @@ class clsLiveServerCore : public QObject {
   struct Client {
     QTcpSocket* socket = nullptr;
     bool loggedIn = false;
+    qint64 initDataBytes = 0;  // what its "InitData" took: it may wait unsent besides the limit
     QDateTime lastReceive;
     OrvikClient2::EmitLiveWireBuffer buffer{kMaxReceiveChars};
   };
@@ -83,6 +97,9 @@ class clsLiveServerCore : public QObject {
   void CheckIdleClients();
   int IndexOf(const QTcpSocket* socket) const;
   void DropSocket(int index);
+  void OnHandshakeExpired(const QTcpSocket* socket);
+  // Cuts the client off when more than it may hold waits unsent; true then.
+  bool CutSlowClient(int index);
   void AppendLine(const QString& fileName, const QString& line);
   void LoadTodaysData();
 
@@ -95,7 +112,10 @@ class clsLiveServerCore : public QObject {
   int socketCount_ = 0;
   QStringList dataList_;
   QString allData_;
+  QString listenFailure_;
+  qint64 unsentLimitBytes_ = kMaxUnsentBytes;
   Platform::Timer networkTimer_;
+  OrvikClient2::ListenerGuard guard_;
 };
 
 }  // namespace LiveServers

@@ -126,10 +126,9 @@ void ctlEcardOnline::Output(const QString& value) {
 }
 
 void ctlEcardOnline::Poll() {
-  // A failing port (unplugged) ends the tick; the next one tries again.
   Common::RunEventHandler(QStringLiteral("timEcard_Timer"), [this] {
-    if (!port_->IsOpen() || port_->BytesWaiting() <= 0) return;
-    TakeBytes(port_->ReadAll());
+    // A reading unit unplugged ends the link.
+    TakeBytes(Platform::ReadWaitingBytes(*port_, [this] { DisConnect(); }));
   });
 }
 

@@ -209,10 +209,9 @@ void ctlSILiveReader::ResetFrameReader() {
 }
 
 void ctlSILiveReader::Poll() {
-  // A failing port (unplugged) ends the tick; the next one tries again.
   Common::RunEventHandler(QStringLiteral("timSI_Timer"), [this] {
-    if (!port_->IsOpen() || port_->BytesWaiting() <= 0) return;
-    const QByteArray bytes = port_->ReadAll();
+    // A station unplugged ends the link.
+    const QByteArray bytes = Platform::ReadWaitingBytes(*port_, [this] { Disconnect(); });
     // The reader may be replaced by a frame's handling: keep this one alive.
     OrvikClient2::clsSIReadingBinary* reader = reader_.get();
     for (const char byte : bytes) {

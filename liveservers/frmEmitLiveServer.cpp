@@ -30,6 +30,7 @@ frmEmitLiveServer::frmEmitLiveServer(const LiveServers::ServerOptions& options, 
 
   LiveServers::MakeDataFolder(options.dataFolder);
   core_->Start();
+  LiveServers::AddListenFailure(outer, *core_);
   connect(core_, &LiveServers::clsLiveServerCore::RecordAdded, lblLatest_, &QLabel::setText);
   core_->setRegistoryKeyName(QStringLiteral("EmitLive"));
   for (int n = 1; n <= 3; ++n) {

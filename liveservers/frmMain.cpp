@@ -35,6 +35,7 @@ frmMain::frmMain(const LiveServers::ServerOptions& options, QWidget* parent)
 
   LiveServers::MakeDataFolder(options.dataFolder);
   core_->Start();
+  LiveServers::AddListenFailure(outer, *core_);
   core_->setRegistoryKeyName(QStringLiteral("EmitLive"));
   for (int n = 1; n <= 3; ++n)
     comReader_[n - 1]->setComPort(core_->RegistoryValue(LiveServers::PortCategory(n), QStringLiteral("COM"),

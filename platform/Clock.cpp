@@ -17,8 +17,10 @@ double Clock::Now() const {
 
 Clock& Clock::Current() {
   if (installedClock) return *installedClock;
-  static RealClock realClock;
-  return realClock;
+  // Never destroyed: timers of objects that live until the program's end
+  // (function statics made before the first call) still stop on it then.
+  static RealClock* const realClock = new RealClock;
+  return *realClock;
 }
 
 void Clock::SetCurrent(Clock* clock) {

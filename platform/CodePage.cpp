@@ -139,6 +139,16 @@ QByteArray Encode(const QString& text, const QByteArray& codePage) {
   return bytes;
 }
 
+bool Holds(const QString& text, const QByteArray& codePage) {
+  return Decode(Encode(text, codePage), codePage) == text;
+}
+
+QByteArray EncodeWhole(const QString& text, const QByteArray& codePage) {
+  const QByteArray bytes = Encode(text, codePage);
+  if (Decode(bytes, codePage) == text) return bytes;
+  return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
 QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
   Converter converter(HostUtf16(), codePage);
   if (!converter.IsOpen()) ThrowUnknown(codePage);

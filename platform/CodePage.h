@@ -17,6 +17,13 @@ bool SetSystemCodePage(const QByteArray& codePage);
 // The text in the code page; a character the page cannot hold becomes "?".
 // An unknown code page raises Platform::RuntimeError(InvalidArgument).
 QByteArray Encode(const QString& text, const QByteArray& codePage);
+// True when the code page holds every character of the text: written in it
+// and read back, the text is the same.
+bool Holds(const QString& text, const QByteArray& codePage);
+// The text in the code page when the page holds all of it; otherwise in
+// UTF-8 behind its byte-order mark (EF BB BF), which the readers of text
+// files detect, so that no character of a name is ever written as "?".
+QByteArray EncodeWhole(const QString& text, const QByteArray& codePage);
 // The bytes read in the code page; a byte sequence the page does not define
 // becomes U+FFFD. An unknown code page raises Platform::RuntimeError(InvalidArgument).
 QString Decode(const QByteArray& bytes, const QByteArray& codePage);

@@ -11,4 +11,24 @@ namespace Platform {
 // failed.
 bool SyncFileData(QFileDevice& file);
 
+// A sync of an open file that may run on another thread while this one goes
+// on writing to the file: it holds the file by a handle of its own, so the
+// file may even be closed meanwhile. It makes durable what was written (and
+// flushed) before it runs.
+class FileSyncJob {
+ public:
+  explicit FileSyncJob(QFileDevice& file);
+  ~FileSyncJob();
+  FileSyncJob(FileSyncJob&& other) noexcept;
+  FileSyncJob& operator=(FileSyncJob&&) = delete;
+  FileSyncJob(const FileSyncJob&) = delete;
+  FileSyncJob& operator=(const FileSyncJob&) = delete;
+
+  // As SyncFileData; false also when the file could not be held.
+  bool Run();
+
+ private:
+  int handle_ = -1;
+};
+
 }  // namespace Platform

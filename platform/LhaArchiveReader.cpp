@@ -67,13 +67,13 @@ bool LhaArchiveReader::Read(const QString& archivePath, const Limits& limits, co
     if (entry.isFolder || !want(entry)) continue;
     if (entry.length > limits.maxTotalBytes - total)
       return fail(QStringLiteral("The archive unpacks to more than %1 bytes").arg(limits.maxTotalBytes));
+    // The buffer grows as the data arrives: the stored length is a claim
+    // that a few bytes of header can make.
     QByteArray data;
-    data.reserve(static_cast<qsizetype>(entry.length));
     char buffer[65536];
     for (;;) {
       const size_t read = lha_reader_read(reader.get(), buffer, sizeof buffer);
       if (read == 0) break;
-      // The stored length is only a claim: the data is counted as it comes.
       if (data.size() + static_cast<qint64>(read) > entry.length)
         return fail(QStringLiteral("The archive entry is longer than it says: ") + entry.path);
       data.append(buffer, static_cast<qsizetype>(read));

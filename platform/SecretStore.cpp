@@ -6,16 +6,59 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QSaveFile>
+#include <QSet>
 #include <functional>
 
 #include "platform/Clock.h"
 #include "platform/FileLock.h"
+#include "platform/Prompt.h"
 #include "platform/SpecialFolders.h"
 
 namespace Platform {
 
 namespace {
+
+// The secrets kept by this process while no keyring answers, by store file
+// and name; they end with the process.
+class ProcessSecrets {
+ public:
+  static ProcessSecrets& Instance() {
+    static ProcessSecrets secrets;
+    return secrets;
+  }
+  std::optional<QString> Get(const QString& file, const QString& name) {
+    const QMutexLocker lock(&mutex_);
+    const auto found = secrets_.constFind(Key(file, name));
+    if (found == secrets_.constEnd()) return std::nullopt;
+    return *found;
+  }
+  void Set(const QString& file, const QString& name, const QString& value) {
+    const QMutexLocker lock(&mutex_);
+    secrets_.insert(Key(file, name), value);
+  }
+  void Remove(const QString& file, const QString& name) {
+    const QMutexLocker lock(&mutex_);
+    secrets_.remove(Key(file, name));
+  }
+  // True the first time the user is told about `what` of this store.
+  bool FirstTelling(const QString& file, const QString& what) {
+    const QMutexLocker lock(&mutex_);
+    const QString key = Key(file, what);
+    if (told_.contains(key)) return false;
+    told_.insert(key);
+    return true;
+  }
+
+ private:
+  static QString Key(const QString& file, const QString& name) {
+    return file + QLatin1Char('\n') + name;
+  }
+  QMutex mutex_;
+  QHash<QString, QString> secrets_;
+  QSet<QString> told_;
+};
 
 // A secret is changed seldom and should not be lost to a busy moment, so a
 // change waits longer for the lock than a settings write does.
@@ -93,28 +136,40 @@ std::optional<QString> SecretStore::Get(const QString& name) const {
     QString value;
     if (keyring_->Read(name, value) == SecretKeyring::Result::Done) return value;
   }
+  if (std::optional<QString> value = ProcessSecrets::Instance().Get(filePath_, name)) return value;
   // The file is only ever replaced whole, so a reader needs no lock.
   const QJsonValue value = ReadSecrets(filePath_).value_or(QJsonObject()).value(name);
   if (!value.isString()) return std::nullopt;
   return value.toString();
 }
 
-bool SecretStore::Set(const QString& name, const QString& value) {
+SecretStore::Kept SecretStore::Keep(const QString& name, const QString& value) {
   if (keyring_ && keyring_->Write(name, value) == SecretKeyring::Result::Done) {
+    ProcessSecrets::Instance().Remove(filePath_, name);
     // No copy of the secret stays behind in the file.
     RemoveFromFile(filePath_, name);
-    return true;
+    return Kept::Lasting;
   }
-  return ChangeSecrets(filePath_, [&](QJsonObject& secrets) {
-    secrets.insert(name, value);
-    return true;
-  });
+  ProcessSecrets::Instance().Set(filePath_, name, value);
+  // An older value in clear goes; the file is only an earlier version's.
+  RemoveFromFile(filePath_, name);
+  return Kept::UntilExit;
 }
 
 bool SecretStore::Remove(const QString& name) {
   const bool leftKeyring =
       !keyring_ || keyring_->Remove(name) != SecretKeyring::Result::Unavailable;
+  ProcessSecrets::Instance().Remove(filePath_, name);
   return RemoveFromFile(filePath_, name) && leftKeyring;
+}
+
+void SecretStore::TellWhenKeptUntilExit(Kept kept, const QString& what) const {
+  if (kept != Kept::UntilExit || !ProcessSecrets::Instance().FirstTelling(filePath_, what)) return;
+  Prompt::Current().ShowMessage(
+      {what + QStringLiteral(" is kept only until this program ends: no keyring of the desktop "
+                             "answers, and it is never written to a file in clear. You will be "
+                             "asked for it again at the next start."),
+       QString(), Prompt::Buttons::Ok, Prompt::Icon::Information});
 }
 
 }  // namespace Platform

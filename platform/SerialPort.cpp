@@ -3,6 +3,7 @@
 #include <QSerialPort>
 
 #include "platform/RuntimeError.h"
+#include "platform/SerialLineLoss.h"
 #include "platform/SerialPortDevices.h"
 
 namespace Platform {
@@ -12,6 +13,9 @@ namespace {
 // A port of the computer through QSerialPort.
 class QtSerialPort : public SerialPort {
  public:
+  QtSerialPort() {
+    WatchSerialLineLoss(port_, [this] { lost_ = true; });
+  }
   bool Open(int portNumber, const QString& settings) override {
     Close();
     settings_ = settings;
@@ -21,12 +25,15 @@ class QtSerialPort : public SerialPort {
     return port_.open(QIODevice::ReadWrite);
   }
   void Close() override {
+    lost_ = false;
     if (port_.isOpen()) port_.close();
   }
-  bool IsOpen() const override { return port_.isOpen(); }
+  // A lost line stays open for its user until Close, so that its next poll
+  // meets the failure and ends the link.
+  bool IsOpen() const override { return port_.isOpen() || lost_; }
   QString Settings() const override { return settings_; }
   qint64 BytesWaiting() override {
-    if (!port_.isOpen() || port_.error() == QSerialPort::ResourceError)
+    if (!port_.isOpen())
       throw RuntimeError(ErrorCode::FileError, QStringLiteral("The serial port is gone"));
     return port_.bytesAvailable();
   }
@@ -69,6 +76,7 @@ class QtSerialPort : public SerialPort {
 
   QSerialPort port_;
   QString settings_;
+  bool lost_ = false;
 };
 
 SerialPort::Factory installedFactory;
@@ -81,6 +89,17 @@ std::unique_ptr<SerialPort> SerialPort::Create() {
 }
 
 void SerialPort::SetFactory(Factory factory) { installedFactory = std::move(factory); }
+
+QByteArray ReadWaitingBytes(SerialPort& port, const std::function<void()>& lost) {
+  if (!port.IsOpen()) return QByteArray();
+  try {
+    if (port.BytesWaiting() <= 0) return QByteArray();
+  } catch (const RuntimeError&) {
+    lost();
+    return QByteArray();
+  }
+  return port.ReadAll();
+}
 
 ScopedSerialPortFactory::ScopedSerialPortFactory(SerialPort::Factory factory) {
   SerialPort::SetFactory(std::move(factory));

@@ -36,6 +36,11 @@ class SerialPort {
   static void SetFactory(Factory factory);
 };
 
+// What `port` received and was not yet read (empty for nothing). When the
+// port failed (unplugged) nothing is read and `lost` runs: there its user
+// ends the link, shows it, and lets the operator connect again.
+QByteArray ReadWaitingBytes(SerialPort& port, const std::function<void()>& lost);
+
 // Installs a port factory for the lifetime of a scope (a test).
 class ScopedSerialPortFactory {
  public:

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringConverter>
+#include <QAnyStringView>
 #include <QUrl>
+#include <QUtf8StringView>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -18,6 +20,20 @@
 namespace Platform {
 
 namespace {
+
+// True when an 8-bit text's declaration names UTF-16 ("UTF-16", "utf-16le" ...).
+bool DeclaresUtf16(const QByteArray& text) {
+  if (!text.startsWith("<?xml")) return false;
+  const qsizetype end = text.indexOf("?>");
+  const QByteArray declaration = text.left(end < 0 ? 0 : end);
+  const qsizetype name = declaration.indexOf("encoding");
+  if (name < 0) return false;
+  QByteArray value = declaration.mid(name + 8).trimmed();
+  if (!value.startsWith('=')) return false;
+  value = value.mid(1).trimmed();
+  if (value.isEmpty() || (value[0] != '"' && value[0] != '\'')) return false;
+  return value.mid(1).toUpper().startsWith("UTF-16");
+}
 
 QString FromXml(const xmlChar* text) {
   return text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QString();
@@ -41,6 +57,12 @@ void AppendText(const xmlNode* node, QString& text) {
         break;
     }
   }
+}
+
+// A name libxml2 holds in UTF-8 against one of ours, compared in place: an
+// element's every attribute is read this way, many times over in a large file.
+bool NameEquals(const xmlChar* utf8Name, QStringView name) {
+  return QAnyStringView::equal(QUtf8StringView(reinterpret_cast<const char*>(utf8Name)), name);
 }
 
 bool HasLocalName(const xmlNode* node, const QByteArray& localName) {
@@ -116,11 +138,9 @@ QString XmlNode::LocalName() const {
 
 std::optional<QString> XmlNode::Attribute(const QString& name) const {
   if (!IsElement()) return std::nullopt;
-  const QByteArray wanted = name.toUtf8();
   for (const xmlAttr* attribute = node_->properties; attribute != nullptr;
        attribute = attribute->next) {
-    if (xmlStrcmp(attribute->name, reinterpret_cast<const xmlChar*>(wanted.constData())) != 0)
-      continue;
+    if (!NameEquals(attribute->name, name)) continue;
     QString value;
     AppendText(attribute->children, value);
     return value;
@@ -150,8 +170,9 @@ QList<XmlNode> XmlNode::Children() const {
 
 QList<XmlNode> XmlNode::ChildElements() const {
   QList<XmlNode> elements;
-  for (const XmlNode& child : Children())
-    if (child.IsElement()) elements.append(child);
+  if (node_)
+    for (xmlNode* child = node_->children; child != nullptr; child = child->next)
+      if (child->type == XML_ELEMENT_NODE) elements.append(XmlNode(child));
   return elements;
 }
 
@@ -230,7 +251,12 @@ std::shared_ptr<XmlDocument> XmlDocument::LoadForeignText(const QByteArray& text
     return nullptr;
   }
   const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(text);
-  if (!marked || *marked == QStringConverter::Utf8)
+  if (!marked) {
+    // libxml2 reads the declared encoding itself, and tells UTF-16 without
+    // a mark by its first bytes.
+    return Parse(text, QByteArray(), error, DeclaresUtf16(text) ? "UTF-8" : nullptr, errorLine);
+  }
+  if (*marked == QStringConverter::Utf8)
     return Parse(text, QByteArray(), error, "UTF-8", errorLine);
   QStringDecoder decoder(*marked);
   const QString decoded = decoder.decode(text);
@@ -238,7 +264,19 @@ std::shared_ptr<XmlDocument> XmlDocument::LoadForeignText(const QByteArray& text
     if (error) *error = QStringLiteral("The text is not valid UTF-16");
     return nullptr;
   }
-  return Parse(decoded.toUtf8(), QByteArray(), error, "UTF-8", errorLine);
+  return LoadForeignDecodedText(decoded, maxBytes, error, errorLine);
+}
+
+std::shared_ptr<XmlDocument> XmlDocument::LoadForeignDecodedText(const QString& text,
+                                                                 qint64 maxBytes, QString* error,
+                                                                 int* errorLine) {
+  if (errorLine) *errorLine = 0;
+  const QByteArray utf8 = text.toUtf8();
+  if (utf8.size() > maxBytes) {
+    if (error) *error = QStringLiteral("The document is too large");
+    return nullptr;
+  }
+  return Parse(utf8, QByteArray(), error, "UTF-8", errorLine);
 }
 
 int XmlDocument::ParseOptions() {

@@ -67,16 +67,23 @@ class XmlDocument {
   static std::shared_ptr<XmlDocument> LoadText(const QByteArray& text, QString* error = nullptr);
   // For a document written on another computer: a file larger than
   // `maxBytes` is refused unread; the text is read as UTF-16 or UTF-8 as its
-  // byte-order mark says, else as UTF-8 whatever its declaration names (a
-  // writer may declare UTF-16 for text that was stored as UTF-8). On failure
-  // `error` gets the reason and `errorLine` the line of the first error (0
-  // when the text was not parsed at all).
+  // byte-order mark says, else in the encoding its declaration names
+  // (ISO-8859-1, windows-1252, Shift_JIS ...; UTF-8 without one), except that
+  // a declared UTF-16 without a mark is read as UTF-8 (a writer may declare
+  // UTF-16 for text that was stored as UTF-8). On failure `error` gets the
+  // reason and `errorLine` the line of the first error (0 when the text was
+  // not parsed at all).
   static std::shared_ptr<XmlDocument> LoadForeignFile(const QString& path, qint64 maxBytes,
                                                       QString* error = nullptr,
                                                       int* errorLine = nullptr);
   static std::shared_ptr<XmlDocument> LoadForeignText(const QByteArray& text, qint64 maxBytes,
                                                       QString* error = nullptr,
                                                       int* errorLine = nullptr);
+  // The same for a text that was decoded already: whatever its declaration
+  // names, it is read as the characters it holds.
+  static std::shared_ptr<XmlDocument> LoadForeignDecodedText(const QString& text, qint64 maxBytes,
+                                                             QString* error = nullptr,
+                                                             int* errorLine = nullptr);
   // The libxml2 options of every parse above, for a document that another
   // library loads itself.
   static int ParseOptions();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "client/system/FirstRunSetup.h"
 #include "client/score/clsScoreSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionResources.h"
@@ -51,8 +52,7 @@ bool TakeSingleInstanceLock() {
 
 QPointer<frmScoreMain> Main() {
   if (!TakeSingleInstanceLock()) return nullptr;
-  Common::basCommonFunction::LoadCommonSettings();
-  Common::basCommonFunction::LoadResourceTexts();
+  OrvikClient2::FirstRunSetup::PrepareProgramStart();
   auto* window = new frmScoreMain();
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();

@@ -339,10 +339,14 @@ void frmScoreMain::OnConnected() {
   const auto* multiDay = dynamic_cast<OrvikClient2::clsMultiDayData*>(
       mClientSystem->DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::MultiDay));
   MenuItem(QStringLiteral("mnuMultiDay"))->setVisible(multiDay != nullptr && multiDay->DataExists());
-  WarnOfClassesWithoutFinishCode();
+  // Warned once the connection's handling has returned: every view has shown
+  // the connected event by then, and nothing waits under the notice.
+  Common::RunEventHandlerLater(this, kRoutine + QStringLiteral(".mClientSystem_Connected"),
+                               [this] { WarnOfClassesWithoutFinishCode(); });
 }
 
 void frmScoreMain::WarnOfClassesWithoutFinishCode() {
+  if (!scoreSystem_) return;
   const OrvikClient2::clsScoreData* scoreData = scoreSystem_->ScoreDataObject();
   if (scoreData == nullptr) return;
   const auto& classes = scoreData->ScoreClassTable();

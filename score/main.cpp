@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/SafeStop.h"
 #include "score/basScore.h"
 #include "score/frmScoreMain.h"
 
@@ -7,6 +8,8 @@
 // ends at once, silently.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Ctrl-C and SIGTERM close the windows once every open notice is dismissed.
+  const Platform::SafeStop stop;
   if (OrvikScore2::basScore::Main() == nullptr) return 0;
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "screen/ScreenLineText.h"
 
 #include "common/DelimiterTokens.h"
+#include "common/ShownText.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 
@@ -40,7 +41,7 @@ const QString* FieldReader::Next() {
 }
 
 FieldReader& FieldReader::Text(QString& field) {
-  if (const QString* text = Next()) field = *text;
+  if (const QString* text = Next()) field = Common::ShownText::Bounded(*text);
   return *this;
 }
 

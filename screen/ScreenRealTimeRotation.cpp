@@ -8,6 +8,7 @@
 #include "client/entities/clsRelayClassData.h"
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
+#include "screen/ScreenFinishOrder.h"
 #include "screen/ScreenSelection.h"
 
 namespace OrvikScreen2 {
@@ -17,9 +18,9 @@ namespace ScreenRealTimePages {
 ScreenPage FinishPage(const OrvikClient2::clsClassData& classData, int lineCount) {
   auto page = std::make_unique<clsScreenContents>();
   page->InitByRealTimeIndivFinish(classData.ObjectId(), lineCount);
-  const OrvikClient2::clsResultList& results = classData.ResultList();
+  const ScreenFinishOrder results(classData);
   for (int i = 1; i <= std::min(lineCount, results.Count()); ++i)
-    page->ResultItems.emplace_back().setRunnerDataObject(*results.RunnerData(i));
+    results.FillLine(page->ResultItems.emplace_back(), i);
   return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "client/system/FirstRunSetup.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/data/clsRelayData.h"
@@ -63,8 +64,7 @@ QString PointPart(OrvikClient2::clsMainData* mainData, const std::optional<QStri
 }  // namespace
 
 QPointer<QWidget> Main() {
-  Common::basCommonFunction::LoadCommonSettings();
-  Common::basCommonFunction::LoadResourceTexts();
+  OrvikClient2::FirstRunSetup::PrepareProgramStart();
   if (GetProgramMode() == QLatin1String("CONTROL")) {
     auto* controller = new frmScreenControl();
     controller->setAttribute(Qt::WA_DeleteOnClose);

@@ -14,6 +14,9 @@ inline constexpr int kApproaching = 4;
 inline constexpr int kHtml = 5;
 inline constexpr int kRemote = 99;
 
+// The most lines a page shows (a real-time or approaching page at its smallest).
+inline constexpr int kMaxLineSize = 40;
+
 // The id that stands for the finish in a list of intermediate points.
 inline const QString kFinishPointId = QStringLiteral("FINISH_POINT");
 // The reply functions screens and controllers announce to the node tree.

@@ -1,11 +1,14 @@
 #include "screen/clsScreenContents.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "client/entities/clsRelayClassData.h"
 #include "client/entities/clsRelayTeamData.h"
 #include "common/DelimiterTokens.h"
+#include "common/ShownText.h"
 #include "screen/ScreenLineText.h"
+#include "screen/basScreenConst.h"
 
 namespace OrvikScreen2 {
 
@@ -17,11 +20,13 @@ void AppendLineTexts(QStringList& fields, const std::vector<Item>& items) {
   for (const Item& item : items) fields << item.SerializedExpression();
 }
 
-// Lines from `first` on; a line read part-way is kept, and the page fails.
+// Lines from `first` on, as many as a page shows (a page from another node
+// may hold any number); a line read part-way is kept, and the page fails.
 template <class Item>
 bool ReadLines(const QStringList& fields, int first, std::vector<Item>& items) {
   bool ok = true;
-  for (int i = first; i < fields.size(); ++i) {
+  const qsizetype end = std::min<qsizetype>(fields.size(), first + basScreenConst::kMaxLineSize);
+  for (int i = first; i < end; ++i) {
     Item item;
     ok = item.setSerializedExpression(fields[i]) && ok;
     items.push_back(std::move(item));
@@ -120,7 +125,7 @@ void clsScreenContents::setSerializedExpression(const QString& text) {
   bool ok = true;
   // Each step reads one field; a failed step is dropped and the reading goes on.
   const auto text_ = [&](int index, QString& field) {
-    if (index < fields.size()) field = fields[index];
+    if (index < fields.size()) field = Common::ShownText::Bounded(fields[index]);
     else ok = false;
   };
   const auto number = [&](int index, qint32& field) {
@@ -164,6 +169,7 @@ void clsScreenContents::setSerializedExpression(const QString& text) {
     default:
       break;
   }
+  LineSize = std::min(LineSize, basScreenConst::kMaxLineSize);
   if (!ok) ContentsType = sctNone;
 }
 

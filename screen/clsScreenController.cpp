@@ -12,6 +12,7 @@
 #include "client/entities/clsRelayClassData.h"
 #include "client/services/basPrintManager.h"
 #include "client/system/clsClientSystem.h"
+#include "common/ShownText.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Clock.h"
 #include "platform/Rounding.h"
@@ -138,10 +139,9 @@ void clsScreenController::DrawOutlinedText(QPainter& painter, QString text, cons
   }
   const QFontMetricsF metrics(painter.font(), painter.device());
   if (pixelWidth > 0) {
-    while (!text.isEmpty() && metrics.horizontalAdvance(text) > pixelWidth) {
-      if (rightAligned) text.remove(0, 1);
-      else text.chop(1);
-    }
+    text = Common::ShownText::Fitted(
+        text, [&](const QString& piece) { return metrics.horizontalAdvance(piece) <= pixelWidth; },
+        rightAligned);
     if (rightAligned) pixelX = Round(pixelX + pixelWidth - metrics.horizontalAdvance(text));
   }
   for (int i = -2; i <= 2; ++i)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "client/data/clsDataSystem.h"
@@ -19,6 +20,7 @@
 #include "common/EventHandlerGuard.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
+#include "screen/ScreenFinishOrder.h"
 #include "screen/ScreenSelection.h"
 
 namespace OrvikScreen2 {
@@ -335,12 +337,12 @@ ScreenPage clsScreenRealTimeManager::IndividualArrivalPage(clsScreenDataEvent& f
   ArrivalList list;
   if (finish) {
     page->InitByRealTimeIndivFinish(classData.ObjectId(), lineCount_);
-    const OrvikClient2::clsResultList* results = &classData.ResultList();
-    rank = runner.Rank();
+    const auto results = std::make_shared<ScreenFinishOrder>(classData);
+    rank = results->Rank(runner);
     list = {results->Count(), [results](int i) -> const void* { return results->RunnerData(i); },
             [results, shown](int i, bool highlighted) {
               clsScreenResultItem& line = shown->ResultItems.emplace_back();
-              line.setRunnerDataObject(*results->RunnerData(i));
+              results->FillLine(line, i);
               if (highlighted) Highlight(line);
             },
             lines};

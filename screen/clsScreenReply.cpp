@@ -113,7 +113,7 @@ void clsScreenReply::TakeSettingsText(const QString& settingsText) {
   pointIds_ = status.SelectedInterPointIdList;
   if (status.ContentsInterval >= 1 && status.ContentsInterval <= 60)
     interval_ = Platform::Rounding::ToLongHalfEven(status.ContentsInterval).value_or(interval_);
-  if (status.ContentsLineSize >= 3 && status.ContentsLineSize <= 40)
+  if (status.ContentsLineSize >= 3 && status.ContentsLineSize <= basScreenConst::kMaxLineSize)
     lineSize_ = status.ContentsLineSize;
   if (mode_ == basScreenConst::kHtml) htmlFileName_ = status.HtmlFileName;
   limitOnePage_ = status.LimitOnePageByClass;

@@ -4,6 +4,7 @@
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsInterTimeList.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/score/clsScoreRunnerData.h"
 #include "common/CbasGeneralText.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -73,6 +74,15 @@ void clsScreenResultItem::setRunnerDataObject(const OrvikClient2::clsRunnerData&
   RankToString = runner.RankToString();
   ResultToString = WithoutZeroHour(runner.ResultToString(-1, false));
   TopDiff = FinishTimeBehind(runner);
+}
+
+void clsScreenResultItem::setScoreRunnerDataObject(
+    const OrvikClient2::clsScoreRunnerData& scoreRunner) {
+  if (const OrvikClient2::clsRunnerData* runner = scoreRunner.RunnerDataObject())
+    CopyNames(*runner);
+  RankToString = scoreRunner.RankToString();
+  ResultToString = scoreRunner.Result();
+  TopDiff.clear();
 }
 
 void clsScreenResultItem::setRunnerDataObjectForInter(const OrvikClient2::clsInterPointData& point,

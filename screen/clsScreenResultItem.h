@@ -5,6 +5,7 @@
 namespace OrvikClient2 {
 class clsInterPointData;
 class clsRunnerData;
+class clsScoreRunnerData;
 }  // namespace OrvikClient2
 
 namespace OrvikScreen2 {
@@ -24,6 +25,9 @@ class clsScreenResultItem {
 
   // A finish line.
   void setRunnerDataObject(const OrvikClient2::clsRunnerData& runner);
+  // A score-orienteering finish line: the score rank and the points (or the
+  // status), no time behind the leader.
+  void setScoreRunnerDataObject(const OrvikClient2::clsScoreRunnerData& scoreRunner);
   // A line at the intermediate point.
   void setRunnerDataObjectForInter(const OrvikClient2::clsInterPointData& point,
                                    const OrvikClient2::clsRunnerData& runner);

@@ -1,11 +1,12 @@
 #include "screen/clsScreenResultManager.h"
 
 #include "client/entities/clsClassData.h"
+#include "screen/ScreenFinishOrder.h"
 
 namespace OrvikScreen2 {
 
 int clsScreenResultManager::ListCount(const OrvikClient2::clsClassData& classData) const {
-  return classData.ResultList().Count();
+  return ScreenFinishOrder(classData).Count();
 }
 
 void clsScreenResultManager::InitPage(clsScreenContents& page, const QString& classObjectId,
@@ -16,7 +17,7 @@ void clsScreenResultManager::InitPage(clsScreenContents& page, const QString& cl
 void clsScreenResultManager::AppendLine(clsScreenContents& page,
                                         const OrvikClient2::clsClassData& classData,
                                         int position) const {
-  page.ResultItems.emplace_back().setRunnerDataObject(*classData.ResultList().RunnerData(position));
+  ScreenFinishOrder(classData).FillLine(page.ResultItems.emplace_back(), position);
 }
 
 }  // namespace OrvikScreen2

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/SafeStop.h"
 #include "screen/basScreen.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   // The web view of the HTML pages shares GL contexts, set before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
+  // Ctrl-C and SIGTERM close the windows once every open notice is dismissed.
+  const Platform::SafeStop stop;
   if (OrvikScreen2::basScreen::Main() == nullptr) return 2;
   return QApplication::exec();
 }

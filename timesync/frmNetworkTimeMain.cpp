@@ -2,8 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "common/basCommonFunctionResources.h"
-#include "common/basCommonFunctionSettings.h"
+#include "client/system/FirstRunSetup.h"
 #include "platform/SingleInstanceLock.h"
 #include "timesync/frmNetworkTimeAdmin.h"
 
@@ -11,8 +10,7 @@ namespace OrvikTimeSync2::frmNetworkTimeMain {
 
 QPointer<frmNetworkTimeAdmin> Main(const QString& commandLine) {
   if (!Platform::TakeSingleInstanceLock(QStringLiteral("OrvikTimeSync2"))) return nullptr;
-  Common::basCommonFunction::LoadCommonSettings();
-  Common::basCommonFunction::LoadResourceTexts();
+  OrvikClient2::FirstRunSetup::PrepareProgramStart();
   auto* window = new frmNetworkTimeAdmin(commandLine);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();

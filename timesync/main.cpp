@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "platform/SafeStop.h"
 #include "timesync/frmNetworkTimeAdmin.h"
 #include "timesync/frmNetworkTimeMain.h"
 
@@ -9,6 +10,8 @@
 // once, silently.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Ctrl-C and SIGTERM close the windows once every open notice is dismissed.
+  const Platform::SafeStop stop;
   // The whole command line is the connection expression.
   const QString commandLine = QApplication::arguments().mid(1).join(u' ');
   if (OrvikTimeSync2::frmNetworkTimeMain::Main(commandLine) == nullptr) return 0;

@@ -483,11 +483,18 @@ void clsSICardData::setOrvikFormat(const QString& text) {
   if (version != kVersion1 && version != kVersion2) return;
 
   int32_t punchCount = PunchCount();
-  if (head.size() > 1) {
-    if (auto number = FieldInteger(head[1])) cardNumber_ = *number;
-  }
   if (head.size() > 2) {
     if (auto count = FieldInteger(head[2])) punchCount = *count;
+  }
+  const int count = std::clamp<int>(punchCount, 0, entries.size());
+  // A code outside the card's range is written back in another width and
+  // read otherwise by the next node: such a text is refused whole.
+  for (int i = 0; i < count; ++i) {
+    const std::optional<int32_t> code = FieldInteger(entries[i].left(4));
+    if (code && (*code < kStartCode || *code > kFinishCode)) return;
+  }
+  if (head.size() > 1) {
+    if (auto number = FieldInteger(head[1])) cardNumber_ = *number;
   }
 
   if (head.size() >= 4) {
@@ -514,7 +521,6 @@ void clsSICardData::setOrvikFormat(const QString& text) {
 
   // Entries the text announces but does not hold are left out rather than invented.
   punches_.clear();
-  const int count = std::clamp<int>(punchCount, 0, entries.size());
   for (int i = 0; i < count; ++i) {
     const QString& entry = entries[i];
     Punch punch;

@@ -174,6 +174,14 @@ void ReplayRecord::PersonalEvent(const clsRunnerData& runner) const {
   Check(runner);
 }
 
+void ReplayRecord::CheckStatus(clsRunnerData& runner) const {
+  const std::shared_ptr<clsRunnerData> shared = initFlag ? SharedRunner(runner.ObjectId()) : nullptr;
+  if (shared.get() == &runner)
+    main.CheckRunnerStatusAtBatchEnd(shared);
+  else
+    runner.CheckStatus(false);
+}
+
 void ReplayRecord::Done() const { main.MarkRefreshPending(); }
 
 OrvikRunnerSex SexOf(const QString& letter) {

@@ -9,13 +9,14 @@
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsResultList.h"
 #include "client/entities/clsRunnerData.h"
+#include "common/CbasGeneralTime.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/RuntimeError.h"
 
 namespace OrvikClient2::MainChangesReplayParts {
 namespace {
 
-constexpr double kOneSecond = 1.0 / 86400.0;
+using Common::CbasGeneral::kOneSecond;
 
 [[noreturn]] void RefuseBeyondCourse(const QString& courseId) {
   throw Platform::RuntimeError(

@@ -80,6 +80,9 @@ struct ReplayRecord {
              const QString& interPointObjectId = QString(),
              const QString& operationComputerName = QString()) const;
   void Check(const clsRunnerData& runner) const;
+  // The runner's status check after a change of its times: in the initial
+  // replay once for the batch, at its end; otherwise at once.
+  void CheckStatus(clsRunnerData& runner) const;
   // The personal-data event and the snapshot that go together.
   void PersonalEvent(const clsRunnerData& runner) const;
   void Done() const;

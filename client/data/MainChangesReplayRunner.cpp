@@ -88,10 +88,12 @@ void ChangeStartNumber(const ReplayRecord& record) {
   if (!runner || !basTableFile::IsNumber(numberText)) return;
   const auto number = basTableFile::WholeNumber(numberText);
   if (!number || record.main.RunnerData(basObjectId::RunnerObjectId(*number))) return;
+  const QString oldId = runner->ObjectId();
   runner->CheckStatus(true);
   RefileOnFailure refile(*runner);
   runner->RemoveFromIntermediateTimeLists();
   runner->setStartNumber(*number);
+  record.main.RenameRunnerSnapshot(oldId, runner->ObjectId());
   runner->AddToIntermediateTimeLists();
   runner->CheckStatus(false);
   record.Done();

@@ -57,7 +57,7 @@ void CompulsoryResultEdit(const ReplayRecord& record) {
   record.Check(*runner);
   result.Apply(*runner, &clsRunnerData::SetCompulsoryTime);
   runner->SetPenaltyTime(penalty, penaltyMilliSec);
-  runner->CheckStatus(false);
+  record.CheckStatus(*runner);
   record.Done();
 }
 
@@ -79,7 +79,7 @@ void GotFinishTime(const ReplayRecord& record) {
   record.Check(*runner);
   timing.Apply(*runner, Setter);
   ClearDns(record, *runner);
-  runner->CheckStatus(false);
+  record.CheckStatus(*runner);
   record.Done();
 }
 
@@ -88,7 +88,7 @@ void GotExclusionTime(const ReplayRecord& record) {
   clsRunnerData* runner = record.Runner();
   if (!runner) return;
   (runner->*Setter)(record.Time(5));
-  runner->CheckStatus(false);
+  record.CheckStatus(*runner);
   record.Done();
 }
 
@@ -102,7 +102,7 @@ void GotStartGateTime(const ReplayRecord& record) {
   runner->setStartGateTimeIsPunchTime(record.Bound() >= 7 &&
                                       record.Text(7) == QLatin1String("PUNCH"));
   ClearDns(record, *runner);
-  runner->CheckStatus(false);
+  record.CheckStatus(*runner);
   record.Done();
 }
 
@@ -116,7 +116,7 @@ void RunnerLapEdit(const ReplayRecord& record) {
   }
   record.Check(*runner);
   runner->setManualLapData(laps);
-  runner->CheckStatus(false);
+  record.CheckStatus(*runner);
   record.Done();
 }
 
@@ -140,7 +140,7 @@ void RunnerIntermediate(const ReplayRecord& record) {
   runner->setIntermediateTime(pointIndex, time);
   if (runner->CompulsoryResult() == kDns) {
     ClearDns(record, *runner);
-    runner->CheckStatus(false);
+    record.CheckStatus(*runner);
   }
   record.Done();
 }
@@ -206,7 +206,7 @@ void ClearOnlineResult(const ReplayRecord& record) {
     if (!kind->Has(*runner, pointIndex)) continue;
     if (kind->Recheck) record.Check(*runner);
     kind->Clear(*runner, pointIndex);
-    if (kind->Recheck) runner->CheckStatus(false);
+    if (kind->Recheck) record.CheckStatus(*runner);
   }
   record.Done();
 }
@@ -238,7 +238,7 @@ void RunnerTimeEdit(const ReplayRecord& record) {
   // After the start-list time: the penalty setter compares against it.
   runner->SetPenaltyTime(penalty, penaltyMilliSec);
   if (hasStartListMilliSec) runner->setStartListStartMilliSec(startListMilliSec);
-  runner->CheckStatus(false);
+  record.CheckStatus(*runner);
   record.Done();
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -120,6 +121,9 @@ class clsMainData : public QObject,
 
   // Data events of the current batch.
   void AddRunnerToCheckTable(const clsRunnerData& runnerDataObject);
+  // A runner renumbered within the batch keeps its snapshot under its new
+  // identity, so that the batch's refresh check still compares it.
+  void RenameRunnerSnapshot(const QString& oldId, const QString& newId);
   const SnapshotTable& PreviousRunnerSnapshotTable() const { return *snapshots_; }
   const clsRunnerDataSnapshot* PreviousRunnerSnapshot(const QString& runnerId) const;
   const DataEventItems& DataEventList() const { return dataEvents_; }
@@ -172,6 +176,11 @@ class clsMainData : public QObject,
   void AddDataEvent(const std::shared_ptr<clsDataEventItem>& item) { dataEvents_.append(item); }
   void MarkRefreshPending() { refreshPending_ = true; }
   bool RefreshPending() const { return refreshPending_; }
+  // The runner's status check, held back to the end of the batch: a journal
+  // replayed whole touches a runner many times, and each check files it in
+  // every table again. A runner gone from the runner table by then is left
+  // as it is.
+  void CheckRunnerStatusAtBatchEnd(const std::shared_ptr<clsRunnerData>& runner);
 
   // For the change journal: each record of data class "MAIN", then once per
   // batch the refresh check and the end of the batch.
@@ -278,6 +287,10 @@ class clsMainData : public QObject,
   int finishCount_ = 0;
   bool suspiciousRefreshed_ = true;
   bool refreshPending_ = false;
+  // Runners whose status check waits for the end of the batch, once each, in
+  // the order first touched.
+  QList<std::shared_ptr<clsRunnerData>> heldStatusChecks_;
+  QSet<const clsRunnerData*> heldStatusCheckSet_;
   bool initializing_ = false;
   bool ignoreInitDataError_ = false;
   bool temporaryDataCreated_ = false;

@@ -6,6 +6,7 @@
 #include "client/data/WarningDataLink.h"
 #include "client/data/clsMainData.h"
 #include "common/CbasGeneralTime.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionRankTexts.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Clock.h"
@@ -40,6 +41,15 @@ void clsMainData::AddRunnerToCheckTable(const clsRunnerData& runnerDataObject) {
   snapshot->Status = runnerDataObject.Status();
   snapshot->Rank = runnerDataObject.Rank();
   snapshots_->Add(snapshot, snapshot->ObjectId);
+}
+
+void clsMainData::RenameRunnerSnapshot(const QString& oldId, const QString& newId) {
+  const auto* found = snapshots_->Find(oldId);
+  if (found == nullptr || snapshots_->HasKey(newId)) return;
+  const std::shared_ptr<clsRunnerDataSnapshot> snapshot = *found;
+  snapshots_->Remove(oldId);
+  snapshot->ObjectId = newId;
+  snapshots_->Add(snapshot, newId);
 }
 
 const clsRunnerDataSnapshot* clsMainData::PreviousRunnerSnapshot(const QString& runnerId) const {
@@ -79,8 +89,23 @@ QHash<QString, double> clsMainData::RecomputeRankFixRecordTimes(double baseTime)
   return previous;
 }
 
+void clsMainData::CheckRunnerStatusAtBatchEnd(const std::shared_ptr<clsRunnerData>& runner) {
+  if (!heldStatusCheckSet_.contains(runner.get())) {
+    heldStatusCheckSet_.insert(runner.get());
+    heldStatusChecks_.append(runner);
+  }
+}
+
 void clsMainData::CheckRefreshEvent(bool initFlag) {
   Trace(kTracePrefix + QStringLiteral("Started"));
+  const QList<std::shared_ptr<clsRunnerData>> held = std::exchange(heldStatusChecks_, {});
+  heldStatusCheckSet_.clear();
+  for (const std::shared_ptr<clsRunnerData>& runner : held) {
+    if (RunnerData(runner->ObjectId()) != runner.get()) continue;
+    // One runner's failure keeps the others from nothing.
+    Common::RunEventHandler(QStringLiteral("clsMainData.CheckRefreshEvent"),
+                            [&] { runner->CheckStatus(false); });
+  }
   if (!refreshPending_) {
     Trace(kTracePrefix + QStringLiteral("Finished"));
     return;

@@ -2,6 +2,7 @@
 
 #include "client/entities/clsClassData.h"
 #include "common/CbasGeneralTime.h"
+#include "common/TimeLimit.h"
 
 namespace OrvikClient2::basRunnerStatus {
 
@@ -172,12 +173,6 @@ void ApplyExclusionAndPenalty(const clsRunnerData& runner, Timing& timing) {
   }
 }
 
-// A limit given as a date value is passed only when the time lies beyond it,
-// or equals it with milliseconds left over.
-bool Beyond(double limit, double time, int64_t milliSec) {
-  return limit < time || (limit == time && milliSec > 0);
-}
-
 void SetStatusAndFlags(const clsRunnerData& runner, const RunnerStatusSettings& settings,
                        const Timing& timing, RunnerComputedValues& values) {
   const QString text = values.BasicResult;
@@ -213,17 +208,17 @@ void SetStatusAndFlags(const clsRunnerData& runner, const RunnerStatusSettings& 
   if (!classData) return;
   const double limit = classData->LimitTime();
   if (StartIsSet(limit)) {
-    if (TimeIsSet(timing.record) && Beyond(limit, timing.record, timing.recordMs)) {
+    if (TimeIsSet(timing.record) && Common::TimeLimit::IsPast(limit, timing.record, timing.recordMs)) {
       values.RankingPlaceFlag = false;
     }
     if (settings.CheckGrossTimeOverFlag && TimeIsSet(values.GrossRecordTime) &&
-        limit < values.GrossRecordTime) {
+        Common::TimeLimit::IsPast(limit, values.GrossRecordTime)) {
       values.RankingPlaceFlag = false;
     }
   }
   const double finishLimit = classData->FinishTimeLimit();
   if (StartIsSet(finishLimit) && TimeIsSet(timing.finish) &&
-      Beyond(finishLimit, timing.finish, timing.finishMs)) {
+      Common::TimeLimit::IsPast(finishLimit, timing.finish, timing.finishMs)) {
     values.RankingPlaceFlag = false;
   }
 }

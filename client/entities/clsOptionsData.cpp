@@ -1,6 +1,9 @@
 #include "client/entities/clsOptionsData.h"
 
 #include "client/network/SignalConnections.h"
+#include "client/network/clsFolderData.h"
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
 #include "client/network/clsSyncData.h"
 #include "common/CbasGeneralText.h"
 #include "common/DelimiterTokens.h"
@@ -17,6 +20,14 @@ namespace Tokens = Common::DelimiterTokens;
 clsOptionsData::clsOptionsData(QObject* parent) : QObject(parent) {}
 
 clsOptionsData::~clsOptionsData() = default;
+
+clsOptionsData* clsOptionsData::ServeOn(clsNetworkSystem& networkSystem) {
+  auto* options = new clsOptionsData(&networkSystem);
+  options->SetSyncDataObject(networkSystem.SyncDataObject(QStringLiteral("OPTIONS")));
+  options->Init();
+  networkSystem.NetworkDataObject()->FolderDataObject()->SetOptionsDataObject(options);
+  return options;
+}
 
 void clsOptionsData::AddOptionData(const QString& aDataName, const QString& aFileName) {
   if (fileNames_.contains(aDataName.toCaseFolded())) return;

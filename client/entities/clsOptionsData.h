@@ -11,6 +11,7 @@
 
 namespace OrvikClient2 {
 
+class clsNetworkSystem;
 class clsSyncData;
 
 // The optional data blocks the event uses beyond the standard tables (the
@@ -25,6 +26,12 @@ class clsOptionsData : public QObject, public OptionalDataBlocks {
  public:
   explicit clsOptionsData(QObject* parent = nullptr);
   ~clsOptionsData() override;
+
+  // The options of the network system's "OPTIONS" channel, by which its data
+  // folder opens and serves the listed blocks: every node that may become a
+  // root needs them, a bare network system as much as a client system's.
+  // Made before the network system's Init, and owned by it.
+  static clsOptionsData* ServeOn(clsNetworkSystem& networkSystem);
 
   QStringList DataNameList() const override { return dataNames_; }
   // A listed name equal to `dataName` with the same letter case.

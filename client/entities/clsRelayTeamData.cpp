@@ -8,6 +8,7 @@
 #include "client/entities/clsRelayClassData.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/CbasGeneralTime.h"
+#include "common/TimeLimit.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Format.h"
 #include "platform/Rounding.h"
@@ -170,7 +171,7 @@ bool clsRelayTeamData::TimeOverFlag() const {
   if (!relayClass || values_.RecordTime == kNoRecordTime || relayClass->LimitTime() == kNoTime)
     return false;
   const double limit = relayClass->LimitTime();
-  return values_.RecordTime > limit || (values_.RecordTime == limit && values_.RecordMilliSec > 0);
+  return Common::TimeLimit::IsPast(limit, values_.RecordTime, values_.RecordMilliSec);
 }
 
 void clsRelayTeamData::CheckLeg(int memberIndex) const {

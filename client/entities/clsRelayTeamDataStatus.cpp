@@ -9,6 +9,7 @@
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/CbasGeneralTime.h"
+#include "common/TimeLimit.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -86,13 +87,10 @@ RelayTeamValues clsRelayTeamData::ComputeValues(const clsRelayClassData& relayCl
         if (leg == memberCount_) {
           values.DisqualifyFlag = values.IndefiniteResultFlag = false;
           values.BasicResult = ResultTime(values.RecordTime);
-          // In whole seconds: the sum of the legs may lie a hair off the
-          // second it stands for until the total is rounded below.
+          // Milliseconds over a limit cost the time-over mark, not the place.
           const double limit = relayClass.LimitTime();
           values.RankingPlaceFlag =
-              !NotCompeteFlag() &&
-              !(limit != kNoTime &&
-                RelayTimes::WholeSeconds(limit) < RelayTimes::WholeSeconds(values.RecordTime));
+              !NotCompeteFlag() && !(limit != kNoTime && Common::TimeLimit::IsPast(limit, values.RecordTime));
         }
         values.LatestIntermediatePointCount = 0;
         continue;

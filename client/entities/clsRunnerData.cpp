@@ -11,6 +11,7 @@
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsInterTimeList.h"
+#include "common/TimeLimit.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Format.h"
 #include "platform/NumberText.h"
@@ -277,16 +278,16 @@ bool clsRunnerData::TimeOverFlag() const {
   const double limit = classData->LimitTime();
   const double recordTime = RecordTime();
   if (limit != kNoTime && recordTime != kNoRecordTime &&
-      (recordTime > limit || (recordTime == limit && RecordMilliSec() > 0)))
+      Common::TimeLimit::IsPast(limit, recordTime, RecordMilliSec()))
     return true;
   const double grossTime = GrossRecordTime();
   if (mainData_ && mainData_->CheckGrossTimeOverFlag() && grossTime != kNoRecordTime &&
-      limit != kNoTime && grossTime > limit)
+      limit != kNoTime && Common::TimeLimit::IsPast(limit, grossTime))
     return true;
   const double finishLimit = classData->FinishTimeLimit();
   const double finishTime = FinishTime();
   return finishTime != kNoRecordTime && finishLimit != kNoTime &&
-         (finishTime > finishLimit || (finishTime == finishLimit && FinishMilliSec() > 0));
+         Common::TimeLimit::IsPast(finishLimit, finishTime, FinishMilliSec());
 }
 
 bool clsRunnerData::RankFixFlag() const {

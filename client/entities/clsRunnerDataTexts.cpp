@@ -6,6 +6,7 @@
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsRunnerData.h"
+#include "common/TimeLimit.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Format.h"
 
@@ -214,7 +215,7 @@ bool clsRunnerData::PercentOverFlag() const {
       classData->LimitPercentTime() == kNoTime)
     return false;
   const double limit = classData->LimitPercentTime();
-  return RecordTime() > limit || (RecordTime() == limit && RecordMilliSec() != 0);
+  return Common::TimeLimit::IsPast(limit, RecordTime(), RecordMilliSec());
 }
 
 bool clsRunnerData::RankFixFlagInCategory(int categoryIndex) const {

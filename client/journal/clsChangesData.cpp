@@ -8,6 +8,7 @@
 #include "client/base/OldVersionChangesReceiver.h"
 #include "client/journal/ChangesEventSource.h"
 #include "client/journal/ChangesNodeIdentity.h"
+#include "client/network/ChangesFieldLength.h"
 #include "client/network/ChangesRecordKey.h"
 #include "client/network/clsSyncData.h"
 #include "common/CclsSplit.h"
@@ -65,7 +66,14 @@ QString clsChangesData::MakeBody(const QString& dataClassName, const QString& co
                                  const QString& commandOption) {
   QString option = commandOption;
   option.remove(kCrLf);
-  for (const QString& field : option.split(Tokens::kItemDelimiter)) CheckField(field);
+  const QStringList fields = option.split(Tokens::kItemDelimiter);
+  for (const QString& field : fields) CheckField(field);
+  const qsizetype overlong =
+      ChangesFieldLength::FirstOverlongField(dataClassName, commandKey, fields);
+  if (overlong >= 0)
+    throw Platform::RuntimeError(
+        Platform::ErrorCode::InvalidArgument,
+        ChangesFieldLength::OverlongFieldMessage(dataClassName, commandKey, fields[overlong]));
   option.replace(kFieldDelimiter, Tokens::kEscapedComma);
   option.replace(Tokens::kItemDelimiter, kFieldDelimiter);
   return dataClassName + kFieldDelimiter + commandKey + kFieldDelimiter + option;

@@ -41,11 +41,12 @@ QStringList Collect(const DistinctListMap& map, const QStringList& keys, bool on
   QSet<QString> met;
   for (const QString& key : keys) {
     if (const QStringList* values = map.Find(key))
-      for (const QString& value : *values)
-        if (!met.contains(value.toCaseFolded())) {
-          met.insert(value.toCaseFolded());
-          result << value;
-        }
+      for (const QString& value : *values) {
+        // Folded once: folding allocates, and a short prefix meets thousands of values.
+        const qsizetype before = met.size();
+        met.insert(value.toCaseFolded());
+        if (met.size() != before) result << value;
+      }
     if (onlyFirst) break;
   }
   return result;

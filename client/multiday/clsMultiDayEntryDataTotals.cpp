@@ -24,17 +24,6 @@ constexpr int64_t kMilliSecPerSecond = 1000;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kMilliSecPerDay = 86400000.0;
 
-// Times are summed as whole milliseconds in 64 bits: many long stages pass
-// the 32-bit range, and equal totals stay exactly equal whatever the order
-// of their stages, so that ties in the result lists are found.
-int64_t ReadMilliSec(const QString& timeText, bool& readable) {
-  double time = 0.0;
-  int32_t milliSec = 0;
-  readable = Common::basCommonFunction::ParseTimeWithFraction(timeText, time, milliSec);
-  if (!readable) return 0;
-  return std::llround(time * kSecondsPerDay) * kMilliSecPerSecond + milliSec;
-}
-
 // Whole seconds as a time value and the milliseconds 0 to 999 of a sum.
 double WholeSecondsOf(int64_t milliSec) {
   const int64_t seconds = milliSec >= 0 ? milliSec / kMilliSecPerSecond
@@ -85,9 +74,8 @@ double StageKey(const CountedResult& counted, const clsMultiDayRsltClcMethd& met
   }
   // The whole running time, days included: a stage over 24 hours is no
   // faster than one of an hour.
-  bool readable = false;
-  const int64_t milliSec = ReadMilliSec(result.Result(), readable);
-  return readable ? static_cast<double>(milliSec) : 0.0;
+  const std::optional<int64_t> milliSec = result.ResultMilliSec();
+  return milliSec ? static_cast<double>(*milliSec) : 0.0;
 }
 
 QString PointText(double points) {
@@ -116,8 +104,10 @@ std::shared_ptr<clsMultiDayRsltSum> clsMultiDayEntryData::SumUpResults(
     CountedResult item;
     item.result = result.get();
     item.sameClass = result->ClassName() == className_;
-    item.milliSec = ReadMilliSec(result->IsScore() ? result->RecordTime() : result->Result(),
-                                 item.hasTime);
+    const std::optional<int64_t> milliSec =
+        result->IsScore() ? result->RecordMilliSec() : result->ResultMilliSec();
+    item.hasTime = milliSec.has_value();
+    item.milliSec = milliSec.value_or(0);
     item.points = result->IsScore() && scorePoints ? result->ScorePoint() : result->RacePoint();
     counted.push_back(item);
   }

@@ -1,9 +1,11 @@
 #include "client/multiday/clsMultiDayEventResult.h"
 
 #include <QStringList>
+#include <cmath>
 #include <optional>
 
 #include "common/DelimiterTokens.h"
+#include "common/basCommonFunctionTextForms.h"
 #include "platform/Format.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -15,6 +17,19 @@ namespace {
 
 const QChar kFieldSeparator = QLatin1Char('\t');
 constexpr int kTagLength = 4;
+
+// Times are summed as whole milliseconds in 64 bits: many long stages pass
+// the 32-bit range, and equal totals stay exactly equal whatever the order
+// of their stages, so that ties in the result lists are found.
+std::optional<int64_t> ReadMilliSec(const QString& timeText) {
+  constexpr int64_t kMilliSecPerSecond = 1000;
+  constexpr double kSecondsPerDay = 86400.0;
+  double time = 0.0;
+  int32_t milliSec = 0;
+  if (!Common::basCommonFunction::ParseTimeWithFraction(timeText, time, milliSec))
+    return std::nullopt;
+  return std::llround(time * kSecondsPerDay) * kMilliSecPerSecond + milliSec;
+}
 
 QString NumberText(double value) {
   return Platform::NumberText::ToText(value);
@@ -106,11 +121,11 @@ void clsMultiDayEventResult::setExpression(const QString& value) {
     } else if (tag == u"SCR:") {
       isScore_ = text == u"True";
     } else if (tag == u"RES:") {
-      result_ = text;
+      setResult(text);
     } else if (tag == u"SPT:") {
       scorePoint_ = NumberValue(text);
     } else if (tag == u"RET:") {
-      recordTime_ = text;
+      setRecordTime(text);
     } else if (tag == u"RNK:") {
       ReadWholeNumber(text, rank_);
     } else if (tag == u"RPT:") {
@@ -124,6 +139,16 @@ void clsMultiDayEventResult::setExpression(const QString& value) {
       alphabetStatus_ = text;
     }
   }
+}
+
+void clsMultiDayEventResult::setResult(const QString& value) {
+  result_ = value;
+  resultMilliSec_ = ReadMilliSec(value);
+}
+
+void clsMultiDayEventResult::setRecordTime(const QString& value) {
+  recordTime_ = value;
+  recordMilliSec_ = ReadMilliSec(value);
 }
 
 }  // namespace OrvikClient2

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "client/base/OrvikEntityTypes.h"
 
@@ -50,14 +51,18 @@ class clsMultiDayEventResult {
   void setCourseName(const QString& value) { courseName_ = value; }
   // A running time text for a finisher, otherwise a status text ("DNS": did not start).
   QString Result() const { return result_; }
-  void setResult(const QString& value) { result_ = value; }
+  void setResult(const QString& value);
+  // The result's running time in whole milliseconds, read once when it is
+  // set; none when the result is no time.
+  std::optional<int64_t> ResultMilliSec() const { return resultMilliSec_; }
   bool IsScore() const { return isScore_; }
   void setIsScore(bool value) { isScore_ = value; }
   double ScorePoint() const { return scorePoint_; }
   void setScorePoint(double value) { scorePoint_ = value; }
   // The running time of a score result.
   QString RecordTime() const { return recordTime_; }
-  void setRecordTime(const QString& value) { recordTime_ = value; }
+  void setRecordTime(const QString& value);
+  std::optional<int64_t> RecordMilliSec() const { return recordMilliSec_; }
   // 1 and above ranked; 0 and below unranked.
   int32_t Rank() const { return rank_; }
   void setRank(int32_t value) { rank_ = value; }
@@ -102,9 +107,11 @@ class clsMultiDayEventResult {
   QString className_;
   QString courseName_;
   QString result_;
+  std::optional<int64_t> resultMilliSec_;
   bool isScore_ = false;
   double scorePoint_ = 0.0;
   QString recordTime_;
+  std::optional<int64_t> recordMilliSec_;
   int32_t rank_ = 0;
   OrvikRunnerStatus status_ = OrvikRunnerStatus::orsNone;
   QString alphabetStatus_;

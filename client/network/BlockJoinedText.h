@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace OrvikClient2 {
@@ -17,6 +18,9 @@ class BlockJoinedText {
 
   void Append(QStringView piece);
   QString Text() const;
+  // The text in the blocks it is kept in, shared rather than joined: what a
+  // reader that takes the text a piece at a time needs, at no copy.
+  QStringList Blocks() const { return QStringList(blocks_.begin(), blocks_.end()); }
   void Set(const QString& text);
   void Clear() { blocks_.clear(); }
 

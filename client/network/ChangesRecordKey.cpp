@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "client/network/ChangesFieldLength.h"
 #include "client/network/LanMessageFrame.h"
 #include "client/network/RecordLineFields.h"
 #include "common/CclsSplit.h"
@@ -54,7 +55,7 @@ QString ChangesRecordKey(const QString& line) {
 bool IsChangesRecordLine(const QString& line) {
   if (Common::DelimiterTokens::ContainsDelimiterToken(line,
                                                       {Common::DelimiterTokens::kLineDelimiter}) ||
-      !LanMessageFrame::CanCarryInFrame(line))
+      !LanMessageFrame::CanCarryInFrame(line) || ChangesFieldLength::HoldsOverlongField(line))
     return false;
   const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);
   if (!fields) return true;

@@ -124,7 +124,8 @@ void CloudSavedInfoFile::MovePasswordOutOfFile(const QStringList& lines, const Q
 }
 
 bool CloudSavedInfoFile::Write(const CloudSavedInfo& info) {
-  if (!secretStore_.Set(SecretName(), info.Password)) return false;
+  secretStore_.TellWhenKeptUntilExit(secretStore_.Keep(SecretName(), info.Password),
+                                     QStringLiteral("The cloud password"));
   CloudSavedInfo stamped = info;
   stamped.SavedDate = Platform::Format::Value(Platform::Clock::Current().Now(),
                                               QStringLiteral("yyyy/mm/dd hh:nn:ss"));

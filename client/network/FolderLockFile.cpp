@@ -35,6 +35,10 @@ FolderLockFile::~FolderLockFile() {
   Release();
 }
 
+QString FolderLockFile::FileName() {
+  return kLockFileName;
+}
+
 bool FolderLockFile::IsLocked(const QString& folder) {
   const QString path = DataFolderFiles::ResolvePath(folder, kLockFileName);
   if (path.isEmpty() || !QFile::exists(path)) return false;

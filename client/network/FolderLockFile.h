@@ -15,6 +15,8 @@ class FolderLockFile {
   FolderLockFile(const FolderLockFile&) = delete;
   FolderLockFile& operator=(const FolderLockFile&) = delete;
 
+  // The lock file's name in the folder.
+  static QString FileName();
   // True when another holder keeps the folder's lock file locked (or the file
   // exists but cannot be opened for writing).
   static bool IsLocked(const QString& folder);

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "client/network/ChangesFieldLength.h"
 #include "client/network/LanMessageFrame.h"
 #include "client/network/RecordLineFields.h"
 #include "common/DelimiterTokens.h"
@@ -25,8 +26,9 @@ struct RefusalName {
   const char* resourceKey;
 };
 
-constexpr std::array<RefusalName, 6> kRefusalNames{{
+constexpr std::array<RefusalName, 7> kRefusalNames{{
     {Refusal::kDelimiter, "Delimiter", "RES_NETWORK_REFUSED_DELIMITER"},
+    {Refusal::kTooLong, "TooLong", "RES_NETWORK_REFUSED_TOO_LONG"},
     {Refusal::kRootOnly, "RootOnly", "RES_NETWORK_REFUSED_ROOT_ONLY"},
     {Refusal::kOtherNode, "OtherNode", "RES_NETWORK_REFUSED_OTHER_NODE"},
     {Refusal::kOtherSender, "OtherSender", "RES_NETWORK_REFUSED_OTHER_SENDER"},
@@ -46,6 +48,12 @@ bool AllLinesAbout(const QString& lines, const QString& branchPrefix) {
     if (fields && !fields->Value(1).startsWith(branchPrefix)) return false;
   }
   return true;
+}
+
+bool AnyLineWithOverlongField(const QString& lines) {
+  for (const QString& line : lines.split(Tokens::kLineDelimiter))
+    if (ChangesFieldLength::HoldsOverlongField(line)) return true;
+  return false;
 }
 
 }  // namespace
@@ -68,6 +76,7 @@ Refusal CheckChange(const QString& command, const QString& dataName, const QStri
   const bool renewal = command == kRenewSyncData;
   if (dataName == kLock || (renewal && (dataName == kChanges || dataName == kNetworkLog)))
     return Refusal::kRootOnly;
+  if (dataName == kChanges && AnyLineWithOverlongField(lines)) return Refusal::kTooLong;
   if (dataName == kNetworkLog && !AllLinesAbout(lines, source.branchPrefix))
     return Refusal::kOtherNode;
   // The node log records the network, not the event: a read-only root still

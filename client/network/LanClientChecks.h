@@ -40,6 +40,8 @@ enum class Refusal {
   kNone,
   // A line holds a delimiter token: it could never be relayed whole.
   kDelimiter,
+  // A field of a change record is longer than a window, a print or a screen shows.
+  kTooLong,
   // Only the root writes that data (or renews it).
   kRootOnly,
   // A node-log line names a node outside the sender's branch of the tree.

@@ -20,8 +20,9 @@ const QString kAnswerIncrementalInitData = QStringLiteral("AnswerIncrementalInit
 const QString kAnswerInitDataComplete = QStringLiteral("AnswerInitDataComplete");
 
 void AppendWhole(Messages& messages, const clsFileData& entry) {
-  messages.append({kAnswerSyncDataVersion, entry.DataName(), QString::number(entry.Version())});
-  messages.append({kAnswerInitData, entry.DataName(), entry.JoinedData()});
+  messages.append(
+      {kAnswerSyncDataVersion, entry.DataName(), QStringList(QString::number(entry.Version()))});
+  messages.append({kAnswerInitData, entry.DataName(), entry.JoinedDataPieces()});
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ QString OptionalDataList(const clsFolderData& folder) {
 Messages FullLoad(const clsFolderData& folder) {
   Messages messages;
   for (const clsFileData* entry : folder.FileCollection()) AppendWhole(messages, *entry);
-  messages.append({kAnswerInitDataComplete, QString(), QString()});
+  messages.append({kAnswerInitDataComplete, QString(), QStringList()});
   return messages;
 }
 
@@ -67,20 +68,21 @@ Messages IncrementalLoad(const clsFolderData& folder, const QString& dataList) {
       break;
     }
     if (version == entry->Version())
-      messages.append(
-          {kAnswerIncrementalInitData, entry->DataName(), entry->JoinedDataAfter(count)});
+      messages.append({kAnswerIncrementalInitData, entry->DataName(),
+                       QStringList(entry->JoinedDataAfter(count))});
     else
       AppendWhole(messages, *entry);
   }
-  messages.append({kAnswerInitDataComplete, QString(), QString()});
+  messages.append({kAnswerInitDataComplete, QString(), QStringList()});
   return messages;
 }
 
 qint64 ByteCount(const Messages& messages) {
   qint64 bytes = 0;
-  for (const LanMessageFrame::Message& message : messages)
-    bytes += 2 * (message.command.size() + message.option.size() + message.data.size()) +
-             LanMessageFrame::kOverheadBytes;
+  for (const LoadMessage& message : messages) {
+    bytes += 2 * (message.command.size() + message.option.size()) + LanMessageFrame::kOverheadBytes;
+    for (const QString& piece : message.data) bytes += 2 * piece.size();
+  }
   return bytes;
 }
 

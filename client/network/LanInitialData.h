@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "client/network/LanMessageFrame.h"
 
@@ -14,7 +15,16 @@ class clsFolderData;
 // size of the load before it sends it, so both come from the same list.
 namespace OrvikClient2::LanInitialData {
 
-using Messages = QList<LanMessageFrame::Message>;
+// One message of a load. Its data is held in pieces that, joined with
+// nothing between, make it: they share the node's own text, so a load taken
+// for a client costs no copy of the data.
+struct LoadMessage {
+  QString command;
+  QString option;
+  QStringList data;
+  QString JoinedData() const { return data.join(QString()); }
+};
+using Messages = QList<LoadMessage>;
 
 // Name, version and joined line count of every data the folder holds, in its
 // order, all joined by the request delimiter.

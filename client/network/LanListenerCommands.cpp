@@ -133,9 +133,14 @@ void LanListenerCommands::AnswerRemoteInfo(qint16 socketIndex, const QString& it
 void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& command,
                                            const QString& password) {
   // A process of the same user on this computer could read the password from
-  // the user's settings anyway; anyone else must know it.
-  const bool passes =
-      form_.IsSameUserPeer(socketIndex) || NodePasswordsMatch(password, form_.mThisNodePassword);
+  // the user's settings anyway; anyone else must know it, and an address that
+  // guessed wrong too often is not even compared for a while.
+  const bool passes = form_.IsSameUserPeer(socketIndex) ||
+                      (!form_.IsPasswordWaiting(socketIndex) &&
+                       NodePasswordsMatch(password, form_.mThisNodePassword));
+  // An empty password is a client that has none stored yet, not a guess.
+  const bool close = !passes && (!password.isEmpty() || form_.IsPasswordWaiting(socketIndex)) &&
+                     form_.NoteWrongPassword(socketIndex);
   if (passes) {
     form_.SetAuthorized(socketIndex, true);
     frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];
@@ -145,6 +150,7 @@ void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& co
     Send(socketIndex, QStringLiteral("AnswerNodeAddress"), QString(), slot.grantedAddress);
   } else if (command == kRequestNodeAddressWithPassword) {
     Send(socketIndex, QStringLiteral("PasswordRequired"), QString(), QString());
+    if (close) form_.CloseSocket(socketIndex);
   } else {
     form_.CloseSocket(socketIndex);
   }
@@ -153,19 +159,8 @@ void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& co
 void LanListenerCommands::SendInitialData(qint16 socketIndex, bool incremental,
                                           const QString& dataList) {
   const clsFolderData& folder = form_.Folder();
-  const LanInitialData::Messages messages = incremental
-                                                ? LanInitialData::IncrementalLoad(folder, dataList)
-                                                : LanInitialData::FullLoad(folder);
-  // A message that cannot travel would leave its data empty at the client,
-  // which would take the rest for the whole; the client is told instead.
-  for (const LanMessageFrame::Message& message : messages) {
-    if (LanMessageFrame::CanCarry(message.command, message.option, message.data)) continue;
-    RefuseClient(socketIndex, LanClientChecks::kInitDataRefused);
-    return;
-  }
-  form_.mSlots[socketIndex].initialized = true;
-  for (const LanMessageFrame::Message& message : messages)
-    Send(socketIndex, message.command, message.option, message.data);
+  form_.StartLoad(socketIndex, incremental ? LanInitialData::IncrementalLoad(folder, dataList)
+                                           : LanInitialData::FullLoad(folder));
 }
 
 void LanListenerCommands::RouteRequest(qint16 socketIndex, const QString& option,

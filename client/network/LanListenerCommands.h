@@ -18,6 +18,9 @@ class LanListenerCommands {
 
   void CommandArrivalFromClient(qint16 socketIndex, const QString& command, const QString& option,
                                 const QString& data);
+  // Ends a connection that the handshake cannot go on with: the client gets
+  // the notice, this node an error entry with the text that says why.
+  void RefuseClient(qint16 socketIndex, const LanClientChecks::HandshakeRefusal& refusal);
 
  private:
   void Dispatch(qint16 socketIndex, const QString& command, const QString& option,
@@ -31,9 +34,6 @@ class LanListenerCommands {
   // client when the text could not stand in addresses and node-log lines.
   void TakeClientInfo(qint16 socketIndex, const QString& item, const QString& value);
   void SendInitialData(qint16 socketIndex, bool incremental, const QString& dataList);
-  // Ends a connection that the handshake cannot go on with: the client gets
-  // the notice, this node an error entry with the text that says why.
-  void RefuseClient(qint16 socketIndex, const LanClientChecks::HandshakeRefusal& refusal);
   void RouteRequest(qint16 socketIndex, const QString& option, const QString& data);
   void RouteAnswer(qint16 socketIndex, const QString& option, const QString& data);
   void Send(qint16 socketIndex, const QString& command, const QString& option, const QString& data);

@@ -24,12 +24,31 @@ inline constexpr qint64 kOverheadBytes = 42;
 // True when one of the tokens occurs in the text or would form across one of
 // its edges, where a delimiter beside it lends the missing slash (every token
 // starts and ends with a slash).
-bool FormsToken(const QString& text, std::initializer_list<QStringView> tokens);
+bool FormsToken(QStringView text, std::initializer_list<QStringView> tokens);
 
 // True when the text cannot cut, forge or end a frame wherever it stands in
 // one: it holds none of the frame's own tokens (option delimiter, command end,
 // durable header delimiter), not even across its edges.
-bool CanCarryInFrame(const QString& text);
+bool CanCarryInFrame(QStringView text);
+
+// CanCarryInFrame for a text given a piece at a time, so that no single step
+// of the check takes long and the text never needs to be joined.
+class CarryCheck {
+ public:
+  // Checks the next piece, and the tokens that would run into it from the
+  // pieces before; false once a token was found.
+  bool Add(QStringView piece);
+  // After the last piece: true when the whole text can be carried.
+  bool Finish();
+
+ private:
+  // The first characters of the text and the last ones seen, enough to hold
+  // any token but its last character.
+  QString head_;
+  QString tail_;
+  qsizetype size_ = 0;
+  bool failed_ = false;
+};
 
 // True when the three texts may go into one frame. Command and option are
 // single values and must hold no delimiter token at all; the data may carry

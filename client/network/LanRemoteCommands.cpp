@@ -141,12 +141,15 @@ bool LanRemoteCommands::HandleHandshake(const QString& command, const QString& o
 bool LanRemoteCommands::HandleInitialData(const QString& command, const QString& option,
                                           const QString& data) {
   if (command == QLatin1String("AnswerInitDataSize")) {
-    emit form_.GotInitDataSize(ReadSize(data));
-    Send(QStringLiteral("RequestInitData"));
+    const qint64 size = ReadSize(data);
+    emit form_.GotInitDataSize(size);
+    if (form_.MakeRoomForInitData(size)) Send(QStringLiteral("RequestInitData"));
   } else if (command == QLatin1String("AnswerIncrementalInitDataSize")) {
-    emit form_.GotInitDataSize(ReadSize(data));
-    Send(QStringLiteral("RequestIncrementalInitData"), QString(),
-         LanInitialData::DataList(form_.Folder()));
+    const qint64 size = ReadSize(data);
+    emit form_.GotInitDataSize(size);
+    if (form_.MakeRoomForInitData(size))
+      Send(QStringLiteral("RequestIncrementalInitData"), QString(),
+           LanInitialData::DataList(form_.Folder()));
   } else if (command == QLatin1String("AnswerSyncDataVersion")) {
     clsFolderData& folder = form_.Folder();
     if (folder.IsKeepSyncData())

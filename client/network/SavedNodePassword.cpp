@@ -41,8 +41,9 @@ QString SavedNodePassword::Value() {
   return secretStore_.Get(EntryName()).value_or(QString());
 }
 
-bool SavedNodePassword::setValue(const QString& password) {
-  return secretStore_.Set(EntryName(), password);
+void SavedNodePassword::setValue(const QString& password) {
+  secretStore_.TellWhenKeptUntilExit(secretStore_.Keep(EntryName(), password),
+                                     QStringLiteral("The password"));
 }
 
 }  // namespace OrvikClient2

@@ -22,8 +22,9 @@ class SavedNodePassword {
                     Platform::SecretStore secretStore = Platform::SecretStore());
 
   QString Value();
-  // False when the secret store could not be written.
-  bool setValue(const QString& password);
+  // Kept in the secret store; where that lasts only until the program ends,
+  // the user is told once.
+  void setValue(const QString& password);
 
   // The name of the node password's entry in the secret store.
   static QString SecretName();

@@ -29,6 +29,10 @@ void StoredChangeKeys::Hold(const QString& joinedLines) {
   for (const QString& line : joinedLines.split(kLineDelimiter)) HoldLine(line);
 }
 
+void StoredChangeKeys::Forget(const QString& joinedLines) {
+  for (const QString& line : joinedLines.split(kLineDelimiter)) keys_.remove(ChangesRecordKey(line));
+}
+
 void StoredChangeKeys::HoldLine(const QString& line) {
   const QString key = ChangesRecordKey(line);
   if (!key.isEmpty()) keys_.insert(key);

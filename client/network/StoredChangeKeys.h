@@ -22,6 +22,8 @@ class StoredChangeKeys {
   QString NewLines(const QString& joinedLines) const;
   // Takes the keys of lines that were stored.
   void Hold(const QString& joinedLines);
+  // Lets go of the keys of lines taken back, so that they are stored when sent again.
+  void Forget(const QString& joinedLines);
   qsizetype Count() const { return keys_.size(); }
 
  private:

@@ -9,14 +9,19 @@ namespace OrvikClient2::basClient {
 namespace {
 
 // "Text files|*.txt|All|*.*" in the dialog's own form: "Text files (*.txt);;All (*.*)".
-// Several patterns of one pair are separated by ";" in both forms.
+// Several patterns of one pair are separated by ";" in both forms. A
+// description that already ends in its patterns ("CSV (*.csv)|*.csv", the
+// usual form of such filters) shows them once.
 QString ToDialogFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList pairs;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    const QString shown = QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    if (description.endsWith(shown)) description.chop(shown.size());
     QString patterns = parts[i + 1];
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    pairs << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    pairs << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
   }
   return pairs.join(QStringLiteral(";;"));
 }

@@ -99,6 +99,8 @@ void ShowCaution(const QString& text) {
 
 clsFileData::clsFileData(QObject* parent) : QObject(parent) {}
 
+clsFileData::~clsFileData() = default;
+
 void clsFileData::setDefaultEncodeType(OrvikEncodeType value) {
   defaultEncodeType_ = value;
   encodeType_ = value;
@@ -127,6 +129,7 @@ QString clsFileData::JoinedDataAfter(int lineCount) const {
 }
 
 void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
+  appendFile_.reset();
   filePath_ = fileName_.isEmpty() ? QString() : DataFolderFiles::ResolvePath(folderName, fileName_);
   isBackupCopy_ = false;
   isReadOnly_ = isReadOnly;
@@ -224,8 +227,7 @@ void clsFileData::AddData(const QString& data) {
     else
       AppendLines(lines);
   }
-  if (isKeepSyncData_) AppendJoinedData(data);
-  emit GotAdditionalData(lines);
+  TakeIn(data);
 }
 
 void clsFileData::RenewData(const QString& data) {
@@ -280,6 +282,8 @@ void clsFileData::KeepOldCopy() const {
 }
 
 void clsFileData::WriteWholeFile(const QStringList& lines, int lcid) {
+  // The new file takes the old one's place; appends go to it from now on.
+  appendFile_.reset();
   Common::TextFileWriter writer(filePath_, encodeType_ == OrvikEncodeType::oecUnicode
                                                ? Common::TextFileWriter::Start::UnicodeMark
                                                : Common::TextFileWriter::Start::Nothing);
@@ -291,29 +295,74 @@ bool clsFileData::SyncAppendedLines(QFile& file) {
   return Platform::SyncFileData(file);
 }
 
-void clsFileData::AppendLines(const QStringList& lines) {
-  QFile file(filePath_);
+QFile& clsFileData::AppendFile() {
+  // Kept open between batches: a journal takes one every few milliseconds.
+  if (!appendFile_ || appendFile_->fileName() != filePath_) {
+    appendFile_ = std::make_unique<QFile>(filePath_);
+    if (!appendFile_->open(QIODevice::WriteOnly | QIODevice::Append)) {
+      const QString reason = appendFile_->errorString();
+      appendFile_.reset();
+      throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                   filePath_ + QStringLiteral(": ") + reason);
+    }
+  }
+  return *appendFile_;
+}
+
+qint64 clsFileData::WriteLines(const QStringList& lines) {
+  QFile& file = AppendFile();
   const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
+  const qint64 sizeBefore = file.size();
   QByteArray bytes;
   // An emptied file (a renewal with no lines) starts anew, mark included:
   // UTF-16 lines without it would read back in the code page.
-  if ((!file.exists() || file.size() == 0) && encodeType_ == OrvikEncodeType::oecUnicode)
-    bytes = "\xFF\xFE";
+  if (sizeBefore == 0 && encodeType_ == OrvikEncodeType::oecUnicode) bytes = "\xFF\xFE";
   for (const QString& line : LinesToWrite(lines)) bytes += EncodeLine(line, encodeType_, lcid);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) ThrowFileError(file);
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
+    const QString reason = file.errorString();
+    TakeBack(sizeBefore);
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                 filePath_ + QStringLiteral(": ") + reason);
+  }
+  return sizeBefore;
+}
+
+void clsFileData::TakeBack(qint64 sizeBefore) {
   // A batch that fails is taken back whole: a torn line left at the end would
   // run into the first line of the next batch, and a later load would read
   // the two as one record.
-  const qint64 sizeBefore = file.size();
-  const auto takeBack = [&](const QString& reason) {
-    file.resize(sizeBefore);
-    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
-                                 file.fileName() + QStringLiteral(": ") + reason);
-  };
-  if (file.write(bytes) != bytes.size() || !file.flush()) takeBack(file.errorString());
+  if (sizeBefore < 0) return;
+  if (!appendFile_ || !appendFile_->resize(sizeBefore)) QFile::resize(filePath_, sizeBefore);
+}
+
+void clsFileData::AppendLines(const QStringList& lines) {
+  const qint64 sizeBefore = WriteLines(lines);
   // The lines are acknowledged and relayed once this returns: they must
   // outlive a power cut. One sync for the whole batch.
-  if (!SyncAppendedLines(file)) takeBack(QStringLiteral("could not be synced to disk"));
+  if (!SyncAppendedLines(*appendFile_)) {
+    TakeBack(sizeBefore);
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                 filePath_ + QStringLiteral(": could not be synced to disk"));
+  }
+}
+
+bool clsFileData::HasOwnFile() const {
+  return !filePath_.isEmpty() && !isReadOnly_ && !isBackupCopy_;
+}
+
+qint64 clsFileData::WriteUnsynced(const QString& data) {
+  if (!HasOwnFile()) return -1;
+  return WriteLines(data.split(kLineDelimiter));
+}
+
+std::optional<Platform::FileSyncJob> clsFileData::SyncJob() {
+  if (!HasOwnFile() || !appendFile_) return std::nullopt;
+  return Platform::FileSyncJob(*appendFile_);
+}
+
+void clsFileData::TakeIn(const QString& data) {
+  if (isKeepSyncData_) AppendJoinedData(data);
+  emit GotAdditionalData(data.split(kLineDelimiter));
 }
 
 }  // namespace OrvikClient2

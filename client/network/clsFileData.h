@@ -4,9 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "client/network/BlockJoinedText.h"
 #include "client/network/OrvikEncodeType.h"
+#include "platform/FileSync.h"
 
 class QFile;
 
@@ -26,6 +29,7 @@ class clsFileData : public QObject {
 
  public:
   explicit clsFileData(QObject* parent = nullptr);
+  ~clsFileData() override;
 
   QString DataName() const { return dataName_; }
   void setDataName(const QString& value) { dataName_ = value; }
@@ -58,6 +62,9 @@ class clsFileData : public QObject {
   void ClearInitData() { initData_.clear(); }
 
   QString JoinedData() const { return joinedData_.Text(); }
+  // The same text in pieces that, joined with nothing between, make it;
+  // they share the text instead of copying it.
+  QStringList JoinedDataPieces() const { return joinedData_.Blocks(); }
   void setJoinedData(const QString& value) { joinedData_.Set(value); }
   void AppendJoinedData(const QString& text);
   // The lines of the joined text that are not empty after trimming.
@@ -78,6 +85,19 @@ class clsFileData : public QObject {
   // to disk before it returns. A failed write or sync throws
   // Platform::RuntimeError and changes nothing in memory.
   void AddData(const QString& data);
+  // The same append in the steps of a group commit, where one sync makes the
+  // batches that arrived together durable. WriteUnsynced writes the lines to
+  // the end of this data's own file and gives the file's size before them,
+  // or -1 when the data has no file of its own (none, read-only, or a backup
+  // copy); a failed write is taken back and throws Platform::RuntimeError.
+  qint64 WriteUnsynced(const QString& data);
+  // A sync of what was written, to run on any thread; none when nothing was
+  // written to a file of this data's own.
+  std::optional<Platform::FileSyncJob> SyncJob();
+  // Takes the file back to its size before lines that could not be synced.
+  void TakeBack(qint64 sizeBefore);
+  // Takes in lines that are stored: the joined text, then GotAdditionalData.
+  void TakeIn(const QString& data);
   // Replaces the content with the lines of `data`, keeping the previous file
   // in "Old". The new file replaces the old one only once it is completely
   // written, so a failed write throws Platform::RuntimeError and leaves the
@@ -103,6 +123,11 @@ class clsFileData : public QObject {
   void KeepOldCopy() const;
   void WriteWholeFile(const QStringList& lines, int lcid);
   void AppendLines(const QStringList& lines);
+  // The file appends go to, opened when first needed.
+  QFile& AppendFile();
+  // Writes and flushes the lines, unsynced; the file's size before them.
+  qint64 WriteLines(const QStringList& lines);
+  bool HasOwnFile() const;
   // Runs a write of the backup copy; a failure is logged, not passed on.
   static void WriteBackupCopy(const std::function<void()>& write);
 
@@ -122,6 +147,7 @@ class clsFileData : public QObject {
   bool isOptionalData_ = false;
   QStringList initData_;
   BlockJoinedText joinedData_;
+  std::unique_ptr<QFile> appendFile_;
   int version_ = -1;
 };
 

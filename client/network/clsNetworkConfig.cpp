@@ -9,11 +9,6 @@ namespace {
 
 const QString kNetTime = QStringLiteral("NETTIME");
 
-// A folder below "Orvik2" in the user's documents folder.
-QString DocumentsFolder(const QString& relative) {
-  return Platform::SpecialFolders::Documents() + QStringLiteral("/Orvik2/") + relative;
-}
-
 // A folder that cannot be created is returned all the same: its user meets the failure.
 QString Created(const QString& folder, int attempts = 1) {
   for (int attempt = 0; attempt < attempts && !Common::CbasGeneral::FolderExists(folder); ++attempt)
@@ -22,6 +17,11 @@ QString Created(const QString& folder, int attempts = 1) {
 }
 
 }  // namespace
+
+QString clsNetworkConfig::DocumentsFolder(const QString& relative) {
+  return Common::CbasGeneral::AddPathSeparator(Platform::SpecialFolders::Documents()) +
+         QStringLiteral("Orvik2/") + relative;
+}
 
 QString clsNetworkConfig::DefaultDataFolder() const {
   const QString stored = Setting(kConnectCategory, QStringLiteral("DEFAULT_FOLDER"));

@@ -13,6 +13,10 @@ class clsNetworkConfig {
  public:
   // The settings category of the folders and of the last connection.
   static inline const QString kConnectCategory = QStringLiteral("CONNECT");
+  // A folder below "Orvik2" in the user's documents folder.
+  static QString DocumentsFolder(const QString& relative);
+  // The settings key of the network side.
+  static inline const QString kSettingsKey = QStringLiteral("Orvik\\2.0\\Network");
 
   // The store every property reads and writes; not owned. Set once, first.
   void DataSet(clsConfigData* aConfigData) { configData_ = aConfigData; }

@@ -106,6 +106,10 @@ class clsNetworkData : public SyncDataLink {
   qint32 ListenerPort() const;
   // Every failure of the link since this object was made, oldest first.
   const QList<clsNetworkErrorItem>& NetworkErrorList() const { return mErrorList; }
+  // Adds an entry to the list: "R" the link, "C" and a slot number a client
+  // socket, "P" and a slot number a monitor of the node port.
+  void AddError(const QString& socketDescription, const QString& errorDescription,
+                const QString& computerName);
   // The reply functions the listeners of ReplyFunctionInvestigated offer,
   // joined by "/ov2wd/".
   QString ReplyFunctionList();
@@ -175,8 +179,6 @@ class clsNetworkData : public SyncDataLink {
   void ConnectFolderDataEvents();
   void ConnectWinsockEvents();
   void SetState(OrvikNetworkConnectionType type, OrvikNetworkStatus status);
-  void AddError(const QString& socketDescription, const QString& errorDescription,
-                const QString& computerName);
   void OnLinkConnected();
   void OnGotInitData();
   void OnLinkEnded(bool stopBackup);

@@ -78,7 +78,7 @@ bool IsInsideTempFolder(const QString& folder) {
 }  // namespace
 
 clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
-  configData_.setKeyName(QStringLiteral("Orvik\\2.0\\Network"));
+  configData_.setKeyName(clsNetworkConfig::kSettingsKey);
   networkConfig_.DataSet(&configData_);
   lastType_ = configData_.Value(kConnect, QStringLiteral("LAST_TYPE"), kServer);
   lastHost_ = configData_.Value(kConnect, QStringLiteral("LAST_HOST"), kLocalhost);
@@ -121,6 +121,7 @@ clsNetworkSystem::clsNetworkSystem(QObject* parent) : QObject(parent) {
   computerReply_->SetNetworkDataObject(link_);
   networkTime_ = new clsNetworkTime(this);
   networkTime_->SetNetworkDataObject(link_);
+  networkTime_->SetNetworkTreeDataObject(networkTreeData_);
   cloudData_ = new clsCloudData(this);
   cloudData_->BindSyncData(SyncDataObject(QStringLiteral("CLOUD")));
 }
@@ -415,7 +416,6 @@ void clsNetworkSystem::OnLinkConnected() {
     link_->StartListen(listenerPort_);
   else
     link_->StopListen();
-  connectedRemoteComputer_ = link_->IsRootNode() ? QString() : link_->RemoteComputerName();
   emit Connected();
 }
 
@@ -425,9 +425,8 @@ void clsNetworkSystem::OnLinkDisconnected() {
     isDisconnectRequested_ = false;
     return;
   }
-  if (useDisconnectDialog_ && connectedAsClient_ &&
-      connectedRemoteComputer_ != link_->ThisComputerName() &&
-      connectedRemoteComputer_ != kLocalhost)
+  // A client of a node on this same computer has lost its event all the same.
+  if (useDisconnectDialog_ && connectedAsClient_)
     NetworkSystemWindows::Current().ShowDisconnectNotice(*this);
 }
 

@@ -151,7 +151,6 @@ class clsNetworkSystem : public QObject, public Common::DataErrorNetworkSystem {
   bool isDataMovedFromCloud_ = false;
   bool isDisconnectRequested_ = false;
   bool connectedAsClient_ = false;
-  QString connectedRemoteComputer_;
   bool debugMode_ = false;
   bool noRefreshLastFolder_ = false;
   bool noUnloadWhenError_ = false;

@@ -2,6 +2,7 @@
 
 #include "client/network/DayTimeDifference.h"
 #include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkTreeData.h"
 #include "common/CbasWinAPI.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
@@ -47,6 +48,19 @@ void clsNetworkTime::SetNetworkDataObject(clsNetworkData* networkData) {
               [](QStringList& functionList) { functionList.append(kReplyFunction); })};
 }
 
+void clsNetworkTime::SetNetworkTreeDataObject(clsNetworkTreeData* networkTree) {
+  disconnect(treeConnection_);
+  if (networkTree != nullptr)
+    treeConnection_ = connect(networkTree, &clsNetworkTreeData::ClientDisconnected, this,
+                              &clsNetworkTime::ForgetConnection);
+}
+
+void clsNetworkTime::ForgetConnection(const QString& nodeAddress) {
+  allowedOffsets_.remove(nodeAddress);
+  refusedNodes_.remove(nodeAddress);
+  if (asking_ && nodeAddress == askedNode_) askedNodeLeft_ = true;
+}
+
 void clsNetworkTime::OnDataRequested(const QString& targetValue, const QString& optionValue,
                                      const QString& fromNodeAddress, QString& answerValue) {
   if (targetValue == kComputerTime)
@@ -64,26 +78,39 @@ void clsNetworkTime::TakeSyncTime(const QString& optionValue, const QString& fro
     return;
   }
   const qint64 folded = FoldDayTimeDifference(offsetMs);
-  if (IsTrusted(fromNodeAddress)) {
+  if (IsTrusted(fromNodeAddress, folded)) {
     ScheduleSetting(folded, fromNodeAddress);
-  } else if (refusedNodes_.contains(fromNodeAddress) || asking_) {
-    Log(QStringLiteral("SyncTime from ") + fromNodeAddress +
-        QStringLiteral(" refused: the node is not confirmed"));
+  } else if (const QString reason = QuestionHeldBack(fromNodeAddress); !reason.isEmpty()) {
+    Log(QStringLiteral("SyncTime from ") + fromNodeAddress + QStringLiteral(" refused: ") + reason);
   } else {
     // Asked from the event loop: the request handler returns at once.
     asking_ = true;
+    askedNode_ = fromNodeAddress;
+    askedNodeLeft_ = false;
     QMetaObject::invokeMethod(
         this, [this, folded, fromNodeAddress] { AskOperator(folded, fromNodeAddress); },
         Qt::QueuedConnection);
   }
 }
 
-bool clsNetworkTime::IsTrusted(const QString& fromNodeAddress) const {
+bool clsNetworkTime::IsTrusted(const QString& fromNodeAddress, qint64 offsetMs) const {
   if (fromNodeAddress.isEmpty()) return false;
   // The root, or this node's own operator.
   if (!fromNodeAddress.contains(u'(')) return true;
   if (mNetworkData && fromNodeAddress == mNetworkData->ThisNodeAddress()) return true;
-  return confirmedNodes_.contains(fromNodeAddress);
+  const auto allowed = allowedOffsets_.constFind(fromNodeAddress);
+  return allowed != allowedOffsets_.constEnd() &&
+         qAbs(offsetMs - *allowed) <= kAllowedOffsetToleranceMs;
+}
+
+QString clsNetworkTime::QuestionHeldBack(const QString& fromNodeAddress) const {
+  if (refusedNodes_.contains(fromNodeAddress)) return QStringLiteral("the operator refused it");
+  if (asking_) return QStringLiteral("the operator is answering another question");
+  if (questionsPausedUntil_.isValid() &&
+      Platform::Clock::Current().CurrentDateTime() < questionsPausedUntil_)
+    return QStringLiteral("no question is asked until ") + Stamp(questionsPausedUntil_) +
+           QStringLiteral(" after a refusal");
+  return QString();
 }
 
 void clsNetworkTime::AskOperator(qint64 offsetMs, const QString& fromNodeAddress) {
@@ -102,13 +129,21 @@ void clsNetworkTime::AskOperator(qint64 offsetMs, const QString& fromNodeAddress
   question.defaultButton = 2;
   const Prompt::Answer answer = Prompt::Current().ShowMessage(question);
   asking_ = false;
+  if (askedNodeLeft_) {
+    Log(QStringLiteral("SyncTime from ") + fromNodeAddress +
+        QStringLiteral(" dropped: the node left while the operator was asked"));
+    return;
+  }
   if (answer != Prompt::Answer::Yes) {
+    allowedOffsets_.remove(fromNodeAddress);
     refusedNodes_.insert(fromNodeAddress);
+    questionsPausedUntil_ =
+        Platform::Clock::Current().CurrentDateTime().addMSecs(kPauseAfterRefusalMs);
     Log(QStringLiteral("SyncTime from ") + fromNodeAddress +
         QStringLiteral(" refused by the operator"));
     return;
   }
-  confirmedNodes_.insert(fromNodeAddress);
+  allowedOffsets_.insert(fromNodeAddress, offsetMs);
   ScheduleSetting(offsetMs, fromNodeAddress);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -13,6 +14,7 @@
 namespace OrvikClient2 {
 
 class clsNetworkData;
+class clsNetworkTreeData;
 
 // Every node's answers about its computer's clock. "ComputerTime" gives the
 // time of day in milliseconds since midnight; "SyncTime" carries how many
@@ -21,7 +23,13 @@ class clsNetworkData;
 //
 // Setting the clock is not left to any node: the request is taken from the
 // root, from this node itself, or from a node that the operator of this
-// computer confirmed when it first asked. An offset that is no number or
+// computer confirmed when it first asked. The permission is that
+// connection's: it ends when the node leaves the network tree (a new
+// connection under the same name and address is asked again), and covers
+// offsets near the one allowed; a farther one is asked again. One question
+// is open at a time, and after a refusal no node is asked for a while, so a
+// refused node that comes back under new names cannot keep the question on
+// the screen. An offset that is no number or
 // spans a day or more is refused; one across midnight is folded into
 // +-12 hours, and the clock is set as a full date and time. Every refusal,
 // change and failure goes to the debug log, and the clock is set through the
@@ -38,8 +46,15 @@ class clsNetworkTime : public QObject {
   explicit clsNetworkTime(QObject* parent = nullptr);
   ~clsNetworkTime() override;
 
+  // How far a request may differ from the offset the operator allowed its
+  // connection, and how long no question is asked after a refusal.
+  static constexpr qint64 kAllowedOffsetToleranceMs = 5000;
+  static constexpr qint64 kPauseAfterRefusalMs = 60000;
+
   // Once, by the network system that owns the link.
   void SetNetworkDataObject(clsNetworkData* networkData);
+  // Once, by the network system: a node that leaves the tree loses its permission.
+  void SetNetworkTreeDataObject(clsNetworkTreeData* networkTree);
 
  private:
   struct PendingSetting {
@@ -51,19 +66,28 @@ class clsNetworkTime : public QObject {
   void OnDataRequested(const QString& targetValue, const QString& optionValue,
                        const QString& fromNodeAddress, QString& answerValue);
   void TakeSyncTime(const QString& optionValue, const QString& fromNodeAddress);
-  bool IsTrusted(const QString& fromNodeAddress) const;
+  bool IsTrusted(const QString& fromNodeAddress, qint64 offsetMs) const;
+  // Why the operator is not asked now, or empty when the question may be shown.
+  QString QuestionHeldBack(const QString& fromNodeAddress) const;
   void AskOperator(qint64 offsetMs, const QString& fromNodeAddress);
+  void ForgetConnection(const QString& nodeAddress);
   // Sets the clock at the asker's next whole second, replacing a setting still waiting.
   void ScheduleSetting(qint64 offsetMs, const QString& fromNodeAddress);
   void SetClock();
 
   QPointer<clsNetworkData> mNetworkData;
   QList<QMetaObject::Connection> mConnections;
-  // Nodes the operator allowed or refused, for the life of the process.
-  QSet<QString> confirmedNodes_;
+  QMetaObject::Connection treeConnection_;
+  // The connections the operator allowed, with the offset allowed, or
+  // refused, until they leave the tree.
+  QHash<QString, qint64> allowedOffsets_;
   QSet<QString> refusedNodes_;
   // A question to the operator is open or queued; others are not stacked on it.
   bool asking_ = false;
+  // The node asked about left the tree while the question was open.
+  QString askedNode_;
+  bool askedNodeLeft_ = false;
+  QDateTime questionsPausedUntil_;
   Platform::Timer settingTimer_;
   PendingSetting pending_;
 };

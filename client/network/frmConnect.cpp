@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "client/network/basClient.h"
+#include "client/network/clsNetworkConfig.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "common/CclsSort.h"
@@ -23,7 +24,6 @@
 #include "common/frmTwips.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
-#include "platform/SpecialFolders.h"
 #include "platform/TrimSpaces.h"
 
 namespace OrvikClient2 {
@@ -57,11 +57,6 @@ class FolderComboBox : public QComboBox {
  private:
   std::function<void()> beforePopup_;
 };
-
-QString DocumentsFolder(const QString& relative) {
-  return gen::AddPathSeparator(Platform::SpecialFolders::Documents()) + QStringLiteral("Orvik2/") +
-         relative;
-}
 
 bool SameFolder(const QString& a, const QString& b) {
   return gen::AddPathSeparator(gen::ToPlatformSeparators(a)) ==
@@ -146,8 +141,8 @@ void frmConnect::setLastFolder(const QString& value) {
     LastFolder_ = gen::RemovePathSeparator(value);
     baseFolder_ = gen::CombinePath(QStringLiteral(".."), LastFolder_);
   } else {
-    LastFolder_ = DocumentsFolder(QStringLiteral("Data/Sample"));
-    baseFolder_ = DocumentsFolder(QStringLiteral("Data/"));
+    LastFolder_ = clsNetworkConfig::DocumentsFolder(QStringLiteral("Data/Sample"));
+    baseFolder_ = clsNetworkConfig::DocumentsFolder(QStringLiteral("Data/"));
   }
 }
 

@@ -18,6 +18,7 @@
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Clock.h"
+#include "platform/PhysicalMemory.h"
 #include "platform/Prompt.h"
 #include "platform/RuntimeError.h"
 
@@ -56,7 +57,10 @@ frmWinsock::frmWinsock(QObject* parent)
       mClockTimer(this),
       mKeepConnectTimer(this),
       mTimeOutTimer(this),
-      mListener(new QTcpServer(this)) {
+      mGuard(this),
+      mListener(new QTcpServer(this)),
+      mInitDataLimitBytes(
+          std::max(Utf16FrameBuffer::kDefaultLimitBytes, Platform::PhysicalMemoryBytes() / 4)) {
   connect(&mClockTimer, &Platform::Timer::timeout, this, &frmWinsock::Clock);
   connect(&mKeepConnectTimer, &Platform::Timer::timeout, this, &frmWinsock::OnKeepConnectTimer);
   connect(&mTimeOutTimer, &Platform::Timer::timeout, this, &frmWinsock::OnTimeOutTimer);
@@ -64,6 +68,7 @@ frmWinsock::frmWinsock(QObject* parent)
   mKeepConnectTimer.start(kSupervisionIntervalMs);
   mTimeOutTimer.start(kSupervisionIntervalMs);
   connect(mListener, &QTcpServer::newConnection, this, &frmWinsock::OnNewConnection);
+  connect(&mGuard, &ListenerGuard::HandshakeExpired, this, &frmWinsock::OnHandshakeExpired);
   mLink.setUseDurableMode(true);
   connect(&mLink, &ctlDurableSocket::Connected, this, &frmWinsock::OnLinkConnected);
   connect(&mLink, &ctlDurableSocket::ConnectFailed, this, &frmWinsock::OnLinkConnectFailed);
@@ -218,8 +223,34 @@ void frmWinsock::SetAuthorized(qint16 socketIndex, bool authorized) {
   slot.authorized = authorized;
   const qint64 limitBytes = authorized ? mReceiveLimitBytes : kHandshakeLimitBytes;
   if (slot.buffer) slot.buffer->setLimitBytes(limitBytes);
-  if (slot.socket)
-    slot.socket->setReadBufferSize(std::min(limitBytes, Utf16FrameBuffer::kSocketReadBufferBytes));
+  if (!slot.socket) return;
+  slot.socket->setReadBufferSize(std::min(limitBytes, Utf16FrameBuffer::kSocketReadBufferBytes));
+  if (!authorized) return;
+  mGuard.HandshakeDone(*slot.socket);
+  mGuard.PasswordPassed(*slot.socket);
+}
+
+bool frmWinsock::IsPasswordWaiting(qint16 socketIndex) const {
+  const QTcpSocket* socket = mSlots[socketIndex].socket;
+  return socket && mGuard.IsWaiting(*socket);
+}
+
+bool frmWinsock::NoteWrongPassword(qint16 socketIndex) {
+  const QTcpSocket* socket = mSlots[socketIndex].socket;
+  if (!socket) return true;
+  const ListenerGuard::PasswordFailure failure = mGuard.PasswordFailed(*socket);
+  emit SocketErrorToClient(socketIndex, mSlots[socketIndex].computerName, failure.text);
+  return failure.close;
+}
+
+void frmWinsock::OnHandshakeExpired(const QTcpSocket* socket) {
+  for (qint16 index = 1; index <= mSlotCount; ++index) {
+    if (mSlots[index].socket != socket) continue;
+    emit SocketTimeout(index);
+    CloseSocket(index);
+    return;
+  }
+  mGuard.Forget(*socket);
 }
 
 // ---- Listening and client slots ----
@@ -366,7 +397,8 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   for (qint16 candidate = 1; candidate <= mSlotCount && index == 0; ++candidate)
     if (!mSlots[candidate].connected) index = candidate;
   if (index == 0 && mSlotCount < kMaxClients) index = static_cast<qint16>(mSlotCount + 1);
-  if (!mIsListen || index == 0) {
+  // A peer is held to its share before it takes a slot.
+  if (!mIsListen || index == 0 || mGuard.Admit(*socket) != ListenerGuard::Verdict::kAdmitted) {
     socket->abort();
     socket->deleteLater();
     return;
@@ -381,6 +413,7 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   slot.computerName.clear();
   slot.description.clear();
   slot.buffer.emplace(kHandshakeLimitBytes);
+  slot.load.reset();
   slot.socket = socket;
   socket->setParent(this);
   // A relayed change is a small message that must leave at once: Nagle's
@@ -410,6 +443,7 @@ void frmWinsock::CloseSocket(qint16 socketIndex) {
   if (!CheckIndex(socketIndex, QStringLiteral("CloseSocket"))) return;
   ClientSlot& slot = mSlots[socketIndex];
   if (slot.socket) {
+    mGuard.Forget(*slot.socket);
     if (socketIndex == mSlotCount) {
       DiscardSocket(slot.socket);
       slot.socket = nullptr;
@@ -420,6 +454,7 @@ void frmWinsock::CloseSocket(qint16 socketIndex) {
     }
   }
   slot.buffer.reset();
+  slot.load.reset();
   // What the slot's client sent up or was asked is no longer its business.
   mQueuedAdditions.ForgetOrigin(socketIndex);
   mChangeOrigins.RemoveIf(
@@ -427,10 +462,11 @@ void frmWinsock::CloseSocket(qint16 socketIndex) {
   mAwaitedAnswers.RemoveIf(
       [socketIndex](const AwaitedAnswer& entry) { return entry.socketIndex == socketIndex; });
   if (!slot.connected) return;
-  // The name goes with the client, whether or not it got as far as loading.
+  // The name goes with the client, whether or not it got as far as loading:
+  // every client that was granted an address is told gone.
   slot.computerName.clear();
   slot.description.clear();
-  if (slot.initialized) {
+  if (slot.initialized || slot.authorized) {
     slot.initialized = slot.setConnect = false;
     emit ClientDisconnected(socketIndex);
   }
@@ -442,7 +478,6 @@ void frmWinsock::OnClientReadyRead(qint16 socketIndex) {
   ClientSlot& slot = mSlots[socketIndex];
   QTcpSocket* socket = slot.socket;
   if (!socket || !slot.buffer) return;
-  slot.lastAccessTime = Now();
   qint64 added = 0;
   if (!slot.buffer->ReadFrom(*socket, added)) {
     // A peer that sends on without ever ending a message is cut off before it
@@ -457,6 +492,8 @@ void frmWinsock::OnClientReadyRead(qint16 socketIndex) {
   if (!slot.buffer) return;
   const QStringList frames = slot.buffer->TakeFrames();
   if (frames.isEmpty()) return;
+  // Only whole messages of a client through its handshake keep the slot open.
+  if (mGuard.IsHandshakeDone(*socket)) slot.lastAccessTime = Now();
   emit DataArrivedFromClient(socketIndex);
   for (const QString& frame : frames) {
     // A handler may have closed the slot; its later messages are not its own.
@@ -510,6 +547,52 @@ void frmWinsock::OnClientBytesWritten(qint16 socketIndex) {
   ClientSlot& slot = mSlots[socketIndex];
   if (!slot.setConnect) slot.lastAccessTime = Now();
   emit DataSendingToClient(socketIndex);
+  if (slot.load) WriteLoadPiece(socketIndex);
+}
+
+void frmWinsock::StartLoad(qint16 socketIndex, LanInitialData::Messages messages) {
+  ClientSlot& slot = mSlots[socketIndex];
+  slot.initialized = true;
+  slot.load.emplace(std::move(messages));
+  WriteLoadPiece(socketIndex);
+}
+
+void frmWinsock::WriteLoadPiece(qint16 socketIndex) {
+  // What the socket may hold unsent before the load waits for it to drain:
+  // enough to keep the connection busy, little beside a large load.
+  constexpr qint64 kWriteAheadBytes = 1024 * 1024;
+  ClientSlot& slot = mSlots[socketIndex];
+  slot.loadStepQueued = false;
+  QTcpSocket* socket = slot.socket;
+  if (!slot.load || !socket || socket->state() != QAbstractSocket::ConnectedState) return;
+  if (socket->bytesToWrite() > kWriteAheadBytes) return;  // its progress calls again
+  QByteArray bytes;
+  const LanLoadWriter::Step step = slot.load->Next(bytes);
+  if (step == LanLoadWriter::Step::kCannotCarry) {
+    // A message that cannot travel would leave its data empty at the client,
+    // which would take the rest for the whole; the client is told instead.
+    slot.load.reset();
+    slot.initialized = false;
+    mListenerCommands.RefuseClient(socketIndex, LanClientChecks::kInitDataRefused);
+    return;
+  }
+  if (!bytes.isEmpty()) {
+    emit DataSendingToClient(socketIndex);
+    socket->write(bytes);
+    if (!slot.setConnect) slot.lastAccessTime = Now();
+  }
+  if (step == LanLoadWriter::Step::kDone) {
+    const QList<QByteArray> held = slot.load->TakeHeld();
+    slot.load.reset();
+    for (const QByteArray& frame : held) SendFrameToClient(socketIndex, frame);
+    return;
+  }
+  // The next piece after the events at hand, relays among them.
+  if (socket->bytesToWrite() <= kWriteAheadBytes && !slot.loadStepQueued) {
+    slot.loadStepQueued = true;
+    QMetaObject::invokeMethod(
+        this, [this, socketIndex] { WriteLoadPiece(socketIndex); }, Qt::QueuedConnection);
+  }
 }
 
 // ---- Sending ----
@@ -533,7 +616,10 @@ bool frmWinsock::SendFrameToClient(qint16 socketIndex, const QByteArray& wireByt
   if (socketIndex >= 1 && socketIndex <= kMaxClients) {
     ClientSlot& slot = mSlots[socketIndex];
     QTcpSocket* socket = slot.socket;
-    if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+    if (slot.load && socket && socket->state() == QAbstractSocket::ConnectedState) {
+      slot.load->Hold(wireBytes);
+      sent = true;
+    } else if (socket && socket->state() == QAbstractSocket::ConnectedState) {
       emit DataSendingToClient(socketIndex);
       sent = socket->write(wireBytes) >= 0;
       // While a client loads its initial data, what it is sent keeps it alive.
@@ -586,6 +672,8 @@ void frmWinsock::Connect(const QString& remoteHost, qint32 remotePort, const QSt
                                         QStringLiteral("RES_NETWORK_NODE_NAME_REFUSED")));
     return;
   }
+  // A load the last parent announced made room that this link has not asked for.
+  mLink.setReceiveLimitBytes(mReceiveLimitBytes);
   mLink.setUseDurableMode(true);
   mLink.Connect(remoteHost, remotePort);
 }
@@ -609,6 +697,21 @@ void frmWinsock::CloseLinkFailing(const QString& description) {
   mLinkFailure = description;
   CloseLink();
   mLinkFailure.clear();
+}
+
+bool frmWinsock::MakeRoomForInitData(qint64 announcedBytes) {
+  if (announcedBytes > mInitDataLimitBytes) {
+    const auto megabytes = [](qint64 bytes) { return QString::number(bytes / 1048576.0, 'f', 1); };
+    CloseLinkFailing(Common::basCommonFunction::FormatResourceText(
+        QStringLiteral("RES_NETWORK_INIT_DATA_TOO_LARGE"), megabytes(announcedBytes),
+        megabytes(mInitDataLimitBytes)));
+    return false;
+  }
+  // Changes relayed between the size and the load may make it a little
+  // larger; the usual limit stays on top for them.
+  mLink.setReceiveLimitBytes(
+      std::max(mLink.ReceiveLimitBytes(), announcedBytes + mReceiveLimitBytes));
+  return true;
 }
 
 void frmWinsock::OnLinkConnected() {
@@ -803,25 +906,66 @@ void frmWinsock::QueueAddition(const QString& dataName, const QString& lines, qi
   if (mIsStoreQueued) return;
   mIsStoreQueued = true;
   // After the socket events at hand: whatever else they bring joins the queue.
-  QMetaObject::invokeMethod(this, &frmWinsock::StoreQueuedAdditions, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &frmWinsock::WriteQueuedAdditions, Qt::QueuedConnection);
 }
 
 void frmWinsock::StoreQueuedAdditions() {
+  WriteQueuedAdditions();
+  mGroupCommit.Settle();
+}
+
+void frmWinsock::WriteQueuedAdditions() {
   mIsStoreQueued = false;
   for (const SyncChangeQueue::Group& group : mQueuedAdditions.TakeGroups()) {
     try {
       // Each change was checked when it was queued. Joined by the line
       // delimiter they still form no frame token: each was checked with a
       // slash lent at both of its edges, as the delimiter's slashes are.
-      StoreCheckedAndRelay(kAddSyncData, group.dataName, group.lines);
+      if (mIsRootNode)
+        WriteForCommit(group);
+      else
+        StoreCheckedAndRelay(kAddSyncData, group.dataName, group.lines);
     } catch (const std::exception& error) {
       ReportError(kAddSyncData, FailureText(error));
-      // Each client whose change was not stored keeps it and sends it again.
-      for (const SyncChangeQueue::Change& change : group.changes)
-        if (change.origin != kFromParent)
-          RefuseChange(change.origin, kAddSyncData, group.dataName, change.lines,
-                       LanClientChecks::Refusal::kStoreFailed);
+      RefuseUnstored(group.dataName, group.changes);
     }
+  }
+}
+
+void frmWinsock::RefuseUnstored(const QString& dataName,
+                                const std::vector<SyncChangeQueue::Change>& changes) {
+  // Each client whose change was not stored keeps it and sends it again.
+  for (const SyncChangeQueue::Change& change : changes)
+    if (change.origin != kFromParent)
+      RefuseChange(change.origin, kAddSyncData, dataName, change.lines,
+                   LanClientChecks::Refusal::kStoreFailed);
+}
+
+void frmWinsock::WriteForCommit(const SyncChangeQueue::Group& group) {
+  clsFileData& entry = DataEntry(group.dataName);
+  const bool isJournal = group.dataName == kChanges;
+  QString stored = group.lines;
+  if (isJournal) {
+    stored = mStoredChangeKeys.NewLines(group.lines);
+    if (stored.isEmpty() && !group.lines.isEmpty()) return;  // every record is held already
+  }
+  const qint64 sizeBefore = entry.WriteUnsynced(stored);
+  // Held from now on, so that a copy sent again before the sync is not written twice.
+  if (isJournal) mStoredChangeKeys.Hold(stored);
+  mGroupCommit.Add({&entry, group.dataName, stored, sizeBefore, group.changes});
+}
+
+void frmWinsock::CommitAddition(const GroupCommit::Addition& addition) {
+  addition.entry->TakeIn(addition.lines);
+  RelayStored(kAddSyncData, addition.dataName, addition.lines);
+}
+
+void frmWinsock::FailAdditions(const std::vector<GroupCommit::Addition>& additions,
+                               const QString& reason) {
+  ReportError(kAddSyncData, reason);
+  for (const GroupCommit::Addition& addition : additions) {
+    if (addition.dataName == kChanges) mStoredChangeKeys.Forget(addition.lines);
+    RefuseUnstored(addition.dataName, addition.changes);
   }
 }
 
@@ -849,8 +993,13 @@ void frmWinsock::StoreCheckedAndRelay(const QString& command, const QString& dat
     entry.RenewData(lines);
     if (isJournal) mStoredChangeKeys.Rebuild(lines.split(Tokens::kLineDelimiter));
   }
-  // One frame for every client, encoded once. It was checked above: leaving
-  // out whole lines that are held already cannot form a token.
+  RelayStored(command, dataName, stored);
+}
+
+void frmWinsock::RelayStored(const QString& command, const QString& dataName,
+                             const QString& stored) {
+  // One frame for every client, encoded once. It was checked before it was
+  // stored: leaving out whole lines that are held already cannot form a token.
   const QByteArray frame =
       LanMessageFrame::ToWireBytes(LanMessageFrame::Build(command, dataName, stored));
   for (qint16 index = 1; index <= mSlotCount; ++index)

@@ -9,9 +9,13 @@
 #include <optional>
 
 #include "client/network/BoundedLedger.h"
+#include "client/network/GroupCommit.h"
 #include "client/network/LanClientChecks.h"
+#include "client/network/LanInitialData.h"
 #include "client/network/LanListenerCommands.h"
+#include "client/network/LanLoadWriter.h"
 #include "client/network/LanRemoteCommands.h"
+#include "client/network/ListenerGuard.h"
 #include "client/network/StoredChangeKeys.h"
 #include "client/network/SyncChangeQueue.h"
 #include "client/network/Utf16FrameBuffer.h"
@@ -148,6 +152,17 @@ class frmWinsock : public QObject {
   // may take before the client is disconnected.
   qint64 ReceiveLimitBytes() const { return mReceiveLimitBytes; }
   void setReceiveLimitBytes(qint64 limitBytes);
+  // The most initial data this node takes from its parent: the link's
+  // receive limit follows the size the parent announces up to this, and a
+  // larger load is declined with the reason. A quarter of the computer's
+  // memory by default, since the load is held a few times over while it is
+  // split and stored.
+  qint64 InitDataLimitBytes() const { return mInitDataLimitBytes; }
+  void setInitDataLimitBytes(qint64 limitBytes) { mInitDataLimitBytes = limitBytes; }
+
+  // The handshake time, the unfinished handshakes an address may hold and
+  // the password tries of every client slot.
+  ListenerGuard& Guard() { return mGuard; }
 
   // Synchronised data: applied and relayed at the root or when it came from
   // the parent, otherwise sent up towards the root.
@@ -232,6 +247,9 @@ class frmWinsock : public QObject {
     bool slept = false;
     double lastAccessTime = 0.0;
     std::optional<Utf16FrameBuffer> buffer;
+    // The initial data on its way out, with what must follow it.
+    std::optional<LanLoadWriter> load;
+    bool loadStepQueued = false;
     QString computerName;
     QString description;
     // The address granted to the client and the computer name it was granted under.
@@ -240,8 +258,15 @@ class frmWinsock : public QObject {
   };
 
   // Writes a frame already checked and encoded; false when the slot's
-  // socket is not connected.
+  // socket is not connected. While the slot's initial data is on its way
+  // out, the frame waits behind it.
   bool SendFrameToClient(qint16 socketIndex, const QByteArray& wireBytes);
+  // Sends the slot its initial data, taken now, a piece at a time; the slot
+  // receives every relayed change from now on, after the load.
+  void StartLoad(qint16 socketIndex, LanInitialData::Messages messages);
+  // Hands the socket the next piece of the slot's load while the socket
+  // holds little unsent, and comes back for more from the event loop.
+  void WriteLoadPiece(qint16 socketIndex);
   bool CheckIndex(qint16 socketIndex, const QString& routine);
   void ReportError(const QString& routine, const QString& description);
   void WriteTrace(const QString& text) const;
@@ -254,6 +279,11 @@ class frmWinsock : public QObject {
   QString BranchPrefix(qint16 socketIndex) const;
   // Grants or withdraws the slot's address, with the receive limit that goes with it.
   void SetAuthorized(qint16 socketIndex, bool authorized);
+  // Counts a wrong node password from the slot and logs it in the network
+  // error list. True when the slot must be closed now.
+  bool NoteWrongPassword(qint16 socketIndex);
+  bool IsPasswordWaiting(qint16 socketIndex) const;
+  void OnHandshakeExpired(const QTcpSocket* socket);
 
   void MakeListenerID();
   void SleepSocket(qint16 socketIndex);
@@ -282,9 +312,20 @@ class frmWinsock : public QObject {
   // of this round of socket events. Throws, with nothing queued, when it
   // could never be stored or relayed.
   void QueueAddition(const QString& dataName, const QString& lines, qint16 origin);
-  // Stores and relays every queued addition. Runs before this node handles
-  // any other message or change, so that the order stays the arrival order.
+  // Stores and relays every queued addition, and waits for those written
+  // and not yet synced. Runs before this node handles any other message or
+  // change, so that the order stays the arrival order.
   void StoreQueuedAdditions();
+  // The same without the wait: at the root each addition is written to its
+  // file and taken in and relayed once the group commit's sync has passed.
+  void WriteQueuedAdditions();
+  void WriteForCommit(const SyncChangeQueue::Group& group);
+  void CommitAddition(const GroupCommit::Addition& addition);
+  void FailAdditions(const std::vector<GroupCommit::Addition>& additions, const QString& reason);
+  // Tells each client whose change could not be stored to send it again.
+  void RefuseUnstored(const QString& dataName, const std::vector<SyncChangeQueue::Change>& changes);
+  // Relays a stored change to every initialised client.
+  void RelayStored(const QString& command, const QString& dataName, const QString& stored);
   void SendChangeUp(const QString& command, const QString& dataName, const QString& lines,
                     qint16 origin);
   void RefuseChange(qint16 socketIndex, const QString& command, const QString& dataName,
@@ -323,6 +364,9 @@ class frmWinsock : public QObject {
   void OnLinkSessionRestarted();
   // Closes the link during the handshake, with the reason as the failure's description.
   void CloseLinkFailing(const QString& description);
+  // Lets the link take the initial data of the announced size; false, with
+  // the link closed and the reason given, when this node cannot hold it.
+  bool MakeRoomForInitData(qint64 announcedBytes);
   void ProcessClientSocketBuffer();
 
   LanCommandHandler* mHandler = nullptr;
@@ -333,6 +377,7 @@ class frmWinsock : public QObject {
   Platform::Timer mClockTimer;
   Platform::Timer mKeepConnectTimer;
   Platform::Timer mTimeOutTimer;
+  ListenerGuard mGuard;
   double mLastKeepConnect = 0.0;
   clsFolderData* mFolderData = nullptr;
   QString mComputerName;
@@ -346,11 +391,15 @@ class frmWinsock : public QObject {
   std::array<ClientSlot, kMaxClients + 1> mSlots;
   int mSlotCount = 0;
   qint64 mReceiveLimitBytes = Utf16FrameBuffer::kDefaultLimitBytes;
+  qint64 mInitDataLimitBytes;
   ctlDurableSocket mLink;
   BoundedLedger<ChangeOrigin> mChangeOrigins{kLedgerCapacity};
   BoundedLedger<AwaitedAnswer> mAwaitedAnswers{kLedgerCapacity};
   StoredChangeKeys mStoredChangeKeys;
   SyncChangeQueue mQueuedAdditions;
+  GroupCommit mGroupCommit{[this](const GroupCommit::Addition& addition) { CommitAddition(addition); },
+                           [this](const std::vector<GroupCommit::Addition>& additions,
+                                  const QString& reason) { FailAdditions(additions, reason); }};
   bool mIsStoreQueued = false;
   QMetaObject::Connection mFolderOpened;
   QString mLinkFailure;

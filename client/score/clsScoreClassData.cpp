@@ -7,6 +7,7 @@
 #include "client/score/clsScoreData.h"
 #include "client/score/clsScoreRunnerData.h"
 #include "common/CbasGeneralTime.h"
+#include "common/TimeLimit.h"
 #include "platform/Format.h"
 
 namespace OrvikClient2 {
@@ -79,13 +80,14 @@ QString clsScoreClassData::PunchingFinishCodeToString() const {
 }
 
 float clsScoreClassData::LateDeduction(double RecordTime) const {
-  if (standardTime_ == kNoTime || RecordTime == kNoRecordTime || RecordTime <= standardTime_)
+  if (standardTime_ == kNoTime || RecordTime == kNoRecordTime ||
+      !Common::TimeLimit::IsPast(standardTime_, RecordTime))
     return 0.0f;
   using Common::CbasGeneral::TimeToSeconds;
   // Seconds late up to the extended time, and beyond it.
   int32_t standardLate = TimeToSeconds(RecordTime - standardTime_);
   int32_t extendedLate = 0;
-  if (extendedTime_ != kNoTime && RecordTime > extendedTime_) {
+  if (extendedTime_ != kNoTime && Common::TimeLimit::IsPast(extendedTime_, RecordTime)) {
     extendedLate = TimeToSeconds(RecordTime - extendedTime_);
     standardLate -= extendedLate;
   }
@@ -102,11 +104,13 @@ float clsScoreClassData::LateDeduction(double RecordTime) const {
 }
 
 bool clsScoreClassData::IsLate(double RecordTime, double FinishTime) const {
-  if (maximumTime_ != kNoTime && RecordTime != kNoRecordTime && RecordTime > maximumTime_)
+  if (maximumTime_ != kNoTime && RecordTime != kNoRecordTime &&
+      Common::TimeLimit::IsPast(maximumTime_, RecordTime))
     return true;
   const clsClassData* classData = ClassDataObject();
   const double latestFinish = classData ? classData->FinishTimeLimit() : kNoTime;
-  return latestFinish != kNoTime && FinishTime != kNoRecordTime && FinishTime > latestFinish;
+  return latestFinish != kNoTime && FinishTime != kNoRecordTime &&
+         Common::TimeLimit::IsPast(latestFinish, FinishTime);
 }
 
 void clsScoreClassData::RefreshScorePoint(ScoreCheckList* ControlCheckList,

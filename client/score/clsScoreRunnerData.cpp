@@ -6,6 +6,7 @@
 #include "client/score/clsScoreData.h"
 #include "client/score/clsScoreResultLine.h"
 #include "common/CbasGeneralTime.h"
+#include "common/TimeLimit.h"
 #include "common/basCommonFunctionResources.h"
 
 namespace OrvikClient2 {
@@ -65,7 +66,7 @@ void clsScoreRunnerData::CopyRunner(const clsRunnerData* runner) {
 float clsScoreRunnerData::TimeDeduction() {
   const double standardTime = scoreClass_->StandardTime();
   lateForStandardTime_ = standardTime != kNoTime && recordTime_ != kNoRecordTime &&
-                         recordTime_ > standardTime;
+                         Common::TimeLimit::IsPast(standardTime, recordTime_);
   return scoreClass_->LateDeduction(recordTime_);
 }
 

@@ -2,11 +2,11 @@
 
 #include "client/cards/clsCardData.h"
 #include "client/data/basTableFile.h"
-#include "client/entities/RelayTimes.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/score/clsTeamData.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
+#include "common/TimeLimit.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/DateSerial.h"
 #include "platform/Format.h"
@@ -198,12 +198,7 @@ TeamRestrictionCheckResult clsTeamRestriction::CheckMaximumTime(double time,
                                                                 int32_t milliSec) const {
   TeamRestrictionCheckResult result;
   if (time == clsTeamData::kNoTime || maximumTime_ == clsTeamData::kNoTime) return result;
-  // Team times are sums and differences of day fractions that stand for
-  // whole seconds; compared as such, a time equal to the limit is not a hair
-  // over or under it.
-  const double seconds = RelayTimes::WholeSeconds(time);
-  const double limit = RelayTimes::WholeSeconds(maximumTime_);
-  if (seconds > limit || (seconds == limit && milliSec > 0)) {
+  if (Common::TimeLimit::IsPast(maximumTime_, time, milliSec)) {
     result.SetTimeOverFlag = true;
     result.CheckInfo = GetResourceText("RES_CLIENT_STATUS_TIME_OVER");
   }

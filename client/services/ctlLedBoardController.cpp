@@ -10,6 +10,7 @@
 #include "client/network/ClientSystemHost.h"
 #include "common/EventHandlerGuard.h"
 #include "platform/CodePage.h"
+#include "platform/SerialLineLoss.h"
 #include "platform/SerialPortDevices.h"
 
 namespace OrvikClient2 {
@@ -45,9 +46,9 @@ ctlLedBoardController::ctlLedBoardController(QObject* parent)
     Common::RunEventHandler(QStringLiteral("ctlLedBoardController.comBoard_OnComm"),
                             [this] { OnReadyRead(); });
   });
-  connect(port_, &QSerialPort::errorOccurred, this, [this] {
+  Platform::WatchSerialLineLoss(*port_, [this] {
     Common::RunEventHandler(QStringLiteral("ctlLedBoardController.comBoard_OnComm"),
-                            [this] { OnPortError(); });
+                            [this] { OnLineLost(); });
   });
 }
 
@@ -168,9 +169,9 @@ void ctlLedBoardController::OnReadyRead() {
   if (received_.contains(current_.expectedReply)) FinishCommand();
 }
 
-void ctlLedBoardController::OnPortError() {
+void ctlLedBoardController::OnLineLost() {
   // A board unplugged while connected: the line is gone, so the board is too.
-  if (port_->error() != QSerialPort::ResourceError || status_ != olbsConnect) return;
+  if (status_ != olbsConnect) return;
   commands_.clear();
   replyTimer_.stop();
   awaitingReply_ = false;

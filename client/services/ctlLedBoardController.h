@@ -68,7 +68,7 @@ class ctlLedBoardController : public QObject {
   void SendNextCommand();
   void FinishCommand();
   void OnReadyRead();
-  void OnPortError();
+  void OnLineLost();
   void ClosePort();
   void ShowText(const QString& text);
   void ShowResult(const QString& rank, const QString& name, const QString& result);

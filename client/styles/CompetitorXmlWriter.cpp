@@ -256,8 +256,11 @@ void CompetitorXmlWriter::AddPersonNodes(const XmlElement& element, const clsRun
                         runner.SexToString(QStringLiteral("m"), QStringLiteral("f")));
   if (!runner.MultiDayEntryId().isEmpty())
     element.AppendElement(QStringLiteral("multi-day-entry-id"), runner.MultiDayEntryId());
-  element.AppendElement(QStringLiteral("status"), runner.StatusToString())
-      .SetAttribute(QStringLiteral("type"), runner.StatusToAlphabetString());
+  const XmlElement status = element.AppendElement(QStringLiteral("status"), runner.StatusToString());
+  status.SetAttribute(QStringLiteral("type"), runner.StatusToAlphabetString());
+  // The mark beside the result where the lists on screen show one.
+  if (const QString mark = StatusMark(runner); !mark.isEmpty())
+    status.SetAttribute(QStringLiteral("mark"), mark);
 
   const XmlElement fields = element.AppendElement(QStringLiteral("option-fields"));
   for (const QString& field : *dataSystem_.MainDataObject()->RunnerDataOptionFieldTable())

@@ -6,6 +6,10 @@
 #include "platform/NumberText.h"
 #include "platform/XmlElement.h"
 
+namespace OrvikClient2 {
+class clsRunnerData;
+}
+
 namespace OrvikClient2::EventXmlValues {
 
 // The forms the event document writes its values in.
@@ -32,6 +36,11 @@ inline Platform::XmlElement AppendList(const Platform::XmlElement& parent, const
 // "normal") and, for a normal one, the time.
 void AppendRankFixRecordTime(const Platform::XmlElement& parent, const QString& type,
                              double recordTime);
+
+// The mark the result lists on screen show beside a runner's result (over
+// the time limit, over the percentage limit, disqualified, irregular, rank
+// fixed), in the program's language; empty for a plain finish.
+QString StatusMark(const clsRunnerData& runner);
 
 // A difference of two running times as the lists show how far one is behind
 // another: h:nn:ss from an hour, nn:ss from ten minutes, n:ss below, a "-"

@@ -151,7 +151,7 @@ QString StylePathVariables::ReplacePathVariables(const clsStyleItem& style, cons
                                                  const QVariant& currentObject,
                                                  const clsXmlGeneratedData* holder) const {
   QString result = text;
-  Replace(result, QStringLiteral("$temp"), Common::basCommonFunction::GetAppTempFolder());
+  Replace(result, QStringLiteral("$temp"), Common::basCommonFunction::GetProcessTempFolder());
   Replace(result, QStringLiteral("$desktop"), Desktop());
   Replace(result, QStringLiteral("$documents"), Documents());
   Replace(result, QStringLiteral("$style"), StyleFolder(style));
@@ -199,7 +199,7 @@ QString StylePathVariables::GetCommandFolder(const clsStyleItem& style,
   if (folderElement.IsNull()) return base;
   QString result = folderElement.Text();
   const std::pair<QString, std::function<QString()>> folders[] = {
-      {QStringLiteral("$temp"), [] { return Common::basCommonFunction::GetAppTempFolder(); }},
+      {QStringLiteral("$temp"), [] { return Common::basCommonFunction::GetProcessTempFolder(); }},
       {QStringLiteral("$desktop"), Desktop},
       {QStringLiteral("$documents"), Documents},
       {QStringLiteral("$style"), [&style] { return StyleFolder(style); }},

@@ -20,7 +20,6 @@
 #include "common/CbasGeneralText.h"
 #include "common/ObjectRef.h"
 #include "common/TextFileWriter.h"
-#include "common/basCommonFunctionSettings.h"
 #include "platform/RuntimeError.h"
 #include "platform/XmlDocument.h"
 
@@ -37,6 +36,10 @@ using Common::ObjectRef;
 using Platform::XmlNode;
 using Platform::StyleSheetTransform;
 using Parameters = StyleSheetTransform::Parameters;
+
+// Locale id 0: the program's code page, which follows its language, not the
+// operating system's locale.
+constexpr int kProgramCodePage = 0;
 
 [[noreturn]] void FailFileError(const QString& description) {
   throw Platform::RuntimeError(Platform::ErrorCode::FileError, description);
@@ -87,10 +90,10 @@ void WriteLines(const QString& path, const QStringList& lines, bool unicode) {
   Common::TextFileWriter writer(
       path, unicode ? Common::TextFileWriter::Start::UnicodeMark
                     : Common::TextFileWriter::Start::Nothing);
-  const int lcid = Common::basCommonFunction::GetSystemLcid();
-  for (const QString& line : lines) {
-    if (unicode) writer.WriteUnicodeLine(line);
-    else writer.WriteAnsiLine(line, lcid);
+  if (unicode) {
+    for (const QString& line : lines) writer.WriteUnicodeLine(line);
+  } else {
+    writer.WriteAnsiLines(lines, kProgramCodePage);
   }
   writer.Commit();
 }

@@ -9,6 +9,7 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/services/PrintPlaceholders.h"
 #include "client/services/clsPrintItem.h"
+#include "client/styles/EventXmlValues.h"
 #include "client/styles/GeneratedDataWriter.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
@@ -105,6 +106,7 @@ void clsXmlData::ReplaceCompetitorPrintParams(const clsStyleItem& style, clsRunn
     if (name == QLatin1String("%%card-number%%"))
       return runner.CardNumberToString(Or(format, QStringLiteral("0")));
     if (name == QLatin1String("%%rank%%")) return rankText;
+    if (name == QLatin1String("%%status-mark%%")) return EventXmlValues::StatusMark(runner);
     if (name == QLatin1String("%%long-rank%%")) return FormatRankText(rankText);
     if (name == QLatin1String("%%class-entry-count%%"))
       return classData ? Count(classData->RunnerTable().Count()) : QString();

@@ -6,7 +6,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/frmDisconnect.h"
 #include "client/styles/clsStyleData.h"
-#include "client/system/ClientSystemSetupTarget.h"
+#include "client/system/StoredSetupTarget.h"
 #include "client/system/clsClientSystem.h"
 #include "client/system/frmInitData.h"
 #include "client/system/frmLoadLocal.h"
@@ -82,11 +82,17 @@ void ClientSystemWindows::ShowDataErrorWindow(QWidget* owner, const QStringList&
   Common::basCommonFunction::ShowFormModeless(owner, window);
 }
 
-void ClientSystemWindows::ShowSetupWindow(QWidget* owner, clsClientSystem& clientSystem,
-                                          const QString& programFolder) {
+void ClientSystemWindows::ShowSetupWindow(QWidget* owner, const QString& programFolder) {
   auto* window = new frmSetupEnv(owner);
   Common::basCommonFunction::ShowFormModeless(owner, window);
-  window->setClientSystemObject(new ClientSystemSetupTarget(clientSystem, window), programFolder);
+  window->setClientSystemObject(new StoredSetupTarget(window), programFolder);
+}
+
+void ClientSystemWindows::RunSetupWindow(const QString& programFolder) {
+  StoredSetupTarget target;
+  auto* window = new frmSetupEnv;
+  window->show();
+  window->RunAtOnce(&target, programFolder);
 }
 
 ClientSystemWindows& ClientSystemWindows::Current() {

@@ -40,10 +40,13 @@ class ClientSystemWindows {
   // Lists the table lines that failed to load; closing it disconnects.
   virtual void ShowDataErrorWindow(QWidget* owner, const QStringList& errorList,
                                    clsNetworkSystem& networkSystem);
-  // The first-run set-up of the client system's folders and settings, run
-  // from the installation folder `programFolder`.
-  virtual void ShowSetupWindow(QWidget* owner, clsClientSystem& clientSystem,
-                               const QString& programFolder);
+  // The first-run set-up of this user's folders and settings, run from the
+  // installation folder `programFolder`: shown modeless over `owner`, it
+  // works from its timer.
+  virtual void ShowSetupWindow(QWidget* owner, const QString& programFolder);
+  // The same set-up at a program's start, before any window: shown, it works
+  // at once and closes before this returns.
+  virtual void RunSetupWindow(const QString& programFolder);
 
   // The windows of the program: these unless a test installed others.
   static ClientSystemWindows& Current();

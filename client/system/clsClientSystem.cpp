@@ -16,6 +16,8 @@
 #include "client/entities/clsPersonalData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/ClientChangeSenderCheck.h"
+#include "client/journal/clsChangesData.h"
+#include "client/journal/clsOperationData.h"
 #include "client/journal/clsLocalSystem.h"
 #include "client/network/QtNetworkSystemWindows.h"
 #include "client/network/basClient.h"
@@ -30,6 +32,7 @@
 #include "client/styles/clsStyleData.h"
 #include "client/system/ClientLocalSystemParts.h"
 #include "client/system/ClientSystemWindows.h"
+#include "client/system/FirstRunSetup.h"
 #include "client/system/DataSystemComponent.h"
 #include "client/system/EventIdentity.h"
 #include "client/system/LocalFolderSettings.h"
@@ -50,6 +53,7 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/PrivateFolder.h"
+#include "platform/Prompt.h"
 
 namespace OrvikClient2 {
 
@@ -112,7 +116,7 @@ clsClientSystem::clsClientSystem(std::vector<ClientComponentFactory> componentFa
     : ClientSystemHost(parent), componentFactories_(std::move(componentFactories)) {
   Common::basCommonFunction::LoadCommonSettings();
   Common::basCommonFunction::LoadResourceTexts();
-  configData_.setKeyName(QStringLiteral("Orvik\\2.0\\Client"));
+  configData_.setKeyName(kSettingsKey);
   systemEventListener_ = std::make_unique<clsSystemEventListener>();
   systemEventListener_->SetClientSystemObject(*this);
 }
@@ -222,11 +226,7 @@ void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescr
   networkSystem_->setDebugMode(debugMode_);
   // The options data tells the data folder which optional blocks the event
   // holds; the sender rules keep each node to its own chat lines and settings.
-  clsNetworkData* link = networkSystem_->NetworkDataObject();
-  optionsData_ = std::make_unique<clsOptionsData>();
-  optionsData_->SetSyncDataObject(networkSystem_->SyncDataObject(QStringLiteral("OPTIONS")));
-  optionsData_->Init();
-  link->FolderDataObject()->SetOptionsDataObject(optionsData_.get());
+  optionsData_ = clsOptionsData::ServeOn(*networkSystem_);
   ClientChangeSenderCheck::InstallOn(*networkSystem_);
   // The network system's own connecting window and disconnect notice stay off:
   // the client system decides on the notice itself.
@@ -307,21 +307,11 @@ void clsClientSystem::AddFunctionConditionChangeLog(const QString& functionName,
                                                                          workingIndex);
 }
 
-bool clsClientSystem::NeedsVersionUp() const {
-  const QString printStyles = Common::CbasGeneral::AddPathSeparator(
-                                  LocalFolderSettings().DefaultStyleFolder()) +
-                              QStringLiteral("Print");
-  const QString menu = QStringLiteral("MENU");
-  return !Common::CbasGeneral::FolderExists(printStyles) ||
-         configData_.Value(menu, QStringLiteral("VERSION")) !=
-             Common::basCommonFunction::GetVersionText() ||
-         configData_.Value(menu, QStringLiteral("LANGUAGE")) !=
-             Common::basCommonFunction::GetLanguage();
-}
+bool clsClientSystem::NeedsVersionUp() const { return FirstRunSetup::IsNeeded(); }
 
 void clsClientSystem::CheckVersionUp() {
   if (!NeedsVersionUp()) return;
-  ClientSystemWindows::Current().ShowSetupWindow(MainFormObject(), *this,
+  ClientSystemWindows::Current().ShowSetupWindow(MainFormObject(),
                                                  Common::basCommonFunction::GetAppBaseFolder());
 }
 
@@ -348,9 +338,19 @@ void clsClientSystem::ShowManual() {
   const QString manual = Common::CbasGeneral::AddPathSeparator(
                              Common::basCommonFunction::GetAppBaseFolder()) +
                          QStringLiteral("Manual");
-  Common::CbasWinAPI::ShellOpen(0, Common::CbasGeneral::AddPathSeparator(manual) +
-                                       QStringLiteral("index.htm"),
-                                manual, QString());
+  const QString startPage =
+      Common::CbasGeneral::AddPathSeparator(manual) + QStringLiteral("index.htm");
+  if (Common::CbasWinAPI::ShellOpen(0, startPage, manual, QString()) ==
+      Common::CbasWinAPI::kShellSuccess)
+    return;
+  // Without a word the menu would seem to do nothing.
+  Platform::Prompt::Message message;
+  message.text = Common::basCommonFunction::FormatResourceText(
+      QStringLiteral("RES_MESSAGE_MANUAL_NOT_FOUND"),
+      Common::CbasGeneral::ToPlatformSeparators(startPage));
+  message.title = QStringLiteral("Orvik 2");
+  message.icon = Platform::Prompt::Icon::Information;
+  Platform::Prompt::Current().ShowMessage(message);
 }
 
 QString clsClientSystem::ShowOpenDialog(const QString& TitleValue, const QString& FilterValue,
@@ -453,6 +453,12 @@ QObject* clsClientSystem::CheckInterceptObjectWindow(const QVariant& objectValue
 }
 
 void clsClientSystem::PrepareTerminate() {
+  // What an operator entered and was not yet sent goes before the link
+  // closes; the wait list keeps it should the link be gone already.
+  if (clsDataSystem* dataSystem = DataSystemObject()) {
+    if (clsChangesData* journal = dataSystem->ChangesDataObject()) journal->FlashStock();
+  }
+  if (clsOperationData* log = OperationDataObject()) log->FlashStock();
   for (const auto& component : components_) component->PrepareTerminate();
   if (networkSystem_ != nullptr) networkSystem_->PrepareTerminate();
   emit Terminating();
@@ -461,7 +467,6 @@ void clsClientSystem::PrepareTerminate() {
 void clsClientSystem::OnConnected() {
   const clsNetworkData* link = networkSystem_->NetworkDataObject();
   connectedAsRoot_ = link->IsRootNode();
-  connectedRemoteName_ = connectedAsRoot_ ? QString() : link->RemoteComputerName();
   if (connectedAsRoot_) KeepEventIdentityInShape();
   emit Connected();
 }
@@ -472,12 +477,11 @@ void clsClientSystem::KeepEventIdentityInShape() {
   if (eventData != nullptr) EventIdentity::KeepEventIdInShape(*eventData);
 }
 
-// No notice for a disconnect that was asked for, for the root, or for a
-// client of a node on this same computer.
+// No notice for a disconnect that was asked for or for the root. A client
+// of a node on this same computer is told like any other: it has lost its
+// event all the same.
 bool clsClientSystem::IsLinkLossExpected() const {
-  return connectedAsRoot_ ||
-         connectedRemoteName_ == networkSystem_->NetworkDataObject()->ThisComputerName() ||
-         connectedRemoteName_ == u"localhost";
+  return connectedAsRoot_;
 }
 
 void clsClientSystem::OnDisconnected() {

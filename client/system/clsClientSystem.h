@@ -41,6 +41,8 @@ class clsClientSystem : public ClientSystemHost {
   Q_OBJECT
 
  public:
+  // The settings key of the client settings.
+  static inline const QString kSettingsKey = QStringLiteral("Orvik\\2.0\\Client");
   // Builds the components of ClientComponentFactories() during Init.
   explicit clsClientSystem(QObject* parent = nullptr);
   // Builds the given components instead, in their order.
@@ -54,7 +56,7 @@ class clsClientSystem : public ClientSystemHost {
   clsLocalSystem* LocalSystemObject() const override { return localSystem_.get(); }
   clsNetworkSystem* NetworkSystemObject() const override { return networkSystem_; }
   // The event's optional data blocks; nothing until Init.
-  clsOptionsData* OptionsDataObject() const override { return optionsData_.get(); }
+  clsOptionsData* OptionsDataObject() const override { return optionsData_; }
   // Nothing until Init.
   clsDataSystem* DataSystemObject() const override;
   // The operation log; nothing until Init.
@@ -114,14 +116,13 @@ class clsClientSystem : public ClientSystemHost {
   void AddFunctionStopLog(const QString& functionName, qint32 workingIndex = 0) override;
   void AddFunctionConditionChangeLog(const QString& functionName, const QString& condition,
                                      qint32 workingIndex = 0) override;
-  // Opens the first-run set-up over the main window when the stored version
-  // or language is not the running one, or the default styles lack their
-  // print styles.
+  // Opens the first-run set-up over the main window when it is needed
+  // (FirstRunSetup::IsNeeded).
   void CheckVersionUp();
   bool NeedsVersionUp() const;
   // Empties the default style folder and unpacks the installation's style
   // package ("Style.cab") into it.
-  void UnpackDefaultStyle(qintptr aWindowHandler = 0);
+  static void UnpackDefaultStyle(qintptr aWindowHandler = 0);
   // Brings an open version window forward, or shows a new one over the main window.
   void ShowVersionDialog();
   // Opens the manual ("Manual/index.htm" of the installation) with its program.
@@ -176,7 +177,8 @@ class clsClientSystem : public ClientSystemHost {
   QPointer<QObject> mainForm_;
   std::unique_ptr<clsLocalSystem> localSystem_;
   clsNetworkSystem* networkSystem_ = nullptr;
-  std::unique_ptr<clsOptionsData> optionsData_;
+  // Owned by the network system.
+  clsOptionsData* optionsData_ = nullptr;
   // The network system's windows, installed while this system lives when the
   // program has a widget main window and no other windows are installed.
   std::unique_ptr<QtNetworkSystemWindows> networkWindows_;
@@ -186,7 +188,6 @@ class clsClientSystem : public ClientSystemHost {
   bool initialized_ = false;
   bool normalDisconnect_ = false;
   bool connectedAsRoot_ = false;
-  QString connectedRemoteName_;
 };
 
 }  // namespace OrvikClient2

@@ -40,12 +40,22 @@ void frmSetupEnv::setClientSystemObject(SetupEnvironmentTarget* clientSystem,
   tmrStep_->start(kStepMs);
 }
 
+void frmSetupEnv::RunAtOnce(SetupEnvironmentTarget* clientSystem, const QString& programFolder) {
+  clientSystem_ = clientSystem;
+  programFolder_ = programFolder;
+  mSetupFinished = false;
+  repaint();
+  RunSetup();
+  Finish();
+}
+
 void frmSetupEnv::OnTimer() {
   repaint();
   if (mSetupFinished) {
     Finish();
   } else {
     RunSetup();
+    tmrStep_->start(kStepMs);
   }
 }
 
@@ -55,7 +65,6 @@ void frmSetupEnv::RunSetup() {
   setup.Run();
   mDataFolderMoved = setup.DataFolderMoved();
   mSetupFinished = true;
-  tmrStep_->start(kStepMs);
 }
 
 // Users who started the program before learn where their data went; a

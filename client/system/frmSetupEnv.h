@@ -25,6 +25,9 @@ class frmSetupEnv : public QDialog {
   // The client system to set up (not owned; it must outlive the work) and the
   // installation folder. Starts the work.
   void setClientSystemObject(SetupEnvironmentTarget* clientSystem, const QString& programFolder);
+  // The same work done at once, for a start that waits for it; the window
+  // closes before this returns.
+  void RunAtOnce(SetupEnvironmentTarget* clientSystem, const QString& programFolder);
 
   bool SetupFinished() const { return mSetupFinished; }
 

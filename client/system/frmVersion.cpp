@@ -14,6 +14,8 @@ using Common::frmTwips::ToPixels;
 frmVersion::frmVersion(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // The product it names, wherever the window is listed.
+  setWindowTitle(QStringLiteral("Orvik 2"));
   setFixedSize(ToPixels(9495), ToPixels(3000));
   auto* panel = new VersionPanel(this);
   auto* cmdClose = new QPushButton(

@@ -11,18 +11,14 @@
 
 namespace OrvikClientCtrl2 {
 
-std::optional<int32_t> clsRunnerCardInput::ReadFirstNumber(const QString& text) {
+std::optional<int32_t> clsRunnerCardInput::ReadNumber(const QString& text) {
   if (text.isEmpty()) return 0;
   const std::optional<double> number =
       Platform::NumberText::ToNumber(Common::CbasGeneral::ToHalfWidth(text));
   if (!number) return std::nullopt;
-  return Platform::Rounding::ToLongHalfEven(*number);
-}
-
-int32_t clsRunnerCardInput::ReadFurtherNumber(const QString& text) {
-  return Platform::Rounding::ToLongHalfEven(
-             Platform::NumberText::LeadingNumber(Common::CbasGeneral::ToHalfWidth(text)))
-      .value_or(0);
+  const std::optional<int32_t> card = Platform::Rounding::ToLongHalfEven(*number);
+  if (!card || *card < 0) return std::nullopt;
+  return card;
 }
 
 void clsRunnerCardInput::CloseGaps(std::array<int32_t, 5>& numbers) {

@@ -26,12 +26,10 @@ struct RunnerCardValues {
 // they give against the competitor's present values.
 class clsRunnerCardInput {
  public:
-  // The first card number: a number rounded to a whole one, halves to even,
-  // 0 for an empty text; none for a text that is no number or too large.
-  static std::optional<int32_t> ReadFirstNumber(const QString& text);
-  // A further card number: the number the text begins with, rounded the
-  // same way; 0 when it begins with none.
-  static int32_t ReadFurtherNumber(const QString& text);
+  // A typed card number: a number rounded to a whole one, halves to even,
+  // 0 for an empty text; none for a text that is no number, negative or too
+  // large ("1e20" is refused, never read as card 1).
+  static std::optional<int32_t> ReadNumber(const QString& text);
   // Moves the cards up over every empty place, keeping their order: the
   // competitor's first card is always the first place that holds one.
   static void CloseGaps(std::array<int32_t, 5>& numbers);

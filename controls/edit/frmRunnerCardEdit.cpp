@@ -97,15 +97,18 @@ QWidget* frmRunnerCardEdit::FirstInput() const {
   return nullptr;
 }
 
-bool frmRunnerCardEdit::FirstNumberReadable() {
-  if (clsRunnerCardInput::ReadFirstNumber(Box(0)->text())) return true;
+bool frmRunnerCardEdit::NumberReadable(int index) {
+  if (clsRunnerCardInput::ReadNumber(Box(index)->text())) return true;
   Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
-  Common::basCommonFunction::SafeSetFocus(Box(0));
+  Common::basCommonFunction::SafeSetFocus(Box(index));
   return false;
 }
 
 bool frmRunnerCardEdit::ReadyToWrite() {
-  if (!FirstNumberReadable()) return false;
+  if (!NumberReadable(0)) return false;
+  if (multiCard_)
+    for (int index = 2; index <= 5; ++index)
+      if (!NumberReadable(index)) return false;
   Box(kCardMemoBox)->setText(Platform::TrimSpaces(Box(kCardMemoBox)->text()));
   return true;
 }
@@ -116,12 +119,12 @@ clsLockedEdit::Writer frmRunnerCardEdit::OkWriter() {
     return {[](OrvikClient2::clsOperationData&) {}, [](OrvikClient2::clsChangesData&) {}};
   RunnerCardValues values;
   values.MultiCard = multiCard_;
-  values.Numbers[0] = clsRunnerCardInput::ReadFirstNumber(Box(0)->text()).value_or(0);
+  values.Numbers[0] = clsRunnerCardInput::ReadNumber(Box(0)->text()).value_or(0);
   values.Memo = Common::basCommonFunction::FromControlText(Box(kCardMemoBox)->text());
   if (multiCard_) {
     for (int index = 2; index <= 5; ++index)
       values.Numbers[static_cast<size_t>(index - 1)] =
-          clsRunnerCardInput::ReadFurtherNumber(Box(index)->text());
+          clsRunnerCardInput::ReadNumber(Box(index)->text()).value_or(0);
     clsRunnerCardInput::CloseGaps(values.Numbers);
   }
   const QString objectId = runner_.ObjectId();
@@ -141,7 +144,8 @@ bool frmRunnerCardEdit::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const auto box = std::find(txtData_.begin(), txtData_.end(), watched);
     if (box != txtData_.end() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-      if (box == txtData_.begin() && !FirstNumberReadable()) return true;
+      const int index = static_cast<int>(box - txtData_.begin());
+      if (index != kCardMemoBox && !NumberReadable(index)) return true;
       auto next = std::next(box);
       while (next != txtData_.end() && (*next)->isHidden()) ++next;
       Common::basCommonFunction::SafeSetFocus(next != txtData_.end() ? static_cast<QWidget*>(*next)

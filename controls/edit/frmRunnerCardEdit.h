@@ -34,8 +34,9 @@ class frmRunnerCardEdit : public frmLockedEditWindow {
   clsLockedEdit::Writer OkWriter() override;
 
  private:
-  // A first card number that is no number beeps and keeps the focus.
-  bool FirstNumberReadable();
+  // A card number box (0, or 2 to 5) whose text is no card number beeps
+  // and keeps the focus.
+  bool NumberReadable(int index);
 
   EditedRunner runner_;
   bool multiCard_ = false;

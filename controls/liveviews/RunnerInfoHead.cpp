@@ -57,9 +57,9 @@ RunnerInfoHead::RunnerInfoHead(QWidget* head) {
   lblClass_ = L::Row(grid, 1, 0, "lblClassCaption", "RES_CLIENT_CONTROL_CLASS", "lblClass");
   lblCourse_ = L::Row(grid, 1, 2, "lblCourseCaption", "RES_CLIENT_COURSE", "lblCourse");
   lblCourseCaption_ = head->findChild<QLabel*>(QStringLiteral("lblCourseCaption"));
-  lblRank_ = L::Row(grid, 1, 4, "lblRankCaption", "RES_CLIENT_CONTROL_RANK", "lblRank");
+  lblRank_ = L::Row(grid, 1, 4, "lblRankCaption", "RES_LABEL_CLASS_RANK", "lblRank");
   lblRankInCourse_ =
-      L::Row(grid, 1, 6, "lblRankInCourseCaption", "RES_CLIENT_CONTROL_RANK", "lblRankInCourse");
+      L::Row(grid, 1, 6, "lblRankInCourseCaption", "RES_LABEL_COURSE_RANK", "lblRankInCourse");
   lblRankInCourseCaption_ = head->findChild<QLabel*>(QStringLiteral("lblRankInCourseCaption"));
   lblStatus_ = L::Row(grid, 2, 0, "lblStatusCaption", "RES_WINDOW_RUNNER_STATUS", "lblStatus");
   lblCardNumber_ =

@@ -44,7 +44,10 @@ void RunnerRankList::PlaceRunnersOut(const OrvikClient2::clsClassData& classData
     const OrvikClient2::clsInterTimeList& list = *classData.IntermediateTimeList(point);
     for (int position = 1; position <= list.Count(); ++position) {
       clsRunnerData* runner = list.RunnerData(position);
+      // Without a start time a runner has no time at the point to be
+      // placed by, and no place in the ranking.
       if (runner->Status() != OrvikClient2::OrvikRunnerStatus::orsNotFinish ||
+          runner->IntermediateRecordTime(pointIndexes_[point - 1]) == OrvikClient2::kNoRecordTime ||
           ReachedLaterPoint(*runner, point))
         continue;
       Place(*runner, point, times, searchStart);

@@ -197,7 +197,17 @@ frmRunnerInfo::frmRunnerInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
   Connect();
 }
 
-frmRunnerInfo::~frmRunnerInfo() = default;
+// The edit windows this window owns close with it and unlock the runner as
+// they go; by then the lock events must no longer reach this window.
+frmRunnerInfo::~frmRunnerInfo() { DisconnectSources(); }
+
+void frmRunnerInfo::DisconnectSources() {
+  for (QObject* source : {static_cast<QObject*>(clientSystem_.data()),
+                          static_cast<QObject*>(mainData_.data()),
+                          static_cast<QObject*>(cardData_.data()),
+                          static_cast<QObject*>(lockData_.data())})
+    if (source != nullptr) disconnect(source, nullptr, this, nullptr);
+}
 
 QWidget* frmRunnerInfo::NewPanel(int index, QWidget*& content) {
   picPanel_[index] = new QWidget(picObject_);
@@ -283,11 +293,7 @@ ViewGrid* frmRunnerInfo::IntermediateGrid() const {
 
 void frmRunnerInfo::DataSet(OrvikClient2::clsClientSystem* clientSystem,
                             const QString& objectId) {
-  for (QObject* source : {static_cast<QObject*>(clientSystem_.data()),
-                          static_cast<QObject*>(mainData_.data()),
-                          static_cast<QObject*>(cardData_.data()),
-                          static_cast<QObject*>(lockData_.data())})
-    if (source != nullptr) disconnect(source, nullptr, this, nullptr);
+  DisconnectSources();
   clientSystem_ = clientSystem;
   pnlDns_->setClientSystemObject(clientSystem);
   OrvikClient2::clsDataSystem* dataSystem = clientSystem->DataSystemObject();
@@ -418,8 +424,12 @@ void frmRunnerInfo::Change(int index) {
     EditMultiDayEntry();
     return;
   }
-  // The score result edit is not there yet.
-  if ((index == 2 || index == 8) && IsScoreClassRunner()) return;
+  // A score runner's result and laps are its score result.
+  if ((index == 2 || index == 8) && IsScoreClassRunner()) {
+    ShowOwnedWindow(QStringLiteral("frmScoreResultEdit"), QStringLiteral("DataSet"),
+                    {QVariant::fromValue(clientSystem_.data()), objectId_});
+    return;
+  }
   for (const EditWindowRow& row : kEditWindows) {
     if (row.index != index) continue;
     row.open(clientSystem_, objectId_, this, LeftTwips(), BelowTopTwips());
@@ -475,8 +485,12 @@ void frmRunnerInfo::StepToMember(bool next) {
 }
 
 void frmRunnerInfo::ShowCardDetail() {
-  // The score card detail is not there yet.
-  if (!clientSystem_ || IsScoreClassRunner()) return;
+  if (!clientSystem_) return;
+  if (IsScoreClassRunner()) {
+    ShowOwnedWindow(QStringLiteral("frmScoreRunnerCardDetail"), QStringLiteral("DataSet2"),
+                    {QVariant::fromValue(clientSystem_.data()), objectId_});
+    return;
+  }
   basClientControl::ShowRunnerCardInfoWindow(clientSystem_, objectId_, this,
                                              static_cast<float>(x() * kTwipsPerPixel),
                                              static_cast<float>(y() * kTwipsPerPixel +
@@ -487,16 +501,20 @@ void frmRunnerInfo::ShowCardDetail() {
 // only its file export asks for the small panel.
 void frmRunnerInfo::ShowExportWindow(const QString& className) {
   if (!clientSystem_) return;
-  QWidget* window = OpenWindowList::Create(className);
   const QVariant clientSystem = QVariant::fromValue(clientSystem_.data());
+  if (IsScoreClassRunner())
+    ShowOwnedWindow(className, QStringLiteral("DataSetWithTargetType"),
+                    {clientSystem, QStringLiteral("score-competitor"), objectId_, QString(),
+                     className == QLatin1String("frmFileExport") ? 1 : 0});
+  else
+    ShowOwnedWindow(className, QStringLiteral("DataSet"), {clientSystem, objectId_, QString(), 0});
+}
+
+void frmRunnerInfo::ShowOwnedWindow(const QString& className, const QString& member,
+                                    const QVariantList& arguments) {
+  QWidget* window = OpenWindowList::Create(className);
   try {
-    if (IsScoreClassRunner())
-      WindowMember::Call(window, className, QStringLiteral("DataSetWithTargetType"),
-                         {clientSystem, QStringLiteral("score-competitor"), objectId_, QString(),
-                          className == QLatin1String("frmFileExport") ? 1 : 0});
-    else
-      WindowMember::Call(window, className, QStringLiteral("DataSet"),
-                         {clientSystem, objectId_, QString(), 0});
+    WindowMember::Call(window, className, member, arguments);
   } catch (...) {
     delete window;
     throw;

@@ -73,10 +73,16 @@ class frmRunnerInfo : public QWidget {
   QPushButton* NewButton(const char* name, const char* key, QWidget* parent);
   ctlFloatButton* NewFloatButton(const char* name, const char* key, QWidget* parent);
   void Connect();
+  // Every signal of the client system and its data to this window.
+  void DisconnectSources();
   bool IsScoreClassRunner() const;
   // A new export window of the class ("frmFileExport" or "frmPrintExport")
   // for this runner, owned by this window.
   void ShowExportWindow(const QString& className);
+  // A new window of the class, given this client system and runner through
+  // `member`, shown owned by this window.
+  void ShowOwnedWindow(const QString& className, const QString& member,
+                       const QVariantList& arguments);
   bool IsConnected() const;
   bool IsLocked() const;
   void SelectPanel(int index);

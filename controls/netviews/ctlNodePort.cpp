@@ -134,9 +134,23 @@ int ctlNodePort::Status() const {
   return networkData_ ? static_cast<int>(networkData_->NetworkStatus()) : 0;
 }
 
-bool ctlNodePort::IsThisNodePassword(const QString& password) const {
-  return networkData_ &&
-         OrvikClient2::NodePasswordsMatch(password, networkData_->ThisNodePassword());
+bool ctlNodePort::CheckPassword(const QString& password, int slot) {
+  const bool waiting = link_.IsClientPasswordWaiting(slot);
+  if (!waiting && networkData_ &&
+      OrvikClient2::NodePasswordsMatch(password, networkData_->ThisNodePassword())) {
+    monitors_[slot].authorised = true;
+    link_.SetClientTrusted(slot);
+    return true;
+  }
+  // An empty password is a monitor that has none yet, not a guess.
+  if (password.isEmpty() && !waiting) return false;
+  const OrvikClient2::ListenerGuard::PasswordFailure failure = link_.ClientPasswordFailed(slot);
+  if (networkData_)
+    networkData_->AddError(QStringLiteral("P") + QString::number(slot), failure.text,
+                           link_.ClientComputerName(slot));
+  // Closed without an answer: the monitor learns no more from this link.
+  if (failure.close) link_.CloseSocket(slot);
+  return false;
 }
 
 void ctlNodePort::OnDataRequested(const QString& target, const QString& option, int fromIndex,
@@ -166,27 +180,22 @@ QString ctlNodePort::Answer(const QString& target, const QString& option, int sl
   if (target == kConnect) return AnswerConnect(option, slot);
   if (target == kDisconnect) return AnswerDisconnect(slot);
   if (target == kStatus) {
-    if (!IsThisNodePassword(option)) {
+    if (!CheckPassword(option, slot)) {
       link_.CloseSocket(slot);
       return QString();
     }
-    monitor.authorised = true;
     return StatusWord(Status());
   }
-  if (target == kStatusWithPassword) {
-    if (!IsThisNodePassword(option)) return kPasswordRequired;
-    monitor.authorised = true;
-    return StatusWord(Status());
-  }
+  if (target == kStatusWithPassword)
+    return CheckPassword(option, slot) ? StatusWord(Status()) : kPasswordRequired;
   if (target == kRemoteHost) return AnswerRemoteHost(slot);
   return QString();
 }
 
 QString ctlNodePort::AnswerConnect(const QString& password, int slot) {
   if (Status() != 0) return kFailure;
-  if (!IsThisNodePassword(password)) return password.isEmpty() ? kPasswordRequired : kFailure;
+  if (!CheckPassword(password, slot)) return password.isEmpty() ? kPasswordRequired : kFailure;
   MonitorSlot& monitor = monitors_[slot];
-  monitor.authorised = true;
   if (!networkSystem_) return kFailure;
   const QString address = link_.ClientComputerIpAddress(slot);
   const bool defaultPort =

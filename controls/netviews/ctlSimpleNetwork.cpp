@@ -44,6 +44,8 @@ ctlSimpleNetwork::ctlSimpleNetwork(QObject* parent) : QObject(parent) {
   idleCheck_.setInterval(kIdleCheckMs);
   connect(&keepAlive_, &Platform::Timer::timeout, this, &ctlSimpleNetwork::OnKeepAlive);
   connect(&idleCheck_, &Platform::Timer::timeout, this, &ctlSimpleNetwork::OnIdleCheck);
+  connect(&guard_, &OrvikClient2::ListenerGuard::HandshakeExpired, this,
+          &ctlSimpleNetwork::OnHandshakeExpired);
   link_.setReceiveLimitBytes(kReceiveLimitBytes);
   connect(&link_, &OrvikClient2::ctlDurableSocket::Connected, this,
           &ctlSimpleNetwork::OnLinkConnected);
@@ -140,8 +142,9 @@ void ctlSimpleNetwork::OnNewConnection() {
     QTcpSocket* socket = server_->nextPendingConnection();
     int index = 1;
     while (index <= highestSlot_ && slots_[index].inUse) ++index;
-    if (index > kMaxClients) {
-      // All slots are taken: the connection is not accepted.
+    if (index > kMaxClients ||
+        guard_.Admit(*socket) != OrvikClient2::ListenerGuard::Verdict::kAdmitted) {
+      // All slots are taken, or the peer has its share: not accepted.
       socket->abort();
       socket->deleteLater();
       continue;
@@ -170,6 +173,7 @@ void ctlSimpleNetwork::CloseSocket(int socketIndex) {
   if (socketIndex < 1 || socketIndex > highestSlot_) return;
   ClientSlot& slot = slots_[socketIndex];
   if (QTcpSocket* socket = slot.socket) {
+    guard_.Forget(*socket);
     socket->disconnect(this);
     // Answers already written still go out before the socket closes.
     socket->disconnectFromHost();
@@ -188,8 +192,6 @@ void ctlSimpleNetwork::CloseSocket(int socketIndex) {
 void ctlSimpleNetwork::OnClientReadyRead(int socketIndex, QTcpSocket* socket) {
   ClientSlot& slot = slots_[socketIndex];
   if (slot.socket != socket || !slot.buffer) return;
-  slot.lastAccessTime = Platform::Clock::Current().CurrentDateTime();
-  slot.lastAccessTick = Platform::Clock::Current().TickCount();
   qint64 added = 0;
   if (!slot.buffer->ReadFrom(*socket, added)) {
     emit SocketErrorToClient(socketIndex, Utf16FrameBuffer::LimitExceededText());
@@ -199,6 +201,11 @@ void ctlSimpleNetwork::OnClientReadyRead(int socketIndex, QTcpSocket* socket) {
   emit DataArrivingFromClient(socketIndex, added, slot.buffer->ByteCount());
   const QStringList bodies = slot.buffer->TakeFrames();
   if (bodies.isEmpty()) return;
+  // Only whole messages of a trusted client keep the slot open.
+  if (guard_.IsHandshakeDone(*socket)) {
+    slot.lastAccessTime = Platform::Clock::Current().CurrentDateTime();
+    slot.lastAccessTick = Platform::Clock::Current().TickCount();
+  }
   emit DataArrivedFromClient(socketIndex);
   for (const QString& body : bodies) {
     // A handler may close this client; what it sent after that is dropped.
@@ -225,6 +232,32 @@ void ctlSimpleNetwork::OnIdleCheck() {
     emit SocketTimeout(index);
     CloseSocket(index);
   }
+}
+
+void ctlSimpleNetwork::OnHandshakeExpired(const QTcpSocket* socket) {
+  for (int index = 1; index <= highestSlot_; ++index) {
+    if (slots_[index].socket != socket) continue;
+    emit SocketTimeout(index);
+    CloseSocket(index);
+    return;
+  }
+  guard_.Forget(*socket);
+}
+
+void ctlSimpleNetwork::SetClientTrusted(int socketIndex) {
+  if (!IsClientInUse(socketIndex) || !slots_[socketIndex].socket) return;
+  guard_.HandshakeDone(*slots_[socketIndex].socket);
+  guard_.PasswordPassed(*slots_[socketIndex].socket);
+}
+
+OrvikClient2::ListenerGuard::PasswordFailure ctlSimpleNetwork::ClientPasswordFailed(int socketIndex) {
+  if (!IsClientInUse(socketIndex) || !slots_[socketIndex].socket) return {true, QString()};
+  return guard_.PasswordFailed(*slots_[socketIndex].socket);
+}
+
+bool ctlSimpleNetwork::IsClientPasswordWaiting(int socketIndex) const {
+  return IsClientInUse(socketIndex) && slots_[socketIndex].socket &&
+         guard_.IsWaiting(*slots_[socketIndex].socket);
 }
 
 void ctlSimpleNetwork::HandleClientMessage(int socketIndex, const QString& body) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "client/network/ListenerGuard.h"
 #include "client/network/Utf16FrameBuffer.h"
 #include "client/network/ctlDurableSocket.h"
 #include "platform/Timer.h"
@@ -55,6 +56,14 @@ class ctlSimpleNetwork : public QObject {
   void StartListen(qint32 portNum, const QHostAddress& address = QHostAddress::Any);
   void StopListen();
   void CloseSocket(int socketIndex);
+  // The host's word on a client, whose handshake is its own: it proved who it
+  // is, so its time to do so ends and its messages keep it open.
+  void SetClientTrusted(int socketIndex);
+  // A wrong password from the client, for the host to log and act on.
+  OrvikClient2::ListenerGuard::PasswordFailure ClientPasswordFailed(int socketIndex);
+  // True while a password from the client's address is not to be compared.
+  bool IsClientPasswordWaiting(int socketIndex) const;
+  OrvikClient2::ListenerGuard& Guard() { return guard_; }
   void OpenLink(const QString& remoteHostName, qint32 portNum, bool useDurableConnection);
   void CloseLink();
   qint32 SendRequestToRemote(const QString& targetValue, const QString& optionValue,
@@ -105,6 +114,7 @@ class ctlSimpleNetwork : public QObject {
   void OnClientReadyRead(int socketIndex, QTcpSocket* socket);
   void OnClientError(int socketIndex, QTcpSocket* socket);
   void OnIdleCheck();
+  void OnHandshakeExpired(const QTcpSocket* socket);
   void HandleClientMessage(int socketIndex, const QString& body);
   void OnLinkConnected();
   void OnLinkBody(const QString& body);
@@ -127,6 +137,7 @@ class ctlSimpleNetwork : public QObject {
   qint32 remoteHostPort_ = 0;
   Platform::Timer keepAlive_;
   Platform::Timer idleCheck_;
+  OrvikClient2::ListenerGuard guard_;
 };
 
 }  // namespace OrvikClientCtrl2

@@ -383,8 +383,8 @@ void clsStartListReplace::StockRunnerChanges(const clsManagerRunner& record,
 void clsStartListReplace::ExportFile(const OrvikClient2::clsMainData& mainData,
                                      const QString& path) {
   Common::TextFileWriter writer(path, Common::TextFileWriter::Start::Nothing);
-  writer.WriteAnsiLine(OrvikClient2::basRunnerList::StartListText(mainData, QLatin1Char(',')),
-                       kSystemCodePage);
+  writer.WriteAnsiLines({OrvikClient2::basRunnerList::StartListText(mainData, QLatin1Char(','))},
+                        kSystemCodePage);
   writer.Commit();
 }
 

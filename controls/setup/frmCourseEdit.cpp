@@ -78,7 +78,7 @@ QLineEdit* NewCourseEditBox(QWidget* parent, const QString& name, QObject* filte
 }  // namespace
 
 frmCourseEdit::frmCourseEdit(QWidget* parent)
-    : frmLockedEditWindow(parent, "RES_WINDOW_CHANGE_COURSE_SETTING", kCourseEditWidth,
+    : frmLockedEditWindow(parent, "RES_WINDOW_COURSE_EDIT", kCourseEditWidth,
                           kCourseEditHeight) {
   setObjectName(kCourseEditRoutine);
   Placed(WaitLabel(), 120, 120, kCourseEditWidth - 240, 720);
@@ -207,7 +207,7 @@ bool frmCourseEdit::FindObject(OrvikClient2::clsClientSystem& clientSystem,
 void frmCourseEdit::FillFields() {
   const OrvikClient2::clsCourseData& course = *CourseData();
   setWindowTitle(course.CourseName() + QStringLiteral(" - ") +
-                 GetResourceText("RES_WINDOW_CHANGE_COURSE_SETTING"));
+                 GetResourceText("RES_WINDOW_COURSE_EDIT"));
   txtData0_->setText(Common::basCommonFunction::ToControlText(course.CourseShortName()));
   txtData1_->setText(Common::basCommonFunction::ToControlText(course.FileName()));
   cboMethodType_->setCurrentIndex(course.IsFreePoint() ? 1 : 0);

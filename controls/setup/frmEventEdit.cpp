@@ -101,8 +101,10 @@ void frmEventEdit::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
   connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::LockSucceeded, this, [this] {
     Common::RunEventHandler(kEventEditWindowRoutine, [this] { OnLockSucceeded(); });
   });
-  connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::LockFailed, this,
-          [this] { ShowStatus("RES_WINDOW_LOCK_FAILED"); });
+  connect(lockRequest_.get(), &OrvikClient2::clsLockRequest::LockFailed, this, [this] {
+    lockRefused_ = true;
+    ShowStatus("RES_WINDOW_LOCK_FAILED");
+  });
   lockRequest_->TryLock(kEvent);
 }
 
@@ -111,7 +113,6 @@ void frmEventEdit::ShowStatus(const char* key) {
 }
 
 void frmEventEdit::OnLockSucceeded() {
-  lockGranted_ = true;
   if (!eventData_) return;
   managerEvent_.setEventData(*eventData_);
   editor_->DataSet(&managerEvent_, false);
@@ -156,13 +157,14 @@ void frmEventEdit::done(int result) {
   QDialog::done(result);
 }
 
-// Only a lock this window was granted is given back: another node's lock
-// on the event is none of its business.
+// As the locked-edit frame does: a lock granted, or still asked for (its
+// grant may come after the window has gone), is given back; a refused one
+// is another node's and none of this window's business.
 void frmEventEdit::ReleaseLock() {
   if (!lockRequest_) return;
-  if (lockGranted_) lockRequest_->TryUnlock(kEvent);
+  if (!lockRefused_) lockRequest_->TryUnlock(kEvent);
   lockRequest_.reset();
-  lockGranted_ = false;
+  lockRefused_ = false;
 }
 
 ORVIK_REGISTER_CONTROL(frmEventEdit)

@@ -23,7 +23,8 @@ class ctlEventEdit;
 // editor shows once the lock is granted, and OK writes the settings to
 // every node and records the change in the operation log. Offline, or
 // without the lock, the window only says so. However it closes, it gives
-// back the lock it was granted; a disconnection closes it without saving.
+// back the lock it was granted or still waits for; a disconnection closes
+// it without saving.
 class frmEventEdit : public QDialog {
   Q_OBJECT
 
@@ -52,7 +53,7 @@ class frmEventEdit : public QDialog {
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
   QPointer<OrvikClient2::clsEventData> eventData_;
   std::unique_ptr<OrvikClient2::clsLockRequest> lockRequest_;
-  bool lockGranted_ = false;
+  bool lockRefused_ = false;
   // The settings as edited; the editor holds it while the window lives.
   OrvikClient2::clsManagerEvent managerEvent_;
 

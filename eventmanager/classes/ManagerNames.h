@@ -17,6 +17,18 @@ namespace OrvikEventManager2::ManagerNames {
 QString ComparisonForm(const QString& name);
 bool SameName(const QString& a, const QString& b);
 
+// Whether a new name is taken in a table of classes or courses: the same
+// name as a record's after folding, or a key the table holds (its keys ignore
+// letter case, full-width letters too, so "ｄａｙ１" is taken by "ＤＡＹ１").
+template <class T, class NameOf>
+bool NameTaken(const Platform::KeyedCollection<std::shared_ptr<T>>& table, const QString& name,
+               NameOf nameOf) {
+  if (table.HasKey(name)) return true;
+  for (const auto& record : table)
+    if (SameName(nameOf(*record), name)) return true;
+  return false;
+}
+
 // An output file name every node may join to its own folder: empty, or one
 // plain name without a separator of either kind, a colon, ".." or a control
 // character.

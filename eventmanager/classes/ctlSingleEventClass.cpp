@@ -81,8 +81,9 @@ void ctlSingleEventClass::AddNew() {
   if (!Loaded()) return;
   const QString name = AskNewName("RES_NEW_CLASS_INPUT_MESSAGE");
   if (name.isEmpty()) return;
-  for (const auto& record : Document()->ClassTable())
-    if (ManagerNames::SameName(record->ClassName(), name)) return;
+  if (ManagerNames::NameTaken(Document()->ClassTable(), name,
+                              [](const OrvikClient2::clsManagerClass& record) { return record.ClassName(); }))
+    return;
   Document()->CreateNewClass(name);
 }
 

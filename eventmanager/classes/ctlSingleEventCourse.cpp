@@ -66,8 +66,7 @@ void ctlSingleEventCourse::AddNew() {
   if (!Loaded()) return;
   const QString name = AskNewName("RES_NEW_COURSE_INPUT_MESSAGE");
   if (name.isEmpty()) return;
-  for (const auto& course : Document()->CourseTable())
-    if (ManagerNames::SameName(course->CourseName(), name)) return;
+  if (ManagerNames::NameTaken(Document()->CourseTable(), name, [](const OrvikClient2::clsManagerCourse& course) { return course.CourseName(); })) return;
   Document()->CreateNewCourse(name);
 }
 

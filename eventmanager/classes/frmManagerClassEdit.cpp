@@ -264,16 +264,15 @@ bool frmManagerClassEdit::eventFilter(QObject* watched, QEvent* event) {
 void frmManagerClassEdit::CreateCourse() {
   if (!document_) return;
   QString proposal = txtData_[kName]->text();
-  for (const auto& course : document_->CourseTable())
-    if (ManagerNames::SameName(course->CourseName(), proposal)) proposal.clear();
+  const auto courseName = [](const OrvikClient2::clsManagerCourse& course) { return course.CourseName(); };
+  if (ManagerNames::NameTaken(document_->CourseTable(), proposal, courseName)) proposal.clear();
   Platform::Prompt::Input input;
   input.prompt = GetResourceText("RES_NEW_COURSE_INPUT_MESSAGE");
   input.title = cmdNew_->text();
   input.defaultText = proposal;
   const QString name = Platform::Prompt::Current().AskText(input).value_or(QString());
   if (name.isEmpty()) return;
-  for (const auto& course : document_->CourseTable())
-    if (ManagerNames::SameName(course->CourseName(), name)) return;
+  if (ManagerNames::NameTaken(document_->CourseTable(), name, courseName)) return;
   document_->CreateNewCourse(name);
   selectedCourse_ = name;
   FillCourseList();

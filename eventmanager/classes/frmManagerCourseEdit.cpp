@@ -76,7 +76,7 @@ frmManagerCourseEdit::frmManagerCourseEdit(QWidget* parent) : QWidget(parent, Qt
   setObjectName(QStringLiteral("frmManagerCourseEdit"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-  setWindowTitle(GetResourceText("RES_WINDOW_CHANGE_COURSE_SETTING"));
+  setWindowTitle(GetResourceText("RES_WINDOW_COURSE_EDIT"));
   pnlEdit_ = Placed(new QWidget(this), 0, 0, kCourseEditWidth, kCourseEditHeight);
   pnlEdit_->setObjectName(QStringLiteral("pnlEdit"));
   pnlEdit_->hide();

@@ -27,11 +27,6 @@ bool HasPlan(const clsManagerClass& record) {
   return record.StartSlotBegin() > 0 && record.StartSlotInterval() >= 0;
 }
 
-// Whether the name survives the code page the file is written in.
-bool FitsCodePage(const QString& text, const QByteArray& codePage) {
-  return Platform::CodePage::Decode(Platform::CodePage::Encode(text, codePage), codePage) == text;
-}
-
 double PlanTime(const QString& field) {
   return Common::CbasGeneral::TextToTime(field, false, false, 0.0);
 }
@@ -67,7 +62,7 @@ void Write(const QString& folder, const ClassTableType& classes) {
   bool unicode = false;
   for (const auto& record : classes) {
     planned = planned || HasPlan(*record);
-    unicode = unicode || !FitsCodePage(record->ClassName(), codePage);
+    unicode = unicode || !Platform::CodePage::Holds(record->ClassName(), codePage);
   }
   if (!planned) return;
   Common::TextFileWriter writer(path, unicode ? Common::TextFileWriter::Start::UnicodeMark

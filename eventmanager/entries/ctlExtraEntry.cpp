@@ -37,6 +37,7 @@
 #include "controls/shell/TwipsPlace.h"
 #include "eventmanager/classes/ManagerBoxRules.h"
 #include "eventmanager/document/clsSingleEventManager.h"
+#include "eventmanager/entries/CardNumberQuestion.h"
 #include "eventmanager/entries/EntryListRows.h"
 #include "eventmanager/entries/ExtraEntryLayout.h"
 #include "eventmanager/startup/clsManagerConfig.h"
@@ -227,12 +228,20 @@ ctlExtraEntry::ctlExtraEntry(QWidget* parent)
   optCourse_[0]->setChecked(true);
   cboCourse_->setEnabled(false);
 
-  for (QWidget* watched : {static_cast<QWidget*>(cboClass_->lineEdit()), static_cast<QWidget*>(cboCourse_->lineEdit()),
+  // A combo box takes the keys and the focus of its text box (its focus
+  // proxy): both are watched.
+  for (QWidget* watched : {static_cast<QWidget*>(cboClass_), static_cast<QWidget*>(cboClass_->lineEdit()),
+                           static_cast<QWidget*>(cboCourse_), static_cast<QWidget*>(cboCourse_->lineEdit()),
                            static_cast<QWidget*>(txtStartTime_), static_cast<QWidget*>(txtCompetitorId_),
                            static_cast<QWidget*>(txtCardNumber_), static_cast<QWidget*>(txtAge_)})
     watched->installEventFilter(this);
   for (QLineEdit* box : txtName_) box->installEventFilter(this);
 
+  // Only a pick from the list moves on: the boxes' own matching of a typed
+  // text when it is left would count as one and take the focus from the
+  // box the typist went to.
+  for (QComboBox* combo : {cboClass_, cboCourse_})
+    disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
   connect(cboClass_, &QComboBox::activated, this, [this] {
     Run("cboClass_Click", [this] {
       if (!updating_ && CheckClass(false)) MoveToNextEmptyField();
@@ -646,6 +655,9 @@ void ctlExtraEntry::Ok() {
       const std::optional<int32_t> card =
           Platform::Rounding::ToLongHalfEven(Common::CbasGeneral::VariantToNumber(txtCardNumber_->text()));
       if (!card || *card < 1) return refuse(txtCardNumber_);
+      // A card another entry holds is given only when the typist says so.
+      if (!CardNumberQuestion::MayGive(document_->RunnerTable(), startNumber_, *card, "RES_WINDOW_TITLE_EXTRA_ENTRY"))
+        return SafeSetFocus(txtCardNumber_);
       runner->setCardNumber(*card);
     } else if (!AskOk("RES_CONFIRM_CARD_NUMBER_IS_EMPTY", 1)) {
       return refuse(txtCardNumber_);
@@ -680,13 +692,13 @@ void ctlExtraEntry::RefuseIn(QWidget* box) {
 }
 
 bool ctlExtraEntry::eventFilter(QObject* watched, QEvent* event) {
-  QWidget* classEdit = cboClass_->lineEdit();
-  QWidget* courseEdit = cboCourse_->lineEdit();
+  const bool classEdit = watched == cboClass_ || watched == cboClass_->lineEdit();
+  const bool courseEdit = watched == cboCourse_ || watched == cboCourse_->lineEdit();
   if (IsEnter(event)) {
     Run("KeyPress", [&] {
-      if (watched == classEdit) {
+      if (classEdit) {
         if (CheckClass(false)) MoveToNextEmptyField();
-      } else if (watched == courseEdit) {
+      } else if (courseEdit) {
         if (CheckCourse()) MoveToNextEmptyField();
       } else if (watched == txtStartTime_) {
         FormatStartTime();
@@ -701,9 +713,9 @@ bool ctlExtraEntry::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::FocusOut) {
     Run("LostFocus", [&] {
-      if (watched == classEdit) {
+      if (classEdit) {
         if (!CheckClass(false)) RefuseIn(cboClass_);
-      } else if (watched == courseEdit) {
+      } else if (courseEdit) {
         if (!CheckCourse()) RefuseIn(cboCourse_);
       } else if (watched == txtStartTime_) {
         FormatStartTime();

@@ -26,6 +26,7 @@
 #include "controls/shell/TwipsPlace.h"
 #include "eventmanager/document/clsSingleEventManager.h"
 #include "eventmanager/entries/CardAssignRows.h"
+#include "eventmanager/entries/CardNumberQuestion.h"
 #include "platform/NumberText.h"
 #include "platform/Prompt.h"
 #include "platform/Rounding.h"
@@ -52,12 +53,7 @@ const char* const kCardPageOrderKeys[CardAssignRows::kOrderCount] = {
     "RES_SORT_ORDER_CLASS", "RES_SORT_ORDER_RUNNER_NAME"};
 
 bool CardPageAnswersYes(const QString& text) {
-  Prompt::Message question;
-  question.text = text;
-  question.title = GetResourceText("RES_LABEL_CARD_ASSIGN");
-  question.buttons = Prompt::Buttons::YesNo;
-  question.icon = Prompt::Icon::Question;
-  return Prompt::Current().ShowMessage(question) == Prompt::Answer::Yes;
+  return CardNumberQuestion::AnswersYes(text, "RES_LABEL_CARD_ASSIGN");
 }
 
 QLabel* CardPageCaption(QWidget* parent, const char* key, int left, int top, int width) {
@@ -311,16 +307,9 @@ void ctlSingleEventCard::StoreCard() {
     return;
   }
   const int32_t cardNumber = *typed;
-  if (cardNumber != 0) {
-    for (const auto& other : mSingleEventManager_->RunnerTable()) {
-      if (other->StartNumber() == entry->StartNumber() || other->CardNumber() != cardNumber) continue;
-      QString text = GetResourceText("RES_MESSAGE_CARD_NUMBER_USED");
-      text.replace(QStringLiteral("$1"),
-                   other->StartNumberToString(QStringLiteral("(000)")) + u' ' + other->RunnerName1());
-      if (!CardPageAnswersYes(text)) return;
-      break;
-    }
-  }
+  if (!CardNumberQuestion::MayGive(mSingleEventManager_->RunnerTable(), entry->StartNumber(), cardNumber,
+                                   "RES_LABEL_CARD_ASSIGN"))
+    return;
   entry->setCardNumber(cardNumber);
   entry->setCardMemo(txtData_[kCardMemoBox]->text());
   // The notice rebuilds this page before it returns: the step below reads

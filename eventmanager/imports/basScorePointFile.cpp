@@ -133,7 +133,7 @@ ScorePointReading ReadScorePointLines(const QStringList& lines, const ClassTable
   }
   if (controlField < 0) {
     reading.stopped = true;
-    reading.stop = GetResourceText("RES_MESSAGE_NO_CONTROL_FIELD");
+    reading.stop = GetResourceText("RES_MESSAGE_NO_CONTROL_FIELD_IMPORT");
     return reading;
   }
   if (unitField < 0) unitField = controlField;

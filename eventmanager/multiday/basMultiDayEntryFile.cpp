@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "eventmanager/document/WorkCopyFiles.h"
+#include "platform/DateSerial.h"
+#include "platform/DateText.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
@@ -196,8 +199,14 @@ OrvikClient2::OrvikRunnerSex SexOf(const QString& cell) {
 }
 
 // The start time of a cell, or none when it is no time the writer writes.
+// A cell with a date names the race day, not a start offset: its time of day
+// is the start.
 std::optional<double> StartTimeOf(const QString& cell) {
   const QString text = Common::CbasGeneral::ToHalfWidth(cell);
+  if (const std::optional<double> dated = Platform::DateText::Parse(text); dated && std::abs(*dated) >= 1.0) {
+    const Platform::DateSerial::DateParts parts = Platform::DateSerial::Split(*dated);
+    return Platform::DateSerial::FromTime(parts.hour, parts.minute, parts.second);
+  }
   constexpr double kUnread = -1.0e9;
   double value = Common::CbasGeneral::TextToTime(text, false, true, kUnread);
   if (value == kUnread) value = Common::CbasGeneral::TextToDate(text, kUnread);
@@ -428,9 +437,8 @@ QStringList LoadTextLines(const QString& filePath, bool removeQuotes, int lcid) 
       QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
                                         (bytes.size() - 2) / 2);
       if (!text.contains(QChar(0))) {
-        text.replace(QStringLiteral("\r\r\n"), QStringLiteral("\r\n"));
         if (removeQuotes) text.remove(QLatin1Char('"'));
-        return text.split(QStringLiteral("\r\n"));
+        return Common::CbasGeneral::SplitTextLines(std::move(text));
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionSettings.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
@@ -61,6 +63,13 @@ QString StageCell(const clsMultiDayEntryData& entry, const QString& stageId) {
   const QString stageClass = entry.EventClassName(stageId);
   if (!stageClass.isEmpty() && stageClass != entry.ClassName()) return stageClass + QLatin1Char(' ') + time;
   return time;
+}
+
+// Whether the file holds a line with more than spaces and tabs.
+bool HoldsText(const QString& path) {
+  const QStringList lines =
+      basEventManager::LoadTextLines(path, false, Common::basCommonFunction::GetSpecifiedLcid());
+  return std::any_of(lines.begin(), lines.end(), [](const QString& line) { return !line.trimmed().isEmpty(); });
 }
 
 }  // namespace
@@ -383,6 +392,17 @@ void frmMultiEventEntryList::ImportList() {
     auto* window = new frmManagerError(this);
     window->ShowErrorList(errorLines);
     window->show();
+    return;
+  }
+  // A file with text but no entry was not read as meant: replacing the
+  // series' list with it would empty the list.
+  if (imported.Count() == 0 && HoldsText(chosen.first())) {
+    Prompt::Message message;
+    message.text = GetResourceText("RES_MESSAGE_IMPORT_NO_ENTRY")
+                       .replace(QStringLiteral("$1"), QFileInfo(chosen.first()).fileName());
+    message.title = GetResourceText("RES_WINDOW_TITLE_IMPORT_MULTI_DAY_ENTRY_LIST");
+    message.icon = Prompt::Icon::Exclamation;
+    Prompt::Current().ShowMessage(message);
     return;
   }
   frmMultiEventImportEntry dialog(this);

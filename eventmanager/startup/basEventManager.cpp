@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 
+#include "client/system/FirstRunSetup.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "eventmanager/startup/frmEventSelect.h"
@@ -23,8 +24,7 @@ QWidget* Main() {
   static std::unique_ptr<QLockFile> instanceLock;
   if (!instanceLock) instanceLock = TakeSingleInstanceLock();
   if (!instanceLock) return nullptr;
-  Common::basCommonFunction::LoadCommonSettings();
-  Common::basCommonFunction::LoadResourceTexts();
+  OrvikClient2::FirstRunSetup::PrepareProgramStart();
   auto* window = new frmEventSelect;
   window->show();
   return window;

@@ -40,12 +40,15 @@ class ForkRelaySortedList {
     entries_.insert(place, std::move(entry));
     keys_.insert(key);
   }
-  // Refused with a not-found error when the key is not listed.
+  // Refused with a not-found error, the list unchanged, when the key is not
+  // listed or no entry matches.
   template <class KeyMatches>
   void Erase(const QString& key, KeyMatches matches) {
-    if (!keys_.remove(key))
+    const auto found = std::find_if(entries_.begin(), entries_.end(), matches);
+    if (found == entries_.end() || !keys_.contains(key))
       throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, key);
-    entries_.erase(std::find_if(entries_.begin(), entries_.end(), matches));
+    entries_.erase(found);
+    keys_.remove(key);
   }
   void Clear() {
     entries_.clear();

@@ -1,5 +1,7 @@
 #include "forkrelay/windows/clsForkRelayManager.h"
 
+#include <algorithm>
+
 #include "client/data/clsDataSystem.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
@@ -43,8 +45,18 @@ void LinkMiddleStages(const clsForkRelayTeamData& team, Edits& edits) {
     }
 }
 
-// Every member of the last stage takes over from the latest finisher of the
-// stage before (the lower entry on a tie).
+bool IsLinkedTo(const clsRunnerData& member, const clsRunnerData& before) {
+  const clsRunnerData* linked = member.BeforeRunnerData();
+  return linked != nullptr && linked->ObjectId() == before.ObjectId();
+}
+
+// Every member of the last stage counts from the latest finisher of the stage
+// before (the lower entry on a tie), unless his start list gives him a start
+// of his own. A competitor hands over to one follower only, so one member
+// takes the change-over (the one linked already, else the first whose start
+// only repeats the team start or who has none, else the first), and every
+// other member without a start of his own starts at that finish through the
+// start list. A second run finds nothing to change.
 void LinkLastStage(const clsForkRelayTeamData& team, Edits& edits) {
   const int last = team.StageCount();
   if (last < 2) return;
@@ -55,11 +67,27 @@ void LinkLastStage(const clsForkRelayTeamData& team, Edits& edits) {
     if (!latest || runner->FinishTime() > latest->FinishTime()) latest = runner;
   }
   if (!latest) return;
-  for (int entry = 1; entry <= team.StageMemberCount(last); ++entry) {
-    const clsRunnerData* member = team.Member(last, entry);
-    if (!member) continue;
-    ClearRepeatedStart(*member, team, edits);
-    edits.append({latest->ObjectId(), member->ObjectId()});
+  QList<const clsRunnerData*> members;
+  for (int entry = 1; entry <= team.StageMemberCount(last); ++entry)
+    if (const clsRunnerData* member = team.Member(last, entry)) members.append(member);
+  if (members.isEmpty()) return;
+  const auto withoutOwnStart = [&team](const clsRunnerData* member) {
+    return member->StartTime() == team.StartTime() ||
+           member->StartTime() == clsForkRelayTeamData::kNoTime;
+  };
+  const auto linked = std::find_if(members.cbegin(), members.cend(), [latest](auto* member) {
+    return IsLinkedTo(*member, *latest);
+  });
+  const auto waiting = std::find_if(members.cbegin(), members.cend(), withoutOwnStart);
+  const clsRunnerData* follower =
+      linked != members.cend() ? *linked : waiting != members.cend() ? *waiting : members.first();
+  for (const clsRunnerData* member : members) {
+    if (member == follower) {
+      ClearRepeatedStart(*member, team, edits);
+      if (!IsLinkedTo(*member, *latest)) edits.append({latest->ObjectId(), member->ObjectId()});
+    } else if (withoutOwnStart(member)) {
+      edits.append({QString(), member->ObjectId(), latest->FinishTime(), latest->FinishMilliSec()});
+    }
   }
 }
 
@@ -98,7 +126,8 @@ void clsForkRelayManager::ModifySplits() {
   OrvikClient2::clsChangesData& journal = *dataSystem_->ChangesDataObject();
   for (const SplitEdit& edit : SplitEdits(*data_)) {
     if (edit.before.isEmpty())
-      journal.AddRunnerStartListStartTimeEdit(edit.after, clsForkRelayTeamData::kNoTime, 0);
+      journal.AddRunnerStartListStartTimeEdit(edit.after, edit.startListStart,
+                                              edit.startListMilliSec);
     else
       journal.AddRunnerChangeOverEdit(edit.before, edit.after);
   }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "forkrelay/data/clsForkRelayTeamData.h"
+
 namespace OrvikClient2 {
 class clsClientSystem;
 class clsDataSystem;
@@ -16,17 +18,22 @@ class clsForkRelayData;
 // The split modification tool: links the members of consecutive stages of
 // every team as change-overs and clears start-list start times that only
 // repeat the team start, so that each member's leg counts from the finish of
-// the member before him. It changes nothing itself: the records go through
+// the member before him. A competitor hands over to one follower only, so
+// of the last stage one member is linked to the latest finisher before it
+// and the others take that finish as their start-list start time. It changes nothing itself: the records go through
 // the change journal and take effect when they come back from the root.
 class clsForkRelayManager : public QObject {
   Q_OBJECT
 
  public:
-  // One record the tool stocks: a start-list start time cleared for
-  // `after` (`before` empty), or the change-over from `before` to `after`.
+  // One record the tool stocks: the change-over from `before` to `after`,
+  // or (`before` empty) the start-list start time of `after`: the no-time
+  // value clears it.
   struct SplitEdit {
     QString before;
     QString after;
+    double startListStart = clsForkRelayTeamData::kNoTime;
+    int startListMilliSec = 0;
     friend bool operator==(const SplitEdit&, const SplitEdit&) = default;
   };
 

@@ -8,6 +8,7 @@
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
 #include "lapanalysis/analysis/basRunnerMap.h"
+#include "lapanalysis/common/CbasGeneralTelvane.h"
 #include "lapanalysis/common/basTelvaneCommonFormat.h"
 #include "lapanalysis/model/TelvaneConstants.h"
 #include "lapanalysis/model/clsClassData.h"
@@ -20,6 +21,8 @@ namespace {
 namespace gen = Common::CbasGeneral;
 using Record = std::shared_ptr<clsAnalyzedRunnerData>;
 
+constexpr double kRatioScale = 1e9;
+
 // The lap markers as the doubles laps are compared with exactly.
 constexpr double kSkip = TV_TIME_SKIP;
 constexpr double kNoData = TV_TIME_NODATA;
@@ -28,27 +31,35 @@ constexpr double kDisq = TV_TIME_DISQ;
 struct RankedLine {
   Record record;
   double key = 0.0;
+  qint64 wholeMilliseconds = 0;  // what the ranking compares
   int rank = 0;
 };
 
-// Competition ranks (1, 2, 2, 4) of the records by key, ascending; among
-// equal keys the record added later comes first, the order of the library's
-// sorted list (CclsSort). The analysis ranks every leg of every data set, so
-// it orders plain pairs in place of the general list.
+// Competition ranks (1, 2, 2, 4) of the records by key, ascending, keys
+// compared to the whole millisecond so that equal times rank equal however
+// their day fractions were summed; among equal keys the record added later
+// comes first, the order of the library's sorted list (CclsSort). The
+// analysis ranks every leg of every data set, so it orders plain pairs in
+// place of the general list.
 class Ranking {
  public:
-  void Add(double key, const Record& record) { lines_.push_back({record, key, 0}); }
+  void Add(double key, const Record& record) {
+    lines_.push_back({record, key, CbasGeneral::WholeMilliseconds(key), 0});
+  }
   std::vector<RankedLine> Lines() {
     std::vector<size_t> order(lines_.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [this](size_t a, size_t b) {
-      return lines_[a].key < lines_[b].key || (lines_[a].key == lines_[b].key && a > b);
+      const qint64 keyA = lines_[a].wholeMilliseconds;
+      const qint64 keyB = lines_[b].wholeMilliseconds;
+      return keyA < keyB || (keyA == keyB && a > b);
     });
     std::vector<RankedLine> sorted;
     sorted.reserve(order.size());
     for (size_t p = 0; p < order.size(); ++p) {
       RankedLine line = lines_[order[p]];
-      line.rank = p > 0 && line.key == sorted.back().key ? sorted.back().rank : static_cast<int>(p + 1);
+      const bool tied = p > 0 && line.wholeMilliseconds == sorted.back().wholeMilliseconds;
+      line.rank = tied ? sorted.back().rank : static_cast<int>(p + 1);
       sorted.push_back(std::move(line));
     }
     return sorted;
@@ -308,17 +319,21 @@ void clsAnalyzer::CalcFigures(clsAnalyzedRunnerData& r, double resultTime) const
 }
 
 float clsAnalyzer::CruiseSpeedOver(const clsAnalyzedRunnerData& r, int from, int to, float limit) const {
+  // Ratios are compared in billionths: two laps each equal to their leg's
+  // average give 1 whatever the rounding of the division, so the tie rule
+  // (the higher leg first) decides between them.
   struct LegRatio {
     int leg;
-    double ratio;
+    qint64 billionths;
   };
   std::vector<LegRatio> legs;
   for (int i = std::max(from, 1); i <= to; ++i) {
     const double average = general_->UpperLapAverage(i);
-    if (r.ModifiedLapTime(i) > 0 && average != 0.0) legs.push_back({i, r.ModifiedLapTime(i) / average});
+    if (r.ModifiedLapTime(i) > 0 && average != 0.0)
+      legs.push_back({i, std::llround(r.ModifiedLapTime(i) / average * kRatioScale)});
   }
   std::sort(legs.begin(), legs.end(), [](const LegRatio& a, const LegRatio& b) {
-    return a.ratio < b.ratio || (a.ratio == b.ratio && a.leg > b.leg);
+    return a.billionths < b.billionths || (a.billionths == b.billionths && a.leg > b.leg);
   });
   float share = 0.0f;
   double time = 0.0;

@@ -15,7 +15,18 @@ qint64 WholeSeconds(double time) {
   return static_cast<qint64>(std::nearbyint(time * kSecondsPerDay));
 }
 
+constexpr double kMillisecondsPerDay = 86400000.0;
+
 }  // namespace
+
+qint64 WholeMilliseconds(double time) {
+  return std::llround(time * kMillisecondsPerDay);
+}
+
+double LapBetween(double earlierSplit, double laterSplit) {
+  return static_cast<double>(WholeMilliseconds(laterSplit) - WholeMilliseconds(earlierSplit)) /
+         kMillisecondsPerDay;
+}
 
 int TimeToMinutes(double time) {
   return static_cast<int>(WholeSeconds(time) / 60);

@@ -5,6 +5,14 @@
 // Time routines that only the lap-analysis library has.
 namespace Telvane2::CbasGeneral {
 
+// A time to the whole millisecond, the finest a lap file carries: laps
+// summed into splits, or splits taken apart into laps, lie a hair off the
+// millisecond they stand for, so times are ranked and compared as these.
+qint64 WholeMilliseconds(double time);
+// The lap between two split times, to the whole millisecond: the same value
+// as that lap read as it stands.
+double LapBetween(double earlierSplit, double laterSplit);
+
 // Whole minutes of a time of zero or more: whole days x 1440 plus the hour
 // and minute of the day; seconds are dropped.
 int TimeToMinutes(double time);

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "lapanalysis/charts/clsPictureBox.h"
+#include "lapanalysis/common/FastPngEncoder.h"
 
 namespace Telvane2::basTelvaneCommon {
 
@@ -12,9 +13,11 @@ bool IsPngWriterAvailable() {
 }
 
 bool SavePictureAsPng(const clsPictureBox& pictureBox, const QString& filePath) {
+  const QByteArray png = FastPngEncoder::Encode(pictureBox.Image());
+  if (png.isEmpty()) return false;
   QSaveFile file(filePath);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!pictureBox.Image().save(&file, "PNG")) {
+  if (file.write(png) != png.size()) {
     file.cancelWriting();
     return false;
   }

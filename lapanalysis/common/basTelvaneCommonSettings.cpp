@@ -91,24 +91,35 @@ void LoadCommonSettings() {
   TelvaneThreadState& state = TelvaneThreadState::Current();
   if (state.loaded) return;
   state.loaded = true;
-  // The library's folder, its parent, the parent's parent: the first that
-  // holds the settings file is used; the texts come from the folder where the
+  // Looked for in the folder this thread chose, else where every program of
+  // the system reads its settings (its own folder), else beside the library:
+  // each folder, its parent and the parent's parent, and the first that holds
+  // the settings file is used; the texts come from the folder where the
   // search stopped.
-  QDir folder(LibraryFolder());
+  const bool chosen = !state.libraryFolder.isEmpty();
+  const QStringList starts =
+      chosen ? QStringList{state.libraryFolder}
+             : QStringList{Common::basCommonFunction::FindInstallationFolder(), LibraryFolder()};
   QString settingsPath;
   QString textFolder;
-  for (int level = 0; level < 3; ++level) {
-    textFolder = folder.absolutePath();
-    const QString candidate = folder.absoluteFilePath(QStringLiteral("Telvane2.ini"));
-    if (QFileInfo(candidate).isFile()) {
-      settingsPath = candidate;
-      break;
+  for (const QString& start : starts) {
+    QDir folder(start);
+    for (int level = 0; level < 3 && settingsPath.isEmpty(); ++level) {
+      textFolder = folder.absolutePath();
+      const QString candidate = folder.absoluteFilePath(QStringLiteral("Telvane2.ini"));
+      if (QFileInfo(candidate).isFile()) settingsPath = candidate;
+      else if (!folder.cdUp()) break;
     }
-    if (!folder.cdUp()) break;
+    if (!settingsPath.isEmpty()) break;
   }
   state.printFonts.emplace();
   if (!settingsPath.isEmpty()) {
     for (const QString& line : ReadLines(settingsPath)) ApplySettingLine(state, line);
+  }
+  // One language for the whole installation: the programs' own setting.
+  if (!chosen) {
+    const QString programLanguage = Common::basCommonFunction::InstallationLanguage();
+    if (!programLanguage.isEmpty()) state.language = programLanguage;
   }
   LoadResourceTexts(QDir(textFolder).absoluteFilePath(QStringLiteral("Telvane2Res-") + state.language +
                                                       QStringLiteral(".txt")));

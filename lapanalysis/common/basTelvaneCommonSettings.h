@@ -7,7 +7,8 @@ class QWidget;
 
 // The lap-analysis library's settings, language texts and fonts: read once
 // per thread from "Telvane2.ini" and "Telvane2Res-<language>.txt", found beside
-// the library or one or two folders above it.
+// the program (or one or two folders above it), else beside the library; the
+// language is the program's own ("LANGUAGE" of "Orvik2.ini") where it has one.
 namespace Telvane2::basTelvaneCommon {
 
 // Loads the settings and texts once per thread. A FONT_SIZE value of one part

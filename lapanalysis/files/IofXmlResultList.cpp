@@ -6,6 +6,7 @@
 #include "common/CbasGeneralTime.h"
 #include "common/TextFileWriter.h"
 #include "lapanalysis/analysis/clsResultsHolder.h"
+#include "lapanalysis/common/basTelvaneCommonFormat.h"
 #include "lapanalysis/model/clsClassData.h"
 #include "lapanalysis/model/clsCourseData.h"
 #include "lapanalysis/model/clsLapData.h"
@@ -22,6 +23,13 @@ namespace {
 
 namespace gen = Common::CbasGeneral;
 using Platform::XmlElement;
+
+// Codes of StatusTextToCode; 1 to 49 count the missing punches of "Pn".
+constexpr int kStatusMissingPunch = 50;
+constexpr int kStatusDidNotFinish = 90;
+constexpr int kStatusDidNotStart = 99;
+// The standard's country for none: the library holds no country of a club or event.
+const QString kNoCountry = QStringLiteral("other");
 
 qint64 WholeSeconds(double days) {
   return std::llround(days * 86400.0);
@@ -62,10 +70,15 @@ QString SexAttribute(const QString& sex) {
   return QString();
 }
 
+// The standard's status for the result text: a missing punch ("MP", "P2"),
+// a runner who did not start or did not finish each has its own.
 QString CompetitorStatus(const QString& rank, const QString& result) {
   if (rank.isEmpty() || Platform::NumberText::IsNumeric(rank)) {
     if (Platform::DateText::IsDate(result)) return QStringLiteral("OK");
-    if (result == QLatin1String("DNS")) return QStringLiteral("Inactive");
+    const int code = basTelvaneCommon::StatusTextToCode(result);
+    if (code == kStatusDidNotStart) return QStringLiteral("DidNotStart");
+    if (code == kStatusDidNotFinish) return QStringLiteral("DidNotFinish");
+    if (code >= 1 && code <= kStatusMissingPunch) return QStringLiteral("MisPunch");
     return QStringLiteral("Disqualified");
   }
   return rank.contains(QLatin1Char('(')) ? QStringLiteral("OverTime") : QStringLiteral("NotCompeting");
@@ -110,6 +123,7 @@ void AppendPersonResult(clsTelvane2& root, const XmlElement& classResult, const 
   const XmlElement club = personResult.AppendElement(QStringLiteral("Club"));
   club.AppendElement(QStringLiteral("ClubId"));
   club.AppendElement(QStringLiteral("ShortName"), runner.ClubName);
+  club.AppendElement(QStringLiteral("CountryId")).SetAttribute(QStringLiteral("value"), kNoCountry);
 
   const XmlElement result = personResult.AppendElement(QStringLiteral("Result"));
   if (runner.ID != 0) result.AppendElement(QStringLiteral("StartNumber"), QString::number(runner.ID));
@@ -125,7 +139,12 @@ void AppendPersonResult(clsTelvane2& root, const XmlElement& classResult, const 
     result.AppendElement(QStringLiteral("ResultPosition"), runner.Rank);
   result.AppendElement(QStringLiteral("CompetitorStatus"))
       .SetAttribute(QStringLiteral("value"), CompetitorStatus(runner.Rank, runner.Result()));
-  if (course) {
+  if (course && course->ControlCount() == 0) {
+    // The standard's course variation names at least one control; a course
+    // without controls is given by its length alone.
+    result.AppendElement(QStringLiteral("CourseLength"), QString::number(cls.Length))
+        .SetAttribute(QStringLiteral("unit"), QStringLiteral("m"));
+  } else if (course) {
     if (firstOfClass)
       AddCourseVariation(root, *course, result);
     else

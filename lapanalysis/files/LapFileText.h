@@ -13,9 +13,12 @@ class LapFileText {
   // A text file larger than this is refused unread: no list of split times
   // comes near it, and reading it whole would only cost memory.
   static constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
-  // The longest line a reader takes: a table of every runner of a large
-  // event written down its columns stays far below it.
-  static constexpr qsizetype kMaxLineLength = 4 * 1024 * 1024;
+  // The longest line a reader takes, and so the longest text the model
+  // keeps from a text file: a table of every runner of a large event written
+  // down its columns stays far below it. The own XML lap file holds its texts
+  // to the same bound, which at three UTF-8 bytes a character stays within
+  // what the XML parser takes for one attribute (10,000,000 bytes).
+  static constexpr qsizetype kMaxLineLength = 3'000'000;
 
   // The lines of `fileText` split at CR LF when it is not empty; otherwise of
   // the file (UTF-16 with a byte-order mark, else the system code page; every

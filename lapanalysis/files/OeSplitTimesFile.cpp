@@ -4,6 +4,7 @@
 
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
+#include "lapanalysis/common/CbasGeneralTelvane.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
 #include "lapanalysis/files/LapFileText.h"
 #include "lapanalysis/files/clsFileControl.h"
@@ -44,7 +45,7 @@ void ReadTimeLine(const QStringList& fields, clsLapData& runner, int& leg, doubl
     const double time = gen::TextToTime(text, false, true, 0.0);
     ++leg;
     if (time <= lastTime) continue;
-    runner.SetLap(leg, time - lastTime);
+    runner.SetLap(leg, CbasGeneral::LapBetween(lastTime, time));
     lastTime = time;
     lastLeg = leg;
   }

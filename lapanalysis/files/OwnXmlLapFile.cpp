@@ -39,30 +39,39 @@ QString WholeNumberText(int value) {
   return value == 0 ? QString() : QString::number(value);
 }
 
+[[noreturn]] void ThrowLimit(const QString& what) {
+  throw Platform::RuntimeError(Platform::ErrorCode::Overflow, what);
+}
+
+const QString kTextTooLong = QStringLiteral("A text of the lap file is too long");
+
+// Every attribute the writer sets: a text beyond the reader's bound fails
+// the save, so no file is written that would not load again.
+void SetText(const XmlElement& element, const QString& name, const QString& value) {
+  if (value.size() > OwnXmlLapFile::kMaxTextLength) ThrowLimit(kTextTooLong);
+  element.SetAttribute(name, value);
+}
+
 void SetOptional(const XmlElement& element, const QString& name, const QString& value) {
-  if (!value.isEmpty()) element.SetAttribute(name, value);
+  if (!value.isEmpty()) SetText(element, name, value);
 }
 
 void SetOptionalNumber(const XmlElement& element, const QString& name, int value) {
-  if (value != 0) element.SetAttribute(name, QString::number(value));
+  if (value != 0) SetText(element, name, QString::number(value));
 }
 
 void WriteMetaFile(const XmlElement& meta, const QString& type, const QString& application,
                    double date, const QString& userName) {
   if (application.isEmpty()) return;
   const XmlElement file = meta.AppendElement(QStringLiteral("file"));
-  file.SetAttribute(QStringLiteral("type"), type);
-  file.SetAttribute(QStringLiteral("application"), application);
-  file.SetAttribute(QStringLiteral("date"), Platform::Format::Value(date, kDateTimePattern));
+  SetText(file, QStringLiteral("type"), type);
+  SetText(file, QStringLiteral("application"), application);
+  SetText(file, QStringLiteral("date"), Platform::Format::Value(date, kDateTimePattern));
   SetOptional(file, QStringLiteral("username"), userName);
 }
 
 QString FoldedFileName(const QString& name) {
   return gen::ToHalfWidth(gen::LowerCaseAscii(name), true, true, true, true, false, false);
-}
-
-[[noreturn]] void ThrowLimit(const QString& what) {
-  throw Platform::RuntimeError(Platform::ErrorCode::Overflow, what);
 }
 
 // The attributes of an element, checked against the limits.
@@ -79,7 +88,7 @@ QList<Attribute> AttributesOf(const XmlNode& node) {
     const QString name = QString::fromUtf8(reinterpret_cast<const char*>(attribute->name));
     const std::optional<QString> value = node.Attribute(name);
     if (value && value->size() > OwnXmlLapFile::kMaxTextLength)
-      ThrowLimit(QStringLiteral("A text of the lap file is too long"));
+      ThrowLimit(kTextTooLong);
     attributes.append({name, value.value_or(QString())});
   }
   return attributes;
@@ -299,10 +308,10 @@ bool OwnXmlLapFile::Save(clsTelvane2& root, const QString& path, int saveMode) {
     const auto document = Platform::XmlDocument::Create(QStringLiteral("telvane"));
     if (!document) return false;
     const XmlElement top(document->Root());
-    top.SetAttribute(QStringLiteral("version"), root.Version(false));
-    top.SetAttribute(QStringLiteral("filedate"),
+    SetText(top, QStringLiteral("version"), root.Version(false));
+    SetText(top, QStringLiteral("filedate"),
                      Platform::Format::Value(Platform::Clock::Current().Now(), kDateTimePattern));
-    top.SetAttribute(QStringLiteral("type"), QStringLiteral("application/x-telvane2"));
+    SetText(top, QStringLiteral("type"), QStringLiteral("application/x-telvane2"));
 
     const XmlElement meta = top.AppendElement(QStringLiteral("meta"));
     const clsMetaData& metaData = root.MetaData();
@@ -313,9 +322,9 @@ bool OwnXmlLapFile::Save(clsTelvane2& root, const QString& path, int saveMode) {
 
     const clsEventData& eventData = root.EventData();
     const XmlElement event = top.AppendElement(QStringLiteral("event"));
-    event.SetAttribute(QStringLiteral("name"), eventData.EventName);
+    SetText(event, QStringLiteral("name"), eventData.EventName);
     if (eventData.EventDate.Value() != 0)
-      event.SetAttribute(QStringLiteral("date"), eventData.EventDate.ToString(QStringLiteral("yyyy/mm/dd")));
+      SetText(event, QStringLiteral("date"), eventData.EventDate.ToString(QStringLiteral("yyyy/mm/dd")));
     SetOptional(event, QStringLiteral("terrain"), eventData.Terrain);
     SetOptional(event, QStringLiteral("memo"), eventData.Memo);
     SetOptional(event, QStringLiteral("homepage"), eventData.OfficialSite);
@@ -325,24 +334,24 @@ bool OwnXmlLapFile::Save(clsTelvane2& root, const QString& path, int saveMode) {
     for (int c = 1; c <= root.ClassCount(); ++c) {
       clsClassData& cls = *root.ClassData(c);
       const XmlElement clsElement = classes.AppendElement(QStringLiteral("class"));
-      clsElement.SetAttribute(QStringLiteral("name"), cls.ClassName());
+      SetText(clsElement, QStringLiteral("name"), cls.ClassName());
       SetOptionalNumber(clsElement, QStringLiteral("length"), cls.Length);
       SetOptionalNumber(clsElement, QStringLiteral("climb"), cls.Climb);
       SetOptionalNumber(clsElement, QStringLiteral("controls"), cls.ControlCount);
       SetOptionalNumber(clsElement, QStringLiteral("course"), cls.CourseNum);
       SetOptionalNumber(clsElement, QStringLiteral("cutoffrank"), cls.CutOffRank);
       if (FoldedFileName(cls.FileName()) != FoldedFileName(cls.ClassName()))
-        clsElement.SetAttribute(QStringLiteral("filename"), cls.FileName());
+        SetText(clsElement, QStringLiteral("filename"), cls.FileName());
       for (int r = 1; r <= cls.LapCount(); ++r) {
         clsLapData& runner = *cls.LapData(r);
         const XmlElement runnerElement = clsElement.AppendElement(QStringLiteral("runner"));
-        runnerElement.SetAttribute(QStringLiteral("name"), runner.RunnerName);
+        SetText(runnerElement, QStringLiteral("name"), runner.RunnerName);
         SetOptionalNumber(runnerElement, QStringLiteral("id"), runner.ID);
         SetOptionalNumber(runnerElement, QStringLiteral("ecard"), runner.Ecard);
         SetOptional(runnerElement, QStringLiteral("seed"), runner.Seed);
         SetOptional(runnerElement, QStringLiteral("club"), runner.ClubName);
         if (runner.StartTime.Value() != 0)
-          runnerElement.SetAttribute(QStringLiteral("start"),
+          SetText(runnerElement, QStringLiteral("start"),
                                      runner.StartTime.ToString(QStringLiteral("hh:nn:ss"), false));
         SetOptional(runnerElement, QStringLiteral("result"), runner.Result());
         SetOptional(runnerElement, QStringLiteral("rank"), runner.Rank);
@@ -355,8 +364,8 @@ bool OwnXmlLapFile::Save(clsTelvane2& root, const QString& path, int saveMode) {
         const int legCount = runner.LegCount();
         for (int leg = 1; leg <= legCount; ++leg) {
           const XmlElement legElement = runnerElement.AppendElement(QStringLiteral("leg"));
-          legElement.SetAttribute(QStringLiteral("index"), QString::number(leg));
-          legElement.SetAttribute(QStringLiteral("laptime"),
+          SetText(legElement, QStringLiteral("index"), QString::number(leg));
+          SetText(legElement, QStringLiteral("laptime"),
                                   runner.LapToString(leg, QStringLiteral("hh:nn:ss"), false, QStringLiteral("-"),
                                                      QStringLiteral("+"), QStringLiteral("X")));
         }
@@ -367,12 +376,12 @@ bool OwnXmlLapFile::Save(clsTelvane2& root, const QString& path, int saveMode) {
     for (int c = 1; c <= root.CourseCount(); ++c) {
       const clsCourseData& course = *root.CourseData(c);
       const XmlElement courseElement = courses.AppendElement(QStringLiteral("course"));
-      courseElement.SetAttribute(QStringLiteral("number"), WholeNumberText(course.CourseIndex()));
-      courseElement.SetAttribute(QStringLiteral("controls"), WholeNumberText(course.ControlCount()));
+      SetText(courseElement, QStringLiteral("number"), WholeNumberText(course.CourseIndex()));
+      SetText(courseElement, QStringLiteral("controls"), WholeNumberText(course.ControlCount()));
       for (int p = 1; p <= course.ControlCount(); ++p) {
         const XmlElement control = courseElement.AppendElement(QStringLiteral("control"));
-        control.SetAttribute(QStringLiteral("index"), QString::number(p));
-        control.SetAttribute(QStringLiteral("unit-number"), WholeNumberText(course.ControlNum(p)));
+        SetText(control, QStringLiteral("index"), QString::number(p));
+        SetText(control, QStringLiteral("unit-number"), WholeNumberText(course.ControlNum(p)));
       }
     }
 
@@ -395,7 +404,7 @@ bool OwnXmlLapFile::Load(clsTelvane2& root, clsFileControl& control, const QStri
     const std::shared_ptr<Platform::XmlDocument> document =
         fileText.isEmpty()
             ? Platform::XmlDocument::LoadForeignFile(path, kMaxFileBytes)
-            : Platform::XmlDocument::LoadForeignText(fileText.toUtf8(), kMaxFileBytes);
+            : Platform::XmlDocument::LoadForeignDecodedText(fileText, kMaxFileBytes);
     const XmlNode top = document ? document->Root() : XmlNode();
     if (!top.IsNull() && top.LocalName() == QLatin1String("telvane")) {
       for (const Attribute& a : AttributesOf(top)) {

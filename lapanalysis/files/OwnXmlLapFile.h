@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "lapanalysis/files/LapFileText.h"
+
 namespace Telvane2 {
 
 class clsFileControl;
@@ -13,9 +15,11 @@ class OwnXmlLapFile {
  public:
   // Limits of a lap file read from outside: the file's size, the length of
   // one attribute's text, the attributes of one element and the runners of
-  // one class. A file beyond them fails to load.
+  // one class. A file beyond them fails to load. The text bound is the one
+  // every reader keeps to and the writer too, so a file the library writes
+  // always loads again.
   static constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
-  static constexpr int kMaxTextLength = 4096;
+  static constexpr qsizetype kMaxTextLength = LapFileText::kMaxLineLength;
   static constexpr int kMaxAttributes = 64;
   static constexpr int kMaxRunnersPerClass = 100000;
 

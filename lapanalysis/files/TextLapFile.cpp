@@ -7,6 +7,7 @@
 #include "common/CbasGeneralTime.h"
 #include "common/CclsSplit.h"
 #include "common/TextFileWriter.h"
+#include "lapanalysis/common/CbasGeneralTelvane.h"
 #include "lapanalysis/common/TelvaneGeneratorLine.h"
 #include "lapanalysis/common/basTelvaneCommonFormat.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
@@ -211,7 +212,7 @@ class TextLapReader {
       for (int leg = 1; leg <= runner->LegCount(); ++leg) {
         const double split = runner->Lap(leg);
         if (split <= 0) continue;
-        runner->SetLap(leg, split - previous);
+        runner->SetLap(leg, CbasGeneral::LapBetween(previous, split));
         previous = split;
       }
     }

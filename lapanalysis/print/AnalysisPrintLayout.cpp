@@ -247,9 +247,9 @@ void AnalysisPrintLayout::PrintRunnerColumn(clsAnalyzedRunnerData& runner, float
   const float extra = extraWidth_;
   const float rankLeft = x + main - 5.5f;
   book_.DrawLine(x + main + extra + 1.5f, top, 0, bandHeight_, kSeparatorColor, 1);
-  Text(Common::CbasGeneral::RemoveSpaces(runner.RunnerName()), "ANALYSIS_RUNNERNAME", x, top,
+  Text(Common::CbasGeneral::CompactName(runner.RunnerName()), "ANALYSIS_RUNNERNAME", x, top,
        main + extra + 1, 5, center, middle, true);
-  Text(Common::CbasGeneral::RemoveSpaces(runner.ClubName()), "ANALYSIS_CLUBNAME", x, top + 5,
+  Text(Common::CbasGeneral::CompactName(runner.ClubName()), "ANALYSIS_CLUBNAME", x, top + 5,
        main + 1, 5, center, middle, true);
   Text(runner.Result(), "ANALYSIS_DATA", x, top + 10, main - 5, 4, right, middle);
   Text(analyzer_.DataSetIsMix ? runner.RankInDataSet() : runner.Rank(), "ANALYSIS_RANK", rankLeft,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ShownText.h"
 #include "lapanalysis/charts/clsPictureBox.h"
 #include "platform/Rounding.h"
 
@@ -75,9 +76,10 @@ void PrintBookTarget::DrawAlignedText(const QString& text, const QFont& font, do
                                       double width, double height, int textAlign, int textValign,
                                       qint32 textColor, bool autoCut) {
   SetFont(font);
-  QString shown = text;
-  if (autoCut)
-    while (!shown.isEmpty() && TextWidth(shown) >= width) shown.chop(1);
+  const QString shown =
+      autoCut ? Common::ShownText::Fitted(
+                    text, [&](const QString& piece) { return TextWidth(piece) < width; })
+              : text;
   double tx = 0;
   if (textAlign == 0)
     tx = x;
@@ -110,19 +112,17 @@ void PrintBookTarget::DrawStackedText(const QString& text, const QFont& font, do
       total = totalOf();
     }
   } else {
+    // Closer characters first, then fewer of them.
     double factor = chrHeight;
-    for (;;) {
-      lineHeight = TextHeight(shown);
-      step = lineHeight * factor;
-      total = totalOf();
-      if (height >= total) break;
-      if (factor > 1)
-        factor = 1;
-      else if (shown.isEmpty())
-        break;
-      else
-        shown.chop(1);
-    }
+    const auto fits = [&](const QString& piece) {
+      const double pieceHeight = TextHeight(piece);
+      return height >= pieceHeight * factor * static_cast<double>(piece.size() - 1) + pieceHeight;
+    };
+    if (factor > 1 && !fits(shown)) factor = 1;
+    shown = Common::ShownText::Fitted(shown, fits);
+    lineHeight = TextHeight(shown);
+    step = lineHeight * factor;
+    total = totalOf();
   }
   if (font.family().startsWith(QLatin1Char('@'))) std::reverse(shown.begin(), shown.end());
   double cx = x;

@@ -144,9 +144,8 @@ void WriteOutput(const clsOutput& output, const Platform::XmlDocument& document,
   } else if (!output.TransformToText().isEmpty()) {
     if (const auto* sheet = sheets.Get(output.TransformToText())) {
       const QString text = sheet->DecodeOutput(Transform(*sheet, document, output.TransformToText()));
-      const QByteArray codePage = Platform::CodePage::SystemCodePage();
-      WriteFile(path, Platform::CodePage::Encode(text, codePage) +
-                          Platform::CodePage::Encode(QStringLiteral("\r\n"), codePage));
+      WriteFile(path, Platform::CodePage::EncodeWhole(text + QStringLiteral("\r\n"),
+                                                      Platform::CodePage::SystemCodePage()));
     }
   } else {
     WriteFile(path, document.Serialize());

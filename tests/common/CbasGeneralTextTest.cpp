@@ -128,6 +128,11 @@ TEST(CbasGeneralText, SmallTextProcedures) {
   EXPECT_EQ(TrimNull(QString(u"ab\0cd"_qs)), u"ab"_qs);
   EXPECT_EQ(TrimNull(u"abc"_qs), u"abc"_qs);
   EXPECT_EQ(RemoveSpaces(QString(u" a\u3000b\0 c\t"_qs)), u"abc\t"_qs);
+  EXPECT_EQ(CompactName(u" Jonas  Berg "_qs), u"Jonas Berg"_qs);
+  EXPECT_EQ(CompactName(u"\u9ad8\u6a4b \u821e"_qs), u"\u9ad8\u6a4b\u821e"_qs);
+  EXPECT_EQ(CompactName(u"\u5927\u962a\u3000OLC"_qs), u"\u5927\u962a OLC"_qs);
+  EXPECT_EQ(CompactName(u"\u0158eho\u0159 \u0160\u0165astn\u00fd"_qs),
+            u"\u0158eho\u0159 \u0160\u0165astn\u00fd"_qs);
   EXPECT_EQ(CountOccurrences(u"aaaa"_qs, u"aa"_qs), 2);
   EXPECT_EQ(CountOccurrences(u"aaa"_qs, u"aa"_qs), 1);
   EXPECT_EQ(CountOccurrences(u"abc"_qs, QString()), 0);

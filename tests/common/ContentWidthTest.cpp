@@ -3,6 +3,8 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -78,6 +80,30 @@ TEST_F(ContentWidthGridTest, AShownHeaderCountsAsOneOfTheTexts) {
   grid.setHorizontalHeaderLabels({QStringLiteral("Last receive time"), QStringLiteral("No.")});
   grid.horizontalHeader()->show();
   ContentWidth::SetColumnWidths(&grid, {600, 900});
+  EXPECT_THAT(CutTexts(grid), IsEmpty());
+}
+
+// A fit measures a text met again once, but a cell with a font or an icon
+// of its own by itself.
+TEST_F(ContentWidthGridTest, ARepeatedTextInALargerFontOrWithAnIconIsMeasuredByItself) {
+  const QString text = QStringLiteral("12:34:56 12:34:56");
+  Write(0, 0, text);
+  Write(1, 0, text);
+  Write(0, 1, text);
+  Write(1, 1, text);
+  auto* larger = new QTableWidgetItem(text);
+  QFont font = grid.font();
+  font.setPointSize(font.pointSize() * 3);
+  larger->setFont(font);
+  grid.setItem(2, 0, larger);
+  auto* withIcon = new QTableWidgetItem(text);
+  QPixmap icon(40, 16);
+  icon.fill(Qt::red);
+  withIcon->setIcon(QIcon(icon));
+  grid.setItem(2, 1, withIcon);
+  ContentWidth::SetColumnWidths(&grid, {600, 900});  // fits every column again
+  EXPECT_EQ(grid.columnWidth(0), grid.sizeHintForIndex(grid.model()->index(2, 0)).width() + 1);
+  EXPECT_EQ(grid.columnWidth(1), grid.sizeHintForIndex(grid.model()->index(2, 1)).width() + 1);
   EXPECT_THAT(CutTexts(grid), IsEmpty());
 }
 

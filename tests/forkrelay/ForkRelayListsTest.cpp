@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+#include "forkrelay/data/ForkRelaySortedList.h"
 #include "forkrelay/data/clsForkRelayElapseList.h"
 #include "forkrelay/data/clsForkRelayEntryList.h"
 #include "forkrelay/data/clsForkRelayMemberElps.h"
@@ -152,6 +153,24 @@ TEST_F(ForkRelayListsTest, EntryListIsInTeamNumberOrder) {
                         list.ForkRelayTeamData(3)->TeamNumber()}),
             QList<int>({3, 5, 9}));
   EXPECT_THROW(list.Add(list.ForkRelayTeamData(1)), Platform::RuntimeError);
+}
+
+// An erase whose key is listed but whose entry matches none (another object
+// under the same identity) is refused and leaves the list as it was.
+TEST(ForkRelaySortedListTest, AnEraseThatMatchesNoEntryChangesNothing) {
+  ForkRelaySortedList<int> list;
+  const auto keyOf = [](int entry) { return static_cast<double>(entry); };
+  list.Insert(1, QStringLiteral("A"), keyOf);
+  list.Insert(2, QStringLiteral("B"), keyOf);
+  list.Insert(3, QStringLiteral("C"), keyOf);
+  EXPECT_THROW(list.Erase(QStringLiteral("B"), [](int entry) { return entry == 7; }), Platform::RuntimeError);
+  EXPECT_EQ(list.Entries(), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(list.Contains(QStringLiteral("B")));
+  EXPECT_THROW(list.Erase(QStringLiteral("Z"), [](int entry) { return entry == 3; }), Platform::RuntimeError);
+  EXPECT_EQ(list.Count(), 3);
+  list.Erase(QStringLiteral("B"), [](int entry) { return entry == 2; });
+  EXPECT_EQ(list.Entries(), (std::vector<int>{1, 3}));
+  EXPECT_FALSE(list.Contains(QStringLiteral("B")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <cmath>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -38,6 +39,7 @@
 #include "forkrelay/frmForkRelayMain.h"
 #include "forkrelay/views/ctlForkRelayClassCheck.h"
 #include "forkrelay/windows/clsForkRelayAutoPrint.h"
+#include "forkrelay/windows/clsForkRelayManager.h"
 #include "forkrelay/windows/frmForkRelayStageAutoPrint.h"
 #include "forkrelay/xml/clsForkRelayXmlData.h"
 #include "platform/ModalDialogs.h"
@@ -545,16 +547,19 @@ TEST_F(ForkRelayOutputTest, TheSplitToolLinksTheStagesThroughTheChangeRoad) {
       if (item.Description == logText) ++lines;
     return lines;
   };
-  // Runner 105 of team 1 starts with the team in the start list.
+  // Both members of stage 2 of team 1 start with the team in the start list.
   const double teamStart = Data().ForkRelayTeamData(TeamId(1))->StartTime();
-  Journal().AddRunnerStartListStartTimeEdit(QStringLiteral("RUNNER_105"), teamStart, 0);
+  for (const char* member : {"RUNNER_104", "RUNNER_105"})
+    Journal().AddRunnerStartListStartTimeEdit(QLatin1String(member), teamStart, 0);
   CompleteStages(1, 2, 0, 40);
   ASSERT_TRUE(WaitFor([&] { return runnerOn(viewerData, 105)->StartTime() == teamStart; }));
-  const double finishBefore = runnerOn(viewerData, 105)->FinishTime();
+  const double ownTime = runnerOn(viewerData, 105)->FinishTime() - teamStart;
   const OrvikClient2::clsRunnerData* latest = nullptr;
   for (int number : {101, 102, 103})
     if (!latest || runnerOn(viewerData, number)->FinishTime() > latest->FinishTime())
       latest = runnerOn(viewerData, number);
+  const QString latestId = latest->ObjectId();
+  const double handOver = latest->FinishTime();
 
   // Cancel: no record, no log line, no completion message.
   prompt.QueueAnswer(Platform::Prompt::Answer::Cancel);
@@ -572,27 +577,41 @@ TEST_F(ForkRelayOutputTest, TheSplitToolLinksTheStagesThroughTheChangeRoad) {
     EXPECT_EQ(boxes.shown, (QStringList{GetResourceText("RES_MESSAGE_MODIFY_SPLITS_CONFIRM"),
                                         GetResourceText("RES_MESSAGE_MODIFY_SPLITS_DONE")}));
   }
-  // Both nodes link stage 2 to the latest finisher of stage 1. The replay
-  // keeps one follower per competitor, so the last member of the stage holds
-  // the link; 105's start is now that finish, and the team's stage follows.
+  // On every node both members of stage 2 count from the latest finisher of
+  // stage 1: 104 takes over from him, 105 starts at his finish by the start
+  // list, and each finishes later by the same time of his own.
+  // Times travel the journal as texts: equal within a millisecond.
+  const auto same = [](double a, double b) { return std::abs(a - b) < 0.0005 * kSecond; };
+  const auto countsFromTheHandOver = [&](OrvikClient2::clsDataSystem& node) {
+    const OrvikClient2::clsRunnerData* first = runnerOn(node, 104);
+    const OrvikClient2::clsRunnerData* second = runnerOn(node, 105);
+    return first->BeforeRunnerData() != nullptr &&
+           first->BeforeRunnerData()->ObjectId() == latestId &&
+           first->StartListStartTime() == clsForkRelayTeamData::kNoTime &&
+           same(first->StartTime(), handOver) && same(second->StartListStartTime(), handOver) &&
+           same(second->StartTime(), handOver);
+  };
   for (OrvikClient2::clsDataSystem* node : {&viewerData, &rootData})
-    ASSERT_TRUE(WaitFor([&] {
-      const OrvikClient2::clsRunnerData* before = runnerOn(*node, 105)->BeforeRunnerData();
-      return before != nullptr && before->ObjectId() == latest->ObjectId();
-    }));
-  EXPECT_EQ(runnerOn(rootData, 105)->StartListStartTime(), clsForkRelayTeamData::kNoTime);
-  EXPECT_NE(runnerOn(rootData, 104)->StartListStartTime(), clsForkRelayTeamData::kNoTime);
-  ASSERT_TRUE(WaitFor([&] { return runnerOn(viewerData, 105)->StartTime() == latest->FinishTime(); }));
-  // 105 finishes later from the later start, by the same time of his own.
-  EXPECT_NEAR(runnerOn(viewerData, 105)->FinishTime() - latest->FinishTime(),
-              finishBefore - teamStart, 1e-9);
+    EXPECT_TRUE(WaitFor([&] { return countsFromTheHandOver(*node); }));
+  EXPECT_NEAR(runnerOn(viewerData, 105)->FinishTime() - handOver, ownTime, 1e-9);
   ASSERT_TRUE(WaitFor([&] { return logLines() == 1; }));
 
-  // A second run stocks the last stage's links again and logs again.
+  // A second run finds nothing to change; it logs again.
+  EXPECT_TRUE(clsForkRelayManager::SplitEdits(Data()).isEmpty());
   prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
   viewer->MenuItem(QStringLiteral("mnuToolModifyLap"))->trigger();
   ASSERT_TRUE(WaitFor([&] { return logLines() == 2; }));
   EXPECT_EQ(prompt.MessageTexts().last(), GetResourceText("RES_MESSAGE_MODIFY_SPLITS_DONE"));
+  for (OrvikClient2::clsDataSystem* node : {&viewerData, &rootData})
+    EXPECT_TRUE(countsFromTheHandOver(*node));
+
+  // The root restarted on its folder replays the journal to the same starts.
+  viewer.reset();
+  root.clientSystem.Disconnect();
+  ASSERT_TRUE(WaitFor([&] { return !root.IsConnected(); }));
+  Program restarted(QStringLiteral("hq"), true);
+  ASSERT_TRUE(restarted.OpenRoot(folder, TestSupport::FreeLoopbackPort()));
+  EXPECT_TRUE(WaitFor([&] { return countsFromTheHandOver(*restarted.clientSystem.DataSystemObject()); }));
 }
 
 }  // namespace

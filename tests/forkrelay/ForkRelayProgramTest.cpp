@@ -3,10 +3,19 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "client/system/clsClientSystem.h"
+#include "forkrelay/clsForkRelaySystem.h"
+#include "forkrelay/data/clsForkRelayClassData.h"
+#include "forkrelay/data/clsForkRelayData.h"
+#include "forkrelay/frmForkRelayMain.h"
+#include "forkrelay/views/ctlForkRelayClassCombo.h"
+#include "forkrelay/views/ctlForkRelayResultView.h"
 #include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
 #include "support/DemoEventCopy.h"
+#include "support/InstalledTexts.h"
 #include "support/ProgramProcess.h"
+#include "support/TemporaryHome.h"
 
 namespace OrvikForkRelay2 {
 namespace {
@@ -42,6 +51,40 @@ TEST(ForkRelayProgramTest, TheBuiltViewerJoinsTheConsoleAndASecondStartEndsSilen
   EXPECT_EQ(second->process.exitCode(), 0);
   EXPECT_TRUE(second->process.readAllStandardOutput().isEmpty());
   EXPECT_EQ(viewer->process.state(), QProcess::Running);
+}
+
+// The viewer's window joined to the console as tools/run starts it finds the
+// sample's forked relay: the console serves the blocks the event's options
+// list ("ForkRelayClass.dat", "ForkRelayTeam.dat"), as every root does.
+TEST(ForkRelayProgramTest, TheViewerJoinedToTheConsoleFindsTheSamplesClassesAndTeams) {
+  TemporaryHome viewerHome;
+  InstalledTexts texts;
+  QTemporaryDir consoleHome;
+  QTemporaryDir events;
+  const QString folder = events.path() + QStringLiteral("/DemoEvent");
+  QDir().mkpath(folder);
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+  const qint32 rootPort = OrvikMenu2::LauncherTest::FreePort();
+  ConsoleProcess root(consoleHome.path(), QStringLiteral("rootpc"), rootPort,
+                      {QStringLiteral("/a:") + folder});
+  ASSERT_TRUE(root.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(rootPort)))
+      << root.Output().toStdString();
+
+  frmForkRelayMain viewer(QStringLiteral("/n"));
+  viewer.show();
+  viewer.Init();
+  viewer.ClientSystem()->Connect(QStringLiteral("127.0.0.1:%1").arg(rootPort), false);
+  const clsForkRelayData& data = *viewer.ForkRelaySystem()->ForkRelayDataObject();
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return data.ForkRelayTeamCount() == 13; }))
+      << data.ForkRelayTeamCount() << " teams\n" << root.Output().toStdString();
+  QStringList classes;
+  for (const auto& forkRelayClass : data.ForkRelayClassTable())
+    classes << forkRelayClass->ForkRelayClassName();
+  EXPECT_EQ(classes, (QStringList{QStringLiteral("FR-A"), QStringLiteral("FR-B")}));
+  const QComboBox& combo = *viewer.ResultView()->ClassCombo()->ComboBox();
+  ASSERT_EQ(combo.count(), 2);
+  EXPECT_EQ(combo.itemText(0), QStringLiteral("FR-A"));
+  EXPECT_EQ(combo.itemText(1), QStringLiteral("FR-B"));
 }
 
 }  // namespace

@@ -310,14 +310,26 @@ TEST_F(ForkRelaySplitEditsTest, ChangeOversFollowTheFinishesOfTheStageBefore) {
   const char* two = "D,2,2,2,,10:00";
   const char* twoTeam = "1,D,11 12,13 14";
   const SplitCase cases[] = {
-      {"two stages: stage 2 takes over from the latest finisher of stage 1", two, twoTeam,
+      {"two stages: the first of stage 2 takes over from the latest finisher of stage 1", two,
+       twoTeam,
        [](ForkRelayDataFixture& t) {
          t.Finish(11, Clock(10, 30));
          t.Finish(12, Clock(10, 35));
          StartAt(t, 13, Clock(10, 0));
          StartAt(t, 14, Clock(10, 5));
        },
-       {{QString(), Id(13)}, {Id(12), Id(13)}, {Id(12), Id(14)}}},
+       {{QString(), Id(13)}, {Id(12), Id(13)}}},
+      {"the other members of the last stage start at that finish", "D,2,1,3,,10:00",
+       "1,D,11,12 13 14",
+       [](ForkRelayDataFixture& t) {
+         t.Finish(11, Clock(10, 30), 250);
+         StartAt(t, 12, Clock(10, 0));
+         StartAt(t, 13, Clock(10, 0));
+       },
+       {{QString(), Id(12)},
+        {Id(11), Id(12)},
+        {QString(), Id(13), Clock(10, 30), 250},
+        {QString(), Id(14), Clock(10, 30), 250}}},
       {"one stage", "S,1,2,,,10:00", "1,S,11 12",
        [](ForkRelayDataFixture& t) {
          t.Finish(11, Clock(10, 30));
@@ -366,15 +378,25 @@ TEST_F(ForkRelaySplitEditsTest, ChangeOversFollowTheFinishesOfTheStageBefore) {
          StartAt(t, 13, Clock(10, 0, 1));
          StartAt(t, 14, Clock(10, 0));
        },
-       {{Id(11), Id(13)}, {QString(), Id(14)}, {Id(11), Id(14)}}},
-      {"a second run stocks the last-stage links again", two, twoTeam,
+       {{QString(), Id(14)}, {Id(11), Id(14)}}},
+      {"after a run nothing is left to change", two, twoTeam,
        [](ForkRelayDataFixture& t) {
          t.Finish(11, Clock(10, 30));
          t.Finish(12, Clock(10, 35));
          Link(t, 12, 13);
-         Link(t, 12, 14);
+         StartAt(t, 13, Clock(10, 35));
+         StartAt(t, 14, Clock(10, 35));
        },
-       {{Id(12), Id(13)}, {Id(12), Id(14)}}},
+       {}},
+      {"the member linked already keeps the link; one left without a start gets it", two,
+       twoTeam,
+       [](ForkRelayDataFixture& t) {
+         t.Finish(11, Clock(10, 30));
+         t.Finish(12, Clock(10, 35));
+         Link(t, 12, 14);
+         StartAt(t, 14, Clock(10, 35));
+       },
+       {{QString(), Id(13), Clock(10, 35)}}},
       {"a team without a start time", "N,2,1,1,,", "1,N,11,12",
        [](ForkRelayDataFixture& t) { t.Finish(11, Clock(10, 30)); },
        {}},
@@ -390,11 +412,17 @@ TEST_F(ForkRelaySplitEditsTest, ChangeOversFollowTheFinishesOfTheStageBefore) {
     Load();
     testCase.arrange(*this);
     const auto edits = clsForkRelayManager::SplitEdits(data);
-    QStringList shown;
-    for (const auto& edit : edits) shown << edit.before + QStringLiteral(" > ") + edit.after;
-    QStringList expected;
-    for (const auto& edit : testCase.expected) expected << edit.before + QStringLiteral(" > ") + edit.after;
-    EXPECT_EQ(shown, expected);
+    const auto texts = [](const QList<clsForkRelayManager::SplitEdit>& list) {
+      QStringList shown;
+      for (const auto& edit : list)
+        shown << edit.before + QStringLiteral(" > ") + edit.after +
+                     (edit.before.isEmpty() ? QStringLiteral(" at %1.%2")
+                                                  .arg(edit.startListStart * 86400.0, 0, 'f', 0)
+                                                  .arg(edit.startListMilliSec)
+                                            : QString());
+      return shown;
+    };
+    EXPECT_EQ(texts(edits), texts(testCase.expected));
   }
 }
 

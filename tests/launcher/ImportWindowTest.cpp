@@ -41,13 +41,6 @@
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// As in the launcher program: the client library and the lap-analysis
-// library each carry the common utilities linked in, so their identical
-// copies are reported only when they differ in size.
-extern "C" const char* __asan_default_options() { return "detect_odr_violation=1"; }
-#endif
-
 namespace OrvikMenu2 {
 namespace {
 

@@ -65,15 +65,15 @@ class RecordingNetworkWindows : public OrvikClient2::NetworkSystemWindows {
   qint32 answerListenerPort = 0;
 };
 
-// Records the first-run set-ups the client system asks for; installs itself while it lives.
+// Records the first-run set-ups the client system and the program start ask for;
+// installs itself while it lives.
 class RecordingClientWindows : public OrvikClient2::ClientSystemWindows {
  public:
   RecordingClientWindows() { SetCurrent(this); }
   ~RecordingClientWindows() override { SetCurrent(nullptr); }
 
-  void ShowSetupWindow(QWidget*, OrvikClient2::clsClientSystem&, const QString&) override {
-    ++setupWindows;
-  }
+  void ShowSetupWindow(QWidget*, const QString&) override { ++setupWindows; }
+  void RunSetupWindow(const QString&) override { ++setupWindows; }
 
   int setupWindows = 0;
 };

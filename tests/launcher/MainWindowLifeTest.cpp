@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <csignal>
 #include <QDir>
 #include <QLabel>
 #include <memory>
@@ -213,6 +214,31 @@ TEST_F(MainWindowLifeTest, ClosingShutsTheClientSystemDownWithNothingLost) {
   })) << "the stocked record reached the root";
 }
 
+// The real programs: the server console on an event folder and an operator
+// main window started as the console's launch button starts it.
+struct ConsoleAndOperatorPrograms {
+  // True once both run and the console lists the operator's node.
+  bool Start(const QString& home, const QString& folder) {
+    console.emplace(home, QStringLiteral("rootpc"), port, QStringList{QStringLiteral("/a:") + folder});
+    if (!console->WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(port)))
+      return false;
+    start = ServerLaunchCommandLine(0, QString(), false, true, port, 2035);
+    if (!start || start->arguments.first() != QStringLiteral("/pgmd:main")) return false;
+    operatorProgram.emplace(home, QStringLiteral("desk1"), LauncherTest::FreePort(),
+                            start->arguments.mid(1), start->arguments.first());
+    return console->WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(\[desk1[^\]]*\] Main)"));
+  }
+  std::string Output() const {
+    return (console ? console->Output() : QString()).toStdString() +
+           (operatorProgram ? operatorProgram->Output() : QString()).toStdString();
+  }
+
+  const qint32 port = LauncherTest::FreePort();
+  std::optional<ProgramStart> start;
+  std::optional<LauncherTest::ConsoleProcess> console;
+  std::optional<LauncherTest::ConsoleProcess> operatorProgram;
+};
+
 // The real programs: the server console on a working copy of the sample
 // event and an operator main window started as its launch button starts
 // it; two more operator windows in this process join the console, and a
@@ -230,23 +256,11 @@ TEST(MainWindowProgramsTest, AnOperatorWindowJoinsTheServerConsoleAndEditsReachT
   // Without the score class: the operator program, a child process that no
   // one answers, would stop at the score-orienteering notice of each connection.
   ASSERT_FALSE(TestSupport::CopyDemoCourseEvent(folder).isEmpty());
-  const qint32 port = LauncherTest::FreePort();
-  LauncherTest::ConsoleProcess console(home.Path(), QStringLiteral("rootpc"), port,
-                                       {QStringLiteral("/a:") + folder});
-  ASSERT_TRUE(console.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(port)))
-      << console.Output().toStdString();
-
-  // The arguments of the console's "main window" button, after its mode switch.
-  const std::optional<ProgramStart> start =
-      ServerLaunchCommandLine(0, QString(), false, true, port, 2035);
-  ASSERT_TRUE(start.has_value());
-  ASSERT_EQ(start->arguments.first(), QStringLiteral("/pgmd:main"));
-  LauncherTest::ConsoleProcess operatorProgram(home.Path(), QStringLiteral("desk1"),
-                                               LauncherTest::FreePort(), start->arguments.mid(1),
-                                               start->arguments.first());
-  ASSERT_TRUE(
-      console.WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(\[desk1[^\]]*\] Main)")))
-      << console.Output().toStdString() << operatorProgram.Output().toStdString();
+  ConsoleAndOperatorPrograms programs;
+  ASSERT_TRUE(programs.Start(home.Path(), folder)) << programs.Output();
+  LauncherTest::ConsoleProcess& console = *programs.console;
+  LauncherTest::ConsoleProcess& operatorProgram = *programs.operatorProgram;
+  const std::optional<ProgramStart>& start = programs.start;
 
   std::vector<std::unique_ptr<frmMain>> windows;
   for (const char* name : {"desk2", "desk3"}) {
@@ -290,6 +304,33 @@ TEST(MainWindowProgramsTest, AnOperatorWindowJoinsTheServerConsoleAndEditsReachT
   EXPECT_TRUE(console.WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(^(?!.*\[desk1).*$)")))
       << console.Output().toStdString();
   windows.clear();
+  console.process_.terminate();
+  EXPECT_TRUE(console.process_.waitForFinished(15000));
+}
+
+// Ctrl-C reaches the operator program while the notice of its connection is
+// open (the sample has score data, and nobody answers the notice): the
+// notice is dismissed, the connection's handling returns, and only then does
+// the program shut down, with nothing freed under a running handler.
+TEST(MainWindowProgramsTest, CtrlCWhileTheConnectionNoticeIsOpenEndsTheProgramCleanly) {
+  TemporaryHome home;
+  QTemporaryDir events;
+  const QString folder = events.path() + QStringLiteral("/DemoEvent");
+  QDir().mkpath(folder);
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+  ConsoleAndOperatorPrograms programs;
+  ASSERT_TRUE(programs.Start(home.Path(), folder)) << programs.Output();
+  LauncherTest::ConsoleProcess& console = *programs.console;
+  LauncherTest::ConsoleProcess& operatorProgram = *programs.operatorProgram;
+
+  ::kill(static_cast<pid_t>(operatorProgram.process_.processId()), SIGINT);
+  ASSERT_TRUE(operatorProgram.process_.waitForFinished(20000));
+  const QString errors = operatorProgram.errors();
+  EXPECT_EQ(operatorProgram.process_.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+  EXPECT_EQ(operatorProgram.process_.exitCode(), 0) << errors.toStdString();
+  EXPECT_FALSE(errors.contains(QStringLiteral("AddressSanitizer"))) << errors.toStdString();
+  EXPECT_TRUE(console.WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(^(?!.*\[desk1).*$)")))
+      << console.Output().toStdString();
   console.process_.terminate();
   EXPECT_TRUE(console.process_.waitForFinished(15000));
 }

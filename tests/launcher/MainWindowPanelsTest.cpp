@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 
 #include "client/journal/clsLocalSystem.h"
 #include "client/network/clsConfigData.h"
 #include "client/styles/clsStyleData.h"
+#include "client/system/ClientSystemWindows.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/print/ExportWindow.h"
+#include "controls/print/ctlExport.h"
 #include "controls/setup/ctlScheduleBar.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ctlSmartView.h"
+#include "launcher/LauncherEntry.h"
 #include "launcher/MainWindowTestSupport.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
@@ -101,6 +106,31 @@ TEST_F(MainWindowPrintMenusTest, PrintAndExportEntriesOpenTheWindowOfTheirStyleT
   window->Menus().Action(QStringLiteral("mnuFileExportResult"))->trigger();
   EXPECT_EQ(ExportWindows("frmFileExport").size(), 1) << "the export is a window of its own";
   CloseExportWindows();
+}
+
+// On a computer where no program of the system ran before, the operator
+// window started as the console's button starts it runs the first-run set-up
+// before it reads its styles: the Print and Export windows list the
+// delivered styles of their type.
+TEST_F(MainWindowPrintMenusTest, AFirstStartFindsTheDeliveredStylesInPrintAndExport) {
+  ASSERT_TRUE(texts.InstallStylePackage());
+  OrvikClient2::ClientSystemWindows::SetCurrent(nullptr);  // the real set-up window
+  auto* window = qobject_cast<frmMain*>(OpenModeWindow(
+      {QStringLiteral("/pgmd:main"), JoinRoot().first()}, texts.Folder()));
+  ASSERT_NE(window, nullptr);
+  windows.emplace_back(window);
+  ASSERT_TRUE(WaitFor([window] { return MainWindowTest::IsConnected(*window); }));
+  for (const char* entry : {"mnuFilePrintStart", "mnuFilePrintResult", "mnuFilePrintOther",
+                            "mnuFileExportStart", "mnuFileExportResult", "mnuFileExportOther"}) {
+    SCOPED_TRACE(entry);
+    window->Menus().Action(QLatin1String(entry))->trigger();
+    QList<ExportWindow*> opened = ExportWindows("frmPrintExport") + ExportWindows("frmFileExport");
+    ASSERT_EQ(opened.size(), 1);
+    const auto* styles = opened[0]->findChild<OrvikClientCtrl2::ctlExport*>();
+    ASSERT_NE(styles, nullptr);
+    EXPECT_GT(styles->StyleList()->count() + styles->StyleCombo()->count(), 0);
+    CloseExportWindows();
+  }
 }
 
 // The menus of a connected window on the sample event, in the menu bar's
@@ -245,10 +275,22 @@ TEST_F(MainWindowScheduleBarTest, EachButtonAndItsPictureOpenTheirWindowOnce) {
       EXPECT_EQ(print->TargetObjectId(), QString());
     }
   }
-  const int windowsBefore = QApplication::topLevelWidgets().size();
+  // The settings button opens no window. Counted as windows newly shown, so
+  // that a tool tip of the hovered button, or a window of the steps above
+  // that goes away while a loaded machine runs the test, counts for nothing.
+  const auto shownWindows = [] {
+    QList<QWidget*> shown;
+    for (QWidget* each : QApplication::topLevelWidgets())
+      if (each->isVisible() && each->windowType() != Qt::ToolTip) shown.append(each);
+    return shown;
+  };
+  const QList<QWidget*> windowsBefore = shownWindows();
   MoveAndClickWidgetAt(bar->SettingButton());
   QCoreApplication::processEvents();
-  EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore) << "settings does nothing";
+  QStringList opened;
+  for (QWidget* each : shownWindows())
+    if (!windowsBefore.contains(each)) opened << QLatin1String(each->metaObject()->className());
+  EXPECT_EQ(opened, QStringList()) << "settings does nothing";
   for (const char* name : classNames)
     for (QWidget* each : OpenWindowList::Windows(QLatin1String(name))) delete each;
 }

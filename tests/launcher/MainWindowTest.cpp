@@ -4,18 +4,22 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/data/clsRelayData.h"
 #include "client/entities/clsOptionsData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/frmTwips.h"
+#include "controls/netviews/ctlNetworkLabel.h"
 #include "controls/print/ExportWindow.h"
+#include "controls/relayviews/frmRelayStartTimeEdit.h"
 #include "controls/resultviews/ctlSidePanel.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControlWindows.h"
@@ -23,6 +27,7 @@
 #include "launcher/MainWindowTestSupport.h"
 #include "launcher/frmTerminating.h"
 #include "platform/SpecialFolders.h"
+#include "support/OpenWindows.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 #include "widgets/ctlFloatButton.h"
@@ -233,8 +238,61 @@ TEST_F(MainWindowMenusTest, EveryEntryOpensItsWindowOnceOrAnewForTheRankViews) {
       CloseWindowsOf(className);
     }
   }
-  EXPECT_EQ(entries, 51)
+  EXPECT_EQ(entries, 53)
       << "every entry with a window but the hidden LED board, multi-day and extra view";
+}
+
+// The Tool menu in its order, separators as "-": the automatic printing of
+// penalty-check and personal reports is switched on from here.
+TEST_F(MainWindowMenusTest, TheToolMenuOpensTheAutomaticReportPrinting) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  QStringList entries;
+  for (QAction* action : window->Menus().Action(QStringLiteral("mnuTool"))->menu()->actions())
+    entries << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+  EXPECT_EQ(entries, (QStringList{"mnuToolSystemCheck", "-", "mnuToolPenaCheckReport",
+                                  "mnuToolPersonalReport", "mnuToolManualTime", "-",
+                                  "mnuToolNetworkTime", "mnuToolChat"}));
+  const struct {
+    const char* entry;
+    const char* className;
+    const char* caption;
+  } cases[] = {
+      {"mnuToolPenaCheckReport", "frmPenaCheckReport", "Pena Check Report Auto Print(&P)"},
+      {"mnuToolPersonalReport", "frmPersonalReport", "Personal Report Auto Print(&N)"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.entry);
+    QAction* action = window->Menus().Action(QLatin1String(each.entry));
+    EXPECT_EQ(action->text(), QLatin1String(each.caption));
+    action->trigger();
+    ASSERT_TRUE(WaitFor([&] { return OpenWindowList::Windows(QLatin1String(each.className)).size() == 1; }));
+    EXPECT_TRUE(OpenWindowList::First(QLatin1String(each.className))->isVisible());
+    CloseWindowsOf(QLatin1String(each.className));
+  }
+}
+
+// The sample's relay classes and their teams reach the operator window: the
+// Relay menu's start time window lists both classes with their start times.
+TEST_F(MainWindowMenusTest, TheRelayMenuShowsTheSamplesRelayClasses) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  const auto* relayData = dynamic_cast<const OrvikClient2::clsRelayData*>(
+      window->ClientSystemObject()->DataSystemObject()->DataObject(
+          OrvikClient2::DataObjectRole::Relay));
+  ASSERT_NE(relayData, nullptr);
+  EXPECT_EQ(relayData->RelayTeamDataTable()->Count(), 12);
+  window->Menus().Action(QStringLiteral("mnuEditRelayStartTime"))->trigger();
+  const QString className = QStringLiteral("frmRelayStartTimeEdit");
+  ASSERT_TRUE(WaitFor([&] {
+    auto* edit = qobject_cast<OrvikClientCtrl2::frmRelayStartTimeEdit*>(OpenWindowList::First(className));
+    return edit != nullptr && edit->ClassList()->count() == 2;
+  }));
+  auto* edit = qobject_cast<OrvikClientCtrl2::frmRelayStartTimeEdit*>(OpenWindowList::First(className));
+  EXPECT_EQ(edit->ClassList()->item(0)->text(), QStringLiteral("MR"));
+  EXPECT_EQ(edit->ClassList()->item(1)->text(), QStringLiteral("WR"));
+  SaveWindowScreenshot(*edit, QStringLiteral("frmRelayStartTimeEdit-sample"));
+  CloseWindowsOf(className);
 }
 
 // The shortcuts reach their windows as keys typed into the window.
@@ -310,6 +368,32 @@ TEST_F(MainWindowMenusTest, EachConnectionToAScoreEventAnnouncesTheScoreViewer) 
   window->Menus().Network().ConnectAction()->trigger();
   ASSERT_TRUE(WaitFor([window] { return IsConnected(*window); }));
   EXPECT_TRUE(WaitFor([&] { return prompt.MessageTexts().count(text) == 2; }));
+}
+
+// While the connection's notice is open the window already shows the node
+// as it is: connected, not still connecting.
+TEST_F(MainWindowMenusTest, TheWindowShowsTheConnectedStateWhileTheNoticeIsOpen) {
+  root.clientSystem.OptionsDataObject()->AddOptionData(QStringLiteral("SCORE"),
+                                                       QStringLiteral("Score.dat"));
+  // Notes the network label as the notice opens.
+  class LabelNotingPrompt : public Platform::ScriptedPrompt {
+   public:
+    Answer ShowMessage(const Message& message) override {
+      for (const frmMain* window : TestSupport::OpenWindows<frmMain>())
+        if (const auto* label = window->findChild<OrvikClientCtrl2::ctlNetworkLabel*>(QStringLiteral("lblNetwork")))
+          labels << label->Text();
+      return ScriptedPrompt::ShowMessage(message);
+    }
+    QStringList labels;
+  } noting;
+  const Platform::ScopedPrompt useNoting(noting);
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return noting.labels.size() == 1; }));
+  const auto* label = window->findChild<OrvikClientCtrl2::ctlNetworkLabel*>(QStringLiteral("lblNetwork"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(noting.labels.first(), label->Text());
+  EXPECT_NE(label->Text(), QStringLiteral("Connecting"));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "client/network/FolderLockFile.h"
+#include "client/system/ClientSystemTestSupport.h"
 #include "launcher/OptionPackageFixtures.h"
 #include "launcher/OptionPackageInstaller.h"
+#include "support/DemoEventCopy.h"
 
 namespace OrvikMenu2 {
 namespace {
@@ -162,23 +165,73 @@ TEST_F(OptionPackageInstallerTest, AnInstalledStyleSetIsReplacedOnlyByAnotherVer
   }
 }
 
-TEST_F(OptionPackageInstallerTest, AnEventFolderMovesIntoTheFirstFreeBackupFolder) {
+// An existing event folder is replaced only when the user agrees; its files
+// move into the first free backup folder, a lock file left behind excepted.
+TEST_F(OptionPackageInstallerTest, AnEventFolderMovesIntoTheFirstFreeBackupFolderWhenTheUserAgrees) {
   const QString target = Events() + QStringLiteral("/Forest");
-  ASSERT_TRUE(WriteAll(target + QStringLiteral("/Event.dat"), "old event"));
-  ASSERT_TRUE(WriteAll(target + QStringLiteral("/Class.dat"), "old classes"));
-  ASSERT_TRUE(WriteAll(target + QStringLiteral("/Backup1/Event.dat"), "older event"));
-  ASSERT_TRUE(WriteAll(target + QStringLiteral("/Maps/map.png"), "map"));
+  const QString question =
+      QStringLiteral("The event folder \"%1\" exists already. Move its files into a backup folder "
+                     "and install \"Forest cup\" in their place?")
+          .arg(QDir::cleanPath(target));
   const QByteArray meta = MetaXml("event", "Forest cup", "Forest", "1");
-  EXPECT_EQ(CheckFile(Package(QStringLiteral("event.oom"),
-                              {{"Meta.xml", meta}, {"Event.dat", "new event"}})),
-            QStringList{kFinished});
-  EXPECT_EQ(Tree(target),
-            (QStringList{"Backup1", "Backup1/Event.dat", "Backup2", "Backup2/Class.dat",
-                         "Backup2/Event.dat", "Event.dat", "Maps", "Maps/map.png", "Meta.xml"}));
-  EXPECT_EQ(ReadAll(target + QStringLiteral("/Event.dat")), "new event");
-  EXPECT_EQ(ReadAll(target + QStringLiteral("/Backup1/Event.dat")), "older event");
-  EXPECT_EQ(ReadAll(target + QStringLiteral("/Backup2/Event.dat")), "old event");
-  EXPECT_EQ(ReadAll(target + QStringLiteral("/Backup2/Class.dat")), "old classes");
+  const struct {
+    Platform::Prompt::Answer answer;
+    QStringList tree;
+  } cases[] = {
+      {Platform::Prompt::Answer::No,
+       {"Backup1", "Backup1/Event.dat", "Class.dat", "Event.dat", "Maps", "Maps/map.png",
+        "lock.tmp"}},
+      {Platform::Prompt::Answer::Yes,
+       {"Backup1", "Backup1/Event.dat", "Backup2", "Backup2/Class.dat", "Backup2/Event.dat",
+        "Event.dat", "Maps", "Maps/map.png", "Meta.xml"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    QDir(target).removeRecursively();
+    ASSERT_TRUE(WriteAll(target + QStringLiteral("/Event.dat"), "old event"));
+    ASSERT_TRUE(WriteAll(target + QStringLiteral("/Class.dat"), "old classes"));
+    ASSERT_TRUE(WriteAll(target + QStringLiteral("/Backup1/Event.dat"), "older event"));
+    ASSERT_TRUE(WriteAll(target + QStringLiteral("/Maps/map.png"), "map"));
+    // Left by a root that ended without closing: nobody holds it.
+    ASSERT_TRUE(WriteAll(target + QStringLiteral("/lock.tmp"), ""));
+    prompt_.QueueAnswer(c.answer);
+    const QStringList messages = CheckFile(
+        Package(QStringLiteral("event.oom"), {{"Meta.xml", meta}, {"Event.dat", "new event"}}));
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.first(), question);
+    EXPECT_EQ(Tree(target), c.tree);
+    EXPECT_EQ(ReadAll(target + QStringLiteral("/Backup1/Event.dat")), "older event");
+    if (c.answer == Platform::Prompt::Answer::No) {
+      EXPECT_EQ(ReadAll(target + QStringLiteral("/Event.dat")), "old event");
+      continue;
+    }
+    EXPECT_EQ(messages.mid(1), QStringList{kFinished});
+    EXPECT_EQ(ReadAll(target + QStringLiteral("/Event.dat")), "new event");
+    EXPECT_EQ(ReadAll(target + QStringLiteral("/Backup2/Event.dat")), "old event");
+    EXPECT_EQ(ReadAll(target + QStringLiteral("/Backup2/Class.dat")), "old classes");
+  }
+}
+
+// A root has the event open: the package is refused without a question, and
+// the root keeps its folder, journal and lock as they were.
+TEST_F(OptionPackageInstallerTest, AnEventFolderARootHoldsOpenIsRefusedAndLeftAsItWas) {
+  const QString target = Events() + QStringLiteral("/Forest");
+  ASSERT_TRUE(QDir().mkpath(target));
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(target).isEmpty());
+  OrvikClient2::clsClientSystem root;
+  ASSERT_TRUE(OrvikClient2::ClientSystemTest::StartRoot(root, target));
+  const QStringList before = Tree(target);
+  ASSERT_TRUE(before.contains(QStringLiteral("lock.tmp")));
+
+  const QStringList messages = CheckFile(Package(
+      QStringLiteral("event.oom"), {{"Meta.xml", MetaXml("event", "Forest cup", "Forest", "1")},
+                                    {"Event.dat", "new event"}}));
+  EXPECT_EQ(messages,
+            QStringList{QStringLiteral("The data folder is in use by another computer or program.\r\n") +
+                        QDir::cleanPath(target)});
+  EXPECT_EQ(prompt_.Records().last().message.icon, Platform::Prompt::Icon::Critical);
+  EXPECT_EQ(Tree(target), before);
+  EXPECT_TRUE(OrvikClient2::FolderLockFile::IsLocked(target));
 }
 
 TEST_F(OptionPackageInstallerTest,

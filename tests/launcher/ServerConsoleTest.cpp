@@ -28,6 +28,7 @@
 #include "launcher/frmServer.h"
 #include "platform/RecordingProcessLauncher.h"
 #include "platform/ScriptedPrompt.h"
+#include "platform/SecretStore.h"
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
@@ -267,6 +268,42 @@ TEST_F(ServerConsoleTest, TheReportTellsTheFolderThePortAndTheViewsNodes) {
   EXPECT_TRUE(lines.contains(QStringLiteral("Disconnected")));
 }
 
+// The node password comes from the command line, the environment or the
+// secret store; only the command line, which everyone here can read, is
+// warned of, once.
+TEST_F(ServerConsoleTest, TheNodePasswordComesFromWhereItIsKeptAndTheCommandLineIsWarnedOfOnce) {
+  const QString warning = QStringLiteral(
+      "The node password came on the command line, where every user of this computer can read it. "
+      "Give it in the environment setting ORVIK_NODE_PASSWORD or keep it in the secret store as "
+      "CONSOLE/NODE_PASSWORD instead.");
+  Platform::SecretStore().Set(QLatin1String(frmServer::kNodePasswordSecret), QStringLiteral("stored"));
+  const struct {
+    const char* way;
+    QStringList arguments;
+    QByteArray variable;
+    QString password;
+  } cases[] = {
+      {"command line", {QStringLiteral("/n"), QStringLiteral("/p:typed")}, "from environment", "typed"},
+      {"environment", {QStringLiteral("/n")}, "from environment", "from environment"},
+      {"secret store", {QStringLiteral("/n")}, "", "stored"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    qputenv(frmServer::kNodePortVariable, QByteArray::number(LauncherTest::FreePort()));
+    if (c.variable.isEmpty())
+      qunsetenv(frmServer::kNodePasswordVariable);
+    else
+      qputenv(frmServer::kNodePasswordVariable, c.variable);
+    frmServer* console = StartConsole(c.arguments);
+    EXPECT_EQ(console->NetworkSystemObject()->NetworkDataObject()->ThisNodePassword(), c.password);
+    QStringList lines;
+    ConsoleReport report(*console, [&](const QString& line) { lines << line; });
+    report.Report();
+    EXPECT_EQ(lines.count(warning), c.arguments.size() > 1 ? 1 : 0) << lines.join('\n').toStdString();
+  }
+  qunsetenv(frmServer::kNodePasswordVariable);
+}
+
 TEST_F(ServerConsoleTest, TheReportTellsWhyAHostCouldNotBeJoined) {
   const qint32 closedPort = LauncherTest::FreePort();
   frmServer* console = StartConsole({QStringLiteral("/a:127.0.0.1:%1").arg(closedPort)});
@@ -408,7 +445,8 @@ TEST_F(ServerConsoleTest, ANewClientInAFreedSlotIsShownAndLoggedWithoutTheNameOf
   while (opened >= 0 && !log[opened].contains(QStringLiteral(",SocketOpened,"))) --opened;
   ASSERT_GE(opened, 0) << log.join(u'\n').toStdString();
   const QStringList nextLines = log.mid(opened);
-  ASSERT_EQ(nextLines.size(), 3) << log.join(u'\n').toStdString();
+  // Opened, granted its address, gone as a client, closed.
+  ASSERT_EQ(nextLines.size(), 4) << log.join(u'\n').toStdString();
   for (const QString& line : nextLines)
     EXPECT_EQ(line.section(u',', 1, 1), QStringLiteral("consolepc(1)")) << line.toStdString();
 }

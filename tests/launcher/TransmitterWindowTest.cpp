@@ -306,8 +306,8 @@ TEST_F(TransmitterWindowTest, AnImportFollowsTheFileNumbersAndGoesOnlyWhole) {
   EXPECT_EQ(dialog.kind, Platform::Prompt::FileDialog::Open);
   EXPECT_EQ(dialog.title, u"Import");
   EXPECT_EQ(dialog.filter,
-            u"Next transfer file (Changes_1-*.dat) (Changes_1-*.dat);;"
-            u"All transfer files (Changes_*.dat) (Changes_*.dat);;All files (*.*) (*.*)");
+            u"Next transfer file (Changes_1-*.dat);;All transfer files (Changes_*.dat);;"
+            u"All files (*.*)");
   expected += 2;
   ASSERT_TRUE(WaitFor([&] { return Count(*receiver) == expected; }));
   EXPECT_EQ(RunnerMemo(b.root.clientSystem, 101), u"second");

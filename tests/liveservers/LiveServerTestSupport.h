@@ -22,7 +22,9 @@ inline QByteArray Utf16(const QString& text) {
 // A client of the punch link speaking raw bytes on loopback.
 class WireClient {
  public:
-  bool Open(quint16 port) {
+  // `from`: the loopback address the client comes from (127.0.0.1 unless given).
+  bool Open(quint16 port, const QHostAddress& from = QHostAddress()) {
+    if (!from.isNull()) socket.bind(from);
     socket.connectToHost(QHostAddress::LocalHost, port);
     return TestSupport::WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; });
   }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTcpServer>
 
 #include "liveservers/ctlEcardOnline.h"
 #include "liveservers/ctlSILiveReader.h"
@@ -191,6 +192,30 @@ TEST_F(ServerWindowTest, EmitLiveSendsTheCommandBoxToUnitOneOnlyWhileItIsConnect
   EXPECT_EQ(ports.made[0]->written, QByteArray("AT+TEST\r\n"));
   window.Unit(1)->Connect();
   EXPECT_TRUE(window.CommandButton()->isEnabled());
+}
+
+TEST_F(ServerWindowTest, BothWindowsTellTheOperatorWhenThePortIsTaken) {
+  QTcpServer holder;
+  ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
+  ServerOptions options = folders.Options();
+  options.port = holder.serverPort();
+  SILive::frmMain si(options);
+  ServerOptions emitOptions = folders.Options(QStringLiteral("EmitLive"));
+  emitOptions.port = holder.serverPort();
+  EmitLive::frmEmitLiveServer emitLive(emitOptions);
+  for (QWidget* window : {static_cast<QWidget*>(&si), static_cast<QWidget*>(&emitLive)}) {
+    window->show();
+    const auto* notice = window->findChild<QLabel*>(QStringLiteral("lblListenFailure"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("Port %1: ").arg(holder.serverPort())))
+        << notice->text().toStdString();
+  }
+  EXPECT_FALSE(folders.LogTexts().filter(QStringLiteral("Start server failed,Port ")).isEmpty());
+  EXPECT_TRUE(SaveWindowScreenshot(si, QStringLiteral("SILive-port-taken")));
+  // A server that listens shows no such notice.
+  SILive::frmMain listening(folders.Options());
+  EXPECT_EQ(listening.findChild<QLabel*>(QStringLiteral("lblListenFailure")), nullptr);
 }
 
 TEST_F(ServerWindowTest, SILiveScreenshotsShowEveryUnitState) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QHostInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include "common/CbasGeneralText.h"
@@ -24,20 +25,26 @@ class LiveServerCoreTest : public ::testing::Test {
     ASSERT_NE(core->ListeningPort(), 0);
   }
   // A client that has sent Connect and received both answers.
-  std::unique_ptr<WireClient> LoggedInClient() {
+  std::unique_ptr<WireClient> LoggedInClient(const QHostAddress& from = QHostAddress()) {
     auto client = std::make_unique<WireClient>();
-    EXPECT_TRUE(client->Open(core->ListeningPort()));
+    EXPECT_TRUE(client->Open(core->ListeningPort(), from));
     client->Send(QStringLiteral("Connect:Point|"));
     EXPECT_TRUE(client->WaitForText(QStringLiteral("InitData:")));
     EXPECT_TRUE(TestSupport::WaitFor([&] { return client->Received().endsWith(QLatin1Char('|')); }));
     return client;
   }
-  std::unique_ptr<WireClient> AcceptedClient() {
+  std::unique_ptr<WireClient> AcceptedClient(const QHostAddress& from = QHostAddress()) {
     auto client = std::make_unique<WireClient>();
     const int before = core->WinSockCount();
-    EXPECT_TRUE(client->Open(core->ListeningPort()));
+    EXPECT_TRUE(client->Open(core->ListeningPort(), from));
     EXPECT_TRUE(TestSupport::WaitFor([&] { return core->WinSockCount() > before || core->ClientCount() < before; }));
     return client;
+  }
+  // The raw lines of today's log.
+  QStringList LogLines() const {
+    return Platform::CodePage::Decode(folders.ReadFile(folders.DayFile(folders.clock.CurrentDateTime().date(), ".log")),
+                                      Platform::CodePage::SystemCodePage())
+        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   }
 
   ServerFolders folders;
@@ -59,7 +66,7 @@ TEST_F(LiveServerCoreTest, ConnectIsAnsweredWithTheServerNameThenEveryRecordHeld
   ASSERT_EQ(tail.size(), 4) << log.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(tail[1], QStringLiteral("Send to client"));
   EXPECT_EQ(tail[2], QStringLiteral("Send to client,ServerName:") + host + QLatin1Char('|'));
-  EXPECT_EQ(tail[3], QStringLiteral("Send to client,InitData:|"));
+  EXPECT_EQ(tail[3], QStringLiteral("Send to client,InitData:0 records|"));
 }
 
 TEST_F(LiveServerCoreTest, MessagesArriveInOnePieceOrSplitAnywhere) {
@@ -112,20 +119,106 @@ TEST_F(LiveServerCoreTest, ASilentClientIsClosedAtTheFirstTickAfterFiveMinutes) 
   EXPECT_TRUE(folders.LogTexts().contains(QStringLiteral("Client disconnected")));
 }
 
-TEST_F(LiveServerCoreTest, ARequestReusesTheSocketOfAClientThatNeverLoggedIn) {
-  auto idle = AcceptedClient();
+TEST_F(LiveServerCoreTest, AClientSlowToLogInKeepsItsSocketUntilItsTimeRunsOut) {
+  auto slow = AcceptedClient();
   auto next = AcceptedClient();
-  EXPECT_TRUE(idle->WaitForClose());
-  EXPECT_EQ(core->WinSockCount(), 1);
-  next->Send(QStringLiteral("Connect:Radio|"));
-  EXPECT_TRUE(next->WaitForText(QStringLiteral("InitData:|")));
+  EXPECT_FALSE(slow->WaitForClose(300)) << "a newcomer takes no one's socket";
+  slow->Send(QStringLiteral("Connect:Radio|"));
+  EXPECT_TRUE(slow->WaitForText(QStringLiteral("InitData:|")));
+  EXPECT_EQ(core->WinSockCount(), 2);
+  // One that never logs in is closed once its time has run out, and its socket is free again.
+  folders.clock.Advance(OrvikClient2::ListenerGuard::Limits().handshakeMs - 1000);
+  EXPECT_FALSE(next->WaitForClose(100));
+  folders.clock.Advance(2000);
+  EXPECT_TRUE(next->WaitForClose());
+  EXPECT_TRUE(folders.LogTexts().contains(QStringLiteral("Client did not log in,disconnected")));
+  EXPECT_EQ(core->ClientCount(), 1);
+  auto again = LoggedInClient();
+  EXPECT_EQ(core->WinSockCount(), 2);
+}
+
+TEST_F(LiveServerCoreTest, OneComputerHoldsOnlyItsShareOfTheSockets) {
+  std::vector<std::unique_ptr<WireClient>> clients;
+  for (int i = 0; i < clsLiveServerCore::kConnectionsPerAddress; ++i) clients.push_back(LoggedInClient());
+  WireClient extra;
+  extra.socket.connectToHost(QHostAddress::LocalHost, core->ListeningPort());
+  EXPECT_TRUE(extra.WaitForClose()) << "the same computer once more";
+  auto other = LoggedInClient(QHostAddress(QStringLiteral("127.0.0.2")));
+  EXPECT_EQ(core->ClientCount(), clsLiveServerCore::kConnectionsPerAddress + 1);
+}
+
+TEST_F(LiveServerCoreTest, ARepeatedConnectIsAnsweredOnceAndTheLogCountsTheRecords) {
+  for (int i = 0; i < 50; ++i) core->AddData(QStringLiteral("09:00:%1,%2,0,31").arg(i % 60, 2, 10, QLatin1Char('0')).arg(i));
+  WireClient client;
+  ASSERT_TRUE(client.Open(core->ListeningPort()));
+  QString flood;
+  for (int i = 0; i < 500; ++i) flood += QStringLiteral("Connect|");
+  client.Send(flood);
+  ASSERT_TRUE(TestSupport::WaitFor([&] {
+    return folders.LogTexts().filter(QStringLiteral("Requested form client,Connect:")).size() == 500;
+  }));
+  client.Send(QStringLiteral("RequestBatteryInfo:|"));
+  ASSERT_TRUE(client.WaitForText(QStringLiteral("BatteryInfo:")));
+  EXPECT_EQ(client.Received().count(QStringLiteral("ServerName:")), 1);
+  EXPECT_EQ(client.Received().count(QStringLiteral("InitData:")), 1);
+  EXPECT_EQ(folders.LogTexts().filter(QStringLiteral("Send to client,InitData:")),
+            QStringList{QStringLiteral("Send to client,InitData:50 records|")});
+}
+
+TEST_F(LiveServerCoreTest, AClientThatStopsReadingIsCutOffAlone) {
+  core->setUnsentLimitBytes(256 * 1024);
+  auto reader = LoggedInClient();
+  auto stalled = LoggedInClient();
+  stalled->socket.setReadBufferSize(1);  // takes nothing more from the system
+  const QString record = QString(50000, QLatin1Char('7'));
+  qint64 readBytes = 0;
+  for (int i = 0; i < 200 && core->ClientCount() == 2; ++i) {
+    core->AddData(record);
+    TestSupport::WaitFor([&] {
+      readBytes += reader->socket.readAll().size();
+      return readBytes >= (i + 1) * 100000;
+    }, 2000);
+  }
+  EXPECT_EQ(core->ClientCount(), 1);
+  EXPECT_TRUE(folders.LogTexts().contains(QStringLiteral("Client does not read,disconnected")));
+  core->AddData(QStringLiteral("09:15:02,1,0,31"));
+  EXPECT_TRUE(reader->WaitForText(QStringLiteral("NewData:09:15:02,1,0,31|")));
+}
+
+TEST_F(LiveServerCoreTest, AClientsTextNeverWritesALineOfItsOwnIntoTheLog) {
+  WireClient client;
+  ASSERT_TRUE(client.Open(core->ListeningPort()));
+  client.Send(QStringLiteral("Link:x\r\n2026/06/13 09:00:00,Unit#1 received,999999|Connect:a\nb\tc\u2028d|"));
+  client.Send(QStringLiteral("Link:") + QString(5000, QLatin1Char('y')) + QStringLiteral("|"));
+  ASSERT_TRUE(client.WaitForText(QStringLiteral("InitData:")));
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return folders.LogTexts().filter(QStringLiteral("Link:yyy")).size() == 1; }));
+  const QRegularExpression stamped(QStringLiteral("^2026/06/13 \\d\\d:\\d\\d:\\d\\d,"));
+  for (const QString& line : LogLines()) EXPECT_TRUE(stamped.match(line).hasMatch()) << line.toStdString();
+  const QStringList log = folders.LogTexts();
+  EXPECT_TRUE(log.contains(QStringLiteral("Requested form client,Link:x??2026/06/13 09:00:00,Unit#1 received,999999")));
+  EXPECT_TRUE(log.contains(QStringLiteral("Requested form client,Connect:a?b?c?d")));
+  EXPECT_TRUE(log.contains(QStringLiteral("Requested form client,Link:") +
+                           QString(clsLiveServerCore::kMaxLoggedChars - 5, QLatin1Char('y')) + QStringLiteral("...")));
+}
+
+TEST_F(LiveServerCoreTest, AServerThatCannotListenSaysWhy) {
+  const ServerOptions options = folders.Options();
+  clsLiveServerCore second(options.dataFolder, options.settingsFile, core->ListeningPort());
+  second.Start();
+  EXPECT_EQ(second.ListeningPort(), 0);
+  EXPECT_TRUE(second.ListenFailure().startsWith(QStringLiteral("Port %1: ").arg(core->ListeningPort())));
+  EXPECT_TRUE(folders.LogTexts().contains(QStringLiteral("Start server failed,") + second.ListenFailure()));
+  EXPECT_TRUE(core->ListenFailure().isEmpty());
 }
 
 TEST_F(LiveServerCoreTest, TheEleventhClientIsClosedAtOnce) {
   std::vector<std::unique_ptr<WireClient>> clients;
-  for (int i = 0; i < clsLiveServerCore::kMaxClients; ++i) clients.push_back(LoggedInClient());
+  // From three computers: one computer holds only its share.
+  for (int i = 0; i < clsLiveServerCore::kMaxClients; ++i)
+    clients.push_back(LoggedInClient(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i / 4))));
   EXPECT_EQ(core->ClientCount(), 10);
   WireClient eleventh;
+  eleventh.socket.bind(QHostAddress(QStringLiteral("127.0.0.9")));
   eleventh.socket.connectToHost(QHostAddress::LocalHost, core->ListeningPort());
   EXPECT_TRUE(eleventh.WaitForClose());
   EXPECT_EQ(core->WinSockCount(), 10);

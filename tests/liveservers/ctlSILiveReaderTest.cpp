@@ -179,19 +179,40 @@ TEST_F(SILiveReaderTest, ComPortZeroIsStoredAsOneAndTheUsersChoiceIsReported) {
   EXPECT_EQ(reader.ComPort(), 5);
 }
 
-// The real serial port against a scripted station on a pseudo-terminal.
-TEST(SILiveReaderPtyTest, ConnectsAndReportsAPunchThroughARealPort) {
-  OrvikClient2::SITest::SIStationOnPty device(7);
-  if (!device.Start()) GTEST_SKIP() << "socat is not installed";
-  device.station.protocol = 3;
+// The real serial port against a scripted station on a pseudo-terminal,
+// connected.
+class SILiveReaderPtyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!device.Start()) GTEST_SKIP() << "socat is not installed";
+    device.station.protocol = 3;
+    reader.setComPort(7);
+    reader.Connect();
+    ASSERT_TRUE(TestSupport::WaitFor([&] { return reader.ConnectionStatus() == 2; }));
+  }
+
+  OrvikClient2::SITest::SIStationOnPty device{7};
   ctlSILiveReader reader;
-  UnitEvents recorded(reader);
-  reader.setComPort(7);
-  reader.Connect();
-  ASSERT_TRUE(TestSupport::WaitFor([&] { return reader.ConnectionStatus() == 2; }));
+  UnitEvents recorded{reader};
+};
+
+TEST_F(SILiveReaderPtyTest, ConnectsAndReportsAPunchThroughARealPort) {
   device.Send(PunchFrame({0x00, 0x1F, 0x00, 0x01, 0x30, 0x39, 0x01, 0x0E, 0x10, 0x80, 0x00}));
   ASSERT_TRUE(TestSupport::WaitFor([&] { return recorded.events.size() == 3; }));
   EXPECT_EQ(recorded.events, (QStringList{"Connecting", "Connected", "Punch 12345 13:00:00 500 31"}));
+}
+
+// A station pulled out ends the link and shows it; plugged back in, it
+// connects again.
+TEST_F(SILiveReaderPtyTest, AStationPulledOutIsDisconnectedAndConnectsAgainOnceBack) {
+  device.Unplug();
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return reader.ConnectionStatus() == 0; }));
+  EXPECT_EQ(recorded.events, (QStringList{"Connecting", "Connected", "Disconnected"}));
+  EXPECT_EQ(reader.StatusText(), QStringLiteral("Disconnected"));
+
+  ASSERT_TRUE(device.Start());
+  reader.Connect();
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return reader.ConnectionStatus() == 2; }));
 }
 
 }  // namespace

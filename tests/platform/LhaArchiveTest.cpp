@@ -3,13 +3,51 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <algorithm>
+#include <atomic>
+#include <optional>
 
 #include "platform/LhaArchiveReader.h"
 #include "platform/LhaArchiveWriter.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+#endif
+
 namespace {
 
 using Platform::LhaArchiveReader;
+
+// The largest single allocation made while `work` runs, seen through the
+// address sanitizer's allocation hook; none without the sanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+std::atomic<bool> measuring{false};
+std::atomic<size_t> largest{0};
+void NoteAllocation(const volatile void*, size_t size) {
+  if (!measuring) return;
+  size_t seen = largest;
+  while (size > seen && !largest.compare_exchange_weak(seen, size)) {
+  }
+}
+void NoteFree(const volatile void*) {}
+#endif
+template <class Work>
+std::optional<size_t> LargestAllocation(const Work& work) {
+#if defined(__SANITIZE_ADDRESS__)
+  static const bool installed = __sanitizer_install_malloc_and_free_hooks(NoteAllocation, NoteFree) != 0;
+  if (!installed) return std::nullopt;
+  largest = 0;
+  measuring = true;
+  work();
+  measuring = false;
+  return largest.load();
+#else
+  work();
+  return std::nullopt;
+#endif
+}
 using Platform::LhaArchiveWriter;
 
 struct ReadBack {
@@ -80,6 +118,23 @@ TEST_F(LhaArchiveTest, DamagedArchivesAndLimitsFail) {
   EXPECT_FALSE(capped.ok);
   EXPECT_EQ(capped.names, QStringList({"a.lxm"}));
   EXPECT_FALSE(ReadArchive(Path(QStringLiteral("none.lzh"))).ok);
+}
+
+// An archive of a few bytes whose header claims 200 MiB: the reader refuses
+// the entry without setting aside what the header claims.
+TEST_F(LhaArchiveTest, AClaimedLengthReservesNothing) {
+  QByteArray archive = LhaArchiveWriter::Build({{QStringLiteral("a"), QByteArray("x"), 0}});
+  constexpr quint32 kClaimed = 200u * 1024 * 1024;
+  qToLittleEndian(kClaimed, archive.data() + 11);  // the original size
+  ASSERT_LT(archive.size(), 40);
+  WriteBytes(QStringLiteral("claim.lzh"), archive);
+  ReadBack back;
+  const std::optional<size_t> largestBlock =
+      LargestAllocation([&] { back = ReadArchive(Path(QStringLiteral("claim.lzh"))); });
+  EXPECT_FALSE(back.ok);
+  EXPECT_TRUE(back.names.isEmpty());
+  if (!largestBlock) GTEST_SKIP() << "no allocation hook in this build";
+  EXPECT_LT(*largestBlock, 1024u * 1024u);
 }
 
 TEST_F(LhaArchiveTest, AFailedWriteLeavesTheEarlierArchive) {

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include "client/base/clsStyleItem.h"
+#include "client/journal/clsChangesData.h"
 #include "client/journal/clsLocalSystem.h"
 #include "client/network/clsConfigData.h"
 #include "client/services/AutoPrintSettings.h"
@@ -231,7 +232,10 @@ TEST_F(ScoreAutoPrintWindowTest, CardReadsAtTheDeskPrintOnTheRootWhenItsFilterNa
     const qsizetype before = printTimes.size();
     deskAScore.AddCardReaderNotice({CardOf(desk, kCard181)->ObjectId()}, {QStringLiteral("RUNNER_181")},
                                    QStringLiteral("OK"));
-    ASSERT_TRUE(deskA.clientSystem.DataSystemObject()->ChangesDataObject()->FlashStock());
+    OrvikClient2::clsChangesData& journal = *deskA.clientSystem.DataSystemObject()->ChangesDataObject();
+    ASSERT_TRUE(journal.FlashStock());
+    // The root takes the notice in once it is on its disk; its echo tells.
+    ASSERT_TRUE(WaitUntil([&] { return journal.NetworkWaitList().Entries().isEmpty(); }));
     EXPECT_EQ(PrintedSettled() - before, c.copies);
   }
 }

@@ -127,6 +127,7 @@ TEST_F(ScoreMainWithoutFinishCodeTest, MenusFollowTheConnectionAndTheWarningCome
   ASSERT_TRUE(WaitFor([&] { return Enabled("mnuNetworkDisconnect"); }));
   EXPECT_FALSE(Enabled("mnuNetworkConnect"));
   EXPECT_FALSE(window->SmartView()->isHidden());
+  ASSERT_TRUE(WaitFor([&] { return !prompt.MessageTexts().isEmpty(); }));
   EXPECT_EQ(prompt.MessageTexts(), QStringList{GetResourceText("RES_MESSAGE_SCORE_NO_FINISH")});
   ASSERT_FALSE(prompt.Records().isEmpty());
   EXPECT_EQ(prompt.Records().front().message.title, window->windowTitle());
@@ -142,7 +143,7 @@ TEST_F(ScoreMainWithoutFinishCodeTest, MenusFollowTheConnectionAndTheWarningCome
   EXPECT_FALSE(window->SmartView()->isHidden());
   window->ClientSystem()->Connect(QStringLiteral("127.0.0.1:%1").arg(port));
   ASSERT_TRUE(WaitFor([&] { return Enabled("mnuNetworkDisconnect"); }));
-  EXPECT_EQ(prompt.MessageTexts().size(), 2);
+  EXPECT_TRUE(WaitFor([&] { return prompt.MessageTexts().size() == 2; }));
 }
 
 TEST_F(ScoreMainWindowTest, TheMenusOpenTheDesksWindowsAndTheLibrarysThroughTheLauncher) {

@@ -173,6 +173,35 @@ TEST_F(ScreenNodeTest, RemoteModeFallsBackToResultListsAtTheSecondUnansweredTick
   EXPECT_EQ(log.pages.size(), 3);
 }
 
+// Any node may switch a screen to the remote mode and answer with a page of
+// any size: the screen takes only the lines and the length of text its
+// layout can show.
+TEST_F(ScreenNodeTest, ARemotePageIsCutToTheLinesAndTextsAPageShows) {
+  clsScreenContents hostile;
+  hostile.InitByRealTimeIndivFinish(QStringLiteral("CLASS_C1"), 99999);
+  clsScreenResultItem line;
+  line.RunnerName = QString(20000, u'N');
+  line.ClubName = QStringLiteral("Club");
+  hostile.ResultItems.push_back(line);
+  line.RunnerName = QString(200, u'n');
+  hostile.ResultItems.resize(20000, line);
+  const QString answer = hostile.SerializedExpression();
+  QObject::connect(&ctl.Link(), &OrvikClient2::clsNetworkData::DataRequested,
+                   [answer](const QString& target, const QString&, const QString&, QString& value) {
+                     if (target == QLatin1String("ScreenNextContents")) value = answer;
+                   });
+  PageLog log(node);
+  Ask("ScreenChangeMode2", Settings("REMOTE", "", "10", "6", "", ctl.Link().ThisNodeAddress()));
+  node.RequestNextContentsByTimer();
+  ASSERT_TRUE(WaitFor([&] { return log.last != nullptr; }, 30000));
+  EXPECT_EQ(log.last->ContentsType, sctRealTimeIndivFinish);
+  EXPECT_EQ(log.last->LineSize, 40);
+  ASSERT_EQ(log.last->ResultItems.size(), 40u);
+  EXPECT_EQ(log.last->ResultItems[0].RunnerName, QString(255, u'N'));
+  EXPECT_EQ(log.last->ResultItems[0].ClubName, QStringLiteral("Club"));
+  EXPECT_EQ(log.last->ResultItems[39].RunnerName, QString(200, u'n'));
+}
+
 TEST_F(ScreenNodeTest, TheLiveModesGetTheirLineCountsAndOnlyTheirOwnModeStepsThePage) {
   const struct {
     QString request, option;

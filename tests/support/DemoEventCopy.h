@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <optional>
 
 namespace TestSupport {
 
@@ -18,38 +20,80 @@ inline QStringList CopyDemoEvent(const QString& folder) {
   return names;
 }
 
-// The sample event as a course event: copied into `folder` without its score
-// class S60, the class's competitors and the score data (the event manager
-// shows a score event's score page in the place of the class and course
-// page). The names of the files; empty when one could not be copied.
-inline QStringList CopyDemoCourseEvent(const QString& folder) {
-  QStringList names = CopyDemoEvent(folder);
+// Rewrites a UTF-16 table of the copy in `folder` line by line: `edit` returns
+// the line to keep (changed or not) or nothing to drop it. False when the
+// table could not be read or written.
+template <class Edit>
+bool EditTableLines(const QString& folder, const char* table, Edit edit) {
+  QFile file(folder + u'/' + QLatin1String(table));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  file.close();
+  QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                    (bytes.size() - 2) / 2);
+  QStringList kept;
+  for (const QString& line : text.split(QStringLiteral("\r\n")))
+    if (const std::optional<QString> keptLine = edit(line)) kept << *keptLine;
+  text = kept.join(QStringLiteral("\r\n"));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  file.write(bytes.left(2));
+  file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  return true;
+}
+
+// Takes the tables `tables` and the classes `classes` with their competitors
+// out of a copy of the sample in `folder` whose files are `names`. The names
+// left; empty when a table could not go.
+inline QStringList WithoutClasses(const QString& folder, QStringList names,
+                                  std::initializer_list<const char*> tables,
+                                  std::initializer_list<const char*> classes) {
   if (names.isEmpty()) return names;
-  for (const char* name : {"Options.dat", "Score.dat"}) {
+  for (const char* name : tables) {
     QFile::remove(folder + u'/' + QLatin1String(name));
     names.removeAll(QLatin1String(name));
   }
-  for (const char* table : {"Class.dat", "Startlist.dat"}) {
-    QFile file(folder + u'/' + QLatin1String(table));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                      (bytes.size() - 2) / 2);
-    QStringList kept;
-    for (QString line : text.split(QStringLiteral("\r\n"))) {
-      if (line.startsWith(QStringLiteral("S60,")) || line.contains(QStringLiteral(",S60,"))) continue;
-      line.remove(QStringLiteral(",Competition Time,Deduction Rate,Deduction Point"));
-      if (QLatin1String(table) == QLatin1String("Class.dat") && line.endsWith(QStringLiteral(",,,")))
-        line.chop(3);
-      kept << line;
-    }
-    text = kept.join(QStringLiteral("\r\n"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
-    file.write(bytes.left(2));
-    file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-  }
+  const auto ofClass = [&](const QString& line) {
+    for (const char* name : classes)
+      if (line.startsWith(QLatin1String(name) + u',') ||
+          line.contains(u',' + QLatin1String(name) + u','))
+        return true;
+    return false;
+  };
+  for (const char* table : {"Class.dat", "Startlist.dat"})
+    if (!EditTableLines(folder, table, [&](const QString& line) -> std::optional<QString> {
+          if (ofClass(line)) return std::nullopt;
+          return line;
+        }))
+      return {};
   return names;
+}
+
+// The sample event as a course event: copied into `folder` without its score
+// class S60, the class's competitors and the score data (the event manager
+// shows a score event's score page in the place of the class and course
+// page), and without its relays. The names of the files; empty when one
+// could not be copied.
+inline QStringList CopyDemoCourseEvent(const QString& folder) {
+  QStringList names = WithoutClasses(folder, CopyDemoEvent(folder),
+                                     {"Options.dat", "Score.dat", "RelayClass.dat", "RelayTeam.dat"},
+                                     {"S60", "MR", "WR"});
+  if (names.isEmpty()) return names;
+  for (const char* table : {"Class.dat", "Startlist.dat"})
+    if (!EditTableLines(folder, table, [table](QString line) -> std::optional<QString> {
+          line.remove(QStringLiteral(",Competition Time,Deduction Rate,Deduction Point"));
+          if (QLatin1String(table) == QLatin1String("Class.dat") && line.endsWith(QStringLiteral(",,,")))
+            line.chop(3);
+          return line;
+        }))
+      return {};
+  return names;
+}
+
+// The sample event without its two relay classes (MR and WR), their teams
+// and their competitors, for a test of what an event without relays does.
+inline QStringList CopyDemoEventWithoutRelays(const QString& folder) {
+  return WithoutClasses(folder, CopyDemoEvent(folder), {"RelayClass.dat", "RelayTeam.dat"},
+                        {"MR", "WR"});
 }
 
 // Takes the sample's team classes and teams out of a copy of it in `folder`

@@ -2,15 +2,13 @@
 
 #include <QCoreApplication>
 
-#include "common/basCommonFunctionResources.h"
-#include "common/basCommonFunctionSettings.h"
+#include "client/system/FirstRunSetup.h"
 #include "webclients/intermediate/frmIntermediateClientMain.h"
 
 namespace OrvikIntermediateClient2::basIntermediateClient {
 
 QPointer<frmIntermediateClientMain> Main(const QString& commandLine) {
-  Common::basCommonFunction::LoadCommonSettings();
-  Common::basCommonFunction::LoadResourceTexts();
+  OrvikClient2::FirstRunSetup::PrepareProgramStart();
   auto* window = new frmIntermediateClientMain(commandLine);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();

@@ -109,8 +109,9 @@ QString LoadAccessToken() {
   return token;
 }
 
-bool SaveAccessToken(const QString& token) {
-  return Platform::SecretStore().Set(kSecretName, token);
+void SaveAccessToken(const QString& token) {
+  Platform::SecretStore store;
+  store.TellWhenKeptUntilExit(store.Keep(kSecretName, token), QStringLiteral("The access token"));
 }
 
 UploadResult ReadUploadResult(const QStringList& lines) {

@@ -42,8 +42,8 @@ QString UnscrambleAccessToken(const QString& text, const QString& computerName);
 // earlier installation is read once, moved into the store and removed.
 // Empty when there is none.
 QString LoadAccessToken();
-// False when the store could not keep it.
-bool SaveAccessToken(const QString& token);
+// Where the store keeps it only until the program ends, the user is told once.
+void SaveAccessToken(const QString& token);
 
 // What the script's result file says: the status of its last status line
 // (none without one) and the service's error fields, one a line.

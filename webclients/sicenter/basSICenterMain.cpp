@@ -2,8 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "common/basCommonFunctionResources.h"
-#include "common/basCommonFunctionSettings.h"
+#include "client/system/FirstRunSetup.h"
 #include "platform/SingleInstanceLock.h"
 #include "webclients/sicenter/frmUpload.h"
 
@@ -11,8 +10,7 @@ namespace OrvikSICenter2::basSICenter2 {
 
 QPointer<frmUpload> Main(const QString& commandLine) {
   if (!Platform::TakeSingleInstanceLock(QStringLiteral("OrvikSICenter2"))) return nullptr;
-  Common::basCommonFunction::LoadCommonSettings();
-  Common::basCommonFunction::LoadResourceTexts();
+  OrvikClient2::FirstRunSetup::PrepareProgramStart();
   auto* window = new frmUpload(QCoreApplication::applicationDirPath());
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();

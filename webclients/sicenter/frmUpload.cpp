@@ -31,7 +31,6 @@ using Common::frmTwips::ToPixels;
 using OrvikClientCtrl2::Placed;
 
 const QString kRoutine = QStringLiteral("frmUpload");
-const QString kProgramTitle = QStringLiteral("OrvikSICenter2");
 
 }  // namespace
 
@@ -103,7 +102,8 @@ bool frmUpload::eventFilter(QObject* watched, QEvent* event) {
 void frmUpload::ShowMessage(const QString& text) {
   Platform::Prompt::Message message;
   message.text = text;
-  message.title = kProgramTitle;
+  // The program is known by its window's title.
+  message.title = windowTitle();
   Platform::Prompt::Current().ShowMessage(message);
 }
 

@@ -6,6 +6,10 @@
   <xsl:key name="competitor" match="/orvik/export/competitors/competitor" use="@object-id"/>
   <!-- A heading the operator typed for the list, printed as it stands. -->
   <xsl:param name="param-option-heading" select="''"/>
+  <!-- "name": each class by the runners' names instead of its result order. -->
+  <xsl:param name="param-option-order" select="'rank'"/>
+  <!-- "true": under each runner the elapsed time at every control. -->
+  <xsl:param name="param-option-splits" select="'false'"/>
 
   <xsl:template match="/">
     <orvik version="2.29">
@@ -33,13 +37,20 @@
               <list-foot height="4"/>
               <lines>
                 <xsl:for-each select="result-list/competitor">
+                  <!-- An empty key for every runner keeps the result order. -->
+                  <xsl:sort select="key('competitor', @object-id)/name[$param-option-order = 'name']"/>
                   <xsl:variable name="runner" select="key('competitor', @object-id)"/>
                   <line height="5">
-                    <text left="0" width="12" height="5" align="right" font-face="sans-serif" font-size="9"><xsl:value-of select="@rank"/></text>
+                    <text left="0" width="12" height="5" align="right" font-face="sans-serif" font-size="9"><xsl:choose><xsl:when test="string(@rank) != ''"><xsl:value-of select="@rank"/></xsl:when><xsl:otherwise><xsl:value-of select="$runner/status/@mark"/></xsl:otherwise></xsl:choose></text>
                     <text left="15" width="72" height="5" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/name"/></text>
                     <text left="90" width="58" height="5" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/club"/></text>
                     <text left="150" width="30" height="5" align="right" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/result"/></text>
                   </line>
+                  <xsl:if test="$param-option-splits = 'true' and $runner/course/laps/lap">
+                    <line height="4">
+                      <text left="15" width="165" height="4" font-face="sans-serif" font-size="7"><xsl:for-each select="$runner/course/laps/lap"><xsl:value-of select="@code"/>:<xsl:value-of select="@elapse"/><xsl:if test="position() != last()"><xsl:text>  </xsl:text></xsl:if></xsl:for-each></text>
+                    </line>
+                  </xsl:if>
                 </xsl:for-each>
               </lines>
             </list>

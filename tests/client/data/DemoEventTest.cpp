@@ -58,19 +58,26 @@ TEST_F(DemoEventTest, LoadsWithoutErrors) {
   EXPECT_TRUE(owner.tables.Errors.isEmpty()) << owner.ErrorKeys().join(' ').toStdString();
   EXPECT_EQ(owner.tables.IntermediatePointTable.Count(), 2);
   EXPECT_EQ(owner.tables.CourseDataTable.Count(), 5);
-  // Eight course classes and the score class S60.
-  EXPECT_EQ(owner.tables.ClassDataTable.Count(), 9);
+  // Eight course classes, the score class S60 and the relay classes MR and WR.
+  EXPECT_EQ(owner.tables.ClassDataTable.Count(), 11);
   int open = 0;
+  int relayMembers = 0;
   for (const auto& runner : owner.runners) {
     EXPECT_NE(runner->ClassData(), nullptr) << runner->StartNumber();
     EXPECT_NE(runner->CardNumber(), 0) << runner->StartNumber();
+    const QString className = runner->ClassData() ? runner->ClassData()->ClassName() : QString();
     if (runner->OpenEntryFlag()) {
       ++open;
+    } else if (className == u"MR" || className == u"WR") {
+      // A relay member starts with his relay or at the change-over.
+      ++relayMembers;
+      EXPECT_EQ(runner->StartListStartTime(), kNoTime) << runner->StartNumber();
     } else {
       EXPECT_NE(runner->StartListStartTime(), kNoTime) << runner->StartNumber();
     }
   }
-  EXPECT_EQ(owner.runners.Count() - open, 84);
+  EXPECT_EQ(relayMembers, 30);
+  EXPECT_EQ(owner.runners.Count() - open - relayMembers, 84);
   EXPECT_EQ(open, 3);
   // A score-orienteering class runs no course.
   for (const auto& classData : owner.tables.ClassDataTable)

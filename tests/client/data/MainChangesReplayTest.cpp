@@ -33,8 +33,11 @@ void RunCases(const QList<Case>& cases) {
     for (const bool initFlag : {false, true}) {
       SCOPED_TRACE(QStringLiteral("%1 (init %2)").arg(QLatin1String(c.record)).arg(initFlag).toStdString());
       ReplayEvent event;
+      // The initial replay checks each runner it touched once, at its end.
       for (const QString& record : c.before) event.Apply(record, true);
+      if (!initFlag && !c.before.isEmpty()) event.harness.main.CheckRefreshEvent(true);
       event.Apply(QString::fromLatin1(c.record), initFlag);
+      if (initFlag) event.harness.main.CheckRefreshEvent(true);
       c.expect(event);
       EXPECT_TRUE(event.harness.main.RefreshPending());
       if (initFlag) {
@@ -573,6 +576,7 @@ TEST(MainChangesReplayTest, NodesFedTheSameJournalEndAlike) {
       "GOT_PRIMARY_TIME,RUNNER_2,OK,0:28:00,0,10:33:00,0",
       "RUNNER_CATEGORY_EDIT,RUNNER_2,Vet",
       "RUNNER_CATEGORY_EDIT,RUNNER_3,Vet,Jun",
+      "GOT_PRIMARY_TIME,RUNNER_3,OK,0:31:00,0,10:31:00,0",
       "CHANGE_START_NUMBER,RUNNER_3,30",
       "RUNNER_CARD_NUMBER_EDIT,RUNNER_30,900,",
       "CLASS_COURSE_EDIT,CLASS_M21,COURSE_B",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <functional>
 
 #include "JournalTestSupport.h"
 #include "client/journal/ChangesKeyMaker.h"
@@ -120,6 +121,46 @@ TEST_F(ChangesStockTest, FieldsThatCouldSplitTheRecordAreRefusedAndNothingIsStoc
   EXPECT_FALSE(node_.journal.FlashStock());
   EXPECT_TRUE(node_.journal.NetworkWaitList().IsEmpty());
   EXPECT_TRUE(node_.link.sent.isEmpty());
+}
+
+// A name no window, print or screen could show is refused with a message
+// naming its length; the card data a card record carries is not such a text.
+TEST_F(ChangesStockTest, TextsLongerThanAFieldMayHoldAreRefusedAndNothingIsStocked) {
+  const QString longName(20000, u'N');
+  try {
+    node_.journal.AddRunnerNameEdit("RUNNER_1", longName, "", "", "", "", "", 20,
+                                    OrvikClient2::OrvikRunnerSex::Male);
+    ADD_FAILURE() << "the name was taken";
+  } catch (const Platform::RuntimeError& error) {
+    EXPECT_EQ(error.code(), Platform::ErrorCode::InvalidArgument);
+    EXPECT_TRUE(error.description().startsWith(
+        "A text of 20000 characters is longer than the 255 a change record field may hold "
+        "(MAIN RUNNER_NAME_EDIT): \"NNNN"))
+        << error.description().toStdString();
+  }
+  const QString justTooLong(256, u'a');
+  const std::function<void()> refused[] = {
+      [&] { node_.journal.AddRunnerMemoEdit("RUNNER_1", justTooLong); },
+      [&] { node_.journal.AddRelayTeamSimpleMemoEdit("RELAY_TEAM_1", justTooLong); },
+      [&] { node_.journal.AddStock("MULTI_DAY", "PERSONAL_EDIT", "ENTRY_1/ov2wd/" + justTooLong); },
+      [&] {
+        node_.journal.SendCommand("MAIN", "RUNNER_MEMO_EDIT", "RUNNER_1/ov2wd/" + justTooLong);
+      },
+      // A card's data is encoded data, but its runner is still an id.
+      [&] {
+        node_.journal.AddGotAttendedCard("CARD_1", 5, justTooLong, OrvikClient2::ocdSI, "data");
+      },
+  };
+  for (const auto& build : refused)
+    EXPECT_EQ(TestSupport::RuntimeErrorCode(build), Platform::ErrorCode::InvalidArgument);
+  EXPECT_FALSE(node_.journal.FlashStock());
+  EXPECT_TRUE(node_.link.sent.isEmpty());
+
+  node_.journal.AddRunnerMemoEdit("RUNNER_1", QString(255, u'a'));
+  node_.journal.AddGotUnattendedCard("CARD_2", 7, OrvikClient2::ocdSI, QString(4000, u'7'));
+  EXPECT_TRUE(node_.journal.FlashStock());
+  ASSERT_EQ(node_.link.sent.size(), 1);
+  EXPECT_EQ(node_.link.sent[0].split("/ov2ld/").size(), 2);
 }
 
 TEST_F(ChangesStockTest, OrdinaryTextTravelsWithCommasEscapedAndCrLfPairsDropped) {

@@ -39,6 +39,11 @@ TEST(ChangesRecordLineTest, ALineFromOutsideGoesInOnlyAsARecordTheJournalCanTake
   };
   for (const auto& each : cases)
     EXPECT_EQ(IsChangesRecordLine(QString::fromUtf8(each.line)), each.taken) << each.why;
+  // A name no window shows whole is refused as the root refuses it; a card's data is no name.
+  const QString head = QStringLiteral("2026/05/18 09:05:03,10Ab3dE6gH9001c,");
+  EXPECT_FALSE(IsChangesRecordLine(head + "MAIN,RUNNER_MEMO_EDIT,RUNNER_1," + QString(256, u'm')));
+  EXPECT_TRUE(IsChangesRecordLine(head + "MAIN,RUNNER_MEMO_EDIT,RUNNER_1," + QString(255, u'm')));
+  EXPECT_TRUE(IsChangesRecordLine(head + "CARD,TEST_CARD,CARD_1,5,SI," + QString(3000, u'7')));
 }
 
 }  // namespace

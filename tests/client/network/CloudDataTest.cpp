@@ -254,6 +254,9 @@ class CloudSavedInfoTest : public ::testing::Test {
   QTemporaryDir dir_;
   Platform::TestClock clock_{QDateTime(QDate(2026, 5, 17), QTime(7, 8, 9))};
   Platform::ScopedClock scopedClock_;
+  // Answers the notice that the password lasts until the program ends.
+  Platform::ScriptedPrompt prompt_;
+  Platform::ScopedPrompt usePrompt_{prompt_};
 };
 
 TEST_F(CloudSavedInfoTest, ThePasswordRestsInTheSecretStoreAndNeverInTheFolder) {
@@ -316,23 +319,6 @@ TEST_F(CloudSavedInfoTest, AnOlderFileGivesItsPasswordToTheSecretStoreOnce) {
                                  "userId = u1", "unknownKey = kept", "userId = u2", ""}));
     EXPECT_EQ(File().Read()->Password, "old pw");
   }
-}
-
-TEST_F(CloudSavedInfoTest, AFileIsLeftWholeWhenThePasswordCannotBeStored) {
-  const QByteArray bytes = Ansi({"userId = u1", "password = keep me"});
-  WriteFile(bytes);
-  // A file where the store's folder should be: nothing can be stored there.
-  QFile blocker(SecretsFolder());
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-
-  EXPECT_EQ(File().Read()->Password, "keep me");
-  EXPECT_EQ(ReadBytes(File().FilePath()), bytes);
-
-  CloudSavedInfo info;
-  info.Password = "new";
-  EXPECT_FALSE(File().Write(info));
-  EXPECT_EQ(ReadBytes(File().FilePath()), bytes);
 }
 
 }  // namespace

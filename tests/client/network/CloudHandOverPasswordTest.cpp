@@ -7,6 +7,7 @@
 #include "NetworkTestSupport.h"
 #include "client/network/CloudSavedInfoFile.h"
 #include "client/network/clsNetworkSystem.h"
+#include "platform/ScriptedPrompt.h"
 #include "support/TemporaryHome.h"
 
 namespace OrvikClient2 {
@@ -20,6 +21,8 @@ using NetworkTest::WaitFor;
 // the secret store; the cloud option answer itself carries none.
 TEST(CloudHandOverPasswordTest, TheCloudConnectLogsInWithTheStoredPassword) {
   TemporaryHome home;
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt usePrompt(prompt);
   RecordingNetworkWindows windows;
   CloudServiceStandIn cloud;
   QTemporaryDir folder;

@@ -19,6 +19,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/frmCloudOption.h"
 #include "client/network/frmCloudPassword.h"
+#include "platform/ScriptedPrompt.h"
 #include "platform/SecretStore.h"
 #include "platform/TestClock.h"
 #include "support/InstalledTexts.h"
@@ -47,6 +48,9 @@ class CloudPasswordWindowTest : public ::testing::Test {
 
   TemporaryHome home;
   InstalledTexts texts;
+  // Answers the notice that the password lasts until the program ends.
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt usePrompt{prompt};
   Platform::TestClock clock;
   Platform::ScopedClock scopedClock{clock};
   NetworkSystemTest::RecordingNetworkWindows windows;
@@ -76,7 +80,7 @@ TEST_F(CloudPasswordWindowTest, OkStoresTheTrimmedPasswordOnlyInTheSecretStoreAn
 }
 
 TEST_F(CloudPasswordWindowTest, StartsWithTheSavedPasswordMaskedAndCancelChangesNothing) {
-  ASSERT_TRUE(SavedNodePassword(network.ConfigDataObject()).setValue(QStringLiteral("kept")));
+  SavedNodePassword(network.ConfigDataObject()).setValue(QStringLiteral("kept"));
   Open();
   EXPECT_EQ(Box()->text(), QStringLiteral("kept"));
   EXPECT_EQ(Box()->echoMode(), QLineEdit::Password);

@@ -7,7 +7,9 @@
 #include "LanTestSupport.h"
 #include "client/network/LanInitialData.h"
 #include "common/basCommonFunctionDebugLog.h"
+#include "common/basCommonFunctionResources.h"
 #include "platform/LocalPeerUser.h"
+#include "support/InstalledTexts.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -170,6 +172,59 @@ TEST_F(LanHandshakeTest, PasswordDecidesUnlessTheClientIsThisUsersLocalProcess) 
       EXPECT_TRUE(NetworkTest::WaitFor([&] { return !client.IsOpen(); }));
     }
   }
+}
+
+TEST_F(LanHandshakeTest, ThreeWrongPasswordsCloseTheConnectionAndTheComputerWaitsLongerEachTime) {
+  InstalledTexts texts;
+  root_.form.setThisNodePassword(QStringLiteral("secret"));
+  TrustNoLocalPeer();
+  NetworkTest::NetworkErrorListStandIn errors(root_.form);
+  const quint16 port = root_.form.ListeningPort();
+  const auto guessThrice = [&](const QString& name) {
+    RawClient guesser(port);
+    Open(guesser, name, QStringLiteral("guess1"));
+    guesser.Send(QStringLiteral("RequestNodeAddressWithPassword"), QStringLiteral("guess2"));
+    guesser.Send(QStringLiteral("RequestNodeAddressWithPassword"), QStringLiteral("guess3"));
+    guesser.Send(QStringLiteral("RequestNodeAddressWithPassword"), QStringLiteral("secret"));
+    EXPECT_TRUE(NetworkTest::WaitFor([&] { return !guesser.IsOpen(); })) << "three guesses a connection";
+    int required = 0;
+    for (const Message& message : guesser.messages) {
+      EXPECT_NE(message.command, "AnswerNodeAddress") << "the fourth try is not even compared";
+      required += message.command == "PasswordRequired" ? 1 : 0;
+    }
+    EXPECT_EQ(required, 3);
+  };
+  const auto isRefused = [&](const QHostAddress& from) {
+    RawClient client(port, from);
+    Open(client, QStringLiteral("pcw"), QStringLiteral("secret"));
+    const auto granted = [&] {
+      for (const Message& message : client.messages)
+        if (message.command == "AnswerNodeAddress") return true;
+      return false;
+    };
+    EXPECT_TRUE(NetworkTest::WaitFor([&] { return !client.IsOpen() || granted(); }));
+    return !granted();
+  };
+
+  guessThrice(QStringLiteral("pcx"));
+  // Each failure is in the network error list, with the computer it came from.
+  using Common::basCommonFunction::GetResourceText;
+  const QString wrong = GetResourceText("RES_NETWORK_WRONG_NODE_PASSWORD") + " (127.0.0.1)";
+  const QString wait = GetResourceText("RES_NETWORK_NODE_PASSWORD_WAIT") + " (127.0.0.1)";
+  ASSERT_EQ(errors.entries.size(), 3);
+  EXPECT_EQ(errors.entries[0].ErrorDescription, wrong);
+  EXPECT_EQ(errors.entries[1].ErrorDescription, wrong);
+  EXPECT_EQ(errors.entries[2].ErrorDescription, wait);
+  EXPECT_EQ(errors.entries[0].ComputerName, "pcx");
+  // The computer waits ten seconds, even with the right password; another one does not.
+  EXPECT_TRUE(isRefused(QHostAddress()));
+  EXPECT_FALSE(isRefused(QHostAddress(QStringLiteral("127.0.0.2"))));
+  env_.clock.Advance(10000);
+  guessThrice(QStringLiteral("pcy"));
+  env_.clock.Advance(10000);
+  EXPECT_TRUE(isRefused(QHostAddress())) << "twenty seconds after the second three";
+  env_.clock.Advance(10000);
+  EXPECT_FALSE(isRefused(QHostAddress()));
 }
 
 TEST_F(LanHandshakeTest, ANewClientInAFreedSlotKeepsNothingOfTheClientBefore) {

@@ -146,6 +146,41 @@ TEST_F(LanHardeningTest, ChangeThatCouldNeverBeRelayedIsRefusedBeforeAnythingIsS
   EXPECT_TRUE(WaitFor([&] { return late.Joined(kClassData) == kLine + "kept"; }));
 }
 
+// A competitor's name no window, print or screen can show: the root refuses
+// the record, stores nothing and relays nothing; the same name at the limit
+// goes on, as does a card's data, which is no text.
+TEST_F(LanHardeningTest, ChangeRecordWithATextTooLongToShowIsRefusedAndNotRelayed) {
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  const std::unique_ptr<RawClient> hostile = LoadedClient(QStringLiteral("pcx"));
+  const auto record = [](const char* key, const QString& body) {
+    return QStringLiteral("2026/05/17 14:05:09,10pcx0000") + QLatin1String(key) + u',' + body;
+  };
+  const QString tooLong =
+      record("0001", "MAIN,RUNNER_NAME_EDIT,RUNNER_104," + QString(20000, u'N') + ",,,,,,20,M");
+  // Its fields are checked as they travel, a comma's escape counted as the comma.
+  const QString escaped = record("0002", "MAIN,RUNNER_MEMO_EDIT,RUNNER_104," + QString(128, u'm') +
+                                             "/ov2ec/" + QString(128, u'm'));
+  for (const QString& lines :
+       {tooLong, record("0003", "MAIN,RUNNER_MEMO_EDIT,RUNNER_1,ok") + kLine + escaped}) {
+    hostile->Send(QStringLiteral("AddSyncData"), kChangesData, lines);
+    const int at = hostile->WaitForCommand(LanRefusalNotice::kCommand);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(LanRefusalNotice::Parse(hostile->messages[at].data).refusal, Refusal::kTooLong);
+    hostile->messages.clear();
+  }
+  EXPECT_EQ(refusals_,
+            QStringList(2, "2|CHANGES|" + GetResourceText("RES_NETWORK_REFUSED_TOO_LONG")));
+
+  const QString atTheLimit =
+      record("0004", "MAIN,RUNNER_NAME_EDIT,RUNNER_104," + QString(255, u'N') + ",,,,,,20,M");
+  const QString card = record("0005", "CARD,UNATTENDED_CARD,CARD_1,5,SI," + QString(4000, u'7'));
+  hostile->Send(QStringLiteral("AddSyncData"), kChangesData, atTheLimit + kLine + card);
+  ASSERT_TRUE(WaitFor([&] { return !a.Joined(kChangesData).isEmpty(); }));
+  EXPECT_EQ(a.Joined(kChangesData), kLine + atTheLimit + kLine + card);
+  EXPECT_EQ(root_.Joined(kChangesData), kLine + atTheLimit + kLine + card);
+}
+
 TEST_F(LanHardeningTest, InitialDataThatCannotBeSentWholeFailsOnBothNodes) {
   // As a file written elsewhere could hold it.
   root_.folder.SetJoinedData(kClassData, QStringLiteral("a/ov2ld/b/ov2dcd/c"));
@@ -211,6 +246,63 @@ TEST_F(LanHardeningTest, StrangerMayBufferLittleAndAGrantedNodeMuch) {
   a.form.AddSyncData(kClassData, large, false);
   EXPECT_TRUE(WaitFor([&] { return root_.Joined(kClassData) == kLine + large; }));
   EXPECT_EQ(errors_.entries.size(), 1);
+}
+
+TEST_F(LanHardeningTest, ConnectionsThatNeverFinishTheirHandshakeAreShedAndOneComputerHoldsFew) {
+  std::vector<qint16> timedOut;
+  QObject::connect(&root_.form, &frmWinsock::SocketTimeout, &root_.form,
+                   [&](qint16 slot) { timedOut.push_back(slot); });
+  const quint16 port = root_.form.ListeningPort();
+  const int share = root_.form.Guard().limits().pendingPerAddress;
+  // One computer holds only its share of unfinished handshakes...
+  std::vector<std::unique_ptr<RawClient>> silent;
+  for (int i = 0; i < share; ++i)
+    silent.push_back(std::make_unique<RawClient>(port, QHostAddress(QStringLiteral("127.0.0.2"))));
+  RawClient oneMore(port, QHostAddress(QStringLiteral("127.0.0.2")));
+  EXPECT_TRUE(WaitFor([&] { return !oneMore.IsOpen(); }));
+  // ...so a real node gets in beside them.
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  // Four more computers fill every other slot; they say something now and
+  // then, but never finish the handshake.
+  for (int i = 0; i < frmWinsock::kMaxClients - 1 - share; ++i)
+    silent.push_back(
+        std::make_unique<RawClient>(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(3 + i / share))));
+  ASSERT_TRUE(WaitFor([&] { return root_.form.ClientSlotCount() == frmWinsock::kMaxClients; }));
+  const qint64 handshakeMs = root_.form.Guard().limits().handshakeMs;
+  for (qint64 at = 0; at + 5000 < handshakeMs; at += 5000) {
+    for (auto& client : silent) client->Send(QStringLiteral("RequestRemoteInfo"), QStringLiteral("ComputerName"));
+    Settle(20);
+    env_.clock.Advance(5000);
+  }
+  for (const auto& client : silent) EXPECT_TRUE(client->IsOpen());
+  env_.clock.Advance(5000);
+  for (const auto& client : silent) EXPECT_TRUE(WaitFor([&] { return !client->IsOpen(); }));
+  EXPECT_EQ(timedOut.size(), silent.size());
+  EXPECT_TRUE(a.form.IsLinkConnected()) << "the real node stays";
+  Node b(QStringLiteral("pcB"), false);
+  EXPECT_TRUE(b.Join(root_));
+}
+
+TEST_F(LanHardeningTest, OnlyWholeMessagesKeepAGrantedClientsSlotOpen) {
+  const std::unique_ptr<RawClient> client = LoadedClient(QStringLiteral("pcx"));
+  const QByteArray keepConnect = NetworkTest::WireFrame(QStringLiteral("KeepConnect"), QString(), QString());
+  // Two bytes of a message every 50 s are no sign of life.
+  for (int step = 0; step < 4 && client->IsOpen(); ++step) {
+    client->Socket().write(keepConnect.mid(2 * step, 2));
+    client->Socket().flush();
+    Settle(20);
+    env_.clock.Advance(50000);
+  }
+  EXPECT_TRUE(WaitFor([&] { return !client->IsOpen(); }));
+  // A whole message every 50 s is.
+  const std::unique_ptr<RawClient> kept = LoadedClient(QStringLiteral("pcy"));
+  for (int step = 0; step < 5; ++step) {
+    kept->Send(QStringLiteral("KeepConnect"));
+    Settle(20);
+    env_.clock.Advance(50000);
+  }
+  EXPECT_TRUE(kept->IsOpen());
 }
 
 TEST_F(LanHardeningTest, ChangesArrivingTogetherKeepTheirOrderAndTravelTogether) {

@@ -7,12 +7,11 @@
 namespace OrvikClient2 {
 namespace {
 
-using LanMessageFrame::Message;
 
 QString Describe(const LanInitialData::Messages& messages) {
   QStringList parts;
-  for (const Message& message : messages)
-    parts << message.command + u' ' + message.option + u' ' + message.data;
+  for (const LanInitialData::LoadMessage& message : messages)
+    parts << message.command + u' ' + message.option + u' ' + message.JoinedData();
   return parts.join(u'|');
 }
 
@@ -79,8 +78,8 @@ TEST_F(LanInitialDataTest, IncrementalLoadSendsOnlyWhatTheClientLacks) {
 }
 
 TEST_F(LanInitialDataTest, ByteCountIsTheWireSizeOfEveryMessage) {
-  const LanInitialData::Messages messages = {{"AnswerInitData", "EVENT", "名前𠀋"},
-                                             {"AnswerInitDataComplete", "", ""}};
+  const LanInitialData::Messages messages = {{"AnswerInitData", "EVENT", {"名前", "𠀋"}},
+                                             {"AnswerInitDataComplete", "", {}}};
   EXPECT_EQ(LanInitialData::ByteCount(messages), 2 * (14 + 5 + 4) + 42 + 86);
 }
 

@@ -73,6 +73,38 @@ TEST_F(LanRelayTest, ChangesFromAnyNodeEndInTheRootsOrderEverywhere) {
   }
 }
 
+// The root writes its journal while the changes of several nodes arrive
+// together: the file holds every change once, in the order every node took
+// them in.
+TEST_F(LanRelayTest, JournalOnDiskHoldsEveryChangeOnceInTheOrderEveryNodeHasIt) {
+  QTemporaryDir folder;
+  clsFileData* journal = root_.folder.FileData(kChanges);
+  journal->setFileName(QStringLiteral("Changes.dat"));
+  journal->setIsLoad(true);
+  journal->OpenFile(folder.path(), false);
+  QRandomGenerator random(2036);
+  constexpr int kCount = 400;
+  for (int index = 0; index < kCount; ++index) {
+    Node* node = nodes_[random.bounded(nodes_.size())];
+    node->form.AddSyncData(kChanges, node->form.ThisComputerName() + u'-' + QString::number(index),
+                           false);
+    if (index % 40 == 0) NetworkTest::Settle(1);
+  }
+  ASSERT_TRUE(NetworkTest::WaitFor([&] {
+    return root_.Joined(kChanges).count(Common::DelimiterTokens::kLineDelimiter) == kCount;
+  }));
+  EXPECT_TRUE(AllHold(kChanges, root_.Joined(kChanges)));
+
+  clsFileData reread;
+  reread.setFileName(QStringLiteral("Changes.dat"));
+  reread.setIsLoad(true);
+  reread.OpenFile(folder.path(), true);
+  QStringList onDisk = reread.InitData();
+  onDisk.removeAll(QString());  // the line break that ends the file
+  EXPECT_EQ(onDisk, root_.Joined(kChanges).split(Common::DelimiterTokens::kLineDelimiter,
+                                                 Qt::SkipEmptyParts));
+}
+
 // A journal record with its key, as a desk's flush sends it.
 QString JournalRecord(const QString& key, const QString& dataClass = QStringLiteral("MAIN")) {
   return "2026/05/17 14:05:09," + key + u',' + dataClass + ",RUNNER_MEMO_EDIT,RUNNER_1,x";

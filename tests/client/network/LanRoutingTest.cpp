@@ -93,8 +93,10 @@ TEST(LanNodeDirectionTest, SlotNumberIsClosedSoSlotOneNeverClaimsSlotTwelve) {
   Node root(QStringLiteral("pcroot"), true);
   root.Listen();
   std::vector<std::unique_ptr<RawClient>> clients;
+  // Each from a computer of its own: one computer holds only a few handshakes.
   for (int index = 1; index <= 12; ++index) {
-    clients.push_back(std::make_unique<RawClient>(root.form.ListeningPort()));
+    clients.push_back(std::make_unique<RawClient>(
+        root.form.ListeningPort(), QHostAddress(QStringLiteral("127.0.0.%1").arg(index + 1))));
     ASSERT_TRUE(NetworkTest::WaitFor([&] { return root.form.IsClientConnected(index); }));
   }
   clients[2].reset();  // slot 3 goes away

@@ -98,8 +98,11 @@ TEST_F(LanSupervisionTest, ListeningTwiceOrWithoutAnAddressFails) {
 TEST_F(LanSupervisionTest, KeepAliveHoldsTheSlotOpenAndSilenceClosesIt) {
   Node a(QStringLiteral("pcA"), false);
   ASSERT_TRUE(a.Join(root_));
+  // Granted its address, then silent.
   RawClient silent(root_.form.ListeningPort());
-  ASSERT_TRUE(NetworkTest::WaitFor([&] { return root_.form.IsClientConnected(2); }));
+  silent.Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"), QStringLiteral("pcs"));
+  silent.Send(QStringLiteral("RequestNodeAddressWithPassword"));
+  ASSERT_GE(silent.WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0);
   QStringList events;
   int clocks = 0;
   QObject scope;

@@ -86,7 +86,9 @@ struct Node {
 // bytes each one took.
 class RawClient {
  public:
-  explicit RawClient(quint16 port) {
+  // `from`: the loopback address the client comes from (127.0.0.1 unless given).
+  explicit RawClient(quint16 port, const QHostAddress& from = QHostAddress()) {
+    if (!from.isNull()) socket_.bind(from);
     socket_.connectToHost(QHostAddress::LocalHost, port);
     QObject::connect(&socket_, &QTcpSocket::readyRead, [this] {
       qint64 added = 0;
@@ -99,7 +101,11 @@ class RawClient {
               LanMessageFrame::kOverheadBytes);
         }
     });
-    NetworkTest::WaitFor([this] { return socket_.state() == QAbstractSocket::ConnectedState; });
+    // A listener that refuses the client may close it before it is seen connected.
+    NetworkTest::WaitFor([this] {
+      return socket_.state() == QAbstractSocket::ConnectedState ||
+             socket_.state() == QAbstractSocket::UnconnectedState;
+    });
   }
 
   void Send(const QString& command, const QString& option = QString(),

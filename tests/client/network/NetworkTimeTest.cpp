@@ -2,9 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <memory>
 
-#include "NetworkDataTestSupport.h"
+#include "EventNetworkTestSupport.h"
 #include "client/network/clsNetworkTime.h"
 #include "client/network/clsRequest.h"
 #include "common/basCommonFunctionDebugLog.h"
@@ -19,11 +20,14 @@ using OrvikClient2::clsNetworkTime;
 using OrvikClient2::clsRequest;
 
 const QDate kDay(2026, 5, 17);
+constexpr qint64 kPause = clsNetworkTime::kPauseAfterRefusalMs;
 
-// A node of the test network with its network time service.
-struct TimeNode : Node {
-  explicit TimeNode(const QString& computerName) : Node(computerName) {
+// A node of the test network with its node tree and network time service.
+struct TimeNode : EventNetworkTest::EventNode {
+  explicit TimeNode(const QString& computerName)
+      : EventNode(computerName, QStringLiteral("Entry")) {
     service.SetNetworkDataObject(&data);
+    service.SetNetworkTreeDataObject(&tree);
   }
   clsNetworkTime service;
 };
@@ -47,6 +51,12 @@ class NetworkTimeTest : public ::testing::Test {
     request->SendRequest(target, option, to.data.ThisNodeAddress());
     EXPECT_TRUE(WaitFor([&] { return answer != QLatin1String("(none)"); }));
     return answer;
+  }
+  // Takes `node` off the network and waits until `watcher` saw it leave.
+  void Leave(TimeNode& node, TimeNode& watcher) {
+    const QString address = node.Address();
+    node.data.DisconnectHost();
+    ASSERT_TRUE(WaitFor([&] { return !watcher.tree.NetworkTreeItemSet().HasKey(address); }));
   }
   QString DebugLog() const {
     QFile file(Common::basCommonFunction::DebugLogFolder() + QStringLiteral("/20260517.log"));
@@ -146,6 +156,103 @@ TEST_F(NetworkTimeTest, AnotherNodeSetsTheClockOnlyOnceTheOperatorConfirmedIt) {
   clock.Advance(1000);
   EXPECT_EQ(prompt.Records().size(), 2);
   EXPECT_EQ(setter.Settings().size(), 3);
+}
+
+// The operator allowed a connection, not a name: the same node joining again
+// gets the same address and is asked again, as is a request for an offset
+// far from the one allowed.
+TEST_F(NetworkTimeTest, ThePermissionEndsWithItsConnectionAndCoversOnlyTheOffsetAllowed) {
+  prompt.QueueAnswer(Platform::Prompt::Answer::Yes);
+  Ask(pcb, pca, QStringLiteral("SyncTime"), QStringLiteral("-1500"));
+  ASSERT_TRUE(WaitFor([&] { return prompt.Records().size() == 1; }));
+  clock.Advance(1000);
+  // Near the offset allowed: no question.
+  Ask(pcb, pca, QStringLiteral("SyncTime"), QStringLiteral("2000"));
+  clock.Advance(1000);
+  EXPECT_EQ(setter.Settings().size(), 2);
+  // An hour: asked again, and refused.
+  prompt.QueueAnswer(Platform::Prompt::Answer::No);
+  Ask(pcb, pca, QStringLiteral("SyncTime"), QStringLiteral("3600000"));
+  ASSERT_TRUE(WaitFor([&] { return prompt.Records().size() == 2; }));
+  EXPECT_TRUE(prompt.Records()[1].message.text.contains(QStringLiteral("-3600.0 seconds")));
+
+  // The node joins again under the same name and address, is allowed, and
+  // leaves and joins once more.
+  const QString address = pcb.Address();
+  ASSERT_NO_FATAL_FAILURE(Leave(pcb, pca));
+  clock.Advance(kPause);
+  pcb.ConnectTo(root);
+  ASSERT_EQ(pcb.Address(), address);
+  prompt.QueueAnswer(Platform::Prompt::Answer::Yes);
+  Ask(pcb, pca, QStringLiteral("SyncTime"), QStringLiteral("-1500"));
+  ASSERT_TRUE(WaitFor([&] { return prompt.Records().size() == 3; }));
+  clock.Advance(1000);
+  EXPECT_EQ(setter.Settings().size(), 3);
+  ASSERT_NO_FATAL_FAILURE(Leave(pcb, pca));
+  pcb.ConnectTo(root);
+  ASSERT_EQ(pcb.Address(), address);
+  prompt.QueueAnswer(Platform::Prompt::Answer::No);
+  Ask(pcb, pca, QStringLiteral("SyncTime"), QStringLiteral("-1500"));
+  ASSERT_TRUE(WaitFor([&] { return prompt.Records().size() == 4; }));
+  clock.Advance(1000);
+  EXPECT_EQ(setter.Settings().size(), 3);
+  EXPECT_EQ(prompt.UnscriptedCount(), 0);
+}
+
+// A refused node that comes back under other names finds no question for a
+// while after the refusal.
+TEST_F(NetworkTimeTest, AfterARefusalNoNodeIsAskedForAWhile) {
+  prompt.QueueAnswer(Platform::Prompt::Answer::No);
+  Ask(pcb, pca, QStringLiteral("SyncTime"), QStringLiteral("3600000"));
+  ASSERT_TRUE(WaitFor([&] { return prompt.Records().size() == 1; }));
+  ASSERT_NO_FATAL_FAILURE(Leave(pcb, pca));
+  for (const char* name : {"pcc", "pcd"}) {
+    TimeNode again{QString::fromLatin1(name)};
+    again.ConnectTo(root);
+    Ask(again, pca, QStringLiteral("SyncTime"), QStringLiteral("3600000"));
+    WaitFor([] { return false; }, 100);
+    EXPECT_EQ(prompt.Records().size(), 1) << name;
+    clock.Advance(kPause / 4);
+  }
+  EXPECT_TRUE(DebugLog().contains(QStringLiteral("after a refusal")));
+
+  clock.Advance(kPause / 2);
+  TimeNode later{QStringLiteral("pce")};
+  later.ConnectTo(root);
+  prompt.QueueAnswer(Platform::Prompt::Answer::No);
+  Ask(later, pca, QStringLiteral("SyncTime"), QStringLiteral("3600000"));
+  ASSERT_TRUE(WaitFor([&] { return prompt.Records().size() == 2; }));
+  EXPECT_TRUE(setter.Settings().isEmpty());
+}
+
+// The node leaves while its question is open: the operator's yes sets
+// nothing and does not pass to the next connection under that address.
+TEST_F(NetworkTimeTest, AYesForANodeThatLeftWhileItWasAskedSetsNothing) {
+  struct LeavingPrompt : Platform::Prompt {
+    std::function<void()> whileOpen;
+    int shown = 0;
+    Answer ShowMessage(const Message&) override {
+      if (++shown == 1) whileOpen();
+      return Answer::Yes;
+    }
+    std::optional<QString> AskText(const Input&) override { return std::nullopt; }
+    QStringList AskFiles(const FileRequest&) override { return {}; }
+  } leaving;
+  leaving.whileOpen = [&] { Leave(pcb, pca); };
+  Platform::ScopedPrompt scoped{leaving};
+  // Its answer may never come back: the node is gone by then.
+  const std::unique_ptr<clsRequest> request = pcb.data.RequestObject();
+  request->SendRequest(QStringLiteral("SyncTime"), QStringLiteral("-1500"), pca.Address());
+  ASSERT_TRUE(WaitFor([&] { return leaving.shown == 1; }));
+  clock.Advance(2000);
+  EXPECT_TRUE(setter.Settings().isEmpty());
+  EXPECT_TRUE(DebugLog().contains(QStringLiteral("the node left while the operator was asked")));
+
+  pcb.ConnectTo(root);
+  Ask(pcb, pca, QStringLiteral("SyncTime"), QStringLiteral("-1500"));
+  ASSERT_TRUE(WaitFor([&] { return leaving.shown == 2; }));
+  clock.Advance(1000);
+  EXPECT_EQ(setter.Settings().size(), 1);
 }
 
 TEST_F(NetworkTimeTest, AFailedSettingIsLoggedAndTheNodeGoesOn) {

@@ -25,6 +25,12 @@ class SocketFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     listener_.setCommandHandler(&handler_);
+    // The recording handler speaks no handshake, so none of its clients
+    // finishes one: they are all held as long as the tests need.
+    ListenerGuard::Limits limits;
+    limits.handshakeMs = 24 * 3600 * 1000;
+    limits.pendingPerAddress = frmWinsock::kMaxClients + 1;
+    listener_.Guard().setLimits(limits);
     listener_.setIsRootNode(true);
     listener_.StartListen(0);
     ASSERT_TRUE(listener_.IsListen());

@@ -43,6 +43,14 @@ class DeviceOnPty {
     return true;
   }
 
+  // The cable is pulled: the device's end closes and the program's end hangs
+  // up. Start() plugs a device in again.
+  void Unplug() {
+    devicePort_.close();
+    QObject::disconnect(&devicePort_, &QSerialPort::readyRead, nullptr, nullptr);
+    pair_.reset();
+  }
+
   // The device sends on its own.
   void Send(const QByteArray& bytes) { devicePort_.write(bytes); }
 

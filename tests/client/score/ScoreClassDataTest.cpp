@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "ScoreDataTestSupport.h"
 #include "client/score/clsScoreClassData.h"
 #include "platform/DateSerial.h"
@@ -113,6 +115,27 @@ TEST_F(ScoreClassDataTest, FullPointsTextsAndFinishCodes) {
   EXPECT_TRUE(rules.IsAnyUnitFinishCode());
   EXPECT_TRUE(rules.IsFinishCode(45));
   EXPECT_FALSE(rules.IsFinishCode(46));
+}
+
+// A running time taken as finish minus start lies a hair off its second for
+// many starts; one equal to the maximum or standard time is not late.
+TEST(ScoreClassDataLimitTest, ARunningTimeEqualToTheLimitIsNotLate) {
+  clsScoreClassData rules;
+  rules.setStandardTime(At(1, 0, 0));
+  rules.SetStandardDeductionRate(60);
+  rules.SetStandardDeductionPoint(1.0f);
+  rules.setMaximumTime(At(1, 0, 0));
+  QStringList late;
+  for (int second = 9 * 3600; second < 13 * 3600; second += 67) {
+    const double start = At(0, 0, second);
+    const double record = At(0, 0, second + 3600) - start;
+    if (rules.IsLate(record, At(0, 0, second + 3600)) || rules.LateDeduction(record) != 0.0f)
+      late << QString::number(second);
+  }
+  EXPECT_TRUE(late.isEmpty()) << late.join(QLatin1Char(' ')).toStdString();
+  const double overBySecond = At(0, 0, 9 * 3600 + 3601) - At(9, 0, 0);
+  EXPECT_TRUE(rules.IsLate(overBySecond, kNoRecordTime));
+  EXPECT_EQ(rules.LateDeduction(overBySecond), -1.0f);
 }
 
 }  // namespace

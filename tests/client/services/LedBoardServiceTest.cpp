@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "client/data/clsDataEventItem.h"
 #include "client/data/clsDataSystem.h"
@@ -50,10 +51,7 @@ QStringList ResultPicture(const QString& rank, const QString& name, const QStrin
 class LedBoardServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(terminals.IsReady());
-    Platform::SerialPortDevices::SetDevicePath(kPort, terminals.DevicePath());
-    board = std::make_unique<FakeLedBoard>(terminals.PeerPath());
-    ASSERT_TRUE(board->IsOpen());
+    PlugIn();
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
     ASSERT_TRUE(ClientSystemTest::StartRoot(clientSystem, folder.path()));
     service = clientSystem.ServiceSystemObject()->LedBoardService();
@@ -70,6 +68,19 @@ class LedBoardServiceTest : public ::testing::Test {
     service->setComPort(1, kPort);
   }
   void TearDown() override { Platform::SerialPortDevices::SetDevicePath(kPort, QString()); }
+
+  // A board on a fresh cable; the cable pulled, its line hangs up.
+  void PlugIn() {
+    terminals.emplace();
+    ASSERT_TRUE(terminals->IsReady());
+    Platform::SerialPortDevices::SetDevicePath(kPort, terminals->DevicePath());
+    board = std::make_unique<FakeLedBoard>(terminals->PeerPath());
+    ASSERT_TRUE(board->IsOpen());
+  }
+  void Unplug() {
+    board.reset();
+    terminals.reset();
+  }
 
   // Connects board 1 and waits until its greeting has been shown.
   void ConnectBoard() {
@@ -113,7 +124,7 @@ class LedBoardServiceTest : public ::testing::Test {
   TemporaryHome home;
   Platform::TestClock clock;
   Platform::ScopedClock scopedClock{clock};
-  TestSupport::PseudoTerminalPair terminals;
+  std::optional<TestSupport::PseudoTerminalPair> terminals;
   std::unique_ptr<FakeLedBoard> board;
   QTemporaryDir folder;
   QStringList events;  // outlives the service, which still reports as it goes
@@ -232,6 +243,22 @@ TEST_F(LedBoardServiceTest, ConnectNeedsANetworkAndAPortAndAValidIndex) {
   service->Connect(1);
   EXPECT_TRUE(events.isEmpty());
   EXPECT_EQ(service->ConnectionStatus(1), olbsDisconnect);
+}
+
+// A board whose cable is pulled is disconnected at once, and connects again
+// once it is back.
+TEST_F(LedBoardServiceTest, ABoardPulledOutIsDisconnectedAndConnectsAgainOnceBack) {
+  ConnectBoard();
+  events.clear();
+  Unplug();
+  EXPECT_TRUE(WaitFor([&] { return service->ConnectionStatus(1) == olbsDisconnect; }));
+  EXPECT_EQ(events, QStringList({"Disconnected 1"}));
+
+  PlugIn();
+  events.clear();
+  ConnectBoard();
+  EXPECT_EQ(events, QStringList({"Connecting 1", "Connected 1"}));
+  EXPECT_EQ(service->ConnectionStatus(1), olbsConnect);
 }
 
 TEST_F(LedBoardServiceTest, TheEndOfTheClientSystemBlanksAConnectedBoard) {

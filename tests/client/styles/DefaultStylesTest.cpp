@@ -2,6 +2,8 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
+#include <vector>
+
 #include "RelayStyleFixture.h"
 #include "StyleEventFixture.h"
 #include "client/entities/clsClassData.h"
@@ -11,6 +13,7 @@
 #include "client/services/clsPrintItem.h"
 #include "client/services/clsPrintManager.h"
 #include "common/CbasCabinet.h"
+#include "platform/CodePage.h"
 
 namespace OrvikClient2::StyleTest {
 namespace {
@@ -35,14 +38,20 @@ QStringList Texts(const clsPrintBook& book) {
 
 // Transforms an event document with a delivered style sheet into a print
 // document and reads it as the print manager does.
+// `parameters`: name, then XPath value ("'name'"), as the style engine hands
+// a style's options to its sheet.
 std::unique_ptr<clsPrintBook> PrintBookOf(const QString& styleSheet, const QByteArray& event,
-                                          const QString& output) {
+                                          const QString& output,
+                                          const QList<QByteArray>& parameters = {}) {
   const auto document = Platform::XmlDocument::LoadText(event);
   if (!document) return nullptr;
   xsltStylesheetPtr sheet =
       xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(styleSheet.toUtf8().constData()));
   if (!sheet) return nullptr;
-  xmlDocPtr result = xsltApplyStylesheet(sheet, document->Handle(), nullptr);
+  std::vector<const char*> given;
+  for (const QByteArray& parameter : parameters) given.push_back(parameter.constData());
+  given.push_back(nullptr);
+  xmlDocPtr result = xsltApplyStylesheet(sheet, document->Handle(), given.data());
   const bool saved =
       result && xsltSaveResultToFilename(output.toUtf8().constData(), result, sheet, 0) >= 0;
   xmlFreeDoc(result);
@@ -111,6 +120,42 @@ TEST_F(StyleEventTest, TheDeliveredStylesAreReadFromTheUnpackedPackage) {
   EXPECT_EQ(results->ClassSelectionObjectIdList->size(), main->ClassDataTable()->Count());
   EXPECT_TRUE(results->Previewable);
   EXPECT_TRUE(results->PaperSizeSelectFlag);
+  // A team's board is offered only where the event has relay teams.
+  EXPECT_TRUE(styleData
+                  ->StyleItem(QStringLiteral(
+                      "STYLE_competitor_print_result-board-relay_Relay result board"))
+                  ->DependOnRelay);
+}
+
+// The sample's start list written by the delivered CSV style: in the code
+// page of the program's language (Japanese here, whatever the operating
+// system's locale), and in UTF-8 behind its mark where the program's code
+// page cannot hold the names; no name becomes "?".
+TEST_F(StyleEventTest, TheCsvStartListKeepsEveryNameInTheProgramsCodePage) {
+  ASSERT_FALSE(UnpackDeliveredStyles(home).isEmpty());
+  Start();
+  const QByteArray before = Platform::CodePage::SystemCodePage();
+  const QString name = main->RunnerData(QStringLiteral("RUNNER_101"))->RunnerName();
+  ASSERT_EQ(name, QStringLiteral("\u6e21\u8fba \u62d3\u4e5f"));
+  for (const QByteArray& page : {QByteArrayLiteral("CP932"), QByteArrayLiteral("CP1252")}) {
+    SCOPED_TRACE(page.toStdString());
+    ASSERT_TRUE(Platform::CodePage::SetSystemCodePage(page));
+    const QString csv = home.Documents() + QStringLiteral("/startlist-%1.csv").arg(QLatin1String(page));
+    prompt.QueueFiles({csv});
+    ASSERT_TRUE(xmlData->ApplyStyle(
+        styleData->StyleItem(QStringLiteral("STYLE_all_file_start-list_Start list (CSV)")), QString(),
+        false, false));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    EXPECT_EQ(marked, page == "CP1252");
+    const QString text = marked ? QString::fromUtf8(bytes.mid(3)) : Platform::CodePage::Decode(bytes, page);
+    EXPECT_TRUE(text.contains(name));
+    EXPECT_FALSE(text.contains(QLatin1Char('?')));
+  }
+  Platform::CodePage::SetSystemCodePage(before);
+  EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
 
 // The delivered styles on the relay event, whose runners run the legs of
@@ -251,6 +296,110 @@ TEST(DefaultStylesTest, ThePersonalResultPrintsTheSplits) {
             (QStringList{"1", "31", "0:05:10", "0:05:10", "2", "F", "0:36:02", "0:41:12",
                          "Spring Cup", "Anna Berg", "OK Nord", "W21E", "0:41:12", "1"}));
   EXPECT_TRUE(prompt.Records().isEmpty());
+  // The splits stand in two columns yet print no smaller than the club line.
+  float bodySize = 0;
+  QList<float> splitSizes;
+  for (const auto& page : book->PageTable())
+    for (const auto& item : page) {
+      if (item->ItemType != opitText) continue;
+      if (item->Value == QLatin1String("OK Nord")) bodySize = item->FontSize;
+      if (item->Value == QLatin1String("0:36:02")) splitSizes << item->FontSize;
+    }
+  ASSERT_EQ(splitSizes.size(), 1);
+  EXPECT_GE(splitSizes.first(), bodySize);
+  EXPECT_GE(bodySize, 10);
+}
+
+// The options of the result list with points change what it prints: the
+// order by name and the splits under each runner.
+TEST(DefaultStylesTest, TheResultListOrdersByNameAndPrintsTheSplitsWhenAsked) {
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt scope(prompt);
+  QTemporaryDir dir;
+  const QByteArray event = R"(
+    <orvik version="2.29"><export type="all"><event><name>Cup</name></event>
+      <classes count="1" selected-count="1"><class object-id="CLASS_W21E" selected="true"><name>W21E</name>
+        <result-list count="2"><competitor index="1" rank="1" object-id="RUNNER_2"/>
+          <competitor index="2" rank="2" object-id="RUNNER_1"/></result-list></class></classes>
+      <competitors count="2">
+        <competitor object-id="RUNNER_1"><name>Anna Berg</name><club>OK Nord</club><result>0:45:01</result>
+          <course><laps count="2"><lap index="1" code="31" elapse="0:05:10">0:05:10</lap>
+            <lap index="2" code="F" elapse="0:45:01">0:39:51</lap></laps></course></competitor>
+        <competitor object-id="RUNNER_2"><name>Eva Lind</name><club>IFK</club><result>0:41:12</result>
+          <course><laps count="0"/></course></competitor>
+      </competitors></export></orvik>)";
+  const QString sheet = ShippedStyle(QStringLiteral("Print/ResultList.xsl"));
+  const auto plain = PrintBookOf(sheet, event, dir.filePath(QStringLiteral("plain.xml")));
+  ASSERT_TRUE(plain);
+  ASSERT_TRUE(plain->CreatePages());
+  EXPECT_EQ(Texts(*plain), (QStringList{"W21E", "1", "Eva Lind", "IFK", "0:41:12", "2", "Anna Berg",
+                                        "OK Nord", "0:45:01", "Cup", "$p / $P"}));
+  const auto asked = PrintBookOf(sheet, event, dir.filePath(QStringLiteral("asked.xml")),
+                                 {"param-option-order", "'name'", "param-option-splits", "'true'"});
+  ASSERT_TRUE(asked);
+  ASSERT_TRUE(asked->CreatePages());
+  EXPECT_EQ(Texts(*asked), (QStringList{"W21E", "2", "Anna Berg", "OK Nord", "0:45:01",
+                                        "31:0:05:10  F:0:45:01", "1", "Eva Lind", "IFK", "0:41:12",
+                                        "Cup", "$p / $P"}));
+  EXPECT_TRUE(prompt.Records().isEmpty());
+}
+
+// A runner over the time limit has no rank: the result list and the
+// personal result show the mark of the status in its place.
+TEST(DefaultStylesTest, AResultOverTheTimeLimitShowsTheStatusMarkInPlaceOfTheRank) {
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt scope(prompt);
+  QTemporaryDir dir;
+  const QByteArray runner = R"(<competitor object-id="RUNNER_176"><name>Mai Kimura</name>
+      <club>Michinokai</club><result>1:02:08</result>
+      <status type="time over" mark="OT">Over time limit</status>
+      <class object-id="CLASS_W16" name="W16" rank=""/></competitor>)";
+  const auto list = PrintBookOf(ShippedStyle(QStringLiteral("Print/ResultList.xsl")),
+                                R"(<orvik version="2.29"><export type="all"><event><name>Cup</name></event>
+      <classes count="1" selected-count="1"><class object-id="CLASS_W16" selected="true"><name>W16</name>
+      <result-list count="1"><competitor index="1" rank="" object-id="RUNNER_176"/></result-list></class>
+      </classes><competitors count="1">)" + runner + "</competitors></export></orvik>",
+                                dir.filePath(QStringLiteral("ResultList.xml")));
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(list->CreatePages());
+  EXPECT_EQ(Texts(*list), (QStringList{"W16", "OT", "Mai Kimura", "Michinokai", "1:02:08", "Cup", "$p / $P"}));
+  const auto personal = PrintBookOf(ShippedStyle(QStringLiteral("Print/PersonalResult.xsl")),
+                                    R"(<orvik version="2.29"><export type="competitor"><event><name>Cup</name></event>
+      <competitors count="1">)" + runner + "</competitors></export></orvik>",
+                                    dir.filePath(QStringLiteral("PersonalResult.xml")));
+  ASSERT_TRUE(personal);
+  ASSERT_TRUE(personal->CreatePages());
+  EXPECT_EQ(Texts(*personal), (QStringList{"Cup", "Mai Kimura", "Michinokai", "W16", "1:02:08", "OT"}));
+  EXPECT_TRUE(prompt.Records().isEmpty());
+}
+
+// Every option a delivered style offers reaches what the style writes: its
+// value goes to the style's sheets as "param-option-" and its name, so a
+// sheet of the style must read that parameter.
+TEST(DefaultStylesTest, EveryOfferedOptionIsReadByTheStylesSheets) {
+  const QDir folder(ShippedStyle(QString()));
+  for (const QString& name : folder.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+    SCOPED_TRACE(name.toStdString());
+    const auto definition = Platform::XmlDocument::LoadFile(folder.filePath(name));
+    ASSERT_TRUE(definition);
+    QString sheets;
+    for (const Platform::XmlNode& style : definition->Root().ChildElements()) {
+      QList<Platform::XmlNode> pending = style.ChildElements();
+      while (!pending.isEmpty()) {
+        const Platform::XmlNode node = pending.takeFirst();
+        pending << node.ChildElements();
+        if (node.LocalName() != QLatin1String("transform") || node.Text().trimmed().isEmpty()) continue;
+        QFile sheet(folder.filePath(node.Text().trimmed().replace(u'\\', u'/')));
+        if (sheet.open(QIODevice::ReadOnly)) sheets += QString::fromUtf8(sheet.readAll());
+      }
+      const Platform::XmlNode options = style.LastChildElement(QStringLiteral("option"));
+      if (options.IsNull()) continue;
+      for (const Platform::XmlNode& param : options.ChildElements())
+        EXPECT_TRUE(sheets.contains(QStringLiteral("param-option-") +
+                                    param.Attribute(QStringLiteral("name"), QString())))
+            << param.Attribute(QStringLiteral("name"), QString()).toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -233,10 +233,13 @@ TEST_F(EventXmlDocumentTest, TheWholeEventMatchesItsGoldenDocument) {
   EXPECT_EQ(sections.calls, QStringList{"race points STYLE_points"});
 }
 
-// The same on the sample event that comes with the program.
+// The same on the sample event that comes with the program, as an
+// individual race (without its relays).
 class DemoEventXmlTest : public EventXmlDocumentTest {
  protected:
-  void SetUp() override { ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty()); }
+  void SetUp() override {
+    ASSERT_FALSE(TestSupport::CopyDemoEventWithoutRelays(folder.path()).isEmpty());
+  }
 };
 
 TEST_F(DemoEventXmlTest, TheSampleEventMatchesItsGoldenDocument) {

@@ -89,7 +89,9 @@ XmlNode Find(const XmlNode& parent, const QString& name, const QString& key, con
 class EventXmlElementsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(TestSupport::CopyDemoEventWithoutTeams(folder.path()).isEmpty());
+    ASSERT_FALSE(TestSupport::WithoutTeams(folder.path(),
+                                           TestSupport::CopyDemoEventWithoutRelays(folder.path()))
+                     .isEmpty());
     Common::TextFileWriter journal(folder.filePath(QStringLiteral("Changes.dat")));
     int key = 0;
     auto record = [&](const QString& fields) {

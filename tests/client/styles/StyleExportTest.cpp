@@ -4,6 +4,9 @@
 #include "client/data/clsEventData.h"
 #include "client/entities/clsClassData.h"
 #include "common/basCommonFunctionSettings.h"
+#include "support/ChildTestProcess.h"
+#include "support/EventLoopWait.h"
+#include "support/TemporaryTempFolder.h"
 
 namespace OrvikClient2::StyleTest {
 namespace {
@@ -48,6 +51,54 @@ const QByteArray kParameterSheet = R"(
             extra="{$param-option-extra}" class="{$param-class}"
             load="{$param-load-file-name}"/>
   </xsl:template>)";
+
+const char kPrintingChildVariable[] = "ORVIK_STYLE_PRINTING_CHILD";
+const char kSharedTempVariable[] = "ORVIK_STYLE_SHARED_TMP";
+
+// Two programs of one user print one style at the same moment: its page
+// goes to "$temp" under a fixed name, and each must print its own page.
+TEST(StyleTempFolderTest, TwoProcessesPrintingOneStyleAtOnceEachKeepTheirOwnPage) {
+  TemporaryTempFolder shared;
+  qputenv(kSharedTempVariable, QFile::encodeName(shared.Path()));
+  auto first = StartChildTest(kPrintingChildVariable, "first", "StyleExportTest.PrintingChild");
+  auto second = StartChildTest(kPrintingChildVariable, "second", "StyleExportTest.PrintingChild");
+  ExpectChildFinishedWell(*first);
+  ExpectChildFinishedWell(*second);
+  qunsetenv(kSharedTempVariable);
+  // Each process's folder went with it.
+  const QDir appTemp(Common::basCommonFunction::GetAppTempFolder());
+  EXPECT_EQ(appTemp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Work of a child of the test above, in the temporary folder both share;
+// skipped otherwise. It writes its page, waits until the other child wrote
+// its own, then reads its page back.
+TEST_F(StyleExportTest, PrintingChild) {
+  const QString role = qEnvironmentVariable(kPrintingChildVariable);
+  if (role.isEmpty()) GTEST_SKIP() << "runs only as a child of the temporary folder test";
+  const QString sharedTemp = qEnvironmentVariable(kSharedTempVariable);
+  qputenv("TMPDIR", QFile::encodeName(sharedTemp));
+  WriteSheet(QStringLiteral("Page.xsl"), R"(<xsl:param name="param-option-WHO"/>
+    <xsl:template match="/"><page who="{$param-option-WHO}"/></xsl:template>)");
+  WriteStyle(QStringLiteral("Page"), R"(
+    <option><param name="WHO" title="Who" default="nobody"/></option>
+    <command><export><folder>$temp</folder><file-name>page.xml</file-name>
+      <transform method="xml">.\Page.xsl</transform></export></command>)");
+  Start();
+  (*Style(QStringLiteral("Page"))->OptionList)[0]->SelectedValue = role;
+  ASSERT_TRUE(Apply(QStringLiteral("Page")));
+  const QString other = role == QLatin1String("first") ? QStringLiteral("second") : QStringLiteral("first");
+  WriteFile(sharedTemp + QStringLiteral("/written-") + role, "");
+  ASSERT_TRUE(TestSupport::WaitFor(
+      [&] { return QFile::exists(sharedTemp + QStringLiteral("/written-") + other); }, 60000));
+
+  QFile page(Common::basCommonFunction::GetProcessTempFolder() + QStringLiteral("/page.xml"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.readAll().contains("who=\"" + role.toUtf8() + "\""));
+  EXPECT_FALSE(QFile::exists(Common::basCommonFunction::GetAppTempFolder() + QStringLiteral("/page.xml")));
+  // The marks go, so that the test above finds the folder empty.
+  QFile::remove(sharedTemp + QStringLiteral("/written-") + other);
+}
 
 TEST_F(StyleExportTest, ParametersReachTheStyleSheetAsPlainValues) {
   WriteSheet(QStringLiteral("Params.xsl"), kParameterSheet);

@@ -45,7 +45,8 @@ TEST_F(StyleEventTest, PathVariables) {
   const QString runnerClass = runner->ClassData()->FileName();
   const QString runnerCourse = runner->CourseData()->FileName();
   const QString number = QString::number(runner->StartNumber());
-  const QString temp = Common::basCommonFunction::GetAppTempFolder();
+  const QString temp = Common::basCommonFunction::GetProcessTempFolder();
+  EXPECT_TRUE(temp.startsWith(Common::basCommonFunction::GetAppTempFolder() + QStringLiteral("/process-")));
   const QString desktop = home.Path() + QStringLiteral("/Desktop");
   const QString app = texts.Folder().chopped(1);
   const QString orienteer = home.Documents() + QStringLiteral("/Orvik2/Orienteer");

@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+
 #include "QuietWriter.h"
 #include "StyleEventFixture.h"
 #include "client/data/clsEventData.h"
@@ -267,6 +270,52 @@ TEST_F(StylePrintDataTest, PrintDataIsPrintedWithItsPlaceholdersFilled) {
   EXPECT_TRUE(pages.at(0).contains(QStringLiteral("Name: ") + runner.RunnerName()))
       << pages.at(0).toStdString();
   EXPECT_TRUE(pages.at(0).contains(QStringLiteral("Event: Spring/Autumn Cup")));
+}
+
+// A runner over the class's time limit has no rank; the delivered styles
+// that print one runner's result show the mark the result lists on screen
+// show for that ("OT"), not a plain time that reads as a placed result.
+TEST_F(StylePrintDataTest, TheDeliveredStylesMarkARunnerOverTheTimeLimit) {
+  QTemporaryDir pdfFolder;
+  const QString pdf = pdfFolder.filePath(QStringLiteral("out.pdf"));
+  FakePrinterDevices printers{{{QStringLiteral("First"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}},
+                              pdf};
+  Platform::ScopedPrinterDevices printerScope{printers};
+  const QString delivered = qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/resources/Style/");
+  ASSERT_TRUE(QDir().mkpath(userStyles + QStringLiteral("Print")));
+  const struct {
+    const char* file;
+    const char* key;
+  } styles[] = {
+      {"CompetitorSheet.xml", "STYLE_competitor_print_personal-report_Competitor sheet"},
+      {"ResultBoardIndividual.xml", "STYLE_competitor_print_result-board-individual_Result board"},
+      {"PenaltyCheck.xml", "STYLE_competitor_print_penacheck-report_Penalty check"},
+      {"PersonalResult.xml", "STYLE_competitor_print_personal-report_Personal result"},
+  };
+  for (const auto& style : styles)
+    ASSERT_TRUE(QFile::copy(delivered + QLatin1String(style.file), userStyles + QLatin1String(style.file)));
+  ASSERT_TRUE(QFile::copy(delivered + QStringLiteral("Print/PersonalResult.xsl"),
+                          userStyles + QStringLiteral("Print/PersonalResult.xsl")));
+  Start();
+  xmlData->SetDocumentSource(nullptr);  // the event documents the style engine builds itself
+  // W16 (limit 1:00:00) runner 176, started 10:15:00, in a second late.
+  clsRunnerData& runner = *main->RunnerData(QStringLiteral("RUNNER_176"));
+  runner.SetPrimaryTime(QStringLiteral("OK"), kNoRecordTime, 0, 11.25 / 24.0 + 1.0 / 86400.0, 0);
+  runner.CheckStatus(false);
+  ASSERT_TRUE(runner.TimeOverFlag());
+  for (const auto& style : styles) {
+    SCOPED_TRACE(style.file);
+    clsStyleItem* item = styleData->StyleItem(QLatin1String(style.key));
+    ASSERT_NE(item, nullptr);
+    item->PrinterDeviceName = QStringLiteral("First");
+    QFile::remove(pdf);
+    xmlData->ApplyStyle(item, runner.ObjectId(), false, true);
+    const QStringList pages = PrintTestBooks::PdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1) << prompt.MessageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("1:00:01")))
+        << pages.at(0).toStdString() << "|" << prompt.MessageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("OT"))) << pages.at(0).toStdString();
+  }
 }
 
 }  // namespace

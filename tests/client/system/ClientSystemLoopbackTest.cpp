@@ -9,6 +9,8 @@
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/journal/clsChangesData.h"
 #include "client/network/NetworkSystemTestSupport.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
@@ -134,6 +136,18 @@ class ClientSystemLoopbackTest : public ::testing::Test {
     root->Start(true, false, true);
     return root;
   }
+  // The root once it listens, and a client of it once joined.
+  std::unique_ptr<HeadlessProgram> StartListeningRoot() {
+    std::unique_ptr<HeadlessProgram> root = StartRoot();
+    EXPECT_TRUE(WaitFor([&] { return root->IsConnected() && root->Network().NetworkDataObject()->IsListen(); }));
+    return root;
+  }
+  std::unique_ptr<HeadlessProgram> StartJoinedClient(const QString& commandLine) {
+    auto client = std::make_unique<HeadlessProgram>(commandLine);
+    client->Start(false, true, false);
+    EXPECT_TRUE(WaitFor([&] { return client->IsConnected(); }));
+    return client;
+  }
 
   TemporaryHome home;
   QTemporaryDir eventParent;
@@ -202,6 +216,40 @@ TEST_F(ClientSystemLoopbackTest, AClientJoinsTheRootFromItsCommandLineAndBacksUp
   root.reset();
   ASSERT_TRUE(WaitFor([&] { return client.events.last() == QStringLiteral("Disconnected"); }));
   EXPECT_EQ(clientWindows.shown.count(QStringLiteral("disconnect notice")), 1);
+}
+
+// A desk that joined the root on its own computer by "localhost" is told of
+// a lost link too, with its button to connect again.
+TEST_F(ClientSystemLoopbackTest, AClientOfLocalhostGetsTheDisconnectNoticeWhenTheRootGoes) {
+  std::unique_ptr<HeadlessProgram> root = StartListeningRoot();
+  HeadlessProgram client(QStringLiteral("/n"));
+  client.Start(false, true, false);
+  // The root listens on the port a client takes when it names none, as on
+  // race day: the client knows its root by the bare computer name.
+  client.Network().NetworkDataObject()->setDefaultPort(port);
+  client.clientSystem.Connect(QStringLiteral("localhost"));
+  ASSERT_TRUE(WaitFor([&] { return client.IsConnected(); }));
+  root.reset();
+  ASSERT_TRUE(WaitFor([&] { return client.events.last() == QStringLiteral("Disconnected"); }));
+  EXPECT_EQ(clientWindows.shown.count(QStringLiteral("disconnect notice")), 1);
+}
+
+// A record an operator entered and the desk had not sent yet when the
+// program stops still reaches the root.
+TEST_F(ClientSystemLoopbackTest, AStopSendsWhatWasStockedBeforeTheLinkCloses) {
+  std::unique_ptr<HeadlessProgram> root = StartListeningRoot();
+  std::unique_ptr<HeadlessProgram> client = StartJoinedClient(QStringLiteral("/a:127.0.0.1:%1").arg(port));
+  ASSERT_TRUE(client->IsConnected());
+  const auto rootRunner = [&] {
+    return root->clientSystem.DataSystemObject()->MainDataObject()->RunnerData(QStringLiteral("RUNNER_104"));
+  };
+  ASSERT_NE(rootRunner(), nullptr);
+  ASSERT_NE(rootRunner()->CardNumber(), 654321);
+
+  client->clientSystem.DataSystemObject()->ChangesDataObject()->AddRunnerCardNumberEdit(
+      QStringLiteral("RUNNER_104"), 654321, QString());
+  client->clientSystem.PrepareTerminate();
+  EXPECT_TRUE(WaitFor([&] { return rootRunner()->CardNumber() == 654321; }));
 }
 
 TEST_F(ClientSystemLoopbackTest, WithoutAHostTheCommandLineDecidesOnTheConnectDialog) {

@@ -30,7 +30,7 @@ class SetupRecordingWindows : public ClientSystemWindows {
  public:
   SetupRecordingWindows() { SetCurrent(this); }
   ~SetupRecordingWindows() override { SetCurrent(nullptr); }
-  void ShowSetupWindow(QWidget*, clsClientSystem&, const QString& programFolder) override {
+  void ShowSetupWindow(QWidget*, const QString& programFolder) override {
     setupFolders << programFolder;
   }
   QStringList setupFolders;
@@ -112,20 +112,29 @@ TEST_F(ClientSystemServicesTest, UnpackingTheDefaultStylesReplacesTheFolder) {
   EXPECT_TRUE(Common::CbasGeneral::FileExists(folder + QStringLiteral("/StartList.xml")));
 }
 
-TEST_F(ClientSystemServicesTest, OneVersionWindowAtATimeAndTheManualOpensWithItsProgram) {
+TEST_F(ClientSystemServicesTest, OneVersionWindowAtATimeAndTheManualOpensOrSaysWhereItIsExpected) {
   clientSystem.ShowVersionDialog();
   clientSystem.ShowVersionDialog();
-  EXPECT_EQ(TestSupport::OpenWindows<frmVersion>().size(), 1);
+  ASSERT_EQ(TestSupport::OpenWindows<frmVersion>().size(), 1);
+  EXPECT_EQ(TestSupport::OpenWindows<frmVersion>()[0]->windowTitle(), QStringLiteral("Orvik 2"))
+      << "the product, not the program file";
   for (frmVersion* window : TestSupport::OpenWindows<frmVersion>()) window->close();
 
   Platform::RecordingProcessLauncher launcher;
   Platform::ProcessLauncher::SetCurrent(&launcher);
+  // Without the manual a message says where its start page is expected.
+  clientSystem.ShowManual();
+  EXPECT_TRUE(launcher.Launches().isEmpty());
+  ASSERT_EQ(prompt.MessageTexts().size(), 1);
+  EXPECT_TRUE(prompt.MessageTexts()[0].endsWith(texts.Folder() + QStringLiteral("Manual/index.htm")))
+      << prompt.MessageTexts()[0].toStdString();
   QDir().mkpath(texts.Folder() + QStringLiteral("Manual"));
   QFile manual(texts.Folder() + QStringLiteral("Manual/index.htm"));
   ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
   manual.close();
   clientSystem.ShowManual();
   Platform::ProcessLauncher::SetCurrent(nullptr);
+  EXPECT_EQ(prompt.MessageTexts().size(), 1) << "no message when it opens";
   ASSERT_EQ(launcher.Launches().size(), 1);
   EXPECT_EQ(launcher.Launches()[0].kind, Platform::RecordingProcessLauncher::Kind::Open);
   EXPECT_TRUE(launcher.Launches()[0].target.endsWith(QStringLiteral("Manual/index.htm")));

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "client/network/clsNetworkData.h"
+#include "client/network/clsNetworkSystem.h"
 #include "client/system/ClientComponent.h"
 #include "client/system/ClientSystemWindows.h"
 #include "client/system/clsClientSystem.h"
@@ -56,6 +58,24 @@ inline bool StartRoot(clsClientSystem& clientSystem, const QString& folder) {
   clientSystem.Init(nullptr, QStringLiteral("Root"), true, true, false, false, false, false, false,
                     false);
   return ConnectToFolder(clientSystem, folder);
+}
+
+// A listening root on the event folder and a "Main" client joined to it on
+// loopback; false when either did not connect in time.
+inline bool StartRootWithClient(clsClientSystem& root, clsClientSystem& client,
+                                const QString& folder) {
+  const qint32 port = FreePort();
+  root.Init(nullptr, QStringLiteral("Root"), true, true, true, false, false, false, false, false);
+  root.NetworkSystemObject()->OnConnectDialogSelected(folder, true, port, false, false);
+  if (!WaitFor([&] {
+        return root.NetworkStatus() == OrvikNetworkStatus::onsConnect &&
+               root.NetworkSystemObject()->NetworkDataObject()->IsListen();
+      }))
+    return false;
+  client.Init(nullptr, QStringLiteral("Main"), true, false, false, false, false, false, false,
+              false);
+  client.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
+  return WaitFor([&] { return client.NetworkStatus() == OrvikNetworkStatus::onsConnect; });
 }
 
 // Records the windows the client system opens, in order, as "loading shown",

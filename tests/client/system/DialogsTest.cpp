@@ -67,6 +67,15 @@ TEST_F(FileDialogTest, OpenDialogAsksWithTheGivenStartAndFilter) {
             QString());
   EXPECT_TRUE(prompt.Records().last().files.folder.isEmpty());
   EXPECT_EQ(prompt.Records().last().files.filter, QStringLiteral("XML (*.xml *.htm)"));
+
+  // A description that names its patterns already, as the delivered styles
+  // and the language files write them, names them once.
+  for (const auto& [given, shown] :
+       {std::pair{"CSV (*.csv)|*.csv|All files (*.*)|*.*", "CSV (*.csv);;All files (*.*)"},
+        {"Lap files (*.lxm;*.lzh)|*.lxm;*.lzh", "Lap files (*.lxm *.lzh)"}}) {
+    basClient::ShowOpenDialog(QStringLiteral("Import"), QLatin1String(given));
+    EXPECT_EQ(prompt.Records().last().files.filter, QLatin1String(shown));
+  }
 }
 
 TEST_F(FileDialogTest, SaveDialogReturnsTheChoiceOrNothingWhenCancelledAndAsksUnlessNoCaution) {
@@ -185,6 +194,8 @@ class PasswordTest : public ::testing::Test {
 
   TemporaryHome home;
   InstalledTexts texts;
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt usePrompt{prompt};
   clsConfigData settings;
   QPointer<frmPassword> window;
   QList<QStringList> connects;
@@ -209,10 +220,15 @@ TEST_F(PasswordTest, OkStoresTheTrimmedPasswordInTheSecretStoreAndConnects) {
             QStringLiteral("night owl"));
   EXPECT_FALSE(SettingsFileBytes().contains("n\0i\0g\0h\0t"));
   EXPECT_TRUE(settings.Value(QStringLiteral("CONNECT"), QStringLiteral("PASSWORD")).isEmpty());
+  // No keyring runs here: the password lasts until the program ends, and no
+  // file holds it; the user hears so.
+  EXPECT_FALSE(QFile::exists(Platform::SecretStore().FilePath()));
+  ASSERT_EQ(prompt.MessageTexts().size(), 1);
+  EXPECT_TRUE(prompt.MessageTexts().first().startsWith(QStringLiteral("The password is kept only until")));
 }
 
 TEST_F(PasswordTest, SavedPasswordFillsTheMaskedBoxAndCancelChangesNothing) {
-  ASSERT_TRUE(SavedNodePassword(&settings).setValue(QStringLiteral("kept")));
+  SavedNodePassword(&settings).setValue(QStringLiteral("kept"));
   window->DataSet(&settings, QStringLiteral("host"), 2035);
   EXPECT_EQ(Box()->text(), QStringLiteral("kept"));
   EXPECT_EQ(Box()->echoMode(), QLineEdit::Password);
@@ -225,7 +241,7 @@ TEST_F(PasswordTest, SavedPasswordFillsTheMaskedBoxAndCancelChangesNothing) {
 }
 
 TEST_F(PasswordTest, EmptyPasswordIsStoredAndSentEmpty) {
-  ASSERT_TRUE(SavedNodePassword(&settings).setValue(QStringLiteral("old")));
+  SavedNodePassword(&settings).setValue(QStringLiteral("old"));
   window->DataSet(&settings, QStringLiteral("host"), 2040);
   Box()->setText(QStringLiteral("   "));
   Child<QPushButton>(window, "cmdOK")->click();

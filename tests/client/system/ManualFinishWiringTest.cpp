@@ -83,18 +83,9 @@ TEST(ManualFinishTwoNodesTest, EveryNodePairsTheSameFinishes) {
   QTemporaryDir folder;
   ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
   ClientSystemTest::RecordingClientWindows windows;
-  const qint32 port = ClientSystemTest::FreePort();
   clsClientSystem root;
-  root.Init(nullptr, QStringLiteral("Root"), true, true, true, false, false, false, false, false);
-  root.NetworkSystemObject()->OnConnectDialogSelected(folder.path(), true, port, false, false);
-  ASSERT_TRUE(WaitFor([&] {
-    return root.NetworkStatus() == OrvikNetworkStatus::onsConnect &&
-           root.NetworkSystemObject()->NetworkDataObject()->IsListen();
-  }));
   clsClientSystem desk;
-  desk.Init(nullptr, QStringLiteral("Main"), true, false, false, false, false, false, false, false);
-  desk.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
-  ASSERT_TRUE(WaitFor([&] { return desk.NetworkStatus() == OrvikNetworkStatus::onsConnect; }));
+  ASSERT_TRUE(ClientSystemTest::StartRootWithClient(root, desk, folder.path()));
 
   root.DataSystemObject()->ChangesDataObject()->SendManualFinishTime(
       2, (10 * 3600 + 30 * 60) * kSecond);

@@ -361,9 +361,11 @@ TEST_F(CardManagementDialogTest, TheSetUpRulesWorkOnTheEventTables) {
   }
   EXPECT_EQ(CardManagementChoices::FindClass(main, QStringLiteral("M21")), nullptr);
   EXPECT_EQ(CardManagementChoices::EstimatedClasses(main, nullptr), QStringLiteral("---"));
-  // Course B stands for two classes, in table order; course E for one.
+  // Course B stands for three classes (the relay MR the last), in table
+  // order; course E for one.
+  const QString toten = GetResourceText("RES_CLIENT_TOTEN");
   EXPECT_EQ(CardManagementChoices::EstimatedClasses(main, main.CourseData(QStringLiteral("COURSE_B"))),
-            QStringLiteral("W21E") + GetResourceText("RES_CLIENT_TOTEN") + QStringLiteral("M40"));
+            QStringLiteral("W21E") + toten + QStringLiteral("M40") + toten + QStringLiteral("MR"));
   EXPECT_EQ(CardManagementChoices::EstimatedClasses(main, main.CourseData(QStringLiteral("COURSE_E"))),
             QStringLiteral("W16"));
   EXPECT_EQ(CardManagementChoices::FirstClassOfCourse(main, main.CourseData(QStringLiteral("COURSE_B")))

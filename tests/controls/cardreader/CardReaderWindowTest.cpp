@@ -208,6 +208,33 @@ TEST_F(CardReaderWindowTest, ScreenshotsOfTheReaderWindows) {
   EXPECT_EQ(prompt.UnscriptedCount(), 0);
 }
 
+// A station whose cable is pulled ends the link: the window says "Offline"
+// at once, and the operator connects again once it is plugged back in.
+TEST_F(CardReaderWindowTest, AStationPulledOutGoesOfflineAndConnectsAgainOnceBack) {
+  OrvikClient2::SITest::SIStationOnPty station(kSIPort);
+  if (!station.Start()) GTEST_SKIP() << "socat is not available";
+  hostB.Dialog().ShowSICardReaderWindow();
+  frmSICardReader* window = OnlyWindow<frmSICardReader>();
+  ASSERT_NE(window, nullptr);
+  ctlCardReader& panel = *window->pnlReader();
+  ChooseAndConnect(panel, OrvikClient2::ocrmCompetition, kSIPort);
+  Run(4500, &station);
+  ASSERT_EQ(SIService(desk).ConnectionStatus(), OrvikClient2::ocrsConnect);
+
+  station.Unplug();
+  Run(300);
+  EXPECT_EQ(SIService(desk).ConnectionStatus(), OrvikClient2::ocrsDisconnect);
+  EXPECT_EQ(panel.lblInfo()->text(), GetResourceText("RES_250_OFFLINE"));
+  EXPECT_EQ(panel.cmdMode()->text(), GetResourceText("RES_250_CONNECT"));
+
+  ASSERT_TRUE(station.Start());
+  ChooseAndConnect(panel, OrvikClient2::ocrmCompetition, kSIPort);
+  Run(4500, &station);
+  EXPECT_EQ(SIService(desk).ConnectionStatus(), OrvikClient2::ocrsConnect);
+  EXPECT_EQ(panel.lblInfo()->text(), GetResourceText("RES_250_ONLINE"));
+  EXPECT_EQ(prompt.UnscriptedCount(), 0);
+}
+
 // Switching start-number input on in the competition area stores the
 // desk's item through the personal data; the root holds it and the service
 // asks the panel for the next card's number.

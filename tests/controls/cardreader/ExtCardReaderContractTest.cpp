@@ -44,8 +44,9 @@ TEST(ExtCardReaderContractTest, TheHostReportsItsVersionAndRefusesToStartWithout
 }
 
 // Card texts from another program are read by type, exactly as spelt, and
-// only when they give a card: a SPORTident text of another version or a
-// garbled one gives an empty card, which is dropped like an invalid Emit card.
+// only when they give a card: a SPORTident text of another version, a garbled
+// one or one with a punch code outside the card's range gives an empty card,
+// which is dropped like an invalid Emit card.
 TEST(ExtCardReaderContractTest, CardIntakeTakesOnlyCardsThatRead) {
   OrvikClient2::clsCardData cards;
   const QString siText = Runner104SIText();
@@ -70,6 +71,8 @@ TEST(ExtCardReaderContractTest, CardIntakeTakesOnlyCardsThatRead) {
       {"SPORTident text of another version", QStringLiteral("clsSICardData"),
        QString(siText).replace(0, 2, QStringLiteral("V9")), false, {}, 0},
       {"garbled SPORTident text", QStringLiteral("clsSICardData"), QStringLiteral("V2_abc/"), false, {}, 0},
+      {"SPORTident punch code below the card's range", QStringLiteral("clsSICardData"),
+       QString(siText).replace(siText.indexOf(u'/') + 1, 4, QStringLiteral("-010")), false, {}, 0},
       {"oversized text", QStringLiteral("clsSICardData"),
        siText + QString(ExtCardIntake::kMaxCardTextLength, u'_'), false, {}, 0},
   };
@@ -81,6 +84,8 @@ TEST(ExtCardReaderContractTest, CardIntakeTakesOnlyCardsThatRead) {
     if (!card) continue;
     EXPECT_EQ(card->CardType(), c.cardType);
     EXPECT_EQ(card->CardNumber(), c.number);
+    // What one node takes, every node replaying its text takes alike.
+    EXPECT_EQ(card->OrvikFormat(), c.text);
   }
   FailingCardData failing;
   EXPECT_EQ(ExtCardIntake::Take(cards, &failing), nullptr) << "a card object that fails is dropped";

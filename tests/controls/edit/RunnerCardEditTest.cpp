@@ -146,27 +146,27 @@ TEST(RunnerCardInput, CloseGapsMovesEveryCardUpInItsOrder) {
   }
 }
 
-// A typed card number: halves to even, full-width digits read, and a first
-// number that is no number refused where a further one gives 0.
+// A typed card number, in any box: halves to even, full-width digits read,
+// and a text that is no card number refused.
 TEST(RunnerCardInput, TypedNumbersAreRoundedHalvesToEven) {
   const struct {
     QString typed;
-    std::optional<int32_t> first;
-    int32_t further;
+    std::optional<int32_t> read;
   } rows[] = {
-      {"", 0, 0},
-      {"12.5", 12, 12},
-      {"13.5", 14, 14},
-      {" 8001 ", 8001, 8001},
-      {QStringLiteral("\uFF18\uFF10\uFF10\uFF11"), 8001, 8001},
-      {"12ab", std::nullopt, 12},
-      {"ab", std::nullopt, 0},
-      {"1e20", std::nullopt, 1},
+      {"", 0},
+      {"12.5", 12},
+      {"13.5", 14},
+      {" 8001 ", 8001},
+      {QStringLiteral("\uFF18\uFF10\uFF10\uFF11"), 8001},
+      {"12ab", std::nullopt},
+      {"ab", std::nullopt},
+      {"1e20", std::nullopt},
+      {"-4", std::nullopt},
+      {"4294967297", std::nullopt},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.typed.toStdString());
-    EXPECT_EQ(clsRunnerCardInput::ReadFirstNumber(row.typed), row.first);
-    EXPECT_EQ(clsRunnerCardInput::ReadFurtherNumber(row.typed), row.further);
+    EXPECT_EQ(clsRunnerCardInput::ReadNumber(row.typed), row.read);
   }
 }
 
@@ -317,6 +317,42 @@ TEST_F(RunnerCardEditTest, EnterAndTabWalkTheVisibleBoxes) {
   EXPECT_FALSE(window->EditArea()->isHidden());
   EXPECT_TRUE(WaitingCommands().isEmpty());
   EXPECT_TRUE(root.clientSystem.NetworkSystemObject()->LockDataObject()->IsLocked(id));
+  window->close();
+  EXPECT_TRUE(RootFreed(id));
+}
+
+// A negative first number or a further one that is no card number ("1e20"
+// once stored as card 1) beeps at OK, keeps the focus in its box and sends
+// nothing, as a first number of letters does.
+TEST_F(MultiCardEditTest, OkRefusesATextThatIsNoCardNumberInAnyBox) {
+  const QString id = QStringLiteral("RUNNER_122");
+  frmRunnerCardEdit* window = OpenOnDesk(id);
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  const struct {
+    const char* name;
+    int box;
+    QString typed;
+  } rows[] = {
+      {"a negative first card", 0, QStringLiteral("-8001")},
+      {"an exponent in a further card", 3, QStringLiteral("1e20")},
+      {"letters in the last card", 5, QStringLiteral("x9")},
+  };
+  NetViewsTest::RecordedBeeps beeps;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString kept = window->Box(row.box)->text();
+    window->Box(row.box)->setText(row.typed);
+    window->Box(1)->setFocus();
+    const int before = beeps.count;
+    window->OkButton()->click();
+    EXPECT_EQ(beeps.count, before + 1);
+    EXPECT_TRUE(window->Box(row.box)->hasFocus());
+    EXPECT_FALSE(window->EditArea()->isHidden());
+    EXPECT_TRUE(WaitingCommands().isEmpty());
+    window->Box(row.box)->setText(kept);
+  }
+  EXPECT_EQ(Runner(root, id).CardNumber2(), 9122);
   window->close();
   EXPECT_TRUE(RootFreed(id));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -13,7 +14,9 @@
 #include "common/DelimiterTokens.h"
 #include "controls/liveviews/frmRunnerInfo.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ViewGrid.h"
+#include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
@@ -106,6 +109,69 @@ TEST_F(RunnerInfoScoreTest, ScoreRunnerWithoutVisitsAndAnOrdinaryRunner) {
   EXPECT_TRUE(Shown(*cid, "grdLap"));
   EXPECT_FALSE(Shown(*cid, "lblRaw"));
   EXPECT_TRUE(Shown(*cid, "lblCourse"));
+}
+
+// The sample event's score class S60 (Ken Sato, RUNNER_181) beside its
+// ordinary classes (RUNNER_101 of M21E).
+class RunnerInfoSampleTest : public RunnerInfoScoreTest {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(sample.path()).isEmpty());
+    ASSERT_TRUE(OrvikClient2::ClientSystemTest::StartRoot(clientSystem, sample.path()));
+  }
+  static QList<QWidget*> OpenOf(const char* className) {
+    return OpenWindowList::Windows(QLatin1String(className));
+  }
+  static void CloseAll() {
+    for (const char* name : {"frmScoreResultEdit", "frmScoreRunnerCardDetail",
+                             "frmRunnerResultEdit", "frmRunnerLapEdit", "frmRunnerCardInfo"})
+      for (QWidget* window : OpenOf(name)) delete window;
+  }
+  void TearDown() override { CloseAll(); }
+
+  QTemporaryDir sample;
+};
+
+// A score runner's result and lap changes open the score result edit and
+// its card detail the score card detail, each owned by the window; an
+// ordinary runner's open their own windows.
+TEST_F(RunnerInfoSampleTest, AScoreRunnersEditsAndCardDetailOpenTheScoreWindows) {
+  auto ken = Open(QStringLiteral("RUNNER_181"));
+  ASSERT_TRUE(WaitFor([&] { return ken->ChangeButton(2)->isEnabled(); }));
+  const struct {
+    QPushButton* button;
+    const char* className;
+  } cases[] = {
+      {ken->ChangeButton(2), "frmScoreResultEdit"},
+      {ken->ChangeButton(8), "frmScoreResultEdit"},
+      {ken->CardDetailButton(), "frmScoreRunnerCardDetail"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.className);
+    each.button->click();
+    const QList<QWidget*> opened = OpenOf(each.className);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0]->isVisible());
+    EXPECT_EQ(opened[0]->window()->parentWidget(), ken.get());
+    CloseAll();
+  }
+  EXPECT_TRUE(OpenOf("frmRunnerResultEdit").isEmpty());
+
+  auto first = Open(QStringLiteral("RUNNER_101"));
+  ASSERT_TRUE(WaitFor([&] { return first->ChangeButton(2)->isEnabled(); }));
+  first->ChangeButton(2)->click();
+  EXPECT_EQ(OpenOf("frmRunnerResultEdit").size(), 1);
+  EXPECT_TRUE(OpenOf("frmScoreResultEdit").isEmpty());
+}
+
+// Class and course rank stand side by side, each under its own caption.
+TEST_F(RunnerInfoSampleTest, ClassAndCourseRankHaveCaptionsOfTheirOwn) {
+  auto first = Open(QStringLiteral("RUNNER_101"));
+  const auto caption = [&](const char* name) {
+    return first->findChild<QLabel*>(QLatin1String(name))->text();
+  };
+  EXPECT_EQ(caption("lblRankCaption"), QStringLiteral("Class rank"));
+  EXPECT_EQ(caption("lblRankInCourseCaption"), QStringLiteral("Course rank"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QTcpSocket>
 #include <QTreeWidget>
 
+#include "client/network/LanMessageFrame.h"
 #include "client/network/clsLockData.h"
 #include "client/network/clsLockRequest.h"
 #include "client/network/clsNetworkTreeItem.h"
@@ -82,6 +84,30 @@ TEST_F(NetworkViewsLoopbackTest, NodeViewsShowTheRootAndItsClient) {
   EXPECT_EQ(rootView.Grid()->CellColor(2, 1), ctlNodeView::kWhite);
   EXPECT_EQ(clientView.StatusText(), QStringLiteral("Offline"));
   EXPECT_EQ(clientView.Grid()->Text(1, 0), QString());
+}
+
+TEST_F(NetworkViewsLoopbackTest, AClientThatLeavesBeforeItLoadsLeavesNoRowBehind) {
+  ASSERT_TRUE(net.OpenRoot());
+  ctlNodeView rootView;
+  rootView.setNetworkSystemObject(net.root.get());
+  QTcpSocket client;
+  client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(net.port));
+  ASSERT_TRUE(WaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }));
+  const auto send = [&](const QString& command, const QString& option, const QString& data) {
+    namespace Frame = OrvikClient2::LanMessageFrame;
+    client.write(Frame::ToWireBytes(Frame::Build(command, option, data)));
+  };
+  // Granted its address (this user's process on this computer needs no
+  // password), it goes before it asks for the event's data.
+  send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"), QStringLiteral("deskraw"));
+  send(QStringLiteral("SetClientInfo"), QStringLiteral("NodeDescription"), QStringLiteral("Desk"));
+  send(QStringLiteral("RequestNodeAddressWithPassword"), QString(), QString());
+  ASSERT_TRUE(WaitFor([&] { return rootView.Grid()->Text(2, 5) == QStringLiteral("deskraw"); }));
+  EXPECT_EQ(rootView.Grid()->Text(2, 6), QStringLiteral("Desk"));
+  client.disconnectFromHost();
+  ASSERT_TRUE(WaitFor([&] { return rootView.Grid()->Text(2, 0).isEmpty(); }));
+  for (int column : {4, 5, 6, 7}) EXPECT_EQ(rootView.Grid()->Text(2, column), QString()) << column;
+  EXPECT_EQ(rootView.Grid()->CellColor(2, 1), ctlNodeView::kWhite);
 }
 
 TEST_F(NetworkViewsLoopbackTest, TreeViewsOfBothNodesListBothNodesWithTheirOwnInBold) {

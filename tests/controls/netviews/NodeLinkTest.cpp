@@ -42,11 +42,13 @@ QByteArray RequestWire(int id, const QString& target, const QString& option) {
 // A client that speaks the node link by hand, so tests control every byte.
 class RawPeer {
  public:
-  explicit RawPeer(qint32 port) {
+  // `from`: the loopback address the peer comes from (127.0.0.1 unless given).
+  explicit RawPeer(qint32 port, const QHostAddress& from = QHostAddress()) {
     QObject::connect(&socket, &QTcpSocket::readyRead, [this] {
       buffer.Append(socket.readAll());
       frames += buffer.TakeFrames();
     });
+    if (!from.isNull()) socket.bind(from);
     socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
   }
   bool WaitConnected() {
@@ -146,12 +148,14 @@ TEST_F(NodeLinkTest, SlotsAreReusedLowestFirstAndTwentyIsTheLimit) {
   std::vector<int> opened;
   QObject::connect(&listener, &ctlSimpleNetwork::SocketOpened,
                    [&](int slot, const QString&) { opened.push_back(slot); });
+  // From five computers: one computer holds only a few connections in their handshake.
   for (int count = 0; count < ctlSimpleNetwork::kMaxClients; ++count)
-    peers.push_back(std::make_unique<RawPeer>(listener.ListenPort()));
+    peers.push_back(std::make_unique<RawPeer>(
+        listener.ListenPort(), QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + count / 4))));
   ASSERT_TRUE(WaitFor([&] { return opened.size() == 20u; }));
-  EXPECT_EQ(listener.ClientComputerIpAddress(20), QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(listener.ClientComputerIpAddress(20), QStringLiteral("127.0.0.6"));
 
-  RawPeer extra(listener.ListenPort());
+  RawPeer extra(listener.ListenPort(), QHostAddress(QStringLiteral("127.0.0.30")));
   EXPECT_TRUE(extra.WaitClosed()) << "a 21st client is not accepted";
   EXPECT_EQ(opened.size(), 20u);
 
@@ -184,6 +188,7 @@ TEST(NodeLinkIdleTest, ASilentClientIsClosedAfterThreeMinutesAKeptOneIsNot) {
   ASSERT_TRUE(WaitFor([&] { return listener.IsClientInUse(1); }));
   RawPeer kept(listener.ListenPort());
   ASSERT_TRUE(WaitFor([&] { return listener.IsClientInUse(2); }));
+  listener.SetClientTrusted(2);
   qint64 keptBytes = 0;
   QObject::connect(&listener, &ctlSimpleNetwork::DataArrivingFromClient,
                    [&](int slot, qint64 bytes, qint64) {
@@ -198,6 +203,30 @@ TEST(NodeLinkIdleTest, ASilentClientIsClosedAfterThreeMinutesAKeptOneIsNot) {
   EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("timeout 1"), QStringLiteral("gone 1"),
                                           QStringLiteral("closed 1")}));
   EXPECT_TRUE(listener.IsClientInUse(2));
+}
+
+TEST(NodeLinkIdleTest, AClientTheHostNeverTrustsIsClosedWhenItsHandshakeTimeRunsOut) {
+  Platform::TestClock clock;
+  Platform::ScopedClock scoped(clock);
+  ctlSimpleNetwork listener;
+  listener.StartListen(0, QHostAddress::LocalHost);
+  std::vector<int> timedOut;
+  QObject::connect(&listener, &ctlSimpleNetwork::SocketTimeout, [&](int slot) { timedOut.push_back(slot); });
+  RawPeer talker(listener.ListenPort());
+  ASSERT_TRUE(WaitFor([&] { return listener.IsClientInUse(1); }));
+  const qint64 handshakeMs = listener.Guard().limits().handshakeMs;
+  // Whole messages count for nothing until the host trusts the client.
+  for (qint64 at = 0; at + 5000 < handshakeMs; at += 5000) {
+    talker.socket.write(Wire(QStringLiteral("KeepConnect"), QString(), QString()));
+    ASSERT_TRUE(WaitFor([&] { return talker.socket.bytesToWrite() == 0; }));
+    QCoreApplication::processEvents();
+    clock.Advance(5000);
+  }
+  EXPECT_TRUE(listener.IsClientInUse(1));
+  clock.Advance(5000);
+  EXPECT_EQ(timedOut, std::vector<int>{1});
+  EXPECT_FALSE(listener.IsClientInUse(1));
+  EXPECT_TRUE(talker.WaitClosed());
 }
 
 TEST_F(NodeLinkTest, ALinkShakesHandsAndCarriesRequestsBothWays) {

@@ -194,6 +194,36 @@ TEST_F(RemoteNodeMonitorTest, OnlyMonitorsThatGaveThePasswordSteerTheNodeAndHear
   EXPECT_FALSE(IsConnected(*net.client));
 }
 
+TEST_F(RemoteNodeMonitorTest, ThreeWrongPasswordsCloseTheLinkAndTheComputerWaits) {
+  BindPort(QStringLiteral("secret"));
+  RawMonitor guesser(nodePort);
+  ASSERT_TRUE(WaitFor([&] { return guesser.link.IsLink(); }));
+  bool lost = false;
+  QObject::connect(&guesser.link, &ctlSimpleNetwork::Disconnected, [&] { lost = true; });
+  EXPECT_EQ(guesser.Ask(QStringLiteral("StatusWithPassword"), QStringLiteral("a")),
+            QStringLiteral("StatusWithPassword:PasswordRequired"));
+  EXPECT_EQ(guesser.Ask(QStringLiteral("Connect"), QStringLiteral("b")), QStringLiteral("Connect:Failure"));
+  guesser.link.SendRequestToRemote(QStringLiteral("StatusWithPassword"), QStringLiteral("c"));
+  ASSERT_TRUE(WaitFor([&] { return lost; }));
+  EXPECT_EQ(guesser.answers.size(), 2) << "no answer to the third";
+  // Each guess is in the node's network error list.
+  QStringList logged;
+  for (const auto& entry : net.client->NetworkDataObject()->NetworkErrorList())
+    if (entry.SocketDescription.startsWith(u'P')) logged << entry.ErrorDescription;
+  using Common::basCommonFunction::GetResourceText;
+  const QString wrong = GetResourceText("RES_NETWORK_WRONG_NODE_PASSWORD") + " (127.0.0.1)";
+  EXPECT_EQ(logged, (QStringList{wrong, wrong,
+                                 GetResourceText("RES_NETWORK_NODE_PASSWORD_WAIT") + " (127.0.0.1)"}));
+  // Meanwhile this computer is not let in, even with the right password.
+  RawMonitor early(nodePort);
+  bool earlyLinked = false;
+  QObject::connect(&early.link, &ctlSimpleNetwork::Connected, [&] { earlyLinked = true; });
+  bool earlyFailed = false;
+  QObject::connect(&early.link, &ctlSimpleNetwork::ConnectFailed, [&] { earlyFailed = true; });
+  ASSERT_TRUE(WaitFor([&] { return earlyFailed || earlyLinked; }));
+  EXPECT_FALSE(earlyLinked);
+}
+
 TEST_F(RemoteNodeMonitorTest, AMissingPasswordClosesTheLinkQuietlyAsksAndLinksAgain) {
   BindPort(QStringLiteral("pw"));
   Platform::ScriptedPrompt prompt;
@@ -202,8 +232,11 @@ TEST_F(RemoteNodeMonitorTest, AMissingPasswordClosesTheLinkQuietlyAsksAndLinksAg
   ShowMonitor();
   monitor.ConnectButton()->click();
   ASSERT_TRUE(WaitFor([&] { return monitor.RemoteArea()->isVisible(); }));
-  ASSERT_EQ(prompt.Records().size(), 1);
+  // The password box, then, as no keyring runs here, the notice that the
+  // password lasts only until the program ends.
+  ASSERT_EQ(prompt.Records().size(), 2);
   EXPECT_TRUE(prompt.Records()[0].input.secret) << "the password is typed masked";
+  EXPECT_TRUE(prompt.Records()[1].message.text.startsWith(QStringLiteral("The password is kept only until")));
   EXPECT_TRUE(OpenWindows<frmRemoteMessage>().isEmpty()) << "the quiet close shows no message";
   EXPECT_TRUE(monitor.IsLink());
   EXPECT_EQ(

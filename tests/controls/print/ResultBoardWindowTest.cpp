@@ -56,6 +56,13 @@ class ResultBoardWindowTest : public AutoPrintNodes {
   static Look LookOf(const ctlFloatButton& button) {
     return {button.ForeColor1(), button.FillColor(), button.Font1().bold()};
   }
+  // The relay board is a style of relay events only.
+  bool RelayBoardOffered() const {
+    return root.clientSystem
+               .StyleTable(QStringLiteral("print"), QStringLiteral("competitor"),
+                           QStringLiteral("result-board-relay"), false)
+               .Count() > 0;
+  }
 };
 
 TEST_F(ResultBoardWindowTest, TheWindowBindsFivePanelsAndStylesTheButtonsByTheirJobs) {
@@ -73,6 +80,10 @@ TEST_F(ResultBoardWindowTest, TheWindowBindsFivePanelsAndStylesTheButtonsByTheir
     ASSERT_NE(service.ResultBoardIndividualStyleItem(i), nullptr);
     EXPECT_EQ(service.ResultBoardIndividualStyleItem(i)->StyleType,
               QStringLiteral("result-board-individual"));
+    if (!RelayBoardOffered()) {
+      EXPECT_EQ(service.ResultBoardRelayStyleItem(i), nullptr);
+      continue;
+    }
     ASSERT_NE(service.ResultBoardRelayStyleItem(i), nullptr);
     EXPECT_EQ(service.ResultBoardRelayStyleItem(i)->StyleType, QStringLiteral("result-board-relay"));
   }
@@ -220,7 +231,7 @@ TEST_F(ResultBoardWindowTest, APanelWritesEveryEditOfItsJobToTheService) {
   EXPECT_FALSE(service.ResultBoardStartFlag(1));
   ASSERT_NE(service.ResultBoardIndividualStyleItem(1), nullptr);
   EXPECT_EQ(service.ResultBoardIndividualStyleItem(1)->ObjectId, box.cboStyle->StyleItem()->ObjectId);
-  ASSERT_NE(service.ResultBoardRelayStyleItem(1), nullptr);
+  EXPECT_EQ(service.ResultBoardRelayStyleItem(1) != nullptr, RelayBoardOffered());
 
   // A panel bound to no job shows nothing and writes nothing.
   ctlResultBoard unbound;

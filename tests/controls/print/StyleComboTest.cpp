@@ -45,9 +45,11 @@ class StyleComboTest : public ::testing::Test {
     QObject::connect(combo.get(), &ctlStyleCombo::Click,
                      [this](clsStyleItem* style) { clicks << style; });
   }
-  // The sample event without its teams.
+  // The sample event without its teams and relays.
   void OpenSampleEvent() {
-    Open([](const QString& path) { return !TestSupport::CopyDemoEventWithoutTeams(path).isEmpty(); });
+    Open([](const QString& path) {
+      return !TestSupport::WithoutTeams(path, TestSupport::CopyDemoEventWithoutRelays(path)).isEmpty();
+    });
   }
   QStringList Rows() const {
     QStringList rows;

@@ -137,6 +137,20 @@ TEST_F(FinishListViewTest, NewFinishersGoInAndAListedChangeRebuilds) {
   EXPECT_EQ(Grid().Text(1, 0), QStringLiteral("1"));
 }
 
+// A runner who finishes and is renumbered in the same batch comes in under
+// its new number at once.
+TEST_F(FinishListViewTest, AFinisherRenumberedInTheSameBatchComesIn) {
+  Record([](auto& journal) { Finish(journal, QStringLiteral("RUNNER_102"), 1760, 38000); },
+         [](const auto& main) { return Finished(main, "RUNNER_102"); });
+  Record(
+      [](auto& journal) {
+        Finish(journal, QStringLiteral("RUNNER_101"), 3000, 39000);
+        journal.AddRunnerChangeStartNumber(QStringLiteral("RUNNER_101"), 990);
+      },
+      [](const auto& main) { return Finished(main, "RUNNER_990"); });
+  EXPECT_EQ(Order(), (QStringList{"(102)", "(990)"}));
+}
+
 // A start 10 minutes after the start list's time, not confirmed and not
 // penalised, marks the finish clock time; once confirmed, the mark is gone
 // at the latest when the next finisher comes in.

@@ -142,6 +142,22 @@ TEST_F(EventEditWindowTest, CancelEscapeClosingAndADisconnectionGiveTheLockBackA
   EXPECT_EQ(Settings(root).EventName1(), name);
 }
 
+// The window closes while its lock request is on its way: the grant that
+// comes after it is given back, so others can edit the event.
+TEST_F(EventEditWindowTest, AGrantThatArrivesAfterTheWindowClosedIsGivenBack) {
+  frmEventEdit* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->StatusLabel()->text(), kLockingText);
+  window->close();
+  EXPECT_TRUE(TestSupport::OpenWindows<frmEventEdit>().isEmpty());
+  RootLogAfterAMark();
+  EXPECT_TRUE(WaitFor([this] { return EventLockFreeOnRootAndDesk(); }));
+  EXPECT_EQ(eventUnlocks.size(), 1) << "the lock asked for is given back by name, behind its grant";
+  frmEventEdit* again = OpenEditing();
+  ASSERT_NE(again, nullptr) << "the desk can edit the event again";
+  again->close();
+}
+
 TEST_F(EventEditWindowTest, EnterPressesOk) {
   frmEventEdit* window = OpenEditing();
   ASSERT_NE(window, nullptr);

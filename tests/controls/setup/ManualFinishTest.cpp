@@ -387,6 +387,8 @@ TEST_F(ManualFinishTest, ThePanelColourWarnsTheTimekeeper) {
   ASSERT_TRUE(WaitFor([&] { return WaitingCommands().isEmpty(); }));
   ASSERT_NO_FATAL_FAILURE(Number(*window, QStringLiteral("102")));
   ASSERT_NO_FATAL_FAILURE(Number(*window, QStringLiteral("103")));
+  // The root relays them once they are on its disk.
+  ASSERT_TRUE(WaitFor([&] { return WaitingCommands().isEmpty(); }));
   EXPECT_EQ(Lines(*window).size(), 3);
   SaveWindowScreenshot(*window, QStringLiteral("frmManualFinish-working-connected"));
 

@@ -10,6 +10,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "controls/setup/clsStartListReplace.h"
 #include "controls/shell/SampleEventNodes.h"
+#include "platform/CodePage.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
@@ -48,9 +49,10 @@ class StartListReplaceTest : public ShellTest::SampleEventNodes {
   }
   QString WriteText(const QString& text) { return Write(text.toUtf8()); }
   // The commands stocked for the file's rows, in their order.
-  QStringList StockedCommands(const QString& text) {
+  QStringList StockedCommands(const QString& text) { return StockedCommandsOf(WriteText(text)); }
+  QStringList StockedCommandsOf(const QString& path) {
     clsStartListReplace replacement(Main(root));
-    EXPECT_EQ(replacement.ReadFile(WriteText(text)), Reading::Ready) << text.toStdString();
+    EXPECT_EQ(replacement.ReadFile(path), Reading::Ready) << path.toStdString();
     OrvikClient2::clsChangesData journal;
     replacement.StockChanges(journal);
     journal.FlashStock();
@@ -311,6 +313,26 @@ TEST_F(StartListReplaceTest, EachRowStocksTheRecordsOfWhatDiffers) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(StockedCommands(c.text), c.commands);
   }
+}
+
+// The sample's start list written out and read back changes nothing, in a
+// Western code page that cannot hold its Japanese names (the file then goes
+// out in UTF-8 behind its mark) and in the Japanese one (the file stays in it).
+TEST_F(StartListReplaceTest, AnExportedStartListReadsBackWithEveryNameAsItWas) {
+  const QByteArray before = Platform::CodePage::SystemCodePage();
+  for (const QByteArray& page : {QByteArrayLiteral("CP1252"), QByteArrayLiteral("CP932")}) {
+    SCOPED_TRACE(page.toStdString());
+    ASSERT_TRUE(Platform::CodePage::SetSystemCodePage(page));
+    const QString path = files.filePath(QStringLiteral("export-%1.csv").arg(QString::fromLatin1(page)));
+    clsStartListReplace::ExportFile(Main(root), path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.startsWith("\xEF\xBB\xBF"), page == "CP1252");
+    EXPECT_FALSE(bytes.contains("?"));
+    EXPECT_EQ(StockedCommandsOf(path), QStringList());
+  }
+  Platform::CodePage::SetSystemCodePage(before);
 }
 
 }  // namespace

@@ -17,14 +17,14 @@ using NetViewsTest::Program;
 
 inline constexpr double kSecond = 1.0 / 86400.0;
 
-// The sample event opened by a root node ("hq"), and a second node ("desk2")
-// that joins it over loopback when a test needs one.
+// The sample event without its relays (the views here follow its individual
+// classes) opened by a root node ("hq"), and a second node ("desk2") that
+// joins it over loopback when a test needs one.
 class SampleEventNodes : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE((withoutTeams ? TestSupport::CopyDemoEventWithoutTeams(folder.path())
-                               : TestSupport::CopyDemoEvent(folder.path()))
-                     .isEmpty());
+    const QStringList names = TestSupport::CopyDemoEventWithoutRelays(folder.path());
+    ASSERT_FALSE((withoutTeams ? TestSupport::WithoutTeams(folder.path(), names) : names).isEmpty());
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
     root.clientSystem.ChangeMainForm(&mainWindow);
   }
@@ -50,13 +50,16 @@ class SampleEventNodes : public ::testing::Test {
     ASSERT_TRUE(NetViewsTest::WaitFor(arrived));
   }
   // Sends the stocked records of a node and waits until the node has
-  // replayed a batch of the root.
+  // replayed them in a batch of the root: the root relays them once they are
+  // on its disk, perhaps after the echo of records sent before.
   static void SendAndWaitForBatch(Program& node) {
     int batches = 0;
     const QMetaObject::Connection counting =
         QObject::connect(node.clientSystem.DataSystemObject(),
                          &OrvikClient2::clsDataSystem::FinishRefreshEvent, [&] { ++batches; });
-    SendAndWait(node, [&] { return batches > 0; });
+    SendAndWait(node, [&] {
+      return batches > 0 && Journal(node).NetworkWaitList().Entries().isEmpty();
+    });
     QObject::disconnect(counting);
   }
 

@@ -25,12 +25,12 @@ namespace {
 
 using namespace OrvikClient2;
 
-// The sample event opened by a root node, its competitors 101 to 103 given
+// The sample event (without its relays) opened by a root node, its competitors 101 to 103 given
 // the categories Elite, Veteran, Junior and Open (in that table order).
 class CheckListEventRoot {
  public:
   CheckListEventRoot() {
-    if (TestSupport::CopyDemoEvent(folder_.path()).isEmpty()) return;
+    if (TestSupport::CopyDemoEventWithoutRelays(folder_.path()).isEmpty()) return;
     if (!ClientSystemTest::StartRoot(clientSystem_, folder_.path())) return;
     clsChangesData& changes = *clientSystem_.DataSystemObject()->ChangesDataObject();
     changes.AddRunnerCategoryEdit(QStringLiteral("RUNNER_101"),

@@ -167,6 +167,30 @@ TEST_F(ClassCoursePagesTest, ANewNameIsRefusedSilentlyWhenItsComparisonFormIsTak
   EXPECT_EQ(prompt.MessageTexts().size(), 0) << "no message for a refused name";
 }
 
+// A name whose comparison form is free may still be taken as a key, which
+// ignores the case of full-width letters too: refused like the others, with
+// nothing raised or marked modified.
+TEST_F(ClassCoursePagesTest, ANewNameTakenAsAKeyIsRefusedLikeTheOthers) {
+  Open();
+  Document().CreateNewClass(QStringLiteral("ＤＡＹ１"));
+  Document().CreateNewCourse(QStringLiteral("Ｋ１"));
+  int classLists = 0;
+  int courseLists = 0;
+  QObject::connect(&Document(), &clsSingleEventManager::ClassListChanged, [&] { ++classLists; });
+  QObject::connect(&Document(), &clsSingleEventManager::CourseListChanged, [&] { ++courseLists; });
+  const int classes = Document().ClassTable().Count();
+  const int courses = Document().CourseTable().Count();
+  prompt.QueueText(QStringLiteral("ｄａｙ１"));
+  ClassPage().NewButton()->click();
+  prompt.QueueText(QStringLiteral("ｋ１"));
+  CoursePage().NewButton()->click();
+  EXPECT_EQ(Document().ClassTable().Count(), classes);
+  EXPECT_EQ(Document().CourseTable().Count(), courses);
+  EXPECT_EQ(classLists, 0);
+  EXPECT_EQ(courseLists, 0);
+  EXPECT_EQ(prompt.MessageTexts().size(), 0);
+}
+
 TEST_F(ClassCoursePagesTest, DeleteAsksNamingTheRecordAndNoChangesNothing) {
   Open();
   ClassPage().SelectRecord(3);

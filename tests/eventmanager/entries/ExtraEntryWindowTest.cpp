@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "controls/edit/frmGroupMemberEdit.h"
 #include "controls/shell/ModelGrid.h"
 #include "eventmanager/entries/StartNumberInfo.h"
+#include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 #include "tests/eventmanager/entries/ExtraEntryTestSupport.h"
 
@@ -609,6 +611,72 @@ TEST_F(ExtraEntryWindowTest, EnterMovesToTheNextEmptyField) {
   form->AgeBox()->clear();
   form->SexOption(0)->click();
   EXPECT_EQ(QApplication::focusWidget(), form->AgeBox());
+}
+
+// A class typed and left with a click into the card box: the card typed
+// next lands there. Only a pick from the class list moves on by itself.
+TEST_F(ExtraEntryWindowTest, LeavingATypedClassKeepsTheFocusWhereTheTypistWent) {
+  MakeSmallEvent();
+  ctlExtraEntry* form = OpenForm();
+  ASSERT_NE(form, nullptr);
+  QWidget* window = form->window();
+  QApplication::setActiveWindow(window);
+  form->ClassBox()->lineEdit()->setFocus();
+  ASSERT_TRUE(TypeOnFocus(window, u"b"_qs));
+  form->CardNumberBox()->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(TypeOnFocus(window, u"55"_qs));
+  EXPECT_EQ(form->CardNumberBox()->text(), u"55"_qs);
+  EXPECT_TRUE(form->CompetitorIdBox()->text().isEmpty());
+  EXPECT_EQ(form->ClassBox()->currentText(), u"B"_qs) << "the class check of leaving the box";
+
+  // Enter typed into the class box moves on, as a pick from the list does.
+  form->SetStartNumber(102);
+  form->ClassBox()->lineEdit()->setFocus();
+  ASSERT_TRUE(TypeOnFocus(window, u"a"_qs));
+  ASSERT_TRUE(PressKeyOnFocus(window, Qt::Key_Return));
+  EXPECT_EQ(form->ClassBox()->currentText(), u"A"_qs);
+  EXPECT_EQ(QApplication::focusWidget(), form->CompetitorIdBox()) << "Enter moves on";
+  // A pick from the list's popup: Enter on its second class.
+  form->SetStartNumber(103);
+  form->ClassBox()->lineEdit()->setFocus();
+  form->ClassBox()->showPopup();
+  QAbstractItemView* list = form->ClassBox()->view();
+  list->setCurrentIndex(list->model()->index(1, 0));
+  PressKeyOn(list, Qt::Key_Return);
+  EXPECT_EQ(form->ClassBox()->currentText(), u"B"_qs);
+  EXPECT_EQ(QApplication::focusWidget(), form->CompetitorIdBox()) << "a pick moves on";
+}
+
+// A card another entry holds is given only after Yes to the question that
+// names that entry; No keeps the form and the focus in the card box.
+TEST_F(ExtraEntryWindowTest, ACardOfAnotherEntryIsGivenOnlyAfterYes) {
+  MakeSmallEvent({{7, u"A"_qs, QString(), u"Eve"_qs, u"Club"_qs, 4711}});
+  ctlExtraEntry* form = OpenForm();
+  ASSERT_NE(form, nullptr);
+  QApplication::setActiveWindow(form->window());
+  const auto fill = [&] {
+    form->ClassBox()->setEditText(u"A"_qs);
+    form->NameBox(Field::kRunnerName1)->setText(u"Late"_qs);
+    form->CardNumberBox()->setText(u"4711"_qs);
+  };
+  fill();
+  prompt.QueueAnswer(Prompt::Answer::No);
+  form->OkButton()->click();
+  ASSERT_EQ(prompt.Records().size(), 1);
+  const auto& question = prompt.Records().first().message;
+  EXPECT_EQ(question.text, GetResourceText("RES_MESSAGE_CARD_NUMBER_USED").replace(u"$1"_qs, u"(007) Eve"_qs));
+  EXPECT_EQ(question.title, GetResourceText("RES_WINDOW_TITLE_EXTRA_ENTRY"));
+  EXPECT_EQ(question.buttons, Prompt::Buttons::YesNo);
+  EXPECT_EQ(Document().RunnerTable().Count(), 1);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), form->CardNumberBox());
+
+  prompt.QueueAnswer(Prompt::Answer::Yes);
+  form->OkButton()->click();
+  const RunnerPointer entry = Entry(form->StartNumber());
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->CardNumber(), 4711);
+  EXPECT_EQ(prompt.UnscriptedCount(), 0);
 }
 
 TEST_F(ExtraEntryWindowTest, TheFieldSettingsWindowStoresOnOkOnly) {

@@ -185,6 +185,20 @@ TEST_F(IofCourseImportTest, AFailureWritesNothingAndAFileThatDoesNotParseNothing
   EXPECT_TRUE(prompt.Records().isEmpty());
 }
 
+// Course-setting programs often write their course data in a Western code
+// page and say so in the declaration; the names arrive as they were.
+TEST_F(IofCourseImportTest, ACourseFileInTheCodePageItDeclaresImportsItsNames) {
+  ASSERT_TRUE(ImportTest::WriteBytes(
+      File("courses.xml"),
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><CourseData iofVersion=\"3.0\">"
+      "<RaceCourseData><Course><Name>\xc5sen \xd6st</Name><CourseControl><Control>31</Control>"
+      "</CourseControl></Course></RaceCourseData></CourseData>"));
+  basIOFDataXml::ImportIOF3CourseData(File("courses.xml"), File("Course.dat"));
+  EXPECT_EQ(ImportTest::FileLines(File("Course.dat")),
+            QStringList({"Course,Short Name,File Name,Length,Climb,Method,Controls,S,1,F",
+                         QStringLiteral("\u00c5sen \u00d6st,,,0,0,Point-O,1,,31,")}));
+}
+
 // Entities are never fetched nor substituted: a file naming another file
 // or blowing up by expansion imports its text as written, or not at all.
 TEST_F(IofCourseImportTest, EntitiesAreNeitherFetchedNorExpanded) {

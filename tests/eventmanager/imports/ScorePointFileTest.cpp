@@ -129,7 +129,7 @@ TEST_F(ScorePointFileTest, EveryStopLeavesTheDocumentAsItWas) {
       {"second unit code field", "Code,Unit,Station\r\n31,31,31\r\n",
        "A column of the control point table is named twice"},
       {"no control code field", "Unit,M21E\r\n31,1\r\n",
-       "The control point table has no control code column; the first column is taken"},
+       "The control point table has no control code column; nothing was imported"},
       {"repeated control code", "Code,Unit,M21E\r\n31,31,1\r\n32,32,1\r\nF,100\r\nF,101\r\n31,33,2\r\n",
        "The control code is listed twice: 31 ( Line: 5 )"},
       {"control codes compare without regard to case", "Code,Unit,M21E\r\nk1,1,1\r\nK1,2,2\r\n",

@@ -275,6 +275,9 @@ TEST_F(MultiDayEntryFileTest, ReaderTable) {
       {"blank lines", "\r\n\r\n\r\n", 0, {}},
       {"empty entry id", "Entry ID\tName\r\n1\tAnn\r\n\tBo\r\n3\tCy", 2, {noId + QStringLiteral(" ( {file}: 2 )")}},
       {"blank data lines skipped", "\r\nEntry ID,Name\r\n \t \r\n5,Ann", 1, {}},
+      {"lines ending in LF", "Entry ID\tName\n1\tAnn\n2\tBo\n", 2, {}},
+      {"lines ending in CR", "Entry ID\tName\r1\tAnn\r2\tBo", 2, {}},
+      {"start time with its date", "Entry ID\tStart:D1\r\n1\t2024/05/01 10:00:00", 1, {}},
       {"start time past a day", "Entry ID\tStart:D1\r\n1\t25:30:00", 1, {}},
       {"start time of four days", "Entry ID\tName\tStart:D1\r\n1\tAnn\t96:00:00", 1,
        {badTime + QStringLiteral("96:00:00 ( {file}: 1 )")}},
@@ -352,11 +355,11 @@ TEST_F(MultiDayEntryFileTest, HeaderCellsAndTheFieldsTheyFill) {
   EXPECT_THROW(Read(Path()), Platform::RuntimeError);
   ASSERT_EQ(read.Count(), 1);
   EXPECT_EQ(read.Item(1)->EntryId(), "7");
-  // Lines end with CR LF only: a file of LF ends is one header line.
+  // LF ends lines as CR LF does, as in every other reader.
   WriteRaw(Path(), QStringLiteral("Entry ID\n1\n2"), true);
   read.Clear();
   Read(Path());
-  EXPECT_EQ(read.Count(), 0);
+  EXPECT_EQ(read.Count(), 2);
 }
 
 TEST_F(MultiDayEntryFileTest, TheHeaderOfAnEmptyListAndOfASeriesWithoutStages) {
@@ -375,6 +378,16 @@ TEST_F(MultiDayEntryFileTest, StartTimePastADayReadsBackAsWritten) {
   Read(Path());
   ASSERT_EQ(read.Count(), 1);
   EXPECT_EQ(read.Item(1)->EventStartTimeToString(QStringLiteral("D1")), QStringLiteral("25:30:00"));
+}
+
+// The date of a start cell names the race day; the start is its time of day.
+TEST_F(MultiDayEntryFileTest, AStartCellWithADateGivesItsTimeOfDay) {
+  WriteRaw(Path(), QStringLiteral("Entry ID\tStart:D1\tStart:D2\n1\t2024/05/01 10:00:00\t2024/05/02 9:05\n"), true);
+  Read(Path());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+  ASSERT_EQ(read.Count(), 1);
+  EXPECT_EQ(read.Item(1)->EventStartTimeToString(QStringLiteral("D1")), QStringLiteral("10:00:00"));
+  EXPECT_EQ(read.Item(1)->EventStartTimeToString(QStringLiteral("D2")), QStringLiteral("9:05:00"));
 }
 
 TEST_F(MultiDayEntryFileTest, CellRules) {

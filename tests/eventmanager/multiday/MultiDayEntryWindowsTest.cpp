@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 
 #include "client/data/clsMainData.h"
 #include "client/entities/clsManagerRunner.h"
@@ -293,6 +294,53 @@ TEST_F(MultiDayEntryWindowsTest, AnImportFileWithErrorLinesOpensTheErrorWindowAn
   EXPECT_FALSE(ShownWindows<frmManagerError>()[0]->ErrorText().isEmpty());
   EXPECT_EQ(manager.EntryDataTable().Count(), 4);
   EXPECT_TRUE(ShownWindows<frmMultiEventImportEntry>().isEmpty());
+}
+
+// A UTF-16 file whose lines end in LF reads as the same file in the code
+// page does; a file with text but no entry says so and leaves the list as
+// it was, where the dialog's default Replace would empty it.
+TEST_F(MultiDayEntryWindowsTest, AnImportReadsEveryLineEndAndAFileOfNoEntryReplacesNothing) {
+  frmMultiEventEntryList window;
+  window.DataSet(&manager);
+  const auto write = [&](const char* name, const QString& text) {
+    const QString path = temp.Path() + "/" + name;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xFF\xFE");
+    file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return path;
+  };
+  int dialogs = 0;
+  {
+    // A dialog for the file of no entry would wait for its answer.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<frmMultiEventImportEntry*>(QApplication::activeModalWidget())) {
+        ++dialogs;
+        dialog->reject();
+      }
+    });
+    answer.start(10);
+    prompt.QueueFiles({write("header.txt", "Entry ID\tName\tStart:S1\n")});
+    window.ImportButton()->click();
+  }
+  EXPECT_EQ(dialogs, 0);
+  ASSERT_EQ(prompt.Records().size(), 2);
+  EXPECT_EQ(prompt.Records().last().message.text,
+            Common::basCommonFunction::GetResourceText("RES_MESSAGE_IMPORT_NO_ENTRY").replace("$1", "header.txt"));
+  EXPECT_EQ(manager.EntryDataTable().Count(), 4);
+
+  prompt.QueueFiles({write("lf.txt", "Entry ID\tName\tStart:S1\n7\tNew\t10:00:00\n8\tLate\t2024/05/01 10:02:00\n")});
+  int shown = 0;
+  WhenModalShows<frmMultiEventImportEntry>([&](frmMultiEventImportEntry& dialog) {
+    ++shown;
+    dialog.ApplyBox()->setChecked(false);
+    dialog.OkButton()->click();
+  });
+  window.ImportButton()->click();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(EntryIds(), (QStringList{"7:New", "8:Late"}));
+  EXPECT_TRUE(ShownWindows<frmManagerError>().isEmpty());
 }
 
 TEST_F(MultiDayEntryWindowsTest, TheImportReplacesOrMergesAndAlwaysKeepsABackup) {

@@ -171,6 +171,41 @@ TEST_F(FourRunnerTest, SelectionShowsWhatTheCallerPicks) {
   EXPECT_EQ(analyzer_->Item(0), nullptr);
 }
 
+// Equal whole-second splits summed from different laps lie a hair apart as
+// day fractions (100 + 921 and 178 + 843 seconds are not the same double);
+// they rank equal, and so do the equal laps a plain split table gives when
+// its splits are taken apart.
+TEST_F(AnalyzerTest, EqualSplitsAndLapsRankEqualHoweverTheyWereSummed) {
+  clsClassData& m21 = Class(QStringLiteral("M21"), 2);
+  AddRunner(m21, QStringLiteral("A"), {100, 921, 60}, QStringLiteral("0:18:01"));
+  AddRunner(m21, QStringLiteral("B"), {178, 843, 61}, QStringLiteral("0:18:02"));
+  AddRunner(m21, QStringLiteral("C"), {113, 908, 62}, QStringLiteral("0:18:03"));
+  ASSERT_NE(100 * S + 921 * S, 178 * S + 843 * S);
+  const auto analyzer = Analyze(QStringLiteral("M21"));
+  for (const char* name : {"A", "B", "C"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ByName(*analyzer, QLatin1String(name))->SplitRank(2), 1);
+  }
+  EXPECT_EQ(ByName(*analyzer, QStringLiteral("A"))->SplitRank(3), 1);
+  EXPECT_EQ(ByName(*analyzer, QStringLiteral("C"))->SplitRank(3), 3);
+}
+
+// Three runners share the upper laps 300, 100 and 240 s; a fourth runs 330,
+// 120 and 288 s: 1.1 of the average on leg 1 and 1.2 on legs 2 and 3, which
+// the divisions give as 1.2 and 1.2000000000000002. The cruise speed takes
+// the best legs until half the course: leg 1 (0.47 of it) and, of the two
+// equal ones, the higher leg first: (330 + 288) / (300 + 240).
+TEST_F(AnalyzerTest, EqualRatiosTakeTheHigherLegFirstForTheCruiseSpeed) {
+  clsClassData& m21 = Class(QStringLiteral("M21"), 2);
+  for (const char* name : {"A", "B", "C"})
+    AddRunner(m21, QLatin1String(name), {300, 100, 240}, QStringLiteral("0:10:40"));
+  AddRunner(m21, QStringLiteral("D"), {330, 120, 288}, QStringLiteral("0:12:18"));
+  const auto analyzer = Analyze(QStringLiteral("M21"));
+  const auto d = ByName(*analyzer, QStringLiteral("D"));
+  ASSERT_NE(d, nullptr);
+  EXPECT_FLOAT_EQ(static_cast<float>(d->CruiseSpeed().Value()), 618.0f / 540.0f);
+}
+
 TEST_F(AnalyzerTest, ALegWithTwoValidLapsOrNone) {
   // Leg 2 timed by two runners only; leg 3 by nobody (a station that failed).
   clsClassData& w21 = Class(QStringLiteral("W21"), 3);

@@ -120,6 +120,7 @@ TEST_F(ChartDrawingTest, EveryModeSavedAsPngShowsItsRunners) {
     ASSERT_TRUE(basTelvaneCommon::SavePictureAsPng(picture_, path));
     const QImage image(path);
     ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), picture_.Image()) << "saved without loss";
     EXPECT_EQ(image.pixelColor(52, 200), QColor(Qt::black));  // the frame's left side
     bool red = false;
     for (int y = 50; y < image.height() - 50 && !red; ++y)

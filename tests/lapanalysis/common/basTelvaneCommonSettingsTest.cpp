@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <thread>
 
+#include "common/basCommonFunctionSettings.h"
 #include "lapanalysis/LapAnalysisTestSupport.h"
 #include "lapanalysis/common/TelvaneThreadState.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
@@ -55,6 +56,23 @@ TEST(TelvaneSettingsTest, TheShippedFilesAreFoundBesideTheLibrary) {
   QFont font;
   EXPECT_NO_THROW(tc::CreatePrintFont(font, QStringLiteral("RESULT_CLASS")));
   EXPECT_EQ(font.families().value(0), QStringLiteral("IPAGothic"));
+  tc::SetLibraryFolder(QString());
+}
+
+// An installation switched to Japanese in the programs' "Orvik2.ini" shows
+// the lap programs in Japanese too: the library reads its settings and
+// texts where the programs read theirs, in the programs' language.
+TEST(TelvaneSettingsTest, TheProgramsLanguageAndFolderChooseTheLibrarysTexts) {
+  LibraryFolder program(QByteArray("LANGUAGE=en\r\nFONT_NAME=ProgramFont\r\nFONT_SIZE=9,12\r\n"));
+  program.Write(QStringLiteral("Orvik2.ini"), QByteArray("LANGUAGE=ja\r\n"));
+  Common::basCommonFunction::SetProgramFolder(program.Folder());
+  tc::SetLibraryFolder(QString());
+  tc::LoadCommonSettings();
+  const auto& state = Telvane2::TelvaneThreadState::Current();
+  EXPECT_EQ(state.language, QStringLiteral("ja"));
+  EXPECT_EQ(state.fontName, QStringLiteral("ProgramFont")) << "the settings beside the program";
+  EXPECT_EQ(tc::GetResourceText(QStringLiteral("RES_META_START_SYMBOL")), QStringLiteral("\uFF33"));
+  Common::basCommonFunction::SetProgramFolder(QString());
   tc::SetLibraryFolder(QString());
 }
 

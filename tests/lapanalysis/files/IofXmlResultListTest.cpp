@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 
 #include "LapFileTestSupport.h"
+#include "platform/XmlDocument.h"
 #include "lapanalysis/model/clsCourseData.h"
 
 namespace {
@@ -133,7 +134,11 @@ TEST_F(IofXmlResultListTest, TheListFollowsTheElementOrderOfTheResultList) {
   EXPECT_EQ(person.ChildNames(), QStringList({"Person", "Club", "Result"}));
   EXPECT_EQ(person.Child(QStringLiteral("Person"))->ChildNames(), QStringList({"PersonName", "PersonId"}));
   EXPECT_EQ(person.Child(QStringLiteral("Person"))->attributes.value(QLatin1String("sex")), QLatin1String("M"));
-  EXPECT_EQ(person.Child(QStringLiteral("Club"))->ChildNames(), QStringList({"ClubId", "ShortName"}));
+  EXPECT_EQ(person.Child(QStringLiteral("Club"))->ChildNames(),
+            QStringList({"ClubId", "ShortName", "CountryId"}));
+  const Node* country = person.Child(QStringLiteral("Club"))->Child(QStringLiteral("CountryId"));
+  ASSERT_NE(country, nullptr);
+  EXPECT_EQ(country->attributes.value(QLatin1String("value")), QLatin1String("other"));
   const Node& result = *person.Child(QStringLiteral("Result"));
   EXPECT_EQ(result.ChildNames(), QStringList({"StartNumber", "CCardId", "StartTime", "FinishTime", "Time",
                                               "ResultPosition", "CompetitorStatus", "CourseVariation", "SplitTime",
@@ -168,6 +173,9 @@ TEST_F(IofXmlResultListTest, StatusNamesNumbersAndCoursesOfEachRunner) {
   for (const auto& [leg, lap] : {std::pair{1, Hms(0, 5, 0)}, {2, double(TV_TIME_DISQ)}, {3, Hms(0, 4, 0)}, {4, Hms(0, 1, 0)}})
     p2->SetLap(leg, lap);
   AddRunner(QStringLiteral("A"), QStringLiteral("Mori\u3000Aya"), QStringLiteral("DNS"));
+  AddRunner(QStringLiteral("A"), QStringLiteral("Ueda Mai"), QStringLiteral("DNF"));
+  AddRunner(QStringLiteral("A"), QStringLiteral("Sato Jun"), QStringLiteral("MP"));
+  AddRunner(QStringLiteral("A"), QStringLiteral("Ito Rin"), QStringLiteral("DISQ"));
   AddRunner(QStringLiteral("A"), QStringLiteral("No Result"), QString());
   AddRunner(QStringLiteral("B"), QStringLiteral("A B C"), QStringLiteral("0:25:00"));
   AddRunner(QStringLiteral("C"), QStringLiteral("Solo"), QStringLiteral("0:25:00"))->SetLap(1, Hms(0, 25, 0));
@@ -177,7 +185,7 @@ TEST_F(IofXmlResultListTest, StatusNamesNumbersAndCoursesOfEachRunner) {
 
   const Node top = SaveAndRead();
   const QMap<QString, const Node*> a = ResultsOf(top, QStringLiteral("A"));
-  EXPECT_EQ(a.keys(), QStringList({"Kato", "Mori", "Open", "Over"}));
+  EXPECT_EQ(a.keys(), QStringList({"Ito", "Kato", "Mori", "Open", "Over", "Sato", "Ueda"}));
   const auto status = [](const Node* person) {
     return person->Child(QStringLiteral("Result"))->Child(QStringLiteral("CompetitorStatus"))->attributes.value(
         QLatin1String("value")).toString();
@@ -188,10 +196,13 @@ TEST_F(IofXmlResultListTest, StatusNamesNumbersAndCoursesOfEachRunner) {
   EXPECT_EQ(status(a["Over"]), QStringLiteral("OverTime"));
   EXPECT_EQ(resultText(a["Over"], QStringLiteral("ResultPosition")), QStringLiteral("<none>"));
   EXPECT_EQ(status(a["Open"]), QStringLiteral("NotCompeting"));
-  EXPECT_EQ(status(a["Kato"]), QStringLiteral("Disqualified"));
+  EXPECT_EQ(status(a["Kato"]), QStringLiteral("MisPunch"));
+  EXPECT_EQ(status(a["Sato"]), QStringLiteral("MisPunch"));
+  EXPECT_EQ(status(a["Ueda"]), QStringLiteral("DidNotFinish"));
+  EXPECT_EQ(status(a["Ito"]), QStringLiteral("Disqualified"));
   EXPECT_EQ(resultText(a["Kato"], QStringLiteral("Time")), QStringLiteral("10:00"));
   EXPECT_EQ(Splits(*a["Kato"]), QStringList({"1|31|5:00", "2|52|9:00", "3|<none>|10:00"}));
-  EXPECT_EQ(status(a["Mori"]), QStringLiteral("Inactive"));
+  EXPECT_EQ(status(a["Mori"]), QStringLiteral("DidNotStart"));
   EXPECT_EQ(resultText(a["Mori"], QStringLiteral("Time")), QStringLiteral("0:00"));
   EXPECT_EQ(a["Mori"]->Text(QStringLiteral("Person/PersonName/Given")), QStringLiteral("Aya"));
   // ID 0 and card 0 write nothing; no start time, no start and finish clocks.
@@ -217,6 +228,85 @@ TEST_F(IofXmlResultListTest, StatusNamesNumbersAndCoursesOfEachRunner) {
   for (const Node* classResult : top.All(QStringLiteral("ClassResult")))
     if (classResult->Text(QStringLiteral("ClassShortName")) == QLatin1String("E"))
       EXPECT_EQ(classResult->ChildNames(), QStringList({"ClassShortName"}));
+}
+
+// Checks a written list against the rules of the standard's DTD for result
+// lists (the test's own copy, beside the file under the name the standard's
+// files give it); the reason of the first fault, or empty when it is valid.
+QString FaultAgainstTheStandard(const QByteArray& list, const QString& folder) {
+  const QString dtd = folder + QStringLiteral("/IOFdata.dtd");
+  QFile::remove(dtd);
+  if (!QFile::copy(TelvaneTest::FixturePath(QStringLiteral("iof-2.0.3-resultlist.dtd")), dtd))
+    return QStringLiteral("no copy of the rules");
+  QByteArray declared = list;
+  const qsizetype declarationEnd = declared.indexOf("?>");
+  declared.insert(declarationEnd + 2, "\n<!DOCTYPE ResultList SYSTEM \"IOFdata.dtd\">");
+  const QString path = folder + QStringLiteral("/declared.xml");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(declared) != declared.size())
+    return QStringLiteral("not written");
+  file.close();
+  QString error;
+  const auto document = Platform::XmlDocument::LoadFile(path, &error);
+  if (!document) return error;
+  return document->ValidateDeclaredType(&error) ? QString() : error;
+}
+
+// Every kind of runner and course the library holds gives a list that the
+// standard's DTD accepts: a program that validates takes it.
+TEST_F(IofXmlResultListTest, EveryListIsValidIofXml203) {
+  // The rules are in force: the shape the list had before is refused.
+  EXPECT_FALSE(FaultAgainstTheStandard(
+                   "<?xml version=\"1.0\"?><ResultList><ClassResult><ClassShortName>A</ClassShortName>"
+                   "<PersonResult><Person><PersonName><Family>A</Family><Given>B</Given></PersonName>"
+                   "<PersonId/></Person><Club><ClubId/><ShortName>OK</ShortName></Club><Result>"
+                   "<CompetitorStatus value=\"OK\"/></Result></PersonResult></ClassResult></ResultList>",
+                   out_.path())
+                   .isEmpty());
+
+  root_->EventData().EventName = QStringLiteral("Spring");
+  root_->EventData().OfficialSite = QStringLiteral("https://example.org/spring");
+  auto course = root_->AddCourse(1);
+  course->SetControlCount(2);
+  course->SetControlNum(1, 31);
+  course->SetControlNum(2, 45);
+  root_->AddCourse(2);
+  for (const auto& [name, number] : {std::pair{"A", 1}, {"B", 2}, {"C", 0}, {"D", 7}}) {
+    auto cls = root_->AddClass(QLatin1String(name));
+    cls->CourseNum = number;
+    cls->Length = 2500;
+  }
+  const struct {
+    const char* cls;
+    const char* name;
+    const char* result;
+    const char* rank;
+  } runners[] = {
+      {"A", "Berg Jonas", "0:30:00", "1"}, {"A", "Lind Sofia", "0:31:00", "(2)"},
+      {"A", "Open Ola", "0:32:00", "OP"},  {"A", "Kato Ken", "P1", ""},
+      {"A", "Sato Jun", "MP", ""},         {"A", "Ueda Mai", "DNF", ""},
+      {"A", "Mori Aya", "DNS", ""},        {"A", "Ito Rin", "DISQ", ""},
+      {"A", "Noname", "", ""},             {"B", "Solo Sam", "0:25:00", "1"},
+      {"B", "Second Sue", "0:26:00", "2"}, {"C", "Free Fay", "0:20:00", "1"},
+      {"D", "Lost Len", "0:20:00", "1"},
+  };
+  for (const auto& r : runners) {
+    auto runner = AddRunner(QLatin1String(r.cls), QLatin1String(r.name), QLatin1String(r.result),
+                            QLatin1String(r.rank));
+    runner->ClubName = QStringLiteral("OK Linne");
+    runner->StartTime.SetValue(Hms(10, 0, 0));
+    runner->SetLap(1, Hms(0, 10, 0));
+    runner->SetLap(2, TV_TIME_DISQ);
+    runner->SetLap(3, Hms(0, 9, 0));
+  }
+  const QString path = out_.filePath(QStringLiteral("results.xml"));
+  ASSERT_TRUE(files_.SaveLapFile(path));
+  EXPECT_EQ(FaultAgainstTheStandard(Read(path), out_.path()), QString());
+  // The course without controls is given by its length.
+  const Node top = SaveAndRead();
+  for (const Node* person : ResultsOf(top, QStringLiteral("B")))
+    EXPECT_EQ(person->Child(QStringLiteral("Result"))->Text(QStringLiteral("CourseLength")),
+              QStringLiteral("2500"));
 }
 
 }  // namespace

@@ -139,6 +139,23 @@ TEST_F(TelvaneOwnXmlTest, GivenTextIsReadAndThePathNeverOpened) {
   EXPECT_EQ(root_->FileName, QStringLiteral("/no/such/folder/given.lxm"));
 }
 
+// A lap file another program wrote in ISO-8859-1, declared so, reads with its names.
+TEST_F(TelvaneOwnXmlTest, AFileInTheCodePageItDeclaresReadsItsNames) {
+  const QString text = QString::fromUtf8(ReadAll(FixturePath(QStringLiteral("small.lxm"))))
+                           .replace(QStringLiteral("encoding=\"UTF-8\""),
+                                    QStringLiteral("encoding=\"ISO-8859-1\""))
+                           .replace(QStringLiteral("Anna Berg"), QStringLiteral("Anna Bergstr\u00f6m"));
+  ASSERT_TRUE(text.contains(QStringLiteral("ISO-8859-1")));
+  const QString path = out_.filePath(QStringLiteral("latin.lxm"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text.toLatin1());
+  file.close();
+  ASSERT_TRUE(files_.LoadLapFile(path)) << clsTelvane2::ErrorComment().toStdString();
+  EXPECT_EQ(root_->ClassData(QStringLiteral("M21"))->LapData(1)->RunnerName,
+            QStringLiteral("Anna Bergstr\u00f6m"));
+}
+
 TEST_F(TelvaneOwnXmlTest, AppendModesMergeIntoHeldClassesAndKeepTheEvent) {
   ASSERT_TRUE(files_.LoadLapFile(FixturePath(QStringLiteral("small.lxm"))));
   root_->EventData().EventName = QStringLiteral("Held");
@@ -162,7 +179,8 @@ TEST_F(TelvaneOwnXmlTest, HostileFilesFailCleanly) {
   QByteArray manyAttributes = "<telvane><classes><class name=\"M\"><runner";
   for (int i = 0; i < 1000; ++i) manyAttributes += " a" + QByteArray::number(i) + "=\"1\"";
   manyAttributes += "/></class></classes></telvane>";
-  const QByteArray hugeName = "<telvane><classes><class name=\"" + QByteArray(1 << 20, 'x') + "\"/></classes></telvane>";
+  const QByteArray hugeName = "<telvane><classes><class name=\"" +
+                              QByteArray(OwnXmlLapFile::kMaxTextLength + 1, 'x') + "\"/></classes></telvane>";
   const struct {
     const char* label;
     QByteArray bytes;
@@ -172,7 +190,7 @@ TEST_F(TelvaneOwnXmlTest, HostileFilesFailCleanly) {
       {"deep", deep, true},
       {"a million runners in one class", manyRunners, false},
       {"a thousand attributes", manyAttributes, false},
-      {"a name of a megabyte", hugeName, false},
+      {"a name beyond the text bound", hugeName, false},
       {"leg index past the 32-bit range",
        "<telvane><classes><class name=\"M\"><runner><leg index=\"10000000000\" laptime=\"00:01:00\"/></runner>"
        "</class></classes></telvane>",
@@ -191,6 +209,34 @@ TEST_F(TelvaneOwnXmlTest, HostileFilesFailCleanly) {
     EXPECT_EQ(clsTelvane2::ErrorComment() == OpenError(), c.emptyDescription) << c.label;
     EXPECT_EQ(root_->ClassCount(), 0) << c.label;
   }
+}
+
+// What the text readers keep, the file keeps: an OE split list with a name
+// of 5,000 characters loads, saves and loads again, and so does a name of
+// the bound's length in characters of three UTF-8 bytes; one beyond it fails
+// the save and leaves the earlier file.
+TEST_F(TelvaneOwnXmlTest, EveryTextTheLibraryKeepsIsWrittenAndReadAgain) {
+  const QString longName(5000, QLatin1Char('n'));
+  const QString oeList = QStringList{"Cup", "Split times of", "A", "1," + longName + ",A,,5:00",
+                                     ",,,,,2:10,,3:00"}
+                             .join(QStringLiteral("\r\n"));
+  ASSERT_TRUE(files_.LoadLapFile(QStringLiteral("splits.txt"), TV_FILETYPE_OEVENT, TV_LOADMODE_NORMAL, oeList));
+  ASSERT_EQ(root_->ClassData(1)->LapData(1)->RunnerName, longName);
+  const QString saved = out_.filePath(QStringLiteral("long.lxm"));
+  ASSERT_TRUE(files_.SaveLapFile(saved, 0, TV_SAVEMODE_NORMAL));
+  ASSERT_TRUE(files_.LoadLapFile(saved)) << clsTelvane2::ErrorComment().toStdString();
+  EXPECT_EQ(root_->ClassData(1)->LapData(1)->RunnerName, longName);
+
+  const QString widest(OwnXmlLapFile::kMaxTextLength, QChar(0x3042));
+  root_->ClassData(1)->LapData(1)->RunnerName = widest;
+  ASSERT_TRUE(files_.SaveLapFile(saved, 0, TV_SAVEMODE_NORMAL));
+  ASSERT_TRUE(files_.LoadLapFile(saved)) << clsTelvane2::ErrorComment().toStdString();
+  EXPECT_EQ(root_->ClassData(1)->LapData(1)->RunnerName, widest);
+
+  const QByteArray before = ReadAll(saved);
+  root_->ClassData(1)->LapData(1)->RunnerName = widest + QLatin1Char('n');
+  EXPECT_FALSE(files_.SaveLapFile(saved, 0, TV_SAVEMODE_NORMAL));
+  EXPECT_EQ(ReadAll(saved), before);
 }
 
 TEST_F(TelvaneOwnXmlTest, ALegIndexOfAThousandMillionIsIgnored) {

@@ -122,6 +122,17 @@ TEST_F(TextLapFileTest, SplitTimesEndWithTheFirstRunnerWhoseTimesFall) {
   EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Cat"))), QList<int>({120, 300}));
 }
 
+// A plain table of split times gives its laps to the millisecond: equal laps
+// are equal however far into the race they lie (1520 - 599 and 1498 - 577
+// seconds as day fractions differ in their last bit).
+TEST_F(TextLapFileTest, LapsTakenFromSplitTimesAreExactToTheMillisecond) {
+  ASSERT_TRUE(LoadTable({"Class,Name,S-1,1-F", "A,Ann,9:59,25:20", "A,Bob,9:37,24:58"}));
+  const double ann = Runner(QStringLiteral("A"), QStringLiteral("Ann")).Lap(2);
+  const double bob = Runner(QStringLiteral("A"), QStringLiteral("Bob")).Lap(2);
+  EXPECT_EQ(ann, bob);
+  EXPECT_EQ(ann, 921.0 / 86400.0);
+}
+
 TEST_F(TextLapFileTest, ATextEndingInTheGeneratorLineIsRefused) {
   const QStringList table{"Name,S-1,1-F", "Ann,3:00,7:00"};
   const QString generator = basTelvaneCommon::GeneratorLine(root_->Version(false)).chopped(2);

@@ -118,6 +118,26 @@ TEST_F(PrintLayoutTest, AnAnalysisPrintsATitleBarAndOneColumnARunnerWithRankBand
   EXPECT_EQ(qRed(band), 0xCC);
 }
 
+// Names print as short as their field wants without losing the space that
+// parts Latin words; only the space between the two halves of a Japanese
+// name goes.
+TEST_F(PrintLayoutTest, RunnerAndClubNamesKeepTheirSpacesBetweenLatinWords) {
+  clsClassData& classData = Class(QStringLiteral("M21"), 2, 2);
+  classData.LapData(1)->RunnerName = QStringLiteral("Jonas Berg");
+  classData.LapData(1)->ClubName = QStringLiteral("SK Praha");
+  classData.LapData(2)->RunnerName = QStringLiteral("\u9ad8\u6a4b \u821e");
+  classData.LapData(2)->ClubName = QStringLiteral("\u5927\u962a\u3000OLC");
+  auto analyzer = Analyzed(QStringLiteral("M21"));
+  root->GraphicControl().PrintAnalysis(*analyzer, book);
+  for (const QString& shown : {QStringLiteral("Jonas Berg"), QStringLiteral("SK Praha"),
+                               QStringLiteral("\u9ad8\u6a4b\u821e"), QStringLiteral("\u5927\u962a OLC")})
+    EXPECT_NE(TextItem(shown), nullptr) << shown.toStdString();
+  book.Execute();
+  const QString text = TestSupport::PdfPageTexts(Pdf()).join(u' ');
+  EXPECT_TRUE(text.contains(QLatin1String("Jonas Berg"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QLatin1String("SK Praha"))) << text.toStdString();
+}
+
 TEST_F(PrintLayoutTest, RankColoursComeFromTheSettingsStore) {
   root->ConfigControl().setValue(TV_CONFIG_FOLDER_DATA, QStringLiteral("PRINT_COLOR_RANK1"),
                                  QString(), QStringLiteral("&H00FF00"));

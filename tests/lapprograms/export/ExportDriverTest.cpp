@@ -36,6 +36,13 @@ const QByteArray kListSheet = kXmlHeader +
   <xsl:template match="/each-analyzed-data">Grüße <xsl:value-of select="@data-set-name"/>: <xsl:for-each select="runner"><xsl:value-of select="@runner-name"/>;</xsl:for-each></xsl:template>
 </xsl:stylesheet>)";
 
+// A line the Western code pages cannot hold.
+const QByteArray kJapaneseSheet = kXmlHeader +
+    R"(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+  <xsl:output method="text" encoding="UTF-8"/>
+  <xsl:template match="/each-analyzed-data">高橋 舞 <xsl:value-of select="@data-set-name"/></xsl:template>
+</xsl:stylesheet>)";
+
 // A program folder with the definition and its style sheets, the lap file
 // and an output folder; prompts are scripted.
 class ExportDriverTest : public ::testing::Test {
@@ -45,6 +52,7 @@ class ExportDriverTest : public ::testing::Test {
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("out")));
     ASSERT_TRUE(WriteBytes(Program(QStringLiteral("page.xsl")), kPageSheet));
     ASSERT_TRUE(WriteBytes(Program(QStringLiteral("list.xsl")), kListSheet));
+    ASSERT_TRUE(WriteBytes(Program(QStringLiteral("japanese.xsl")), kJapaneseSheet));
     ASSERT_TRUE(WriteBytes(LapFile(), kLapFile));
   }
   QString Program(const QString& name) const { return root.filePath(QStringLiteral("program/") + name); }
@@ -298,6 +306,14 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(ReadBytes(folder + "/a.txt"),
                                Platform::CodePage::Encode(QStringLiteral("Grüße A: Ann;Amy;Ada;\r\n"),
                                                           Platform::CodePage::SystemCodePage()));
+                   }},
+        DriverCase{"text the code page cannot hold goes out in UTF-8 behind its mark, never as ?",
+                   ResultsOutput("%class%.txt", "<transform-to-text>japanese.xsl</transform-to-text>"),
+                   "out", "out", {"a.txt", "a_b.txt", "b.txt", "c.txt"}, "",
+                   [](const QString& folder) {
+                     ASSERT_EQ(Platform::CodePage::SystemCodePage(), "CP1252");
+                     EXPECT_EQ(ReadBytes(folder + "/a.txt"),
+                               "\xEF\xBB\xBF" + QStringLiteral("高橋 舞 A\r\n").toUtf8());
                    }},
         DriverCase{"a style sheet that does not load skips its output only",
                    ResultsOutput("%class%-missing.txt", "<transform-to-text>missing.xsl</transform-to-text>") +

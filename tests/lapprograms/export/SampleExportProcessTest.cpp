@@ -5,7 +5,6 @@
 #include "ExportTestSupport.h"
 #include "lapanalysis/files/clsFileControl.h"
 #include "lapanalysis/model/clsTelvane2.h"
-#include "platform/CodePage.h"
 
 namespace TelvaneExport {
 namespace {
@@ -48,10 +47,8 @@ TEST(SampleExportProcessTest, TheSampleDefinitionWritesEveryDataSet) {
   ASSERT_GT(dataSets.size(), root->ClassCount());
   EXPECT_EQ(FilesIn(out.path()).size(), 3 * dataSets.size());
   const QString keyword = root->EventData().FileName;
-  const QByteArray heading = Platform::CodePage::Encode(
-      root->EventData().EventName + QLatin1Char(' ') + root->EventData().EventDate.ToString() +
-          QStringLiteral("\r\n"),
-      "CP1252");
+  const QString heading = root->EventData().EventName + QLatin1Char(' ') +
+                          root->EventData().EventDate.ToString() + QStringLiteral("\r\n");
   for (const QString& item : dataSets) {
     const auto dataSet = Telvane2::clsTelvane2::SeparateClassAndCourseValue(item);
     const QString stem = out.filePath(keyword + QLatin1Char('-') + dataSet.FileName);
@@ -70,10 +67,15 @@ TEST(SampleExportProcessTest, TheSampleDefinitionWritesEveryDataSet) {
     EXPECT_EQ(ElementsNamed(page, QStringLiteral("tr")).size(), runners + 1);
     EXPECT_TRUE(ReadBytes(stem + QStringLiteral(".html")).contains("-//W3C//DTD XHTML 1.0 Strict//EN"));
 
+    // The sample's Japanese names do not fit the Western code page: the list
+    // is written in UTF-8 behind its mark, with every name as it is.
     const QByteArray list = ReadBytes(stem + QStringLiteral(".txt"));
-    EXPECT_TRUE(list.startsWith(heading));
-    EXPECT_TRUE(list.endsWith("\r\n"));
-    EXPECT_FALSE(list.endsWith("\r\n\r\n"));
+    ASSERT_TRUE(list.startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(list.mid(3));
+    EXPECT_TRUE(text.startsWith(heading));
+    EXPECT_FALSE(text.contains(QLatin1Char('?')));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+    EXPECT_FALSE(text.endsWith(QStringLiteral("\r\n\r\n")));
   }
 }
 

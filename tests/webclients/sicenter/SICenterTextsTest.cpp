@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "platform/ComputerName.h"
+#include "platform/ScriptedPrompt.h"
 #include "platform/SecretStore.h"
 #include "platform/SpecialFolders.h"
 #include "support/TemporaryHome.h"
@@ -73,7 +74,10 @@ TEST(SICenterTextsTest, TheTokenLivesInTheSecretStoreAndAnOldFileMovesThere) {
   EXPECT_FALSE(old.exists());
   EXPECT_EQ(Platform::SecretStore().Get(QStringLiteral("SICenterAccessToken")),
             QStringLiteral("old-token"));
-  ASSERT_TRUE(SaveAccessToken(QStringLiteral("new-token")));
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt usePrompt(prompt);
+  prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
+  SaveAccessToken(QStringLiteral("new-token"));
   EXPECT_EQ(LoadAccessToken(), QStringLiteral("new-token"));
 }
 

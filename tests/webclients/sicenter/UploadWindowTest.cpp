@@ -56,6 +56,15 @@ class UploadWindowTest : public ::testing::Test {
     window->Initialise(commandLine);
     return *window;
   }
+  // The messages shown, without the notice that no keyring keeps the token
+  // beyond this run (told at the first upload).
+  QStringList Messages() const {
+    QStringList texts = prompt.MessageTexts();
+    texts.removeIf([](const QString& text) { return text.startsWith(kTokenNotice); });
+    return texts;
+  }
+  static inline const QString kTokenNotice =
+      QStringLiteral("The access token is kept only until this program ends");
   // Types the token, uploads and waits until the script has run.
   void UploadWith(const QString& token) {
     window->TokenBox()->setText(token);
@@ -104,7 +113,15 @@ TEST_F(UploadWindowTest, ACreatedAnswerCompletesTheUploadAndEndsTheProgram) {
   clock.Advance(frmUpload::kPollMs);
   EXPECT_FALSE(window->IsUploading());
   EXPECT_FALSE(QDir(work).exists());
-  EXPECT_EQ(prompt.MessageTexts(), QStringList{GetResourceText("RES_MESSAGE_SICENTER_UPLOAD_COMPLETED")});
+  EXPECT_EQ(Messages(), QStringList{GetResourceText("RES_MESSAGE_SICENTER_UPLOAD_COMPLETED")});
+  EXPECT_EQ(prompt.Records().last().message.title,
+            GetResourceText("RES_WINDOW_TITLE_SI_CENTER_UPLOADER") + QStringLiteral(" - Orvik 2"))
+      << "the program's name, not its file's";
+  // No keyring runs here: the user hears, before the upload, that the token
+  // will be asked for again; no file holds it.
+  ASSERT_FALSE(prompt.MessageTexts().isEmpty());
+  EXPECT_TRUE(prompt.MessageTexts().first().startsWith(kTokenNotice));
+  EXPECT_FALSE(QFile::exists(Platform::SecretStore().FilePath()));
   EXPECT_FALSE(window->isVisible()) << "the program ends";
 
   // The next start finds the token.
@@ -133,10 +150,10 @@ TEST_F(UploadWindowTest, ServiceAnswersThatLeaveTheWindowOpen) {
   for (const auto& c : cases) {
     QFile::remove(ArgumentsPath());
     WriteScript(c.result, true);
-    const qsizetype before = prompt.MessageTexts().size();
+    const qsizetype before = Messages().size();
     UploadWith(QStringLiteral("token"));
     clock.Advance(frmUpload::kPollMs);
-    EXPECT_EQ(prompt.MessageTexts().mid(before), c.messages) << c.what;
+    EXPECT_EQ(Messages().mid(before), c.messages) << c.what;
     EXPECT_TRUE(window->isVisible()) << c.what;
     EXPECT_TRUE(window->UploadButton()->isEnabled()) << c.what;
     EXPECT_TRUE(window->InfoLabel()->isHidden()) << c.what;
@@ -151,13 +168,13 @@ TEST_F(UploadWindowTest, TheWaitEndsAfterThirtySeconds) {
   for (const bool writeResult : {true, false}) {
     QFile::remove(ArgumentsPath());
     WriteScript(QStringLiteral("HTTP/1.1 500 Server Error\n"), false, writeResult);
-    const qsizetype before = prompt.MessageTexts().size();
+    const qsizetype before = Messages().size();
     UploadWith(QStringLiteral("token"));
     clock.Advance(frmUpload::kPollMs * (frmUpload::kPollCount - 1));
     EXPECT_TRUE(window->IsUploading());
     clock.Advance(frmUpload::kPollMs);
     EXPECT_FALSE(window->IsUploading());
-    EXPECT_EQ(prompt.MessageTexts().mid(before),
+    EXPECT_EQ(Messages().mid(before),
               writeResult ? QStringList{uploadError + QStringLiteral("\r\nSTATUS = 500\r\n\r\n")}
                           : (QStringList{GetResourceText("RES_MESSAGE_SICENTER_CANNOT_CONNECT"),
                                          uploadError}));
@@ -168,25 +185,25 @@ TEST_F(UploadWindowTest, WhatIsRefusedBeforeTheScriptRuns) {
   // Wrong arguments: said, and the window closes.
   for (const QString& commandLine : {QString(), QStringLiteral("results.xml 0 check"),
                                      QStringLiteral("results.xml 4711")}) {
-    const qsizetype before = prompt.MessageTexts().size();
+    const qsizetype before = Messages().size();
     Open(commandLine);
-    EXPECT_EQ(prompt.MessageTexts().mid(before),
+    EXPECT_EQ(Messages().mid(before),
               QStringList{GetResourceText("RES_MESSAGE_SICENTER_ARGS_ERROR")});
     EXPECT_FALSE(window->isVisible());
   }
-  const qsizetype before = prompt.MessageTexts().size();
+  const qsizetype before = Messages().size();
   Open();
   // An empty token: nothing starts.
   window->TokenBox()->setText(QStringLiteral(" \r\n"));
   window->UploadButton()->click();
   EXPECT_FALSE(window->IsUploading());
-  EXPECT_EQ(prompt.MessageTexts().size(), before);
+  EXPECT_EQ(Messages().size(), before);
   // No script beside the program.
   window->TokenBox()->setText(QStringLiteral("token"));
   PressKeyOn(window->TokenBox(), Qt::Key_Return);
   EXPECT_FALSE(window->IsUploading());
-  ASSERT_EQ(prompt.MessageTexts().size(), before + 1);
-  EXPECT_TRUE(prompt.MessageTexts().last().startsWith(GetResourceText("RES_MESSAGE_SICENTER_UPLOAD_ERROR") +
+  ASSERT_EQ(Messages().size(), before + 1);
+  EXPECT_TRUE(Messages().last().startsWith(GetResourceText("RES_MESSAGE_SICENTER_UPLOAD_ERROR") +
                                                   QStringLiteral("\r\n")));
   EXPECT_TRUE(window->UploadButton()->isEnabled());
   // Escape cancels.
