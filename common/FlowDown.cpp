@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QWidget>
@@ -91,16 +92,18 @@ void FlowDown::Reflow(QWidget* parent) {
 bool FlowDown::Rebase() {
   bool moved = false;
   if (places_.removeIf([](const Place& place) { return place.widget.isNull(); }) > 0) moved = true;
+  QHash<const QWidget*, qsizetype> known;
+  for (qsizetype index = 0; index < places_.size(); ++index) known.insert(places_[index].widget, index);
   for (QWidget* child : parent_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow()) continue;
     const QRect now = child->geometry();
-    const auto found = std::find_if(places_.begin(), places_.end(),
-                                    [child](const Place& place) { return place.widget == child; });
-    if (found == places_.end()) {
-      places_.append({child, now, now, -1});
+    const auto index = known.constFind(child);
+    if (index == known.cend()) {
+      places_.append({child, now, now, now, -1});
       moved = true;
       continue;
     }
+    Place* found = &places_[*index];
     if (now == found->placed) continue;
     moved = true;
     found->design.setX(now.x());
@@ -124,70 +127,76 @@ FlowDown::Place& FlowDown::PlaceOf(QWidget* control) {
                        [control](const Place& place) { return place.widget == control; });
 }
 
-// A control falls as far as the lowest fall plus growth of those above it; a
-// box grows as far as what it encloses reaches below it. Boxes depend on what
-// they hold and what they hold on the boxes, so the pass runs until it settles.
+// A control falls as far as the lowest fall plus growth of those that end
+// above its top; a box grows as far as what it encloses reaches below it. One
+// pass from the top down: a control's fall is known once every control ending
+// above it is, and a box ends below all it encloses, so its growth is known
+// by the time anything below it asks for it.
 int FlowDown::Apply() {
+  QList<int> order;
+  for (int i = 0; i < places_.size(); ++i)
+    if (!places_[i].widget->property(kApart).toBool()) order.append(i);
   const int count = static_cast<int>(places_.size());
   QList<int> fall(count, 0);
   QList<int> growth(count, 0);
-  for (int i = 0; i < count; ++i)
-    growth[i] = std::max(0, places_[i].wanted - places_[i].design.height());
-  QList<bool> fills(count, false);
-  QList<bool> boxes(count, false);
-  QList<bool> apart(count, false);
-  for (int i = 0; i < count; ++i) {
-    fills[i] = FillsToBottom(*places_[i].widget, places_[i].design, designHeight_);
-    boxes[i] = IsBox(*places_[i].widget);
-    apart[i] = places_[i].widget->property(kApart).toBool();
+  QList<QList<int>> enclosed(count);
+  for (const int i : order) {
+    const QRect& design = places_[i].design;
+    growth[i] = std::max(0, places_[i].wanted - design.height());
+    if (!IsBox(*places_[i].widget)) continue;
+    for (const int j : order)
+      if (j != i && design.contains(places_[j].design) && design != places_[j].design)
+        enclosed[i].append(j);
   }
-  // From the top down: a control's fall is known once those above it have
-  // theirs, so a pass settles everything but the boxes, which settle in a
-  // pass or two more.
-  QList<int> order;
-  for (int i = 0; i < count; ++i)
-    if (!apart[i]) order.append(i);
+  QList<int> byBottom = order;
   std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
     return places_[a].design.y() < places_[b].design.y();
   });
-  for (int pass = 0; pass <= count; ++pass) {
-    bool changed = false;
-    for (const int i : order) {
-      const QRect& design = places_[i].design;
-      int newFall = 0;
-      int newGrowth = std::max(0, places_[i].wanted - design.height());
-      for (const int j : order) {
-        if (j == i) continue;
-        const QRect& other = places_[j].design;
-        if (Bottom(other) <= design.y())
-          newFall = std::max(newFall, fall[j] + growth[j]);
-        else if (boxes[i] && design.contains(other) && design != other)
-          newGrowth = std::max(newGrowth, fall[j] + growth[j] - fall[i]);
-      }
-      if (fills[i] && newGrowth == 0) newGrowth = -std::min(newFall, design.height() / 2);
-      if (newFall != fall[i] || newGrowth != growth[i]) changed = true;
-      fall[i] = newFall;
-      growth[i] = newGrowth;
+  // Inner boxes before the boxes that enclose them at the same bottom.
+  std::stable_sort(byBottom.begin(), byBottom.end(), [this](int a, int b) {
+    const QRect& first = places_[a].design;
+    const QRect& second = places_[b].design;
+    if (Bottom(first) != Bottom(second)) return Bottom(first) < Bottom(second);
+    return first.y() > second.y();
+  });
+  QList<bool> settled(count, false);
+  const auto settle = [&](int j) {
+    if (settled[j]) return;
+    settled[j] = true;
+    for (const int inner : enclosed[j])
+      growth[j] = std::max(growth[j], fall[inner] + growth[inner] - fall[j]);
+  };
+  int above = 0;
+  int lowestAbove = 0;
+  for (const int i : order) {
+    const QRect& design = places_[i].design;
+    for (; above < byBottom.size() && Bottom(places_[byBottom[above]].design) <= design.y(); ++above) {
+      const int j = byBottom[above];
+      settle(j);
+      lowestAbove = std::max(lowestAbove, fall[j] + growth[j]);
     }
-    if (!changed) break;
+    fall[i] = lowestAbove;
+    if (growth[i] == 0 && FillsToBottom(*places_[i].widget, design, designHeight_))
+      growth[i] = -std::min(fall[i], design.height() / 2);
   }
+  for (const int j : byBottom) settle(j);
   int lowestDesign = 0;
   int lowestNow = 0;
-  bool moved = false;
-  for (int i = 0; i < count; ++i) {
-    if (apart[i]) continue;
+  bool changed = false;
+  for (const int i : order) {
     Place& place = places_[i];
     const QRect now = place.design.translated(0, fall[i]).adjusted(0, 0, 0, growth[i]);
     lowestDesign = std::max(lowestDesign, Bottom(place.design));
     lowestNow = std::max(lowestNow, Bottom(now));
     place.placed = now;
-    if (place.widget->geometry() != now) {
-      place.widget->setGeometry(now);
-      moved = true;
-    }
+    if (place.widget->geometry() != now) place.widget->setGeometry(now);
+    if (place.flowed != now) changed = true;
+    place.flowed = now;
   }
   // The parent's own code may place what it keeps apart below what moved.
-  if (moved) QCoreApplication::postEvent(parent_, new QEvent(QEvent::LayoutRequest));
+  // Only a new outcome asks for it: a parent that places its controls again
+  // on that request, and has them put back where they were, hears no more.
+  if (changed) QCoreApplication::postEvent(parent_, new QEvent(QEvent::LayoutRequest));
   return lowestNow - lowestDesign;
 }
 

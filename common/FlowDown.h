@@ -41,6 +41,8 @@ class FlowDown : public QObject {
     QRect design;
     // Where the flow last put it: a different place is one the window gave.
     QRect placed;
+    // The flow's own outcome for it, whatever the window did with it since.
+    QRect flowed;
     // Asked for by SetHeight; -1 for a control that keeps its design height.
     int wanted = -1;
   };

@@ -102,8 +102,9 @@ TEST_F(ContentWidthGridTest, ARepeatedTextInALargerFontOrWithAnIconIsMeasuredByI
   withIcon->setIcon(QIcon(icon));
   grid.setItem(2, 1, withIcon);
   ContentWidth::SetColumnWidths(&grid, {600, 900});  // fits every column again
-  EXPECT_EQ(grid.columnWidth(0), grid.sizeHintForIndex(grid.model()->index(2, 0)).width() + 1);
-  EXPECT_EQ(grid.columnWidth(1), grid.sizeHintForIndex(grid.model()->index(2, 1)).width() + 1);
+  // Its measure, a pixel for the grid line and one for the text's fractions.
+  EXPECT_EQ(grid.columnWidth(0), grid.sizeHintForIndex(grid.model()->index(2, 0)).width() + 2);
+  EXPECT_EQ(grid.columnWidth(1), grid.sizeHintForIndex(grid.model()->index(2, 1)).width() + 2);
   EXPECT_THAT(CutTexts(grid), IsEmpty());
 }
 

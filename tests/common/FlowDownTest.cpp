@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "common/ContentWidth.h"
+#include "common/FlowDown.h"
 #include "support/CutTexts.h"
 
 namespace {
@@ -138,6 +139,72 @@ TEST(FlowDownPanelTest, AGridFillingToTheBottomShrinksAndAPanelGrowsThroughItsWi
   const int captionGrowth = caption->height() - 4;
   EXPECT_EQ(below->y(), 220 + captionGrowth);
   EXPECT_EQ(window.height(), 300 + captionGrowth);
+}
+
+// A box inside a box: both grow around the text that grew, and what stands
+// below the outer one moves down by as much.
+TEST(FlowDownPanelTest, BoxesWithinBoxesGrowAroundTheirTextAndPushWhatStandsBelow) {
+  QWidget window;
+  window.setFixedSize(300, 200);
+  auto* outer = new QFrame(&window);
+  outer->setGeometry(10, 10, 280, 100);
+  auto* inner = new QFrame(&window);
+  inner->setGeometry(20, 20, 260, 50);
+  auto* note = new QLabel(QStringLiteral("A note long enough to need more than one line here"),
+                          &window);
+  note->setWordWrap(true);
+  note->setGeometry(30, 30, 100, 14);
+  auto* below = new QPushButton(QStringLiteral("Below"), &window);
+  below->setGeometry(10, 120, 100, 24);
+  ContentWidth::FitTexts(&window);
+  const int growth = note->height() - 14;
+  ASSERT_GT(growth, 0);
+  EXPECT_EQ(inner->geometry(), QRect(20, 20, 260, 50 + growth));
+  EXPECT_EQ(outer->geometry(), QRect(10, 10, 280, 100 + growth));
+  EXPECT_EQ(below->y(), 120 + growth);
+  EXPECT_EQ(window.height(), 200 + growth);
+}
+
+// A window that places a part of its own again whenever its layout is asked
+// for, the way a pane places its frame, and then has the flow move what grew.
+class PlacesItsRuleAgain : public QWidget {
+ public:
+  PlacesItsRuleAgain() {
+    setFixedSize(300, 200);
+    note->setWordWrap(true);
+    note->setGeometry(10, 10, 100, 14);
+    rule->setGeometry(0, 40, 300, 1);
+  }
+  QLabel* note = new QLabel(QStringLiteral("A note long enough to need more than one line here"), this);
+  QFrame* rule = new QFrame(this);
+  int requests = 0;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) {
+      ++requests;
+      rule->setGeometry(0, 40, 300, 1);
+      Common::FlowDown::Reflow(this);
+    }
+    return QWidget::event(event);
+  }
+};
+
+// The flow asks the window to lay out again only when its outcome changed:
+// a window that puts a control back and has the flow move it again is not
+// asked again and again without end.
+TEST(FlowDownBoundTest, AWindowThatPlacesItsControlsAgainOnEachRequestIsNotAskedWithoutEnd) {
+  PlacesItsRuleAgain window;
+  ContentWidth::FitTexts(&window);
+  const auto serveRequests = [&window] {
+    for (int round = 0; round < 4; ++round)
+      QCoreApplication::sendPostedEvents(&window, QEvent::LayoutRequest);
+  };
+  serveRequests();
+  const int settled = window.requests;
+  serveRequests();
+  EXPECT_EQ(window.requests, settled);
+  EXPECT_EQ(window.rule->y(), 40 + window.note->height() - 14);
 }
 
 }  // namespace
