@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTextDocument>
 #include <cmath>
@@ -101,6 +102,29 @@ int ButtonWidth(const QAbstractButton& button) {
   const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
   return frame + icon + kFractionRoom +
          QFontMetrics(button.font()).size(Qt::TextShowMnemonic, button.text()).width();
+}
+
+// Beside a cell's measure: its grid line, and a pixel for its text's fractions.
+int CellRoom(const QTableView& view) {
+  return (view.showGrid() ? 1 : 0) + kFractionRoom;
+}
+
+// A header section: its text as it is drawn, at fractions of a pixel, in
+// the style's label rectangle less the header's margins; the header's own
+// hint measures the text in whole pixels.
+int SectionWidth(const QHeaderView& header, int section) {
+  QStyleOptionHeader option;
+  option.initFrom(&header);
+  option.section = section;
+  option.text = header.model()->headerData(section, header.orientation()).toString();
+  option.rect = QRect(0, 0, header.sectionSize(section), header.height());
+  const QStyle& style = *header.style();
+  const int label = style.subElementRect(QStyle::SE_HeaderLabel, &option, &header).width() -
+                    2 * style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+  const int drawn =
+      static_cast<int>(std::ceil(QFontMetricsF(header.font()).horizontalAdvance(option.text)));
+  return std::max(header.sectionSizeHint(section) + kFractionRoom,
+                  drawn + option.rect.width() - label);
 }
 
 // A label or a push, check or option button placed by the window itself: a
@@ -301,12 +325,14 @@ int ContentWidth::Minimum(int column) const {
 }
 
 int ContentWidth::TextWidth(int column, int firstRow, int lastRow, CellWidths& measured) const {
-  const int gridLine = view_->showGrid() ? 1 : 0;
   int widest = 0;
   for (int row = firstRow; row <= lastRow; ++row)
-    widest = qMax(widest, measured.Width(view_->model()->index(row, column, view_->rootIndex())) + kFractionRoom +
-                              gridLine);
-  return widest;
+    widest = qMax(widest, measured.Width(view_->model()->index(row, column, view_->rootIndex())));
+  return widest + CellRoom(*view_);
+}
+
+int ContentWidth::CellWidth(const QTableView& view, const QModelIndex& index) {
+  return view.sizeHintForIndex(index).width() + CellRoom(view);
 }
 
 void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
@@ -317,8 +343,7 @@ void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
     const int minimum = Minimum(column);
     if (minimum < 0) continue;
     int width = qMax(minimum, TextWidth(column, 0, rows - 1, measured));
-    if (!header->isHidden())
-      width = qMax(width, header->sectionSizeHint(column) + kFractionRoom);
+    if (!header->isHidden()) width = qMax(width, SectionWidth(*header, column));
     if (view_->columnWidth(column) != width) view_->setColumnWidth(column, width);
   }
 }
@@ -345,8 +370,10 @@ void ContentWidth::FitControl() {
   } else if (const auto* button = qobject_cast<const QAbstractButton*>(owner_)) {
     needed = ButtonWidth(*button);
   }
+  if (fittedWidth_ >= 0 && owner_->width() != fittedWidth_) minimums_ = {owner_->width()};
   const int width = qMax(minimums_.value(0), needed);
   QRect place = owner_->geometry();
+  const int designRight = place.x() + place.width();
   if (width != place.width()) {
     if (alignment & Qt::AlignRight)
       place.setLeft(place.right() + 1 - width);
@@ -355,7 +382,9 @@ void ContentWidth::FitControl() {
     else
       place.setWidth(width);
     owner_->setGeometry(place);
+    FlowDown::HoldSideways(owner_, designRight);
   }
+  fittedWidth_ = owner_->width();
   // A label takes the height its lines need at that width, and what stands
   // below it moves down.
   if (const auto* label = qobject_cast<const QLabel*>(owner_))

@@ -32,6 +32,9 @@ class ContentWidth : public QObject {
   static void FitTexts(QWidget* container);
   // Fits a label or button again after its text changed.
   static void Refit(QWidget* control);
+  // The width a cell of a view needs for its text whole: the view's measure
+  // of it, its grid line and the fractions of a pixel the text is drawn at.
+  static int CellWidth(const QTableView& view, const QModelIndex& index);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +58,9 @@ class ContentWidth : public QObject {
   QWidget* viewport_ = nullptr;
   // Pixels: one a column of a view; the one of a label or button.
   QList<int> minimums_;
+  // The width the last fit left a label or button at: another width is one
+  // the window gave it since, its minimum from then on.
+  int fittedWidth_ = -1;
   bool fillWithLast_ = false;
 };
 

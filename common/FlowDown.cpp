@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "common/frmTwips.h"
+
 namespace Common {
 
 namespace {
@@ -57,6 +59,27 @@ FlowDown::FlowDown(QWidget* parent)
 
 void FlowDown::PlaceApart(QWidget* control) {
   control->setProperty(kApart, true);
+}
+
+void FlowDown::HoldSideways(QWidget* control, int designRight) {
+  QWidget* parent = control->parentWidget();
+  if (parent == nullptr || control->isWindow()) return;
+  const int right = control->x() + control->width();
+  const int margin = std::clamp(parent->width() - designRight, 0, frmTwips::ToPixels(120));
+  const int needed = right + margin;
+  if (needed <= parent->width()) return;
+  if (parent->isWindow()) {
+    if (parent->minimumWidth() == parent->maximumWidth())
+      parent->setFixedWidth(needed);
+    else
+      parent->resize(needed, parent->height());
+  } else if (IsBox(*parent) && IsPlacedByHand(*parent)) {
+    const int parentRight = parent->x() + parent->width();
+    parent->resize(needed, parent->height());
+    HoldSideways(parent, parentRight);
+  } else if (parent->layout() == nullptr) {
+    control->move(std::max(0, control->x() - (needed - parent->width())), control->y());
+  }
 }
 
 void FlowDown::SetHeight(QWidget* control, int height) {

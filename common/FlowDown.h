@@ -34,6 +34,12 @@ class FlowDown : public QObject {
   // and the band around it, a pane's body below its panel): it grows, but
   // the flow neither moves it nor moves anything for it.
   static void PlaceApart(QWidget* control);
+  // A control grown sideways past its parent's right edge, which its right
+  // edge at `designRight` kept clear of: a panel or window placed by hand
+  // grows to hold it, keeping the margin the design left there (up to 120
+  // twips); a control of its own class keeps its size, and the control moves
+  // left inside it as far as it must.
+  static void HoldSideways(QWidget* control, int designRight);
 
  private:
   struct Place {

@@ -11,6 +11,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
+#include "common/FlowDown.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -155,7 +156,8 @@ void frmCourseInfo::DataSet(OrvikClient2::clsClientSystem* clientSystem, const Q
   mainData_ = clientSystem_->DataSystemObject()->MainDataObject();
   objectId_ = objectId;
   lockData_ = clientSystem_->NetworkSystemObject()->LockDataObject();
-  if (!loaded_) Load();
+  const bool first = !loaded_;
+  if (first) Load();
   connect(clientSystem_, &OrvikClient2::clsClientSystem::Connected, this, [this] {
     Common::RunEventHandler(kCourseInfoRoutine, [this] { RefreshChangeButtons(); });
   });
@@ -174,6 +176,8 @@ void frmCourseInfo::DataSet(OrvikClient2::clsClientSystem* clientSystem, const Q
   connect(lockData_, &OrvikClient2::clsLockData::Unlocked, this, onLockChanged);
   RefreshChangeButtons();
   RefreshCourseInfo();
+  // Placed once it has the size its course's texts give it.
+  if (first) PlaceAmongOpenWindows();
 }
 
 void frmCourseInfo::Load() {
@@ -206,7 +210,6 @@ void frmCourseInfo::Load() {
   Placed(cmdRight_, kCourseInfoMargin + kCoursePageArrowSize + 60, 0, kCoursePageArrowSize,
          kCoursePageArrowSize);
   LayOutControlLabels();
-  PlaceAmongOpenWindows();
 }
 
 // An older window of the same course gives way; the others cascade.
@@ -250,6 +253,8 @@ void frmCourseInfo::LayOutControlLabels() {
   cmdRight_->move(cmdRight_->x(), buttonsTop + ToPixels(30));
   picObject_->setGeometry(0, 0, right + ToPixels(kCourseInfoMargin),
                           buttonsTop + cmdClose_->height() + ToPixels(120));
+  // What grew for its font keeps its room below the design's places.
+  Common::FlowDown::Reflow(picObject_);
   setFixedSize(picObject_->size());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "common/ContentWidth.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/frmTwips.h"
 #include "controls/relayviews/MergeGridTable.h"
@@ -69,15 +70,20 @@ void MergeGrid::MeasureRow(int row, QList<int>& widths) {
   if (measured_[row]) return;
   measured_[row] = true;
   const bool merging = table_->Merging() && table_->RowMergeable(row);
-  const int gridLine = showGrid() ? 1 : 0;
   for (int column = 0; column < widths.size(); ++column) {
     const QString text = table_->Text(row, column);
     if (text.isEmpty()) continue;
     if (merging && (table_->Text(row, column - 1) == text || table_->Text(row, column + 1) == text))
       continue;
     widths[column] =
-        std::max(widths[column], sizeHintForIndex(table_->index(row, column)).width() + gridLine);
+        std::max(widths[column], Common::ContentWidth::CellWidth(*this, table_->index(row, column)));
   }
+}
+
+// A new font measures the texts again, from the table's widths up.
+void MergeGrid::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange && model() == table_) ApplyTable();
 }
 
 void MergeGrid::resizeEvent(QResizeEvent* event) {

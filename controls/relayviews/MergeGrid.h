@@ -24,6 +24,7 @@ class MergeGrid : public QTableView {
   void SelectRow(int row);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 

@@ -176,8 +176,9 @@ TEST_F(ConfigurationWindowTest, FillsFromTheOwnersFoldersAndTheSettingsInEffect)
   const QStringList families = QFontDatabase::families();
   ASSERT_FALSE(families.isEmpty());
   EXPECT_EQ(window->ScreenFontList()->count(), families.size());
-  EXPECT_EQ(window->ScreenFontList()->currentText(), families.first())
-      << "without a font name the first installed font";
+  ASSERT_TRUE(families.contains(Common::basCommonFunction::GetFontName()));
+  EXPECT_EQ(window->ScreenFontList()->currentText(), Common::basCommonFunction::GetFontName())
+      << "the screen font in effect: the program's own where the settings name none";
   EXPECT_EQ(window->PrintFontSerifList()->count(), families.size());
   ASSERT_EQ(window->LcidList()->count(), 170);
   EXPECT_TRUE(window->LcidBox()->isChecked());

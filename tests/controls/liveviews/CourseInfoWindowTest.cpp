@@ -120,13 +120,21 @@ TEST_F(CourseInfoWindowTest, ControlsRunDownThreeColumnsOfSixteen) {
   frmCourseInfo* window = Open(kCourseA);
   ASSERT_NE(window, nullptr);
   ASSERT_NO_FATAL_FAILURE(SetControlCount(60));
+  // The design's places, lower where the fields above needed more height
+  // for their font, and rows as tall as their labels need.
   const QPoint first = window->NumberLabel(0)->pos();
-  EXPECT_EQ(first, QPoint(ToPixels(240), ToPixels(2160)));
-  EXPECT_EQ(window->ControlLabel(0)->pos(), QPoint(ToPixels(660), ToPixels(2160)));
-  EXPECT_EQ(window->NumberLabel(15)->pos(), QPoint(ToPixels(240), ToPixels(2160 + 15 * 240)));
-  EXPECT_EQ(window->NumberLabel(16)->pos(), QPoint(ToPixels(240 + 2100), ToPixels(2160)));
-  EXPECT_EQ(window->NumberLabel(47)->pos(),
-            QPoint(ToPixels(240 + 2 * 2100), ToPixels(2160 + 15 * 240)));
+  EXPECT_EQ(first.x(), ToPixels(240));
+  EXPECT_GE(first.y(), ToPixels(2160));
+  EXPECT_EQ(window->ControlLabel(0)->pos(), QPoint(ToPixels(660), first.y()));
+  for (int index = 1; index < 16; ++index) {
+    const QLabel* above = window->NumberLabel(index - 1);
+    EXPECT_EQ(window->NumberLabel(index)->x(), first.x()) << index;
+    EXPECT_GE(window->NumberLabel(index)->y(), above->y() + above->height()) << index;
+    EXPECT_GE(window->NumberLabel(index)->y() - above->y(), ToPixels(240)) << index;
+  }
+  const int lastRow = window->NumberLabel(15)->y();
+  EXPECT_EQ(window->NumberLabel(16)->pos(), QPoint(ToPixels(240 + 2100), first.y()));
+  EXPECT_EQ(window->NumberLabel(47)->pos(), QPoint(ToPixels(240 + 2 * 2100), lastRow));
   EXPECT_EQ(window->NumberLabel(48)->pos(), first);
 }
 

@@ -10,6 +10,7 @@
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
 #include "support/InstalledTexts.h"
+#include "support/PaneBand.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(LiveViewsFrameTest, TheGridIsPlacedOnlyFromTheLeastHeight) {
     if (c.titleHidden) view->HideTitle();
     const QRect before = view->Grid()->geometry();
     view->resize(400, ToPixels(c.heightTwips));
-    const int top = c.titleHidden ? 0 : ToPixels(255);
+    const int top = c.titleHidden ? 0 : TestSupport::TitleBandBottom(*view);
     const QRect placed(0, top, 400, ToPixels(c.heightTwips) - top);
     EXPECT_EQ(view->Grid()->geometry(), c.placed ? placed : before);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFrame>
+
 #include <QDir>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -105,7 +107,12 @@ TEST_F(ConnectingStatusTest, TheBarCountsKilobytesAndPercentsAndNeverPassesItsEn
   EXPECT_EQ(closed, 0) << "a failure never closes the control";
 
   control.resize(50, 50);
-  EXPECT_EQ(control.size(), QSize(361, 41)) << "the control keeps the size of its panel";
+  // Its box: the design's size, higher where its texts need it in the font in use.
+  const auto* box = control.findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->width(), 361);
+  EXPECT_GE(box->height(), 41);
+  EXPECT_EQ(control.size(), box->size()) << "the control keeps the size of its panel";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/ctlView.h"
 #include "support/WindowScreenshot.h"
+#include "support/PaneBand.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
@@ -422,8 +423,9 @@ TEST(RelayPaneFrameTest, TheGridStandsUnderTheToolStripWithOrWithoutTheTitle) {
   view.resize(600, ToPixels(2000));
   view.show();
   const int selector = view.ClassCombo()->height();
-  EXPECT_EQ(view.Grid()->y(), ToPixels(255) + selector + ToPixels(15));
-  EXPECT_EQ(view.ClassCombo()->y(), ToPixels(255));
+  const int band = TestSupport::TitleBandBottom(view);
+  EXPECT_EQ(view.Grid()->y(), band + selector + ToPixels(15));
+  EXPECT_EQ(view.ClassCombo()->y(), band);
   view.HideTitle();
   EXPECT_EQ(view.Grid()->y(), selector + ToPixels(15));
   EXPECT_EQ(view.ClassCombo()->y(), 0);

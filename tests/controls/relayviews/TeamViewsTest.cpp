@@ -27,6 +27,7 @@
 #include "controls/shell/ctlView.h"
 #include "platform/SoundPlayer.h"
 #include "support/WindowScreenshot.h"
+#include "support/PaneBand.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
@@ -211,7 +212,8 @@ TEST_F(TeamViewsNodesTest, TheLayoutFollowsTheTitleAndKeepsTheGridOfALowControl)
   auto* view = PlaceView<ctlTeamEntryView>("ctlTeamEntryView", QRect(0, 0, ToPixels(6000), ToPixels(2400)));
   ASSERT_NE(view, nullptr);
   const int stripHeight = view->ClassCombo()->height() + ToPixels(15);
-  EXPECT_EQ(view->Grid()->y(), ToPixels(255) + stripHeight);
+  EXPECT_EQ(view->ClassCombo()->y(), TestSupport::TitleBandBottom(*view));
+  EXPECT_EQ(view->Grid()->y(), view->ClassCombo()->y() + stripHeight);
   view->HideTitle();
   EXPECT_EQ(view->Grid()->y(), stripHeight);
   EXPECT_EQ(view->ClassCombo()->y(), 0);

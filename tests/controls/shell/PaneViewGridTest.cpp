@@ -13,6 +13,7 @@
 #include "controls/shell/ctlPaneView.h"
 #include "support/InstalledTexts.h"
 #include "support/WidgetInput.h"
+#include "support/PaneBand.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
@@ -142,9 +143,7 @@ TEST_F(PaneViewGridTest, GridFollowsTheSizeOnlyFromTheLeastHeightOfItsTitleState
     pane.resize(360, ToPixels(c.heightTwips));
     if (c.placed) {
       // Below the band, which is 255 twips high or more where its title needs it.
-      const auto* title = pane.findChild<QLabel*>(QStringLiteral("lblTitle"));
-      const int top =
-          c.titleHidden ? 0 : qMax(ToPixels(255), title->y() + title->height() + 1);
+      const int top = c.titleHidden ? 0 : TestSupport::TitleBandBottom(pane);
       EXPECT_EQ(pane.grid->geometry(), QRect(0, top, 360, ToPixels(c.heightTwips) - top))
           << c.heightTwips << " twips, title hidden " << c.titleHidden;
     } else {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -333,7 +335,14 @@ TEST_F(SmartViewTest, MenuWithoutConnectionHidesTheOptionalEntries) {
   SmartViewHost host(11370, 9900);
   host.window.show();
   QWidget* menu = host.view->ViewMenu();
-  EXPECT_EQ(menu->height(), 2775 / 15);
+  // Its base height, or more where its captions need it for their font; no
+  // room for the optional rows.
+  EXPECT_GE(menu->height(), 2775 / 15);
+  int lowest = 0;
+  for (const QWidget* entry : menu->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^lblView"))))
+    if (!entry->isHidden()) lowest = std::max(lowest, entry->mapTo(menu, QPoint(0, entry->height())).y());
+  EXPECT_LE(lowest, menu->height());
+  EXPECT_LT(menu->height() - lowest, 240 / 15) << "no empty row below the entries";
   for (int entry : {8, 9, 15, 27, 28, 18}) {
     EXPECT_TRUE(menu->findChild<QWidget*>(QStringLiteral("lblView%1").arg(entry))->isHidden())
         << entry;
