@@ -287,8 +287,9 @@ void ContentWidth::FitTexts(QWidget* container) {
 }
 
 void ContentWidth::Refit(QWidget* control) {
-  if (auto* fit = control->findChild<ContentWidth*>(QString(), Qt::FindDirectChildrenOnly))
-    fit->FitControl();
+  // A view's columns are fitted by their own rules, never as a caption.
+  auto* fit = control->findChild<ContentWidth*>(QString(), Qt::FindDirectChildrenOnly);
+  if (fit != nullptr && fit->view_ == nullptr) fit->FitControl();
 }
 
 bool ContentWidth::eventFilter(QObject* watched, QEvent* event) {

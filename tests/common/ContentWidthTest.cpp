@@ -76,6 +76,19 @@ TEST_F(ContentWidthGridTest, AColumnNarrowsWhenItsWideRowsGoButNotBelowItsDesign
   EXPECT_EQ(grid.columnWidth(0), ToPixels(600));
 }
 
+// What fits a caption again after its text changed leaves a view as it is:
+// its size and its columns' own widths.
+TEST_F(ContentWidthGridTest, ARefitOfAViewLeavesItsSizeAndColumns) {
+  Write(0, 1, QStringLiteral("A text wider than nine hundred twips of the column"));
+  const int wide = grid.columnWidth(1);
+  for (int again = 0; again < 2; ++again) ContentWidth::Refit(&grid);
+  EXPECT_EQ(grid.size(), QSize(600, 200));
+  EXPECT_EQ(grid.columnWidth(0), ToPixels(600));
+  EXPECT_EQ(grid.columnWidth(1), wide);
+  grid.setFont(QFont(grid.font().family(), grid.font().pointSize() * 2));
+  EXPECT_GT(grid.columnWidth(1), wide) << "a new font still fits the columns";
+}
+
 TEST_F(ContentWidthGridTest, AShownHeaderCountsAsOneOfTheTexts) {
   grid.setHorizontalHeaderLabels({QStringLiteral("Last receive time"), QStringLiteral("No.")});
   grid.horizontalHeader()->show();
