@@ -98,6 +98,7 @@ class ctlPaneView : public QWidget {
   void SetBandColor(const QColor& color);
 
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -164,7 +164,11 @@ TEST_F(EventViewTest, Screenshots) {
   untitled->HideTitle();
   untitled->show();
   EXPECT_TRUE(untitled->CloseButton()->isVisibleTo(untitled.get()));
-  EXPECT_EQ(untitled->DataArea()->geometry(), untitled->rect());
+  // From the top, across the view, and as high as the view or as its texts need.
+  const QRect area = untitled->DataArea()->geometry();
+  EXPECT_EQ(area.topLeft(), QPoint(0, 0));
+  EXPECT_EQ(area.width(), untitled->width());
+  EXPECT_GE(area.height(), untitled->height());
   SaveWindowScreenshot(*untitled, QStringLiteral("ctlEventView-untitled"));
 }
 

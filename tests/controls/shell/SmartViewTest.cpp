@@ -331,18 +331,22 @@ TEST_F(SmartViewTest, PanesFollowTheNetworkThroughTheirSystems) {
       [&] { return event->EventNameLabel()->text().contains(QStringLiteral("Kitayama Night")); }));
 }
 
+// The menu of three rows: its base height, or more where its captions need
+// it for their font; its shown entries inside it and no empty row below them.
+void ExpectTheBaseMenuHoldsItsEntries(const QWidget& menu) {
+  EXPECT_GE(menu.height(), 2775 / 15);
+  int lowest = 0;
+  for (const QWidget* entry : menu.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^lblView"))))
+    if (!entry->isHidden()) lowest = std::max(lowest, entry->mapTo(&menu, QPoint(0, entry->height())).y());
+  EXPECT_LE(lowest, menu.height());
+  EXPECT_LT(menu.height() - lowest, 240 / 15) << "no empty row below the entries";
+}
+
 TEST_F(SmartViewTest, MenuWithoutConnectionHidesTheOptionalEntries) {
   SmartViewHost host(11370, 9900);
   host.window.show();
   QWidget* menu = host.view->ViewMenu();
-  // Its base height, or more where its captions need it for their font; no
-  // room for the optional rows.
-  EXPECT_GE(menu->height(), 2775 / 15);
-  int lowest = 0;
-  for (const QWidget* entry : menu->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^lblView"))))
-    if (!entry->isHidden()) lowest = std::max(lowest, entry->mapTo(menu, QPoint(0, entry->height())).y());
-  EXPECT_LE(lowest, menu->height());
-  EXPECT_LT(menu->height() - lowest, 240 / 15) << "no empty row below the entries";
+  ExpectTheBaseMenuHoldsItsEntries(*menu);
   for (int entry : {8, 9, 15, 27, 28, 18}) {
     EXPECT_TRUE(menu->findChild<QWidget*>(QStringLiteral("lblView%1").arg(entry))->isHidden())
         << entry;
@@ -459,17 +463,25 @@ TEST(SmartViewMenuDataTest, OptionalEntriesFollowTheEventData) {
     QWidget* menu = host.view->ViewMenu();
     EXPECT_TRUE(menu->isVisible());
     EXPECT_TRUE(SaveWindowScreenshot(host.window, QLatin1String(test.screenshot)));
+    // In the right column, at the design's top or lower where the captions
+    // above needed more height, in the design's order without overlapping.
+    const QWidget* above = nullptr;
+    int aboveTop = 0;
     for (const auto& [entry, top] : test.shownAtTop) {
       const QWidget* button = menu->findChild<QWidget*>(QStringLiteral("lblView%1").arg(entry));
       EXPECT_FALSE(button->isHidden()) << entry;
       const int rightColumn = menu->findChild<QWidget*>(QStringLiteral("lblView10"))->x();
-      EXPECT_EQ(button->geometry().topLeft(), QPoint(rightColumn, top / 15)) << entry;
+      EXPECT_EQ(button->x(), rightColumn) << entry;
+      EXPECT_GE(button->y(), top / 15) << entry;
+      if (above != nullptr) EXPECT_GE(button->y() - above->y(), (top - aboveTop) / 15) << entry;
+      above = button;
+      aboveTop = top;
     }
     for (int entry : test.hidden) {
       EXPECT_TRUE(menu->findChild<QWidget*>(QStringLiteral("lblView%1").arg(entry))->isHidden())
           << entry;
     }
-    EXPECT_EQ(menu->height(), 2775 / 15);
+    ExpectTheBaseMenuHoldsItsEntries(*menu);
     host.view->setClientSystemObject(nullptr);
   }
 }
