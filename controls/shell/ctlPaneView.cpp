@@ -109,8 +109,6 @@ ctlPaneView::ctlPaneView(const QString& captionKey, int minimumHeightTwips, QWid
     Common::RunEventHandler(QStringLiteral("ctlPaneView.imgClose_Click"),
                             [this] { RaiseCloseClicked(); });
   });
-  // The panel's texts growing moves the body below them.
-  installEventFilter(this);
   line1_->setObjectName(QStringLiteral("Line1"));
   line1_->setAutoFillBackground(true);
   SetWidgetColor(line1_, QPalette::Window, QColor(128, 128, 128));
@@ -283,11 +281,14 @@ void ctlPaneView::resizeEvent(QResizeEvent* event) {
   LayoutFrame();
 }
 
+bool ctlPaneView::event(QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest) LayoutFrame();
+  return QWidget::event(event);
+}
+
 bool ctlPaneView::eventFilter(QObject* watched, QEvent* event) {
   // The title is fitted to its new font first; the band follows it.
-  if ((watched == lblTitle_ && event->type() == QEvent::FontChange) ||
-      (watched == this && event->type() == QEvent::LayoutRequest))
-    LayoutFrame();
+  if (watched == lblTitle_ && event->type() == QEvent::FontChange) LayoutFrame();
   if (event->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
   const auto button = static_cast<QMouseEvent*>(event)->button();
   if (watched == imgTitle_ || watched == lblTitle_) {

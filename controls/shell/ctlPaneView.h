@@ -98,6 +98,8 @@ class ctlPaneView : public QWidget {
   void SetBandColor(const QColor& color);
 
   void resizeEvent(QResizeEvent* event) override;
+  // The panel's texts growing moves the body below them.
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
