@@ -10,8 +10,10 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "client/entities/clsClassData.h"
+#include "common/basCommonFunctionSettings.h"
 #include "controls/resultviews/RankChangeChart.h"
 #include "controls/resultviews/ctlRankChangeView.h"
 #include "controls/shell/ControlFactory.h"
@@ -60,9 +62,12 @@ class DrawingRecord : public QPaintDevice {
       if (!device.contains(inner)) cuts << text.text + QStringLiteral(": beyond the picture");
       for (int j = i + 1; j < items_.size(); ++j) {
         const Item& later = items_[j];
-        const bool covers = later.text ? later.text->text != text.text &&
-                                             later.text->place.intersects(inner)
-                                       : later.fill.intersects(inner);
+        // A label's shadow stands a pixel off it, in pieces where a
+        // fallback font draws some of its letters.
+        const bool covers =
+            later.text ? later.text->text != text.text &&
+                             later.text->place.adjusted(1, 1, -1, -1).intersects(inner)
+                       : later.fill.intersects(inner);
         if (covers)
           cuts << text.text + QStringLiteral(": covered by ") +
                       (later.text ? later.text->text : QStringLiteral("a box"));
@@ -232,20 +237,28 @@ TEST_F(RankChangeViewTest, FinishesOfADeskShowAndAClickSelectsARowOnce) {
 
 // Every text of the chart stands whole: the rows' ranks, names and results,
 // the boxes' names and time labels, the symbols and the marker labels, with
-// a row selected, in English and in Japanese.
+// a row selected, in English and in Japanese, in the program's screen font
+// and in a user's DejaVu Sans.
 TEST_F(RankChangeViewTest, EveryTextOfTheChartStandsWhole) {
-  for (const char* language : {"en", "ja"}) {
-    SCOPED_TRACE(language);
+  bool finished = false;
+  for (const auto& [language, face] : {std::pair{"en", ""}, std::pair{"en", "DejaVu Sans"},
+                                       std::pair{"ja", ""}, std::pair{"ja", "DejaVu Sans"}}) {
+    SCOPED_TRACE(std::string(language) + " " + face);
     const TestSupport::InstalledLanguage installed(texts, QString::fromLatin1(language));
+    Common::basCommonFunction::UserDisplaySettings display;
+    display.fontName = QString::fromLatin1(face);
+    Common::basCommonFunction::WriteUserDisplaySettings(display);
+    Common::basCommonFunction::SetProgramFolder(texts.Folder());
     ctlView shown{&window};
     ctlRankChangeView* chartView =
         HostView<ctlRankChangeView>(shown, ovtRankChangeView, QRect(0, 0, 760, 420));
     ASSERT_NE(chartView, nullptr);
     chartView->ClassCombo()->setClassData(Main(viewer).ClassData(QStringLiteral("CLASS_M21E")));
-    if (QByteArray(language) == "en") {
+    if (!finished) {
       FinishOnDesk(101, 40);
       FinishOnDesk(102, 45);
       FinishOnDesk(103, 38);
+      finished = true;
     }
     clock.Advance(3000);
     ASSERT_NE(chartView->Chart(), nullptr);
@@ -259,7 +272,9 @@ TEST_F(RankChangeViewTest, EveryTextOfTheChartStandsWhole) {
     const QStringList cuts = record.CutTexts();
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(u'\n').toStdString();
     EXPECT_GT(record.Items().size(), 10);
-    EXPECT_TRUE(SaveWindowScreenshot(*chartView, QStringLiteral("RankChangeView-texts-") + language));
+    EXPECT_TRUE(SaveWindowScreenshot(
+        *chartView, QStringLiteral("RankChangeView-texts-%1%2")
+                        .arg(QLatin1String(language), *face ? QStringLiteral("-dejavu") : QString())));
   }
 }
 
