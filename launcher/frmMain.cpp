@@ -385,8 +385,11 @@ void frmMain::ArrangeControls() {
   Placed(picBottom_, frameLeft, barTop, frameWidth, kBottomBarHeight);
   cmdRightShow_->move(ToPixels(frameWidth - 1035), cmdRightShow_->y());
   Placed(lblClock_, frameWidth - 2505, 60, 2400, 330);
-  // A narrow window leaves the message label as it was.
-  const int messageWidth = frameWidth - lblMessage_->x() * kTwipsPerPixel - 2550;
+  // A narrow window leaves the message label as it was. While the side panel
+  // hides the clock, the clock's room is the label's, up to the right toggle:
+  // its counts need it on a narrow window.
+  const int messageWidth =
+      frameWidth - lblMessage_->x() * kTwipsPerPixel - (rightShown ? 1080 : 2550);
   if (messageWidth > 0) lblMessage_->resize(ToPixels(messageWidth), lblMessage_->height());
   picBottom_->show();
 

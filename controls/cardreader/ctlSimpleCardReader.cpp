@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "client/network/clsConfigData.h"
 #include "client/readers/clsCardReader.h"
 #include "client/system/clsClientSystem.h"
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -74,6 +76,8 @@ ctlSimpleCardReader::ctlSimpleCardReader(QWidget* parent)
   for (int i = 0; i < optHardware_.size(); ++i) {
     optHardware_.at(i)->setText(GetResourceText(optionKeys[i]));
     Placed(optHardware_.at(i), 0, 240 * i, 2175, 255);
+    // Fitted now: the port chooser stands beside the widest of them.
+    Common::ContentWidth::FitText(optHardware_.at(i));
   }
   cmdMtrManager_->setText(GetResourceText("RES_MTR_MANAGER"));
   PlaceControls();
@@ -115,8 +119,9 @@ ctlSimpleCardReader::~ctlSimpleCardReader() {
   });
 }
 
-// The buttons get the room their captions need, taken from the port
-// chooser, so that the control keeps its size in a wider font.
+// The buttons and the hardware options get the room their captions need,
+// taken from the port chooser, so that the control keeps its size in a
+// wider font.
 void ctlSimpleCardReader::PlaceControls() {
   using Common::frmTwips::ToPixels;
   auto buttonWidth = [](QPushButton* button, int twips, const QStringList& captions) {
@@ -132,7 +137,9 @@ void ctlSimpleCardReader::PlaceControls() {
   const int gap = ToPixels(75);
   const int managerLeft = right - managerWidth;
   const int modeLeft = std::min(ToPixels(3840), managerLeft - gap - modeWidth);
-  const int comboLeft = ToPixels(2280);
+  int optionsRight = 0;
+  for (QRadioButton* option : optHardware_) optionsRight = std::max(optionsRight, option->x() + option->width());
+  const int comboLeft = std::max(ToPixels(2280), optionsRight + ToPixels(105));
   const int comboWidth = std::max(ToPixels(900), modeLeft - gap - comboLeft);
   cboComPort_->setGeometry(comboLeft, ToPixels(75), comboWidth, ToPixels(300));
   cmdMode_->setGeometry(modeLeft, ToPixels(60), modeWidth, ToPixels(315));

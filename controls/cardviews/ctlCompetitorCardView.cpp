@@ -16,6 +16,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -34,6 +35,8 @@ using Common::frmTwips::ToPixels;
 
 // Twips.
 constexpr int kCompetitorCardToolBar = 315;
+// From the check boxes' top down to the tool bar's line.
+constexpr int kCompetitorCardCheckHeight = 240;
 constexpr int kCompetitorCardGridTop = 300;
 constexpr int kCompetitorCardViewLeast = 900;
 
@@ -239,11 +242,17 @@ void ctlCompetitorCardView::PlaceToolBar() {
   const int top = BandHeight();
   shpToolBar_->setGeometry(0, top, width() + 1, ToPixels(kCompetitorCardToolBar));
   line2_->setGeometry(0, top + ToPixels(285), width() + 1, 1);
-  chkAttended_->move(ToPixels(60), top + ToPixels(45));
-  chkUnattended_->move(chkAttended_->x() + chkAttended_->width() + ToPixels(120),
-                       top + ToPixels(45));
-  chkAttended_->raise();
-  chkUnattended_->raise();
+  chkAttended_->setGeometry(ToPixels(60), top + ToPixels(45), chkAttended_->width(),
+                            ToPixels(kCompetitorCardCheckHeight));
+  chkUnattended_->setGeometry(chkAttended_->x() + chkAttended_->width() + ToPixels(120),
+                              top + ToPixels(45), chkUnattended_->width(),
+                              ToPixels(kCompetitorCardCheckHeight));
+  // A check box takes the height its font needs; the tool bar grows around
+  // it and its line moves down with it.
+  for (QCheckBox* box : {chkAttended_, chkUnattended_}) {
+    box->raise();
+    Common::FlowDown::SetHeight(box, box->sizeHint().height());
+  }
 }
 
 void ctlCompetitorCardView::resizeEvent(QResizeEvent* event) {

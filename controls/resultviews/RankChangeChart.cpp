@@ -1,9 +1,13 @@
 #include "controls/resultviews/RankChangeChart.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/base/OrvikEntityTypes.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/basCommonFunctionResources.h"
+#include "common/frmTwips.h"
 #include "controls/resultviews/RankChangePicture.h"
 
 namespace OrvikClientCtrl2 {
@@ -17,6 +21,12 @@ using Common::basCommonFunction::GetResourceText;
 constexpr double kWinnerTimeShare = 0.8;
 constexpr double kWinnerTimeMargin = 1.0 / 96;
 constexpr double kChartBottomMargin = 720;
+
+// Twips up to a whole pixel, so that what is drawn stays on pixel edges.
+float WholePixels(double twips) {
+  using Common::frmTwips::kTwipsPerPixel;
+  return float(std::ceil(twips / kTwipsPerPixel) * kTwipsPerPixel);
+}
 
 QString MarkerText(const char* key) {
   return QStringLiteral("< ") + GetResourceText(key);
@@ -44,15 +54,78 @@ RankChangeChart::RankChangeChart(const OrvikClient2::clsClassData& classData, do
     if (runner->DisqualifyFlag()) continue;
     auto row = std::make_unique<clsRankChangeFinish>();
     row->setRunnerData(runner);
-    if (!rows_.empty()) {
-      row->setPrevTag(rows_.back().get());
-      rows_.back()->setNextTag(row.get());
-    }
     rows_.push_back(std::move(row));
+  }
+  MeasureRows();
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    rows_[i]->setLayout(layout_);
+    if (i == 0) continue;
+    rows_[i]->setPrevTag(rows_[i - 1].get());
+    rows_[i - 1]->setNextTag(rows_[i].get());
   }
   PlaceRunnersOut(classData, timeOfDay);
   MarkSymbols(classData);
   MarkLines(classData);
+  MeasureBoxesAndMarks();
+  for (const auto& row : rows_) row->setLayout(layout_);
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    boxes_[i]->setLayout(layout_);
+    if (i == 0) continue;
+    boxes_[i]->setPrevTag(boxes_[i - 1].get());
+    boxes_[i - 1]->setNextTag(boxes_[i].get());
+  }
+}
+
+// A row: the rank, the name and the result on one line in size class 2,
+// each whole beside the other.
+void RankChangeChart::MeasureRows() {
+  RankChangePicture measure(nullptr, kSurfaceWidth, 0, 0);
+  measure.SetFontClass(2);
+  double rank = 0, name = 0, result = 0;
+  for (const auto& row : rows_) {
+    const OrvikClient2::clsRunnerData& runner = *row->RunnerData();
+    rank = std::max(rank, measure.TextWidth(runner.RankToString()));
+    name = std::max(name, measure.TextWidth(runner.RunnerName()));
+    result = std::max(result, measure.TextWidth(runner.ResultToString(-1, false)));
+  }
+  const RankChangeLayout design;
+  layout_.rowHeight = std::max<float>(design.rowHeight, WholePixels(measure.TextHeight() + 60));
+  // The rank starts beside the rank-fixed mark, 90 from the row's edge.
+  layout_.nameLeft = std::max<float>(design.nameLeft, WholePixels(90 + rank + 90));
+  // The result ends 60 inside the row, its ground 30 wider than it.
+  layout_.rowWidth = std::max<float>(
+      design.rowWidth, WholePixels(layout_.nameLeft + name + 90 + result + 60));
+}
+
+// A box: the name, then the time label in size class 1; the symbols to the
+// left of the rows and the marker labels to their right, each whole.
+void RankChangeChart::MeasureBoxesAndMarks() {
+  RankChangePicture measure(nullptr, kSurfaceWidth, 0, 0);
+  measure.SetFontClass(1);
+  const RankChangeLayout design;
+  double name = 0, label = 0;
+  // The widest margin to a selected result is one to the first or the last.
+  const double first = rows_.front()->RunnerData()->RecordTime();
+  const double last = rows_.back()->RunnerData()->RecordTime();
+  for (const auto& box : boxes_) {
+    name = std::max(name, measure.TextWidth(clsRankChangeMikikan::BoxName(*box->RunnerData())));
+    for (const double base : {0.0, first, last})
+      label = std::max(label,
+                       measure.TextWidth(clsRankChangeMikikan::TimeLabel(box->EstimatedTime(), base)));
+  }
+  layout_.boxHeight = std::max<float>(design.boxHeight, WholePixels(measure.TextHeight() + 60));
+  // The name from 30 inside, the label's ground 30 beyond it, the label
+  // ending 90 inside the box's right edge.
+  layout_.boxWidth = std::max<float>(design.boxWidth, WholePixels(30 + name + 30 + 30 + label + 90));
+  double symbol = 0, line = 0;
+  for (const Mark& mark : symbols_) symbol = std::max(symbol, measure.TextWidth(mark.label));
+  for (const Mark& mark : lines_) line = std::max(line, measure.TextWidth(mark.label));
+  // A symbol ends 195 before the rows, and starts 60 inside the surface.
+  layout_.rowOriginX = std::max<float>(design.rowOriginX, WholePixels(symbol + 195 + 60));
+  // A marker label starts beyond the rows' shadow.
+  layout_.lineLabelEnd = std::max<float>(design.lineLabelEnd, WholePixels(75 + line));
+  layout_.boxOriginX = layout_.rowOriginX + layout_.rowWidth + layout_.lineLabelEnd +
+                       (design.boxOriginX - design.rowOriginX - design.rowWidth - design.lineLabelEnd);
 }
 
 // The search for each runner's place goes on upwards from the previous
@@ -86,10 +159,6 @@ void RankChangeChart::PlaceRunnersOut(const OrvikClient2::clsClassData& classDat
                                                                   : nullptr;
     box->setLowerTag(lower);
     if (lower != nullptr) lower->setAttachmentCount(lower->AttachmentCount() + 1);
-    if (!boxes_.empty()) {
-      box->setPrevTag(boxes_.back().get());
-      boxes_.back()->setNextTag(box.get());
-    }
     boxes_.push_back(std::move(box));
   }
 }
@@ -175,17 +244,17 @@ double RankChangeChart::SurfaceHeight() const {
 
 const OrvikClient2::clsRunnerData* RankChangeChart::DrawRows(RankChangePicture& picture,
                                                             float clickX, float clickY) const {
-  return rows_.front()->Draw(picture, kRowOriginX, kOriginY, clickX, clickY);
+  return rows_.front()->Draw(picture, layout_.rowOriginX, kOriginY, clickX, clickY);
 }
 
 void RankChangeChart::DrawRest(RankChangePicture& picture,
                                const OrvikClient2::clsRunnerData* selected) const {
   for (const Mark& symbol : symbols_)
-    rows_[symbol.row]->DrawSymbol(picture, symbol.label, kRowOriginX, kOriginY);
+    rows_[symbol.row]->DrawSymbol(picture, symbol.label, layout_.rowOriginX, kOriginY);
   for (const Mark& line : lines_)
-    rows_[line.row]->DrawLine(picture, line.label, kRowOriginX, kOriginY);
+    rows_[line.row]->DrawLine(picture, line.label, layout_.rowOriginX, kOriginY);
   if (!boxes_.empty())
-    boxes_.front()->Draw(picture, kBoxOriginX, kOriginY,
+    boxes_.front()->Draw(picture, layout_.boxOriginX, kOriginY,
                          selected != nullptr ? selected->RecordTime() : 0.0);
 }
 

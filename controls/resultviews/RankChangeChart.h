@@ -31,9 +31,7 @@ class RankChangeChart {
     bool operator==(const Mark&) const = default;
   };
 
-  static constexpr float kRowOriginX = 600;
   static constexpr float kOriginY = 360;
-  static constexpr float kBoxOriginX = 4800;
   static constexpr double kSurfaceWidth = 18000;
 
   // Whether the class has a chart: not a score class, finishers, and a
@@ -48,6 +46,7 @@ class RankChangeChart {
   const std::vector<std::unique_ptr<clsRankChangeMikikan>>& Boxes() const { return boxes_; }
   const QList<Mark>& Symbols() const { return symbols_; }
   const QList<Mark>& Lines() const { return lines_; }
+  const RankChangeLayout& Layout() const { return layout_; }
   double SurfaceHeight() const;
 
   // The rows, framing the one at (clickX, clickY) twips of the surface
@@ -60,12 +59,17 @@ class RankChangeChart {
 
  private:
   void PlaceRunnersOut(const OrvikClient2::clsClassData& classData, double timeOfDay);
+  // The room the rows' texts need, before the rows are linked.
+  void MeasureRows();
+  // The room the boxes' and marks' texts need, before the boxes are linked.
+  void MeasureBoxesAndMarks();
   void MarkSymbols(const OrvikClient2::clsClassData& classData);
   void MarkLines(const OrvikClient2::clsClassData& classData);
   void MarkQualification(const OrvikClient2::clsClassData& classData, int row, int count);
   int RankOfRow(int row) const;
   int Attached(int row) const { return rows_[row]->AttachmentCount(); }
 
+  RankChangeLayout layout_;
   std::vector<std::unique_ptr<clsRankChangeFinish>> rows_;
   std::vector<std::unique_ptr<clsRankChangeMikikan>> boxes_;
   QList<Mark> symbols_;

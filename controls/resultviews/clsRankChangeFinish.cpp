@@ -43,7 +43,7 @@ const OrvikClient2::clsRunnerData* clsRankChangeFinish::Draw(RankChangePicture& 
 bool clsRankChangeFinish::DrawRow(RankChangePicture& picture, float posX, float posY, float curX,
                                   float curY) const {
   const float top = posY + position_;
-  const float width = kRowWidth;
+  const float width = Width();
   const float height = Height();
   const bool hit = posX <= curX && curX <= posX + width && top <= curY && curY <= top + height;
   if (!picture.Shows(top, top + height + 15)) return hit;
@@ -55,20 +55,22 @@ bool clsRankChangeFinish::DrawRow(RankChangePicture& picture, float posX, float 
   if (runner_->RankFixFlag()) picture.FillBox(posX + 45, top + 45, 30, 30, kRowRankFixed);
   picture.SetFontClass(2);
   const QString rank = runner_->RankToString();
-  picture.Print(posX + 390 - picture.TextWidth(rank), top + 30, rank, kRowRank);
-  picture.Print(posX + 480, top + 30, runner_->RunnerName(), Qt::black);
+  const float nameLeft = layout_.nameLeft;
+  picture.Print(posX + nameLeft - 90 - picture.TextWidth(rank), top + 30, rank, kRowRank);
+  picture.Print(posX + nameLeft, top + 30, runner_->RunnerName(), Qt::black);
   const QString result = runner_->ResultToString(-1, false);
   const double resultWidth = picture.TextWidth(result);
-  picture.FillBox(posX + 3240 - resultWidth - 30, top + 30, resultWidth + 30, height - 60,
+  const float resultEnd = width - 60;
+  picture.FillBox(posX + resultEnd - resultWidth - 30, top + 30, resultWidth + 30, height - 60,
                   background);
-  picture.Print(posX + 3240 - resultWidth, top + 30, result, Qt::black);
+  picture.Print(posX + resultEnd - resultWidth, top + 30, result, Qt::black);
   return hit;
 }
 
 void clsRankChangeFinish::DrawLine(RankChangePicture& picture, const QString& expression,
                                    float posX, float posY) const {
   const double y = posY + position_ + Height() / 2 - 15;
-  const double x1 = posX + kRowWidth + 720;
+  const double x1 = posX + Width() + layout_.lineLabelEnd + 60;
   const double x2 = picture.ScaleWidth() - 360;
   // The label stands out a row's height above and below the line.
   if (!picture.Shows(y - Height(), y + Height())) return;
@@ -77,8 +79,9 @@ void clsRankChangeFinish::DrawLine(RankChangePicture& picture, const QString& ex
   picture.SetFontClass(1);
   const double w = picture.TextWidth(expression);
   const double h = picture.TextHeight();
-  picture.Print(posX + kRowWidth + 660 - w + 15, y - h / 2 + 30, expression, Qt::black);
-  picture.Print(posX + kRowWidth + 660 - w, y - h / 2 + 15, expression, kMarkerLight);
+  const double end = posX + Width() + layout_.lineLabelEnd;
+  picture.Print(end - w + 15, y - h / 2 + 30, expression, Qt::black);
+  picture.Print(end - w, y - h / 2 + 15, expression, kMarkerLight);
 }
 
 void clsRankChangeFinish::DrawSymbol(RankChangePicture& picture, const QString& expression,

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "controls/resultviews/RankChangeLayout.h"
+
 namespace OrvikClient2 {
 class clsRunnerData;
 }
@@ -16,11 +18,10 @@ class RankChangePicture;
 // links and the runner are not owned.
 class clsRankChangeFinish {
  public:
-  static constexpr float kRowHeight = 270;
-  static constexpr float kRowWidth = 3300;
-
   const OrvikClient2::clsRunnerData* RunnerData() const { return runner_; }
   void setRunnerData(const OrvikClient2::clsRunnerData* runner) { runner_ = runner; }
+  // The chart's measures; set before PrevTag.
+  void setLayout(const RankChangeLayout& layout) { layout_ = layout; }
   int Index() const { return index_; }
   int AttachmentCount() const { return attachmentCount_; }
   void setAttachmentCount(int count) { attachmentCount_ = count; }
@@ -30,7 +31,8 @@ class clsRankChangeFinish {
   void setNextTag(clsRankChangeFinish* next) { next_ = next; }
   clsRankChangeFinish* NextTag() const { return next_; }
   float Position() const { return position_; }
-  float Height() const { return kRowHeight; }
+  float Height() const { return layout_.rowHeight; }
+  float Width() const { return layout_.rowWidth; }
 
   // Draws this row and every row below it at the chart origin (posX, posY);
   // the row holding the point (curX, curY) is framed red and its runner
@@ -48,6 +50,7 @@ class clsRankChangeFinish {
   bool DrawRow(RankChangePicture& picture, float posX, float posY, float curX, float curY) const;
 
   const OrvikClient2::clsRunnerData* runner_ = nullptr;
+  RankChangeLayout layout_;
   clsRankChangeFinish* prev_ = nullptr;
   clsRankChangeFinish* next_ = nullptr;
   int index_ = 0;

@@ -38,6 +38,13 @@ QString clsRankChangeMikikan::TimeLabel(double estimatedTime, double baseTime) {
              .trimmed();
 }
 
+QString clsRankChangeMikikan::BoxName(const OrvikClient2::clsRunnerData& runner) {
+  QString name = Common::CbasGeneral::FitToWidth(runner.RunnerName(), kBoxNameColumns, false, true);
+  // The padding shows nothing and takes no room.
+  while (name.endsWith(u' ')) name.chop(1);
+  return name;
+}
+
 void clsRankChangeMikikan::Draw(RankChangePicture& picture, float posX, float posY,
                                 double baseTime) const {
   for (const clsRankChangeMikikan* box = this; box != nullptr; box = box->next_)
@@ -52,14 +59,13 @@ void clsRankChangeMikikan::DrawBox(RankChangePicture& picture, float posX, float
   picture.OutlineBox(left + 15, top + 15, Width() - 60, Height(), Qt::black);
   picture.FillBox(left, top, Width() - 60, Height(), kBoxFace);
   picture.SetFontClass(1);
-  picture.Print(left + 30, top + 30,
-                Common::CbasGeneral::FitToWidth(runner_->RunnerName(), kBoxNameColumns, false,
-                                                true),
-                Qt::black);
+  picture.Print(left + 30, top + 30, BoxName(*runner_), Qt::black);
   const QString label = TimeLabel(estimatedTime_, baseTime);
   const double w = picture.TextWidth(label);
-  picture.FillBox(left + 1440 - w, top, w + 30, Height(), kBoxFace);
-  picture.Print(left + 1440 - w + 30, top + 30, label, kBoxTime);
+  // The label ends 90 inside the box's right edge.
+  const double labelEnd = left + Width() - 90;
+  picture.FillBox(labelEnd - 30 - w, top, w + 30, Height(), kBoxFace);
+  picture.Print(labelEnd - w, top + 30, label, kBoxTime);
 }
 
 }  // namespace OrvikClientCtrl2

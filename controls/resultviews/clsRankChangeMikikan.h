@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "controls/resultviews/RankChangeLayout.h"
+
 namespace OrvikClient2 {
 class clsRunnerData;
 }
@@ -17,11 +19,10 @@ class clsRankChangeFinish;
 // stand side by side. The links and the runner are not owned.
 class clsRankChangeMikikan {
  public:
-  static constexpr float kBoxHeight = 210;
-  static constexpr float kBoxWidth = 1560;
-
   const OrvikClient2::clsRunnerData* RunnerData() const { return runner_; }
   void setRunnerData(const OrvikClient2::clsRunnerData* runner) { runner_ = runner; }
+  // The chart's measures; set before PrevTag.
+  void setLayout(const RankChangeLayout& layout) { layout_ = layout; }
   // The row above the place, nullptr for first place; the box's centre goes
   // to the row's lower edge. Set before PrevTag.
   void setUpperTag(const clsRankChangeFinish* upper);
@@ -32,10 +33,11 @@ class clsRankChangeMikikan {
   void setNextTag(const clsRankChangeMikikan* next) { next_ = next; }
   // The running time so far, in days.
   void setEstimatedTime(double estimatedTime) { estimatedTime_ = estimatedTime; }
+  double EstimatedTime() const { return estimatedTime_; }
   float PosX() const { return posX_; }
   float PosY() const { return posY_; }
-  float Height() const { return kBoxHeight; }
-  float Width() const { return kBoxWidth; }
+  float Height() const { return layout_.boxHeight; }
+  float Width() const { return layout_.boxWidth; }
 
   // Draws this box and every box after it at the box column's origin
   // (posX, posY). With a base time (the selected runner's result, days) the
@@ -45,11 +47,14 @@ class clsRankChangeMikikan {
   // The time label of a box: the running time as h:nn:ss without a base
   // time, else the signed margin to it.
   static QString TimeLabel(double estimatedTime, double baseTime);
+  // The name as a box shows it.
+  static QString BoxName(const OrvikClient2::clsRunnerData& runner);
 
  private:
   void DrawBox(RankChangePicture& picture, float posX, float posY, double baseTime) const;
 
   const OrvikClient2::clsRunnerData* runner_ = nullptr;
+  RankChangeLayout layout_;
   const clsRankChangeMikikan* prev_ = nullptr;
   const clsRankChangeMikikan* next_ = nullptr;
   const clsRankChangeFinish* upper_ = nullptr;

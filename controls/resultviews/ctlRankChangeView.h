@@ -50,6 +50,8 @@ class ctlRankChangeView : public ctlPaneView {
 
   ctlClassCombo* ClassCombo() const { return cboClass_; }
   ctlScrollPicture* ScrollPicture() const { return picMain_; }
+  // The chart shown; nullptr while none is.
+  const RankChangeChart* Chart() const { return chart_.get(); }
   // The last click point in surface twips; (0, 0) for none.
   QPointF ClickPoint() const { return clickPoint_; }
 

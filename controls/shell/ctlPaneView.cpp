@@ -62,7 +62,7 @@ int BodyTop(const QWidget& pane, int band, int panelHeight, const QList<const QW
             [](const QRect& a, const QRect& b) { return a.y() < b.y(); });
   int top = band + panelHeight;
   for (const QRect& place : places)
-    if (place.y() < top) top = qMax(top, place.y() + place.height());
+    if (place.y() <= top) top = qMax(top, place.y() + place.height());
   return top;
 }
 

@@ -29,6 +29,7 @@
 #include "launcher/frmTerminating.h"
 #include "platform/TestClock.h"
 #include "platform/Timer.h"
+#include "support/InstalledLanguage.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 #include "widgets/ctlFloatButton.h"
@@ -152,6 +153,34 @@ TEST_F(MainWindowLifeTest, TheRightToggleSwapsTheSidePanelForTheClock) {
   EXPECT_TRUE(window->RightPanel()->isVisible());
   EXPECT_FALSE(window->ClockLabel()->isVisible());
   EXPECT_FALSE(window->ClockTimer()->isActive());
+}
+
+// On a window 960 pixels wide the bottom bar's counts stand whole, with the
+// side panel and with the clock in its place, in English and in Japanese:
+// the message label ends before the clock or the right toggle.
+TEST_F(MainWindowLifeTest, TheBottomBarsCountsStandWholeOnANarrowWindow) {
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    const TestSupport::InstalledLanguage installed(texts, QString::fromLatin1(language));
+    for (const char* rightPanel : {"1", "0"}) {
+      SCOPED_TRACE(rightPanel);
+      UserSettings().setValue(QStringLiteral("MAIN_WINDOW"), QStringLiteral("RIGHT_PANEL"),
+                              QLatin1String(rightPanel));
+      frmMain* window = OpenConnected();
+      ASSERT_NE(window, nullptr);
+      window->resize(960, 720);
+      OrvikClientCtrl2::ctlMessageLabel* message = window->MessageLabel();
+      ASSERT_TRUE(WaitFor([message] { return message->CountText(0).toInt() > 100; }));
+      const QWidget* next = window->ClockLabel()->isVisible()
+                                ? static_cast<QWidget*>(window->ClockLabel())
+                                : window->RightShowButton();
+      EXPECT_LE(message->geometry().right(), next->x());
+      EXPECT_TRUE(SaveWindowScreenshot(*window->BottomBar(), QStringLiteral("frmMain-bottom-bar-960-%1-%2")
+                                                                 .arg(QLatin1String(language),
+                                                                      QLatin1String(rightPanel))));
+      delete window;
+    }
+  }
 }
 
 // On the test clock: the bottom bar's clock follows the computer's time and

@@ -10,6 +10,8 @@
 #include "client/entities/clsPersonalData.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/cardreader/ctlCardUserInput.h"
+#include "common/basCommonFunctionSettings.h"
+#include "support/InstalledLanguage.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardreader/CardReaderDeskSupport.h"
 
@@ -241,6 +243,43 @@ TEST_F(CardReaderDeskTest, AnEmitCompetitorCardReadAtTheDeskReachesTheRoot) {
   EXPECT_TRUE(panel->shpCardMemo()->isVisibleTo(panel.get()));
   SaveWindowScreenshot(*panel, QStringLiteral("CardReader_emit_competitor_read"));
 }
+
+// In the font sizes of a user's set-up (the competitor in 18 points) the
+// competitor's two lines stand whole and the result stands below them, in
+// English and in Japanese.
+class CardReaderSetUpSizesTest : public CardReaderDeskTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CardReaderSetUpSizesTest, TheCompetitorsLinesStandWhole) {
+  const QString language = QString::fromLatin1(GetParam());
+  const TestSupport::InstalledLanguage installed(texts, language);
+  Common::basCommonFunction::UserDisplaySettings display;
+  display.fontSizes = QStringList{"9", "12", "15", "18", "36"};
+  Common::basCommonFunction::WriteUserDisplaySettings(display);
+  Common::basCommonFunction::SetProgramFolder(texts.Folder());
+  ASSERT_EQ(Common::basCommonFunction::GetFontSize(4), 18);
+  OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
+  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  auto panel = MakePanel(ctlCardReader::kEmitReader);
+  ChooseAndConnect(*panel, ocrmCompetition, kEmitPort);
+  Run(100, &unit);
+  ASSERT_EQ(EmitService(desk).ConnectionStatus(), ocrsConnect);
+  unit.Send(OrvikClient2::Testing::Scrambled(OrvikClient2::Testing::Runner104EmitFrame()));
+  Run(300, &unit);
+  ASSERT_TRUE(WaitUntil([&] { return !panel->lblCompetitionResult()->text().isEmpty(); }));
+  OrvikClient2::clsChangesData& journal = *root.clientSystem.DataSystemObject()->ChangesDataObject();
+  journal.AddRunnerCardNumberEdit(QStringLiteral("RUNNER_104"), 123456, QStringLiteral("rental card"));
+  ASSERT_TRUE(journal.FlashStock());
+  ASSERT_TRUE(WaitUntil([&] { return panel->lblCompetitionMemo()->text() == "rental card"; }));
+  EXPECT_TRUE(SaveWindowScreenshot(*panel, QStringLiteral("CardReader_competitor_set_up_sizes_") + language));
+  const QLabel& info = *panel->lblCompetitionInfo();
+  EXPECT_EQ(info.font().pointSize(), 18);
+  EXPECT_LE(info.geometry().bottom(), panel->lblCompetitionResult()->y());
+  EXPECT_LE(panel->lblCompetitionResult()->geometry().bottom(), panel->shpCardMemo()->y());
+  EXPECT_TRUE(panel->shpCardMemo()->geometry().contains(panel->lblCompetitionMemo()->geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CardReaderSetUpSizesTest, ::testing::Values("en", "ja"));
 
 // A SPORTident card shows the blocks as they are read, then the card of
 // nobody with the service's result.

@@ -15,6 +15,7 @@
 #include "controls/cardreader/ctlSimpleCardReader.h"
 #include "controls/cardreader/frmEmitMtrManager.h"
 #include "platform/RuntimeError.h"
+#include "support/InstalledLanguage.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardreader/CardReaderDeskSupport.h"
@@ -175,6 +176,24 @@ TEST_F(SimpleCardReaderTest, TheStatesFollowTheDevicesAndEachReportComesAfterThe
 }
 
 // The stored choice is restored once the host hands over its client system.
+// The hardware options stand whole beside the port chooser, in English and
+// in Japanese, and the control keeps its size.
+TEST_F(SimpleCardReaderTest, TheOptionsStandWholeBesideThePortChooser) {
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    const TestSupport::InstalledLanguage installed(texts, QString::fromLatin1(language));
+    SimpleReaderHost host;
+    host.show();
+    const ctlSimpleCardReader& reader = *host.comReader;
+    EXPECT_TRUE(SaveWindowScreenshot(host, QStringLiteral("ctlSimpleCardReader_options_") + language));
+    EXPECT_EQ(reader.size(), QSize(ToPixels(6300), ToPixels(750)));
+    for (int i = 0; i < 3; ++i)
+      EXPECT_LT(reader.optHardware(i)->geometry().right(), reader.cboComPort()->x())
+          << reader.optHardware(i)->text().toStdString();
+    EXPECT_LT(reader.cboComPort()->geometry().right(), reader.cmdMode()->x());
+  }
+}
+
 TEST_F(SimpleCardReaderTest, TheStoredChoiceIsRestoredWhereItFits) {
   struct Case {
     const char* name;

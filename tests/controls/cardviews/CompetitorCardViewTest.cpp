@@ -9,6 +9,8 @@
 #include "controls/cardviews/ctlCompetitorCardView.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
+#include "support/InstalledLanguage.h"
+#include "support/WindowScreenshot.h"
 #include "tests/controls/shell/ModelGridTestSupport.h"
 #include "tests/controls/cardviews/CompetitorCardNetwork.h"
 
@@ -208,6 +210,32 @@ TEST_F(CompetitorCardViewTest, FollowsCardsReadAndDecidedLaterFillingOnceEach) {
   }));
   EXPECT_EQ(view->Table().Text(9, 3), Runner(desk, "RUNNER_108").RunnerName());
   EXPECT_EQ(fills, 1);
+}
+
+// The two check boxes stand whole in the tool bar, and the grid starts below
+// it, in English and in Japanese.
+TEST_F(CompetitorCardViewTest, TheCheckBoxesStandWholeAboveTheGrid) {
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    const TestSupport::InstalledLanguage installed(texts, QString::fromLatin1(language));
+    auto* shown = qobject_cast<ctlCompetitorCardView*>(ControlFactory::Create(
+        QStringLiteral("OrvikControl2.ctlCompetitorCardView"), &deskWindow));
+    ASSERT_NE(shown, nullptr);
+    shown->resize(600, 400);
+    shown->show();
+    shown->setClientSystemObject(&desk.clientSystem);
+    EXPECT_TRUE(SaveWindowScreenshot(*shown, QStringLiteral("ctlCompetitorCardView_") + language));
+    const QWidget* toolBar = shown->findChild<QWidget*>(QStringLiteral("shpToolBar"));
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_LE(toolBar->geometry().bottom(), shown->Grid()->y());
+    for (const QCheckBox* box : {shown->AttendedCheck(), shown->UnattendedCheck()}) {
+      EXPECT_TRUE(toolBar->geometry().contains(box->geometry()))
+          << box->text().toStdString() << " " << box->y() << "+" << box->height() << " in "
+          << toolBar->y() << "+" << toolBar->height();
+      EXPECT_GE(box->height(), box->sizeHint().height()) << box->text().toStdString();
+    }
+    delete shown;
+  }
 }
 
 TEST_F(CompetitorCardViewTest, WithoutClientSystemTheGridIsHiddenAndEmpty) {

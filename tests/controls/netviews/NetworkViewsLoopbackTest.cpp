@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTcpSocket>
 #include <QTreeWidget>
 
@@ -12,6 +13,7 @@
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/netviews/ctlTreeView.h"
 #include "controls/shell/ViewGrid.h"
+#include "support/InstalledLanguage.h"
 #include "support/InstalledTexts.h"
 #include "support/WindowScreenshot.h"
 
@@ -84,6 +86,28 @@ TEST_F(NetworkViewsLoopbackTest, NodeViewsShowTheRootAndItsClient) {
   EXPECT_EQ(rootView.Grid()->CellColor(2, 1), ctlNodeView::kWhite);
   EXPECT_EQ(clientView.StatusText(), QStringLiteral("Offline"));
   EXPECT_EQ(clientView.Grid()->Text(1, 0), QString());
+}
+
+// The panel's captions and values take the height of their font, and the
+// grid starts below the lowest of them, in English and in Japanese.
+TEST_F(NetworkViewsLoopbackTest, ThePanelsTextsStandWholeAboveTheGrid) {
+  ASSERT_TRUE(net.OpenRoot());
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    const TestSupport::InstalledLanguage installed(texts, QString::fromLatin1(language));
+    ctlNodeView view;
+    view.setNetworkSystemObject(net.root.get());
+    view.resize(420, 300);
+    view.show();
+    EXPECT_TRUE(SaveWindowScreenshot(view, QStringLiteral("ctlNodeView_panel_") + language));
+    const int gridTop = view.Grid()->y();
+    for (const QLabel* label : view.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (label->isHidden() || label->objectName() == QLatin1String("lblTitle")) continue;
+      EXPECT_LE(label->geometry().bottom(), gridTop)
+          << label->text().toStdString() << " at " << label->y() << ", height "
+          << label->height();
+    }
+  }
 }
 
 TEST_F(NetworkViewsLoopbackTest, AClientThatLeavesBeforeItLoadsLeavesNoRowBehind) {

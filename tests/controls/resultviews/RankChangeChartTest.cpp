@@ -44,14 +44,16 @@ struct RunnerOut {
   double penaltyMinutes = 0;
   bool noStartTime = false;
 };
+// A box at the boundary below a row (in rows from the first row's top) and
+// in a column of boxes (in box widths).
 struct ChartBox {
   int number;
-  float posY;
-  float posX;
+  float boundary;
+  float column;
   bool operator==(const ChartBox&) const = default;
 };
 void PrintTo(const ChartBox& box, std::ostream* out) {
-  *out << box.number << " at (" << box.posX << ", " << box.posY << ")";
+  *out << box.number << " at boundary " << box.boundary << ", column " << box.column;
 }
 
 // One state of class M21E at noon: whoever is neither finished,
@@ -131,13 +133,14 @@ TEST_P(RankChangeChartTest, RowsBoxesCountsAndMarks) {
   for (const auto& row : chart.Rows()) {
     rows.push_back(NumberOf(row->RunnerData()));
     attachments.push_back(row->AttachmentCount());
-    EXPECT_EQ(row->Position(), 270 * row->Index());
+    EXPECT_EQ(row->Position(), chart.Layout().rowHeight * row->Index());
   }
   EXPECT_EQ(rows, scene.rows);
   EXPECT_EQ(attachments, scene.attachments);
   std::vector<ChartBox> boxes;
   for (const auto& box : chart.Boxes())
-    boxes.push_back({NumberOf(box->RunnerData()), box->PosY(), box->PosX()});
+    boxes.push_back({NumberOf(box->RunnerData()), box->PosY() / chart.Layout().rowHeight,
+                     box->PosX() / chart.Layout().boxWidth});
   EXPECT_EQ(boxes, scene.boxes);
   QStringList lines, symbols;
   for (const RankChangeChart::Mark& line : chart.Lines()) lines << Marked(line.row, line.label);
@@ -178,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {101, 102, 103},
                    {0, 2, 0},
-                   {{104, 270, 0}, {105, 270, 1560}},
+                   {{104, 1, 0}, {105, 1, 1}},
                    [] { return QStringList{FixedLine(0)}; }},
         ChartScene{"slower than every finisher: a box below the last row, counted nowhere",
                    {{101, 40}, {102, 45}},
@@ -188,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {101, 102},
                    {0, 0},
-                   {{103, 540, 0}},
+                   {{103, 2, 0}},
                    [] { return QStringList{FixedLine(1)}; }},
         ChartScene{"not yet started and without a start time: counted at the leader, no box",
                    {{101, 40}},
@@ -233,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                    4,
                    {101, 102, 103, 104, 105, 106},
                    {0, 1, 0, 0, 0, 0},
-                   {{107, 270, 0}},
+                   {{107, 1, 0}},
                    [] {
                      return QStringList{
                          FixedLine(0), PeopleLine(1, 1),
@@ -260,7 +263,8 @@ TEST_F(RankChangeChartTest, AClassWithoutAFirstPlaceToShowHasNoChart) {
 TEST_F(RankChangeChartTest, AClickSelectsOneRowTheUpperOneOnABoundary) {
   Play({{101, 40}, {102, 52}, {103, 58}}, {{104, 50}}, {});
   const RankChangeChart chart(M21E(), kChartNoon);
-  const float top = RankChangeChart::kOriginY, left = RankChangeChart::kRowOriginX;
+  const float top = RankChangeChart::kOriginY, left = chart.Layout().rowOriginX;
+  const float height = chart.Layout().rowHeight, width = chart.Layout().rowWidth;
   struct Click {
     const char* what;
     float x, y;
@@ -268,11 +272,11 @@ TEST_F(RankChangeChartTest, AClickSelectsOneRowTheUpperOneOnABoundary) {
     int framedRow;
   };
   const std::vector<Click> clicks{
-      {"inside the second row", left + 100, top + 270 + 100, 102, 1},
-      {"on the boundary of the first two rows", left + 100, top + 270, 101, 0},
-      {"the right edge of the last row", left + 3300, top + 3 * 270, 103, 2},
-      {"beside the rows", left + 3400, top + 100, 0, -1},
-      {"below the last row", left + 100, top + 3 * 270 + 1, 0, -1},
+      {"inside the second row", left + 100, top + height + 100, 102, 1},
+      {"on the boundary of the first two rows", left + 100, top + height, 101, 0},
+      {"the right edge of the last row", left + width, top + 3 * height, 103, 2},
+      {"beside the rows", left + width + 100, top + 100, 0, -1},
+      {"below the last row", left + 100, top + 3 * height + 1, 0, -1},
       {"no point", 0, 0, 0, -1},
   };
   for (const Click& click : clicks) {
@@ -286,9 +290,10 @@ TEST_F(RankChangeChartTest, AClickSelectsOneRowTheUpperOneOnABoundary) {
     chart.DrawRest(picture, selected);
     painter.end();
     EXPECT_EQ(selected != nullptr ? NumberOf(selected) : 0, click.selected);
-    // The red frame runs 15 twips inside the row: one pixel in, near its left end.
+    // The red frame runs 15 twips inside the row: its lower edge, near the row's left end.
     for (int row = 0; row < 3; ++row)
-      EXPECT_EQ(image.pixelColor(47, 24 + 18 * row + 18 - 1) == QColor(255, 0, 0),
+      EXPECT_EQ(image.pixelColor(int((left + 105) / 15), int((top + height * (row + 1) - 15) / 15)) ==
+                    QColor(255, 0, 0),
                 row == click.framedRow)
           << "row " << row;
   }

@@ -3,13 +3,18 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "client/entities/clsClassData.h"
+#include "common/basCommonFunctionSettings.h"
+#include "controls/resultviews/RankChangeChart.h"
 #include "controls/resultviews/ctlRankChangeView.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OrvikViewType.h"
@@ -17,6 +22,7 @@
 #include "controls/shell/ctlClassCombo.h"
 #include "platform/TestClock.h"
 #include "support/DemoEventCopy.h"
+#include "support/InstalledLanguage.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 #include "widgets/ctlScrollPicture.h"
@@ -25,6 +31,104 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 using ShellTest::kSecond;
+
+// What a painter draws, recorded instead of painted: the filled boxes and
+// the texts, each where it lands on the device, in the order drawn.
+class DrawingRecord : public QPaintDevice {
+ public:
+  struct Text {
+    QString text;
+    QRectF place;
+  };
+  struct Item {
+    QRectF fill;  // empty for a text
+    std::optional<Text> text;
+  };
+
+  explicit DrawingRecord(QSize size) : size_(size), engine_(items_) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  const QList<Item>& Items() const { return items_; }
+
+  // The texts a later box or another later text covers, that leave the box
+  // they stand on, or that pass the device's edges.
+  QStringList CutTexts() const {
+    QStringList cuts;
+    const QRectF device(QPointF(0, 0), size_);
+    for (int i = 0; i < items_.size(); ++i) {
+      if (!items_[i].text) continue;
+      const Text& text = *items_[i].text;
+      // Glyphs drawn at fractions of a pixel may touch a neighbour's edge.
+      const QRectF inner = text.place.adjusted(0.5, 0.5, -0.5, -0.5);
+      if (!device.contains(inner)) cuts << text.text + QStringLiteral(": beyond the picture");
+      for (int j = i + 1; j < items_.size(); ++j) {
+        const Item& later = items_[j];
+        // A label's shadow stands a pixel off it, in pieces where a
+        // fallback font draws some of its letters.
+        const bool covers =
+            later.text ? later.text->text != text.text &&
+                             later.text->place.adjusted(1, 1, -1, -1).intersects(inner)
+                       : later.fill.intersects(inner);
+        if (covers)
+          cuts << text.text + QStringLiteral(": covered by ") +
+                      (later.text ? later.text->text : QStringLiteral("a box"));
+      }
+      for (int k = i - 1; k >= 0; --k) {
+        if (items_[k].text || !items_[k].fill.contains(inner.topLeft())) continue;
+        if (!items_[k].fill.contains(inner)) cuts << text.text + QStringLiteral(": leaves its box");
+        break;
+      }
+    }
+    return cuts;
+  }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth: return size_.width();
+      case PdmHeight: return size_.height();
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+      default: return QPaintDevice::metric(metric);
+    }
+  }
+
+ private:
+  class Engine : public QPaintEngine {
+   public:
+    explicit Engine(QList<Item>& items) : items_(items) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState& state) override {
+      if (state.state() & DirtyBrush) brush_ = state.brush();
+      if (state.state() & DirtyTransform) transform_ = state.transform();
+    }
+    void drawRects(const QRectF* rects, int count) override {
+      if (brush_.style() == Qt::NoBrush) return;
+      for (int i = 0; i < count; ++i) items_.append({transform_.mapRect(rects[i]), std::nullopt});
+    }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+      const QRectF place(at.x(), at.y() - item.ascent(), item.width(),
+                         item.ascent() + item.descent());
+      items_.append({QRectF(), Text{item.text(), transform_.mapRect(place)}});
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF*, int) override {}
+
+   private:
+    QList<Item>& items_;
+    QBrush brush_;
+    QTransform transform_;
+  };
+
+  QSize size_;
+  QList<Item> items_;
+  mutable Engine engine_;
+};
 
 // Comes first, so that it outlives the nodes and the view's timer.
 struct RankChangeClock {
@@ -52,9 +156,16 @@ class RankChangeViewTest : public RankChangeClock, public ShellTest::ViewerNodes
   // Moves the clock on by a minute without firing the timer: the running
   // times in the boxes change only when the chart is redrawn.
   void LetAMinutePass() { clock.SetDateTime(clock.CurrentDateTime().addSecs(60)); }
-  // Whether the row (0 the first) wears the red frame, in pixels of the surface.
+  const RankChangeLayout& Layout() const { return view->Chart()->Layout(); }
+  // A point of the surface in pixels, `x` and `y` twips from the first row's top left.
+  QPoint InRows(float x, float y) const {
+    return QPoint(int((Layout().rowOriginX + x) / 15), int((RankChangeChart::kOriginY + y) / 15));
+  }
+  // Whether the row (0 the first) wears the red frame: its lower edge, 15
+  // twips inside the row, near the row's left end.
   bool Framed(int row) const {
-    return Surface()->grab().toImage().pixelColor(47, 24 + 18 * row + 17) == QColor(255, 0, 0);
+    return Surface()->grab().toImage().pixelColor(
+               InRows(105, Layout().rowHeight * (row + 1) - 15)) == QColor(255, 0, 0);
   }
   void FinishOnDesk(int startNumber, int minutes) {
     RecordOnDesk(
@@ -83,10 +194,10 @@ TEST_F(RankChangeViewTest, FinishesOfADeskShowAndAClickSelectsARowOnce) {
   FinishOnDesk(102, 45);
   clock.Advance(3000);
   ASSERT_TRUE(view->ScrollPicture()->isVisible());
-  EXPECT_EQ(Surface()->height(), (2 * 270 + 720) / 15);
+  EXPECT_EQ(Surface()->height(), int(2 * Layout().rowHeight + 720) / 15);
 
-  // 600 + 100 twips right and 360 + 100 down: inside the first row.
-  ClickWidgetAt(Surface(), QPoint(46, 30));
+  // 100 twips right and down: inside the first row.
+  ClickWidgetAt(Surface(), InRows(100, 100));
   EXPECT_EQ(reports, QStringList{"object RUNNER_101"});
   EXPECT_TRUE(Framed(0));
 
@@ -99,16 +210,16 @@ TEST_F(RankChangeViewTest, FinishesOfADeskShowAndAClickSelectsARowOnce) {
   EXPECT_FALSE(Framed(1));
   EXPECT_EQ(reports.size(), 1) << "a timer redraw reports nothing";
 
-  ClickWidgetAt(Surface(), QPoint(46, 42));
+  ClickWidgetAt(Surface(), InRows(100, Layout().rowHeight));
   EXPECT_EQ(reports.last(), "object RUNNER_101") << "the boundary of two rows: the upper one";
-  ClickWidgetAt(Surface(), QPoint(46, 50));
+  ClickWidgetAt(Surface(), InRows(100, Layout().rowHeight + 120));
   EXPECT_EQ(reports.last(), "object RUNNER_102");
   EXPECT_TRUE(Framed(1));
   EXPECT_FALSE(Framed(0));
   ASSERT_TRUE(SaveWindowScreenshot(window, QStringLiteral("RankChangeView")));
 
   const int reported = reports.size();
-  ClickWidgetAt(Surface(), QPoint(400, 30));
+  ClickWidgetAt(Surface(), InRows(Layout().rowWidth + 150, 100));
   EXPECT_EQ(reports.size(), reported) << "beside the rows";
   EXPECT_FALSE(Framed(0));
   EXPECT_FALSE(Framed(1));
@@ -118,10 +229,53 @@ TEST_F(RankChangeViewTest, FinishesOfADeskShowAndAClickSelectsARowOnce) {
   PressKeyOn(Surface(), Qt::Key_F5);
   EXPECT_NE(Shown(), before) << "F5 redraws at once";
 
-  ClickWidgetAt(Surface(), QPoint(46, 30), Qt::RightButton);
+  ClickWidgetAt(Surface(), InRows(100, 100), Qt::RightButton);
   EXPECT_EQ(reports.mid(reported), QStringList{"title"}) << "the right button on the surface";
   ClickWidgetAt(view, QPoint(view->width() - 10, view->ScrollPicture()->y() - 3), Qt::RightButton);
   EXPECT_EQ(reports.mid(reported), QStringList({"title", "title"})) << "on the tool strip";
+}
+
+// Every text of the chart stands whole: the rows' ranks, names and results,
+// the boxes' names and time labels, the symbols and the marker labels, with
+// a row selected, in English and in Japanese, in the program's screen font
+// and in a user's DejaVu Sans.
+TEST_F(RankChangeViewTest, EveryTextOfTheChartStandsWhole) {
+  bool finished = false;
+  for (const auto& [language, face] : {std::pair{"en", ""}, std::pair{"en", "DejaVu Sans"},
+                                       std::pair{"ja", ""}, std::pair{"ja", "DejaVu Sans"}}) {
+    SCOPED_TRACE(std::string(language) + " " + face);
+    const TestSupport::InstalledLanguage installed(texts, QString::fromLatin1(language));
+    Common::basCommonFunction::UserDisplaySettings display;
+    display.fontName = QString::fromLatin1(face);
+    Common::basCommonFunction::WriteUserDisplaySettings(display);
+    Common::basCommonFunction::SetProgramFolder(texts.Folder());
+    ctlView shown{&window};
+    ctlRankChangeView* chartView =
+        HostView<ctlRankChangeView>(shown, ovtRankChangeView, QRect(0, 0, 760, 420));
+    ASSERT_NE(chartView, nullptr);
+    chartView->ClassCombo()->setClassData(Main(viewer).ClassData(QStringLiteral("CLASS_M21E")));
+    if (!finished) {
+      FinishOnDesk(101, 40);
+      FinishOnDesk(102, 45);
+      FinishOnDesk(103, 38);
+      finished = true;
+    }
+    clock.Advance(3000);
+    ASSERT_NE(chartView->Chart(), nullptr);
+    ASSERT_FALSE(chartView->Chart()->Boxes().empty()) << "runners still out";
+    QLabel* surface = chartView->ScrollPicture()->PictureBoxObject();
+    const RankChangeLayout& layout = chartView->Chart()->Layout();
+    ClickWidgetAt(surface, QPoint(int(layout.rowOriginX + 100) / 15,
+                                  int(RankChangeChart::kOriginY + layout.rowHeight + 100) / 15));
+    DrawingRecord record(surface->size());
+    surface->render(&record);
+    const QStringList cuts = record.CutTexts();
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(u'\n').toStdString();
+    EXPECT_GT(record.Items().size(), 10);
+    EXPECT_TRUE(SaveWindowScreenshot(
+        *chartView, QStringLiteral("RankChangeView-texts-%1%2")
+                        .arg(QLatin1String(language), *face ? QStringLiteral("-dejavu") : QString())));
+  }
 }
 
 // A class whose only finisher is disqualified hides the chart at the next
@@ -190,18 +344,21 @@ TEST(RankChangeLongClassTest, TheChartScrollsToTheLastOfTwoThousandFinishers) {
   view->setClientSystemObject(&root.clientSystem);
   view->ClassCombo()->setClassData(&longClass);
   QLabel* surface = view->ScrollPicture()->PictureBoxObject();
-  ASSERT_EQ(surface->height(), (2000 * 270 + 720) / 15);
+  ASSERT_NE(view->Chart(), nullptr);
+  const RankChangeLayout& layout = view->Chart()->Layout();
+  const int row = int(layout.rowHeight);
+  ASSERT_EQ(surface->height(), (2000 * row + 720) / 15);
   auto* bar = view->ScrollPicture()->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
   bar->setValue(bar->maximum());
-  const int lastRowTop = (360 + 1999 * 270) / 15 + surface->y();
+  const int lastRowTop = (360 + 1999 * row) / 15 + surface->y();
   const int viewport = surface->parentWidget()->height();
   EXPECT_GE(lastRowTop, 0);
-  EXPECT_LE(lastRowTop + 18, viewport) << "the last row is in sight";
+  EXPECT_LE(lastRowTop + row / 15, viewport) << "the last row is in sight";
 
   QStringList reports;
   QObject::connect(view.get(), &ctlPaneView::ObjectClicked,
                    [&](const QString& objectId) { reports << objectId; });
-  ClickWidgetAt(surface, QPoint(46, (360 + 1999 * 270) / 15 + 9));
+  ClickWidgetAt(surface, QPoint(int(layout.rowOriginX + 100) / 15, (360 + 1999 * row + 100) / 15));
   EXPECT_EQ(reports, QStringList{longClass.ResultList().RunnerData(2000)->ObjectId()});
   view.reset();
 }
