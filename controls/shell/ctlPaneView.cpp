@@ -51,7 +51,8 @@ int TitleBandHeight(const QLabel& title) {
 // Below the band and the panel, and below whatever the panel holds where its
 // texts need more room than its design height; the frame's own parts aside.
 // What grew in the panel pushes what stands below it there, so the panel is
-// followed from the top down as far as it reaches.
+// followed from the top down as far as it reaches: a control that starts
+// where the one above it ends belongs to it too.
 int BodyTop(const QWidget& pane, int band, int panelHeight, const QList<const QWidget*>& frame) {
   QList<QRect> places;
   for (const QWidget* child : pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
