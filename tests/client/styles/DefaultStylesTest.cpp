@@ -7,6 +7,8 @@
 #include "RelayStyleFixture.h"
 #include "StyleEventFixture.h"
 #include "client/entities/clsClassData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/journal/clsChangesData.h"
 #include "client/services/FakePrinterDevices.h"
 #include "client/services/PrintTestBooks.h"
 #include "client/services/clsPrintBook.h"
@@ -158,9 +160,25 @@ TEST_F(StyleEventTest, TheCsvStartListKeepsEveryNameInTheProgramsCodePage) {
   EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
 
+// The delivered styles of a started event, printing to a PDF printer.
+template <class EventTest>
+class DeliveredStylesTest : public EventTest {
+ protected:
+  clsStyleItem* Delivered(const char* key) const {
+    clsStyleItem* style = this->styleData->StyleItem(QString::fromUtf8(key));
+    if (style) style->PrinterDeviceName = QStringLiteral("PDF");
+    return style;
+  }
+  QString PrintedText() const { return PrintTestBooks::PdfPageTexts(pdf).join(u'\n').simplified(); }
+
+  QString pdf = this->home.Path() + QStringLiteral("/printed.pdf");
+  FakePrinterDevices printers{{{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  Platform::ScopedPrinterDevices printerScope{printers};
+};
+
 // The delivered styles on the relay event, whose runners run the legs of
-// relay teams; printing goes to a PDF printer.
-class DeliveredStylesOnTheRelayEvent : public RelayStyleTest {
+// relay teams.
+class DeliveredStylesOnTheRelayEvent : public DeliveredStylesTest<RelayStyleTest> {
  protected:
   void SetUp() override {
     RelayStyleTest::SetUp();
@@ -168,16 +186,51 @@ class DeliveredStylesOnTheRelayEvent : public RelayStyleTest {
     StartOnTheEventDocuments();
     RecordResults();
   }
-  clsStyleItem* Delivered(const char* key) const {
-    clsStyleItem* style = styleData->StyleItem(QString::fromUtf8(key));
-    if (style) style->PrinterDeviceName = QStringLiteral("PDF");
-    return style;
-  }
-  QString PrintedText() const { return PrintTestBooks::PdfPageTexts(pdf).join(u'\n').simplified(); }
+};
 
-  QString pdf = home.Path() + QStringLiteral("/printed.pdf");
-  FakePrinterDevices printers{{{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
-  Platform::ScopedPrinterDevices printerScope{printers};
+// The delivered styles on the sample event, with the event documents the
+// style engine builds itself.
+class DeliveredStylesOnTheSample : public DeliveredStylesTest<StyleEventTest> {
+ protected:
+  void SetUp() override {
+    StyleEventTest::SetUp();
+    ASSERT_FALSE(UnpackDeliveredStyles(home).isEmpty());
+    Start();
+    xmlData->SetDocumentSource(nullptr);
+  }
+
+  // Records each runner's running time in minutes, as a finish read at the
+  // desk does, and waits until the last of them has its result.
+  void RecordRunningTimes(const QList<std::pair<const char*, int>>& minutes) {
+    clsChangesData& journal = *clientSystem.DataSystemObject()->ChangesDataObject();
+    for (const auto& [runner, time] : minutes)
+      journal.AddGotPrimaryTime(QString::fromLatin1(runner), QStringLiteral("OK"),
+                                time * 60.0 / 86400.0, 0, -1.0, 0);
+    journal.FlashStock();
+    const QString last = QString::fromLatin1(minutes.last().first);
+    ASSERT_TRUE(ClientSystemTest::WaitFor([this, last] {
+      const clsRunnerData* runner = main->RunnerData(last);
+      return runner && !runner->ResultToString().isEmpty();
+    }));
+  }
+
+  // The texts of each line of the print document a style exported, by the
+  // runner's name (the line's second text).
+  static QHash<QString, QStringList> LinesByName(const QString& printDocument) {
+    QHash<QString, QStringList> lines;
+    const auto document = Platform::XmlDocument::LoadFile(printDocument);
+    if (!document) return lines;
+    QList<Platform::XmlNode> pending{document->Root()};
+    while (!pending.isEmpty()) {
+      const Platform::XmlNode node = pending.takeFirst();
+      pending << node.ChildElements();
+      if (node.LocalName() != QLatin1String("line")) continue;
+      QStringList texts;
+      for (const Platform::XmlNode& text : node.ChildElements()) texts << text.Text();
+      if (texts.size() > 1) lines.insert(texts.at(1), texts);
+    }
+    return lines;
+  }
 };
 
 TEST_F(DeliveredStylesOnTheRelayEvent, TheyPrintAndExportTheRunnersOfTheLegs) {
@@ -240,6 +293,42 @@ TEST_F(DeliveredStylesOnTheRelayEvent, TheExtraViewStyleWritesTwoSheets) {
     if (row.LocalName() == QLatin1String("row"))
       competitors += row.ChildElements().at(1).Text().toInt();
   EXPECT_EQ(competitors, main->RunnerDataTable()->Count());
+  EXPECT_EQ(prompt.MessageTexts(), QStringList());
+}
+
+// The list with points on the sample, its points from the delivered
+// points-calculation style as the print window chooses it: in M21E four
+// runners are ranked, two of them equal first; a runner over the class's
+// time limit and one without a result have no rank and no points.
+TEST_F(DeliveredStylesOnTheSample, TheResultListWithPointsPrintsThePointsByRank) {
+  RecordRunningTimes({{"RUNNER_101", 40}, {"RUNNER_102", 42}, {"RUNNER_103", 40},
+                      {"RUNNER_104", 45}, {"RUNNER_106", 130}});
+  clsStyleItem* list = Delivered("STYLE_all_print_result-list_Result list with points");
+  ASSERT_NE(list, nullptr);
+  list->PointsCalcStyleObjectId =
+      QStringLiteral("STYLE_calc-race-point_file_race-points_Race points by rank");
+  ASSERT_TRUE(xmlData->ApplyStyle(list, QString(), false, true));
+  const QHash<QString, QStringList> lines = LinesByName(list->LastExportFile);
+
+  const struct {
+    const char* runner;
+    const char* rank;
+    const char* points;
+  } expected[] = {{"RUNNER_101", "1", "4"}, {"RUNNER_103", "1", "4"}, {"RUNNER_102", "3", "2"},
+                  {"RUNNER_104", "4", "1"}, {"RUNNER_106", "OT", ""}};
+  for (const auto& row : expected) {
+    SCOPED_TRACE(row.runner);
+    const QString name = main->RunnerData(QString::fromLatin1(row.runner))->RunnerName();
+    ASSERT_TRUE(lines.contains(name));
+    const QStringList texts = lines.value(name);
+    ASSERT_EQ(texts.size(), 5) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.first(), QString::fromLatin1(row.rank));
+    EXPECT_EQ(texts.last(), QString::fromLatin1(row.points));
+  }
+  const QString unfinished = main->RunnerData(QStringLiteral("RUNNER_105"))->RunnerName();
+  if (lines.contains(unfinished)) {
+    EXPECT_EQ(lines.value(unfinished).last(), QString());
+  }
   EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
 
