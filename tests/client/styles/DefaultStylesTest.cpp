@@ -332,6 +332,71 @@ TEST_F(DeliveredStylesOnTheSample, TheResultListWithPointsPrintsThePointsByRank)
   EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
 
+// The result list file of the sample with its class and club choices: one
+// class chosen writes that class's runners alone, one club that club's
+// runners alone, and every class and club every runner of the event; each
+// class's lists name only the runners written.
+TEST_F(DeliveredStylesOnTheSample, TheResultListFileWritesTheChosenClassesAndClubsOnly) {
+  RecordRunningTimes({{"RUNNER_101", 40}, {"RUNNER_102", 42}});
+  clsStyleItem* file = Delivered("STYLE_all_file_result-list_Result list (XML)");
+  ASSERT_NE(file, nullptr);
+  const clsClassData* m21e = ClassNamed(QStringLiteral("M21E"));
+  ASSERT_NE(m21e, nullptr);
+  const QString club = main->RunnerData(QStringLiteral("RUNNER_101"))->ClubName1();
+  const StyleSelection everyClass = file->ClassSelectionObjectIdList;
+  const StyleSelection everyClub = file->ClubSelectionList;
+  ASSERT_TRUE(everyClass && everyClub);
+
+  const auto inClass = [&](const clsRunnerData& runner) { return runner.ClassData() == m21e; };
+  const auto inClub = [&](const clsRunnerData& runner) { return runner.ClubName1() == club; };
+  const auto anyRunner = [](const clsRunnerData&) { return true; };
+  const struct {
+    const char* name;
+    StyleSelection classes;
+    StyleSelection clubs;
+    std::function<bool(const clsRunnerData&)> written;
+  } cases[] = {
+      {"one class", std::make_shared<QStringList>(QStringList{m21e->ObjectId()}), everyClub, inClass},
+      {"one club", everyClass, std::make_shared<QStringList>(QStringList{club}), inClub},
+      {"every class and club", everyClass, everyClub, anyRunner},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    file->ClassSelectionObjectIdList = row.classes;
+    file->ClubSelectionList = row.clubs;
+    const QString path = home.Documents() + QStringLiteral("/results-%1.xml").arg(QLatin1String(row.name));
+    prompt.QueueFiles({path});
+    ASSERT_TRUE(xmlData->ApplyStyle(file, QString(), false, false));
+    const auto written = Platform::XmlDocument::LoadFile(path);
+    ASSERT_TRUE(written);
+
+    QStringList expected;
+    for (const auto& runner : *main->RunnerDataTable())
+      if (row.written(*runner)) expected << runner->ObjectId();
+    ASSERT_FALSE(expected.isEmpty());
+    const Platform::XmlNode competitors =
+        written->Root().FirstDescendant(QStringLiteral("competitors"));
+    QStringList ids;
+    for (const Platform::XmlNode& competitor : competitors.ChildElements())
+      ids << competitor.Attribute(QStringLiteral("object-id"), QString());
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(competitors.Attribute(QStringLiteral("count"), QString()),
+              QString::number(expected.size()));
+    for (const Platform::XmlNode& classNode :
+         written->Root().FirstDescendant(QStringLiteral("classes")).ChildElements())
+      for (const Platform::XmlNode& list : classNode.ChildElements()) {
+        if (list.LocalName() != QLatin1String("start-list") &&
+            list.LocalName() != QLatin1String("result-list"))
+          continue;
+        for (const Platform::XmlNode& line : list.ChildElements())
+          EXPECT_TRUE(expected.contains(line.Attribute(QStringLiteral("object-id"), QString())));
+        EXPECT_EQ(list.Attribute(QStringLiteral("count"), QString()),
+                  QString::number(list.ChildElements().size()));
+      }
+  }
+  EXPECT_EQ(prompt.MessageTexts(), QStringList());
+}
+
 TEST(DefaultStylesTest, TheResultListPrintsTheSelectedClassesOfTheEvent) {
   Platform::ScriptedPrompt prompt;
   Platform::ScopedPrompt scope(prompt);
