@@ -6,6 +6,7 @@
 
 #include "RelayStyleFixture.h"
 #include "StyleEventFixture.h"
+#include "client/base/clsStyleOption.h"
 #include "client/entities/clsClassData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
@@ -15,6 +16,8 @@
 #include "client/services/clsPrintItem.h"
 #include "client/services/clsPrintManager.h"
 #include "common/CbasCabinet.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionSettings.h"
 #include "platform/CodePage.h"
 
 namespace OrvikClient2::StyleTest {
@@ -396,6 +399,107 @@ TEST_F(DeliveredStylesOnTheSample, TheResultListFileWritesTheChosenClassesAndClu
   }
   EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
+
+// The texts the delivered styles show, in the program's language: the names
+// in the style lists (the keys stay), the option captions, the printed title
+// of the penalty check, the titles and column heads of the entry counts and
+// the save dialog's file types.
+struct StyleLanguage {
+  const char* language;
+  const char* penaltyCheck;
+  const char* order;
+  const char* byName;
+  QStringList entryCountHeads;
+  const char* allFiles;
+};
+
+void PrintTo(const StyleLanguage& texts, std::ostream* out) { *out << texts.language; }
+
+class DeliveredStylesInTheLanguage : public DeliveredStylesTest<StyleEventTest>,
+                                     public ::testing::WithParamInterface<StyleLanguage> {
+ protected:
+  void SetUp() override {
+    StyleEventTest::SetUp();
+    const QString language = QString::fromLatin1(GetParam().language);
+    WriteFile(texts.Folder() + QStringLiteral("Orvik2.ini"),
+              "LANGUAGE=" + language.toLatin1() + "\r\n");
+    const QString file = QStringLiteral("resource-%1.txt").arg(language);
+    QFile::remove(texts.Folder() + file);
+    ASSERT_TRUE(QFile::copy(
+        qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/resources/") + file,
+        texts.Folder() + file));
+    Common::basCommonFunction::SetProgramFolder(texts.Folder());
+    Common::basCommonFunction::ResetResourceTexts();
+    ASSERT_FALSE(UnpackDeliveredStyles(home).isEmpty());
+    Start();
+    xmlData->SetDocumentSource(nullptr);
+  }
+  void TearDown() override { Platform::CodePage::SetSystemCodePage(codePage); }
+
+  const QByteArray codePage = Platform::CodePage::SystemCodePage();
+};
+
+TEST_P(DeliveredStylesInTheLanguage, ShowTheirTextsFromTheLanguageFiles) {
+  const StyleLanguage& texts = GetParam();
+  clsStyleItem* penaltyCheck = Delivered("STYLE_competitor_print_penacheck-report_Penalty check");
+  ASSERT_NE(penaltyCheck, nullptr);
+  EXPECT_EQ(penaltyCheck->ShownName(), QString::fromUtf8(texts.penaltyCheck));
+  EXPECT_EQ(penaltyCheck->StyleName, QStringLiteral("Penalty check"));
+
+  const clsStyleItem* points = Delivered("STYLE_all_print_result-list_Result list with points");
+  ASSERT_NE(points, nullptr);
+  ASSERT_TRUE(points->OptionList);
+  const clsStyleOption& order = *points->OptionList->at(0);
+  EXPECT_EQ(order.Title, QString::fromUtf8(texts.order));
+  EXPECT_EQ(order.ChoiseTextList->value(1), QString::fromUtf8(texts.byName));
+  EXPECT_EQ(order.ChoiseValueList->value(1), QStringLiteral("name"));
+
+  ASSERT_TRUE(xmlData->ApplyStyle(penaltyCheck, QStringLiteral("RUNNER_101"), false, true));
+  EXPECT_TRUE(PrintedText().contains(QString::fromUtf8(texts.penaltyCheck))) << PrintedText().toStdString();
+
+  clsStyleItem* counts = Delivered("STYLE__extra-view_entry-count_Entries per class and club");
+  ASSERT_NE(counts, nullptr);
+  ASSERT_TRUE(xmlData->ApplyStyle(counts, QString(), false, false));
+  const auto table = Platform::XmlDocument::LoadFile(counts->LastExportFile);
+  QFile::remove(counts->LastExportFile);
+  ASSERT_TRUE(table);
+  QStringList heads;
+  for (const Platform::XmlNode& sheet :
+       table->Root().FirstDescendant(QStringLiteral("extra-view")).ChildElements())
+    for (const Platform::XmlNode& child : sheet.ChildElements())
+      if (child.LocalName() == QLatin1String("title") || child.LocalName() == QLatin1String("column"))
+        heads << child.Text();
+  EXPECT_EQ(heads, texts.entryCountHeads);
+
+  prompt.QueueFiles({home.Documents() + QStringLiteral("/results.xml")});
+  ASSERT_TRUE(xmlData->ApplyStyle(Delivered("STYLE_all_file_result-list_Result list (XML)"),
+                                  QString(), false, false));
+  ASSERT_FALSE(prompt.Records().isEmpty());
+  EXPECT_TRUE(prompt.Records().last().files.filter.contains(QString::fromUtf8(texts.allFiles)))
+      << prompt.Records().last().files.filter.toStdString();
+  EXPECT_EQ(prompt.MessageTexts(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EnglishAndJapanese, DeliveredStylesInTheLanguage,
+    ::testing::Values(
+        StyleLanguage{"en", "Penalty check", "Order", "By name",
+                      {"Competitors per class", "Class", "Competitors", "Finished",
+                       "Competitors per club", "Club", "Competitors"},
+                      "All files"},
+        StyleLanguage{"ja", "\u30da\u30ca\u30eb\u30c6\u30a3\u30c1\u30a7\u30c3\u30af",
+                      "\u4e26\u3073\u9806", "\u6c0f\u540d\u9806",
+                      {QString::fromUtf8("\u30af\u30e9\u30b9\u5225\u53c2\u52a0\u8005\u6570"),
+                       QString::fromUtf8("\u30af\u30e9\u30b9"),
+                       QString::fromUtf8("\u53c2\u52a0\u8005\u6570"),
+                       QString::fromUtf8("\u30d5\u30a3\u30cb\u30c3\u30b7\u30e5"),
+                       QString::fromUtf8("\u30af\u30e9\u30d6\u5225\u53c2\u52a0\u8005\u6570"),
+                       QString::fromUtf8("\u30af\u30e9\u30d6"),
+                       QString::fromUtf8("\u53c2\u52a0\u8005\u6570")},
+                      "\u3059\u3079\u3066\u306e\u30d5\u30a1\u30a4\u30eb"}),
+    [](const ::testing::TestParamInfo<StyleLanguage>& info) {
+      return std::string(info.param.language);
+    });
 
 TEST(DefaultStylesTest, TheResultListPrintsTheSelectedClassesOfTheEvent) {
   Platform::ScriptedPrompt prompt;
