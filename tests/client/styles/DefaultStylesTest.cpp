@@ -173,6 +173,15 @@ class DeliveredStylesTest : public EventTest {
     return style;
   }
   QString PrintedText() const { return PrintTestBooks::PdfPageTexts(pdf).join(u'\n').simplified(); }
+  // The tables the delivered extra-view style writes for the event; nullptr
+  // when it wrote none.
+  std::shared_ptr<Platform::XmlDocument> EntryCounts() const {
+    clsStyleItem* counts = Delivered("STYLE__extra-view_entry-count_Entries per class and club");
+    if (!counts || !this->xmlData->ApplyStyle(counts, QString(), false, false)) return nullptr;
+    auto table = Platform::XmlDocument::LoadFile(counts->LastExportFile);
+    QFile::remove(counts->LastExportFile);
+    return table;
+  }
 
   QString pdf = this->home.Path() + QStringLiteral("/printed.pdf");
   FakePrinterDevices printers{{{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
@@ -282,11 +291,7 @@ TEST_F(DeliveredStylesOnTheRelayEvent, TheStartListAndTheCompetitorSheetPrint) {
 // The delivered extra-view style names no target and still reads the whole
 // event: its first sheet counts every competitor once.
 TEST_F(DeliveredStylesOnTheRelayEvent, TheExtraViewStyleWritesTwoSheets) {
-  clsStyleItem* counts = Delivered("STYLE__extra-view_entry-count_Entries per class and club");
-  ASSERT_NE(counts, nullptr);
-  ASSERT_TRUE(xmlData->ApplyStyle(counts, QString(), false, false));
-  const auto table = Platform::XmlDocument::LoadFile(counts->LastExportFile);
-  QFile::remove(counts->LastExportFile);
+  const auto table = EntryCounts();
   ASSERT_TRUE(table);
   const Platform::XmlNode view = table->Root().FirstDescendant(QStringLiteral("extra-view"));
   ASSERT_EQ(view.CountDescendants(QStringLiteral("sheet")), 2);
@@ -457,11 +462,7 @@ TEST_P(DeliveredStylesInTheLanguage, ShowTheirTextsFromTheLanguageFiles) {
   ASSERT_TRUE(xmlData->ApplyStyle(penaltyCheck, QStringLiteral("RUNNER_101"), false, true));
   EXPECT_TRUE(PrintedText().contains(QString::fromUtf8(texts.penaltyCheck))) << PrintedText().toStdString();
 
-  clsStyleItem* counts = Delivered("STYLE__extra-view_entry-count_Entries per class and club");
-  ASSERT_NE(counts, nullptr);
-  ASSERT_TRUE(xmlData->ApplyStyle(counts, QString(), false, false));
-  const auto table = Platform::XmlDocument::LoadFile(counts->LastExportFile);
-  QFile::remove(counts->LastExportFile);
+  const auto table = EntryCounts();
   ASSERT_TRUE(table);
   QStringList heads;
   for (const Platform::XmlNode& sheet :
