@@ -21,7 +21,7 @@
 #include "client/journal/clsChangesData.h"
 #include "controls/cardviews/ctlTestCardView.h"
 #include "controls/cardviews/frmTestCardList.h"
-#include "controls/shell/ViewGrid.h"
+#include "controls/shell/ModelGrid.h"
 #include "tests/client/entities/CourseCheckTestSupport.h"
 
 namespace {
@@ -78,7 +78,7 @@ void FillTestCardList(benchmark::State& state, bool afterDataChange) {
   auto window = std::make_unique<OrvikClientCtrl2::frmTestCardList>();
   window->DataSet(&Node().ClientSystem());
   BenchSupport::ShowExposed(*window);
-  OrvikClientCtrl2::ViewGrid& grid = *window->View()->Grid();
+  OrvikClientCtrl2::ModelGrid& grid = *window->View()->Grid();
   OrvikClient2::clsMainData& mainData = *Node().ClientSystem().DataSystemObject()->MainDataObject();
   qint64 fillNs = 0;
   for (auto _ : state) {
@@ -89,7 +89,7 @@ void FillTestCardList(benchmark::State& state, bool afterDataChange) {
     grid.viewport()->repaint();
     fillNs += timer.nsecsElapsed();
   }
-  state.counters["rows"] = grid.rowCount() - 1;
+  state.counters["rows"] = grid.model()->rowCount() - 1;
   state.counters["ms_per_fill"] = fillNs / 1e6 / static_cast<double>(state.iterations());
   state.counters["target_ms"] = kTargetMs;
 }
