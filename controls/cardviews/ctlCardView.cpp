@@ -93,14 +93,15 @@ std::shared_ptr<const clsCourseData> EventCourse(const OrvikClient2::clsMainData
   return nullptr;
 }
 
-// Every cell of a column in one text colour.
+// Every cell of a column in one text colour. Only a bold column has a font
+// of its own: the others show the grid's, and so measure like any text.
 void PaintColumn(ViewGrid& grid, int column, const QColor& color, bool bold) {
+  QFont boldFont = grid.font();
+  boldFont.setBold(true);
   for (int row = 0; row < grid.rowCount(); ++row) {
     if (QTableWidgetItem* cell = grid.item(row, column)) {
       cell->setForeground(color);
-      QFont font = grid.font();
-      font.setBold(bold);
-      cell->setFont(font);
+      cell->setData(Qt::FontRole, bold ? QVariant(boldFont) : QVariant());
     }
   }
 }
