@@ -232,8 +232,9 @@ ContentWidth::GrowthHold::~GrowthHold() {
 
 void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
   if (holds_ > 0) {
-    heldFit_ = heldFit_ ? std::pair{qMin(heldFit_->first, firstColumn), qMax(heldFit_->second, lastColumn)}
-                        : std::pair{firstColumn, lastColumn};
+    heldFit_ =
+        heldFit_ ? std::pair{qMin(heldFit_->first, firstColumn), qMax(heldFit_->second, lastColumn)}
+                 : std::pair{firstColumn, lastColumn};
     return;
   }
   const int rows = view_->model()->rowCount(view_->rootIndex());
@@ -250,9 +251,11 @@ void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
 
 // Changed texts only widen: a column narrows again when rows go or the font changes.
 void ContentWidth::GrowColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-  if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent() != view_->rootIndex()) return;
+  if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent() != view_->rootIndex())
+    return;
   if (holds_ > 0) {
-    if (heldRows_.size() <= bottomRight.column()) heldRows_.resize(bottomRight.column() + 1, {-1, -1});
+    if (heldRows_.size() <= bottomRight.column())
+      heldRows_.resize(bottomRight.column() + 1, {-1, -1});
     for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
       auto& [first, last] = heldRows_[column];
       first = first < 0 ? topLeft.row() : qMin(first, topLeft.row());

@@ -15,8 +15,8 @@ namespace {
 // The event as the lap data looks it up, for the length of one build.
 class MainDataLapSource : public LapDataSource {
  public:
-  MainDataLapSource(const clsMainData& main, const clsEventData* event,
-                    const CardItemSource* cards, CourseChoiceMemo* courseChoices)
+  MainDataLapSource(const clsMainData& main, const clsEventData* event, const CardItemSource* cards,
+                    CourseChoiceMemo* courseChoices)
       : main_(main),
         event_(event),
         cards_(cards),

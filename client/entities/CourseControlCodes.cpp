@@ -36,8 +36,8 @@ bool CourseControlCodes::Accepts(int controlIndex, int32_t code) const {
 }
 
 std::span<const int32_t> CourseControlCodes::CodesOf(int controlIndex) const {
-  return std::span<const int32_t>(codes_).subspan(codeStart_[controlIndex - 1],
-                                                  codeStart_[controlIndex] - codeStart_[controlIndex - 1]);
+  return std::span<const int32_t>(codes_).subspan(
+      codeStart_[controlIndex - 1], codeStart_[controlIndex] - codeStart_[controlIndex - 1]);
 }
 
 int CourseControlCodes::FirstAccepting(int32_t code, int fromControl) const {

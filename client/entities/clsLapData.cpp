@@ -151,12 +151,13 @@ void clsLapData::MakeCardFromItem() {
 // kept until the courses change.
 std::shared_ptr<const clsCourseData> clsLapData::BestCourse() {
   if (!source_ || (!emitCard_ && !siCard_)) return nullptr;
-  CourseChoiceMemo* memo = cardItem_ && !runner_ && !backupCards_ ? source_->CourseChoices() : nullptr;
+  CourseChoiceMemo* memo =
+      cardItem_ && !runner_ && !backupCards_ ? source_->CourseChoices() : nullptr;
   QString cardKey;
   if (memo) {
     memo->Follow(*source_);
-    cardKey = QString::number(static_cast<int>(cardItem_->CardType())) + (overnightFlag_ ? u'N' : u'D') +
-              cardItem_->CardValue();
+    cardKey = QString::number(static_cast<int>(cardItem_->CardType())) +
+              (overnightFlag_ ? u'N' : u'D') + cardItem_->CardValue();
     if (const int* position = memo->Find(cardKey))
       return *position > 0 ? source_->CourseAt(*position) : nullptr;
   }

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
-#include <QPixmap>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -124,9 +124,11 @@ class CountingDelegate : public QStyledItemDelegate {
 // the middle, a cell written over with a wider text, a column left to its
 // design until a text outgrows it.
 void FillBatch(QTableWidget& grid) {
-  const QStringList texts = {QStringLiteral("1"), QStringLiteral("12:00:05"),
+  const QStringList texts = {QStringLiteral("1"),
+                             QStringLiteral("12:00:05"),
                              QStringLiteral("Could not connect to the other computer"),
-                             QStringLiteral("12:00:05"), QStringLiteral("ab"),
+                             QStringLiteral("12:00:05"),
+                             QStringLiteral("ab"),
                              QStringLiteral("::ffff:127.0.0.1")};
   grid.setRowCount(8);
   for (int row = 0; row < 8; ++row)
@@ -159,7 +161,8 @@ TEST_F(ContentWidthGridTest, ABatchHeldFitsOnceToTheWidthsOfTextsWrittenOneByOne
     QTableWidget held;
     CountingDelegate oneByOneMeasures;
     CountingDelegate heldMeasures;
-    for (auto [view, delegate] : {std::pair{&oneByOne, &oneByOneMeasures}, std::pair{&held, &heldMeasures}}) {
+    for (auto [view, delegate] :
+         {std::pair{&oneByOne, &oneByOneMeasures}, std::pair{&held, &heldMeasures}}) {
       view->resize(grid.size());
       view->horizontalHeader()->hide();
       view->verticalHeader()->hide();

@@ -76,8 +76,9 @@ QString FullScanChoice(const FakeLapSource& source, const SearchCard& card) {
   QString best;
   for (const auto& course : source.courses) {
     const int32_t result =
-        card.emitCard ? clsEmitChecker().Check(card.emitCard, nullptr, course, false, false)
-                  : clsSIChecker().Check(card.siCard, nullptr, course, nullptr, false, false, false);
+        card.emitCard
+            ? clsEmitChecker().Check(card.emitCard, nullptr, course, false, false)
+            : clsSIChecker().Check(card.siCard, nullptr, course, nullptr, false, false, false);
     if (result < bestResult ||
         (result == bestResult && course->ControlCount() > bestControlCount)) {
       bestResult = result;
@@ -131,9 +132,9 @@ TEST_F(CourseSearchTest, PassingOverCoursesChoosesAsACheckOfEveryCourse) {
       const QString expected = FullScanChoice(source, card);
       EXPECT_EQ(SearchedCourse(card), expected);
       const auto item = card.emitCard ? source.AddCard(QStringLiteral("CARD_E"), ocdEmit, 123456,
-                                                   card.emitCard->OrvikFormat())
-                                  : source.AddCard(QStringLiteral("CARD_S"), ocdSI, 800001,
-                                                   card.siCard->OrvikFormat());
+                                                       card.emitCard->OrvikFormat())
+                                      : source.AddCard(QStringLiteral("CARD_S"), ocdSI, 800001,
+                                                       card.siCard->OrvikFormat());
       EXPECT_EQ(CourseOfItem(item), expected);
       // The second time from what was kept.
       EXPECT_EQ(CourseOfItem(item), expected);
@@ -173,8 +174,12 @@ TEST_F(CourseSearchTest, LeastMissingCountsControlsNeverPunchedAndThoseBeyondThe
     int least;
   };
   const std::vector<LeastCase> cases = {
-      {{31, 32, 33, 34}, 0}, {{34, 33, 132, 31}, 0}, {{31, 31, 31, 31, 31}, 3},
-      {{31, 32}, 2},         {{}, 4},                {{50, 51, 52, 53, 54, 55}, 4},
+      {{31, 32, 33, 34}, 0},
+      {{34, 33, 132, 31}, 0},
+      {{31, 31, 31, 31, 31}, 3},
+      {{31, 32}, 2},
+      {{}, 4},
+      {{50, 51, 52, 53, 54, 55}, 4},
   };
   for (const LeastCase& c : cases)
     EXPECT_EQ(CardPunchCodes(c.codes).LeastMissing(course->ControlCodes()), c.least);
