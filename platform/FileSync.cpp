@@ -2,12 +2,11 @@
 
 #include <QFile>
 #include <cerrno>
+#include <fcntl.h>
 
 #ifdef Q_OS_WIN
-#include <fcntl.h>
 #include <io.h>
 #else
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
