@@ -12,7 +12,8 @@
 // moment it was due, so a sender that falls behind shows in the figures.
 // With the journal on disk its reference is the disk itself: one record
 // appended to a file in the same folder and synced, a thousand times before
-// the paced run and a thousand after it ("sync_median_ms", "sync_p99_ms").
+// the paced run and a thousand after it ("sync_median_ms", "sync_p99_ms",
+// "sync_max_ms").
 //
 // In the field every node is a computer of its own; here every node runs in
 // a thread of its own with its own event loop, and the machine's cores are
@@ -354,6 +355,8 @@ void BM_RelayPacedFromLeaves(benchmark::State& state) {
     syncMs.insert(syncMs.end(), after.begin(), after.end());
     state.counters["sync_median_ms"] = Percentile(syncMs, 0.5);
     state.counters["sync_p99_ms"] = Percentile(syncMs, 0.99);
+    // One stall of the disk holds every record that arrives meanwhile.
+    state.counters["sync_max_ms"] = Percentile(syncMs, 1.0);
   }
 }
 
