@@ -2,7 +2,9 @@
 // event of 100 courses: the course matrix checks the card against every
 // course. The view fills itself again after every refresh of the event's
 // data, so a fill must stay under 100 ms ("ms_per_fill" against
-// "target_ms"), drawn on a shown window.
+// "target_ms"), drawn on a shown window; beside a plain reference measured in
+// the same run, the card checked once against every course ("reference_ms",
+// "ratio").
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -10,11 +12,13 @@
 
 #include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
+#include "bench/RatioReport.h"
 #include "bench/ShownWindow.h"
 #include "client/base/clsSICardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsLapData.h"
+#include "client/entities/clsSIChecker.h"
 #include "controls/cardviews/ctlCardView.h"
 #include "controls/shell/ViewGrid.h"
 #include "tests/client/entities/CourseCheckTestSupport.h"
@@ -43,6 +47,21 @@ std::shared_ptr<OrvikClient2::clsSICardData> LongCard() {
   return SICard(card);
 }
 
+// The reference: the card checked once against every course, as the course
+// matrix must at least do.
+double PlainChecksMs(const std::shared_ptr<OrvikClient2::clsSICardData>& card) {
+  const auto courses =
+      Node().ClientSystem().DataSystemObject()->MainDataObject()->CourseDataTable();
+  QElapsedTimer timer;
+  timer.start();
+  int missing = 0;
+  for (int k = 1; k <= courses->Count(); ++k)
+    missing += OrvikClient2::clsSIChecker().Check(card, nullptr, courses->Item(k), nullptr, false,
+                                                  false, false);
+  benchmark::DoNotOptimize(missing);
+  return BenchSupport::Ms(timer);
+}
+
 void BM_FillCardView(benchmark::State& state) {
   if (!Node().Connected()) {
     state.SkipWithError("the large event did not open");
@@ -63,7 +82,7 @@ void BM_FillCardView(benchmark::State& state) {
   }
   state.counters["courses"] = view.CardGrid()->columnCount() - 3;
   state.counters["punch_rows"] = view.CardGrid()->rowCount() - 1;
-  state.counters["ms_per_fill"] = fillNs / 1e6 / static_cast<double>(state.iterations());
+  BenchSupport::ReportRatio(state, "ms_per_fill", fillNs / 1e6, PlainChecksMs(LongCard()));
   state.counters["target_ms"] = kTargetMs;
 }
 BENCHMARK(BM_FillCardView)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,10 @@
 // The burst sends 10,000 changes as fast as the leaves can; the paced run
 // sends 5,000 a second from random leaves for 10 s, each counted from the
 // moment it was due, so a sender that falls behind shows in the figures.
+// With the journal on disk its reference is the disk itself: one record
+// appended to a file in the same folder and synced, a thousand times before
+// the paced run and a thousand after it ("sync_median_ms", "sync_p99_ms",
+// "sync_max_ms").
 //
 // In the field every node is a computer of its own; here every node runs in
 // a thread of its own with its own event loop, and the machine's cores are
@@ -18,7 +22,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -33,6 +39,7 @@
 #include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/frmWinsock.h"
+#include "platform/FileSync.h"
 #include "platform/ScriptedPrompt.h"
 
 namespace {
@@ -172,6 +179,8 @@ class RelayTree {
     return tree;
   }
 
+  QString JournalFolder() const { return journalFolder_.path(); }
+
   // A leaf makes change `id`, in its own thread.
   void SendFromLeaf(int leaf, int id) {
     NodeThread& sender = *leaves[leaf];
@@ -281,14 +290,38 @@ BENCHMARK(BM_RelayFromLeaves)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Appends a journal record to a file of `folder` and syncs it, `count`
+// times; the milliseconds each sync took.
+std::vector<double> SyncAloneMs(const QString& folder, int count) {
+  QFile file(QDir(folder).filePath(QStringLiteral("SyncAlone.dat")));
+  std::vector<double> ms;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return ms;
+  const QString line = Record(0) + QStringLiteral("\r\n");
+  const QByteArray bytes(reinterpret_cast<const char*>(line.utf16()), line.size() * 2);
+  QElapsedTimer timer;
+  for (int k = 0; k < count; ++k) {
+    file.write(bytes);
+    file.flush();
+    timer.start();
+    Platform::SyncFileData(file);
+    ms.push_back(timer.nsecsElapsed() / 1e6);
+  }
+  file.remove();
+  return ms;
+}
+
 constexpr int kPacedRate = 5000;
 constexpr int kPacedSeconds = 10;
 
 void BM_RelayPacedFromLeaves(benchmark::State& state) {
   Platform::ScriptedPrompt prompt;
   Platform::ScopedPrompt scopedPrompt(prompt);
-  const auto tree = RelayTree::Build(state.range(0) == 1);
+  const bool journalOnDisk = state.range(0) == 1;
+  const auto tree = RelayTree::Build(journalOnDisk);
   if (!tree) return state.SkipWithError("a node could not join");
+  constexpr int kSyncsAlone = 1000;
+  std::vector<double> syncMs;
+  if (journalOnDisk) syncMs = SyncAloneMs(tree->JournalFolder(), kSyncsAlone);
   constexpr int kTotal = kPacedRate * kPacedSeconds;
   constexpr qint64 kGapNs = 1000000000LL / kPacedRate;
   ArrivalClock arrivals(*tree, kTotal);
@@ -317,6 +350,14 @@ void BM_RelayPacedFromLeaves(benchmark::State& state) {
     seconds += arrivals.Now() / 1e9;
   }
   arrivals.Report(state, seconds);
+  if (journalOnDisk) {
+    const std::vector<double> after = SyncAloneMs(tree->JournalFolder(), kSyncsAlone);
+    syncMs.insert(syncMs.end(), after.begin(), after.end());
+    state.counters["sync_median_ms"] = Percentile(syncMs, 0.5);
+    state.counters["sync_p99_ms"] = Percentile(syncMs, 0.99);
+    // One stall of the disk holds every record that arrives meanwhile.
+    state.counters["sync_max_ms"] = Percentile(syncMs, 1.0);
+  }
 }
 
 BENCHMARK(BM_RelayPacedFromLeaves)

@@ -3,9 +3,9 @@
 // switching its four orders, a typed and a wildcard filter, scrolling to the
 // end; and filling the totals view for the largest class (the whole
 // standing worked out afresh). Targets: opening and each order switch under
-// 300 ms, each filter under 150 ms, the totals fill under 1.5 s. Opening and
-// the totals fill read the series afresh; "parse_ms" is that reading alone
-// and "own_ms" the rest.
+// 300 ms, each filter under 150 ms, the totals fill under 1.5 s. The series
+// is parsed at the first reading after its load; "parse_ms", the in-run
+// reference beside opening and the totals fill, is one such parse.
 #include <benchmark/benchmark.h>
 
 #include "bench/QtBenchmarkMain.h"
@@ -115,12 +115,16 @@ double Milliseconds(Action action) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-// The reference the windows cannot go below: one reading of the series as
-// the multi-day data hands it out (the whole document parsed afresh).
+// One parse of the whole series document the multi-day data holds.
 double ParseMs() {
   const auto* multiDay = dynamic_cast<const clsMultiDayData*>(
       Node().ClientSystem().DataSystemObject()->DataObject(DataObjectRole::MultiDay));
-  return multiDay ? Milliseconds([&] { benchmark::DoNotOptimize(multiDay->ParsedData()); }) : 0.0;
+  if (!multiDay) return 0.0;
+  return Milliseconds([&] {
+    clsMultiDayParsed parsed;
+    parsed.DataSet(multiDay->TempFilePath());
+    benchmark::DoNotOptimize(parsed.EntryDataTable().Count());
+  });
 }
 
 void Report(benchmark::State& state, double totalMs, double targetMs, bool parses = false) {
@@ -131,7 +135,6 @@ void Report(benchmark::State& state, double totalMs, double targetMs, bool parse
   if (!parses) return;
   const double parse = ParseMs();
   state.counters["parse_ms"] = parse;
-  state.counters["own_ms"] = perRun - parse;
 }
 
 void PressEnter(QWidget* box) {
@@ -144,10 +147,13 @@ void BM_OpenEntryList(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) {
     OrvikClientCtrl2::frmMultiDayEntryList list;
-    total += Milliseconds([&] {
+    const double ms = Milliseconds([&] {
       list.DataSet(&Node().ClientSystem());
       BenchSupport::ShowExposed(list);
     });
+    // The first opening after the load holds its parse.
+    if (total == 0) state.counters["first_ms"] = ms;
+    total += ms;
     state.counters["lines"] = static_cast<double>(list.ShownEntries().size());
   }
   Report(state, total, 300, true);

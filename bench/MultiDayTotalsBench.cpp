@@ -1,7 +1,9 @@
 // Totals and ranks of a five-stage series of 20,000 entries in 100 classes:
-// from scratch, and kept up to date after one changed stage result. The
-// "ratio" counter of the second is its time divided by a ranking from
-// scratch measured in the same run.
+// from scratch (target 200 ms; "walk_ms", measured in the same run, is one
+// pass reading every stage result's time, which no totals can go below), and
+// kept up to date after one changed stage result. The "ratio" counter of the
+// second is its time divided by a ranking from scratch measured in the same
+// run.
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -101,8 +103,19 @@ double Seconds(Action action) {
 
 void BM_MultiDayTotalsFromScratch(benchmark::State& state) {
   Series series(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(series.Rank());
+  double rankSeconds = 0.0;
+  for (auto _ : state) rankSeconds += Seconds([&] { benchmark::DoNotOptimize(series.Rank()); });
+  const double walkSeconds = Seconds([&] {
+    int64_t sum = 0;
+    for (const auto& entry : series.entries)
+      for (const auto& result : entry->EventResultTable()) sum += result->ResultMilliSec().value_or(0);
+    benchmark::DoNotOptimize(sum);
+  });
+  const double perRank = rankSeconds / static_cast<double>(state.iterations());
   state.counters["entries"] = kEntries;
+  state.counters["ms"] = 1000.0 * perRank;
+  state.counters["target_ms"] = 200;
+  state.counters["walk_ms"] = 1000.0 * walkSeconds;
 }
 BENCHMARK(BM_MultiDayTotalsFromScratch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

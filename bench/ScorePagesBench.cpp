@@ -1,7 +1,8 @@
 // The score panel of the event manager on a large event: 300 classes, each a
 // score class with points for all of 100 score controls.
 // - filling the score class page and the control points grid: target under
-//   200 ms each ("ms" against "target_ms");
+//   200 ms each ("ms" against "target_ms"); the grid beside a plain
+//   reference, every cell's text formatted ("reference_ms", "ratio");
 // - exporting ScorePoint.csv, and importing it (every class's point table
 //   replaced): the import's target is under 500 ms.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
+#include "bench/RatioReport.h"
 #include "client/data/clsManagerClass.h"
 #include "controls/shell/ViewGrid.h"
 #include "eventmanager/classes/ctlSingleEventScCls.h"
@@ -83,7 +85,28 @@ void FillPage(benchmark::State& state) {
 void BM_ScoreClassPageFill(benchmark::State& state) { FillPage<OrvikEventManager2::ctlSingleEventScCls>(state); }
 BENCHMARK(BM_ScoreClassPageFill)->Unit(benchmark::kMillisecond);
 
-void BM_ScorePointGridFill(benchmark::State& state) { FillPage<OrvikEventManager2::ctlSingleEventScPoint>(state); }
+// The reference: the text of every cell of the points grid formatted, as any
+// fill of it must at least do.
+double PlainPointTextsMs() {
+  QElapsedTimer timer;
+  timer.start();
+  QList<QStringList> columns;
+  for (const auto& record : Document().ClassTable()) {
+    const auto* score = Document().ScoreClassData(record->ClassName(), false);
+    QStringList texts{record->ClassName()};
+    for (const QString& code : Document().ScoreControlNameTable())
+      texts << OrvikEventManager2::basScorePointFile::PointCellText(score, code);
+    columns << texts;
+  }
+  benchmark::DoNotOptimize(columns);
+  return BenchSupport::Ms(timer);
+}
+
+void BM_ScorePointGridFill(benchmark::State& state) {
+  FillPage<OrvikEventManager2::ctlSingleEventScPoint>(state);
+  BenchSupport::ReportRatio(state, "ms", state.counters["ms"] * static_cast<double>(state.iterations()),
+                            PlainPointTextsMs());
+}
 BENCHMARK(BM_ScorePointGridFill)->Unit(benchmark::kMillisecond);
 
 QString PointFilePath() {

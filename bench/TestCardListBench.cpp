@@ -3,7 +3,10 @@
 // table, as when a card is read. Target: under 300 ms a fill
 // ("ms_per_fill" against "target_ms"), drawn on a shown window. The
 // "_after_data_change" run fills after a refresh of the event's data, when
-// every listed card is checked again against the event's 100 courses.
+// every listed card is checked again against the event's 100 courses. Each
+// is set beside a plain reference measured in the same run, every card read
+// from its text and checked once, against the course it ran
+// ("reference_ms", "ratio").
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -13,15 +16,17 @@
 
 #include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
+#include "bench/RatioReport.h"
 #include "bench/ShownWindow.h"
 #include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/entities/clsEmitChecker.h"
 #include "client/journal/clsChangesData.h"
 #include "controls/cardviews/ctlTestCardView.h"
 #include "controls/cardviews/frmTestCardList.h"
-#include "controls/shell/ViewGrid.h"
+#include "controls/shell/ModelGrid.h"
 #include "tests/client/entities/CourseCheckTestSupport.h"
 
 namespace {
@@ -46,18 +51,26 @@ int TestCardCount() {
   return table ? table->Count() : 0;
 }
 
-// Emit cards that ran course C<n>'s twelve controls, a punch every two
-// minutes, read a second apart; sent once as one batch. True once listed.
+int CourseOfCard(int k) { return k % LargeEvent::kCourses + 1; }
+
+// Emit card k ran course C<n>'s twelve controls, a punch every two minutes;
+// the cards are read a second apart.
+EmitCardOutline TestCard(int k) {
+  const int course = CourseOfCard(k);
+  EmitCardOutline outline;
+  outline.number = 100000 + k;
+  for (int c = 1; c <= LargeEvent::kControls; ++c)
+    outline.punches.push_back(Punch{31 + (course + c) % 60, Hms(0, 2 * c, 0)});
+  outline.readTime = Hms(10, 0, 0) + k * Hms(0, 0, 1);
+  return outline;
+}
+
+// Every card sent once as one batch. True once listed.
 bool ReadTestCards() {
   OrvikClient2::clsChangesData& journal =
       *Node().ClientSystem().DataSystemObject()->ChangesDataObject();
   for (int k = 0; k < kTestCards; ++k) {
-    const int course = k % LargeEvent::kCourses + 1;
-    EmitCardOutline outline;
-    outline.number = 100000 + k;
-    for (int c = 1; c <= LargeEvent::kControls; ++c)
-      outline.punches.push_back(Punch{31 + (course + c) % 60, Hms(0, 2 * c, 0)});
-    outline.readTime = Hms(10, 0, 0) + k * Hms(0, 0, 1);
+    const EmitCardOutline outline = TestCard(k);
     OrvikClient2::clsPhysicalCardData card;
     card.SetEmitCardData(EmitCard(outline));
     journal.AddGotTestCard(card.ObjectId(), card.CardNumber(), card.CardType(), card.OrvikFormat());
@@ -69,6 +82,26 @@ bool ReadTestCards() {
   return TestCardCount() == kTestCards;
 }
 
+// The reference: every card read from its text and checked once, against
+// the course it ran, as any list of checked cards must at least do.
+double PlainChecksMs() {
+  const auto courses =
+      Node().ClientSystem().DataSystemObject()->MainDataObject()->CourseDataTable();
+  std::vector<QString> texts;
+  for (int k = 0; k < kTestCards; ++k) texts.push_back(EmitCardText(TestCard(k)));
+  QElapsedTimer timer;
+  timer.start();
+  int missing = 0;
+  for (int k = 0; k < kTestCards; ++k) {
+    auto card = std::make_shared<OrvikClient2::clsEmitCardData>();
+    card->setOrvikFormat(texts[k]);
+    missing += OrvikClient2::clsEmitChecker().Check(card, nullptr, courses->Item(CourseOfCard(k)),
+                                                    false, false);
+  }
+  benchmark::DoNotOptimize(missing);
+  return BenchSupport::Ms(timer);
+}
+
 void FillTestCardList(benchmark::State& state, bool afterDataChange) {
   static const bool read = Node().Connected() && ReadTestCards();
   if (!read) {
@@ -78,7 +111,7 @@ void FillTestCardList(benchmark::State& state, bool afterDataChange) {
   auto window = std::make_unique<OrvikClientCtrl2::frmTestCardList>();
   window->DataSet(&Node().ClientSystem());
   BenchSupport::ShowExposed(*window);
-  OrvikClientCtrl2::ViewGrid& grid = *window->View()->Grid();
+  OrvikClientCtrl2::ModelGrid& grid = *window->View()->Grid();
   OrvikClient2::clsMainData& mainData = *Node().ClientSystem().DataSystemObject()->MainDataObject();
   qint64 fillNs = 0;
   for (auto _ : state) {
@@ -89,8 +122,8 @@ void FillTestCardList(benchmark::State& state, bool afterDataChange) {
     grid.viewport()->repaint();
     fillNs += timer.nsecsElapsed();
   }
-  state.counters["rows"] = grid.rowCount() - 1;
-  state.counters["ms_per_fill"] = fillNs / 1e6 / static_cast<double>(state.iterations());
+  state.counters["rows"] = grid.model()->rowCount() - 1;
+  BenchSupport::ReportRatio(state, "ms_per_fill", fillNs / 1e6, PlainChecksMs());
   state.counters["target_ms"] = kTargetMs;
 }
 

@@ -29,7 +29,7 @@ class NoSetupWindows : public OrvikClient2::ClientSystemWindows {
  public:
   NoSetupWindows() { SetCurrent(this); }
   ~NoSetupWindows() override { SetCurrent(nullptr); }
-  void ShowSetupWindow(QWidget*, OrvikClient2::clsClientSystem&, const QString&) override {}
+  void ShowSetupWindow(QWidget*, const QString&) override {}
 };
 
 void BM_CollectAndExport(benchmark::State& state) {

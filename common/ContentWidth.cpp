@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <cmath>
 #include <array>
+#include <optional>
 
 #include "common/FlowDown.h"
 #include "common/frmTwips.h"
@@ -336,7 +337,21 @@ int ContentWidth::CellWidth(const QTableView& view, const QModelIndex& index) {
   return view.sizeHintForIndex(index).width() + CellRoom(view);
 }
 
+ContentWidth::GrowthHold::GrowthHold(QTableView* view) : fit_(Of(view)) {
+  ++fit_->holds_;
+}
+
+ContentWidth::GrowthHold::~GrowthHold() {
+  if (--fit_->holds_ == 0) fit_->GrowHeldColumns();
+}
+
 void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
+  if (holds_ > 0) {
+    heldFit_ =
+        heldFit_ ? std::pair{qMin(heldFit_->first, firstColumn), qMax(heldFit_->second, lastColumn)}
+                 : std::pair{firstColumn, lastColumn};
+    return;
+  }
   const int rows = view_->model()->rowCount(view_->rootIndex());
   const QHeaderView* header = view_->horizontalHeader();
   CellWidths measured(*view_);
@@ -351,11 +366,41 @@ void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
 
 // Changed texts only widen: a column narrows again when rows go or the font changes.
 void ContentWidth::GrowColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-  if (topLeft.parent() != view_->rootIndex()) return;
+  if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent() != view_->rootIndex())
+    return;
+  if (holds_ > 0) {
+    if (heldRows_.size() <= bottomRight.column())
+      heldRows_.resize(bottomRight.column() + 1, {-1, -1});
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+      auto& [first, last] = heldRows_[column];
+      first = first < 0 ? topLeft.row() : qMin(first, topLeft.row());
+      last = qMax(last, bottomRight.row());
+    }
+    return;
+  }
   for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
     if (Minimum(column) < 0) continue;
     CellWidths measured(*view_);
     const int width = TextWidth(column, topLeft.row(), bottomRight.row(), measured);
+    if (width > view_->columnWidth(column)) view_->setColumnWidth(column, width);
+  }
+}
+
+// Once the hold ends: the columns to fit are fitted to all their texts, the
+// others grow to the rows written, all measured with one cache.
+void ContentWidth::GrowHeldColumns() {
+  const QList<std::pair<int, int>> held = std::exchange(heldRows_, {});
+  const std::optional<std::pair<int, int>> fit = std::exchange(heldFit_, std::nullopt);
+  if (view_ == nullptr) return;
+  if (fit) FitColumns(fit->first, fit->second);
+  const int rows = view_->model()->rowCount(view_->rootIndex());
+  const int columns = view_->model()->columnCount(view_->rootIndex());
+  CellWidths measured(*view_);
+  for (int column = 0; column < qMin(columns, static_cast<int>(held.size())); ++column) {
+    const auto [first, last] = held[column];
+    const bool fitted = fit && column >= fit->first && column <= fit->second;
+    if (fitted || first < 0 || first >= rows || Minimum(column) < 0) continue;
+    const int width = TextWidth(column, first, qMin(last, rows - 1), measured);
     if (width > view_->columnWidth(column)) view_->setColumnWidth(column, width);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QObject>
+#include <optional>
+#include <utility>
 
 class QModelIndex;
 class QTableView;
@@ -36,6 +38,21 @@ class ContentWidth : public QObject {
   // of it, its grid line and the fractions of a pixel the text is drawn at.
   static int CellWidth(const QTableView& view, const QModelIndex& index);
 
+  // While one lives, the view's columns are fitted only when it ends, once,
+  // with one measure of each text: to the widths the texts written one by
+  // one would have given (a text written over again counts as it stands at
+  // the end). Holds may nest.
+  class GrowthHold {
+   public:
+    explicit GrowthHold(QTableView* view);
+    ~GrowthHold();
+    GrowthHold(const GrowthHold&) = delete;
+    GrowthHold& operator=(const GrowthHold&) = delete;
+
+   private:
+    ContentWidth* fit_;
+  };
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,6 +67,7 @@ class ContentWidth : public QObject {
   int TextWidth(int column, int firstRow, int lastRow, CellWidths& measured) const;
   void FitColumns(int firstColumn, int lastColumn);
   void GrowColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+  void GrowHeldColumns();
   void FitControl();
 
   QWidget* owner_;
@@ -62,6 +80,11 @@ class ContentWidth : public QObject {
   // the window gave it since, its minimum from then on.
   int fittedWidth_ = -1;
   bool fillWithLast_ = false;
+  int holds_ = 0;
+  // While held: by column, the first and last rows written, (-1, -1) for
+  // none; and the columns to fit to all their texts at the end.
+  QList<std::pair<int, int>> heldRows_;
+  std::optional<std::pair<int, int>> heldFit_;
 };
 
 }  // namespace Common

@@ -30,9 +30,13 @@ void TextFileWriter::WriteUnicodeLine(const QString& text) {
   Write(encoder(text + QStringLiteral("\r\n")));
 }
 
+QByteArray TextFileWriter::AnsiLineBytes(const QString& text, int lcid) {
+  return Platform::CodePage::Encode(text + QStringLiteral("\r\n"),
+                                    Platform::CodePage::CodePageForLcid(lcid));
+}
+
 void TextFileWriter::WriteAnsiLine(const QString& text, int lcid) {
-  Write(Platform::CodePage::Encode(text + QStringLiteral("\r\n"),
-                                   Platform::CodePage::CodePageForLcid(lcid)));
+  Write(AnsiLineBytes(text, lcid));
 }
 
 void TextFileWriter::WriteAnsiLines(const QStringList& lines, int lcid) {

@@ -29,6 +29,8 @@ class TextFileWriter {
   // Nothing: in the code page of `lcid` when the page holds every character,
   // otherwise in UTF-8 behind its byte-order mark, never with "?" for a name.
   void WriteAnsiLines(const QStringList& lines, int lcid);
+  // The bytes WriteAnsiLine writes.
+  static QByteArray AnsiLineBytes(const QString& text, int lcid);
   // Bytes as they are (a document already encoded).
   void WriteBytes(const QByteArray& bytes);
   void Commit();

@@ -1,7 +1,8 @@
 #include "platform/FileSync.h"
 
-#include <QFileDevice>
+#include <QFile>
 #include <cerrno>
+#include <fcntl.h>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -24,12 +25,12 @@ bool SyncHandle(int handle) {
 #endif
 }
 
-int DuplicateHandle(int handle) {
-  if (handle < 0) return -1;
+int OpenForSync(const QFileDevice& file) {
+  if (file.handle() < 0 || file.fileName().isEmpty()) return -1;
 #if defined(Q_OS_WIN)
-  return _dup(handle);
+  return _wopen(reinterpret_cast<const wchar_t*>(file.fileName().utf16()), _O_WRONLY | _O_BINARY);
 #else
-  return ::dup(handle);
+  return ::open(QFile::encodeName(file.fileName()).constData(), O_WRONLY | O_CLOEXEC);
 #endif
 }
 
@@ -39,7 +40,7 @@ bool SyncFileData(QFileDevice& file) {
   return SyncHandle(file.handle());
 }
 
-FileSyncJob::FileSyncJob(QFileDevice& file) : handle_(DuplicateHandle(file.handle())) {}
+FileSyncJob::FileSyncJob(const QFileDevice& file) : handle_(OpenForSync(file)) {}
 
 FileSyncJob::~FileSyncJob() {
   if (handle_ < 0) return;

@@ -12,12 +12,14 @@ namespace Platform {
 bool SyncFileData(QFileDevice& file);
 
 // A sync of an open file that may run on another thread while this one goes
-// on writing to the file: it holds the file by a handle of its own, so the
-// file may even be closed meanwhile. It makes durable what was written (and
-// flushed) before it runs.
+// on writing to the file: it opens the file anew when made, so the file may
+// even be closed meanwhile. It makes durable what was written (and flushed)
+// before it was made. Its own opening also makes it report a failure to
+// write back any of that, even when other syncs of the same file run at the
+// same time: a handle shared with them would tell only one of them.
 class FileSyncJob {
  public:
-  explicit FileSyncJob(QFileDevice& file);
+  explicit FileSyncJob(const QFileDevice& file);
   ~FileSyncJob();
   FileSyncJob(FileSyncJob&& other) noexcept;
   FileSyncJob& operator=(FileSyncJob&&) = delete;

@@ -152,6 +152,15 @@ QString XmlNode::Attribute(const QString& name, const QString& defaultValue) con
   return Attribute(name).value_or(defaultValue);
 }
 
+QStringList XmlNode::AttributeNames() const {
+  QStringList names;
+  if (IsElement())
+    for (const xmlAttr* attribute = node_->properties; attribute != nullptr;
+         attribute = attribute->next)
+      names << FromXml(attribute->name);
+  return names;
+}
+
 QString XmlNode::Text() const {
   if (!node_) return QString();
   if (IsText()) return FromXml(node_->content);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,8 @@ class XmlNode {
   // nullopt when the element has no attribute of that name (an empty one is "").
   std::optional<QString> Attribute(const QString& name) const;
   QString Attribute(const QString& name, const QString& defaultValue) const;
+  // The names of the element's attributes in document order.
+  QStringList AttributeNames() const;
   // The text of every text below the node, in document order. Entity
   // references are never expanded: they stay as written ("&name;").
   QString Text() const;

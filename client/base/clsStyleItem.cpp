@@ -1,5 +1,6 @@
 #include "client/base/clsStyleItem.h"
 
+#include "client/base/StyleDefinitionFile.h"
 #include "common/CbasGeneralFiles.h"
 #include "platform/XmlDocument.h"
 
@@ -8,7 +9,7 @@ namespace OrvikClient2 {
 std::shared_ptr<Platform::XmlDocument> clsStyleItem::GetDomDocument() const {
   const bool overridden =
       DefaultFolderStyle && Common::CbasGeneral::FileExists(FileNameInStyleFolder);
-  return Platform::XmlDocument::LoadFile(Common::CbasGeneral::ToPlatformSeparators(
+  return StyleDefinitionFile::Load(Common::CbasGeneral::ToPlatformSeparators(
       overridden ? FileNameInStyleFolder : DefinitionFileName));
 }
 

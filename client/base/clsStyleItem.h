@@ -36,7 +36,10 @@ class clsStyleItem {
   // For a delivered style: where a user's file of the same name overrides it.
   QString FileNameInStyleFolder;
   float TargetOrvikVersion = 0;
+  // The style's key in the table; `NameShown` the name the lists show, in
+  // the program's language where the definition names a text for it.
   QString StyleName;
+  QString NameShown;
   QString Author;
   float Version = 0;
   // "STYLE_" + TargetType + "_" + MethodType + "_" + StyleType + "_" + StyleName.
@@ -96,6 +99,8 @@ class clsStyleItem {
   // A copy to apply on its own: the selection lists stay shared, the options
   // are copied, and no pending print book goes with it.
   std::shared_ptr<clsStyleItem> Clone() const;
+  // The name the windows show: `NameShown`, else `StyleName`.
+  QString ShownName() const { return NameShown.isEmpty() ? StyleName : NameShown; }
   // The additional data names exactly that name.
   bool IsAdditionalDataRequested(const QString& aAdditionalDataName) const;
 };

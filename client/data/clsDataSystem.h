@@ -10,6 +10,7 @@
 
 #include "client/data/MainChangesReplay.h"
 #include "client/data/clsOldVersionData.h"
+#include "client/entities/CourseSearch.h"
 #include "client/entities/DataSystemLinks.h"
 #include "client/entities/RunnerSearch.h"
 
@@ -117,6 +118,9 @@ class clsDataSystem : public QObject {
   std::map<DataObjectRole, std::unique_ptr<DataObjectLink>> dataObjects_;
   std::unique_ptr<clsChangesData> changesData_;
   const CardItemSource* cards_ = nullptr;
+  // The course each card read fits best, for the laps built here; the laps
+  // ask for it only on this thread.
+  mutable CourseChoiceMemo courseChoices_;
   bool debugMode_ = false;
   bool initWindowWanted_ = false;
 };

@@ -15,11 +15,12 @@ namespace {
 // The event as the lap data looks it up, for the length of one build.
 class MainDataLapSource : public LapDataSource {
  public:
-  MainDataLapSource(const clsMainData& main, const clsEventData* event,
-                    const CardItemSource* cards)
+  MainDataLapSource(const clsMainData& main, const clsEventData* event, const CardItemSource* cards,
+                    CourseChoiceMemo* courseChoices)
       : main_(main),
         event_(event),
         cards_(cards),
+        courseChoices_(courseChoices),
         runners_(main.RunnerDataTable()),
         courses_(main.CourseDataTable()) {}
 
@@ -46,11 +47,13 @@ class MainDataLapSource : public LapDataSource {
     const clsCardItem* item = cards_ ? cards_->CardItem(cardId) : nullptr;
     return item ? std::make_shared<clsCardItem>(*item) : nullptr;
   }
+  CourseChoiceMemo* CourseChoices() const override { return courseChoices_; }
 
  private:
   const clsMainData& main_;
   const clsEventData* event_;
   const CardItemSource* cards_;
+  CourseChoiceMemo* courseChoices_;
   std::shared_ptr<const clsMainData::RunnerTable> runners_;
   std::shared_ptr<const clsMainData::Table<std::shared_ptr<clsCourseData>>> courses_;
 };
@@ -69,7 +72,7 @@ std::unique_ptr<clsLapData> NewLapData(const LapDataSource& source, Build&& buil
 std::unique_ptr<clsLapData> clsDataSystem::LapData(const QString& objectId,
                                                    bool ignoreManualLap) const {
   if (!mainData_) return nullptr;
-  const MainDataLapSource source(*mainData_, eventData_.get(), cards_);
+  const MainDataLapSource source(*mainData_, eventData_.get(), cards_, &courseChoices_);
   if (objectId.startsWith(QLatin1String("RUNNER_"))) {
     auto runner = source.RunnerData(objectId);
     if (!runner) return nullptr;
@@ -88,7 +91,7 @@ std::unique_ptr<clsLapData> clsDataSystem::LapData(const QString& objectId,
 std::unique_ptr<clsLapData> clsDataSystem::LapDataByCardItem(std::shared_ptr<clsCardItem> cardItem,
                                                              bool useCardUser) const {
   if (!mainData_ || !cardItem) return nullptr;
-  const MainDataLapSource source(*mainData_, eventData_.get(), cards_);
+  const MainDataLapSource source(*mainData_, eventData_.get(), cards_, &courseChoices_);
   return NewLapData(source, [&](clsLapData& laps) {
     laps.SetCardItem(std::move(cardItem), useCardUser);
   });
@@ -97,14 +100,14 @@ std::unique_ptr<clsLapData> clsDataSystem::LapDataByCardItem(std::shared_ptr<cls
 std::unique_ptr<clsLapData> clsDataSystem::LapDataByEmitCard(
     std::shared_ptr<clsEmitCardData> emitCard) const {
   if (!mainData_) return nullptr;
-  const MainDataLapSource source(*mainData_, eventData_.get(), cards_);
+  const MainDataLapSource source(*mainData_, eventData_.get(), cards_, &courseChoices_);
   return NewLapData(source, [&](clsLapData& laps) { laps.SetEmitCardData(std::move(emitCard)); });
 }
 
 std::unique_ptr<clsLapData> clsDataSystem::LapDataBySICard(
     std::shared_ptr<clsSICardData> siCard) const {
   if (!mainData_) return nullptr;
-  const MainDataLapSource source(*mainData_, eventData_.get(), cards_);
+  const MainDataLapSource source(*mainData_, eventData_.get(), cards_, &courseChoices_);
   return NewLapData(source, [&](clsLapData& laps) { laps.SetSICardData(std::move(siCard)); });
 }
 
@@ -112,7 +115,7 @@ std::unique_ptr<clsLapData> clsDataSystem::LapDataByPhysicalCard(
     const clsPhysicalCardData& card, std::shared_ptr<const clsCourseData> course,
     double startTime, double finishTime, double recordTime) const {
   if (!mainData_) return nullptr;
-  const MainDataLapSource source(*mainData_, eventData_.get(), cards_);
+  const MainDataLapSource source(*mainData_, eventData_.get(), cards_, &courseChoices_);
   return NewLapData(source, [&](clsLapData& laps) {
     laps.SetPhysicalCardData(card, std::move(course), startTime, finishTime, recordTime);
   });
@@ -120,7 +123,7 @@ std::unique_ptr<clsLapData> clsDataSystem::LapDataByPhysicalCard(
 
 std::unique_ptr<clsLapRankData> clsDataSystem::LapRankData(const QString& objectId) const {
   if (!mainData_) return nullptr;
-  const MainDataLapSource source(*mainData_, eventData_.get(), cards_);
+  const MainDataLapSource source(*mainData_, eventData_.get(), cards_, &courseChoices_);
   auto ranks = std::make_unique<clsLapRankData>();
   ranks->SetDataSystemObject(&source);
   if (objectId.startsWith(QLatin1String("CLASS_"))) {

@@ -12,69 +12,51 @@ namespace {
 // course longer than that raises the bound with it.
 constexpr int kClassicBound = 199;
 
-// A path is a chain of matches ending in its last one; states share the
-// beginnings of their paths. A node no state's path passes through any more
-// is used again, so a card of any length holds no more nodes than the
-// states' paths together.
-class PathNodes {
- public:
-  struct Node {
-    int controlIndex;
-    int punchIndex;
-    int previous;  // -1 ends the chain
-    int holders;   // states and later nodes on this node
-  };
-
-  // A new node after `previous` (-1: the empty path), held once.
-  int Add(int controlIndex, int punchIndex, int previous) {
-    if (previous >= 0) ++nodes_[previous].holders;
-    const Node node{controlIndex, punchIndex, previous, 1};
-    if (free_.empty()) {
-      nodes_.push_back(node);
-      return static_cast<int>(nodes_.size()) - 1;
-    }
-    const int index = free_.back();
-    free_.pop_back();
-    nodes_[index] = node;
-    return index;
-  }
-  // Lets go of one hold on the path; nodes nobody holds any more are freed.
-  void Release(int node) {
-    while (node >= 0 && --nodes_[node].holders == 0) {
-      free_.push_back(node);
-      node = nodes_[node].previous;
-    }
-  }
-  const Node& At(int node) const { return nodes_[node]; }
-
- private:
-  std::vector<Node> nodes_;
-  std::vector<int> free_;
-};
-
-struct State {
-  bool reached = false;
-  int missed = 0;
-  int path = -1;
-};
-
 }  // namespace
 
-CourseAlignment::CourseAlignment(const CourseControlCodes& course,
-                                 const std::vector<int32_t>& codes, int first, int last) {
+// A new node after `previous` (-1: the empty path), held once.
+int CourseAlignment::AddNode(int controlIndex, int punchIndex, int previous) {
+  if (previous >= 0) ++nodes_[previous].holders;
+  const PathNode node{controlIndex, punchIndex, previous, 1};
+  if (freeNodes_.empty()) {
+    nodes_.push_back(node);
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+  const int index = freeNodes_.back();
+  freeNodes_.pop_back();
+  nodes_[index] = node;
+  return index;
+}
+
+// Lets go of one hold on the path; a node no state's path passes through
+// any more is used again, so a card of any length holds no more nodes than
+// the states' paths together.
+void CourseAlignment::Release(int node) {
+  while (node >= 0 && --nodes_[node].holders == 0) {
+    freeNodes_.push_back(node);
+    node = nodes_[node].previous;
+  }
+}
+
+void CourseAlignment::Drop(State& state) {
+  Release(state.path);
+  state = State{};
+}
+
+void CourseAlignment::Align(const CourseControlCodes& course, const std::vector<int32_t>& codes,
+                            int first, int last) {
   const int n = course.ControlCount();
   const int none = std::max(kClassicBound, n + 1);
   last = std::min(last, static_cast<int>(codes.size()) - 1);
 
   // State s: the controls before s are settled and s is the next one to look
   // for; state n + 1: the course is through.
-  std::vector<State> states(n + 2);
-  PathNodes paths;
+  states_.assign(n + 2, State{});
+  nodes_.clear();
+  freeNodes_.clear();
+  matches_.clear();
+  std::vector<State>& states = states_;
   states[1].reached = true;
-  auto drop = [&paths](State& state) {
-    paths.Release(state.path);
-    state = State{};
-  };
   int bestTotal = none;
   int bestState = none;
 
@@ -88,7 +70,7 @@ CourseAlignment::CourseAlignment(const CourseControlCodes& course,
       const int lower = std::max(c, c + (n - s) - (last - i));
       const int upper = c + n - s + 1;
       if (lower >= bestTotal || c >= roundBound || (s > bestState && upper > bestTotal)) {
-        drop(state);
+        Drop(state);
         continue;
       }
       roundBound = c;
@@ -98,15 +80,15 @@ CourseAlignment::CourseAlignment(const CourseControlCodes& course,
       State& next = states[k + 1];
       const int candidateMissed = c + (k - s);
       if (!next.reached || candidateMissed < next.missed) {
-        const int path = paths.Add(k, i, state.path);
-        drop(next);
+        const int path = AddNode(k, i, state.path);
+        Drop(next);
         next = State{true, candidateMissed, path};
         if (c + n - s < bestTotal) {
           bestTotal = c + n - s;
           bestState = k + 1;
         }
       }
-      if (k == s) drop(state);
+      if (k == s) Drop(state);
     }
   }
 
@@ -121,8 +103,8 @@ CourseAlignment::CourseAlignment(const CourseControlCodes& course,
     }
   }
   missing_ = chosenTotal;
-  for (int node = chosenPath; node >= 0; node = paths.At(node).previous)
-    matches_.push_back(Match{paths.At(node).controlIndex, paths.At(node).punchIndex});
+  for (int node = chosenPath; node >= 0; node = nodes_[node].previous)
+    matches_.push_back(Match{nodes_[node].controlIndex, nodes_[node].punchIndex});
   std::reverse(matches_.begin(), matches_.end());
 }
 

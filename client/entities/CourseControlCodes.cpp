@@ -35,6 +35,11 @@ bool CourseControlCodes::Accepts(int controlIndex, int32_t code) const {
   return std::find(first, last, code) != last;
 }
 
+std::span<const int32_t> CourseControlCodes::CodesOf(int controlIndex) const {
+  return std::span<const int32_t>(codes_).subspan(
+      codeStart_[controlIndex - 1], codeStart_[controlIndex] - codeStart_[controlIndex - 1]);
+}
+
 int CourseControlCodes::FirstAccepting(int32_t code, int fromControl) const {
   const auto found = std::lower_bound(controlsByCode_.begin(), controlsByCode_.end(),
                                       std::make_pair(code, fromControl));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@ class CourseControlCodes {
 
   int ControlCount() const { return controlCount_; }
   bool Accepts(int controlIndex, int32_t code) const;
+  // The codes of control 1..ControlCount().
+  std::span<const int32_t> CodesOf(int controlIndex) const;
   // The first control from `fromControl` to the last that accepts the code;
   // 0 when none does.
   int FirstAccepting(int32_t code, int fromControl) const;

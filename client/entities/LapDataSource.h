@@ -5,6 +5,7 @@
 
 namespace OrvikClient2 {
 
+class CourseChoiceMemo;
 class clsCardItem;
 class clsCourseData;
 class clsRunnerData;
@@ -30,6 +31,9 @@ class LapDataSource {
   virtual int CourseCount() const = 0;
   virtual std::shared_ptr<clsCourseData> CourseAt(int position) const = 0;
   virtual std::shared_ptr<clsCardItem> CardItem(const QString& cardId) const = 0;
+  // Where the course each card fits best is kept between builds; nullptr
+  // where nothing is kept.
+  virtual CourseChoiceMemo* CourseChoices() const { return nullptr; }
 };
 
 }  // namespace OrvikClient2

@@ -42,7 +42,7 @@ int32_t PunchMatch::MatchFreeOrder(const CourseControlCodes& course, int first, 
 int32_t PunchMatch::MatchInOrder(const CourseControlCodes& course, int first, int last,
                                  const std::vector<double>& times,
                                  const std::vector<int32_t>& milliSecs) {
-  const CourseAlignment alignment(course, codes, first, last);
+  alignment.Align(course, codes, first, last);
   for (const CourseAlignment::Match& match : alignment.Matches()) {
     controlTimes[match.ControlIndex] = times[match.PunchIndex];
     controlMilliSecs[match.ControlIndex] = MilliSecAt(milliSecs, match.PunchIndex);

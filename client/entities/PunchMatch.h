@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/base/clsPhysicalCardData.h"
+#include "client/entities/CourseAlignment.h"
 
 namespace OrvikClient2 {
 
@@ -20,6 +21,7 @@ struct PunchMatch {
   std::vector<int32_t> controlIndexes;    // what each punch stands for
   std::vector<double> controlTimes;       // per control; -1 = missing
   std::vector<int32_t> controlMilliSecs;  // per control
+  CourseAlignment alignment;              // its tables kept for the next match
 
   int PunchCount() const { return static_cast<int>(codes.size()) - 1; }
   // Nothing matched yet to a course of `controlCount` controls.

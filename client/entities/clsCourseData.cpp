@@ -1,5 +1,8 @@
 #include "client/entities/clsCourseData.h"
 
+#include <atomic>
+
+#include "client/entities/CourseControlCodes.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -15,10 +18,22 @@ QString MetresToString(int metres, const QString& formatExpression,
   return Platform::Format::Value(metres, formatExpression);
 }
 
+std::atomic<uint64_t> lastCheckRevision{0};
+
 }  // namespace
 
 clsCourseData::clsCourseData() {
   ClearControlSetting();
+}
+
+void clsCourseData::CheckSettingChanged() {
+  checkRevision_ = ++lastCheckRevision;
+  controlCodes_.reset();
+}
+
+const CourseControlCodes& clsCourseData::ControlCodes() const {
+  if (!controlCodes_) controlCodes_ = std::make_shared<const CourseControlCodes>(*this);
+  return *controlCodes_;
 }
 
 void clsCourseData::CheckIndex(int index, int upperBound) {
@@ -62,6 +77,7 @@ void clsCourseData::setGivenFileName(const QString& fileName) {
 void clsCourseData::setControlCount(int count) {
   if (count != 0) CheckIndex(count, kMaxControls);
   controlCount_ = count;
+  CheckSettingChanged();
 }
 
 int clsCourseData::UnitCodeKind(int controlIndex) const {
@@ -73,6 +89,7 @@ void clsCourseData::setUnitCodeKind(int controlIndex, int kinds) {
   CheckIndex(controlIndex, kMaxControls);
   if (kinds != 0) CheckIndex(kinds, kMaxCodeKinds);
   unitCodeKinds_[controlIndex - 1] = kinds;
+  CheckSettingChanged();
 }
 
 int clsCourseData::UnitCode(int controlIndex, int kindIndex) const {
@@ -85,6 +102,7 @@ void clsCourseData::setUnitCode(int controlIndex, int kindIndex, int code) {
   CheckIndex(controlIndex, kMaxControls);
   CheckIndex(kindIndex, kMaxCodeKinds);
   unitCodes_[controlIndex - 1][kindIndex - 1] = code;
+  CheckSettingChanged();
 }
 
 QString clsCourseData::CodesToString(const int* codes, int count, const QString& delimiter,
@@ -112,11 +130,13 @@ int clsCourseData::FinishUnitCode(int kindIndex) const {
 void clsCourseData::setFinishUnitCode(int kindIndex, int code) {
   CheckIndex(kindIndex, kMaxCodeKinds);
   finishUnitCodes_[kindIndex - 1] = code;
+  CheckSettingChanged();
 }
 
 void clsCourseData::setFinishUnitCodeKind(int kinds) {
   if (kinds != 0) CheckIndex(kinds, kMaxCodeKinds);
   finishUnitCodeKind_ = kinds;
+  CheckSettingChanged();
 }
 
 QString clsCourseData::FinishUnitCodeToString() const {
@@ -173,6 +193,17 @@ void clsCourseData::ClearControlSetting() {
   noTimingLegs_.fill(false);
   useLegName_ = false;
   legNames_.fill(QString());
+  CheckSettingChanged();
+}
+
+void clsCourseData::setIsLiftUpStart(bool flag) {
+  isLiftUpStart_ = flag;
+  CheckSettingChanged();
+}
+
+void clsCourseData::setIsFreePoint(bool flag) {
+  isFreePoint_ = flag;
+  CheckSettingChanged();
 }
 
 QString clsCourseData::CourseTypeToAlphabetString() const {

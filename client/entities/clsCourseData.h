@@ -3,11 +3,15 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <memory>
 
 #include "client/entities/clsResultList.h"
 #include "platform/KeyedCollection.h"
 
 namespace OrvikClient2 {
+
+class CourseControlCodes;
 
 // One course: names, length and climb, the codes accepted at each control, the
 // finish unit codes, the legs that are not timed, the leg names, the course
@@ -69,7 +73,7 @@ class clsCourseData {
   QString UnitCodeToString(int controlIndex) const;
 
   bool IsLiftUpStart() const { return isLiftUpStart_; }
-  void setIsLiftUpStart(bool flag) { isLiftUpStart_ = flag; }
+  void setIsLiftUpStart(bool flag);
   // Kind indexes 1..5; others raise SubscriptOutOfRange.
   int FinishUnitCode(int kindIndex) const;
   void setFinishUnitCode(int kindIndex, int code);
@@ -95,8 +99,16 @@ class clsCourseData {
   // Empties the controls, finish codes, no-timing legs and leg names.
   void ClearControlSetting();
 
+  // Renewed by every change that can change a card check against the course
+  // (controls, codes, finish codes, course type, lift-up start); no two
+  // courses of a process ever share one, so equal revisions mean the same
+  // course as it was.
+  uint64_t CheckRevision() const { return checkRevision_; }
+  // The codes the course accepts, built once for each revision.
+  const CourseControlCodes& ControlCodes() const;
+
   bool IsFreePoint() const { return isFreePoint_; }
-  void setIsFreePoint(bool flag) { isFreePoint_ = flag; }
+  void setIsFreePoint(bool flag);
   QString CourseTypeToAlphabetString() const;
   QString CourseTypeToString(const QString& pointOExpression,
                              const QString& freePointOExpression) const;
@@ -115,6 +127,7 @@ class clsCourseData {
 
  private:
   static void CheckIndex(int index, int upperBound);
+  void CheckSettingChanged();
 
   QString courseName_;
   int courseIndex_ = 0;
@@ -138,6 +151,8 @@ class clsCourseData {
   std::array<QString, kMaxLegs> legNames_;
   clsResultList resultList_;
   bool resultListRefreshed_ = false;
+  uint64_t checkRevision_ = 0;
+  mutable std::shared_ptr<const CourseControlCodes> controlCodes_;
   Platform::KeyedCollection<QString> optionValues_;
 };
 

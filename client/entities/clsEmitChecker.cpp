@@ -1,10 +1,13 @@
 #include "client/entities/clsEmitChecker.h"
 
+#include <algorithm>
+
 #include "client/base/OrvikEntityTypes.h"
 #include "client/base/clsEmitCardData.h"
 #include "client/entities/CheckedArrayValue.h"
 #include "client/entities/CourseCheckReport.h"
 #include "client/entities/CourseControlCodes.h"
+#include "client/entities/CourseSearch.h"
 #include "client/entities/clsCourseData.h"
 
 namespace OrvikClient2 {
@@ -47,7 +50,7 @@ int32_t clsEmitChecker::Check(std::shared_ptr<clsEmitCardData> aEmitCardData,
 
   // A card without punches (none is ever decoded) has neither a start
   // record nor a race end: it is checked as a card that punched nothing.
-  const CourseControlCodes codes(*course_);
+  const CourseControlCodes& codes = course_->ControlCodes();
   int last = 0;
   if (punchCount_ > 0) {
     readTime_ = cardTimes_[punchCount_];
@@ -78,6 +81,18 @@ int32_t clsEmitChecker::Check(std::shared_ptr<clsEmitCardData> aEmitCardData,
                                           n > 0 && match_.controlTimes[n] == kNoCardTime, missing,
                                           aUseDnfResult, aIgnoreMissPunch);
   return missing;
+}
+
+// Any course may find the card not started for this race.
+int32_t clsEmitChecker::LeastResult(const CardPunchCodes& card, const clsCourseData& course) {
+  if (!course.IsPunchingFinish() && course.ControlCount() == 0) return kSettingError;
+  return std::min(kNoActivate, card.LeastMissing(course.ControlCodes()));
+}
+
+CardPunchCodes clsEmitChecker::PunchCodes(const clsEmitCardData& card) {
+  std::vector<int32_t> codes(card.PunchCount());
+  for (int i = 1; i <= card.PunchCount(); ++i) codes[i - 1] = card.UnitCode(i);
+  return CardPunchCodes(std::move(codes));
 }
 
 // A card started for this race has punches that run forward in card time;

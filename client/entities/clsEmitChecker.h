@@ -11,6 +11,7 @@
 
 namespace OrvikClient2 {
 
+class CardPunchCodes;
 class CourseControlCodes;
 class clsCourseData;
 class clsEmitCardData;
@@ -38,6 +39,11 @@ class clsEmitChecker {
                 const PhysicalCardList* aBackupCardDataList,
                 std::shared_ptr<const clsCourseData> aCourseData, bool aUseDnfResult,
                 bool aIgnoreMissPunch);
+
+  // The lowest result Check can give the card against the course, so that
+  // a search over many courses passes over those that cannot fit better.
+  static int32_t LeastResult(const CardPunchCodes& card, const clsCourseData& course);
+  static CardPunchCodes PunchCodes(const clsEmitCardData& card);
 
   QString Result() const { return result_; }
   int32_t PunchCount() const { return punchCount_; }

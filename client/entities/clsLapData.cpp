@@ -4,6 +4,7 @@
 #include "client/base/clsCardItem.h"
 #include "client/base/clsEmitCardData.h"
 #include "client/base/clsSICardData.h"
+#include "client/entities/CourseSearch.h"
 #include "client/entities/LapDataSource.h"
 #include "client/entities/LapLegs.h"
 #include "client/entities/clsCourseData.h"
@@ -143,28 +144,56 @@ void clsLapData::MakeCardFromItem() {
   }
 }
 
+// Each course is checked with the backup cards merged in once; a course is
+// passed over when its least possible result cannot beat the best so far,
+// which leaves the choice of a check of every course. A card read with
+// neither runner nor backups is known by its item's value, so its choice is
+// kept until the courses change.
 std::shared_ptr<const clsCourseData> clsLapData::BestCourse() {
-  if (!source_) return nullptr;
+  if (!source_ || (!emitCard_ && !siCard_)) return nullptr;
+  CourseChoiceMemo* memo =
+      cardItem_ && !runner_ && !backupCards_ ? source_->CourseChoices() : nullptr;
+  QString cardKey;
+  if (memo) {
+    memo->Follow(*source_);
+    cardKey = QString::number(static_cast<int>(cardItem_->CardType())) +
+              (overnightFlag_ ? u'N' : u'D') + cardItem_->CardValue();
+    if (const int* position = memo->Find(cardKey))
+      return *position > 0 ? source_->CourseAt(*position) : nullptr;
+  }
+
   const PhysicalCardList* backups = backupCards_ ? &*backupCards_ : nullptr;
+  const auto emitCard =
+      emitCard_ ? CardWithBackups(emitCard_, backups, &clsPhysicalCardData::EmitCardData) : nullptr;
+  const auto siCard =
+      emitCard_ ? nullptr : CardWithBackups(siCard_, backups, &clsPhysicalCardData::SICardData);
+  const CardPunchCodes codes =
+      emitCard ? clsEmitChecker::PunchCodes(*emitCard) : clsSIChecker::PunchCodes(*siCard);
   clsEmitChecker emitCheck;
   clsSIChecker siCheck;
   int32_t bestResult = kNoFittingCourse;
   int bestControlCount = 0;
-  std::shared_ptr<const clsCourseData> best;
+  int bestPosition = 0;
   for (int position = 1; position <= source_->CourseCount(); ++position) {
-    std::shared_ptr<const clsCourseData> course = source_->CourseAt(position);
+    const std::shared_ptr<const clsCourseData> course = source_->CourseAt(position);
+    if (!course) continue;  // a setting error
+    const int controlCount = course->ControlCount();
+    const int32_t least = emitCard ? clsEmitChecker::LeastResult(codes, *course)
+                                   : clsSIChecker::LeastResult(codes, *course);
+    if (least > bestResult || (least == bestResult && controlCount <= bestControlCount)) continue;
     const int32_t result =
-        emitCard_ ? emitCheck.Check(emitCard_, backups, course, useDnfResult_, ignoreMissPunch_)
-                  : siCheck.Check(siCard_, backups, course, runner_, overnightFlag_,
-                                  useDnfResult_, ignoreMissPunch_);
-    const int controlCount = course ? course->ControlCount() : 0;
+        emitCard ? emitCheck.Check(emitCard, nullptr, course, useDnfResult_, ignoreMissPunch_)
+                 : siCheck.Check(siCard, nullptr, course, runner_, overnightFlag_, useDnfResult_,
+                                 ignoreMissPunch_);
     if (result < bestResult || (result == bestResult && controlCount > bestControlCount)) {
       bestResult = result;
       bestControlCount = controlCount;
-      best = std::move(course);
+      bestPosition = position;
     }
   }
-  return bestResult >= kNoFittingCourse ? nullptr : best;
+  if (bestResult >= kNoFittingCourse) bestPosition = 0;
+  if (memo) memo->Keep(cardKey, bestPosition);
+  return bestPosition > 0 ? source_->CourseAt(bestPosition) : nullptr;
 }
 
 void clsLapData::BuildLaps() {

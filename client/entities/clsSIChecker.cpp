@@ -8,6 +8,7 @@
 #include "client/entities/CheckedArrayValue.h"
 #include "client/entities/CourseCheckReport.h"
 #include "client/entities/CourseControlCodes.h"
+#include "client/entities/CourseSearch.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsRunnerData.h"
 
@@ -25,6 +26,19 @@ std::vector<double> RaisedToZero(std::vector<double> times) {
 }
 
 }  // namespace
+
+// A card without punches is "DISQ" on every course, with nothing missing.
+int32_t clsSIChecker::LeastResult(const CardPunchCodes& card, const clsCourseData& course) {
+  if (!course.IsPunchingFinish() && course.ControlCount() == 0) return kSettingError;
+  if (card.PunchCount() == 0) return 0;
+  return card.LeastMissing(course.ControlCodes());
+}
+
+CardPunchCodes clsSIChecker::PunchCodes(const clsSICardData& card) {
+  std::vector<int32_t> codes(card.PunchCount());
+  for (int i = 1; i <= card.PunchCount(); ++i) codes[i - 1] = card.ControlCode(i);
+  return CardPunchCodes(std::move(codes));
+}
 
 int32_t clsSIChecker::Check(std::shared_ptr<clsSICardData> aSICardData,
                             const PhysicalCardList* aBackupCardDataList,
@@ -60,7 +74,7 @@ int32_t clsSIChecker::Check(std::shared_ptr<clsSICardData> aSICardData,
   result_.clear();
   times_.Fix(*card_, runner_.get(), aOvernightFlag);
 
-  const CourseControlCodes codes(*course_);
+  const CourseControlCodes& codes = course_->ControlCodes();
   int first = 1;
   int last = punchCount_;
   if (course_->IsLiftUpStart() && match_.codes[1] == clsSICardData::kStartCode) {

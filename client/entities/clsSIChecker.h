@@ -12,6 +12,7 @@
 
 namespace OrvikClient2 {
 
+class CardPunchCodes;
 class CourseControlCodes;
 class clsCourseData;
 class clsRunnerData;
@@ -39,6 +40,11 @@ class clsSIChecker {
                 std::shared_ptr<const clsCourseData> aCourseData,
                 std::shared_ptr<const clsRunnerData> aRunnerData, bool aOvernightFlag,
                 bool aUseDnfResult, bool aIgnoreMissPunch);
+
+  // The lowest result Check can give the card against the course, so that
+  // a search over many courses passes over those that cannot fit better.
+  static int32_t LeastResult(const CardPunchCodes& card, const clsCourseData& course);
+  static CardPunchCodes PunchCodes(const clsSICardData& card);
 
   QString Result() const { return result_; }
   int32_t PunchCount() const { return punchCount_; }

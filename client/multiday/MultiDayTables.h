@@ -23,4 +23,17 @@ using MultiDaySummaryTable = Platform::KeyedCollection<std::shared_ptr<clsMultiD
 // Result lists keyed by the multi-day class's identity.
 using MultiDayResultListTable = Platform::KeyedCollection<std::shared_ptr<clsMultiDayRsltLst>>;
 
+// A table of the same keys whose records are copies of the table's own (a
+// copy of the table alone would share them).
+template <class Record>
+std::shared_ptr<Platform::KeyedCollection<std::shared_ptr<Record>>> CopyOfRecords(
+    const Platform::KeyedCollection<std::shared_ptr<Record>>& table) {
+  auto copy = std::make_shared<Platform::KeyedCollection<std::shared_ptr<Record>>>();
+  for (int position = 1; position <= table.Count(); ++position) {
+    const std::shared_ptr<Record>& record = table.Item(position);
+    copy->Add(record ? std::make_shared<Record>(*record) : nullptr, table.KeyAt(position));
+  }
+  return copy;
+}
+
 }  // namespace OrvikClient2

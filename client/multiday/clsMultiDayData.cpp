@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include "client/multiday/MultiDayNumbers.h"
 #include "client/multiday/clsMultiDayClassData.h"
@@ -198,6 +199,40 @@ std::shared_ptr<clsMultiDayEntryData> EntryFromResult(const clsMultiDayEventResu
 
 }  // namespace
 
+// The entries of a sharing copy of the document that the edits may change:
+// the first to ask for one replaces it by a copy of its own, in the series'
+// table and in its class.
+class clsMultiDayData::OwnEntries {
+ public:
+  explicit OwnEntries(clsMultiDayParsed& parsed) : parsed_(parsed) {}
+
+  clsMultiDayParsed& Parsed() const { return parsed_; }
+
+  // None when the series holds no entry of that identity.
+  std::shared_ptr<clsMultiDayEntryData> Own(const QString& identity) {
+    std::shared_ptr<clsMultiDayEntryData>* held = parsed_.EntryDataTable().Find(identity);
+    if (!held) return nullptr;
+    if (own_.contains(held->get())) return *held;
+    const std::shared_ptr<clsMultiDayEntryData> shared = *held;
+    *held = shared->Copy();
+    own_.insert(held->get());
+    if (auto multiDayClass = ClassOf(parsed_, shared->ClassName()))
+      if (auto* inClass = multiDayClass->EntryTable().Find(shared->ObjectId()))
+        if (*inClass == shared) *inClass = *held;
+    return *held;
+  }
+
+  // An entry of the parse's own that the series did not hold.
+  void Add(const QString& identity, const std::shared_ptr<clsMultiDayEntryData>& entry) {
+    parsed_.setEntryData(identity, entry);
+    own_.insert(entry.get());
+  }
+
+ private:
+  clsMultiDayParsed& parsed_;
+  QSet<const clsMultiDayEntryData*> own_;
+};
+
 clsMultiDayData::clsMultiDayData(QObject* parent) : QObject(parent) {
   Reset();
 }
@@ -209,6 +244,8 @@ clsMultiDayData::~clsMultiDayData() {
 void clsMultiDayData::Reset() {
   if (!tempFilePath_.isEmpty() && QFile::exists(tempFilePath_)) QFile::remove(tempFilePath_);
   tempFilePath_.clear();
+  document_.reset();
+  laid_.reset();
   dataExists_ = false;
   personalEdits_ = std::make_shared<MultiDayEntryTable>();
   eventEntryEdits_ = std::make_shared<MultiDayEntryTable>();
@@ -251,11 +288,15 @@ void clsMultiDayData::LoadInitData() {
 
 void clsMultiDayData::GotChangesData(const Common::CclsSplit& lineData, bool) {
   const QString command = lineData.Value(3);
-  if (command == QLatin1String("PERSONAL_EDIT")) ApplyPersonalEdit(lineData);
-  else if (command == QLatin1String("EVENT_ENTRY_EDIT")) ApplyEventEntryEdit(lineData);
-  else if (command == QLatin1String("DELETE_ENTRY")) ApplyDeleteEntry(lineData);
-  else if (command == QLatin1String("EVENT_RESULT")) ApplyEventResult(lineData);
+  void (clsMultiDayData::*apply)(const Common::CclsSplit&) = nullptr;
+  if (command == QLatin1String("PERSONAL_EDIT")) apply = &clsMultiDayData::ApplyPersonalEdit;
+  else if (command == QLatin1String("EVENT_ENTRY_EDIT")) apply = &clsMultiDayData::ApplyEventEntryEdit;
+  else if (command == QLatin1String("DELETE_ENTRY")) apply = &clsMultiDayData::ApplyDeleteEntry;
+  else if (command == QLatin1String("EVENT_RESULT")) apply = &clsMultiDayData::ApplyEventResult;
   else return;
+  // Dropped first: a record that fails part-way keeps what it applied.
+  laid_.reset();
+  (this->*apply)(lineData);
   commandList_.append(lineData.Expression(kComma));
   refreshPending_ = true;
 }
@@ -361,15 +402,35 @@ std::shared_ptr<clsMultiDayEntryData> clsMultiDayData::EventEntryEditedData(
   return edit ? *edit : nullptr;
 }
 
+const clsMultiDayParsed& clsMultiDayData::Document() const {
+  if (!document_) {
+    auto document = std::make_unique<clsMultiDayParsed>();
+    if (!tempFilePath_.isEmpty()) document->DataSet(tempFilePath_);
+    document_ = std::move(document);
+  }
+  return *document_;
+}
+
+std::shared_ptr<const clsMultiDayParsed> clsMultiDayData::SharedParsedData() const {
+  if (!laid_) laid_ = LaidOverDocument();
+  return laid_;
+}
+
 std::unique_ptr<clsMultiDayParsed> clsMultiDayData::ParsedData() const {
-  auto parsed = std::make_unique<clsMultiDayParsed>();
-  if (!tempFilePath_.isEmpty()) parsed->DataSet(tempFilePath_);
+  return SharedParsedData()->Copy();
+}
+
+// The document's records stay as parsed: an entry an edit changes is
+// replaced by a copy first, and the edits are copied in.
+std::unique_ptr<clsMultiDayParsed> clsMultiDayData::LaidOverDocument() const {
+  std::unique_ptr<clsMultiDayParsed> parsed = Document().SharingCopy();
+  OwnEntries entries(*parsed);
   for (int position = 1; position <= personalEdits_->Count(); ++position) {
     const std::shared_ptr<clsMultiDayEntryData>& edit = personalEdits_->Item(position);
-    std::shared_ptr<clsMultiDayEntryData> placed = parsed->EntryData(edit->ObjectId());
+    std::shared_ptr<clsMultiDayEntryData> placed = entries.Own(edit->ObjectId());
     if (!placed) {
-      parsed->setEntryData(edit->ObjectId(), edit);
-      placed = edit;
+      placed = edit->Copy();
+      entries.Add(edit->ObjectId(), placed);
     } else {
       if (auto oldClass = ClassOf(*parsed, placed->ClassName()))
         if (oldClass->EntryTable().HasKey(placed->ObjectId()))
@@ -379,25 +440,26 @@ std::unique_ptr<clsMultiDayParsed> clsMultiDayData::ParsedData() const {
     PlaceInClass(*parsed, placed);
   }
   for (const std::shared_ptr<clsMultiDayEntryData>& edit : *eventEntryEdits_) {
-    std::shared_ptr<clsMultiDayEntryData> entry = parsed->EntryData(edit->ObjectId());
+    std::shared_ptr<clsMultiDayEntryData> entry = entries.Own(edit->ObjectId());
+    const std::shared_ptr<clsMultiDayEntryData> copy = edit->Copy();
     if (!entry) {
-      parsed->setEntryData(edit->ObjectId(), edit);
+      entries.Add(edit->ObjectId(), copy);
       continue;
     }
     entry->setEventCategoryTable(
-        std::shared_ptr<clsMultiDayEntryData::CategoryTable>(edit, &edit->EventCategoryTable()));
+        std::shared_ptr<clsMultiDayEntryData::CategoryTable>(copy, &copy->EventCategoryTable()));
     entry->setEventClassNameTable(
-        std::shared_ptr<clsMultiDayEntryData::TextTable>(edit, &edit->EventClassNameTable()));
+        std::shared_ptr<clsMultiDayEntryData::TextTable>(copy, &copy->EventClassNameTable()));
     entry->setEventCourseNameTable(
-        std::shared_ptr<clsMultiDayEntryData::TextTable>(edit, &edit->EventCourseNameTable()));
+        std::shared_ptr<clsMultiDayEntryData::TextTable>(copy, &copy->EventCourseNameTable()));
     entry->setEventEntryTable(
-        std::shared_ptr<clsMultiDayEntryData::EntryFlagTable>(edit, &edit->EventEntryTable()));
+        std::shared_ptr<clsMultiDayEntryData::EntryFlagTable>(copy, &copy->EventEntryTable()));
     entry->setEventStartNumberTable(
-        std::shared_ptr<clsMultiDayEntryData::NumberTable>(edit, &edit->EventStartNumberTable()));
+        std::shared_ptr<clsMultiDayEntryData::NumberTable>(copy, &copy->EventStartNumberTable()));
     entry->setEventStartTimeTable(
-        std::shared_ptr<clsMultiDayEntryData::NumberTable>(edit, &edit->EventStartTimeTable()));
+        std::shared_ptr<clsMultiDayEntryData::NumberTable>(copy, &copy->EventStartTimeTable()));
   }
-  LayImportedResults(*parsed);
+  LayImportedResults(entries);
   for (const QString& identity : *deletedIds_)
     if (parsed->EntryDataTable().HasKey(identity)) parsed->EntryDataTable().Remove(identity);
   return parsed;
@@ -405,16 +467,16 @@ std::unique_ptr<clsMultiDayParsed> clsMultiDayData::ParsedData() const {
 
 // Imported results replace the document's result of their stage; a person
 // the document lacks joins as a new entry of the result's class.
-void clsMultiDayData::LayImportedResults(clsMultiDayParsed& parsed) const {
+void clsMultiDayData::LayImportedResults(OwnEntries& entries) const {
   for (int position = 1; position <= importedResults_->Count(); ++position) {
     const QString identity = importedResults_->KeyAt(position);
     for (const std::shared_ptr<clsMultiDayEventResult>& result : *importedResults_->Item(position)) {
-      std::shared_ptr<clsMultiDayEntryData> entry = parsed.EntryData(identity);
+      std::shared_ptr<clsMultiDayEntryData> entry = entries.Own(identity);
       if (!entry) {
         entry = EntryFromResult(*result);
         entry->setObjectId(identity);
-        parsed.setEntryData(identity, entry);
-        PlaceInClass(parsed, entry);
+        entries.Add(identity, entry);
+        PlaceInClass(entries.Parsed(), entry);
       }
       auto copy = std::make_shared<clsMultiDayEventResult>(*result);
       entry->setEventResult(result->MultiDayEventId(), copy);

@@ -49,8 +49,8 @@ class clsMultiDayData : public QObject, public DataObjectLink, public ChangesRec
   void Init();
 
   // DataObjectLink: starts over and copies the channel's lines to a new
-  // temporary file; they are parsed on every ParsedData. A copy that cannot
-  // be written leaves no file and DataExists false.
+  // temporary file; the first ParsedData after it parses them. A copy that
+  // cannot be written leaves no file and DataExists false.
   void LoadInitData() override;
   ChangesReceiver* ChangesReceiverObject() override { return this; }
 
@@ -73,8 +73,13 @@ class clsMultiDayData : public QObject, public DataObjectLink, public ChangesRec
 
   // The stage belongs to a series: its preceding results held a non-empty line.
   bool DataExists() const { return dataExists_; }
-  // The preceding results parsed anew, with every edit laid over them.
+  // The preceding results with every edit laid over them, as a parse of
+  // its own: the records are the caller's to change. The document is parsed
+  // once per load; each call copies what SharedParsedData holds.
   std::unique_ptr<clsMultiDayParsed> ParsedData() const;
+  // The same for reading only, shared by every caller until the next load or
+  // applied record: its records are the kept ones and must not be changed.
+  std::shared_ptr<const clsMultiDayParsed> SharedParsedData() const;
 
   MultiDayEntryTable& PersonalEditedDataTable() const { return *personalEdits_; }
   // None when that identity has no edit.
@@ -98,11 +103,19 @@ class clsMultiDayData : public QObject, public DataObjectLink, public ChangesRec
   void ApplyEventEntryEdit(const Common::CclsSplit& lineData);
   void ApplyDeleteEntry(const Common::CclsSplit& lineData);
   void ApplyEventResult(const Common::CclsSplit& lineData);
-  void LayImportedResults(clsMultiDayParsed& parsed) const;
+  class OwnEntries;
+  const clsMultiDayParsed& Document() const;
+  std::unique_ptr<clsMultiDayParsed> LaidOverDocument() const;
+  void LayImportedResults(OwnEntries& entries) const;
 
   clsSyncData* syncData_ = nullptr;
   clsMainData* mainData_ = nullptr;
   QString tempFilePath_;
+  // The temporary copy as parsed, until the next load; none before the first
+  // ParsedData after it.
+  mutable std::unique_ptr<const clsMultiDayParsed> document_;
+  // The document with the edits laid over it, until the next load or record.
+  mutable std::shared_ptr<const clsMultiDayParsed> laid_;
   bool dataExists_ = false;
   bool refreshPending_ = false;
   std::shared_ptr<MultiDayEntryTable> personalEdits_;

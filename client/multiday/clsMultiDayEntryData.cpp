@@ -35,6 +35,18 @@ clsMultiDayEntryData::clsMultiDayEntryData()
       eventCategories_(std::make_shared<CategoryTable>()),
       eventResults_(std::make_shared<ResultTable>()) {}
 
+std::shared_ptr<clsMultiDayEntryData> clsMultiDayEntryData::Copy() const {
+  auto copy = std::make_shared<clsMultiDayEntryData>(*this);
+  copy->eventEntries_ = std::make_shared<EntryFlagTable>(*eventEntries_);
+  copy->eventClassNames_ = std::make_shared<TextTable>(*eventClassNames_);
+  copy->eventStartNumbers_ = std::make_shared<NumberTable>(*eventStartNumbers_);
+  copy->eventStartTimes_ = std::make_shared<NumberTable>(*eventStartTimes_);
+  copy->eventCourseNames_ = std::make_shared<TextTable>(*eventCourseNames_);
+  copy->eventCategories_ = CopyOfRecords(*eventCategories_);
+  copy->eventResults_ = CopyOfRecords(*eventResults_);
+  return copy;
+}
+
 void clsMultiDayEntryData::setEntryId(const QString& value) {
   entryId_ = basObjectId::NormalizeMultiDayEntryId(value);
   objectId_ = basObjectId::MakeObjectId(basObjectId::kMultiEntryPrefix, entryId_);

@@ -33,6 +33,10 @@ class clsMultiDayEntryData {
 
   clsMultiDayEntryData();
 
+  // A copy holding per-stage tables, categories and results of its own, so
+  // that changing one leaves the other as it was.
+  std::shared_ptr<clsMultiDayEntryData> Copy() const;
+
   // "MULTI_ENTRY_" and the entry id; stored as given, without normalising.
   QString ObjectId() const { return objectId_; }
   void setObjectId(const QString& value) { objectId_ = value; }

@@ -1,9 +1,9 @@
 // The entry's totals: which stage results count, their sums, the best stages
 // when only some count, the display texts and the key of the result lists.
-#include <QList>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "client/multiday/clsMultiDayEventData.h"
@@ -91,16 +91,19 @@ std::shared_ptr<clsMultiDayRsltSum> clsMultiDayEntryData::SumUpResults(
   const clsMultiDayRsltClcMethd& method = aResultCalcMethod;
   const bool scorePoints = !method.IsRacePoint();
 
-  // The results of known stages that count towards the totals, each stage once.
-  std::vector<CountedResult> counted;
-  QList<QString> countedStages;
+  // The results of known stages that count towards the totals, each stage
+  // once. Held on the stack: an entry has a handful of stages, and the
+  // totals of a series sum up every entry.
+  QVarLengthArray<CountedResult, 16> counted;
   for (const auto& result : *eventResults_) {
     if (!result) continue;
-    const QString stageId = result->MultiDayEventId();
+    const QString& stageId = result->MultiDayEventId();
     const auto* stage = stageId.isEmpty() ? nullptr : aEventDataTable.Find(stageId);
     if (!stage || !*stage || (*stage)->ExcludeFromTotalResults()) continue;
-    if (countedStages.contains(stageId, Qt::CaseInsensitive)) continue;
-    countedStages.append(stageId);
+    if (std::any_of(counted.cbegin(), counted.cend(), [&](const CountedResult& other) {
+          return other.result->MultiDayEventId().compare(stageId, Qt::CaseInsensitive) == 0;
+        }))
+      continue;
     CountedResult item;
     item.result = result.get();
     item.sameClass = result->ClassName() == className_;

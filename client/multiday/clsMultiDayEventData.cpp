@@ -1,9 +1,21 @@
 #include "client/multiday/clsMultiDayEventData.h"
 
+#include "client/data/clsManagerClass.h"
+#include "client/data/clsManagerCourse.h"
+#include "client/entities/clsManagerRunner.h"
+#include "client/multiday/MultiDayTables.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Format.h"
 
 namespace OrvikClient2 {
+
+std::shared_ptr<clsMultiDayEventData> clsMultiDayEventData::Copy() const {
+  auto copy = std::make_shared<clsMultiDayEventData>(*this);
+  if (classTable_) copy->classTable_ = CopyOfRecords(*classTable_);
+  if (courseTable_) copy->courseTable_ = CopyOfRecords(*courseTable_);
+  if (runnerTable_) copy->runnerTable_ = CopyOfRecords(*runnerTable_);
+  return copy;
+}
 
 QString clsMultiDayEventData::EventName2a(bool NoBlankFlag) const {
   return NoBlankFlag && eventName2_.isEmpty() ? eventName1_ : eventName2_;

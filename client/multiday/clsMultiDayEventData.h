@@ -25,6 +25,10 @@ class clsMultiDayEventData {
   using ManagerRunnerTable = Platform::KeyedCollection<std::shared_ptr<clsManagerRunner>>;
   using FieldNameTable = Platform::KeyedCollection<QString>;
 
+  // A copy with tables of its own holding copies of the class, course and
+  // runner records; the option field tables stay shared.
+  std::shared_ptr<clsMultiDayEventData> Copy() const;
+
   QString EventName() const { return eventName1_; }
   QString EventName1() const { return eventName1_; }
   void setEventName1(const QString& value) { eventName1_ = value; }

@@ -18,7 +18,7 @@ class clsMultiDayEventResult {
   // The importer's points of a score result without valid points.
   static constexpr double kNoScorePoint = -1000000.0;
 
-  QString MultiDayEventId() const { return multiDayEventId_; }
+  const QString& MultiDayEventId() const { return multiDayEventId_; }
   void setMultiDayEventId(const QString& value) { multiDayEventId_ = value; }
   // The entry's EntryId, not its identity.
   QString MultiDayEntryId() const { return multiDayEntryId_; }
@@ -45,12 +45,12 @@ class clsMultiDayEventResult {
   void setCardNumber(int32_t value) { cardNumber_ = value; }
   QString CardMemo() const { return cardMemo_; }
   void setCardMemo(const QString& value) { cardMemo_ = value; }
-  QString ClassName() const { return className_; }
+  const QString& ClassName() const { return className_; }
   void setClassName(const QString& value) { className_ = value; }
   QString CourseName() const { return courseName_; }
   void setCourseName(const QString& value) { courseName_ = value; }
   // A running time text for a finisher, otherwise a status text ("DNS": did not start).
-  QString Result() const { return result_; }
+  const QString& Result() const { return result_; }
   void setResult(const QString& value);
   // The result's running time in whole milliseconds, read once when it is
   // set; none when the result is no time.

@@ -1,5 +1,6 @@
 #include "client/multiday/clsMultiDayParsed.h"
 
+#include <QHash>
 #include <exception>
 #include <optional>
 
@@ -170,6 +171,49 @@ void clsMultiDayParsed::Clear() {
   entries_ = std::make_shared<MultiDayEntryTable>();
   classes_ = std::make_shared<OrvikClient2::MultiDayClassTable>();
   error_ = ReadError();
+}
+
+template <class CopyStage, class CopyEntry>
+std::unique_ptr<clsMultiDayParsed> clsMultiDayParsed::CopyWith(CopyStage copyStage,
+                                                               CopyEntry copyEntry) const {
+  auto copy = std::make_unique<clsMultiDayParsed>();
+  copy->multiDayEventName_ = multiDayEventName_;
+  copy->thisMultiDayEventId_ = thisMultiDayEventId_;
+  copy->error_ = error_;
+  *copy->method_ = *method_;
+  for (int position = 1; position <= stages_->Count(); ++position)
+    copy->stages_->Add(copyStage(stages_->Item(position)), stages_->KeyAt(position));
+  // Each entry is copied once; the class tables hold the same copies.
+  QHash<const clsMultiDayEntryData*, std::shared_ptr<clsMultiDayEntryData>> copies;
+  copies.reserve(entries_->Count());
+  const auto copyOf = [&](const std::shared_ptr<clsMultiDayEntryData>& entry) {
+    auto& found = copies[entry.get()];
+    if (!found) found = copyEntry(entry);
+    return found;
+  };
+  for (int position = 1; position <= entries_->Count(); ++position)
+    copy->entries_->Add(copyOf(entries_->Item(position)), entries_->KeyAt(position));
+  for (int position = 1; position <= classes_->Count(); ++position) {
+    const clsMultiDayClassData& own = *classes_->Item(position);
+    auto multiDayClass = std::make_shared<clsMultiDayClassData>();
+    multiDayClass->setClassName(own.ClassName());
+    multiDayClass->setPrizeCount(own.PrizeCount());
+    const MultiDayEntryTable& entries = own.EntryTable();
+    for (int at = 1; at <= entries.Count(); ++at)
+      multiDayClass->EntryTable().Add(copyOf(entries.Item(at)), entries.KeyAt(at));
+    copy->classes_->Add(multiDayClass, classes_->KeyAt(position));
+  }
+  return copy;
+}
+
+std::unique_ptr<clsMultiDayParsed> clsMultiDayParsed::Copy() const {
+  return CopyWith([](const std::shared_ptr<clsMultiDayEventData>& stage) { return stage->Copy(); },
+                  [](const std::shared_ptr<clsMultiDayEntryData>& entry) { return entry->Copy(); });
+}
+
+std::unique_ptr<clsMultiDayParsed> clsMultiDayParsed::SharingCopy() const {
+  return CopyWith([](const std::shared_ptr<clsMultiDayEventData>& stage) { return stage; },
+                  [](const std::shared_ptr<clsMultiDayEntryData>& entry) { return entry; });
 }
 
 void clsMultiDayParsed::NoteError(const QString& message, int line) {

@@ -46,6 +46,15 @@ class clsMultiDayParsed {
   void DataSet(const QString& aFileName, qint64 aMaxBytes = kMaxDocumentBytes);
   const ReadError& LastError() const { return error_; }
 
+  // A copy whose records are copies too, so that changing it leaves this one
+  // as it was: what DataSet would read again, without reading the file. An
+  // entry stands in its class of the copy as it does here.
+  std::unique_ptr<clsMultiDayParsed> Copy() const;
+  // A copy with tables and classes of its own that holds this one's stage
+  // and entry records: adding, removing or replacing a record in it leaves
+  // this one as it was; changing a record changes both.
+  std::unique_ptr<clsMultiDayParsed> SharingCopy() const;
+
   // The totals over the held entries and the temporary ones (may be none).
   std::shared_ptr<clsMultiDayResultData> SumUpResults(
       const MultiDayEntryTable* aTempEntryTable) const;
@@ -81,6 +90,8 @@ class clsMultiDayParsed {
   template <class Reading>
   void Guarded(const Platform::XmlNode& node, Reading reading);
   void NoteError(const QString& message, int line);
+  template <class CopyStage, class CopyEntry>
+  std::unique_ptr<clsMultiDayParsed> CopyWith(CopyStage copyStage, CopyEntry copyEntry) const;
 
   QString multiDayEventName_;
   QString thisMultiDayEventId_;

@@ -67,7 +67,7 @@ clsMultiDayResultFileImport::Outcome clsMultiDayResultFileImport::ImportResultFi
   if (file.MultiDayEventName().isEmpty() && file.EventDataTable().IsEmpty())
     return Refused(FormatResourceText(QStringLiteral("RES_MULTI_DAY_IMPORT_NO_SERIES_IN_FILE"),
                                       fileName));
-  const std::unique_ptr<clsMultiDayParsed> own = multiDayData_.ParsedData();
+  const std::shared_ptr<const clsMultiDayParsed> own = multiDayData_.SharedParsedData();
   if (file.MultiDayEventName() != own->MultiDayEventName())
     return Refused(FormatResourceText(QStringLiteral("RES_MULTI_DAY_IMPORT_OTHER_SERIES"),
                                       fileName, file.MultiDayEventName(),

@@ -8,84 +8,113 @@
 
 namespace OrvikClient2 {
 
+namespace {
+
+bool RunEverySync(std::vector<Platform::FileSyncJob>& jobs) {
+  bool synced = true;
+  for (Platform::FileSyncJob& job : jobs) synced = job.Run() && synced;
+  return synced;
+}
+
+}  // namespace
+
 GroupCommit::GroupCommit(Commit commit, Fail fail, QObject* parent)
-    : QObject(parent), commit_(std::move(commit)), fail_(std::move(fail)) {}
+    : GroupCommit(std::move(commit), std::move(fail), RunEverySync, parent) {}
+
+GroupCommit::GroupCommit(Commit commit, Fail fail, RunSyncs runSyncs, QObject* parent)
+    : QObject(parent),
+      commit_(std::move(commit)),
+      fail_(std::move(fail)),
+      runSyncs_(std::move(runSyncs)) {}
 
 GroupCommit::~GroupCommit() {
-  if (sync_.valid()) sync_.wait();
+  for (Sync& sync : syncs_) sync.thread.wait();
 }
 
 void GroupCommit::Add(Addition addition) {
   pending_.push_back(std::move(addition));
-  if (!sync_.valid()) StartSync();
+  StartSyncIfDue();
 }
 
-std::function<bool()> GroupCommit::SyncOfPending() {
-  // One job per file, each holding the file by a handle of its own.
+std::optional<std::vector<Platform::FileSyncJob>> GroupCommit::SyncJobsOfPending() const {
   std::vector<clsFileData*> entries;
   for (const Addition& addition : pending_)
-    if (addition.sizeBefore >= 0 && std::find(entries.begin(), entries.end(), addition.entry) == entries.end())
+    if (addition.sizeBefore >= 0 &&
+        std::find(entries.begin(), entries.end(), addition.entry) == entries.end())
       entries.push_back(addition.entry);
-  auto jobs = std::make_shared<std::vector<Platform::FileSyncJob>>();
-  bool held = true;
+  std::vector<Platform::FileSyncJob> jobs;
   for (clsFileData* entry : entries) {
-    if (std::optional<Platform::FileSyncJob> job = entry->SyncJob())
-      jobs->push_back(std::move(*job));
-    else
-      held = false;
+    std::optional<Platform::FileSyncJob> job = entry->SyncJob();
+    // A file written to that cannot be held for its sync is not durable.
+    if (!job) return std::nullopt;
+    jobs.push_back(std::move(*job));
   }
-  return [jobs, held] {
-    bool synced = held;
-    for (Platform::FileSyncJob& job : *jobs) synced = job.Run() && synced;
-    return synced;
-  };
+  return jobs;
 }
 
-void GroupCommit::StartSync() {
-  covered_ = pending_.size();
-  const std::function<bool()> sync = SyncOfPending();
-  const quint64 number = ++syncNumber_;
-  sync_ = std::async(std::launch::async, [this, sync, number] {
-    const bool synced = sync();
-    // Told on this object's thread; a sync that Settle finished is not told twice.
-    QMetaObject::invokeMethod(
-        this,
-        [this, number] {
-          if (number == syncNumber_ && sync_.valid()) Finish();
-        },
-        Qt::QueuedConnection);
-    return synced;
+void GroupCommit::StartSyncIfDue() {
+  const size_t written = settledCount_ + pending_.size();
+  const size_t covered = syncs_.empty() ? settledCount_ : syncs_.back().coversUpTo;
+  if (written == covered || syncs_.size() >= kMaxSyncsAtOnce) return;
+  std::optional<std::vector<Platform::FileSyncJob>> ofPending = SyncJobsOfPending();
+  const bool held = ofPending.has_value();
+  auto jobs = std::make_shared<std::vector<Platform::FileSyncJob>>(
+      held ? std::move(*ofPending) : std::vector<Platform::FileSyncJob>());
+  Sync& sync = syncs_.emplace_back();
+  sync.coversUpTo = written;
+  sync.ended = std::make_shared<std::atomic<bool>>(false);
+  sync.synced = std::make_shared<bool>(false);
+  sync.thread = std::async(std::launch::async, [this, run = runSyncs_, jobs, held,
+                                                ended = sync.ended, synced = sync.synced] {
+    *synced = run(*jobs) && held;
+    ended->store(true, std::memory_order_release);
+    // Told on this object's thread; a notice of a sync already taken changes nothing.
+    QMetaObject::invokeMethod(this, [this] { TakeEndedSyncs(); }, Qt::QueuedConnection);
   });
 }
 
-void GroupCommit::Finish() {
-  const bool synced = sync_.get();
-  if (!synced) {
-    // Every addition not yet taken in goes back: the later ones were written
-    // after those whose sync failed.
-    std::vector<Addition> failed(std::make_move_iterator(pending_.begin()),
-                                 std::make_move_iterator(pending_.end()));
-    pending_.clear();
-    covered_ = 0;
-    for (auto it = failed.rbegin(); it != failed.rend(); ++it)
-      if (it->sizeBefore >= 0) it->entry->TakeBack(it->sizeBefore);
-    fail_(failed, QStringLiteral("could not be synced to disk"));
-    return;
+void GroupCommit::TakeEndedSyncs() {
+  // One step at a time, reading the state anew: a handler may add, or settle
+  // everything itself, before it returns.
+  while (!syncs_.empty() && syncs_.front().ended->load(std::memory_order_acquire)) {
+    Sync& front = syncs_.front();
+    if (!*front.synced) {
+      FailPending();
+      return;
+    }
+    if (settledCount_ < front.coversUpTo) {
+      Addition addition = std::move(pending_.front());
+      pending_.pop_front();
+      ++settledCount_;
+      commit_(addition);
+      continue;
+    }
+    front.thread.wait();
+    syncs_.pop_front();
   }
-  // The handlers may add more; only what this sync covered is taken in.
-  std::vector<Addition> done(std::make_move_iterator(pending_.begin()),
-                             std::make_move_iterator(pending_.begin() + covered_));
-  pending_.erase(pending_.begin(), pending_.begin() + covered_);
-  covered_ = 0;
-  for (const Addition& addition : done) commit_(addition);
-  if (!pending_.empty() && !sync_.valid()) StartSync();
+  StartSyncIfDue();
+}
+
+void GroupCommit::FailPending() {
+  // The file is cut back only once no sync holds it any more.
+  for (Sync& sync : syncs_) sync.thread.wait();
+  syncs_.clear();
+  // Every addition not yet taken in goes back: the later ones were written
+  // after those whose sync failed.
+  std::vector<Addition> failed(std::make_move_iterator(pending_.begin()),
+                               std::make_move_iterator(pending_.end()));
+  pending_.clear();
+  settledCount_ += failed.size();
+  for (auto it = failed.rbegin(); it != failed.rend(); ++it)
+    if (it->sizeBefore >= 0) it->entry->TakeBack(it->sizeBefore);
+  fail_(failed, QStringLiteral("could not be synced to disk"));
 }
 
 void GroupCommit::Settle() {
-  while (sync_.valid() || !pending_.empty()) {
-    if (!sync_.valid()) StartSync();
-    sync_.wait();
-    Finish();
+  while (!syncs_.empty() || !pending_.empty()) {
+    StartSyncIfDue();
+    syncs_.front().thread.wait();
+    TakeEndedSyncs();
   }
 }
 

@@ -2,23 +2,31 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/network/SyncChangeQueue.h"
+#include "platform/FileSync.h"
 
 namespace OrvikClient2 {
 
 class clsFileData;
 
 // The root's group commit of additions to synchronised data. An addition is
-// written to its data's file at once; one sync, run off the node's thread,
+// written to its data's file at once; a sync, run off the node's thread,
 // then makes durable every addition written before it began, while the node
-// goes on reading and writing what arrives meanwhile for the next sync. Only
-// once its sync has passed is an addition taken in and relayed, in the order
-// written; a failed sync takes back every addition not yet taken in.
+// goes on reading and writing what arrives meanwhile. An addition written
+// while syncs run starts a sync of its own at once (up to kMaxSyncsAtOnce),
+// rather than waiting for those to end and then for a whole further one.
+// Syncs end in any order but count in the order they began: an addition is
+// taken in and relayed, in the order written, once every sync up to one that
+// covers it has passed; a failed sync takes back every addition not yet
+// taken in.
 class GroupCommit : public QObject {
   Q_OBJECT
 
@@ -34,12 +42,18 @@ class GroupCommit : public QObject {
   using Commit = std::function<void(const Addition&)>;
   // Hands back the additions that were taken back, with the reason.
   using Fail = std::function<void(const std::vector<Addition>&, const QString&)>;
+  // Runs the syncs of one group (off the node's thread); false when one failed.
+  using RunSyncs = std::function<bool(std::vector<Platform::FileSyncJob>&)>;
+
+  static constexpr size_t kMaxSyncsAtOnce = 4;
 
   GroupCommit(Commit commit, Fail fail, QObject* parent = nullptr);
-  // Waits for a sync that is running; what it covered is not taken in.
+  // `runSyncs` stands in for the file systems' syncs.
+  GroupCommit(Commit commit, Fail fail, RunSyncs runSyncs, QObject* parent = nullptr);
+  // Waits for the syncs that are running; what they covered is not taken in.
   ~GroupCommit() override;
 
-  // An addition already written; it waits for the next sync.
+  // An addition already written; it waits for a sync that begins after it.
   void Add(Addition addition);
   // Returns once every addition was committed or failed: the order point for
   // anything that must come after them.
@@ -47,18 +61,26 @@ class GroupCommit : public QObject {
   bool IsEmpty() const { return pending_.empty(); }
 
  private:
-  void StartSync();
-  // Takes the running sync's end (on this thread): commits what it covered
-  // and starts the next, or takes everything back.
-  void Finish();
-  std::function<bool()> SyncOfPending();
+  struct Sync {
+    size_t coversUpTo = 0;  // the additions written before it began, counted from the first
+    std::shared_ptr<std::atomic<bool>> ended;
+    std::shared_ptr<bool> synced;
+    std::future<void> thread;
+  };
+
+  void StartSyncIfDue();
+  // On this thread: takes the syncs that ended, in the order they began.
+  void TakeEndedSyncs();
+  void FailPending();
+  // None when a file written to cannot be held for its sync.
+  std::optional<std::vector<Platform::FileSyncJob>> SyncJobsOfPending() const;
 
   Commit commit_;
   Fail fail_;
-  std::deque<Addition> pending_;
-  size_t covered_ = 0;  // the first pending additions the running sync covers
-  std::future<bool> sync_;
-  quint64 syncNumber_ = 0;  // tells a stale notice of a settled sync from the running one
+  RunSyncs runSyncs_;
+  std::deque<Addition> pending_;  // written, not yet taken in, in file order
+  size_t settledCount_ = 0;       // additions taken in or failed so far
+  std::deque<Sync> syncs_;        // running or not yet taken, in the order begun
 };
 
 }  // namespace OrvikClient2

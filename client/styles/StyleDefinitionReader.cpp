@@ -1,5 +1,6 @@
 #include "client/styles/StyleDefinitionReader.h"
 
+#include "client/base/StyleDefinitionFile.h"
 #include "client/base/clsStyleItem.h"
 #include "common/CbasGeneralText.h"
 #include "platform/Rounding.h"
@@ -97,6 +98,8 @@ void ReadStyle(const XmlNode& style, clsStyleItem& item) {
     const QString text = TextOf(child);
     if (name == QLatin1String("name")) {
       item.StyleName = text;
+      item.NameShown = StyleDefinitionFile::ResourceText(
+          child, QString(StyleDefinitionFile::kTextResource), text);
     } else if (name == QLatin1String("author")) {
       item.Author = text;
     } else if (name == QLatin1String("version")) {

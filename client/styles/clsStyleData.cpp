@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "client/base/StyleDefinitionFile.h"
 #include "client/base/clsStyleItem.h"
 #include "client/network/clsConfigData.h"
 #include "client/styles/StyleDefinitionReader.h"
@@ -108,7 +109,7 @@ void clsStyleData::SearchFolder(const QString& folder, bool defaultFolderStyle,
 }
 
 void clsStyleData::ReadDefinition(const QString& path, bool defaultFolderStyle) {
-  const auto document = Platform::XmlDocument::LoadFile(path);
+  const auto document = StyleDefinitionFile::Load(path);
   if (!document) return;
   const Platform::XmlNode root = document->Root();
   if (root.LocalName() != QLatin1String("orvik")) return;

@@ -1,5 +1,6 @@
 #include "client/styles/clsXmlData.h"
 
+#include "client/base/StyleDefinitionFile.h"
 #include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -237,7 +238,7 @@ bool clsXmlData::ApplyStyleWithCompetitors(clsStyleItem* StyleObject,
   bool result = false;
   try {
     // The definition itself: a user's file of the same name does not count here.
-    const XmlDocumentPtr definition = Platform::XmlDocument::LoadFile(style.DefinitionFileName);
+    const XmlDocumentPtr definition = StyleDefinitionFile::Load(style.DefinitionFileName);
     if (!definition) FailFileNotFound(GetResourceText("RES_CLIENT_FILE_NOT_FOUND"));
     holder =
         MakeGeneratedData(style, definition->Root().FirstDescendant(QStringLiteral("command")));

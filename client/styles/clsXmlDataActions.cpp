@@ -165,9 +165,9 @@ bool clsXmlData::ConfirmExecute(const clsStyleItem& style, const QString& progra
   Platform::Prompt::Message question;
   question.text = Common::basCommonFunction::GetResourceText(
                       QStringLiteral("RES_CLIENT_STYLE_EXECUTE_CONFIRM"))
-                      .replace(QStringLiteral("$1"), style.StyleName)
+                      .replace(QStringLiteral("$1"), style.ShownName())
                       .replace(QStringLiteral("$2"), (QStringList{program} + arguments).join(QLatin1Char(' ')));
-  question.title = style.StyleName;
+  question.title = style.ShownName();
   question.buttons = Platform::Prompt::Buttons::YesNo;
   question.icon = Platform::Prompt::Icon::Exclamation;
   question.defaultButton = 2;

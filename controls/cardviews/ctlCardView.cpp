@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <optional>
 
 #include "client/base/clsCardItem.h"
 #include "client/base/clsEmitCardData.h"
@@ -92,14 +93,15 @@ std::shared_ptr<const clsCourseData> EventCourse(const OrvikClient2::clsMainData
   return nullptr;
 }
 
-// Every cell of a column in one text colour.
+// Every cell of a column in one text colour. Only a bold column has a font
+// of its own: the others show the grid's, and so measure like any text.
 void PaintColumn(ViewGrid& grid, int column, const QColor& color, bool bold) {
+  QFont boldFont = grid.font();
+  boldFont.setBold(true);
   for (int row = 0; row < grid.rowCount(); ++row) {
     if (QTableWidgetItem* cell = grid.item(row, column)) {
       cell->setForeground(color);
-      QFont font = grid.font();
-      font.setBold(bold);
-      cell->setFont(font);
+      cell->setData(Qt::FontRole, bold ? QVariant(boldFont) : QVariant());
     }
   }
 }
@@ -358,6 +360,7 @@ void ctlCardView::FillLapGrid(const clsLapData& laps, const clsCourseData* cours
   }
   lblLapCaption_->show();
   grdLap_->hide();
+  const Common::ContentWidth::GrowthHold fitOnce(grdLap_);
   const int lapCount = laps.AnotherLapCount();
   if (lapCount > 0) {
     grdLap_->SetRows(lapCount + 1);
@@ -427,8 +430,11 @@ void ctlCardView::ShowLabelBeside(bool shown) {
                    grdCard_->height());
 }
 
+// The columns are fitted once, to every text and colour written, before the
+// chosen course's column is scrolled to.
 void ctlCardView::FillCardGrid(clsLapData& laps, const clsCourseData* course) {
   grdCard_->hide();
+  std::optional<Common::ContentWidth::GrowthHold> fitOnce(std::in_place, grdCard_);
   const int punchCount = laps.PunchCount();
   const int checkRow = laps.CheckTime() != -1.0 ? 1 : 0;
   const bool si = laps.SICardData() != nullptr;
@@ -481,6 +487,7 @@ void ctlCardView::FillCardGrid(clsLapData& laps, const clsCourseData* course) {
           chosen);
     }
     Common::ContentWidth::SetColumnWidths(grdCard_, widths);
+    fitOnce.reset();
     if (chosenColumn >= 0) grdCard_->scrollToItem(grdCard_->item(0, chosenColumn));
   } else {
     grdCard_->SetRows(2);

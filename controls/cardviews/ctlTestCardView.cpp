@@ -8,12 +8,12 @@
 #include "client/entities/clsLapData.h"
 #include "client/network/SignalConnections.h"
 #include "client/system/clsClientSystem.h"
-#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/frmTwips.h"
 #include "controls/cardviews/ctlCardView.h"
 #include "controls/shell/ControlFactory.h"
-#include "controls/shell/ViewGrid.h"
+#include "controls/shell/ModelGrid.h"
+#include "controls/shell/ModelGridTable.h"
 #include "controls/shell/basClientControlWindows.h"
 
 namespace OrvikClientCtrl2 {
@@ -30,23 +30,27 @@ constexpr int kTestCardWideView = 9000;
 constexpr int kTestCardMemoMargin = 3975;
 constexpr int kTestCardMinimumHeight = 600;
 
+QList<ModelGrid::Column> TestCardColumns() {
+  const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+  const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+  return {{"RES_CONTROL_READ_TIME", kTestCardColumnWidth, right},
+          {"RES_CONTROL_CARD_NUMBER", kTestCardColumnWidth, right},
+          {"RES_CLIENT_COURSE", kTestCardColumnWidth, left},
+          {"RES_CONTROL_TIME", kTestCardColumnWidth, right},
+          {"RES_WINDOW_MEMO", kTestCardMemoWidth, left}};
+}
+
 }  // namespace
 
 ctlTestCardView::ctlTestCardView(QWidget* parent)
     : ctlPaneView(QStringLiteral("RES_CONTROL_TEST_RUN_VIEW"), kTestCardMinimumHeight, parent),
-      grid_(new ViewGrid(this)) {
-  grid_->SetColumns({kTestCardColumnWidth, kTestCardColumnWidth, kTestCardColumnWidth,
-                     kTestCardColumnWidth, kTestCardMemoWidth});
-  grid_->SetColumnAlignment(0, Qt::AlignRight);
-  grid_->SetColumnAlignment(1, Qt::AlignRight);
-  grid_->SetColumnAlignment(3, Qt::AlignRight);
-  grid_->SetRows(2);
-  grid_->SetHeaderTexts({"RES_CONTROL_READ_TIME", "RES_CONTROL_CARD_NUMBER", "RES_CLIENT_COURSE",
-                         "RES_CONTROL_TIME", "RES_WINDOW_MEMO"});
-  grid_->SelectRow(1);
-  connect(grid_, &ViewGrid::cellDoubleClicked, this, [this](int row) {
+      table_(new ModelGridTable(this)),
+      grid_(new ModelGrid(this)) {
+  grid_->SetTableColumns(table_, TestCardColumns());
+  SelectFirstRow();
+  connect(grid_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
     Common::RunEventHandler(QStringLiteral("ctlTestCardView.DoubleClick"),
-                            [this, row] { OpenCardOfRow(row); });
+                            [this, row = index.row()] { OpenCardOfRow(row); });
   });
   SetBody(grid_);
 }
@@ -100,23 +104,24 @@ void ctlTestCardView::RefreshTestCardList() {
   RefillHidden([this] {
     const auto table = cardData_->TestCardTable();
     const int count = table ? table->Count() : 0;
-    if (count == 0) {
-      grid_->SetRows(2);
-      grid_->ClearRow(1);
-    } else {
-      grid_->SetRows(count + 1);
-      for (int i = 1; i <= count; ++i) {
-        const std::shared_ptr<OrvikClient2::clsCardItem>& item = table->Item(i);
-        auto cached = rowTexts_.constFind(item->ObjectId());
-        if (cached == rowTexts_.constEnd())
-          cached = rowTexts_.insert(item->ObjectId(), RowTexts(item));
-        const int row = count + 1 - i;
-        for (int column = 0; column < cached->size(); ++column)
-          grid_->SetText(row, column, cached->at(column));
-      }
+    QList<QStringList> rows;
+    rows.reserve(count);
+    // The table's last card in the first row.
+    for (int i = count; i >= 1; --i) {
+      const std::shared_ptr<OrvikClient2::clsCardItem>& item = table->Item(i);
+      auto cached = rowTexts_.constFind(item->ObjectId());
+      if (cached == rowTexts_.constEnd())
+        cached = rowTexts_.insert(item->ObjectId(), RowTexts(item));
+      rows.append(*cached);
     }
-    grid_->SelectRow(1);
+    table_->SetRows(std::move(rows));
+    SelectFirstRow();
   });
+}
+
+void ctlTestCardView::SelectFirstRow() {
+  grid_->setCurrentIndex(table_->index(1, 0));
+  grid_->selectRow(1);
 }
 
 QStringList ctlTestCardView::RowTexts(
@@ -143,8 +148,7 @@ void ctlTestCardView::resizeEvent(QResizeEvent* event) {
   ctlPaneView::resizeEvent(event);
   if (BandHeight() == 0 || height() < ToPixels(kTestCardMinimumHeight)) return;
   const int widthTwips = width() * kTwipsPerPixel;
-  Common::ContentWidth::SetColumnWidths(
-      grid_,
+  grid_->SetColumnWidths(
       {kTestCardColumnWidth, kTestCardColumnWidth, kTestCardColumnWidth, kTestCardColumnWidth,
        widthTwips >= kTestCardWideView ? widthTwips - kTestCardMemoMargin : kTestCardMemoWidth});
 }

@@ -16,7 +16,8 @@ class clsCardItem;
 
 namespace OrvikClientCtrl2 {
 
-class ViewGrid;
+class ModelGrid;
+class ModelGridTable;
 
 // The cards read in test mode, as a pane view: the latest card in the first
 // row, with read time, card number, course, time and a memo of the check.
@@ -32,13 +33,15 @@ class ctlTestCardView : public ctlPaneView {
 
   Q_INVOKABLE void setClientSystemObject(OrvikClient2::clsClientSystem* clientSystem);
   void HideTitle();
-  ViewGrid* Grid() const { return grid_; }
+  ModelGrid* Grid() const { return grid_; }
+  const ModelGridTable& Table() const { return *table_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void RefreshTestCardList();
+  void SelectFirstRow();
   QStringList RowTexts(const std::shared_ptr<OrvikClient2::clsCardItem>& item) const;
   void OpenCardOfRow(int row);
 
@@ -47,7 +50,8 @@ class ctlTestCardView : public ctlPaneView {
   QList<QMetaObject::Connection> connections_;
   // The five texts of a listed card's row, by the card's identity.
   QHash<QString, QStringList> rowTexts_;
-  ViewGrid* grid_;
+  ModelGridTable* table_;
+  ModelGrid* grid_;
 };
 
 }  // namespace OrvikClientCtrl2

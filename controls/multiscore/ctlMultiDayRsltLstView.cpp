@@ -120,7 +120,7 @@ void ctlMultiDayRsltLstView::FillClassCombo() {
   filling_ = true;
   cboClass_->clear();
   if (multiDay_ != nullptr) {
-    const auto parsed = multiDay_->ParsedData();
+    const auto parsed = multiDay_->SharedParsedData();
     for (const auto& multiDayClass : parsed->MultiDayClassTable())
       cboClass_->addItem(multiDayClass->ClassName());
   }
@@ -180,6 +180,7 @@ void ctlMultiDayRsltLstView::ShowResultList() {
   const WaitPointer wait;
   QList<QStringList> rows;
   if (mClientSystem_ != nullptr && multiDay_ != nullptr) {
+    // A copy of its own: today's results are laid over it.
     const auto parsed = multiDay_->ParsedData();
     const auto results = TotalStanding(*mClientSystem_, *parsed);
     const int runnerNames = mainData_ != nullptr ? mainData_->RunnerNameDefault() : 1;

@@ -56,7 +56,7 @@ const char* const kOrderKeys[] = {"RES_SORT_ORDER_ENTRY_ID", "RES_SORT_ORDER_CLA
 
 frmMultiDayEntryList::frmMultiDayEntryList(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      parsed_(std::make_unique<OrvikClient2::clsMultiDayParsed>()),
+      parsed_(std::make_shared<OrvikClient2::clsMultiDayParsed>()),
       shape1_(new QFrame(this)),
       lblClass_(new QLabel(this)),
       cboClass_(new QComboBox(this)),
@@ -178,7 +178,8 @@ void frmMultiDayEntryList::DataSet(OrvikClient2::clsClientSystem* clientSystem) 
 
 void frmMultiDayEntryList::ReadParsedData() {
   rowTexts_.clear();
-  parsed_ = multiDay_ ? multiDay_->ParsedData() : std::make_unique<OrvikClient2::clsMultiDayParsed>();
+  parsed_ = multiDay_ ? multiDay_->SharedParsedData()
+                      : std::make_shared<const OrvikClient2::clsMultiDayParsed>();
 }
 
 void frmMultiDayEntryList::FillClassCombo() {

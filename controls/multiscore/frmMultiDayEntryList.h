@@ -71,7 +71,7 @@ class frmMultiDayEntryList : public QWidget {
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
   QPointer<OrvikClient2::clsMultiDayData> multiDay_;
   QList<QMetaObject::Connection> connections_;
-  std::unique_ptr<OrvikClient2::clsMultiDayParsed> parsed_;
+  std::shared_ptr<const OrvikClient2::clsMultiDayParsed> parsed_;
   // Fixed at DataSet: the grid's event columns.
   OrvikClient2::MultiDayEventTable events_;
   MultiDayEntryRows::EntryList sorted_;

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include "client/base/StyleDefinitionFile.h"
 #include "client/base/clsStyleItem.h"
 #include "client/services/clsPrintManager.h"
 #include "common/CbasGeneralFiles.h"
@@ -115,6 +116,10 @@ void WriteStyleItem(const XmlElement& element, const clsPrintItem& item) {
                          StyleWordOf(kPrintOrientationWords, item.TextOrientation));
   }
   element.SetAttribute(QStringLiteral("overflow"), StyleWordOf(kPrintOverflowWords, item.TextOverFlow));
+  // A text the user changed is the user's own: the language's text no
+  // longer replaces it.
+  if (element.Node().Text() != item.Value)
+    element.RemoveAttribute(QString(OrvikClient2::StyleDefinitionFile::kTextResource));
   element.SetText(item.Value);
 }
 

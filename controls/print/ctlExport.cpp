@@ -189,9 +189,9 @@ void ctlExport::FillChooser(const QString& defaultStyle) {
     for (int position = 1; position <= styles_.Count(); ++position) {
       const auto& style = styles_.Item(position);
       if (IsLargeLayout())
-        lstStyle_->addItem(style->StyleName);
+        lstStyle_->addItem(style->ShownName());
       else
-        cboStyle_->addItem(style->StyleName);
+        cboStyle_->addItem(style->ShownName());
       if (style->ObjectId == defaultStyle) current = position - 1;
     }
     if (current < 0 && !styles_.IsEmpty()) current = 0;

@@ -49,7 +49,7 @@ void ctlStyleCombo::LoadStyleTable(const QString& MethodType, const QString& Tar
     styles_ = std::move(styles);
     for (int position = 1; position <= styles_.Count(); ++position) {
       const auto& style = styles_.Item(position);
-      cboStyle_->addItem(style->StyleName);
+      cboStyle_->addItem(style->ShownName());
       if (chosen < 0 && !SelectedStyleObjectId.isEmpty() &&
           style->ObjectId == SelectedStyleObjectId)
         chosen = position - 1;

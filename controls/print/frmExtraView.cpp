@@ -98,7 +98,7 @@ void frmExtraView::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
   QScopedValueRollback busy(busy_, true);
   cboStyle_->clear();
   cboStyle_->addItem(QString());
-  for (const auto& style : styles_) cboStyle_->addItem(style->StyleName);
+  for (const auto& style : styles_) cboStyle_->addItem(style->ShownName());
   cboStyle_->setCurrentIndex(0);
   HideTable();
 }

@@ -890,8 +890,8 @@ void ctlOpenEntryInput::OnMultiDayChosen(const std::shared_ptr<clsRunnerMultiDay
   } else {
     const auto* multiDay = dynamic_cast<const OrvikClient2::clsMultiDayData*>(
         clientSystem_->DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::MultiDay));
-    const std::unique_ptr<OrvikClient2::clsMultiDayParsed> parsed =
-        multiDay ? multiDay->ParsedData() : nullptr;
+    const std::shared_ptr<const OrvikClient2::clsMultiDayParsed> parsed =
+        multiDay ? multiDay->SharedParsedData() : nullptr;
     const auto entry = parsed ? parsed->EntryData(OrvikClient2::basObjectId::kMultiEntryPrefix +
                                                   edit->MultiDayEntryId())
                               : nullptr;

@@ -6,14 +6,17 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <algorithm>
+#include <optional>
 
 #include "client/data/clsDataSystem.h"
 #include "client/system/clsClientSystem.h"
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
+#include "controls/shell/ViewGrid.h"
 #include "controls/shell/WidgetColors.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "widgets/ctlFloatButton.h"
@@ -199,6 +202,10 @@ void ctlPaneView::RefillHidden(const std::function<void()>& fill) {
     body_->setUpdatesEnabled(true);
     body_->show();
   });
+  // A grid of items is fitted once, to every text the fill wrote (a model
+  // grid measures only the rows it shows).
+  std::optional<Common::ContentWidth::GrowthHold> fitOnce;
+  if (auto* grid = qobject_cast<ViewGrid*>(body_)) fitOnce.emplace(grid);
   fill();
   filledInCycle_ = true;
 }

@@ -7,6 +7,7 @@
 #include "client/data/clsManagerClass.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasWinAPI.h"
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -88,12 +89,14 @@ void ctlSingleEventScPoint::RefreshWhenActive() {
   if (active_) RefreshList();
 }
 
-// The grid is hidden while it is rebuilt, so that it is painted once.
+// The grid is hidden while it is rebuilt, so that it is painted once, and
+// its columns are fitted once, to every text written.
 void ctlSingleEventScPoint::RefreshList() {
   if (!document_ || document_->ManagerEventData() == nullptr) return;
   const ClassTableType& classes = document_->ClassTable();
   const NameTableType& codes = document_->ScoreControlNameTable();
   const NameTableType& units = document_->ScoreUnitNumberListTable();
+  const Common::ContentWidth::GrowthHold fitOnce(grdClass_);
   grdClass_->hide();
   grdClass_->clear();
   grdClass_->SetRows(std::max(codes.Count(), 1) + 1);

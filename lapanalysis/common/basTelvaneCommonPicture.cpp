@@ -13,7 +13,11 @@ bool IsPngWriterAvailable() {
 }
 
 bool SavePictureAsPng(const clsPictureBox& pictureBox, const QString& filePath) {
-  const QByteArray png = FastPngEncoder::Encode(pictureBox.Image());
+  return SaveImageAsPng(pictureBox.Image(), filePath);
+}
+
+bool SaveImageAsPng(const QImage& image, const QString& filePath) {
+  const QByteArray png = FastPngEncoder::Encode(image);
   if (png.isEmpty()) return false;
   QSaveFile file(filePath);
   if (!file.open(QIODevice::WriteOnly)) return false;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QImage;
+
 namespace Telvane2 {
 class clsPictureBox;
 }
@@ -14,5 +16,7 @@ bool IsPngWriterAvailable();
 // The picture as PNG, through a save file, so that a failure leaves no
 // half-written image; false when it could not be written.
 bool SavePictureAsPng(const clsPictureBox& pictureBox, const QString& filePath);
+// The same for an image already drawn; safe on any thread.
+bool SaveImageAsPng(const QImage& image, const QString& filePath);
 
 }  // namespace Telvane2::basTelvaneCommon

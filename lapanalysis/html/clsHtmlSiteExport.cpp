@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <random>
 #include <vector>
 
@@ -90,10 +91,14 @@ QString clsHtmlSiteExport::PathInFolder(const QString& name) const {
   return path;
 }
 
-void clsHtmlSiteExport::WritePage(const QString& name, const QString& text) const {
-  Common::TextFileWriter writer(PathInFolder(name), Common::TextFileWriter::Start::Nothing);
-  writer.WriteAnsiLine(text, 0);
-  writer.Commit();
+void clsHtmlSiteExport::WritePage(const QString& name, const QString& text) {
+  const QString path = PathInFolder(name);
+  const QByteArray bytes = Common::TextFileWriter::AnsiLineBytes(text, 0);
+  writes_.Run([path, bytes] {
+    Common::TextFileWriter writer(path, Common::TextFileWriter::Start::Nothing);
+    writer.WriteBytes(bytes);
+    writer.Commit();
+  });
 }
 
 bool clsHtmlSiteExport::Run(const HtmlSiteOptions& options) {
@@ -117,6 +122,7 @@ bool clsHtmlSiteExport::Run(const HtmlSiteOptions& options) {
   bool finished = false;
   try {
     ExportRows(effective);
+    writes_.Finish();
     finished = true;
   } catch (const ExportStopped& stopped) {
     clsTelvane2::SetErrorComment(stopped.comment);
@@ -305,6 +311,8 @@ void clsHtmlSiteExport::ExportRows(const HtmlSiteOptions& options) {
     fileControl_.ReportProgress(HalfEven(static_cast<double>(r) / rowCount * 100));
   }
 
+  // No index links a page that could not be written.
+  writes_.Finish();
   if (withIndex) {
     indexText_ += QStringLiteral("<tr><td nowrap colspan=\"4\" bgcolor=\"#f0f0f0\" align=\"right\" class=\"t-output\">") +
                   Res("RES_META_OUTPUT_DATE") + QStringLiteral(" : ") +
@@ -376,10 +384,14 @@ void clsHtmlSiteExport::DrawChartImages(clsAnalyzer& analyzer, const QString& im
       } catch (const std::exception&) {
         failed = true;
       }
-      // A failed image is left as far as it got; the export goes on.
-      basTelvaneCommon::SavePictureAsPng(form.PictureBoxObject(), imagePath);
-      if (!failed) break;
-      ratio = HalfEven(ratio / 2.0);
+      const int nextRatio = failed ? HalfEven(ratio / 2.0) : 0;
+      // A failed image is left as far as it got once no smaller one is left
+      // to try; the export goes on.
+      if (nextRatio == 0) {
+        const QImage image = form.PictureBoxObject().Image();
+        writes_.Run([image, imagePath] { basTelvaneCommon::SaveImageAsPng(image, imagePath); });
+      }
+      ratio = nextRatio;
     }
   }
 }

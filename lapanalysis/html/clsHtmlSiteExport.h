@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "common/BackgroundFileWrites.h"
+
 namespace Telvane2 {
 
 class clsAnalyzer;
@@ -58,7 +60,9 @@ class clsHtmlSiteExport {
   void WriteIndex(const HtmlSiteOptions& options, const QString& block);
   // The folder plus a name; refuses a name that leaves the folder.
   QString PathInFolder(const QString& name) const;
-  void WritePage(const QString& name, const QString& text) const;
+  // Written on a thread of writes_, as are the chart images, while the next
+  // page is made.
+  void WritePage(const QString& name, const QString& text);
 
   clsTelvane2& root_;
   clsFileControl& fileControl_;
@@ -67,6 +71,7 @@ class clsHtmlSiteExport {
   QString charset_;
   QString indexText_;
   QString linkBar_;
+  Common::BackgroundFileWrites writes_;
 };
 
 }  // namespace Telvane2

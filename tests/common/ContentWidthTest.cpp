@@ -4,10 +4,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
-#include <QPixmap>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <functional>
 
 #include "common/ContentWidth.h"
 #include "common/frmTwips.h"
@@ -119,6 +121,84 @@ TEST_F(ContentWidthGridTest, ARepeatedTextInALargerFontOrWithAnIconIsMeasuredByI
   EXPECT_EQ(grid.columnWidth(0), grid.sizeHintForIndex(grid.model()->index(2, 0)).width() + 2);
   EXPECT_EQ(grid.columnWidth(1), grid.sizeHintForIndex(grid.model()->index(2, 1)).width() + 2);
   EXPECT_THAT(CutTexts(grid), IsEmpty());
+}
+
+// Counts the cells it is asked to measure.
+class CountingDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    ++measures;
+    return QStyledItemDelegate::sizeHint(option, index);
+  }
+  mutable int measures = 0;
+};
+
+// A batch as the views write one: rows added, texts repeated, a wide one in
+// the middle, a cell written over with a wider text, a column left to its
+// design until a text outgrows it.
+void FillBatch(QTableWidget& grid) {
+  const QStringList texts = {QStringLiteral("1"),
+                             QStringLiteral("12:00:05"),
+                             QStringLiteral("Could not connect to the other computer"),
+                             QStringLiteral("12:00:05"),
+                             QStringLiteral("ab"),
+                             QStringLiteral("::ffff:127.0.0.1")};
+  grid.setRowCount(8);
+  for (int row = 0; row < 8; ++row)
+    grid.setItem(row, 0, new QTableWidgetItem(texts[row % texts.size()]));
+  grid.setItem(3, 1, new QTableWidgetItem(QStringLiteral("ab")));
+  grid.item(3, 1)->setText(QStringLiteral("a longer text than the design of the column"));
+  grid.insertRow(8);
+  grid.setItem(8, 1, new QTableWidgetItem(QStringLiteral("12:00:05")));
+}
+
+TEST_F(ContentWidthGridTest, ABatchHeldFitsOnceToTheWidthsOfTextsWrittenOneByOne) {
+  const std::function<void(QTableWidget&)> fills[] = {
+      FillBatch,
+      [](QTableWidget& grid) {  // narrower rows gone in the middle of the batch
+        FillBatch(grid);
+        grid.setRowCount(2);
+        grid.setItem(1, 1, new QTableWidgetItem(QStringLiteral("::ffff:127.0.0.1")));
+      },
+      [](QTableWidget& grid) {  // laid out anew: rows come while there are no columns
+        grid.setColumnCount(0);
+        grid.setRowCount(10);
+        grid.setColumnCount(2);
+        ContentWidth::SetColumnWidths(&grid, {600, 900});
+        FillBatch(grid);
+      },
+  };
+  for (const auto& fill : fills) {
+    const bool first = &fill == &fills[0];
+    QTableWidget oneByOne;
+    QTableWidget held;
+    CountingDelegate oneByOneMeasures;
+    CountingDelegate heldMeasures;
+    for (auto [view, delegate] :
+         {std::pair{&oneByOne, &oneByOneMeasures}, std::pair{&held, &heldMeasures}}) {
+      view->resize(grid.size());
+      view->horizontalHeader()->hide();
+      view->verticalHeader()->hide();
+      view->setWordWrap(false);
+      view->setColumnCount(2);
+      view->setRowCount(3);
+      view->setItemDelegate(delegate);
+      ContentWidth::SetColumnWidths(view, {600, 900});
+    }
+    oneByOneMeasures.measures = heldMeasures.measures = 0;
+    fill(oneByOne);
+    {
+      const ContentWidth::GrowthHold hold(&held);
+      fill(held);
+      if (first) EXPECT_EQ(held.columnWidth(0), ToPixels(600)) << "held while the batch writes";
+    }
+    for (int column = 0; column < 2; ++column)
+      EXPECT_EQ(held.columnWidth(column), oneByOne.columnWidth(column)) << column;
+    EXPECT_GT(held.columnWidth(0), ToPixels(600));
+    EXPECT_THAT(CutTexts(held), IsEmpty());
+    EXPECT_LT(heldMeasures.measures, oneByOneMeasures.measures);
+  }
 }
 
 TEST(ContentWidthFillTest, TheLastColumnSpansTheViewAndGrowsPastItForALongerText) {

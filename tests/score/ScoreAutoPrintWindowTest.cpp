@@ -197,6 +197,8 @@ TEST_F(ScoreAutoPrintWindowTest, CardReadsAtTheDeskPrintOnTheRootWhenItsFilterNa
   ASSERT_NE(reader, nullptr);
   ASSERT_TRUE(ConnectEmit(*reader, unit));
   Read(unit, Runner181Frame());
+  // The desk's notice of the card read travels to the root first.
+  ASSERT_TRUE(WaitUntil([this] { return NoticeCount(root) > 0; }));
   ASSERT_EQ(PrintedSettled(), 2);
   EXPECT_GE(printTimes.at(1) - printTimes.at(0), 1500);
 

@@ -1,6 +1,7 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- The result list of the selected classes as a print document: the event's
-     name and the page number on every page, one list a class in rank order. -->
+     name and the page number on every page, one list a class in rank order;
+     each runner's race points in a last column when the document has them. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
   <xsl:output method="xml" encoding="UTF-8" indent="yes"/>
   <xsl:key name="competitor" match="/orvik/export/competitors/competitor" use="@object-id"/>
@@ -10,6 +11,7 @@
   <xsl:param name="param-option-order" select="'rank'"/>
   <!-- "true": under each runner the elapsed time at every control. -->
   <xsl:param name="param-option-splits" select="'false'"/>
+  <xsl:variable name="points" select="boolean(/orvik/export/competitors/competitor/race-points)"/>
 
   <xsl:template match="/">
     <orvik version="2.29">
@@ -43,8 +45,17 @@
                   <line height="5">
                     <text left="0" width="12" height="5" align="right" font-face="sans-serif" font-size="9"><xsl:choose><xsl:when test="string(@rank) != ''"><xsl:value-of select="@rank"/></xsl:when><xsl:otherwise><xsl:value-of select="$runner/status/@mark"/></xsl:otherwise></xsl:choose></text>
                     <text left="15" width="72" height="5" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/name"/></text>
-                    <text left="90" width="58" height="5" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/club"/></text>
-                    <text left="150" width="30" height="5" align="right" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/result"/></text>
+                    <xsl:choose>
+                      <xsl:when test="$points">
+                        <text left="90" width="43" height="5" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/club"/></text>
+                        <text left="135" width="28" height="5" align="right" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/result"/></text>
+                        <text left="165" width="15" height="5" align="right" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/race-points"/></text>
+                      </xsl:when>
+                      <xsl:otherwise>
+                        <text left="90" width="58" height="5" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/club"/></text>
+                        <text left="150" width="30" height="5" align="right" font-face="sans-serif" font-size="9"><xsl:value-of select="$runner/result"/></text>
+                      </xsl:otherwise>
+                    </xsl:choose>
                   </line>
                   <xsl:if test="$param-option-splits = 'true' and $runner/course/laps/lap">
                     <line height="4">

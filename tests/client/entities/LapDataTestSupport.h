@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/base/clsCardItem.h"
+#include "client/entities/CourseSearch.h"
 #include "client/entities/LapDataSource.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsRunnerData.h"
@@ -21,6 +22,8 @@ class FakeLapSource : public LapDataSource {
   std::vector<std::shared_ptr<clsCourseData>> courses;
   QHash<QString, std::shared_ptr<clsRunnerData>> runners;
   QHash<QString, std::shared_ptr<clsCardItem>> cards;
+  // Where the data system keeps the courses chosen for cards; none by default.
+  CourseChoiceMemo* courseChoices = nullptr;
 
   bool OvernightFlag() const override { return overnight; }
   bool UseDnfResult() const override { return useDnfResult; }
@@ -41,6 +44,7 @@ class FakeLapSource : public LapDataSource {
   std::shared_ptr<clsCardItem> CardItem(const QString& cardId) const override {
     return cards.value(cardId);
   }
+  CourseChoiceMemo* CourseChoices() const override { return courseChoices; }
 
   std::shared_ptr<clsCourseData> AddCourse(std::shared_ptr<clsCourseData> course) {
     courses.push_back(course);

@@ -137,6 +137,46 @@ TEST_F(MultiDayParsedTest, TheExportDocumentReadsBackIntoTheSameEntriesAndTotals
   EXPECT_EQ(totals->MaxResultEventCount(), 3);
 }
 
+TEST_F(MultiDayParsedTest, ACopyReadsAsTheParseDidAndChangingItLeavesTheParseAsItWas) {
+  Read(ExportDocument());
+  QStringList described;
+  for (const auto& entry : parsed.EntryDataTable()) described << Describe(*entry);
+
+  const auto copy = parsed.Copy();
+  ASSERT_EQ(copy->EntryDataTable().Count(), parsed.EntryDataTable().Count());
+  EXPECT_EQ(copy->MultiDayEventName(), parsed.MultiDayEventName());
+  EXPECT_EQ(copy->EventDataTable().Count(), parsed.EventDataTable().Count());
+  for (int position = 1; position <= copy->EntryDataTable().Count(); ++position) {
+    const auto& entry = copy->EntryDataTable().Item(position);
+    EXPECT_EQ(Describe(*entry), described[position - 1]);
+    EXPECT_NE(entry, parsed.EntryDataTable().Item(position));
+  }
+  for (const auto& multiDayClass : copy->MultiDayClassTable())
+    for (const auto& entry : multiDayClass->EntryTable())
+      EXPECT_EQ(entry, copy->EntryData(entry->ObjectId())) << "one record in both tables";
+
+  for (const auto& entry : copy->EntryDataTable()) {
+    entry->setRunnerName1(QStringLiteral("Changed"));
+    for (const auto& result : entry->EventResultTable()) result->setRank(99);
+    entry->EventEntryTable().Clear();
+  }
+  copy->EventDataTable().Item(1)->setEventName1(QStringLiteral("Changed"));
+  copy->MultiDayClassTable().Item(1)->EntryTable().Clear();
+  QStringList after;
+  for (const auto& entry : parsed.EntryDataTable()) after << Describe(*entry);
+  EXPECT_EQ(after, described);
+  EXPECT_NE(parsed.EventDataTable().Item(1)->EventName1(), QStringLiteral("Changed"));
+  EXPECT_FALSE(parsed.MultiDayClassTable().Item(1)->EntryTable().IsEmpty());
+
+  // A sharing copy holds the same records in tables of its own.
+  const auto sharing = parsed.SharingCopy();
+  EXPECT_EQ(sharing->EntryDataTable().Item(1), parsed.EntryDataTable().Item(1));
+  sharing->EntryDataTable().Remove(1);
+  sharing->MultiDayClassTable().Item(1)->EntryTable().Clear();
+  EXPECT_EQ(parsed.EntryDataTable().Count(), series.entries.Count());
+  EXPECT_FALSE(parsed.MultiDayClassTable().Item(1)->EntryTable().IsEmpty());
+}
+
 // The preceding results as a stage's folder carries them, stored in UTF-16
 // with its mark or in UTF-8 under the UTF-16 declaration.
 TEST_F(MultiDayParsedTest, ThePrecedingResultsReadBackInEitherStoredForm) {

@@ -6,13 +6,18 @@
 
 #include "RelayStyleFixture.h"
 #include "StyleEventFixture.h"
+#include "client/base/clsStyleOption.h"
 #include "client/entities/clsClassData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/journal/clsChangesData.h"
 #include "client/services/FakePrinterDevices.h"
 #include "client/services/PrintTestBooks.h"
 #include "client/services/clsPrintBook.h"
 #include "client/services/clsPrintItem.h"
 #include "client/services/clsPrintManager.h"
 #include "common/CbasCabinet.h"
+#include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionSettings.h"
 #include "platform/CodePage.h"
 
 namespace OrvikClient2::StyleTest {
@@ -158,9 +163,34 @@ TEST_F(StyleEventTest, TheCsvStartListKeepsEveryNameInTheProgramsCodePage) {
   EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
 
+// The delivered styles of a started event, printing to a PDF printer.
+template <class EventTest>
+class DeliveredStylesTest : public EventTest {
+ protected:
+  clsStyleItem* Delivered(const char* key) const {
+    clsStyleItem* style = this->styleData->StyleItem(QString::fromUtf8(key));
+    if (style) style->PrinterDeviceName = QStringLiteral("PDF");
+    return style;
+  }
+  QString PrintedText() const { return PrintTestBooks::PdfPageTexts(pdf).join(u'\n').simplified(); }
+  // The tables the delivered extra-view style writes for the event; nullptr
+  // when it wrote none.
+  std::shared_ptr<Platform::XmlDocument> EntryCounts() const {
+    clsStyleItem* counts = Delivered("STYLE__extra-view_entry-count_Entries per class and club");
+    if (!counts || !this->xmlData->ApplyStyle(counts, QString(), false, false)) return nullptr;
+    auto table = Platform::XmlDocument::LoadFile(counts->LastExportFile);
+    QFile::remove(counts->LastExportFile);
+    return table;
+  }
+
+  QString pdf = this->home.Path() + QStringLiteral("/printed.pdf");
+  FakePrinterDevices printers{{{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
+  Platform::ScopedPrinterDevices printerScope{printers};
+};
+
 // The delivered styles on the relay event, whose runners run the legs of
-// relay teams; printing goes to a PDF printer.
-class DeliveredStylesOnTheRelayEvent : public RelayStyleTest {
+// relay teams.
+class DeliveredStylesOnTheRelayEvent : public DeliveredStylesTest<RelayStyleTest> {
  protected:
   void SetUp() override {
     RelayStyleTest::SetUp();
@@ -168,16 +198,51 @@ class DeliveredStylesOnTheRelayEvent : public RelayStyleTest {
     StartOnTheEventDocuments();
     RecordResults();
   }
-  clsStyleItem* Delivered(const char* key) const {
-    clsStyleItem* style = styleData->StyleItem(QString::fromUtf8(key));
-    if (style) style->PrinterDeviceName = QStringLiteral("PDF");
-    return style;
-  }
-  QString PrintedText() const { return PrintTestBooks::PdfPageTexts(pdf).join(u'\n').simplified(); }
+};
 
-  QString pdf = home.Path() + QStringLiteral("/printed.pdf");
-  FakePrinterDevices printers{{{QStringLiteral("PDF"), Platform::PrinterPaper::kPaperA4, 150, {}, {}}}, pdf};
-  Platform::ScopedPrinterDevices printerScope{printers};
+// The delivered styles on the sample event, with the event documents the
+// style engine builds itself.
+class DeliveredStylesOnTheSample : public DeliveredStylesTest<StyleEventTest> {
+ protected:
+  void SetUp() override {
+    StyleEventTest::SetUp();
+    ASSERT_FALSE(UnpackDeliveredStyles(home).isEmpty());
+    Start();
+    xmlData->SetDocumentSource(nullptr);
+  }
+
+  // Records each runner's running time in minutes, as a finish read at the
+  // desk does, and waits until the last of them has its result.
+  void RecordRunningTimes(const QList<std::pair<const char*, int>>& minutes) {
+    clsChangesData& journal = *clientSystem.DataSystemObject()->ChangesDataObject();
+    for (const auto& [runner, time] : minutes)
+      journal.AddGotPrimaryTime(QString::fromLatin1(runner), QStringLiteral("OK"),
+                                time * 60.0 / 86400.0, 0, -1.0, 0);
+    journal.FlashStock();
+    const QString last = QString::fromLatin1(minutes.last().first);
+    ASSERT_TRUE(ClientSystemTest::WaitFor([this, last] {
+      const clsRunnerData* runner = main->RunnerData(last);
+      return runner && !runner->ResultToString().isEmpty();
+    }));
+  }
+
+  // The texts of each line of the print document a style exported, by the
+  // runner's name (the line's second text).
+  static QHash<QString, QStringList> LinesByName(const QString& printDocument) {
+    QHash<QString, QStringList> lines;
+    const auto document = Platform::XmlDocument::LoadFile(printDocument);
+    if (!document) return lines;
+    QList<Platform::XmlNode> pending{document->Root()};
+    while (!pending.isEmpty()) {
+      const Platform::XmlNode node = pending.takeFirst();
+      pending << node.ChildElements();
+      if (node.LocalName() != QLatin1String("line")) continue;
+      QStringList texts;
+      for (const Platform::XmlNode& text : node.ChildElements()) texts << text.Text();
+      if (texts.size() > 1) lines.insert(texts.at(1), texts);
+    }
+    return lines;
+  }
 };
 
 TEST_F(DeliveredStylesOnTheRelayEvent, TheyPrintAndExportTheRunnersOfTheLegs) {
@@ -226,11 +291,7 @@ TEST_F(DeliveredStylesOnTheRelayEvent, TheStartListAndTheCompetitorSheetPrint) {
 // The delivered extra-view style names no target and still reads the whole
 // event: its first sheet counts every competitor once.
 TEST_F(DeliveredStylesOnTheRelayEvent, TheExtraViewStyleWritesTwoSheets) {
-  clsStyleItem* counts = Delivered("STYLE__extra-view_entry-count_Entries per class and club");
-  ASSERT_NE(counts, nullptr);
-  ASSERT_TRUE(xmlData->ApplyStyle(counts, QString(), false, false));
-  const auto table = Platform::XmlDocument::LoadFile(counts->LastExportFile);
-  QFile::remove(counts->LastExportFile);
+  const auto table = EntryCounts();
   ASSERT_TRUE(table);
   const Platform::XmlNode view = table->Root().FirstDescendant(QStringLiteral("extra-view"));
   ASSERT_EQ(view.CountDescendants(QStringLiteral("sheet")), 2);
@@ -242,6 +303,204 @@ TEST_F(DeliveredStylesOnTheRelayEvent, TheExtraViewStyleWritesTwoSheets) {
   EXPECT_EQ(competitors, main->RunnerDataTable()->Count());
   EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
+
+// The list with points on the sample, its points from the delivered
+// points-calculation style as the print window chooses it: in M21E four
+// runners are ranked, two of them equal first; a runner over the class's
+// time limit and one without a result have no rank and no points.
+TEST_F(DeliveredStylesOnTheSample, TheResultListWithPointsPrintsThePointsByRank) {
+  RecordRunningTimes({{"RUNNER_101", 40}, {"RUNNER_102", 42}, {"RUNNER_103", 40},
+                      {"RUNNER_104", 45}, {"RUNNER_106", 130}});
+  clsStyleItem* list = Delivered("STYLE_all_print_result-list_Result list with points");
+  ASSERT_NE(list, nullptr);
+  list->PointsCalcStyleObjectId =
+      QStringLiteral("STYLE_calc-race-point_file_race-points_Race points by rank");
+  ASSERT_TRUE(xmlData->ApplyStyle(list, QString(), false, true));
+  const QHash<QString, QStringList> lines = LinesByName(list->LastExportFile);
+
+  const struct {
+    const char* runner;
+    const char* rank;
+    const char* points;
+  } expected[] = {{"RUNNER_101", "1", "4"}, {"RUNNER_103", "1", "4"}, {"RUNNER_102", "3", "2"},
+                  {"RUNNER_104", "4", "1"}, {"RUNNER_106", "OT", ""}};
+  for (const auto& row : expected) {
+    SCOPED_TRACE(row.runner);
+    const QString name = main->RunnerData(QString::fromLatin1(row.runner))->RunnerName();
+    ASSERT_TRUE(lines.contains(name));
+    const QStringList texts = lines.value(name);
+    ASSERT_EQ(texts.size(), 5) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.first(), QString::fromLatin1(row.rank));
+    EXPECT_EQ(texts.last(), QString::fromLatin1(row.points));
+  }
+  const QString unfinished = main->RunnerData(QStringLiteral("RUNNER_105"))->RunnerName();
+  if (lines.contains(unfinished)) {
+    EXPECT_EQ(lines.value(unfinished).last(), QString());
+  }
+  EXPECT_EQ(prompt.MessageTexts(), QStringList());
+}
+
+// The result list file of the sample with its class and club choices: one
+// class chosen writes that class's runners alone, one club that club's
+// runners alone, and every class and club every runner of the event; each
+// class's lists name only the runners written.
+TEST_F(DeliveredStylesOnTheSample, TheResultListFileWritesTheChosenClassesAndClubsOnly) {
+  RecordRunningTimes({{"RUNNER_101", 40}, {"RUNNER_102", 42}});
+  clsStyleItem* file = Delivered("STYLE_all_file_result-list_Result list (XML)");
+  ASSERT_NE(file, nullptr);
+  const clsClassData* m21e = ClassNamed(QStringLiteral("M21E"));
+  ASSERT_NE(m21e, nullptr);
+  const QString club = main->RunnerData(QStringLiteral("RUNNER_101"))->ClubName1();
+  const StyleSelection everyClass = file->ClassSelectionObjectIdList;
+  const StyleSelection everyClub = file->ClubSelectionList;
+  ASSERT_TRUE(everyClass && everyClub);
+
+  const auto inClass = [&](const clsRunnerData& runner) { return runner.ClassData() == m21e; };
+  const auto inClub = [&](const clsRunnerData& runner) { return runner.ClubName1() == club; };
+  const auto anyRunner = [](const clsRunnerData&) { return true; };
+  const struct {
+    const char* name;
+    StyleSelection classes;
+    StyleSelection clubs;
+    std::function<bool(const clsRunnerData&)> written;
+  } cases[] = {
+      {"one class", std::make_shared<QStringList>(QStringList{m21e->ObjectId()}), everyClub, inClass},
+      {"one club", everyClass, std::make_shared<QStringList>(QStringList{club}), inClub},
+      {"every class and club", everyClass, everyClub, anyRunner},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    file->ClassSelectionObjectIdList = row.classes;
+    file->ClubSelectionList = row.clubs;
+    const QString path = home.Documents() + QStringLiteral("/results-%1.xml").arg(QLatin1String(row.name));
+    prompt.QueueFiles({path});
+    ASSERT_TRUE(xmlData->ApplyStyle(file, QString(), false, false));
+    const auto written = Platform::XmlDocument::LoadFile(path);
+    ASSERT_TRUE(written);
+
+    QStringList expected;
+    for (const auto& runner : *main->RunnerDataTable())
+      if (row.written(*runner)) expected << runner->ObjectId();
+    ASSERT_FALSE(expected.isEmpty());
+    const Platform::XmlNode competitors =
+        written->Root().FirstDescendant(QStringLiteral("competitors"));
+    QStringList ids;
+    for (const Platform::XmlNode& competitor : competitors.ChildElements())
+      ids << competitor.Attribute(QStringLiteral("object-id"), QString());
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(competitors.Attribute(QStringLiteral("count"), QString()),
+              QString::number(expected.size()));
+    for (const Platform::XmlNode& classNode :
+         written->Root().FirstDescendant(QStringLiteral("classes")).ChildElements())
+      for (const Platform::XmlNode& list : classNode.ChildElements()) {
+        if (list.LocalName() != QLatin1String("start-list") &&
+            list.LocalName() != QLatin1String("result-list"))
+          continue;
+        for (const Platform::XmlNode& line : list.ChildElements())
+          EXPECT_TRUE(expected.contains(line.Attribute(QStringLiteral("object-id"), QString())));
+        EXPECT_EQ(list.Attribute(QStringLiteral("count"), QString()),
+                  QString::number(list.ChildElements().size()));
+      }
+  }
+  EXPECT_EQ(prompt.MessageTexts(), QStringList());
+}
+
+// The texts the delivered styles show, in the program's language: the names
+// in the style lists (the keys stay), the option captions, the printed title
+// of the penalty check, the titles and column heads of the entry counts and
+// the save dialog's file types.
+struct StyleLanguage {
+  const char* language;
+  const char* penaltyCheck;
+  const char* order;
+  const char* byName;
+  QStringList entryCountHeads;
+  const char* allFiles;
+};
+
+void PrintTo(const StyleLanguage& texts, std::ostream* out) { *out << texts.language; }
+
+class DeliveredStylesInTheLanguage : public DeliveredStylesTest<StyleEventTest>,
+                                     public ::testing::WithParamInterface<StyleLanguage> {
+ protected:
+  void SetUp() override {
+    StyleEventTest::SetUp();
+    const QString language = QString::fromLatin1(GetParam().language);
+    WriteFile(texts.Folder() + QStringLiteral("Orvik2.ini"),
+              "LANGUAGE=" + language.toLatin1() + "\r\n");
+    const QString file = QStringLiteral("resource-%1.txt").arg(language);
+    QFile::remove(texts.Folder() + file);
+    ASSERT_TRUE(QFile::copy(
+        qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/resources/") + file,
+        texts.Folder() + file));
+    Common::basCommonFunction::SetProgramFolder(texts.Folder());
+    Common::basCommonFunction::ResetResourceTexts();
+    ASSERT_FALSE(UnpackDeliveredStyles(home).isEmpty());
+    Start();
+    xmlData->SetDocumentSource(nullptr);
+  }
+  void TearDown() override { Platform::CodePage::SetSystemCodePage(codePage); }
+
+  const QByteArray codePage = Platform::CodePage::SystemCodePage();
+};
+
+TEST_P(DeliveredStylesInTheLanguage, ShowTheirTextsFromTheLanguageFiles) {
+  const StyleLanguage& texts = GetParam();
+  clsStyleItem* penaltyCheck = Delivered("STYLE_competitor_print_penacheck-report_Penalty check");
+  ASSERT_NE(penaltyCheck, nullptr);
+  EXPECT_EQ(penaltyCheck->ShownName(), QString::fromUtf8(texts.penaltyCheck));
+  EXPECT_EQ(penaltyCheck->StyleName, QStringLiteral("Penalty check"));
+
+  const clsStyleItem* points = Delivered("STYLE_all_print_result-list_Result list with points");
+  ASSERT_NE(points, nullptr);
+  ASSERT_TRUE(points->OptionList);
+  const clsStyleOption& order = *points->OptionList->at(0);
+  EXPECT_EQ(order.Title, QString::fromUtf8(texts.order));
+  EXPECT_EQ(order.ChoiseTextList->value(1), QString::fromUtf8(texts.byName));
+  EXPECT_EQ(order.ChoiseValueList->value(1), QStringLiteral("name"));
+
+  ASSERT_TRUE(xmlData->ApplyStyle(penaltyCheck, QStringLiteral("RUNNER_101"), false, true));
+  EXPECT_TRUE(PrintedText().contains(QString::fromUtf8(texts.penaltyCheck))) << PrintedText().toStdString();
+
+  const auto table = EntryCounts();
+  ASSERT_TRUE(table);
+  QStringList heads;
+  for (const Platform::XmlNode& sheet :
+       table->Root().FirstDescendant(QStringLiteral("extra-view")).ChildElements())
+    for (const Platform::XmlNode& child : sheet.ChildElements())
+      if (child.LocalName() == QLatin1String("title") || child.LocalName() == QLatin1String("column"))
+        heads << child.Text();
+  EXPECT_EQ(heads, texts.entryCountHeads);
+
+  prompt.QueueFiles({home.Documents() + QStringLiteral("/results.xml")});
+  ASSERT_TRUE(xmlData->ApplyStyle(Delivered("STYLE_all_file_result-list_Result list (XML)"),
+                                  QString(), false, false));
+  ASSERT_FALSE(prompt.Records().isEmpty());
+  EXPECT_TRUE(prompt.Records().last().files.filter.contains(QString::fromUtf8(texts.allFiles)))
+      << prompt.Records().last().files.filter.toStdString();
+  EXPECT_EQ(prompt.MessageTexts(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EnglishAndJapanese, DeliveredStylesInTheLanguage,
+    ::testing::Values(
+        StyleLanguage{"en", "Penalty check", "Order", "By name",
+                      {"Competitors per class", "Class", "Competitors", "Finished",
+                       "Competitors per club", "Club", "Competitors"},
+                      "All files"},
+        StyleLanguage{"ja", "\u30da\u30ca\u30eb\u30c6\u30a3\u30c1\u30a7\u30c3\u30af",
+                      "\u4e26\u3073\u9806", "\u6c0f\u540d\u9806",
+                      {QString::fromUtf8("\u30af\u30e9\u30b9\u5225\u53c2\u52a0\u8005\u6570"),
+                       QString::fromUtf8("\u30af\u30e9\u30b9"),
+                       QString::fromUtf8("\u53c2\u52a0\u8005\u6570"),
+                       QString::fromUtf8("\u30d5\u30a3\u30cb\u30c3\u30b7\u30e5"),
+                       QString::fromUtf8("\u30af\u30e9\u30d6\u5225\u53c2\u52a0\u8005\u6570"),
+                       QString::fromUtf8("\u30af\u30e9\u30d6"),
+                       QString::fromUtf8("\u53c2\u52a0\u8005\u6570")},
+                      "\u3059\u3079\u3066\u306e\u30d5\u30a1\u30a4\u30eb"}),
+    [](const ::testing::TestParamInfo<StyleLanguage>& info) {
+      return std::string(info.param.language);
+    });
 
 TEST(DefaultStylesTest, TheResultListPrintsTheSelectedClassesOfTheEvent) {
   Platform::ScriptedPrompt prompt;

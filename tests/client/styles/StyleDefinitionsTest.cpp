@@ -5,10 +5,12 @@
 #include <QFileInfo>
 
 #include "client/base/clsStyleItem.h"
+#include "client/base/clsStyleOption.h"
 #include "client/network/clsConfigData.h"
 #include "client/services/clsPrintBook.h"
 #include "client/styles/clsStyleData.h"
 #include "platform/XmlDocument.h"
+#include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 
 namespace {
@@ -220,6 +222,35 @@ TEST_F(StyleDefinitionsTest, DefinitionElements) {
   EXPECT_FALSE(plain->AdditionalData);
   EXPECT_FALSE(plain->IsAdditionalDataRequested(QStringLiteral("multi-day")));
   EXPECT_TRUE(plain->ClassSelectionDefault.isEmpty()) << "no select: no selection list";
+}
+
+// A text of a definition naming a key of the language files takes the
+// language's text where there is one and keeps its own otherwise; a style's
+// name stays its key either way.
+TEST_F(StyleDefinitionsTest, TextsNamingAKeyTakeTheLanguagesTextWhereItHasOne) {
+  InstalledTexts texts;
+  Write(userFolder + QStringLiteral("/Named.xml"),
+        Definition("<style><name text-resource=\"RES_STYLE_TEXT_CLUB\">Clubs</name>"
+                   "<target>all</target><method>print</method><type>result-list</type>"
+                   "<option><param name=\"a\" title=\"A\" title-resource=\"RES_STYLE_TEXT_CLASS\"/>"
+                   "<param name=\"b\" title=\"B\" title-resource=\"RES_NO_SUCH_TEXT\">"
+                   "<choice value=\"x\" text-resource=\"RES_STYLE_TEXT_FINISHED\">X</choice>"
+                   "<choice value=\"y\" text-resource=\"RES_NO_SUCH_TEXT\">Y</choice></param>"
+                   "</option><command><print-style><text text-resource=\"RES_STYLE_TEXT_CLUB\">T</text>"
+                   "</print-style></command></style>"));
+  const clsStyleItem* style = Search().StyleItem(Key(QStringLiteral("Clubs")));
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->StyleName, QStringLiteral("Clubs"));
+  EXPECT_EQ(style->ShownName(), QStringLiteral("Club"));
+  ASSERT_TRUE(style->OptionList);
+  ASSERT_EQ(style->OptionList->size(), 2);
+  EXPECT_EQ(style->OptionList->at(0)->Title, QStringLiteral("Class"));
+  EXPECT_EQ(style->OptionList->at(1)->Title, QStringLiteral("B"));
+  EXPECT_EQ(*style->OptionList->at(1)->ChoiseTextList, (QStringList{"Finished", "Y"}));
+  const auto definition = style->GetDomDocument();
+  ASSERT_TRUE(definition);
+  EXPECT_EQ(definition->Root().FirstDescendant(QStringLiteral("text")).Text(), QStringLiteral("Club"));
+  EXPECT_EQ(definition->Root().FirstDescendant(QStringLiteral("name")).Text(), QStringLiteral("Clubs"));
 }
 
 TEST_F(StyleDefinitionsTest, AUsersFileOfTheSameNameOverridesADeliveredDefinition) {

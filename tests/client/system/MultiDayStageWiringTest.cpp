@@ -237,6 +237,69 @@ TEST_F(MultiDayStageWiringTest, EveryNodeOfAStageHoldsItsSeriesFromTheDataFolder
   }));
 }
 
+// The series is parsed once per load; each caller still gets what a parse of
+// its own would give, and what it changes stays its own.
+TEST_F(MultiDayStageWiringTest, EachReadingOfTheSeriesIsTheCallersOwnAndSeesEveryRecord) {
+  clsMultiDayData& multiDay = *MultiDay(root);
+  const std::shared_ptr<const clsMultiDayParsed> shared = multiDay.SharedParsedData();
+  EXPECT_EQ(multiDay.SharedParsedData(), shared) << "kept while nothing changes";
+  const QString name1 = shared->EntryData(QStringLiteral("MULTI_ENTRY_1"))->RunnerName1();
+  ASSERT_FALSE(name1.isEmpty());
+  const int start3 = shared->EntryData(QStringLiteral("MULTI_ENTRY_3"))->EventStartNumber("D2");
+  ASSERT_NE(start3, 33);
+
+  {
+    const auto mine = multiDay.ParsedData();
+    const auto entry1 = mine->EntryData(QStringLiteral("MULTI_ENTRY_1"));
+    entry1->setRunnerName1(QStringLiteral("Changed"));
+    entry1->EventEntryTable().Add(true, QStringLiteral("D2"));
+    entry1->ClearEventResultTable();
+    mine->EntryDataTable().Remove(QStringLiteral("MULTI_ENTRY_2"));
+    mine->MultiDayClassTable().Item(1)->EntryTable().Clear();
+  }
+  for (const auto& parsed : {std::shared_ptr<const clsMultiDayParsed>(multiDay.ParsedData()),
+                             multiDay.SharedParsedData()}) {
+    const auto entry1 = parsed->EntryData(QStringLiteral("MULTI_ENTRY_1"));
+    ASSERT_NE(entry1, nullptr);
+    EXPECT_EQ(entry1->RunnerName1(), name1);
+    EXPECT_FALSE(entry1->EventEntry(QStringLiteral("D2")));
+    EXPECT_TRUE(parsed->EntryDataTable().HasKey(QStringLiteral("MULTI_ENTRY_2")));
+    EXPECT_FALSE(parsed->MultiDayClassTable().Item(1)->EntryTable().IsEmpty());
+  }
+
+  // Records from the desk: a start number for a listed entry, a person the
+  // series lacks.
+  Journal(desk).AddMultiDayEventEntryEdit(
+      QStringLiteral("MULTI_ENTRY_3/ov2wd/VID:D2/ov2wd/ENT:true/ov2wd/STN:33"));
+  Journal(desk).AddMultiDayEntryPersonalEdit(
+      QStringLiteral("MULTI_ENTRY_9/ov2wd/EID:9/ov2wd/RN1:Lind, Eva"));
+  Journal(desk).FlashStock();
+  ASSERT_TRUE(WaitFor([&] {
+    const auto parsed = multiDay.SharedParsedData();
+    return parsed->EntryData(QStringLiteral("MULTI_ENTRY_9")) != nullptr;
+  }));
+  const auto laid = multiDay.SharedParsedData();
+  EXPECT_NE(laid, shared) << "dropped at the records";
+  EXPECT_EQ(laid->EntryData(QStringLiteral("MULTI_ENTRY_3"))->EventStartNumber("D2"), 33);
+  EXPECT_EQ(shared->EntryData(QStringLiteral("MULTI_ENTRY_3"))->EventStartNumber("D2"), start3)
+      << "an earlier reading stays as it was";
+  EXPECT_EQ(shared->EntryData(QStringLiteral("MULTI_ENTRY_9")), nullptr);
+
+  {
+    const auto mine = multiDay.ParsedData();
+    mine->EntryData(QStringLiteral("MULTI_ENTRY_3"))->EventStartNumberTable().Clear();
+    mine->EntryData(QStringLiteral("MULTI_ENTRY_9"))->setRunnerName1(QStringLiteral("Changed"));
+  }
+  const auto next = multiDay.ParsedData();
+  EXPECT_EQ(next->EntryData(QStringLiteral("MULTI_ENTRY_3"))->EventStartNumber("D2"), 33);
+  EXPECT_EQ(next->EntryData(QStringLiteral("MULTI_ENTRY_9"))->RunnerName1(),
+            QStringLiteral("Lind, Eva"));
+  EXPECT_EQ(multiDay.EventEntryEditedData(QStringLiteral("MULTI_ENTRY_3"))->EventStartNumber("D2"),
+            33);
+  EXPECT_EQ(multiDay.PersonalEditedData(QStringLiteral("MULTI_ENTRY_9"))->RunnerName1(),
+            QStringLiteral("Lind, Eva"));
+}
+
 TEST_F(MultiDayStageWiringTest, StageOneResultsImportedIntoStageTwoGiveTheTotalsOnBothNodes) {
   const QString file = ExportStage1();
   RunStage(root, {40, 50, 20});

@@ -340,7 +340,8 @@ TEST_F(ExtCardReaderPanelTest, TestCardsAndStartNumberInput) {
         GetResourceText("RES_MESSAGE_EMIT_READER_CONFIRM_TEST_MODE", true).left(10)));
     reader.PushCard(QStringLiteral("clsSICardData"), Runner104SIText());
     EXPECT_TRUE(panel->lblTestInfo()->text().startsWith(QStringLiteral("<8001092> \r\n")));
-    ASSERT_TRUE(WaitUntil([&] { return GridHolds(*panel->viewTestCard()->Grid(), QStringLiteral("8001092")); }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return GridHolds(panel->viewTestCard()->Table(), QStringLiteral("8001092")); }));
     EXPECT_TRUE(panel->picTestInfo()->isVisible());
     SaveWindowScreenshot(*panel, QStringLiteral("ctlExtCardReader_test"));
   }

@@ -10,8 +10,8 @@
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "controls/cardreader/ctlExtCardReader.h"
+#include "controls/shell/ModelGridTable.h"
 #include "controls/shell/SampleEventNetwork.h"
-#include "controls/shell/ViewGrid.h"
 #include "platform/DateSerial.h"
 #include "platform/TestClock.h"
 #include "tests/client/system/CardManagerTestSupport.h"
@@ -36,7 +36,7 @@ inline QString UnknownEmitText() {
 }
 
 // Whether a cell of the grid holds the text.
-inline bool GridHolds(const ViewGrid& grid, const QString& text) {
+inline bool GridHolds(const ModelGridTable& grid, const QString& text) {
   for (int row = 0; row < grid.rowCount(); ++row)
     for (int column = 0; column < grid.columnCount(); ++column)
       if (grid.Text(row, column).contains(text)) return true;

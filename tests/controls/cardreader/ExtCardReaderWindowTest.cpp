@@ -267,7 +267,8 @@ TEST_F(ExtCardReaderWindowTest, TheWindowInItsStates) {
   reader.PushCard(QStringLiteral("clsSICardData"),
                   OrvikClient2::CourseCheckTest::SICardText(OrvikClient2::CardManagerTest::WithNumber(
                       OrvikClient2::CardManagerTest::Runner104Card(), 8009999)));
-  ASSERT_TRUE(WaitUntil([&] { return GridHolds(*panel.viewTestCard()->Grid(), QStringLiteral("8009999")); }));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return GridHolds(panel.viewTestCard()->Table(), QStringLiteral("8009999")); }));
   SaveWindowScreenshot(*window, QStringLiteral("frmExtCardReader_test"));
   delete window;
 

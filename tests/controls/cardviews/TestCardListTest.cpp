@@ -10,9 +10,10 @@
 #include "controls/cardviews/frmTestCardInfo.h"
 #include "controls/cardviews/frmTestCardList.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/ModelGrid.h"
+#include "controls/shell/ModelGridTable.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/OrvikViewType.h"
-#include "controls/shell/ViewGrid.h"
 #include "controls/shell/ctlView.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
@@ -55,10 +56,13 @@ class TestCardListTest : public ReadCardNetworkTest {
     const auto laps = desk.clientSystem.DataSystemObject()->LapData(cardId, false);
     return laps ? laps->TestRunDetail() : QString();
   }
-  static QStringList CardNumbers(const ViewGrid& grid) {
+  static QStringList CardNumbers(const ModelGridTable& grid) {
     QStringList numbers;
     for (int row = 1; row < grid.rowCount(); ++row) numbers << grid.Text(row, 1);
     return numbers;
+  }
+  static void DoubleClick(ctlTestCardView& view, int row, int column) {
+    emit view.Grid()->doubleClicked(view.Table().index(row, column));
   }
   static QList<QWidget*> InfoWindows() {
     return OpenWindowList::Windows(QStringLiteral("frmTestCardInfo"));
@@ -76,14 +80,14 @@ TEST_F(TestCardListTest, TheLatestCardStandsFirstAndADoubleClickOpensItsWindow) 
   auto* view = qobject_cast<ctlTestCardView*>(host->View());
   ASSERT_NE(view, nullptr);
   host->setClientSystemObject(&desk.clientSystem);
-  const ViewGrid& grid = *view->Grid();
+  const ModelGridTable& grid = view->Table();
   // Nothing read yet: one empty data row.
   EXPECT_EQ(grid.rowCount(), 2);
   EXPECT_EQ(CardNumbers(grid), QStringList{QString()});
 
   ASSERT_NO_FATAL_FAILURE(ReadABC());
   EXPECT_EQ(CardNumbers(grid), (QStringList{"<12345>", "<0123>", "<500001>"}));
-  EXPECT_EQ(grid.currentRow(), 1);
+  EXPECT_EQ(view->Grid()->currentIndex().row(), 1);
   // A SPORTident card keeps no read time.
   EXPECT_EQ(grid.Text(2, 0), QStringLiteral("--:--:--"));
   EXPECT_EQ(grid.Text(1, 0), QStringLiteral("10:09:00"));
@@ -97,9 +101,9 @@ TEST_F(TestCardListTest, TheLatestCardStandsFirstAndADoubleClickOpensItsWindow) 
   EXPECT_TRUE(SaveWindowScreenshot(pane, QStringLiteral("ctlTestCardView-pane")));
 
   // The header row opens nothing; row 1 opens the card read last.
-  emit view->Grid()->cellDoubleClicked(0, 0);
+  DoubleClick(*view, 0, 0);
   EXPECT_TRUE(InfoWindows().isEmpty());
-  emit view->Grid()->cellDoubleClicked(1, 2);
+  DoubleClick(*view, 1, 2);
   ASSERT_EQ(InfoWindows().size(), 1);
   auto* info = qobject_cast<frmTestCardInfo*>(InfoWindows().first());
   ASSERT_NE(info, nullptr);
@@ -107,7 +111,7 @@ TEST_F(TestCardListTest, TheLatestCardStandsFirstAndADoubleClickOpensItsWindow) 
   EXPECT_TRUE(info->isVisible());
   EXPECT_TRUE(info->ObjectPanel()->isVisible());
   EXPECT_TRUE(SaveWindowScreenshot(*info, QStringLiteral("frmTestCardInfo")));
-  emit view->Grid()->cellDoubleClicked(3, 0);
+  DoubleClick(*view, 3, 0);
   ASSERT_EQ(InfoWindows().size(), 2);
   EXPECT_EQ(qobject_cast<frmTestCardInfo*>(InfoWindows().last())->CardObjectId(), TestCardId(1));
 
@@ -118,7 +122,7 @@ TEST_F(TestCardListTest, TheLatestCardStandsFirstAndADoubleClickOpensItsWindow) 
   EXPECT_EQ(CardNumbers(grid), QStringList{QString()});
   EXPECT_FALSE(info->ObjectPanel()->isVisible());
   EXPECT_FALSE(info->CloseButton()->isVisible());
-  emit view->Grid()->cellDoubleClicked(1, 0);
+  DoubleClick(*view, 1, 0);
   EXPECT_EQ(InfoWindows().size(), 2);
 }
 
@@ -129,7 +133,7 @@ TEST_F(TestCardListTest, ACardReadAfterAChangeOfTheCoursesShowsTheEarlierCardsAn
   std::unique_ptr<ctlTestCardView> owner(view);
   view->setClientSystemObject(&desk.clientSystem);
   ASSERT_NO_FATAL_FAILURE(ReadTestAtRoot(EmitRunOfA(500001, Hms(9, 0, 0))));
-  const QString before = view->Grid()->Text(1, 4);
+  const QString before = view->Table().Text(1, 4);
   // Course A gains a last control that no card of the test punched.
   QStringList codes;
   for (int code : kCourseACodes) codes << QString::number(code);
@@ -139,8 +143,8 @@ TEST_F(TestCardListTest, ACardReadAfterAChangeOfTheCoursesShowsTheEarlierCardsAn
   ASSERT_NO_FATAL_FAILURE(ReadTestAtRoot(EmitRunOfA(500002, Hms(9, 10, 0))));
   const QString after = DetailOf(TestCardId(1));
   ASSERT_NE(after, before);
-  EXPECT_EQ(view->Grid()->Text(2, 4), after);
-  EXPECT_EQ(view->Grid()->Text(1, 4), DetailOf(TestCardId(2)));
+  EXPECT_EQ(view->Table().Text(2, 4), after);
+  EXPECT_EQ(view->Table().Text(1, 4), DetailOf(TestCardId(2)));
 }
 
 TEST_F(TestCardListTest, TheMemoColumnTakesTheWidthOfAWideView) {
@@ -178,7 +182,7 @@ TEST_F(TestCardListTest, TheListWindowIsOpenedOnceAndShowsTheViewWithoutItsTitle
             QRect(ToPixels(60), ToPixels(60), window->width() - ToPixels(120),
                   window->height() - ToPixels(120)));
   EXPECT_EQ(window->View()->Grid()->y(), 0);
-  EXPECT_EQ(CardNumbers(*window->View()->Grid()), (QStringList{"<12345>", "<0123>", "<500001>"}));
+  EXPECT_EQ(CardNumbers(window->View()->Table()), (QStringList{"<12345>", "<0123>", "<500001>"}));
   EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmTestCardList")));
   // Without a listener a right press in the list is a click on the title.
   int titleClicks = 0;

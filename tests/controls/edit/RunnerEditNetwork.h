@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/entities/clsLapData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/journal/clsOperationData.h"
@@ -17,6 +19,18 @@
 #include "controls/shell/SampleEventNetwork.h"
 
 namespace OrvikClientCtrl2 {
+
+// The laps a node's lap data gives for the runner, as the lap edit's boxes
+// show them.
+inline QStringList LapBoxTexts(NetViewsTest::Program& node, const QString& runnerId) {
+  const auto laps = node.clientSystem.DataSystemObject()->LapData(runnerId, false);
+  QStringList texts;
+  for (int leg = 1; leg <= laps->LapCount(); ++leg)
+    texts << laps->LapTimeToString(leg, QString(), QString(), QStringLiteral("?"),
+                                   QStringLiteral("X"))
+                 .trimmed();
+  return texts;
+}
 
 // The root "hq" and the desk "desk2" on the sample event, with a shown
 // window of the desk for edit panels, and what the tests of a runner's

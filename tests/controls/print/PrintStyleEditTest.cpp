@@ -496,6 +496,30 @@ TEST_F(PrintStyleEditTest, AFieldLeftForTheListChangesTheItemItWasTypedFor) {
   }
 }
 
+// A text that takes the language's text keeps doing so while it stands as
+// loaded; once the operator changes it, it is the operator's own and no
+// language's text replaces it at the next load.
+TEST_F(PrintStyleEditTest, AChangedTextNoLongerTakesTheLanguagesText) {
+  QByteArray definition = kCompetitorPrint;
+  definition.replace("font-height=\"150\">", "font-height=\"150\" text-resource=\"RES_NO_SUCH_TEXT\">");
+  definition.replace("font-bold=\"true\">", "font-bold=\"true\" text-resource=\"RES_NO_SUCH_TEXT\">");
+  Write(competitorFile, definition);
+  styles->SearchStyles();
+  Editor* editor = Open(kCompetitorKey);
+  ASSERT_NE(editor, nullptr);
+  ClickEntry(*editor, 1);
+  Type(editor->TextData(Editor::kValue), QStringLiteral("Sheet"));
+  Click(editor->OkButton());
+  const auto saved = Saved(competitorFile);
+  ASSERT_TRUE(saved);
+  const QList<XmlNode> items = SavedItems(*saved);
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items.at(0).Text(), QStringLiteral("%%name%%"));
+  EXPECT_EQ(items.at(0).Attribute(QStringLiteral("text-resource")), QStringLiteral("RES_NO_SUCH_TEXT"));
+  EXPECT_EQ(items.at(1).Text(), QStringLiteral("Sheet"));
+  EXPECT_EQ(items.at(1).Attribute(QStringLiteral("text-resource")), std::nullopt);
+}
+
 TEST_F(PrintStyleEditTest, ADeliveredStyleIsSavedToItsCopyAndTheNextPrintUsesIt) {
   // The sheet is a delivered style now.
   QFile::remove(competitorFile);

@@ -118,16 +118,6 @@ class RunnerLapEditTest : public RunnerEditNetworkTest {
       texts << window.Box(box)->text();
     return texts;
   }
-  // The laps a node's lap data gives for the runner, as the boxes show them.
-  static QStringList Laps(NetViewsTest::Program& node, const QString& id) {
-    const auto laps = node.clientSystem.DataSystemObject()->LapData(id, false);
-    QStringList texts;
-    for (int leg = 1; leg <= laps->LapCount(); ++leg)
-      texts << laps->LapTimeToString(leg, QString(), QString(), QStringLiteral("?"),
-                                     QStringLiteral("X"))
-                   .trimmed();
-    return texts;
-  }
   static void Press(QWidget* widget, Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
@@ -185,8 +175,8 @@ TEST_F(RunnerLapEditTest, TheBoxesShowTheLapsAndOkSendsTheWholeSet) {
   EXPECT_TRUE(AllClosed());
   EXPECT_TRUE(RootFreed(kLapRunner));
   const QStringList laps{"3:00", "1:30", "4:00", "", "5:00", "", "", "", "", "", "", "", "X"};
-  EXPECT_TRUE(WaitFor([&] { return Laps(desk, kLapRunner) == laps; }));
-  EXPECT_EQ(Laps(root, kLapRunner), laps);
+  EXPECT_TRUE(WaitFor([&] { return LapBoxTexts(desk, kLapRunner) == laps; }));
+  EXPECT_EQ(LapBoxTexts(root, kLapRunner), laps);
   EXPECT_EQ(Runner(root, kLapRunner).ManualLapData()->size(), 13);
   EXPECT_TRUE(WaitFor(
       [&] { return LastLogLine(root).startsWith(GetResourceText("RES_CLIENT_LOG_CHANGE_LAP")); }));
@@ -235,7 +225,7 @@ TEST_F(RunnerLapEditTest, AnUnreadableLapBeepsAndCountsAsNoLap) {
   EXPECT_EQ(window->TotalLabel()->text(), QStringLiteral("0:05:00"));
   window->OkButton()->click();
   EXPECT_TRUE(AllClosed());
-  EXPECT_TRUE(WaitFor([&] { return Laps(root, kLapRunner).value(0) == QString(); }));
+  EXPECT_TRUE(WaitFor([&] { return LapBoxTexts(root, kLapRunner).value(0) == QString(); }));
 }
 
 // Enter walks the visible boxes in the order of their legs, from the last
@@ -306,7 +296,7 @@ TEST_F(RunnerLapEditTest, TheLockRefusesTheOtherNodeAndEveryWayOutFreesIt) {
   EXPECT_TRUE(AllClosed());
   EXPECT_TRUE(RootFreed(kLapRunner));
   EXPECT_TRUE(WaitingCommands().isEmpty());
-  EXPECT_EQ(Laps(root, kLapRunner).value(0), QStringLiteral("3:00"));
+  EXPECT_EQ(LapBoxTexts(root, kLapRunner).value(0), QStringLiteral("3:00"));
 }
 
 // Pictures of the window waiting for its lock and offline.
