@@ -1,5 +1,7 @@
 #include "gridextras/FlexGrid.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -7,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ContentWidth.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
@@ -221,10 +224,30 @@ int FlexGrid::ColWidth(int col) const {
 void FlexGrid::SetColWidth(int col, int twips) {
   CheckCell(fixedRows_, col);
   const int pixels = qMax(0, twips / kTwips);
-  if (col < fixedCols_)
+  if (col < fixedCols_) {
     verticalHeader()->setFixedWidth(pixels);
-  else
-    setColumnWidth(col - fixedCols_, pixels);
+    return;
+  }
+  const int column = col - fixedCols_;
+  // A column of no width is a hidden field, which no text widens.
+  setColumnHidden(column, pixels == 0);
+  setColumnWidth(column, pixels);
+  for (int c = static_cast<int>(widthTwips_.size()); c < columnCount(); ++c)
+    widthTwips_.append(columnWidth(c) * kTwips);
+  widthTwips_[column] = pixels * kTwips;
+  if (!fitPending_) {
+    fitPending_ = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+  }
+}
+
+bool FlexGrid::event(QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest && fitPending_) {
+    fitPending_ = false;
+    widthTwips_.resize(qMin(widthTwips_.size(), qsizetype(columnCount())));
+    Common::ContentWidth::SetColumnWidths(this, widthTwips_);
+  }
+  return QTableWidget::event(event);
 }
 
 int FlexGrid::RowHeight(int row) const {

@@ -91,6 +91,9 @@ class FlexGrid : public QTableWidget {
   // The user scrolled (scroll bar or wheel).
   void UserScroll();
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   QTableWidgetItem* Item(int row, int col, bool create) const;
   void CheckCell(int row, int col) const;
@@ -112,6 +115,10 @@ class FlexGrid : public QTableWidget {
   OleColor gridColor_ = 0xC0C0C0u;
   OleColor gridColorFixed_ = 0;
   bool syncing_ = false;
+  // By column of the table: the width each was given, in twips, a minimum
+  // that its texts widen; fitted once the widths given in a row are known.
+  QList<int> widthTwips_;
+  bool fitPending_ = false;
 };
 
 }  // namespace GridExtras

@@ -45,7 +45,6 @@ constexpr int kFixedEntryColumns = 5;
 constexpr int kExportNameLength = 180;
 const int kFixedColumnWidths[kFixedEntryColumns] = {720, 750, 1140, 1320, 1020};
 constexpr int kStageColumnWidth = 1020;
-constexpr int kWidthSampleRows = 500;
 const char* const kFixedColumnHeadings[kFixedEntryColumns] = {
     "RES_LABEL_MULTI_DAY_ENTRY_ID_1", "RES_CLIENT_CONTROL_CLASS", "RES_CLIENT_CONTROL_RUNNER_NAME",
     "RES_CLIENT_CONTROL_CLUB_NAME", "RES_WINDOW_CARD_NUMBER"};
@@ -158,7 +157,6 @@ frmMultiEventEntryList::frmMultiEventEntryList(QWidget* parent)
   grdMain_->setSelectionMode(QAbstractItemView::SingleSelection);
   grdMain_->setWordWrap(false);
   // Column widths look at the rows on screen and this many more, not at all of a large list.
-  grdMain_->horizontalHeader()->setResizeContentsPrecision(kWidthSampleRows);
   const int buttonLeft = kEntryListWidth - 1380;
   cmdExport_ = Placed(new QPushButton(this), buttonLeft, 660, 1200, 375);
   cmdExport_->setObjectName(QStringLiteral("cmdExport"));
@@ -285,14 +283,11 @@ void frmMultiEventEntryList::RefreshGrid() {
     stageNames << stage->MultiDayDisplayName();
   }
   model_->Reset(&sorted_, stageIds, stageNames);
-  // Each column is as wide as its design width, or as its heading and the
-  // texts of the first rows need.
-  grdMain_->resizeColumnsToContents();
-  for (int column = 0; column < model_->columnCount(); ++column) {
-    const int design = Common::frmTwips::ToPixels(column < kFixedEntryColumns ? kFixedColumnWidths[column]
-                                                                              : kStageColumnWidth);
-    grdMain_->setColumnWidth(column, std::max(design, grdMain_->columnWidth(column)));
-  }
+  // Each column is as wide as its design width, or as its heading and its
+  // texts need in the font in use.
+  QList<int> widths(std::begin(kFixedColumnWidths), std::end(kFixedColumnWidths));
+  widths.resize(model_->columnCount(), kStageColumnWidth);
+  Common::ContentWidth::SetColumnWidths(grdMain_, widths);
   const int lastRow = model_->rowCount() - 1;
   grdMain_->scrollTo(model_->index(std::clamp(topRow, 0, lastRow), 0), QAbstractItemView::PositionAtTop);
   grdMain_->selectRow(std::clamp(currentRow, 0, lastRow));
