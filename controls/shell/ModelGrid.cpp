@@ -87,6 +87,22 @@ void ModelGrid::FitShownRows() {
   const int shown =
       std::max(viewport()->height(), height()) / verticalHeader()->defaultSectionSize();
   for (int row = first; row < rows && row <= first + shown; ++row) MeasureRow(row, widths);
+  GrowColumns(widths);
+}
+
+// In a new font the rows measured so far are measured again: a row that was
+// in view keeps its texts whole when it comes back.
+void ModelGrid::MeasureAgain() {
+  const std::vector<bool> seen = measured_;
+  ForgetMeasures();
+  if (minimums_.isEmpty()) return;
+  QList<int> widths(minimums_.size(), 0);
+  for (int row = 0; row < static_cast<int>(seen.size()) && row < static_cast<int>(measured_.size()); ++row)
+    if (seen[row]) MeasureRow(row, widths);
+  GrowColumns(widths);
+}
+
+void ModelGrid::GrowColumns(const QList<int>& widths) {
   for (int column = 0; column < widths.size(); ++column)
     if (widths[column] > columnWidth(column)) setColumnWidth(column, widths[column]);
 }
@@ -112,7 +128,7 @@ void ModelGrid::scrollContentsBy(int dx, int dy) {
 
 void ModelGrid::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ForgetMeasures();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) MeasureAgain();
 }
 
 }  // namespace OrvikClientCtrl2

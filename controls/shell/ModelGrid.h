@@ -13,7 +13,8 @@ class ModelGridTable;
 // grows to its widest text, but only the rows that come into view are
 // measured (each once until its texts change), so that a long list opens
 // and refills without measuring every cell; no text on screen is cut.
-// Columns only grow, until the font changes. Whole rows are selected, one at
+// Columns only grow, until the font changes: then the rows measured so far
+// are measured again in it. Whole rows are selected, one at
 // a time.
 class ModelGrid : public QTableView {
   Q_OBJECT
@@ -43,6 +44,8 @@ class ModelGrid : public QTableView {
   void ForgetMeasures(int firstRow, int lastRow);
   // Measures the rows in view not measured yet, and the header row.
   void FitShownRows();
+  void MeasureAgain();
+  void GrowColumns(const QList<int>& widths);
   void MeasureRow(int row, QList<int>& widths);
 
   QList<int> minimums_;
