@@ -159,14 +159,24 @@ void CheckLine(const QWidget& widget, const QWidget& window, const QString& text
               .arg(shown.left() + shown.width());
 }
 
+QString WithoutTrailingLineEnds(QString text) {
+  while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
+  return text;
+}
+
 // A label clips what passes its contents less its margin and indent.
 void CheckLabel(const QLabel& label, const QWidget& window, QStringList& cuts) {
-  const QString text = label.text();
+  const bool rich = label.textFormat() == Qt::RichText ||
+                    (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+  const Qt::Alignment alignment =
+      QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+  // Line ends after the last line, in a label that draws from its top, add
+  // an empty line below what it shows, where nothing can be cut.
+  const QString text = !rich && (alignment & Qt::AlignTop) ? WithoutTrailingLineEnds(label.text())
+                                                           : label.text();
   if (text.isEmpty()) return;
   QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
                                              -label.margin());
-  const Qt::Alignment alignment =
-      QStyle::visualAlignment(label.layoutDirection(), label.alignment());
   const int indent =
       label.indent() < 0 && label.frameWidth() > 0
           ? static_cast<int>(QFontMetricsF(label.font()).horizontalAdvance(u'x') / 2) -
@@ -174,8 +184,6 @@ void CheckLabel(const QLabel& label, const QWidget& window, QStringList& cuts) {
           : label.indent();
   if (indent > 0 && (alignment & Qt::AlignLeft)) room.setLeft(room.left() + indent);
   if (indent > 0 && (alignment & Qt::AlignRight)) room.setRight(room.right() - indent);
-  const bool rich = label.textFormat() == Qt::RichText ||
-                    (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
   QSizeF needed;
   if (rich) {
     QTextDocument document;
