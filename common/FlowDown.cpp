@@ -32,10 +32,13 @@ int Bottom(const QRect& rect) {
   return rect.y() + rect.height();
 }
 
+constexpr char kKeepHeight[] = "orvikFlowDownKeepHeight";
+
 // A grid, list or text box that reaches down to its parent's bottom fills
 // what is left: it keeps its bottom and gives up height instead of falling.
 bool FillsToBottom(const QWidget& control, const QRect& design, int parentHeight) {
-  return Bottom(design) >= parentHeight && qobject_cast<const QAbstractScrollArea*>(&control);
+  return Bottom(design) >= parentHeight && qobject_cast<const QAbstractScrollArea*>(&control) &&
+         !control.property(kKeepHeight).toBool();
 }
 
 constexpr char kApart[] = "orvikFlowDownApart";
@@ -59,6 +62,10 @@ FlowDown::FlowDown(QWidget* parent)
 
 void FlowDown::PlaceApart(QWidget* control) {
   control->setProperty(kApart, true);
+}
+
+void FlowDown::KeepHeight(QWidget* control) {
+  control->setProperty(kKeepHeight, true);
 }
 
 void FlowDown::HoldSideways(QWidget* control, int designRight) {

@@ -34,6 +34,9 @@ class FlowDown : public QObject {
   // and the band around it, a pane's body below its panel): it grows, but
   // the flow neither moves it nor moves anything for it.
   static void PlaceApart(QWidget* control);
+  // A grid its parent's code sizes to show a number of rows at once: it
+  // falls with what grew above it, and never gives up height for it.
+  static void KeepHeight(QWidget* control);
   // A control grown sideways past its parent's right edge, which its right
   // edge at `designRight` kept clear of: a panel or window placed by hand
   // grows to hold it, keeping the margin the design left there (up to 120

@@ -32,6 +32,7 @@
 #include "common/CbasWinAPI.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -118,6 +119,7 @@ void ctlScoreResultEdit::FitGridRows() {
   for (int col = 0; col < 3; ++col) width += grdCode_->columnWidth(col);
   grdCode_->resize(width, grdCode_->horizontalHeader()->sizeHint().height() +
                               (kScoreGridRowsBelowTop + 1) * rowHeight + 2 * grdCode_->frameWidth());
+  Common::FlowDown::KeepHeight(grdCode_);
 }
 
 void ctlScoreResultEdit::BuildFields() {

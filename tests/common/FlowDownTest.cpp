@@ -141,6 +141,28 @@ TEST(FlowDownPanelTest, AGridFillingToTheBottomShrinksAndAPanelGrowsThroughItsWi
   EXPECT_EQ(window.height(), 300 + captionGrowth);
 }
 
+// A grid sized to show a number of rows keeps them: it falls with the note
+// above it and the panel grows instead.
+TEST(FlowDownPanelTest, AGridThatKeepsItsHeightFallsAndThePanelGrows) {
+  QWidget window;
+  window.resize(400, 300);
+  auto* panel = new QWidget(&window);
+  panel->setGeometry(0, 0, 400, 200);
+  auto* note = new QLabel(QStringLiteral("A note long enough to need more than one line here"),
+                          panel);
+  note->setWordWrap(true);
+  note->setGeometry(10, 10, 120, 14);
+  auto* grid = new QTableWidget(3, 2, panel);
+  grid->setGeometry(0, 40, 400, 160);
+  Common::FlowDown::KeepHeight(grid);
+  ContentWidth::FitTexts(panel);
+  const int growth = note->height() - 14;
+  ASSERT_GT(growth, 0);
+  EXPECT_EQ(grid->geometry(), QRect(0, 40 + growth, 400, 160));
+  EXPECT_EQ(panel->height(), 200 + growth);
+  EXPECT_EQ(window.height(), 300 + growth);
+}
+
 // A box inside a box: both grow around the text that grew, and what stands
 // below the outer one moves down by as much.
 TEST(FlowDownPanelTest, BoxesWithinBoxesGrowAroundTheirTextAndPushWhatStandsBelow) {
