@@ -157,6 +157,7 @@ clsRunnerData* frmEmitInputNumber::LookUpRunner() {
   clsRunnerData* runner =
       dataSystem->MainDataObject()->RunnerData(QStringLiteral("RUNNER_%1").arg(startNumber));
   if (runner) lblInfo_->setText(runner->RunnerName1());
+  Common::ContentWidth::Refit(lblInfo_);
   return runner;
 }
 
