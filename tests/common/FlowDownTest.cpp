@@ -112,19 +112,28 @@ TEST_F(FlowDownTest, ALabelOnOneLineGrowsToTheHeightOfItsLine) {
 // A grid that fills the rest of a pane gives up height instead of pushing
 // the pane's bottom out; a panel placed by position grows and moves what
 // stands below it in the window.
-TEST(FlowDownPanelTest, AGridFillingToTheBottomShrinksAndAPanelGrowsThroughItsWindow) {
+// A window with a panel placed by position: a note that wraps, and a grid
+// below it that reaches the panel's bottom.
+class FlowDownNotedPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(400, 300);
+    panel->setGeometry(0, 0, 400, 200);
+    note->setWordWrap(true);
+    note->setGeometry(10, 10, 120, 14);
+    grid->setGeometry(0, 40, 400, 160);
+  }
+
   QWidget window;
-  window.resize(400, 300);
-  auto* panel = new QWidget(&window);
-  panel->setGeometry(0, 0, 400, 200);
-  auto* note = new QLabel(QStringLiteral("A note long enough to need more than one line here"),
-                          panel);
-  note->setWordWrap(true);
-  note->setGeometry(10, 10, 120, 14);
-  auto* grid = new QTableWidget(3, 2, panel);
+  QWidget* panel = new QWidget(&window);
+  QLabel* note = new QLabel(QStringLiteral("A note long enough to need more than one line here"),
+                            panel);
+  QTableWidget* grid = new QTableWidget(3, 2, panel);
+};
+
+TEST_F(FlowDownNotedPanelTest, AGridFillingToTheBottomShrinksAndAPanelGrowsThroughItsWindow) {
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
-  grid->setGeometry(0, 40, 400, 160);
   auto* below = new QPushButton(QStringLiteral("Below"), &window);
   below->setGeometry(10, 220, 100, 24);
   auto* caption = new QLabel(QStringLiteral("Caption"), &window);
@@ -143,17 +152,7 @@ TEST(FlowDownPanelTest, AGridFillingToTheBottomShrinksAndAPanelGrowsThroughItsWi
 
 // A grid sized to show a number of rows keeps them: it falls with the note
 // above it and the panel grows instead.
-TEST(FlowDownPanelTest, AGridThatKeepsItsHeightFallsAndThePanelGrows) {
-  QWidget window;
-  window.resize(400, 300);
-  auto* panel = new QWidget(&window);
-  panel->setGeometry(0, 0, 400, 200);
-  auto* note = new QLabel(QStringLiteral("A note long enough to need more than one line here"),
-                          panel);
-  note->setWordWrap(true);
-  note->setGeometry(10, 10, 120, 14);
-  auto* grid = new QTableWidget(3, 2, panel);
-  grid->setGeometry(0, 40, 400, 160);
+TEST_F(FlowDownNotedPanelTest, AGridThatKeepsItsHeightFallsAndThePanelGrows) {
   Common::FlowDown::KeepHeight(grid);
   ContentWidth::FitTexts(panel);
   const int growth = note->height() - 14;
