@@ -257,14 +257,18 @@ QStringList CutTexts(const QWidget& window) {
 
 namespace {
 
-// Changes the face of every widget of a window and puts the fonts back when it goes.
+// Changes the face of every widget of a window and, when it goes, puts back
+// the fonts, the place and size of every widget the new face moved (a window
+// that grew, a panel its code placed), parents first, and the widgets the
+// window hid or showed while it followed.
 class FaceChange {
  public:
   FaceChange(QWidget& window, const QString& family) {
     QList<QWidget*> widgets{&window};
     widgets += window.findChildren<QWidget*>();
     for (QWidget* widget : widgets)
-      saved_.append({widget, widget->font(), widget->testAttribute(Qt::WA_SetFont)});
+      saved_.append({widget, widget->font(), widget->testAttribute(Qt::WA_SetFont),
+                     widget->geometry(), widget->isHidden()});
     for (QWidget* widget : widgets) {
       QFont font = widget->font();
       font.setFamilies({family});
@@ -276,6 +280,13 @@ class FaceChange {
     for (const Saved& saved : saved_)
       if (saved.widget) saved.widget->setFont(saved.own ? saved.font : QFont());
     Settle();
+    for (const Saved& saved : saved_)
+      if (saved.widget && saved.widget->geometry() != saved.geometry)
+        saved.widget->setGeometry(saved.geometry);
+    Settle();
+    for (const Saved& saved : saved_)
+      if (saved.widget && saved.widget->isHidden() != saved.hidden)
+        saved.widget->setHidden(saved.hidden);
   }
   FaceChange(const FaceChange&) = delete;
   FaceChange& operator=(const FaceChange&) = delete;
@@ -285,6 +296,8 @@ class FaceChange {
     QPointer<QWidget> widget;
     QFont font;
     bool own;
+    QRect geometry;
+    bool hidden;
   };
   // Layouts follow a font change when their requests are served.
   static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
