@@ -1,6 +1,7 @@
 #include "controls/print/ctlResultBoard.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -104,18 +105,11 @@ ctlResultBoard::ctlResultBoard(QWidget* parent)
   chkMasterSwitch_->setText(GetResourceText("RES_PRINT_RESULT_BOARD_EXECUTE"));
   optMode_[orbmIndividual]->setText(GetResourceText("RES_PRINT_RESULT_BOARD_TITLE_INDIVIDUAL"));
   optMode_[orbmRelay]->setText(GetResourceText("RES_PRINT_RESULT_BOARD_TITLE_RELAY"));
-  const auto twips = [](int pixels) { return pixels * Common::frmTwips::kTwipsPerPixel; };
-  PlaceFitted(chkMasterSwitch_, 0, 60, 3000, kBoardRowHeight);
-  int left = twips(chkMasterSwitch_->geometry().right()) + 360;
-  for (QRadioButton* option : optMode_) {
-    PlaceFitted(option, left, 60, 1500, kBoardRowHeight);
-    left = twips(option->geometry().right()) + 240;
-  }
-  for (const ModeBox& box : boxes_) PlaceBox(box);
+  PlaceRows();
   picMain_->setAutoFillBackground(true);
-  picMain_->setGeometry(0, 0, std::max(boxes_[0].pic->width(), boxes_[1].pic->width()),
-                        ToPixels(kBoardBoxTop) + boxes_[0].pic->height());
-  resize(picMain_->size());
+  // A caption that grows in a new font moves what follows it in its row.
+  picMain_->installEventFilter(this);
+  for (const ModeBox& box : boxes_) box.pic->installEventFilter(this);
 
   connect(chkMasterSwitch_, &QCheckBox::clicked, this, [this] {
     Edited("chkMasterSwitch_Click", [this] {
@@ -167,6 +161,30 @@ ctlResultBoard::ModeBox ctlResultBoard::MakeBox(OrvikResultBoardMode mode,
   SelectTextOnFocus(box.txtRank);
   SelectTextOnFocus(box.txtNumber);
   return box;
+}
+
+void ctlResultBoard::PlaceRows() {
+  const auto twips = [](int pixels) { return pixels * Common::frmTwips::kTwipsPerPixel; };
+  PlaceFitted(chkMasterSwitch_, 0, 60, 3000, kBoardRowHeight);
+  int left = twips(chkMasterSwitch_->geometry().right()) + 360;
+  for (QRadioButton* option : optMode_) {
+    PlaceFitted(option, left, 60, 1500, kBoardRowHeight);
+    left = twips(option->geometry().right()) + 240;
+  }
+  for (const ModeBox& box : boxes_) PlaceBox(box);
+  picMain_->setGeometry(0, 0, std::max(boxes_[0].pic->width(), boxes_[1].pic->width()),
+                        ToPixels(kBoardBoxTop) + boxes_[0].pic->height());
+  resize(picMain_->size());
+}
+
+bool ctlResultBoard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest && !placing_) {
+    Common::RunEventHandler(QStringLiteral("ctlResultBoard.LayoutRequest"), [this] {
+      const QScopedValueRollback<bool> placing(placing_, true);
+      PlaceRows();
+    });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // Words may stand before and after the rank: the box follows the words

@@ -74,6 +74,7 @@ class ctlResultBoard : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The service's members one mode edits.
@@ -82,6 +83,8 @@ class ctlResultBoard : public QWidget {
 
   ModeBox MakeBox(OrvikClient2::OrvikResultBoardMode mode, SelectionCheckList* classList);
   void ConnectBox(OrvikClient2::OrvikResultBoardMode mode);
+  // Lays out the switch row and both boxes for the fonts they have now.
+  void PlaceRows();
   void PlaceBox(const ModeBox& box);
   bool Bound() const;
   // Runs a handler of a user's edit: nothing while refreshing or unbound.
@@ -99,6 +102,7 @@ class ctlResultBoard : public QWidget {
   std::shared_ptr<PrinterNameList> printerNames_;
   QList<QMetaObject::Connection> bindings_;
   bool refreshing_ = false;
+  bool placing_ = false;
 
   QWidget* picMain_;
   QCheckBox* chkMasterSwitch_;

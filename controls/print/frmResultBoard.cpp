@@ -1,6 +1,8 @@
 #include "controls/print/frmResultBoard.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <algorithm>
 #include <QPushButton>
 
 #include "client/services/clsAutoPrintService.h"
@@ -59,8 +61,6 @@ frmResultBoard::frmResultBoard(QWidget* parent)
   lblWait_->setText(GetResourceText("RES_CLIENT_WAIT"));
 
   const int panelTop = kBoardWindowMargin + kBoardButtonHeight;
-  const int panelWidth = pnlMain_[0]->width() * Common::frmTwips::kTwipsPerPixel;
-  const int panelHeight = pnlMain_[0]->height() * Common::frmTwips::kTwipsPerPixel;
   for (int i = 0; i < kPanelCount; ++i) {
     ctlFloatButton* button = cmdPanel_[i];
     button->setStyle(ctlFloatButton::fbsRectangleButton);
@@ -78,16 +78,35 @@ frmResultBoard::frmResultBoard(QWidget* parent)
   }
   Placed(lblWait_, kBoardWindowMargin * 2, panelTop + kBoardWindowMargin, 3000, 300);
   lblWait_->lower();
-  const int width = kBoardWindowMargin + panelWidth + kBoardWindowMargin;
-  const int closeTop = panelTop + panelHeight + kBoardWindowMargin;
-  Placed(cmdClose_, width - kBoardWindowMargin - 1200, closeTop, 1200, 450);
-  setFixedSize(ToPixels(width), ToPixels(closeTop + 450 + kBoardWindowMargin));
+  FitToPanels();
+  // A panel that grows for a new font takes the window with it.
+  for (ctlResultBoard* panel : pnlMain_) panel->installEventFilter(this);
   connect(cmdClose_, &QPushButton::clicked, this, [this] {
     Common::RunEventHandler(QStringLiteral("frmResultBoard.cmdClose_Click"), [this] { close(); });
   });
 }
 
 frmResultBoard::~frmResultBoard() = default;
+
+void frmResultBoard::FitToPanels() {
+  const int panelTop = kBoardWindowMargin + kBoardButtonHeight;
+  int panelWidth = 0;
+  int panelHeight = 0;
+  for (const ctlResultBoard* panel : pnlMain_) {
+    panelWidth = std::max(panelWidth, panel->width() * Common::frmTwips::kTwipsPerPixel);
+    panelHeight = std::max(panelHeight, panel->height() * Common::frmTwips::kTwipsPerPixel);
+  }
+  const int width = kBoardWindowMargin + panelWidth + kBoardWindowMargin;
+  const int closeTop = panelTop + panelHeight + kBoardWindowMargin;
+  Placed(cmdClose_, width - kBoardWindowMargin - 1200, closeTop, 1200, 450);
+  setFixedSize(ToPixels(width), ToPixels(closeTop + 450 + kBoardWindowMargin));
+}
+
+bool frmResultBoard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize)
+    Common::RunEventHandler(QStringLiteral("frmResultBoard.pnlMain_Resize"), [this] { FitToPanels(); });
+  return QWidget::eventFilter(watched, event);
+}
 
 void frmResultBoard::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
   // The printers are listed once here for all ten style panels.

@@ -37,8 +37,13 @@ class frmResultBoard : public QWidget {
   QPushButton* CloseButton() const { return cmdClose_; }
   void SelectPanel(int index);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void RefreshPanelButtons();
+  // The window's size and its close button follow the largest panel.
+  void FitToPanels();
 
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
   QPointer<OrvikClient2::clsAutoPrintService> autoPrint_;
