@@ -299,8 +299,14 @@ class FaceChange {
     QRect geometry;
     bool hidden;
   };
-  // Layouts follow a font change when their requests are served.
-  static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+  // Layouts follow a font change when their requests are served. Serving one
+  // can post another (a panel that grew asks its window to grow); each round
+  // serves those the last one posted.
+  static void Settle() {
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round)
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
 
   QList<Saved> saved_;
 };
