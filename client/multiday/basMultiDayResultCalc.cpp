@@ -68,11 +68,12 @@ std::shared_ptr<clsMultiDayResultData> CalcMultiDayResult(
     const MultiDayEventTable& aEventDataTable) {
   auto summaries = std::make_shared<MultiDaySummaryTable>();
   int32_t maxResultEventCount = 0;
+  const QString pointCaption = clsMultiDayEntryData::PointCaption();
   auto sumUp = [&](const MultiDayEntryTable& entries) {
     for (const auto& entry : entries) {
       if (!entry) continue;
       try {
-        auto summary = entry->SumUpResults(aResultCalcMethod, aEventDataTable);
+        auto summary = entry->SumUpResults(aResultCalcMethod, aEventDataTable, pointCaption);
         const int32_t count = summary->ResultEventCount();
         summaries->Add(std::move(summary), entry->ObjectId());
         maxResultEventCount = std::max(maxResultEventCount, count);

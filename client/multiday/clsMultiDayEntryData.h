@@ -117,6 +117,13 @@ class clsMultiDayEntryData {
   // The entry's totals by the series' method over the stages of aEventDataTable.
   std::shared_ptr<clsMultiDayRsltSum> SumUpResults(const clsMultiDayRsltClcMethd& aResultCalcMethod,
                                                    const MultiDayEventTable& aEventDataTable) const;
+  // The same with the caption of points (PointCaption()) looked up by the
+  // caller, once for every entry of a series.
+  std::shared_ptr<clsMultiDayRsltSum> SumUpResults(const clsMultiDayRsltClcMethd& aResultCalcMethod,
+                                                   const MultiDayEventTable& aEventDataTable,
+                                                   const QString& aPointCaption) const;
+  // The caption behind a number of points in the totals' texts.
+  static QString PointCaption();
 
   // Names from position 1; empty above the count. An index below 1, or a
   // count below 1, raises SubscriptOutOfRange and changes nothing.

@@ -78,16 +78,25 @@ double StageKey(const CountedResult& counted, const clsMultiDayRsltClcMethd& met
   return milliSec ? static_cast<double>(*milliSec) : 0.0;
 }
 
-QString PointText(double points) {
-  return Platform::NumberText::ToText(points) +
-         Common::basCommonFunction::GetResourceText(QStringLiteral("RES_CAPTION_POINT"));
+QString PointText(double points, const QString& caption) {
+  return Platform::NumberText::ToText(points) + caption;
 }
 
 }  // namespace
 
+QString clsMultiDayEntryData::PointCaption() {
+  return Common::basCommonFunction::GetResourceText(QStringLiteral("RES_CAPTION_POINT"));
+}
+
 std::shared_ptr<clsMultiDayRsltSum> clsMultiDayEntryData::SumUpResults(
     const clsMultiDayRsltClcMethd& aResultCalcMethod,
     const MultiDayEventTable& aEventDataTable) const {
+  return SumUpResults(aResultCalcMethod, aEventDataTable, PointCaption());
+}
+
+std::shared_ptr<clsMultiDayRsltSum> clsMultiDayEntryData::SumUpResults(
+    const clsMultiDayRsltClcMethd& aResultCalcMethod, const MultiDayEventTable& aEventDataTable,
+    const QString& aPointCaption) const {
   const clsMultiDayRsltClcMethd& method = aResultCalcMethod;
   const bool scorePoints = !method.IsRacePoint();
 
@@ -166,14 +175,14 @@ std::shared_ptr<clsMultiDayRsltSum> clsMultiDayEntryData::SumUpResults(
   totals.ResultMilliSec = MilliSecPartOf(resultMilliSec);
   totals.ResultPoint = resultPoint;
 
-  const QString timeText = Common::CbasGeneral::FormatTimeSpan(totals.ResultTime);
+  const auto timeText = [&] { return Common::CbasGeneral::FormatTimeSpan(totals.ResultTime); };
   if (method.IsRacePoint()) {
-    totals.Result1 = PointText(resultPoint);
+    totals.Result1 = PointText(resultPoint, aPointCaption);
   } else if (method.IsSimpleScore()) {
-    totals.Result1 = PointText(resultPoint);
-    if (resultCount > 0) totals.Result2 = timeText;
+    totals.Result1 = PointText(resultPoint, aPointCaption);
+    if (resultCount > 0) totals.Result2 = timeText();
   } else if (resultCount > 0) {
-    totals.Result1 = timeText;
+    totals.Result1 = timeText();
   }
 
   // Each counted stage takes 10 days (simple-time) or 10,000,000 (simple-score)
