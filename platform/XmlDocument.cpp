@@ -1,6 +1,8 @@
 #include "platform/XmlDocument.h"
 
 #include <libxml/parser.h>
+#include <libxml/SAX2.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
 
@@ -13,6 +15,7 @@
 #include <QUtf8StringView>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <optional>
@@ -108,6 +111,218 @@ xmlDtdPtr LoadSubsetBeside(const xmlChar* documentUrl, const xmlChar* systemId) 
   return subset;
 }
 
+
+// A text from another computer as the parser is to read it: the bytes and
+// the encoding that overrides the declared one (null: the declared one).
+struct ForeignText {
+  QByteArray bytes;
+  const char* encoding = nullptr;
+};
+
+const QString kTooLarge = QStringLiteral("The document is too large");
+
+std::optional<ForeignText> PrepareDecodedText(const QString& text, qint64 maxBytes,
+                                              QString* error) {
+  QByteArray utf8 = text.toUtf8();
+  if (utf8.size() > maxBytes) {
+    if (error) *error = kTooLarge;
+    return std::nullopt;
+  }
+  return ForeignText{std::move(utf8), "UTF-8"};
+}
+
+std::optional<ForeignText> PrepareForeignText(const QByteArray& text, qint64 maxBytes,
+                                              QString* error) {
+  if (text.size() > maxBytes) {
+    if (error) *error = kTooLarge;
+    return std::nullopt;
+  }
+  const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(text);
+  if (!marked) {
+    // libxml2 reads the declared encoding itself, and tells UTF-16 without
+    // a mark by its first bytes.
+    return ForeignText{text, DeclaresUtf16(text) ? "UTF-8" : nullptr};
+  }
+  if (*marked == QStringConverter::Utf8) return ForeignText{text, "UTF-8"};
+  QStringDecoder decoder(*marked);
+  const QString decoded = decoder.decode(text);
+  if (decoder.hasError()) {
+    if (error) *error = QStringLiteral("The text is not valid UTF-16");
+    return std::nullopt;
+  }
+  return PrepareDecodedText(decoded, maxBytes, error);
+}
+
+// The file's bytes when it opens and holds no more than `maxBytes`.
+std::optional<QByteArray> ReadFileWithin(const QString& path, qint64 maxBytes, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return std::nullopt;
+  }
+  if (file.size() > maxBytes) {
+    if (error) *error = kTooLarge;
+    return std::nullopt;
+  }
+  // No more than the size just taken, which is within the cap even when the
+  // file grew since; a buffer is asked for what the file holds, not for the cap.
+  return file.read(file.size());
+}
+
+// Runs `context` over the text: the document it leaves, null when the text
+// is not well-formed XML (`error` and `errorLine` then tell why) or when
+// `stopped` names why a reader stopped it.
+xmlDocPtr RunParser(xmlParserCtxtPtr context, const QByteArray& text, const QByteArray& url,
+                    const char* encoding, int options, QString* error, int* errorLine,
+                    const QString* stopped = nullptr) {
+  if (text.size() > std::numeric_limits<int>::max()) {
+    if (error) *error = kTooLarge;
+    return nullptr;
+  }
+  xmlDocPtr document =
+      xmlCtxtReadMemory(context, text.constData(), static_cast<int>(text.size()),
+                        url.isEmpty() ? nullptr : url.constData(), encoding, options);
+  if (stopped && !stopped->isEmpty()) {
+    if (errorLine) *errorLine = xmlSAX2GetLineNumber(context);
+    if (error) *error = *stopped;
+    xmlFreeDoc(document);
+    return nullptr;
+  }
+  if (document == nullptr || !context->wellFormed) {
+    const xmlError* last = xmlCtxtGetLastError(context);
+    if (errorLine) *errorLine = last ? last->line : 0;
+    if (error) {
+      *error = last && last->message
+                   ? FromXml(reinterpret_cast<const xmlChar*>(last->message)).trimmed()
+                   : QStringLiteral("Not well-formed XML");
+    }
+    xmlFreeDoc(document);
+    return nullptr;
+  }
+  return document;
+}
+
+// What a streamed reading keeps while the parser runs: its handler and the
+// length of the text it has handed over since the last tag.
+struct Stream {
+  xmlParserCtxtPtr context;
+  XmlStreamHandler* handler;
+  qint64 textRun = 0;
+  QString stopped;
+
+  // The parser's own calls for an entity it checks come with a context of
+  // their own; only the document's calls are the document's parts.
+  static Stream* Of(void* context) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    auto* stream = parser ? static_cast<Stream*>(parser->_private) : nullptr;
+    return stream && stream->context == parser && stream->stopped.isEmpty() ? stream : nullptr;
+  }
+  template <class Call>
+  void Guard(Call call) {
+    try {
+      call();
+    } catch (const std::exception& failure) {
+      Stop(QString::fromUtf8(failure.what()));
+    } catch (...) {
+      Stop(QStringLiteral("The document's reader failed"));
+    }
+  }
+  void Stop(const QString& reason) {
+    stopped = reason;
+    xmlStopParser(context);
+  }
+  void AddText(const char* text, int length) {
+    textRun += length;
+    // The limit the document's parse puts on one text node.
+    if (textRun > XML_MAX_TEXT_LENGTH && !(context->options & XML_PARSE_HUGE))
+      return Stop(QStringLiteral("xmlSAX2Characters: huge text node"));
+    Guard([&] { handler->Text(text, length); });
+  }
+};
+
+void StreamStart(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                 int, const xmlChar**, int attributeCount, int defaultedCount,
+                 const xmlChar** attributes) {
+  Stream* stream = Stream::Of(context);
+  if (!stream) return;
+  stream->textRun = 0;
+  const int line = xmlSAX2GetLineNumber(stream->context);
+  // Attributes the document type adds are left out, as in a parsed document.
+  const XmlStartTag tag(localName, prefix, uri, attributes, attributeCount - defaultedCount,
+                        line > 0 ? line : 0);
+  stream->Guard([&] { stream->handler->StartElement(tag); });
+}
+
+void StreamEnd(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+  Stream* stream = Stream::Of(context);
+  if (!stream) return;
+  stream->textRun = 0;
+  stream->Guard([&] { stream->handler->EndElement(); });
+}
+
+void StreamText(void* context, const xmlChar* text, int length) {
+  if (Stream* stream = Stream::Of(context))
+    stream->AddText(reinterpret_cast<const char*>(text), length);
+}
+
+void StreamReference(void* context, const xmlChar* name) {
+  Stream* stream = Stream::Of(context);
+  if (!stream) return;
+  const QByteArray written = '&' + QByteArray(reinterpret_cast<const char*>(name)) + ';';
+  stream->AddText(written.constData(), static_cast<int>(written.size()));
+}
+
+// A name as a parsed document holds it against one of ours: the local name,
+// or "prefix:local" when the prefix is not declared.
+bool NameIs(const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri, const char* name) {
+  const char* local = reinterpret_cast<const char*>(localName);
+  if (prefix == nullptr || uri != nullptr) return std::strcmp(local, name) == 0;
+  const size_t prefixLength = std::strlen(reinterpret_cast<const char*>(prefix));
+  return std::strncmp(name, reinterpret_cast<const char*>(prefix), prefixLength) == 0 &&
+         name[prefixLength] == ':' && std::strcmp(name + prefixLength + 1, local) == 0;
+}
+
+// A predefined entity's character; 0 for any other name.
+char PredefinedEntity(QByteArrayView name) {
+  if (name == "lt") return '<';
+  if (name == "gt") return '>';
+  if (name == "amp") return '&';
+  if (name == "apos") return '\'';
+  if (name == "quot") return '"';
+  return 0;
+}
+
+// An attribute value as the parser hands it over, read as a parsed
+// document's attribute reads: character references and predefined entities
+// the parser left in it become their characters, other entity references
+// stay as written.
+QString AttributeValue(const char* value, const char* end) {
+  const QByteArrayView raw(value, end - value);
+  if (!raw.contains('&')) return QString::fromUtf8(raw);
+  QByteArray text;
+  text.reserve(raw.size());
+  for (qsizetype at = 0; at < raw.size(); ++at) {
+    const qsizetype close = raw[at] == '&' ? raw.indexOf(';', at) : -1;
+    if (close < 0) {
+      text += raw[at];
+      continue;
+    }
+    const QByteArrayView name = raw.sliced(at + 1, close - at - 1);
+    if (name.startsWith('#')) {
+      bool valid = false;
+      const char32_t code = name.size() > 1 && name[1] == 'x'
+                                ? name.sliced(2).toByteArray().toUInt(&valid, 16)
+                                : name.sliced(1).toByteArray().toUInt(&valid, 10);
+      if (valid) text += QString::fromUcs4(&code, 1).toUtf8();
+    } else if (const char predefined = PredefinedEntity(name)) {
+      text += predefined;
+    } else {
+      text += raw.sliced(at, close - at + 1);
+    }
+    at = close;
+  }
+  return QString::fromUtf8(text);
+}
 }  // namespace
 
 bool XmlNode::IsElement() const {
@@ -216,6 +431,24 @@ int XmlNode::CountDescendants(const QString& localName) const {
   return count;
 }
 
+bool XmlStartTag::Is(const char* localName) const {
+  return NameIs(localName_, prefix_, uri_, localName);
+}
+
+std::optional<QString> XmlStartTag::Attribute(const char* name) const {
+  for (int index = 0; index < attributeCount_; ++index) {
+    const xmlChar* const* attribute = attributes_ + 5 * index;
+    if (!NameIs(attribute[0], attribute[1], attribute[2], name)) continue;
+    return AttributeValue(reinterpret_cast<const char*>(attribute[3]),
+                          reinterpret_cast<const char*>(attribute[4]));
+  }
+  return std::nullopt;
+}
+
+QString XmlStartTag::Attribute(const char* name, const QString& defaultValue) const {
+  return Attribute(name).value_or(defaultValue);
+}
+
 XmlDocument::~XmlDocument() {
   xmlFreeDoc(document_);
 }
@@ -238,54 +471,56 @@ std::shared_ptr<XmlDocument> XmlDocument::LoadText(const QByteArray& text, QStri
 std::shared_ptr<XmlDocument> XmlDocument::LoadForeignFile(const QString& path, qint64 maxBytes,
                                                           QString* error, int* errorLine) {
   if (errorLine) *errorLine = 0;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
-    return nullptr;
-  }
-  if (file.size() > maxBytes) {
-    if (error) *error = QStringLiteral("The document is too large");
-    return nullptr;
-  }
-  // No more than the size just taken, which is within the cap even when the
-  // file grew since; a buffer is asked for what the file holds, not for the cap.
-  return LoadForeignText(file.read(file.size()), maxBytes, error, errorLine);
+  const std::optional<QByteArray> text = ReadFileWithin(path, maxBytes, error);
+  return text ? LoadForeignText(*text, maxBytes, error, errorLine) : nullptr;
 }
 
 std::shared_ptr<XmlDocument> XmlDocument::LoadForeignText(const QByteArray& text, qint64 maxBytes,
                                                           QString* error, int* errorLine) {
   if (errorLine) *errorLine = 0;
-  if (text.size() > maxBytes) {
-    if (error) *error = QStringLiteral("The document is too large");
-    return nullptr;
-  }
-  const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(text);
-  if (!marked) {
-    // libxml2 reads the declared encoding itself, and tells UTF-16 without
-    // a mark by its first bytes.
-    return Parse(text, QByteArray(), error, DeclaresUtf16(text) ? "UTF-8" : nullptr, errorLine);
-  }
-  if (*marked == QStringConverter::Utf8)
-    return Parse(text, QByteArray(), error, "UTF-8", errorLine);
-  QStringDecoder decoder(*marked);
-  const QString decoded = decoder.decode(text);
-  if (decoder.hasError()) {
-    if (error) *error = QStringLiteral("The text is not valid UTF-16");
-    return nullptr;
-  }
-  return LoadForeignDecodedText(decoded, maxBytes, error, errorLine);
+  const std::optional<ForeignText> input = PrepareForeignText(text, maxBytes, error);
+  return input ? Parse(input->bytes, QByteArray(), error, input->encoding, errorLine) : nullptr;
 }
 
 std::shared_ptr<XmlDocument> XmlDocument::LoadForeignDecodedText(const QString& text,
                                                                  qint64 maxBytes, QString* error,
                                                                  int* errorLine) {
   if (errorLine) *errorLine = 0;
-  const QByteArray utf8 = text.toUtf8();
-  if (utf8.size() > maxBytes) {
-    if (error) *error = QStringLiteral("The document is too large");
-    return nullptr;
+  const std::optional<ForeignText> input = PrepareDecodedText(text, maxBytes, error);
+  return input ? Parse(input->bytes, QByteArray(), error, input->encoding, errorLine) : nullptr;
+}
+
+bool XmlDocument::StreamForeignFile(const QString& path, qint64 maxBytes,
+                                    XmlStreamHandler& handler, QString* error, int* errorLine) {
+  if (errorLine) *errorLine = 0;
+  std::optional<ForeignText> input;
+  if (const std::optional<QByteArray> text = ReadFileWithin(path, maxBytes, error))
+    input = PrepareForeignText(*text, maxBytes, error);
+  if (!input) return false;
+  xmlParserCtxtPtr context = xmlNewParserCtxt();
+  if (context == nullptr) {
+    if (error) *error = QStringLiteral("Out of memory");
+    return false;
   }
-  return Parse(utf8, QByteArray(), error, "UTF-8", errorLine);
+  // The parser's own handlers still keep the document type and its
+  // entities, so that references are checked and kept as a parse keeps them;
+  // no element or text is built.
+  xmlSAXHandler& sax = *context->sax;
+  sax.startElementNs = StreamStart;
+  sax.endElementNs = StreamEnd;
+  sax.characters = StreamText;
+  sax.ignorableWhitespace = StreamText;
+  sax.cdataBlock = StreamText;
+  sax.reference = StreamReference;
+  sax.comment = nullptr;
+  sax.processingInstruction = nullptr;
+  Stream stream{context, &handler};
+  context->_private = &stream;
+  xmlDocPtr document = RunParser(context, input->bytes, QByteArray(), input->encoding,
+                                 ParseOptions(), error, errorLine, &stream.stopped);
+  xmlFreeDoc(document);
+  xmlFreeParserCtxt(context);
+  return document != nullptr;
 }
 
 int XmlDocument::ParseOptions() {
@@ -297,7 +532,7 @@ std::shared_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& text, const QB
                                                 QString* error, const char* encoding,
                                                 int* errorLine) {
   if (text.size() > std::numeric_limits<int>::max()) {
-    if (error) *error = QStringLiteral("The document is too large");
+    if (error) *error = kTooLarge;
     return nullptr;
   }
   xmlParserCtxtPtr context = xmlNewParserCtxt();
@@ -305,23 +540,9 @@ std::shared_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& text, const QB
     if (error) *error = QStringLiteral("Out of memory");
     return nullptr;
   }
-  xmlDocPtr document =
-      xmlCtxtReadMemory(context, text.constData(), static_cast<int>(text.size()),
-                        url.isEmpty() ? nullptr : url.constData(), encoding, ParseOptions());
-  if (document == nullptr || !context->wellFormed) {
-    const xmlError* last = xmlCtxtGetLastError(context);
-    if (errorLine) *errorLine = last ? last->line : 0;
-    if (error) {
-      *error = last && last->message
-                   ? FromXml(reinterpret_cast<const xmlChar*>(last->message)).trimmed()
-                   : QStringLiteral("Not well-formed XML");
-    }
-    xmlFreeDoc(document);
-    xmlFreeParserCtxt(context);
-    return nullptr;
-  }
+  xmlDocPtr document = RunParser(context, text, url, encoding, ParseOptions(), error, errorLine);
   xmlFreeParserCtxt(context);
-  return std::shared_ptr<XmlDocument>(new XmlDocument(document));
+  return document ? std::shared_ptr<XmlDocument>(new XmlDocument(document)) : nullptr;
 }
 
 std::shared_ptr<XmlDocument> XmlDocument::Create(const QString& rootName) {

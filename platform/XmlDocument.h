@@ -55,6 +55,49 @@ class XmlNode {
   _xmlNode* node_ = nullptr;
 };
 
+// A start tag as a streamed reading meets it (XmlDocument::StreamForeignFile):
+// valid during the call that hands it over only. Names are compared as the
+// parser holds them, in UTF-8, and as XmlNode names them: without their
+// namespace prefix, or with it when the prefix is not declared.
+class XmlStartTag {
+ public:
+  // The parser's own view of the tag: `attributes` holds five pointers an
+  // attribute (local name, prefix, namespace, value, value end).
+  XmlStartTag(const unsigned char* localName, const unsigned char* prefix, const unsigned char* uri,
+              const unsigned char** attributes, int attributeCount, int line)
+      : localName_(localName), prefix_(prefix), uri_(uri), attributes_(attributes),
+        attributeCount_(attributeCount), line_(line) {}
+
+  bool Is(const char* localName) const;
+  // The line of the document where the tag ends; 0 when unknown.
+  int Line() const { return line_; }
+  // nullopt when the element has no attribute of that name (an empty one is
+  // ""); the value as XmlNode::Attribute gives it.
+  std::optional<QString> Attribute(const char* name) const;
+  QString Attribute(const char* name, const QString& defaultValue) const;
+
+ private:
+  const unsigned char* localName_;
+  const unsigned char* prefix_;
+  const unsigned char* uri_;
+  const unsigned char** attributes_;
+  int attributeCount_;
+  int line_;
+};
+
+// What a streamed reading hands over, in document order. It must not throw.
+class XmlStreamHandler {
+ public:
+  virtual void StartElement(const XmlStartTag& tag) = 0;
+  virtual void EndElement() = 0;
+  // Text and CDATA in UTF-8, in pieces as they come; an entity reference is
+  // never expanded: it comes as written ("&name;"), as XmlNode::Text gives it.
+  virtual void Text(const char* utf8, int length) = 0;
+
+ protected:
+  ~XmlStreamHandler() = default;
+};
+
 // A parsed XML document. Parsing never touches the network, never loads a
 // document type definition and never substitutes entities, so a document
 // from outside can neither reach other files or hosts nor blow up in memory.
@@ -87,6 +130,14 @@ class XmlDocument {
   static std::shared_ptr<XmlDocument> LoadForeignDecodedText(const QString& text, qint64 maxBytes,
                                                              QString* error = nullptr,
                                                              int* errorLine = nullptr);
+  // Reads the file as LoadForeignFile does, with its checks and messages,
+  // but hands each part to `handler` as the parser meets it instead of
+  // building a document, so that a large file is read in one pass. False
+  // where LoadForeignFile gives nullptr (the handler may have seen a part of
+  // the document by then); a text over the parser's limit of one text node
+  // is refused as the document's parse refuses it.
+  static bool StreamForeignFile(const QString& path, qint64 maxBytes, XmlStreamHandler& handler,
+                                QString* error = nullptr, int* errorLine = nullptr);
   // The libxml2 options of every parse above, for a document that another
   // library loads itself.
   static int ParseOptions();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "client/data/clsManagerClass.h"
 #include "client/data/clsManagerCourse.h"
@@ -28,7 +29,7 @@
 
 namespace OrvikClient2 {
 
-using Platform::XmlNode;
+using Platform::XmlStartTag;
 using MultiDayNumbers::NumberOf;
 using MultiDayNumbers::WholeNumberOf;
 
@@ -36,23 +37,8 @@ namespace {
 
 const QString kXmlTrue = QStringLiteral("true");
 
-QString AttributeText(const XmlNode& node, const QString& name) {
-  return node.Attribute(name, QString());
-}
-
-// The text of the last child element of that name; empty without one.
-QString LastChildText(const XmlNode& node, const QString& name) {
-  QString text;
-  for (const XmlNode& child : node.ChildElements())
-    if (child.LocalName() == name) text = child.Text();
-  return text;
-}
-
-// The children of `node` named `childName`, each read by `read`.
-template <class Read>
-void ForEachChild(const XmlNode& node, const QString& childName, Read read) {
-  for (const XmlNode& child : node.ChildElements())
-    if (child.LocalName() == childName) read(child);
+QString AttributeText(const XmlStartTag& tag, const char* name) {
+  return tag.Attribute(name, QString());
 }
 
 OrvikRunnerSex SexOf(const QString& text) {
@@ -67,95 +53,444 @@ OrvikRunnerStatus StatusOf(const QString& alphabetStatus) {
   return OrvikRunnerStatus::orsFinish;
 }
 
-// The stage's class, course and runner lists.
-void ReadClassList(const XmlNode& node, clsMultiDayEventData& stage) {
-  ForEachChild(node, QStringLiteral("class"), [&](const XmlNode& child) {
-    auto eventClass = std::make_shared<clsManagerClass>();
-    eventClass->setClassName(LastChildText(child, QStringLiteral("name")));
-    stage.ClassTable()->Add(eventClass, eventClass->ClassName());
-  });
-}
-
-void ReadCourseList(const XmlNode& node, clsMultiDayEventData& stage) {
-  ForEachChild(node, QStringLiteral("course"), [&](const XmlNode& child) {
-    auto course = std::make_shared<clsManagerCourse>();
-    course->setCourseName(LastChildText(child, QStringLiteral("name")));
-    stage.CourseTable()->Add(course, course->CourseName());
-  });
-}
-
-void ReadRunnerList(const XmlNode& node, clsMultiDayEventData& stage) {
-  ForEachChild(node, QStringLiteral("competitor"), [&](const XmlNode& child) {
-    auto runner = std::make_shared<clsManagerRunner>();
-    runner->setStartNumber(WholeNumberOf(LastChildText(child, QStringLiteral("start-number"))));
-    stage.RunnerTable()->Add(runner, QString::number(runner->StartNumber()));
-  });
-}
-
 // A text of an entry's stage result. A character reference can put a TAB
 // or a line break into an attribute: refused here, as the result's one-line
 // form could not hold it.
-QString ResultText(const XmlNode& node, const QString& name, const clsMultiDayEntryData& entry) {
-  const QString text = AttributeText(node, name);
+QString ResultText(const XmlStartTag& tag, const char* name, const clsMultiDayEntryData& entry) {
+  const QString text = AttributeText(tag, name);
   if (!clsMultiDayEventResult::IsWritableText(text))
     throw Platform::RuntimeError(
         Platform::ErrorCode::InvalidArgument,
         QStringLiteral("The result of entry %1 holds a tab, a line break or a delimiter in \"%2\"")
-            .arg(entry.EntryId(), name));
+            .arg(entry.EntryId(), QLatin1String(name)));
   return text;
 }
 
 // One "event" of an entry: its result, when it has one, and its entry data.
-void ReadEntryStage(const XmlNode& node, clsMultiDayEntryData& entry) {
-  const QString stageId = ResultText(node, QStringLiteral("event-id"), entry);
+void ReadEntryStage(const XmlStartTag& tag, clsMultiDayEntryData& entry) {
+  const QString stageId = ResultText(tag, "event-id", entry);
   auto result = std::make_shared<clsMultiDayEventResult>();
   result->setMultiDayEntryId(entry.EntryId());
   result->setMultiDayEventId(stageId);
-  result->setRank(WholeNumberOf(AttributeText(node, QStringLiteral("rank"))));
-  result->setStartNumber(WholeNumberOf(AttributeText(node, QStringLiteral("start-number"))));
-  result->setClassName(ResultText(node, QStringLiteral("class-name"), entry));
-  result->setCardNumber(WholeNumberOf(AttributeText(node, QStringLiteral("card-number"))));
-  result->setAlphabetStatus(ResultText(node, QStringLiteral("status"), entry));
-  result->setRacePoint(NumberOf(AttributeText(node, QStringLiteral("race-point"))));
-  result->setResult(ResultText(node, QStringLiteral("result"), entry));
+  result->setRank(WholeNumberOf(AttributeText(tag, "rank")));
+  result->setStartNumber(WholeNumberOf(AttributeText(tag, "start-number")));
+  result->setClassName(ResultText(tag, "class-name", entry));
+  result->setCardNumber(WholeNumberOf(AttributeText(tag, "card-number")));
+  result->setAlphabetStatus(ResultText(tag, "status", entry));
+  result->setRacePoint(NumberOf(AttributeText(tag, "race-point")));
+  result->setResult(ResultText(tag, "result", entry));
   result->setStatus(StatusOf(result->AlphabetStatus()));
-  result->setIsScore(node.Attribute(QStringLiteral("score-o"), QStringLiteral("false")) ==
-                     kXmlTrue);
+  result->setIsScore(tag.Attribute("score-o", QStringLiteral("false")) == kXmlTrue);
   if (result->IsScore()) {
-    result->setScorePoint(NumberOf(AttributeText(node, QStringLiteral("score-point"))));
-    result->setRecordTime(ResultText(node, QStringLiteral("record-time"), entry));
+    result->setScorePoint(NumberOf(AttributeText(tag, "score-point")));
+    result->setRecordTime(ResultText(tag, "record-time", entry));
   }
   if (!result->Result().isEmpty() || !result->AlphabetStatus().isEmpty())
     entry.setEventResult(stageId, result);
 
-  if (AttributeText(node, QStringLiteral("entry")) != kXmlTrue) return;
+  if (AttributeText(tag, "entry") != kXmlTrue) return;
   entry.EventEntryTable().Add(true, stageId);
-  const QString startNumber = AttributeText(node, QStringLiteral("entry-start-number"));
+  const QString startNumber = AttributeText(tag, "entry-start-number");
   if (!startNumber.isEmpty()) entry.EventStartNumberTable().Add(NumberOf(startNumber), stageId);
-  const QString className = AttributeText(node, QStringLiteral("entry-class-name"));
+  const QString className = AttributeText(tag, "entry-class-name");
   if (!className.isEmpty()) entry.EventClassNameTable().Add(className, stageId);
-  const QString courseName = AttributeText(node, QStringLiteral("entry-course-name"));
+  const QString courseName = AttributeText(tag, "entry-course-name");
   if (!courseName.isEmpty()) entry.EventCourseNameTable().Add(courseName, stageId);
-  const QString startTime = AttributeText(node, QStringLiteral("entry-start-time"));
+  const QString startTime = AttributeText(tag, "entry-start-time");
   if (!startTime.isEmpty())
     entry.EventStartTimeTable().Add(
         Common::CbasGeneral::TextToTime(Common::CbasGeneral::ToHalfWidth(startTime), false, true,
                                         0.0),
         stageId);
-  const QString categoryCount =
-      node.Attribute(QStringLiteral("entry-category-count"), QStringLiteral("0"));
+  const QString categoryCount = tag.Attribute("entry-category-count", QStringLiteral("0"));
   if (NumberOf(categoryCount) > 0) {
     auto categories = std::make_shared<clsMultiDayEntryEvCtegry>();
     // The record refuses a count it cannot hold before any name is read.
     categories->setCategoryCount(WholeNumberOf(categoryCount));
     for (int index = 1; index <= categories->CategoryCount(); ++index)
       categories->setCategoryName(
-          index, AttributeText(node, QStringLiteral("entry-category-") + QString::number(index)));
+          index, AttributeText(tag, ("entry-category-" + QByteArray::number(index)).constData()));
     entry.EventCategoryTable().Add(categories, stageId);
   }
 }
 
+// What an element is to the reading, told by its name and its parent's.
+enum class Part {
+  Other,  // passed over with all it holds
+  Orvik,
+  Export,
+  ResultCalc,
+  ResultCalcValue,
+  Stages,
+  Stage,
+  StageValue,
+  StageClasses,
+  StageClass,
+  StageCourses,
+  StageCourse,
+  StageRunners,
+  StageRunner,
+  ListedName,  // the name or number of a stage's class, course or runner, or a multi-day class's name
+  Classes,
+  Class,
+  Entries,
+  Entry,
+  EntryValue,
+  EntryClass,
+  GroupMembers,
+  GroupMember,
+  Categories,
+  Category,
+  Card,
+  CardValue,
+  EntryStages,
+  EntryStage,
+};
+
+// The parts an element holds; any other child is Other.
+struct ChildPart {
+  Part parent;
+  const char* name;
+  Part part;
+};
+constexpr ChildPart kChildParts[] = {
+    {Part::Orvik, "export", Part::Export},
+    {Part::Export, "result-calc", Part::ResultCalc},
+    {Part::Export, "events", Part::Stages},
+    {Part::Export, "excluded-events", Part::Stages},
+    {Part::Export, "multi-day-classes", Part::Classes},
+    {Part::Export, "multi-day-entries", Part::Entries},
+    {Part::Stages, "event", Part::Stage},
+    {Part::Stage, "classes", Part::StageClasses},
+    {Part::Stage, "courses", Part::StageCourses},
+    {Part::Stage, "competitors", Part::StageRunners},
+    {Part::StageClasses, "class", Part::StageClass},
+    {Part::StageCourses, "course", Part::StageCourse},
+    {Part::StageRunners, "competitor", Part::StageRunner},
+    {Part::StageClass, "name", Part::ListedName},
+    {Part::StageCourse, "name", Part::ListedName},
+    {Part::StageRunner, "start-number", Part::ListedName},
+    {Part::Classes, "multi-day-class", Part::Class},
+    {Part::Class, "name", Part::ListedName},
+    {Part::Entries, "multi-day-entry", Part::Entry},
+    {Part::Entry, "class", Part::EntryClass},
+    {Part::Entry, "group-members", Part::GroupMembers},
+    {Part::Entry, "categories", Part::Categories},
+    {Part::Entry, "card", Part::Card},
+    {Part::Entry, "events", Part::EntryStages},
+    {Part::Entry, "excluded-events", Part::EntryStages},
+    {Part::GroupMembers, "group-member", Part::GroupMember},
+    {Part::Categories, "category", Part::Category},
+    {Part::EntryStages, "event", Part::EntryStage},
+};
+
+// The texts of the method, a stage, an entry and its card, each with what takes it.
+template <class Record>
+struct NamedValue {
+  const char* name;
+  void (*take)(Record&, const QString&);
+};
+const NamedValue<clsMultiDayRsltClcMethd> kMethodValues[] = {
+    {"method", [](clsMultiDayRsltClcMethd& m, const QString& t) { m.setMethodName(t); }},
+    {"style", [](clsMultiDayRsltClcMethd& m, const QString& t) { m.setStyleObjectId(t); }},
+    {"include-other-class",
+     [](clsMultiDayRsltClcMethd& m, const QString& t) { m.setIncludeOtherClass(t == kXmlTrue); }},
+    {"include-race-count",
+     [](clsMultiDayRsltClcMethd& m, const QString& t) {
+       m.setIncludeRaceCount(t == QLatin1String("all") ? 0 : WholeNumberOf(t));
+     }},
+};
+const NamedValue<clsMultiDayEventData> kStageValues[] = {
+    {"name-1", [](clsMultiDayEventData& s, const QString& t) { s.setEventName1(t); }},
+    {"name-2", [](clsMultiDayEventData& s, const QString& t) { s.setEventName2(t); }},
+    {"terrain", [](clsMultiDayEventData& s, const QString& t) { s.setTerrainName(t); }},
+    {"file-name", [](clsMultiDayEventData& s, const QString& t) { s.setFileName(t); }},
+    {"date",
+     [](clsMultiDayEventData& s, const QString& t) {
+       s.setEventDate(Common::basCommonFunction::ParseDateTimeText(t, 0.0));
+     }},
+};
+const NamedValue<clsMultiDayEntryData> kEntryValues[] = {
+    {"entry-id", [](clsMultiDayEntryData& e, const QString& t) { e.setEntryId(t); }},
+    {"name-1", [](clsMultiDayEntryData& e, const QString& t) { e.setRunnerName1(t); }},
+    {"name-2", [](clsMultiDayEntryData& e, const QString& t) { e.setRunnerName2(t); }},
+    {"club-1", [](clsMultiDayEntryData& e, const QString& t) { e.setClubName1(t); }},
+    {"club-2", [](clsMultiDayEntryData& e, const QString& t) { e.setClubName2(t); }},
+    {"country-1", [](clsMultiDayEntryData& e, const QString& t) { e.setCountryName1(t); }},
+    {"country-2", [](clsMultiDayEntryData& e, const QString& t) { e.setCountryName2(t); }},
+    {"memo", [](clsMultiDayEntryData& e, const QString& t) { e.setMemo(t); }},
+    {"phone", [](clsMultiDayEntryData& e, const QString& t) { e.setPhoneNumber(t); }},
+    {"competitor-id", [](clsMultiDayEntryData& e, const QString& t) { e.setCompetitorId(t); }},
+    {"age", [](clsMultiDayEntryData& e, const QString& t) { e.setAge(WholeNumberOf(t)); }},
+    {"sex", [](clsMultiDayEntryData& e, const QString& t) { e.setSex(SexOf(t)); }},
+    {"not-compete",
+     [](clsMultiDayEntryData& e, const QString& t) {
+       if (t == QLatin1String("1")) e.setNotCompeteFlag(true);
+     }},
+};
+const NamedValue<clsMultiDayEntryData> kCardValues[] = {
+    {"number", [](clsMultiDayEntryData& e, const QString& t) { e.setCardNumber(WholeNumberOf(t)); }},
+    {"memo", [](clsMultiDayEntryData& e, const QString& t) { e.setCardMemo(t); }},
+};
+
+template <class Record, size_t Count>
+const NamedValue<Record>* ValueOf(const NamedValue<Record> (&values)[Count], const XmlStartTag& tag) {
+  for (const auto& value : values)
+    if (tag.Is(value.name)) return &value;
+  return nullptr;
+}
+
 }  // namespace
+
+// Reads the document in one pass as the parser meets it, straight into the
+// tables: an element's part follows from its name and its parent's, a text
+// is taken when its element ends, and a reading that fails passes over the
+// rest of the element it reads.
+class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandler {
+ public:
+  explicit DocumentReader(clsMultiDayParsed& parsed) : parsed_(parsed) {}
+
+  bool IsMultiDayDocument() const { return multiDay_; }
+  int RootLine() const { return rootLine_; }
+
+  void StartElement(const XmlStartTag& tag) override {
+    Part part = Part::Other;
+    if (open_.empty()) {
+      rootLine_ = tag.Line();
+      multiDay_ = tag.Is("orvik");
+      if (multiDay_) part = Part::Orvik;
+    } else if (textFrom_ < 0 && skipAbove_ < 0) {
+      part = ChildOf(open_.back().part, tag);
+    }
+    open_.push_back(Frame{part, tag.Line()});
+    Frame& frame = open_.back();
+    if (part != Part::Other) Start(tag, frame);
+  }
+
+  void EndElement() override {
+    if (open_.empty()) return;
+    const int depth = static_cast<int>(open_.size()) - 1;
+    const Frame frame = std::move(open_.back());
+    open_.pop_back();
+    if (skipAbove_ >= 0) {
+      if (depth == skipAbove_) skipAbove_ = -1;
+    } else if (depth == textFrom_) {
+      textFrom_ = -1;
+      TakeText(frame, QString::fromUtf8(text_));
+      text_.clear();
+    } else if (textFrom_ < 0) {
+      End(frame);
+    }
+  }
+
+  void Text(const char* utf8, int length) override {
+    if (textFrom_ >= 0 && skipAbove_ < 0) text_.append(utf8, length);
+  }
+
+ private:
+  struct Frame {
+    Part part;
+    int line;
+    // What takes the element's text, by its part.
+    const NamedValue<clsMultiDayRsltClcMethd>* methodValue = nullptr;
+    const NamedValue<clsMultiDayEventData>* stageValue = nullptr;
+    const NamedValue<clsMultiDayEntryData>* entryValue = nullptr;
+    // A group member's or category's index.
+    QString index;
+  };
+
+  static Part ChildOf(Part parent, const XmlStartTag& tag) {
+    for (const ChildPart& child : kChildParts)
+      if (child.parent == parent && tag.Is(child.name)) return child.part;
+    if (parent == Part::ResultCalc && ValueOf(kMethodValues, tag)) return Part::ResultCalcValue;
+    if (parent == Part::Stage && ValueOf(kStageValues, tag)) return Part::StageValue;
+    if (parent == Part::Entry && ValueOf(kEntryValues, tag)) return Part::EntryValue;
+    if (parent == Part::Card && ValueOf(kCardValues, tag)) return Part::CardValue;
+    return Part::Other;
+  }
+
+  // The open element `levels` above the innermost one.
+  Frame& Up(int levels) { return open_[open_.size() - 1 - levels]; }
+
+  // Runs one step of the reading that `guard` holds: a failure is noted at
+  // `line`, and the rest of the guard's element is passed over.
+  template <class Step>
+  void Attempt(const Frame& guard, int line, Step step) {
+    try {
+      step();
+      return;
+    } catch (const Platform::RuntimeError& error) {
+      parsed_.NoteError(error.description(), line);
+    } catch (const std::exception& error) {
+      parsed_.NoteError(QString::fromUtf8(error.what()), line);
+    }
+    skipAbove_ = static_cast<int>(&guard - open_.data());
+    textFrom_ = -1;
+  }
+
+  // At an element's start; `frame`, its own, is the innermost open one.
+  void Start(const XmlStartTag& tag, Frame& frame) {
+    switch (frame.part) {
+      case Part::Stages:
+        if (!tag.Is("excluded-events")) parsed_.multiDayEventName_ = AttributeText(tag, "name");
+        break;
+      case Part::Stage:
+        Attempt(Up(1), frame.line, [&] { StartStage(tag); });
+        break;
+      case Part::StageClass:
+      case Part::StageCourse:
+      case Part::StageRunner:
+      case Part::Class:
+        listedName_.clear();
+        break;
+      case Part::Entry:
+        entry_ = std::make_shared<clsMultiDayEntryData>();
+        entryClass_.reset();
+        break;
+      case Part::EntryClass:
+        // The classes must stand before the entries for an entry to find its own.
+        if (auto found = parsed_.MultiDayClassData(AttributeText(tag, "object-id"))) {
+          entry_->setClassName(found->ClassName());
+          entryClass_ = std::move(found);
+        }
+        break;
+      case Part::EntryStage:
+        Attempt(Up(3), Up(2).line, [&] { ReadEntryStage(tag, *entry_); });
+        break;
+      case Part::ResultCalcValue:
+        frame.methodValue = ValueOf(kMethodValues, tag);
+        textFrom_ = static_cast<int>(open_.size()) - 1;
+        break;
+      case Part::StageValue:
+        frame.stageValue = ValueOf(kStageValues, tag);
+        textFrom_ = static_cast<int>(open_.size()) - 1;
+        break;
+      case Part::EntryValue:
+        frame.entryValue = ValueOf(kEntryValues, tag);
+        textFrom_ = static_cast<int>(open_.size()) - 1;
+        break;
+      case Part::CardValue:
+        frame.entryValue = ValueOf(kCardValues, tag);
+        textFrom_ = static_cast<int>(open_.size()) - 1;
+        break;
+      case Part::GroupMember:
+      case Part::Category:
+        frame.index = AttributeText(tag, "index");
+        textFrom_ = static_cast<int>(open_.size()) - 1;
+        break;
+      case Part::ListedName:
+        textFrom_ = static_cast<int>(open_.size()) - 1;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void StartStage(const XmlStartTag& tag) {
+    const QString stageId = AttributeText(tag, "event-id");
+    stage_ = std::make_shared<clsMultiDayEventData>();
+    stage_->setMultiDayEventId(stageId);
+    stage_->setMultiDayDisplayName(AttributeText(tag, "display-name"));
+    stage_->setExcludeFromTotalResults(AttributeText(tag, "excluded-from-total-results") ==
+                                       kXmlTrue);
+    stage_->setClassTable(std::make_shared<clsMultiDayEventData::ManagerClassTable>());
+    stage_->setCourseTable(std::make_shared<clsMultiDayEventData::ManagerCourseTable>());
+    stage_->setRunnerTable(std::make_shared<clsMultiDayEventData::ManagerRunnerTable>());
+    if (AttributeText(tag, "selected") == kXmlTrue) parsed_.thisMultiDayEventId_ = stageId;
+  }
+
+  // At the end of an element whose text was gathered; its parents are open.
+  void TakeText(const Frame& frame, const QString& text) {
+    switch (frame.part) {
+      case Part::ResultCalcValue:
+        Attempt(Up(0), frame.line, [&] { frame.methodValue->take(*parsed_.method_, text); });
+        break;
+      case Part::StageValue:
+        Attempt(Up(1), Up(0).line, [&] { frame.stageValue->take(*stage_, text); });
+        break;
+      case Part::EntryValue:
+        Attempt(Up(1), Up(0).line, [&] { frame.entryValue->take(*entry_, text); });
+        break;
+      case Part::CardValue:
+        Attempt(Up(2), Up(1).line, [&] { frame.entryValue->take(*entry_, text); });
+        break;
+      case Part::GroupMember:
+        Attempt(Up(2), Up(1).line,
+                [&] { entry_->setGroupMemberName(WholeNumberOf(frame.index), text); });
+        break;
+      case Part::Category:
+        Attempt(Up(2), Up(1).line,
+                [&] { entry_->setCategoryName(WholeNumberOf(frame.index), text); });
+        break;
+      case Part::ListedName:
+        listedName_ = text;
+        break;
+      default:
+        break;
+    }
+  }
+
+  // At the end of any other element read; its parents are open.
+  void End(const Frame& frame) {
+    switch (frame.part) {
+      case Part::Stage:
+        Attempt(Up(0), frame.line, [&] { parsed_.stages_->Add(stage_, stage_->MultiDayEventId()); });
+        break;
+      case Part::StageClass:
+        Attempt(Up(0), Up(0).line, [&] {
+          auto eventClass = std::make_shared<clsManagerClass>();
+          eventClass->setClassName(listedName_);
+          stage_->ClassTable()->Add(eventClass, eventClass->ClassName());
+        });
+        break;
+      case Part::StageCourse:
+        Attempt(Up(0), Up(0).line, [&] {
+          auto course = std::make_shared<clsManagerCourse>();
+          course->setCourseName(listedName_);
+          stage_->CourseTable()->Add(course, course->CourseName());
+        });
+        break;
+      case Part::StageRunner:
+        Attempt(Up(0), Up(0).line, [&] {
+          auto runner = std::make_shared<clsManagerRunner>();
+          runner->setStartNumber(WholeNumberOf(listedName_));
+          stage_->RunnerTable()->Add(runner, QString::number(runner->StartNumber()));
+        });
+        break;
+      case Part::Class:
+        Attempt(Up(0), frame.line, [&] {
+          auto multiDayClass = std::make_shared<clsMultiDayClassData>();
+          multiDayClass->setClassName(listedName_);
+          parsed_.classes_->Add(multiDayClass, multiDayClass->ObjectId());
+        });
+        break;
+      case Part::Entry:
+        Attempt(Up(0), frame.line, [&] {
+          parsed_.entries_->Add(entry_, entry_->ObjectId());
+          if (entryClass_) entryClass_->EntryTable().Add(entry_, entry_->ObjectId());
+        });
+        break;
+      default:
+        break;
+    }
+  }
+
+  clsMultiDayParsed& parsed_;
+  std::vector<Frame> open_;
+  bool multiDay_ = false;
+  int rootLine_ = 0;
+  // The depth of the element whose text is being gathered; -1 when none is.
+  int textFrom_ = -1;
+  QByteArray text_;
+  // The depth of the element whose rest is passed over after a failure; -1: none.
+  int skipAbove_ = -1;
+  // The stage and the entry being read, and the entry's class, once met.
+  std::shared_ptr<clsMultiDayEventData> stage_;
+  std::shared_ptr<clsMultiDayEntryData> entry_;
+  std::shared_ptr<clsMultiDayClassData> entryClass_;
+  // The last name of a listed class, course or runner, or of a multi-day class.
+  QString listedName_;
+};
 
 clsMultiDayParsed::clsMultiDayParsed() {
   Clear();
@@ -222,194 +557,18 @@ void clsMultiDayParsed::NoteError(const QString& message, int line) {
   error_.line = line;
 }
 
-template <class Reading>
-void clsMultiDayParsed::Guarded(const XmlNode& node, Reading reading) {
-  XmlNode at = node;
-  try {
-    reading(at);
-  } catch (const Platform::RuntimeError& error) {
-    NoteError(error.description(), at.Line());
-  } catch (const std::exception& error) {
-    NoteError(QString::fromUtf8(error.what()), at.Line());
-  }
-}
-
 void clsMultiDayParsed::DataSet(const QString& aFileName, qint64 aMaxBytes) {
   Clear();
+  DocumentReader reader(*this);
   int line = 0;
   QString message;
-  const auto document =
-      Platform::XmlDocument::LoadForeignFile(aFileName, aMaxBytes, &message, &line);
-  if (!document) {
+  if (!Platform::XmlDocument::StreamForeignFile(aFileName, aMaxBytes, reader, &message, &line)) {
+    Clear();
     NoteError(message, line);
-    return;
+  } else if (!reader.IsMultiDayDocument()) {
+    Clear();
+    NoteError(QStringLiteral("Not a multi-day document"), reader.RootLine());
   }
-  const XmlNode root = document->Root();
-  if (root.LocalName() != QLatin1String("orvik")) {
-    NoteError(QStringLiteral("Not a multi-day document"), root.Line());
-    return;
-  }
-  ForEachChild(root, QStringLiteral("export"), [&](const XmlNode& exportNode) {
-    for (const XmlNode& child : exportNode.ChildElements()) {
-      const QString name = child.LocalName();
-      if (name == QLatin1String("result-calc"))
-        ReadResultCalc(child);
-      else if (name == QLatin1String("events") || name == QLatin1String("excluded-events"))
-        ReadEvents(child, name == QLatin1String("excluded-events"));
-      else if (name == QLatin1String("multi-day-classes"))
-        ReadClasses(child);
-      else if (name == QLatin1String("multi-day-entries"))
-        ReadEntries(child);
-    }
-  });
-}
-
-void clsMultiDayParsed::ReadResultCalc(const XmlNode& node) {
-  Guarded(node, [&](XmlNode& at) {
-    for (const XmlNode& child : node.ChildElements()) {
-      at = child;
-      const QString name = child.LocalName();
-      const QString text = child.Text();
-      if (name == QLatin1String("method"))
-        method_->setMethodName(text);
-      else if (name == QLatin1String("style"))
-        method_->setStyleObjectId(text);
-      else if (name == QLatin1String("include-other-class"))
-        method_->setIncludeOtherClass(text == kXmlTrue);
-      else if (name == QLatin1String("include-race-count"))
-        method_->setIncludeRaceCount(text == QLatin1String("all") ? 0 : WholeNumberOf(text));
-    }
-  });
-}
-
-void clsMultiDayParsed::ReadEvents(const XmlNode& node, bool excludedList) {
-  if (!excludedList) multiDayEventName_ = AttributeText(node, QStringLiteral("name"));
-  Guarded(node, [&](XmlNode& at) {
-    ForEachChild(node, QStringLiteral("event"), [&](const XmlNode& child) {
-      at = child;
-      const QString stageId = AttributeText(child, QStringLiteral("event-id"));
-      auto stage = std::make_shared<clsMultiDayEventData>();
-      stage->setMultiDayEventId(stageId);
-      stage->setMultiDayDisplayName(AttributeText(child, QStringLiteral("display-name")));
-      stage->setExcludeFromTotalResults(
-          AttributeText(child, QStringLiteral("excluded-from-total-results")) == kXmlTrue);
-      stage->setClassTable(std::make_shared<clsMultiDayEventData::ManagerClassTable>());
-      stage->setCourseTable(std::make_shared<clsMultiDayEventData::ManagerCourseTable>());
-      stage->setRunnerTable(std::make_shared<clsMultiDayEventData::ManagerRunnerTable>());
-      if (AttributeText(child, QStringLiteral("selected")) == kXmlTrue)
-        thisMultiDayEventId_ = stageId;
-      ReadStageDetail(child, *stage);
-      stages_->Add(stage, stageId);
-    });
-  });
-}
-
-void clsMultiDayParsed::ReadStageDetail(const XmlNode& node, clsMultiDayEventData& stage) {
-  for (const XmlNode& child : node.ChildElements()) {
-    const QString name = child.LocalName();
-    if (name == QLatin1String("name-1")) {
-      stage.setEventName1(child.Text());
-    } else if (name == QLatin1String("name-2")) {
-      stage.setEventName2(child.Text());
-    } else if (name == QLatin1String("terrain")) {
-      stage.setTerrainName(child.Text());
-    } else if (name == QLatin1String("file-name")) {
-      stage.setFileName(child.Text());
-    } else if (name == QLatin1String("date")) {
-      stage.setEventDate(Common::basCommonFunction::ParseDateTimeText(child.Text(), 0.0));
-    } else if (name == QLatin1String("classes")) {
-      Guarded(child, [&](XmlNode&) { ReadClassList(child, stage); });
-    } else if (name == QLatin1String("courses")) {
-      Guarded(child, [&](XmlNode&) { ReadCourseList(child, stage); });
-    } else if (name == QLatin1String("competitors")) {
-      Guarded(child, [&](XmlNode&) { ReadRunnerList(child, stage); });
-    }
-  }
-}
-
-void clsMultiDayParsed::ReadClasses(const XmlNode& node) {
-  Guarded(node, [&](XmlNode& at) {
-    ForEachChild(node, QStringLiteral("multi-day-class"), [&](const XmlNode& child) {
-      at = child;
-      auto multiDayClass = std::make_shared<clsMultiDayClassData>();
-      multiDayClass->setClassName(LastChildText(child, QStringLiteral("name")));
-      classes_->Add(multiDayClass, multiDayClass->ObjectId());
-    });
-  });
-}
-
-void clsMultiDayParsed::ReadEntries(const XmlNode& node) {
-  Guarded(node, [&](XmlNode& at) {
-    ForEachChild(node, QStringLiteral("multi-day-entry"), [&](const XmlNode& child) {
-      at = child;
-      std::shared_ptr<clsMultiDayClassData> entryClass;
-      const auto entry = ReadEntry(child, entryClass);
-      entries_->Add(entry, entry->ObjectId());
-      if (entryClass) entryClass->EntryTable().Add(entry, entry->ObjectId());
-    });
-  });
-}
-
-std::shared_ptr<clsMultiDayEntryData> clsMultiDayParsed::ReadEntry(
-    const XmlNode& node, std::shared_ptr<clsMultiDayClassData>& entryClass) {
-  auto entry = std::make_shared<clsMultiDayEntryData>();
-  for (const XmlNode& child : node.ChildElements()) {
-    const QString name = child.LocalName();
-    if (name == QLatin1String("entry-id")) {
-      entry->setEntryId(child.Text());
-    } else if (name == QLatin1String("name-1")) {
-      entry->setRunnerName1(child.Text());
-    } else if (name == QLatin1String("name-2")) {
-      entry->setRunnerName2(child.Text());
-    } else if (name == QLatin1String("club-1")) {
-      entry->setClubName1(child.Text());
-    } else if (name == QLatin1String("club-2")) {
-      entry->setClubName2(child.Text());
-    } else if (name == QLatin1String("country-1")) {
-      entry->setCountryName1(child.Text());
-    } else if (name == QLatin1String("country-2")) {
-      entry->setCountryName2(child.Text());
-    } else if (name == QLatin1String("memo")) {
-      entry->setMemo(child.Text());
-    } else if (name == QLatin1String("phone")) {
-      entry->setPhoneNumber(child.Text());
-    } else if (name == QLatin1String("competitor-id")) {
-      entry->setCompetitorId(child.Text());
-    } else if (name == QLatin1String("age")) {
-      entry->setAge(WholeNumberOf(child.Text()));
-    } else if (name == QLatin1String("sex")) {
-      entry->setSex(SexOf(child.Text()));
-    } else if (name == QLatin1String("not-compete")) {
-      if (child.Text() == QLatin1String("1")) entry->setNotCompeteFlag(true);
-    } else if (name == QLatin1String("group-members")) {
-      ForEachChild(child, QStringLiteral("group-member"), [&](const XmlNode& member) {
-        entry->setGroupMemberName(WholeNumberOf(AttributeText(member, QStringLiteral("index"))),
-                                  member.Text());
-      });
-    } else if (name == QLatin1String("categories")) {
-      ForEachChild(child, QStringLiteral("category"), [&](const XmlNode& category) {
-        entry->setCategoryName(WholeNumberOf(AttributeText(category, QStringLiteral("index"))),
-                               category.Text());
-      });
-    } else if (name == QLatin1String("class")) {
-      // The classes must stand before the entries for an entry to find its own.
-      if (auto found = MultiDayClassData(AttributeText(child, QStringLiteral("object-id")))) {
-        entry->setClassName(found->ClassName());
-        entryClass = std::move(found);
-      }
-    } else if (name == QLatin1String("card")) {
-      for (const XmlNode& cardChild : child.ChildElements()) {
-        if (cardChild.LocalName() == QLatin1String("number"))
-          entry->setCardNumber(WholeNumberOf(cardChild.Text()));
-        else if (cardChild.LocalName() == QLatin1String("memo"))
-          entry->setCardMemo(cardChild.Text());
-      }
-    } else if (name == QLatin1String("events") || name == QLatin1String("excluded-events")) {
-      ForEachChild(child, QStringLiteral("event"),
-                   [&](const XmlNode& stage) { ReadEntryStage(stage, *entry); });
-    }
-  }
-  return entry;
 }
 
 std::shared_ptr<clsMultiDayResultData> clsMultiDayParsed::SumUpResults(

@@ -5,10 +5,6 @@
 
 #include "client/multiday/MultiDayTables.h"
 
-namespace Platform {
-class XmlNode;
-}
-
 namespace OrvikClient2 {
 
 class clsMultiDayEntryData;
@@ -79,16 +75,7 @@ class clsMultiDayParsed {
 
  private:
   void Clear();
-  void ReadResultCalc(const Platform::XmlNode& node);
-  void ReadEvents(const Platform::XmlNode& node, bool excludedList);
-  void ReadStageDetail(const Platform::XmlNode& node, clsMultiDayEventData& stage);
-  void ReadClasses(const Platform::XmlNode& node);
-  void ReadEntries(const Platform::XmlNode& node);
-  std::shared_ptr<clsMultiDayEntryData> ReadEntry(
-      const Platform::XmlNode& node, std::shared_ptr<clsMultiDayClassData>& entryClass);
-  // Runs one reading; a failure stops it and is noted when it is the first.
-  template <class Reading>
-  void Guarded(const Platform::XmlNode& node, Reading reading);
+  class DocumentReader;
   void NoteError(const QString& message, int line);
   template <class CopyStage, class CopyEntry>
   std::unique_ptr<clsMultiDayParsed> CopyWith(CopyStage copyStage, CopyEntry copyEntry) const;

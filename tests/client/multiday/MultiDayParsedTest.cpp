@@ -8,7 +8,10 @@
 
 #include "MultiDayXmlSeries.h"
 #include "client/base/clsStyleItem.h"
+#include "client/multiday/clsMultiDayClassData.h"
+#include "client/multiday/clsMultiDayEventData.h"
 #include "client/multiday/clsMultiDayParsed.h"
+#include "client/multiday/clsMultiDayRsltClcMethd.h"
 #include "client/multiday/clsMultiDayRsltSum.h"
 #include "client/styles/clsXmlData.h"
 #include "client/styles/clsXmlGeneratedData.h"
@@ -281,6 +284,196 @@ TEST_F(MultiDayParsedTest, EachElementIsReadAsTheWriterMeantIt) {
     Read(QByteArray("<orvik><export>") + c.body + "</export></orvik>");
     c.check(parsed);
   }
+}
+
+// Everything a reading holds, as one text.
+QString DescribeAll(const clsMultiDayParsed& p) {
+  QStringList out = {"name " + p.MultiDayEventName(), "selected " + p.ThisMultiDayEventId(),
+                     QStringLiteral("method %1|%2|%3|%4")
+                         .arg(p.ResultCalcMethod().MethodName(), p.ResultCalcMethod().StyleObjectId())
+                         .arg(p.ResultCalcMethod().IncludeOtherClass())
+                         .arg(p.ResultCalcMethod().IncludeRaceCount()),
+                     QStringLiteral("error %1 at %2").arg(p.LastError().message).arg(p.LastError().line)};
+  const MultiDayEventTable& stages = p.EventDataTable();
+  for (int at = 1; at <= stages.Count(); ++at) {
+    const clsMultiDayEventData& stage = *stages.Item(at);
+    QString text = QStringLiteral("stage %1 %2|%3|%4|%5|%6|%7|%8|%9")
+                       .arg(stages.KeyAt(at), stage.MultiDayDisplayName(), stage.EventName1(),
+                            stage.EventName2(), stage.TerrainName(), stage.FileName(),
+                            QString::number(stage.EventDate(), 'f', 6),
+                            stage.ExcludeFromTotalResults() ? "excluded" : "counted")
+                       .arg(stage.MultiDayEventId());
+    for (int i = 1; i <= stage.ClassTable()->Count(); ++i) text += " class " + stage.ClassTable()->KeyAt(i);
+    for (int i = 1; i <= stage.CourseTable()->Count(); ++i) text += " course " + stage.CourseTable()->KeyAt(i);
+    for (int i = 1; i <= stage.RunnerTable()->Count(); ++i) text += " runner " + stage.RunnerTable()->KeyAt(i);
+    out << text;
+  }
+  for (const auto& multiDayClass : p.MultiDayClassTable()) {
+    QString text = "class " + multiDayClass->ObjectId() + '|' + multiDayClass->ClassName();
+    for (const auto& entry : multiDayClass->EntryTable()) text += ' ' + entry->ObjectId();
+    out << text;
+  }
+  for (const auto& entry : p.EntryDataTable())
+    out << "entry " + entry->ClassName() + '\n' + Describe(*entry);
+  return out.join('\n').replace('\r', QStringLiteral("\\r")).replace('\t', QStringLiteral("\\t"));
+}
+
+// A series with every kind of field: stages with their lists, results of
+// every kind, per-stage entries, escapes and references, non-ASCII names,
+// empty and missing attributes, namespaces, text in pieces, and what a
+// reading passes over.
+TEST_F(MultiDayParsedTest, EveryKindOfFieldReadsAsTheWholeDocumentParseReadIt) {
+  Read(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE orvik [<!ENTITY who "Someone"><!ATTLIST event entry CDATA "true">]>
+<!-- written for the test -->
+<orvik xmlns:x="urn:x"><export>
+<result-calc><method>race-point</method><style>STYLE_1 &amp; 2</style><include-other-class>true</include-other-class><include-race-count> 3 </include-race-count></result-calc>
+<events name="Wochen &#x00FC;bung &amp; &quot;Cup&quot;">
+  <event event-id="D1" display-name="Tag 1 &lt;Wald&gt;" selected="true">
+    <name-1>Erster &amp; <![CDATA[<bester>]]> Tag</name-1><name-2>二日目 &who;</name-2>
+    <terrain>Wald<!-- c --><?pi x?>land</terrain><file-name>C:\Läufe\d1</file-name><date>2026/05/03</date>
+    <classes><class><name>M21</name><name>M21E</name></class><class><name>W21</name></class><class/></classes>
+    <courses><course><name>A</name></course><course><x:name>B</x:name></course></courses>
+    <competitors><competitor><start-number>101</start-number></competitor><competitor><start-number> 1 02</start-number></competitor></competitors>
+    <unknown><name-1>not read</name-1></unknown>
+  </event>
+  <event event-id="D2" display-name="" excluded-from-total-results="true"><date>bad</date></event>
+  <event event-id="D3"/>
+</events>
+<excluded-events name="ignored"><event event-id="D4" excluded-from-total-results="true" selected="false"><name-1>  Vierter  </name-1></event></excluded-events>
+<multi-day-classes>
+  <multi-day-class><name>M21</name></multi-day-class>
+  <multi-day-class><name>W 21</name><name>W21</name></multi-day-class>
+  <multi-day-class><x:name>Ö35</x:name></multi-day-class>
+</multi-day-classes>
+<multi-day-entries>
+  <multi-day-entry>
+    <entry-id>1</entry-id><name-1>山田 太郎</name-1><name-2>Yamada &amp; Taro</name-2><club-1>Club <b>A</b> &#x4E00;</club-1><club-2/>
+    <country-1>JPN</country-1><country-2>日本</country-2><memo>line one
+line two&#13;&#10;	tabbed &who;</memo><phone>+81 3</phone><competitor-id>C-9</competitor-id>
+    <age>34.5</age><sex>m</sex><not-compete>1</not-compete>
+    <group-members><group-member index="2">Zweite</group-member><group-member index="1">Erste &amp; Co</group-member></group-members>
+    <categories><category index="0">Null</category><category index="3">Drei</category></categories>
+    <class object-id="MULTI_CLASS_M21"/>
+    <card><number>1234567</number><memo>leihkarte</memo><other>x</other></card>
+    <z:memo>undeclared prefix</z:memo><y:phone xmlns:y="urn:y">+81 4</y:phone>
+    <events>
+      <event event-id="D1" rank="3" start-number="101" class-name="M21 &amp; E" card-number="1234567" status="finish" race-point="98.5" result="1:02:03.4" entry="true" entry-start-number="101" entry-class-name="M21" entry-course-name="A &lt;long&gt;" entry-start-time="１０:３０:００" entry-category-count="2" entry-category-1="Elite &quot;E&quot;" entry-category-2=""/>
+      <event event-id="D2" rank="" status="not start" result="" race-point="" x:entry="true"/>
+      <event event-id="D3" result="50pt" score-o="true" score-point=" 50 " record-time="0:40:00" status="not finish" entry="false" entry-class-name="W21"/>
+    </events>
+    <excluded-events><event event-id="D4" result="0:59:59" class-name="M21" entry="true" entry-start-time="25:00:00" entry-category-count="1" entry-category-1="&who;"/></excluded-events>
+  </multi-day-entry>
+  <multi-day-entry><entry-id>2</entry-id><sex>f</sex><not-compete>0</not-compete><class object-id="multi_class_w21"/>
+    <events><event event-id="D1" result="DNS" status="not start"/><event event-id="D2" score-o="TRUE" result="1:00:00"/></events></multi-day-entry>
+  <multi-day-entry><entry-id> 3 </entry-id><class object-id="MULTI_CLASS_NONE"/><sex>x</sex><card><number>0</number></card></multi-day-entry>
+  <multi-day-entry><class object-id="MULTI_CLASS_Ö35"/><events><event result="1:00:00" entry="true"/></events></multi-day-entry>
+</multi-day-entries>
+</export>
+<export><result-calc><style>second</style></result-calc></export>
+<other><multi-day-entries><multi-day-entry><entry-id>9</entry-id></multi-day-entry></multi-day-entries></other>
+</orvik>
+)")
+           .toUtf8());
+  // As the whole document's parse read it.
+  EXPECT_EQ(DescribeAll(parsed).toStdString(), std::string(R"(name Wochen übung & "Cup"
+selected D1
+method race-point|second|1|3
+error  at 0
+stage D1 Tag 1 <Wald>|Erster & <bester> Tag|二日目 &who;|Waldland|C:\Läufe\d1|46145.000000|counted|D1 class M21E class W21 class  course A course B runner 101 runner 102
+stage D2 D2|||||0.000000|excluded|D2
+stage D3 D3|||||0.000000|counted|D3
+stage D4 D4|  Vierter  |||__vierter__|0.000000|excluded|D4
+class MULTI_CLASS_M21|M21 MULTI_ENTRY_1
+class MULTI_CLASS_W21|W21 MULTI_ENTRY_2
+class MULTI_CLASS_Ö35|Ö35 
+entry M21
+MULTI_ENTRY_1
+山田 太郎
+Yamada & Taro
+Club A 一
+
+JPN
+日本
+line one
+line two\r
+\ttabbed &who;
++81 4
+C-9
+34
+m
+1234567
+leihkarte
+NC
+member Erste & Co
+member Zweite
+category Null
+category 
+category Drei
+D1: result 1:02:03.4|3|101|M21 & E|98.5|finish|time|1234567 entry 101|M21|A <long>|10:30:00 [Elite "E"] []
+D2: result ||0||0|not start|time|0 entry |||
+D3: result 50pt||0||0|not finish|score 50 0:40:00|0
+D4: result 0:59:59||0|M21|0||time|0 entry |||25:00:00 [&who;]
+entry W21
+MULTI_ENTRY_2
+
+
+
+
+
+
+
+
+
+
+f
+
+
+C
+D1: result DNS||0||0|not start|time|0
+D2: result 1:00:00||0||0||time|0
+D3:
+D4:
+entry 
+MULTI_ENTRY_3
+
+
+
+
+
+
+
+
+
+
+
+
+
+C
+D1:
+D2:
+D3:
+D4:
+entry Ö35
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+C
+D1:
+D2:
+D3:
+D4:)"));
 }
 
 TEST_F(MultiDayParsedTest, StagesAreListedByDateThenId) {
