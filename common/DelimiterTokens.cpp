@@ -33,12 +33,16 @@ bool ContainsDelimiterToken(const QString& text, const QStringList& tokens) {
   if (text.contains(u'\r') || text.contains(u'\n')) return true;
   // Every token starts and ends with a slash and holds none inside, so a
   // token can only form across the text's edge by borrowing the slash of a
-  // neighbouring delimiter; framing the text with slashes finds those too.
-  const QString framed = u'/' + text + u'/';
-  for (qsizetype at = framed.indexOf(u'/'); at >= 0; at = framed.indexOf(u'/', at + 1)) {
-    const QStringView rest = QStringView(framed).mid(at);
+  // neighbouring delimiter. Framed with slashes, the text holds a token
+  // exactly where a piece between two slashes is what the token holds
+  // between its own: the pieces are compared in place, so that the check of
+  // a field allocates nothing.
+  for (const QString& token : tokens)
+    if (token.size() < 2) return true;
+  for (const QStringView piece : QStringView(text).tokenize(u'/')) {
     for (const QString& token : tokens)
-      if (rest.startsWith(token)) return true;
+      if (token.size() == piece.size() + 2 && QStringView(token).sliced(1, piece.size()) == piece)
+        return true;
   }
   return false;
 }
