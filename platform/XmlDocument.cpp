@@ -276,7 +276,9 @@ void StreamReference(void* context, const xmlChar* name) {
 // or "prefix:local" when the prefix is not declared.
 bool NameIs(const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri, const char* name) {
   const char* local = reinterpret_cast<const char*>(localName);
-  if (prefix == nullptr || uri != nullptr) return std::strcmp(local, name) == 0;
+  // Most names told apart by their first letter: a tag's every name is
+  // compared with many.
+  if (prefix == nullptr || uri != nullptr) return *local == *name && std::strcmp(local, name) == 0;
   const size_t prefixLength = std::strlen(reinterpret_cast<const char*>(prefix));
   return std::strncmp(name, reinterpret_cast<const char*>(prefix), prefixLength) == 0 &&
          name[prefixLength] == ':' && std::strcmp(name + prefixLength + 1, local) == 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -14,9 +15,17 @@ namespace OrvikClient2::MultiDayNumbers {
 // The decimal number a text begins with, blanks anywhere in it left out; 0
 // when it begins with none.
 inline double NumberOf(const QString& text) {
-  QString packed = text;
-  packed.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
-  packed.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+  const auto isBlank = [](QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+           c == QLatin1Char('\r');
+  };
+  // A series document holds many numbers, nearly all of them without blanks.
+  if (std::none_of(text.cbegin(), text.cend(), isBlank))
+    return Platform::NumberText::LeadingNumber(text, true);
+  QString packed;
+  packed.reserve(text.size());
+  for (const QChar c : text)
+    if (!isBlank(c)) packed += c;
   return Platform::NumberText::LeadingNumber(packed, true);
 }
 
