@@ -575,6 +575,40 @@ TEST_F(MultiDayParsedTest, ABadDocumentLeavesEverythingEmptyAndTellsItsLine) {
   ExpectEmpty();
 }
 
+// What the parser refuses in a document from outside is refused whole: the
+// nesting past its depth, entities that multiply, a text past the length of
+// one text node; nothing read before it stays.
+TEST_F(MultiDayParsedTest, AHostileDocumentIsRefusedWholeWithItsReason) {
+  const QByteArray entry = "<multi-day-entry><entry-id>1</entry-id></multi-day-entry>";
+  QByteArray laughs = "<!ENTITY l0 \"lollollollollollollollollollol\">";
+  for (int level = 1; level <= 12; ++level) {
+    laughs += "<!ENTITY l" + QByteArray::number(level) + " \"";
+    for (int copy = 0; copy < 10; ++copy) laughs += "&l" + QByteArray::number(level - 1) + ";";
+    laughs += "\">";
+  }
+  const struct {
+    const char* name;
+    QByteArray document;
+  } hostile[] = {
+      {"nesting", "<orvik><export><multi-day-entries>" + entry + QByteArray("<a>").repeated(5000) +
+                      QByteArray("</a>").repeated(5000) + "</multi-day-entries></export></orvik>"},
+      {"entities", "<!DOCTYPE orvik [" + laughs + "]><orvik><export><multi-day-entries>" + entry +
+                       "<multi-day-entry><entry-id>2</entry-id><name-1>&l12;</name-1>"
+                       "</multi-day-entry></multi-day-entries></export></orvik>"},
+      {"text", "<orvik><export><multi-day-entries>" + entry +
+                   "<multi-day-entry><entry-id>2</entry-id><memo>" +
+                   QByteArray(10'000'001, 'x') + "</memo></multi-day-entry>" +
+                   "</multi-day-entries></export></orvik>"},
+  };
+  for (const auto& c : hostile) {
+    SCOPED_TRACE(c.name);
+    Read(c.document);
+    ExpectEmpty();
+    EXPECT_FALSE(parsed.LastError().message.isEmpty());
+    EXPECT_GT(parsed.LastError().line, 0);
+  }
+}
+
 TEST_F(MultiDayParsedTest, ADocumentOverTheSizeCapIsNotRead) {
   const QByteArray document = ExportDocument();
   const QString path = Write(document);
