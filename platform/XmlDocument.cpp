@@ -284,20 +284,10 @@ bool NameIs(const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
          name[prefixLength] == ':' && std::strcmp(name + prefixLength + 1, local) == 0;
 }
 
-// A predefined entity's character; 0 for any other name.
-char PredefinedEntity(QByteArrayView name) {
-  if (name == "lt") return '<';
-  if (name == "gt") return '>';
-  if (name == "amp") return '&';
-  if (name == "apos") return '\'';
-  if (name == "quot") return '"';
-  return 0;
-}
-
 // An attribute value as the parser hands it over, read as a parsed
-// document's attribute reads: character references and predefined entities
-// the parser left in it become their characters, other entity references
-// stay as written.
+// document's attribute reads: the parser leaves an ampersand of the text as
+// its character reference, which becomes the character again; an entity
+// reference stays as written.
 QString AttributeValue(const char* value, const char* end) {
   const QByteArrayView raw(value, end - value);
   if (!raw.contains('&')) return QString::fromUtf8(raw);
@@ -312,12 +302,8 @@ QString AttributeValue(const char* value, const char* end) {
     const QByteArrayView name = raw.sliced(at + 1, close - at - 1);
     if (name.startsWith('#')) {
       bool valid = false;
-      const char32_t code = name.size() > 1 && name[1] == 'x'
-                                ? name.sliced(2).toByteArray().toUInt(&valid, 16)
-                                : name.sliced(1).toByteArray().toUInt(&valid, 10);
+      const char32_t code = name.sliced(1).toByteArray().toUInt(&valid, 10);
       if (valid) text += QString::fromUcs4(&code, 1).toUtf8();
-    } else if (const char predefined = PredefinedEntity(name)) {
-      text += predefined;
     } else {
       text += raw.sliced(at, close - at + 1);
     }
@@ -533,10 +519,6 @@ int XmlDocument::ParseOptions() {
 std::shared_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& text, const QByteArray& url,
                                                 QString* error, const char* encoding,
                                                 int* errorLine) {
-  if (text.size() > std::numeric_limits<int>::max()) {
-    if (error) *error = kTooLarge;
-    return nullptr;
-  }
   xmlParserCtxtPtr context = xmlNewParserCtxt();
   if (context == nullptr) {
     if (error) *error = QStringLiteral("Out of memory");

@@ -85,7 +85,8 @@ class XmlStartTag {
   int line_;
 };
 
-// What a streamed reading hands over, in document order. It must not throw.
+// What a streamed reading hands over, in document order. A call that throws
+// stops the reading with the exception's message.
 class XmlStreamHandler {
  public:
   virtual void StartElement(const XmlStartTag& tag) = 0;
