@@ -25,10 +25,13 @@ GroupCommit::GroupCommit(Commit commit, Fail fail, RunSyncs runSyncs, QObject* p
     : QObject(parent),
       commit_(std::move(commit)),
       fail_(std::move(fail)),
-      runSyncs_(std::move(runSyncs)) {}
+      runSyncs_(std::move(runSyncs)) {
+  workers_.setMaxThreadCount(static_cast<int>(kMaxSyncsAtOnce));
+  workers_.setExpiryTimeout(-1);
+}
 
 GroupCommit::~GroupCommit() {
-  for (Sync& sync : syncs_) sync.thread.wait();
+  workers_.waitForDone();
 }
 
 void GroupCommit::Add(Addition addition) {
@@ -64,13 +67,16 @@ void GroupCommit::StartSyncIfDue() {
   sync.coversUpTo = written;
   sync.ended = std::make_shared<std::atomic<bool>>(false);
   sync.synced = std::make_shared<bool>(false);
-  sync.thread = std::async(std::launch::async, [this, run = runSyncs_, jobs, held,
-                                                ended = sync.ended, synced = sync.synced] {
-    *synced = run(*jobs) && held;
-    ended->store(true, std::memory_order_release);
-    // Told on this object's thread; a notice of a sync already taken changes nothing.
-    QMetaObject::invokeMethod(this, [this] { TakeEndedSyncs(); }, Qt::QueuedConnection);
-  });
+  auto task = std::make_shared<std::packaged_task<void()>>(
+      [this, run = runSyncs_, jobs, held, ended = sync.ended, synced = sync.synced] {
+        *synced = run(*jobs) && held;
+        ended->store(true, std::memory_order_release);
+        // Told on this object's thread; a notice of a sync already taken changes nothing.
+        QMetaObject::invokeMethod(this, [this] { TakeEndedSyncs(); }, Qt::QueuedConnection);
+      });
+  sync.finished = task->get_future();
+  // Never more syncs than workers, so none waits for a worker.
+  workers_.start([task] { (*task)(); });
 }
 
 void GroupCommit::TakeEndedSyncs() {
@@ -89,7 +95,7 @@ void GroupCommit::TakeEndedSyncs() {
       commit_(addition);
       continue;
     }
-    front.thread.wait();
+    front.finished.wait();
     syncs_.pop_front();
   }
   StartSyncIfDue();
@@ -97,7 +103,7 @@ void GroupCommit::TakeEndedSyncs() {
 
 void GroupCommit::FailPending() {
   // The file is cut back only once no sync holds it any more.
-  for (Sync& sync : syncs_) sync.thread.wait();
+  for (Sync& sync : syncs_) sync.finished.wait();
   syncs_.clear();
   // Every addition not yet taken in goes back: the later ones were written
   // after those whose sync failed.
@@ -113,7 +119,7 @@ void GroupCommit::FailPending() {
 void GroupCommit::Settle() {
   while (!syncs_.empty() || !pending_.empty()) {
     StartSyncIfDue();
-    syncs_.front().thread.wait();
+    syncs_.front().finished.wait();
     TakeEndedSyncs();
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -26,7 +27,8 @@ class clsFileData;
 // Syncs end in any order but count in the order they began: an addition is
 // taken in and relayed, in the order written, once every sync up to one that
 // covers it has passed; a failed sync takes back every addition not yet
-// taken in.
+// taken in. The syncs run on workers kept for them: a journal starts
+// hundreds a second.
 class GroupCommit : public QObject {
   Q_OBJECT
 
@@ -53,6 +55,9 @@ class GroupCommit : public QObject {
   // Waits for the syncs that are running; what they covered is not taken in.
   ~GroupCommit() override;
 
+  // For the syncs that begin from now on.
+  void setRunSyncs(RunSyncs runSyncs) { runSyncs_ = std::move(runSyncs); }
+
   // An addition already written; it waits for a sync that begins after it.
   void Add(Addition addition);
   // Returns once every addition was committed or failed: the order point for
@@ -65,7 +70,7 @@ class GroupCommit : public QObject {
     size_t coversUpTo = 0;  // the additions written before it began, counted from the first
     std::shared_ptr<std::atomic<bool>> ended;
     std::shared_ptr<bool> synced;
-    std::future<void> thread;
+    std::future<void> finished;
   };
 
   void StartSyncIfDue();
@@ -81,6 +86,7 @@ class GroupCommit : public QObject {
   std::deque<Addition> pending_;  // written, not yet taken in, in file order
   size_t settledCount_ = 0;       // additions taken in or failed so far
   std::deque<Sync> syncs_;        // running or not yet taken, in the order begun
+  QThreadPool workers_;
 };
 
 }  // namespace OrvikClient2

@@ -41,6 +41,14 @@ void LanListenerCommands::CommandArrivalFromClient(qint16 socketIndex, const QSt
     form_.WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromClient 終了") + traceTail());
 }
 
+bool LanListenerCommands::LeavesDataAlone(const QString& command) {
+  return command == kKeepConnect || command == QLatin1String("RequestProtocol") ||
+         command == QLatin1String("RequestConnectFolderName") ||
+         command == QLatin1String("SetClientInfo") ||
+         command == QLatin1String("RequestRemoteInfo") ||
+         command == kRequestNodeAddressWithPassword || command == kRequestNodeAddress;
+}
+
 void LanListenerCommands::Dispatch(qint16 socketIndex, const QString& command,
                                    const QString& option, const QString& data) {
   if (HandleHandshake(socketIndex, command, option, data)) return;

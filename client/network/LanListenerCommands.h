@@ -21,6 +21,10 @@ class LanListenerCommands {
   // Ends a connection that the handshake cannot go on with: the client gets
   // the notice, this node an error entry with the text that says why.
   void RefuseClient(qint16 socketIndex, const LanClientChecks::HandshakeRefusal& refusal);
+  // True for a message that neither reads nor changes the synchronised data,
+  // so it need not wait for the additions before it to be stored: a
+  // keep-alive or a question about the node itself.
+  static bool LeavesDataAlone(const QString& command);
 
  private:
   void Dispatch(qint16 socketIndex, const QString& command, const QString& option,

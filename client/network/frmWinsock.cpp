@@ -505,7 +505,10 @@ void frmWinsock::OnClientReadyRead(qint16 socketIndex) {
 void frmWinsock::DispatchClientFrame(qint16 socketIndex, const QString& frame) {
   const std::optional<LanMessageFrame::Message> message = LanMessageFrame::Parse(frame);
   if (!message) return;
-  if (message->command != kAddSyncData) StoreQueuedAdditions();
+  // The order point for what must come after the additions before it. A
+  // message that leaves the data alone does not wait for their syncs.
+  if (message->command != kAddSyncData && !LanListenerCommands::LeavesDataAlone(message->command))
+    StoreQueuedAdditions();
   if (message->command.startsWith(kDurableRequestPrefix)) {
     RefuseDurableConnection(socketIndex);
     return;

@@ -145,6 +145,8 @@ class frmWinsock : public QObject {
   // Send one message. False when nothing was sent: the socket or link is not
   // connected, or a text would cut or forge a frame.
   bool SendCommandToRemote(const QString& command, const QString& option, const QString& data);
+  // Stands in for the file systems' syncs of the root's additions (tests).
+  void setDataSyncs(GroupCommit::RunSyncs runSyncs) { mGroupCommit.setRunSyncs(std::move(runSyncs)); }
   bool SendCommandToClient(qint16 socketIndex, const QString& command, const QString& option,
                            const QString& data);
 

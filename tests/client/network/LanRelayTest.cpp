@@ -2,6 +2,9 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 #include "DataFolderTestSupport.h"
 #include "LanTestSupport.h"
@@ -23,6 +26,14 @@ class LanRelayTest : public ::testing::Test {
     EXPECT_TRUE(b_.Join(root_));
     a_.Listen();
     EXPECT_TRUE(c_.Join(a_));
+  }
+
+  // The root writes its journal to "Changes.dat" in `folder`.
+  void OpenJournalOnDisk(const QString& folder) {
+    clsFileData* journal = root_.folder.FileData(kChanges);
+    journal->setFileName(QStringLiteral("Changes.dat"));
+    journal->setIsLoad(true);
+    journal->OpenFile(folder, false);
   }
 
   bool AllHold(const QString& dataName, const QString& joined) {
@@ -78,10 +89,7 @@ TEST_F(LanRelayTest, ChangesFromAnyNodeEndInTheRootsOrderEverywhere) {
 // them in.
 TEST_F(LanRelayTest, JournalOnDiskHoldsEveryChangeOnceInTheOrderEveryNodeHasIt) {
   QTemporaryDir folder;
-  clsFileData* journal = root_.folder.FileData(kChanges);
-  journal->setFileName(QStringLiteral("Changes.dat"));
-  journal->setIsLoad(true);
-  journal->OpenFile(folder.path(), false);
+  OpenJournalOnDisk(folder.path());
   QRandomGenerator random(2036);
   constexpr int kCount = 400;
   for (int index = 0; index < kCount; ++index) {
@@ -103,6 +111,42 @@ TEST_F(LanRelayTest, JournalOnDiskHoldsEveryChangeOnceInTheOrderEveryNodeHasIt) 
   onDisk.removeAll(QString());  // the line break that ends the file
   EXPECT_EQ(onDisk, root_.Joined(kChanges).split(Common::DelimiterTokens::kLineDelimiter,
                                                  Qt::SkipEmptyParts));
+}
+
+// A keep-alive that arrives while a change waits for its sync is answered at
+// once: the root's thread does not wait for the disk. The change itself is
+// still relayed only once it is synced.
+TEST_F(LanRelayTest, AKeepAliveIsAnsweredWhileAChangeWaitsForItsSync) {
+  QTemporaryDir folder;
+  OpenJournalOnDisk(folder.path());
+  // The real sync, held until the test lets it go; should the root's thread
+  // wait for it, the hold ends by itself after a while so the test can fail.
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> syncsStarted = 0;
+  std::atomic<bool> endedByItself = false;
+  root_.form.setDataSyncs([&](std::vector<Platform::FileSyncJob>& jobs) {
+    ++syncsStarted;
+    if (released.wait_for(std::chrono::seconds(3)) == std::future_status::timeout)
+      endedByItself = true;
+    bool synced = true;
+    for (Platform::FileSyncJob& job : jobs) synced = job.Run() && synced;
+    return synced;
+  });
+  int arrivedAtB = 0;
+  QObject::connect(&b_.form, &frmWinsock::DataArrivedFromRemote, &b_.form, [&] { ++arrivedAtB; });
+
+  b_.form.AddSyncData(kChanges, QStringLiteral("held"), false);
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return syncsStarted.load() == 1; }));
+  ASSERT_TRUE(b_.form.SendCommandToRemote(QStringLiteral("KeepConnect"), QStringLiteral("CallBack"),
+                                          QString()));
+  // The answer is the first message to come back.
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return arrivedAtB > 0; }));
+  EXPECT_FALSE(endedByItself.load());
+  for (Node* node : nodes_) EXPECT_FALSE(node->Joined(kChanges).contains("held"));
+
+  release.set_value();
+  EXPECT_TRUE(AllHold(kChanges, QStringLiteral("/ov2ld/held")));
 }
 
 // A journal record with its key, as a desk's flush sends it.
