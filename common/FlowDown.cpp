@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QWidget>
 #include <algorithm>
 
@@ -50,6 +51,25 @@ bool IsBox(const QWidget& widget) {
   return qobject_cast<const QFrame*>(&widget) != nullptr &&
          qobject_cast<const QLabel*>(&widget) == nullptr &&
          qobject_cast<const QAbstractScrollArea*>(&widget) == nullptr;
+}
+
+// The panel a main window lays out as its centre: the window grows for it.
+QWidget* WindowAround(const QWidget& panel) {
+  auto* window = qobject_cast<QMainWindow*>(panel.parentWidget());
+  return window != nullptr && window->centralWidget() == &panel ? window : nullptr;
+}
+
+// A control a main window holds on its central panel: the window can grow for it.
+bool IsOnCentralPanel(const QWidget& control) {
+  const QWidget* parent = control.parentWidget();
+  return parent != nullptr && WindowAround(*parent) != nullptr;
+}
+
+void SetWindowHeight(QWidget& window, int height) {
+  if (window.minimumHeight() == window.maximumHeight())
+    window.setFixedHeight(height);
+  else
+    window.resize(window.width(), height);
 }
 
 }  // namespace
@@ -231,24 +251,42 @@ int FlowDown::Apply() {
 }
 
 // A panel grows through its own parent's flow; a window of a fixed size keeps
-// it fixed at the new height. A control of its own class keeps the size its
-// code or its host gives it.
+// it fixed at the new height, and a main window grows for its central panel.
+// A control of its own class keeps the size its code or its host gives it,
+// unless it fixed its height itself for what it holds and stands on a main
+// window's central panel: then that height grows, and the window with it.
 void FlowDown::GrowParent(int fall) {
   const int height = designHeight_ + std::max(0, fall);
-  if (height != parent_->height()) {
+  if (QWidget* window = WindowAround(*parent_)) {
+    GrowWindowAround(*window, fall);
+  } else if (height != parent_->height()) {
     // Known before the resize: a window that lays itself out again on it
     // and asks for a reflow finds its new height to be the flow's own.
     placedHeight_ = height;
     if (parent_->isWindow()) {
-      if (parent_->minimumHeight() == parent_->maximumHeight())
-        parent_->setFixedHeight(height);
-      else
-        parent_->resize(parent_->width(), height);
+      SetWindowHeight(*parent_, height);
     } else if (IsBox(*parent_) && IsPlacedByHand(*parent_)) {
       SetHeight(parent_, height);
+    } else if (parent_->minimumHeight() == parent_->maximumHeight() &&
+               IsOnCentralPanel(*parent_)) {
+      if (IsPlacedByHand(*parent_)) {
+        parent_->setMinimumHeight(std::min(height, parent_->height()));
+        parent_->setMaximumHeight(std::max(height, parent_->height()));
+        SetHeight(parent_, height);
+      }
+      parent_->setFixedHeight(height);
     }
   }
   placedHeight_ = parent_->height();
+}
+
+// The window's layout gives the panel its new height when it next lays the
+// window out, so the window's own height is what the flow keeps count of: a
+// height the flow did not give it is the window's design from then on.
+void FlowDown::GrowWindowAround(QWidget& window, int fall) {
+  if (window.height() != windowPlaced_) windowDesign_ = window.height();
+  windowPlaced_ = windowDesign_ + std::max(0, fall);
+  if (window.height() != windowPlaced_) SetWindowHeight(window, windowPlaced_);
 }
 
 }  // namespace Common

@@ -16,7 +16,9 @@ namespace Common {
 // control whose design encloses it (a box around a text) grows with it, and
 // the parent grows as far as its lowest control moved: a panel (a bare
 // widget or frame) through its own parent in the same way, a window by its
-// height; a control of its own class keeps its size. A control back at its
+// height, a main window for its central panel; a control of its own class
+// keeps its size, unless it fixed its own height and stands on a main
+// window's central panel: that height grows likewise. A control back at its
 // design height puts everything back. The design places are those the
 // controls had before the first growth, and any place the window gives a
 // control itself afterwards.
@@ -63,11 +65,16 @@ class FlowDown : public QObject {
   // Moves and sizes the controls; the lowest one's fall.
   int Apply();
   void GrowParent(int fall);
+  void GrowWindowAround(QWidget& window, int fall);
 
   QWidget* parent_;
   QList<Place> places_;
   int designHeight_;
   int placedHeight_;
+  // For a main window's central panel: the window's height before it grew
+  // for the panel, and the height the flow gave it; -1 before it did.
+  int windowDesign_ = -1;
+  int windowPlaced_ = -1;
 };
 
 }  // namespace Common

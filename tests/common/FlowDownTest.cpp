@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -228,4 +229,51 @@ TEST(FlowDownBoundTest, AWindowThatPlacesItsControlsAgainOnEachRequestIsNotAsked
   EXPECT_EQ(window.rule->y(), 40 + window.note->height() - 14);
 }
 
+// A control of its own class that fixed its size, on a main window's central
+// panel the way a console holds its panels: it grows for its wrapped text,
+// and the window, fixed too, grows for it; without the text the design comes back.
+class OwnPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+};
+
+TEST(FlowDownMainWindowTest, AFixedPanelOnTheCentralPanelGrowsAndTheWindowWithIt) {
+  QMainWindow window;
+  window.setFont(SizedFont(9));
+  auto* centre = new QWidget(&window);
+  window.setCentralWidget(centre);
+  auto* panel = new OwnPanel(centre);
+  panel->setGeometry(0, 40, 300, 60);
+  panel->setFixedSize(300, 60);
+  auto* sentence = new QLabel(
+      QStringLiteral("A sentence that needs three or four lines at this width, whatever the font"),
+      panel);
+  sentence->setWordWrap(true);
+  sentence->setGeometry(10, 0, 200, 16);
+  auto* button = new QPushButton(QStringLiteral("Setting"), panel);
+  button->setGeometry(10, 30, 120, 24);
+  window.setFixedSize(320, 110);
+  window.show();
+  ContentWidth::FitTexts(panel);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const int growth = sentence->height() - 16;
+  ASSERT_GT(growth, 0);
+  EXPECT_EQ(button->y(), 30 + growth);
+  EXPECT_EQ(panel->height(), 60 + growth);
+  EXPECT_EQ(panel->minimumHeight(), panel->maximumHeight()) << "its height stays fixed";
+  EXPECT_EQ(window.height(), 110 + growth);
+  EXPECT_EQ(window.minimumHeight(), window.maximumHeight());
+  EXPECT_TRUE(centre->rect().contains(panel->geometry()));
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  sentence->clear();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(button->y(), 30);
+  EXPECT_EQ(panel->height(), 60);
+  EXPECT_EQ(window.height(), 110);
+}
+
 }  // namespace
+
+#include "FlowDownTest.moc"

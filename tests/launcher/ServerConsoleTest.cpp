@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "client/data/clsEventData.h"
@@ -30,6 +31,7 @@
 #include "platform/ScriptedPrompt.h"
 #include "platform/SecretStore.h"
 #include "support/DemoEventCopy.h"
+#include "support/InstalledLanguage.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
@@ -358,6 +360,32 @@ TEST_F(ServerConsoleTest, ItsCloudPanelShowsUnderTheViewsOnceTheNetworkIsUp) {
   }));
   SaveWindowScreenshot(*console, QStringLiteral("frmServer_cloud"));
 }
+
+class ServerConsoleInLanguageTest : public ServerConsoleTest,
+                                    public ::testing::WithParamInterface<const char*> {};
+
+// The panel's captions take the lines of the font in use, so the panel and
+// the console below the node views grow to hold them, in either language.
+TEST_P(ServerConsoleInLanguageTest, ItsCloudPanelsLowestButtonStandsWholeInTheWindow) {
+  const QString language = QString::fromLatin1(GetParam());
+  TestSupport::InstalledLanguage installed(texts, language);
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(WaitFor([&] { return IsConnected(*console); }));
+  const QWidget* button = console->CloudManager()->LiveSettingButton();
+  ASSERT_TRUE(button->isVisible());
+  for (const QWidget* holder : {static_cast<const QWidget*>(console->CloudManager()),
+                                static_cast<const QWidget*>(console)}) {
+    const QRect place(button->mapTo(holder, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(holder->rect().contains(place))
+        << holder->metaObject()->className() << ": button from y " << place.y() << " to "
+        << place.y() + place.height() << ", height " << holder->height();
+  }
+  SaveWindowScreenshot(*console, QStringLiteral("frmServer_cloud_") + language);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, ServerConsoleInLanguageTest,
+                         ::testing::Values("en", "ja"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(ServerConsoleTest, AsRootItRefusesClientLinesThatNameAnotherSender) {
   using OrvikClient2::clsSyncData;
