@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "common/frmTwips.h"
 
@@ -125,7 +126,11 @@ void FlowDown::SetHeight(QWidget* control, int height) {
   const bool moved = flow->Rebase();
   Place& place = flow->PlaceOf(control);
   const int wanted = std::max(height, place.design.height());
-  if (!moved && wanted == place.wanted) return;
+  // A control that keeps its design height asks for nothing new: a window
+  // fitting hundreds of captions that fit pays no flow for each of them.
+  const bool asksTheSame =
+      wanted == place.wanted || (place.wanted < 0 && wanted == place.design.height());
+  if (!moved && asksTheSame) return;
   place.wanted = wanted;
   flow->GrowParent(flow->Apply());
 }
@@ -141,14 +146,18 @@ void FlowDown::Reflow(QWidget* parent) {
 // count as their designs from now on.
 bool FlowDown::Rebase() {
   bool moved = false;
-  if (places_.removeIf([](const Place& place) { return place.widget.isNull(); }) > 0) moved = true;
-  QHash<const QWidget*, qsizetype> known;
-  for (qsizetype index = 0; index < places_.size(); ++index) known.insert(places_[index].widget, index);
+  if (places_.removeIf([](const Place& place) { return place.widget.isNull(); }) > 0) {
+    moved = true;
+    index_.clear();
+    for (qsizetype index = 0; index < places_.size(); ++index)
+      index_.insert(places_[index].widget, index);
+  }
   for (QWidget* child : parent_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow()) continue;
     const QRect now = child->geometry();
-    const auto index = known.constFind(child);
-    if (index == known.cend()) {
+    const auto index = index_.constFind(child);
+    if (index == index_.cend()) {
+      index_.insert(child, places_.size());
       places_.append({child, now, now, now, -1});
       moved = true;
       continue;
@@ -173,8 +182,7 @@ bool FlowDown::Rebase() {
 }
 
 FlowDown::Place& FlowDown::PlaceOf(QWidget* control) {
-  return *std::find_if(places_.begin(), places_.end(),
-                       [control](const Place& place) { return place.widget == control; });
+  return places_[index_.value(control)];
 }
 
 // A control falls as far as the lowest fall plus growth of those that end
@@ -183,50 +191,52 @@ FlowDown::Place& FlowDown::PlaceOf(QWidget* control) {
 // above it is, and a box ends below all it encloses, so its growth is known
 // by the time anything below it asks for it.
 int FlowDown::Apply() {
-  QList<int> order;
+  // Read through a const view: the places are only written below.
+  const QList<Place>& places = places_;
+  std::vector<int> order;
   for (int i = 0; i < places_.size(); ++i)
-    if (!places_[i].widget->property(kApart).toBool()) order.append(i);
+    if (!places[i].widget->property(kApart).toBool()) order.push_back(i);
   const int count = static_cast<int>(places_.size());
-  QList<int> fall(count, 0);
-  QList<int> growth(count, 0);
-  QList<QList<int>> enclosed(count);
+  std::vector<int> fall(count, 0);
+  std::vector<int> growth(count, 0);
+  std::vector<std::vector<int>> enclosed(count);
   for (const int i : order) {
-    const QRect& design = places_[i].design;
-    growth[i] = std::max(0, places_[i].wanted - design.height());
-    if (!IsBox(*places_[i].widget)) continue;
+    const QRect& design = places[i].design;
+    growth[i] = std::max(0, places[i].wanted - design.height());
+    if (!IsBox(*places[i].widget)) continue;
     for (const int j : order)
-      if (j != i && design.contains(places_[j].design) && design != places_[j].design)
-        enclosed[i].append(j);
+      if (j != i && design.contains(places[j].design) && design != places[j].design)
+        enclosed[i].push_back(j);
   }
-  QList<int> byBottom = order;
-  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-    return places_[a].design.y() < places_[b].design.y();
+  std::vector<int> byBottom = order;
+  std::stable_sort(order.begin(), order.end(), [&places](int a, int b) {
+    return places[a].design.y() < places[b].design.y();
   });
   // Inner boxes before the boxes that enclose them at the same bottom.
-  std::stable_sort(byBottom.begin(), byBottom.end(), [this](int a, int b) {
-    const QRect& first = places_[a].design;
-    const QRect& second = places_[b].design;
+  std::stable_sort(byBottom.begin(), byBottom.end(), [&places](int a, int b) {
+    const QRect& first = places[a].design;
+    const QRect& second = places[b].design;
     if (Bottom(first) != Bottom(second)) return Bottom(first) < Bottom(second);
     return first.y() > second.y();
   });
-  QList<bool> settled(count, false);
+  std::vector<char> settled(count, 0);
   const auto settle = [&](int j) {
     if (settled[j]) return;
-    settled[j] = true;
+    settled[j] = 1;
     for (const int inner : enclosed[j])
       growth[j] = std::max(growth[j], fall[inner] + growth[inner] - fall[j]);
   };
-  int above = 0;
+  std::size_t above = 0;
   int lowestAbove = 0;
   for (const int i : order) {
-    const QRect& design = places_[i].design;
-    for (; above < byBottom.size() && Bottom(places_[byBottom[above]].design) <= design.y(); ++above) {
+    const QRect& design = places[i].design;
+    for (; above < byBottom.size() && Bottom(places[byBottom[above]].design) <= design.y(); ++above) {
       const int j = byBottom[above];
       settle(j);
       lowestAbove = std::max(lowestAbove, fall[j] + growth[j]);
     }
     fall[i] = lowestAbove;
-    if (growth[i] == 0 && FillsToBottom(*places_[i].widget, design, designHeight_))
+    if (growth[i] == 0 && FillsToBottom(*places[i].widget, design, designHeight_))
       growth[i] = -std::min(fall[i], design.height() / 2);
   }
   for (const int j : byBottom) settle(j);

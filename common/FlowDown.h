@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -69,6 +70,8 @@ class FlowDown : public QObject {
 
   QWidget* parent_;
   QList<Place> places_;
+  // Where each control's place is in places_, kept with it.
+  QHash<const QWidget*, qsizetype> index_;
   int designHeight_;
   int placedHeight_;
   // For a main window's central panel: the window's height before it grew
