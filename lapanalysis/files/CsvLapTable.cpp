@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/CbasGeneralText.h"
 #include "lapanalysis/common/basTelvaneCommonFormat.h"
@@ -126,8 +127,17 @@ struct CsvLapTable::Titles {
     const QStringList originals = line.split(QLatin1Char(','));
     QStringList replaced;
     replaced.reserve(cells.size());
-    for (qsizetype i = 0; i < cells.size(); ++i)
-      replaced << CanonicalCell(cells.at(i), i < originals.size() ? originals.at(i) : QString(), controlCount);
+    // Empty cells (a row of trailing commas) share one answer.
+    std::optional<QString> emptyCell;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+      const QString original = i < originals.size() ? originals.at(i) : QString();
+      if (cells.at(i).isEmpty() && original.isEmpty()) {
+        if (!emptyCell) emptyCell = CanonicalCell(QString(), QString(), controlCount);
+        replaced << *emptyCell;
+      } else {
+        replaced << CanonicalCell(cells.at(i), original, controlCount);
+      }
+    }
     const QString joined = replaced.join(QLatin1Char(','));
     line = joined.contains(className) ? joined : joined + QLatin1Char(',') + className;
   }
@@ -166,8 +176,10 @@ int CsvLapTable::GetHeaderScore(const QString& cell) {
 
 qint64 CsvLapTable::HeaderScoreSum(const QStringList& cells) {
   const Titles titles;
+  // Empty cells (a row of trailing commas) share one score.
+  const int emptyScore = titles.Score(QString());
   qint64 sum = 0;
-  for (const QString& cell : cells) sum += titles.Score(cell);
+  for (const QString& cell : cells) sum += cell.isEmpty() ? emptyScore : titles.Score(cell);
   return sum;
 }
 

@@ -184,7 +184,7 @@ TEST_F(SILiveReaderTest, ComPortZeroIsStoredAsOneAndTheUsersChoiceIsReported) {
 class SILiveReaderPtyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!device.Start()) GTEST_SKIP() << "socat is not installed";
+    ASSERT_TRUE(device.Start()) << "no pseudo-terminal for the fake device";
     device.station.protocol = 3;
     reader.setComPort(7);
     reader.Connect();

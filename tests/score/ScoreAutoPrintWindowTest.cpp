@@ -185,7 +185,7 @@ TEST_F(ScoreAutoPrintWindowTest, ThePanelHidesWhileDisconnectedAndComesBackWithT
 // that desk; copies leave one at a time, 1.5 s apart.
 TEST_F(ScoreAutoPrintWindowTest, CardReadsAtTheDeskPrintOnTheRootWhenItsFilterNamesTheDesk) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   frmScoreAutoPrint* window = Open(root);
   ASSERT_NE(window, nullptr);
   window->NumberBox()->setText(QStringLiteral("2"));

@@ -46,7 +46,7 @@ class ScoreCardReaderTest : public ScoreDeskTest {};
 // holds the result the desk shows.
 TEST_F(ScoreCardReaderTest, AKnownCompetitorsCardIsScoredAndSentAtOnce) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   frmScoreCardReader* window = OpenReader();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->OperationPanel()->isHidden());
@@ -89,7 +89,7 @@ TEST_F(ScoreCardReaderTest, AKnownCompetitorsCardIsScoredAndSentAtOnce) {
 // A SPORTident card through the station on its port is scored the same way.
 TEST_F(ScoreCardReaderTest, ASportidentCardIsScoredAndSentAtOnce) {
   OrvikClient2::SITest::SIStationOnPty station(kSIPort);
-  if (!station.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
   OrvikClient2::clsChangesData& journal = *root.clientSystem.DataSystemObject()->ChangesDataObject();
   journal.AddRunnerCardNumberEdit(QStringLiteral("RUNNER_183"), 212345, QString());
   ASSERT_TRUE(journal.FlashStock());
@@ -120,7 +120,7 @@ TEST_F(ScoreCardReaderTest, ASportidentCardIsScoredAndSentAtOnce) {
 // in the number selects it and Enter on OK sends.
 TEST_F(ScoreCardReaderTest, StartNumberInputWaitsForTheNumberAndEnterSends) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   frmScoreCardReader* window = OpenReader();
   window->InputNumberCheck()->setChecked(true);
   ASSERT_TRUE(ConnectEmit(*window, unit));
@@ -157,7 +157,7 @@ TEST_F(ScoreCardReaderTest, StartNumberInputWaitsForTheNumberAndEnterSends) {
 // once, a registered one is ignored.
 TEST_F(ScoreCardReaderTest, AnUnknownCardWaitsAndCardsReadMeanwhileDoNotJoinIt) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   frmScoreCardReader* window = OpenReader();
   ASSERT_TRUE(ConnectEmit(*window, unit));
   // Runner 181's card is registered once it is sent.
@@ -201,7 +201,7 @@ TEST_F(ScoreCardReaderTest, AnUnknownCardWaitsAndCardsReadMeanwhileDoNotJoinIt) 
 // stored card object is handed over.
 TEST_F(ScoreCardReaderTest, TheSameEmitReadingTwiceIsLoggedOnceAndHandedOverAsStored) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   frmScoreCardReader* window = OpenReader();
   window->InputNumberCheck()->setChecked(true);
   ASSERT_TRUE(ConnectEmit(*window, unit));
@@ -223,7 +223,7 @@ TEST_F(ScoreCardReaderTest, TheSameEmitReadingTwiceIsLoggedOnceAndHandedOverAsSt
 // beeps and keeps the focus, an empty box withdraws the given time.
 TEST_F(ScoreCardReaderTest, TheFinishTimeAndRunnerBoxesChangeTheOperation) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   OrvikClientCtrl2::NetViewsTest::RecordedBeeps beeps;
   frmScoreCardReader* window = OpenReader();
   window->activateWindow();
@@ -285,7 +285,7 @@ TEST_F(ScoreCardReaderTest, TheFinishTimeAndRunnerBoxesChangeTheOperation) {
 // background light red.
 TEST_F(ScoreCardReaderTest, ClosingCancelsAndDisconnectsAndReopeningStartsIdle) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   frmScoreCardReader* window = OpenReader();
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
   ASSERT_TRUE(ConnectEmit(*window, unit));
@@ -319,7 +319,7 @@ TEST_F(ScoreCardReaderTest, ClosingCancelsAndDisconnectsAndReopeningStartsIdle) 
 TEST_F(ScoreCardReaderTest, TheCardListIsOneWindowAndShowsTheCardsReadAtAnotherDesk) {
   using Common::frmTwips::ToPixels;
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   OrvikClient2::clsScoreSystem otherDesk;
   otherDesk.DataSet(&listener.clientSystem);
   QPointer<frmScoreCardList> list =
@@ -371,7 +371,7 @@ class ScoreMultiCardTest : public ScoreCardReaderTest {
 // Cancel posts the cards nobody has as unattended.
 TEST_F(ScoreMultiCardTest, CancelPostsTheNeverRegisteredCardsAsUnattended) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   frmScoreCardReader* window = OpenReader();
   ASSERT_TRUE(ConnectEmit(*window, unit));
   Read(unit, EmitFrame(777003, {{31, 300}}));
@@ -387,7 +387,7 @@ TEST_F(ScoreMultiCardTest, CancelPostsTheNeverRegisteredCardsAsUnattended) {
 
 TEST_F(ScoreMultiCardTest, CardsAreAddedDeletedAndSentTogether) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   frmScoreCardReader* window = OpenReader();
   ASSERT_FALSE(window->UseMultiCheck()->isHidden());
   ASSERT_TRUE(window->UseMultiCheck()->isChecked());

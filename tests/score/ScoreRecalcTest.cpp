@@ -32,7 +32,7 @@ class ScoreRecalcTest : public ScoreDeskTest {
     ScoreDeskTest::SetUp();
     if (HasFatalFailure()) return;
     OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-    if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+    ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
     frmScoreCardReader* reader = OpenReader();
     ASSERT_NE(reader, nullptr);
     ASSERT_TRUE(ConnectEmit(*reader, unit));

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTcpServer>
+#include <QTimer>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,15 +15,34 @@
 
 namespace TestSupport {
 
-// Runs the event loop until `condition` holds; false after `timeoutMs`.
-inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
-  QElapsedTimer timer;
-  timer.start();
+// Runs the event loop until `condition` holds or `timeoutMs` have passed;
+// false when the condition did not come. Each look follows a round that
+// handles whatever is ready (up to `roundMs` of it), so what an event sets
+// off on this process's other nodes has run too. Between events the process
+// sleeps instead of spinning, so a wait costs no processor time while other
+// tests run; a short wake-up catches conditions that change without an event
+// of this thread (another thread, a child process, a file).
+inline bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs, int roundMs) {
+  constexpr int kWakeMs = 2;
+  const QDeadlineTimer deadline(timeoutMs);
+  QTimer wake;
+  wake.start(kWakeMs);
   while (!condition()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, roundMs);
   }
   return true;
+}
+
+// Runs the event loop until `condition` holds; false after `timeoutMs`.
+inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
+  return RunEventsUntil(condition, timeoutMs, 20);
+}
+
+// Runs the event loop for `milliseconds`, for what must not happen.
+inline void RunEventsFor(int milliseconds, int roundMs) {
+  RunEventsUntil([] { return false; }, milliseconds, roundMs);
 }
 
 // Holds a test-wide claim on `port` for the rest of this process: an

@@ -1,29 +1,30 @@
 #include "NetworkTestSupport.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 #include <stdexcept>
 
 #include "client/network/LanMessageFrame.h"
 #include "client/network/frmWinsock.h"
 #include "platform/Clock.h"
+#include "support/EventLoopWait.h"
 
 namespace OrvikClient2::NetworkTest {
 
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-  const QDeadlineTimer deadline(timeoutMs);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  return true;
+  bool first = true;
+  return TestSupport::RunEventsUntil(
+      [&] {
+        // What the last round handed over for deletion goes before the next look.
+        if (!first) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        first = false;
+        return condition();
+      },
+      timeoutMs, 5);
 }
 
 void Settle(int milliseconds) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  TestSupport::RunEventsFor(milliseconds, 5);
 }
 
 QByteArray WireFrame(const QString& command, const QString& option, const QString& data) {

@@ -63,7 +63,8 @@ void RecordFacadeEvents(clsCardReader& reader, QStringList& events) {
 class CardReaderFacadeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!emitDevice.Start() || !station.Start()) GTEST_SKIP() << "socat is not available";
+    ASSERT_TRUE(emitDevice.Start()) << "no pseudo-terminal for the fake device";
+    ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
     qputenv("ORVIK_SERIAL_PORT_9", "/nonexistent/orvik-no-such-port");
     RecordFacadeEvents(reader, events);
   }

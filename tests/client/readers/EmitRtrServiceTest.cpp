@@ -303,7 +303,7 @@ TEST_F(EmitRtrServiceTest, ARecorderOnASerialDeviceHandsOverAFinish) {
   const QString sessionId = CreateSession(QStringLiteral("Line"), QStringLiteral("PROGRAM_2_PRIMARY"));
   Platform::SerialPort::SetFactory(nullptr);
   RtrRecorderOnPty pty(9);
-  if (!pty.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(pty.Start()) << "no pseudo-terminal for the fake device";
   pty.recorder.packages = {Record('A', '0', 101, 650, 4, 250, 7)};
   service->setComPortNumber(9);
   service->setSessionObjectId(sessionId);

@@ -164,7 +164,7 @@ class LiveServerProgramTest : public ::testing::Test {
 
 TEST_F(LiveServerProgramTest, AStationPunchAtSILiveReachesEveryNodeAndAReconnectDoublesNothing) {
   SITest::SIStationOnPty station(1);
-  if (!station.Start()) GTEST_SKIP() << "socat is not installed";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
   station.station.protocol = 0x03;
   ASSERT_TRUE(StartProgram(QStringLiteral("SILive")));
   ASSERT_TRUE(ConnectSlot());
@@ -181,7 +181,7 @@ TEST_F(LiveServerProgramTest, AStationPunchAtSILiveReachesEveryNodeAndAReconnect
 // header (each byte XOR-ed with 0xDF), stamped with the server's own clock.
 TEST_F(LiveServerProgramTest, AnEmitCardAtEmitLiveReachesEveryNodeAndAReconnectDoublesNothing) {
   Testing::DeviceOnPty unit(1, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not installed";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   ASSERT_TRUE(StartProgram(QStringLiteral("EmitLive")));
   ASSERT_TRUE(ConnectSlot());
 

@@ -14,7 +14,7 @@ class RtrRecorderOnPty {
   explicit RtrRecorderOnPty(int portNumber)
       : device_(portNumber, [this](const QByteArray& heard) { return Answer(heard); }) {}
 
-  // False when socat is missing or the pair did not come up.
+  // False when no pseudo-terminal could be had.
   bool Start() { return device_.Start(); }
   void Settle() { device_.Settle(); }
 

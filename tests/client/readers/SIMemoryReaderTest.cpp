@@ -226,7 +226,7 @@ TEST(SIMemoryReaderTest, ReadsAStationOnASerialDevice) {
   Platform::TestClock clock;
   Platform::ScopedClock scopedClock(clock);
   SIStationOnPty pty(9);
-  if (!pty.Start()) GTEST_SKIP() << "no pseudo-terminal pair";
+  ASSERT_TRUE(pty.Start()) << "no pseudo-terminal for the fake device";
   pty.station.backupPointer = 256 + 20 * 8;
   pty.station.backup = Records(20, 8);
   ctlSIMemoryReader reader;

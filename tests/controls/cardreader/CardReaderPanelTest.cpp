@@ -39,7 +39,7 @@ bool Shown(const QWidget* widget, const ctlCardReader& panel) {
 // a declined one changes nothing, an accepted one connects.
 TEST_F(CardReaderDeskTest, ConnectingAsksByModeAndEventDay) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   struct Case {
     int mode;
     int day;
@@ -103,7 +103,7 @@ TEST_F(CardReaderDeskTest, ConnectingAsksByModeAndEventDay) {
 // panel only beeps; competition mode reads on without the network.
 TEST_F(CardReaderDeskTest, ConnectWithoutModeOrNetworkBeepsUnlessCompeting) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   auto panel = MakePanel(ctlCardReader::kEmitReader);
   OrvikClient2::clsEmitReadingService& service = EmitService(desk);
   sounds.TakePlayed();
@@ -175,7 +175,7 @@ TEST_F(CardReaderDeskTest, AStoredPortOutsideTheListLeavesTheChooser) {
 // network hides every panel but an Emit competition desk.
 TEST_F(CardReaderDeskTest, ASecondPanelShowsTheSharedServiceAsItIs) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   auto first = MakePanel(ctlCardReader::kEmitReader);
   ChooseAndConnect(*first, ocrmCompetition, kEmitPort);
   Run(100, &unit);
@@ -210,7 +210,7 @@ TEST_F(CardReaderDeskTest, ASecondPanelShowsTheSharedServiceAsItIs) {
 // the root, and the panel following the runner after a later edit.
 TEST_F(CardReaderDeskTest, AnEmitCompetitorCardReadAtTheDeskReachesTheRoot) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   auto panel = MakePanel(ctlCardReader::kEmitReader);
   ChooseAndConnect(*panel, ocrmCompetition, kEmitPort);
   Run(100, &unit);
@@ -259,7 +259,7 @@ TEST_P(CardReaderSetUpSizesTest, TheCompetitorsLinesStandWhole) {
   Common::basCommonFunction::SetProgramFolder(texts.Folder());
   ASSERT_EQ(Common::basCommonFunction::GetFontSize(4), 18);
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   auto panel = MakePanel(ctlCardReader::kEmitReader);
   ChooseAndConnect(*panel, ocrmCompetition, kEmitPort);
   Run(100, &unit);
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, CardReaderSetUpSizesTest, ::testing::Values(
 // nobody with the service's result.
 TEST_F(CardReaderDeskTest, ASIStationCardShowsItsBlocksThenTheCardOfNobody) {
   OrvikClient2::SITest::SIStationOnPty station(kSIPort);
-  if (!station.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
   auto panel = MakePanel(ctlCardReader::kSIReader);
   ChooseAndConnect(*panel, ocrmCompetition, kSIPort);
   EXPECT_EQ(panel->lblInfo()->text(), Text("RES_250_CONNECTING"));
@@ -315,7 +315,7 @@ TEST_F(CardReaderDeskTest, ASIStationCardShowsItsBlocksThenTheCardOfNobody) {
 // Check and test cards read on the reading unit show as the panel builds them.
 TEST_F(CardReaderDeskTest, CheckAndTestCardsShowTheirTexts) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   OrvikClient2::clsChangesData& journal = *root.clientSystem.DataSystemObject()->ChangesDataObject();
   journal.AddRunnerCardNumberEdit(QStringLiteral("RUNNER_105"), 123456, QString());
   ASSERT_TRUE(journal.FlashStock());

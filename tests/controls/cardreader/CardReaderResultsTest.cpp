@@ -56,7 +56,8 @@ class CardReaderResultsTest : public CardReaderDeskTest {
 TEST_F(CardReaderResultsTest, TheCompetitorFollowsTheServiceVerdict) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
   OrvikClient2::SITest::SIStationOnPty station(kSIPort);
-  if (!unit.Start() || !station.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
   struct Case {
     const char* name;
     int type;
@@ -194,7 +195,7 @@ TEST_F(CardReaderResultsTest, OnlyAnMtrShowsTheMtrManagerButton) {
   OrvikClient2::Testing::DeviceOnPty mtrPort(kEmitPort, [&mtr](const QByteArray& heard) {
     return mtr.Answer(heard);
   });
-  if (!mtrPort.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(mtrPort.Start()) << "no pseudo-terminal for the fake device";
   auto panel = MakePanel(ctlCardReader::kEmitReader);
   panel->optHardware(1)->click();
   ChooseAndConnect(*panel, OrvikClient2::ocrmCompetition, kEmitPort);

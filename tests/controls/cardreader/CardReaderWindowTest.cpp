@@ -159,7 +159,8 @@ TEST_F(CardReaderWindowTest, TheShowListSwitchTravelsBeforeThePanelShrinks) {
 TEST_F(CardReaderWindowTest, ScreenshotsOfTheReaderWindows) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
   OrvikClient2::SITest::SIStationOnPty station(kSIPort);
-  if (!unit.Start() || !station.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
   hostB.Dialog().ShowEmitReadingUnitWindow();
   hostB.Dialog().ShowSICardReaderWindow();
   frmEmitReadingUnit* emitWindow = OnlyWindow<frmEmitReadingUnit>();
@@ -212,7 +213,7 @@ TEST_F(CardReaderWindowTest, ScreenshotsOfTheReaderWindows) {
 // at once, and the operator connects again once it is plugged back in.
 TEST_F(CardReaderWindowTest, AStationPulledOutGoesOfflineAndConnectsAgainOnceBack) {
   OrvikClient2::SITest::SIStationOnPty station(kSIPort);
-  if (!station.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
   hostB.Dialog().ShowSICardReaderWindow();
   frmSICardReader* window = OnlyWindow<frmSICardReader>();
   ASSERT_NE(window, nullptr);
@@ -240,7 +241,7 @@ TEST_F(CardReaderWindowTest, AStationPulledOutGoesOfflineAndConnectsAgainOnceBac
 // asks the panel for the next card's number.
 TEST_F(CardReaderWindowTest, StartNumberInputSwitchIsStoredForTheDesk) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   hostB.Dialog().ShowEmitReadingUnitWindow();
   frmEmitReadingUnit* window = OnlyWindow<frmEmitReadingUnit>();
   ASSERT_NE(window, nullptr);

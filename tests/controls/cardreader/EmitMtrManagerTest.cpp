@@ -39,7 +39,7 @@ class EmitMtrManagerTest : public CardReaderDeskTest {
   void SetUp() override {
     CardReaderDeskTest::SetUp();
     if (HasFatalFailure()) return;
-    if (!device.Start()) GTEST_SKIP() << "socat is not available";
+    ASSERT_TRUE(device.Start()) << "no pseudo-terminal for the fake device";
     mtr.previous = {20, 10, 1, 5, 0, 0, 0};
     mtr.silent = {5};
     OrvikClient2::clsChangesData& journal = *root.clientSystem.DataSystemObject()->ChangesDataObject();

@@ -26,7 +26,7 @@ TEST(EmitMtrPanelTest, ThePanelWorksOverAWindowsOwnCardReader) {
   Platform::ScopedClock scopedClock(clock);
   OrvikClient2::EmitTest::FakeMtr mtr;
   OrvikClient2::Testing::DeviceOnPty device(8, [&](const QByteArray& heard) { return mtr.Answer(heard); });
-  if (!device.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(device.Start()) << "no pseudo-terminal for the fake device";
   auto run = [&](int milliseconds) {
     for (int elapsed = 0; elapsed <= milliseconds; elapsed += 100) {
       device.Settle();

@@ -112,7 +112,7 @@ class SimpleCardReaderTest : public CardReaderDeskTest {
 TEST_F(SimpleCardReaderTest, TheStatesFollowTheDevicesAndEachReportComesAfterTheDisplay) {
   OrvikClient2::EmitTest::FakeMtr mtr;
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [&](const QByteArray& heard) { return mtr.Answer(heard); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   SimpleReaderHost host;
   host.show();
   ctlSimpleCardReader& reader = *host.comReader;
@@ -300,7 +300,7 @@ TEST_F(SimpleCardReaderTest, PropertiesAndAnEcuReaderShownAsTheMtrOption) {
 // recorded on the desk or at the root. Closing the host disconnects.
 TEST_F(SimpleCardReaderTest, CardsReachTheHostAloneAndClosingTheHostDisconnects) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   auto registryCount = [](NetViewsTest::Program& node) {
     auto* cards = dynamic_cast<OrvikClient2::clsCardData*>(
         node.clientSystem.DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Card));

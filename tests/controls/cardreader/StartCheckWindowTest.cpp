@@ -328,7 +328,7 @@ TEST_F(StartCheckWindowTest, ExecuteWithNothingProposedStillReportsDone) {
 // is left (the header line skipped whatever it holds); Cancel records nothing.
 TEST_F(StartCheckWindowTest, AStationReadoutIsReviewedThenRecorded) {
   OrvikClient2::SITest::SIStationOnPty station(kSIPort);
-  if (!station.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
   QByteArray memory;
   for (int number : {601, 602, 601}) {
     QByteArray record(8, '\0');
@@ -396,7 +396,7 @@ TEST_F(StartCheckWindowTest, WhileReadingTheStatusShowsTheProgress) {
 TEST_F(StartCheckWindowTest, AnMtrAtTheStartAddsTheTickedCards) {
   OrvikClient2::EmitTest::FakeMtr mtr;
   OrvikClient2::Testing::DeviceOnPty device{kEmitPort, [&mtr](const QByteArray& heard) { return mtr.Answer(heard); }};
-  if (!device.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(device.Start()) << "no pseudo-terminal for the fake device";
   RootJournal().AddGotStartCard(200031);
   ASSERT_TRUE(RootJournal().FlashStock());
   ASSERT_TRUE(DeskListIs({"200031"}));

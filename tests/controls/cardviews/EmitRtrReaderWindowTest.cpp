@@ -65,7 +65,7 @@ TEST_F(EmitRtrReaderWindowTest, TheWindowsFollowTheirPanelsThroughARecordingOnTw
   EXPECT_TRUE(SaveWindowScreenshot(*windowB, QStringLiteral("frmEmitRtrReader-disconnected")));
 
   OrvikClient2::EmitRadioTest::RtrRecorderOnPty pty(9);
-  if (!pty.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(pty.Start()) << "no pseudo-terminal for the fake device";
   pty.recorder.packages = {OrvikClient2::EmitRadioTest::Record('A', '0', 101, 650, 4, 250, 0),
                            OrvikClient2::EmitRadioTest::Record('A', '0', 102, 651, 10, 0, 1)};
   ctlEmitRtrReader& panelB = *windowB->Reader();

@@ -217,7 +217,7 @@ TEST_F(RunnerManualPrintTest, EachRefusalBeepsAndPrintsNothing) {
 
 TEST_F(RunnerManualPrintTest, ACardReadOnTheDeskReaderPrintsItsOneCompetitor) {
   OrvikClient2::SITest::SIStationOnPty station(kSIPort);
-  if (!station.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
   ASSERT_NO_FATAL_FAILURE(Finish(101, 45));
   ASSERT_NO_FATAL_FAILURE(Finish(102, 47));
   ASSERT_NO_FATAL_FAILURE(Finish(103, 49));
@@ -258,7 +258,7 @@ TEST_F(RunnerManualPrintTest, ACardReadOnTheDeskReaderPrintsItsOneCompetitor) {
 // card, the penalty check.
 TEST_F(RunnerManualPrintTest, ACardReadOnTheDeskPrintsOnTheRootsAutomaticService) {
   OrvikClient2::SITest::SIStationOnPty station(kSIPort);
-  if (!station.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
   OrvikClient2::clsChangesData& journal = *root.clientSystem.DataSystemObject()->ChangesDataObject();
   journal.AddRunnerCardNumberEdit(QStringLiteral("RUNNER_101"), 821003, QString());
   ASSERT_TRUE(journal.FlashStock());

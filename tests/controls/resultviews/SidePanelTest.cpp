@@ -268,7 +268,8 @@ TEST_F(SidePanelTest, EitherCardReaderConnectingGivesTheOneCardReadingItem) {
   SITest::SIStationOnPty station(7);
   EmitTest::FakeMtr mtr;
   Testing::DeviceOnPty reader(8, [&mtr](const QByteArray& heard) { return mtr.Answer(heard); });
-  if (!station.Start() || !reader.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
+  ASSERT_TRUE(reader.Start()) << "no pseudo-terminal for the fake device";
   clsServiceSystem& services = *root.clientSystem.ServiceSystemObject();
   clsSIReadingService* si = services.SIReadingServiceObject();
   si->setComPort(7);

@@ -40,7 +40,7 @@ class OpenEntryCardReaderTest : public CardReaderTest::CardReaderDeskTest {
 
 TEST_F(OpenEntryCardReaderTest, ACardReadAtTheDeskFillsTheCardNumberAndTheNames) {
   OrvikClient2::Testing::DeviceOnPty unit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!unit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(unit.Start()) << "no pseudo-terminal for the fake device";
   frmOpenEntryInput* window = DeskWindowTest::OpenActive<frmOpenEntryInput>(
       [this] { hostB.Dialog().ShowOpenEntryInputWindow(); });
   ASSERT_NE(window, nullptr);

@@ -91,7 +91,9 @@ TEST_F(MessageBarServicesTest, EachServiceIconShowsWhileItsServiceWorksAgainstIt
   EmitTest::FakeMtr mtr;
   Testing::DeviceOnPty reader(8, [&mtr](const QByteArray& heard) { return mtr.Answer(heard); });
   EmitRadioTest::RtrRecorderOnPty recorder(9);
-  if (!station.Start() || !reader.Start() || !recorder.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
+  ASSERT_TRUE(reader.Start()) << "no pseudo-terminal for the fake device";
+  ASSERT_TRUE(recorder.Start()) << "no pseudo-terminal for the fake device";
   auto settle = [&] {
     station.Settle();
     reader.Settle();

@@ -113,7 +113,7 @@ class CourseControlCardTest : public ReaderClock, public CourseControlFixture {
 // Cards of both systems, read through the window's own reader, become the
 // open course as the settings-by-card dialog says.
 TEST_F(CourseControlCardTest, ACardReadWhileACourseIsOpenBecomesItsControls) {
-  if (!StartDevices()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(StartDevices()) << "no pseudo-terminal for the fake device";
   Open();
   CourseNamed(QStringLiteral("E"))->setUnitCodeToString(1, QStringLiteral("36/136"));
   OpenControls();
@@ -275,7 +275,7 @@ TEST_F(CourseControlCardTest, CardsTheEditorCannotShowAreRefused) {
 // The reader starts on the configuration's port and kind, and a connection
 // hands them back to the configuration for the next window.
 TEST_F(CourseControlCardTest, TheReaderFollowsTheManagerConfiguration) {
-  if (!StartDevices()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(StartDevices()) << "no pseudo-terminal for the fake device";
   Open();
   clsManagerConfig& config = *Document().ManagerConfigObject();
   config.setCardReaderComPort(kEmitPort);
@@ -315,7 +315,7 @@ QStringList NodeCourseDump(const OrvikClient2::clsMainData& main) {
 // another, confirms and saves; a console then serves the folder and a node
 // joined to it holds the same controls.
 TEST_F(CourseControlCardTest, WhatTheWindowSetReachesEveryNodeAfterTheSave) {
-  if (!StartDevices()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(StartDevices()) << "no pseudo-terminal for the fake device";
   OpenControls();
   ASSERT_FALSE(HasFatalFailure());
   Controls().StartButton()->click();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMap>
 #include <QPointer>
@@ -25,9 +24,7 @@ namespace Fields = OrvikClient2::LanRequestFields;
 
 // Lets the event loop run for a while, for what must not happen.
 inline void Settle(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  TestSupport::RunEventsFor(milliseconds, 10);
 }
 
 // Counts the program's beeps while it lives.

@@ -192,7 +192,8 @@ TEST_F(CardAssignPageTest, CardsReadFromAStationAndAnEmitUnitThroughThePagesRead
   OrvikClient2::SITest::SIStationOnPty station(kStationPort);
   // A reading unit only sends.
   OrvikClient2::Testing::DeviceOnPty emitUnit(kEmitPort, [](const QByteArray&) { return QByteArray(); });
-  if (!station.Start() || !emitUnit.Start()) GTEST_SKIP() << "socat is not available";
+  ASSERT_TRUE(station.Start()) << "no pseudo-terminal for the fake device";
+  ASSERT_TRUE(emitUnit.Start()) << "no pseudo-terminal for the fake device";
   const auto run = [&](int milliseconds) {
     for (int elapsed = 0; elapsed <= milliseconds; elapsed += 100) {
       station.Settle();
