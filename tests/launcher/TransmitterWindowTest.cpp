@@ -44,7 +44,7 @@ struct TransferNetwork {
     QDir().mkpath(folder);
   }
   bool Open() {
-    return !TestSupport::CopyDemoEvent(folder).isEmpty() && root.OpenRoot(folder, port);
+    return !TestSupport::CopyDemoEventBeforeRace(folder).isEmpty() && root.OpenRoot(folder, port);
   }
   QStringList Host() const { return {QStringLiteral("/a:127.0.0.1:%1").arg(port)}; }
   OrvikClient2::clsChangesData& Journal() {

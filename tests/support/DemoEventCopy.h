@@ -20,6 +20,20 @@ inline QStringList CopyDemoEvent(const QString& folder) {
   return names;
 }
 
+// The sample's journal of its race day: the relay legs read at the finish.
+inline const char* const kDemoJournal = "Changes.dat";
+
+// A copy of the sample event before its race: without its journal, for the
+// tests of an event that has no results yet. The names of its files; empty
+// when a file could not be copied.
+inline QStringList CopyDemoEventBeforeRace(const QString& folder) {
+  QStringList names = CopyDemoEvent(folder);
+  if (names.removeOne(QLatin1String(kDemoJournal)) &&
+      !QFile::remove(folder + u'/' + QLatin1String(kDemoJournal)))
+    return {};
+  return names;
+}
+
 // Rewrites a UTF-16 table of the copy in `folder` line by line: `edit` returns
 // the line to keep (changed or not) or nothing to drop it. False when the
 // table could not be read or written.
@@ -68,15 +82,32 @@ inline QStringList WithoutClasses(const QString& folder, QStringList names,
   return names;
 }
 
-// The sample event as a course event: copied into `folder` without its score
-// class S60, the class's competitors and the score data (the event manager
-// shows a score event's score page in the place of the class and course
-// page), and without its relays. The names of the files; empty when one
-// could not be copied.
+// Takes the sample's Emit class "Open E", its competitors and its course
+// "Emit" out of a copy of it in `folder` whose files are `names`, for the
+// tests built on its SPORTident classes alone. The names; empty when a table
+// could not be rewritten.
+inline QStringList WithoutEmitClass(const QString& folder, QStringList names) {
+  names = WithoutClasses(folder, names, {}, {"Open E"});
+  if (names.isEmpty() ||
+      !EditTableLines(folder, "Course.dat", [](const QString& line) -> std::optional<QString> {
+        if (line.startsWith(QStringLiteral("Emit,"))) return std::nullopt;
+        return line;
+      }))
+    return {};
+  return names;
+}
+
+// The sample event as a course event before its race: copied into `folder`
+// without its score class S60, the class's competitors and the score data
+// (the event manager shows a score event's score page in the place of the
+// class and course page), without its relays and its Emit class, and
+// without the journal of the race day (the event manager warns of a
+// journal). The names of the files; empty when one could not be copied.
 inline QStringList CopyDemoCourseEvent(const QString& folder) {
-  QStringList names = WithoutClasses(folder, CopyDemoEvent(folder),
-                                     {"Options.dat", "Score.dat", "RelayClass.dat", "RelayTeam.dat"},
-                                     {"S60", "MR", "WR"});
+  QStringList names =
+      WithoutClasses(folder, WithoutEmitClass(folder, CopyDemoEvent(folder)),
+                     {"Options.dat", "Score.dat", "RelayClass.dat", "RelayTeam.dat", kDemoJournal},
+                     {"S60", "MR", "WR"});
   if (names.isEmpty()) return names;
   for (const char* table : {"Class.dat", "Startlist.dat"})
     if (!EditTableLines(folder, table, [table](QString line) -> std::optional<QString> {
@@ -92,7 +123,7 @@ inline QStringList CopyDemoCourseEvent(const QString& folder) {
 // The sample event without its two relay classes (MR and WR), their teams
 // and their competitors, for a test of what an event without relays does.
 inline QStringList CopyDemoEventWithoutRelays(const QString& folder) {
-  return WithoutClasses(folder, CopyDemoEvent(folder), {"RelayClass.dat", "RelayTeam.dat"},
+  return WithoutClasses(folder, CopyDemoEventBeforeRace(folder), {"RelayClass.dat", "RelayTeam.dat"},
                         {"MR", "WR"});
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include "TableTestOwner.h"
@@ -57,9 +58,10 @@ class DemoEventTest : public ::testing::Test {
 TEST_F(DemoEventTest, LoadsWithoutErrors) {
   EXPECT_TRUE(owner.tables.Errors.isEmpty()) << owner.ErrorKeys().join(' ').toStdString();
   EXPECT_EQ(owner.tables.IntermediatePointTable.Count(), 2);
-  EXPECT_EQ(owner.tables.CourseDataTable.Count(), 5);
-  // Eight course classes, the score class S60 and the relay classes MR and WR.
-  EXPECT_EQ(owner.tables.ClassDataTable.Count(), 11);
+  EXPECT_EQ(owner.tables.CourseDataTable.Count(), 6);
+  // Eight course classes, the score class S60, the relay classes MR and WR
+  // and the Emit class "Open E".
+  EXPECT_EQ(owner.tables.ClassDataTable.Count(), 12);
   int open = 0;
   int relayMembers = 0;
   for (const auto& runner : owner.runners) {
@@ -77,13 +79,42 @@ TEST_F(DemoEventTest, LoadsWithoutErrors) {
     }
   }
   EXPECT_EQ(relayMembers, 30);
-  EXPECT_EQ(owner.runners.Count() - open - relayMembers, 84);
+  EXPECT_EQ(owner.runners.Count() - open - relayMembers, 96);
   EXPECT_EQ(open, 3);
   // A score-orienteering class runs no course.
   for (const auto& classData : owner.tables.ClassDataTable)
     EXPECT_EQ(classData->CourseData() != nullptr, classData->ClassName() != QStringLiteral("S60"))
         << classData->ClassName().toStdString();
   EXPECT_EQ(owner.tables.ClassDataTable.Item(1)->IntermediateTimeListTable().Count(), 2);
+}
+
+// The class "Open E" runs with Emit cards: an Emit card ends with the race
+// end its reading unit writes, so its course's finish is the finish unit's
+// own code, never the SPORTident finish record; and its runners' Emit
+// numbers (at most 999999) are no other runner's.
+TEST_F(DemoEventTest, TheEmitClassHasAnEmitFinishUnitAndCardsOfItsOwn) {
+  const clsClassData* open = nullptr;
+  for (const auto& classData : owner.tables.ClassDataTable)
+    if (classData->ClassName() == QStringLiteral("Open E")) open = classData.get();
+  ASSERT_NE(open, nullptr);
+  const clsCourseData* course = open->CourseData();
+  ASSERT_NE(course, nullptr);
+  EXPECT_EQ(course->CourseName(), QStringLiteral("Emit"));
+  EXPECT_EQ(course->ControlCount(), 8);
+  ASSERT_EQ(course->FinishUnitCodeKind(), 1);
+  EXPECT_EQ(course->FinishUnitCode(1), 90);
+  QHash<int32_t, int> holders;
+  int openRunners = 0;
+  for (const auto& runner : owner.runners) {
+    ++holders[runner->CardNumber()];
+    if (runner->ClassData() != open) continue;
+    ++openRunners;
+    EXPECT_GT(runner->CardNumber(), 0) << runner->StartNumber();
+    EXPECT_LE(runner->CardNumber(), 999999) << runner->StartNumber();
+  }
+  EXPECT_EQ(openRunners, 12);
+  for (const auto& runner : owner.runners)
+    if (runner->ClassData() == open) EXPECT_EQ(holders.value(runner->CardNumber()), 1) << runner->StartNumber();
 }
 
 TEST_F(DemoEventTest, ListsWriteBackAsShipped) {

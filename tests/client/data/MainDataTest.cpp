@@ -41,13 +41,13 @@ TEST(MainDataTest, DemoEventLoadsAndCountsItsRunners) {
   EXPECT_EQ(order, QStringList({"point", "course", "class", "runner"}));
   EXPECT_TRUE(main.InitDataErrorList().isEmpty()) << main.InitDataErrorList().join('\n').toStdString();
   EXPECT_TRUE(harness.errorWindow.shown.isEmpty());
-  EXPECT_EQ(main.RunnerDataTable()->Count(), 117);
+  EXPECT_EQ(main.RunnerDataTable()->Count(), 129);
   // The three open entries have not started, so they are no entries yet;
-  // the thirty relay members are.
-  EXPECT_EQ(main.EntryCount(), 114);
+  // the thirty relay members and the twelve of the Emit class are.
+  EXPECT_EQ(main.EntryCount(), 126);
   EXPECT_EQ(main.OpenEntryCount(), 0);
-  EXPECT_EQ(main.StartCount(), 114);
-  EXPECT_EQ(main.NotFinishCount(), 114);
+  EXPECT_EQ(main.StartCount(), 126);
+  EXPECT_EQ(main.NotFinishCount(), 126);
   EXPECT_EQ(main.FinishCount(), 0);
   // Each runner is found again by its card and its identity.
   for (const auto& runner : *main.RunnerDataTable()) {

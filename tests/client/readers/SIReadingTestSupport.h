@@ -93,7 +93,7 @@ inline void RecordServiceEvents(clsSIReadingService& service, QStringList& event
 class ReadingServiceFixture : public ::testing::Test {
  protected:
   void StartEvent() {
-    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    ASSERT_FALSE(TestSupport::CopyDemoEventBeforeRace(folder.path()).isEmpty());
     ASSERT_TRUE(ClientSystemTest::StartRoot(clientSystem, folder.path()));
     // System lines are shared but not listed: they are read off the channel.
     QObject::connect(

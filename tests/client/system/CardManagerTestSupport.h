@@ -156,7 +156,7 @@ inline void AddBackupCardColumn(const QString& folder) {
 class CardManagerFixture : public ::testing::Test {
  protected:
   void StartEvent(bool multiCard = false) {
-    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    ASSERT_FALSE(TestSupport::CopyDemoEventBeforeRace(folder.path()).isEmpty());
     if (multiCard) AddBackupCardColumn(folder.path());
     ASSERT_TRUE(ClientSystemTest::StartRoot(clientSystem, folder.path()));
     QObject::connect(clientSystem.NetworkSystemObject()->SyncDataObject(QStringLiteral("CHANGES")),

@@ -328,7 +328,7 @@ TEST(RankChangeLongClassTest, TheChartScrollsToTheLastOfTwoThousandFinishers) {
   TemporaryHome home;
   InstalledTexts texts;
   QTemporaryDir folder;
-  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+  ASSERT_FALSE(TestSupport::CopyDemoEventBeforeRace(folder.path()).isEmpty());
   WriteLongClass(folder.path());
   ShellTest::Program root{QStringLiteral("hq"), true};
   ASSERT_TRUE(root.OpenRoot(folder.path(), TestSupport::FreeLoopbackPort()));

@@ -49,7 +49,9 @@ class SampleEventNetworkTest : public ::testing::Test {
       : desk{QStringLiteral("desk2"), false, deskLoadsNameData} {}
 
   void SetUp() override {
-    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    ASSERT_FALSE((raceDayJournal ? TestSupport::CopyDemoEvent(folder.path())
+                                 : TestSupport::CopyDemoEventBeforeRace(folder.path()))
+                     .isEmpty());
     ASSERT_NO_FATAL_FAILURE(ChangeEvent());
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
     ASSERT_TRUE(desk.Join(port));
@@ -61,6 +63,9 @@ class SampleEventNetworkTest : public ::testing::Test {
     return *program.clientSystem.DataSystemObject()->EventDataObject();
   }
 
+  // The sample's race-day journal (results of some relay legs) comes only to
+  // the tests that set this; the others see the event before its race.
+  bool raceDayJournal = false;
   TemporaryHome home;
   InstalledTexts texts;
   Platform::ScriptedPrompt prompt;

@@ -17,13 +17,15 @@ using NetViewsTest::Program;
 
 inline constexpr double kSecond = 1.0 / 86400.0;
 
-// The sample event without its relays (the views here follow its individual
-// classes) opened by a root node ("hq"), and a second node ("desk2") that
-// joins it over loopback when a test needs one.
+// The sample event without its relays and its Emit class (the views here
+// follow its individual SPORTident classes) opened by a root node ("hq"),
+// and a second node ("desk2") that joins it over loopback when a test needs
+// one.
 class SampleEventNodes : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QStringList names = TestSupport::CopyDemoEventWithoutRelays(folder.path());
+    const QStringList names = TestSupport::WithoutEmitClass(
+        folder.path(), TestSupport::CopyDemoEventWithoutRelays(folder.path()));
     ASSERT_FALSE((withoutTeams ? TestSupport::WithoutTeams(folder.path(), names) : names).isEmpty());
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
     root.clientSystem.ChangeMainForm(&mainWindow);
