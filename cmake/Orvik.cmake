@@ -14,6 +14,15 @@ function(orvik_collect_sources out)
 endfunction()
 
 set(ORVIK_QT_PCH <QString> <QStringList> <QByteArray> <QVariant> <QHash> <QList> <QObject>)
+# The product's libraries and programs share one precompiled header, built
+# once: `target_precompile_headers(<target> REUSE_FROM orvik_pch)`. It is
+# compiled with what the platform library passes on to every one of them
+# (-pthread among it), so that the compiler accepts it for each; the defines
+# they differ in do not reach these headers.
+add_library(orvik_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+target_link_libraries(orvik_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::SerialPort
+  Qt6::PrintSupport PkgConfig::LIBXML2 PkgConfig::LIBXSLT PkgConfig::GCAB)
+target_precompile_headers(orvik_pch PRIVATE ${ORVIK_QT_PCH})
 
 # orvik_add_test_folder(<name> <folder> LIBS <targets>...): one test program
 # per folder, its tests registered with CTest by cmake/OrvikTestDiscovery.cmake
