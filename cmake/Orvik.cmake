@@ -26,9 +26,10 @@ target_precompile_headers(orvik_pch PRIVATE ${ORVIK_QT_PCH})
 
 # orvik_add_test_folder(<name> <folder> LIBS <targets>...): one test program
 # per folder, its tests registered with CTest by cmake/OrvikTestDiscovery.cmake
-# each time the program is linked: one CTest test per test suite, named after
-# the suite (run one test with the program's --gtest_filter). A new folder or
-# source file needs nothing more than this call.
+# each time the program is linked: one CTest test per group of test suites,
+# named after the program and its number (run one test with the program's
+# --gtest_filter). A new folder or source file needs nothing more than this
+# call.
 function(orvik_add_test_folder name folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS

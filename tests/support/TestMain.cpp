@@ -1,6 +1,23 @@
 #include <QApplication>
 #include <QLocale>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The suites of a program share one process, and a test's look at the open
+// windows must not find one that an earlier test left open (a node's progress
+// window outlives a test's short-lived node): what is still shown when a test
+// ends is hidden. Hidden, not closed or deleted: its close handler could reach
+// the objects of the ended test.
+class LeftWindowsHider : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible()) window->hide();
+  }
+};
+
+}  // namespace
 
 // Every test program runs inside a Qt application (headless) with a pinned
 // locale, so timers, sockets and number texts behave the same on every machine.
@@ -15,5 +32,6 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new LeftWindowsHider);
   return RUN_ALL_TESTS();
 }
