@@ -36,12 +36,16 @@ class ScoreRecalcTest : public ScoreDeskTest {
     frmScoreCardReader* reader = OpenReader();
     ASSERT_NE(reader, nullptr);
     ASSERT_TRUE(ConnectEmit(*reader, unit));
+    const int rootLogLines = LogTexts(root).size();
     Read(unit, Runner181Frame());
     Read(unit, EmitFrame(kCard182, {{31, 300}, {33, 600}, {100, 2400}}));
-    ASSERT_TRUE(WaitUntil([this] {
+    // The root's log lines of the two reads too: a test counts the lines a
+    // run adds.
+    ASSERT_TRUE(WaitUntil([&] {
       const auto* first = ScoreRunner(listener, "RUNNER_181");
       const auto* second = ScoreRunner(listener, "RUNNER_182");
-      return first && second && !first->Result().isEmpty() && !second->Result().isEmpty();
+      return first && second && !first->Result().isEmpty() && !second->Result().isEmpty() &&
+             LogTexts(root).size() == rootLogLines + 2;
     }));
     reader->close();
     window_ = qobject_cast<frmScoreRecalc*>(basScore::ShowScoreRecalcWindow(&scoreSystem));
