@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +46,12 @@ using Box = ctlRunnerNameEdit::Box;
 // to known values.
 class RunnerNameEditTest : public RunnerEditNetworkTest {
  protected:
+  // The windows a test opened and left open go before the nodes they edit
+  // on, with the group member window each owns: a group member window left
+  // open would be the one the next test's button brings forward.
+  ~RunnerNameEditTest() override {
+    for (const QPointer<frmRunnerNameEdit>& window : windowsOnDesk_) delete window.data();
+  }
   // Anna Berg of North OK, female, 30, card 1001 "rental", phone "070-1",
   // ids A, B and C, memo "note", for each runner; the desk holds them.
   void SetKnownData(const QStringList& ids) {
@@ -63,6 +70,7 @@ class RunnerNameEditTest : public RunnerEditNetworkTest {
   // A window on the desk, active, editing the runner once its lock is granted.
   frmRunnerNameEdit* WindowOnDesk(const QString& id) {
     auto* window = new frmRunnerNameEdit;
+    windowsOnDesk_.append(window);
     window->DataSet(&desk.clientSystem, id);
     window->show();
     window->activateWindow();
@@ -103,6 +111,9 @@ class RunnerNameEditTest : public RunnerEditNetworkTest {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(box, &press);
   }
+
+ private:
+  QList<QPointer<frmRunnerNameEdit>> windowsOnDesk_;
 };
 
 // The desk's launcher opens the window, which shows the stored values once
