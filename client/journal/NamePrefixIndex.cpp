@@ -1,0 +1,42 @@
+#include "client/journal/NamePrefixIndex.h"
+
+#include <QHash>
+#include <algorithm>
+
+#include "client/journal/LocalNameTables.h"
+
+namespace OrvikClient2 {
+
+NamePrefixIndex::NamePrefixIndex(const QStringList& keyTable, const DistinctListMap& namesByKey)
+    : keys_(keyTable) {
+  firstName_.reserve(keys_.size() + 1);
+  names_.reserve(keys_.size());
+  // Folding each name once here spares it at every keystroke.
+  QHash<QString, qsizetype> lastKeyOfName;
+  lastKeyOfName.reserve(keys_.size());
+  for (qsizetype position = 0; position < keys_.size(); ++position) {
+    if (const QStringList* names = namesByKey.Find(keys_[position]))
+      for (const QString& name : *names) {
+        const QString folded = name.toCaseFolded();
+        const auto last = lastKeyOfName.constFind(folded);
+        names_.append({name, last == lastKeyOfName.cend() ? -1 : *last});
+        lastKeyOfName.insert(folded, position);
+      }
+    firstName_.append(names_.size());
+  }
+}
+
+QStringList NamePrefixIndex::NamesOfPrefix(const QString& key) const {
+  if (key.isEmpty()) return {};
+  const qsizetype first = std::lower_bound(keys_.begin(), keys_.end(), key) - keys_.begin();
+  qsizetype end = first;
+  while (end < keys_.size() && keys_[end].startsWith(key)) ++end;
+  QStringList listed;
+  listed.reserve(firstName_[end] - firstName_[first]);
+  // A name met at a key of the range before is listed there already.
+  for (qsizetype n = firstName_[first]; n < firstName_[end]; ++n)
+    if (names_[n].seenAtKey < first) listed.append(names_[n].text);
+  return listed;
+}
+
+}  // namespace OrvikClient2
