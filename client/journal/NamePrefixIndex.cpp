@@ -7,6 +7,14 @@
 
 namespace OrvikClient2 {
 
+std::pair<qsizetype, qsizetype> KeysBeginningWith(const QStringList& table, const QString& key) {
+  // They stand together from where the key itself would stand.
+  const auto from = std::lower_bound(table.begin(), table.end(), key);
+  const auto to =
+      std::partition_point(from, table.end(), [&key](const QString& stored) { return stored.startsWith(key); });
+  return {from - table.begin(), to - table.begin()};
+}
+
 NamePrefixIndex::NamePrefixIndex(const QStringList& keyTable, const DistinctListMap& namesByKey)
     : keys_(keyTable) {
   firstName_.reserve(keys_.size() + 1);
@@ -28,9 +36,7 @@ NamePrefixIndex::NamePrefixIndex(const QStringList& keyTable, const DistinctList
 
 QStringList NamePrefixIndex::NamesOfPrefix(const QString& key) const {
   if (key.isEmpty()) return {};
-  const qsizetype first = std::lower_bound(keys_.begin(), keys_.end(), key) - keys_.begin();
-  qsizetype end = first;
-  while (end < keys_.size() && keys_[end].startsWith(key)) ++end;
+  const auto [first, end] = KeysBeginningWith(keys_, key);
   QStringList listed;
   listed.reserve(firstName_[end] - firstName_[first]);
   // A name met at a key of the range before is listed there already.

@@ -3,10 +3,15 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace OrvikClient2 {
 
 class DistinctListMap;
+
+// The positions [first, end) of the keys of an ascending table that begin
+// with `key`, found by binary search.
+std::pair<qsizetype, qsizetype> KeysBeginningWith(const QStringList& table, const QString& key);
 
 // The names of a sorted key table laid out in key order, so that the names
 // of every key beginning like a typed text come from one binary search and

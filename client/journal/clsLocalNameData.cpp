@@ -352,11 +352,8 @@ QStringList clsLocalNameData::PrefixKeys(const QStringList& table, const QString
   // The typed text is a plain prefix: "?", "*", "#" and "[" are characters like any other.
   const QString key = SearchKey(typedText);
   if (key.isEmpty()) return {};
-  QStringList keys;
-  for (auto it = std::lower_bound(table.begin(), table.end(), key);
-       it != table.end() && it->startsWith(key); ++it)
-    keys << *it;
-  return keys;
+  const auto [first, end] = KeysBeginningWith(table, key);
+  return table.mid(first, end - first);
 }
 
 }  // namespace OrvikClient2
