@@ -28,6 +28,9 @@ void LineUp(QListWidget& list, const QStringList& texts) {
 }  // namespace
 
 void ShowListTexts(QListWidget& list, const QStringList& texts) {
+  // Measuring thousands of items at once would hold the next keystroke
+  // back far longer than the filling; a batch at a time lets it in.
+  list.setLayoutMode(QListView::Batched);
   LineUp(list, texts);
   const int shown = list.count();
   const int wanted = int(texts.size());

@@ -63,6 +63,7 @@ TEST(ListWidgetTextsTest, TheListShowsTheNewTextsAndKeepsTheItemsItSharesWithThe
     EXPECT_EQ(list.currentItem(), nullptr) << c.name;
     EXPECT_TRUE(list.selectedItems().isEmpty()) << c.name;
     EXPECT_EQ(list.verticalScrollBar()->value(), 0) << c.name;
+    EXPECT_EQ(list.layoutMode(), QListView::Batched) << c.name;
   }
 }
 
