@@ -22,6 +22,7 @@
 #include "common/CbasGeneralFiles.h"
 #include "common/TextFileWriter.h"
 #include "controls/relayviews/RelayOrderRules.h"
+#include "controls/shell/ListWidgetTexts.h"
 
 namespace {
 
@@ -173,10 +174,8 @@ void BM_RelayOrderFirstFormKeystrokes(benchmark::State& state) {
       for (qsizetype length = 1; length <= name.size(); ++length, ++keystrokes) {
         const auto suggestions =
             OrvikClientCtrl2::RelayOrderRules::FirstFormSuggestions(*database, name.left(length));
-        firstForms.clear();
-        secondForms.clear();
-        firstForms.addItems(suggestions.firstForms);
-        secondForms.addItems(suggestions.secondForms);
+        OrvikClientCtrl2::ShowListTexts(firstForms, suggestions.firstForms);
+        OrvikClientCtrl2::ShowListTexts(secondForms, suggestions.secondForms);
       }
   }
   state.counters["keystrokes"] = keystrokes;

@@ -135,6 +135,10 @@ QStringList clsLocalNameData::GetRunnerName1ListFromRunner1Key(const QStringList
   return Collect(tables_.RunnerName1ByRunner1Key, aKeyList);
 }
 
+QStringList clsLocalNameData::GetRunnerName1ListFromRunnerName1(const QString& aRunnerName1) const {
+  return runnerName1Index_.NamesOfPrefix(SearchKey(aRunnerName1));
+}
+
 QList<qint32> clsLocalNameData::GetCardNumberListFromRunner1Key(const QStringList& aKeyList,
                                                                bool aOnlyFirstKey) const {
   QList<qint32> cards;
@@ -171,6 +175,10 @@ QStringList clsLocalNameData::GetRunnerName2ListFromRunner2Key(const QStringList
   return Collect(tables_.RunnerName2ByRunner2Key, aKeyList);
 }
 
+QStringList clsLocalNameData::GetRunnerName2ListFromRunnerName2(const QString& aRunnerName2) const {
+  return runnerName2Index_.NamesOfPrefix(SearchKey(aRunnerName2));
+}
+
 QStringList clsLocalNameData::GetRunner1KeyListFromRunner2Key(const QStringList& aKeyList,
                                                              bool aOnlyFirstKey) const {
   return Collect(tables_.Runner1KeyByRunner2Key, aKeyList, aOnlyFirstKey);
@@ -182,6 +190,10 @@ QStringList clsLocalNameData::GetClub1KeyListFromClubName1(const QString& aClubN
 
 QStringList clsLocalNameData::GetClubName1ListFromClub1Key(const QStringList& aKeyList) const {
   return Collect(tables_.ClubName1ByClub1Key, aKeyList);
+}
+
+QStringList clsLocalNameData::GetClubName1ListFromClubName1(const QString& aClubName1) const {
+  return clubName1Index_.NamesOfPrefix(SearchKey(aClubName1));
 }
 
 QStringList clsLocalNameData::GetRunner1KeyListFromClub1Key(const QStringList& aKeyList,
@@ -200,6 +212,10 @@ QStringList clsLocalNameData::GetClub2KeyListFromClubName2(const QString& aClubN
 
 QStringList clsLocalNameData::GetClubName2ListFromClub2Key(const QStringList& aKeyList) const {
   return Collect(tables_.ClubName2ByClub2Key, aKeyList);
+}
+
+QStringList clsLocalNameData::GetClubName2ListFromClubName2(const QString& aClubName2) const {
+  return clubName2Index_.NamesOfPrefix(SearchKey(aClubName2));
 }
 
 QStringList clsLocalNameData::GetClub1KeyListFromClub2Key(const QStringList& aKeyList,
@@ -275,8 +291,16 @@ void clsLocalNameData::SearchNameData() {
     // A file that could not be read is tried again at the next search.
     if (everyFileRead) LocalNameCache::Write(folder_, tables_);
   }
+  IndexNames();
   LoadCountryIdFile();
   emit FinishSearch();
+}
+
+void clsLocalNameData::IndexNames() {
+  runnerName1Index_ = NamePrefixIndex(tables_.Runner1KeyTable, tables_.RunnerName1ByRunner1Key);
+  runnerName2Index_ = NamePrefixIndex(tables_.Runner2KeyTable, tables_.RunnerName2ByRunner2Key);
+  clubName1Index_ = NamePrefixIndex(tables_.Club1KeyTable, tables_.ClubName1ByClub1Key);
+  clubName2Index_ = NamePrefixIndex(tables_.Club2KeyTable, tables_.ClubName2ByClub2Key);
 }
 
 void clsLocalNameData::ReloadNameData() {
@@ -328,11 +352,8 @@ QStringList clsLocalNameData::PrefixKeys(const QStringList& table, const QString
   // The typed text is a plain prefix: "?", "*", "#" and "[" are characters like any other.
   const QString key = SearchKey(typedText);
   if (key.isEmpty()) return {};
-  QStringList keys;
-  for (auto it = std::lower_bound(table.begin(), table.end(), key);
-       it != table.end() && it->startsWith(key); ++it)
-    keys << *it;
-  return keys;
+  const auto [first, end] = KeysBeginningWith(table, key);
+  return table.mid(first, end - first);
 }
 
 }  // namespace OrvikClient2

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "client/journal/LocalNameTables.h"
+#include "client/journal/NamePrefixIndex.h"
 
 namespace OrvikClient2 {
 
@@ -25,7 +26,9 @@ class clsRunnerData;
 // cache. Lookups never fail: without a search they give nothing.
 //
 // Key lists are lists of search keys; the "...KeyListFrom...Name" members
-// take a typed text and give the keys that begin with its search key.
+// take a typed text and give the keys that begin with its search key, and
+// the "...NameListFrom...Name" members the names of those keys, as the
+// "...NameListFrom...Key" member gives them.
 class clsLocalNameData : public QObject {
   Q_OBJECT
 
@@ -46,6 +49,7 @@ class clsLocalNameData : public QObject {
   QStringList GetRunner1KeyListFromCardNumber(qint32 CardNumber) const;
   QStringList GetRunner1KeyListFromRunnerName1(const QString& aRunnerName1) const;
   QStringList GetRunnerName1ListFromRunner1Key(const QStringList& aKeyList) const;
+  QStringList GetRunnerName1ListFromRunnerName1(const QString& aRunnerName1) const;
   QList<qint32> GetCardNumberListFromRunner1Key(const QStringList& aKeyList,
                                                 bool aOnlyFirstKey) const;
   QStringList GetClub1KeyListFromRunner1Key(const QStringList& aKeyList, bool aOnlyFirstKey) const;
@@ -56,13 +60,16 @@ class clsLocalNameData : public QObject {
                                                 bool aOnlyFirstKey) const;
   QStringList GetRunner2KeyListFromRunnerName2(const QString& aRunnerName2) const;
   QStringList GetRunnerName2ListFromRunner2Key(const QStringList& aKeyList) const;
+  QStringList GetRunnerName2ListFromRunnerName2(const QString& aRunnerName2) const;
   QStringList GetRunner1KeyListFromRunner2Key(const QStringList& aKeyList, bool aOnlyFirstKey) const;
   QStringList GetClub1KeyListFromClubName1(const QString& aClubName1) const;
   QStringList GetClubName1ListFromClub1Key(const QStringList& aKeyList) const;
+  QStringList GetClubName1ListFromClubName1(const QString& aClubName1) const;
   QStringList GetRunner1KeyListFromClub1Key(const QStringList& aKeyList, bool aOnlyFirstKey) const;
   QStringList GetClub2KeyListFromClub1Key(const QStringList& aKeyList, bool aOnlyFirstKey) const;
   QStringList GetClub2KeyListFromClubName2(const QString& aClubName2) const;
   QStringList GetClubName2ListFromClub2Key(const QStringList& aKeyList) const;
+  QStringList GetClubName2ListFromClubName2(const QString& aClubName2) const;
   QStringList GetClub1KeyListFromClub2Key(const QStringList& aKeyList, bool aOnlyFirstKey) const;
 
   // The id of a country name (in any width, case or spacing) or of an id;
@@ -102,12 +109,19 @@ class clsLocalNameData : public QObject {
   bool ReadOrienteerFile(const QString& path, NewKeyLists& newKeys);
   void WaitBeforeFile() const;
   QStringList PrefixKeys(const QStringList& table, const QString& typedText) const;
+  // Lays out the names of each key table for the prefix searches.
+  void IndexNames();
   // The id of the first of the names that has one.
   QString FirstCountryId(std::initializer_list<QString> names) const;
 
   clsLocalSystem* localSystem_ = nullptr;
   QString folder_;
   LocalNameTables tables_;
+  // The names of the four key tables as they stand after the last search.
+  NamePrefixIndex runnerName1Index_;
+  NamePrefixIndex runnerName2Index_;
+  NamePrefixIndex clubName1Index_;
+  NamePrefixIndex clubName2Index_;
   // Country ids by folded id and by the folded search key of each name.
   QHash<QString, QString> countryIdByName_;
   // Country names by folded id.

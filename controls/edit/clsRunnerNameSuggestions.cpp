@@ -15,30 +15,28 @@ QStringList ExactNameKey(const QString& text) {
 
 QStringList clsRunnerNameSuggestions::RunnerName1(const QString& runnerName1) const {
   if (runnerName1.isEmpty()) return {};
-  return names_.GetRunnerName1ListFromRunner1Key(
-      names_.GetRunner1KeyListFromRunnerName1(runnerName1));
+  return names_.GetRunnerName1ListFromRunnerName1(runnerName1);
 }
 
 QStringList clsRunnerNameSuggestions::RunnerName2(const QString& runnerName2,
                                                   const QString& runnerName1) const {
+  if (!runnerName2.isEmpty()) return names_.GetRunnerName2ListFromRunnerName2(runnerName2);
   return names_.GetRunnerName2ListFromRunner2Key(
-      runnerName2.isEmpty()
-          ? names_.GetRunner2KeyListFromRunner1Key(ExactNameKey(runnerName1), true)
-          : names_.GetRunner2KeyListFromRunnerName2(runnerName2));
+      names_.GetRunner2KeyListFromRunner1Key(ExactNameKey(runnerName1), true));
 }
 
 QStringList clsRunnerNameSuggestions::ClubName1(const QString& clubName1,
                                                 const QString& runnerName1) const {
+  if (!clubName1.isEmpty()) return names_.GetClubName1ListFromClubName1(clubName1);
   return names_.GetClubName1ListFromClub1Key(
-      clubName1.isEmpty() ? names_.GetClub1KeyListFromRunner1Key(ExactNameKey(runnerName1), true)
-                          : names_.GetClub1KeyListFromClubName1(clubName1));
+      names_.GetClub1KeyListFromRunner1Key(ExactNameKey(runnerName1), true));
 }
 
 QStringList clsRunnerNameSuggestions::ClubName2(const QString& clubName2,
                                                 const QString& clubName1) const {
+  if (!clubName2.isEmpty()) return names_.GetClubName2ListFromClubName2(clubName2);
   return names_.GetClubName2ListFromClub2Key(
-      clubName2.isEmpty() ? names_.GetClub2KeyListFromClub1Key(ExactNameKey(clubName1), true)
-                          : names_.GetClub2KeyListFromClubName2(clubName2));
+      names_.GetClub2KeyListFromClub1Key(ExactNameKey(clubName1), true));
 }
 
 }  // namespace OrvikClientCtrl2

@@ -27,6 +27,7 @@
 #include "controls/edit/clsRunnerNameSuggestions.h"
 #include "controls/edit/frmGroupMemberEdit.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/ListWidgetTexts.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
@@ -272,12 +273,11 @@ void ctlRunnerNameEdit::ShowSuggestions(int index) {
 }
 
 void ctlRunnerNameEdit::ShowSuggestionList(const QStringList& names, int index) {
-  lstName_->clear();
+  ShowListTexts(*lstName_, names);
   if (names.isEmpty()) {
     lstName_->hide();
     return;
   }
-  lstName_->addItems(names);
   lstName_->move(lstName_->x(), txtData_.at(index)->y());
   lstName_->show();
   lstName_->raise();

@@ -13,7 +13,7 @@ namespace OrvikClientCtrl2::RelayOrderRules {
 NameSuggestions FirstFormSuggestions(const OrvikClient2::clsLocalNameData& names,
                                      const QString& runnerName1) {
   return {
-      names.GetRunnerName1ListFromRunner1Key(names.GetRunner1KeyListFromRunnerName1(runnerName1)),
+      names.GetRunnerName1ListFromRunnerName1(runnerName1),
       names.GetRunnerName2ListFromRunner2Key(names.GetRunner2KeyListFromRunner1Key(
           {OrvikClient2::clsLocalNameData::SearchKey(runnerName1)}, true))};
 }
@@ -23,7 +23,7 @@ NameSuggestions SecondFormSuggestions(const OrvikClient2::clsLocalNameData& name
   return {
       names.GetRunnerName1ListFromRunner1Key(names.GetRunner1KeyListFromRunner2Key(
           {OrvikClient2::clsLocalNameData::SearchKey(runnerName2)}, true)),
-      names.GetRunnerName2ListFromRunner2Key(names.GetRunner2KeyListFromRunnerName2(runnerName2))};
+      names.GetRunnerName2ListFromRunnerName2(runnerName2)};
 }
 
 QString AttributeSummary(const QStringList& checkedNotCompete, const QStringList& checkedMemo,

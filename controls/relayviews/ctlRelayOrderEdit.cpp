@@ -34,6 +34,7 @@
 #include "controls/relayviews/RelayOrderRules.h"
 #include "controls/relayviews/frmRelayTeamAttrEdit.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/ListWidgetTexts.h"
 #include "controls/shell/TwipsPlace.h"
 #include "platform/Prompt.h"
 #include "platform/SoundPlayer.h"
@@ -532,9 +533,9 @@ bool ctlRelayOrderEdit::LookupOn(int form) const {
 
 void ctlRelayOrderEdit::LookupRunnerName1() {
   if (!EditsLeg() || !LookupOn(1)) return;
-  lstRunnerName1_->clear();
-  lstRunnerName2_->clear();
   if (!localNames_) {
+    lstRunnerName1_->clear();
+    lstRunnerName2_->clear();
     lstRunnerName1_->hide();
     return;
   }
@@ -542,9 +543,9 @@ void ctlRelayOrderEdit::LookupRunnerName1() {
       RelayOrderRules::FirstFormSuggestions(*localNames_, legs_.at(CurrentLeg() - 1).name1);
   const QStringList& firstForms = suggestions.firstForms;
   const QStringList& secondForms = suggestions.secondForms;
-  lstRunnerName1_->addItems(firstForms);
+  ShowListTexts(*lstRunnerName1_, firstForms);
   lstRunnerName1_->setVisible(!firstForms.isEmpty());
-  lstRunnerName2_->addItems(secondForms);
+  ShowListTexts(*lstRunnerName2_, secondForms);
 }
 
 void ctlRelayOrderEdit::LookupRunnerName2() {
@@ -553,15 +554,13 @@ void ctlRelayOrderEdit::LookupRunnerName2() {
       RelayOrderRules::SecondFormSuggestions(*localNames_, legs_.at(CurrentLeg() - 1).name2);
   const QStringList& firstForms = suggestions.firstForms;
   const QStringList& secondForms = suggestions.secondForms;
-  lstRunnerName2_->clear();
+  ShowListTexts(*lstRunnerName2_, secondForms);
   if (secondForms.isEmpty()) {
     lstRunnerName2_->hide();
     return;
   }
-  lstRunnerName2_->addItems(secondForms);
   lstRunnerName2_->show();
-  lstRunnerName1_->clear();
-  lstRunnerName1_->addItems(firstForms);
+  ShowListTexts(*lstRunnerName1_, firstForms);
 }
 
 void ctlRelayOrderEdit::ToggleLookup(int form) {

@@ -29,8 +29,7 @@ clsOpenEntrySuggestions::Lists clsOpenEntrySuggestions::FromRunnerName1(const QS
   clsOpenEntrySuggestions::Lists lists = ClearedOpenEntryLists({kRunnerName1, kRunnerName2, kClubName1, kClubName2});
   if (!names_) return lists;
   const clsLocalNameData& names = *names_;
-  lists[kRunnerName1] =
-      names.GetRunnerName1ListFromRunner1Key(names.GetRunner1KeyListFromRunnerName1(runnerName1));
+  lists[kRunnerName1] = names.GetRunnerName1ListFromRunnerName1(runnerName1);
   const QStringList exact = OpenEntryExactKey(runnerName1);
   lists[kRunnerName2] =
       names.GetRunnerName2ListFromRunner2Key(names.GetRunner2KeyListFromRunner1Key(exact, true));
@@ -46,7 +45,7 @@ clsOpenEntrySuggestions::Lists clsOpenEntrySuggestions::FromRunnerName2(const QS
   if (!names_) return lists;
   const clsLocalNameData& names = *names_;
   const QStringList keys = names.GetRunner2KeyListFromRunnerName2(runnerName2);
-  lists[kRunnerName2] = names.GetRunnerName2ListFromRunner2Key(keys);
+  lists[kRunnerName2] = names.GetRunnerName2ListFromRunnerName2(runnerName2);
   lists[kRunnerName1] =
       names.GetRunnerName1ListFromRunner1Key(names.GetRunner1KeyListFromRunner2Key(keys, false));
   return lists;
@@ -56,8 +55,7 @@ clsOpenEntrySuggestions::Lists clsOpenEntrySuggestions::FromClubName1(const QStr
   clsOpenEntrySuggestions::Lists lists = ClearedOpenEntryLists({kRunnerName1, kRunnerName2, kClubName1, kClubName2});
   if (!names_) return lists;
   const clsLocalNameData& names = *names_;
-  lists[kClubName1] =
-      names.GetClubName1ListFromClub1Key(names.GetClub1KeyListFromClubName1(clubName1));
+  lists[kClubName1] = names.GetClubName1ListFromClubName1(clubName1);
   const QStringList exact = OpenEntryExactKey(clubName1);
   lists[kClubName2] =
       names.GetClubName2ListFromClub2Key(names.GetClub2KeyListFromClub1Key(exact, true));
@@ -73,7 +71,7 @@ clsOpenEntrySuggestions::Lists clsOpenEntrySuggestions::FromClubName2(const QStr
   if (!names_) return lists;
   const clsLocalNameData& names = *names_;
   const QStringList keys = names.GetClub2KeyListFromClubName2(clubName2);
-  lists[kClubName2] = names.GetClubName2ListFromClub2Key(keys);
+  lists[kClubName2] = names.GetClubName2ListFromClubName2(clubName2);
   lists[kClubName1] =
       names.GetClubName1ListFromClub1Key(names.GetClub1KeyListFromClub2Key(keys, false));
   return lists;

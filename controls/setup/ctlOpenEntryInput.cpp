@@ -56,6 +56,7 @@
 #include "controls/setup/TypedNameText.h"
 #include "controls/setup/frmOpenEntrySetting.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/ListWidgetTexts.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
@@ -695,8 +696,7 @@ void ctlOpenEntryInput::OnBoxChanged(Box box) {
 void ctlOpenEntryInput::ShowLists(const clsOpenEntrySuggestions::Lists& lists) {
   for (int list = 0; list < clsOpenEntrySuggestions::kListCount; ++list) {
     if (!lists[list]) continue;
-    lstSuggestion_[list]->clear();
-    lstSuggestion_[list]->addItems(*lists[list]);
+    ShowListTexts(*lstSuggestion_[list], *lists[list]);
   }
 }
 

@@ -30,6 +30,7 @@
 #include "controls/edit/frmGroupMemberEdit.h"
 #include "controls/setup/TypedNameText.h"
 #include "controls/shell/ControlFactory.h"
+#include "controls/shell/ListWidgetTexts.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
 #include "controls/shell/OpenWindowList.h"
@@ -504,8 +505,7 @@ void ctlExtraEntry::ShowSuggestions(const clsOpenEntrySuggestions::Lists& lists)
   for (int list = 0; list < clsOpenEntrySuggestions::kListCount; ++list) {
     if (!lists[list]) continue;
     QListWidget* target = list == clsOpenEntrySuggestions::kCardNumber ? lstCardNumber_ : lstName_[list];
-    target->clear();
-    target->addItems(*lists[list]);
+    OrvikClientCtrl2::ShowListTexts(*target, *lists[list]);
   }
 }
 

@@ -32,10 +32,13 @@ const QString kSouthFile = QStringLiteral(
     "Bo Alm,SOUTH OK,4001,H,\r\n"
     "Yamada Taro,Tokyo OL,5001,M,JP-1\r\n");
 
+// Texts typed into the name and club boxes.
+const QStringList kTyped{"a", "anna berg", "B", "bo", "cec", "?", "[", "y", "yamada taro", "zz"};
+
 // Every answer of the database about the names, clubs, cards and ids of the
 // two files, one line each.
 QStringList Dump(const clsLocalNameData& db) {
-  const QStringList typed{"a", "anna berg", "B", "bo", "cec", "?", "[", "y", "yamada taro", "zz"};
+  const QStringList& typed = kTyped;
   QStringList lines;
   const auto ints = [](const QList<qint32>& numbers) {
     QStringList texts;
@@ -125,6 +128,45 @@ TEST_F(LocalNameDataTest, NamesClubsCardsAndIdsAreFoundByTheirSearchKeys) {
   EXPECT_EQ(db->GetClub1KeyListFromRunner1Key({"BOALM", "ANNABERG"}, false),
             (QStringList{"NORTHOK", "SOUTHOK", "BERG,LUNDOK"}));
   EXPECT_EQ(db->GetClub1KeyListFromRunner1Key({"NOBODY", "BOALM"}, true), QStringList());
+}
+
+TEST_F(LocalNameDataTest, TheNamesOfATypedTextAreTheNamesOfTheKeysItBegins) {
+  WriteBothFiles();
+  using Texts = QStringList (clsLocalNameData::*)(const QString&) const;
+  using OfKeys = QStringList (clsLocalNameData::*)(const QStringList&) const;
+  struct Kind {
+    const char* name;
+    Texts namesOfText;
+    Texts keysOfText;
+    OfKeys namesOfKeys;
+  };
+  const Kind kinds[] = {
+      {"runner name 1", &clsLocalNameData::GetRunnerName1ListFromRunnerName1,
+       &clsLocalNameData::GetRunner1KeyListFromRunnerName1, &clsLocalNameData::GetRunnerName1ListFromRunner1Key},
+      {"runner name 2", &clsLocalNameData::GetRunnerName2ListFromRunnerName2,
+       &clsLocalNameData::GetRunner2KeyListFromRunnerName2, &clsLocalNameData::GetRunnerName2ListFromRunner2Key},
+      {"club name 1", &clsLocalNameData::GetClubName1ListFromClubName1,
+       &clsLocalNameData::GetClub1KeyListFromClubName1, &clsLocalNameData::GetClubName1ListFromClub1Key},
+      {"club name 2", &clsLocalNameData::GetClubName2ListFromClubName2,
+       &clsLocalNameData::GetClub2KeyListFromClubName2, &clsLocalNameData::GetClubName2ListFromClub2Key},
+  };
+  const auto check = [&kinds](const clsLocalNameData& db, const char* source) {
+    for (const Kind& kind : kinds)
+      for (const QString& text : kTyped)
+        EXPECT_EQ((db.*kind.namesOfText)(text), (db.*kind.namesOfKeys)((db.*kind.keysOfText)(text)))
+            << kind.name << " of " << text.toStdString() << " from the " << source;
+  };
+  const auto db = Search();
+  check(*db, "files");
+  EXPECT_EQ(db->GetRunnerName1ListFromRunnerName1(QStringLiteral("ａｎｎａ　ｂ")),
+            (QStringList{"Anna Berg", "anna  berg"}));
+  check(*Search(), "cache");
+  // A search again sees what the files hold now.
+  WriteCsv(QStringLiteral("South.CSV"), kSouthFile + QStringLiteral("Anna Bergman,Ny OK,6001,F,\r\n"));
+  db->ReloadNameData();
+  EXPECT_EQ(db->GetRunnerName1ListFromRunnerName1(QStringLiteral("anna b")),
+            (QStringList{"Anna Berg", "anna  berg", "Anna Bergman"}));
+  check(*db, "changed files");
 }
 
 TEST_F(LocalNameDataTest, TypedTextIsALiteralPrefixNotAPattern) {

@@ -490,6 +490,28 @@ TEST_F(ExtraEntryWindowTest, SuggestionsComeFromTheNameDatabase) {
   EXPECT_FALSE(form->CardNumberList()->isVisible());
 }
 
+TEST_F(ExtraEntryWindowTest, TypedLetterByLetterTheListsShowWhatTheWholeTextShows) {
+  LoadOrienteers();
+  SetFields({{Item::kRunnerName2, true}, {Item::kClubName2, true}});
+  ctlExtraEntry* form = OpenForm();
+  ASSERT_NE(form, nullptr);
+  const auto lists = [form] {
+    QList<QStringList> all;
+    for (int field = 0; field < 4; ++field) all << Items(form->NameList(static_cast<Field>(field)));
+    return all;
+  };
+  QLineEdit* box = form->NameBox(Field::kRunnerName1);
+  // On and back, with a name that also fills the other lists.
+  for (const QString& text : {u"a"_qs, u"an"_qs, u"ann"_qs, u"anna"_qs, u"anna "_qs, u"anna b"_qs, u"annaberg"_qs,
+                              u"anna b"_qs, u"an"_qs, u"b"_qs, QString()}) {
+    box->setText(text);
+    const QList<QStringList> typed = lists();
+    box->clear();
+    box->setText(text);
+    EXPECT_EQ(typed, lists()) << text.toStdString();
+  }
+}
+
 TEST_F(ExtraEntryWindowTest, APersonFromTheCompetitorIdRegister) {
   LoadOrienteers();
   SetFields({{Item::kStartTime, true}, {Item::kAge, true}, {Item::kRunnerName2, true}, {Item::kClubName2, true}});
