@@ -78,6 +78,10 @@ macro(_orvik_add_suite)
   endif()
 endmacro()
 
+# A bracket would hold the lines of a CMake list together, and only the
+# parameter texts after "#" have them: they become parentheses.
+string(REPLACE "[" "(" listing "${listing}")
+string(REPLACE "]" ")" listing "${listing}")
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 foreach(line IN LISTS lines)

@@ -30,7 +30,7 @@ using OrvikClientCtrl2::Placed;
 
 namespace {
 
-const QString kRoutine = QStringLiteral("frmExportTimer");
+const QString kExportTimerRoutine = QStringLiteral("frmExportTimer");
 const QColor kPageColor(0xE0, 0xE0, 0xE0);
 const QColor kCountdownColor(0x00, 0x80, 0x80);
 
@@ -64,7 +64,7 @@ frmExportTimer::frmExportTimer(const QStringList& launcherArguments, QWidget* pa
   timTimer_ = new Platform::Timer(this);
   timTimer_->setInterval(kTickMs);
   connect(timTimer_, &Platform::Timer::timeout, this,
-          [this] { Common::RunEventHandler(kRoutine, [this] { OnTick(); }); });
+          [this] { Common::RunEventHandler(kExportTimerRoutine, [this] { OnTick(); }); });
   Common::basCommonFunction::ApplyControlFont(this, 1, false, false);
   Common::basCommonFunction::ApplyFontToControls(this);
   SetTexts();
@@ -108,14 +108,18 @@ void frmExportTimer::CreatePage(int tab) {
   p.cover->setAutoFillBackground(true);
   OrvikClientCtrl2::SetWidgetColor(p.cover, QPalette::Window, kPageColor);
 
-  connect(p.button, &ctlFloatButton::Click, this,
-          [this, tab] { Common::RunEventHandler(kRoutine, [this, tab] { SelectPanel(tab); }); });
-  connect(p.timer, &QCheckBox::clicked, this,
-          [this, tab] { Common::RunEventHandler(kRoutine, [this, tab] { ResetTab(tab); }); });
-  connect(p.interval, &QLineEdit::textChanged, this,
-          [this, tab] { Common::RunEventHandler(kRoutine, [this, tab] { ResetTab(tab); }); });
-  connect(p.panel, &OrvikClientCtrl2::ctlExport::Done, this,
-          [this, tab] { Common::RunEventHandler(kRoutine, [this, tab] { OnExportDone(tab); }); });
+  connect(p.button, &ctlFloatButton::Click, this, [this, tab] {
+    Common::RunEventHandler(kExportTimerRoutine, [this, tab] { SelectPanel(tab); });
+  });
+  connect(p.timer, &QCheckBox::clicked, this, [this, tab] {
+    Common::RunEventHandler(kExportTimerRoutine, [this, tab] { ResetTab(tab); });
+  });
+  connect(p.interval, &QLineEdit::textChanged, this, [this, tab] {
+    Common::RunEventHandler(kExportTimerRoutine, [this, tab] { ResetTab(tab); });
+  });
+  connect(p.panel, &OrvikClientCtrl2::ctlExport::Done, this, [this, tab] {
+    Common::RunEventHandler(kExportTimerRoutine, [this, tab] { OnExportDone(tab); });
+  });
 }
 
 void frmExportTimer::SetTexts() {

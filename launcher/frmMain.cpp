@@ -42,7 +42,7 @@ using OrvikClientCtrl2::Placed;
 
 namespace {
 
-const QString kRoutine = QStringLiteral("frmMain");
+const QString kMainRoutine = QStringLiteral("frmMain");
 constexpr const char* kWindowSize = "WINDOW_SIZE";
 const QColor kPanelColor(0xE0, 0xE0, 0xE0);
 const QColor kClockColor(0x00, 0x00, 0xC0);
@@ -165,41 +165,41 @@ void frmMain::CreateControls() {
   pnlSide_->setObjectName(QStringLiteral("pnlSide"));
 
   connect(cmdLeftShow_, &ctlFloatButton::Click, this,
-          [this] { Common::RunEventHandler(kRoutine, [this] { ToggleLeftPanel(); }); });
+          [this] { Common::RunEventHandler(kMainRoutine, [this] { ToggleLeftPanel(); }); });
   connect(cmdRightShow_, &ctlFloatButton::Click, this,
-          [this] { Common::RunEventHandler(kRoutine, [this] { ToggleRightPanel(); }); });
+          [this] { Common::RunEventHandler(kMainRoutine, [this] { ToggleRightPanel(); }); });
   connect(timClock_, &Platform::Timer::timeout, this,
           [this] { OrvikClientCtrl2::ClockText::Show(lblClock_); });
   connect(viewSmart_, &ctlSmartView::ObjectClicked, this, [this](const QString& objectId) {
-    Common::RunEventHandler(kRoutine, [this, &objectId] { pnlSide_->SetNewObject(objectId); });
+    Common::RunEventHandler(kMainRoutine, [this, &objectId] { pnlSide_->SetNewObject(objectId); });
   });
 }
 
 void frmMain::ConnectMenus() {
   NetworkMenu& network = menus_->Network();
   connect(network.ConnectAction(), &QAction::triggered, this, [this] {
-    Common::RunEventHandler(kRoutine, [this] {
+    Common::RunEventHandler(kMainRoutine, [this] {
       if (clientSystem_ != nullptr) clientSystem_->Connect(QString(), false);
     });
   });
   connect(network.DisconnectAction(), &QAction::triggered, this, [this] {
-    Common::RunEventHandler(kRoutine, [this] {
+    Common::RunEventHandler(kMainRoutine, [this] {
       if (clientSystem_ != nullptr) clientSystem_->Disconnect();
     });
   });
   connect(menus_->ExitAction(), &QAction::triggered, this, &QWidget::close);
   connect(menus_->Action(QStringLiteral("mnuHelpIndex")), &QAction::triggered, this, [this] {
-    Common::RunEventHandler(kRoutine, [this] {
+    Common::RunEventHandler(kMainRoutine, [this] {
       if (clientSystem_ != nullptr) clientSystem_->ShowManual();
     });
   });
   connect(menus_->Action(QStringLiteral("mnuHelpVersion")), &QAction::triggered, this, [this] {
-    Common::RunEventHandler(kRoutine, [this] {
+    Common::RunEventHandler(kMainRoutine, [this] {
       if (clientSystem_ != nullptr) clientSystem_->ShowVersionDialog();
     });
   });
   connect(menus_->ReloadResourceAction(), &QAction::triggered, this, [this] {
-    Common::RunEventHandler(kRoutine, [this] {
+    Common::RunEventHandler(kMainRoutine, [this] {
       Common::basCommonFunction::LoadUserResourceTexts();
       SetCaptions();
     });
@@ -268,11 +268,11 @@ void frmMain::BindClientSystem() {
   using OrvikClient2::clsClientSystem;
   NetworkMenu* network = &menus_->Network();
   connect(clientSystem_, &clsClientSystem::Initialized, this,
-          [this] { Common::RunEventHandler(kRoutine, [this] { OnInitialized(); }); });
+          [this] { Common::RunEventHandler(kMainRoutine, [this] { OnInitialized(); }); });
   connect(clientSystem_, &clsClientSystem::Connecting, this,
           [network] { network->ShowConnecting(); });
   connect(clientSystem_, &clsClientSystem::Connected, this,
-          [this] { Common::RunEventHandler(kRoutine, [this] { OnConnected(); }); });
+          [this] { Common::RunEventHandler(kMainRoutine, [this] { OnConnected(); }); });
   connect(clientSystem_, &clsClientSystem::Disconnected, this,
           [network] { network->ShowDisconnected(); });
   connect(clientSystem_, &clsClientSystem::ConnectFailed, this,
@@ -314,7 +314,7 @@ void frmMain::OnConnected() {
   if (options == nullptr || !options->IsUseScoreData()) return;
   // Opened once the connection's handling has returned: every view has shown
   // the connected event by then, and nothing waits under the notice.
-  Common::RunEventHandlerLater(this, kRoutine, [this] {
+  Common::RunEventHandlerLater(this, kMainRoutine, [this] {
     Platform::Prompt::Message message;
     message.text = GetResourceText("RES_MESSAGE_USE_SCORE_VIEWER");
     message.title = windowTitle();
@@ -406,7 +406,7 @@ void frmMain::ArrangeControls() {
 
 void frmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  Common::RunEventHandler(kRoutine, [this] {
+  Common::RunEventHandler(kMainRoutine, [this] {
     if (isMinimized() || placing_) return;
     const int width = this->width() * kTwipsPerPixel;
     const int height = this->height() * kTwipsPerPixel;
@@ -439,7 +439,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
   }
   event->ignore();
   if (clientSystem_ == nullptr || !clientSystem_->IsInitialized()) return;
-  Common::RunEventHandler(kRoutine, [this] { StartShutdown(); });
+  Common::RunEventHandler(kMainRoutine, [this] { StartShutdown(); });
 }
 
 void frmMain::StartShutdown() {

@@ -19,7 +19,7 @@ namespace OrvikClient2 {
 
 namespace {
 
-const QString kDns = QStringLiteral("DNS");
+const QString kDidNotStartResult = QStringLiteral("DNS");
 const QString kUnchanged = QStringLiteral("*");
 const QString kTrue = QStringLiteral("True");
 // A corrected time from this time of day on is a finish time; below it, a running time.
@@ -127,7 +127,7 @@ void clsOldVersionData::Timing(clsRunnerData& runner, const Common::CclsSplit& l
   const double recordTime = read(lineData.Value(6));
   const double finishTime = read(lineData.Value(7));
   // A time shows the runner did start after all.
-  if (runner.CompulsoryResult() == kDns)
+  if (runner.CompulsoryResult() == kDidNotStartResult)
     runner.SetCompulsoryTime(QString(), kNoRecordTime, 0, kNoRecordTime, 0);
   if (automatic)
     runner.SetSecondaryTime(result, recordTime, 0, finishTime, 0);
@@ -137,7 +137,7 @@ void clsOldVersionData::Timing(clsRunnerData& runner, const Common::CclsSplit& l
 }
 
 void clsOldVersionData::Absent(clsRunnerData& runner, const Common::CclsSplit&) {
-  runner.SetCompulsoryTime(kDns, kNoRecordTime, 0, kNoRecordTime, 0);
+  runner.SetCompulsoryTime(kDidNotStartResult, kNoRecordTime, 0, kNoRecordTime, 0);
   runner.CheckStatus(false);
 }
 

@@ -13,7 +13,7 @@ constexpr double kDisqualifiedBase = 30000000000.0;
 constexpr double kIndefiniteKey = 20000000000.0;
 constexpr double kRestartedBase = 10000000000.0;
 // Ten days in seconds: one step of progress outweighs any total time.
-constexpr double kProgressStep = 864000.0;
+constexpr double kProgressStepSeconds = 864000.0;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ double clsRelayResultList::SortKey(const clsRelayTeamData& team) const {
   double progress = ((team.MemberCount() - team.FinishedMemberCount() + 1.0) *
                          (team.IntermediatePointCount() + 1.0) -
                      team.LatestIntermediatePointCount()) *
-                    kProgressStep;
+                    kProgressStepSeconds;
   if (team.RestartFlag() && options_.RankRestartTeamLower) progress += kRestartedBase;
   // The nearest second: the second below would often be one short.
   const double seconds = RelayTimes::WholeSeconds(team.RecordTime());

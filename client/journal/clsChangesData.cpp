@@ -31,7 +31,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kOldVersionClass = QStringLiteral("VER1");
 const QString kScoreClass = QStringLiteral("SCORE");
 // Progress of the initial replay is reported at every this many lines.
-constexpr int kProgressStep = 50;
+constexpr int kLinesPerProgressReport = 50;
 
 // The field with every Emit card delimiter written as "/-/". A card's text
 // form holds that token and travels whole in card records; it splits nothing
@@ -270,7 +270,7 @@ void clsChangesData::GotInitData() {
       if (waitList_.Remove(lineData.Value(1))) emit RefreshNetworkWaitList();
       ReplayLine(index, lineData, line, true);
     }
-    if (index % kProgressStep == 0 && lastIndex > 0)
+    if (index % kLinesPerProgressReport == 0 && lastIndex > 0)
       emit ProgressInitData(static_cast<int>(static_cast<double>(index) / lastIndex * 100.0));
   }
   if (replayErrors_.size() > errorsBefore) emit ReplayErrorsAdded();

@@ -29,7 +29,7 @@ namespace {
 
 const QString kEntryPrefix = QStringLiteral("MULTI_ENTRY_");
 
-bool IsFinished(const clsRunnerData& runner) {
+bool FinishedTheStage(const clsRunnerData& runner) {
   return runner.Status() == OrvikRunnerStatus::orsFinish;
 }
 
@@ -43,13 +43,13 @@ void FillScoreFields(clsMultiDayEventResult& result, const clsRunnerData& runner
   }
   result.setResult(record->Result());
   const bool valid = !record->TimeOverFlag() && !record->DisqualifyFlag();
-  if (IsFinished(runner) && valid) {
+  if (FinishedTheStage(runner) && valid) {
     result.setScorePoint(static_cast<double>(record->ScorePoint()));
     result.setRank(record->Rank());
     result.setRecordTime(runner.RecordTimeToString(Common::CbasGeneral::kTimePatternH, -1));
   } else {
     result.setScorePoint(clsMultiDayEventResult::kNoScorePoint);
-    result.setRank(IsFinished(runner) ? -2 : 0);
+    result.setRank(FinishedTheStage(runner) ? -2 : 0);
   }
 }
 
@@ -162,7 +162,7 @@ clsMultiDayImporter::ResultTable clsMultiDayImporter::ImportDayResult2(
   ResultTable results;
   for (const auto& runner : *aDataSystem.MainDataObject()->RunnerDataTable()) {
     const bool hasEntryId = !runner->MultiDayEntryId().isEmpty();
-    if (!hasEntryId && !IsFinished(*runner)) continue;
+    if (!hasEntryId && !FinishedTheStage(*runner)) continue;
     auto result = NewStageResult(*runner, aMultiDayEventId, scoreData, aScoreEvent, cardData);
     results.Add(result, runner->ObjectId());
     if (!aEntryDataTable || !hasEntryId) continue;

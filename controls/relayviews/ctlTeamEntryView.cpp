@@ -13,7 +13,7 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 constexpr int kFixedColumns = 3;
-constexpr int kMemberWidth = 1500;
+constexpr int kEntryMemberColumnWidth = 1500;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void ctlTeamEntryView::WriteGrid(const OrvikClient2::clsTeamClassData* teamClass
   const QString memberHeader = Common::basCommonFunction::GetResourceText("RES_LABEL_TEAM_MEMBER");
   for (int member = 1; member <= members; ++member) {
     const int column = kFixedColumns - 1 + member;
-    table.SetColumnWidth(column, kMemberWidth);
+    table.SetColumnWidth(column, kEntryMemberColumnWidth);
     table.SetColumnAlignment(column, Qt::AlignLeft);
     table.SetText(0, column, memberHeader + QString::number(member));
   }

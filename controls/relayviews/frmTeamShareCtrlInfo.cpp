@@ -29,7 +29,7 @@ const QString kShareControlRoutine = QStringLiteral("frmTeamShareCtrlInfo");
 constexpr int kGridMargin = 60;
 constexpr int kLeastInnerSize = 1500;
 constexpr int kRuleWidth = 900;
-constexpr int kMemberWidth = 1200;
+constexpr int kShareMemberColumnWidth = 1200;
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void frmTeamShareCtrlInfo::RefreshShareControlGrid() {
   table_->SetColumnWidth(0, kRuleWidth);
   table_->SetColumnAlignment(0, Qt::AlignRight);
   for (int slot = 1; slot <= memberSlots; ++slot) {
-    table_->SetColumnWidth(slot, kMemberWidth);
+    table_->SetColumnWidth(slot, kShareMemberColumnWidth);
     table_->SetColumnAlignment(slot, Qt::AlignHCenter);
     const OrvikClient2::clsRunnerData* member = team->Member(slot);
     // An empty slot shows as the team window shows it.

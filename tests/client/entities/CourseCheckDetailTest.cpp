@@ -33,8 +33,6 @@ QStringList Describe(const std::vector<clsCheckDetailItem>& items) {
   return lines;
 }
 
-SICardOutline Card(const std::vector<int>& codes) { return SIRun(codes); }
-
 QString Separator() { return Texts::GetResourceText(QStringLiteral("RES_CLIENT_TOTEN")) + u' '; }
 
 class CourseCheckDetailTest : public ::testing::Test {
@@ -54,25 +52,25 @@ struct DetailCase {
 TEST_F(CourseCheckDetailTest, SIListAndFaultText) {
   const QString code2 = QStringLiteral("32");
   const std::vector<DetailCase> cases = {
-      {"WrongPunchStandsBeforeTheMissingControl", Controls({31, 32, 33}), Card({31, 45, 33}),
+      {"WrongPunchStandsBeforeTheMissingControl", Controls({31, 32, 33}), SIRun({31, 45, 33}),
        {"c1:31", "u:45", "m2", "c3:33"},
        {Texts::GetMissPunchMessage(2, code2, 45)}},
-      {"MissingControl", Controls({31, 32, 33}), Card({31, 33}), {"c1:31", "m2", "c3:33"},
+      {"MissingControl", Controls({31, 32, 33}), SIRun({31, 33}), {"c1:31", "m2", "c3:33"},
        {Texts::GetNoPunchMessage(2, code2)}},
-      {"ExtraPunchAfterTheLastControlIsNotListed", Controls({31, 32, 33}), Card({31, 32, 33, 45}),
+      {"ExtraPunchAfterTheLastControlIsNotListed", Controls({31, 32, 33}), SIRun({31, 32, 33, 45}),
        {"c1:31", "c2:32", "c3:33"}, {}},
-      {"MissingFinishPunch", WithFinish(Controls({31, 32}), {90}), Card({31, 32}),
+      {"MissingFinishPunch", WithFinish(Controls({31, 32}), {90}), SIRun({31, 32}),
        {"c1:31", "c2:32", "m-2"}, {Texts::GetNoFinishMessage()}},
-      {"PunchedFinish", WithFinish(Controls({31, 32}), {90}), Card({31, 32, 90}),
+      {"PunchedFinish", WithFinish(Controls({31, 32}), {90}), SIRun({31, 32, 90}),
        {"c1:31", "c2:32", "c-2:90"}, {}},
-      {"FinishRecordStandsBeforeTheFirstMissingControl", Controls({31, 32, 33}), Card({31}),
+      {"FinishRecordStandsBeforeTheFirstMissingControl", Controls({31, 32, 33}), SIRun({31}),
        {"c1:31", "u:9999", "m2", "m3"},
        {Texts::GetNoPunchMessage(2, code2), Texts::GetNoPunchMessage(3, QStringLiteral("33"))}},
-      {"ControlsAfterAGapAreFilledUp", Controls({31, 32, 33, 34}), Card({40, 41, 34}),
+      {"ControlsAfterAGapAreFilledUp", Controls({31, 32, 33, 34}), SIRun({40, 41, 34}),
        {"u:40", "m1", "u:41", "m2", "m3", "c4:34"},
        {Texts::GetMissPunchMessage(1, QStringLiteral("31"), 40),
         Texts::GetMissPunchMessage(2, code2, 41), Texts::GetNoPunchMessage(3, QStringLiteral("33"))}},
-      {"FreeOrderHasNoMissingItems", FreeOrder(Controls({31, 32, 33})), Card({33, 45, 31}),
+      {"FreeOrderHasNoMissingItems", FreeOrder(Controls({31, 32, 33})), SIRun({33, 45, 31}),
        {"c3:33", "u:45", "c1:31"}, {Texts::GetNoPunchMessage(2, code2)}},
   };
   for (const DetailCase& c : cases) {
@@ -89,7 +87,7 @@ TEST_F(CourseCheckDetailTest, TextsNameTheControlByItsOrderAndCodes) {
   CourseOutline course = Controls({31, 32, 33});
   course.controls[1].push_back(132);
   clsSIChecker check;
-  check.Check(SICard(Card({31, 45, 33})), nullptr, MakeCourse(course), nullptr, false, false,
+  check.Check(SICard(SIRun({31, 45, 33})), nullptr, MakeCourse(course), nullptr, false, false,
               false);
   EXPECT_EQ(check.DisqDetail(),
             QStringLiteral("Wrong punch at the 2nd control (32/132, punched 45), control 2"));

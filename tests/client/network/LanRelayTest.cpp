@@ -15,7 +15,7 @@ namespace {
 using LanTest::Node;
 using LanTest::RawClient;
 
-const QString kChanges = QStringLiteral("CHANGES");
+const QString kJournal = QStringLiteral("CHANGES");
 
 // pcroot with pcA (which listens) and pcB, and pcC below pcA.
 class LanRelayTest : public ::testing::Test {
@@ -30,7 +30,7 @@ class LanRelayTest : public ::testing::Test {
 
   // The root writes its journal to "Changes.dat" in `folder`.
   void OpenJournalOnDisk(const QString& folder) {
-    clsFileData* journal = root_.folder.FileData(kChanges);
+    clsFileData* journal = root_.folder.FileData(kJournal);
     journal->setFileName(QStringLiteral("Changes.dat"));
     journal->setIsLoad(true);
     journal->OpenFile(folder, false);
@@ -58,23 +58,23 @@ TEST_F(LanRelayTest, ChangesFromAnyNodeEndInTheRootsOrderEverywhere) {
   for (int index = 0; index < 1000; ++index) {
     Node* node = nodes_[random.bounded(nodes_.size())];
     const QString line = node->form.ThisComputerName() + u'-' + QString::number(index);
-    const QString before = node->Joined(kChanges);
-    node->form.AddSyncData(kChanges, line, false);
+    const QString before = node->Joined(kJournal);
+    node->form.AddSyncData(kJournal, line, false);
     // Only the root applies at once; the others wait for the relay.
     if (node != &root_) {
-      EXPECT_EQ(node->Joined(kChanges), before);
+      EXPECT_EQ(node->Joined(kJournal), before);
     }
     if (index % 50 == 0) NetworkTest::Settle(1);
   }
   ASSERT_TRUE(NetworkTest::WaitFor([&] {
-    return root_.Joined(kChanges).count(Common::DelimiterTokens::kLineDelimiter) == 1000 &&
-           c_.Joined(kChanges) == root_.Joined(kChanges);
+    return root_.Joined(kJournal).count(Common::DelimiterTokens::kLineDelimiter) == 1000 &&
+           c_.Joined(kJournal) == root_.Joined(kJournal);
   }));
-  EXPECT_TRUE(AllHold(kChanges, root_.Joined(kChanges)));
+  EXPECT_TRUE(AllHold(kJournal, root_.Joined(kJournal)));
   // Each node's own lines keep the order it sent them in.
   for (Node* node : nodes_) {
     int last = -1;
-    for (const QString& line : root_.Joined(kChanges).split(Common::DelimiterTokens::kLineDelimiter,
+    for (const QString& line : root_.Joined(kJournal).split(Common::DelimiterTokens::kLineDelimiter,
                                                             Qt::SkipEmptyParts)) {
       if (!line.startsWith(node->form.ThisComputerName() + u'-')) continue;
       const int number = line.section(u'-', 1).toInt();
@@ -94,14 +94,14 @@ TEST_F(LanRelayTest, JournalOnDiskHoldsEveryChangeOnceInTheOrderEveryNodeHasIt) 
   constexpr int kCount = 400;
   for (int index = 0; index < kCount; ++index) {
     Node* node = nodes_[random.bounded(nodes_.size())];
-    node->form.AddSyncData(kChanges, node->form.ThisComputerName() + u'-' + QString::number(index),
+    node->form.AddSyncData(kJournal, node->form.ThisComputerName() + u'-' + QString::number(index),
                            false);
     if (index % 40 == 0) NetworkTest::Settle(1);
   }
   ASSERT_TRUE(NetworkTest::WaitFor([&] {
-    return root_.Joined(kChanges).count(Common::DelimiterTokens::kLineDelimiter) == kCount;
+    return root_.Joined(kJournal).count(Common::DelimiterTokens::kLineDelimiter) == kCount;
   }));
-  EXPECT_TRUE(AllHold(kChanges, root_.Joined(kChanges)));
+  EXPECT_TRUE(AllHold(kJournal, root_.Joined(kJournal)));
 
   clsFileData reread;
   reread.setFileName(QStringLiteral("Changes.dat"));
@@ -109,7 +109,7 @@ TEST_F(LanRelayTest, JournalOnDiskHoldsEveryChangeOnceInTheOrderEveryNodeHasIt) 
   reread.OpenFile(folder.path(), true);
   QStringList onDisk = reread.InitData();
   onDisk.removeAll(QString());  // the line break that ends the file
-  EXPECT_EQ(onDisk, root_.Joined(kChanges).split(Common::DelimiterTokens::kLineDelimiter,
+  EXPECT_EQ(onDisk, root_.Joined(kJournal).split(Common::DelimiterTokens::kLineDelimiter,
                                                  Qt::SkipEmptyParts));
 }
 
@@ -136,17 +136,17 @@ TEST_F(LanRelayTest, AKeepAliveIsAnsweredWhileAChangeWaitsForItsSync) {
   int arrivedAtB = 0;
   QObject::connect(&b_.form, &frmWinsock::DataArrivedFromRemote, &b_.form, [&] { ++arrivedAtB; });
 
-  b_.form.AddSyncData(kChanges, QStringLiteral("held"), false);
+  b_.form.AddSyncData(kJournal, QStringLiteral("held"), false);
   ASSERT_TRUE(NetworkTest::WaitFor([&] { return syncsStarted.load() == 1; }));
   ASSERT_TRUE(b_.form.SendCommandToRemote(QStringLiteral("KeepConnect"), QStringLiteral("CallBack"),
                                           QString()));
   // The answer is the first message to come back.
   ASSERT_TRUE(NetworkTest::WaitFor([&] { return arrivedAtB > 0; }));
   EXPECT_FALSE(endedByItself.load());
-  for (Node* node : nodes_) EXPECT_FALSE(node->Joined(kChanges).contains("held"));
+  for (Node* node : nodes_) EXPECT_FALSE(node->Joined(kJournal).contains("held"));
 
   release.set_value();
-  EXPECT_TRUE(AllHold(kChanges, QStringLiteral("/ov2ld/held")));
+  EXPECT_TRUE(AllHold(kJournal, QStringLiteral("/ov2ld/held")));
 }
 
 // A journal record with its key, as a desk's flush sends it.
@@ -162,22 +162,22 @@ TEST_F(LanRelayTest, RecordSentAgainIsStoredAndRelayedOnce) {
   const QString oldVersion =
       JournalRecord(QStringLiteral("10Ab3dE6gH90001"), QStringLiteral("VER1"));
   QStringList atC;
-  QObject::connect(c_.folder.FileData(kChanges), &clsFileData::GotAdditionalData, &c_.form,
+  QObject::connect(c_.folder.FileData(kJournal), &clsFileData::GotAdditionalData, &c_.form,
                    [&](const QStringList& lines) { atC << lines; });
 
   // pcC sends records again before their echo came; lines without a key, and
   // lines of the previous version, whose keys are of their own kind, always go.
   for (const QString& batch :
        {k1, k1, QStringList({k2, k1, k2, keyless, oldVersion}).join(line), keyless, oldVersion})
-    c_.form.AddSyncData(kChanges, batch, false);
+    c_.form.AddSyncData(kJournal, batch, false);
   const QStringList expected = {k1, k2, keyless, oldVersion, keyless, oldVersion};
-  ASSERT_TRUE(AllHold(kChanges, line + expected.join(line)));
+  ASSERT_TRUE(AllHold(kJournal, line + expected.join(line)));
   EXPECT_EQ(atC, expected);
 
   // Renewed as a whole, the journal holds only the keys it now holds.
-  root_.form.RenewSyncData(kChanges, k2, false);
-  c_.form.AddSyncData(kChanges, k1 + line + k2, false);
-  EXPECT_TRUE(AllHold(kChanges, k2 + line + k1));
+  root_.form.RenewSyncData(kJournal, k2, false);
+  c_.form.AddSyncData(kJournal, k1 + line + k2, false);
+  EXPECT_TRUE(AllHold(kJournal, k2 + line + k1));
 }
 
 TEST_F(LanRelayTest, RenewalReplacesTheDataOnEveryNode) {
@@ -190,12 +190,12 @@ TEST_F(LanRelayTest, RootThatCannotStoreAChangeDoesNotPassItOn) {
   QTemporaryDir folder;
   ASSERT_TRUE(root_.BlockJournalFile(folder.path()));
 
-  b_.form.AddSyncData(kChanges, QStringLiteral("lost"), false);
+  b_.form.AddSyncData(kJournal, QStringLiteral("lost"), false);
   ASSERT_TRUE(NetworkTest::WaitFor([&] { return !env_.prompt.MessageTexts().isEmpty(); }));
   EXPECT_TRUE(env_.prompt.MessageTexts().first().startsWith("[Error] AddSyncData "));
   b_.form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("kept"), false);
   ASSERT_TRUE(AllHold(QStringLiteral("CLASS"), QStringLiteral("/ov2ld/kept")));
-  for (Node* node : nodes_) EXPECT_FALSE(node->Joined(kChanges).contains("lost"));
+  for (Node* node : nodes_) EXPECT_FALSE(node->Joined(kJournal).contains("lost"));
 }
 
 TEST_F(LanRelayTest, RootRefusesClientRenewalsOfItsOwnRecords) {
@@ -218,8 +218,8 @@ TEST_F(LanRelayTest, RootRefusesClientRenewalsOfItsOwnRecords) {
     for (Node* node : nodes_) EXPECT_EQ(node->Joined(name), expected);
   }
   // The root itself still renews them.
-  root_.form.RenewSyncData(kChanges, QStringLiteral("renewed"), false);
-  EXPECT_TRUE(AllHold(kChanges, QStringLiteral("renewed")));
+  root_.form.RenewSyncData(kJournal, QStringLiteral("renewed"), false);
+  EXPECT_TRUE(AllHold(kJournal, QStringLiteral("renewed")));
 }
 
 TEST(LanReadOnlyRootTest, RefusesEveryWriteFromItsClients) {
