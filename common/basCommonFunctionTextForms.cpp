@@ -258,6 +258,8 @@ QString EscapeComma(const QString& text) {
 }
 
 QString UnescapeComma(const QString& text) {
+  // Most texts hold no escape: found without setting up a replacement.
+  if (!text.contains(DelimiterTokens::kEscapedComma)) return text;
   return QString(text).replace(DelimiterTokens::kEscapedComma, QStringLiteral(","));
 }
 

@@ -77,8 +77,10 @@ double clsMainData::RecomputeClassFigures() const {
 
 QHash<QString, double> clsMainData::RecomputeRankFixRecordTimes(double baseTime) {
   QHash<QString, double> previous;
+  // Keyed by the class's own identity text: the alert looks its class up by
+  // the same text, and the class table keeps identities unique without case.
   for (const auto& classData : tables_->ClassDataTable) {
-    previous.insert(classData->ObjectId().toCaseFolded(), classData->RankFixRecordTime());
+    previous.insert(classData->ObjectId(), classData->RankFixRecordTime());
     classData->CalculateRankFixRecordTime(baseTime);
   }
   for (const auto& course : tables_->CourseDataTable) course->RefreshResultList();
@@ -178,7 +180,7 @@ void clsMainData::CheckRankFixAlert(clsRunnerData& runner,
                                     const QHash<QString, double>& previousClassTimes) {
   clsClassData* classData = runner.ClassData();
   const double previousClassTime =
-      classData ? previousClassTimes.value(classData->ObjectId().toCaseFolded(), kNoRecordTime)
+      classData ? previousClassTimes.value(classData->ObjectId(), kNoRecordTime)
                 : kNoRecordTime;
   if (previousClassTime == kNoRecordTime || previousClassTime == kNoTime) return;
   const bool fixedRangePassed =

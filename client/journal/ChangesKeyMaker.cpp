@@ -4,13 +4,13 @@
 
 namespace OrvikClient2 {
 
-QString ChangesKeyMaker::NewKey(const QString& nodeKey, const QSet<QString>& journalKeys) {
+QString ChangesKeyMaker::NewKey(const QString& nodeKey, const ReplayedKeys& journalKeys) {
   for (;;) {
     if (++keyCounter_ > kCounterLimit) keyCounter_ = 1;
     const QString key =
         QStringLiteral("10") + nodeKey +
         Common::basCommonFunction::ToBase62(keyCounter_ * 100 + hundredth_(random_), 4);
-    if (givenKeys_.contains(key) || journalKeys.contains(key)) continue;
+    if (givenKeys_.contains(key) || journalKeys.Contains(key)) continue;
     givenKeys_.insert(key);
     return key;
   }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <random>
 
+#include "client/journal/ReplayedKeys.h"
+
 namespace OrvikClient2 {
 
 // Makes the 15-character record keys of one process: "10", the node key and
@@ -21,7 +23,7 @@ class ChangesKeyMaker {
 
   // Seeds the pseudo-random numbers; the journal does so once, from the clock's tick count.
   void Seed(quint64 seed) { random_.seed(static_cast<std::mt19937::result_type>(seed)); }
-  QString NewKey(const QString& nodeKey, const QSet<QString>& journalKeys);
+  QString NewKey(const QString& nodeKey, const ReplayedKeys& journalKeys);
   int KeyCounter() const { return keyCounter_; }
 
  private:

@@ -258,8 +258,7 @@ void clsChangesData::GotInitData() {
   emit StartInitData();
   const QStringList lines = mChangesSyncData ? mChangesSyncData->InitData() : QStringList();
   // The tables were loaded afresh, so every line of the journal applies again.
-  replayedKeys_.clear();
-  replayedKeys_.reserve(lines.size());
+  replayedKeys_.Clear(lines.size());
   const qsizetype errorsBefore = replayErrors_.size();
   const int lastIndex = static_cast<int>(lines.size()) - 1;
   for (int index = 0; index <= lastIndex; ++index) {
@@ -304,11 +303,7 @@ void clsChangesData::ReplayLine(int index, const Common::CclsSplit& lineData, co
   // copy that reaches the journal second is not applied again. Lines of the
   // previous version carry keys of their own kind and are all applied.
   const QString key = ChangesRecordKey(lineData);
-  if (!key.isEmpty()) {
-    const qsizetype keysBefore = replayedKeys_.size();
-    replayedKeys_.insert(key);
-    if (replayedKeys_.size() == keysBefore) return;
-  }
+  if (!key.isEmpty() && !replayedKeys_.Insert(key)) return;
   // Lines stamped in the same second read to the same date: the text is read
   // once (a text that is no date leaves the date as it was, again and again).
   const QString stamp = lineData.Value(0);

@@ -14,6 +14,7 @@
 #include "client/journal/ChangesKeyMaker.h"
 #include "client/journal/ChangesReplayError.h"
 #include "client/journal/ChangesWaitList.h"
+#include "client/journal/ReplayedKeys.h"
 
 namespace Common {
 class CclsSplit;
@@ -367,7 +368,7 @@ class clsChangesData : public QObject {
   ChangesWaitList waitList_;
   ChangesKeyMaker keyMaker_;
   // Keys of the lines replayed since the last initial replay.
-  QSet<QString> replayedKeys_;
+  ReplayedKeys replayedKeys_;
   QString currentEventId_;
   QString previousEventId_;
   double lastSyncDataDate_ = 0.0;

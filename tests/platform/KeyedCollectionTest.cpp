@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/RuntimeErrorCode.h"
 
 using Platform::ErrorCode;
@@ -79,5 +81,42 @@ TEST(KeyedCollection, EveryKindOfKeyFoldsOnlyItsLetters) {
     EXPECT_FALSE(collection.HasKey(c.key)) << c.what;
     collection.Add(2, c.lookup);
     EXPECT_EQ(collection.Count(), 1) << c.what;
+  }
+}
+
+// Many keys, removed from the middle by key and by position: every key left
+// is found in any case, every key taken out is gone and may be given again.
+// Short, long (kept outside the entry) and non-ASCII keys alike.
+TEST(KeyedCollection, KeysLeftAfterManyRemovalsAreAllFound) {
+  const struct {
+    const char* what;
+    QString stem;
+  } kinds[] = {
+      {"short ASCII", "RUNNER_"},
+      {"longer than a short key", "RUNNER_OF_A_LONG_IDENTITY_"},
+      {"beyond ASCII", QString::fromUtf8("LÄUFER_")},
+  };
+  constexpr int kKeys = 2000;
+  for (const auto& kind : kinds) {
+    KeyedCollection<int> c;
+    for (int i = 0; i < kKeys; ++i) c.Add(i, kind.stem + QString::number(i));
+    for (int i = 0; i < kKeys; i += 3) c.Remove(kind.stem.toLower() + QString::number(i));
+    c.Remove(1);  // the item 1
+    std::set<int> left;
+    for (int item : c) left.insert(item);
+    ASSERT_EQ(static_cast<int>(left.size()), c.Count()) << kind.what;
+    for (int i = 0; i < kKeys; ++i) {
+      const QString key = kind.stem.toLower() + QString::number(i);
+      const int* found = c.Find(key);
+      ASSERT_EQ(found != nullptr, left.count(i) == 1) << kind.what << " " << i;
+      if (found) EXPECT_EQ(*found, i) << kind.what;
+    }
+    c.Add(-3, kind.stem + "3");
+    EXPECT_EQ(c.Item(kind.stem + "3"), -3) << kind.what;
+    KeyedCollection<int> moved = std::move(c);
+    EXPECT_EQ(moved.Item(kind.stem + "2"), 2) << kind.what;
+    EXPECT_FALSE(c.HasKey(kind.stem + "2")) << kind.what;
+    c.Add(7, kind.stem + "2");
+    EXPECT_EQ(c.Item(kind.stem + "2"), 7) << kind.what;
   }
 }

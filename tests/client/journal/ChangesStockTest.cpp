@@ -198,7 +198,7 @@ TEST_F(ChangesStockTest, ACommaComesBackWholeAtTheReceiver) {
 TEST(ChangesKeyMakerTest, KeysHaveFifteenCharactersAndTheCounterWrapsToOne) {
   ChangesKeyMaker maker;
   maker.Seed(0);
-  const QSet<QString> none;
+  const OrvikClient2::ReplayedKeys none;
   const QRegularExpression form("^10" + kNodeKey + "[0-9A-Za-z]{4}$");
   QSet<QString> keys;
   for (int made = 1; made <= ChangesKeyMaker::kCounterLimit; ++made) {
@@ -220,9 +220,11 @@ TEST(ChangesKeyMakerTest, AKeyAlreadyInTheJournalIsSkipped) {
   ChangesKeyMaker first;
   first.Seed(7);
   const QString taken = first.NewKey(kNodeKey, {});
+  OrvikClient2::ReplayedKeys journal;
+  journal.Insert(taken);
   ChangesKeyMaker second;
   second.Seed(7);
-  const QString key = second.NewKey(kNodeKey, {taken});
+  const QString key = second.NewKey(kNodeKey, journal);
   EXPECT_NE(key, taken);
   EXPECT_EQ(second.KeyCounter(), 2);
 }
