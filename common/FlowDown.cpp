@@ -45,6 +45,12 @@ bool FillsToBottom(const QWidget& control, const QRect& design, int parentHeight
 
 constexpr char kApart[] = "orvikFlowDownApart";
 
+// A control that starts inside its parent and ends below its bottom: the
+// parent cuts it. One wholly below is one the design does not show.
+bool PassesBottom(const QRect& place, int parentHeight) {
+  return place.y() < parentHeight && Bottom(place) > parentHeight;
+}
+
 // A box grows around what it holds: a frame or a bare panel, not a caption,
 // a grid or another control.
 bool IsBox(const QWidget& widget) {
@@ -119,8 +125,11 @@ void FlowDown::SetHeight(QWidget* control, int height) {
   QWidget* parent = control->parentWidget();
   auto* flow = parent->findChild<FlowDown*>(QString(), Qt::FindDirectChildrenOnly);
   if (flow == nullptr) {
-    // Nothing has grown here yet: a control that fits its design needs no flow.
-    if (height <= control->height()) return;
+    // Nothing has grown here yet: a control that fits its design, and that
+    // its parent shows whole, needs no flow.
+    if (height <= control->height() &&
+        (control->isHidden() || !PassesBottom(control->geometry(), parent->height())))
+      return;
     flow = new FlowDown(parent);
   }
   const bool moved = flow->Rebase();
@@ -243,11 +252,17 @@ int FlowDown::Apply() {
   int lowestDesign = 0;
   int lowestNow = 0;
   bool changed = false;
+  // The parent holds whole what its design shows of a control it cut: a
+  // height in twips too low for the font in use, a control placed past it.
+  int lowestShown = 0;
   for (const int i : order) {
     Place& place = places_[i];
     const QRect now = place.design.translated(0, fall[i]).adjusted(0, 0, 0, growth[i]);
     lowestDesign = std::max(lowestDesign, Bottom(place.design));
     lowestNow = std::max(lowestNow, Bottom(now));
+    if (place.design.y() < designHeight_ && !place.widget->isHidden() &&
+        !FillsToBottom(*place.widget, place.design, designHeight_))
+      lowestShown = std::max(lowestShown, Bottom(now));
     place.placed = now;
     if (place.widget->geometry() != now) place.widget->setGeometry(now);
     if (place.flowed != now) changed = true;
@@ -257,7 +272,7 @@ int FlowDown::Apply() {
   // Only a new outcome asks for it: a parent that places its controls again
   // on that request, and has them put back where they were, hears no more.
   if (changed) QCoreApplication::postEvent(parent_, new QEvent(QEvent::LayoutRequest));
-  return lowestNow - lowestDesign;
+  return std::max(lowestNow - lowestDesign, lowestShown - designHeight_);
 }
 
 // A panel grows through its own parent's flow; a window of a fixed size keeps

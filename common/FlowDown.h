@@ -63,7 +63,8 @@ class FlowDown : public QObject {
   // True when a control came, went or was placed anew since the last flow.
   bool Rebase();
   Place& PlaceOf(QWidget* control);
-  // Moves and sizes the controls; the lowest one's fall.
+  // Moves and sizes the controls; how far the parent must grow for them:
+  // the lowest one's fall, or as far as the lowest it shows now reaches.
   int Apply();
   void GrowParent(int fall);
   void GrowWindowAround(QWidget& window, int fall);
