@@ -66,12 +66,6 @@ QWidget* WindowAround(const QWidget& panel) {
   return window != nullptr && window->centralWidget() == &panel ? window : nullptr;
 }
 
-// A control a main window holds on its central panel: the window can grow for it.
-bool IsOnCentralPanel(const QWidget& control) {
-  const QWidget* parent = control.parentWidget();
-  return parent != nullptr && WindowAround(*parent) != nullptr;
-}
-
 void SetWindowHeight(QWidget& window, int height) {
   if (window.minimumHeight() == window.maximumHeight())
     window.setFixedHeight(height);
@@ -254,19 +248,22 @@ int FlowDown::Apply() {
   bool changed = false;
   // The parent holds whole what its design shows of a control it cut: a
   // height in twips too low for the font in use, a control placed past it.
+  // A box it cuts (a body below a title) is one its design folds away: it
+  // falls with the rest, but the parent grows for none of it.
   int lowestShown = 0;
   for (const int i : order) {
     Place& place = places_[i];
     const QRect now = place.design.translated(0, fall[i]).adjusted(0, 0, 0, growth[i]);
+    place.placed = now;
+    if (place.widget->geometry() != now) place.widget->setGeometry(now);
+    if (place.flowed != now) changed = true;
+    place.flowed = now;
+    if (IsBox(*place.widget) && PassesBottom(place.design, designHeight_)) continue;
     lowestDesign = std::max(lowestDesign, Bottom(place.design));
     lowestNow = std::max(lowestNow, Bottom(now));
     if (place.design.y() < designHeight_ && !place.widget->isHidden() &&
         !FillsToBottom(*place.widget, place.design, designHeight_))
       lowestShown = std::max(lowestShown, Bottom(now));
-    place.placed = now;
-    if (place.widget->geometry() != now) place.widget->setGeometry(now);
-    if (place.flowed != now) changed = true;
-    place.flowed = now;
   }
   // The parent's own code may place what it keeps apart below what moved.
   // Only a new outcome asks for it: a parent that places its controls again
@@ -278,8 +275,8 @@ int FlowDown::Apply() {
 // A panel grows through its own parent's flow; a window of a fixed size keeps
 // it fixed at the new height, and a main window grows for its central panel.
 // A control of its own class keeps the size its code or its host gives it,
-// unless it fixed its height itself for what it holds and stands on a main
-// window's central panel: then that height grows, and the window with it.
+// unless it fixed its height itself for what it holds: then that height
+// grows, and where its parent's code places it, through that parent's flow.
 void FlowDown::GrowParent(int fall) {
   const int height = designHeight_ + std::max(0, fall);
   if (QWidget* window = WindowAround(*parent_)) {
@@ -288,17 +285,17 @@ void FlowDown::GrowParent(int fall) {
     // Known before the resize: a window that lays itself out again on it
     // and asks for a reflow finds its new height to be the flow's own.
     placedHeight_ = height;
+    const bool fixed = parent_->minimumHeight() == parent_->maximumHeight();
     if (parent_->isWindow()) {
       SetWindowHeight(*parent_, height);
-    } else if (IsBox(*parent_) && IsPlacedByHand(*parent_)) {
-      SetHeight(parent_, height);
-    } else if (parent_->minimumHeight() == parent_->maximumHeight() &&
-               IsOnCentralPanel(*parent_)) {
-      if (IsPlacedByHand(*parent_)) {
+    } else if (IsPlacedByHand(*parent_) && (fixed || IsBox(*parent_))) {
+      if (fixed) {
         parent_->setMinimumHeight(std::min(height, parent_->height()));
         parent_->setMaximumHeight(std::max(height, parent_->height()));
-        SetHeight(parent_, height);
       }
+      SetHeight(parent_, height);
+      if (fixed) parent_->setFixedHeight(height);
+    } else if (fixed) {
       parent_->setFixedHeight(height);
     }
   }

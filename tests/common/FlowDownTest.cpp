@@ -353,6 +353,56 @@ TEST(FlowDownMainWindowTest, AFixedPanelOnTheCentralPanelGrowsAndTheWindowWithIt
   EXPECT_EQ(window.height(), 110);
 }
 
+// An item of a side panel the way the operator window stacks them: a title
+// row over a body, both of a fixed item folded to its title. A title its
+// font makes taller moves the body down and the item grows by as much; the
+// folded body grows for its own texts, but the item folded shows none more
+// of it.
+class FoldedItem : public OwnPanel {
+ public:
+  FoldedItem() {
+    setFont(SizedFont(9));
+    title->setGeometry(0, 0, 170, 17);
+    caption->setGeometry(4, 3, 100, 6);
+    body->setGeometry(0, 17, 170, 100);
+    note->setWordWrap(true);
+    note->setGeometry(4, 4, 60, 14);
+  }
+  void Fold(bool folded) {
+    setFixedSize(170, folded ? 18 : 117);
+    Common::FlowDown::Reflow(this);
+  }
+
+  QWidget* title = new QWidget(this);
+  QLabel* caption = new QLabel(QStringLiteral("Counter, gjpqy"), title);
+  QWidget* body = new QWidget(this);
+  QLabel* note = new QLabel(QStringLiteral("A note long enough to need several lines here"), body);
+};
+
+TEST(FlowDownFoldedTest, AFixedItemFoldedToItsTitleGrowsForTheTitleAloneAndOpensToAllItHolds) {
+  QWidget host;
+  host.resize(200, 400);
+  auto* item = new FoldedItem;
+  item->setParent(&host);
+  item->Fold(false);
+  host.show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const int titleGrowth = item->title->height() - 17;
+  const int noteGrowth = item->note->height() - 14;
+  ASSERT_GT(titleGrowth, 0);
+  ASSERT_GT(noteGrowth, 0);
+  EXPECT_EQ(item->body->y(), 17 + titleGrowth);
+  EXPECT_EQ(item->height(), 117 + titleGrowth + noteGrowth);
+  item->Fold(true);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(item->height(), 18 + titleGrowth) << "its title whole, its body folded away";
+  EXPECT_EQ(item->minimumHeight(), item->maximumHeight());
+  item->Fold(false);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(item->height(), 117 + titleGrowth + noteGrowth);
+  EXPECT_THAT(CutTexts(host), IsEmpty());
+}
+
 }  // namespace
 
 #include "FlowDownTest.moc"
