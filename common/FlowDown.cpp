@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QScopeGuard>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -278,6 +280,12 @@ int FlowDown::Apply() {
 // unless it fixed its height itself for what it holds: then that height
 // grows, and where its parent's code places it, through that parent's flow.
 void FlowDown::GrowParent(int fall) {
+  // A window that places its controls again on each resize, relative to its
+  // new bottom, would ask again while it grows: it grows once for each ask.
+  static QSet<const QWidget*> growing;
+  if (growing.contains(parent_)) return;
+  growing.insert(parent_);
+  const auto done = qScopeGuard([this] { growing.remove(parent_); });
   const int height = designHeight_ + std::max(0, fall);
   if (QWidget* window = WindowAround(*parent_)) {
     GrowWindowAround(*window, fall);
