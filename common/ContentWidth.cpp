@@ -105,6 +105,13 @@ int ButtonWidth(const QAbstractButton& button) {
          QFontMetrics(button.font()).size(Qt::TextShowMnemonic, button.text()).width();
 }
 
+// What a button's caption needs in height: its lines in its font, in whole
+// pixels, which its style centres on it.
+int ButtonHeight(const QAbstractButton& button) {
+  if (button.text().isEmpty()) return 0;
+  return QFontMetrics(button.font()).size(Qt::TextShowMnemonic, button.text()).height();
+}
+
 // Beside a cell's measure: its grid line, and a pixel for its text's fractions.
 int CellRoom(const QTableView& view) {
   return (view.showGrid() ? 1 : 0) + kFractionRoom;
@@ -431,10 +438,12 @@ void ContentWidth::FitControl() {
     FlowDown::HoldSideways(owner_, designRight);
   }
   fittedWidth_ = owner_->width();
-  // A label takes the height its lines need at that width, and what stands
-  // below it moves down.
+  // A label takes the height its lines need at that width, a button the
+  // height of its caption, and what stands below it moves down.
   if (const auto* label = qobject_cast<const QLabel*>(owner_))
     FlowDown::SetHeight(owner_, LabelHeight(*label));
+  else if (const auto* button = qobject_cast<const QAbstractButton*>(owner_))
+    FlowDown::SetHeight(owner_, ButtonHeight(*button));
 }
 
 }  // namespace Common

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QScopeGuard>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -45,6 +47,12 @@ bool FillsToBottom(const QWidget& control, const QRect& design, int parentHeight
 
 constexpr char kApart[] = "orvikFlowDownApart";
 
+// A control that starts inside its parent and ends below its bottom: the
+// parent cuts it. One wholly below is one the design does not show.
+bool PassesBottom(const QRect& place, int parentHeight) {
+  return place.y() < parentHeight && Bottom(place) > parentHeight;
+}
+
 // A box grows around what it holds: a frame or a bare panel, not a caption,
 // a grid or another control.
 bool IsBox(const QWidget& widget) {
@@ -58,12 +66,6 @@ bool IsBox(const QWidget& widget) {
 QWidget* WindowAround(const QWidget& panel) {
   auto* window = qobject_cast<QMainWindow*>(panel.parentWidget());
   return window != nullptr && window->centralWidget() == &panel ? window : nullptr;
-}
-
-// A control a main window holds on its central panel: the window can grow for it.
-bool IsOnCentralPanel(const QWidget& control) {
-  const QWidget* parent = control.parentWidget();
-  return parent != nullptr && WindowAround(*parent) != nullptr;
 }
 
 void SetWindowHeight(QWidget& window, int height) {
@@ -119,8 +121,11 @@ void FlowDown::SetHeight(QWidget* control, int height) {
   QWidget* parent = control->parentWidget();
   auto* flow = parent->findChild<FlowDown*>(QString(), Qt::FindDirectChildrenOnly);
   if (flow == nullptr) {
-    // Nothing has grown here yet: a control that fits its design needs no flow.
-    if (height <= control->height()) return;
+    // Nothing has grown here yet: a control that fits its design, and that
+    // its parent shows whole, needs no flow.
+    if (height <= control->height() &&
+        (control->isHidden() || !PassesBottom(control->geometry(), parent->height())))
+      return;
     flow = new FlowDown(parent);
   }
   const bool moved = flow->Rebase();
@@ -243,29 +248,44 @@ int FlowDown::Apply() {
   int lowestDesign = 0;
   int lowestNow = 0;
   bool changed = false;
+  // The parent holds whole what its design shows of a control it cut: a
+  // height in twips too low for the font in use, a control placed past it.
+  // A box it cuts (a body below a title) is one its design folds away: it
+  // falls with the rest, but the parent grows for none of it.
+  int lowestShown = 0;
   for (const int i : order) {
     Place& place = places_[i];
     const QRect now = place.design.translated(0, fall[i]).adjusted(0, 0, 0, growth[i]);
-    lowestDesign = std::max(lowestDesign, Bottom(place.design));
-    lowestNow = std::max(lowestNow, Bottom(now));
     place.placed = now;
     if (place.widget->geometry() != now) place.widget->setGeometry(now);
     if (place.flowed != now) changed = true;
     place.flowed = now;
+    if (IsBox(*place.widget) && PassesBottom(place.design, designHeight_)) continue;
+    lowestDesign = std::max(lowestDesign, Bottom(place.design));
+    lowestNow = std::max(lowestNow, Bottom(now));
+    if (place.design.y() < designHeight_ && !place.widget->isHidden() &&
+        !FillsToBottom(*place.widget, place.design, designHeight_))
+      lowestShown = std::max(lowestShown, Bottom(now));
   }
   // The parent's own code may place what it keeps apart below what moved.
   // Only a new outcome asks for it: a parent that places its controls again
   // on that request, and has them put back where they were, hears no more.
   if (changed) QCoreApplication::postEvent(parent_, new QEvent(QEvent::LayoutRequest));
-  return lowestNow - lowestDesign;
+  return std::max(lowestNow - lowestDesign, lowestShown - designHeight_);
 }
 
 // A panel grows through its own parent's flow; a window of a fixed size keeps
 // it fixed at the new height, and a main window grows for its central panel.
 // A control of its own class keeps the size its code or its host gives it,
-// unless it fixed its height itself for what it holds and stands on a main
-// window's central panel: then that height grows, and the window with it.
+// unless it fixed its height itself for what it holds: then that height
+// grows, and where its parent's code places it, through that parent's flow.
 void FlowDown::GrowParent(int fall) {
+  // A window that places its controls again on each resize, relative to its
+  // new bottom, would ask again while it grows: it grows once for each ask.
+  static QSet<const QWidget*> growing;
+  if (growing.contains(parent_)) return;
+  growing.insert(parent_);
+  const auto done = qScopeGuard([this] { growing.remove(parent_); });
   const int height = designHeight_ + std::max(0, fall);
   if (QWidget* window = WindowAround(*parent_)) {
     GrowWindowAround(*window, fall);
@@ -273,17 +293,17 @@ void FlowDown::GrowParent(int fall) {
     // Known before the resize: a window that lays itself out again on it
     // and asks for a reflow finds its new height to be the flow's own.
     placedHeight_ = height;
+    const bool fixed = parent_->minimumHeight() == parent_->maximumHeight();
     if (parent_->isWindow()) {
       SetWindowHeight(*parent_, height);
-    } else if (IsBox(*parent_) && IsPlacedByHand(*parent_)) {
-      SetHeight(parent_, height);
-    } else if (parent_->minimumHeight() == parent_->maximumHeight() &&
-               IsOnCentralPanel(*parent_)) {
-      if (IsPlacedByHand(*parent_)) {
+    } else if (IsPlacedByHand(*parent_) && (fixed || IsBox(*parent_))) {
+      if (fixed) {
         parent_->setMinimumHeight(std::min(height, parent_->height()));
         parent_->setMaximumHeight(std::max(height, parent_->height()));
-        SetHeight(parent_, height);
       }
+      SetHeight(parent_, height);
+      if (fixed) parent_->setFixedHeight(height);
+    } else if (fixed) {
       parent_->setFixedHeight(height);
     }
   }

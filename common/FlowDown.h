@@ -15,14 +15,16 @@ namespace Common {
 // (a wrapped text, a taller font) gets it; every control of the same parent
 // whose design top is at or below its design bottom moves down by as much, a
 // control whose design encloses it (a box around a text) grows with it, and
-// the parent grows as far as its lowest control moved: a panel (a bare
-// widget or frame) through its own parent in the same way, a window by its
-// height, a main window for its central panel; a control of its own class
-// keeps its size, unless it fixed its own height and stands on a main
-// window's central panel: that height grows likewise. A control back at its
-// design height puts everything back. The design places are those the
-// controls had before the first growth, and any place the window gives a
-// control itself afterwards.
+// the parent grows as far as its lowest control moved, and at least as far
+// as holds whole each control it shows that its design height cuts (not a
+// box it folds away, nor a control wholly below it): a panel (a bare widget
+// or frame) through its own parent in the same way, a window by its height,
+// a main window for its central panel; a control of its own class keeps its
+// size, unless it fixed its own height: that height grows likewise. A
+// control back at its design height puts everything back. The design places
+// are those the controls had before the first growth, and any place or size
+// the window gives a control or itself afterwards; code that does so calls
+// Reflow.
 class FlowDown : public QObject {
   Q_OBJECT
 
@@ -63,7 +65,8 @@ class FlowDown : public QObject {
   // True when a control came, went or was placed anew since the last flow.
   bool Rebase();
   Place& PlaceOf(QWidget* control);
-  // Moves and sizes the controls; the lowest one's fall.
+  // Moves and sizes the controls; how far the parent must grow for them:
+  // the lowest one's fall, or as far as the lowest it shows now reaches.
   int Apply();
   void GrowParent(int fall);
   void GrowWindowAround(QWidget& window, int fall);

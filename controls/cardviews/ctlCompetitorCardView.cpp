@@ -247,12 +247,10 @@ void ctlCompetitorCardView::PlaceToolBar() {
   chkUnattended_->setGeometry(chkAttended_->x() + chkAttended_->width() + ToPixels(120),
                               top + ToPixels(45), chkUnattended_->width(),
                               ToPixels(kCompetitorCardCheckHeight));
-  // A check box takes the height its font needs; the tool bar grows around
-  // it and its line moves down with it.
-  for (QCheckBox* box : {chkAttended_, chkUnattended_}) {
-    box->raise();
-    Common::FlowDown::SetHeight(box, box->sizeHint().height());
-  }
+  // A check box takes the height its caption needs when it is fitted; the
+  // tool bar grows around it and its line moves down with it.
+  for (QCheckBox* box : {chkAttended_, chkUnattended_}) box->raise();
+  Common::FlowDown::Reflow(this);
 }
 
 void ctlCompetitorCardView::resizeEvent(QResizeEvent* event) {

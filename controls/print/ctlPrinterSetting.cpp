@@ -8,6 +8,7 @@
 #include "platform/PrinterDevices.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -212,7 +213,11 @@ void ctlPrinterSetting::PlaceControls() {
   cboPaper_->setGeometry(comboLeft, ToPixels(420), comboWidth, cboPaper_->sizeHint().height());
   const QSize size(std::max(ToPixels(kSettingWidth), comboLeft + comboWidth),
                    ToPixels(showPaperSize_ ? kBothRowsHeight : kPrinterRowHeight));
-  if (this->size() != size) setFixedSize(size);
+  if (size == designSize_) return;
+  designSize_ = size;
+  setFixedSize(size);
+  // Captions their font made taller keep their room.
+  Common::FlowDown::Reflow(this);
 }
 
 void ctlPrinterSetting::ChoosePrinterEntry(int index) {

@@ -86,6 +86,8 @@ class ctlPrinterSetting : public QWidget {
   QString noUseCaption_;
   bool noUseFlag_ = false;
   bool showPaperSize_ = false;
+  // The size the design and the lists give it; the flow may make it taller.
+  QSize designSize_;
   bool holdInit_ = false;
   // While set, choices in the paper list raise no Changed.
   bool refilling_ = false;

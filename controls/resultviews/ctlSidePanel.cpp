@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "client/cards/clsCardData.h"
 #include "client/data/clsDataSystem.h"
@@ -19,6 +20,7 @@
 #include "client/system/ChatComponent.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -57,6 +59,8 @@ QLabel* BottomLine(QWidget* panel, const char* name, const QColor& color) {
   Common::basCommonFunction::ApplyControlFont(label, 1, false, false);
   Placed(label, ctlSidePanel::kItemLeftTwips, 0, ctlSidePanel::kBottomLineWidthTwips,
          ctlSidePanel::kBottomLineHeightTwips);
+  // The panel keeps it to its bottom, whatever the items above it grew.
+  Common::FlowDown::PlaceApart(label);
   Common::ContentWidth::FitText(label);
   return label;
 }
@@ -73,6 +77,7 @@ ctlSidePanel::ctlSidePanel(QWidget* parent)
       lblApplication_(BottomLine(this, "lblApplication", Qt::black)),
       lblExportStatus_(BottomLine(this, "lblExportStatus", QColor(0, 0, 255))) {
   pnlQuick_->setObjectName(QStringLiteral("pnlQuick"));
+  Common::FlowDown::PlaceApart(pnlQuick_);
   pnlQuick_->move(ToPixels(kItemLeftTwips), 0);
   lblApplication_->setText(Common::basCommonFunction::GetVersionText());
   lblExportStatus_->hide();
@@ -230,6 +235,8 @@ void ctlSidePanel::ArrangeItems() {
     item->raise();
     top += HeightTwipsOf(*item) + kItemGapTwips;
   }
+  // An item its texts made taller moves those below it down.
+  Common::FlowDown::Reflow(this);
   // A long stack covers the quick panel.
   pnlQuick_->lower();
 }
@@ -381,9 +388,12 @@ void ctlSidePanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int innerHeight = event->size().height() * Common::frmTwips::kTwipsPerPixel;
   if (innerHeight <= kLowestLaidOutHeightTwips) return;
-  const int lineTop = ToPixels(innerHeight - kBottomLineRiseTwips);
-  lblApplication_->move(lblApplication_->x(), lineTop);
-  lblExportStatus_->move(lblExportStatus_->x(), lineTop);
+  // A line its font needs taller rises by as much, keeping the gap below it.
+  const int lineBottom = ToPixels(innerHeight - kBottomLineRiseTwips + kBottomLineHeightTwips);
+  for (QLabel* line : {lblApplication_, lblExportStatus_}) {
+    const int height = std::max(line->height(), line->sizeHint().height());
+    line->setGeometry(line->x(), lineBottom - height, line->width(), height);
+  }
   pnlQuick_->move(pnlQuick_->x(),
                   ToPixels(innerHeight - ctlSideQuick::kHeightTwips - kQuickPanelRiseTwips));
 }

@@ -123,6 +123,12 @@ frmOpenEntryInput::~frmOpenEntryInput() {
   txtRunner_->disconnect(this);
 }
 
+bool frmOpenEntryInput::event(QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest && viewOperation_->geometry() != pnlEdit_->geometry())
+    viewOperation_->setGeometry(pnlEdit_->geometry());
+  return QWidget::event(event);
+}
+
 void frmOpenEntryInput::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
   if (clientSystem_) clientSystem_->disconnect(this);
   clientSystem_ = clientSystem;

@@ -44,6 +44,11 @@ class frmOpenEntryInput : public QWidget {
   ctlFloatButton* HelpButton() const { return cmdHelp_; }
   QPushButton* CloseButton() const { return cmdClose_; }
 
+ protected:
+  // The operation view takes the edit panel's place, however high the
+  // panel's texts made it.
+  bool event(QEvent* event) override;
+
  private:
   void OnRunnerSelected(const QString& objectId);
   void OnRunnerChange();

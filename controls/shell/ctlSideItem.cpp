@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -192,6 +193,8 @@ void ctlSideItem::SetMinimised(bool minimised) {
 void ctlSideItem::ApplySize() {
   setFixedSize(ToPixels(kWidthTwips),
                ToPixels(minimised_ ? kMinimisedHeightTwips : openHeightTwips_));
+  // The title row its font made taller keeps its room.
+  Common::FlowDown::Reflow(this);
 }
 
 }  // namespace OrvikClientCtrl2

@@ -23,7 +23,9 @@ class ctlSideItem : public QWidget {
   static constexpr int kWidthTwips = 2565;
   static constexpr int kMinimisedHeightTwips = 270;
   static constexpr int kTitleHeightTwips = 255;
-  static constexpr int kBodyTopTwips = 240;
+  // The body starts below the title row: a title its font makes taller
+  // moves the body down.
+  static constexpr int kBodyTopTwips = kTitleHeightTwips;
   static inline const QColor kTitleColor{64, 64, 128};
   static inline const QColor kBodyColor{224, 224, 224};
   static inline const QColor kAlertTitleColor{128, 0, 0};

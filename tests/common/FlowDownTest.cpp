@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
+#include <memory>
 
 #include "common/ContentWidth.h"
 #include "common/FlowDown.h"
@@ -99,16 +102,92 @@ TEST_F(FlowDownTest, ATextChangedInAShownWindowFlowsAgain) {
   EXPECT_GT(ok->y(), before);
 }
 
-TEST_F(FlowDownTest, ALabelOnOneLineGrowsToTheHeightOfItsLine) {
-  auto* low = new QLabel(QStringLiteral("/home/orvik/ev_ja, gjpqy"), &window);
-  low->setGeometry(10, 135, 200, 6);
-  auto* under = new QLabel(QStringLiteral("Under"), &window);
-  under->setGeometry(10, 145, 100, 16);
-  const int underFall = ok->y() - 100;
-  ContentWidth::FitText(low);
-  EXPECT_EQ(low->height(), QFontMetrics(low->font()).height());
-  EXPECT_EQ(under->y(), 145 + underFall + low->height() - 6);
+// A label on one line, a check box or a button lower than its line of text
+// takes the line's height, and what stands below it moves down.
+TEST_F(FlowDownTest, ACaptionLowerThanItsLineGrowsToItAndWhatStandsBelowMovesDown) {
+  const std::function<QWidget*(QWidget*)> captions[] = {
+      [](QWidget* parent) { return new QLabel(QStringLiteral("/home/orvik/ev_ja, gjpqy"), parent); },
+      [](QWidget* parent) { return new QCheckBox(QStringLiteral("Not competing, gjpqy"), parent); },
+      [](QWidget* parent) { return new QPushButton(QStringLiteral("Group members..."), parent); },
+  };
+  for (const auto& make : captions) {
+    QWidget* low = make(&window);
+    low->setGeometry(10, 135, 200, 6);
+    auto* under = new QLabel(QStringLiteral("Under"), &window);
+    under->setGeometry(10, 145, 100, 16);
+    const int underFall = ok->y() - 100;
+    ContentWidth::FitText(low);
+    EXPECT_EQ(low->height(), QFontMetrics(low->font()).height()) << low->metaObject()->className();
+    EXPECT_EQ(under->y(), 145 + underFall + low->height() - 6) << low->metaObject()->className();
+    delete low;
+    delete under;
+  }
 }
+
+// Controls at the bottom edge of what holds them, which the design's height
+// cuts (its twips too few for the font in use): a field, and OK and Cancel
+// placed past the bottom; below them a note the design does not show.
+struct BottomEdgeHost {
+  const char* name;
+  // Puts the controls' parent, 200 by 56, where it stands; gives the widget
+  // that must grow for them.
+  std::function<QWidget*(QWidget& controls, QWidget& top)> place;
+};
+
+void PrintTo(const BottomEdgeHost& host, std::ostream* out) {
+  *out << host.name;
+}
+
+class FlowDownBottomEdgeTest : public ::testing::TestWithParam<BottomEdgeHost> {};
+
+TEST_P(FlowDownBottomEdgeTest, WhatHoldsTheControlsGrowsToShowThemWholeAndNothingMoves) {
+  QMainWindow top;
+  top.setFont(SizedFont(9));
+  auto* controls = new QWidget;
+  auto* field = new QLineEdit(QStringLiteral("Field"), controls);
+  field->setGeometry(10, 10, 180, 20);
+  auto* ok = new QPushButton(QStringLiteral("OK"), controls);
+  ok->setGeometry(10, 40, 80, 24);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), controls);
+  cancel->setGeometry(100, 40, 80, 24);
+  auto* later = new QLabel(QStringLiteral("Shown later"), controls);
+  later->setGeometry(10, 80, 100, 30);
+  QWidget* grows = GetParam().place(*controls, top);
+  const std::unique_ptr<QWidget> dialog(controls->isWindow() ? controls : nullptr);
+  // Its captions are fitted when it shows.
+  controls->window()->show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(ok->geometry(), QRect(10, 40, 80, 24)) << "nothing moves";
+  EXPECT_EQ(field->y(), 10);
+  EXPECT_EQ(grows->height(), 64) << "to the bottom of OK and Cancel, not the note";
+  EXPECT_EQ(controls->height(), 64);
+  EXPECT_THAT(CutTexts(*controls->window()), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, FlowDownBottomEdgeTest,
+    ::testing::Values(
+        BottomEdgeHost{"AFixedDialog",
+                       [](QWidget& controls, QWidget&) {
+                         controls.setFixedSize(200, 56);
+                         return &controls;
+                       }},
+        BottomEdgeHost{"APanelPlacedByHand",
+                       [](QWidget& controls, QWidget& top) {
+                         auto* centre = new QWidget;
+                         static_cast<QMainWindow&>(top).setCentralWidget(centre);
+                         controls.setParent(centre);
+                         controls.setGeometry(0, 0, 200, 56);
+                         top.setFixedSize(200, 100);
+                         return &controls;
+                       }},
+        BottomEdgeHost{"AMainWindowsCentralPanel",
+                       [](QWidget& controls, QWidget& top) {
+                         static_cast<QMainWindow&>(top).setCentralWidget(&controls);
+                         top.setFixedSize(200, 56);
+                         return &top;
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A grid that fills the rest of a pane gives up height instead of pushing
 // the pane's bottom out; a panel placed by position grows and moves what
@@ -272,6 +351,56 @@ TEST(FlowDownMainWindowTest, AFixedPanelOnTheCentralPanelGrowsAndTheWindowWithIt
   EXPECT_EQ(button->y(), 30);
   EXPECT_EQ(panel->height(), 60);
   EXPECT_EQ(window.height(), 110);
+}
+
+// An item of a side panel the way the operator window stacks them: a title
+// row over a body, both of a fixed item folded to its title. A title its
+// font makes taller moves the body down and the item grows by as much; the
+// folded body grows for its own texts, but the item folded shows none more
+// of it.
+class FoldedItem : public OwnPanel {
+ public:
+  FoldedItem() {
+    setFont(SizedFont(9));
+    title->setGeometry(0, 0, 170, 17);
+    caption->setGeometry(4, 3, 100, 6);
+    body->setGeometry(0, 17, 170, 100);
+    note->setWordWrap(true);
+    note->setGeometry(4, 4, 60, 14);
+  }
+  void Fold(bool folded) {
+    setFixedSize(170, folded ? 18 : 117);
+    Common::FlowDown::Reflow(this);
+  }
+
+  QWidget* title = new QWidget(this);
+  QLabel* caption = new QLabel(QStringLiteral("Counter, gjpqy"), title);
+  QWidget* body = new QWidget(this);
+  QLabel* note = new QLabel(QStringLiteral("A note long enough to need several lines here"), body);
+};
+
+TEST(FlowDownFoldedTest, AFixedItemFoldedToItsTitleGrowsForTheTitleAloneAndOpensToAllItHolds) {
+  QWidget host;
+  host.resize(200, 400);
+  auto* item = new FoldedItem;
+  item->setParent(&host);
+  item->Fold(false);
+  host.show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const int titleGrowth = item->title->height() - 17;
+  const int noteGrowth = item->note->height() - 14;
+  ASSERT_GT(titleGrowth, 0);
+  ASSERT_GT(noteGrowth, 0);
+  EXPECT_EQ(item->body->y(), 17 + titleGrowth);
+  EXPECT_EQ(item->height(), 117 + titleGrowth + noteGrowth);
+  item->Fold(true);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(item->height(), 18 + titleGrowth) << "its title whole, its body folded away";
+  EXPECT_EQ(item->minimumHeight(), item->maximumHeight());
+  item->Fold(false);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(item->height(), 117 + titleGrowth + noteGrowth);
+  EXPECT_THAT(CutTexts(host), IsEmpty());
 }
 
 }  // namespace

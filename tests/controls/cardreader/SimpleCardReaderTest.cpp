@@ -116,7 +116,9 @@ TEST_F(SimpleCardReaderTest, TheStatesFollowTheDevicesAndEachReportComesAfterThe
   SimpleReaderHost host;
   host.show();
   ctlSimpleCardReader& reader = *host.comReader;
-  EXPECT_EQ(reader.size(), QSize(ToPixels(6300), ToPixels(750)));
+  // The design's size, higher where its captions' font needs it.
+  EXPECT_EQ(reader.width(), ToPixels(6300));
+  EXPECT_GE(reader.height(), ToPixels(750));
   EXPECT_TRUE(reader.optHardware(0)->isChecked());
   EXPECT_EQ(reader.ConnectionStatus(), ocrsDisconnect);
   EXPECT_EQ(reader.cmdMode()->text(), GetResourceText("RES_250_CONNECT"));
@@ -186,7 +188,9 @@ TEST_F(SimpleCardReaderTest, TheOptionsStandWholeBesideThePortChooser) {
     host.show();
     const ctlSimpleCardReader& reader = *host.comReader;
     EXPECT_TRUE(SaveWindowScreenshot(host, QStringLiteral("ctlSimpleCardReader_options_") + language));
-    EXPECT_EQ(reader.size(), QSize(ToPixels(6300), ToPixels(750)));
+    // The design's size, higher where its captions' font needs it.
+  EXPECT_EQ(reader.width(), ToPixels(6300));
+  EXPECT_GE(reader.height(), ToPixels(750));
     for (int i = 0; i < 3; ++i)
       EXPECT_LT(reader.optHardware(i)->geometry().right(), reader.cboComPort()->x())
           << reader.optHardware(i)->text().toStdString();
@@ -281,7 +285,9 @@ TEST_F(SimpleCardReaderTest, PropertiesAndAnEcuReaderShownAsTheMtrOption) {
   reader.SetComPort(0, true);
   EXPECT_EQ(reader.ComPort(), 1);
   reader.resize(100, 100);
-  EXPECT_EQ(reader.size(), QSize(ToPixels(6300), ToPixels(750)));
+  // The design's size, higher where its captions' font needs it.
+  EXPECT_EQ(reader.width(), ToPixels(6300));
+  EXPECT_GE(reader.height(), ToPixels(750));
 
   // A host's Disconnect with nothing connected leaves the button working.
   reader.Disconnect();

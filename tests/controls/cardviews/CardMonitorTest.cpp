@@ -325,9 +325,13 @@ TEST_F(CardMonitorTest, TheSearchWindowPicksARunnerIntoTheNumberBox) {
   EXPECT_TRUE(search->isVisible());
 }
 
+// The design's size, higher where the font of its texts needs it.
 TEST_F(CardMonitorTest, EveryResizeRestoresTheMonitorsSize) {
+  const QSize own = monitor->size();
+  EXPECT_EQ(own.width(), ToPixels(8610));
+  EXPECT_GE(own.height(), ToPixels(4875));
   monitor->resize(200, 100);
-  EXPECT_EQ(monitor->size(), QSize(ToPixels(8610), ToPixels(4875)));
+  EXPECT_EQ(monitor->size(), own);
 }
 
 }  // namespace

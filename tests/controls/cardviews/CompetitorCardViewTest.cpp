@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <functional>
 #include <ostream>
@@ -232,7 +233,7 @@ TEST_F(CompetitorCardViewTest, TheCheckBoxesStandWholeAboveTheGrid) {
       EXPECT_TRUE(toolBar->geometry().contains(box->geometry()))
           << box->text().toStdString() << " " << box->y() << "+" << box->height() << " in "
           << toolBar->y() << "+" << toolBar->height();
-      EXPECT_GE(box->height(), box->sizeHint().height()) << box->text().toStdString();
+      EXPECT_GE(box->height(), QFontMetrics(box->font()).height()) << box->text().toStdString();
     }
     delete shown;
   }

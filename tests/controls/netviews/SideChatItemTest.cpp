@@ -159,21 +159,26 @@ TEST(SideItemTest, MinimiseOpenAndTheHostsResizesKeepTheItemsOwnSize) {
   EventCount resized(item, &ctlSideItem::Resized);
   EventCount up(item, &ctlSideItem::UpClicked);
   EventCount down(item, &ctlSideItem::DownClicked);
-  EXPECT_EQ(item.size(), QSize(ToPixels(2565), ToPixels(1320)));
+  // The design's heights, or more where the font of its texts needs it.
+  const int openHeight = item.height();
+  EXPECT_EQ(item.width(), ToPixels(2565));
+  EXPECT_GE(openHeight, ToPixels(1320));
   EXPECT_FALSE(item.TitleRowButton(TitleButton::Minimise)->isHidden());
   EXPECT_TRUE(item.TitleRowButton(TitleButton::Open)->isHidden());
 
   emit item.TitleRowButton(TitleButton::Minimise)->Click();
   EXPECT_TRUE(item.IsMinimised());
-  EXPECT_EQ(item.height(), ToPixels(270));
+  EXPECT_GE(item.height(), ToPixels(270));
+  EXPECT_LT(item.height(), openHeight);
   EXPECT_EQ(resized.count, 1);
   EXPECT_TRUE(item.TitleRowButton(TitleButton::Minimise)->isHidden());
   EXPECT_FALSE(item.TitleRowButton(TitleButton::Open)->isHidden());
+  const QSize minimised = item.size();
   item.resize(5000, 40);
-  EXPECT_EQ(item.size(), QSize(ToPixels(2565), ToPixels(270)));
+  EXPECT_EQ(item.size(), minimised);
 
   emit item.TitleRowButton(TitleButton::Open)->Click();
-  EXPECT_EQ(item.height(), ToPixels(1320));
+  EXPECT_EQ(item.height(), openHeight);
   EXPECT_EQ(resized.count, 2);
   emit item.TitleRowButton(TitleButton::Up)->Click();
   emit item.TitleRowButton(TitleButton::Down)->Click();

@@ -186,12 +186,15 @@ TEST_F(PrinterSettingTest, HoldInitKeepsTheListsEmptyUntilInit) {
 TEST_F(PrinterSettingTest, ThePaperRowMakesTheControlTaller) {
   auto setting = NewSetting();
   setting->ReadProperties({});
-  EXPECT_EQ(setting->height(), ToPixels(330));
+  // The design's heights, or more where the font of its captions needs it.
+  const int oneRow = setting->height();
+  EXPECT_GE(oneRow, ToPixels(330));
   EXPECT_GE(setting->width(), ToPixels(3990));
   setting->setShowPaperSize(true);
-  EXPECT_EQ(setting->height(), ToPixels(720));
+  EXPECT_GE(setting->height(), ToPixels(720));
+  EXPECT_GT(setting->height(), oneRow);
   setting->setShowPaperSize(false);
-  EXPECT_EQ(setting->height(), ToPixels(330));
+  EXPECT_EQ(setting->height(), oneRow);
 }
 
 TEST_F(PrinterSettingTest, SettingsSharingANameListEnumerateThePrintersOnce) {

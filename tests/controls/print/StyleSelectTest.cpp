@@ -61,6 +61,12 @@ struct ChangeCount {
 // A selection panel bound to the sample event, shown, in its short size.
 class StyleSelectTest : public ExportTest::SampleEventPrinting {
  protected:
+  // How far the printer control grew past its design height (two rows with
+  // the paper size, one without) for the font of its captions.
+  int PrinterGrowth() const {
+    const ctlPrinterSetting* printer = panel.PrinterControl();
+    return printer->height() - ToPixels(printer->ShowPaperSize() ? 720 : 330);
+  }
   void SetUp() override {
     SampleEventPrinting::SetUp();
     panel.DataSet(&clientSystem);
@@ -184,11 +190,16 @@ TEST_F(StyleSelectTest, TheRowWalkPlacesTheListsBelowTheRowsShown) {
 
   const auto& first = panel.RelayClassGroup();
   EXPECT_EQ(panel.PrinterControl()->y(), 0);
-  EXPECT_EQ(panel.CopyRow()->y(), ToPixels(810));
-  EXPECT_EQ(first.list->y(), ToPixels(1230));
-  EXPECT_EQ(first.label->y(), ToPixels(1230));
-  EXPECT_EQ(first.selectAll->y(), ToPixels(1230 + 300));
-  EXPECT_EQ(first.clearAll->y(), ToPixels(1230 + 660));
+  // What the font of the printer control's captions made it grow moves the
+  // rows below it down by as much.
+  const int grown = PrinterGrowth();
+  EXPECT_EQ(panel.CopyRow()->y(), ToPixels(810) + grown);
+  // The groups fall by that and by what the copy row grew.
+  const int groupsGrown = first.list->y() - ToPixels(1230);
+  EXPECT_GE(groupsGrown, grown);
+  EXPECT_EQ(first.label->y(), ToPixels(1230) + groupsGrown);
+  EXPECT_EQ(first.selectAll->y(), ToPixels(1230 + 300) + groupsGrown);
+  EXPECT_EQ(first.clearAll->y(), ToPixels(1230 + 660) + groupsGrown);
   EXPECT_LE(first.list->height(), ToPixels(920));
   EXPECT_GT(first.list->height(), ToPixels(920) - first.list->OneRowHeight());
   const int step = first.list->height() + ToPixels(Layout::kGroupGap);
@@ -201,7 +212,7 @@ TEST_F(StyleSelectTest, TheRowWalkPlacesTheListsBelowTheRowsShown) {
   style->RelayClassSelectionObjectIdList.reset();
   style->PrintCopyNumberSelectFlag = false;
   panel.RefreshWindow();
-  EXPECT_EQ(panel.ClassGroup().list->y(), ToPixels(810));
+  EXPECT_EQ(panel.ClassGroup().list->y(), ToPixels(810) + PrinterGrowth());
   EXPECT_LE(panel.ClassGroup().list->height(), ToPixels((4110 - 810 - 120) / 2));
   style->CourseSelectionObjectIdList.reset();
   panel.RefreshWindow();
@@ -223,7 +234,9 @@ TEST_F(StyleSelectTest, RowsLeavingNoRoomStillGiveEachListOneRow) {
   style->CourseSelectionObjectIdList = Selection();
   panel.setForceIntermediateSelect(true);
   panel.setStyleItem(style);
-  EXPECT_EQ(panel.Option(7).row->y(), ToPixels(810 + 420 + 420 + 540 + 420 + 420 + 7 * 420));
+  // Lower by what the font of the rows above it made them grow.
+  EXPECT_GE(panel.Option(7).row->y(),
+            ToPixels(810 + 420 + 420 + 540 + 420 + 420 + 7 * 420) + PrinterGrowth());
   for (const auto* group : {&panel.ClassGroup(), &panel.CourseGroup()}) {
     EXPECT_TRUE(Shown(group->list));
     EXPECT_EQ(group->list->height(), group->list->OneRowHeight());

@@ -108,6 +108,17 @@ class SidePanelTest : public PanelTestClock, public ShellTest::SampleEventNodes 
     for (const ctlSideItem* item : panel->Items()) tops << item->y();
     return tops;
   }
+  // Where the stack puts its items: from 60 twips down, each 60 twips below
+  // the one above it, whatever height its texts gave it.
+  QList<int> StackedTops() const {
+    QList<int> tops;
+    int top = ToPixels(60);
+    for (const ctlSideItem* item : panel->Items()) {
+      tops << top;
+      top += item->height() + ToPixels(60);
+    }
+    return tops;
+  }
   static void Click(ctlSideItem* item, TitleButton button) { emit item->TitleRowButton(button)->Click(); }
   // An item closed by its own event goes once the event loop runs again.
   static void Close(ctlSideItem* item) {
@@ -129,7 +140,7 @@ class SidePanelTest : public PanelTestClock, public ShellTest::SampleEventNodes 
 
 TEST_F(SidePanelTest, StacksTheDefaultItemsAndMovesThemOnTheirButtons) {
   EXPECT_EQ(Kinds(), (QStringList{"ctlSideClock", "ctlSideNetwork", "ctlSideCounter"}));
-  EXPECT_EQ(Tops(), (QList<int>{ToPixels(60), ToPixels(915), ToPixels(1875)}));
+  EXPECT_EQ(Tops(), StackedTops());
   for (const ctlSideItem* item : panel->Items()) EXPECT_EQ(item->x(), ToPixels(60));
   EXPECT_TRUE(panel->ShowObjectWindowFlag());
   EXPECT_TRUE(panel->QuickPanel()->isVisibleTo(panel));
@@ -138,13 +149,13 @@ TEST_F(SidePanelTest, StacksTheDefaultItemsAndMovesThemOnTheirButtons) {
 
   const QList<ctlSideItem*> items = panel->Items();
   Click(items[0], TitleButton::Minimise);
-  EXPECT_EQ(Tops(), (QList<int>{ToPixels(60), ToPixels(390), ToPixels(1350)}));
+  EXPECT_EQ(Tops(), StackedTops());
   Click(items[0], TitleButton::Up);
   Click(items[2], TitleButton::Down);
   EXPECT_EQ(panel->Items(), items) << "the first cannot go up nor the last down";
   Click(items[0], TitleButton::Down);
   EXPECT_EQ(Kinds(), (QStringList{"ctlSideNetwork", "ctlSideClock", "ctlSideCounter"}));
-  EXPECT_EQ(Tops(), (QList<int>{ToPixels(60), ToPixels(1020), ToPixels(1350)}));
+  EXPECT_EQ(Tops(), StackedTops());
   Click(items[2], TitleButton::Up);
   EXPECT_EQ(Kinds(), (QStringList{"ctlSideNetwork", "ctlSideCounter", "ctlSideClock"}));
 }
@@ -389,16 +400,17 @@ TEST_F(SidePanelTest, TheBottomLineShowsPrintAndExportProgressThenTheVersion) {
   EXPECT_EQ(shown, (QStringList{"Creating the data ...", "Creating the file ..."}));
   EXPECT_TRUE(panel->ApplicationLine()->isVisibleTo(panel));
 
-  // The bottom line keeps to the panel's bottom, down to 600 twips.
-  const int lineTop = panel->ApplicationLine()->y();
-  EXPECT_EQ(lineTop, ToPixels(kPanelHeightTwips - 240));
+  // The bottom line keeps to the panel's bottom, down to 600 twips: its
+  // bottom 60 twips above it, however high its font made it.
+  const auto lineBottom = [](const QLabel* line) { return line->y() + line->height(); };
+  EXPECT_EQ(lineBottom(panel->ApplicationLine()), ToPixels(kPanelHeightTwips - 60));
   EXPECT_EQ(panel->QuickPanel()->y(), ToPixels(kPanelHeightTwips - 2835 - 330));
   panel->resize(panel->width(), ToPixels(9000));
-  EXPECT_EQ(panel->ApplicationLine()->y(), ToPixels(9000 - 240));
+  EXPECT_EQ(lineBottom(panel->ApplicationLine()), ToPixels(9000 - 60));
   const int quickTop = panel->QuickPanel()->y();
   panel->resize(panel->width(), ToPixels(600));
-  EXPECT_EQ(panel->ApplicationLine()->y(), ToPixels(9000 - 240));
-  EXPECT_EQ(panel->ExportStatusLine()->y(), ToPixels(9000 - 240));
+  EXPECT_EQ(lineBottom(panel->ApplicationLine()), ToPixels(9000 - 60));
+  EXPECT_EQ(lineBottom(panel->ExportStatusLine()), ToPixels(9000 - 60));
   EXPECT_EQ(panel->QuickPanel()->y(), quickTop);
 }
 

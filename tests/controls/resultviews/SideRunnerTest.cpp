@@ -363,19 +363,23 @@ TEST_F(SideRunnerTest, TitleButtonsMinimiseAndRestoreAnItem) {
   int resized = 0, closed = 0;
   QObject::connect(item, &ctlSideRunner::Resized, [&resized] { ++resized; });
   QObject::connect(item, &ctlSideRunner::Closed, [&closed] { ++closed; });
-  EXPECT_EQ(item->size(), QSize(ToPixels(2565), ToPixels(1995)));
+  // The design's heights, or more where the font of its texts needs it.
+  const int openHeight = item->height();
+  EXPECT_EQ(item->width(), ToPixels(2565));
+  EXPECT_GE(openHeight, ToPixels(1995));
   for (const char* name : {"cmdUp", "cmdDown", "cmdMimimize", "cmdClose", "cmdDetail"})
     EXPECT_TRUE(Shows(*item, name)) << name;
   for (const char* name : {"cmdMaximize", "cmdSplit"}) EXPECT_FALSE(Shows(*item, name)) << name;
 
   emit item->TitleRowButton(ctlSideItem::TitleButton::Minimise)->Click();
-  EXPECT_EQ(item->height(), ToPixels(270));
+  EXPECT_GE(item->height(), ToPixels(270));
+  EXPECT_LT(item->height(), openHeight);
   EXPECT_EQ(resized, 1);
   EXPECT_TRUE(Shows(*item, "cmdMaximize"));
   EXPECT_FALSE(Shows(*item, "cmdMimimize"));
   SaveWindowScreenshot(*item, QStringLiteral("ctlSideRunner-minimised"));
   emit item->TitleRowButton(ctlSideItem::TitleButton::Open)->Click();
-  EXPECT_EQ(item->height(), ToPixels(1995));
+  EXPECT_EQ(item->height(), openHeight);
   EXPECT_EQ(resized, 2);
   emit item->findChild<ctlFloatButton*>(QStringLiteral("cmdClose"))->Click();
   EXPECT_EQ(closed, 1);
@@ -404,7 +408,8 @@ TEST_F(SideRunnerTest, QuickPanelShowsTheClickedRunnerWhileSwitchedOn) {
   QStringList independent;
   QObject::connect(quick, &ctlSideQuick::Independent,
                    [&independent](const QString& objectId) { independent << objectId; });
-  EXPECT_EQ(quick->size(), QSize(ToPixels(2565), ToPixels(2835)));
+  EXPECT_EQ(quick->width(), ToPixels(2565));
+  EXPECT_GE(quick->height(), ToPixels(2835));
   EXPECT_TRUE(quick->ShowFlag());
   EXPECT_TRUE(Shows(*quick, "cmdHide"));
   EXPECT_FALSE(Shows(*quick, "cmdShow"));

@@ -65,13 +65,17 @@ TEST_F(CounterLabelTest, ShowsTheStartedFinishedAndLeftAndFollowsAResultFromAnot
   EXPECT_EQ(Counts(*label), (QStringList{"10", "8", "2"}));
 }
 
+// 1545 twips wide and 330 high, or higher where its counts' font needs it.
 TEST_F(CounterLabelTest, SnapsBackTo1545By330TwipsWhateverTheHostAsks) {
+  const QSize own = label->size();
+  EXPECT_EQ(own.width(), ToPixels(1545));
+  EXPECT_GE(own.height(), ToPixels(330));
   for (const QSize asked :
        {QSize(ToPixels(600), ToPixels(150)), QSize(ToPixels(4000), ToPixels(900)),
         QSize(ToPixels(1545), ToPixels(330))}) {
     SCOPED_TRACE(asked.width());
     label->resize(asked);
-    EXPECT_EQ(label->size(), QSize(ToPixels(1545), ToPixels(330)));
+    EXPECT_EQ(label->size(), own);
   }
 }
 

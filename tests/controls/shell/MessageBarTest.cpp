@@ -440,13 +440,16 @@ TEST_F(MessageBarHostTest, TheBackColourIsTheBarsAndTheWarningButtonsAndIsReport
 TEST_F(MessageBarHostTest, TheHeightSnapsBackAndANarrowBarKeepsItsCounters) {
   EXPECT_EQ(bar->CountText(0), QString::number(root.clientSystem.DataSystemObject()->MainDataObject()->StartCount()));
   EXPECT_EQ(bar->CountText(2), QString::number(root.clientSystem.DataSystemObject()->MainDataObject()->NotFinishCount()));
+  // The design's height, or more where the font of its texts needs it.
+  const int own = bar->height();
+  EXPECT_GE(own, ToPixels(ctlMessageLabel::kHeightTwips));
   bar->resize(bar->width(), ToPixels(900));
-  EXPECT_EQ(bar->height(), ToPixels(ctlMessageLabel::kHeightTwips));
+  EXPECT_EQ(bar->height(), own);
   auto* third = bar->findChild<QLabel*>(QStringLiteral("lblCount3"));
   const QRect before = third->geometry();
   bar->resize(ToPixels(1000), ToPixels(390));
   EXPECT_EQ(third->geometry(), before);
-  EXPECT_EQ(bar->height(), ToPixels(ctlMessageLabel::kHeightTwips));
+  EXPECT_EQ(bar->height(), own);
   bar->resize(ToPixels(9000), ToPixels(390));
   SaveWindowScreenshot(*bar, QStringLiteral("MessageBar_counters"));
 }

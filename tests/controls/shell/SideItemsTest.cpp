@@ -74,18 +74,22 @@ TEST_F(SideItemsTest, EachItemMinimisesOpensAndKeepsItsWidth) {
     int resized = 0;
     QObject::connect(item, &ctlSideItem::Resized, [&resized] { ++resized; });
     host.show();
-    EXPECT_EQ(item->size(), QSize(ToPixels(2565), ToPixels(entry.openHeight)));
+    // The design's heights, or more where the font of its texts needs it.
+    const int openHeight = item->height();
+    EXPECT_EQ(item->width(), ToPixels(2565));
+    EXPECT_GE(openHeight, ToPixels(entry.openHeight));
     SaveWindowScreenshot(*item, QString::fromLatin1(entry.className));
 
     ClickTitleButton(*item, TitleButton::Minimise);
-    EXPECT_EQ(item->height(), ToPixels(270));
+    EXPECT_GE(item->height(), ToPixels(270));
+    EXPECT_LT(item->height(), openHeight);
     EXPECT_EQ(resized, 1);
     EXPECT_TRUE(item->TitleRowButton(TitleButton::Open)->isVisibleTo(item));
     EXPECT_FALSE(item->TitleRowButton(TitleButton::Minimise)->isVisibleTo(item));
     SaveWindowScreenshot(*item, QString::fromLatin1(entry.className) + QStringLiteral("-minimised"));
 
     ClickTitleButton(*item, TitleButton::Open);
-    EXPECT_EQ(item->height(), ToPixels(entry.openHeight));
+    EXPECT_EQ(item->height(), openHeight);
     EXPECT_EQ(resized, 2);
     EXPECT_TRUE(item->TitleRowButton(TitleButton::Minimise)->isVisibleTo(item));
     EXPECT_FALSE(item->TitleRowButton(TitleButton::Open)->isVisibleTo(item));
