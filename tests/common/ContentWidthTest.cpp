@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -241,14 +243,17 @@ class ContentWidthControlTest : public ::testing::Test {
   const QString caption = QStringLiteral("A caption far wider than thirty pixels");
 };
 
+// Each on a row of its own: nothing stands to the right of another.
 TEST_F(ContentWidthControlTest, ALabelOrButtonGrowsAwayFromTheSideItsTextKeepsTo) {
   auto* left = Place(new QLabel(caption, &window), 20);
   auto* right = Place(new QLabel(caption, &window), 760);
   right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  right->move(760, 50);
   auto* centred = Place(new QLabel(caption, &window), 385);
   centred->setAlignment(Qt::AlignCenter);
+  centred->move(385, 100);
   auto* button = Place(new QPushButton(caption, &window), 20);
-  button->move(20, 60);
+  button->move(20, 150);
   ContentWidth::FitTexts(&window);
   EXPECT_THAT(CutTexts(window), IsEmpty());
   EXPECT_EQ(left->x(), 20);
@@ -290,6 +295,50 @@ TEST_F(ContentWidthControlTest, WrappedLabelsAndWhatALayoutOrAnotherControlPlace
   EXPECT_EQ(wrapped->width(), 30);
   EXPECT_EQ(laidOut->geometry(), laidOutPlace);
   EXPECT_EQ(inner->width(), 30);
+}
+
+TEST_F(ContentWidthControlTest, AComboBoxWidensToItsWidestItemAsItemsComeAndGo) {
+  window.resize(200, 200);
+  auto* combo = Place(new QComboBox(&window), 150);
+  combo->addItem(QStringLiteral("COM1 : Communications Port"));
+  ContentWidth::FitTexts(&window);
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  EXPECT_EQ(combo->x(), 150);
+  EXPECT_GT(window.width(), combo->geometry().right()) << "the window grows to hold it";
+  combo->addItem(caption);
+  EXPECT_THAT(CutTexts(window), IsEmpty()) << "an item added later";
+  combo->clear();
+  EXPECT_EQ(combo->width(), 30);
+  combo->setEditable(true);
+  combo->addItem(caption);
+  EXPECT_THAT(CutTexts(window), IsEmpty()) << "an editable box";
+}
+
+// Rows of a form: a caption and, to its right, a button and a box beyond it;
+// below them a second row.
+TEST_F(ContentWidthControlTest, WhatStandsRightOnAWidenedControlsRowsMovesAsFarAsItWidens) {
+  window.resize(300, 200);
+  auto* label = Place(new QLabel(QStringLiteral("Hi"), &window), 20);
+  auto* button = Place(new QPushButton(QStringLiteral("Show"), &window), 60);
+  button->resize(80, 24);
+  auto* box = Place(new QLineEdit(&window), 150);
+  box->setGeometry(150, 0, 100, 40);
+  auto* below = Place(new QLineEdit(&window), 60);
+  below->move(60, 50);
+  ContentWidth::FitTexts(&window);
+  label->setText(caption);
+  ContentWidth::Refit(label);
+  const int widened = label->width() - 30;
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  EXPECT_EQ(button->x(), 60 + widened);
+  EXPECT_EQ(box->x(), 150 + widened) << "beyond what moved, on its rows";
+  EXPECT_EQ(below->x(), 60) << "on another row";
+  EXPECT_EQ(window.width(), box->x() + box->width() + ToPixels(120))
+      << "the window grows, keeping the margin the design left";
+  label->setText(QStringLiteral("Hi"));
+  ContentWidth::Refit(label);
+  EXPECT_EQ(button->x(), 60);
+  EXPECT_EQ(box->x(), 150);
 }
 
 }  // namespace
