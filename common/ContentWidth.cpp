@@ -132,39 +132,43 @@ int ComboWidth(const QComboBox& combo) {
 
 // When a control widens, what stands to its right on the rows it takes (a
 // control of the same parent overlapping it vertically and starting at or
-// right of its right edge before) moves right by as much, and so on for what
-// stands to the right of those; the parent grows to hold them.
+// right of its right edge before) moves right as far as it must to keep the
+// gap the design left between them (up to 60 twips), and so on for what
+// stands to the right of those; the parent grows to hold them. Nothing moves
+// back left: a narrower text leaves room, it cuts nothing.
 void MoveWhatStandsRight(QWidget& control, const QRect& before) {
   QWidget* parent = control.parentWidget();
-  const int shift = control.geometry().right() - before.right();
-  if (parent == nullptr || parent->layout() != nullptr || shift == 0) return;
-  const auto overlapsVertically = [](const QRect& first, const QRect& second) {
-    return first.top() <= second.bottom() && second.top() <= first.bottom();
+  if (parent == nullptr || parent->layout() != nullptr || control.geometry().right() <= before.right())
+    return;
+  struct Move {
+    QWidget* widget;
+    QRect before;
+    QRect now;
   };
-  QList<QRect> moved{before};
-  QList<std::pair<QWidget*, QRect>> movedSiblings;
-  QList<QWidget*> rest;
+  QList<Move> moved{{&control, before, control.geometry()}};
+  QList<QWidget*> siblings;
   for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (sibling != &control && !sibling->isWindow()) rest << sibling;
-  // Each pass takes the controls standing right of one moved before.
-  for (bool more = true; more;) {
-    more = false;
-    for (qsizetype index = 0; index < rest.size(); ++index) {
-      QWidget* sibling = rest[index];
-      const QRect place = sibling->geometry();
-      const bool standsRight = std::any_of(moved.cbegin(), moved.cend(), [&](const QRect& left) {
-        return overlapsVertically(place, left) && place.left() > left.right();
-      });
-      if (!standsRight) continue;
-      sibling->move(place.x() + shift, place.y());
-      moved << place;
-      movedSiblings.append({sibling, place});
-      rest.removeAt(index--);
-      more = true;
+    if (sibling != &control && !sibling->isWindow()) siblings << sibling;
+  // From left to right: whatever can push a control stands left of it.
+  std::stable_sort(siblings.begin(), siblings.end(),
+                   [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+  const int keptGap = frmTwips::ToPixels(60);
+  for (QWidget* sibling : siblings) {
+    const QRect place = sibling->geometry();
+    int shift = 0;
+    for (const Move& left : moved) {
+      const bool sameRows =
+          place.top() <= left.before.bottom() && left.before.top() <= place.bottom();
+      const int gap = place.left() - left.before.right() - 1;
+      if (sameRows && gap >= 0)
+        shift = std::max(shift, left.now.right() + 1 + std::min(gap, keptGap) - place.left());
     }
+    if (shift <= 0) continue;
+    sibling->move(place.x() + shift, place.y());
+    moved.append({sibling, place, sibling->geometry()});
   }
-  for (const auto& [sibling, place] : movedSiblings)
-    FlowDown::HoldSideways(sibling, place.x() + place.width());
+  for (const Move& move : moved.mid(1))
+    FlowDown::HoldSideways(move.widget, move.before.x() + move.before.width());
 }
 
 // Beside a cell's measure: its grid line, and a pixel for its text's fractions.
@@ -370,6 +374,11 @@ void ContentWidth::Refit(QWidget* control) {
   if (fit != nullptr && fit->view_ == nullptr) fit->FitControl();
 }
 
+void ContentWidth::Widened(QWidget* control, const QRect& before) {
+  MoveWhatStandsRight(*control, before);
+  FlowDown::HoldSideways(control, before.x() + before.width());
+}
+
 bool ContentWidth::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool fontChange = type == QEvent::FontChange || type == QEvent::StyleChange;
@@ -507,8 +516,7 @@ void ContentWidth::FitControl() {
     else
       place.setWidth(width);
     owner_->setGeometry(place);
-    MoveWhatStandsRight(*owner_, before);
-    FlowDown::HoldSideways(owner_, before.x() + before.width());
+    Widened(owner_, before);
   }
   fittedWidth_ = owner_->width();
   // A label takes the height its lines need at that width, and what stands

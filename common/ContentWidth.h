@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QModelIndex;
+class QRect;
 class QTableView;
 class QWidget;
 
@@ -37,6 +38,11 @@ class ContentWidth : public QObject {
   static void FitTexts(QWidget* container);
   // Fits a label or button again after its text changed.
   static void Refit(QWidget* control);
+  // A control that changed its own width from `before` for what it holds (a
+  // control of its own class around a combo box): what stands to its right
+  // on its rows moves with its right edge, and its parent holds them, as for
+  // a fitted caption.
+  static void Widened(QWidget* control, const QRect& before);
   // The width a cell of a view needs for its text whole: the view's measure
   // of it, its grid line and the fractions of a pixel the text is drawn at.
   static int CellWidth(const QTableView& view, const QModelIndex& index);

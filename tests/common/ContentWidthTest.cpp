@@ -22,7 +22,9 @@ namespace {
 using Common::ContentWidth;
 using Common::frmTwips::ToPixels;
 using ::testing::IsEmpty;
+using TestSupport::CutComboItems;
 using TestSupport::CutTexts;
+using TestSupport::OverlappingTexts;
 
 // A grid of two columns designed 600 and 900 twips wide, the way the network
 // views make theirs: no header, texts on one line.
@@ -302,21 +304,21 @@ TEST_F(ContentWidthControlTest, AComboBoxWidensToItsWidestItemAsItemsComeAndGo) 
   auto* combo = Place(new QComboBox(&window), 150);
   combo->addItem(QStringLiteral("COM1 : Communications Port"));
   ContentWidth::FitTexts(&window);
-  EXPECT_THAT(CutTexts(window), IsEmpty());
+  EXPECT_THAT(CutComboItems(window), IsEmpty());
   EXPECT_EQ(combo->x(), 150);
   EXPECT_GT(window.width(), combo->geometry().right()) << "the window grows to hold it";
   combo->addItem(caption);
-  EXPECT_THAT(CutTexts(window), IsEmpty()) << "an item added later";
+  EXPECT_THAT(CutComboItems(window), IsEmpty()) << "an item added later";
   combo->clear();
   EXPECT_EQ(combo->width(), 30);
   combo->setEditable(true);
   combo->addItem(caption);
-  EXPECT_THAT(CutTexts(window), IsEmpty()) << "an editable box";
+  EXPECT_THAT(CutComboItems(window), IsEmpty()) << "an editable box";
 }
 
-// Rows of a form: a caption and, to its right, a button and a box beyond it;
-// below them a second row.
-TEST_F(ContentWidthControlTest, WhatStandsRightOnAWidenedControlsRowsMovesAsFarAsItWidens) {
+// Rows of a form: a caption and, to its right, a button and a box beyond
+// it, each 10 pixels from the one before; below them a second row.
+TEST_F(ContentWidthControlTest, WhatStandsRightOnAWidenedControlsRowsMovesToKeepItsGap) {
   window.resize(300, 200);
   auto* label = Place(new QLabel(QStringLiteral("Hi"), &window), 20);
   auto* button = Place(new QPushButton(QStringLiteral("Show"), &window), 60);
@@ -326,19 +328,19 @@ TEST_F(ContentWidthControlTest, WhatStandsRightOnAWidenedControlsRowsMovesAsFarA
   auto* below = Place(new QLineEdit(&window), 60);
   below->move(60, 50);
   ContentWidth::FitTexts(&window);
+  label->setText(QStringLiteral("Hi all"));
+  ContentWidth::Refit(label);
+  ASSERT_LT(label->geometry().right() + ToPixels(60), 60);
+  EXPECT_EQ(button->x(), 60) << "a control with room to its right moves nothing";
   label->setText(caption);
   ContentWidth::Refit(label);
-  const int widened = label->width() - 30;
-  EXPECT_THAT(CutTexts(window), IsEmpty());
-  EXPECT_EQ(button->x(), 60 + widened);
-  EXPECT_EQ(box->x(), 150 + widened) << "beyond what moved, on its rows";
+  EXPECT_THAT(OverlappingTexts(window), IsEmpty());
+  const int gap = ToPixels(60);
+  EXPECT_EQ(button->x(), label->geometry().right() + 1 + gap);
+  EXPECT_EQ(box->x(), button->geometry().right() + 1 + gap) << "beyond what moved, on its rows";
   EXPECT_EQ(below->x(), 60) << "on another row";
   EXPECT_EQ(window.width(), box->x() + box->width() + ToPixels(120))
       << "the window grows, keeping the margin the design left";
-  label->setText(QStringLiteral("Hi"));
-  ContentWidth::Refit(label);
-  EXPECT_EQ(button->x(), 60);
-  EXPECT_EQ(box->x(), 150);
 }
 
 }  // namespace

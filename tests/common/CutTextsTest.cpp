@@ -14,7 +14,9 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using TestSupport::CutComboItems;
 using TestSupport::CutTexts;
+using TestSupport::OverlappingTexts;
 
 // A time stamp ending in a line end, in a box one line high: drawn from the
 // top, the empty line below it is all that does not show; centred, the two
@@ -40,10 +42,10 @@ TEST(CutTextsTest, AComboBoxItemWiderThanTheFieldItShowsInIsCut) {
   auto* combo = new QComboBox(&window);
   combo->setGeometry(10, 10, 70, 24);
   combo->addItems({QStringLiteral("COM1"), QStringLiteral("COM1 : /dev/ttyS0")});
-  EXPECT_THAT(CutTexts(window), SizeIs(1));
-  EXPECT_THAT(CutTexts(window).join(u'\n').toStdString(), HasSubstr("COM1 : /dev/ttyS0"));
+  EXPECT_THAT(CutComboItems(window), SizeIs(1));
+  EXPECT_THAT(CutComboItems(window).join(u'\n').toStdString(), HasSubstr("COM1 : /dev/ttyS0"));
   combo->resize(280, 24);
-  EXPECT_THAT(CutTexts(window), IsEmpty());
+  EXPECT_THAT(CutComboItems(window), IsEmpty());
 }
 
 TEST(CutTextsTest, ATextRunningUnderAControlOrAnotherTextIsReported) {
@@ -53,14 +55,14 @@ TEST(CutTextsTest, ATextRunningUnderAControlOrAnotherTextIsReported) {
   label->setGeometry(10, 10, 380, 24);
   auto* button = new QPushButton(QStringLiteral("Show"), &window);
   button->setGeometry(60, 10, 80, 24);
-  EXPECT_THAT(CutTexts(window), SizeIs(1));
-  EXPECT_THAT(CutTexts(window).join(u'\n').toStdString(), HasSubstr("runs under QPushButton"));
+  EXPECT_THAT(OverlappingTexts(window), SizeIs(1));
+  EXPECT_THAT(OverlappingTexts(window).join(u'\n').toStdString(), HasSubstr("runs under QPushButton"));
   button->move(10 + label->fontMetrics().horizontalAdvance(label->text()) + 2, 10);
-  EXPECT_THAT(CutTexts(window), IsEmpty()) << "beside the text, not over it";
+  EXPECT_THAT(OverlappingTexts(window), IsEmpty()) << "beside the text, not over it";
   button->hide();
   auto* other = new QLabel(QStringLiteral("Another"), &window);
   other->setGeometry(30, 10, 100, 24);
-  EXPECT_THAT(CutTexts(window), SizeIs(1)) << "two texts on each other";
+  EXPECT_THAT(OverlappingTexts(window), SizeIs(1)) << "two texts on each other";
 }
 
 }  // namespace

@@ -317,12 +317,17 @@ DrawnText DrawnTextOf(const QWidget& widget, const QWidget& window) {
                .adjusted(1, 0, -1, 0);
   }
   if (text.isEmpty()) return {};
-  const QSize size =
-      QFontMetrics(widget.font()).boundingRect(room, int(alignment) | flags, text).size() +
-      QSize(icon, 0);
-  const QRect drawn = QStyle::alignedRect(widget.layoutDirection(), alignment, size, room) &
-                      ShownPart(widget, window);
-  return {text, drawn.translated(widget.pos())};
+  const QFontMetrics metrics(widget.font());
+  const QSize size = metrics.boundingRect(room, int(alignment) | flags, text).size() + QSize(icon, 0);
+  QRect drawn = QStyle::alignedRect(widget.layoutDirection(), alignment, size, room);
+  // A single line: what its letters cover, from its base line (the room a
+  // line keeps above and below its letters overlaps nothing a user sees).
+  if (!text.contains(QLatin1Char('\n')) && size.height() <= metrics.height()) {
+    const QRect ink = metrics.tightBoundingRect(text);
+    drawn = QRect(drawn.left(), drawn.top() + metrics.ascent() + ink.top(), drawn.width(),
+                  ink.height());
+  }
+  return {text, (drawn & ShownPart(widget, window)).translated(widget.pos())};
 }
 
 // A control a text below it cannot be read through: a button, a box to type
@@ -354,9 +359,10 @@ void CheckOverlaps(const QWidget& parent, const QWidget& window, QStringList& cu
     for (int above = below + 1; above < shown.size(); ++above) {
       const QWidget& cover = *shown[above];
       const QRect body = ShownPart(cover, window).translated(cover.pos());
-      if (!texts[above].rect.intersects(text) &&
-          !(HidesWhatIsBelow(cover) && body.intersects(text)))
-        continue;
+      // A text hidden whole is not one a user reads, cut or not.
+      const bool partlyHidden =
+          HidesWhatIsBelow(cover) && body.intersects(text) && !body.contains(text);
+      if (!texts[above].rect.intersects(text) && !partlyHidden) continue;
       cuts << QStringLiteral("%1 \"%2\" runs under %3%4")
                   .arg(Name(*shown[below]), texts[below].text, Name(cover),
                        texts[above].text.isEmpty() ? QString()
@@ -380,11 +386,34 @@ QStringList CutTexts(const QWidget& window) {
       CheckLabel(*label, window, cuts);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
       CheckButton(*button, window, cuts);
-    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
-      CheckCombo(*combo, window, cuts);
     }
-    CheckOverlaps(*widget, window, cuts);
   }
+  return cuts;
+}
+
+namespace {
+
+// Each shown widget of a window and the window itself.
+QList<const QWidget*> ShownWidgets(const QWidget& window) {
+  QList<const QWidget*> widgets{&window};
+  for (const QWidget* child : window.findChildren<QWidget*>())
+    if (child->isVisibleTo(&window)) widgets.append(child);
+  return widgets;
+}
+
+}  // namespace
+
+QStringList CutComboItems(const QWidget& window) {
+  QStringList cuts;
+  for (const QWidget* widget : ShownWidgets(window))
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+      CheckCombo(*combo, window, cuts);
+  return cuts;
+}
+
+QStringList OverlappingTexts(const QWidget& window) {
+  QStringList cuts;
+  for (const QWidget* widget : ShownWidgets(window)) CheckOverlaps(*widget, window, cuts);
   return cuts;
 }
 
