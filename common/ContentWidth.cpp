@@ -374,11 +374,6 @@ void ContentWidth::Refit(QWidget* control) {
   if (fit != nullptr && fit->view_ == nullptr) fit->FitControl();
 }
 
-void ContentWidth::Widened(QWidget* control, const QRect& before) {
-  MoveWhatStandsRight(*control, before);
-  FlowDown::HoldSideways(control, before.x() + before.width());
-}
-
 bool ContentWidth::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool fontChange = type == QEvent::FontChange || type == QEvent::StyleChange;
@@ -516,7 +511,8 @@ void ContentWidth::FitControl() {
     else
       place.setWidth(width);
     owner_->setGeometry(place);
-    Widened(owner_, before);
+    MoveWhatStandsRight(*owner_, before);
+    FlowDown::HoldSideways(owner_, before.x() + before.width());
   }
   fittedWidth_ = owner_->width();
   // A label takes the height its lines need at that width, and what stands

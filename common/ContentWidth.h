@@ -7,7 +7,6 @@
 
 class QComboBox;
 class QModelIndex;
-class QRect;
 class QTableView;
 class QWidget;
 
@@ -19,7 +18,7 @@ namespace Common {
 // change; a label on one line or a button grows to its caption, and a combo
 // box to its widest item, at once, whenever its font or items change and at
 // Refit, away from the side its text keeps to; what stands to its right on
-// its rows moves right by as much.
+// its rows moves right to keep the gap the design left before it.
 class ContentWidth : public QObject {
   Q_OBJECT
 
@@ -38,11 +37,6 @@ class ContentWidth : public QObject {
   static void FitTexts(QWidget* container);
   // Fits a label or button again after its text changed.
   static void Refit(QWidget* control);
-  // A control that changed its own width from `before` for what it holds (a
-  // control of its own class around a combo box): what stands to its right
-  // on its rows moves with its right edge, and its parent holds them, as for
-  // a fitted caption.
-  static void Widened(QWidget* control, const QRect& before);
   // The width a cell of a view needs for its text whole: the view's measure
   // of it, its grid line and the fractions of a pixel the text is drawn at.
   static int CellWidth(const QTableView& view, const QModelIndex& index);
