@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -15,11 +16,13 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTextDocument>
-#include <cmath>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "common/FlowDown.h"
@@ -112,6 +115,69 @@ int ButtonHeight(const QAbstractButton& button) {
   return QFontMetrics(button.font()).size(Qt::TextShowMnemonic, button.text()).height();
 }
 
+// What a combo box needs: its widest item, with its icon, in the edit field
+// where a chosen item shows (less a pixel each side, or an editable box's
+// line edit margins and cursor), and the room its style keeps around it.
+int ComboWidth(const QComboBox& combo) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  option.frame = combo.hasFrame();
+  const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, &combo);
+  constexpr int kLineEditRoom = 2 + 2 + 1;
+  const int textRoom = combo.isEditable() ? kLineEditRoom : 2;
+  const QFontMetricsF metrics(combo.font());
+  qreal widest = 0;
+  for (int item = 0; item < combo.count(); ++item) {
+    const int icon = combo.itemIcon(item).isNull() ? 0 : combo.iconSize().width() + 4;
+    widest = std::max(widest, metrics.horizontalAdvance(combo.itemText(item)) + icon);
+  }
+  if (widest == 0) return 0;
+  return combo.width() - field.width() + textRoom + static_cast<int>(std::ceil(widest));
+}
+
+// When a control widens, what stands to its right on the rows it takes (a
+// control of the same parent overlapping it vertically and starting at or
+// right of its right edge before) moves right as far as it must to keep the
+// gap the design left between them (up to 60 twips), and so on for what
+// stands to the right of those; the parent grows to hold them. Nothing moves
+// back left: a narrower text leaves room, it cuts nothing.
+void MoveWhatStandsRight(QWidget& control, const QRect& before) {
+  QWidget* parent = control.parentWidget();
+  if (parent == nullptr || parent->layout() != nullptr || control.geometry().right() <= before.right())
+    return;
+  struct Move {
+    QWidget* widget;
+    QRect before;
+    QRect now;
+  };
+  QList<Move> moved{{&control, before, control.geometry()}};
+  QList<QWidget*> siblings;
+  for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (sibling != &control && !sibling->isWindow()) siblings << sibling;
+  // From left to right: whatever can push a control stands left of it.
+  std::stable_sort(siblings.begin(), siblings.end(),
+                   [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+  const int keptGap = frmTwips::ToPixels(60);
+  for (QWidget* sibling : siblings) {
+    const QRect place = sibling->geometry();
+    int shift = 0;
+    for (const Move& left : moved) {
+      const bool sameRows =
+          place.top() <= left.before.bottom() && left.before.top() <= place.bottom();
+      const int gap = place.left() - left.before.right() - 1;
+      if (sameRows && gap >= 0)
+        shift = std::max(shift, left.now.right() + 1 + std::min(gap, keptGap) - place.left());
+    }
+    if (shift <= 0) continue;
+    sibling->move(place.x() + shift, place.y());
+    moved.append({sibling, place, sibling->geometry()});
+  }
+  for (const Move& move : moved.mid(1))
+    FlowDown::HoldSideways(move.widget, move.before.x() + move.before.width());
+}
+
 // Beside a cell's measure: its grid line, and a pixel for its text's fractions.
 int CellRoom(const QTableView& view) {
   return (view.showGrid() ? 1 : 0) + kFractionRoom;
@@ -140,6 +206,7 @@ int SectionWidth(const QHeaderView& header, int section) {
 // theirs to place.
 bool IsPlacedCaption(const QWidget& control) {
   const bool caption = qobject_cast<const QLabel*>(&control) != nullptr ||
+                       qobject_cast<const QComboBox*>(&control) != nullptr ||
                        qobject_cast<const QPushButton*>(&control) != nullptr ||
                        qobject_cast<const QCheckBox*>(&control) != nullptr ||
                        qobject_cast<const QRadioButton*>(&control) != nullptr;
@@ -227,7 +294,21 @@ ContentWidth* ContentWidth::Of(QWidget* owner) {
     return fit;
   auto* fit = new ContentWidth(owner);
   if (auto* view = qobject_cast<QTableView*>(owner)) fit->WatchView(view);
+  if (auto* combo = qobject_cast<QComboBox*>(owner)) fit->WatchItems(combo);
   return fit;
+}
+
+// A combo box fits again whenever its items change. The connections end with
+// its list, which the box deletes before its model.
+void ContentWidth::WatchItems(QComboBox* combo) {
+  const QAbstractItemModel* model = combo->model();
+  QObject* list = combo->view();
+  const auto fit = [this] { FitControl(); };
+  connect(model, &QAbstractItemModel::rowsInserted, list, fit);
+  connect(model, &QAbstractItemModel::rowsRemoved, list, fit);
+  connect(model, &QAbstractItemModel::dataChanged, list, fit);
+  connect(model, &QAbstractItemModel::modelReset, list, fit);
+  connect(model, &QAbstractItemModel::layoutChanged, list, fit);
 }
 
 // The view's model at the first call is the one followed. The connections
@@ -422,11 +503,13 @@ void ContentWidth::FitControl() {
     alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
   } else if (const auto* button = qobject_cast<const QAbstractButton*>(owner_)) {
     needed = ButtonWidth(*button);
+  } else if (const auto* combo = qobject_cast<const QComboBox*>(owner_)) {
+    needed = ComboWidth(*combo);
   }
   if (fittedWidth_ >= 0 && owner_->width() != fittedWidth_) minimums_ = {owner_->width()};
   const int width = qMax(minimums_.value(0), needed);
   QRect place = owner_->geometry();
-  const int designRight = place.x() + place.width();
+  const QRect before = place;
   if (width != place.width()) {
     if (alignment & Qt::AlignRight)
       place.setLeft(place.right() + 1 - width);
@@ -435,7 +518,8 @@ void ContentWidth::FitControl() {
     else
       place.setWidth(width);
     owner_->setGeometry(place);
-    FlowDown::HoldSideways(owner_, designRight);
+    MoveWhatStandsRight(*owner_, before);
+    FlowDown::HoldSideways(owner_, before.x() + before.width());
   }
   fittedWidth_ = owner_->width();
   // A label takes the height its lines need at that width, a button the

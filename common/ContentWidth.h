@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+class QComboBox;
 class QModelIndex;
 class QTableView;
 class QWidget;
@@ -14,8 +15,10 @@ namespace Common {
 // The widths of the window designs are minimums: their twips were measured
 // for narrower fonts than the ones in use here. A grid column grows to its
 // widest text (cells and a shown header) whenever its rows, texts or font
-// change; a label on one line or a button grows to its caption at once,
-// whenever its font changes and at Refit, away from the side its text keeps to.
+// change; a label on one line or a button grows to its caption, and a combo
+// box to its widest item, at once, whenever its font or items change and at
+// Refit, away from the side its text keeps to; what stands to its right on
+// its rows moves right to keep the gap the design left before it.
 class ContentWidth : public QObject {
   Q_OBJECT
 
@@ -25,11 +28,11 @@ class ContentWidth : public QObject {
   // The last column takes the room the others leave in the view, and more
   // when its texts need it.
   static void FillWithLastColumn(QTableView* view);
-  // The present width of a label or button (the one its design gives)
+  // The present width of a label, button or combo box (the one its design gives)
   // becomes its minimum; other controls, and those a layout places, are
   // left alone.
   static void FitText(QWidget* control);
-  // The same for the labels and buttons a window or user control places on
+  // The same for the captions and combo boxes a window or user control places on
   // itself and its panels (not those of the controls it holds).
   static void FitTexts(QWidget* container);
   // Fits a label or button again after its text changed.
@@ -60,6 +63,7 @@ class ContentWidth : public QObject {
   explicit ContentWidth(QWidget* owner);
   static ContentWidth* Of(QWidget* owner);
   void WatchView(QTableView* view);
+  void WatchItems(QComboBox* combo);
   int LastColumn() const;
   // Pixels; -1 for a column left alone.
   int Minimum(int column) const;

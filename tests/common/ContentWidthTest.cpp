@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -20,7 +22,9 @@ namespace {
 using Common::ContentWidth;
 using Common::frmTwips::ToPixels;
 using ::testing::IsEmpty;
+using TestSupport::CutComboItems;
 using TestSupport::CutTexts;
+using TestSupport::OverlappingTexts;
 
 // A grid of two columns designed 600 and 900 twips wide, the way the network
 // views make theirs: no header, texts on one line.
@@ -241,14 +245,17 @@ class ContentWidthControlTest : public ::testing::Test {
   const QString caption = QStringLiteral("A caption far wider than thirty pixels");
 };
 
+// Each on a row of its own: nothing stands to the right of another.
 TEST_F(ContentWidthControlTest, ALabelOrButtonGrowsAwayFromTheSideItsTextKeepsTo) {
   auto* left = Place(new QLabel(caption, &window), 20);
   auto* right = Place(new QLabel(caption, &window), 760);
   right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  right->move(760, 50);
   auto* centred = Place(new QLabel(caption, &window), 385);
   centred->setAlignment(Qt::AlignCenter);
+  centred->move(385, 100);
   auto* button = Place(new QPushButton(caption, &window), 20);
-  button->move(20, 60);
+  button->move(20, 150);
   ContentWidth::FitTexts(&window);
   EXPECT_THAT(CutTexts(window), IsEmpty());
   EXPECT_EQ(left->x(), 20);
@@ -290,6 +297,50 @@ TEST_F(ContentWidthControlTest, WrappedLabelsAndWhatALayoutOrAnotherControlPlace
   EXPECT_EQ(wrapped->width(), 30);
   EXPECT_EQ(laidOut->geometry(), laidOutPlace);
   EXPECT_EQ(inner->width(), 30);
+}
+
+TEST_F(ContentWidthControlTest, AComboBoxWidensToItsWidestItemAsItemsComeAndGo) {
+  window.resize(200, 200);
+  auto* combo = Place(new QComboBox(&window), 150);
+  combo->addItem(QStringLiteral("COM1 : Communications Port"));
+  ContentWidth::FitTexts(&window);
+  EXPECT_THAT(CutComboItems(window), IsEmpty());
+  EXPECT_EQ(combo->x(), 150);
+  EXPECT_GT(window.width(), combo->geometry().right()) << "the window grows to hold it";
+  combo->addItem(caption);
+  EXPECT_THAT(CutComboItems(window), IsEmpty()) << "an item added later";
+  combo->clear();
+  EXPECT_EQ(combo->width(), 30);
+  combo->setEditable(true);
+  combo->addItem(caption);
+  EXPECT_THAT(CutComboItems(window), IsEmpty()) << "an editable box";
+}
+
+// Rows of a form: a caption and, to its right, a button and a box beyond
+// it, each 10 pixels from the one before; below them a second row.
+TEST_F(ContentWidthControlTest, WhatStandsRightOnAWidenedControlsRowsMovesToKeepItsGap) {
+  window.resize(300, 200);
+  auto* label = Place(new QLabel(QStringLiteral("Hi"), &window), 20);
+  auto* button = Place(new QPushButton(QStringLiteral("Show"), &window), 60);
+  button->resize(80, 24);
+  auto* box = Place(new QLineEdit(&window), 150);
+  box->setGeometry(150, 0, 100, 40);
+  auto* below = Place(new QLineEdit(&window), 60);
+  below->move(60, 50);
+  ContentWidth::FitTexts(&window);
+  label->setText(QStringLiteral("Hi all"));
+  ContentWidth::Refit(label);
+  ASSERT_LT(label->geometry().right() + ToPixels(60), 60);
+  EXPECT_EQ(button->x(), 60) << "a control with room to its right moves nothing";
+  label->setText(caption);
+  ContentWidth::Refit(label);
+  EXPECT_THAT(OverlappingTexts(window), IsEmpty());
+  const int gap = ToPixels(60);
+  EXPECT_EQ(button->x(), label->geometry().right() + 1 + gap);
+  EXPECT_EQ(box->x(), button->geometry().right() + 1 + gap) << "beyond what moved, on its rows";
+  EXPECT_EQ(below->x(), 60) << "on another row";
+  EXPECT_EQ(window.width(), box->x() + box->width() + ToPixels(120))
+      << "the window grows, keeping the margin the design left";
 }
 
 }  // namespace

@@ -1,17 +1,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include "support/CutTexts.h"
 
 namespace {
 
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using TestSupport::CutComboItems;
 using TestSupport::CutTexts;
+using TestSupport::OverlappingTexts;
 
 // A time stamp ending in a line end, in a box one line high: drawn from the
 // top, the empty line below it is all that does not show; centred, the two
@@ -28,6 +33,36 @@ TEST(CutTextsTest, ALineEndAfterTheLastLineCutsNothingInALabelDrawnFromItsTop) {
   label->setText(QStringLiteral("2026/01/01 09:20:00\r\n09:30:00"));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   EXPECT_THAT(CutTexts(window), SizeIs(1));
+}
+
+// A closed combo box shows the item chosen: every item must fit its field.
+TEST(CutTextsTest, AComboBoxItemWiderThanTheFieldItShowsInIsCut) {
+  QWidget window;
+  window.resize(300, 100);
+  auto* combo = new QComboBox(&window);
+  combo->setGeometry(10, 10, 70, 24);
+  combo->addItems({QStringLiteral("COM1"), QStringLiteral("COM1 : /dev/ttyS0")});
+  EXPECT_THAT(CutComboItems(window), SizeIs(1));
+  EXPECT_THAT(CutComboItems(window).join(u'\n').toStdString(), HasSubstr("COM1 : /dev/ttyS0"));
+  combo->resize(280, 24);
+  EXPECT_THAT(CutComboItems(window), IsEmpty());
+}
+
+TEST(CutTextsTest, ATextRunningUnderAControlOrAnotherTextIsReported) {
+  QWidget window;
+  window.resize(400, 100);
+  auto* label = new QLabel(QStringLiteral("A password caption"), &window);
+  label->setGeometry(10, 10, 380, 24);
+  auto* button = new QPushButton(QStringLiteral("Show"), &window);
+  button->setGeometry(60, 10, 80, 24);
+  EXPECT_THAT(OverlappingTexts(window), SizeIs(1));
+  EXPECT_THAT(OverlappingTexts(window).join(u'\n').toStdString(), HasSubstr("runs under QPushButton"));
+  button->move(10 + label->fontMetrics().horizontalAdvance(label->text()) + 2, 10);
+  EXPECT_THAT(OverlappingTexts(window), IsEmpty()) << "beside the text, not over it";
+  button->hide();
+  auto* other = new QLabel(QStringLiteral("Another"), &window);
+  other->setGeometry(30, 10, 100, 24);
+  EXPECT_THAT(OverlappingTexts(window), SizeIs(1)) << "two texts on each other";
 }
 
 }  // namespace

@@ -383,6 +383,17 @@ TEST_P(ServerConsoleInLanguageTest, ItsCloudPanelsLowestButtonStandsWholeInTheWi
   SaveWindowScreenshot(*console, QStringLiteral("frmServer_cloud_") + language);
 }
 
+// In Japanese the password caption is wider than its design: the Show
+// button beside it moves clear of it.
+TEST_P(ServerConsoleInLanguageTest, ItsCloudPanelsCaptionsRunUnderNoControlBesideThem) {
+  const QString language = QString::fromLatin1(GetParam());
+  TestSupport::InstalledLanguage installed(texts, language);
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(WaitFor([&] { return IsConnected(*console); }));
+  const QStringList overlaps = TestSupport::OverlappingTexts(*console->CloudManager());
+  EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QLatin1Char('\n')).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, ServerConsoleInLanguageTest,
                          ::testing::Values("en", "ja"),
                          [](const auto& info) { return std::string(info.param); });

@@ -3,15 +3,20 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractSpinBox>
+#include <QAbstractScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -234,6 +239,137 @@ void CheckButton(const QAbstractButton& button, const QWidget& window, QStringLi
   CheckLine(button, window, text, needed, room, alignment, cuts);
 }
 
+
+// A closed combo box shows its current text in its edit field, less a pixel
+// each side (an editable one: less its line edit's margins and cursor). Any
+// item shows there once it is chosen, so an item that does not fit is cut.
+void CheckCombo(const QComboBox& combo, const QWidget& window, QStringList& cuts) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  option.frame = combo.hasFrame();
+  QRect room = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                             QStyle::SC_ComboBoxEditField, &combo);
+  constexpr int kLineEditMargin = 2;
+  constexpr int kCursor = 1;
+  if (combo.isEditable())
+    room.adjust(kLineEditMargin, 0, -kLineEditMargin - kCursor, 0);
+  else
+    room.adjust(1, 0, -1, 0);
+  const auto check = [&](const QString& text, const QIcon& icon) {
+    if (text.isEmpty()) return;
+    const qreal needed =
+        TextWidth(combo.font(), text) + (icon.isNull() ? 0 : combo.iconSize().width() + 4);
+    CheckLine(combo, window, text, needed, room, Qt::AlignLeft, cuts);
+  };
+  if (combo.isEditable()) check(combo.currentText(), QIcon());
+  for (int item = 0; item < combo.count(); ++item)
+    check(combo.itemText(item), combo.itemIcon(item));
+}
+
+struct DrawnText {
+  QString text;
+  // In the parent's coordinates, within the part the window shows.
+  QRect rect;
+};
+
+// Where a label, a button or a closed combo box draws its text.
+DrawnText DrawnTextOf(const QWidget& widget, const QWidget& window) {
+  QRect room;
+  QString text;
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  int flags = 0;
+  int icon = 0;
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    text = label->text();
+    const int margin = label->margin();
+    room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (label->indent() > 0 && (alignment & Qt::AlignLeft))
+      room.setLeft(room.left() + label->indent());
+    if (label->wordWrap()) flags = Qt::TextWordWrap;
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+      QTextDocument document;
+      document.setHtml(text);
+      text = document.toPlainText();
+    }
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+    text = button->text();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    alignment = Qt::AlignCenter;
+    if (qobject_cast<const QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<const QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
+    if (contents != QStyle::SE_PushButtonContents) alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    flags = Qt::TextShowMnemonic;
+    room = button->style()->subElementRect(contents, &option, button);
+    if (!button->icon().isNull()) icon = button->iconSize().width() + 4;
+  } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+    text = combo->currentText();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    room = combo->style()
+               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+               .adjusted(1, 0, -1, 0);
+  }
+  if (text.isEmpty()) return {};
+  const QFontMetrics metrics(widget.font());
+  const QSize size = metrics.boundingRect(room, int(alignment) | flags, text).size() + QSize(icon, 0);
+  QRect drawn = QStyle::alignedRect(widget.layoutDirection(), alignment, size, room);
+  // A single line: what its letters cover, from its base line (the room a
+  // line keeps above and below its letters overlaps nothing a user sees).
+  if (!text.contains(QLatin1Char('\n')) && size.height() <= metrics.height()) {
+    const QRect ink = metrics.tightBoundingRect(text);
+    drawn = QRect(drawn.left(), drawn.top() + metrics.ascent() + ink.top(), drawn.width(),
+                  ink.height());
+  }
+  return {text, (drawn & ShownPart(widget, window)).translated(widget.pos())};
+}
+
+// A control a text below it cannot be read through: a button, a box to type
+// or choose in, a grid, or anything that fills its background.
+bool HidesWhatIsBelow(const QWidget& widget) {
+  if (widget.autoFillBackground()) return true;
+  if (const auto* button = qobject_cast<const QPushButton*>(&widget)) return !button->isFlat();
+  return qobject_cast<const QComboBox*>(&widget) != nullptr ||
+         qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr ||
+         qobject_cast<const QAbstractScrollArea*>(&widget) != nullptr;
+}
+
+// Controls of one parent drawn over each other: two texts on one another, or
+// a text under a control that stands above it and hides it.
+void CheckOverlaps(const QWidget& parent, const QWidget& window, QStringList& cuts) {
+  QList<const QWidget*> shown;
+  QList<DrawnText> texts;
+  // Children are drawn in their order: a later one stands above.
+  for (const QObject* child : parent.children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (widget == nullptr || widget->isWindow() || !widget->isVisibleTo(&window)) continue;
+    shown << widget;
+    texts << DrawnTextOf(*widget, window);
+  }
+  for (int below = 0; below < shown.size(); ++below) {
+    const QRect& text = texts[below].rect;
+    if (text.isEmpty()) continue;
+    for (int above = below + 1; above < shown.size(); ++above) {
+      const QWidget& cover = *shown[above];
+      const QRect body = ShownPart(cover, window).translated(cover.pos());
+      // A text hidden whole is not one a user reads, cut or not.
+      const bool partlyHidden =
+          HidesWhatIsBelow(cover) && body.intersects(text) && !body.contains(text);
+      if (!texts[above].rect.intersects(text) && !partlyHidden) continue;
+      cuts << QStringLiteral("%1 \"%2\" runs under %3%4")
+                  .arg(Name(*shown[below]), texts[below].text, Name(cover),
+                       texts[above].text.isEmpty() ? QString()
+                                                   : QStringLiteral(" \"%1\"").arg(texts[above].text));
+    }
+  }
+}
 }  // namespace
 
 QStringList CutTexts(const QWidget& window) {
@@ -252,6 +388,32 @@ QStringList CutTexts(const QWidget& window) {
       CheckButton(*button, window, cuts);
     }
   }
+  return cuts;
+}
+
+namespace {
+
+// Each shown widget of a window and the window itself.
+QList<const QWidget*> ShownWidgets(const QWidget& window) {
+  QList<const QWidget*> widgets{&window};
+  for (const QWidget* child : window.findChildren<QWidget*>())
+    if (child->isVisibleTo(&window)) widgets.append(child);
+  return widgets;
+}
+
+}  // namespace
+
+QStringList CutComboItems(const QWidget& window) {
+  QStringList cuts;
+  for (const QWidget* widget : ShownWidgets(window))
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+      CheckCombo(*combo, window, cuts);
+  return cuts;
+}
+
+QStringList OverlappingTexts(const QWidget& window) {
+  QStringList cuts;
+  for (const QWidget* widget : ShownWidgets(window)) CheckOverlaps(*widget, window, cuts);
   return cuts;
 }
 

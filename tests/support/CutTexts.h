@@ -13,4 +13,12 @@ namespace TestSupport {
 // against the width it has. Empty when a user can read everything.
 QStringList CutTexts(const QWidget& window);
 
+// Not yet part of CutTexts, since some windows still fail them:
+// the items of its combo boxes that would be cut once chosen, the closed box
+// showing the chosen item in its edit field;
+QStringList CutComboItems(const QWidget& window);
+// and its controls drawn over each other: two texts of one parent on each
+// other, or a text partly hidden under a button, box or grid above it.
+QStringList OverlappingTexts(const QWidget& window);
+
 }  // namespace TestSupport
