@@ -141,7 +141,8 @@ int ComboWidth(const QComboBox& combo) {
 // control of the same parent overlapping it vertically and starting at or
 // right of its right edge before) moves right as far as it must to keep the
 // gap the design left between them (up to 60 twips), and so on for what
-// stands to the right of those; the parent grows to hold them. Nothing moves
+// stands to the right of those; the parent grows to hold them. None moves
+// past what a control that keeps its size shows of them, and nothing moves
 // back left: a narrower text leaves room, it cuts nothing.
 void MoveWhatStandsRight(QWidget& control, const QRect& before) {
   QWidget* parent = control.parentWidget();
@@ -160,6 +161,7 @@ void MoveWhatStandsRight(QWidget& control, const QRect& before) {
   std::stable_sort(siblings.begin(), siblings.end(),
                    [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
   const int keptGap = frmTwips::ToPixels(60);
+  const int room = FlowDown::RoomToTheRight(*parent);
   for (QWidget* sibling : siblings) {
     const QRect place = sibling->geometry();
     int shift = 0;
@@ -170,6 +172,8 @@ void MoveWhatStandsRight(QWidget& control, const QRect& before) {
       if (sameRows && gap >= 0)
         shift = std::max(shift, left.now.right() + 1 + std::min(gap, keptGap) - place.left());
     }
+    // Nothing is pushed out of what a control that keeps its size shows.
+    shift = std::min(shift, room - (place.x() + place.width()));
     if (shift <= 0) continue;
     sibling->move(place.x() + shift, place.y());
     moved.append({sibling, place, sibling->geometry()});

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "common/frmTwips.h"
@@ -110,6 +111,16 @@ void FlowDown::HoldSideways(QWidget* control, int designRight) {
   } else if (parent->layout() == nullptr) {
     control->move(std::max(0, control->x() - (needed - parent->width())), control->y());
   }
+}
+
+int FlowDown::RoomToTheRight(const QWidget& parent) {
+  int offset = 0;
+  for (const QWidget* holder = &parent; holder != nullptr; holder = holder->parentWidget()) {
+    if (holder->isWindow()) break;
+    if (!(IsBox(*holder) && IsPlacedByHand(*holder))) return holder->width() - offset;
+    offset += holder->x();
+  }
+  return std::numeric_limits<int>::max();
 }
 
 void FlowDown::SetHeight(QWidget* control, int height) {

@@ -48,6 +48,10 @@ class FlowDown : public QObject {
   // twips); a control of its own class keeps its size, and the control moves
   // left inside it as far as it must.
   static void HoldSideways(QWidget* control, int designRight);
+  // How far right a control of `parent` may reach (in `parent`'s
+  // coordinates) before a control that keeps its size clips it; unbounded
+  // where only windows and panels placed by hand, which grow, stand between.
+  static int RoomToTheRight(const QWidget& parent);
 
  private:
   struct Place {

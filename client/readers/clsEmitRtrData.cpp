@@ -24,7 +24,7 @@ QString Field(const Common::CclsSplit& lineData, int field) {
   return Common::basCommonFunction::UnescapeComma(lineData.Value(kFirstField + field - 1));
 }
 
-[[noreturn]] void Refuse(const QString& what, const QString& text) {
+[[noreturn]] void RefuseRecorderField(const QString& what, const QString& text) {
   throw Platform::RuntimeError(Platform::ErrorCode::Overflow,
                                QStringLiteral("Radio recorder record: %1 out of range: %2")
                                    .arg(what, text));
@@ -39,7 +39,7 @@ double TimeField(const Common::CclsSplit& lineData, int field) {
   const double magnitude =
       Common::CbasGeneral::TextToTime(negative ? text.mid(1) : text, true, false, 0.0);
   const double time = negative ? -magnitude : magnitude;
-  if (!clsEmitRtrData::IsTimeInRange(time)) Refuse(QStringLiteral("time"), text);
+  if (!clsEmitRtrData::IsTimeInRange(time)) RefuseRecorderField(QStringLiteral("time"), text);
   return time;
 }
 
@@ -47,7 +47,7 @@ int32_t MilliSecField(const Common::CclsSplit& lineData, int field) {
   const QString text = Field(lineData, field);
   const int32_t milliSec = EmitRtrNumberText::Value(text);
   if (milliSec > kLastMilliSec || EmitRtrNumberText::IsNegative(text))
-    Refuse(QStringLiteral("milliseconds"), text);
+    RefuseRecorderField(QStringLiteral("milliseconds"), text);
   return milliSec;
 }
 

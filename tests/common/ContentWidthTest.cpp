@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -341,6 +342,25 @@ TEST_F(ContentWidthControlTest, WhatStandsRightOnAWidenedControlsRowsMovesToKeep
   EXPECT_EQ(below->x(), 60) << "on another row";
   EXPECT_EQ(window.width(), box->x() + box->width() + ToPixels(120))
       << "the window grows, keeping the margin the design left";
+}
+
+// A runner's line inside a frame of fixed size (a group box keeps its size):
+// a caption widening in a panel placed by hand pushes the rank beside it no
+// further than the frame shows.
+TEST_F(ContentWidthControlTest, WhatStandsRightMovesNoFurtherThanAControlThatKeepsItsSizeShows) {
+  auto* frame = new QGroupBox(&window);
+  frame->setGeometry(0, 0, 200, 100);
+  auto* line = new QWidget(frame);
+  line->setGeometry(10, 20, 180, 40);
+  auto* caption = Place(new QLabel(QStringLiteral("Finish"), line), 0);
+  caption->resize(60, 24);
+  auto* rank = Place(new QLabel(QStringLiteral("1st"), line), 140);
+  ContentWidth::FitTexts(&window);
+  caption->setText(QStringLiteral("A finish caption wider than the line"));
+  ContentWidth::Refit(caption);
+  ASSERT_GT(caption->geometry().right(), 140) << "the caption reaches the rank";
+  EXPECT_LE(line->x() + rank->x() + rank->width(), frame->width());
+  EXPECT_EQ(frame->width(), 200);
 }
 
 }  // namespace
