@@ -50,6 +50,9 @@ TEST(FastPngEncoderTest, DecodesToTheSamePixels) {
       {"noise", Noise(123, 45)},
       {"lines", Lines()},
       {"with alpha, drawn opaque", Lines().convertToFormat(QImage::Format_ARGB32_Premultiplied)},
+      // Tall enough to be deflated in bands of rows side by side.
+      {"many rows", Noise(37, 1000)},
+      {"many rows like the one above", Filled(300, 2000, Qt::white)},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
