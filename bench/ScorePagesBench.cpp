@@ -58,7 +58,10 @@ clsSingleEventManager& Document() {
       score->setStandardDeductionRate(60);
       score->setStandardDeductionPoint(1);
       score->setPunchingFinishCodeToString(QStringLiteral("F/100"));
-      for (const QString& code : codes) score->SetControlPoint(code, static_cast<float>(++k % 50) / 2, k % 7 == 0);
+      for (const QString& code : codes) {
+        ++k;
+        score->SetControlPoint(code, static_cast<float>(k % 50) / 2, k % 7 == 0);
+      }
     }
     return true;
   }();
