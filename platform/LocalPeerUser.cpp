@@ -1,10 +1,17 @@
 #include "platform/LocalPeerUser.h"
 
+#include <arpa/inet.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QAbstractSocket>
 #include <QFile>
 #include <QStringList>
+#include <cerrno>
 #include <cstring>
 
 namespace Platform {
@@ -40,12 +47,94 @@ bool SameEnd(const std::pair<QHostAddress, quint16>& end, const QHostAddress& ad
   return end.second == port && end.first.isEqual(address, QHostAddress::TolerantConversion);
 }
 
+// What the kernel said of one socket; `asked` is false when it could not be asked.
+struct KernelAnswer {
+  bool asked = false;
+  std::optional<uint> owner;
+};
+
+// Both ends in the words socket diagnostics compares. An IPv4 address, or
+// one mapped into IPv6, is looked up as IPv4: the kernel keeps both kinds of
+// connection under their IPv4 ends.
+quint8 DiagnosticsEnds(const QHostAddress& address, const QHostAddress& peer, __be32 (&local)[4],
+                       __be32 (&remote)[4]) {
+  bool localIsV4 = false;
+  bool peerIsV4 = false;
+  const quint32 localV4 = address.toIPv4Address(&localIsV4);
+  const quint32 peerV4 = peer.toIPv4Address(&peerIsV4);
+  if (localIsV4 && peerIsV4) {
+    local[0] = htonl(localV4);
+    remote[0] = htonl(peerV4);
+    return AF_INET;
+  }
+  const Q_IPV6ADDR localV6 = address.toIPv6Address();
+  const Q_IPV6ADDR peerV6 = peer.toIPv6Address();
+  std::memcpy(local, localV6.c, sizeof local);
+  std::memcpy(remote, peerV6.c, sizeof remote);
+  return AF_INET6;
+}
+
+// Looks up the one TCP socket bound to address:port and connected to
+// peer:peerPort, as the kernel finds a connection for an arriving packet.
+KernelAnswer AskKernel(const QHostAddress& address, quint16 port, const QHostAddress& peer,
+                       quint16 peerPort) {
+  struct {
+    nlmsghdr header;
+    inet_diag_req_v2 request;
+  } query = {};
+  query.header.nlmsg_len = sizeof query;
+  query.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+  query.header.nlmsg_flags = NLM_F_REQUEST;
+  inet_diag_req_v2& request = query.request;
+  request.sdiag_family = DiagnosticsEnds(address, peer, request.id.idiag_src, request.id.idiag_dst);
+  request.sdiag_protocol = IPPROTO_TCP;
+  request.idiag_states = ~0U;
+  request.id.idiag_sport = htons(port);
+  request.id.idiag_dport = htons(peerPort);
+  request.id.idiag_cookie[0] = request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+
+  const int link = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+  if (link < 0) return {};
+  alignas(nlmsghdr) char reply[8192];
+  // The kernel answers within the send, so nothing waits for the reply.
+  const bool sent = ::send(link, &query, sizeof query, 0) == static_cast<ssize_t>(sizeof query);
+  const ssize_t size = sent ? ::recv(link, reply, sizeof reply, MSG_DONTWAIT) : -1;
+  ::close(link);
+  if (size < static_cast<ssize_t>(sizeof(nlmsghdr))) return {};
+  const auto* header = reinterpret_cast<const nlmsghdr*>(reply);
+  if (!NLMSG_OK(header, static_cast<size_t>(size))) return {};
+  if (header->nlmsg_type == SOCK_DIAG_BY_FAMILY &&
+      header->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+    const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+    // Where no connection matches, the kernel hands out a socket listening
+    // on the port instead.
+    if (found->id.idiag_dport != request.id.idiag_dport) return {true, std::nullopt};
+    return {true, found->idiag_uid};
+  }
+  if (header->nlmsg_type == NLMSG_ERROR && header->nlmsg_len >= NLMSG_LENGTH(sizeof(nlmsgerr)) &&
+      static_cast<const nlmsgerr*>(NLMSG_DATA(header))->error == -ENOENT)
+    return {true, std::nullopt};
+  return {};
+}
+
 }  // namespace
 
-LocalPeerUser::LocalPeerUser(const QString& tablesFolder) : tablesFolder_(tablesFolder) {}
+LocalPeerUser::LocalPeerUser() : askKernel_(true), tablesFolder_(QStringLiteral("/proc/net")) {}
+
+LocalPeerUser::LocalPeerUser(const QString& tablesFolder)
+    : askKernel_(false), tablesFolder_(tablesFolder) {}
 
 std::optional<uint> LocalPeerUser::SocketOwner(const QHostAddress& address, quint16 port,
                                                const QHostAddress& peer, quint16 peerPort) const {
+  if (askKernel_)
+    if (const KernelAnswer answer = AskKernel(address, port, peer, peerPort); answer.asked)
+      return answer.owner;
+  return TablesSocketOwner(address, port, peer, peerPort);
+}
+
+std::optional<uint> LocalPeerUser::TablesSocketOwner(const QHostAddress& address, quint16 port,
+                                                     const QHostAddress& peer,
+                                                     quint16 peerPort) const {
   for (const char* table : {"tcp", "tcp6"}) {
     QFile file(tablesFolder_ + u'/' + QLatin1String(table));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;

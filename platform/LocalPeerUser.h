@@ -10,15 +10,21 @@ namespace Platform {
 
 // Tells whether the far end of an accepted TCP connection is a process of the
 // same user on this computer, as far as the system lets us see: a loopback
-// connection whose other socket the kernel's socket tables list under our own
-// user id. Where the tables cannot be read the answer is no.
+// connection whose other socket the kernel lists under our own user id.
+// Where the kernel cannot be asked the answer is no.
 class LocalPeerUser {
  public:
-  // `tablesFolder` holds the "tcp" and "tcp6" socket tables.
-  explicit LocalPeerUser(const QString& tablesFolder = QStringLiteral("/proc/net"));
+  // Asks the kernel about the one socket (socket diagnostics), and reads
+  // its socket tables in /proc/net only where that cannot be asked: the
+  // tables list every socket of the system, and reading them walks all of
+  // the kernel's connection table, which takes milliseconds on a large
+  // machine.
+  LocalPeerUser();
+  // Reads the "tcp" and "tcp6" socket tables in `tablesFolder` only.
+  explicit LocalPeerUser(const QString& tablesFolder);
 
   // The user id owning the socket bound to address:port and connected to
-  // peer:peerPort; nullopt when the tables list no such socket.
+  // peer:peerPort; nullopt when there is no such socket.
   std::optional<uint> SocketOwner(const QHostAddress& address, quint16 port,
                                   const QHostAddress& peer, quint16 peerPort) const;
 
@@ -27,6 +33,10 @@ class LocalPeerUser {
   bool IsSameUser(const QAbstractSocket& accepted) const;
 
  private:
+  std::optional<uint> TablesSocketOwner(const QHostAddress& address, quint16 port,
+                                        const QHostAddress& peer, quint16 peerPort) const;
+
+  bool askKernel_;
   QString tablesFolder_;
 };
 

@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "platform/LocalPeerUser.h"
 
@@ -64,6 +65,35 @@ TEST(LocalPeerUserTest, LoopbackPeerOfThisProcessIsTheSameUserUnlessTheTablesSay
   WriteTable(dir.filePath("tcp"), row);
   EXPECT_FALSE(LocalPeerUser(dir.path()).IsSameUser(*accepted));
   EXPECT_FALSE(LocalPeerUser(dir.path() + "/missing").IsSameUser(*accepted));
+}
+
+TEST(LocalPeerUserTest, TheKernelNamesOurUserForEachKindOfLoopbackConnectionAndNoneForAFreePort) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::Any));
+  const LocalPeerUser peers;
+  for (const QHostAddress& target :
+       {QHostAddress(QHostAddress::LocalHost), QHostAddress(QHostAddress::LocalHostIPv6),
+        QHostAddress(QStringLiteral("::ffff:127.0.0.1"))}) {
+    QTcpSocket client;
+    client.connectToHost(target, server.serverPort());
+    if (!client.waitForConnected(3000)) {
+      ADD_FAILURE() << target.toString().toStdString() << " did not connect";
+      continue;
+    }
+    ASSERT_TRUE(server.hasPendingConnections() || server.waitForNewConnection(3000));
+    const std::unique_ptr<QTcpSocket> accepted(server.nextPendingConnection());
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(peers.SocketOwner(accepted->peerAddress(), accepted->peerPort(),
+                                accepted->localAddress(), accepted->localPort()),
+              ::getuid())
+        << target.toString().toStdString();
+    EXPECT_TRUE(peers.IsSameUser(*accepted)) << target.toString().toStdString();
+    // The server's own port, bound to nothing that connects to the client.
+    EXPECT_EQ(peers.SocketOwner(accepted->peerAddress(), server.serverPort(),
+                                accepted->localAddress(), accepted->localPort()),
+              std::nullopt)
+        << target.toString().toStdString();
+  }
 }
 
 }  // namespace
