@@ -3,6 +3,7 @@
 #include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 #include "common/DelimiterTokens.h"
 
@@ -39,8 +40,13 @@ bool IsTokenMiddle(QStringView text, std::initializer_list<QStringView> tokens) 
 }
 
 bool ContainsToken(QStringView text, std::initializer_list<QStringView> tokens) {
-  for (const QStringView token : tokens)
-    if (text.contains(token)) return true;
+  // One pass over the text for all tokens, since each starts with a slash: a
+  // large load is checked for every client that joins.
+  const char16_t* const begin = text.utf16();
+  const char16_t* const end = begin + text.size();
+  for (const char16_t* at = std::find(begin, end, u'/'); at != end; at = std::find(at + 1, end, u'/'))
+    for (const QStringView token : tokens)
+      if (end - at >= token.size() && std::equal(token.begin(), token.end(), at)) return true;
   return false;
 }
 
@@ -89,10 +95,22 @@ QString Build(const QString& command, const QString& option, const QString& data
          Tokens::kCommandEnd;
 }
 
-std::optional<Message> Parse(const QString& body) {
-  const QStringList fields = body.split(Tokens::kOptionDelimiter);
-  if (fields.size() < 3) return std::nullopt;
-  return Message{fields[0], fields[1], fields[2]};
+std::optional<Message> Parse(QString body) {
+  const QString& delimiter = Tokens::kOptionDelimiter;
+  const qsizetype optionAt = body.indexOf(delimiter);
+  const qsizetype dataAt =
+      optionAt < 0 ? -1 : body.indexOf(delimiter, optionAt + delimiter.size());
+  if (dataAt < 0) return std::nullopt;
+  Message message{body.left(optionAt),
+                  body.mid(optionAt + delimiter.size(), dataAt - optionAt - delimiter.size()),
+                  QString()};
+  // The data, a whole load at times, keeps the body's text: cutting the
+  // front off a text moves its start instead of copying what follows.
+  if (const qsizetype dataEnd = body.indexOf(delimiter, dataAt + delimiter.size()); dataEnd >= 0)
+    body.truncate(dataEnd);
+  body.remove(0, dataAt + delimiter.size());
+  message.data = std::move(body);
+  return message;
 }
 
 QByteArray ToWireBytes(const QString& text) {

@@ -61,7 +61,8 @@ QString Build(const QString& command, const QString& option, const QString& data
 
 // One frame without its end token, read back into its three texts; nullopt
 // when it has fewer than three fields. Fields after the third are dropped.
-std::optional<Message> Parse(const QString& body);
+// A body handed over whole (moved in) lends its text to the data uncopied.
+std::optional<Message> Parse(QString body);
 
 // The text as it travels: UTF-16LE code units, low byte first.
 QByteArray ToWireBytes(const QString& text);

@@ -56,11 +56,25 @@ void Utf16FrameBuffer::CutFrames() {
   qsizetype start = 0;
   for (qsizetype end = tail_.indexOf(kCommandEnd, scanFrom_); end >= 0;
        end = tail_.indexOf(kCommandEnd, start)) {
-    if (end > start) {
-      frames_.append(tail_.mid(start, end - start));
-      frameBytes_ += (end - start) * 2;
+    const qsizetype length = end - start;
+    const qsizetype next = end + kCommandEnd.size();
+    if (start == 0 && length >= tail_.size() - next) {
+      // A frame that is most of the tail (a load) takes the tail's text, and
+      // only what follows it, at most about one arrival, is copied.
+      QString frame = std::exchange(tail_, QString());
+      tail_ = frame.mid(next);
+      frame.truncate(length);
+      if (length > 0) {
+        frames_.append(std::move(frame));
+        frameBytes_ += length * 2;
+      }
+      continue;
     }
-    start = end + kCommandEnd.size();
+    if (length > 0) {
+      frames_.append(tail_.mid(start, length));
+      frameBytes_ += length * 2;
+    }
+    start = next;
   }
   if (start > 0) tail_.remove(0, start);
   // A token may already have begun in the last characters; look there again.

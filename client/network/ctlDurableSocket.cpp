@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <algorithm>
+#include <utility>
 
 #include "client/network/LanMessageFrame.h"
 #include "common/DelimiterTokens.h"
@@ -184,14 +185,16 @@ void ctlDurableSocket::OnSocketReadyRead() {
     return;
   }
   emit DataArriving(added, mReceived.ByteCount());
-  const QStringList frames = mReceived.TakeFrames();
+  QStringList frames = mReceived.TakeFrames();
   if (frames.isEmpty()) return;
   if (!mCommandList) {
     Common::basCommonFunction::WriteDebugLog(
         QStringLiteral("ctlDurableSocket.sckClient_DataArrival mCommandList is nothing."));
     return;
   }
-  mCommandList->append(frames);
+  // Moved, so that the list holds the only copy of a load and its handler
+  // takes the text over without copying it.
+  mCommandList->append(std::move(frames));
   emit DataArrived();
   if (!mIsProcessing) ProcessClientCommandList();
 }

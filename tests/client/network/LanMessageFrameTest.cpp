@@ -28,6 +28,7 @@ TEST(LanMessageFrameTest, ParsesThreeFieldsAndDropsWhatFollows) {
   EXPECT_EQ(message->data, "a/ov2ld/b");
   EXPECT_EQ(Parse("SetWake/ov2od//ov2od/")->command, "SetWake");
   EXPECT_EQ(Parse("A/ov2od/B/ov2od/C/ov2od/D")->data, "C");
+  EXPECT_EQ(Parse("A/ov2od/B/ov2od//ov2od/D")->data, "");
   EXPECT_FALSE(Parse("A/ov2od/B"));
   EXPECT_FALSE(Parse("garbage"));
 }
