@@ -69,9 +69,10 @@ struct Node {
 // A node made, used and destroyed in a thread of its own.
 class NodeThread {
  public:
-  NodeThread(const QString& name, bool isRoot) {
+  NodeThread(const QString& name, bool isRoot,
+             QThread::Priority priority = QThread::InheritPriority) {
     context_.moveToThread(&thread_);
-    thread_.start();
+    thread_.start(priority);
     Run([&] { node_ = std::make_unique<Node>(name, isRoot); });
   }
   ~NodeThread() {
@@ -372,6 +373,14 @@ BENCHMARK(BM_RelayPacedFromLeaves)
 // until a second joined desk holds it. The reference is the same pace for
 // a second just before, with nobody joining. Goal: the p99 while the desks
 // join stays within 20 ms.
+//
+// The joining desks run at idle priority. Each takes in its load as fast as
+// it can, so four of them keep every core of a small machine busy, and each
+// thread on the change's way (pacer, sender, root, receiver) would wait its
+// turn for a core behind them, a slice at a time. In the field the desks are
+// computers of their own; at idle priority they take only the time the
+// relay leaves, as they would there, and "join_s" still shows how fast their
+// loads arrive.
 constexpr int kJoiningDesks = 4;
 constexpr qint64 kJoinGapNs = 2000000;
 
@@ -468,7 +477,8 @@ void BM_RelayWhileDesksJoin(benchmark::State& state) {
     joining.start();
     for (int index = 0; index < kJoiningDesks; ++index) {
       NodeThread& desk = *desks.emplace_back(
-          std::make_unique<NodeThread>(QStringLiteral("desk%1").arg(index), false));
+          std::make_unique<NodeThread>(QStringLiteral("desk%1").arg(index), false,
+                                       QThread::IdlePriority));
       desk.Run([&] {
         QObject::connect(&desk.node().form, &frmWinsock::Connected, &desk.node().form,
                          [&] { joined.fetch_add(1); });
