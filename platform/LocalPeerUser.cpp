@@ -11,7 +11,6 @@
 #include <QAbstractSocket>
 #include <QFile>
 #include <QStringList>
-#include <cerrno>
 #include <cstring>
 
 namespace Platform {
@@ -111,9 +110,8 @@ KernelAnswer AskKernel(const QHostAddress& address, quint16 port, const QHostAdd
     if (found->id.idiag_dport != request.id.idiag_dport) return {true, std::nullopt};
     return {true, found->idiag_uid};
   }
-  if (header->nlmsg_type == NLMSG_ERROR && header->nlmsg_len >= NLMSG_LENGTH(sizeof(nlmsgerr)) &&
-      static_cast<const nlmsgerr*>(NLMSG_DATA(header))->error == -ENOENT)
-    return {true, std::nullopt};
+  // An error, "no such socket" included: that is also what a kernel without
+  // the TCP diagnostics says, so the tables decide.
   return {};
 }
 
