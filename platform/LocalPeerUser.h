@@ -11,11 +11,11 @@ namespace Platform {
 // Tells whether the far end of an accepted TCP connection is a process of the
 // same user on this computer, as far as the system lets us see: a loopback
 // connection whose other socket the kernel lists under our own user id.
-// Where the kernel cannot be asked the answer is no.
+// Where the kernel tells nothing the answer is no.
 class LocalPeerUser {
  public:
   // Asks the kernel about the one socket (socket diagnostics), and reads
-  // its socket tables in /proc/net only where that cannot be asked: the
+  // its socket tables in /proc/net only where that hands out no socket: the
   // tables list every socket of the system, and reading them walks all of
   // the kernel's connection table, which takes milliseconds on a large
   // machine.
