@@ -35,10 +35,10 @@ void CclsSplit::AppendField(QStringView field) {
     fields_.append(field.toString());
   } else {
     // In place when the kept field is no one else's and has room; a fresh
-    // text of the field's own size otherwise, so that a field kept by its
-    // reader carries no room it never needed.
+    // text of the field's own size otherwise (an empty one takes no memory),
+    // so that a field its reader keeps holds no room it never needed.
     QString& kept = fields_[count_];
-    if (kept.isDetached() && kept.capacity() >= field.size())
+    if (!field.isEmpty() && kept.isDetached() && kept.capacity() >= field.size())
       kept.setUnicode(field.data(), field.size());
     else
       kept = field.toString();
