@@ -131,3 +131,10 @@ TEST(CclsSplit, EachTextGivenToOneSplitterReplacesTheLastAndLeavesTakenFieldsAlo
   split.setValue(3, u"d"_qs);
   EXPECT_EQ(split.Expression(u","_qs), u"only,,,d"_qs);
 }
+
+TEST(CclsSplit, AnEmptyFieldAfterALongerOneHoldsNoMemory) {
+  CclsSplit split = Split(u"a,a long field,b"_qs);
+  split.setExpression(u","_qs, u"a,,b"_qs);
+  EXPECT_EQ(split.Value(1), QString());
+  EXPECT_EQ(split.Value(1).capacity(), 0);
+}
