@@ -211,8 +211,7 @@ void clsChangesData::SetEventDataObject(ChangesEventSource* eventData) {
   if (eventData == nullptr) return;
   eventConnections_ = {
       connect(eventData, &ChangesEventSource::Refreshed, this, &clsChangesData::OnEventRefreshed),
-      connect(eventData, &ChangesEventSource::RenewFinished, this,
-              [this] { CheckRefreshEvent(false); })};
+      connect(eventData, &ChangesEventSource::RenewFinished, this, [this] { CheckRefreshEvent(false); })};
 }
 
 void clsChangesData::SetSyncDataObject(clsSyncData* syncData) {
