@@ -10,47 +10,62 @@ namespace {
   throw Platform::RuntimeError(Platform::ErrorCode::SubscriptOutOfRange,
                                QStringLiteral("Subscript out of range"));
 }
-
-// QString::split keeping empty parts, with the list sized once: the journal
-// replay splits every line of the journal.
-QStringList SplitKeepingEmptyParts(const QString& text, const QString& delimiter) {
-  QStringList fields;
-  fields.reserve((delimiter.size() == 1 ? text.count(delimiter.front()) : text.count(delimiter)) +
-                 1);
-  qsizetype start = 0;
-  for (qsizetype end = text.indexOf(delimiter); end >= 0;
-       end = text.indexOf(delimiter, start)) {
-    fields.append(text.sliced(start, end - start));
-    start = end + delimiter.size();
-  }
-  fields.append(text.sliced(start));
-  return fields;
-}
 }  // namespace
 
 void CclsSplit::setExpression(const QString& delimiter, const QString& text) {
   split_ = true;
-  if (text.isEmpty())
-    fields_.clear();
-  else if (delimiter.isEmpty())
-    fields_ = QStringList{text};
+  count_ = 0;
+  if (delimiter.isEmpty()) {
+    if (!text.isEmpty()) AppendField(text);
+  } else if (!text.isEmpty()) {
+    const QStringView whole(text);
+    qsizetype start = 0;
+    for (qsizetype end = whole.indexOf(delimiter); end >= 0;
+         end = whole.indexOf(delimiter, start)) {
+      AppendField(whole.sliced(start, end - start));
+      start = end + delimiter.size();
+    }
+    AppendField(whole.sliced(start));
+  }
+  bound_ = static_cast<int>(count_) - 1;
+}
+
+void CclsSplit::AppendField(QStringView field) {
+  if (count_ == fields_.size()) {
+    fields_.append(field.toString());
+  } else {
+    // In place when the kept field is no one else's and has room; a fresh
+    // text of the field's own size otherwise (an empty one takes no memory),
+    // so that a field its reader keeps holds no room it never needed.
+    QString& kept = fields_[count_];
+    if (!field.isEmpty() && kept.isDetached() && kept.capacity() >= field.size())
+      kept.setUnicode(field.data(), field.size());
+    else
+      kept = field.toString();
+  }
+  ++count_;
+}
+
+void CclsSplit::AppendField(const QString& field) {
+  if (count_ < fields_.size())
+    fields_[count_] = field;
   else
-    fields_ = SplitKeepingEmptyParts(text, delimiter);
-  bound_ = static_cast<int>(fields_.size()) - 1;
+    fields_.append(field);
+  ++count_;
 }
 
 QString CclsSplit::Expression(const QString& delimiter) const {
-  return fields_.join(delimiter);
+  return Fields().join(delimiter);
 }
 
 void CclsSplit::CheckReadable(int position) const {
-  if (position == 0 && !split_ && fields_.isEmpty()) ThrowSubscriptOutOfRange();
+  if (position == 0 && !split_ && count_ == 0) ThrowSubscriptOutOfRange();
 }
 
 QString CclsSplit::AfterValue(int position, const QString& delimiter) const {
   CheckReadable(position);
   if (position < 0 || position > bound_) return QString();
-  return fields_.mid(position).join(delimiter);
+  return fields_.mid(position, count_ - position).join(delimiter);
 }
 
 QString CclsSplit::Value(int position) const {
@@ -63,13 +78,13 @@ void CclsSplit::setValue(int position, const QString& text) {
   if (position < 0) ThrowSubscriptOutOfRange();
   const QString trimmed = Platform::TrimSpaces(text);
   // A new splitter's Bound of 0 names no field yet; writing there creates it.
-  if (position < fields_.size()) {
+  if (position < count_) {
     fields_[position] = trimmed;
     return;
   }
   if (text.isEmpty()) return;
-  while (fields_.size() < position) fields_.append(QString());
-  fields_.append(trimmed);
+  while (count_ < position) AppendField(QString());
+  AppendField(trimmed);
   bound_ = position;
 }
 

@@ -15,7 +15,9 @@ namespace Common {
 class CclsSplit {
  public:
   // Splits at every exact, case-sensitive occurrence of the delimiter; an
-  // empty delimiter keeps the whole text as field 0.
+  // empty delimiter keeps the whole text as field 0. A splitter given one
+  // text after another writes each field over the one it held before, so a
+  // reader that keeps one splitter for many lines allocates nothing per field.
   void setExpression(const QString& delimiter, const QString& text);
   QString Expression(const QString& delimiter) const;
   // The fields from position through Bound joined with the delimiter, untrimmed.
@@ -29,8 +31,14 @@ class CclsSplit {
 
  private:
   void CheckReadable(int position) const;
+  void AppendField(QStringView field);
+  void AppendField(const QString& field);
+  QStringList Fields() const { return fields_.mid(0, count_); }
 
+  // The first count_ are the fields; those after them are kept from an
+  // earlier text to be written over.
   QStringList fields_;
+  qsizetype count_ = 0;
   int bound_ = 0;
   bool split_ = false;
 };

@@ -175,6 +175,8 @@ void ReplayRecord::PersonalEvent(const clsRunnerData& runner) const {
 }
 
 void ReplayRecord::CheckStatus(clsRunnerData& runner) const {
+  // A runner held already is checked at the batch end anyway.
+  if (initFlag && runner.StatusCheckHeld()) return;
   const std::shared_ptr<clsRunnerData> shared = initFlag ? SharedRunner(runner.ObjectId()) : nullptr;
   if (shared.get() == &runner)
     main.CheckRunnerStatusAtBatchEnd(shared);

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -290,7 +289,6 @@ class clsMainData : public QObject,
   // Runners whose status check waits for the end of the batch, once each, in
   // the order first touched.
   QList<std::shared_ptr<clsRunnerData>> heldStatusChecks_;
-  QSet<const clsRunnerData*> heldStatusCheckSet_;
   bool initializing_ = false;
   bool ignoreInitDataError_ = false;
   bool temporaryDataCreated_ = false;

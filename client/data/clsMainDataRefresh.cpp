@@ -92,16 +92,15 @@ QHash<QString, double> clsMainData::RecomputeRankFixRecordTimes(double baseTime)
 }
 
 void clsMainData::CheckRunnerStatusAtBatchEnd(const std::shared_ptr<clsRunnerData>& runner) {
-  if (!heldStatusCheckSet_.contains(runner.get())) {
-    heldStatusCheckSet_.insert(runner.get());
-    heldStatusChecks_.append(runner);
-  }
+  if (runner->StatusCheckHeld()) return;
+  runner->setStatusCheckHeld(true);
+  heldStatusChecks_.append(runner);
 }
 
 void clsMainData::CheckRefreshEvent(bool initFlag) {
   Trace(kTracePrefix + QStringLiteral("Started"));
   const QList<std::shared_ptr<clsRunnerData>> held = std::exchange(heldStatusChecks_, {});
-  heldStatusCheckSet_.clear();
+  for (const std::shared_ptr<clsRunnerData>& runner : held) runner->setStatusCheckHeld(false);
   for (const std::shared_ptr<clsRunnerData>& runner : held) {
     if (RunnerData(runner->ObjectId()) != runner.get()) continue;
     // One runner's failure keeps the others from nothing.

@@ -76,6 +76,10 @@ class clsRunnerData {
 
   // Keeps the owning main data; set once right after creation.
   void SetMainDataObject(MainDataLink* mainData) { mainData_ = mainData; }
+  // The main data's mark that it holds this runner's status check for the
+  // end of the batch, so that it holds it once however often it is touched.
+  bool StatusCheckHeld() const { return statusCheckHeld_; }
+  void setStatusCheckHeld(bool held) { statusCheckHeld_ = held; }
   // Recomputes times, result, status and flags and re-files the runner in every
   // table; remove = true takes it out of all tables.
   void CheckStatus(bool remove = false);
@@ -535,6 +539,7 @@ class clsRunnerData {
   void ForEachTimedPointList(bool clearRanks, Visit visit);
 
   MainDataLink* mainData_ = nullptr;
+  bool statusCheckHeld_ = false;
   int startNumber_ = 0;
   QString objectId_;
   std::weak_ptr<clsClassData> class_;

@@ -261,10 +261,12 @@ void clsChangesData::GotInitData() {
   replayedKeys_.Clear(lines.size());
   const qsizetype errorsBefore = replayErrors_.size();
   const int lastIndex = static_cast<int>(lines.size()) - 1;
+  // One splitter for every line: each line's fields are written over the
+  // last one's.
+  Common::CclsSplit lineData;
   for (int index = 0; index <= lastIndex; ++index) {
     const QString line = Platform::TrimSpaces(lines[index]);
     if (!line.isEmpty()) {
-      Common::CclsSplit lineData;
       lineData.setExpression(kFieldDelimiter, line);
       if (waitList_.Remove(lineData.Value(1))) emit RefreshNetworkWaitList();
       ReplayLine(index, lineData, line, true);

@@ -103,3 +103,38 @@ TEST(CclsSplit, ANewSplitterHoldsNoFieldAndRefusesReadsAtZero) {
   EXPECT_EQ(extended.Bound(), 2);
   EXPECT_EQ(extended.Expression(u","_qs), u",,c"_qs);
 }
+
+TEST(CclsSplit, EachTextGivenToOneSplitterReplacesTheLastAndLeavesTakenFieldsAlone) {
+  const struct {
+    QString text;
+    int bound;
+    QString expression, afterSecond;
+  } texts[] = {
+      {u"long first field,b,c,d"_qs, 3, u"long first field,b,c,d"_qs, u"b,c,d"_qs},
+      {u"x,yy"_qs, 1, u"x,yy"_qs, u"yy"_qs},
+      {QString(), -1, QString(), QString()},
+      {u"1,22,333,4444,55555"_qs, 4, u"1,22,333,4444,55555"_qs, u"22,333,4444,55555"_qs},
+      {u",,"_qs, 2, u",,"_qs, u","_qs},
+      {u"only"_qs, 0, u"only"_qs, QString()},
+  };
+  CclsSplit split = Split(u"start"_qs);
+  for (const auto& t : texts) {
+    const QString takenBefore = split.Value(0);
+    const QString takenBeforeCopy = QString(takenBefore.constData(), takenBefore.size());
+    split.setExpression(u","_qs, t.text);
+    EXPECT_EQ(split.Bound(), t.bound) << t.text.toStdString();
+    EXPECT_EQ(split.Expression(u","_qs), t.expression);
+    EXPECT_EQ(split.AfterValue(1, u","_qs), t.afterSecond);
+    EXPECT_EQ(split.Value(t.bound + 1), QString());
+    EXPECT_EQ(takenBefore, takenBeforeCopy) << "a field read before the next text";
+  }
+  split.setValue(3, u"d"_qs);
+  EXPECT_EQ(split.Expression(u","_qs), u"only,,,d"_qs);
+}
+
+TEST(CclsSplit, AnEmptyFieldAfterALongerOneHoldsNoMemory) {
+  CclsSplit split = Split(u"a,a long field,b"_qs);
+  split.setExpression(u","_qs, u"a,,b"_qs);
+  EXPECT_EQ(split.Value(1), QString());
+  EXPECT_EQ(split.Value(1).capacity(), 0);
+}

@@ -611,4 +611,30 @@ TEST(MainChangesReplayTest, NodesFedTheSameJournalEndAlike) {
   EXPECT_FALSE(live.Dump().contains("CATEGORY_Vet"));
 }
 
+// A node that opens the journal in two initial batches, as a desk that joins
+// again does, files every runner each batch touched, however often it was
+// touched before.
+TEST(MainChangesReplayTest, EachInitialBatchFilesAgainTheRunnersItTouched) {
+  const QList<QStringList> batches = {
+      {"GOT_PRIMARY_TIME,RUNNER_1,OK,0:30:00,0,10:30:00,0",
+       "GOT_PRIMARY_TIME,RUNNER_1,OK,0:29:00,0,10:29:00,0",
+       "GOT_PRIMARY_TIME,RUNNER_2,OK,0:31:00,0,10:31:00,0"},
+      {"GOT_PRIMARY_TIME,RUNNER_1,OK,0:32:00,0,10:32:00,0",
+       "GOT_PRIMARY_TIME,RUNNER_3,OK,0:28:00,0,10:28:00,0"},
+  };
+  ReplayEvent live, initial;
+  for (const QStringList& batch : batches) {
+    for (const QString& record : batch) {
+      live.Apply(record, false);
+      live.harness.main.CheckRefreshEvent(false);
+      live.harness.main.ClearFlag();
+      initial.Apply(record, true);
+    }
+    initial.harness.main.CheckRefreshEvent(true);
+    initial.harness.main.ClearFlag();
+    EXPECT_EQ(live.Dump(), initial.Dump());
+  }
+  EXPECT_EQ(initial.Runner(1).StatusCheckHeld(), false);
+}
+
 }  // namespace

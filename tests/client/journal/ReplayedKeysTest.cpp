@@ -37,4 +37,19 @@ TEST(ReplayedKeysTest, EveryKeyIsTakenOnceAndFoundExactly) {
   EXPECT_FALSE(ReplayedKeys().Contains(Key(1)));
 }
 
+// Keys stand one after another: no key is found in the joins of its
+// neighbours, however the text between them is cut.
+TEST(ReplayedKeysTest, KeysOfEveryLengthAreFoundOnlyWhole) {
+  ReplayedKeys keys;
+  keys.Clear(2);
+  for (const QString& key : {u"ab"_qs, u"c"_qs, u"long key of the journal"_qs, u"d"_qs})
+    ASSERT_TRUE(keys.Insert(key)) << key.toStdString();
+  for (const QString& part : {u"a"_qs, u"bc"_qs, u"abc"_qs, u"cl"_qs, u"journald"_qs, QString()})
+    EXPECT_FALSE(keys.Contains(part)) << part.toStdString();
+  for (const QString& key : {u"ab"_qs, u"c"_qs, u"long key of the journal"_qs, u"d"_qs})
+    EXPECT_FALSE(keys.Insert(key)) << key.toStdString();
+  EXPECT_TRUE(keys.Insert(u"a"_qs));
+  EXPECT_TRUE(keys.Contains(u"a"_qs));
+}
+
 }  // namespace
