@@ -42,6 +42,10 @@ class FlowDown : public QObject {
   // A grid its parent's code sizes to show a number of rows at once: it
   // falls with what grew above it, and never gives up height for it.
   static void KeepHeight(QWidget* control);
+  // A control of its own class that grows sideways for what it holds, as a
+  // panel placed by hand does (its design width, even a fixed one, is a
+  // minimum), instead of keeping its size.
+  static void GrowSideways(QWidget* control);
   // A control grown sideways past its parent's right edge, which its right
   // edge at `designRight` kept clear of: a panel or window placed by hand
   // grows to hold it, keeping the margin the design left there (up to 120

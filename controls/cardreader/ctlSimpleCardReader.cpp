@@ -11,6 +11,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -86,8 +87,10 @@ ctlSimpleCardReader::ctlSimpleCardReader(QWidget* parent)
   setBackColor(backColor_);
   ShowState("RES_250_OFFLINE", QColor(255, 0, 0));
   cmdMode_->setText(GetResourceText("RES_250_CONNECT"));
-  // The control keeps its size whatever its host asks.
+  // The control keeps its design size whatever its host asks, and grows
+  // only where its controls need more for their texts.
   setFixedSize(Common::frmTwips::ToPixels(kWidthTwips), Common::frmTwips::ToPixels(kHeightTwips));
+  Common::FlowDown::GrowSideways(this);
   selecting_ = false;
 
   cardReader_ = std::make_unique<clsCardReader>();
