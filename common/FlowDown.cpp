@@ -72,9 +72,11 @@ QWidget* WindowAround(const QWidget& panel) {
 constexpr char kGrowSideways[] = "orvikFlowDownGrowSideways";
 
 // A holder that grows sideways for what it holds: a panel placed by hand, or
-// a control of its own class that asked to.
+// a control of its own class that asked to; or a main window's central
+// panel, through its window.
 bool GrowsSideways(const QWidget& holder) {
-  return (IsBox(holder) || holder.property(kGrowSideways).toBool()) && IsPlacedByHand(holder);
+  return ((IsBox(holder) || holder.property(kGrowSideways).toBool()) && IsPlacedByHand(holder)) ||
+         WindowAround(holder) != nullptr;
 }
 
 // A width that the widget fixed for itself stays fixed at the new width.
@@ -121,6 +123,10 @@ void FlowDown::HoldSideways(QWidget* control, int designRight) {
   if (needed <= parent->width()) return;
   if (parent->isWindow()) {
     SetWidth(*parent, needed);
+  } else if (QWidget* window = WindowAround(*parent)) {
+    // The window's layout gives the panel its new width once it runs.
+    SetWidth(*window, window->width() + needed - parent->width());
+    parent->resize(needed, parent->height());
   } else if (GrowsSideways(*parent)) {
     const int parentRight = parent->x() + parent->width();
     SetWidth(*parent, needed);

@@ -47,10 +47,10 @@ class FlowDown : public QObject {
   // minimum), instead of keeping its size.
   static void GrowSideways(QWidget* control);
   // A control grown sideways past its parent's right edge, which its right
-  // edge at `designRight` kept clear of: a panel or window placed by hand, or
-  // a control that grows sideways, grows to hold it, keeping the margin the
-  // design left there (up to 120 twips); any other control of its own class
-  // keeps its size, and the control moves left inside it as far as it must.
+  // edge at `designRight` kept clear of: a panel or window placed by hand, a
+  // control that grows sideways, or a main window for its central panel grows
+  // to hold it, keeping the margin the design left there (up to 120 twips);
+  // another control of its own class keeps its size: the control moves left.
   static void HoldSideways(QWidget* control, int designRight);
   // How far right a control of `parent` may reach (in `parent`'s
   // coordinates) before a control that keeps its size clips it; unbounded

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -393,6 +394,26 @@ TEST_F(ContentWidthControlTest, HoldersThatGrowSidewaysWidenWithWhatTheyHoldAndM
   EXPECT_EQ(reader->minimumWidth(), reader->maximumWidth()) << "and stays fixed";
   EXPECT_GT(beside->x(), reader->geometry().right());
   EXPECT_LE(beside->geometry().right(), window.width());
+}
+
+// A list near the right edge of a panel on a main window's central panel,
+// as a settings window places its font lists: the window, though of fixed
+// size, grows for it.
+TEST_F(ContentWidthControlTest, AMainWindowGrowsSidewaysForWhatItsCentralPanelHolds) {
+  QMainWindow main;
+  auto* centre = new QWidget;
+  main.setCentralWidget(centre);
+  auto* panel = new QWidget(centre);
+  panel->setGeometry(0, 0, 300, 100);
+  auto* combo = new QComboBox(panel);
+  combo->setGeometry(200, 10, 80, 24);
+  main.setFixedSize(300, 100);
+  main.show();
+  ContentWidth::FitText(combo);
+  combo->addItem(caption);
+  EXPECT_THAT(CutComboItems(main), IsEmpty());
+  EXPECT_GT(main.width(), 300);
+  EXPECT_EQ(main.minimumWidth(), main.maximumWidth()) << "and stays fixed";
 }
 
 }  // namespace
