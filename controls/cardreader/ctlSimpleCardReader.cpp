@@ -123,8 +123,8 @@ ctlSimpleCardReader::~ctlSimpleCardReader() {
 }
 
 // The buttons and the hardware options get the room their captions need,
-// taken from the port chooser, so that the control keeps its size in a
-// wider font.
+// taken from the port chooser, so that the control keeps its design size in
+// a wider font where the chooser's entries leave room for it.
 void ctlSimpleCardReader::PlaceControls() {
   using Common::frmTwips::ToPixels;
   auto buttonWidth = [](QPushButton* button, int twips, const QStringList& captions) {
