@@ -182,6 +182,24 @@ void MoveWhatStandsRight(QWidget& control, const QRect& before) {
     FlowDown::HoldSideways(move.widget, move.before.x() + move.before.width());
 }
 
+// The controls that hold a control, up to its window, each with its place.
+QList<std::pair<QWidget*, QRect>> HolderPlaces(const QWidget& control) {
+  QList<std::pair<QWidget*, QRect>> holders;
+  for (QWidget* holder = control.parentWidget(); holder != nullptr && !holder->isWindow();
+       holder = holder->parentWidget())
+    holders.append({holder, holder->geometry()});
+  return holders;
+}
+
+// A control widened from `before`: what stands right of it moves, what holds
+// it grows, and what stands right of a holder that grew moves in turn.
+void MakeRoomSideways(QWidget& control, const QRect& before) {
+  const QList<std::pair<QWidget*, QRect>> holders = HolderPlaces(control);
+  MoveWhatStandsRight(control, before);
+  FlowDown::HoldSideways(&control, before.x() + before.width());
+  for (const auto& [holder, place] : holders) MoveWhatStandsRight(*holder, place);
+}
+
 // Beside a cell's measure: its grid line, and a pixel for its text's fractions.
 int CellRoom(const QTableView& view) {
   return (view.showGrid() ? 1 : 0) + kFractionRoom;
@@ -522,8 +540,7 @@ void ContentWidth::FitControl() {
     else
       place.setWidth(width);
     owner_->setGeometry(place);
-    MoveWhatStandsRight(*owner_, before);
-    FlowDown::HoldSideways(owner_, before.x() + before.width());
+    MakeRoomSideways(*owner_, before);
   }
   fittedWidth_ = owner_->width();
   // A label takes the height its lines need at that width, a button the

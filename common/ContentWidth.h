@@ -17,8 +17,8 @@ namespace Common {
 // widest text (cells and a shown header) whenever its rows, texts or font
 // change; a label on one line or a button grows to its caption, and a combo
 // box to its widest item, at once, whenever its font or items change and at
-// Refit, away from the side its text keeps to; what stands to its right on
-// its rows moves right to keep the gap the design left before it.
+// Refit, away from the side its text keeps to; what stands right of it, or of
+// a holder that grew for it, moves right to keep the gap the design left.
 class ContentWidth : public QObject {
   Q_OBJECT
 

@@ -69,6 +69,24 @@ QWidget* WindowAround(const QWidget& panel) {
   return window != nullptr && window->centralWidget() == &panel ? window : nullptr;
 }
 
+constexpr char kGrowSideways[] = "orvikFlowDownGrowSideways";
+
+// A holder that grows sideways for what it holds: a panel placed by hand, or
+// a control of its own class that asked to; or a main window's central
+// panel, through its window.
+bool GrowsSideways(const QWidget& holder) {
+  return ((IsBox(holder) || holder.property(kGrowSideways).toBool()) && IsPlacedByHand(holder)) ||
+         WindowAround(holder) != nullptr;
+}
+
+// A width that the widget fixed for itself stays fixed at the new width.
+void SetWidth(QWidget& widget, int width) {
+  if (widget.minimumWidth() == widget.maximumWidth())
+    widget.setFixedWidth(width);
+  else
+    widget.resize(width, widget.height());
+}
+
 void SetWindowHeight(QWidget& window, int height) {
   if (window.minimumHeight() == window.maximumHeight())
     window.setFixedHeight(height);
@@ -92,6 +110,10 @@ void FlowDown::KeepHeight(QWidget* control) {
   control->setProperty(kKeepHeight, true);
 }
 
+void FlowDown::GrowSideways(QWidget* control) {
+  control->setProperty(kGrowSideways, true);
+}
+
 void FlowDown::HoldSideways(QWidget* control, int designRight) {
   QWidget* parent = control->parentWidget();
   if (parent == nullptr || control->isWindow()) return;
@@ -100,13 +122,14 @@ void FlowDown::HoldSideways(QWidget* control, int designRight) {
   const int needed = right + margin;
   if (needed <= parent->width()) return;
   if (parent->isWindow()) {
-    if (parent->minimumWidth() == parent->maximumWidth())
-      parent->setFixedWidth(needed);
-    else
-      parent->resize(needed, parent->height());
-  } else if (IsBox(*parent) && IsPlacedByHand(*parent)) {
-    const int parentRight = parent->x() + parent->width();
+    SetWidth(*parent, needed);
+  } else if (QWidget* window = WindowAround(*parent)) {
+    // The window's layout gives the panel its new width once it runs.
+    SetWidth(*window, window->width() + needed - parent->width());
     parent->resize(needed, parent->height());
+  } else if (GrowsSideways(*parent)) {
+    const int parentRight = parent->x() + parent->width();
+    SetWidth(*parent, needed);
     HoldSideways(parent, parentRight);
   } else if (parent->layout() == nullptr) {
     control->move(std::max(0, control->x() - (needed - parent->width())), control->y());
@@ -117,7 +140,7 @@ int FlowDown::RoomToTheRight(const QWidget& parent) {
   int offset = 0;
   for (const QWidget* holder = &parent; holder != nullptr; holder = holder->parentWidget()) {
     if (holder->isWindow()) break;
-    if (!(IsBox(*holder) && IsPlacedByHand(*holder))) return holder->width() - offset;
+    if (!GrowsSideways(*holder)) return holder->width() - offset;
     offset += holder->x();
   }
   return std::numeric_limits<int>::max();

@@ -42,11 +42,15 @@ class FlowDown : public QObject {
   // A grid its parent's code sizes to show a number of rows at once: it
   // falls with what grew above it, and never gives up height for it.
   static void KeepHeight(QWidget* control);
+  // A control of its own class that grows sideways for what it holds, as a
+  // panel placed by hand does (its design width, even a fixed one, is a
+  // minimum), instead of keeping its size.
+  static void GrowSideways(QWidget* control);
   // A control grown sideways past its parent's right edge, which its right
-  // edge at `designRight` kept clear of: a panel or window placed by hand
-  // grows to hold it, keeping the margin the design left there (up to 120
-  // twips); a control of its own class keeps its size, and the control moves
-  // left inside it as far as it must.
+  // edge at `designRight` kept clear of: a panel or window placed by hand, a
+  // control that grows sideways, or a main window for its central panel grows
+  // to hold it, keeping the margin the design left there (up to 120 twips);
+  // another control of its own class keeps its size: the control moves left.
   static void HoldSideways(QWidget* control, int designRight);
   // How far right a control of `parent` may reach (in `parent`'s
   // coordinates) before a control that keeps its size clips it; unbounded

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QResizeEvent>
 
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "controls/cardreader/SerialPortInfoSource.h"
 #include "controls/shell/ControlFactory.h"
@@ -17,6 +19,9 @@ ctlComPortCombo::ctlComPortCombo(QWidget* parent) : QWidget(parent), cboList_(ne
   Common::basCommonFunction::ApplyControlFont(cboList_, 1, false, false);
   cboList_->adjustSize();
   resize(cboList_->sizeHint().width(), cboList_->sizeHint().height());
+  // The list widens to its widest entry like any combo box, and the control
+  // with it: a host's width is a minimum.
+  Common::FlowDown::GrowSideways(this);
   connect(cboList_, &QComboBox::currentIndexChanged, this,
           [this] { cboList_->setToolTip(cboList_->currentText()); });
   connect(cboList_, &QComboBox::activated, this, [this] {
@@ -61,12 +66,14 @@ void ctlComPortCombo::Select(int index) {
   cboList_->setToolTip(cboList_->currentText());
 }
 
-// The control is as high as its list; a host sets only the width.
+// The control is as high as its list; a host sets only the width, which the
+// list fills, and widens again where its entries need more.
 void ctlComPortCombo::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int listHeight = cboList_->sizeHint().height();
   if (height() != listHeight) resize(width(), listHeight);
   cboList_->setGeometry(0, 0, width(), listHeight);
+  Common::ContentWidth::Refit(cboList_);
 }
 
 ORVIK_REGISTER_CONTROL(ctlComPortCombo)

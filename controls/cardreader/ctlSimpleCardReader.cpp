@@ -11,6 +11,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -86,8 +87,10 @@ ctlSimpleCardReader::ctlSimpleCardReader(QWidget* parent)
   setBackColor(backColor_);
   ShowState("RES_250_OFFLINE", QColor(255, 0, 0));
   cmdMode_->setText(GetResourceText("RES_250_CONNECT"));
-  // The control keeps its size whatever its host asks.
+  // The control keeps its design size whatever its host asks, and grows
+  // only where its controls need more for their texts.
   setFixedSize(Common::frmTwips::ToPixels(kWidthTwips), Common::frmTwips::ToPixels(kHeightTwips));
+  Common::FlowDown::GrowSideways(this);
   selecting_ = false;
 
   cardReader_ = std::make_unique<clsCardReader>();
@@ -120,8 +123,8 @@ ctlSimpleCardReader::~ctlSimpleCardReader() {
 }
 
 // The buttons and the hardware options get the room their captions need,
-// taken from the port chooser, so that the control keeps its size in a
-// wider font.
+// taken from the port chooser, so that the control keeps its design size in
+// a wider font where the chooser's entries leave room for it.
 void ctlSimpleCardReader::PlaceControls() {
   using Common::frmTwips::ToPixels;
   auto buttonWidth = [](QPushButton* button, int twips, const QStringList& captions) {

@@ -37,7 +37,8 @@ enum OrvikSimpleReaderType {
 // the cards as they are read. The cards are raw: nothing is recorded and no
 // card reaches the card manager; the host decides what a card means. The
 // choice of port and hardware is kept per user and restored once the host
-// hands over its client system. The control keeps its size.
+// hands over its client system. The control keeps its design size, wider
+// only where its texts need it.
 class ctlSimpleCardReader : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QColor BackColor READ BackColor WRITE setBackColor)

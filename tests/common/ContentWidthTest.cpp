@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -15,6 +16,7 @@
 #include <functional>
 
 #include "common/ContentWidth.h"
+#include "common/FlowDown.h"
 #include "common/frmTwips.h"
 #include "support/CutTexts.h"
 
@@ -361,6 +363,57 @@ TEST_F(ContentWidthControlTest, WhatStandsRightMovesNoFurtherThanAControlThatKee
   ASSERT_GT(caption->geometry().right(), 140) << "the caption reaches the rank";
   EXPECT_LE(line->x() + rank->x() + rank->width(), frame->width());
   EXPECT_EQ(frame->width(), 200);
+}
+
+// A chooser of its own class holding one combo box, in a reader of its own
+// class of fixed size beside a box of the window: both holders grow
+// sideways, so the combo box widens whole, and what stands right of the
+// combo box and of each holder moves right, inside what holds it.
+TEST_F(ContentWidthControlTest, HoldersThatGrowSidewaysWidenWithWhatTheyHoldAndMoveWhatStandsRight) {
+  window.resize(300, 100);
+  auto* reader = new OwnControl(&window);
+  reader->setGeometry(0, 0, 200, 40);
+  reader->setFixedSize(200, 40);
+  Common::FlowDown::GrowSideways(reader);
+  auto* chooser = new OwnControl(reader);
+  chooser->setGeometry(10, 10, 60, 24);
+  Common::FlowDown::GrowSideways(chooser);
+  auto* combo = new QComboBox(chooser);
+  combo->setGeometry(0, 0, 60, 24);
+  auto* button = Place(new QPushButton(QStringLiteral("Connect"), reader), 80);
+  button->resize(100, 24);
+  auto* beside = new QLineEdit(&window);
+  beside->setGeometry(210, 10, 80, 24);
+  ContentWidth::FitText(combo);
+  combo->addItem(caption);
+  EXPECT_THAT(CutComboItems(window), IsEmpty());
+  EXPECT_EQ(chooser->width(), combo->width());
+  EXPECT_GT(button->x(), chooser->geometry().right());
+  EXPECT_LE(button->geometry().right(), reader->width());
+  EXPECT_GT(reader->width(), 200) << "a fixed width grows";
+  EXPECT_EQ(reader->minimumWidth(), reader->maximumWidth()) << "and stays fixed";
+  EXPECT_GT(beside->x(), reader->geometry().right());
+  EXPECT_LE(beside->geometry().right(), window.width());
+}
+
+// A list near the right edge of a panel on a main window's central panel,
+// as a settings window places its font lists: the window, though of fixed
+// size, grows for it.
+TEST_F(ContentWidthControlTest, AMainWindowGrowsSidewaysForWhatItsCentralPanelHolds) {
+  QMainWindow main;
+  auto* centre = new QWidget;
+  main.setCentralWidget(centre);
+  auto* panel = new QWidget(centre);
+  panel->setGeometry(0, 0, 300, 100);
+  auto* combo = new QComboBox(panel);
+  combo->setGeometry(200, 10, 80, 24);
+  main.setFixedSize(300, 100);
+  main.show();
+  ContentWidth::FitText(combo);
+  combo->addItem(caption);
+  EXPECT_THAT(CutComboItems(main), IsEmpty());
+  EXPECT_GT(main.width(), 300);
+  EXPECT_EQ(main.minimumWidth(), main.maximumWidth()) << "and stays fixed";
 }
 
 }  // namespace

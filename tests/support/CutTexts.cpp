@@ -386,6 +386,8 @@ QStringList CutTexts(const QWidget& window) {
       CheckLabel(*label, window, cuts);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
       CheckButton(*button, window, cuts);
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+      CheckCombo(*combo, window, cuts);
     }
   }
   return cuts;

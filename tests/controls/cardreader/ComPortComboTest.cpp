@@ -2,14 +2,17 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "common/frmTwips.h"
 #include "controls/cardreader/SerialPortInfoSource.h"
 #include "controls/cardreader/ctlComPortCombo.h"
 #include "controls/shell/ControlFactory.h"
 #include "platform/RuntimeError.h"
 #include "platform/SerialPortDevices.h"
+#include "support/CutTexts.h"
 #include "support/WidgetInput.h"
 
 namespace OrvikClientCtrl2::CardReaderTest {
@@ -195,6 +198,27 @@ TEST_F(ComPortComboTest, TheControlIsAsHighAsItsListAndMadeByName) {
   std::unique_ptr<QWidget> made(
       ControlFactory::Create(QStringLiteral("OrvikControl2.ctlComPortCombo")));
   EXPECT_NE(qobject_cast<ctlComPortCombo*>(made.get()), nullptr);
+}
+
+// A host places the chooser narrower than its entries: it widens with its
+// list like any combo box, what stands beside it moves right, and placing it
+// again at the host's width changes nothing of that.
+TEST_F(ComPortComboTest, TheChooserWidensWithItsListAndWhatStandsBesideItMoves) {
+  using Common::frmTwips::ToPixels;
+  source.ports = {{"COM3", "A communications port with a long description"}};
+  QWidget host;
+  host.resize(400, 60);
+  auto* chooser = new ctlComPortCombo(&host);
+  chooser->setGeometry(10, 10, ToPixels(900), 20);
+  auto* button = new QPushButton(QStringLiteral("Connect"), &host);
+  button->setGeometry(chooser->geometry().right() + 5, 10, 80, 24);
+  chooser->Init(false);
+  host.show();
+  EXPECT_TRUE(TestSupport::CutTexts(host).isEmpty()) << TestSupport::CutTexts(host).join(u'\n').toStdString();
+  EXPECT_GT(button->x(), chooser->geometry().right());
+  chooser->setGeometry(10, 10, ToPixels(900), 20);
+  EXPECT_TRUE(TestSupport::CutTexts(host).isEmpty()) << TestSupport::CutTexts(host).join(u'\n').toStdString();
+  EXPECT_EQ(chooser->height(), chooser->PortList()->height());
 }
 
 // On this machine a port number stands for a device path; a device that is

@@ -116,8 +116,8 @@ TEST_F(SimpleCardReaderTest, TheStatesFollowTheDevicesAndEachReportComesAfterThe
   SimpleReaderHost host;
   host.show();
   ctlSimpleCardReader& reader = *host.comReader;
-  // The design's size, higher where its captions' font needs it.
-  EXPECT_EQ(reader.width(), ToPixels(6300));
+  // The design's size, wider and higher where its texts' font needs it.
+  EXPECT_GE(reader.width(), ToPixels(6300));
   EXPECT_GE(reader.height(), ToPixels(750));
   EXPECT_TRUE(reader.optHardware(0)->isChecked());
   EXPECT_EQ(reader.ConnectionStatus(), ocrsDisconnect);
@@ -179,7 +179,7 @@ TEST_F(SimpleCardReaderTest, TheStatesFollowTheDevicesAndEachReportComesAfterThe
 
 // The stored choice is restored once the host hands over its client system.
 // The hardware options stand whole beside the port chooser, in English and
-// in Japanese, and the control keeps its size.
+// in Japanese, and the control keeps its design size or more.
 TEST_F(SimpleCardReaderTest, TheOptionsStandWholeBesideThePortChooser) {
   for (const char* language : {"en", "ja"}) {
     SCOPED_TRACE(language);
@@ -188,9 +188,9 @@ TEST_F(SimpleCardReaderTest, TheOptionsStandWholeBesideThePortChooser) {
     host.show();
     const ctlSimpleCardReader& reader = *host.comReader;
     EXPECT_TRUE(SaveWindowScreenshot(host, QStringLiteral("ctlSimpleCardReader_options_") + language));
-    // The design's size, higher where its captions' font needs it.
-  EXPECT_EQ(reader.width(), ToPixels(6300));
-  EXPECT_GE(reader.height(), ToPixels(750));
+    // The design's size, wider and higher where its texts' font needs it.
+    EXPECT_GE(reader.width(), ToPixels(6300));
+    EXPECT_GE(reader.height(), ToPixels(750));
     for (int i = 0; i < 3; ++i)
       EXPECT_LT(reader.optHardware(i)->geometry().right(), reader.cboComPort()->x())
           << reader.optHardware(i)->text().toStdString();
@@ -285,8 +285,8 @@ TEST_F(SimpleCardReaderTest, PropertiesAndAnEcuReaderShownAsTheMtrOption) {
   reader.SetComPort(0, true);
   EXPECT_EQ(reader.ComPort(), 1);
   reader.resize(100, 100);
-  // The design's size, higher where its captions' font needs it.
-  EXPECT_EQ(reader.width(), ToPixels(6300));
+  // The design's size, wider and higher where its texts' font needs it.
+  EXPECT_GE(reader.width(), ToPixels(6300));
   EXPECT_GE(reader.height(), ToPixels(750));
 
   // A host's Disconnect with nothing connected leaves the button working.
