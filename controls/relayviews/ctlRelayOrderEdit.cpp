@@ -58,7 +58,7 @@ constexpr int kAttributeTop = 4620;
 QLabel* OrderEditCaption(const char* key, QWidget* parent, const char* name, int left, int top,
                          int width) {
   QLabel* label = LockedEditArea::NewLabel(GetResourceText(key), parent, name);
-  PlaceFitted(label, left, top, width, 255);
+  Placed(label, left, top, width, 255);
   return label;
 }
 
@@ -76,6 +76,9 @@ ctlRelayOrderEdit::ctlRelayOrderEdit(QWidget* parent)
   EditArea()->raise();
   BuildEditArea();
   Common::basCommonFunction::ApplyFontToControls(this);
+  // Fitted once all stand: a caption wider than its design moves what stands
+  // beside it, which must be there to move.
+  Common::ContentWidth::FitTexts(EditArea());
 }
 
 void ctlRelayOrderEdit::BuildEditArea() {

@@ -87,7 +87,7 @@ frmCourseEdit::frmCourseEdit(QWidget* parent)
   QWidget* area = EditArea();
   const auto caption = [area](const QString& text, const char* name, int left, int top,
                               int width) {
-    PlaceFitted(LockedEditArea::NewLabel(text, area, name), left, top, width, 255);
+    Placed(LockedEditArea::NewLabel(text, area, name), left, top, width, 255);
   };
   caption(GetResourceText("RES_COURSE_SHORT_NAME"), "lblShortName", 120, 195, 1260);
   txtData0_ = Placed(NewCourseEditBox(area, QStringLiteral("txtData0"), this), 1440, 150, 1800, 315);
@@ -156,6 +156,9 @@ frmCourseEdit::frmCourseEdit(QWidget* parent)
   PlaceFitted(OkButton(), 5040, kButtonsTop, 1335, 375);
   PlaceFitted(CancelButton(), 6480, kButtonsTop, 1335, 375);
   Common::basCommonFunction::ApplyFontToControls(this);
+  // Fitted once all stand: a caption wider than its design moves what stands
+  // beside it, which must be there to move.
+  Common::ContentWidth::FitTexts(area);
   cmdLeftShow_->ApplyCommonCaptionFont();
   cmdRightShow_->ApplyCommonCaptionFont();
   ShowPage(0);

@@ -3,34 +3,26 @@
 #include <QFile>
 #include <QString>
 
-#include "platform/CodePage.h"
 #include "support/InstalledTexts.h"
 
 namespace TestSupport {
 
 // Switches an installation to the repository's texts of another language
 // ("ja") for the rest of its life, as a user's "Orvik2.ini" would, and back
-// to the English texts and code page when it goes.
+// to the tests' language and its code page when it goes.
 class InstalledLanguage {
  public:
   InstalledLanguage(InstalledTexts& texts, const QString& language) {
-    QFile ini(texts.Folder() + QStringLiteral("Orvik2.ini"));
-    if (ini.open(QIODevice::WriteOnly)) ini.write("LANGUAGE=" + language.toLatin1() + "\r\n");
-    ini.close();
-    const QString name = QStringLiteral("resource-%1.txt").arg(language);
-    QFile::copy(qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/resources/") + name,
-                texts.Folder() + name);
+    texts.InstallLanguage(language);
     Common::basCommonFunction::SetProgramFolder(texts.Folder());
     Common::basCommonFunction::ResetResourceTexts();
     texts_ = &texts;
   }
   ~InstalledLanguage() {
-    QFile ini(texts_->Folder() + QStringLiteral("Orvik2.ini"));
-    if (ini.open(QIODevice::WriteOnly)) ini.write("LANGUAGE=en\r\n");
-    ini.close();
+    texts_->InstallLanguage(TestLanguage());
     Common::basCommonFunction::SetProgramFolder(texts_->Folder());
     Common::basCommonFunction::ResetResourceTexts();
-    Platform::CodePage::SetSystemCodePage("CP1252");
+    Common::basCommonFunction::LoadCommonSettings();
   }
   InstalledLanguage(const InstalledLanguage&) = delete;
   InstalledLanguage& operator=(const InstalledLanguage&) = delete;

@@ -30,6 +30,7 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/SampleEventNetwork.h"
 #include "platform/ScriptedPrompt.h"
+#include "support/InstalledLanguage.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {
@@ -567,6 +568,20 @@ TEST_F(RelayOrderEditTest, TheAttributeListsWindowEditsBothListsUnderItsLock) {
   }));
   if (SaveWindowScreenshot(*input, QStringLiteral("relay-order-input-editing"))) SUCCEED();
   rootEditor->Hide();
+}
+
+// In Japanese the captions are wider than their design places: what stands
+// beside each caption moves right, so none runs under the value beside it.
+TEST_F(RelayOrderEditTest, InJapaneseNoCaptionRunsUnderWhatStandsBesideIt) {
+  const TestSupport::InstalledLanguage japanese(texts, QStringLiteral("ja"));
+  Edit* editor = RootEditor(8);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->Frame().CurrentState(), State::Editing);
+  rootWindow.resize(editor->size());
+  EXPECT_EQ(TestSupport::OverlappingTexts(rootWindow).join(QLatin1Char('\n')).toStdString(), "");
+  SaveWindowScreenshot(rootWindow, QStringLiteral("relay-order-edit-ja"));
+  editor->CancelButton()->click();
+  EXPECT_TRUE(WaitFor([&] { return !Locked(root, TeamId(8)); }));
 }
 
 TEST_F(RelayOrderEditTest, TheEditorShowsWhyNoTeamIsShown) {

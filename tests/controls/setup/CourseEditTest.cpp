@@ -20,6 +20,7 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControlWindows.h"
+#include "support/InstalledLanguage.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
 #include "widgets/ctlFloatButton.h"
@@ -336,6 +337,18 @@ TEST_F(CourseEditTest, ShowsEachStateAndEachPage) {
   EXPECT_TRUE(SaveWindowScreenshot(*rootEdit, QStringLiteral("frmCourseEdit-refused")));
   delete rootEdit;
   deskEdit->CancelButton()->click();
+  EXPECT_TRUE(RootFreed(kCourseA));
+}
+
+// In Japanese the captions are wider than their design places: what stands
+// beside each caption on its row moves right, so none runs under an option.
+TEST_F(CourseEditTest, InJapaneseNoCaptionRunsUnderWhatStandsBesideIt) {
+  const TestSupport::InstalledLanguage japanese(texts, QStringLiteral("ja"));
+  frmCourseEdit* window = Open(desk, kCourseA);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(TestSupport::OverlappingTexts(*window).join(QLatin1Char('\n')).toStdString(), "");
+  EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmCourseEdit-ja")));
+  window->CancelButton()->click();
   EXPECT_TRUE(RootFreed(kCourseA));
 }
 
