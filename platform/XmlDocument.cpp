@@ -502,7 +502,7 @@ bool XmlDocument::StreamForeignFile(const QString& path, qint64 maxBytes,
   sax.reference = StreamReference;
   sax.comment = nullptr;
   sax.processingInstruction = nullptr;
-  Stream stream{context, &handler};
+  Stream stream{.context = context, .handler = &handler};
   context->_private = &stream;
   xmlDocPtr document = RunParser(context, input->bytes, QByteArray(), input->encoding,
                                  ParseOptions(), error, errorLine, &stream.stopped);

@@ -262,7 +262,7 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
     } else if (textFrom_ < 0 && skipAbove_ < 0) {
       part = ChildOf(open_.back().part, tag);
     }
-    open_.push_back(Frame{part, tag.Line()});
+    open_.push_back(Frame{.part = part, .line = tag.Line()});
     Frame& frame = open_.back();
     if (part != Part::Other) Start(tag, frame);
   }
