@@ -209,9 +209,12 @@ TEST_F(RunnerManualPrintTest, EachRefusalBeepsAndPrintsNothing) {
     c.act();
     EXPECT_EQ(printed - before, c.printed) << c.what;
     EXPECT_EQ(Beeps(), c.beeps) << c.what;
-    if (c.printed == 0) EXPECT_EQ(History(), history) << c.what;
-    if (QString::fromLatin1(c.what) == QLatin1String("a preview cancelled"))
+    if (c.printed == 0) {
+      EXPECT_EQ(History(), history) << c.what;
+    }
+    if (QString::fromLatin1(c.what) == QLatin1String("a preview cancelled")) {
       EXPECT_EQ(window->RunnerBox()->Text(), QStringLiteral("102")) << "the number stays";
+    }
   }
 }
 

@@ -45,7 +45,9 @@ TEST_F(StageWindowOpeningTest, TheFirstPanelFollowsTheDateAndTheJournal) {
     ASSERT_TRUE(MultiDayTest::ReplaceInUtf16File(StageFile(1, "Event.dat"),
                                                  {{"EVENT_DATE", "EVENT_DATE = " + c.eventDate}}));
     QFile::remove(StageFile(1, "Changes.dat"));
-    if (c.journalBytes >= 0) ASSERT_TRUE(WriteBytes(StageFile(1, "Changes.dat"), QByteArray(c.journalBytes, 'x')));
+    if (c.journalBytes >= 0) {
+      ASSERT_TRUE(WriteBytes(StageFile(1, "Changes.dat"), QByteArray(c.journalBytes, 'x')));
+    }
     QPointer<frmMultiEventSingle> window = OpenStage(1);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->MainArea()->isVisible());
