@@ -36,6 +36,7 @@
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardreader/CardReaderDeskSupport.h"
 #include "tests/controls/print/PrintTestStyles.h"
+#include "tests/controls/shell/SampleEventNodes.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
