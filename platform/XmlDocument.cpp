@@ -208,7 +208,7 @@ struct Stream {
   xmlParserCtxtPtr context;
   XmlStreamHandler* handler;
   qint64 textRun = 0;
-  QString stopped;
+  QString stopped{};
 
   // The parser's own calls for an entity it checks come with a context of
   // their own; only the document's calls are the document's parts.
@@ -502,7 +502,7 @@ bool XmlDocument::StreamForeignFile(const QString& path, qint64 maxBytes,
   sax.reference = StreamReference;
   sax.comment = nullptr;
   sax.processingInstruction = nullptr;
-  Stream stream{.context = context, .handler = &handler};
+  Stream stream{context, &handler};
   context->_private = &stream;
   xmlDocPtr document = RunParser(context, input->bytes, QByteArray(), input->encoding,
                                  ParseOptions(), error, errorLine, &stream.stopped);

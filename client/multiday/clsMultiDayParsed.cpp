@@ -262,7 +262,7 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
     } else if (textFrom_ < 0 && skipAbove_ < 0) {
       part = ChildOf(open_.back().part, tag);
     }
-    open_.push_back(Frame{.part = part, .line = tag.Line()});
+    open_.push_back(Frame{part, tag.Line()});
     Frame& frame = open_.back();
     if (part != Part::Other) Start(tag, frame);
   }
@@ -296,7 +296,7 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
     const NamedValue<clsMultiDayEventData>* stageValue = nullptr;
     const NamedValue<clsMultiDayEntryData>* entryValue = nullptr;
     // A group member's or category's index.
-    QString index;
+    QString index{};
   };
 
   static Part ChildOf(Part parent, const XmlStartTag& tag) {
