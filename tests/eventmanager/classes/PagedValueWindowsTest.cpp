@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include "eventmanager/classes/ClassCourseTestSupport.h"
 #include "eventmanager/classes/PagedValueTestSupport.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/data/clsManagerEvent.h"
+#include "client/entities/clsManagerRunner.h"
 #include "eventmanager/entries/ctlSingleEventRunner.h"
 #include "support/WindowScreenshot.h"
 #include "tests/eventmanager/multiday/StageWindowFixture.h"
