@@ -2,9 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <memory>
-
-class QWidget;
 
 namespace OrvikClient2 {
 class clsClientSystem;

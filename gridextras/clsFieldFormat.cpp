@@ -8,6 +8,10 @@ EditableMatrix* clsFieldFormat::Matrix() const {
   return matrix_.data();
 }
 
+void clsFieldFormat::SetMatrix(EditableMatrix* matrix) {
+  matrix_ = matrix;
+}
+
 void clsFieldFormat::SetForeColor(OleColor colour) {
   if (EditableMatrix* matrix = Matrix()) matrix->SetFieldForeColor(fieldIndex_, colour);
   foreColor_ = colour;

@@ -55,7 +55,7 @@ class clsFieldFormat {
   // Set once by the matrix that creates the format.
   void SetFieldIndex(int index) { fieldIndex_ = index; }
   int FieldIndex() const { return fieldIndex_; }
-  void SetMatrix(EditableMatrix* matrix) { matrix_ = matrix; }
+  void SetMatrix(EditableMatrix* matrix);
 
  private:
   EditableMatrix* Matrix() const;

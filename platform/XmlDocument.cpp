@@ -208,7 +208,7 @@ struct Stream {
   xmlParserCtxtPtr context;
   XmlStreamHandler* handler;
   qint64 textRun = 0;
-  QString stopped;
+  QString stopped{};
 
   // The parser's own calls for an entity it checks come with a context of
   // their own; only the document's calls are the document's parts.

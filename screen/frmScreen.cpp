@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "client/browserprint/HtmlPageView.h"
+#include "client/system/clsClientSystem.h"
 #include "platform/Clock.h"
 #include "platform/Rounding.h"
 #include "screen/CbasWinAPI.h"

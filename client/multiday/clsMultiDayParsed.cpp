@@ -296,7 +296,7 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
     const NamedValue<clsMultiDayEventData>* stageValue = nullptr;
     const NamedValue<clsMultiDayEntryData>* entryValue = nullptr;
     // A group member's or category's index.
-    QString index;
+    QString index{};
   };
 
   static Part ChildOf(Part parent, const XmlStartTag& tag) {

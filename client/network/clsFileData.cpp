@@ -33,11 +33,6 @@ namespace Files = Common::CbasGeneral;
 
 const QString kMessageTitle = QStringLiteral("Orvik 2");
 
-[[noreturn]] void ThrowFileError(const QFile& file) {
-  throw Platform::RuntimeError(Platform::ErrorCode::FileError,
-                               file.fileName() + QStringLiteral(": ") + file.errorString());
-}
-
 // The lines of `data` that are written to a file: trimmed, empty ones left out.
 QStringList LinesToWrite(const QStringList& lines) {
   QStringList result;

@@ -6,9 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "client/network/clsLockData.h"
+
 namespace OrvikClient2 {
 
-class clsLockData;
 class clsNetworkData;
 class clsRequest;
 

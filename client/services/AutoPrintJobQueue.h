@@ -6,9 +6,10 @@
 #include <QString>
 #include <memory>
 
+#include "client/network/ClientSystemHost.h"
+
 namespace OrvikClient2 {
 
-class ClientSystemHost;
 class clsStyleItem;
 class frmAutoPrintService;
 

@@ -9,6 +9,7 @@
 #include "client/base/clsCardItem.h"
 #include "client/cards/clsCardData.h"
 #include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralText.h"
 #include "common/ContentWidth.h"

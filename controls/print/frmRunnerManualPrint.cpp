@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 #include "client/base/clsPhysicalCardData.h"

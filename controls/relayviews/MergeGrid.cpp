@@ -1,5 +1,6 @@
 #include "controls/relayviews/MergeGrid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 #include "common/ContentWidth.h"

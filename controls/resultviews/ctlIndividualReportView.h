@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "controls/resultviews/frmClassFilterSetting.h"
 #include "controls/shell/ctlPaneView.h"
 
 class QCheckBox;
@@ -20,8 +21,6 @@ class clsRunnerData;
 }  // namespace OrvikClient2
 
 namespace OrvikClientCtrl2 {
-
-class frmClassFilterSetting;
 
 // The finishes and result changes of individual runners and relay members
 // as one line each, newest on top. A rebuild (a new client system, a new

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "client/base/basObjectId.h"
+#include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"

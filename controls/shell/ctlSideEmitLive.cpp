@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "client/data/clsDataSystem.h"
+#include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/network/SignalConnections.h"
 #include "client/readers/clsEmitLiveService.h"

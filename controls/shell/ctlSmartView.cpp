@@ -86,8 +86,8 @@ ctlSmartView::ctlSmartView(QWidget* parent) : ctlSmartView(Design(), parent) {}
 ctlSmartView::ctlSmartView(Design design, QWidget* parent)
     : QFrame(parent),
       design_(std::move(design)),
-      layout_(design_.naming),
       backColor_(0xC0C0C0),
+      layout_(design_.naming),
       timResize_(new Platform::Timer(this)) {
   setFrameShape(QFrame::StyledPanel);
   setAutoFillBackground(true);

@@ -2,10 +2,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 
 class QLineEdit;
-class QWidget;
 
 namespace OrvikEventManager2 {
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "eventmanager/document/clsSingleEventManager.h"
+
 class QLabel;
 class QPushButton;
 
@@ -13,8 +15,6 @@ class ViewGrid;
 }
 
 namespace OrvikEventManager2 {
-
-class clsSingleEventManager;
 
 // What the class page and the course page share: a caption, a grid of one
 // record a row under a header row, New, Delete and Sort, the document with

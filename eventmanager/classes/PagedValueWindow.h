@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "eventmanager/document/clsSingleEventManager.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,8 +19,6 @@ class ctlFloatButton;
 }
 
 namespace OrvikEventManager2 {
-
-class clsSingleEventManager;
 
 // The frame of the windows that take one value, or two, for every class or
 // course of the document: the items page by page in columns of 15 rows, a

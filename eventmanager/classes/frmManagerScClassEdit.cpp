@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "client/data/clsManagerClass.h"
 #include "common/CbasGeneralText.h"

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "client/data/clsManagerClass.h"
 #include "client/entities/clsManagerRunner.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasWinAPI.h"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "client/data/clsManagerClass.h"
 #include "client/entities/clsManagerRunner.h"
 #include "common/CbasWinAPI.h"
 #include "common/EventHandlerGuard.h"

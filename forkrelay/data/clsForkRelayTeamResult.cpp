@@ -29,15 +29,6 @@ bool IsFinished(const clsRunnerData* runner) {
   return runner != nullptr && runner->Status() == OrvikRunnerStatus::orsFinish;
 }
 
-// The team's members, read once for the whole computation.
-struct Members {
-  std::vector<std::vector<QString>> ids;
-  std::vector<std::vector<clsRunnerData*>> runners;
-  clsRunnerData* At(int stage, int position) const {
-    return runners[static_cast<size_t>(stage - 1)][static_cast<size_t>(position - 1)];
-  }
-};
-
 }  // namespace
 
 class ForkRelayTeamComputation {
@@ -46,6 +37,15 @@ class ForkRelayTeamComputation {
   void Run();
 
  private:
+  // The team's members, read once for the whole computation.
+  struct Members {
+    std::vector<std::vector<QString>> ids;
+    std::vector<std::vector<clsRunnerData*>> runners;
+    clsRunnerData* At(int stage, int position) const {
+      return runners[static_cast<size_t>(stage - 1)][static_cast<size_t>(position - 1)];
+    }
+  };
+
   void ReadMembers();
   void RemoveFromMemberLists();
   void AddToMemberLists();

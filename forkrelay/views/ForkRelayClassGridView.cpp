@@ -9,6 +9,7 @@
 #include "common/frmTwips.h"
 #include "forkrelay/basForkRelay.h"
 #include "forkrelay/clsForkRelaySystem.h"
+#include "forkrelay/data/clsForkRelayClassData.h"
 #include "forkrelay/data/clsForkRelayData.h"
 #include "forkrelay/views/ForkRelayGridTable.h"
 #include "forkrelay/views/ctlForkRelayClassCombo.h"

@@ -4,6 +4,7 @@
 
 #include "controls/shell/PaneToolStrip.h"
 #include "controls/shell/ctlPaneView.h"
+#include "forkrelay/clsForkRelaySystem.h"
 
 class QTableView;
 
@@ -12,7 +13,6 @@ namespace OrvikForkRelay2 {
 class ForkRelayGridTable;
 class clsForkRelayClassData;
 class clsForkRelayData;
-class clsForkRelaySystem;
 class ctlForkRelayClassCombo;
 
 // What the result and entry views share: the pane frame with the class

@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <optional>
 
+#include "forkrelay/clsForkRelaySystem.h"
+
 class QListWidget;
 
 namespace OrvikForkRelay2 {
-
-class clsForkRelaySystem;
 
 // Chooses any number of forked-relay classes with check boxes. Its items
 // are made only when the selection is set; a class added later shows at the

@@ -22,6 +22,7 @@
 #include "lapanalysis/html/basHtmlText.h"
 #include "lapanalysis/html/clsHtmlControl.h"
 #include "lapanalysis/model/clsClassData.h"
+#include "lapanalysis/model/clsLapData.h"
 #include "lapanalysis/model/clsTelvane2.h"
 #include "platform/NumberText.h"
 #include "platform/Prompt.h"

@@ -198,7 +198,9 @@ TEST_F(ContentWidthGridTest, ABatchHeldFitsOnceToTheWidthsOfTextsWrittenOneByOne
     {
       const ContentWidth::GrowthHold hold(&held);
       fill(held);
-      if (first) EXPECT_EQ(held.columnWidth(0), ToPixels(600)) << "held while the batch writes";
+      if (first) {
+        EXPECT_EQ(held.columnWidth(0), ToPixels(600)) << "held while the batch writes";
+      }
     }
     for (int column = 0; column < 2; ++column)
       EXPECT_EQ(held.columnWidth(column), oneByOne.columnWidth(column)) << column;

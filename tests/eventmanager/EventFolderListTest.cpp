@@ -58,8 +58,9 @@ TEST_P(EventFolderListRules, ListsTheEventFoldersAndTheExtraEntries) {
   EXPECT_EQ(list.selected, row.selected);
   ASSERT_EQ(list.folders.size(), list.texts.size());
   EXPECT_EQ(list.folders.last(), parent + QStringLiteral("<Another>"));
-  if (list.texts.contains(QStringLiteral("<Default>")))
+  if (list.texts.contains(QStringLiteral("<Default>"))) {
     EXPECT_EQ(list.folders[list.texts.indexOf(QStringLiteral("<Default>"))], defaultFolder);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include <QTabBar>
 
 #include "eventmanager/EventManagerTestSupport.h"
+#include "eventmanager/document/clsSingleEventManager.h"
 #include "eventmanager/multiday/clsMultiDayManager.h"
 #include "eventmanager/multiday/frmMultiEventEdit.h"
 #include "eventmanager/startup/FolderComboBox.h"

@@ -4,6 +4,7 @@
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
+#include "client/data/clsManagerClass.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "controls/netviews/NetViewsTestSupport.h"

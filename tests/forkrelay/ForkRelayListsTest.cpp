@@ -62,9 +62,10 @@ TEST_F(ForkRelayListsTest, ThousandRandomTeamsEndInKeyOrderEachOnce) {
   QSet<int> seen;
   for (int i = 1; i <= list.Count(); ++i) {
     seen.insert(list.ForkRelayTeamData(i)->TeamNumber());
-    if (i > 1)
+    if (i > 1) {
       EXPECT_LE(list.ForkRelayTeamData(i - 1)->ResultListSortKey(),
                 list.ForkRelayTeamData(i)->ResultListSortKey());
+    }
   }
   EXPECT_EQ(seen.size(), 1000);
   EXPECT_THROW(list.ForkRelayTeamData(1001), Platform::RuntimeError);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTableView>
 
+#include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"
 #include "client/data/clsDataSystem.h"
 #include "common/frmDataError.h"

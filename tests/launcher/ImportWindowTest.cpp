@@ -314,10 +314,11 @@ TEST_F(ImportWindowTest, ImportsEveryReadableFormAndWatchesTheFile) {
   for (const Form& form : forms) {
     SCOPED_TRACE(form.name);
     ++step;
-    if (form.saveType != 0)
+    if (form.saveType != 0) {
       ASSERT_TRUE(Save(*LapModel({{101, QStringLiteral("0:20:0%1").arg(step),
                                    {LapHms(0, 8, step), LapHms(0, 12, 0)}}}),
                        form.path, form.saveType));
+    }
     // What the library itself reads for start number 101.
     auto expected = Telvane2::clsTelvane2::Create();
     ASSERT_TRUE(expected->FileControl().LoadLapFile(form.path));

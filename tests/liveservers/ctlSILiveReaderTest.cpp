@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 
 #include "liveservers/ctlSILiveReader.h"
 #include "tests/client/readers/MemoryStationRig.h"
 #include "tests/client/readers/SIStationOnPty.h"
+#include "tests/support/EventLoopWait.h"
 
 namespace SILive {
 namespace {

@@ -109,7 +109,9 @@ TEST(KeyedCollection, KeysLeftAfterManyRemovalsAreAllFound) {
       const QString key = kind.stem.toLower() + QString::number(i);
       const int* found = c.Find(key);
       ASSERT_EQ(found != nullptr, left.count(i) == 1) << kind.what << " " << i;
-      if (found) EXPECT_EQ(*found, i) << kind.what;
+      if (found) {
+        EXPECT_EQ(*found, i) << kind.what;
+      }
     }
     c.Add(-3, kind.stem + "3");
     EXPECT_EQ(c.Item(kind.stem + "3"), -3) << kind.what;

@@ -133,7 +133,9 @@ TEST_F(ScoreMainWithoutFinishCodeTest, MenusFollowTheConnectionAndTheWarningCome
   EXPECT_EQ(prompt.Records().front().message.title, window->windowTitle());
   EXPECT_EQ(prompt.Records().front().message.icon, Platform::Prompt::Icon::Exclamation);
   // No extra-view style is installed.
-  if (QAction* other = window->MenuItem(QStringLiteral("mnuViewOther"))) EXPECT_FALSE(other->isVisible());
+  if (QAction* other = window->MenuItem(QStringLiteral("mnuViewOther"))) {
+    EXPECT_FALSE(other->isVisible());
+  }
   EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("score-main-connected")));
 
   window->MenuItem(QStringLiteral("mnuNetworkDisconnect"))->trigger();

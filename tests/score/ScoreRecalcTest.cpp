@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsChangesData.h"

@@ -171,7 +171,9 @@ TEST_F(ScreenDrawingTest, ApproachingColumnsByTheNumberOfNames) {
     // The first row of names: a name at each column's start, nothing just before it.
     for (int x : c.columns) {
       EXPECT_TRUE(HasInk(image, x - 2, 92, x + 40, 150)) << c.names << " at " << x;
-      if (x > 10) EXPECT_FALSE(HasInk(image, x - 14, 92, x - 4, 150)) << c.names << " at " << x;
+      if (x > 10) {
+        EXPECT_FALSE(HasInk(image, x - 14, 92, x - 4, 150)) << c.names << " at " << x;
+      }
     }
     EXPECT_EQ(HasInk(image, 266 - 2, 92, 266 + 40, 150), c.names >= 28) << c.names;
   }

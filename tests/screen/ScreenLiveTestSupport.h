@@ -123,7 +123,7 @@ struct LiveClock {
   Platform::ScopedClock scope{clock};
 };
 
-QString Class(int number) { return QStringLiteral("CLASS_C%1").arg(number); }
+inline QString Class(int number) { return QStringLiteral("CLASS_C%1").arg(number); }
 
 // The real-time pages of the root's own event, every record replayed by the
 // root's journal.

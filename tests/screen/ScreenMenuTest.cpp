@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ScreenTestSupport.h"
+#include "client/network/NetworkTestSupport.h"
 #include "client/network/frmConnect.h"
 #include "client/network/frmWinsock.h"
 #include "client/system/ClientSystemTestSupport.h"

@@ -78,8 +78,9 @@ TEST_F(ScreenRealTimeTest, APassageFarDownGivesWayToFinishes) {
       pages << Kind(page.get());
     }
     EXPECT_EQ(pages, c.pages) << c.passing;
-    if (page->ContentsType == sctRealTimeIndivIntermediate)
+    if (page->ContentsType == sctRealTimeIndivIntermediate) {
       EXPECT_EQ(Ranks(*page), QStringLiteral("1 2 3 %1 %2*").arg(c.passing - 1).arg(c.passing));
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "ScreenTestSupport.h"
+#include "client/browserprint/HtmlPageView.h"
 #include "client/network/NetworkTestSupport.h"
 #include "platform/TestClock.h"
 #include "screen/CbasWinAPI.h"

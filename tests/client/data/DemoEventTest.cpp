@@ -114,7 +114,9 @@ TEST_F(DemoEventTest, TheEmitClassHasAnEmitFinishUnitAndCardsOfItsOwn) {
   }
   EXPECT_EQ(openRunners, 12);
   for (const auto& runner : owner.runners)
-    if (runner->ClassData() == open) EXPECT_EQ(holders.value(runner->CardNumber()), 1) << runner->StartNumber();
+    if (runner->ClassData() == open) {
+      EXPECT_EQ(holders.value(runner->CardNumber()), 1) << runner->StartNumber();
+    }
 }
 
 TEST_F(DemoEventTest, ListsWriteBackAsShipped) {

@@ -43,8 +43,9 @@ class LoadNameDataWindowTest : public NameDatabaseFixture {
         QObject::connect(database, &clsLocalNameData::ProgressLoad,
                          [&] {
                            note();
-                           if (screenshotWhileLoading && alive)
+                           if (screenshotWhileLoading && alive) {
                              EXPECT_TRUE(SaveWindowScreenshot(*alive, "load-name-data"));
+                           }
                            screenshotWhileLoading = false;
                          }),
         QObject::connect(database, &clsLocalNameData::ProgressLoadCache, note),

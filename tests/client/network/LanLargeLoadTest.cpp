@@ -109,7 +109,9 @@ TEST(LanLoadWriterTest, HandsOutTheFramesInBoundedPiecesThenWhatWaitedBehindThem
     QByteArray piece;
     step = writer.Next(piece);
     EXPECT_LE(piece.size(), 2 * LanLoadWriter::kPieceChars);
-    if (writer.IsChecking()) EXPECT_TRUE(piece.isEmpty());
+    if (writer.IsChecking()) {
+      EXPECT_TRUE(piece.isEmpty());
+    }
     out += piece;
   }
   EXPECT_EQ(step, LanLoadWriter::Step::kDone);

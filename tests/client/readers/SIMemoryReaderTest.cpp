@@ -99,7 +99,9 @@ TEST_P(SIMemoryReaderReadoutTest, ReadsTheBackupMemoryOrEndsAsTheStationAnswers)
   QStringList heardBlocks;
   for (const QString& heard : rig.station.heard)
     if (heard.startsWith(QLatin1String("81 "))) heardBlocks << heard;
-  if (!c.blocks.isEmpty() || heardBlocks.size() < 20) EXPECT_EQ(heardBlocks, c.blocks);
+  if (!c.blocks.isEmpty() || heardBlocks.size() < 20) {
+    EXPECT_EQ(heardBlocks, c.blocks);
+  }
   if (c.lines < 0) {
     EXPECT_FALSE(events.join(QLatin1Char('|')).contains(QLatin1String("Done")));
   } else {
@@ -110,7 +112,9 @@ TEST_P(SIMemoryReaderReadoutTest, ReadsTheBackupMemoryOrEndsAsTheStationAnswers)
     }
   }
   EXPECT_EQ(prompt.Records().size(), c.messages);
-  if (c.messages > 0) EXPECT_EQ(prompt.MessageTexts().first(), QStringLiteral("Station memory over flow !"));
+  if (c.messages > 0) {
+    EXPECT_EQ(prompt.MessageTexts().first(), QStringLiteral("Station memory over flow !"));
+  }
   EXPECT_EQ(reader.ConnectionStatus(), simrDisconnect);
   EXPECT_FALSE(rig.port->IsOpen());
 }

@@ -72,7 +72,9 @@ TEST_F(CardDialogsTest, TheCardStatusWindowRecordsTheStatusChosen) {
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->MainFrame()->isHidden());
     EXPECT_TRUE(window->ModeOption(step.shownBefore)->isChecked());
-    if (step.option == 0) EXPECT_TRUE(SaveWindowScreenshot(*window, "card-status-connected"));
+    if (step.option == 0) {
+      EXPECT_TRUE(SaveWindowScreenshot(*window, "card-status-connected"));
+    }
     if (step.option >= 0) window->ModeOption(step.option)->click();
     QPointer<frmCardModeChange> open(window);
     window->OkButton()->click();

@@ -28,6 +28,8 @@ namespace {
 using Common::basCommonFunction::GetResourceText;
 using OrvikClient2::EmitTest::FakeEcu;
 using OrvikClient2::EmitTest::FakeMtr;
+using OrvikClient2::ocrmCompetition;
+using OrvikClient2::ocrsConnect;
 
 // The Emit reader window of the desk with an MTR on its port. The MTR holds
 // packages 1 to 40 (card 200000 + n, package n stamped 09:00 + n minutes on

@@ -16,6 +16,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsCommandLine.h"
 #include "common/basCommonFunctionResources.h"
+#include "controls/cardviews/ctlTestCardView.h"
 #include "platform/ProcessLauncher.h"
 #include "controls/cardreader/clsExtCardReaderProxy.h"
 #include "controls/cardreader/frmExtCardReader.h"

@@ -329,11 +329,13 @@ TEST_F(CardReviewTest, EachCardKindAndStatusShowsItsPanel) {
       EXPECT_EQ(!panel->isHidden(), panel == row.panel) << row.name;
     const int kind = row.panel == review.EmitPanel() ? 1 : 0;
     for (int value = 0; value < row.values.size(); ++value)
-      if (!row.values[value].isEmpty())
+      if (!row.values[value].isEmpty()) {
         EXPECT_EQ(review.Value(kind, value)->text(), row.values[value]) << row.name << " " << value;
-    if (row.panel != review.NonePanel())
+      }
+    if (row.panel != review.NonePanel()) {
       EXPECT_TRUE(SaveWindowScreenshot(review, QStringLiteral("ctlCardReview-") +
                                                    QString::fromLatin1(row.name).replace(' ', '-')));
+    }
   }
   // The finish time of a card that has one, and the Emit times.
   review.setObjectId(CardOf("RUNNER_104", 1));

@@ -18,6 +18,8 @@
 namespace OrvikClientCtrl2::CardViewsTest {
 namespace {
 
+using Common::basCommonFunction::GetResourceText;
+
 class CompetitorCardViewTest : public CompetitorCardNetworkTest {
  protected:
   void SetUp() override {

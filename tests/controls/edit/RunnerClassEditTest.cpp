@@ -15,6 +15,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "controls/edit/RunnerEditNetwork.h"
 #include "controls/edit/frmRunnerClassEdit.h"
+#include "controls/shell/OpenWindowList.h"
 #include "controls/shell/ctlClassCombo.h"
 #include "controls/shell/ctlCourseCombo.h"
 #include "support/OpenWindows.h"

@@ -23,6 +23,7 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 using ReportChanges = OrvikClient2::clsChangesData;
+using ShellTest::Program;
 using ShellTest::kSecond;
 
 QString ReportRunner(int startNumber) {

@@ -223,7 +223,9 @@ TEST_F(EntryEditTest, TheRowsPageSevenAtATime) {
     EXPECT_EQ(editor->LeftButton()->isVisible(), c.left);
     EXPECT_EQ(editor->RightButton()->isVisible(), c.right);
     EXPECT_EQ(editor->PageLabel()->isVisible(), !c.label.isEmpty());
-    if (!c.label.isEmpty()) EXPECT_EQ(editor->PageLabel()->text(), c.label);
+    if (!c.label.isEmpty()) {
+      EXPECT_EQ(editor->PageLabel()->text(), c.label);
+    }
   }
   editor->LeftButton()->Click();
   EXPECT_EQ(editor->Page(), 1);

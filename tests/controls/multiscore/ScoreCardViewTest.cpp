@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "client/base/clsEmitCardData.h"
+#include "common/frmTwips.h"
 #include "controls/cardviews/ctlEmitLabelView.h"
 #include "controls/multiscore/ctlScoreCardView.h"
 #include "controls/multiscore/frmScoreCardInfo.h"

@@ -173,9 +173,10 @@ TEST_F(ScoreResultEditTest, OkSendsExactlyTheRecordsOfWhatChanged) {
   for (const OkCase& okCase : cases) {
     SCOPED_TRACE(okCase.name);
     auto* component = root.clientSystem.Component<OrvikClient2::ScoreCardManagerComponent>();
-    if (okCase.storedRecords > 0)
+    if (okCase.storedRecords > 0) {
       ASSERT_NO_FATAL_FAILURE(RootWrites(
           [&] { okCase.stored(*component->ScoreSystemObject(), Journal(root)); }, okCase.storedRecords));
+    }
     ctlScoreResultEdit* editor = EditOnDesk(okCase.runnerId);
     ASSERT_NE(editor, nullptr);
     okCase.edit(editor);

@@ -21,6 +21,7 @@
 #include "controls/shell/SampleEventNodes.h"
 #include "platform/ModalDialogs.h"
 #include "platform/ScriptedPrompt.h"
+#include "support/OpenWindows.h"
 #include "tests/client/system/CardManagerTestSupport.h"
 #include "tests/controls/print/PrintTestStyles.h"
 

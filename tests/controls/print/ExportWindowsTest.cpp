@@ -156,12 +156,15 @@ TEST_F(ExportWindowsTest, WindowsAndPanelsTakeTheSizesOfTheirLayout) {
     EXPECT_LT(panel.PreviewButton()->geometry().right(), panel.ExportButton()->x()) << c.what;
     EXPECT_LT(panel.ExportButton()->geometry().right(), close.x()) << c.what;
     EXPECT_GE(panel.PreviewButton()->width(), panel.PreviewButton()->sizeHint().width()) << c.what;
-    if (std::string(c.what) == "print, one target, style type")
+    if (std::string(c.what) == "print, one target, style type") {
       EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("print-export-small")));
-    if (std::string(c.what) == "print, competitors")
+    }
+    if (std::string(c.what) == "print, competitors") {
       EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("print-export-large-competitors")));
-    if (std::string(c.what) == "file, style type")
+    }
+    if (std::string(c.what) == "file, style type") {
       EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("file-export")));
+    }
     window->Panel()->CloseButton()->click();
     LetClosedWindowsGo();
   }

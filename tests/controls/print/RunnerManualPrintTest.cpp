@@ -36,6 +36,7 @@
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardreader/CardReaderDeskSupport.h"
 #include "tests/controls/print/PrintTestStyles.h"
+#include "tests/controls/shell/SampleEventNodes.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
@@ -209,9 +210,12 @@ TEST_F(RunnerManualPrintTest, EachRefusalBeepsAndPrintsNothing) {
     c.act();
     EXPECT_EQ(printed - before, c.printed) << c.what;
     EXPECT_EQ(Beeps(), c.beeps) << c.what;
-    if (c.printed == 0) EXPECT_EQ(History(), history) << c.what;
-    if (QString::fromLatin1(c.what) == QLatin1String("a preview cancelled"))
+    if (c.printed == 0) {
+      EXPECT_EQ(History(), history) << c.what;
+    }
+    if (QString::fromLatin1(c.what) == QLatin1String("a preview cancelled")) {
       EXPECT_EQ(window->RunnerBox()->Text(), QStringLiteral("102")) << "the number stays";
+    }
   }
 }
 

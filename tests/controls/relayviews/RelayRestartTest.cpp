@@ -260,8 +260,9 @@ TEST_F(RelayRestartTest, ExecuteRestartsTheWaitingMembersAndMarksTheEntriesDone)
   struct DonePrompt : Platform::ScriptedPrompt {
     frmRelayRestart* window = nullptr;
     Answer ShowMessage(const Message& message) override {
-      if (message.text == GetResourceText("RES_RELAY_RESTART_EXECUTE_DONE"))
+      if (message.text == GetResourceText("RES_RELAY_RESTART_EXECUTE_DONE")) {
         EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmRelayRestart-done")));
+      }
       return ScriptedPrompt::ShowMessage(message);
     }
   } done;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "client/entities/clsRelayTeamData.h"
 #include "common/basCommonFunctionResources.h"

@@ -298,7 +298,9 @@ TEST_F(RelayResultViewTest, TheGridTakesItsShapeFromTheClassAndTheToolBar) {
   for (int row = 0; row < table.rowCount(); ++row) {
     for (int column = 0; column < table.columnCount(); ++column) {
       const bool runnerRank = row % 4 == 2 && column >= 3 && column % 2 == 0;
-      if (!runnerRank) EXPECT_EQ(table.Text(row, column), before[row][column]) << row << column;
+      if (!runnerRank) {
+        EXPECT_EQ(table.Text(row, column), before[row][column]) << row << column;
+      }
     }
   }
   EXPECT_EQ(table.Text(2, 4), runner->RankInCourseToString());

@@ -22,6 +22,7 @@
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/ViewerNodes.h"
 #include "controls/shell/ctlClassCombo.h"
+#include "controls/shell/ctlCourseCombo.h"
 #include "controls/shell/ctlView.h"
 #include "support/WindowScreenshot.h"
 

@@ -12,9 +12,11 @@
 
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsLocalNameData.h"
+#include "controls/edit/DeskWindowTestSupport.h"
 #include "controls/edit/frmCompetitorIdList.h"
 #include "controls/edit/frmGroupMemberEdit.h"
 #include "controls/multiscore/frmRunnerMultiDayEdit.h"
+#include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/shell/ModelGrid.h"
 #include "controls/shell/ModelGridTable.h"
 #include "controls/shell/SampleEventNetwork.h"
@@ -26,6 +28,8 @@
 namespace OrvikClientCtrl2 {
 namespace {
 
+using DeskWindowTest::Press;
+using NetViewsTest::WaitFor;
 using OpenEntryTest::kOpenEntryAllFields;
 using OpenEntryTest::OpenEntryInputTest;
 using OpenEntryTest::OpenEntrySuggestionTest;

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "client/data/clsDataSystem.h"
 #include "client/journal/clsChangesData.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/clsClientSystem.h"

@@ -25,6 +25,7 @@ namespace {
 
 using Common::frmTwips::ToPixels;
 using OrvikClient2::clsClientSystem;
+using OrvikClient2::clsRunnerData;
 using ShellTest::Program;
 using TitleButton = ctlSideItem::TitleButton;
 

@@ -473,7 +473,9 @@ TEST(SmartViewMenuDataTest, OptionalEntriesFollowTheEventData) {
       const int rightColumn = menu->findChild<QWidget*>(QStringLiteral("lblView10"))->x();
       EXPECT_EQ(button->x(), rightColumn) << entry;
       EXPECT_GE(button->y(), top / 15) << entry;
-      if (above != nullptr) EXPECT_GE(button->y() - above->y(), (top - aboveTop) / 15) << entry;
+      if (above != nullptr) {
+        EXPECT_GE(button->y() - above->y(), (top - aboveTop) / 15) << entry;
+      }
       above = button;
       aboveTop = top;
     }

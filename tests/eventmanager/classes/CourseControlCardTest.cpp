@@ -5,6 +5,7 @@
 #include "client/entities/clsCourseData.h"
 #include "controls/cardreader/SerialPortInfoSource.h"
 #include "controls/cardreader/ctlSimpleCardReader.h"
+#include "eventmanager/classes/ClassCourseNetworkSupport.h"
 #include "eventmanager/classes/CourseControlTestSupport.h"
 #include "platform/TestClock.h"
 #include "support/WindowScreenshot.h"

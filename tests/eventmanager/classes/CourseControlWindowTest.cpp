@@ -123,8 +123,9 @@ TEST_F(CourseControlWindowTest, TheEditorRefusesGapsMissingChoicesAndCodesTheRec
     EXPECT_EQ(beeps.count, beepsBefore + 1);
     EXPECT_EQ(Controls().OpenCourse(), c.row);
     EXPECT_EQ(Copy(c.row)->ControlSettingToString(true), before);
-    if (c.focusBox != -1)
+    if (c.focusBox != -1) {
       EXPECT_EQ(Controls().focusWidget(), c.focusBox == -2 ? Controls().FinishBox() : Controls().ControlBox(c.focusBox));
+    }
     EXPECT_EQ(Controls().StartOptions()->ShowsMissing(), c.startBold);
     EXPECT_EQ(Controls().FinishOptions()->ShowsMissing(), c.finishBold);
     if (c.startBold && c.finishBold) SaveWindowScreenshot(Controls(), QStringLiteral("frmCourseControl_refused"));

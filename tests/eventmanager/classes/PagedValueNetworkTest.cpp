@@ -88,7 +88,9 @@ TEST_F(PagedValueNetworkTest, WhatTheWindowsWroteReachesEveryNodeAfterTheSave) {
   for (int line = 0; line < expected.size(); ++line) {
     const QStringList was = before[line].split(u'|');
     const QStringList is = expected[line].split(u'|');
-    if (is.size() == 9) EXPECT_EQ(is.mid(6), was.mid(6)) << "percentage limit and rounding kept";
+    if (is.size() == 9) {
+      EXPECT_EQ(is.mid(6), was.mid(6)) << "percentage limit and rounding kept";
+    }
   }
   EXPECT_TRUE(expected[0].startsWith(QStringLiteral("M21E|6000|864000|0|4|3|150|2|30"))) << expected[0].toStdString();
   EXPECT_TRUE(expected[1].startsWith(QStringLiteral("W21E|6000|65700|4500|"))) << expected[1].toStdString();

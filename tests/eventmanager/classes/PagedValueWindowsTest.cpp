@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include "eventmanager/classes/ClassCourseTestSupport.h"
 #include "eventmanager/classes/PagedValueTestSupport.h"
@@ -66,7 +67,9 @@ TEST_F(PagedValueWindowsTest, PagesHoldFortyFiveItemsOrThirtyClassesWithArrowsLa
     EXPECT_FALSE(dialog.LeftButton()->isVisible());
     EXPECT_EQ(dialog.RightButton()->isVisible(), c.pages > 1);
     EXPECT_EQ(dialog.PageLabel()->isVisible(), c.pages > 1);
-    if (c.pages > 1) EXPECT_EQ(dialog.PageLabel()->text(), "1 / 2");
+    if (c.pages > 1) {
+      EXPECT_EQ(dialog.PageLabel()->text(), "1 / 2");
+    }
     EXPECT_EQ(ShownRows(dialog), std::min(c.items, dialog.RowsPerPage()));
     EXPECT_EQ(dialog.NameLabel(0)->text(), ItemName(c.window, 0));
     if (c.pages > 1) {
@@ -465,7 +468,9 @@ TEST_F(PagedValueWindowsTest, OkWritesToTheRecordsItReadWhenTheTableChangedMeanw
       for (const auto& record : read) {
         bool held = false;
         for (const auto& now : tableOf()) held = held || now.get() == record.get();
-        if (!held) EXPECT_EQ(valueOf(*record), before[record.get()]) << "a record that left the table";
+        if (!held) {
+          EXPECT_EQ(valueOf(*record), before[record.get()]) << "a record that left the table";
+        }
       }
     };
     if (OnCourses(c.window))

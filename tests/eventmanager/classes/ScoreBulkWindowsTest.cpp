@@ -85,7 +85,9 @@ TEST_F(LatePenaltyWindowTest, OkReportsOnlyTwoValuesAboveZeroAndEnterAndEscapeAn
     Press(window.PointBox(), Qt::Key_Return);
     EXPECT_EQ(window.isVisible(), !c.reported);
     ASSERT_EQ(reported.size(), c.reported ? 1 : 0);
-    if (c.reported) EXPECT_EQ(reported[0], (std::pair{c.shownPoints, c.shownSeconds}));
+    if (c.reported) {
+      EXPECT_EQ(reported[0], (std::pair{c.shownPoints, c.shownSeconds}));
+    }
   }
   Press(window.SecondBox(), Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
@@ -141,7 +143,9 @@ TEST_F(TimeLimitWindowTest, PagesOf30ShowTheirLabelArrowsAndTheHeadingsOfTheBloc
       EXPECT_EQ(limits.Page(), 2);
       EXPECT_EQ(limits.NameLabel(1)->text(), "C31");
       EXPECT_TRUE(Standard(limits, c.lastRowOfPage2)->isVisible());
-      if (c.lastRowOfPage2 < Limits::kRowsPerPage) EXPECT_FALSE(Standard(limits, c.lastRowOfPage2 + 1)->isVisible());
+      if (c.lastRowOfPage2 < Limits::kRowsPerPage) {
+        EXPECT_FALSE(Standard(limits, c.lastRowOfPage2 + 1)->isVisible());
+      }
       EXPECT_EQ(limits.Header(Limits::kStandardTime, 2)->isVisible(), c.lastRowOfPage2 > 15);
       EXPECT_FALSE(limits.NextPageArrow()->isVisible());
       EXPECT_TRUE(limits.PreviousPageArrow()->isVisible());

@@ -77,7 +77,9 @@ TEST_F(ScoreClassEditTest, ABoxRewritesWhatItAcceptsAndRefusesTheRestWithABeep) 
     EXPECT_EQ(accepted, !c.shown.isEmpty() || c.typed.isEmpty());
     EXPECT_EQ(beeps.count, before + (accepted ? 0 : 1));
     EXPECT_EQ(c.box->text(), accepted ? c.shown : c.typed);
-    if (!accepted) EXPECT_EQ(dialog.focusWidget(), c.box);
+    if (!accepted) {
+      EXPECT_EQ(dialog.focusWidget(), c.box);
+    }
   }
 }
 

@@ -5,11 +5,13 @@
 #include "client/entities/clsClassData.h"
 #include "client/score/clsScoreClassData.h"
 #include "client/score/clsScoreData.h"
+#include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/setup/ctlEventEdit.h"
 #include "eventmanager/classes/ScoreTestSupport.h"
 #include "eventmanager/classes/YesNoOptions.h"
 #include "eventmanager/classes/frmManagerScClassEdit.h"
 #include "eventmanager/startup/frmNewSingleEvent.h"
+#include "launcher/ConsoleProcess.h"
 
 namespace OrvikEventManager2::ScoreTest {
 namespace {

@@ -204,7 +204,9 @@ TEST_F(StartDrawPageTest, EditorBoxesAcceptOrRefuseWhatIsTyped) {
     }
     EXPECT_EQ(beeps.count, beepsBefore);
     EXPECT_EQ(page.DataBox(test.box)->text(), QString::fromUtf8(test.shown));
-    if (test.checked >= 0) EXPECT_EQ(page.VacancyCheck(test.box)->isChecked(), test.checked == 1);
+    if (test.checked >= 0) {
+      EXPECT_EQ(page.VacancyCheck(test.box)->isChecked(), test.checked == 1);
+    }
   }
 }
 

@@ -253,7 +253,9 @@ TEST_F(CloudPageTest, TheReleaseDialogOpensOnTheStoredValues) {
     }
     EXPECT_EQ(!dialog->LiveUrlBox()->isHidden(), entry.urlShown);
     EXPECT_EQ(!dialog->UrlMessage()->isHidden(), entry.urlShown);
-    if (entry.url) EXPECT_EQ(dialog->LiveUrlBox()->text(), QString::fromLatin1(entry.url));
+    if (entry.url) {
+      EXPECT_EQ(dialog->LiveUrlBox()->text(), QString::fromLatin1(entry.url));
+    }
     if (entry.resultChosen < 0) {
       dialog->OkButton()->click();
       EXPECT_EQ(beeps.count, 1) << "no result option chosen";

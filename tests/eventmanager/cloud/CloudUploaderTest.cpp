@@ -292,9 +292,10 @@ TEST_F(CloudUploaderTest, EveryAnswerAndNoticeLeadsToItsEnding) {
     EXPECT_EQ(control.OptionOf(QStringLiteral("SetClientVersion")),
               QStringLiteral("Ver.2.29/sd0hvct/1"));
     EXPECT_EQ(control.OptionOf(QStringLiteral("SetUserId")), QStringLiteral("org42"));
-    if (entry.nodeStatusSent)
+    if (entry.nodeStatusSent) {
       EXPECT_TRUE(
           control.OptionOf(QStringLiteral("NodeStatus")).startsWith(QStringLiteral("org42,")));
+    }
     EXPECT_FALSE(uploader->IsUploading());
     ASSERT_TRUE(WaitFor([&] { return !control.IsConnected(); })) << "the control link is closed";
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "client/data/clsDataSystem.h"

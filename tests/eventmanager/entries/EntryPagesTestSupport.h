@@ -35,7 +35,7 @@ inline constexpr int kEntryListPage = 2;
 struct PlannedClass {
   QString name;
   QString course;
-  QString drawBegin;  // empty: never drawn
+  QString drawBegin{};  // left out or empty: never drawn
   double interval = 1;
   int size = 0;
 };

@@ -186,7 +186,9 @@ TEST_F(DropAreaTest, TheNameDecidesTheImport) {
     }
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(prompt.UnscriptedCount(), 0);
-    if (landed == u"Course.dat") EXPECT_EQ(CourseNames().first(), "New") << "the reload reads the new table";
+    if (landed == u"Course.dat") {
+      EXPECT_EQ(CourseNames().first(), "New") << "the reload reads the new table";
+    }
     Close();
   }
 }

@@ -164,10 +164,12 @@ TEST_F(MultiDayEntryWindowsTest, TheFourOrdersAndTheClassFilter) {
     window.OrderCombo()->setCurrentIndex(c.order);
     window.ClassCombo()->setCurrentIndex(c.classItem);
     EXPECT_EQ(Ids(window), c.ids) << c.order << "/" << c.classItem;
-    if (c.order == frmMultiEventEntryList::ByClass && c.classItem == 0)
+    if (c.order == frmMultiEventEntryList::ByClass && c.classItem == 0) {
       EXPECT_TRUE(SaveWindowScreenshot(window, "frmMultiEventEntryList-class-order"));
-    if (c.classItem == 1 && c.order == frmMultiEventEntryList::ByEntryId)
+    }
+    if (c.classItem == 1 && c.order == frmMultiEventEntryList::ByEntryId) {
       EXPECT_TRUE(SaveWindowScreenshot(window, "frmMultiEventEntryList-one-class"));
+    }
   }
   window.ClassCombo()->setCurrentIndex(0);
   window.OrderCombo()->setCurrentIndex(frmMultiEventEntryList::ByEntryId);
@@ -368,7 +370,9 @@ TEST_F(MultiDayEntryWindowsTest, TheImportReplacesOrMergesAndAlwaysKeepsABackup)
     EXPECT_EQ(dialog.MessageLabel()->text(), QString("The file holds %1 entries.").arg(c.importedCount));
     if (c.merge) dialog.MergeOption()->setChecked(true);
     dialog.ApplyBox()->setChecked(false);
-    if (c.importedCount == 2 && !c.merge) EXPECT_TRUE(SaveWindowScreenshot(dialog, "frmMultiEventImportEntry"));
+    if (c.importedCount == 2 && !c.merge) {
+      EXPECT_TRUE(SaveWindowScreenshot(dialog, "frmMultiEventImportEntry"));
+    }
     dialog.OkButton()->click();
     QStringList after = EntryIds();
     std::sort(after.begin(), after.end(), [](const QString& a, const QString& b) {

@@ -137,7 +137,9 @@ TEST_F(MultiDayWindowsTest, ANewSeriesOpensItsWindowAndTakesStagesThroughTheAddS
     AddStage(list, samples[day - 1], QString(), QString(), [day](frmMultiEventAdd& dialog) {
       EXPECT_EQ(dialog.EventIdBox()->text(), QStringLiteral("Day%1").arg(day));
       EXPECT_EQ(dialog.DisplayNameBox()->text(), QStringLiteral("Day%1").arg(day));
-      if (day == 1) EXPECT_TRUE(SaveWindowScreenshot(dialog, "frmMultiEventAdd"));
+      if (day == 1) {
+        EXPECT_TRUE(SaveWindowScreenshot(dialog, "frmMultiEventAdd"));
+      }
     });
   }
   EXPECT_TRUE(shotLoading);

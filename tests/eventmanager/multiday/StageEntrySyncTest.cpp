@@ -216,7 +216,9 @@ TEST_F(StageEntrySyncTest, StartListEditsAndTheEntryStageValuesAfterwards) {
     EXPECT_EQ(differs, changed);
     c.check(*this);
     // Two runners of one entry are both visited, so only then does a second pass differ.
-    if (std::string(c.name).find("two runners") == std::string::npos) EXPECT_FALSE(Sync(true));
+    if (std::string(c.name).find("two runners") == std::string::npos) {
+      EXPECT_FALSE(Sync(true));
+    }
   }
 }
 

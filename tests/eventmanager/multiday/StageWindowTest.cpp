@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/data/clsManagerEvent.h"
+#include "client/entities/clsManagerRunner.h"
 #include "eventmanager/entries/ctlSingleEventRunner.h"
 #include "support/WindowScreenshot.h"
 #include "tests/eventmanager/multiday/StageWindowFixture.h"
@@ -45,7 +46,9 @@ TEST_F(StageWindowOpeningTest, TheFirstPanelFollowsTheDateAndTheJournal) {
     ASSERT_TRUE(MultiDayTest::ReplaceInUtf16File(StageFile(1, "Event.dat"),
                                                  {{"EVENT_DATE", "EVENT_DATE = " + c.eventDate}}));
     QFile::remove(StageFile(1, "Changes.dat"));
-    if (c.journalBytes >= 0) ASSERT_TRUE(WriteBytes(StageFile(1, "Changes.dat"), QByteArray(c.journalBytes, 'x')));
+    if (c.journalBytes >= 0) {
+      ASSERT_TRUE(WriteBytes(StageFile(1, "Changes.dat"), QByteArray(c.journalBytes, 'x')));
+    }
     QPointer<frmMultiEventSingle> window = OpenStage(1);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->MainArea()->isVisible());

@@ -12,8 +12,8 @@ namespace tc = Telvane2::basTelvaneCommon;
 
 TEST(TelvanePrinterMetricsTest, PageAndUnprintableStripsInMillimetres) {
   QTemporaryDir folder;
-  FakePrinterDevices devices({{QStringLiteral("A4 600"), Platform::PrinterPaper::kPaperA4, 600, QMarginsF(5, 7, 5, 7)},
-                              {QStringLiteral("A5 300"), Platform::PrinterPaper::kPaperA5, 300, QMarginsF(3, 4, 3, 4)}},
+  FakePrinterDevices devices({{QStringLiteral("A4 600"), Platform::PrinterPaper::kPaperA4, 600, QMarginsF(5, 7, 5, 7), {}},
+                              {QStringLiteral("A5 300"), Platform::PrinterPaper::kPaperA5, 300, QMarginsF(3, 4, 3, 4), {}}},
                              folder.filePath(QStringLiteral("out.pdf")));
   Platform::ScopedPrinterDevices installed(devices);
   // No printer chosen yet: the page is 0, the strips cannot be measured.

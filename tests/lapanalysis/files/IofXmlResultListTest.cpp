@@ -226,8 +226,9 @@ TEST_F(IofXmlResultListTest, StatusNamesNumbersAndCoursesOfEachRunner) {
     EXPECT_EQ(Splits(*person), QStringList({"1|<none>|25:00"}));
   }
   for (const Node* classResult : top.All(QStringLiteral("ClassResult")))
-    if (classResult->Text(QStringLiteral("ClassShortName")) == QLatin1String("E"))
+    if (classResult->Text(QStringLiteral("ClassShortName")) == QLatin1String("E")) {
       EXPECT_EQ(classResult->ChildNames(), QStringList({"ClassShortName"}));
+    }
 }
 
 // Checks a written list against the rules of the standard's DTD for result

@@ -76,7 +76,9 @@ TEST_F(LapFileTypesTest, EachFixtureIsDetectedAndReadByItsReader) {
                 c.loads);
       EXPECT_EQ(root_->ClassCount(), c.classes);
       EXPECT_EQ(RunnerCount(*root_), c.runners);
-      if (c.loads) EXPECT_EQ(root_->FileName, detectedName);
+      if (c.loads) {
+        EXPECT_EQ(root_->FileName, detectedName);
+      }
     }
   }
   EXPECT_TRUE(prompt_.Records().isEmpty());
@@ -128,7 +130,9 @@ TEST_F(LapFileTypesTest, HostileFilesGiveAFalseResultOrTheReadersError) {
       } catch (const Platform::RuntimeError&) {
       }
       EXPECT_LT(timer.elapsed(), 30000);
-      if (!loaded) EXPECT_EQ(root_->ClassCount(), 0);
+      if (!loaded) {
+        EXPECT_EQ(root_->ClassCount(), 0);
+      }
       try {
         files_.LoadLapFile(path, type, TV_LOADMODE_APPEND);
       } catch (const Platform::RuntimeError&) {

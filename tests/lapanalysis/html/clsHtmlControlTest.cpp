@@ -107,7 +107,9 @@ TEST_F(HtmlPageTest, ResultPage) {
     auto again = Results({QStringLiteral("W21 <A&B>")});
     const QString text = html_.OutputResult(*again, QString(), QString(), QString());
     EXPECT_EQ(text.contains(QStringLiteral(" - ")), *c.part != 0);
-    if (*c.part) EXPECT_TRUE(text.contains(QLatin1String(c.part)));
+    if (*c.part) {
+      EXPECT_TRUE(text.contains(QLatin1String(c.part)));
+    }
     EXPECT_FALSE(text.contains(QStringLiteral("\u2191")));
   }
 }
