@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "support/CutTexts.h"
@@ -63,6 +64,19 @@ TEST(CutTextsTest, ATextRunningUnderAControlOrAnotherTextIsReported) {
   auto* other = new QLabel(QStringLiteral("Another"), &window);
   other->setGeometry(30, 10, 100, 24);
   EXPECT_THAT(OverlappingTexts(window), SizeIs(1)) << "two texts on each other";
+}
+
+// Option buttons stacked a line apart touch each other, but only the room
+// each line keeps above and below its letters overlaps: the letters do not.
+TEST(CutTextsTest, OptionRowsALineApartDrawNoTextOverAnother) {
+  QWidget window;
+  window.resize(300, 100);
+  const QStringList captions{QStringLiteral("Emit reading unit"), QStringLiteral("Emit MTR"),
+                             QStringLiteral("SPORTident station")};
+  const int line = QFontMetrics(window.font()).height();
+  for (int row = 0; row < captions.size(); ++row)
+    (new QRadioButton(captions[row], &window))->setGeometry(10, row * (line - 1), 280, line + 1);
+  EXPECT_THAT(OverlappingTexts(window), IsEmpty()) << OverlappingTexts(window).join(u'\n').toStdString();
 }
 
 }  // namespace

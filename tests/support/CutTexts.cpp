@@ -322,12 +322,20 @@ DrawnText DrawnTextOf(const QWidget& widget, const QWidget& window) {
   QRect drawn = QStyle::alignedRect(widget.layoutDirection(), alignment, size, room);
   // A single line: what its letters cover, from its base line (the room a
   // line keeps above and below its letters overlaps nothing a user sees).
-  if (!text.contains(QLatin1Char('\n')) && size.height() <= metrics.height()) {
+  // Measured in a rectangle, a line takes a pixel more than the font's
+  // height where that height has a fraction: fewer pixels than two lines
+  // take is one line.
+  const bool oneLine = size.height() < metrics.height() + metrics.lineSpacing();
+  if (!text.contains(QLatin1Char('\n')) && oneLine) {
     const QRect ink = metrics.tightBoundingRect(text);
     drawn = QRect(drawn.left(), drawn.top() + metrics.ascent() + ink.top(), drawn.width(),
                   ink.height());
   }
   return {text, (drawn & ShownPart(widget, window)).translated(widget.pos())};
+}
+
+QString RectText(const QRect& rect) {
+  return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 // A control a text below it cannot be read through: a button, a box to type
@@ -363,10 +371,12 @@ void CheckOverlaps(const QWidget& parent, const QWidget& window, QStringList& cu
       const bool partlyHidden =
           HidesWhatIsBelow(cover) && body.intersects(text) && !body.contains(text);
       if (!texts[above].rect.intersects(text) && !partlyHidden) continue;
-      cuts << QStringLiteral("%1 \"%2\" runs under %3%4")
+      const QRect over = texts[above].rect.intersects(text) ? texts[above].rect : body;
+      cuts << QStringLiteral("%1 \"%2\" runs under %3%4 (%5 against %6)")
                   .arg(Name(*shown[below]), texts[below].text, Name(cover),
                        texts[above].text.isEmpty() ? QString()
-                                                   : QStringLiteral(" \"%1\"").arg(texts[above].text));
+                                                   : QStringLiteral(" \"%1\"").arg(texts[above].text),
+                       RectText(text), RectText(over));
     }
   }
 }
@@ -387,6 +397,7 @@ QStringList CutTexts(const QWidget& window) {
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
       CheckButton(*button, window, cuts);
     }
+    CheckOverlaps(*widget, window, cuts);
   }
   return cuts;
 }
