@@ -46,7 +46,8 @@ class FlowDown : public QObject {
   // edge at `designRight` kept clear of: a panel or window placed by hand
   // grows to hold it, keeping the margin the design left there (up to 120
   // twips); a control of its own class keeps its size, and the control moves
-  // left inside it as far as it must.
+  // left inside it as far as it must. A design already past the edge is
+  // left where it is.
   static void HoldSideways(QWidget* control, int designRight);
   // How far right a control of `parent` may reach (in `parent`'s
   // coordinates) before a control that keeps its size clips it; unbounded

@@ -363,6 +363,20 @@ TEST_F(ContentWidthControlTest, WhatStandsRightMovesNoFurtherThanAControlThatKee
   EXPECT_EQ(frame->width(), 200);
 }
 
+// A monitor of its own class fits its captions before it takes its size, so
+// while they widen it is still as small as a new widget: they keep the places
+// its design gives them.
+TEST_F(ContentWidthControlTest, CaptionsFittedBeforeTheirOwnControlIsSizedKeepTheirPlaces) {
+  auto* own = new OwnControl(&window);
+  own->resize(100, 30);
+  auto* caption = new QLabel(QStringLiteral("Checked at"), own);
+  caption->setGeometry(408, 8, 0, 17);
+  ContentWidth::FitText(caption);
+  own->setFixedSize(600, 200);
+  EXPECT_EQ(caption->x(), 408);
+  EXPECT_THAT(CutTexts(*own), IsEmpty());
+}
+
 }  // namespace
 
 #include "ContentWidthTest.moc"

@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QTreeView>
+#include <algorithm>
 #include <cmath>
 
 #include "common/ContentWidth.h"
@@ -341,7 +342,8 @@ QString RectText(const QRect& rect) {
 // A control a text below it cannot be read through: a button, a box to type
 // or choose in, a grid, or anything that fills its background.
 bool HidesWhatIsBelow(const QWidget& widget) {
-  if (widget.autoFillBackground()) return true;
+  // A style sheet's background or border fills it, as does the palette's.
+  if (widget.autoFillBackground() || widget.testAttribute(Qt::WA_StyledBackground)) return true;
   if (const auto* button = qobject_cast<const QPushButton*>(&widget)) return !button->isFlat();
   return qobject_cast<const QComboBox*>(&widget) != nullptr ||
          qobject_cast<const QLineEdit*>(&widget) != nullptr ||
@@ -361,17 +363,23 @@ void CheckOverlaps(const QWidget& parent, const QWidget& window, QStringList& cu
     shown << widget;
     texts << DrawnTextOf(*widget, window);
   }
+  const auto body = [&window](const QWidget& widget) {
+    return ShownPart(widget, window).translated(widget.pos());
+  };
   for (int below = 0; below < shown.size(); ++below) {
     const QRect& text = texts[below].rect;
     if (text.isEmpty()) continue;
+    // A text hidden whole is not one a user reads, cut or not, nor one that
+    // what stands above its cover draws over.
+    const auto hiddenWhole = [&](const QWidget* cover) {
+      return HidesWhatIsBelow(*cover) && body(*cover).contains(text);
+    };
+    if (std::any_of(shown.begin() + below + 1, shown.end(), hiddenWhole)) continue;
     for (int above = below + 1; above < shown.size(); ++above) {
       const QWidget& cover = *shown[above];
-      const QRect body = ShownPart(cover, window).translated(cover.pos());
-      // A text hidden whole is not one a user reads, cut or not.
-      const bool partlyHidden =
-          HidesWhatIsBelow(cover) && body.intersects(text) && !body.contains(text);
+      const bool partlyHidden = HidesWhatIsBelow(cover) && body(cover).intersects(text);
       if (!texts[above].rect.intersects(text) && !partlyHidden) continue;
-      const QRect over = texts[above].rect.intersects(text) ? texts[above].rect : body;
+      const QRect over = texts[above].rect.intersects(text) ? texts[above].rect : body(cover);
       cuts << QStringLiteral("%1 \"%2\" runs under %3%4 (%5 against %6)")
                   .arg(Name(*shown[below]), texts[below].text, Name(cover),
                        texts[above].text.isEmpty() ? QString()
