@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
 #include <QStyle>
@@ -492,6 +493,20 @@ class FaceChange {
   QList<Saved> saved_;
 };
 
+// A size given to a window, or to a control of it, before it first shows
+// reaches it as it shows or is drawn (a screenshot): the controls its code
+// places on a resize stand where they will be seen, parents first.
+void SendPendingResizes(QWidget& window) {
+  QList<QWidget*> widgets{&window};
+  widgets += window.findChildren<QWidget*>();
+  for (QWidget* widget : widgets) {
+    if (!widget->testAttribute(Qt::WA_PendingResizeEvent)) continue;
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent resize(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &resize);
+  }
+}
+
 }  // namespace
 
 // The face of the second font set: a common one of other metrics than the
@@ -502,6 +517,7 @@ QStringList CutTextsInBothFontSets(QWidget& window) {
   // What showing the window would do: its captions fitted to the texts they
   // have now, and the texts changed since laid out.
   window.ensurePolished();
+  SendPendingResizes(window);
   for (QWidget* widget : window.findChildren<QWidget*>()) Common::ContentWidth::Refit(widget);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QStringList cuts = CutTexts(window);
