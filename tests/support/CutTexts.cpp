@@ -287,6 +287,8 @@ DrawnText DrawnTextOf(const QWidget& widget, const QWidget& window) {
     const int margin = label->margin();
     room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    // Line ends after the last line draw nothing below it.
+    if (alignment & Qt::AlignTop) text = WithoutTrailingLineEnds(text);
     if (label->indent() > 0 && (alignment & Qt::AlignLeft))
       room.setLeft(room.left() + label->indent());
     if (label->wordWrap()) flags = Qt::TextWordWrap;
