@@ -137,8 +137,34 @@ int ComboWidth(const QComboBox& combo) {
   return combo.width() - field.width() + textRoom + static_cast<int>(std::ceil(widest));
 }
 
+// What a label, button or combo box needs to show its text whole; 0 for
+// another control.
+int CaptionWidth(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelWidth(*label);
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+    return ButtonWidth(*button);
+  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return ComboWidth(*combo);
+  return 0;
+}
+
+// How far a caption that moves right may narrow to stay inside `room`: down to
+// what its text needs, never below, and not at all for other controls.
+int RoomToNarrow(const QWidget& control) {
+  const auto* label = qobject_cast<const QLabel*>(&control);
+  if (label == nullptr || label->wordWrap() || !(label->alignment() & Qt::AlignLeft)) return 0;
+  return std::max(0, control.width() - CaptionWidth(control));
+}
+
+// Two controls stand on the same rows when they share more than a quarter of
+// the shorter one's height: a row's design rounded to pixels may reach a pixel
+// or two into the next one.
+bool ShareRows(const QRect& first, const QRect& second) {
+  const int shared = std::min(first.bottom(), second.bottom()) - std::max(first.top(), second.top()) + 1;
+  return shared > 0 && 4 * shared > std::min(first.height(), second.height());
+}
+
 // When a control widens, what stands to its right on the rows it takes (a
-// control of the same parent overlapping it vertically and starting at or
+// control of the same parent sharing its rows and starting at or
 // right of its right edge before) moves right as far as it must to keep the
 // gap the design left between them (up to 60 twips), and so on for what
 // stands to the right of those; the parent grows to hold them. None moves
@@ -166,16 +192,20 @@ void MoveWhatStandsRight(QWidget& control, const QRect& before) {
     const QRect place = sibling->geometry();
     int shift = 0;
     for (const Move& left : moved) {
-      const bool sameRows =
-          place.top() <= left.before.bottom() && left.before.top() <= place.bottom();
+      const bool sameRows = ShareRows(place, left.before);
       const int gap = place.left() - left.before.right() - 1;
       if (sameRows && gap >= 0)
         shift = std::max(shift, left.now.right() + 1 + std::min(gap, keptGap) - place.left());
     }
-    // Nothing is pushed out of what a control that keeps its size shows.
-    shift = std::min(shift, room - (place.x() + place.width()));
+    // Nothing is pushed out of what a control that keeps its size shows: a
+    // caption left aligned gives up the room right of its text first, up to
+    // the margin its design left before that edge, which its parent keeps.
+    const int right = place.x() + place.width();
+    const int edge = room - std::clamp(room - right, 0, frmTwips::ToPixels(120));
+    const int narrowing = std::clamp(right + shift - edge, 0, RoomToNarrow(*sibling));
+    shift = std::min(shift, room - (right - narrowing));
     if (shift <= 0) continue;
-    sibling->move(place.x() + shift, place.y());
+    sibling->setGeometry(place.x() + shift, place.y(), place.width() - narrowing, place.height());
     moved.append({sibling, place, sibling->geometry()});
   }
   for (const Move& move : moved.mid(1))
@@ -518,16 +548,10 @@ void ContentWidth::GrowHeldColumns() {
 // The control grows away from the side its text keeps to: a label aligned
 // right keeps its right edge, one centred its centre; a button keeps its left edge.
 void ContentWidth::FitControl() {
-  int needed = 0;
+  const int needed = CaptionWidth(*owner_);
   Qt::Alignment alignment = Qt::AlignLeft;
-  if (const auto* label = qobject_cast<const QLabel*>(owner_)) {
-    needed = LabelWidth(*label);
+  if (const auto* label = qobject_cast<const QLabel*>(owner_))
     alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-  } else if (const auto* button = qobject_cast<const QAbstractButton*>(owner_)) {
-    needed = ButtonWidth(*button);
-  } else if (const auto* combo = qobject_cast<const QComboBox*>(owner_)) {
-    needed = ComboWidth(*combo);
-  }
   if (fittedWidth_ >= 0 && owner_->width() != fittedWidth_) minimums_ = {owner_->width()};
   const int width = qMax(minimums_.value(0), needed);
   QRect place = owner_->geometry();

@@ -117,6 +117,10 @@ void FlowDown::GrowSideways(QWidget* control) {
 void FlowDown::HoldSideways(QWidget* control, int designRight) {
   QWidget* parent = control->parentWidget();
   if (parent == nullptr || control->isWindow()) return;
+  // A design past the edge is one placed before its parent got its size
+  // (a control of its own class sized after it fits its captions): the
+  // edge kept nothing clear, so there is nothing to hold.
+  if (designRight > parent->width()) return;
   const int right = control->x() + control->width();
   const int margin = std::clamp(parent->width() - designRight, 0, frmTwips::ToPixels(120));
   const int needed = right + margin;

@@ -50,7 +50,9 @@ class FlowDown : public QObject {
   // edge at `designRight` kept clear of: a panel or window placed by hand, a
   // control that grows sideways, or a main window for its central panel grows
   // to hold it, keeping the margin the design left there (up to 120 twips);
-  // another control of its own class keeps its size: the control moves left.
+  // another control of its own class keeps its size, and the control moves
+  // left inside it as far as it must. A design already past the edge is left
+  // where it is.
   static void HoldSideways(QWidget* control, int designRight);
   // How far right a control of `parent` may reach (in `parent`'s
   // coordinates) before a control that keeps its size clips it; unbounded

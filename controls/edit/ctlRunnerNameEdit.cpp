@@ -24,6 +24,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/basCommonFunctionWindows.h"
+#include "common/frmTwips.h"
 #include "controls/edit/clsRunnerNameSuggestions.h"
 #include "controls/edit/frmGroupMemberEdit.h"
 #include "controls/shell/ControlFactory.h"
@@ -50,6 +51,29 @@ constexpr int kNameEditImeDisabled = 3;
 constexpr int kNameEditRow = 330;
 constexpr int kNameEditBoxLeft = 1500;
 constexpr int kNameEditRightColumn = 5160;
+constexpr int kSuggestionListHeight = 2100;
+
+// The suggestion list lies over the controls below the box it serves: it
+// ends below any of them its bottom would cut, so that none shows its
+// caption in part beside it.
+int BottomClearOfCuts(const QWidget& list, int bottom) {
+  const int limit = list.parentWidget()->height();
+  for (bool lengthened = true; lengthened;) {
+    lengthened = false;
+    for (const QWidget* other :
+         list.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QRect place = other->geometry();
+      const bool beside = place.left() <= list.geometry().right() && list.x() <= place.right();
+      const int otherBottom = place.y() + place.height();
+      if (other == &list || other->isHidden() || !beside || place.y() >= bottom ||
+          otherBottom <= bottom || otherBottom > limit)
+        continue;
+      bottom = otherBottom;
+      lengthened = true;
+    }
+  }
+  return bottom;
+}
 
 QLabel* NameEditCaption(const char* key, QWidget* parent, const char* name, int left, int top,
                         int width) {
@@ -143,7 +167,8 @@ void ctlRunnerNameEdit::BuildEditArea() {
 
   // Shown over the boxes to its right; clicking it leaves the focus in the
   // box it serves.
-  lstName_ = Placed(new QListWidget(area), kNameEditRightColumn, row(0), 3375, 2100);
+  lstName_ = Placed(new QListWidget(area), kNameEditRightColumn, row(0), 3375,
+                    kSuggestionListHeight);
   lstName_->setObjectName(QStringLiteral("lstName"));
   lstName_->setFocusPolicy(Qt::NoFocus);
   lstName_->hide();
@@ -278,7 +303,9 @@ void ctlRunnerNameEdit::ShowSuggestionList(const QStringList& names, int index) 
     lstName_->hide();
     return;
   }
-  lstName_->move(lstName_->x(), txtData_.at(index)->y());
+  const int top = txtData_.at(index)->y();
+  lstName_->setGeometry(lstName_->x(), top, lstName_->width(),
+                        BottomClearOfCuts(*lstName_, top + Common::frmTwips::ToPixels(kSuggestionListHeight)) - top);
   lstName_->show();
   lstName_->raise();
 }

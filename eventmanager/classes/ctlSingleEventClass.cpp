@@ -19,13 +19,10 @@ constexpr Qt::Alignment kClassPageRight = Qt::AlignRight;
 
 }  // namespace
 
+// The class page's own whole settings; a page that lists the classes its own
+// way offers settings of its own instead.
 ctlSingleEventClass::ctlSingleEventClass(QWidget* parent)
-    : ctlSingleEventClass(parent, QStringLiteral("ctlSingleEventClass")) {}
-
-ctlSingleEventClass::ctlSingleEventClass(QWidget* parent, const QString& routine)
-    : ManagerListPage(parent, routine, "RES_CLASS_DATA") {
-  setObjectName(routine);
-  Grid()->setObjectName(QStringLiteral("grdClass"));
+    : ctlSingleEventClass(parent, QStringLiteral("ctlSingleEventClass")) {
   AddWholeLabel(780);
   AddWholeButton(kWholeLimit, "RES_WHOLE_SETTING_LIMIT", 1080,
                  [this] { ShowValueWindow(QStringLiteral("frmTimeLimit")); });
@@ -37,6 +34,12 @@ ctlSingleEventClass::ctlSingleEventClass(QWidget* parent, const QString& routine
   AddWholeButton(kWholeWinningTime, "RES_WINNING_TIME", 2520, [this] {
     if (Loaded() && Document()->CourseTable().Count() > 0) ShowValueWindow(QStringLiteral("frmWinningTime"));
   });
+}
+
+ctlSingleEventClass::ctlSingleEventClass(QWidget* parent, const QString& routine)
+    : ManagerListPage(parent, routine, "RES_CLASS_DATA") {
+  setObjectName(routine);
+  Grid()->setObjectName(QStringLiteral("grdClass"));
 }
 
 void ctlSingleEventClass::ListenToDocument() {

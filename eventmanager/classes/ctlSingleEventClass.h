@@ -26,7 +26,8 @@ class ctlSingleEventClass : public ManagerListPage {
   void OpenCurrent() override;
 
  protected:
-  // For a page that lists the classes its own way (the score class page).
+  // For a page that lists the classes its own way (the score class page),
+  // with whole settings of its own.
   ctlSingleEventClass(QWidget* parent, const QString& routine);
   int RecordCount() const override;
   void FillGrid() override;

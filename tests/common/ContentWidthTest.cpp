@@ -418,6 +418,55 @@ TEST_F(ContentWidthControlTest, AMainWindowGrowsSidewaysForWhatItsCentralPanelHo
   EXPECT_EQ(main.minimumWidth(), main.maximumWidth()) << "and stays fixed";
 }
 
+// A monitor of its own class fits its captions before it takes its size, so
+// while they widen it is still as small as a new widget: they keep the places
+// its design gives them.
+TEST_F(ContentWidthControlTest, CaptionsFittedBeforeTheirOwnControlIsSizedKeepTheirPlaces) {
+  auto* own = new OwnControl(&window);
+  own->resize(100, 30);
+  auto* caption = new QLabel(QStringLiteral("Checked at"), own);
+  caption->setGeometry(408, 8, 0, 17);
+  ContentWidth::FitText(caption);
+  own->setFixedSize(600, 200);
+  EXPECT_EQ(caption->x(), 408);
+  EXPECT_THAT(CutTexts(*own), IsEmpty());
+}
+
+// A runner's name beside a caption designed far wider than its text, in a
+// panel that keeps its size: the caption moves clear of the longer name,
+// giving up the empty room right of its text rather than covering the name.
+TEST_F(ContentWidthControlTest, ACaptionPushedToTheEdgeGivesUpTheRoomRightOfItsText) {
+  auto* frame = new QGroupBox(&window);
+  frame->setGeometry(0, 0, 400, 100);
+  auto* name = new QLabel(QStringLiteral("Anna"), frame);
+  name->setGeometry(10, 20, 100, 24);
+  auto* caption = new QLabel(QStringLiteral("Read a time as"), frame);
+  caption->setGeometry(120, 20, 270, 24);
+  ContentWidth::FitTexts(frame);
+  name->setText(QStringLiteral("Maximiliana Alexandrina von Hohenzollern"));
+  ContentWidth::Refit(name);
+  ASSERT_GT(name->geometry().right(), 120) << "the name reaches the caption";
+  EXPECT_THAT(CutTexts(*frame), IsEmpty()) << CutTexts(*frame).join(u'\n').toStdString();
+  EXPECT_LE(caption->geometry().right(), frame->width());
+  EXPECT_EQ(frame->width(), 400);
+}
+
+// A monitor's captions stacked one row apart, each row a pixel into the next
+// by its rounding, and sized to their texts: a widening caption pushes
+// nothing on the row below.
+TEST_F(ContentWidthControlTest, ACaptionOnTheNextRowAPixelIntoThisOneStaysPut) {
+  auto* checked = new QLabel(QStringLiteral("Checked at"), &window);
+  checked->setGeometry(400, 8, 0, 17);
+  auto* read = new QLabel(QStringLiteral("Read at"), &window);
+  read->setGeometry(400, 24, 0, 17);
+  auto* time = new QLabel(QStringLiteral("12:00:00"), &window);
+  time->setGeometry(520, 24, 60, 17);
+  for (QLabel* label : {checked, read}) ContentWidth::FitText(label);
+  EXPECT_EQ(read->x(), 400);
+  EXPECT_EQ(time->x(), 520);
+  EXPECT_THAT(OverlappingTexts(window), IsEmpty());
+}
+
 }  // namespace
 
 #include "ContentWidthTest.moc"

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "support/CutTexts.h"
@@ -63,6 +65,39 @@ TEST(CutTextsTest, ATextRunningUnderAControlOrAnotherTextIsReported) {
   auto* other = new QLabel(QStringLiteral("Another"), &window);
   other->setGeometry(30, 10, 100, 24);
   EXPECT_THAT(OverlappingTexts(window), SizeIs(1)) << "two texts on each other";
+}
+
+// Option buttons stacked a line apart touch each other, but only the room
+// each line keeps above and below its letters overlaps: the letters do not.
+TEST(CutTextsTest, OptionRowsALineApartDrawNoTextOverAnother) {
+  QWidget window;
+  window.resize(300, 100);
+  const QStringList captions{QStringLiteral("Emit reading unit"), QStringLiteral("Emit MTR"),
+                             QStringLiteral("SPORTident station")};
+  const int line = QFontMetrics(window.font()).height();
+  for (int row = 0; row < captions.size(); ++row)
+    (new QRadioButton(captions[row], &window))->setGeometry(10, row * (line - 1), 280, line + 1);
+  EXPECT_THAT(OverlappingTexts(window), IsEmpty()) << OverlappingTexts(window).join(u'\n').toStdString();
+}
+
+// A notice drawn on a box that covers a row of counts: the counts are hidden
+// whole, so the notice's text is over nothing a user sees.
+TEST(CutTextsTest, TextsHiddenWholeUnderABoxAreUnderNothingDrawnAboveIt) {
+  QWidget window;
+  window.resize(400, 100);
+  auto* count = new QLabel(QStringLiteral("Start 126"), &window);
+  count->setGeometry(10, 10, 100, 20);
+  auto* box = new QFrame(&window);
+  box->setObjectName(QStringLiteral("shpNotice"));
+  box->setStyleSheet(QStringLiteral("QFrame#shpNotice { background: #FFFFA0; }"));
+  box->setGeometry(4, 4, 390, 30);
+  auto* notice = new QLabel(QStringLiteral("Start clock ok?"), &window);
+  notice->setGeometry(12, 10, 370, 20);
+  window.ensurePolished();
+  box->ensurePolished();
+  EXPECT_THAT(OverlappingTexts(window), IsEmpty()) << OverlappingTexts(window).join(u'\n').toStdString();
+  box->setGeometry(40, 4, 350, 30);
+  EXPECT_THAT(OverlappingTexts(window), SizeIs(2)) << "partly under the box, and under the notice";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
 #include <QStyle>
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QTreeView>
+#include <algorithm>
 #include <cmath>
 
 #include "common/ContentWidth.h"
@@ -285,6 +287,8 @@ DrawnText DrawnTextOf(const QWidget& widget, const QWidget& window) {
     const int margin = label->margin();
     room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    // Line ends after the last line draw nothing below it.
+    if (alignment & Qt::AlignTop) text = WithoutTrailingLineEnds(text);
     if (label->indent() > 0 && (alignment & Qt::AlignLeft))
       room.setLeft(room.left() + label->indent());
     if (label->wordWrap()) flags = Qt::TextWordWrap;
@@ -322,7 +326,11 @@ DrawnText DrawnTextOf(const QWidget& widget, const QWidget& window) {
   QRect drawn = QStyle::alignedRect(widget.layoutDirection(), alignment, size, room);
   // A single line: what its letters cover, from its base line (the room a
   // line keeps above and below its letters overlaps nothing a user sees).
-  if (!text.contains(QLatin1Char('\n')) && size.height() <= metrics.height()) {
+  // Measured in a rectangle, a line takes a pixel more than the font's
+  // height where that height has a fraction: fewer pixels than two lines
+  // take is one line.
+  const bool oneLine = size.height() < metrics.height() + metrics.lineSpacing();
+  if (!text.contains(QLatin1Char('\n')) && oneLine) {
     const QRect ink = metrics.tightBoundingRect(text);
     drawn = QRect(drawn.left(), drawn.top() + metrics.ascent() + ink.top(), drawn.width(),
                   ink.height());
@@ -330,10 +338,15 @@ DrawnText DrawnTextOf(const QWidget& widget, const QWidget& window) {
   return {text, (drawn & ShownPart(widget, window)).translated(widget.pos())};
 }
 
+QString RectText(const QRect& rect) {
+  return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 // A control a text below it cannot be read through: a button, a box to type
 // or choose in, a grid, or anything that fills its background.
 bool HidesWhatIsBelow(const QWidget& widget) {
-  if (widget.autoFillBackground()) return true;
+  // A style sheet's background or border fills it, as does the palette's.
+  if (widget.autoFillBackground() || widget.testAttribute(Qt::WA_StyledBackground)) return true;
   if (const auto* button = qobject_cast<const QPushButton*>(&widget)) return !button->isFlat();
   return qobject_cast<const QComboBox*>(&widget) != nullptr ||
          qobject_cast<const QLineEdit*>(&widget) != nullptr ||
@@ -353,20 +366,28 @@ void CheckOverlaps(const QWidget& parent, const QWidget& window, QStringList& cu
     shown << widget;
     texts << DrawnTextOf(*widget, window);
   }
+  const auto body = [&window](const QWidget& widget) {
+    return ShownPart(widget, window).translated(widget.pos());
+  };
   for (int below = 0; below < shown.size(); ++below) {
     const QRect& text = texts[below].rect;
     if (text.isEmpty()) continue;
+    // A text hidden whole is not one a user reads, cut or not, nor one that
+    // what stands above its cover draws over.
+    const auto hiddenWhole = [&](const QWidget* cover) {
+      return HidesWhatIsBelow(*cover) && body(*cover).contains(text);
+    };
+    if (std::any_of(shown.begin() + below + 1, shown.end(), hiddenWhole)) continue;
     for (int above = below + 1; above < shown.size(); ++above) {
       const QWidget& cover = *shown[above];
-      const QRect body = ShownPart(cover, window).translated(cover.pos());
-      // A text hidden whole is not one a user reads, cut or not.
-      const bool partlyHidden =
-          HidesWhatIsBelow(cover) && body.intersects(text) && !body.contains(text);
+      const bool partlyHidden = HidesWhatIsBelow(cover) && body(cover).intersects(text);
       if (!texts[above].rect.intersects(text) && !partlyHidden) continue;
-      cuts << QStringLiteral("%1 \"%2\" runs under %3%4")
+      const QRect over = texts[above].rect.intersects(text) ? texts[above].rect : body(cover);
+      cuts << QStringLiteral("%1 \"%2\" runs under %3%4 (%5 against %6)")
                   .arg(Name(*shown[below]), texts[below].text, Name(cover),
                        texts[above].text.isEmpty() ? QString()
-                                                   : QStringLiteral(" \"%1\"").arg(texts[above].text));
+                                                   : QStringLiteral(" \"%1\"").arg(texts[above].text),
+                       RectText(text), RectText(over));
     }
   }
 }
@@ -389,6 +410,7 @@ QStringList CutTexts(const QWidget& window) {
     } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
       CheckCombo(*combo, window, cuts);
     }
+    CheckOverlaps(*widget, window, cuts);
   }
   return cuts;
 }
@@ -475,6 +497,20 @@ class FaceChange {
   QList<Saved> saved_;
 };
 
+// A size given to a window, or to a control of it, before it first shows
+// reaches it as it shows or is drawn (a screenshot): the controls its code
+// places on a resize stand where they will be seen, parents first.
+void SendPendingResizes(QWidget& window) {
+  QList<QWidget*> widgets{&window};
+  widgets += window.findChildren<QWidget*>();
+  for (QWidget* widget : widgets) {
+    if (!widget->testAttribute(Qt::WA_PendingResizeEvent)) continue;
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent resize(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &resize);
+  }
+}
+
 }  // namespace
 
 // The face of the second font set: a common one of other metrics than the
@@ -485,6 +521,7 @@ QStringList CutTextsInBothFontSets(QWidget& window) {
   // What showing the window would do: its captions fitted to the texts they
   // have now, and the texts changed since laid out.
   window.ensurePolished();
+  SendPendingResizes(window);
   for (QWidget* widget : window.findChildren<QWidget*>()) Common::ContentWidth::Refit(widget);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QStringList cuts = CutTexts(window);
