@@ -1,6 +1,7 @@
 #include "support/CutTexts.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,10 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QAbstractSpinBox>
-#include <QAbstractScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -164,6 +165,59 @@ void CheckLine(const QWidget& widget, const QWidget& window, const QString& text
               .arg(shown.left() + shown.width());
 }
 
+// The top of lines `height` high that a style draws in `room` by their
+// alignment: from its top unless they are centred or kept to its bottom.
+qreal DrawnTop(const QRect& room, qreal height, Qt::Alignment alignment) {
+  if (alignment & Qt::AlignVCenter) return room.top() + (room.height() - height) / 2;
+  if (alignment & Qt::AlignBottom) return room.top() + room.height() - height;
+  return room.top();
+}
+
+// True when a scroll area's viewport, between the widget and its window,
+// clips the rows from `top` to `bottom`: the user scrolls to what it hides.
+bool ScrolledPartly(const QWidget& widget, const QWidget& window, qreal top, qreal bottom) {
+  for (const QWidget* ancestor = widget.parentWidget(); ancestor != nullptr && ancestor != &window;
+       ancestor = ancestor->parentWidget()) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(ancestor->parentWidget());
+    if (area == nullptr || area->viewport() != ancestor) continue;
+    const int viewportTop = widget.mapFrom(ancestor, QPoint(0, 0)).y();
+    if (top < viewportTop || bottom > viewportTop + ancestor->height()) return true;
+  }
+  return false;
+}
+
+// The widget itself or the nearest ancestor whose edges cut the rows from
+// `top` to `bottom`, which a message names: the one to grow.
+const QWidget& Cutting(const QWidget& widget, const QWidget& window, qreal top, qreal bottom) {
+  for (const QWidget* clip = &widget; clip != nullptr; clip = clip->parentWidget()) {
+    const int clipTop = widget.mapFrom(clip, QPoint(0, 0)).y();
+    if (top < clipTop || bottom > clipTop + clip->height() || clip == &window) return *clip;
+  }
+  return window;
+}
+
+// Lines `height` high drawn in `room` by their alignment are cut where they
+// pass the top or the bottom of the part of the widget that shows: its own
+// edges, a parent too low, the window's edge. A text its window does not
+// show at all, or shows only as far as a scroll area scrolls it, is not one
+// cut short.
+void CheckRows(const QWidget& widget, const QWidget& window, const QString& text, qreal height,
+               const QRect& room, Qt::Alignment alignment, QStringList& cuts) {
+  const QRect shown = ShownPart(widget, window);
+  if ((room & shown).isEmpty()) return;
+  const qreal top = DrawnTop(room, height, alignment);
+  const qreal bottom = top + height;
+  if (top >= shown.top() && bottom <= shown.top() + shown.height()) return;
+  if (ScrolledPartly(widget, window, top, bottom)) return;
+  cuts << QStringLiteral("%1 \"%2\": drawn from y %3 to %4, shown from %5 to %6 by %7")
+              .arg(Name(widget), text)
+              .arg(top)
+              .arg(bottom)
+              .arg(shown.top())
+              .arg(shown.top() + shown.height())
+              .arg(Name(Cutting(widget, window, top, bottom)));
+}
+
 QString WithoutTrailingLineEnds(QString text) {
   while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
   return text;
@@ -215,6 +269,10 @@ void CheckLabel(const QLabel& label, const QWidget& window, QStringList& cuts) {
     if (!label.wordWrap())
       Report(cuts, label, QStringLiteral(" (height)"), text, needed.height(), room.height());
   }
+  // Lines the label's own height cuts are reported above: those it holds
+  // may still pass its parent's edge.
+  if (needed.height() <= room.height())
+    CheckRows(label, window, text, needed.height(), room, alignment, cuts);
 }
 
 // A button draws its caption in the style's contents rectangle of the
@@ -237,6 +295,29 @@ void CheckButton(const QAbstractButton& button, const QWidget& window, QStringLi
   const qreal icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
   const qreal needed = icon + QFontMetricsF(button.font()).size(Qt::TextShowMnemonic, text).width();
   CheckLine(button, window, text, needed, room, alignment, cuts);
+  // Its lines are laid out in whole pixels, centred on its contents.
+  const int lines = QFontMetrics(button.font()).size(Qt::TextShowMnemonic, text).height();
+  CheckRows(button, window, text, lines, room, Qt::AlignVCenter, cuts);
+}
+
+// A line edit draws its text in its contents, centred unless kept to the top
+// or bottom, clipped to them and scrolled sideways: what shows of that is
+// cut only by its parents.
+void CheckEdit(const QLineEdit& edit, const QWidget& window, QStringList& cuts) {
+  const QString text = edit.displayText().isEmpty() ? edit.placeholderText() : edit.displayText();
+  if (text.isEmpty()) return;
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth =
+      edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  const QMargins margins = edit.textMargins();
+  const QRect room = edit.style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+                         .marginsRemoved(margins);
+  const int height = std::min(QFontMetrics(edit.font()).height(), room.height());
+  Qt::Alignment alignment = edit.alignment();
+  if (!(alignment & (Qt::AlignTop | Qt::AlignBottom))) alignment |= Qt::AlignVCenter;
+  CheckRows(edit, window, text, height, room, alignment, cuts);
 }
 
 
@@ -386,6 +467,8 @@ QStringList CutTexts(const QWidget& window) {
       CheckLabel(*label, window, cuts);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
       CheckButton(*button, window, cuts);
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+      CheckEdit(*edit, window, cuts);
     }
   }
   return cuts;
