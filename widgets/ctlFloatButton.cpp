@@ -454,6 +454,8 @@ void ctlFloatButton::ArrangeCaptions() {
       for (QLabel* label : {lblCaption_[0], lblCaptionOnMouse_[0]})
         label->setGeometry(left, (h - label->height()) / 2 + ToPixels(15), w - h - kCaptionGap,
                            label->height());
+      Common::FlowDown::SetHeight(
+          this, std::max(lblCaption_[0]->height(), lblCaptionOnMouse_[0]->height()) + 2 * ToPixels(15));
       break;
     }
     default:

@@ -22,6 +22,7 @@ using ::testing::SizeIs;
 using TestSupport::CutComboItems;
 using TestSupport::CutTexts;
 using TestSupport::OverlappingTexts;
+using TestSupport::VerticallyCutTexts;
 
 // A time stamp ending in a line end, in a box one line high: drawn from the
 // top, the empty line below it is all that does not show; centred, the two
@@ -110,7 +111,7 @@ TEST_P(CutTextsByAParentTest, ALabelButtonOrFieldPastItsParentsEdgeIsCut) {
   for (const auto& make : kTexts) {
     QWidget* control = make(panel);
     Place(control);
-    EXPECT_THAT(CutTexts(window), SizeIs(GetParam().cut ? 1 : 0))
+    EXPECT_THAT(VerticallyCutTexts(window), SizeIs(GetParam().cut ? 1 : 0))
         << control->metaObject()->className();
     delete control;
   }
@@ -135,10 +136,10 @@ TEST(CutTextsTest, AScrollAreaScrollingATextPartlyOutOfViewDoesNotCutIt) {
   label->setGeometry(10, 90, 200, QFontMetrics(label->font()).height() + 4);
   area->setWidget(contents);
   window.show();
-  EXPECT_THAT(CutTexts(window), IsEmpty());
+  EXPECT_THAT(VerticallyCutTexts(window), IsEmpty());
   area->resize(300, 400);
   window.resize(300, 100);
-  EXPECT_THAT(CutTexts(window), SizeIs(1)) << "the window cuts the area that shows the label";
+  EXPECT_THAT(VerticallyCutTexts(window), SizeIs(1)) << "the window cuts the area that shows the label";
 }
 
 }  // namespace

@@ -309,6 +309,7 @@ TEST_F(ForkRelayWorkspaceTest, TheMainWindowKeepsItsWorkspaceAcrossARestart) {
   EXPECT_TRUE(SaveWindowScreenshot(*viewer, QStringLiteral("frmForkRelayMain-workspace")));
   emit smart.PaneWidget(PaneOf(smart, "ctlForkRelayEntryView"))->TitleClicked();
   EXPECT_TRUE(SaveWindowScreenshot(*viewer, QStringLiteral("frmForkRelayMain-pane-menu")));
+  ExpectTextsWholeInHeight(*viewer, QStringLiteral("frmForkRelayMain-pane-menu"));
   emit smart.PaneWidget(PaneOf(smart, "ctlForkRelayEntryView"))->TitleClicked();
   EXPECT_FALSE(smart.ViewMenu()->isVisible()) << "a second title click hides the menu";
   ASSERT_NO_FATAL_FAILURE(Choose(smart, PaneOf(smart, "ctlForkRelayEntryView"), QStringLiteral("lblView2")));

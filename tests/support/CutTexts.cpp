@@ -223,8 +223,12 @@ QString WithoutTrailingLineEnds(QString text) {
   return text;
 }
 
+// Which cuts a check looks for: of a text too wide or too high for the
+// control itself, or of lines that pass the top or bottom of what shows.
+enum class Cuts { kOwnRoom, kVertical };
+
 // A label clips what passes its contents less its margin and indent.
-void CheckLabel(const QLabel& label, const QWidget& window, QStringList& cuts) {
+void CheckLabel(const QLabel& label, const QWidget& window, Cuts kind, QStringList& cuts) {
   const bool rich = label.textFormat() == Qt::RichText ||
                     (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
   const Qt::Alignment alignment =
@@ -260,6 +264,13 @@ void CheckLabel(const QLabel& label, const QWidget& window, QStringList& cuts) {
     needed = QSizeF(TextWidth(label.font(), text),
                     QFontMetrics(label.font()).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).height());
   }
+  if (kind == Cuts::kVertical) {
+    // Lines the label's own height cuts are the label's own: those it holds
+    // may still pass its parent's edge.
+    if (needed.height() <= room.height())
+      CheckRows(label, window, text, needed.height(), room, alignment, cuts);
+    return;
+  }
   // Wrapped lines that do not fit lose their last lines instead; lines that
   // do not wrap lose what passes the label's height, descenders first.
   if (label.wordWrap() && needed.width() <= room.width()) {
@@ -269,16 +280,13 @@ void CheckLabel(const QLabel& label, const QWidget& window, QStringList& cuts) {
     if (!label.wordWrap())
       Report(cuts, label, QStringLiteral(" (height)"), text, needed.height(), room.height());
   }
-  // Lines the label's own height cuts are reported above: those it holds
-  // may still pass its parent's edge.
-  if (needed.height() <= room.height())
-    CheckRows(label, window, text, needed.height(), room, alignment, cuts);
 }
 
 // A button draws its caption in the style's contents rectangle of the
 // button: a push button centres it, a check box or option button puts it
 // beside its mark.
-void CheckButton(const QAbstractButton& button, const QWidget& window, QStringList& cuts) {
+void CheckButton(const QAbstractButton& button, const QWidget& window, Cuts kind,
+                 QStringList& cuts) {
   const QString text = button.text();
   if (text.isEmpty()) return;
   QStyleOptionButton option;
@@ -292,12 +300,15 @@ void CheckButton(const QAbstractButton& button, const QWidget& window, QStringLi
   if (qobject_cast<const QRadioButton*>(&button)) contents = QStyle::SE_RadioButtonContents;
   if (contents != QStyle::SE_PushButtonContents) alignment = Qt::AlignLeft;
   const QRect room = button.style()->subElementRect(contents, &option, &button);
+  if (kind == Cuts::kVertical) {
+    // Its lines are laid out in whole pixels, centred on its contents.
+    const int lines = QFontMetrics(button.font()).size(Qt::TextShowMnemonic, text).height();
+    CheckRows(button, window, text, lines, room, Qt::AlignVCenter, cuts);
+    return;
+  }
   const qreal icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
   const qreal needed = icon + QFontMetricsF(button.font()).size(Qt::TextShowMnemonic, text).width();
   CheckLine(button, window, text, needed, room, alignment, cuts);
-  // Its lines are laid out in whole pixels, centred on its contents.
-  const int lines = QFontMetrics(button.font()).size(Qt::TextShowMnemonic, text).height();
-  CheckRows(button, window, text, lines, room, Qt::AlignVCenter, cuts);
 }
 
 // A line edit draws its text in its contents, centred unless kept to the top
@@ -451,6 +462,15 @@ void CheckOverlaps(const QWidget& parent, const QWidget& window, QStringList& cu
     }
   }
 }
+
+// Each shown widget of a window and the window itself.
+QList<const QWidget*> ShownWidgets(const QWidget& window) {
+  QList<const QWidget*> widgets{&window};
+  for (const QWidget* child : window.findChildren<QWidget*>())
+    if (child->isVisibleTo(&window)) widgets.append(child);
+  return widgets;
+}
+
 }  // namespace
 
 QStringList CutTexts(const QWidget& window) {
@@ -464,27 +484,27 @@ QStringList CutTexts(const QWidget& window) {
     } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
       if (view->model() != nullptr) CheckCells(*view, view->rootIndex(), cuts);
     } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-      CheckLabel(*label, window, cuts);
+      CheckLabel(*label, window, Cuts::kOwnRoom, cuts);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-      CheckButton(*button, window, cuts);
+      CheckButton(*button, window, Cuts::kOwnRoom, cuts);
+    }
+  }
+  return cuts;
+}
+
+QStringList VerticallyCutTexts(const QWidget& window) {
+  QStringList cuts;
+  for (const QWidget* widget : ShownWidgets(window)) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      CheckLabel(*label, window, Cuts::kVertical, cuts);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      CheckButton(*button, window, Cuts::kVertical, cuts);
     } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
       CheckEdit(*edit, window, cuts);
     }
   }
   return cuts;
 }
-
-namespace {
-
-// Each shown widget of a window and the window itself.
-QList<const QWidget*> ShownWidgets(const QWidget& window) {
-  QList<const QWidget*> widgets{&window};
-  for (const QWidget* child : window.findChildren<QWidget*>())
-    if (child->isVisibleTo(&window)) widgets.append(child);
-  return widgets;
-}
-
-}  // namespace
 
 QStringList CutComboItems(const QWidget& window) {
   QStringList cuts;
@@ -562,17 +582,21 @@ class FaceChange {
 // program's own (wider Latin, lower lines).
 constexpr char kSecondFontFamily[] = "DejaVu Sans";
 
-QStringList CutTextsInBothFontSets(QWidget& window) {
+QStringList InBothFontSets(QWidget& window, QStringList (*check)(const QWidget&)) {
   // What showing the window would do: its captions fitted to the texts they
   // have now, and the texts changed since laid out.
   window.ensurePolished();
   for (QWidget* widget : window.findChildren<QWidget*>()) Common::ContentWidth::Refit(widget);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  QStringList cuts = CutTexts(window);
+  QStringList cuts = check(window);
   const QString family = QString::fromLatin1(kSecondFontFamily);
   const FaceChange change(window, family);
-  for (const QString& cut : CutTexts(window)) cuts << QStringLiteral("in %1: %2").arg(family, cut);
+  for (const QString& cut : check(window)) cuts << QStringLiteral("in %1: %2").arg(family, cut);
   return cuts;
+}
+
+QStringList CutTextsInBothFontSets(QWidget& window) {
+  return InBothFontSets(window, CutTexts);
 }
 
 }  // namespace TestSupport

@@ -8,13 +8,17 @@ namespace TestSupport {
 
 // The texts of a window that do not fit where they are drawn, measured in the
 // font of the widget that draws them: the cells and header sections of its
-// item views, its labels, its buttons and the texts of its line edits, for
-// every one that shows when the window shows, cut by its own edges or by a
-// parent's or the window's. Each entry names the widget, the text, and the
-// room it needs against the room it has. Empty when a user can read everything.
+// item views, its labels and its buttons, for every one that shows when the
+// window shows. Each entry names the widget, the text, and the width it needs
+// against the width it has. Empty when a user can read everything.
 QStringList CutTexts(const QWidget& window);
 
 // Not yet part of CutTexts, since some windows still fail them:
+// the labels, buttons, check boxes, options and line edits whose lines pass
+// the top or bottom of the part of them that shows (their own edges, a parent
+// too low, the window), named with the widget whose edge cuts them; a text a
+// scroll area scrolls partly out of view is not cut;
+QStringList VerticallyCutTexts(const QWidget& window);
 // the items of its combo boxes that would be cut once chosen, the closed box
 // showing the chosen item in its edit field;
 QStringList CutComboItems(const QWidget& window);

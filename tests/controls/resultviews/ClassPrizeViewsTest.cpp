@@ -364,6 +364,7 @@ TEST_F(ClassPrizeViewsTest, ScreenshotsOfBothViewsInTheirHosts) {
   classHost.SetClosable(flag, nearControl);
   prizeHost.SetClosable(flag, nearControl);
   EXPECT_TRUE(SaveWindowScreenshot(window, QStringLiteral("ClassAndPrizeViews")));
+  ExpectTextsWholeInHeight(window, QStringLiteral("ClassAndPrizeViews"));
 }
 
 // The class view on events with relay, team and score-orienteering classes:

@@ -107,6 +107,7 @@ TEST_F(DropAreaTest, SitsInTheBottomRowAndGrowsWithTheWindow) {
   EXPECT_LT(before.right(), main.OkButton()->x());
   EXPECT_EQ(drop.DropLabel()->text(), "Drop course data, score points or table files here");
   SaveWindowScreenshot(main, QStringLiteral("frmSingleEventEdit_drop_area"));
+  ExpectTextsWholeInHeight(main, QStringLiteral("frmSingleEventEdit_drop_area"));
   main.resize(main.width() + 200, main.height() + 100);
   EXPECT_EQ(drop.geometry(), QRect(before.left(), before.top() + 100, before.width() + 200,
                                    before.height()));

@@ -149,6 +149,7 @@ TEST_F(MultiDayWindowsTest, ANewSeriesOpensItsWindowAndTakesStagesThroughTheAddS
   EXPECT_EQ(EventManagerTest::EventFileValue(seriesFolder + "/MultiDayEvent.dat", "SINGLE_EVENT:Day3"),
             samples[2]);
   EXPECT_TRUE(SaveWindowScreenshot(*window, "frmMultiEventEdit-loaded"));
+  ExpectTextsWholeInHeight(*window, "frmMultiEventEdit-loaded");
   EXPECT_EQ(prompt.UnscriptedCount(), 0);
 }
 
