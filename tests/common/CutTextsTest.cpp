@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "support/CutTexts.h"
+#include "support/TextsWholeInHeight.h"
 
 namespace {
 

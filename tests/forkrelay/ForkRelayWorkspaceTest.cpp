@@ -10,6 +10,7 @@
 #include "forkrelay/views/ctlForkRelayReportView.h"
 #include "forkrelay/views/ctlForkRelaySmartView.h"
 #include "forkrelay/views/ctlForkRelayView.h"
+#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 #include "tests/forkrelay/ForkRelayViewerFixture.h"
 #include "widgets/ctlFloatButton.h"

@@ -1,4 +1,5 @@
 #include "support/CutTexts.h"
+#include "support/TextsWholeInHeight.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>

@@ -14,11 +14,6 @@ namespace TestSupport {
 QStringList CutTexts(const QWidget& window);
 
 // Not yet part of CutTexts, since some windows still fail them:
-// the labels, buttons, check boxes, options and line edits whose lines pass
-// the top or bottom of the part of them that shows (their own edges, a parent
-// too low, the window), named with the widget whose edge cuts them; a text a
-// scroll area scrolls partly out of view is not cut;
-QStringList VerticallyCutTexts(const QWidget& window);
 // the items of its combo boxes that would be cut once chosen, the closed box
 // showing the chosen item in its edit field;
 QStringList CutComboItems(const QWidget& window);

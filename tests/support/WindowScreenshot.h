@@ -14,8 +14,6 @@ namespace TestSupport {
 // window left to lay itself out for it, and the fonts put back afterwards.
 // Entries of the second set name its face.
 QStringList CutTextsInBothFontSets(QWidget& window);
-// The same for another check of the window's texts.
-QStringList InBothFontSets(QWidget& window, QStringList (*check)(const QWidget&));
 }  // namespace TestSupport
 
 // Writes a picture of a window to <build>/screenshots/<name>.png, so a person
@@ -28,12 +26,4 @@ inline bool SaveWindowScreenshot(QWidget& window, const QString& name) {
   const QString folder = qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/screenshots");
   if (!QDir().mkpath(folder)) return false;
   return window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-// For a window that keeps its texts whole in height too: a text whose lines
-// pass the top or bottom of what shows of it, in either font set, fails the
-// test.
-inline void ExpectTextsWholeInHeight(QWidget& window, const QString& name) {
-  for (const QString& cut : TestSupport::InBothFontSets(window, TestSupport::VerticallyCutTexts))
-    ADD_FAILURE() << name.toStdString() << ": cut in height: " << cut.toStdString();
 }

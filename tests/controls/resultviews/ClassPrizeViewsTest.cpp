@@ -25,6 +25,7 @@
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/ViewerNodes.h"
 #include "controls/shell/ctlView.h"
+#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {

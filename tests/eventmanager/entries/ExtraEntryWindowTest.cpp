@@ -14,6 +14,7 @@
 #include "controls/shell/ModelGrid.h"
 #include "eventmanager/entries/StartNumberInfo.h"
 #include "support/WidgetInput.h"
+#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 #include "tests/eventmanager/entries/ExtraEntryTestSupport.h"
 

@@ -23,6 +23,7 @@
 #include "eventmanager/startup/frmNewSingleEvent.h"
 #include "eventmanager/window/frmSingleEventEdit.h"
 #include "platform/QtPrompt.h"
+#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 #include "widgets/ctlFloatButton.h"
 

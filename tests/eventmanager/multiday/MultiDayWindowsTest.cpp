@@ -28,6 +28,7 @@
 #include "eventmanager/window/frmSingleEventEdit.h"
 #include "tests/eventmanager/EventManagerTestSupport.h"
 #include "tests/eventmanager/multiday/MultiDaySeriesFixture.h"
+#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikEventManager2 {
