@@ -16,7 +16,6 @@
 #include "common/CbasGeneralFiles.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
-#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
@@ -108,8 +107,6 @@ frmConfig::frmConfig(QWidget* parent)
   SetTexts();
   Common::ContentWidth::FitTexts(picMain_);
   setFixedSize(ToPixels(12105), ToPixels(5445));
-  // What grew while the controls were made keeps its room in the design size.
-  Common::FlowDown::Reflow(centralWidget());
   if (const QScreen* shownOn = screen())
     move(shownOn->availableGeometry().center() - rect().center());
   // The lists fill once the client system is up.
