@@ -16,6 +16,7 @@
 #include "common/ContentWidth.h"
 #include "common/FlowDown.h"
 #include "support/CutTexts.h"
+#include "support/TextsWholeInHeight.h"
 
 namespace {
 
@@ -432,6 +433,7 @@ TEST(FlowDownFoldedTest, AFixedItemFoldedToItsTitleGrowsForTheTitleAloneAndOpens
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   EXPECT_EQ(item->height(), 18 + titleGrowth) << "its title whole, its body folded away";
   EXPECT_EQ(item->minimumHeight(), item->maximumHeight());
+  EXPECT_THAT(TestSupport::VerticallyCutTexts(host), IsEmpty()) << "a folded body cuts nothing";
   item->Fold(false);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   EXPECT_EQ(item->height(), 117 + titleGrowth + noteGrowth);
