@@ -54,6 +54,15 @@ bool PassesBottom(const QRect& place, int parentHeight) {
   return place.y() < parentHeight && Bottom(place) > parentHeight;
 }
 
+// A parent whose code placed a control it shows across its bottom.
+bool CutsAControl(const QWidget& parent) {
+  const auto children = parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  return std::any_of(children.cbegin(), children.cend(), [&parent](const QWidget* child) {
+    return !child->isWindow() && !child->isHidden() && IsPlacedByHand(*child) &&
+           PassesBottom(child->geometry(), parent.height());
+  });
+}
+
 // A box grows around what it holds: a frame or a bare panel, not a caption,
 // a grid or another control.
 bool IsBox(const QWidget& widget) {
@@ -180,7 +189,12 @@ void FlowDown::SetHeight(QWidget* control, int height) {
 
 void FlowDown::Reflow(QWidget* parent) {
   auto* flow = parent->findChild<FlowDown*>(QString(), Qt::FindDirectChildrenOnly);
-  if (flow == nullptr) return;
+  if (flow == nullptr) {
+    // Nothing has grown here yet: a parent that shows whole what it holds
+    // needs no flow.
+    if (!CutsAControl(*parent)) return;
+    flow = new FlowDown(parent);
+  }
   flow->Rebase();
   flow->GrowParent(flow->Apply());
 }
@@ -211,7 +225,8 @@ bool FlowDown::Rebase() {
     found->design.setX(now.x());
     found->design.setWidth(now.width());
     if (now.y() != found->placed.y()) found->design.moveTop(now.y());
-    if (now.height() != found->placed.height()) {
+    // Put back at its design height, a control still needs what it asked for.
+    if (now.height() != found->placed.height() && now.height() != found->design.height()) {
       found->design.setHeight(now.height());
       found->wanted = -1;
     }

@@ -23,8 +23,9 @@ namespace Common {
 // size, unless it fixed its own height: that height grows likewise. A
 // control back at its design height puts everything back. The design places
 // are those the controls had before the first growth, and any place or size
-// the window gives a control or itself afterwards; code that does so calls
-// Reflow.
+// the window gives a control or itself afterwards (a control put back at its
+// design height still needs the height it asked for); code that does so
+// calls Reflow.
 class FlowDown : public QObject {
   Q_OBJECT
 
@@ -33,7 +34,8 @@ class FlowDown : public QObject {
   // design height. Controls a layout places are left to it.
   static void SetHeight(QWidget* control, int height);
   // Code that places a parent's controls again (at its design places, on a
-  // resize) calls this afterwards, so that what grew keeps its room.
+  // resize) calls this afterwards, so that what grew keeps its room and a
+  // control the parent's height cuts is held whole.
   static void Reflow(QWidget* parent);
   // A control its parent's code places and makes room for itself (a title
   // and the band around it, a pane's body below its panel): it grows, but

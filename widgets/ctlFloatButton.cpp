@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/frmTwips.h"
 #include "platform/Timer.h"
@@ -420,6 +421,8 @@ void ctlFloatButton::ArrangeCaptions() {
       align(2, Qt::AlignHCenter, true);
       for (QLabel* label : {lblCaption_[0], lblCaptionOnMouse_[0]})
         label->setGeometry(0, (h - label->height()) / 2, w, label->height());
+      // A caption taller than the height its host gives the button grows it.
+      Common::FlowDown::SetHeight(this, std::max(lblCaption_[0]->height(), lblCaptionOnMouse_[0]->height()));
       break;
     case fbsIconRoundButton:
     case fbsIconRectangleButton:
@@ -451,6 +454,8 @@ void ctlFloatButton::ArrangeCaptions() {
       for (QLabel* label : {lblCaption_[0], lblCaptionOnMouse_[0]})
         label->setGeometry(left, (h - label->height()) / 2 + ToPixels(15), w - h - kCaptionGap,
                            label->height());
+      Common::FlowDown::SetHeight(
+          this, std::max(lblCaption_[0]->height(), lblCaptionOnMouse_[0]->height()) + 2 * ToPixels(15));
       break;
     }
     default:

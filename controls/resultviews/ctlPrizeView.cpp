@@ -141,8 +141,10 @@ void ctlPrizeView::SelectGridRow(int row) {
 void ctlPrizeView::resizeEvent(QResizeEvent* event) {
   ctlPaneView::resizeEvent(event);
   if (height() < ToPixels(600)) return;
-  if (Body() != nullptr) Body()->resize(width(), std::max(0, height() - Body()->y() - ToPixels(270)));
-  lblMessage_->move(ToPixels(45), height() - ToPixels(225));
+  // The band below the body holds the message whole in the font in use.
+  const int band = std::max(ToPixels(270), lblMessage_->height() + ToPixels(45));
+  if (Body() != nullptr) Body()->resize(width(), std::max(0, height() - Body()->y() - band));
+  lblMessage_->move(ToPixels(45), height() - band + ToPixels(45));
 }
 
 ORVIK_REGISTER_CONTROL(ctlPrizeView)

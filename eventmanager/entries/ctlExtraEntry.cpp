@@ -20,6 +20,7 @@
 #include "common/CbasGeneralTime.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
@@ -176,6 +177,8 @@ ctlExtraEntry::ctlExtraEntry(QWidget* parent)
   for (int index = 0; index < 3; ++index) optSex_[index]->setObjectName(QStringLiteral("optSex%1").arg(index));
   chkNotCompete_->setObjectName(QStringLiteral("chkNotCompete"));
   resize(Common::frmTwips::ToPixels(kDesignWidth), Common::frmTwips::ToPixels(kDesignHeight));
+  // Its height holds what it shows: the flow grows it for taller texts.
+  setFixedHeight(height());
   setAutoFillBackground(true);
   QPalette look = palette();
   look.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
@@ -356,6 +359,7 @@ void ctlExtraEntry::RefreshEntryFields() {
   }
   updating_ = false;
   if (!settings_.On(Settings::kStartTime)) grdStartList_->hide();
+  Common::FlowDown::Reflow(this);
 }
 
 void ctlExtraEntry::SetStartNumber(qint32 startNumber) {

@@ -10,6 +10,7 @@
 #include "client/network/clsConfigData.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
@@ -80,6 +81,8 @@ frmExtraEntry::frmExtraEntry(QWidget* parent)
   cmdClose_->setText(GetResourceText("RES_BUTTON_CLOSE"));
   Common::ContentWidth::FitText(chkAutoNumber_);
   setFixedSize(Common::frmTwips::ToPixels(kDesignWidth), Common::frmTwips::ToPixels(kDesignHeight));
+  // What grew while the controls were made keeps its room in the design size.
+  Common::FlowDown::Reflow(this);
 
   connect(cmdOK_, &QPushButton::clicked, this, [this] { ExtraEntryHandle("cmdOK_Click", [this] { AcceptStartNumber(); }); });
   connect(chkAutoNumber_, &QCheckBox::clicked, this,

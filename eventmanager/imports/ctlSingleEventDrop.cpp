@@ -44,6 +44,8 @@ QStringList LocalFiles(const QMimeData& data) {
 ctlSingleEventDrop::ctlSingleEventDrop(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctlSingleEventDrop"));
   setAcceptDrops(true);
+  // Its design height holds its caption: the flow grows it for a taller font.
+  setFixedHeight(Common::frmTwips::ToPixels(kDropHeight));
   picDrop_ = Placed(new QWidget(this), 0, 0, 6885, kDropHeight);
   picDrop_->setObjectName(QStringLiteral("picDrop"));
   shape1_ = new QFrame(picDrop_);
@@ -54,7 +56,11 @@ ctlSingleEventDrop::ctlSingleEventDrop(QWidget* parent) : QWidget(parent) {
   lblDrop_->setObjectName(QStringLiteral("lblDrop"));
   lblDrop_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblDrop_->setAttribute(Qt::WA_TranslucentBackground);
-  cmdOpenFile_ = new OrvikClientCtrl2::ctlFloatButton(picDrop_);
+  Placed(shape1_, 0, 0, 6885, kDropHeight);
+  Placed(lblDrop_, 0, kDropLabelTop, 6885, kDropHeight - kDropLabelTop);
+  // Placed before its caption, which it fits to its design height.
+  cmdOpenFile_ = Placed(new OrvikClientCtrl2::ctlFloatButton(picDrop_), 6885 - kOpenButtonFromRight,
+                        kOpenButtonTop, kOpenButtonSize, kOpenButtonSize);
   cmdOpenFile_->setObjectName(QStringLiteral("cmdOpenFile"));
   cmdOpenFile_->setCaption1(QStringLiteral("..."));
   cmdOpenFile_->setCaption2(QString());
@@ -118,11 +124,11 @@ void ctlSingleEventDrop::LayOut() {
   const int widthTwips = width() * kTwipsPerPixel;
   if (layingOut_ || widthTwips <= kDropMinimumWidth) return;
   layingOut_ = true;
-  const int heightPixels = Common::frmTwips::ToPixels(kDropHeight);
-  if (height() != heightPixels) resize(width(), heightPixels);
-  Placed(picDrop_, 0, 0, widthTwips, kDropHeight);
-  Placed(shape1_, 0, 0, widthTwips, kDropHeight);
-  Placed(lblDrop_, 0, kDropLabelTop, widthTwips, kDropHeight - kDropLabelTop);
+  // The area stretches sideways; its height is the design's, or what the
+  // flow grew it to for the font in use.
+  for (QWidget* part : {static_cast<QWidget*>(picDrop_), static_cast<QWidget*>(shape1_),
+                        static_cast<QWidget*>(lblDrop_)})
+    part->resize(width(), part->height());
   Placed(cmdOpenFile_, widthTwips - kOpenButtonFromRight, kOpenButtonTop, kOpenButtonSize,
          kOpenButtonSize);
   layingOut_ = false;

@@ -229,6 +229,12 @@ void ctlMultiEventList::resizeEvent(QResizeEvent* event) {
   Run("UserControl_Resize", [this] { LayOut(); });
 }
 
+// Texts that grew for a new font are placed again at the bottom.
+bool ctlMultiEventList::event(QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest) Run("UserControl_Resize", [this] { LayOut(); });
+  return QWidget::event(event);
+}
+
 void ctlMultiEventList::LayOut() {
   using Common::frmTwips::kTwipsPerPixel;
   if (resizing_) return;
@@ -238,8 +244,15 @@ void ctlMultiEventList::LayOut() {
   Placed(grdSingleEvent_, 0, 0, std::max(width - 1140, 0), std::max(height - 570, 0));
   cmdAddEvent_->move(Common::frmTwips::ToPixels(width - 1020), cmdAddEvent_->y());
   cmdDeleteEvent_->move(Common::frmTwips::ToPixels(width - 1020), cmdDeleteEvent_->y());
-  lblEventItemsMessage_->move(0, Common::frmTwips::ToPixels(height - 465));
-  lblEventItemsMessage2_->move(0, Common::frmTwips::ToPixels(height - 225));
+  // The messages keep to the bottom, each whole in the font in use, and the
+  // grid ends the design's gap above them.
+  using Common::frmTwips::ToPixels;
+  const int secondTop = std::min(ToPixels(height - 225), this->height() - lblEventItemsMessage2_->height());
+  const int firstTop =
+      std::min(ToPixels(height - 465), secondTop - lblEventItemsMessage_->height());
+  grdSingleEvent_->resize(grdSingleEvent_->width(), std::max(0, std::min(grdSingleEvent_->height(), firstTop - ToPixels(105))));
+  lblEventItemsMessage_->move(0, firstTop);
+  lblEventItemsMessage2_->move(0, secondTop);
   resizing_ = false;
 }
 

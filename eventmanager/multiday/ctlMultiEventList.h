@@ -41,6 +41,7 @@ class ctlMultiEventList : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void RefreshGrid();

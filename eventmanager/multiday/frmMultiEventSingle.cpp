@@ -14,6 +14,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -139,6 +140,8 @@ frmMultiEventSingle::frmMultiEventSingle(QWidget* parent)
                               cmdCancel_, cmdApply_})
     button->setAutoDefault(false);
   setFixedSize(Common::frmTwips::ToPixels(kStageWindowWidth), Common::frmTwips::ToPixels(kStageWindowHeight));
+  // What grew while the controls were made keeps its room in the design size.
+  Common::FlowDown::Reflow(this);
 
   const auto handle = [this](const char* name, void (frmMultiEventSingle::*member)()) {
     return [this, name, member] { Run(name, [this, member] { (this->*member)(); }); };

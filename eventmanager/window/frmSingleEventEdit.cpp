@@ -12,6 +12,7 @@
 #include "common/CbasGeneralFiles.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -347,6 +348,8 @@ void frmSingleEventEdit::LayOut() {
   MoveTwips(cmdCancel_, W + 10905, H + kBottomRowTop);
   MoveTwips(cmdApply_, W + 12060, H + kBottomRowTop);
   MoveTwips(imgAnchor_, W + 12990, H + 7305);
+  // What grew for the font in use keeps its room.
+  Common::FlowDown::Reflow(picMain_);
   layingOut_ = false;
 }
 

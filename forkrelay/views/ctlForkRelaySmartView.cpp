@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/shell/TwipsPlace.h"
@@ -33,6 +34,8 @@ QFrame* ForkRelayMenuShape(QWidget* parent, const char* name, const QColor& colo
 // the three views below.
 void BuildForkRelayPaneMenu(QFrame* box) {
   Placed(box, 0, 0, 2640, 1095);
+  // A menu shown over the panes: it grows for its entries, the view does not.
+  Common::FlowDown::PlaceApart(box);
   box->setFrameShape(QFrame::Box);
   Placed(ForkRelayMenuShape(box, "Shape1", kMenuHeader), 0, 0, 2595, 315);
   Placed(ForkRelayMenuShape(box, "shpBox", kMenuBody), 0, 285, 2595, 765);
@@ -62,7 +65,8 @@ void BuildForkRelayPaneMenu(QFrame* box) {
     button->setCaption1(GetResourceText(viewKeys[viewType]));
     button->ApplyCommonCaptionFont();
     button->setProperty("smartViewViewType", viewType);
-    Placed(button, 0, 300 + 240 * viewType, 2115, 255);
+    // One below the other, so that one its caption makes taller moves the next.
+    Placed(button, 0, 300 + 240 * viewType, 2115, 240);
   }
 }
 

@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QWidget>
+#include <functional>
 
 #include "support/CutTexts.h"
+#include "support/TextsWholeInHeight.h"
 
 namespace {
 
@@ -19,6 +24,7 @@ using ::testing::SizeIs;
 using TestSupport::CutComboItems;
 using TestSupport::CutTexts;
 using TestSupport::OverlappingTexts;
+using TestSupport::VerticallyCutTexts;
 
 // A time stamp ending in a line end, in a box one line high: drawn from the
 // top, the empty line below it is all that does not show; centred, the two
@@ -98,6 +104,77 @@ TEST(CutTextsTest, TextsHiddenWholeUnderABoxAreUnderNothingDrawnAboveIt) {
   EXPECT_THAT(OverlappingTexts(window), IsEmpty()) << OverlappingTexts(window).join(u'\n').toStdString();
   box->setGeometry(40, 4, 350, 30);
   EXPECT_THAT(OverlappingTexts(window), SizeIs(2)) << "partly under the box, and under the notice";
+}
+
+// Each kind of text, one line high, on a panel placed at a height of the
+// table: whole inside the panel, cut by its bottom or its top, or out of it.
+struct PanelCase {
+  const char* name;
+  // The control's top in the panel, in lines.
+  double top;
+  bool cut;
+};
+
+void PrintTo(const PanelCase& panelCase, std::ostream* out) {
+  *out << panelCase.name;
+}
+
+class CutTextsByAParentTest : public ::testing::TestWithParam<PanelCase> {
+ protected:
+  // A panel 3 lines high, with the control at `top` lines, in a window
+  // tall enough for all of it: only the panel clips.
+  void Place(QWidget* control) {
+    const int line = QFontMetrics(control->font()).height() + 8;
+    window.resize(400, 10 * line);
+    panel->setGeometry(0, 2 * line, 400, 3 * line);
+    control->setGeometry(10, static_cast<int>(GetParam().top * line), 300, line);
+  }
+
+  QWidget window;
+  QWidget* panel = new QWidget(&window);
+};
+
+const std::function<QWidget*(QWidget*)> kTexts[] = {
+    [](QWidget* panel) { return new QLabel(QStringLiteral("Label gjpqy"), panel); },
+    [](QWidget* panel) { return new QPushButton(QStringLiteral("Button gjpqy"), panel); },
+    [](QWidget* panel) { return new QCheckBox(QStringLiteral("Check box gjpqy"), panel); },
+    [](QWidget* panel) { return new QRadioButton(QStringLiteral("Option gjpqy"), panel); },
+    [](QWidget* panel) { return new QLineEdit(QStringLiteral("Field gjpqy"), panel); },
+};
+
+TEST_P(CutTextsByAParentTest, ALabelButtonOrFieldPastItsParentsEdgeIsCut) {
+  for (const auto& make : kTexts) {
+    QWidget* control = make(panel);
+    Place(control);
+    EXPECT_THAT(VerticallyCutTexts(window), SizeIs(GetParam().cut ? 1 : 0))
+        << control->metaObject()->className();
+    delete control;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, CutTextsByAParentTest,
+    ::testing::Values(PanelCase{"Inside", 1, false}, PanelCase{"AcrossTheBottom", 2.5, true},
+                      PanelCase{"AcrossTheTop", -0.5, true}, PanelCase{"BelowIt", 4, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A scroll area shows its contents as far as it is scrolled: a text it
+// scrolls partly out of view is not cut, one its frame cuts is.
+TEST(CutTextsTest, AScrollAreaScrollingATextPartlyOutOfViewDoesNotCutIt) {
+  QWidget window;
+  window.resize(300, 200);
+  auto* area = new QScrollArea(&window);
+  area->setGeometry(0, 0, 300, 100);
+  auto* contents = new QWidget;
+  contents->resize(280, 400);
+  auto* label = new QLabel(QStringLiteral("Label gjpqy"), contents);
+  label->setGeometry(10, 90, 200, QFontMetrics(label->font()).height() + 4);
+  area->setWidget(contents);
+  window.show();
+  EXPECT_THAT(VerticallyCutTexts(window), IsEmpty());
+  area->resize(300, 400);
+  window.resize(300, 100);
+  EXPECT_THAT(VerticallyCutTexts(window), SizeIs(1)) << "the window cuts the area that shows the label";
 }
 
 }  // namespace

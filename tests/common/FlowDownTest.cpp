@@ -16,6 +16,7 @@
 #include "common/ContentWidth.h"
 #include "common/FlowDown.h"
 #include "support/CutTexts.h"
+#include "support/TextsWholeInHeight.h"
 
 namespace {
 
@@ -188,6 +189,41 @@ INSTANTIATE_TEST_SUITE_P(
                          return &top;
                        }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Code that places its controls again at their design places (on a resize,
+// after giving itself its design size) and then has the flow make room.
+TEST(FlowDownReflowTest, AControlPutBackAtItsDesignHeightKeepsTheHeightItsTextNeeds) {
+  QWidget window;
+  window.setFont(SizedFont(9));
+  window.setFixedSize(300, 200);
+  auto* note = new QLabel(QStringLiteral("A note long enough to need more than one line here"),
+                          &window);
+  note->setWordWrap(true);
+  note->setGeometry(10, 10, 100, 14);
+  auto* below = new QPushButton(QStringLiteral("Below"), &window);
+  below->setGeometry(10, 40, 100, 24);
+  ContentWidth::FitTexts(&window);
+  const int grown = note->height();
+  ASSERT_GT(grown, 14);
+  note->setGeometry(10, 10, 100, 14);
+  below->setGeometry(10, 40, 100, 24);
+  Common::FlowDown::Reflow(&window);
+  EXPECT_EQ(note->height(), grown);
+  EXPECT_EQ(below->y(), 40 + grown - 14);
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+}
+
+TEST(FlowDownReflowTest, AParentThatCutsAControlItPlacedGrowsForItWhenNothingGrewBefore) {
+  QWidget window;
+  window.setFont(SizedFont(9));
+  auto* ok = new QPushButton(QStringLiteral("OK"), &window);
+  ok->setGeometry(10, 40, 80, 24);
+  window.setFixedSize(200, 56);
+  Common::FlowDown::Reflow(&window);
+  EXPECT_EQ(ok->geometry(), QRect(10, 40, 80, 24));
+  EXPECT_EQ(window.height(), 64);
+  EXPECT_EQ(window.minimumHeight(), window.maximumHeight());
+}
 
 // A grid that fills the rest of a pane gives up height instead of pushing
 // the pane's bottom out; a panel placed by position grows and moves what
@@ -397,6 +433,7 @@ TEST(FlowDownFoldedTest, AFixedItemFoldedToItsTitleGrowsForTheTitleAloneAndOpens
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   EXPECT_EQ(item->height(), 18 + titleGrowth) << "its title whole, its body folded away";
   EXPECT_EQ(item->minimumHeight(), item->maximumHeight());
+  EXPECT_THAT(TestSupport::VerticallyCutTexts(host), IsEmpty()) << "a folded body cuts nothing";
   item->Fold(false);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   EXPECT_EQ(item->height(), 117 + titleGrowth + noteGrowth);

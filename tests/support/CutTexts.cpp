@@ -1,6 +1,8 @@
 #include "support/CutTexts.h"
+#include "support/TextsWholeInHeight.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,10 +16,10 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QAbstractSpinBox>
-#include <QAbstractScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -166,13 +168,70 @@ void CheckLine(const QWidget& widget, const QWidget& window, const QString& text
               .arg(shown.left() + shown.width());
 }
 
+// The top of lines `height` high that a style draws in `room` by their
+// alignment: from its top unless they are centred or kept to its bottom.
+qreal DrawnTop(const QRect& room, qreal height, Qt::Alignment alignment) {
+  if (alignment & Qt::AlignVCenter) return room.top() + (room.height() - height) / 2;
+  if (alignment & Qt::AlignBottom) return room.top() + room.height() - height;
+  return room.top();
+}
+
+// True when a scroll area's viewport, between the widget and its window,
+// clips the rows from `top` to `bottom`: the user scrolls to what it hides.
+bool ScrolledPartly(const QWidget& widget, const QWidget& window, qreal top, qreal bottom) {
+  for (const QWidget* ancestor = widget.parentWidget(); ancestor != nullptr && ancestor != &window;
+       ancestor = ancestor->parentWidget()) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(ancestor->parentWidget());
+    if (area == nullptr || area->viewport() != ancestor) continue;
+    const int viewportTop = widget.mapFrom(ancestor, QPoint(0, 0)).y();
+    if (top < viewportTop || bottom > viewportTop + ancestor->height()) return true;
+  }
+  return false;
+}
+
+// The widget itself or the nearest ancestor whose edges cut the rows from
+// `top` to `bottom`, which a message names: the one to grow.
+const QWidget& Cutting(const QWidget& widget, const QWidget& window, qreal top, qreal bottom) {
+  for (const QWidget* clip = &widget; clip != nullptr; clip = clip->parentWidget()) {
+    const int clipTop = widget.mapFrom(clip, QPoint(0, 0)).y();
+    if (top < clipTop || bottom > clipTop + clip->height() || clip == &window) return *clip;
+  }
+  return window;
+}
+
+// Lines `height` high drawn in `room` by their alignment are cut where they
+// pass the top or the bottom of the part of the widget that shows: its own
+// edges, a parent too low, the window's edge. A text its window does not
+// show at all, or shows only as far as a scroll area scrolls it, is not one
+// cut short.
+void CheckRows(const QWidget& widget, const QWidget& window, const QString& text, qreal height,
+               const QRect& room, Qt::Alignment alignment, QStringList& cuts) {
+  const QRect shown = ShownPart(widget, window);
+  if ((room & shown).isEmpty()) return;
+  const qreal top = DrawnTop(room, height, alignment);
+  const qreal bottom = top + height;
+  if (top >= shown.top() && bottom <= shown.top() + shown.height()) return;
+  if (ScrolledPartly(widget, window, top, bottom)) return;
+  cuts << QStringLiteral("%1 \"%2\": drawn from y %3 to %4, shown from %5 to %6 by %7")
+              .arg(Name(widget), text)
+              .arg(top)
+              .arg(bottom)
+              .arg(shown.top())
+              .arg(shown.top() + shown.height())
+              .arg(Name(Cutting(widget, window, top, bottom)));
+}
+
 QString WithoutTrailingLineEnds(QString text) {
   while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
   return text;
 }
 
+// Which cuts a check looks for: of a text too wide or too high for the
+// control itself, or of lines that pass the top or bottom of what shows.
+enum class Cuts { kOwnRoom, kVertical };
+
 // A label clips what passes its contents less its margin and indent.
-void CheckLabel(const QLabel& label, const QWidget& window, QStringList& cuts) {
+void CheckLabel(const QLabel& label, const QWidget& window, Cuts kind, QStringList& cuts) {
   const bool rich = label.textFormat() == Qt::RichText ||
                     (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
   const Qt::Alignment alignment =
@@ -208,6 +267,13 @@ void CheckLabel(const QLabel& label, const QWidget& window, QStringList& cuts) {
     needed = QSizeF(TextWidth(label.font(), text),
                     QFontMetrics(label.font()).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).height());
   }
+  if (kind == Cuts::kVertical) {
+    // Lines the label's own height cuts are the label's own: those it holds
+    // may still pass its parent's edge.
+    if (needed.height() <= room.height())
+      CheckRows(label, window, text, needed.height(), room, alignment, cuts);
+    return;
+  }
   // Wrapped lines that do not fit lose their last lines instead; lines that
   // do not wrap lose what passes the label's height, descenders first.
   if (label.wordWrap() && needed.width() <= room.width()) {
@@ -222,7 +288,8 @@ void CheckLabel(const QLabel& label, const QWidget& window, QStringList& cuts) {
 // A button draws its caption in the style's contents rectangle of the
 // button: a push button centres it, a check box or option button puts it
 // beside its mark.
-void CheckButton(const QAbstractButton& button, const QWidget& window, QStringList& cuts) {
+void CheckButton(const QAbstractButton& button, const QWidget& window, Cuts kind,
+                 QStringList& cuts) {
   const QString text = button.text();
   if (text.isEmpty()) return;
   QStyleOptionButton option;
@@ -236,9 +303,35 @@ void CheckButton(const QAbstractButton& button, const QWidget& window, QStringLi
   if (qobject_cast<const QRadioButton*>(&button)) contents = QStyle::SE_RadioButtonContents;
   if (contents != QStyle::SE_PushButtonContents) alignment = Qt::AlignLeft;
   const QRect room = button.style()->subElementRect(contents, &option, &button);
+  if (kind == Cuts::kVertical) {
+    // Its lines are laid out in whole pixels, centred on its contents.
+    const int lines = QFontMetrics(button.font()).size(Qt::TextShowMnemonic, text).height();
+    CheckRows(button, window, text, lines, room, Qt::AlignVCenter, cuts);
+    return;
+  }
   const qreal icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
   const qreal needed = icon + QFontMetricsF(button.font()).size(Qt::TextShowMnemonic, text).width();
   CheckLine(button, window, text, needed, room, alignment, cuts);
+}
+
+// A line edit draws its text in its contents, centred unless kept to the top
+// or bottom, clipped to them and scrolled sideways: what shows of that is
+// cut only by its parents.
+void CheckEdit(const QLineEdit& edit, const QWidget& window, QStringList& cuts) {
+  const QString text = edit.displayText().isEmpty() ? edit.placeholderText() : edit.displayText();
+  if (text.isEmpty()) return;
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth =
+      edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  const QMargins margins = edit.textMargins();
+  const QRect room = edit.style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+                         .marginsRemoved(margins);
+  const int height = std::min(QFontMetrics(edit.font()).height(), room.height());
+  Qt::Alignment alignment = edit.alignment();
+  if (!(alignment & (Qt::AlignTop | Qt::AlignBottom))) alignment |= Qt::AlignVCenter;
+  CheckRows(edit, window, text, height, room, alignment, cuts);
 }
 
 
@@ -391,6 +484,15 @@ void CheckOverlaps(const QWidget& parent, const QWidget& window, QStringList& cu
     }
   }
 }
+
+// Each shown widget of a window and the window itself.
+QList<const QWidget*> ShownWidgets(const QWidget& window) {
+  QList<const QWidget*> widgets{&window};
+  for (const QWidget* child : window.findChildren<QWidget*>())
+    if (child->isVisibleTo(&window)) widgets.append(child);
+  return widgets;
+}
+
 }  // namespace
 
 QStringList CutTexts(const QWidget& window) {
@@ -404,9 +506,9 @@ QStringList CutTexts(const QWidget& window) {
     } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
       if (view->model() != nullptr) CheckCells(*view, view->rootIndex(), cuts);
     } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-      CheckLabel(*label, window, cuts);
+      CheckLabel(*label, window, Cuts::kOwnRoom, cuts);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-      CheckButton(*button, window, cuts);
+      CheckButton(*button, window, Cuts::kOwnRoom, cuts);
     } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
       CheckCombo(*combo, window, cuts);
     }
@@ -415,17 +517,19 @@ QStringList CutTexts(const QWidget& window) {
   return cuts;
 }
 
-namespace {
-
-// Each shown widget of a window and the window itself.
-QList<const QWidget*> ShownWidgets(const QWidget& window) {
-  QList<const QWidget*> widgets{&window};
-  for (const QWidget* child : window.findChildren<QWidget*>())
-    if (child->isVisibleTo(&window)) widgets.append(child);
-  return widgets;
+QStringList VerticallyCutTexts(const QWidget& window) {
+  QStringList cuts;
+  for (const QWidget* widget : ShownWidgets(window)) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      CheckLabel(*label, window, Cuts::kVertical, cuts);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      CheckButton(*button, window, Cuts::kVertical, cuts);
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+      CheckEdit(*edit, window, cuts);
+    }
+  }
+  return cuts;
 }
-
-}  // namespace
 
 QStringList CutComboItems(const QWidget& window) {
   QStringList cuts;
@@ -517,18 +621,22 @@ void SendPendingResizes(QWidget& window) {
 // program's own (wider Latin, lower lines).
 constexpr char kSecondFontFamily[] = "DejaVu Sans";
 
-QStringList CutTextsInBothFontSets(QWidget& window) {
+QStringList InBothFontSets(QWidget& window, QStringList (*check)(const QWidget&)) {
   // What showing the window would do: its captions fitted to the texts they
   // have now, and the texts changed since laid out.
   window.ensurePolished();
   SendPendingResizes(window);
   for (QWidget* widget : window.findChildren<QWidget*>()) Common::ContentWidth::Refit(widget);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  QStringList cuts = CutTexts(window);
+  QStringList cuts = check(window);
   const QString family = QString::fromLatin1(kSecondFontFamily);
   const FaceChange change(window, family);
-  for (const QString& cut : CutTexts(window)) cuts << QStringLiteral("in %1: %2").arg(family, cut);
+  for (const QString& cut : check(window)) cuts << QStringLiteral("in %1: %2").arg(family, cut);
   return cuts;
+}
+
+QStringList CutTextsInBothFontSets(QWidget& window) {
+  return InBothFontSets(window, CutTexts);
 }
 
 }  // namespace TestSupport

@@ -23,6 +23,7 @@
 #include "eventmanager/startup/frmNewSingleEvent.h"
 #include "eventmanager/window/frmSingleEventEdit.h"
 #include "platform/QtPrompt.h"
+#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 #include "widgets/ctlFloatButton.h"
 
@@ -102,11 +103,12 @@ TEST_F(DropAreaTest, SitsInTheBottomRowAndGrowsWithTheWindow) {
   const QRect before = drop.geometry();
   EXPECT_EQ(before.left(), ToPixels(2820));
   EXPECT_EQ(before.top(), main.EventEditButton()->y());
-  EXPECT_EQ(before.height(), ToPixels(375));
+  EXPECT_GE(before.height(), ToPixels(375)) << "its design height, or more for its caption";
   EXPECT_GT(before.left(), main.DirectEditButton()->geometry().right());
   EXPECT_LT(before.right(), main.OkButton()->x());
   EXPECT_EQ(drop.DropLabel()->text(), "Drop course data, score points or table files here");
   SaveWindowScreenshot(main, QStringLiteral("frmSingleEventEdit_drop_area"));
+  ExpectTextsWholeInHeight(main, QStringLiteral("frmSingleEventEdit_drop_area"));
   main.resize(main.width() + 200, main.height() + 100);
   EXPECT_EQ(drop.geometry(), QRect(before.left(), before.top() + 100, before.width() + 200,
                                    before.height()));
