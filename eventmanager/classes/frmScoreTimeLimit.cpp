@@ -77,7 +77,10 @@ frmScoreTimeLimit::frmScoreTimeLimit(QWidget* parent) : QWidget(parent, Qt::Dial
       auto* header = Placed(new QLabel(GetResourceText(kTimeLimitHeaderKeys[column]), this),
                             TimeLimitBlockLeft(block) + kTimeLimitBoxOffset + column * kTimeLimitBoxStep, kTimeLimitHeaderTop, kTimeLimitBoxWidth, 255);
       header->setObjectName(QStringLiteral("lblHeader%1_%2").arg(column + 1).arg(block));
-      header->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      header->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+      // A header longer than its column takes a second line rather than
+      // running into the next column's header.
+      header->setWordWrap(true);
       header->hide();
       lblHeader_[column][block - 1] = header;
     }

@@ -7,6 +7,7 @@
 #include "eventmanager/classes/ScoreTestSupport.h"
 #include "eventmanager/classes/frmScoreTimeLimit.h"
 #include "eventmanager/classes/frmWholeLatePenalty.h"
+#include "support/InstalledLanguage.h"
 #include "support/WindowScreenshot.h"
 #include "widgets/ctlFloatButton.h"
 
@@ -118,6 +119,15 @@ class TimeLimitWindowTest : public ScoreFixture {
   }
   static QLineEdit* Standard(Limits& limits, int row) { return limits.Box(Limits::kStandardTime, row); }
 };
+
+// In Japanese "フィニッシュ閉鎖" is wider than its column: it takes a second
+// line instead of running into the header beside it.
+TEST_F(TimeLimitWindowTest, InJapaneseAHeaderWiderThanItsColumnRunsIntoNoOther) {
+  const TestSupport::InstalledLanguage japanese(texts, QStringLiteral("ja"));
+  Limits& limits = OpenWith(31);
+  EXPECT_EQ(TestSupport::OverlappingTexts(limits).join(QLatin1Char('\n')).toStdString(), "");
+  EXPECT_TRUE(SaveWindowScreenshot(limits, QStringLiteral("frmScoreTimeLimit-ja")));
+}
 
 TEST_F(TimeLimitWindowTest, PagesOf30ShowTheirLabelArrowsAndTheHeadingsOfTheBlocksInUse) {
   const struct {
