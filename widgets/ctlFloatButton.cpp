@@ -1,5 +1,7 @@
 #include "widgets/ctlFloatButton.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
@@ -54,6 +56,8 @@ QLabel* NewCaptionLabel(QWidget* parent, const QColor& color, bool shown, int to
   label->setGeometry(0, top, ToPixels(1215), kLineHeight);
   SetTextColor(label, color);
   label->setVisible(shown);
+  // The button places its captions and makes room for them itself.
+  Common::FlowDown::PlaceApart(label);
   return label;
 }
 
@@ -398,9 +402,13 @@ void ctlFloatButton::StackCaptionsAtBottom() {
   int used = 0;
   for (int line : {1, 0}) {
     if (lblCaption_[line]->text().isEmpty()) continue;
-    used += kLineHeight;
+    // A line is as high as its font needs in either look, and never lower
+    // than the design's.
+    const int lineHeight = std::max({kLineHeight, lblCaption_[line]->sizeHint().height(),
+                                     lblCaptionOnMouse_[line]->sizeHint().height()});
+    used += lineHeight;
     for (QLabel* label : {lblCaption_[line], lblCaptionOnMouse_[line]})
-      label->setGeometry(label->x(), height() - used, width(), kLineHeight);
+      label->setGeometry(label->x(), height() - used, width(), lineHeight);
   }
 }
 
@@ -444,6 +452,9 @@ void ctlFloatButton::ArrangeCaptions() {
                                          w - secondLeft, lblCaptionOnMouse_[1]->height());
       lblCaption_[1]->show();
       lblCaptionOnMouse_[1]->show();
+      // The second line, below the first, grows the button to hold it.
+      Common::FlowDown::SetHeight(this, std::max(lblCaption_[1]->geometry().bottom(),
+                                                 lblCaptionOnMouse_[1]->geometry().bottom()) + 1);
       break;
     }
     case fbsIconBoxLeftAlign:

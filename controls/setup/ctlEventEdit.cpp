@@ -19,6 +19,7 @@
 #include "common/CbasWinAPI.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -199,6 +200,8 @@ ctlEventEdit::ctlEventEdit(QWidget* parent) : QWidget(parent) {
       QPoint(Common::frmTwips::ToPixels(kEditFieldLeft), txtEventDate_->geometry().bottom() + 1),
       pnlCalendar_->sizeHint()));
   setFixedSize(picMain_->size());
+  // Its texts may have grown it past what its host's design gives it.
+  if (QWidget* host = parentWidget()) Common::FlowDown::Reflow(host);
   // The control hands its focus on to the event name.
   setFocusProxy(txtEventName_);
   ConnectInputs();

@@ -110,6 +110,8 @@ ctlSingleEventRunner::ctlSingleEventRunner(QWidget* parent)
                                        {"RES_CLIENT_COURSE", 900, kEntryListLeft},
                                        {"RES_WINDOW_CARD_NUMBER", 1200, kEntryListLeft},
                                        {"RES_CARD_MEMO", 1200, kEntryListLeft}});
+  // However low a host places it, the side buttons show whole.
+  setMinimumHeight(cmdStartDraw_->geometry().bottom() + 1);
   OrvikClientCtrl2::SelectTextOnFocus(txtSearch_);
   txtSearch_->installEventFilter(this);
 

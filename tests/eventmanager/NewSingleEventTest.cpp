@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "eventmanager/startup/clsManagerConfig.h"
 #include "eventmanager/startup/ctlSingleEventSelect.h"
 #include "eventmanager/startup/frmNewSingleEvent.h"
+#include "support/TextsWholeInHeight.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
@@ -181,8 +183,10 @@ TEST_P(EventIdRenewalTest, KeepsOrRenewsTheIdByTheEventDate) {
   dialog.DataSet(&document);
   EXPECT_EQ(dialog.windowTitle(), "Edit event data");
   ASSERT_TRUE(WaitFor([&] { return !dialog.EditPanel()->isHidden(); }));
-  if (row.storedDate == u"2026/04/19")
+  if (row.storedDate == u"2026/04/19") {
     SaveWindowScreenshot(dialog, QStringLiteral("frmNewSingleEvent_edit"));
+    EXPECT_THAT(TestSupport::VerticallyCutTexts(dialog), ::testing::IsEmpty());
+  }
   dialog.Editor()->EventDateBox()->setText(row.typedDate);
   dialog.Editor()->FileNameBox()->setText(QStringLiteral("edited_results"));
   dialog.Editor()->ScoreBox()->setChecked(true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -42,6 +44,10 @@ class FloatButtonTest : public ::testing::Test {
                             {{&ctlFloatButton::Click, "Click"},
                              {&ctlFloatButton::MouseIn, "MouseIn"},
                              {&ctlFloatButton::MouseOut, "MouseOut"}});
+  }
+  // A caption line is as high as its text needs, and never lower than the design's.
+  int LineHeight(int line) const {
+    return std::max(ToPixels(195), button.CaptionLabel(line)->sizeHint().height());
   }
   void Move() { Send(&button, QEvent::MouseMove, Qt::NoButton); }
   void Press(Qt::MouseButton b = Qt::LeftButton) { Send(&button, QEvent::MouseButtonPress, b); }
@@ -108,12 +114,12 @@ TEST_F(FloatButtonTest, LeavingIsFoundOnEverySecondTickAndAHeldPressWaits) {
 
 TEST_F(FloatButtonTest, IconButtonStacksItsCaptionsAtTheBottom) {
   button.setStyle(ctlFloatButton::fbsIconButton);
-  EXPECT_EQ(button.CaptionLabel(1)->y(), ToPixels(405));
-  EXPECT_EQ(button.CaptionLabel(0)->y(), ToPixels(210));
-  EXPECT_EQ(button.CaptionLabel(0)->height(), ToPixels(195));
+  EXPECT_EQ(button.CaptionLabel(1)->y(), button.height() - LineHeight(1));
+  EXPECT_EQ(button.CaptionLabel(0)->y(), button.height() - LineHeight(1) - LineHeight(0));
+  EXPECT_EQ(button.CaptionLabel(0)->height(), LineHeight(0));
   EXPECT_EQ(button.CaptionLabel(0)->width(), button.width());
   button.setCaption2(QString());
-  EXPECT_EQ(button.CaptionLabel(0)->y(), ToPixels(405)) << "line 1 takes the bottom";
+  EXPECT_EQ(button.CaptionLabel(0)->y(), button.height() - LineHeight(0)) << "line 1 takes the bottom";
 }
 
 TEST_F(FloatButtonTest, ACaption1ChangeWaitsForTheNextLayout) {
@@ -122,11 +128,11 @@ TEST_F(FloatButtonTest, ACaption1ChangeWaitsForTheNextLayout) {
   button.setCaption1(QString());
   button.resize(button.width(), 50);
   const int placeOfEmptyLine = button.CaptionLabel(0)->y();
-  EXPECT_EQ(button.CaptionLabel(1)->y(), 50 - ToPixels(195));
+  EXPECT_EQ(button.CaptionLabel(1)->y(), 50 - LineHeight(1));
   button.setCaption1(QStringLiteral("Back"));
   EXPECT_EQ(button.CaptionLabel(0)->y(), placeOfEmptyLine);
   button.setStyle(ctlFloatButton::fbsIconButton);
-  EXPECT_EQ(button.CaptionLabel(0)->y(), 50 - 2 * ToPixels(195));
+  EXPECT_EQ(button.CaptionLabel(0)->y(), 50 - LineHeight(1) - LineHeight(0));
 }
 
 TEST_F(FloatButtonTest, SizeConditionsLeaveTheCaptionsWhereTheyWere) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "client/cards/clsCardData.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 
 #include "platform/QtPrompt.h"
+#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikEventManager2::StageWindowTest {
@@ -364,6 +366,7 @@ TEST_F(StageImportTest, TheStageWindowAsTheOrganiserSeesIt) {
   EXPECT_TRUE(SaveWindowScreenshot(*window, "frmMultiEventSingle-after"));
   window->ShowPanel(0);
   EXPECT_TRUE(SaveWindowScreenshot(*window, "frmMultiEventSingle-before"));
+  EXPECT_THAT(TestSupport::VerticallyCutTexts(*window), ::testing::IsEmpty());
   window->ShowPanel(2);
   EXPECT_TRUE(SaveWindowScreenshot(*window, "frmMultiEventSingle-settings"));
 
