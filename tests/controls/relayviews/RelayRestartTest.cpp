@@ -261,6 +261,7 @@ TEST_F(RelayRestartTest, ExecuteRestartsTheWaitingMembersAndMarksTheEntriesDone)
     frmRelayRestart* window = nullptr;
     Answer ShowMessage(const Message& message) override {
       if (message.text == GetResourceText("RES_RELAY_RESTART_EXECUTE_DONE")) {
+        EXPECT_TRUE(Selected(*window).isEmpty()) << "the written entries are let go";
         EXPECT_TRUE(SaveWindowScreenshot(*window, QStringLiteral("frmRelayRestart-done")));
       }
       return ScriptedPrompt::ShowMessage(message);
@@ -278,7 +279,6 @@ TEST_F(RelayRestartTest, ExecuteRestartsTheWaitingMembersAndMarksTheEntriesDone)
                                               GetResourceText("RES_RELAY_RESTART_EXECUTE_DONE")}));
   EXPECT_EQ(window->Run().CurrentState(), RunState::Selecting);
   EXPECT_TRUE(window->Targets().isEmpty());
-  EXPECT_TRUE(Selected(*window).isEmpty());
   EXPECT_TRUE(window->ExecutionPanel()->isHidden());
 
   const QStringList sent = Sent();
@@ -292,6 +292,10 @@ TEST_F(RelayRestartTest, ExecuteRestartsTheWaitingMembersAndMarksTheEntriesDone)
   ASSERT_TRUE(WaitFor([&] { return ShowsDone(*onRoot, 1) && ShowsDone(*window, 1); }));
   EXPECT_TRUE(ShowsDone(*onRoot, 0));
   EXPECT_FALSE(ShowsDone(*window, 2));
+  // The done records come back while the run ends or after it: either way
+  // the rebuilt list pre-selects the limit still open.
+  EXPECT_EQ(Selected(*window), (QList<int>{2}));
+  EXPECT_TRUE(window->Targets().isEmpty());
   EXPECT_TRUE(WaitFor([&] { return LogLines(root) == logBefore + 13; }));
   EXPECT_EQ(Runner(root, 201, 2).StartListStartTimeToString(QStringLiteral("hh\\:nn\\:ss")),
             QStringLiteral("10:45:00"));
