@@ -114,6 +114,12 @@ void ReadEntryStage(const XmlStartTag& tag, clsMultiDayEntryData& entry) {
   }
 }
 
+}  // namespace
+
+// The reader's own types, in a named namespace since the reader, a member
+// class, holds them.
+namespace MultiDayDocument {
+
 // What an element is to the reading, told by its name and its parent's.
 enum class Part {
   Other,  // passed over with all it holds
@@ -240,7 +246,9 @@ const NamedValue<Record>* ValueOf(const NamedValue<Record> (&values)[Count], con
   return nullptr;
 }
 
-}  // namespace
+}  // namespace MultiDayDocument
+
+using namespace MultiDayDocument;
 
 // Reads the document in one pass as the parser meets it, straight into the
 // tables: an element's part follows from its name and its parent's, a text
