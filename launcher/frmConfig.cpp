@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -103,10 +104,13 @@ frmConfig::frmConfig(QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   CreateControls();
+  // The design size comes first, and the panel laid out at it: the texts
+  // fitted for the font in use grow the window from there.
+  setFixedSize(ToPixels(12105), ToPixels(5445));
+  layout()->activate();
   bcf::ApplyFontToControls(this);
   SetTexts();
   Common::ContentWidth::FitTexts(picMain_);
-  setFixedSize(ToPixels(12105), ToPixels(5445));
   if (const QScreen* shownOn = screen())
     move(shownOn->availableGeometry().center() - rect().center());
   // The lists fill once the client system is up.
