@@ -5,12 +5,10 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <algorithm>
 
 #include "client/multiday/clsMultiDayConfig.h"
 #include "common/CbasGeneralFiles.h"
@@ -103,10 +101,13 @@ frmConfig::frmConfig(QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   CreateControls();
+  // The design size comes first, and the panel laid out at it: the texts
+  // fitted for the font in use grow the window from there.
+  setFixedSize(ToPixels(12105), ToPixels(5445));
+  layout()->activate();
   bcf::ApplyFontToControls(this);
   SetTexts();
   Common::ContentWidth::FitTexts(picMain_);
-  setFixedSize(ToPixels(12105), ToPixels(5445));
   if (const QScreen* shownOn = screen())
     move(shownOn->availableGeometry().center() - rect().center());
   // The lists fill once the client system is up.
@@ -221,7 +222,6 @@ void frmConfig::Fill() {
   for (int row = 0; row < ConfigurationFolders::kRowCount; ++row)
     txtFolder_[row]->setText(folders[row]);
   SelectCurrentSettings();
-  WidenFontLists();
   filling_ = false;
   unsetCursor();
   picMain_->show();
@@ -244,32 +244,6 @@ void frmConfig::FillLists() {
   for (const Platform::WindowsLocales::Entry& locale : Platform::WindowsLocales::Entries())
     cboLcid_->addItem(QString::fromLatin1(locale.name), locale.lcid);
   cboLcid_->setEnabled(false);
-}
-
-// A chosen font's name shows whole: the three font lists grow to the widest
-// of their names, and the size boxes, the serif list and the buttons move
-// right by as much, the window with them.
-void frmConfig::WidenFontLists() {
-  const QList<QComboBox*> fontLists{cboScreenFont_, cboPrintFontSansSerif_, cboPrintFontSerif_};
-  int extra = 0;
-  for (QComboBox* list : fontLists) {
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    const QSize text(list->fontMetrics().horizontalAdvance(list->currentText()), list->height());
-    extra = std::max(
-        extra, list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list).width() -
-                   list->width());
-  }
-  if (extra <= 0) return;
-  const int screenRight = cboScreenFont_->geometry().right();
-  for (QWidget* part : picMain_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (part->y() < lblScreenFont_->y() || part->x() <= screenRight) continue;
-    const bool button = part == cmdOK_ || part == cmdCancel_;
-    part->move(part->x() + (button ? 2 * extra : extra), part->y());
-  }
-  for (QComboBox* list : fontLists) list->resize(list->width() + extra, list->height());
-  picMain_->resize(picMain_->width() + 2 * extra, picMain_->height());
-  setFixedSize(width() + 2 * extra, height());
 }
 
 void frmConfig::SelectCurrentSettings() {

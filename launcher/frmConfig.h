@@ -60,7 +60,6 @@ class frmConfig : public ToolModeWindow {
   void Fill();
   void FillLists();
   void SelectCurrentSettings();
-  void WidenFontLists();
   void OnCharsetClick();
   void ChooseFolder(int row);
   void ValidateFontSize(int index);

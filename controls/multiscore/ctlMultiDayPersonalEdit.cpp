@@ -67,6 +67,10 @@ void Beep() {
 
 ctlMultiDayPersonalEdit::ctlMultiDayPersonalEdit(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("pnlName"));
+  // Its design size holds what it shows: the flow grows its height for
+  // taller texts, before any control is placed in it.
+  setFixedSize(Common::frmTwips::ToPixels(kPersonalWidth),
+               Common::frmTwips::ToPixels(kPersonalHeight));
   chkEdit_ = new QCheckBox(GetResourceText("RES_LABEL_EDIT_MULTI_DAY_PERSONAL_DATA"), this);
   chkEdit_->setObjectName(QStringLiteral("chkEdit"));
   PlaceFitted(chkEdit_, kPersonalCaptionLeft, 60, kPersonalWidth - 120, 300);
@@ -136,7 +140,6 @@ ctlMultiDayPersonalEdit::ctlMultiDayPersonalEdit(QWidget* parent) : QWidget(pare
           [this] { Common::RunEventHandler(kPersonalEditRoutine, [this] { OnEditSwitch(); }); });
   connect(cboClass_, &QComboBox::activated, this,
           [this] { Common::RunEventHandler(kPersonalEditRoutine, [this] { ValidateClass(); }); });
-  resize(Common::frmTwips::ToPixels(kPersonalWidth), Common::frmTwips::ToPixels(kPersonalHeight));
   for (QWidget* input : std::initializer_list<QWidget*>{cboClass_, chkNotCompete_})
     input->hide();
   for (QLineEdit* box : txtData_) box->hide();
@@ -357,17 +360,6 @@ bool ctlMultiDayPersonalEdit::eventFilter(QObject* watched, QEvent* event) {
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) check();
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void ctlMultiDayPersonalEdit::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  const QSize fixed(Common::frmTwips::ToPixels(kPersonalWidth),
-                    Common::frmTwips::ToPixels(kPersonalHeight));
-  if (size() != fixed && !suppress_) {
-    suppress_ = true;
-    resize(fixed);
-    suppress_ = false;
-  }
 }
 
 ORVIK_REGISTER_CONTROL(ctlMultiDayPersonalEdit)

@@ -63,7 +63,6 @@ class ctlMultiDayPersonalEdit : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void OnEditSwitch();

@@ -17,6 +17,7 @@
 #include "client/system/ChatComponent.h"
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -103,6 +104,9 @@ void ctlChatView::CreateSendPanel() {
     shpColor_[index]->installEventFilter(this);
     connect(optColor_[index], &QRadioButton::clicked, this, &ctlChatView::OnColorChosen);
   }
+  // The view keeps the panel at its bottom, whatever height its texts need.
+  Common::FlowDown::PlaceApart(pnlSend_);
+  pnlSend_->installEventFilter(this);
   connect(cmdSend_, &QPushButton::clicked, this, &ctlChatView::OnSend);
   connect(txtMessage_, &QLineEdit::returnPressed, this, &ctlChatView::OnSend);
   for (QLineEdit* box : {txtAuthor_, txtMessage_}) {
@@ -126,14 +130,20 @@ void ctlChatView::PlaceControls() {
   const int w = width() * Common::frmTwips::kTwipsPerPixel;
   const int h = height() * Common::frmTwips::kTwipsPerPixel;
   if (h < 1500 || w < 1800) return;
-  const int band = BandHeight() * Common::frmTwips::kTwipsPerPixel;
-  if (titleHidden_)
-    PlaceFitted(grid_, 120, 120, w - 240, h - 975);
-  else
-    PlaceFitted(grid_, 120, 360, w - 240, h - band - 975);
   PlaceFitted(pnlSend_, 120, h - 735, w - 240, 675);
   PlaceFitted(cmdSend_, w - 615 - 240, 300, 615, 315);
   PlaceFitted(txtMessage_, 900, 330, std::max(0, w - 900 - 615 - 300), 270);
+  // The panel grows for its texts and keeps its bottom: the grid gives up
+  // what it grew.
+  Common::FlowDown::Reflow(pnlSend_);
+  const int growth = std::max(0, pnlSend_->height() - ToPixels(675));
+  pnlSend_->move(pnlSend_->x(), pnlSend_->y() - growth);
+  const int gridLess = growth * Common::frmTwips::kTwipsPerPixel;
+  const int band = BandHeight() * Common::frmTwips::kTwipsPerPixel;
+  if (titleHidden_)
+    PlaceFitted(grid_, 120, 120, w - 240, h - 975 - gridLess);
+  else
+    PlaceFitted(grid_, 120, 360, w - 240, h - band - 975 - gridLess);
 }
 
 // ---- Binding and the connection ----
@@ -292,6 +302,9 @@ void ctlChatView::WriteRow(int row, const clsChatItem& message) {
 // ---- Gestures ----
 
 bool ctlChatView::eventFilter(QObject* watched, QEvent* event) {
+  // The send panel hears this when its texts grew or shrank: it keeps to the
+  // bottom again.
+  if (watched == pnlSend_ && event->type() == QEvent::LayoutRequest) PlaceControls();
   if (event->type() == QEvent::MouseButtonPress) {
     const auto button = static_cast<QMouseEvent*>(event)->button();
     for (int index = 0; index < kColorCount; ++index) {

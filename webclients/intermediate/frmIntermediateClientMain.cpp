@@ -38,6 +38,8 @@ frmIntermediateClientMain::frmIntermediateClientMain(const QString& commandLine,
   mnuNetworkDisconnect_ = network->addAction(GetResourceText("RES_MENU_DISCONNECT"));
   auto* client = new QWidget(this);
   setCentralWidget(client);
+  // The flow measures what grows in the panel against its design height.
+  client->resize(ToPixels(11130), ToPixels(8910));
   for (int index = 0; index < kPanelCount; ++index)
     pnlIntermediate_ << Placed(new ctlIntermediateClient(client), 60 + (index % 2) * 5535,
                                60 + (index / 2) * 4215, 5475, 4155);
@@ -45,8 +47,10 @@ frmIntermediateClientMain::frmIntermediateClientMain(const QString& commandLine,
   band->setAutoFillBackground(true);
   OrvikClientCtrl2::SetWidgetColor(band, QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
   lblNetwork_ = Placed(new OrvikClientCtrl2::ctlNetworkLabel(band), 60, 60, 4000, 300);
-  setFixedSize(ToPixels(11130), ToPixels(8910) + menuBar()->sizeHint().height());
   Common::basCommonFunction::ApplyControlFont(this, 1, false, false);
+  // The menu bar as tall as its font makes it, so the panel keeps its whole
+  // design height below it; the flow grows the window from there.
+  setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
 
   connect(mnuNetworkConnect_, &QAction::triggered, this, [this] {
     Common::RunEventHandler(kMainRoutine, [this] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "support/InstalledTexts.h"
 #include "support/OpenWindows.h"
 #include "support/TemporaryHome.h"
+#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {
@@ -109,6 +111,34 @@ TEST_F(ChatViewTest, ViewsOfOneProcessFollowTheLastSentAuthorAndColour) {
   EXPECT_EQ(second.AuthorBox()->text(), QStringLiteral("Bo"));
   EXPECT_TRUE(second.ColorButton(5)->isChecked());
   EXPECT_TRUE(desk.Chat().GetWatching()) << "a bound view watches the chat";
+}
+
+// Texts that grow once the view is laid out in its pane (a larger font)
+// grow the send panel upwards: it keeps its bottom and the list above it
+// gives up room.
+TEST_F(ChatViewTest, TheSendPanelKeepsItsBottomWhenItsTextsGrow) {
+  QWidget pane;
+  pane.resize(600, 300);
+  ctlChatView view(&pane);
+  view.resize(pane.size());
+  view.setClientSystemObject(&root.clientSystem);
+  pane.show();
+  QWidget* panel = view.SendPanel();
+  const int bottom = panel->geometry().bottom();
+  const int height = panel->height();
+  for (QWidget* control : panel->findChildren<QWidget*>()) {
+    QFont font = control->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    control->setFont(font);
+  }
+  // Serving a request can post another (the panel grew, the view places it).
+  for (int round = 0; round < 4; ++round)
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_GT(panel->height(), height);
+  EXPECT_EQ(panel->geometry().bottom(), bottom);
+  EXPECT_LT(view.Grid()->geometry().bottom(), panel->y());
+  const QStringList cuts = TestSupport::VerticallyCutTexts(view);
+  EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ChatViewTest, TheWindowIsOpenOnceOwnedByTheMainWindowAndClosesWithTheConnection) {

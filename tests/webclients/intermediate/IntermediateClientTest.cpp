@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/netviews/NetViewsTestSupport.h"
+#include "controls/netviews/ctlNetworkLabel.h"
 #include "controls/shell/ViewGrid.h"
 #include "controls/shell/ctlAllInterPointCombo.h"
 #include "platform/Format.h"
@@ -133,6 +135,18 @@ class IntermediateClientTest : public ::testing::Test {
   ctlIntermediateClient* panel = nullptr;
   int pointIndex = 0;
 };
+
+// The panels and the network band below them, grown for the font in use,
+// fill the window: the band is whole at its bottom, with no room left below.
+TEST_F(IntermediateClientTest, TheWindowEndsWithItsNetworkBandWhole) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QWidget* band = window->findChild<OrvikClientCtrl2::ctlNetworkLabel*>()->parentWidget();
+  const QRect place(band->mapTo(&*window, QPoint(0, 0)), band->size());
+  EXPECT_EQ(place.y() + place.height(), window->height());
+  EXPECT_EQ(window->centralWidget()->geometry().bottom(), window->rect().bottom());
+  for (int index = 0; index < frmIntermediateClientMain::kPanelCount; ++index)
+    EXPECT_LE(window->Panel(index)->geometry().bottom(), band->y()) << "panel " << index;
+}
 
 TEST_F(IntermediateClientTest, DownloadedTimesReachEveryNodeAndAreNotRecordedTwice) {
   const double eventDate = MainOf(window->ClientSystem()).EventDataObject()->EventDate();
