@@ -357,20 +357,24 @@ int SmartViewLayout::HorizontalBarBeside(int id, bool paneBefore) const {
   return -1;
 }
 
-std::optional<SmartViewLayout::DragRange> SmartViewLayout::HeldLimits(
-    int barIndex, const LeastHeight& leastHeight) const {
+std::optional<SmartViewLayout::DragRange> SmartViewLayout::RoomToMove(
+    int barIndex, bool down, const LeastHeight& leastHeight) const {
   std::optional<DragRange> range = DragLimits(barIndex);
   if (!range) return std::nullopt;
   const Bar& bar = bars_[barIndex];
-  for (int id : bar.before) {
-    if (const Pane* pane = Find(id))
-      range->lower = std::max(range->lower, pane->rect.top + leastHeight(id));
+  for (int id : down ? bar.after : bar.before) {
+    const Pane* across = Find(id);
+    if (across == nullptr) continue;
+    if (down) {
+      range->upper = std::min(range->upper, across->rect.Bottom() - leastHeight(id));
+    } else {
+      range->lower = std::max(range->lower, across->rect.top + leastHeight(id));
+    }
   }
-  for (int id : bar.after) {
-    if (const Pane* pane = Find(id))
-      range->upper = std::min(range->upper, pane->rect.Bottom() - leastHeight(id));
-  }
-  if (range->lower > range->upper - kGap) return std::nullopt;
+  const int now = bar.rect.top;
+  if (range->lower > range->upper - kGap ||
+      (down ? range->upper - kGap <= now : range->lower >= now))
+    return std::nullopt;
   return range;
 }
 
@@ -383,10 +387,11 @@ bool SmartViewLayout::HoldLeastHeights(const LeastHeight& leastHeight) {
       const Rect& r = pane.rect;
       if (r.height >= least) break;
       const int bar = HorizontalBarBeside(pane.id, barBelow);
-      const std::optional<DragRange> range = bar < 0 ? std::nullopt : HeldLimits(bar, leastHeight);
+      const std::optional<DragRange> range =
+          bar < 0 ? std::nullopt : RoomToMove(bar, barBelow, leastHeight);
       if (!range) continue;
-      // Both limits lie beyond the bar's place on the pane's side, so the
-      // pane grows however far the range lets the bar go.
+      // The nearest grid place that holds the pane whole, or the range's end
+      // short of it.
       const int edge = barBelow ? SmartGridCeil(r.top + least + kMargin) - kMargin
                                 : SmartGridFloor(r.Bottom() - least - kGap + kMargin) - kMargin;
       ReleaseDrag(bar, edge, *range, kGap);

@@ -150,9 +150,9 @@ class SmartViewLayout {
   using LeastHeight = std::function<int(int id)>;
   // Gives each pane lower than its least height the room it lacks, by
   // moving the bar below it down (or, for want of room there, the bar above
-  // it up) onto the grid, as a drag would: the panes across the bar keep
-  // their own least height and the drag limits. Places the bars anew; true
-  // when a pane moved.
+  // it up) onto the grid, as a drag would, as far as the drag limits and the
+  // least heights of the panes across the bar let it. Places the bars anew;
+  // true when a pane moved.
   bool HoldLeastHeights(const LeastHeight& leastHeight);
   // The ghost bar at the start of a drag.
   Rect GhostRect(int barIndex) const;
@@ -182,9 +182,11 @@ class SmartViewLayout {
   // The run bar (not a join bar) across which the pane stands before or
   // after; -1 for none.
   int HorizontalBarBeside(int id, bool paneBefore) const;
-  // The bar's drag range narrowed so that the panes on both sides keep
-  // their least heights; nothing when that leaves no room.
-  std::optional<DragRange> HeldLimits(int barIndex, const LeastHeight& leastHeight) const;
+  // The bar's drag range narrowed so that the panes across it, which give
+  // up height, keep their least heights; nothing when that leaves the bar
+  // no room to move down (or up).
+  std::optional<DragRange> RoomToMove(int barIndex, bool down,
+                                      const LeastHeight& leastHeight) const;
 
   ViewNaming naming_;
   std::vector<Pane> panes_;

@@ -190,8 +190,7 @@ QSize ctlEventView::minimumSizeHint() const {
   int bottom = 0;
   for (const QWidget* control : picData_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (control != cmdClose_) bottom = std::max(bottom, control->geometry().bottom() + 1);
-  return {ToPixels(kEventViewMinimumWidth),
-          BandHeight() + bottom + ToPixels(kEventViewTextMargin)};
+  return {ToPixels(kEventViewMinimumWidth), BandHeight() + bottom + ToPixels(kEventViewTextMargin)};
 }
 
 ORVIK_REGISTER_CONTROL(ctlEventView)
