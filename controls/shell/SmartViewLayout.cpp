@@ -19,6 +19,10 @@ int SmartGridFloor(double value) {
   return SmartViewLayout::kGrid * static_cast<int>(std::floor(value / SmartViewLayout::kGrid));
 }
 
+int SmartGridCeil(double value) {
+  return SmartViewLayout::kGrid * static_cast<int>(std::ceil(value / SmartViewLayout::kGrid));
+}
+
 // Halves go to the even grid step, so a release half-way lands on a
 // multiple of twice the grid.
 int SmartGridNearest(double value) {
@@ -341,6 +345,61 @@ std::optional<SmartViewLayout::DragRange> SmartViewLayout::DragLimits(int barInd
   const DragRange range{largestStart + kMinimumDrag, smallestEnd - kMinimumDrag};
   if (range.lower >= range.upper) return std::nullopt;
   return range;
+}
+
+int SmartViewLayout::HorizontalBarBeside(int id, bool paneBefore) const {
+  for (size_t index = 0; index < bars_.size(); ++index) {
+    const Bar& bar = bars_[index];
+    if (bar.vertical || bar.join) continue;
+    const std::vector<int>& side = paneBefore ? bar.before : bar.after;
+    if (std::find(side.begin(), side.end(), id) != side.end()) return static_cast<int>(index);
+  }
+  return -1;
+}
+
+std::optional<SmartViewLayout::DragRange> SmartViewLayout::RoomToMove(
+    int barIndex, bool down, const LeastHeight& leastHeight) const {
+  std::optional<DragRange> range = DragLimits(barIndex);
+  if (!range) return std::nullopt;
+  const Bar& bar = bars_[barIndex];
+  for (int id : down ? bar.after : bar.before) {
+    const Pane* across = Find(id);
+    if (across == nullptr) continue;
+    if (down) {
+      range->upper = std::min(range->upper, across->rect.Bottom() - leastHeight(id));
+    } else {
+      range->lower = std::max(range->lower, across->rect.top + leastHeight(id));
+    }
+  }
+  const int now = bar.rect.top;
+  if (range->lower > range->upper - kGap ||
+      (down ? range->upper - kGap <= now : range->lower >= now))
+    return std::nullopt;
+  return range;
+}
+
+bool SmartViewLayout::HoldLeastHeights(const LeastHeight& leastHeight) {
+  PlaceBars();
+  bool moved = false;
+  for (const Pane& pane : panes_) {
+    const int least = leastHeight(pane.id);
+    for (const bool barBelow : {true, false}) {
+      const Rect& r = pane.rect;
+      if (r.height >= least) break;
+      const int bar = HorizontalBarBeside(pane.id, barBelow);
+      const std::optional<DragRange> range =
+          bar < 0 ? std::nullopt : RoomToMove(bar, barBelow, leastHeight);
+      if (!range) continue;
+      // The nearest grid place that holds the pane whole, or the range's end
+      // short of it.
+      const int edge = barBelow ? SmartGridCeil(r.top + least + kMargin) - kMargin
+                                : SmartGridFloor(r.Bottom() - least - kGap + kMargin) - kMargin;
+      ReleaseDrag(bar, edge, *range, kGap);
+      PlaceBars();
+      moved = true;
+    }
+  }
+  return moved;
 }
 
 SmartViewLayout::Rect SmartViewLayout::GhostRect(int barIndex) const {

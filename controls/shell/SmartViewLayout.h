@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -145,6 +146,14 @@ class SmartViewLayout {
 
   // The range a bar can be dragged in; nothing when it leaves no room.
   std::optional<DragRange> DragLimits(int barIndex) const;
+  // The least height in twips a pane's content needs, by pane id (0: none).
+  using LeastHeight = std::function<int(int id)>;
+  // Gives each pane lower than its least height the room it lacks, by
+  // moving the bar below it down (or, for want of room there, the bar above
+  // it up) onto the grid, as a drag would, as far as the drag limits and the
+  // least heights of the panes across the bar let it. Places the bars anew;
+  // true when a pane moved.
+  bool HoldLeastHeights(const LeastHeight& leastHeight);
   // The ghost bar at the start of a drag.
   Rect GhostRect(int barIndex) const;
   // The grid position of the ghost's leading edge for a mouse offset within
@@ -170,6 +179,14 @@ class SmartViewLayout {
   void ReleaseIndex(qint32 viewType, int viewIndex);
   void PlaceBarsAcross(bool vertical);
   int Snap(int edge, const DragRange& range, int ghostThickness) const;
+  // The run bar (not a join bar) across which the pane stands before or
+  // after; -1 for none.
+  int HorizontalBarBeside(int id, bool paneBefore) const;
+  // The bar's drag range narrowed so that the panes across it, which give
+  // up height, keep their least heights; nothing when that leaves the bar
+  // no room to move down (or up).
+  std::optional<DragRange> RoomToMove(int barIndex, bool down,
+                                      const LeastHeight& leastHeight) const;
 
   ViewNaming naming_;
   std::vector<Pane> panes_;

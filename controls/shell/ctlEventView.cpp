@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "client/base/basObjectId.h"
 #include "client/data/clsDataSystem.h"
@@ -32,6 +33,8 @@ constexpr int kEventViewMinimumWidth = 900;
 constexpr int kEventViewMinimumHeight = 1200;
 // The buttons keep this distance from the right edge of the view.
 constexpr int kEventViewButtonMargin = 165;
+// The room above the first caption, kept below the last value too.
+constexpr int kEventViewTextMargin = 120;
 const QString kEventViewDatePattern = QStringLiteral("yyyy\\/mm\\/dd");
 
 QLabel* NewEventViewLabel(QWidget* parent, const char* name, int left, int top, int width) {
@@ -179,6 +182,15 @@ void ctlEventView::PlaceControls() {
   cmdChange_->move(right - cmdChange_->width(), ToPixels(150));
   lblHomepage_->resize(picData_->width() - ToPixels(300), lblHomepage_->height());
   if (titleHidden_) cmdClose_->move(right - cmdClose_->width(), picData_->height() - ToPixels(510));
+}
+
+// Down to the lowest text and the room the design keeps above the first;
+// the Close button keeps to the bottom and needs none.
+QSize ctlEventView::minimumSizeHint() const {
+  int bottom = 0;
+  for (const QWidget* control : picData_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control != cmdClose_) bottom = std::max(bottom, control->geometry().bottom() + 1);
+  return {ToPixels(kEventViewMinimumWidth), BandHeight() + bottom + ToPixels(kEventViewTextMargin)};
 }
 
 ORVIK_REGISTER_CONTROL(ctlEventView)

@@ -42,6 +42,9 @@ class ctlEventView : public ctlPaneView {
   QLabel* HomepageLabel() const { return lblHomepage_; }
   QPushButton* ChangeButton() const { return cmdChange_; }
   QPushButton* CloseButton() const { return cmdClose_; }
+  // The height that shows every text whole in the font in use, however low
+  // a host places the view.
+  QSize minimumSizeHint() const override;
 
  signals:
   // The Close button was clicked; raised whether a listener is set or not.

@@ -406,6 +406,18 @@ void ctlSmartView::ShowPanesAsLaidOut() {
   }
 }
 
+// A pane's view may need more height for its content in the font in use
+// than its share of the layout gives it: the height of its minimum size hint.
+void ctlSmartView::HoldPaneContents() {
+  const bool moved = layout_.HoldLeastHeights([this](int id) {
+    const ctlView* pane = PaneWidget(id);
+    const QWidget* view = pane != nullptr ? pane->View() : nullptr;
+    const int height = view != nullptr ? view->minimumSizeHint().height() : 0;
+    return std::max(0, height) * Common::frmTwips::kTwipsPerPixel;
+  });
+  if (moved) ShowPanesAsLaidOut();
+}
+
 bool ctlSmartView::LoadText(const QString& text) {
   const auto stored = SmartViewLayout::Parse(text);
   if (!stored) return false;
@@ -417,6 +429,7 @@ bool ctlSmartView::LoadText(const QString& text) {
     widget->show();
     panes_[pane.id] = widget;
   }
+  HoldPaneContents();
   return placed;
 }
 
@@ -485,6 +498,7 @@ void ctlSmartView::RemoveBars() {
 
 void ctlSmartView::SaveLayout() {
   RemoveBars();
+  HoldPaneContents();
   for (const auto& [id, pane] : panes_) {
     if (pane != nullptr) pane->InitBySmartView();
   }

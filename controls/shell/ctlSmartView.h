@@ -117,6 +117,7 @@ class ctlSmartView : public QFrame {
   void AddPane(qint32 viewType, const SmartViewLayout::Rect& rect);
   void DropPane(int id);
   void ShowPanesAsLaidOut();
+  void HoldPaneContents();
   bool LoadText(const QString& text);
   void Rescale();
   void SaveLayout();

@@ -240,6 +240,69 @@ TEST(SmartViewLayoutTest, DraggingTheLongVerticalBarStopsAtTheLimitsAndLandsOnTh
   }
 }
 
+TEST(SmartViewLayoutTest, APaneLowerThanItsContentNeedsTakesTheRoomFromAcrossABar) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, int>> leastHeights;
+    bool moved;
+    std::vector<NamedPaneRect> panes;
+  };
+  const Case kCases[] = {
+      {"nothing lacks room: nothing moves",
+       {{"ctlEventView", 2220}, {"ctlStartListView", 5040}},
+       false,
+       {{"ctlClassView", {30, 30, 6420, 4740}},
+        {"ctlEventView", {6510, 30, 5010, 2220}},
+        {"ctlOperationView", {6510, 2310, 5010, 2460}},
+        {"ctlStartListView", {30, 4830, 4140, 5040}},
+        {"ctlResultListView", {4230, 4830, 7290, 5040}}}},
+      {"the bar below moves down onto the grid",
+       {{"ctlEventView", 2400}},
+       true,
+       {{"ctlClassView", {30, 30, 6420, 4740}},
+        {"ctlEventView", {6510, 30, 5010, 2460}},
+        {"ctlOperationView", {6510, 2550, 5010, 2220}},
+        {"ctlStartListView", {30, 4830, 4140, 5040}},
+        {"ctlResultListView", {4230, 4830, 7290, 5040}}}},
+      {"a long bar moves every pane along it",
+       {{"ctlOperationView", 3000}},
+       true,
+       {{"ctlClassView", {30, 30, 6420, 5340}},
+        {"ctlEventView", {6510, 30, 5010, 2220}},
+        {"ctlOperationView", {6510, 2310, 5010, 3060}},
+        {"ctlStartListView", {30, 5430, 4140, 4440}},
+        {"ctlResultListView", {4230, 5430, 7290, 4440}}}},
+      {"the lowest pane moves the bar above it up, as far as a drag may go",
+       {{"ctlStartListView", 6000}},
+       true,
+       {{"ctlClassView", {30, 30, 6420, 4080}},
+        {"ctlEventView", {6510, 30, 5010, 2220}},
+        {"ctlOperationView", {6510, 2310, 5010, 1800}},
+        {"ctlStartListView", {30, 4170, 4140, 5700}},
+        {"ctlResultListView", {4230, 4170, 7290, 5700}}}},
+      {"the pane across the bar keeps what its own content needs",
+       {{"ctlEventView", 2640}, {"ctlOperationView", 2100}},
+       true,
+       {{"ctlClassView", {30, 30, 6420, 4740}},
+        {"ctlEventView", {6510, 30, 5010, 2580}},
+        {"ctlOperationView", {6510, 2670, 5010, 2100}},
+        {"ctlStartListView", {30, 4830, 4140, 5040}},
+        {"ctlResultListView", {4230, 4830, 7290, 5040}}}},
+  };
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.name);
+    SmartViewLayout layout = LoadedLayout(SmartViewLayout::FallbackText(), 11550, 9900);
+    const auto leastHeight = [&](int id) {
+      for (const auto& [typeName, height] : test.leastHeights)
+        if (PaneIdOf(layout, typeName) == id) return height;
+      return 0;
+    };
+    EXPECT_EQ(layout.HoldLeastHeights(leastHeight), test.moved);
+    ExpectPanes(layout, test.panes);
+    EXPECT_FALSE(layout.HoldLeastHeights(leastHeight)) << "held once, the layout stays";
+  }
+}
+
 TEST(SmartViewLayoutTest, RightClickJoinsOnAJoinBarOnly) {
   SmartViewLayout layout = LoadedLayout(SmartViewLayout::DefaultText(), 11370, 9900);
   layout.PlaceBars();
