@@ -182,6 +182,11 @@ QLineEdit* NewEditBox(QWidget* parent, int left, int top, int width) {
 }  // namespace
 
 ctlEventEdit::ctlEventEdit(QWidget* parent) : QWidget(parent) {
+  // Its design size, fixed before its texts grow it: the flow grows that
+  // height for them once. A height fitted to grown texts would count as the
+  // design, and the next flow would add their growth to it again.
+  setFixedSize(Common::frmTwips::ToPixels(kEditAreaWidth),
+               Common::frmTwips::ToPixels(kEditAreaHeight));
   picMain_ = Placed(new QWidget(this), 0, 0, kEditAreaWidth, kEditAreaHeight);
   CreateTopFields();
   CreatePanels();
@@ -199,7 +204,7 @@ ctlEventEdit::ctlEventEdit(QWidget* parent) : QWidget(parent) {
   pnlCalendar_->setGeometry(QRect(
       QPoint(Common::frmTwips::ToPixels(kEditFieldLeft), txtEventDate_->geometry().bottom() + 1),
       pnlCalendar_->sizeHint()));
-  setFixedSize(picMain_->size());
+  setFixedWidth(picMain_->width());
   // Its texts may have grown it past what its host's design gives it.
   if (QWidget* host = parentWidget()) Common::FlowDown::Reflow(host);
   // The control hands its focus on to the event name.

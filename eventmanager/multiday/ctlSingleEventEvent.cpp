@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "controls/setup/ctlEventEdit.h"
 #include "controls/shell/WidgetColors.h"
@@ -39,6 +40,10 @@ ctlSingleEventEvent::ctlSingleEventEvent(QWidget* parent)
                             [this] { pnlEdit_Changed(); });
   });
   Common::basCommonFunction::ApplyFontToControls(this);
+  // The page follows the editor's size itself: the flow grows the editor
+  // for its texts, and leaves the page out of it.
+  Common::FlowDown::PlaceApart(pnlEdit_);
+  pnlEdit_->installEventFilter(this);
   FitToEditor();
 }
 
@@ -69,6 +74,15 @@ void ctlSingleEventEvent::pnlEdit_Changed() {
 void ctlSingleEventEvent::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!resizing_ && event->size() != pnlEdit_->size()) FitToEditor();
+}
+
+bool ctlSingleEventEvent::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pnlEdit_ && event->type() == QEvent::Resize && size() != pnlEdit_->size()) {
+    FitToEditor();
+    // The host holds whole a page its texts grew past the host's bottom.
+    if (QWidget* host = parentWidget()) Common::FlowDown::Reflow(host);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // Height first, then width; fixed, so that no layout of a host stretches

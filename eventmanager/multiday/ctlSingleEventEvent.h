@@ -28,6 +28,7 @@ class ctlSingleEventEvent : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void mSingleEventManager_DataLoaded(bool aSuccessFlag);

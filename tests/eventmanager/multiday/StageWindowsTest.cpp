@@ -163,5 +163,34 @@ TEST_F(EventPageTest, TakesTheEditorsSizeWhateverTheHostGives) {
   EXPECT_EQ(Editor().pos(), QPoint(0, 0));
 }
 
+// The editor grows for the texts of a taller face and gives that back with
+// it: after another face and back it has its first height again, and the page
+// keeps the editor's size throughout.
+TEST_F(EventPageTest, FollowsItsEditorThroughAnotherFaceAndBack) {
+  host.resize(1200, 900);
+  host.show();
+  QApplication::processEvents();
+  const int height = Editor().height();
+  QList<QWidget*> widgets{page};
+  widgets += page->findChildren<QWidget*>();
+  QList<QFont> fonts;
+  for (const QWidget* widget : widgets) fonts << widget->font();
+  const auto settle = [] {
+    for (int round = 0; round < 4; ++round)
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  };
+  for (QWidget* widget : widgets) {
+    QFont font = widget->font();
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    widget->setFont(font);
+  }
+  settle();
+  EXPECT_EQ(page->size(), Editor().size());
+  for (qsizetype index = 0; index < widgets.size(); ++index) widgets[index]->setFont(fonts[index]);
+  settle();
+  EXPECT_EQ(Editor().height(), height);
+  EXPECT_EQ(page->size(), Editor().size());
+}
+
 }  // namespace
 }  // namespace OrvikEventManager2
