@@ -514,6 +514,7 @@ QStringList CutTexts(const QWidget& window) {
     }
     CheckOverlaps(*widget, window, cuts);
   }
+  cuts << VerticallyCutTexts(window);
   return cuts;
 }
 
