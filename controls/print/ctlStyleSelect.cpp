@@ -422,27 +422,12 @@ void ctlStyleSelect::PlaceListGroups(int top) {
   }
 }
 
-// The panel is placed by its host: the host's flow makes room below it for
-// what it grew, and grows the host.
+// The host's flow makes room below the panel for what it grew, and grows the
+// host.
 void ctlStyleSelect::HoldShownControls() {
-  // The walk placed the controls at their design places: what grew keeps
-  // its room below it.
-  Common::FlowDown::Reflow(this);
-  int bottom = 0;
-  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!child->isWindow() && !child->isHidden())
-      bottom = std::max(bottom, child->geometry().bottom() + 1);
-  heldHeight_ = std::max(ToPixels(heightTwips_), bottom + ToPixels(Layout::kBottomMargin));
   QScopedValueRollback mark(sizing_, true);
-  if (isWindow()) {
-    resize(width(), heldHeight_);
-    // Shown alone, the panel is a window its own flow grows: the height the
-    // flow settles on is the one held.
-    Common::FlowDown::Reflow(this);
-    heldHeight_ = height();
-  } else {
-    Common::FlowDown::SetHeight(this, heldHeight_);
-  }
+  heldHeight_ = Common::FlowDown::HoldShown(this, ToPixels(heightTwips_),
+                                            ToPixels(Layout::kBottomMargin));
 }
 
 std::array<std::pair<const ctlStyleSelect::ListGroup*, OrvikClient2::StyleSelection*>, 5>
