@@ -35,7 +35,8 @@ class ctlStyleCombo;
 // they are edited, everything else when the host calls SaveStyleSelection.
 // Every change of the operator raises Change; a refresh never does. A
 // refresh reloads every control from the style item, so choices not yet
-// saved are gone after it.
+// saved are gone after it. Its two design sizes are minimums: it grows for
+// what it shows, and its host grows with it.
 class ctlStyleSelect : public QWidget {
   Q_OBJECT
 

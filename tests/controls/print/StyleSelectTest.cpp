@@ -126,6 +126,8 @@ TEST(StyleSelectLayoutTest, HeightsKeepOneGapWhateverTheNumberOfLists) {
   EXPECT_EQ(Layout::FirstListHeight(1, 1230, 4110), 2880);
   EXPECT_EQ(Layout::FirstListHeight(2, 1230, 4110), 1380);
   EXPECT_EQ(Layout::FirstListHeight(3, 1230, 4110), 920);
+  EXPECT_EQ(Layout::GroupHeight(920), 975) << "the clear button reaches lower";
+  EXPECT_EQ(Layout::GroupHeight(1380), 1380);
   EXPECT_EQ(Layout::PanelHeight(4499), 4125);
   EXPECT_EQ(Layout::PanelHeight(4500), 5655);
   EXPECT_EQ(Layout::ListBottom(4125), 4110);
