@@ -199,6 +199,23 @@ void FlowDown::Reflow(QWidget* parent) {
   flow->GrowParent(flow->Apply());
 }
 
+int FlowDown::HoldShown(QWidget* control, int designHeight, int margin) {
+  Reflow(control);
+  int bottom = 0;
+  for (const QWidget* child : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!child->isWindow() && !child->isHidden())
+      bottom = std::max(bottom, child->geometry().bottom() + 1);
+  const int height = std::max(designHeight, bottom + margin);
+  if (!control->isWindow()) {
+    SetHeight(control, height);
+    return control->height();
+  }
+  SetWindowHeight(*control, height);
+  // A window grows for what its flow moved, which may be more.
+  Reflow(control);
+  return control->height();
+}
+
 // Children that came since, and places the window gave its controls itself,
 // count as their designs from now on.
 bool FlowDown::Rebase() {

@@ -37,6 +37,12 @@ class FlowDown : public QObject {
   // resize) calls this afterwards, so that what grew keeps its room and a
   // control the parent's height cuts is held whole.
   static void Reflow(QWidget* parent);
+  // For a control of its own class that places its controls by hand and
+  // grows for them (its design height is a minimum): after a Reflow, it
+  // takes `designHeight`, or as much as holds the lowest control it shows
+  // with `margin` below it; placed by hand, through its parent's flow, and
+  // shown alone, as a window its own flow settles. The height it took.
+  static int HoldShown(QWidget* control, int designHeight, int margin);
   // A control its parent's code places and makes room for itself (a title
   // and the band around it, a pane's body below its panel): it grows, but
   // the flow neither moves it nor moves anything for it.

@@ -102,8 +102,9 @@ void frmExportTimer::CreatePage(int tab) {
   p.panel = Placed(new OrvikClientCtrl2::ctlExport(p.page), 60, 900, 8655, 4935);
   p.panel->setObjectName(QStringLiteral("pnlExport%1").arg(tab));
   p.panel->setBorderStyle(0);
-  // Covers the panel's close button: this window closes only as a whole.
-  p.cover = Placed(new QWidget(p.page), 7500, 5280, 1095, 495);
+  // Covers the panel's close button: this window closes only as a whole. On
+  // the panel, it moves down with the button when the panel's selection grows.
+  p.cover = Placed(new QWidget(p.panel), 7440, 4380, 1095, 435);
   p.cover->setObjectName(QStringLiteral("Picture%1").arg(tab));
   p.cover->setAutoFillBackground(true);
   OrvikClientCtrl2::SetWidgetColor(p.cover, QPalette::Window, kPageColor);
@@ -145,9 +146,7 @@ void frmExportTimer::Init() {
     p.panel->DataSet(clientSystem, QLatin1String(kTabs[tab].method), QString(), QString(),
                      QLatin1String(kTabs[tab].optionalKey), 0, true);
     // The panel lays its buttons out for the texts; the cover follows its close button.
-    QPushButton* close = p.panel->CloseButton();
-    const QRect closeRect(close->mapTo(p.page, QPoint(0, 0)), close->size());
-    p.cover->setGeometry(p.cover->geometry().united(closeRect.adjusted(-1, -1, 1, 1)));
+    p.cover->setGeometry(p.cover->geometry().united(p.panel->CloseButton()->geometry()));
     p.cover->raise();
   }
 }

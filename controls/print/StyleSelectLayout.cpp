@@ -1,5 +1,7 @@
 #include "controls/print/StyleSelectLayout.h"
 
+#include <algorithm>
+
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 
@@ -36,6 +38,10 @@ int ListBottom(int panelHeight) {
 int FirstListHeight(int groups, int top, int bottom) {
   if (groups <= 1) return bottom - top;
   return (bottom - top - kGroupGap) / groups;
+}
+
+int GroupHeight(int listHeight) {
+  return std::max(listHeight, kGroupButtonsBottom);
 }
 
 std::optional<int32_t> CopyNumberOfText(const QString& text) {

@@ -6,8 +6,9 @@
 #include <optional>
 
 // The arithmetic of the style selection panel, apart from its widgets: which
-// list groups a style shows, how high they are, the panel's two sizes, and
-// how a typed copy count reads. All lengths are twips.
+// list groups a style shows, how high they are, the panel's two design sizes
+// (minimums: it grows for what it shows), and how a typed copy count reads.
+// All lengths are twips.
 namespace OrvikClientCtrl2::StyleSelectLayout {
 
 inline constexpr int kPanelWidth = 3975;
@@ -16,6 +17,11 @@ inline constexpr int kTallPanelHeight = 5655;
 inline constexpr int kTallFrom = 4500;
 // The gap between two list groups.
 inline constexpr int kGroupGap = 120;
+// How far below its top a group's clear button ends: a group stands at least
+// that high, whatever its list.
+inline constexpr int kGroupButtonsBottom = 975;
+// The room the panel keeps below the lowest control it shows.
+inline constexpr int kBottomMargin = 15;
 // The height every single row of the walk takes (copies, second printer,
 // intermediate point, points style, an option row).
 inline constexpr int kRowHeight = 420;
@@ -42,7 +48,7 @@ struct PresentLists {
 // course list the club list.
 QList<ListGroup> ShownGroups(const PresentLists& lists);
 
-// The panel's height for the height asked for: only two sizes exist.
+// The panel's design height for the height asked for: only two sizes exist.
 int PanelHeight(int askedHeight);
 // Where the lists end in a panel of that height.
 int ListBottom(int panelHeight);
@@ -51,6 +57,9 @@ int ListBottom(int panelHeight);
 // one gap is kept for two or three lists. May be zero or less when the rows
 // above leave no room.
 int FirstListHeight(int groups, int top, int bottom);
+// The height a group of a list that high takes: its buttons below its label
+// may reach lower than a short list.
+int GroupHeight(int listHeight);
 
 // The copy count a typed text stands for: the number it begins with,
 // rounded to the nearest whole number with halves to the even one; 0 when

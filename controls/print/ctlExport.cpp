@@ -16,6 +16,7 @@
 #include "client/styles/clsXmlData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/print/PrintPreviewHandshake.h"
@@ -36,6 +37,8 @@ constexpr int kExtraHeight = 1530;
 constexpr int kExtraHeightAbove = 5700;
 constexpr int kButtonWidth = 975;
 constexpr int kButtonHeight = 375;
+// The room the layout keeps below the buttons.
+constexpr int kBelowButtons = 120;
 
 QString OptionKey(const clsStyleItem& style, const OrvikClient2::clsStyleOption& option) {
   return QStringLiteral("STYLE_OPTION_") + style.ObjectId + QLatin1Char('_') + option.OptionName;
@@ -324,6 +327,16 @@ void ctlExport::resizeEvent(QResizeEvent* event) {
   LayOut();
 }
 
+// The flow asks its parent again when what it moved changed: the selection
+// panel grew or shrank after a refresh of its own.
+bool ctlExport::event(QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest && !layingOut_) {
+    QScopedValueRollback mark(layingOut_, true);
+    HoldShownControls();
+  }
+  return QWidget::event(event);
+}
+
 void ctlExport::LayOut() {
   if (layingOut_) return;
   QScopedValueRollback mark(layingOut_, true);
@@ -353,6 +366,14 @@ void ctlExport::LayOut() {
   else
     buttons << cmdClose_;
   PlaceButtons(buttons, {lefts, lefts + 3}, buttonsTop);
+  layoutHeight_ = height();
+  HoldShownControls();
+}
+
+// The selection panel's flow moves the buttons down by what it grew; the
+// host's flow grows the host for this panel in turn.
+void ctlExport::HoldShownControls() {
+  Common::FlowDown::HoldShown(this, layoutHeight_, ToPixels(kBelowButtons));
 }
 
 // The buttons end where the last designed one ends; one whose caption needs

@@ -94,6 +94,7 @@ class ctlExport : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   struct Binding {
@@ -107,6 +108,8 @@ class ctlExport : public QWidget {
   void Bind(OrvikClient2::clsClientSystem* clientSystem, Binding binding,
             const QString& targetType, bool ignoreDependence);
   void LayOut();
+  // Takes the layout's height, or more where the selection panel grew.
+  void HoldShownControls();
   void PlaceButtons(const QList<QPushButton*>& buttons, const QList<int>& designedLefts, int top);
   void FillChooser(const QString& defaultStyle);
   void RowBecameCurrent(int row);
@@ -138,6 +141,8 @@ class ctlExport : public QWidget {
   bool running_ = false;
   bool closeHidden_ = false;
   bool layingOut_ = false;
+  // The height in pixels the layout gives the panel, before it grows.
+  int layoutHeight_ = 0;
 
   QListWidget* lstStyle_;
   QComboBox* cboStyle_;

@@ -14,6 +14,7 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
@@ -44,6 +45,7 @@ namespace Layout = StyleSelectLayout;
 constexpr int kListLeft = 1080;
 constexpr int kListWidth = 2895;
 constexpr int kGroupButtonWidth = 915;
+constexpr int kGroupButtonHeight = 315;
 constexpr int kOptionRowWidth = 4035;
 const QString kRacePoints = QStringLiteral("race-points");
 
@@ -61,6 +63,7 @@ void MoveTo(QWidget* control, int left, int top) {
 ctlStyleSelect::ctlStyleSelect(QWidget* parent)
     : QWidget(parent),
       heightTwips_(Layout::kShortPanelHeight),
+      heldHeight_(ToPixels(heightTwips_)),
       cboPrinter_(new ctlPrinterSetting(this)),
       cboSecondPrinter_(new ctlPrinterSetting(this)),
       picCopy_(new QWidget(this)),
@@ -228,11 +231,15 @@ void ctlStyleSelect::setStyleItem(std::shared_ptr<OrvikClient2::clsStyleItem> st
 
 void ctlStyleSelect::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (sizing_) return;
+  // The growth the flow gives the panel while a refresh places its controls,
+  // and the height it holds already, ask for no other size.
+  if (sizing_ || refreshing_ || size() == QSize(ToPixels(Layout::kPanelWidth), heldHeight_))
+    return;
   {
     QScopedValueRollback mark(sizing_, true);
     heightTwips_ = Layout::PanelHeight(Twips(height()));
-    resize(ToPixels(Layout::kPanelWidth), ToPixels(heightTwips_));
+    heldHeight_ = ToPixels(heightTwips_);
+    resize(ToPixels(Layout::kPanelWidth), heldHeight_);
   }
   RefreshWindow();
 }
@@ -244,6 +251,7 @@ void ctlStyleSelect::RefreshWindow() {
   PlaceListGroups(WalkRows());
   LoadSelections();
   LoadPrinters();
+  HoldShownControls();
 }
 
 // Steps 1 to 7 of the walk down the panel; the top left for the lists.
@@ -404,12 +412,22 @@ void ctlStyleSelect::PlaceListGroups(int top) {
     group.clearAll->show();
     MoveTo(group.label, 0, t);
     Placed(group.list, kListLeft, t, kListWidth, std::max(height, least));
-    PlaceFitted(group.selectAll, 0, t + 300, kGroupButtonWidth, 315);
-    PlaceFitted(group.clearAll, 0, t + 660, kGroupButtonWidth, 315);
-    // The next lists take this one's height as the check list left it.
+    PlaceFitted(group.selectAll, 0, t + 300, kGroupButtonWidth, kGroupButtonHeight);
+    PlaceFitted(group.clearAll, 0, t + Layout::kGroupButtonsBottom - kGroupButtonHeight,
+                kGroupButtonWidth, kGroupButtonHeight);
+    // The next lists take this one's height as the check list left it; the
+    // next group stands below this one's buttons too.
     height = Twips(group.list->height());
-    t += height + Layout::kGroupGap;
+    t += Layout::GroupHeight(height) + Layout::kGroupGap;
   }
+}
+
+// The host's flow makes room below the panel for what it grew, and grows the
+// host.
+void ctlStyleSelect::HoldShownControls() {
+  QScopedValueRollback mark(sizing_, true);
+  heldHeight_ = Common::FlowDown::HoldShown(this, ToPixels(heightTwips_),
+                                            ToPixels(Layout::kBottomMargin));
 }
 
 std::array<std::pair<const ctlStyleSelect::ListGroup*, OrvikClient2::StyleSelection*>, 5>

@@ -35,7 +35,8 @@ class ctlStyleCombo;
 // they are edited, everything else when the host calls SaveStyleSelection.
 // Every change of the operator raises Change; a refresh never does. A
 // refresh reloads every control from the style item, so choices not yet
-// saved are gone after it.
+// saved are gone after it. Its two design sizes are minimums: it grows for
+// what it shows, and its host grows with it.
 class ctlStyleSelect : public QWidget {
   Q_OBJECT
 
@@ -111,6 +112,8 @@ class ctlStyleSelect : public QWidget {
   bool ShowInterPointRow();
   void FillOptionRow(const OptionRow& row, const OrvikClient2::clsStyleOption& option);
   void PlaceListGroups(int top);
+  // Takes the design height, or more where a control it shows reaches lower.
+  void HoldShownControls();
   // The style item's selection lists with the groups that show them, in
   // the order they are loaded and saved.
   std::array<std::pair<const ListGroup*, OrvikClient2::StyleSelection*>, 5> SelectionLists() const;
@@ -130,9 +133,12 @@ class ctlStyleSelect : public QWidget {
   bool forceIntermediate_ = false;
   // Set while DataSet or RefreshWindow sets the controls up.
   bool refreshing_ = false;
-  // Set while the panel takes one of its two sizes.
+  // Set while the panel takes its height.
   bool sizing_ = false;
+  // The design height, one of the two sizes.
   int heightTwips_;
+  // The height in pixels the panel took for its design and what it shows.
+  int heldHeight_;
   QMetaObject::Connection connected_;
 
   ctlPrinterSetting* cboPrinter_;

@@ -389,6 +389,43 @@ TEST(FlowDownMainWindowTest, AFixedPanelOnTheCentralPanelGrowsAndTheWindowWithIt
   EXPECT_EQ(window.height(), 110);
 }
 
+// A control of its own class that places its controls by hand and grows for
+// them, as the selection panels do: it holds the lowest control it shows with
+// its margin below, what stands below it in its host moves down by as much,
+// and the host grows; a hidden control asks for nothing, and with its
+// controls back inside the design the design comes back. Shown alone, as a
+// window, it takes the same height.
+TEST(FlowDownHoldTest, APanelOfItsOwnClassHoldsWhatItShowsAndItsHostGrowsForIt) {
+  QWidget host;
+  host.setFont(SizedFont(9));
+  auto* panel = new OwnPanel(&host);
+  panel->setGeometry(0, 0, 300, 60);
+  auto* lowest = new QPushButton(QStringLiteral("Lowest"), panel);
+  lowest->setGeometry(10, 40, 80, 30);
+  auto* hidden = new QPushButton(QStringLiteral("Hidden"), panel);
+  hidden->setGeometry(10, 90, 80, 30);
+  hidden->hide();
+  auto* close = new QPushButton(QStringLiteral("Close"), &host);
+  close->setGeometry(10, 70, 80, 24);
+  host.setFixedSize(320, 100);
+
+  EXPECT_EQ(Common::FlowDown::HoldShown(panel, 60, 4), 74);
+  EXPECT_EQ(panel->height(), 74);
+  EXPECT_EQ(close->y(), 84);
+  EXPECT_EQ(host.height(), 114);
+
+  lowest->setGeometry(10, 20, 80, 30);
+  EXPECT_EQ(Common::FlowDown::HoldShown(panel, 60, 4), 60);
+  EXPECT_EQ(close->y(), 70);
+  EXPECT_EQ(host.height(), 100);
+
+  OwnPanel alone;
+  alone.resize(300, 60);
+  (new QPushButton(QStringLiteral("Lowest"), &alone))->setGeometry(10, 40, 80, 30);
+  EXPECT_EQ(Common::FlowDown::HoldShown(&alone, 60, 4), 74);
+  EXPECT_EQ(alone.height(), 74);
+}
+
 // An item of a side panel the way the operator window stacks them: a title
 // row over a body, both of a fixed item folded to its title. A title its
 // font makes taller moves the body down and the item grows by as much; the

@@ -126,6 +126,8 @@ TEST(StyleSelectLayoutTest, HeightsKeepOneGapWhateverTheNumberOfLists) {
   EXPECT_EQ(Layout::FirstListHeight(1, 1230, 4110), 2880);
   EXPECT_EQ(Layout::FirstListHeight(2, 1230, 4110), 1380);
   EXPECT_EQ(Layout::FirstListHeight(3, 1230, 4110), 920);
+  EXPECT_EQ(Layout::GroupHeight(920), 975) << "the clear button reaches lower";
+  EXPECT_EQ(Layout::GroupHeight(1380), 1380);
   EXPECT_EQ(Layout::PanelHeight(4499), 4125);
   EXPECT_EQ(Layout::PanelHeight(4500), 5655);
   EXPECT_EQ(Layout::ListBottom(4125), 4110);
@@ -177,7 +179,8 @@ TEST_F(StyleSelectTest, TheGroupsShownFollowTheListsOfTheStyleItem) {
 
 // Printer with paper (810) and copies (420): the lists start at 1230; with
 // three lists in the short panel the first is asked (4110 - 1230 - 120) / 3
-// = 920 high, and the check list keeps whole rows of it.
+// = 920 high, and the check list keeps whole rows of it. Each group stands
+// below the buttons of the one above, which reach lower than such a list.
 TEST_F(StyleSelectTest, TheRowWalkPlacesTheListsBelowTheRowsShown) {
   auto style = std::make_shared<clsStyleItem>();
   style->PrinterSelectFlag = true;
@@ -202,9 +205,11 @@ TEST_F(StyleSelectTest, TheRowWalkPlacesTheListsBelowTheRowsShown) {
   EXPECT_EQ(first.clearAll->y(), ToPixels(1230 + 660) + groupsGrown);
   EXPECT_LE(first.list->height(), ToPixels(920));
   EXPECT_GT(first.list->height(), ToPixels(920) - first.list->OneRowHeight());
-  const int step = first.list->height() + ToPixels(Layout::kGroupGap);
-  EXPECT_EQ(panel.ClassGroup().list->y(), first.list->y() + step);
-  EXPECT_EQ(panel.CourseGroup().list->y(), first.list->y() + 2 * step);
+  const auto belowButtons = [](const ctlStyleSelect::ListGroup& group) {
+    return group.clearAll->geometry().bottom() + 1 + ToPixels(Layout::kGroupGap);
+  };
+  EXPECT_EQ(panel.ClassGroup().list->y(), belowButtons(first));
+  EXPECT_EQ(panel.CourseGroup().list->y(), belowButtons(panel.ClassGroup()));
   EXPECT_EQ(panel.ClassGroup().list->height(), first.list->height());
   EXPECT_EQ(panel.CourseGroup().list->height(), first.list->height());
 
@@ -278,9 +283,12 @@ TEST_F(StyleSelectTest, OptionRowsShowEightOptionsByTheirKinds) {
                                          QStringLiteral("v%1").arg(i)));
   panel.setStyleItem(style);
 
+  // At its design place or lower, by what the rows above it grew.
   for (int row = 0; row < Layout::kOptionRows; ++row) {
     EXPECT_TRUE(Shown(panel.Option(row).row)) << row;
-    EXPECT_EQ(panel.Option(row).row->y(), ToPixels(row * 420)) << row;
+    EXPECT_GE(panel.Option(row).row->y(), ToPixels(row * 420)) << row;
+    if (row > 0)
+      EXPECT_GT(panel.Option(row).row->y(), panel.Option(row - 1).row->geometry().bottom()) << row;
   }
   EXPECT_EQ(panel.Option(0).combo->currentText(), QStringLiteral("By name"));
   EXPECT_EQ(panel.Option(1).combo->currentIndex(), -1) << "a value matching no choice";
