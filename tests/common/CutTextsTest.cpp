@@ -14,7 +14,6 @@
 #include <functional>
 
 #include "support/CutTexts.h"
-#include "support/TextsWholeInHeight.h"
 
 namespace {
 

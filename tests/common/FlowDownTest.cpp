@@ -16,7 +16,6 @@
 #include "common/ContentWidth.h"
 #include "common/FlowDown.h"
 #include "support/CutTexts.h"
-#include "support/TextsWholeInHeight.h"
 
 namespace {
 

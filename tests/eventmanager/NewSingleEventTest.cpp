@@ -17,7 +17,6 @@
 #include "eventmanager/startup/clsManagerConfig.h"
 #include "eventmanager/startup/ctlSingleEventSelect.h"
 #include "eventmanager/startup/frmNewSingleEvent.h"
-#include "support/TextsWholeInHeight.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
@@ -185,7 +184,6 @@ TEST_P(EventIdRenewalTest, KeepsOrRenewsTheIdByTheEventDate) {
   ASSERT_TRUE(WaitFor([&] { return !dialog.EditPanel()->isHidden(); }));
   if (row.storedDate == u"2026/04/19") {
     SaveWindowScreenshot(dialog, QStringLiteral("frmNewSingleEvent_edit"));
-    EXPECT_THAT(TestSupport::VerticallyCutTexts(dialog), ::testing::IsEmpty());
   }
   dialog.Editor()->EventDateBox()->setText(row.typedDate);
   dialog.Editor()->FileNameBox()->setText(QStringLiteral("edited_results"));

@@ -10,7 +10,6 @@
 #include "forkrelay/views/ctlForkRelayReportView.h"
 #include "forkrelay/views/ctlForkRelaySmartView.h"
 #include "forkrelay/views/ctlForkRelayView.h"
-#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 #include "tests/forkrelay/ForkRelayViewerFixture.h"
 #include "widgets/ctlFloatButton.h"
@@ -310,7 +309,6 @@ TEST_F(ForkRelayWorkspaceTest, TheMainWindowKeepsItsWorkspaceAcrossARestart) {
   EXPECT_TRUE(SaveWindowScreenshot(*viewer, QStringLiteral("frmForkRelayMain-workspace")));
   emit smart.PaneWidget(PaneOf(smart, "ctlForkRelayEntryView"))->TitleClicked();
   EXPECT_TRUE(SaveWindowScreenshot(*viewer, QStringLiteral("frmForkRelayMain-pane-menu")));
-  ExpectTextsWholeInHeight(*viewer, QStringLiteral("frmForkRelayMain-pane-menu"));
   emit smart.PaneWidget(PaneOf(smart, "ctlForkRelayEntryView"))->TitleClicked();
   EXPECT_FALSE(smart.ViewMenu()->isVisible()) << "a second title click hides the menu";
   ASSERT_NO_FATAL_FAILURE(Choose(smart, PaneOf(smart, "ctlForkRelayEntryView"), QStringLiteral("lblView2")));

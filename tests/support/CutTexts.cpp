@@ -1,5 +1,4 @@
 #include "support/CutTexts.h"
-#include "support/TextsWholeInHeight.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -622,22 +621,18 @@ void SendPendingResizes(QWidget& window) {
 // program's own (wider Latin, lower lines).
 constexpr char kSecondFontFamily[] = "DejaVu Sans";
 
-QStringList InBothFontSets(QWidget& window, QStringList (*check)(const QWidget&)) {
+QStringList CutTextsInBothFontSets(QWidget& window) {
   // What showing the window would do: its captions fitted to the texts they
   // have now, and the texts changed since laid out.
   window.ensurePolished();
   SendPendingResizes(window);
   for (QWidget* widget : window.findChildren<QWidget*>()) Common::ContentWidth::Refit(widget);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  QStringList cuts = check(window);
+  QStringList cuts = CutTexts(window);
   const QString family = QString::fromLatin1(kSecondFontFamily);
   const FaceChange change(window, family);
-  for (const QString& cut : check(window)) cuts << QStringLiteral("in %1: %2").arg(family, cut);
+  for (const QString& cut : CutTexts(window)) cuts << QStringLiteral("in %1: %2").arg(family, cut);
   return cuts;
-}
-
-QStringList CutTextsInBothFontSets(QWidget& window) {
-  return InBothFontSets(window, CutTexts);
 }
 
 }  // namespace TestSupport

@@ -9,8 +9,8 @@ namespace TestSupport {
 // The texts of a window that do not fit where they are drawn, measured in the
 // font of the widget that draws them: the cells and header sections of its
 // item views, its labels, its buttons and the items of its combo boxes, for
-// every one that shows when the window shows, and its controls drawn over
-// each other: two texts of one parent on each other, or a text partly hidden
+// every one that shows when the window shows, the lines that pass the top
+// or bottom of what shows of them, and its controls drawn over each other: two texts of one parent on each other, or a text partly hidden
 // under a button, box or grid above it. Each entry names the widget, the
 // text, and the room it needs against the room it has. Empty when a user can
 // read everything.
@@ -22,5 +22,12 @@ QStringList CutComboItems(const QWidget& window);
 
 // The overlaps CutTexts reports, alone.
 QStringList OverlappingTexts(const QWidget& window);
+
+// The texts cut in height that CutTexts reports, alone: the labels, buttons,
+// check boxes, options and line edits whose lines pass the top or bottom of
+// the part of them that shows (their own edges, a parent too low, the
+// window), each named with the widget whose edge cuts it. A text a scroll
+// area scrolls partly out of view is not cut.
+QStringList VerticallyCutTexts(const QWidget& window);
 
 }  // namespace TestSupport

@@ -19,7 +19,7 @@
 #include "support/InstalledTexts.h"
 #include "support/OpenWindows.h"
 #include "support/TemporaryHome.h"
-#include "support/TextsWholeInHeight.h"
+#include "support/CutTexts.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {

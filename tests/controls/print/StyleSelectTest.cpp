@@ -287,8 +287,9 @@ TEST_F(StyleSelectTest, OptionRowsShowEightOptionsByTheirKinds) {
   for (int row = 0; row < Layout::kOptionRows; ++row) {
     EXPECT_TRUE(Shown(panel.Option(row).row)) << row;
     EXPECT_GE(panel.Option(row).row->y(), ToPixels(row * 420)) << row;
-    if (row > 0)
+    if (row > 0) {
       EXPECT_GT(panel.Option(row).row->y(), panel.Option(row - 1).row->geometry().bottom()) << row;
+    }
   }
   EXPECT_EQ(panel.Option(0).combo->currentText(), QStringLiteral("By name"));
   EXPECT_EQ(panel.Option(1).combo->currentIndex(), -1) << "a value matching no choice";

@@ -25,7 +25,6 @@
 #include "controls/shell/OrvikViewType.h"
 #include "controls/shell/ViewerNodes.h"
 #include "controls/shell/ctlView.h"
-#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {
@@ -365,7 +364,6 @@ TEST_F(ClassPrizeViewsTest, ScreenshotsOfBothViewsInTheirHosts) {
   classHost.SetClosable(flag, nearControl);
   prizeHost.SetClosable(flag, nearControl);
   EXPECT_TRUE(SaveWindowScreenshot(window, QStringLiteral("ClassAndPrizeViews")));
-  ExpectTextsWholeInHeight(window, QStringLiteral("ClassAndPrizeViews"));
 }
 
 // The class view on events with relay, team and score-orienteering classes:

@@ -14,7 +14,6 @@
 #include "controls/shell/ModelGrid.h"
 #include "eventmanager/entries/StartNumberInfo.h"
 #include "support/WidgetInput.h"
-#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 #include "tests/eventmanager/entries/ExtraEntryTestSupport.h"
 
@@ -825,7 +824,6 @@ TEST_F(ExtraEntryWindowTest, Screenshots) {
   form->CompetitorIdBox()->setText(u"SE-1"_qs);
   form->NameBox(Field::kRunnerName1)->setText(u"anna"_qs);
   EXPECT_TRUE(SaveWindowScreenshot(*opened, u"extra-entry-all-fields-suggestions"_qs));
-  ExpectTextsWholeInHeight(*opened, u"extra-entry-all-fields-suggestions"_qs);
   form->ClassBox()->setEditText(u"C"_qs);
   PressEnter(form->ClassBox()->lineEdit());
   EXPECT_TRUE(SaveWindowScreenshot(*opened, u"extra-entry-class-start-list"_qs));

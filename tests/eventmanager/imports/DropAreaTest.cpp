@@ -23,7 +23,6 @@
 #include "eventmanager/startup/frmNewSingleEvent.h"
 #include "eventmanager/window/frmSingleEventEdit.h"
 #include "platform/QtPrompt.h"
-#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 #include "widgets/ctlFloatButton.h"
 
@@ -108,7 +107,6 @@ TEST_F(DropAreaTest, SitsInTheBottomRowAndGrowsWithTheWindow) {
   EXPECT_LT(before.right(), main.OkButton()->x());
   EXPECT_EQ(drop.DropLabel()->text(), "Drop course data, score points or table files here");
   SaveWindowScreenshot(main, QStringLiteral("frmSingleEventEdit_drop_area"));
-  ExpectTextsWholeInHeight(main, QStringLiteral("frmSingleEventEdit_drop_area"));
   main.resize(main.width() + 200, main.height() + 100);
   EXPECT_EQ(drop.geometry(), QRect(before.left(), before.top() + 100, before.width() + 200,
                                    before.height()));

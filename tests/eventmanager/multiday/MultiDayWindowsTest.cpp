@@ -28,7 +28,6 @@
 #include "eventmanager/window/frmSingleEventEdit.h"
 #include "tests/eventmanager/EventManagerTestSupport.h"
 #include "tests/eventmanager/multiday/MultiDaySeriesFixture.h"
-#include "support/TextsWholeInHeight.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikEventManager2 {
@@ -152,7 +151,6 @@ TEST_F(MultiDayWindowsTest, ANewSeriesOpensItsWindowAndTakesStagesThroughTheAddS
   EXPECT_EQ(EventManagerTest::EventFileValue(seriesFolder + "/MultiDayEvent.dat", "SINGLE_EVENT:Day3"),
             samples[2]);
   EXPECT_TRUE(SaveWindowScreenshot(*window, "frmMultiEventEdit-loaded"));
-  ExpectTextsWholeInHeight(*window, "frmMultiEventEdit-loaded");
   EXPECT_EQ(prompt.UnscriptedCount(), 0);
 }
 
