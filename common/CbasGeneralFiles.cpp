@@ -61,16 +61,6 @@ Platform::KeyedCollection<QString> ListEntries(const QString& folder, QDir::Filt
   return entries;
 }
 
-QString DecodeText(const QByteArray& bytes, const QByteArray& codePage) {
-  if (bytes.startsWith("\xFF\xFE"))
-    return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
-  if (bytes.startsWith("\xFE\xFF"))
-    return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
-  if (bytes.startsWith("\xEF\xBB\xBF"))
-    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(bytes.mid(3));
-  return Platform::CodePage::Decode(bytes, codePage);
-}
-
 std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes,
                                      const QByteArray& codePage) {
   if (!FileExists(path)) return std::nullopt;
@@ -80,12 +70,23 @@ std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes,
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw Platform::RuntimeError(Platform::ErrorCode::FileError, file.errorString());
-  QString text = DecodeText(bytes, codePage);
+  QString text = DecodeTextFile(bytes, codePage);
   if (removeAllQuotes) text.remove(QLatin1Char('"'));
   return SplitTextLines(std::move(text));
 }
 
 }  // namespace
+
+QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage) {
+  if (bytes.startsWith("\xFF\xFE"))
+    return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
+  if (bytes.startsWith("\xFE\xFF"))
+    return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
+  if (bytes.startsWith("\xEF\xBB\xBF"))
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(bytes.mid(3));
+  if (std::optional<QString> utf8 = Platform::CodePage::DecodeUtf8BeyondAscii(bytes)) return *std::move(utf8);
+  return Platform::CodePage::Decode(bytes, codePage);
+}
 
 QStringList SplitTextLines(QString text) {
   QStringList lines;

@@ -57,9 +57,13 @@ Platform::KeyedCollection<QString> GetFileList(const QString& folder, bool recur
 // The subfolders of `folder`, not recursive, in the same order and form.
 Platform::KeyedCollection<QString> GetSubFolderList(const QString& folder, bool fullPaths);
 
-// The lines of a text file, or nullopt when the file does not exist. A file
-// starting with a byte-order mark (UTF-16LE, UTF-16BE, UTF-8) is read in that
-// encoding, any other in the system code page. CR LF, CR CR LF, LF and CR all
+// The text of a file's bytes: behind a byte-order mark (UTF-16LE, UTF-16BE,
+// UTF-8) in that encoding; without one as UTF-8 when the bytes are UTF-8 and
+// hold a character beyond ASCII (most programs write UTF-8 today), otherwise
+// in `codePage`.
+QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage);
+// The lines of a text file, or nullopt when the file does not exist, decoded
+// by DecodeTextFile in the system code page. CR LF, CR CR LF, LF and CR all
 // end a line; a file ending with a line end gives a last empty line, an empty
 // file no line. A read failure of an existing file throws
 // Platform::RuntimeError(FileError).
@@ -67,7 +71,8 @@ std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuot
 // The lines of a text: CR CR LF, CR LF, LF and CR alone each end a line; an
 // empty text has no lines, a text ending in a line end a last empty line.
 QStringList SplitTextLines(QString text);
-// As ReadTextLines, a file without a mark being read in the code page of `lcid`.
+// As ReadTextLines, a file that is neither marked nor UTF-8 being read in the
+// code page of `lcid`.
 std::optional<QStringList> ReadTextLinesLcid(const QString& path, bool removeAllQuotes, int lcid);
 
 }  // namespace Common::CbasGeneral

@@ -56,8 +56,28 @@ char16_t FullWidthChar(char16_t c, bool letters, bool digits, bool space, bool s
   return c;
 }
 
+// East Asian wide and full-width characters: Hangul, kana, ideographs and the
+// full-width forms, the half-width forms (U+FF61 on) left out.
+bool IsWide(char16_t c) {
+  return InRange(c, 0x1100, 0x115F) || (InRange(c, 0x2E80, 0xA4CF) && c != 0x303F) || InRange(c, 0xAC00, 0xD7A3) ||
+         InRange(c, 0xF900, 0xFAFF) || InRange(c, 0xFE30, 0xFE4F) || InRange(c, 0xFF00, 0xFF60) ||
+         InRange(c, 0xFFE0, 0xFFE6);
+}
+
+bool IsUnicodePage(const QByteArray& codePage) {
+  return codePage.toUpper().startsWith("UTF") || codePage == "CP65001";
+}
+
+// A character's columns are its bytes in the system code page, as a list in
+// fixed columns counts them ("Š" one in CP1252, a kanji two in CP932); a
+// character the page does not hold (a text read as UTF-8 or UTF-16) takes
+// two when it is East Asian wide and one otherwise.
 int ColumnsOf(QChar c) {
-  return c.unicode() >= 256 ? 2 : 1;
+  if (c.unicode() < 0x80) return 1;
+  const QByteArray page = Platform::CodePage::SystemCodePage();
+  const int bytes = IsUnicodePage(page) ? 0 : Platform::CodePage::CharacterBytes(c, page);
+  if (bytes == 1 || bytes == 2) return bytes;
+  return IsWide(c.unicode()) ? 2 : 1;
 }
 
 }  // namespace
@@ -114,9 +134,15 @@ QString MidByWidth(const QString& text, int firstColumn, int columns) {
   return result;
 }
 
+int DisplayWidth(const QString& text) {
+  int width = 0;
+  for (const QChar c : text) width += ColumnsOf(c);
+  return width;
+}
+
 QString FitToWidth(const QString& text, int width, bool alignRight, bool trimFirst) {
   const QString fitted = trimFirst ? Platform::TrimSpaces(text) : text;
-  const int length = AnsiByteLength(fitted).toInt();
+  const int length = DisplayWidth(fitted);
   if (length > width) return MidByWidth(fitted, 1, width);
   const QString padding(width - length, u' ');
   return alignRight ? padding + fitted : fitted + padding;

@@ -24,7 +24,11 @@ QString LowerCaseAscii(const QString& text);
 
 // Bytes of the text in the system ANSI code page (a variant holding an int).
 QVariant AnsiByteLength(const QString& text);
-// Display width: a character of code 256 or above takes two columns, others one.
+// Display columns: a character takes its bytes in the system code page, as
+// a list in fixed columns counts them; one the page does not hold takes two
+// when it is East Asian wide (kana, ideographs, Hangul, full-width forms), one
+// otherwise.
+int DisplayWidth(const QString& text);
 // The characters in columns firstColumn .. firstColumn + columns - 1; a
 // two-column character cut by either end becomes one space.
 QString MidByWidth(const QString& text, int firstColumn, int columns);

@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <QHash>
+#include <QStringDecoder>
 #include <QSysInfo>
 #include <algorithm>
 #include <cstring>
@@ -140,12 +141,19 @@ QByteArray Encode(const QString& text, const QByteArray& codePage) {
 }
 
 bool Holds(const QString& text, const QByteArray& codePage) {
-  return Decode(Encode(text, codePage), codePage) == text;
+  return EncodeHeld(text, codePage).has_value();
+}
+
+std::optional<QByteArray> EncodeHeld(const QString& text, const QByteArray& codePage) {
+  // Character by character, each looked up once (web pages are long); ASCII
+  // is held by every page.
+  for (const QChar c : text)
+    if (c.unicode() >= 0x80 && CharacterBytes(c, codePage) == 0) return std::nullopt;
+  return Encode(text, codePage);
 }
 
 QByteArray EncodeWhole(const QString& text, const QByteArray& codePage) {
-  const QByteArray bytes = Encode(text, codePage);
-  if (Decode(bytes, codePage) == text) return bytes;
+  if (std::optional<QByteArray> bytes = EncodeHeld(text, codePage)) return *std::move(bytes);
   return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
@@ -157,6 +165,32 @@ QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
       bytes.constData(), static_cast<size_t>(bytes.size()), 1,
       QByteArray(reinterpret_cast<const char*>(&replacement), sizeof replacement), false);
   return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+}
+
+std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes) {
+  const bool beyondAscii =
+      std::any_of(bytes.begin(), bytes.end(), [](char b) { return (static_cast<uchar>(b) & 0x80) != 0; });
+  if (!beyondAscii) return std::nullopt;
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = decoder(bytes);
+  if (decoder.hasError()) return std::nullopt;
+  return text;
+}
+
+int CharacterBytes(QChar c, const QByteArray& codePage) {
+  thread_local QByteArray cachedPage;
+  thread_local QHash<char16_t, int> bytesOf;
+  if (codePage != cachedPage) {
+    bytesOf.clear();
+    cachedPage = codePage;
+  }
+  const auto found = bytesOf.constFind(c.unicode());
+  if (found != bytesOf.constEnd()) return *found;
+  const QString text(c);
+  const QByteArray bytes = Encode(text, codePage);
+  const int count = Decode(bytes, codePage) == text ? static_cast<int>(bytes.size()) : 0;
+  bytesOf.insert(c.unicode(), count);
+  return count;
 }
 
 QByteArray CodePageForLcid(int lcid) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // The platform's code-page conversions (iconv), standing in for the system's
 // ANSI code page and its locale services. Code pages are iconv names such as
@@ -20,6 +21,8 @@ QByteArray Encode(const QString& text, const QByteArray& codePage);
 // True when the code page holds every character of the text: written in it
 // and read back, the text is the same.
 bool Holds(const QString& text, const QByteArray& codePage);
+// The text in the code page when the page holds all of it; nullopt otherwise.
+std::optional<QByteArray> EncodeHeld(const QString& text, const QByteArray& codePage);
 // The text in the code page when the page holds all of it; otherwise in
 // UTF-8 behind its byte-order mark (EF BB BF), which the readers of text
 // files detect, so that no character of a name is ever written as "?".
@@ -27,6 +30,16 @@ QByteArray EncodeWhole(const QString& text, const QByteArray& codePage);
 // The bytes read in the code page; a byte sequence the page does not define
 // becomes U+FFFD. An unknown code page raises Platform::RuntimeError(InvalidArgument).
 QString Decode(const QByteArray& bytes, const QByteArray& codePage);
+
+// The text of bytes that are UTF-8 and hold at least one character beyond
+// ASCII; nullopt for any other bytes. Text in an ANSI or a double-byte code
+// page almost never passes (its bytes above 127 seldom form UTF-8 sequences),
+// so a file without a byte-order mark that does is read as UTF-8.
+std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes);
+
+// The bytes of one character in the code page; 0 when the page does not hold
+// it (a lone surrogate never is). Looked up once per character and page.
+int CharacterBytes(QChar c, const QByteArray& codePage);
 
 // The ANSI code page of a Windows locale id (WindowsLocales); 0, and a
 // locale written in Unicode alone, give the system code page, an id the

@@ -79,11 +79,16 @@ QString DecodeBytes(const QByteArray& bytes) {
   if (bytes.startsWith("\xFF\xFE"))
     return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(all.sliced(2));
   if (bytes.isEmpty()) return QString();
-  if (DetectCharset(bytes) == QLatin1String("UTF8")) {
-    const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? all.sliced(3) : all;
-    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(body);
-  }
-  return Platform::CodePage::Decode(bytes, Platform::CodePage::SystemCodePage());
+  const QByteArray codePage = Platform::CodePage::SystemCodePage();
+  // Marked text and text that is UTF-8 throughout as every reader of outside
+  // files takes them; the guess decides only for the rest, which may still be
+  // UTF-8 with a broken sequence or two.
+  if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFE\xFF"))
+    return Common::CbasGeneral::DecodeTextFile(bytes, codePage);
+  if (std::optional<QString> utf8 = Platform::CodePage::DecodeUtf8BeyondAscii(bytes)) return *std::move(utf8);
+  if (DetectCharset(bytes) == QLatin1String("UTF8"))
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(all);
+  return Platform::CodePage::Decode(bytes, codePage);
 }
 
 // The lines of UTF-16LE bytes after their byte-order mark, each decoded on

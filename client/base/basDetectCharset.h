@@ -10,9 +10,10 @@
 // UTF-8 or the ANSI code page still load.
 namespace OrvikClient2::basDetectCharset {
 
-// The lines of the file, or nullopt when it does not exist. A file starting
-// with FF FE is UTF-16LE; any other is read as UTF-8 when DetectCharset says
-// "UTF8" (a UTF-8 byte-order mark is dropped) and in the system code page
+// The lines of the file, or nullopt when it does not exist. A file with a
+// byte-order mark, or one that is UTF-8 throughout, is read as every reader
+// of outside text files reads it (Common::CbasGeneral::DecodeTextFile); any
+// other as UTF-8 when DetectCharset says "UTF8" and in the system code page
 // otherwise. CR LF, CR CR LF, LF and CR each end a line. A failure to read an
 // existing file throws Platform::RuntimeError(FileError).
 std::optional<QStringList> ReadTextFileLines(const QString& path, bool removeQuotes);

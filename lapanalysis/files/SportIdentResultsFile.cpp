@@ -50,11 +50,13 @@ QString MidOfLine(const QString& line, int position, int length) {
   return line.mid(position - 1, length);
 }
 
-// The display columns of a line (a character above U+00FF counting two): on
-// a line of narrow characters alone, as most lists are, its characters.
+// The columns of a line as the list lays them out: each character takes its
+// bytes in the list's code page, a wide character of a list in UTF-8 or
+// UTF-16 two (Common::CbasGeneral::MidByWidth). On a line of ASCII alone, as
+// most lists are, its characters.
 QString DisplayColumns(const QString& line, int first, int columns) {
   for (const QChar c : line)
-    if (c.unicode() > 0xFF) return gen::MidByWidth(line, first, columns);
+    if (c.unicode() >= 0x80) return gen::MidByWidth(line, first, columns);
   if (first < 1) {
     columns += first - 1;
     first = 1;

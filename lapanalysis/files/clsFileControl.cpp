@@ -51,8 +51,10 @@ int DetectFromLines(const QStringList& lines) {
   return TV_FILETYPE_TELVANE1;
 }
 
-// Detection reads no more of a file than its first lines.
-constexpr qint64 kDetectionLineLength = 64 * 1024;
+// Detection reads no more of a file than its first lines: four lines of
+// this many characters, which the first megabyte always holds.
+constexpr qsizetype kDetectionLineLength = 64 * 1024;
+constexpr qint64 kDetectionBytes = 1024 * 1024;
 
 }  // namespace
 
@@ -140,25 +142,24 @@ int clsFileControl::DetectFileType(const QString& fileName, QString& fileData) {
                                                                    : file.errorString()));
     return TV_FILETYPE_UNKNOWN;
   }
-  // Lines as the system reads a text file: a CR LF or a CR ends one (a bare
-  // LF does not), in the system code page.
-  const QByteArray codePage = Platform::CodePage::SystemCodePage();
-  const auto readLine = [&file, &codePage](QString& line) {
-    QByteArray bytes;
-    char c = 0;
-    bool any = false;
-    while (bytes.size() < kDetectionLineLength && file.getChar(&c)) {
-      any = true;
-      if (c == '\r') {
-        char next = 0;
-        if (file.peek(&next, 1) == 1 && next == '\n') file.getChar(&next);
-        break;
-      }
-      bytes.append(c);
-    }
-    line = Platform::CodePage::Decode(bytes, codePage);
-    return any;
+  // The first lines of the text as its reader decodes it (a UTF-16 list
+  // or UTF-8 without a mark too); a CR LF or a CR ends a line, a bare LF
+  // does not.
+  const QByteArray bytes = file.read(kDetectionBytes);
+  const bool whole = file.atEnd();
+  const QString text = gen::DecodeTextFile(bytes, Platform::CodePage::SystemCodePage());
+  qsizetype at = 0;
+  const auto readLine = [&text, &at](QString& line) {
+    if (at >= text.size()) return false;
+    qsizetype end = at;
+    while (end < text.size() && end - at < kDetectionLineLength && text.at(end) != QLatin1Char('\r')) ++end;
+    line = text.mid(at, end - at);
+    at = end;
+    if (at < text.size() && text.at(at) == QLatin1Char('\r') && ++at < text.size() && text.at(at) == QLatin1Char('\n'))
+      ++at;
+    return true;
   };
+  const auto atEnd = [&text, &at, whole] { return whole && at >= text.size(); };
   QString line1;
   QString line2;
   QString line3;
@@ -170,17 +171,16 @@ int clsFileControl::DetectFileType(const QString& fileName, QString& fileData) {
   if (line1.contains(QLatin1String("$LAPFILE Ver=2"))) return TV_FILETYPE_TELVANE1;
   if (line1.toUpper() == QLatin1String("$IMPORT_ONLY")) return TV_FILETYPE_IMPORT_ONLY;
   if (line1.contains(QLatin1String("xml"))) return TV_FILETYPE_TELVANE2;
-  if (file.atEnd()) {
+  if (atEnd()) {
     // A file of LF line ends reads as one line: detected from its CR LF text.
-    file.seek(0);
-    QString converted = Platform::CodePage::Decode(file.readAll(), codePage);
+    QString converted = text;
     converted.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     fileData = converted;
     return DetectFromLines(converted.split(QStringLiteral("\r\n")));
   }
   readLine(line2);
   if (line2.contains(QLatin1String("Split times of"))) return TV_FILETYPE_OEVENT;
-  if (file.atEnd()) {
+  if (atEnd()) {
     clsTelvane2::SetErrorComment(DetectionError());
     return TV_FILETYPE_UNKNOWN;
   }

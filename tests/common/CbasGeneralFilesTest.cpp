@@ -199,6 +199,18 @@ TEST_F(TextFileTest, ReadsEveryEncodingAndLineEnd) {
       {"no last line end", "CP1252", "a\r\nb", {"a", "b"}},
       {"empty", "CP1252", "", {}},
       {"mark only", "CP1252", "\xFF\xFE", {}},
+      // Most programs write UTF-8 without a mark today: a text that is UTF-8
+      // throughout is read as UTF-8 on a computer of any code page.
+      {"UTF-8 without mark, French", "CP1252", "Nr\r\nCALANDRY C\xC3\xA9" "cile\r\n",
+       {"Nr", QStringLiteral("CALANDRY C\u00e9cile"), ""}},
+      {"UTF-8 without mark, Czech", "CP1250", "\xC5\x98" "eho\xC5\x99 \xC5\xA0\xC5\xA5" "astn\xC3\xBD",
+       {QStringLiteral("\u0158eho\u0159 \u0160\u0165astn\u00fd")}},
+      {"UTF-8 without mark, Japanese", "CP1252", "Nr\r\n\xE5\x90\x8D\xE5\x89\x8D\r\nEnd\r\n", threeLines},
+      {"UTF-8 without mark on a Japanese computer", "CP932", "Nr\r\n\xE5\x90\x8D\xE5\x89\x8D\r\nEnd\r\n",
+       threeLines},
+      // Bytes above 127 that are no UTF-8 are the code page's.
+      {"CP1250", "CP1250", "\xD8" "eho\xF8 \x8A\x9D" "astn\xFD",
+       {QStringLiteral("\u0158eho\u0159 \u0160\u0165astn\u00fd")}},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(Platform::CodePage::SetSystemCodePage(c.codePage));
@@ -250,6 +262,9 @@ TEST_F(TextFileTest, LocaleCodePageQuotesAndMissingFiles) {
   EXPECT_EQ(ReadTextLines(path, false)->first(), QStringLiteral("\"a\",\"\u2013\u00bc\""));
   EXPECT_EQ(ReadTextLines(dir_.filePath("none.txt")), std::nullopt);
   EXPECT_EQ(ReadTextLines(dir_.path()), std::nullopt);
+  // UTF-8 is UTF-8 whatever the locale's page.
+  EXPECT_EQ(ReadTextLinesLcid(Write("\xE5\x90\x8D,C\xC3\xA9" "cile"), false, 1041),
+            QStringList({QStringLiteral("\u540d,C\u00e9cile")}));
 }
 
 TEST_F(TextFileTest, ReadFailureOfAnExistingFileIsAFileError) {

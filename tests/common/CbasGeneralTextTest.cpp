@@ -99,12 +99,42 @@ TEST(CbasGeneralText, MidByWidthCutsTwoColumnCharactersIntoSpaces) {
     EXPECT_EQ(MidByWidth(c.text, c.first, c.columns), c.expected) << c.first << "," << c.columns;
 }
 
+// A list in fixed columns counts each character's bytes in its code page:
+// "Š" and "Œ" are one column in CP1252, a kanji two in CP932. A character
+// the page does not hold (a list read as UTF-8 or UTF-16) takes two columns
+// when it is East Asian wide and one otherwise.
+TEST(CbasGeneralText, ColumnsAreTheBytesOfTheSystemCodePage) {
+  const struct {
+    QByteArray page;
+    QString text;
+    int first, columns;
+    QString expected;
+  } cases[] = {
+      {"CP1252", u"ŠIMON Žák 0:15:26"_qs, 11, 7, u"0:15:26"_qs},
+      {"CP1252", u"KŒNIG Zoë – 0:15:57"_qs, 13, 7, u"0:15:57"_qs},
+      {"CP1250", u"Řehoř Šťastný 9:34"_qs, 15, 4, u"9:34"_qs},
+      {"CP1252", u"Řehoř Šťastný 9:34"_qs, 15, 4, u"9:34"_qs},
+      {"CP1252", u"山田 太郎 9:34"_qs, 11, 4, u"9:34"_qs},
+      {"CP932", u"山田 太郎 9:34"_qs, 11, 4, u"9:34"_qs},
+      {"CP932", u"佐藤 ﾕｲ 9:34"_qs, 9, 4, u"9:34"_qs},
+      {"CP932", u"Cécile 9:34"_qs, 8, 4, u"9:34"_qs},
+  };
+  for (const auto& c : cases) {
+    SystemCodePage page(c.page);
+    EXPECT_EQ(MidByWidth(c.text, c.first, c.columns), c.expected) << c.page.constData() << " " << c.text.toStdString();
+    EXPECT_EQ(DisplayWidth(c.text), c.first + c.columns - 1) << c.page.constData() << " " << c.text.toStdString();
+  }
+}
+
 TEST(CbasGeneralText, FitToWidthPadsOrCuts) {
   EXPECT_EQ(FitToWidth(u"abc"_qs, 5), u"abc  "_qs);
   EXPECT_EQ(FitToWidth(u"abc"_qs, 5, true), u"  abc"_qs);
   EXPECT_EQ(FitToWidth(u"abcdefg"_qs, 5), u"abcde"_qs);
   EXPECT_EQ(FitToWidth(u"  abc  "_qs, 5, false, true), u"abc  "_qs);
   EXPECT_EQ(FitToWidth(u"abc"_qs, 3), u"abc"_qs);
+  // Wide characters take two columns, also where the code page lacks them.
+  EXPECT_EQ(FitToWidth(u"あいう"_qs, 5), u"あい "_qs);
+  EXPECT_EQ(FitToWidth(u"Žák"_qs, 5), u"Žák  "_qs);
   SystemCodePage japanese("CP932");
   EXPECT_EQ(FitToWidth(u"あいう"_qs, 5), u"あい "_qs);
   EXPECT_EQ(FitToWidth(u"あ"_qs, 4, true), u"  あ"_qs);

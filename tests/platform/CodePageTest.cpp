@@ -60,3 +60,43 @@ TEST(CodePage, AsciiOfAWidePageIsConvertedToo) {
   EXPECT_EQ(Platform::CodePage::Encode(QStringLiteral("ab\u00E9"), "UTF-16LE"), QByteArray("a\0b\0\xE9\0", 6));
   EXPECT_EQ(Platform::CodePage::Encode(QStringLiteral("ab\u00E9c"), "CP1252"), QByteArray("ab\xE9" "c"));
 }
+
+// A file without a byte-order mark is UTF-8 when its bytes are UTF-8 and hold
+// more than ASCII; text in an ANSI or a double-byte page is not.
+TEST(CodePage, BytesThatAreUtf8BeyondAsciiAreRecognised) {
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    std::optional<QString> text;
+  } cases[] = {
+      {"French", u"CALANDRY Cécile"_qs.toUtf8(), u"CALANDRY Cécile"_qs},
+      {"Czech", u"Řehoř Šťastný"_qs.toUtf8(), u"Řehoř Šťastný"_qs},
+      {"Japanese", u"山田 太郎"_qs.toUtf8(), u"山田 太郎"_qs},
+      {"ASCII alone", "Watanabe Takuya", std::nullopt},
+      {"CP1252", Encode(u"CALANDRY Cécile – KŒNIG"_qs, "CP1252"), std::nullopt},
+      {"CP1250", Encode(u"Řehoř Šťastný"_qs, "CP1250"), std::nullopt},
+      {"CP932", Encode(u"山田 太郎"_qs, "CP932"), std::nullopt},
+      {"a sequence cut short", "Caf\xC3", std::nullopt},
+      {"an overlong form", "a\xC0\xAF", std::nullopt},
+      {"a surrogate", "a\xED\xA0\x80", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeUtf8BeyondAscii(c.bytes), c.text) << c.what;
+}
+
+TEST(CodePage, CharacterBytesAndTextsThePageHolds) {
+  const struct {
+    QChar c;
+    QByteArray page;
+    int bytes;
+  } cases[] = {
+      {u'Š', "CP1252", 1}, {u'Œ', "CP1252", 1}, {u'–', "CP1252", 1}, {u'ř', "CP1252", 0}, {u'ř', "CP1250", 1},
+      {u'Œ', "CP1250", 0}, {u'あ', "CP1252", 0}, {u'あ', "CP932", 2},  {u'ｱ', "CP932", 1},  {QChar(0xD800), "CP932", 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CharacterBytes(c.c, c.page), c.bytes) << c.page.constData() << " " << int(c.c.unicode());
+  EXPECT_EQ(EncodeHeld(u"KŒNIG Zoë"_qs, "CP1252"), QByteArray("K\x8CNIG Zo\xEB"));
+  EXPECT_EQ(EncodeHeld(u"山田"_qs, "CP1252"), std::nullopt);
+  EXPECT_EQ(EncodeWhole(u"山田"_qs, "CP1252"), QByteArray("\xEF\xBB\xBF") + u"山田"_qs.toUtf8());
+  EXPECT_TRUE(Holds(u"山田"_qs, "CP932"));
+  EXPECT_FALSE(Holds(u"ř"_qs, "CP1252"));
+}

@@ -105,6 +105,13 @@ TEST_F(ReadTextFileLinesTest, ReadsEveryEncodingAndLineEnd) {
       {"ANSI text in the system code page",
        Bytes("ABCD Caf\xe9"),
        {QString::fromUtf8("ABCD Café")}},
+      // Text that is UTF-8 throughout is UTF-8, also where the guess would
+      // rather take kana for Shift_JIS.
+      {"UTF-8 without mark, kana", QString::fromUtf8("やまだ たろう,あいう\r\n").toUtf8(),
+       {QString::fromUtf8("やまだ たろう,あいう"), ""}},
+      {"UTF-8 without mark, Czech", QString::fromUtf8("Řehoř Šťastný").toUtf8(),
+       {QString::fromUtf8("Řehoř Šťastný")}},
+      {"UTF-16BE with mark", QByteArray("\xfe\xff\0N\0r\x54\x0d", 8), {QString::fromUtf8("Nr名")}},
   };
   for (const Case& c : cases) {
     const auto lines = ReadTextFileLines(Write(c.bytes), false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "client/data/clsManagerClass.h"
@@ -113,6 +114,22 @@ TEST_F(CourseFileImportTest, ClassesGetTheirCourseAndTheFirstLineOfANameWins) {
   EXPECT_EQ(CourseOf("W21"), "A") << "class names compare exactly";
   EXPECT_EQ(CourseOf("H1"), "a") << "the dropped line still assigns its class";
   EXPECT_EQ(CourseOf("H2"), "B");
+}
+
+// Course-setting programs write their exports in UTF-8, mostly without a
+// mark: the accented and Japanese names of such a file come through whole.
+TEST_F(CourseFileImportTest, AnExportInUtf8WithoutItsMarkKeepsItsNames) {
+  for (const char* name : {"Žáci", "Dames Élite", "男子A"}) AddClass(QString::fromUtf8(name));
+  QFile file(File("courses.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("\xC5\xBD\xC3\xA1" "ci;Dlouh\xC3\xA1;;4.5;120;31;0.2;32;0.3;F\r\n"
+             "Dames \xC3\x89lite;Longue \xC3\xA9tape;;6;200;41;0.2;42;0.3;F\r\n"
+             "\xE7\x94\xB7\xE5\xAD\x90" "A;\xE9\x95\xB7\xE8\xB7\x9D\xE9\x9B\xA2;;7;300;51;0.2;52;0.3;F\r\n");
+  file.close();
+  basEventManager::ReadOcadCourseFile(File("courses.txt"), QString(), classes);
+  EXPECT_EQ(CourseOf(QString::fromUtf8("Žáci")), QString::fromUtf8("Dlouhá"));
+  EXPECT_EQ(CourseOf(QString::fromUtf8("Dames Élite")), QString::fromUtf8("Longue étape"));
+  EXPECT_EQ(CourseOf(QString::fromUtf8("男子A")), QString::fromUtf8("長距離"));
 }
 
 TEST_F(CourseFileImportTest, TheTableIsSortedByNameWithNumbersOfTwoDigitsAndHasEveryPosition) {
