@@ -55,10 +55,6 @@ struct CsvLapTable::Titles {
   QString finishSymbol = CsvText("RES_META_FINISH_SYMBOL");
   QString startSymbol = CsvText("RES_META_START_SYMBOL");
   QString arrow = CsvText("RES_META_RIGHT_ARROW");
-  Platform::LikePattern legTitle{QStringLiteral("*") + arrow + QStringLiteral("#")};
-  Platform::LikePattern finishTitle{CsvText("RES_META_CSV_FINISH") + QStringLiteral("*")};
-  Platform::LikePattern startTitle{CsvText("RES_META_CSV_START") + QStringLiteral("*")};
-  Platform::LikePattern numberedLeg{QStringLiteral("*-#")};
 
   // The form a cell is compared in: ASCII letters upper-cased and, under the
   // Japanese language, full-width letters, digits, spaces and symbols made ASCII.
@@ -67,11 +63,32 @@ struct CsvLapTable::Titles {
     return japanese ? gen::ToHalfWidth(upper, true, true, true, true, false, false) : upper;
   }
 
+  // The titles in the form a cell is compared in, so that "Club" and "CLUB"
+  // are both the club's title, whatever the case of the language's text.
+  QString classNameForm = ComparedForm(className);
+  QString nameForm = ComparedForm(name);
+  QString name2Form = ComparedForm(name2);
+  QString clubForm = ComparedForm(club);
+  QString totalForm = ComparedForm(total);
+  QString recordForm = ComparedForm(record);
+  QString resultForm = ComparedForm(result);
+  QString startForm = ComparedForm(start);
+  QString rankForm = ComparedForm(rank);
+  QString seedForm = ComparedForm(seed);
+  QString ageForm = ComparedForm(age);
+  QString finishSymbolForm = ComparedForm(finishSymbol);
+  QString startSymbolForm = ComparedForm(startSymbol);
+  QString arrowForm = ComparedForm(arrow);
+  Platform::LikePattern legTitle{QStringLiteral("*") + arrowForm + QStringLiteral("#")};
+  Platform::LikePattern finishTitle{ComparedForm(CsvText("RES_META_CSV_FINISH")) + QStringLiteral("*")};
+  Platform::LikePattern startTitle{ComparedForm(CsvText("RES_META_CSV_START")) + QStringLiteral("*")};
+  Platform::LikePattern numberedLeg{QStringLiteral("*-#")};
+
   // The highest number among the comma-separated parts of the header once
   // every "-" and arrow is a comma: the count of controls the legs name.
   int ControlCountOf(const QString& upper) const {
     QString parts = gen::ReplaceText(upper, QStringLiteral("-"), QStringLiteral(","));
-    parts = gen::ReplaceText(parts, arrow, QStringLiteral(","));
+    parts = gen::ReplaceText(parts, arrowForm, QStringLiteral(","));
     double highest = 0;
     bool any = false;
     for (const QString& part : parts.split(QLatin1Char(','))) {
@@ -86,41 +103,45 @@ struct CsvLapTable::Titles {
   // The leg label a leg title stands for; nullopt when the cell is none.
   std::optional<QString> LegLabelOf(QString cell, int controlCount) const {
     if (Platform::NumberText::IsNumeric(cell)) cell.prepend(QLatin1Char('-'));
-    const bool hasArrow = !arrow.isEmpty() && cell.contains(arrow);
+    const bool hasArrow = !arrowForm.isEmpty() && cell.contains(arrowForm);
     if (!hasArrow && !cell.contains(QLatin1Char('-'))) return std::nullopt;
-    cell = gen::ReplaceText(cell, arrow, QStringLiteral("-"));
+    cell = gen::ReplaceText(cell, arrowForm, QStringLiteral("-"));
     const QString from = gen::GetSplitItem(cell, 1, QStringLiteral("-"));
     const QString to = gen::GetSplitItem(cell, 2, QStringLiteral("-"));
-    if (!(from.isEmpty() || from == startSymbol || from == QLatin1String("S") || Platform::NumberText::IsNumeric(from)))
+    if (!(from.isEmpty() || from == startSymbolForm || from == QLatin1String("S") ||
+          Platform::NumberText::IsNumeric(from)))
       return std::nullopt;
-    const bool finish = IsOneOf(to, {finishSymbol, QStringLiteral("G"), QStringLiteral("F")});
+    const bool finish = IsOneOf(to, {finishSymbolForm, QStringLiteral("G"), QStringLiteral("F")});
     const int leg = finish ? controlCount + 1 : LapFileText::WholeNumber(to);
     return basTelvaneCommon::FormatLegName(controlCount, true, leg);
   }
 
   QString CanonicalCell(const QString& cell, const QString& original, int controlCount) const {
-    if (IsOneOf(cell, {className, QStringLiteral("CLASS"), QStringLiteral("**"), QStringLiteral("\u30AF\u30E9\u30B9\u540D")}))
+    if (IsOneOf(cell, {classNameForm, QStringLiteral("CLASS"), QStringLiteral("**"),
+                       QStringLiteral("\u30AF\u30E9\u30B9\u540D")}))
       return className;
-    if (IsOneOf(cell, {name, QStringLiteral("NAMAE"), QStringLiteral("NAME"), name2})) return name;
-    if (IsOneOf(cell, {club, QStringLiteral("SYOZOKU"), QStringLiteral("SHOZOKU")})) return club;
-    if (IsOneOf(cell, {record, total, result, QStringLiteral("TIME"), QStringLiteral("TOTAL"), QStringLiteral("T"),
-                       QStringLiteral("TT"), QStringLiteral("\u30BF\u30A4\u30E0"), QStringLiteral("\u6642\u9593")}))
+    if (IsOneOf(cell, {nameForm, QStringLiteral("NAMAE"), QStringLiteral("NAME"), name2Form})) return name;
+    if (IsOneOf(cell, {clubForm, QStringLiteral("SYOZOKU"), QStringLiteral("SHOZOKU")})) return club;
+    if (IsOneOf(cell, {recordForm, totalForm, resultForm, QStringLiteral("TIME"), QStringLiteral("TOTAL"),
+                       QStringLiteral("T"), QStringLiteral("TT"), QStringLiteral("\u30BF\u30A4\u30E0"),
+                       QStringLiteral("\u6642\u9593")}))
       return total;
-    if (IsOneOf(cell, {QStringLiteral("F"), finishSymbol}))
+    if (IsOneOf(cell, {QStringLiteral("F"), finishSymbolForm}))
       return basTelvaneCommon::FormatLegName(controlCount, true, controlCount + 1);
-    if (IsOneOf(cell, {QStringLiteral("START"), start, QStringLiteral("STARTTIME"),
+    if (IsOneOf(cell, {QStringLiteral("START"), startForm, QStringLiteral("STARTTIME"),
                        QStringLiteral("\u30B9\u30BF\u30FC\u30C8\u6642\u523B")}))
       return start;
-    if (IsOneOf(cell, {QStringLiteral("RANK"), rank, QStringLiteral("ORDER"), QStringLiteral("POSITION")})) return rank;
-    if (IsOneOf(cell, {QStringLiteral("SEED"), seed})) return seed;
+    if (IsOneOf(cell, {QStringLiteral("RANK"), rankForm, QStringLiteral("ORDER"), QStringLiteral("POSITION")}))
+      return rank;
+    if (IsOneOf(cell, {QStringLiteral("SEED"), seedForm})) return seed;
     if (const std::optional<QString> label = LegLabelOf(cell, controlCount)) return *label;
     return original;
   }
 
   void Normalize(QString& line) const {
     const QString upper = ComparedForm(line);
-    const bool header = upper.contains(name2) || upper.contains(name) || upper.contains(QLatin1String("NAME")) ||
-                        upper.contains(QLatin1String("NAMAE"));
+    const bool header = upper.contains(name2Form) || upper.contains(nameForm) ||
+                        upper.contains(QLatin1String("NAME")) || upper.contains(QLatin1String("NAMAE"));
     if (!header) return;
     const int controlCount = ControlCountOf(upper);
     const QStringList cells = upper.split(QLatin1Char(','));
@@ -147,7 +168,8 @@ struct CsvLapTable::Titles {
     const bool titleLike =
         legTitle.Matches(upper) || finishTitle.Matches(upper) || startTitle.Matches(upper) ||
         numberedLeg.Matches(upper) ||
-        IsOneOf(upper, {finishSymbol, result, total, record, rank, age, club, name2, name, className}) ||
+        IsOneOf(upper, {finishSymbolForm, resultForm, totalForm, recordForm, rankForm, ageForm, clubForm, name2Form,
+                        nameForm, classNameForm}) ||
         IsOneOf(upper, {QStringLiteral("AGE"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("S"),
                         QStringLiteral("TOTAL"), QStringLiteral("**"), QStringLiteral("CLASS"), QStringLiteral("NAME"),
                         QStringLiteral("RANK")});
@@ -157,9 +179,6 @@ struct CsvLapTable::Titles {
     return *value <= 20 ? 1 : 0;
   }
 };
-
-namespace {
-}  // namespace
 
 void CsvLapTable::NormalizeCsvHeader(QString& line) {
   Titles().Normalize(line);

@@ -38,6 +38,10 @@ TEST_F(CsvLapTableTest, HeaderTitlesBecomeTheLibrarysTitles) {
       // A cell matching no alias keeps its letter case, so a title written
       // as the library writes it is still found.
       {"Name,Gender,Start no", name + ",Gender,Start no," + cls},
+      // The library's own titles count in any letter case, as the aliases do.
+      {"NAME,CLUB", name + "," + club + "," + cls},
+      {"runner,club,total time,start time", name + "," + club + "," + Text("RES_META_CSV_TOTAL_TIME") + "," +
+                                                Text("RES_META_CSV_START_TIME") + "," + cls},
       {"Ann,OK North,3:00", "Ann,OK North,3:00"},
   };
   for (const auto& c : cases) EXPECT_EQ(Normalized(c.line), c.expected) << c.line.toStdString();
@@ -47,7 +51,9 @@ TEST_F(CsvLapTableTest, HeaderScoresAndTurnedTables) {
   const struct {
     const char* cell;
     int score;
-  } scores[] = {{"NAME", 10}, {"12", 1}, {"35", 0}, {"XYZ", -1}, {"1-2", 10}, {"S", 10}, {"rank", 10}, {"", -1}};
+  } scores[] = {{"NAME", 10},  {"12", 1},         {"35", 0},       {"XYZ", -1},    {"1-2", 10},
+                {"S", 10},     {"rank", 10},      {"", -1},        {"club", 10},   {"CLUB", 10},
+                {"Club", 10},  {"finish 1", 10},  {"START 1", 10}, {"runner", 10}};
   for (const auto& c : scores) EXPECT_EQ(CsvLapTable::GetHeaderScore(QLatin1String(c.cell)), c.score) << c.cell;
 
   QStringList lines{"NAME,A,B", "TIME,1:00"};

@@ -122,6 +122,15 @@ TEST_F(TextLapFileTest, SplitTimesEndWithTheFirstRunnerWhoseTimesFall) {
   EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Cat"))), QList<int>({120, 300}));
 }
 
+// A club column is found whatever the case of its title, as every other title is.
+TEST_F(TextLapFileTest, TheClubColumnIsReadWhateverTheCaseOfItsTitle) {
+  for (const char* header : {"Class,Name,Club,S-1,1-F", "CLASS,NAME,CLUB,S-1,1-F", "class,name,club,S-1,1-F"}) {
+    SCOPED_TRACE(header);
+    ASSERT_TRUE(LoadTable({QLatin1String(header), "A,Ann,OK Linne,3:00,7:00"}));
+    EXPECT_EQ(Runner(QStringLiteral("A"), QStringLiteral("Ann")).ClubName, QStringLiteral("OK Linne"));
+  }
+}
+
 // A plain table of split times gives its laps to the millisecond: equal laps
 // are equal however far into the race they lie (1520 - 599 and 1498 - 577
 // seconds as day fractions differ in their last bit).
