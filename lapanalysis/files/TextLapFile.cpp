@@ -1,6 +1,7 @@
 #include "lapanalysis/files/TextLapFile.h"
 
 #include <QStringEncoder>
+#include <algorithm>
 #include <cmath>
 
 #include "common/CbasGeneralText.h"
@@ -146,11 +147,52 @@ bool IsHeaderLine(const Common::CclsSplit& fields, const QString& classTitle) {
   return false;
 }
 
-// Reads one text: the state that runs from line to line.
+// The positive times of a runner that do not fit the longest run of growing
+// times (of those runs the one that keeps the earliest legs): each is a split
+// earlier than one before it, a station's clock error. Their legs.
+QList<int> FallingSplitLegs(clsLapData& runner) {
+  QList<int> legs;
+  QList<double> times;
+  for (int leg = 1; leg <= runner.LegCount(); ++leg) {
+    if (runner.Lap(leg) <= 0) continue;
+    legs << leg;
+    times << runner.Lap(leg);
+  }
+  const qsizetype count = times.size();
+  // The longest growing run that starts at each time.
+  QList<int> longest(count, 1);
+  for (qsizetype i = count - 1; i >= 0; --i)
+    for (qsizetype j = i + 1; j < count; ++j)
+      if (times.at(j) >= times.at(i)) longest[i] = std::max(longest.at(i), longest.at(j) + 1);
+  int remaining = count == 0 ? 0 : *std::max_element(longest.begin(), longest.end());
+  double last = 0;
+  QList<int> falling;
+  for (qsizetype i = 0; i < count; ++i) {
+    if (remaining > 0 && longest.at(i) == remaining && times.at(i) >= last) {
+      last = times.at(i);
+      --remaining;
+    } else {
+      falling << legs.at(i);
+    }
+  }
+  return falling;
+}
+
+void ShowTableMessage(const QString& text) {
+  Platform::Prompt::Message message;
+  message.text = text;
+  message.title = QStringLiteral("Telvane2");
+  message.buttons = Platform::Prompt::Buttons::Ok;
+  Platform::Prompt::Current().ShowMessage(message);
+}
+
+// Reads one text: the state that runs from line to line. The runners of a
+// plain table wait until its last line, for the whole table says whether its
+// times are split times or laps.
 class TextLapReader {
  public:
-  TextLapReader(clsTelvane2& root, clsFileControl& control, int loadMode, bool splitTimes)
-      : root_(root), control_(control), loadMode_(loadMode), splitTimes_(splitTimes) {}
+  TextLapReader(clsTelvane2& root, clsFileControl& control, int loadMode, bool plainTable)
+      : root_(root), control_(control), loadMode_(loadMode), plainTable_(plainTable) {}
 
   void ReadLines(const QStringList& lines, qsizetype first) {
     const QString classTitle = LapText("RES_META_CSV_CLASS");
@@ -171,9 +213,54 @@ class TextLapReader {
     }
   }
 
+  // Hands the runners of a plain table to their classes, its split times
+  // made laps: the times are split times unless a quarter or more of the
+  // steps from one time of a runner to his next fall (laps go up and down,
+  // splits only grow). A split that falls is read as a missing punch; the
+  // runners that had one are returned, "name (class)", to be told the user.
+  QStringList Finish() {
+    if (!plainTable_) return {};
+    const bool splitTimes = fallingSteps_ == 0 || fallingSteps_ * 4 < timeSteps_;
+    QStringList corrected;
+    for (const auto& [cls, runner] : pending_) {
+      if (splitTimes) {
+        const QList<int> falling = FallingSplitLegs(*runner);
+        for (const int leg : falling) runner->SetLap(leg, TV_TIME_DISQ);
+        if (!falling.isEmpty()) corrected << runner->RunnerName + QStringLiteral(" (") + cls->ClassName() + QLatin1Char(')');
+        ToLaps(*runner);
+      }
+      cls->AddLapObject(runner, loadMode_);
+    }
+    pending_.clear();
+    return corrected;
+  }
+
  private:
   static QString FieldAt(const Common::CclsSplit& fields, qsizetype column) {
     return column < 0 ? QString() : fields.Value(static_cast<int>(column));
+  }
+
+  static void ToLaps(clsLapData& runner) {
+    double previous = 0;
+    for (int leg = 1; leg <= runner.LegCount(); ++leg) {
+      const double split = runner.Lap(leg);
+      if (split <= 0) continue;
+      runner.SetLap(leg, CbasGeneral::LapBetween(previous, split));
+      previous = split;
+    }
+  }
+
+  void CountTimeSteps(clsLapData& runner) {
+    double previous = 0;
+    for (int leg = 1; leg <= runner.LegCount(); ++leg) {
+      const double time = runner.Lap(leg);
+      if (time <= 0) continue;
+      if (previous > 0) {
+        ++timeSteps_;
+        if (time < previous) ++fallingSteps_;
+      }
+      previous = time;
+    }
   }
 
   void ReadRunner(const Common::CclsSplit& fields) {
@@ -194,38 +281,28 @@ class TextLapReader {
     runner->ID = LapFileText::WholeNumber(FieldAt(fields, columns_.number));
     const QString start = gen::FormatTimeText(FieldAt(fields, columns_.start), false, gen::kTimePatternHH);
     runner->StartTime.SetValue(Platform::DateText::Parse(start).value_or(0.0));
-    double lastTime = 0;
     for (int leg = 1; leg <= columns_.highestLeg; ++leg) {
       const QString text = gen::FormatTimeText(FieldAt(fields, columns_.legs[leg]), true, gen::kTimePatternHH);
-      const std::optional<double> value = TextLapValueOf(text);
-      if (!value) continue;
-      runner->SetLap(leg, *value);
-      if (!splitTimes_ || *value <= 0) continue;
-      // Times that fall show the table holds laps, from this runner on.
-      if (*value < lastTime)
-        splitTimes_ = false;
-      else
-        lastTime = *value;
+      if (const std::optional<double> value = TextLapValueOf(text)) runner->SetLap(leg, *value);
     }
-    if (splitTimes_) {
-      double previous = 0;
-      for (int leg = 1; leg <= runner->LegCount(); ++leg) {
-        const double split = runner->Lap(leg);
-        if (split <= 0) continue;
-        runner->SetLap(leg, CbasGeneral::LapBetween(previous, split));
-        previous = split;
-      }
+    if (!plainTable_) {
+      class_->AddLapObject(runner, loadMode_);
+      return;
     }
-    class_->AddLapObject(runner, loadMode_);
+    CountTimeSteps(*runner);
+    pending_.push_back({class_, runner});
   }
 
   clsTelvane2& root_;
   clsFileControl& control_;
   const int loadMode_;
-  bool splitTimes_;
+  const bool plainTable_;
   Columns columns_;
   QString previousClassName_;
   std::shared_ptr<clsClassData> class_;
+  std::vector<std::pair<std::shared_ptr<clsClassData>, std::shared_ptr<clsLapData>>> pending_;
+  qint64 timeSteps_ = 0;
+  qint64 fallingSteps_ = 0;
 };
 
 void ReadKeyLines(clsTelvane2& root, const QStringList& lines, qsizetype end, int loadMode) {
@@ -367,11 +444,7 @@ bool TextLapFile::Load(clsTelvane2& root, clsFileControl& control, const QString
     const qint64 columnScore = CsvLapTable::HeaderScoreSum(firstColumn);
     const qint64 rowScore = CsvLapTable::HeaderScoreSum(lines.first().split(QLatin1Char(',')));
     if (columnScore < 1 && rowScore < 1) {
-      Platform::Prompt::Message message;
-      message.text = LapText("RES_MESSAGE_CSV_HEADER_ERROR");
-      message.title = QStringLiteral("Telvane2");
-      message.buttons = Platform::Prompt::Buttons::Ok;
-      Platform::Prompt::Current().ShowMessage(message);
+      ShowTableMessage(LapText("RES_MESSAGE_CSV_HEADER_ERROR"));
       return false;
     }
     if (columnScore >= rowScore) CsvLapTable::TransposeCsvLines(lines);
@@ -379,16 +452,21 @@ bool TextLapFile::Load(clsTelvane2& root, clsFileControl& control, const QString
   }
   control.OpenProgressWindow();
   control.ReportProgress(0);
+  QStringList corrected;
   try {
     TextLapReader reader(root, control, loadMode, !lapFile);
     reader.ReadLines(lines, first);
     if (lapFile) ReadKeyLines(root, lines, first, loadMode);
+    corrected = reader.Finish();
   } catch (...) {
     control.CloseProgressWindow();
     throw;
   }
   if (root.EventData().EventName.isEmpty()) root.EventData().EventName = LapText("RES_META_NO_EVENT_NAME");
   control.CloseProgressWindow();
+  if (!corrected.isEmpty())
+    ShowTableMessage(LapText("RES_MESSAGE_SPLIT_TIME_FALLS") + QStringLiteral("\r\n") +
+                     corrected.join(QStringLiteral("\r\n")));
   control.ReportProgress(100);
   return true;
 }

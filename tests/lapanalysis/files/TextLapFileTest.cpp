@@ -115,11 +115,30 @@ TEST_F(TextLapFileTest, PlainTablesOfEveryLayoutGiveTheSameLaps) {
   EXPECT_TRUE(prompt_.Records().isEmpty());
 }
 
-TEST_F(TextLapFileTest, SplitTimesEndWithTheFirstRunnerWhoseTimesFall) {
-  ASSERT_TRUE(LoadTable({"Class,Name,S-1,1-F", "A,Ann,3:00,7:00", "A,Bob,4:00,3:00", "A,Cat,2:00,5:00"}));
-  EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Ann"))), QList<int>({180, 240}));
-  EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Bob"))), QList<int>({240, 180}));
-  EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Cat"))), QList<int>({120, 300}));
+// The whole table says whether its times are split times: laps go up and
+// down, splits only grow, so a row that happens to grow in a table of laps
+// stays laps.
+TEST_F(TextLapFileTest, TheWholeTableSaysWhetherItsTimesAreSplitsOrLaps) {
+  ASSERT_TRUE(LoadTable({"Class,Name,S-1,1-2,2-F", "A,Ann,3:00,4:00,5:00", "A,Bob,4:00,3:00,2:00",
+                         "A,Cat,5:00,2:00,3:00"}));
+  EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Ann"))), QList<int>({180, 240, 300}));
+  EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Bob"))), QList<int>({240, 180, 120}));
+  EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Cat"))), QList<int>({300, 120, 180}));
+  EXPECT_TRUE(prompt_.Records().isEmpty());
+}
+
+// A split earlier than the one before it (a station's clock error) or far
+// later than the ones after it is that runner's missing punch, and the user
+// is told whose; every other runner, before and after, keeps his laps.
+TEST_F(TextLapFileTest, ASplitThatFallsIsAMissingPunchOfItsRunnerAlone) {
+  ASSERT_TRUE(LoadTable({"Class,Name,S-1,1-2,2-3,3-F", "A,Ann,3:00,7:00,9:34,12:34", "A,Bob,3:10,7:20,7:10,13:05",
+                         "A,Cat,3:20,30:00,10:20,13:30", "A,Dan,3:30,7:40,10:40,14:00"}));
+  EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Ann"))), QList<int>({180, 240, 154, 180}));
+  EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Bob"))), QList<int>({190, 250, TV_TIME_DISQ, 345}));
+  EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Cat"))), QList<int>({200, TV_TIME_DISQ, 420, 190}));
+  EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Dan"))), QList<int>({210, 250, 180, 200}));
+  EXPECT_EQ(prompt_.MessageTexts(),
+            QStringList({Text("RES_MESSAGE_SPLIT_TIME_FALLS") + QStringLiteral("\r\nBob (A)\r\nCat (A)")}));
 }
 
 // A club column is found whatever the case of its title, as every other title is.
