@@ -106,8 +106,10 @@ void clsAnalyzer::AddLap(const std::shared_ptr<clsLapData>& lapObject) {
     if (v > 0) {
       split += v;
       r.SetSplitTime(i, split);
-      const double before = i == 1 ? 0.0 : lap.Lap(i - 1);
-      r.SetIsValidLapTime(i, i == 1 || before > 0 || before == kNoData);
+      // A lap after a missing split (no data, a blank cell, or a missing
+      // punch) covers two legs; Execute makes it valid again where nobody
+      // timed the leg before, for then it is the same for everyone.
+      r.SetIsValidLapTime(i, i == 1 || lap.Lap(i - 1) > 0);
       r.SetIsValidSplitTime(i, chainBefore);
     } else if (v == kSkip) {
       r.SetSplitTime(i, -1.0);
@@ -166,6 +168,18 @@ void clsAnalyzer::Execute() {
   for (const Record& record : selected_)
     record->SetRank(ranked < 2 ? record->RankInDataSet() : record->ResultRank());
 
+  // A leg nobody timed (a missing control unit): every lap after it covers
+  // the same two legs, and it breaks nobody's splits (below).
+  std::vector<bool> untimed(static_cast<size_t>(legCount) + 1, false);
+  for (int i = 1; i <= legCount; ++i)
+    untimed[i] = std::all_of(selected_.begin(), selected_.end(),
+                             [i](const Record& r) { return r->LapTime(i) == 0.0; });
+  for (int i = 1; i < legCount; ++i) {
+    if (!untimed[i]) continue;
+    for (const Record& record : selected_)
+      if (record->LapTime(i + 1) > 0) record->SetIsValidLapTime(i + 1, true);
+  }
+
   for (int i = 1; i <= legCount; ++i) {
     Ranking byLap;
     for (const Record& record : selected_)
@@ -179,12 +193,8 @@ void clsAnalyzer::Execute() {
   }
   general_->CalcUpperLapAverage();
 
-  // A leg nobody timed (a missing control unit) breaks nobody's splits.
   for (int i = 1; i <= legCount; ++i) {
-    if (general_->IsUpperLapExists(i, 1)) continue;
-    const bool allEmpty = std::all_of(selected_.begin(), selected_.end(),
-                                      [i](const Record& r) { return r->LapTime(i) == 0.0; });
-    if (!allEmpty) continue;
+    if (!untimed[i]) continue;
     for (const Record& record : selected_) {
       if (i != 1 && !record->IsValidSplitTime(i - 1)) continue;
       record->SetIsValidSplitTime(i, true);

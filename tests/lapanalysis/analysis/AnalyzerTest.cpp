@@ -218,8 +218,11 @@ TEST_F(AnalyzerTest, ALegWithTwoValidLapsOrNone) {
   EXPECT_FALSE(general.IsUpperLapExists(2, 3));
   EXPECT_EQ(general.UpperLapAverage(3), 0.0);
   EXPECT_EQ(general.LegLength(3), 0.0f);
-  // The untimed leg does not break A's chain: leg 4 is ranked on splits.
+  // The untimed leg does not break A's chain: leg 4 is ranked on splits, and
+  // its lap, the same two legs for everyone, on laps.
   const auto a = ByName(*analyzer, QStringLiteral("A"));
+  EXPECT_TRUE(a->IsValidLapTime(4));
+  EXPECT_EQ(a->LapRank(4), 1);
   EXPECT_TRUE(a->IsValidSplitTime(3));
   EXPECT_TRUE(a->IsValidSplitTime(4));
   EXPECT_EQ(a->SplitRank(4), 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LapFileTestSupport.h"
+#include "lapanalysis/analysis/clsAnalyzer.h"
 #include "lapanalysis/common/TelvaneGeneratorLine.h"
 #include "platform/RuntimeError.h"
 
@@ -139,6 +140,28 @@ TEST_F(TextLapFileTest, ASplitThatFallsIsAMissingPunchOfItsRunnerAlone) {
   EXPECT_EQ(Laps(Runner(QStringLiteral("A"), QStringLiteral("Dan"))), QList<int>({210, 250, 180, 200}));
   EXPECT_EQ(prompt_.MessageTexts(),
             QStringList({Text("RES_MESSAGE_SPLIT_TIME_FALLS") + QStringLiteral("\r\nBob (A)\r\nCat (A)")}));
+}
+
+// A blank cell is a control the runner missed, as "--:--" is: the lap after
+// it covers two legs and is no lap of its own leg, so it takes no lap rank.
+TEST_F(TextLapFileTest, ALapAfterABlankCellTakesNoLapRank) {
+  for (const char* missed : {"", "--:--"}) {
+    SCOPED_TRACE(missed);
+    ASSERT_TRUE(LoadTable({"Class,Name,S-1,1-2,2-3,3-F", "A,Ann,3:00,7:00,9:34,12:34", "A,Bob,3:10,7:20,10:05,13:05",
+                           QStringLiteral("A,Cat,3:20,%1,10:20,13:30").arg(QLatin1String(missed))}));
+    auto analyzer = root_->NewAnalyzer();
+    analyzer->AddClass(QVariant(QStringLiteral("A")));
+    analyzer->Execute();
+    for (int i = 1; i <= analyzer->Count(); ++i) {
+      const auto runner = analyzer->Item(i);
+      if (runner->RunnerName() != QLatin1String("Cat")) continue;
+      EXPECT_FALSE(runner->IsValidLapTime(3));
+      EXPECT_EQ(runner->LapRank(3), 0);
+      EXPECT_EQ(runner->LapRelative(3).Value(), 0.0f);
+      EXPECT_TRUE(runner->IsValidLapTime(4));
+      EXPECT_EQ(runner->LapRank(4), 3);
+    }
+  }
 }
 
 // A club column is found whatever the case of its title, as every other title is.
