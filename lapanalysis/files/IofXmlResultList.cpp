@@ -104,6 +104,28 @@ void AddCourseVariation(clsTelvane2& root, const clsCourseData& course, const Xm
   }
 }
 
+// One SplitTime for each control of the course, in course order, its
+// "sequence" the control's position: the time at the control, or no time at
+// a control the runner missed or that kept no time. The finish is the
+// result's Time, no split. A class without a course names its controls by
+// position alone.
+void AppendSplitTimes(const XmlElement& result, const clsClassData& cls, const clsCourseData* course,
+                      clsLapData& runner) {
+  if (runner.LegCount() == 0) return;
+  const int controls = course ? course->ControlCount() : cls.ControlCount;
+  double split = 0;
+  for (int control = 1; control <= controls; ++control) {
+    const double lap = control <= runner.LegCount() ? runner.Lap(control) : double(TV_TIME_NODATA);
+    const XmlElement splitTime = result.AppendElement(QStringLiteral("SplitTime"));
+    splitTime.SetAttribute(QStringLiteral("sequence"), QString::number(control));
+    if (course) splitTime.AppendElement(QStringLiteral("ControlCode"), QString::number(course->ControlNum(control)));
+    if (lap <= 0) continue;
+    split += lap;
+    splitTime.AppendElement(QStringLiteral("Time"), MinutesAndSeconds(split))
+        .SetAttribute(QStringLiteral("timeFormat"), QStringLiteral("MM:SS"));
+  }
+}
+
 void AppendPersonResult(clsTelvane2& root, const XmlElement& classResult, const clsClassData& cls,
                         const clsCourseData* course, clsLapData& runner, bool firstOfClass) {
   double total = gen::TextToDate(gen::ToHalfWidth(runner.Result()), 0.0);
@@ -115,10 +137,14 @@ void AppendPersonResult(clsTelvane2& root, const XmlElement& classResult, const 
   const XmlElement person = personResult.AppendElement(QStringLiteral("Person"));
   const QString sex = SexAttribute(runner.Sex);
   if (!sex.isEmpty()) person.SetAttribute(QStringLiteral("sex"), sex);
-  const QStringList names = QString(runner.RunnerName).replace(QChar(0x3000), QLatin1Char(' ')).split(QLatin1Char(' '));
+  // The family name first, the whole given name after it: "Bejmer Max Peter"
+  // is Bejmer and Max Peter.
+  const QStringList names = QString(runner.RunnerName)
+                                .replace(QChar(0x3000), QLatin1Char(' '))
+                                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
   const XmlElement personName = person.AppendElement(QStringLiteral("PersonName"));
-  personName.AppendElement(QStringLiteral("Family"), names.value(0).trimmed());
-  personName.AppendElement(QStringLiteral("Given"), names.value(1).trimmed());
+  personName.AppendElement(QStringLiteral("Family"), names.value(0));
+  personName.AppendElement(QStringLiteral("Given"), names.mid(1).join(QLatin1Char(' ')));
   person.AppendElement(QStringLiteral("PersonId"));
   const XmlElement club = personResult.AppendElement(QStringLiteral("Club"));
   club.AppendElement(QStringLiteral("ClubId"));
@@ -150,19 +176,7 @@ void AppendPersonResult(clsTelvane2& root, const XmlElement& classResult, const 
     else
       result.AppendElement(QStringLiteral("CourseVariationId"), QString::number(cls.CourseNum));
   }
-  int sequence = 0;
-  double split = 0;
-  for (int leg = 1; leg <= runner.LegCount(); ++leg) {
-    const double lap = runner.Lap(leg);
-    if (lap <= 0) continue;
-    split += lap;
-    const XmlElement splitTime = result.AppendElement(QStringLiteral("SplitTime"));
-    splitTime.SetAttribute(QStringLiteral("sequence"), QString::number(++sequence));
-    if (course && course->ControlNum(leg) != clsCourseData::kFinishNumber)
-      splitTime.AppendElement(QStringLiteral("ControlCode"), QString::number(course->ControlNum(leg)));
-    splitTime.AppendElement(QStringLiteral("Time"), MinutesAndSeconds(split))
-        .SetAttribute(QStringLiteral("timeFormat"), QStringLiteral("MM:SS"));
-  }
+  AppendSplitTimes(result, cls, course, runner);
 }
 
 }  // namespace

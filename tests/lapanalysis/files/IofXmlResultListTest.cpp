@@ -142,7 +142,7 @@ TEST_F(IofXmlResultListTest, TheListFollowsTheElementOrderOfTheResultList) {
   const Node& result = *person.Child(QStringLiteral("Result"));
   EXPECT_EQ(result.ChildNames(), QStringList({"StartNumber", "CCardId", "StartTime", "FinishTime", "Time",
                                               "ResultPosition", "CompetitorStatus", "CourseVariation", "SplitTime",
-                                              "SplitTime"}));
+                                              "SplitTime", "SplitTime"}));
   EXPECT_EQ(result.Text(QStringLiteral("StartTime/Clock")), QStringLiteral("23:30:00"));
   EXPECT_EQ(result.Text(QStringLiteral("FinishTime/Clock")), QStringLiteral("00:35:07"));
   EXPECT_EQ(result.Text(QStringLiteral("Time")), QStringLiteral("65:07"));
@@ -154,7 +154,8 @@ TEST_F(IofXmlResultListTest, TheListFollowsTheElementOrderOfTheResultList) {
                                                  "CourseControl", "CourseControl"}));
   EXPECT_EQ(variation.Text(QStringLiteral("CourseLength")), QStringLiteral("2500"));
   EXPECT_EQ(variation.Child(QStringLiteral("CourseControl"))->ChildNames(), QStringList({"Sequence", "ControlCode"}));
-  EXPECT_EQ(Splits(person), QStringList({"1|31|30:00", "2|45|65:07"}));
+  // One split for each control of the course; the runner's laps end at control 2.
+  EXPECT_EQ(Splits(person), QStringList({"1|31|30:00", "2|45|65:07", "3|52|<none>"}));
 }
 
 // The result list's cases, one runner each.
@@ -201,7 +202,8 @@ TEST_F(IofXmlResultListTest, StatusNamesNumbersAndCoursesOfEachRunner) {
   EXPECT_EQ(status(a["Ueda"]), QStringLiteral("DidNotFinish"));
   EXPECT_EQ(status(a["Ito"]), QStringLiteral("Disqualified"));
   EXPECT_EQ(resultText(a["Kato"], QStringLiteral("Time")), QStringLiteral("10:00"));
-  EXPECT_EQ(Splits(*a["Kato"]), QStringList({"1|31|5:00", "2|52|9:00", "3|<none>|10:00"}));
+  // Every control on its place, the missed one without a time; the finish is the Time.
+  EXPECT_EQ(Splits(*a["Kato"]), QStringList({"1|31|5:00", "2|45|<none>", "3|52|9:00"}));
   EXPECT_EQ(status(a["Mori"]), QStringLiteral("DidNotStart"));
   EXPECT_EQ(resultText(a["Mori"], QStringLiteral("Time")), QStringLiteral("0:00"));
   EXPECT_EQ(a["Mori"]->Text(QStringLiteral("Person/PersonName/Given")), QStringLiteral("Aya"));
@@ -215,15 +217,17 @@ TEST_F(IofXmlResultListTest, StatusNamesNumbersAndCoursesOfEachRunner) {
   // Two classes on one course: each first runner has the course, its length from the first class.
   const Node* b = ResultsOf(top, QStringLiteral("B")).value(QStringLiteral("A"));
   EXPECT_EQ(resultText(b, QStringLiteral("CourseVariation/CourseLength")), QStringLiteral("2500"));
-  EXPECT_EQ(b->Text(QStringLiteral("Person/PersonName/Given")), QStringLiteral("B"));
-  // No course, and a course number that names no held course: no course, no control codes.
-  for (const auto& [cls, family, given] : {std::tuple{"C", "Solo", ""}, {"D", "Two", ""}}) {
+  // The whole given name.
+  EXPECT_EQ(b->Text(QStringLiteral("Person/PersonName/Given")), QStringLiteral("B C"));
+  // No course, and a course number that names no held course: no course, no
+  // control codes, and on a course without controls no split but the finish, the Time.
+  for (const auto& [cls, family, given] : {std::tuple{"C", "Solo", ""}, {"D", "Two", "Spaces"}}) {
     const Node* person = ResultsOf(top, QLatin1String(cls)).value(QLatin1String(family));
     ASSERT_TRUE(person) << cls;
     EXPECT_EQ(person->Text(QStringLiteral("Person/PersonName/Given")), QLatin1String(given));
     EXPECT_FALSE(person->Child(QStringLiteral("Result"))->Child(QStringLiteral("CourseVariation")));
     EXPECT_FALSE(person->Child(QStringLiteral("Result"))->Child(QStringLiteral("CourseVariationId")));
-    EXPECT_EQ(Splits(*person), QStringList({"1|<none>|25:00"}));
+    EXPECT_EQ(Splits(*person), QStringList());
   }
   for (const Node* classResult : top.All(QStringLiteral("ClassResult")))
     if (classResult->Text(QStringLiteral("ClassShortName")) == QLatin1String("E")) {
@@ -308,6 +312,59 @@ TEST_F(IofXmlResultListTest, EveryListIsValidIofXml203) {
   for (const Node* person : ResultsOf(top, QStringLiteral("B")))
     EXPECT_EQ(person->Child(QStringLiteral("Result"))->Text(QStringLiteral("CourseLength")),
               QStringLiteral("2500"));
+}
+
+// A class read from a SPORTident list with missing punches, a runner who did
+// not finish and one disqualified after control 1: the list is valid, and a
+// program that reads it by "sequence" finds every split on its control.
+TEST_F(IofXmlResultListTest, MissingPunchesLeaveEverySplitOnItsControl) {
+  ASSERT_TRUE(files_.LoadLapFile(TelvaneTest::FixturePath(QStringLiteral("results-si.txt"))));
+  Runner(QStringLiteral("M21E"), QStringLiteral("Watanabe Takuya")).RunnerName = QStringLiteral("Bejmer Max Peter");
+  const QString path = out_.filePath(QStringLiteral("results.xml"));
+  ASSERT_TRUE(files_.SaveLapFile(path));
+  EXPECT_EQ(FaultAgainstTheStandard(Read(path), out_.path()), QString());
+
+  const Node top = SaveAndRead();
+  // The controls of each course variation, by its id, as the list gives them.
+  QMap<QString, QStringList> controlsOf;
+  for (const Node* classResult : top.All(QStringLiteral("ClassResult")))
+    for (const Node* person : classResult->All(QStringLiteral("PersonResult")))
+      if (const Node* variation = person->Child(QStringLiteral("Result"))->Child(QStringLiteral("CourseVariation"))) {
+        QStringList codes;
+        for (const Node* control : variation->All(QStringLiteral("CourseControl")))
+          codes << control->Text(QStringLiteral("ControlCode"));
+        controlsOf[variation->Text(QStringLiteral("CourseVariationId"))] = codes;
+      }
+  int persons = 0;
+  for (const Node* classResult : top.All(QStringLiteral("ClassResult"))) {
+    for (const Node* person : classResult->All(QStringLiteral("PersonResult"))) {
+      ++persons;
+      const Node& result = *person->Child(QStringLiteral("Result"));
+      const QString id = result.Child(QStringLiteral("CourseVariation"))
+                             ? result.Text(QStringLiteral("CourseVariation/CourseVariationId"))
+                             : result.Text(QStringLiteral("CourseVariationId"));
+      const QStringList& controls = controlsOf[id];
+      const QList<const Node*> splits = result.All(QStringLiteral("SplitTime"));
+      ASSERT_EQ(splits.size(), controls.size()) << person->Text(QStringLiteral("Person/PersonName/Family")).toStdString();
+      for (qsizetype s = 0; s < splits.size(); ++s) {
+        const int sequence = splits.at(s)->attributes.value(QLatin1String("sequence")).toInt();
+        ASSERT_GE(sequence, 1);
+        ASSERT_LE(sequence, controls.size());
+        EXPECT_EQ(splits.at(s)->Text(QStringLiteral("ControlCode")), controls.at(sequence - 1));
+      }
+    }
+  }
+  EXPECT_EQ(persons, 7);
+
+  const QMap<QString, const Node*> m21 = ResultsOf(top, QStringLiteral("M21E"));
+  EXPECT_EQ(Splits(*m21["Kato"]), QStringList({"1|31|3:20", "2|32|<none>", "3|33|10:20"}));
+  EXPECT_EQ(Splits(*m21["Bejmer"]), QStringList({"1|31|3:00", "2|32|7:00", "3|33|9:34"}));
+  EXPECT_EQ(m21["Bejmer"]->Text(QStringLiteral("Person/PersonName/Given")), QStringLiteral("Max Peter"));
+  const QMap<QString, const Node*> w21 = ResultsOf(top, QStringLiteral("W21E"));
+  EXPECT_EQ(Splits(*w21["Ito"]), QStringList({"1|31|3:40", "2|32|8:10", "3|33|11:20"}));
+  EXPECT_EQ(Splits(*w21["Mori"]), QStringList({"1|31|3:50", "2|32|<none>", "3|33|<none>"}));
+  EXPECT_EQ(Splits(*ResultsOf(top, QStringLiteral("M40"))["Suzuki"]),
+            QStringList({"1|31|4:00", "2|32|8:00", "3|35|12:00"}));
 }
 
 }  // namespace
