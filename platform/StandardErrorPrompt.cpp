@@ -23,4 +23,10 @@ bool StandardErrorPrompt::NoOneSeesWindows() {
   return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+StandardErrorPromptWhereUnseen::StandardErrorPromptWhereUnseen() {
+  if (!StandardErrorPrompt::NoOneSeesWindows()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  installed_.emplace(terminal_);
+}
+
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Prompt.h"
 
 namespace Platform {
@@ -17,6 +19,21 @@ class StandardErrorPrompt : public Prompt {
   // True when this process shows no window to anyone: Qt's platform is
   // offscreen or minimal, or none is named and there is no display.
   static bool NoOneSeesWindows();
+};
+
+// The prompts of a program started from a shell: where no one sees its
+// windows, Qt runs offscreen (unless a platform is named) and every prompt
+// goes to standard error instead of waiting in a modal box. Made at the start
+// of main, before the QApplication, and kept until main ends.
+class StandardErrorPromptWhereUnseen {
+ public:
+  StandardErrorPromptWhereUnseen();
+  StandardErrorPromptWhereUnseen(const StandardErrorPromptWhereUnseen&) = delete;
+  StandardErrorPromptWhereUnseen& operator=(const StandardErrorPromptWhereUnseen&) = delete;
+
+ private:
+  StandardErrorPrompt terminal_;
+  std::optional<ScopedPrompt> installed_;
 };
 
 }  // namespace Platform

@@ -27,6 +27,8 @@ using basHtmlText::EscapeOrBlank;
 using basHtmlText::EscapeWithBlanks;
 
 const QString kHtmlCrLf = QStringLiteral("\r\n");
+// The head's declaration of the page's character set, up to the set's name.
+const QString kCharsetDeclaration = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=");
 const QString kGothicCellStyle = QStringLiteral("font-family: '\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF'; font-size: 10pt;");
 constexpr int kSectionColor = 16768409;
 constexpr int kPageTitleColor = 3158176;
@@ -65,11 +67,19 @@ QString LapTimeText(const clsAnalyzedRunnerData& runner, int leg) {
 
 }  // namespace
 
+QString clsHtmlControl::WithDeclaredCharset(const QString& page, const QString& encoding) {
+  const qsizetype start = page.indexOf(kCharsetDeclaration);
+  if (start < 0) return page;
+  const qsizetype from = start + kCharsetDeclaration.size();
+  const qsizetype end = page.indexOf(QLatin1Char('"'), from);
+  if (end < 0) return page;
+  return QString(page).replace(from, end - from, encoding);
+}
+
 QString clsHtmlControl::CreateHtmlHead(bool withStyle, const QString& cellStyle, const QString& extraStyle,
                                        const QString& linkStyleFile, const QString& encoding) {
   QString head = QStringLiteral("<head>") + kHtmlCrLf;
-  head += QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") + encoding +
-          QStringLiteral("\">") + kHtmlCrLf;
+  head += kCharsetDeclaration + encoding + QStringLiteral("\">") + kHtmlCrLf;
   head += QStringLiteral("<meta name=\"generator\" content=\"Telvane Ver.") + VersionText() + QStringLiteral("\">") +
           kHtmlCrLf;
   if (withStyle) {

@@ -27,6 +27,9 @@ class clsHtmlControl {
   // so callers end it with a semicolon.
   static QString CreateHtmlHead(bool withStyle, const QString& cellStyle, const QString& extraStyle,
                                 const QString& linkStyleFile, const QString& encoding);
+  // The page with the character set its head declares (CreateHtmlHead's
+  // encoding) replaced; a page without that declaration as it is.
+  static QString WithDeclaredCharset(const QString& page, const QString& encoding);
   // One row whose single cell spans `colSpan` columns; colour 16777215 (FFFFFF)
   // is "no background". Non-empty attributes get one blank in front.
   static QString CreateTitleRow(const QString& text, int colSpan, int bgColor, const QString& rowAttributes,

@@ -24,6 +24,7 @@
 #include "lapanalysis/model/clsClassData.h"
 #include "lapanalysis/model/clsLapData.h"
 #include "lapanalysis/model/clsTelvane2.h"
+#include "platform/CodePage.h"
 #include "platform/NumberText.h"
 #include "platform/Prompt.h"
 #include "platform/Rounding.h"
@@ -94,7 +95,14 @@ QString clsHtmlSiteExport::PathInFolder(const QString& name) const {
 
 void clsHtmlSiteExport::WritePage(const QString& name, const QString& text) {
   const QString path = PathInFolder(name);
-  const QByteArray bytes = Common::TextFileWriter::AnsiLineBytes(text, 0);
+  // In the system's code page, which the heads declare; a page with a name or
+  // a text the code page cannot hold in UTF-8 behind its byte-order mark, and
+  // declared so, that nothing of it turns into "?".
+  const QString page = text + kSiteCrLf;
+  std::optional<QByteArray> held = Platform::CodePage::EncodeHeld(page, Platform::CodePage::SystemCodePage());
+  const QByteArray bytes =
+      held ? *std::move(held)
+           : QByteArrayLiteral("\xEF\xBB\xBF") + clsHtmlControl::WithDeclaredCharset(page, QStringLiteral("utf-8")).toUtf8();
   writes_.Run([path, bytes] {
     Common::TextFileWriter writer(path, Common::TextFileWriter::Start::Nothing);
     writer.WriteBytes(bytes);

@@ -8,11 +8,8 @@
 // shows a message box, or, where no one would see it, a line on standard
 // error.
 int main(int argc, char* argv[]) {
-  Platform::StandardErrorPrompt terminal;
-  const bool unseen = Platform::StandardErrorPrompt::NoOneSeesWindows();
-  if (unseen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const Platform::StandardErrorPromptWhereUnseen prompts;
   QApplication application(argc, argv);
-  if (unseen) Platform::Prompt::SetCurrent(&terminal);
   Common::basCommonFunction::LoadCommonSettings();
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();

@@ -15,14 +15,17 @@
 #include "lapanalysis/model/clsClassData.h"
 #include "lapanalysis/model/clsTelvane2.h"
 #include "platform/CodePage.h"
+#include "platform/StandardErrorPrompt.h"
 #include "tools/lapsite/LapTableGrid.h"
 
 namespace {
 
+// In the code page, or in UTF-8 behind its byte-order mark when the page
+// cannot hold a name, as the export program writes its texts.
 bool WriteText(const QString& path, const QString& text) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) &&
-         file.write(Platform::CodePage::Encode(text, Platform::CodePage::SystemCodePage())) >= 0 && file.flush();
+         file.write(Platform::CodePage::EncodeWhole(text, Platform::CodePage::SystemCodePage())) >= 0 && file.flush();
 }
 
 // The four text outputs of every class, named after the class's file name.
@@ -54,6 +57,8 @@ bool WriteTexts(Telvane2::clsTelvane2& root, const QString& folder, QTextStream&
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A refused lap file is told on standard error where no one sees a box.
+  const Platform::StandardErrorPromptWhereUnseen prompts;
   QApplication app(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Publishes a lap file as a web site (a developer tool)."));

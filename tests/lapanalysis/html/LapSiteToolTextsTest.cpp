@@ -88,4 +88,52 @@ TEST(LapSiteToolTextsTest, EveryClassesTextsAndTheGridOfTheLargestClass) {
   Platform::CodePage::SetSystemCodePage(savedCodePage);
 }
 
+QString ToolPath() {
+  return qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/tools/lapsite/orvik-lap-site");
+}
+
+// Where no one sees its windows, a file the reader refuses is told on
+// standard error and the tool ends, instead of waiting for a box to close.
+TEST(LapSiteToolTextsTest, ARefusedFileIsToldOnStandardErrorWhereNoWindowIsSeen) {
+  TelvaneTest::LibraryFolder folder;
+  QTemporaryDir out;
+  const QString table = out.filePath(QStringLiteral("names.txt"));
+  {
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Ann,Bob,Cat\r\nDan,Eve,Fay\r\n");
+  }
+  QProcess tool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  tool.setProcessEnvironment(environment);
+  tool.start(ToolPath(), {table, out.filePath(QStringLiteral("site")), QStringLiteral("--no-site")});
+  const bool finished = tool.waitForFinished(60000);
+  if (!finished) tool.kill();
+  ASSERT_TRUE(finished) << "the tool waits for a message box no one sees";
+  EXPECT_EQ(tool.exitCode(), 1);
+  EXPECT_TRUE(QString::fromLocal8Bit(tool.readAllStandardError()).contains(QStringLiteral("could not be recognised")));
+}
+
+// On a computer whose code page lacks the sample's Japanese names, the texts
+// are written in UTF-8 behind its byte-order mark, names whole.
+TEST(LapSiteToolTextsTest, TextsTheCodePageCannotHoldAreWrittenInUtf8) {
+  TelvaneTest::LibraryFolder folder;
+  auto root = clsTelvane2::Create();
+  ASSERT_TRUE(root->FileControl().LoadLapFile(SamplePath()));
+  QTemporaryDir out;
+  QProcess tool;
+  tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  tool.start(ToolPath(), {SamplePath(), out.path(), QStringLiteral("--no-site"), QStringLiteral("--texts"),
+                          QStringLiteral("--code-page=CP1252")});
+  ASSERT_TRUE(tool.waitForFinished(120000));
+  ASSERT_EQ(tool.exitCode(), 0);
+  const clsClassData& cls = *root->ClassData(1);
+  QFile result(out.filePath(cls.FileName() + QStringLiteral("_result.txt")));
+  ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+  const QByteArray bytes = result.readAll();
+  ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+  EXPECT_TRUE(QString::fromUtf8(bytes.mid(3)).contains(cls.LapData(1)->RunnerName));
+}
+
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include "common/CbasGeneralFiles.h"
 #include "lapanalysis/LapAnalysisTestSupport.h"
+#include "lapanalysis/analysis/AnalyzerTestSupport.h"
 #include "lapanalysis/analysis/clsAnalyzer.h"
 #include "lapanalysis/files/clsFileControl.h"
+#include "platform/CodePage.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScriptedPrompt.h"
 
@@ -87,8 +89,12 @@ TEST_F(SiteExportTest, WritesEveryPageAndImageOfTheSample) {
   EXPECT_EQ(progress_.first(), 0);
   EXPECT_EQ(progress_.last(), 100);
 
-  const QString index = QString::fromLatin1(ReadSiteFile(site_.filePath(QStringLiteral("index.html"))));
-  EXPECT_TRUE(index.contains(QStringLiteral("charset=windows-1252")));
+  // The sample's Japanese names are not in CP1252: its pages are UTF-8 and say so.
+  const QByteArray indexBytes = ReadSiteFile(site_.filePath(QStringLiteral("index.html")));
+  EXPECT_TRUE(indexBytes.startsWith("\xEF\xBB\xBF"));
+  const QString index = QString::fromUtf8(indexBytes.mid(3));
+  EXPECT_TRUE(index.contains(QStringLiteral("charset=utf-8")));
+  EXPECT_TRUE(index.contains(root_->EventData().EventName));
   EXPECT_TRUE(index.contains(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"site.css\">")));
   EXPECT_TRUE(index.contains(QStringLiteral("<a href=\"chart_m21e.html\" target=\"_blank\">Chart</a>")));
   EXPECT_TRUE(index.contains(QStringLiteral("&nbsp;[<a href=\"data.lxm\">Lap file (XML)</a>]")));
@@ -99,6 +105,39 @@ TEST_F(SiteExportTest, WritesEveryPageAndImageOfTheSample) {
   const QByteArray result = ReadSiteFile(site_.filePath(QStringLiteral("result_m21e.html")));
   EXPECT_TRUE(result.endsWith("</html>\r\n"));
   EXPECT_TRUE(result.contains("<a href=\"result_m21e.html\">M21E</a> "));
+}
+
+// A page whose texts the code page holds is written in it, as its head
+// says; a page with a name the page cannot hold in UTF-8 behind its mark,
+// its head saying so, so that no name turns into "?".
+TEST_F(SiteExportTest, APageTheCodePageCannotHoldIsWrittenInUtf8) {
+  root_->Clear();
+  const auto add = [this](const QString& cls, const QString& name, int seconds) {
+    auto classData = root_->AddClass(cls);
+    classData->ControlCount = 1;
+    TelvaneTest::AddRunner(*classData, name, {double(seconds), 60}, QStringLiteral("0:0%1:00").arg(seconds / 60 + 1));
+  };
+  add(QStringLiteral("M21"), QStringLiteral("Zoë Kœnig"), 120);
+  add(QStringLiteral("M21"), QStringLiteral("Jonas Berg"), 180);
+  add(QStringLiteral("W21"), QStringLiteral("山田 花子"), 120);
+  ASSERT_TRUE(Export(site_.path(), QStringLiteral("index.html"), false, QString()))
+      << clsTelvane2::ErrorComment().toStdString();
+  const auto page = [this](const QString& cls) {
+    return ReadSiteFile(site_.filePath(QStringLiteral("result_%1.html").arg(root_->ClassData(cls)->FileName())));
+  };
+  const QByteArray latin = page(QStringLiteral("M21"));
+  EXPECT_FALSE(latin.startsWith("\xEF\xBB\xBF"));
+  EXPECT_TRUE(latin.contains("charset=windows-1252"));
+  EXPECT_TRUE(Platform::CodePage::Decode(latin, "CP1252").contains(QStringLiteral("Zo\u00eb K\u0153nig")));
+  const QByteArray japanese = page(QStringLiteral("W21"));
+  ASSERT_TRUE(japanese.startsWith("\xEF\xBB\xBF"));
+  EXPECT_TRUE(japanese.contains("charset=utf-8"));
+  EXPECT_FALSE(japanese.contains("charset=windows-1252"));
+  EXPECT_TRUE(QString::fromUtf8(japanese.mid(3)).contains(QStringLiteral("山田 花子")));
+  // The index names the Japanese winner too, in its six columns.
+  const QByteArray index = ReadSiteFile(site_.filePath(QStringLiteral("index.html")));
+  EXPECT_TRUE(index.startsWith("\xEF\xBB\xBF"));
+  EXPECT_TRUE(QString::fromUtf8(index.mid(3)).contains(QStringLiteral(">山田花")));
 }
 
 TEST_F(SiteExportTest, AddModePutsTheNewerBlockOnTop) {
