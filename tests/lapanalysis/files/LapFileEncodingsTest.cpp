@@ -158,11 +158,13 @@ class LapFileEncodingsTest : public LapFileTest {
  protected:
   void TearDown() override { Platform::CodePage::SetSystemCodePage(savedCodePage_); }
 
-  // Loads the text written in the layout, detected as a user's load is.
-  void Load(const QString& name, const QStringList& lines, Layout layout, const NameSet& set) {
+  // Loads the text written in the layout, detected as a user's load is; true when it loaded.
+  bool Load(const QString& name, const QStringList& lines, Layout layout, const NameSet& set) {
     const QString path =
         Write(name, Bytes(lines.join(QStringLiteral("\r\n")), layout, set.codePage));
-    ASSERT_TRUE(files_.LoadLapFile(path)) << clsTelvane2::ErrorComment().toStdString();
+    const bool loaded = files_.LoadLapFile(path);
+    EXPECT_TRUE(loaded) << clsTelvane2::ErrorComment().toStdString();
+    return loaded;
   }
   // What the load read of each runner: the names of its class, for a failure's message.
   QStringList NamesRead() const {
@@ -190,15 +192,16 @@ TEST_F(LapFileEncodingsTest, EveryReaderReadsEveryLayoutOfEveryLanguage) {
                                  : reader == Reader::PlainTable                                    ? "plain table"
                                                                                                    : "import-only";
         SCOPED_TRACE(std::string(set.language) + ", " + NameOf(layout) + ", " + readerName);
+        bool loaded = false;
         switch (reader) {
           case Reader::SportIdent:
-            Load(QStringLiteral("si.txt"), SportIdentList(set, layout), layout, set);
+            loaded = Load(QStringLiteral("si.txt"), SportIdentList(set, layout), layout, set);
             break;
           case Reader::OEvent:
-            Load(QStringLiteral("oe.txt"), OeList(set), layout, set);
+            loaded = Load(QStringLiteral("oe.txt"), OeList(set), layout, set);
             break;
           case Reader::PlainTable:
-            Load(QStringLiteral("table.csv"), PlainTable(set), layout, set);
+            loaded = Load(QStringLiteral("table.csv"), PlainTable(set), layout, set);
             break;
           case Reader::ImportOnly: {
             // The held runners get their clubs from the list, found by name.
@@ -209,12 +212,12 @@ TEST_F(LapFileEncodingsTest, EveryReaderReadsEveryLayoutOfEveryLanguage) {
             for (const Entrant& entrant : set.entrants) lines << entrant.name + QLatin1Char(',') + entrant.club;
             const QString path = Write(QStringLiteral("clubs.csv"),
                                        Bytes(lines.join(QStringLiteral("\r\n")), layout, set.codePage));
-            ASSERT_TRUE(files_.LoadLapFile(path, TV_FILETYPE_AUTODETECT, TV_LOADMODE_APPEND))
-                << clsTelvane2::ErrorComment().toStdString();
+            loaded = files_.LoadLapFile(path, TV_FILETYPE_AUTODETECT, TV_LOADMODE_APPEND);
+            EXPECT_TRUE(loaded) << clsTelvane2::ErrorComment().toStdString();
             break;
           }
         }
-        if (HasFatalFailure()) return;
+        if (!loaded) continue;
         for (int r = 0; r < 3; ++r) {
           clsLapData& runner = Runner(QStringLiteral("M21E"), set.entrants[r].name);
           if (reader != Reader::OEvent) {
@@ -254,8 +257,7 @@ TEST_F(LapFileEncodingsTest, TheTextLapFileReadsInEveryLayoutThatHoldsItsTitles)
           line += QLatin1Char(',') + (lap < 0 ? QStringLiteral("n/a") : Hms(lap));
         lines << line;
       }
-      Load(QStringLiteral("event.lap"), lines, layout, set);
-      if (HasFatalFailure()) return;
+      if (!Load(QStringLiteral("event.lap"), lines, layout, set)) continue;
       for (int r = 0; r < 3; ++r) {
         clsLapData& runner = Runner(QStringLiteral("M21E"), set.entrants[r].name);
         EXPECT_EQ(runner.ClubName, set.entrants[r].club);

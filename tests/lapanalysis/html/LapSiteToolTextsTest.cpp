@@ -101,7 +101,8 @@ TEST(LapSiteToolTextsTest, ARefusedFileIsToldOnStandardErrorWhereNoWindowIsSeen)
   {
     QFile file(table);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Ann,Bob,Cat\r\nDan,Eve,Fay\r\n");
+    // Four lines of names: a table without titles, which the table reader refuses.
+    file.write("Ann,Bob,Cat\r\nDan,Eve,Fay\r\nGus,Hal,Ida\r\nJan,Kim,Lou\r\n");
   }
   QProcess tool;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
