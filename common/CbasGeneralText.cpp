@@ -64,21 +64,30 @@ bool IsWide(char16_t c) {
          InRange(c, 0xFFE0, 0xFFE6);
 }
 
-bool IsUnicodePage(const QByteArray& codePage) {
-  return codePage.toUpper().startsWith("UTF") || codePage == "CP65001";
-}
-
 // A character's columns are its bytes in the system code page, as a list in
 // fixed columns counts them ("Š" one in CP1252, a kanji two in CP932); a
 // character the page does not hold (a text read as UTF-8 or UTF-16) takes
-// two when it is East Asian wide and one otherwise.
-int ColumnsOf(QChar c) {
-  if (c.unicode() < 0x80) return 1;
-  const QByteArray page = Platform::CodePage::SystemCodePage();
-  const int bytes = IsUnicodePage(page) ? 0 : Platform::CodePage::CharacterBytes(c, page);
-  if (bytes == 1 || bytes == 2) return bytes;
-  return IsWide(c.unicode()) ? 2 : 1;
-}
+// two when it is East Asian wide and one otherwise. The page is looked up
+// once for a whole text.
+class ColumnWidths {
+ public:
+  ColumnWidths() : page_(Platform::CodePage::SystemCodePage()) {
+    const QByteArray upper = page_.toUpper();
+    // A Unicode page counts bytes of its own (two for "é" in UTF-8).
+    countsBytes_ = !upper.startsWith("UTF") && upper != "CP65001";
+  }
+
+  int Of(QChar c) const {
+    if (c.unicode() < 0x80) return 1;
+    const int bytes = countsBytes_ ? Platform::CodePage::CharacterBytes(c, page_) : 0;
+    if (bytes == 1 || bytes == 2) return bytes;
+    return IsWide(c.unicode()) ? 2 : 1;
+  }
+
+ private:
+  QByteArray page_;
+  bool countsBytes_ = true;
+};
 
 }  // namespace
 
@@ -119,24 +128,27 @@ QString MidByWidth(const QString& text, int firstColumn, int columns) {
   const qint64 first = static_cast<qint64>(firstColumn) - 1;
   const qint64 end = first + columns;
   const auto inside = [&](qint64 column) { return column >= first && column < end; };
+  const ColumnWidths widths;
   QString result;
   qint64 column = 0;
   for (QChar c : text) {
-    if (ColumnsOf(c) == 1) {
+    const int columnsOfC = widths.Of(c);
+    if (columnsOfC == 1) {
       if (inside(column)) result += c;
     } else if (inside(column)) {
       result += inside(column + 1) ? c : QChar(u' ');
     } else if (column < first && inside(column + 1)) {
       result += u' ';
     }
-    column += ColumnsOf(c);
+    column += columnsOfC;
   }
   return result;
 }
 
 int DisplayWidth(const QString& text) {
+  const ColumnWidths widths;
   int width = 0;
-  for (const QChar c : text) width += ColumnsOf(c);
+  for (const QChar c : text) width += widths.Of(c);
   return width;
 }
 
