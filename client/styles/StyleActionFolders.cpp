@@ -6,8 +6,10 @@
 #include "client/base/clsStyleItem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
+#include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "platform/RuntimeError.h"
+#include "platform/SpecialFolders.h"
 
 namespace OrvikClient2 {
 
@@ -15,31 +17,58 @@ namespace {
 
 namespace gen = Common::CbasGeneral;
 
-// The clean absolute form, with the deepest existing folder's links resolved.
-QString RealPath(const QString& path) {
-  const QString clean = QDir::cleanPath(QFileInfo(gen::ToPlatformSeparators(path)).absoluteFilePath());
+// More links than this in one path are taken for a loop.
+constexpr int kMostLinksFollowed = 40;
+
+QString CleanAbsolute(const QString& path) {
+  return QDir::cleanPath(QFileInfo(gen::ToPlatformSeparators(path)).absoluteFilePath());
+}
+
+// The clean absolute form with every link resolved: those of the deepest
+// part that exists, and a dangling link there, whose target a write would
+// create. Empty for a loop of links.
+QString RealPath(const QString& path, int linksLeft = kMostLinksFollowed) {
+  const QString clean = CleanAbsolute(path);
   QString existing = clean;
   QString rest;
-  while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+  while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
     const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
     if (slash <= 0) return clean;
     rest = existing.mid(slash) + rest;
     existing = existing.left(slash);
   }
-  const QString canonical = QFileInfo(existing).canonicalFilePath();
-  return canonical.isEmpty() ? clean : canonical + rest;
+  const QFileInfo info(existing);
+  if (!info.exists()) {
+    if (linksLeft == 0) return QString();
+    return RealPath(info.symLinkTarget() + rest, linksLeft - 1);
+  }
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? QString() : canonical + rest;
 }
 
 }  // namespace
 
-StyleActionFolders::StyleActionFolders(const clsStyleItem& style) {
-  for (const QString& folder :
-       {gen::GetFolderPart(style.DefinitionFileName), style.DefaultFolder,
-        gen::GetFolderPart(style.LastExportFile), Common::basCommonFunction::GetAppTempFolder()}) {
+StyleActionFolders::StyleActionFolders(const clsStyleItem& style) : styleName_(style.ShownName()) {
+  QStringList folders{gen::GetFolderPart(style.DefinitionFileRead()),
+                      Common::basCommonFunction::GetProcessTempFolder()};
+  if (style.CameWithProgram()) folders << Platform::SpecialFolders::Documents();
+  for (const QString& folder : folders) {
     if (folder.trimmed().isEmpty()) continue;
     const QString root = RealPath(folder);
-    if (root != QLatin1String("/") && !roots_.contains(root)) roots_ << root;
+    if (!root.isEmpty() && root != QLatin1String("/") && !folders_.contains(root))
+      folders_ << root;
   }
+  if (!style.DefaultFolder.trimmed().isEmpty() && !style.DefaultFileName.trimmed().isEmpty())
+    chosenFile_ = RealPath(gen::AddPathSeparator(style.DefaultFolder) + style.DefaultFileName);
+}
+
+bool StyleActionFolders::Admits(const QString& realPath) const {
+  if (realPath.isEmpty()) return false;
+  if (realPath == chosenFile_) return true;
+  for (const QString& root : folders_)
+    if (realPath.startsWith(root + QLatin1Char('/')) && realPath.size() > root.size() + 1)
+      return true;
+  return false;
 }
 
 QString StyleActionFolders::Confine(const QString& path) const {
@@ -47,11 +76,24 @@ QString StyleActionFolders::Confine(const QString& path) const {
     throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
                                  QStringLiteral("An action names no path"));
   const QString real = RealPath(path);
-  for (const QString& root : roots_)
-    if (real.startsWith(root + QLatin1Char('/')) && real.size() > root.size() + 1) return real;
+  if (Admits(real)) return real;
   throw Platform::RuntimeError(
-      Platform::ErrorCode::InvalidArgument,
-      QStringLiteral("%1 lies outside the folders of the style and its exports").arg(path));
+      Platform::ErrorCode::FileError,
+      Common::basCommonFunction::FormatResourceText(QStringLiteral("RES_CLIENT_STYLE_PATH_REFUSED"),
+                                                    styleName_,
+                                                    QDir::toNativeSeparators(CleanAbsolute(path))));
+}
+
+QStringList StyleActionFolders::ConfineMatches(const QString& pattern) const {
+  const QFileInfo confined(Confine(pattern));
+  QStringList files;
+  for (const QFileInfo& file : QDir(confined.path())
+                                   .entryInfoList({confined.fileName()},
+                                                  QDir::Files | QDir::Hidden | QDir::System)) {
+    Confine(file.absoluteFilePath());
+    files << file.absoluteFilePath();
+  }
+  return files;
 }
 
 QStringList StyleActionFolders::SplitArguments(const QString& text) {

@@ -14,6 +14,7 @@
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/services/ClientErrorBox.h"
+#include "client/styles/StyleActionFolders.h"
 #include "platform/StyleSheetTransform.h"
 #include "client/styles/clsXmlData.h"
 #include "common/CbasGeneralFiles.h"
@@ -187,7 +188,8 @@ bool clsXmlData::ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& docume
     const QString folder = pathVariables_.GetCommandFolder(style, folderElement, currentObject);
     const QString outputPath =
         gen::ToPlatformSeparators(gen::AddPathSeparator(folder) + fileName);
-    const QString platformFolder = gen::ToPlatformSeparators(folder);
+    const QString platformFolder =
+        gen::GetFolderPart(StyleActionFolders(style).Confine(outputPath));
     if (!gen::FolderExists(platformFolder)) QDir().mkdir(platformFolder);
     emit XmlTransforming();
     if (!transform.IsNull()) {

@@ -11,13 +11,13 @@
 namespace OrvikClient2::StyleTest {
 namespace {
 
-// Styles whose export writes into "Out" of the documents folder, with their
+// Styles whose export writes into "Out" of their own folder, with their
 // style sheets beside the definition.
 class StyleExportTest : public StyleEventTest {
  protected:
   void SetUp() override {
     StyleEventTest::SetUp();
-    output = home.Documents() + QStringLiteral("/Out/");
+    output = userStyles + QStringLiteral("Out/");
   }
   void WriteSheet(const QString& name, const QByteArray& body,
                   const QByteArray& outputMethod = "xml") {
@@ -32,7 +32,7 @@ class StyleExportTest : public StyleEventTest {
   void WriteExportStyle(const QString& name, const QByteArray& transform,
                         const QByteArray& extra = QByteArray(),
                         const QByteArray& fileName = "out.txt") {
-    WriteStyle(name, extra + "<command><export><folder>$documents\\Out</folder><file-name>" +
+    WriteStyle(name, extra + "<command><export><folder>$style\\Out</folder><file-name>" +
                          fileName + "</file-name>" + transform + "</export></command>");
   }
   QByteArray Output(const QString& fileName = QStringLiteral("out.txt")) const {
@@ -106,10 +106,10 @@ TEST_F(StyleExportTest, ParametersReachTheStyleSheetAsPlainValues) {
     <option><param name="PAGE" title="Page" default="A4"/></option>
     <select><class/></select>
     <command>
-      <export><folder>$documents\Out</folder><file-name>all.xml</file-name>
+      <export><folder>$style\Out</folder><file-name>all.xml</file-name>
         <transform method="xml">Params.xsl</transform>
         <param name="extra" value="x') or ('1"/></export>
-      <each-class><export><folder>$documents\Out</folder><file-name>$class.xml</file-name>
+      <each-class><export><folder>$style\Out</folder><file-name>$class.xml</file-name>
         <transform method="xml">.\Params.xsl</transform></export></each-class>
     </command>)");
   // A copy left in the temporary folder by anyone is never read.
@@ -138,9 +138,10 @@ TEST_F(StyleExportTest, ParametersReachTheStyleSheetAsPlainValues) {
       Platform::XmlDocument::LoadText(Output(first.FileName() + QStringLiteral(".xml")));
   ASSERT_TRUE(ofClass);
   EXPECT_EQ(ofClass->Root().Attribute(QStringLiteral("class"), QString()), first.ObjectId());
-  EXPECT_EQ(style.LastExportFile, QDir::toNativeSeparators(
-                                      output + main->ClassDataTable()->Item(main->ClassDataTable()->Count())->FileName() +
-                                      QStringLiteral(".xml")));
+  // "$style" ends with its separator.
+  EXPECT_EQ(QDir::cleanPath(style.LastExportFile),
+            QDir::cleanPath(output + main->ClassDataTable()->Item(main->ClassDataTable()->Count())->FileName() +
+                            QStringLiteral(".xml")));
   // Nothing was written beside the planted copy, and it stayed as it was.
   QFile plantedFile(planted);
   ASSERT_TRUE(plantedFile.open(QIODevice::ReadOnly));
@@ -267,7 +268,7 @@ TEST_F(StyleExportTest, FailuresStopTheScriptWithOneMessage) {
                                           "</command>");
   WriteStyle(QStringLiteral("Broken"), "<command><export><transform>Broken.xsl</transform>"
                                        "</export>" + after + "</command>");
-  WriteStyle(QStringLiteral("NotXml"), "<command><export><folder>$documents\\Out</folder>"
+  WriteStyle(QStringLiteral("NotXml"), "<command><export><folder>$style\\Out</folder>"
                                        "<transform method=\"xml\">Text.xsl</transform></export>" +
                                            after + "</command>");
   Start();
