@@ -71,17 +71,30 @@ bool StyleActionFolders::Admits(const QString& realPath) const {
   return false;
 }
 
-QString StyleActionFolders::Confine(const QString& path) const {
+QString StyleActionFolders::RefusalText(const QString& path) const {
+  return Common::basCommonFunction::FormatResourceText(
+      QStringLiteral("RES_CLIENT_STYLE_PATH_REFUSED"), styleName_,
+      QDir::toNativeSeparators(CleanAbsolute(path)));
+}
+
+QString StyleActionFolders::RealPathOf(const QString& path) {
   if (path.trimmed().isEmpty())
     throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
                                  QStringLiteral("An action names no path"));
-  const QString real = RealPath(path);
+  return RealPath(path);
+}
+
+QString StyleActionFolders::Confine(const QString& path) const {
+  const QString real = RealPathOf(path);
   if (Admits(real)) return real;
-  throw Platform::RuntimeError(
-      Platform::ErrorCode::FileError,
-      Common::basCommonFunction::FormatResourceText(QStringLiteral("RES_CLIENT_STYLE_PATH_REFUSED"),
-                                                    styleName_,
-                                                    QDir::toNativeSeparators(CleanAbsolute(path))));
+  throw Platform::RuntimeError(Platform::ErrorCode::FileError, RefusalText(path));
+}
+
+QString StyleActionFolders::ConfineFolder(const QString& path) const {
+  const QString real = RealPathOf(path);
+  const bool chosenFolder = !chosenFile_.isEmpty() && real == QFileInfo(chosenFile_).path();
+  if (Admits(real) || folders_.contains(real) || chosenFolder) return real;
+  throw Platform::RuntimeError(Platform::ErrorCode::FileError, RefusalText(path));
 }
 
 QStringList StyleActionFolders::ConfineMatches(const QString& pattern) const {

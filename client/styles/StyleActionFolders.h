@@ -30,6 +30,9 @@ class StyleActionFolders {
   // admitted too: the error of the first one outside comes before any file
   // is given, so an action refused changes nothing.
   QStringList ConfineMatches(const QString& pattern) const;
+  // The folder an export writes into, as Confine gives it: it may also be
+  // one of the folders itself, or the folder of the chosen file.
+  QString ConfineFolder(const QString& path) const;
 
   // The action text split at spaces outside double quotes, the quotes
   // removed and each part trimmed; empty parts are kept.
@@ -38,7 +41,12 @@ class StyleActionFolders {
   static QString ResolveRelative(const QString& path, const QString& folder);
 
  private:
+  // The real path of a path an action names; Platform::RuntimeError when
+  // it names none.
+  static QString RealPathOf(const QString& path);
   bool Admits(const QString& realPath) const;
+  // The message naming the style and the path.
+  QString RefusalText(const QString& path) const;
 
   QString styleName_;
   QStringList folders_;

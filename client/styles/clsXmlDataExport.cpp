@@ -188,9 +188,14 @@ bool clsXmlData::ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& docume
     const QString folder = pathVariables_.GetCommandFolder(style, folderElement, currentObject);
     const QString outputPath =
         gen::ToPlatformSeparators(gen::AddPathSeparator(folder) + fileName);
-    const QString platformFolder =
-        gen::GetFolderPart(StyleActionFolders(style).Confine(outputPath));
-    if (!gen::FolderExists(platformFolder)) QDir().mkdir(platformFolder);
+    // Both places are checked before anything is made: the file, and the
+    // folder as it is named, never as the file name moves it (an empty one
+    // leaves the output path at the folder itself, which no write can
+    // replace).
+    const StyleActionFolders folders(style);
+    if (!fileName.isEmpty()) folders.Confine(outputPath);
+    const QString exportFolder = folders.ConfineFolder(folder);
+    if (!gen::FolderExists(exportFolder)) QDir().mkdir(exportFolder);
     emit XmlTransforming();
     if (!transform.IsNull()) {
       const QString method = transform.Attribute(QStringLiteral("method"))

@@ -258,6 +258,41 @@ TEST_F(StyleExportTest, TheWorkingDocumentIsWrittenWithoutAStyleSheet) {
   }
 }
 
+// Without a file name the output path is the folder itself: the export
+// makes that folder, one level as ever, and writes no file in its place.
+TEST_F(StyleExportTest, AnExportWithoutAFileNameMakesTheFolderItNames) {
+  const struct {
+    const char* name;
+    const char* export_;
+    const char* failure;  // the message, when the script stops
+    bool made;            // "Out" is there afterwards
+  } cases[] = {
+      {"Empty", R"(<folder>$style\Out</folder><file-name></file-name>)", nullptr, true},
+      {"Deeper", R"(<folder>$style\Out\Deeper</folder>)", nullptr, false},
+      {"Written", R"(<folder>$style\Out</folder><file-name/><transform method="xml"/>)",
+       "[ExecuteExport] Cannot write ", true},
+  };
+  for (const auto& c : cases)
+    WriteStyle(QString::fromLatin1(c.name),
+               "<command><export>" + QByteArray(c.export_) + "</export></command>");
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(output).removeRecursively();
+    const qsizetype messages = prompt.MessageTexts().size();
+    EXPECT_EQ(Apply(QString::fromLatin1(c.name)), c.failure == nullptr);
+    const QStringList shown = prompt.MessageTexts().mid(messages);
+    if (c.failure) {
+      ASSERT_EQ(shown.size(), 1);
+      EXPECT_TRUE(shown.at(0).startsWith(QString::fromLatin1(c.failure))) << shown.at(0).toStdString();
+    } else {
+      EXPECT_EQ(shown, QStringList());
+    }
+    EXPECT_EQ(QFileInfo(output).isDir(), c.made);
+    EXPECT_EQ(QDir(output).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  }
+}
+
 TEST_F(StyleExportTest, FailuresStopTheScriptWithOneMessage) {
   WriteSheet(QStringLiteral("Text.xsl"), R"(<xsl:template match="/">plain text</xsl:template>)",
              "text");
