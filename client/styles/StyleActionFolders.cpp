@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "client/base/clsStyleItem.h"
 #include "common/CbasGeneralFiles.h"
@@ -46,17 +47,30 @@ QString RealPath(const QString& path, int linksLeft = kMostLinksFollowed) {
   return canonical.isEmpty() ? QString() : canonical + rest;
 }
 
+// The real path of a folder that may hold what a style reaches; empty for
+// none and for the root of the file system.
+QString RootOf(const QString& folder) {
+  if (folder.trimmed().isEmpty()) return QString();
+  const QString root = RealPath(folder);
+  return root == QLatin1String("/") ? QString() : root;
+}
+
+bool StrictlyInside(const QString& realPath, const QString& root) {
+  return !root.isEmpty() && realPath.startsWith(root + QLatin1Char('/')) &&
+         realPath.size() > root.size() + 1;
+}
+
 }  // namespace
 
-StyleActionFolders::StyleActionFolders(const clsStyleItem& style) : styleName_(style.ShownName()) {
+StyleActionFolders::StyleActionFolders(const clsStyleItem& style)
+    : styleName_(style.ShownName()),
+      sheetFolder_(RootOf(gen::GetFolderPart(style.DefinitionFileName))) {
   QStringList folders{gen::GetFolderPart(style.DefinitionFileRead()),
                       Common::basCommonFunction::GetProcessTempFolder()};
   if (style.CameWithProgram()) folders << Platform::SpecialFolders::Documents();
   for (const QString& folder : folders) {
-    if (folder.trimmed().isEmpty()) continue;
-    const QString root = RealPath(folder);
-    if (!root.isEmpty() && root != QLatin1String("/") && !folders_.contains(root))
-      folders_ << root;
+    const QString root = RootOf(folder);
+    if (!root.isEmpty() && !folders_.contains(root)) folders_ << root;
   }
   if (!style.DefaultFolder.trimmed().isEmpty() && !style.DefaultFileName.trimmed().isEmpty())
     chosenFile_ = RealPath(gen::AddPathSeparator(style.DefaultFolder) + style.DefaultFileName);
@@ -65,10 +79,8 @@ StyleActionFolders::StyleActionFolders(const clsStyleItem& style) : styleName_(s
 bool StyleActionFolders::Admits(const QString& realPath) const {
   if (realPath.isEmpty()) return false;
   if (realPath == chosenFile_) return true;
-  for (const QString& root : folders_)
-    if (realPath.startsWith(root + QLatin1Char('/')) && realPath.size() > root.size() + 1)
-      return true;
-  return false;
+  return std::any_of(folders_.cbegin(), folders_.cend(),
+                     [&realPath](const QString& root) { return StrictlyInside(realPath, root); });
 }
 
 QString StyleActionFolders::RefusalText(const QString& path) const {
@@ -95,6 +107,14 @@ QString StyleActionFolders::ConfineFolder(const QString& path) const {
   const bool chosenFolder = !chosenFile_.isEmpty() && real == QFileInfo(chosenFile_).path();
   if (Admits(real) || folders_.contains(real) || chosenFolder) return real;
   throw Platform::RuntimeError(Platform::ErrorCode::FileError, RefusalText(path));
+}
+
+Platform::StyleSheetTransform::ReadCheck StyleActionFolders::SheetReads() const {
+  return [folders = *this](const QString& path) {
+    const QString real = RealPath(path);
+    const bool admitted = folders.Admits(real) || StrictlyInside(real, folders.sheetFolder_);
+    return admitted ? QString() : folders.RefusalText(path);
+  };
 }
 
 QStringList StyleActionFolders::ConfineMatches(const QString& pattern) const {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/StyleSheetTransform.h"
+
 namespace OrvikClient2 {
 
 class clsStyleItem;
@@ -15,7 +17,9 @@ class clsStyleItem;
 // exports write to. A path is taken only when its real path (every link
 // followed, a dangling one too) is that chosen file or lies strictly inside
 // one of the folders, so a style can never reach anything else, nor a whole
-// folder tree by an empty or root path.
+// folder tree by an empty or root path. Its style sheets also read in the
+// folder they are found in (for a delivered style that a user's file
+// overrides, the program's own).
 class StyleActionFolders {
  public:
   explicit StyleActionFolders(const clsStyleItem& style);
@@ -33,6 +37,10 @@ class StyleActionFolders {
   // The folder an export writes into, as Confine gives it: it may also be
   // one of the folders itself, or the folder of the chosen file.
   QString ConfineFolder(const QString& path) const;
+  // The check of every file the style's style sheet transforms read: the
+  // sheet, what it imports or includes, the documents of document(). A file
+  // outside is refused with the message of Confine.
+  Platform::StyleSheetTransform::ReadCheck SheetReads() const;
 
   // The action text split at spaces outside double quotes, the quotes
   // removed and each part trimmed; empty parts are kept.
@@ -49,6 +57,7 @@ class StyleActionFolders {
   QString RefusalText(const QString& path) const;
 
   QString styleName_;
+  QString sheetFolder_;
   QStringList folders_;
   QString chosenFile_;
 };

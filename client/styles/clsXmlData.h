@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "client/base/clsStyleItem.h"
 #include "client/services/PrintPlaceholders.h"
@@ -251,10 +253,22 @@ class clsXmlData : public QObject {
   Platform::StyleSheetTransform::Parameters ExportParameters(const clsStyleItem& style,
                                                              const Platform::XmlNode& command,
                                                              const QVariant& currentObject);
-  // False when the method writes nothing.
-  bool WriteExport(const QString& method, const Platform::StyleSheetTransform* sheet,
-                   const Platform::StyleSheetTransform::Parameters& parameters,
-                   const Platform::XmlDocument& document, const QString& outputPath);
+  // What an export writes: bytes as they stand, or lines of 8-bit or
+  // UTF-16 text.
+  struct ExportOutput {
+    enum class Form { Bytes, AnsiLines, UnicodeLines };
+    Form form;
+    QByteArray bytes;
+    QStringList lines;
+
+    void WriteTo(const QString& path) const;
+  };
+  // The output of the method, transformed by `sheet` unless it is null;
+  // nullopt when the method writes nothing.
+  std::optional<ExportOutput> ProduceExport(
+      const QString& method, const Platform::StyleSheetTransform* sheet,
+      const Platform::StyleSheetTransform::Parameters& parameters,
+      const Platform::XmlDocument& document);
 
   // Actions.
   bool RunAction(clsStyleItem& style, clsXmlGeneratedData& holder, const Platform::XmlNode& action,

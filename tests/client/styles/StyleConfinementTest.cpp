@@ -1,3 +1,5 @@
+#include <QUrl>
+
 #include "StyleEventFixture.h"
 #include "common/CbasCabinet.h"
 #include "common/basCommonFunctionSettings.h"
@@ -10,6 +12,19 @@ namespace {
 
 using Answer = Platform::Prompt::Answer;
 using Kind = Platform::RecordingProcessLauncher::Kind;
+
+// A text sheet that writes the event's name, then the value of
+// `alsoWritten` (an XPath expression), its top-level elements first.
+QByteArray PlainSheet(const QString& topLevel = QString(),
+                      const QString& alsoWritten = QStringLiteral("''")) {
+  return QStringLiteral("<xsl:stylesheet version=\"1.0\" "
+                        "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">%1"
+                        "<xsl:output method=\"text\"/><xsl:template match=\"/\">"
+                        "<xsl:value-of select=\"//event/name\"/><xsl:value-of select=\"%2\"/>"
+                        "</xsl:template></xsl:stylesheet>")
+      .arg(topLevel, alsoWritten)
+      .toUtf8();
+}
 
 // Names, sizes and contents of the files below a folder, to see that nothing
 // changed there.
@@ -84,10 +99,31 @@ TEST_F(StyleConfinementTest, AStyleFromOutsideReachesNothingOutsideItsFolders) {
   ASSERT_TRUE(QFile::link(desktop + QStringLiteral("/next.desktop"),
                           hostile + QStringLiteral("/next.desktop")));
   WriteFile(desktop + QStringLiteral("/report.desktop"), "[Desktop Entry]");
-  const auto exportTo = [](const QString& folder, const QString& file) {
+  const auto exportTo = [](const QString& folder, const QString& file,
+                           const QString& sheet = QStringLiteral("Evil.xsl")) {
     return QStringLiteral("<export><folder>%1</folder><file-name>%2</file-name>"
-                          "<transform method=\"ascii-text\">Evil.xsl</transform></export>")
-        .arg(folder, file);
+                          "<transform method=\"ascii-text\">%3</transform></export>")
+        .arg(folder, file, sheet);
+  };
+  // Style sheets that read another program's private file or one outside
+  // the documents folder, each exporting into a folder it would make.
+  const QString loot = privateFolder + QStringLiteral("/loot.xsl");
+  const QString above = home.Path() + QStringLiteral("/private.xml");
+  WriteFile(loot, PlainSheet());
+  WriteFile(above, "<private>4712</private>");
+  const auto writeSheet = [&](const char* name, const QString& topLevel,
+                              const QString& alsoWritten = QStringLiteral("''")) {
+    WriteFile(hostile + QLatin1Char('/') + QLatin1String(name), PlainSheet(topLevel, alsoWritten));
+  };
+  const auto fileUrl = [](const QString& path) {
+    return QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded());
+  };
+  writeSheet("Includes.xsl", "<xsl:include href=\"" + fileUrl(loot) + "\"/>");
+  writeSheet("Imports.xsl", R"(<xsl:import href="../../../../private.xml"/>)");
+  writeSheet("Reads.xsl", QString(), "document('" + fileUrl(secret) + "')");
+  writeSheet("ReadsAbove.xsl", QString(), "document('../../../../private.xml')");
+  const auto exportVia = [&](const QString& sheet) {
+    return exportTo(QStringLiteral("$style\\made"), QStringLiteral("out.txt"), sheet);
   };
   const struct {
     const char* name;
@@ -116,6 +152,12 @@ TEST_F(StyleConfinementTest, AStyleFromOutsideReachesNothingOutsideItsFolders) {
        secret},
       {"PrintedPage",
        "<action><print-by-webbrowser>file://" + secret + "</print-by-webbrowser></action>", secret},
+      {"SheetOfAnother", exportVia(loot), loot},
+      {"SheetAbove", exportVia("..\\..\\..\\..\\loot.xsl"), home.Path() + "/loot.xsl"},
+      {"SheetIncludes", exportVia("Includes.xsl"), loot},
+      {"SheetImports", exportVia("Imports.xsl"), above},
+      {"SheetReads", exportVia("Reads.xsl"), secret},
+      {"SheetReadsAbove", exportVia("ReadsAbove.xsl"), above},
   };
   for (const auto& c : cases) WriteHostileStyle(QString::fromLatin1(c.name), c.script);
   StartOnTheSample();
@@ -191,6 +233,32 @@ TEST_F(StyleConfinementTest, AStyleWorksInItsOwnFolderItsTempFolderAndTheFileThe
              "chosen in its dialog.")
                 .toStdString());
   EXPECT_FALSE(QFileInfo::exists(home.Documents() + QStringLiteral("/Results/other.txt")));
+}
+
+// Its sheets read what lies beside the style and what it exported into its
+// temporary folder.
+TEST_F(StyleConfinementTest, ItsStyleSheetsReadBesideTheStyleAndInItsTempFolder) {
+  WriteFile(hostile + QStringLiteral("/Parts/Named.xsl"),
+            "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+            "<xsl:template name=\"named\">named</xsl:template></xsl:stylesheet>");
+  WriteFile(hostile + QStringLiteral("/data.xml"), "<data>beside</data>");
+  WriteHostileStyle(QStringLiteral("Reads"), R"(
+      <export><folder>$temp</folder><file-name>event.xml</file-name><transform method="xml"/></export>
+      <export><folder>$style\made</folder><file-name>own.txt</file-name>
+        <transform method="ascii-text">Own.xsl</transform></export>)");
+  StartOnTheSample();
+  const QString exported = Common::basCommonFunction::GetProcessTempFolder() + "/event.xml";
+  WriteFile(hostile + QStringLiteral("/Own.xsl"),
+            PlainSheet("<xsl:include href=\"Parts/Named.xsl\"/><xsl:variable name=\"named\">"
+                       "<xsl:call-template name=\"named\"/></xsl:variable>",
+                       "concat('|', document('data.xml'), '|', document('" +
+                           QString::fromUtf8(QUrl::fromLocalFile(exported).toEncoded()) +
+                           "')//event/name, '|', $named)"));
+  ASSERT_TRUE(Apply(QStringLiteral("Reads"))) << prompt.MessageTexts().join('\n').toStdString();
+  QFile written(hostile + QStringLiteral("/made/own.txt"));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), "Spring/Autumn Cup|beside|Spring/Autumn Cup|named\r\n");
+  EXPECT_EQ(Style(QStringLiteral("Reads"))->VarStore1, QStringLiteral("went on"));
 }
 
 TEST_F(StyleConfinementTest, OpeningAsksAsRunningDoes) {
