@@ -298,11 +298,14 @@ TEST_F(StyleExportTest, FailuresStopTheScriptWithOneMessage) {
              "text");
   WriteFile(userStyles + QStringLiteral("Broken.xsl"), "<xsl:stylesheet");
   const QByteArray after = "<store var=\"1\" value=\"ran\"/>";
-  WriteStyle(QStringLiteral("Twice"), R"(<command><export><transform>Text.xsl</transform>
+  // Each exports into its own folder, so that it fails for its own fault.
+  WriteStyle(QStringLiteral("Twice"), R"(<command><export><folder>$style\Out</folder>
+      <transform>Text.xsl</transform>
       <param name="size" value="1"/><param name="SIZE" value="2"/></export>)" + after +
                                           "</command>");
-  WriteStyle(QStringLiteral("Broken"), "<command><export><transform>Broken.xsl</transform>"
-                                       "</export>" + after + "</command>");
+  WriteStyle(QStringLiteral("Broken"), "<command><export><folder>$style\\Out</folder>"
+                                       "<transform>Broken.xsl</transform></export>" + after +
+                                           "</command>");
   WriteStyle(QStringLiteral("NotXml"), "<command><export><folder>$style\\Out</folder>"
                                        "<transform method=\"xml\">Text.xsl</transform></export>" +
                                            after + "</command>");
@@ -312,7 +315,9 @@ TEST_F(StyleExportTest, FailuresStopTheScriptWithOneMessage) {
     const int before = prompt.Records().size();
     EXPECT_FALSE(Apply(QString::fromLatin1(name)));
     ASSERT_EQ(prompt.Records().size(), before + 1);
-    EXPECT_TRUE(prompt.MessageTexts().last().startsWith(QStringLiteral("[ExecuteExport] ")));
+    const QString shown = prompt.MessageTexts().last();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("[ExecuteExport] "))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("may not use"))) << shown.toStdString();
     EXPECT_TRUE(Style(QString::fromLatin1(name))->VarStore1.isEmpty());
   }
 }
