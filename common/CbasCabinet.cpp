@@ -72,13 +72,18 @@ struct ExtractState {
   bool refused = false;
 };
 
+// A pattern matches the member's file name, wherever the member is stored.
+bool IsChosen(const QList<QRegularExpression>& patterns, GCabFile* file) {
+  const QString name = CbasGeneral::GetFileName(QString::fromUtf8(gcab_file_get_name(file)));
+  for (const QRegularExpression& pattern : patterns)
+    if (pattern.match(name).hasMatch()) return true;
+  return false;
+}
+
 gboolean ChooseMember(GCabFile* file, gpointer data) {
   auto* state = static_cast<ExtractState*>(data);
+  if (!IsChosen(state->patterns, file)) return FALSE;
   const QString name = QString::fromUtf8(gcab_file_get_name(file));
-  bool wanted = false;
-  for (const QRegularExpression& pattern : state->patterns)
-    if (pattern.match(CbasGeneral::GetFileName(name)).hasMatch()) wanted = true;
-  if (!wanted) return FALSE;
   const std::optional<QString> relative = MemberPath(name);
   const QString path =
       relative ? QDir::cleanPath(state->target + QLatin1Char('/') + *relative) : QString();
@@ -119,6 +124,34 @@ bool LoadArchive(const QString& cabinet, GPointer<GFileInputStream>& input,
   return gcab_cabinet_load(archive.object, G_INPUT_STREAM(input.object), nullptr, &error.error);
 }
 
+// Calls `visit` with every member of the loaded archive, in its order.
+template <class Visit>
+void ForEachMember(GCabCabinet* archive, Visit visit) {
+  GPtrArray* folders = gcab_cabinet_get_folders(archive);
+  for (guint index = 0; index < folders->len; ++index) {
+    GSList* files = gcab_folder_get_files(GCAB_FOLDER(g_ptr_array_index(folders, index)));
+    for (GSList* item = files; item != nullptr; item = item->next) visit(GCAB_FILE(item->data));
+    g_slist_free(files);
+  }
+}
+
+// The archive's members and the sizes its directory gives for the chosen
+// ones keep within the bounds. Extraction writes each chosen member's size
+// and no more, so these sizes bound what lands on the disk.
+bool WithinBounds(GCabCabinet* archive, const QList<QRegularExpression>& patterns) {
+  qint64 members = 0;
+  qint64 total = 0;
+  bool memberTooLarge = false;
+  ForEachMember(archive, [&](GCabFile* file) {
+    ++members;
+    if (!IsChosen(patterns, file)) return;
+    const qint64 size = gcab_file_get_size(file);
+    memberTooLarge = memberTooLarge || size > kMaxMemberBytes;
+    total += size;
+  });
+  return members <= kMaxArchiveMembers && !memberTooLarge && total <= kMaxExtractedBytes;
+}
+
 }  // namespace
 
 int ExtractCabinet(qintptr /*owner*/, const QString& cabinetPath, const QString& targetFolder,
@@ -126,7 +159,6 @@ int ExtractCabinet(qintptr /*owner*/, const QString& cabinetPath, const QString&
   const QString cabinet = CbasGeneral::ToPlatformSeparators(CbasGeneral::RemoveQuotes(cabinetPath));
   QString folder = CbasGeneral::ToPlatformSeparators(CbasGeneral::RemoveQuotes(targetFolder));
   if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
-  CbasGeneral::CreateFolders(folder);
 
   ExtractState state;
   state.target = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
@@ -135,6 +167,8 @@ int ExtractCabinet(qintptr /*owner*/, const QString& cabinetPath, const QString&
   GPointer<GFileInputStream> input;
   GPointer<GCabCabinet> archive;
   if (!LoadArchive(cabinet, input, archive)) return kArchiveError;
+  if (!WithinBounds(archive.object, state.patterns)) return kArchiveTooLarge;
+  CbasGeneral::CreateFolders(folder);
   GErrorHolder error;
   GPointer<GFile> target{g_file_new_for_path(QFile::encodeName(folder).constData())};
   if (!gcab_cabinet_extract_simple(archive.object, target.object, ChooseMember, &state, nullptr,
@@ -150,23 +184,22 @@ std::optional<QStringList> ListCabinet(const QString& cabinetPath) {
                    archive))
     return std::nullopt;
   QStringList names;
-  GPtrArray* folders = gcab_cabinet_get_folders(archive.object);
-  for (guint index = 0; index < folders->len; ++index) {
-    GSList* files = gcab_folder_get_files(GCAB_FOLDER(g_ptr_array_index(folders, index)));
-    for (GSList* item = files; item != nullptr; item = item->next)
-      names << QString::fromUtf8(gcab_file_get_name(GCAB_FILE(item->data)));
-    g_slist_free(files);
-  }
+  ForEachMember(archive.object,
+                [&names](GCabFile* file) { names << QString::fromUtf8(gcab_file_get_name(file)); });
   return names;
 }
 
 int CreateCabinet(qintptr /*owner*/, const QString& cabinetPath, const QString& files,
                   const QString& /*options*/) {
+  return CreateCabinetOf(cabinetPath, ExpandFiles(files));
+}
+
+int CreateCabinetOf(const QString& cabinetPath, const QStringList& paths) {
   const QString cabinet = CbasGeneral::ToPlatformSeparators(CbasGeneral::RemoveQuotes(cabinetPath));
   GErrorHolder error;
   GPointer<GCabCabinet> archive{gcab_cabinet_new()};
   GPointer<GCabFolder> folder{gcab_folder_new(GCAB_COMPRESSION_MSZIP)};
-  for (const QString& path : ExpandFiles(files)) {
+  for (const QString& path : paths) {
     if (!QFileInfo(path).isFile()) return kArchiveError;
     GPointer<GFile> file{g_file_new_for_path(QFile::encodeName(path).constData())};
     GPointer<GCabFile> member{

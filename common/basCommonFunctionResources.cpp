@@ -111,6 +111,24 @@ QStringList XmlFilesOf(const QString& folder) {
   return files;
 }
 
+// "$1".."$4" of `text` replaced in one pass.
+QString ReplaceValues(const QString& text, const QString& value1, const QString& value2,
+                      const QString& value3, const QString& value4) {
+  const QString values[] = {value1, value2, value3, value4};
+  QString result;
+  result.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+    if (text[i] == QLatin1Char('$') && next >= QLatin1Char('1') && next <= QLatin1Char('4')) {
+      result += values[next.unicode() - '1'];
+      ++i;
+    } else {
+      result += text[i];
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 QString GetResourceText(const QString& key, bool lineBreaks) {
@@ -127,20 +145,12 @@ QString GetResourceText(const char* key) {
 
 QString FormatResourceText(const QString& key, const QString& value1, const QString& value2,
                            const QString& value3, const QString& value4) {
-  const QString text = GetResourceText(key);
-  const QString values[] = {value1, value2, value3, value4};
-  QString result;
-  result.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-    if (text[i] == QLatin1Char('$') && next >= QLatin1Char('1') && next <= QLatin1Char('4')) {
-      result += values[next.unicode() - '1'];
-      ++i;
-    } else {
-      result += text[i];
-    }
-  }
-  return result;
+  return ReplaceValues(GetResourceText(key), value1, value2, value3, value4);
+}
+
+QString FormatResourceLines(const QString& key, const QString& value1, const QString& value2,
+                            const QString& value3, const QString& value4) {
+  return ReplaceValues(GetResourceText(key, true), value1, value2, value3, value4);
 }
 
 void LoadResourceTexts() {

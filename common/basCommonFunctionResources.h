@@ -21,6 +21,11 @@ QString GetResourceText(const char* key);
 QString FormatResourceText(const QString& key, const QString& value1 = QString(),
                            const QString& value2 = QString(), const QString& value3 = QString(),
                            const QString& value4 = QString());
+// The same with every "\n" of the key's text made CR LF; the values stay as
+// they are.
+QString FormatResourceLines(const QString& key, const QString& value1 = QString(),
+                            const QString& value2 = QString(), const QString& value3 = QString(),
+                            const QString& value4 = QString());
 
 // Builds the table unless it exists; leaves it absent while the language's
 // key-and-text file is missing.

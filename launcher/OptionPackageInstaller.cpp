@@ -150,9 +150,21 @@ bool OptionPackageInstaller::ExtractModule(const QString& packagePath, const QSt
                        title_, Prompt::Icon::Critical);
     return false;
   }
-  Common::CbasCabinet::ExtractCabinet(0, packagePath, folder, QStringLiteral("*.*"),
-                                      QStringLiteral("-i"));
-  return true;
+  namespace Cabinet = Common::CbasCabinet;
+  const int result =
+      Cabinet::ExtractCabinet(0, packagePath, folder, QStringLiteral("*.*"), QStringLiteral("-i"));
+  if (result == Cabinet::kArchiveTooLarge) {
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    ShowInstallMessage(
+        FormatResourceText(QStringLiteral("RES_MESSAGE_MODULE_TOO_LARGE"),
+                           Files::GetFileName(packagePath),
+                           QString::number(Cabinet::kMaxArchiveMembers),
+                           QString::number(Cabinet::kMaxMemberBytes / kMegabyte),
+                           QString::number(Cabinet::kMaxExtractedBytes / kMegabyte)),
+        title_, Prompt::Icon::Critical);
+  }
+  // A package unpacked in part is not installed in part.
+  return result == Cabinet::kSuccess;
 }
 
 bool OptionPackageInstaller::InstallStyle(const OptionPackageDescription& option,

@@ -35,14 +35,16 @@ class OptionPackageInstaller {
   void CheckFile(const QString& moduleFileName);
   // One package; true when installed. A package that cannot be read, has no
   // description or a type this system does not know is passed over without a
-  // word; one whose files are not all plain file names, or that names no id
-  // or name for a style or event, is refused with a message.
+  // word; one whose files are not all plain file names, that holds more
+  // files or bytes than the cabinet reader unpacks, or that names no id or
+  // name for a style or event, is refused with a message.
   bool InstallModule(const QString& packagePath);
 
  private:
-  // Unpacks the package into `folder`. False when it cannot be read, and
-  // (with a message) when a member's name is no plain file name: nothing is
-  // unpacked then.
+  // Unpacks the package into `folder`. False when it cannot be read or
+  // unpacked whole, and (with a message) when a member's name is no plain
+  // file name or the package is larger than the cabinet reader's bounds:
+  // nothing is unpacked then.
   bool ExtractModule(const QString& packagePath, const QString& folder);
   bool InstallStyle(const OptionPackageDescription& option, const QStringList& files);
   bool InstallEvent(const OptionPackageDescription& option, const QStringList& files);

@@ -3,6 +3,7 @@
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/uri.h>
 #include <libxslt/documents.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
@@ -11,6 +12,9 @@
 #include <libxslt/xsltutils.h>
 
 #include <QByteArrayList>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include "platform/XmlDocument.h"
@@ -19,13 +23,74 @@ namespace Platform {
 
 namespace {
 
+// The reads of one Load or Apply on this thread: whom to ask, and the
+// first refusal, which becomes the error of the whole step.
+struct ReadScope {
+  const StyleSheetTransform::ReadCheck& check;
+  QString refusal;
+
+  bool MayRead(const QString& path) {
+    if (!check) return true;
+    const QString reason = check(path);
+    if (reason.isEmpty()) return true;
+    if (refusal.isEmpty()) refusal = reason;
+    return false;
+  }
+};
+thread_local ReadScope* currentReads = nullptr;
+
+class ReadGuard {
+ public:
+  explicit ReadGuard(ReadScope& scope) : previous_(currentReads) { currentReads = &scope; }
+  ~ReadGuard() { currentReads = previous_; }
+  ReadGuard(const ReadGuard&) = delete;
+  ReadGuard& operator=(const ReadGuard&) = delete;
+
+ private:
+  ReadScope* previous_;
+};
+
+QString AbsoluteClean(const QString& path) {
+  return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The local file a URI of the processor names (a path, or a "file:" URL of
+// this computer), absolute and clean, as the processor's own read check
+// takes it apart; empty for anything else.
+QString LocalFileOf(const xmlChar* uri) {
+  xmlURIPtr parsed = xmlParseURI(reinterpret_cast<const char*>(uri));
+  if (parsed == nullptr) return QString();
+  const auto equals = [](const char* text, const char* expected) {
+    return text != nullptr && qstrcmp(text, expected) == 0;
+  };
+  const bool local =
+      (parsed->scheme == nullptr || equals(parsed->scheme, "file")) &&
+      (parsed->server == nullptr || *parsed->server == '\0' || equals(parsed->server, "localhost"));
+  const QString path = local && parsed->path != nullptr ? QString::fromUtf8(parsed->path) : QString();
+  xmlFreeURI(parsed);
+  return path.isEmpty() ? QString() : AbsoluteClean(path);
+}
+
 // Loads each document the processor reads by itself (imported and included
 // sheets, every document of document(), the sheet's own among them) as
 // Platform::XmlDocument parses: the processor's own options load document
 // type definitions and substitute external entities, so a sheet could print
-// any local file. Names go into `dict`, as the processor expects.
-xmlDocPtr LoadSafely(const xmlChar* uri, xmlDictPtr dict, int /*options*/, void* /*context*/,
-                     xsltLoadType /*type*/) {
+// any local file. Only a plain local file the read check of the step lets
+// through is read, and exactly the file checked: the processor's own file
+// reading would try other names when one does not exist. A refusal stops a
+// transform at once. Names go into `dict`, as the processor expects.
+xmlDocPtr LoadSafely(const xmlChar* uri, xmlDictPtr dict, int /*options*/, void* context,
+                     xsltLoadType type) {
+  const QString path = LocalFileOf(uri);
+  if (path.isEmpty()) return nullptr;
+  if (currentReads && !currentReads->MayRead(path)) {
+    if (type == XSLT_LOAD_DOCUMENT)
+      static_cast<xsltTransformContextPtr>(context)->state = XSLT_STATE_STOPPED;
+    return nullptr;
+  }
+  // A device or a pipe could be read forever.
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return nullptr;
   xmlParserCtxtPtr parser = xmlNewParserCtxt();
   if (parser == nullptr) return nullptr;
   if (dict != nullptr) {
@@ -33,11 +98,8 @@ xmlDocPtr LoadSafely(const xmlChar* uri, xmlDictPtr dict, int /*options*/, void*
     parser->dict = dict;
     xmlDictReference(dict);
   }
-  // Set before the read as well: the file is opened before the read's
-  // options apply, and no network must be reached then either.
-  xmlCtxtUseOptions(parser, Platform::XmlDocument::ParseOptions());
-  xmlDocPtr document = xmlCtxtReadFile(parser, reinterpret_cast<const char*>(uri), nullptr,
-                                       Platform::XmlDocument::ParseOptions());
+  xmlDocPtr document = xmlCtxtReadFd(parser, file.handle(), reinterpret_cast<const char*>(uri),
+                                     nullptr, Platform::XmlDocument::ParseOptions());
   xmlFreeParserCtxt(parser);
   return document;
 }
@@ -81,8 +143,15 @@ class ErrorScope {
 StyleSheetTransform::~StyleSheetTransform() { xsltFreeStylesheet(sheet_); }
 
 std::unique_ptr<StyleSheetTransform> StyleSheetTransform::Load(const QString& path,
-                                                               QString* error) {
+                                                               QString* error,
+                                                               const ReadCheck& readCheck) {
   LockedDownPrefs();
+  ReadScope reads{readCheck, QString()};
+  const auto refused = [&]() {
+    if (error) *error = reads.refusal;
+    return nullptr;
+  };
+  if (!reads.MayRead(AbsoluteClean(path))) return refused();
   QString reason;
   const auto document = Platform::XmlDocument::LoadFile(path, &reason);
   if (!document) {
@@ -91,19 +160,21 @@ std::unique_ptr<StyleSheetTransform> StyleSheetTransform::Load(const QString& pa
   }
   QString messages;
   const ErrorScope scope(&messages);
+  const ReadGuard guard(reads);
   xmlDocPtr copy = xmlCopyDoc(document->Handle(), 1);
   if (copy && !copy->URL) copy->URL = xmlStrdup(reinterpret_cast<const xmlChar*>(path.toUtf8().constData()));
   // The sheet owns the copy from here, also when it fails.
   xsltStylesheetPtr sheet = copy ? xsltParseStylesheetDoc(copy) : nullptr;
-  if (!sheet || sheet->errors > 0) {
+  if (!sheet || sheet->errors > 0 || !reads.refusal.isEmpty()) {
     if (sheet) xsltFreeStylesheet(sheet);
     else if (copy) xmlFreeDoc(copy);
+    if (!reads.refusal.isEmpty()) return refused();
     if (error)
       *error = messages.trimmed().isEmpty() ? QStringLiteral("%1 is no style sheet").arg(path)
                                             : messages.trimmed();
     return nullptr;
   }
-  return std::unique_ptr<StyleSheetTransform>(new StyleSheetTransform(sheet));
+  return std::unique_ptr<StyleSheetTransform>(new StyleSheetTransform(sheet, readCheck));
 }
 
 std::optional<QByteArray> StyleSheetTransform::Apply(const Platform::XmlDocument& source,
@@ -111,6 +182,8 @@ std::optional<QByteArray> StyleSheetTransform::Apply(const Platform::XmlDocument
                                                      QString* error) const {
   QString messages;
   const ErrorScope scope(&messages);
+  ReadScope reads{readCheck_, QString()};
+  const ReadGuard guard(reads);
   xsltTransformContextPtr context = xsltNewTransformContext(sheet_, source.Handle());
   if (!context) {
     if (error) *error = QStringLiteral("The transform could not start");
@@ -139,6 +212,11 @@ std::optional<QByteArray> StyleSheetTransform::Apply(const Platform::XmlDocument
     xmlFreeDoc(result);
   }
   xsltFreeTransformContext(context);
+  // A read refused makes no output, whatever the sheet made of the gap.
+  if (!reads.refusal.isEmpty()) {
+    if (error) *error = reads.refusal;
+    return std::nullopt;
+  }
   if (!output && error)
     *error = messages.trimmed().isEmpty() ? QStringLiteral("The transform failed")
                                           : messages.trimmed();

@@ -7,10 +7,17 @@
 namespace OrvikClient2 {
 
 std::shared_ptr<Platform::XmlDocument> clsStyleItem::GetDomDocument() const {
-  const bool overridden =
-      DefaultFolderStyle && Common::CbasGeneral::FileExists(FileNameInStyleFolder);
-  return StyleDefinitionFile::Load(Common::CbasGeneral::ToPlatformSeparators(
-      overridden ? FileNameInStyleFolder : DefinitionFileName));
+  return StyleDefinitionFile::Load(DefinitionFileRead());
+}
+
+QString clsStyleItem::DefinitionFileRead() const {
+  const bool overridden = DefaultFolderStyle && !CameWithProgram();
+  return Common::CbasGeneral::ToPlatformSeparators(overridden ? FileNameInStyleFolder
+                                                              : DefinitionFileName);
+}
+
+bool clsStyleItem::CameWithProgram() const {
+  return DefaultFolderStyle && !Common::CbasGeneral::FileExists(FileNameInStyleFolder);
 }
 
 std::shared_ptr<clsStyleItem> clsStyleItem::Clone() const {

@@ -96,6 +96,10 @@ class clsStyleItem {
   // well-formed. A delivered style reads the user's file of the same name
   // in the user style folder instead, when there is one.
   std::shared_ptr<Platform::XmlDocument> GetDomDocument() const;
+  // The file GetDomDocument reads.
+  QString DefinitionFileRead() const;
+  // Delivered with the program, and no user's file overrides it.
+  bool CameWithProgram() const;
   // A copy to apply on its own: the selection lists stay shared, the options
   // are copied, and no pending print book goes with it.
   std::shared_ptr<clsStyleItem> Clone() const;

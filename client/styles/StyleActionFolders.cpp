@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "client/base/clsStyleItem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
+#include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "platform/RuntimeError.h"
+#include "platform/SpecialFolders.h"
 
 namespace OrvikClient2 {
 
@@ -15,43 +18,115 @@ namespace {
 
 namespace gen = Common::CbasGeneral;
 
-// The clean absolute form, with the deepest existing folder's links resolved.
-QString RealPath(const QString& path) {
-  const QString clean = QDir::cleanPath(QFileInfo(gen::ToPlatformSeparators(path)).absoluteFilePath());
+// More links than this in one path are taken for a loop.
+constexpr int kMostLinksFollowed = 40;
+
+QString CleanAbsolute(const QString& path) {
+  return QDir::cleanPath(QFileInfo(gen::ToPlatformSeparators(path)).absoluteFilePath());
+}
+
+// The clean absolute form with every link resolved: those of the deepest
+// part that exists, and a dangling link there, whose target a write would
+// create. Empty for a loop of links.
+QString RealPath(const QString& path, int linksLeft = kMostLinksFollowed) {
+  const QString clean = CleanAbsolute(path);
   QString existing = clean;
   QString rest;
-  while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+  while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
     const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
     if (slash <= 0) return clean;
     rest = existing.mid(slash) + rest;
     existing = existing.left(slash);
   }
-  const QString canonical = QFileInfo(existing).canonicalFilePath();
-  return canonical.isEmpty() ? clean : canonical + rest;
+  const QFileInfo info(existing);
+  if (!info.exists()) {
+    if (linksLeft == 0) return QString();
+    return RealPath(info.symLinkTarget() + rest, linksLeft - 1);
+  }
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? QString() : canonical + rest;
+}
+
+// The real path of a folder that may hold what a style reaches; empty for
+// none and for the root of the file system.
+QString RootOf(const QString& folder) {
+  if (folder.trimmed().isEmpty()) return QString();
+  const QString root = RealPath(folder);
+  return root == QLatin1String("/") ? QString() : root;
+}
+
+bool StrictlyInside(const QString& realPath, const QString& root) {
+  return !root.isEmpty() && realPath.startsWith(root + QLatin1Char('/')) &&
+         realPath.size() > root.size() + 1;
 }
 
 }  // namespace
 
-StyleActionFolders::StyleActionFolders(const clsStyleItem& style) {
-  for (const QString& folder :
-       {gen::GetFolderPart(style.DefinitionFileName), style.DefaultFolder,
-        gen::GetFolderPart(style.LastExportFile), Common::basCommonFunction::GetAppTempFolder()}) {
-    if (folder.trimmed().isEmpty()) continue;
-    const QString root = RealPath(folder);
-    if (root != QLatin1String("/") && !roots_.contains(root)) roots_ << root;
+StyleActionFolders::StyleActionFolders(const clsStyleItem& style)
+    : styleName_(style.ShownName()),
+      sheetFolder_(RootOf(gen::GetFolderPart(style.DefinitionFileName))) {
+  QStringList folders{gen::GetFolderPart(style.DefinitionFileRead()),
+                      Common::basCommonFunction::GetProcessTempFolder()};
+  if (style.CameWithProgram()) folders << Platform::SpecialFolders::Documents();
+  for (const QString& folder : folders) {
+    const QString root = RootOf(folder);
+    if (!root.isEmpty() && !folders_.contains(root)) folders_ << root;
   }
+  if (!style.DefaultFolder.trimmed().isEmpty() && !style.DefaultFileName.trimmed().isEmpty())
+    chosenFile_ = RealPath(gen::AddPathSeparator(style.DefaultFolder) + style.DefaultFileName);
 }
 
-QString StyleActionFolders::Confine(const QString& path) const {
+bool StyleActionFolders::Admits(const QString& realPath) const {
+  if (realPath.isEmpty()) return false;
+  if (realPath == chosenFile_) return true;
+  return std::any_of(folders_.cbegin(), folders_.cend(),
+                     [&realPath](const QString& root) { return StrictlyInside(realPath, root); });
+}
+
+QString StyleActionFolders::RefusalText(const QString& path) const {
+  return Common::basCommonFunction::FormatResourceText(
+      QStringLiteral("RES_CLIENT_STYLE_PATH_REFUSED"), styleName_,
+      QDir::toNativeSeparators(CleanAbsolute(path)));
+}
+
+QString StyleActionFolders::RealPathOf(const QString& path) {
   if (path.trimmed().isEmpty())
     throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
                                  QStringLiteral("An action names no path"));
-  const QString real = RealPath(path);
-  for (const QString& root : roots_)
-    if (real.startsWith(root + QLatin1Char('/')) && real.size() > root.size() + 1) return real;
-  throw Platform::RuntimeError(
-      Platform::ErrorCode::InvalidArgument,
-      QStringLiteral("%1 lies outside the folders of the style and its exports").arg(path));
+  return RealPath(path);
+}
+
+QString StyleActionFolders::Confine(const QString& path) const {
+  const QString real = RealPathOf(path);
+  if (Admits(real)) return real;
+  throw Platform::RuntimeError(Platform::ErrorCode::FileError, RefusalText(path));
+}
+
+QString StyleActionFolders::ConfineFolder(const QString& path) const {
+  const QString real = RealPathOf(path);
+  const bool chosenFolder = !chosenFile_.isEmpty() && real == QFileInfo(chosenFile_).path();
+  if (Admits(real) || folders_.contains(real) || chosenFolder) return real;
+  throw Platform::RuntimeError(Platform::ErrorCode::FileError, RefusalText(path));
+}
+
+Platform::StyleSheetTransform::ReadCheck StyleActionFolders::SheetReads() const {
+  return [folders = *this](const QString& path) {
+    const QString real = RealPath(path);
+    const bool admitted = folders.Admits(real) || StrictlyInside(real, folders.sheetFolder_);
+    return admitted ? QString() : folders.RefusalText(path);
+  };
+}
+
+QStringList StyleActionFolders::ConfineMatches(const QString& pattern) const {
+  const QFileInfo confined(Confine(pattern));
+  QStringList files;
+  for (const QFileInfo& file : QDir(confined.path())
+                                   .entryInfoList({confined.fileName()},
+                                                  QDir::Files | QDir::Hidden | QDir::System)) {
+    Confine(file.absoluteFilePath());
+    files << file.absoluteFilePath();
+  }
+  return files;
 }
 
 QStringList StyleActionFolders::SplitArguments(const QString& text) {

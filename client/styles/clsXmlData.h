@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "client/base/clsStyleItem.h"
 #include "client/services/PrintPlaceholders.h"
@@ -24,6 +26,7 @@ namespace OrvikClient2 {
 class EventXmlSections;
 class GeneratedDataWriter;
 class MultiDayDataGenerator;
+class StyleActionFolders;
 class StyleDocumentSource;
 class clsCategoryData;
 class clsClassData;
@@ -102,19 +105,24 @@ class clsXmlData : public QObject {
   bool ExecuteStore(clsStyleItem& style, const XmlDocumentPtr& document,
                     clsXmlGeneratedData& holder, const Platform::XmlNode& command,
                     const QVariant& currentObject);
-  // Replaces `document` with the loaded one.
+  // Replaces `document` with the one loaded from a file the style's folders
+  // admit (StyleActionFolders).
   bool ExecuteLoad(clsStyleItem& style, XmlDocumentPtr& document, clsXmlGeneratedData& holder,
                    const Platform::XmlNode& command, const QVariant& currentObject);
 
   // Writes the working document, transformed by the style sheet of the
-  // "transform" child or as it is, by the output method.
+  // "transform" child or as it is, by the output method, to a path the
+  // style's folders admit (StyleActionFolders).
   bool ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& document,
                      clsXmlGeneratedData& holder, const Platform::XmlNode& command,
                      const QVariant& currentObject);
   // Runs the action children in order. A failure after a file action of the
-  // same element reaches the caller as Platform::RuntimeError. `noDialog`
-  // (unattended printing) asks nothing: a program that would need the
-  // operator's yes is skipped, a browser print goes without its dialog.
+  // same element reaches the caller as Platform::RuntimeError. Every file an
+  // action writes, reads, deletes or opens must lie where the style's folders
+  // admit (StyleActionFolders); one outside stops the script with one message.
+  // `noDialog` (unattended printing) asks nothing: a program or document
+  // that would need the operator's yes is skipped, a browser print goes
+  // without its dialog.
   bool ExecuteAction(clsStyleItem& style, const XmlDocumentPtr& document,
                      clsXmlGeneratedData& holder, const Platform::XmlNode& command,
                      const QVariant& currentObject, bool previewFlag, bool noDialog);
@@ -245,19 +253,33 @@ class clsXmlData : public QObject {
   Platform::StyleSheetTransform::Parameters ExportParameters(const clsStyleItem& style,
                                                              const Platform::XmlNode& command,
                                                              const QVariant& currentObject);
-  // False when the method writes nothing.
-  bool WriteExport(const QString& method, const Platform::StyleSheetTransform* sheet,
-                   const Platform::StyleSheetTransform::Parameters& parameters,
-                   const Platform::XmlDocument& document, const QString& outputPath);
+  // What an export writes: bytes as they stand, or lines of 8-bit or
+  // UTF-16 text.
+  struct ExportOutput {
+    enum class Form { Bytes, AnsiLines, UnicodeLines };
+    Form form;
+    QByteArray bytes;
+    QStringList lines;
+
+    void WriteTo(const QString& path) const;
+  };
+  // The output of the method, transformed by `sheet` unless it is null;
+  // nullopt when the method writes nothing.
+  std::optional<ExportOutput> ProduceExport(
+      const QString& method, const Platform::StyleSheetTransform* sheet,
+      const Platform::StyleSheetTransform::Parameters& parameters,
+      const Platform::XmlDocument& document);
 
   // Actions.
-  // The style came with the program and no user file overrides it.
-  static bool ShippedStyle(const clsStyleItem& style);
   bool RunAction(clsStyleItem& style, clsXmlGeneratedData& holder, const Platform::XmlNode& action,
                  const QVariant& currentObject, bool previewFlag, bool noDialog);
-  static bool ConfirmExecute(const clsStyleItem& style, const QString& program,
-                             const QStringList& arguments);
-  static void CopyFiles(const clsStyleItem& style, const QString& text,
+  // Whether the program or document `what` of the action may be started or
+  // opened: at once for a style that came with the program; for any other
+  // after the operator's yes to the question of `questionKey`, and never
+  // without a dialog.
+  bool OperatorLetsRun(const clsStyleItem& style, const QString& actionName,
+                       const char* questionKey, const QString& what, bool noDialog) const;
+  static void CopyFiles(const StyleActionFolders& folders, const QString& text,
                         const std::function<QString(const QString&)>& resolve);
   bool PrintAction(clsStyleItem& style, const QString& method, const QString& dialog,
                    const QString& text, bool previewFlag, bool noDialog);

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
@@ -35,26 +36,12 @@ using Platform::XmlNode;
   throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, description);
 }
 
-// The files matching the last part of `pattern` (wildcards allowed) in its folder.
-QStringList MatchingFiles(const QString& pattern) {
-  const QFileInfo info(pattern);
-  QStringList files;
-  for (const QFileInfo& file :
-       QDir(info.path()).entryInfoList({info.fileName()}, QDir::Files | QDir::Hidden | QDir::System))
-    files << file.absoluteFilePath();
-  return files;
-}
-
 // A failure after a file action of the same element: the interpreter reports it.
 struct InterpreterReports {
   Platform::RuntimeError error;
 };
 
 }  // namespace
-
-bool clsXmlData::ShippedStyle(const clsStyleItem& style) {
-  return style.DefaultFolderStyle && !gen::FileExists(style.FileNameInStyleFolder);
-}
 
 bool clsXmlData::ExecuteAction(clsStyleItem& style, const XmlDocumentPtr& /*document*/,
                                clsXmlGeneratedData& holder, const XmlNode& command,
@@ -97,6 +84,7 @@ bool clsXmlData::RunAction(clsStyleItem& style, clsXmlGeneratedData& holder, con
   const auto localPath = [&](const QString& text) {
     return gen::ToPlatformSeparators(replaced(text).trimmed());
   };
+  const StyleActionFolders folders(style);
   Platform::ProcessLauncher& launcher = Platform::ProcessLauncher::Current();
   if (name == QLatin1String("execute")) {
     // Split first: a value put in stays inside its own argument.
@@ -108,42 +96,48 @@ bool clsXmlData::RunAction(clsStyleItem& style, clsXmlGeneratedData& holder, con
     QString program = arguments.takeFirst();
     if (program.contains(QDir::separator()))
       program = StyleActionFolders::ResolveRelative(program, gen::ToPlatformSeparators(styleFolder));
-    if (!ShippedStyle(style)) {
-      // Nobody is there to say yes: a user's program never runs unasked.
-      if (noDialog) {
-        if (dataSystem_ && dataSystem_->DebugMode())
-          Common::basCommonFunction::WriteDebugLog(
-              QStringLiteral("clsXmlData - ExecuteAction,") + style.StyleName +
-              QStringLiteral(",execute skipped without a dialog,") + program);
-        return true;
-      }
-      if (!ConfirmExecute(style, program, arguments)) return true;
-    }
+    if (!OperatorLetsRun(style, name, "RES_CLIENT_STYLE_EXECUTE_CONFIRM",
+                         (QStringList{program} + arguments).join(QLatin1Char(' ')), noDialog))
+      return true;
     if (!launcher.StartProgram(program, arguments, gen::ToPlatformSeparators(styleFolder)))
       FailInvalidAction(QStringLiteral("Cannot start ") + program);
   } else if (name == QLatin1String("open")) {
-    launcher.OpenDocument(
-        StyleActionFolders::ResolveRelative(localPath(action.Text()), gen::ToPlatformSeparators(styleFolder)));
+    const QString document = folders.Confine(StyleActionFolders::ResolveRelative(
+        localPath(action.Text()), gen::ToPlatformSeparators(styleFolder)));
+    if (OperatorLetsRun(style, name, "RES_CLIENT_STYLE_OPEN_CONFIRM", document, noDialog))
+      launcher.OpenDocument(document);
   } else if (name == QLatin1String("mkdir")) {
-    gen::CreateFolders(localPath(action.Text()));
+    gen::CreateFolders(folders.Confine(localPath(action.Text())));
   } else if (name == QLatin1String("rmdir")) {
-    const QString folder = StyleActionFolders(style).Confine(localPath(action.Text()));
-    for (const QString& file : MatchingFiles(folder + QStringLiteral("/*"))) QFile::remove(file);
+    const QString folder = folders.Confine(localPath(action.Text()));
+    for (const QString& file : folders.ConfineMatches(folder + QStringLiteral("/*")))
+      QFile::remove(file);
     if (!QDir().rmdir(folder))
       FailInvalidAction(QStringLiteral("Cannot remove the folder ") + folder);
   } else if (name == QLatin1String("del")) {
-    for (const QString& file :
-         MatchingFiles(StyleActionFolders(style).Confine(localPath(action.Text()))))
+    for (const QString& file : folders.ConfineMatches(localPath(action.Text())))
       QFile::remove(file);
   } else if (name == QLatin1String("copy")) {
-    CopyFiles(style, action.Text(), [&](const QString& part) {
+    CopyFiles(folders, action.Text(), [&](const QString& part) {
       return StyleActionFolders::ResolveRelative(gen::ToPlatformSeparators(replaced(part)),
                                                  gen::ToPlatformSeparators(styleFolder));
     });
   } else if (name == QLatin1String("cab")) {
-    Common::CbasCabinet::CreateCabinet(
-        0, localPath(action.Attribute(QStringLiteral("cabinet"), QString())),
-        localPath(action.Attribute(QStringLiteral("source"), QString())), QStringLiteral("-j"));
+    const QString cabinet =
+        folders.Confine(localPath(action.Attribute(QStringLiteral("cabinet"), QString())));
+    // Split first, as for "execute": a folder with spaces stays one path.
+    QStringList files;
+    for (const QString& part :
+         StyleActionFolders::SplitArguments(action.Attribute(QStringLiteral("source"), QString()))) {
+      if (part.isEmpty()) continue;
+      const QString source = localPath(part);
+      const QString sourceName = gen::GetFileName(source);
+      if (sourceName.contains(QLatin1Char('*')) || sourceName.contains(QLatin1Char('?')))
+        files << folders.ConfineMatches(source);
+      else
+        files << folders.Confine(source);
+    }
+    Common::CbasCabinet::CreateCabinetOf(cabinet, files);
   } else if (name == QLatin1String("print")) {
     return PrintAction(style, action.Attribute(QStringLiteral("method"), QString()),
                        noDialog ? QStringLiteral("no")
@@ -160,13 +154,20 @@ bool clsXmlData::RunAction(clsStyleItem& style, clsXmlGeneratedData& holder, con
   return true;
 }
 
-bool clsXmlData::ConfirmExecute(const clsStyleItem& style, const QString& program,
-                                const QStringList& arguments) {
+bool clsXmlData::OperatorLetsRun(const clsStyleItem& style, const QString& actionName,
+                                 const char* questionKey, const QString& what, bool noDialog) const {
+  if (style.CameWithProgram()) return true;
+  // Nobody is there to say yes: a user's style never runs or opens anything unasked.
+  if (noDialog) {
+    if (dataSystem_ && dataSystem_->DebugMode())
+      Common::basCommonFunction::WriteDebugLog(QStringLiteral("clsXmlData - ExecuteAction,") +
+                                               style.StyleName + QLatin1Char(',') + actionName +
+                                               QStringLiteral(" skipped without a dialog,") + what);
+    return false;
+  }
   Platform::Prompt::Message question;
-  question.text = Common::basCommonFunction::GetResourceText(
-                      QStringLiteral("RES_CLIENT_STYLE_EXECUTE_CONFIRM"))
-                      .replace(QStringLiteral("$1"), style.ShownName())
-                      .replace(QStringLiteral("$2"), (QStringList{program} + arguments).join(QLatin1Char(' ')));
+  question.text = Common::basCommonFunction::FormatResourceLines(QLatin1String(questionKey),
+                                                                style.ShownName(), what);
   question.title = style.ShownName();
   question.buttons = Platform::Prompt::Buttons::YesNo;
   question.icon = Platform::Prompt::Icon::Exclamation;
@@ -174,33 +175,45 @@ bool clsXmlData::ConfirmExecute(const clsStyleItem& style, const QString& progra
   return Platform::Prompt::Current().ShowMessage(question) == Platform::Prompt::Answer::Yes;
 }
 
-void clsXmlData::CopyFiles(const clsStyleItem& style, const QString& text,
+void clsXmlData::CopyFiles(const StyleActionFolders& folders, const QString& text,
                            const std::function<QString(const QString&)>& resolve) {
   const QStringList parts = StyleActionFolders::SplitArguments(text);
   if (parts.size() != 2) return;
-  const StyleActionFolders folders(style);
-  const QString source = folders.Confine(resolve(parts.at(0)));
-  const QString target = folders.Confine(resolve(parts.at(1)));
-  for (const QString& file : MatchingFiles(source)) {
-    const QString copy = target + QLatin1Char('/') + QFileInfo(file).fileName();
-    QFile::remove(copy);
-    QFile::copy(file, copy);
+  const QStringList sources = folders.ConfineMatches(resolve(parts.at(0)));
+  // Each copy must be admitted, not the folder it goes to, which may be a
+  // folder of the style itself.
+  const QString target = resolve(parts.at(1));
+  QStringList copies;
+  for (const QString& file : sources)
+    copies << folders.Confine(target + QLatin1Char('/') + QFileInfo(file).fileName());
+  for (qsizetype index = 0; index < sources.size(); ++index) {
+    QFile::remove(copies.at(index));
+    QFile::copy(sources.at(index), copies.at(index));
   }
 }
 
 bool clsXmlData::PrintAction(clsStyleItem& style, const QString& method, const QString& dialog,
                              const QString& text, bool previewFlag, bool noDialog) {
+  const StyleActionFolders folders(style);
   if (method == QLatin1String("web-browser")) {
     QString address = text.trimmed();
     if (address.size() >= 2 && address.startsWith(QLatin1Char('"')) &&
         address.endsWith(QLatin1Char('"')))
       address = address.mid(1, address.size() - 2);
+    const QUrl url(address);
+    const bool webPage =
+        url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (!webPage)
+      address = folders.Confine(url.isLocalFile() ? url.toLocalFile() : address);
     if (!BrowserPrintWindows::Open(gen::ToPlatformSeparators(address), dialog != QLatin1String("no")))
       FailInvalidAction(QStringLiteral("This program has no browser print window"));
     return true;
   }
   if (method == QLatin1String("xml-file") || method == QLatin1String("print-data")) {
     if (!printManager_) FailInvalidAction(QStringLiteral("There is no print manager"));
+    const bool printData = method == QLatin1String("print-data");
+    const QString fileName =
+        printData ? QString() : folders.Confine(gen::ToPlatformSeparators(text.trimmed()));
     QString printer = style.PrinterDeviceName;
     if (style.SecondPrinterSelectFlag && !style.SecondPrinterDeviceName.isEmpty() &&
         style.PrinterDeviceName == lastPrinter_)
@@ -208,8 +221,6 @@ bool clsXmlData::PrintAction(clsStyleItem& style, const QString& method, const Q
     lastPrinter_ = printer;
     const int32_t paperSize = style.PaperSizeSelectFlag ? style.PaperSize : 0;
     const int32_t copies = std::max<int32_t>(1, style.PrintCopyNumber);
-    const bool printData = method == QLatin1String("print-data");
-    const QString fileName = printData ? QString() : gen::ToPlatformSeparators(text.trimmed());
     const auto book = printData ? style.LastPrintBook : nullptr;
     const bool done = previewFlag ? printManager_->PreviewXmlFile(fileName, book, printer,
                                                                    paperSize, copies, style.ObjectId)
@@ -219,7 +230,8 @@ bool clsXmlData::PrintAction(clsStyleItem& style, const QString& method, const Q
     if (printData) style.LastPrintBook.reset();
     return true;
   }
-  Platform::ProcessLauncher::Current().PrintDocument(gen::ToPlatformSeparators(text.trimmed()));
+  Platform::ProcessLauncher::Current().PrintDocument(
+      folders.Confine(gen::ToPlatformSeparators(text.trimmed())));
   return true;
 }
 

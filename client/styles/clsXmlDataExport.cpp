@@ -14,6 +14,7 @@
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/services/ClientErrorBox.h"
+#include "client/styles/StyleActionFolders.h"
 #include "platform/StyleSheetTransform.h"
 #include "client/styles/clsXmlData.h"
 #include "common/CbasGeneralFiles.h"
@@ -187,9 +188,15 @@ bool clsXmlData::ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& docume
     const QString folder = pathVariables_.GetCommandFolder(style, folderElement, currentObject);
     const QString outputPath =
         gen::ToPlatformSeparators(gen::AddPathSeparator(folder) + fileName);
-    const QString platformFolder = gen::ToPlatformSeparators(folder);
-    if (!gen::FolderExists(platformFolder)) QDir().mkdir(platformFolder);
+    // Both places are checked before anything is read or made: the file, and
+    // the folder as it is named, never as the file name moves it (an empty
+    // one leaves the output path at the folder itself, which no write can
+    // replace).
+    const StyleActionFolders folders(style);
+    if (!fileName.isEmpty()) folders.Confine(outputPath);
+    const QString exportFolder = folders.ConfineFolder(folder);
     emit XmlTransforming();
+    std::optional<ExportOutput> output;
     if (!transform.IsNull()) {
       const QString method = transform.Attribute(QStringLiteral("method"))
                                  .value_or(QStringLiteral("ascii-text"));
@@ -202,11 +209,16 @@ bool clsXmlData::ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& docume
             gen::CombinePath(folderPart, gen::GetFolderPart(style.DefinitionFileName)) +
             gen::GetFileName(sheetPath));
         QString error;
-        sheet = StyleSheetTransform::Load(resolved, &error);
+        sheet = StyleSheetTransform::Load(resolved, &error, folders.SheetReads());
         if (!sheet) FailFileError(error);
       }
-      if (WriteExport(method, sheet.get(), parameters, *document, outputPath))
-        style.LastExportFile = outputPath;
+      output = ProduceExport(method, sheet.get(), parameters, *document);
+    }
+    // Made once the output stands: a transform that fails leaves no folder.
+    if (!gen::FolderExists(exportFolder)) QDir().mkdir(exportFolder);
+    if (output) {
+      output->WriteTo(outputPath);
+      style.LastExportFile = outputPath;
     }
     emit XmlTransformed();
     return true;
@@ -217,9 +229,9 @@ bool clsXmlData::ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& docume
   }
 }
 
-bool clsXmlData::WriteExport(const QString& method, const StyleSheetTransform* sheet,
-                             const Parameters& parameters, const Platform::XmlDocument& document,
-                             const QString& outputPath) {
+std::optional<clsXmlData::ExportOutput> clsXmlData::ProduceExport(
+    const QString& method, const StyleSheetTransform* sheet, const Parameters& parameters,
+    const Platform::XmlDocument& document) {
   const auto transformed = [&]() {
     QString error;
     std::optional<QByteArray> output = sheet->Apply(document, parameters, &error);
@@ -232,20 +244,20 @@ bool clsXmlData::WriteExport(const QString& method, const StyleSheetTransform* s
     if (!result) FailFileError(error);
     return result;
   };
+  using Form = ExportOutput::Form;
   const bool unicode = method == QLatin1String("unicode-text");
   if (method == QLatin1String("xml")) {
-    if (sheet) {
-      const QByteArray output = transformed();
-      QString error;
-      if (!Platform::XmlDocument::LoadText(output, &error)) FailFileError(error);
-      WriteBytes(outputPath, output);
-    } else {
-      WriteBytes(outputPath, document.Serialize());
-    }
-  } else if (method == QLatin1String("text-format")) {
-    if (!sheet) return false;
-    WriteLines(outputPath, TextFormatLines(*transformedDocument()), false);
-  } else if (unicode || method == QLatin1String("ascii-text")) {
+    if (!sheet) return ExportOutput{Form::Bytes, document.Serialize(), {}};
+    const QByteArray output = transformed();
+    QString error;
+    if (!Platform::XmlDocument::LoadText(output, &error)) FailFileError(error);
+    return ExportOutput{Form::Bytes, output, {}};
+  }
+  if (method == QLatin1String("text-format")) {
+    if (!sheet) return std::nullopt;
+    return ExportOutput{Form::AnsiLines, {}, TextFormatLines(*transformedDocument())};
+  }
+  if (unicode || method == QLatin1String("ascii-text")) {
     QString text;
     if (sheet) {
       text = sheet->DecodeOutput(transformed());
@@ -254,15 +266,22 @@ bool clsXmlData::WriteExport(const QString& method, const StyleSheetTransform* s
     } else {
       text = QString::fromUtf8(document.Serialize());
     }
-    WriteLines(outputPath, {text}, unicode);
-  } else if (method == QLatin1String("startlist-csv")) {
-    WriteLines(outputPath, {basRunnerList::StartListText(MainData(), QLatin1Char(','))}, false);
-  } else if (method == QLatin1String("startlist-unicode-text")) {
-    WriteLines(outputPath, {basRunnerList::StartListText(MainData(), QLatin1Char('\t'))}, true);
-  } else {
-    return false;
+    return ExportOutput{unicode ? Form::UnicodeLines : Form::AnsiLines, {}, {text}};
   }
-  return true;
+  if (method == QLatin1String("startlist-csv"))
+    return ExportOutput{
+        Form::AnsiLines, {}, {basRunnerList::StartListText(MainData(), QLatin1Char(','))}};
+  if (method == QLatin1String("startlist-unicode-text"))
+    return ExportOutput{
+        Form::UnicodeLines, {}, {basRunnerList::StartListText(MainData(), QLatin1Char('\t'))}};
+  return std::nullopt;
+}
+
+void clsXmlData::ExportOutput::WriteTo(const QString& path) const {
+  if (form == Form::Bytes)
+    WriteBytes(path, bytes);
+  else
+    WriteLines(path, lines, form == Form::UnicodeLines);
 }
 
 }  // namespace OrvikClient2

@@ -1,6 +1,7 @@
 #include "client/base/clsStyleItem.h"
 #include "client/network/basClient.h"
 #include "client/services/ClientErrorBox.h"
+#include "client/styles/StyleActionFolders.h"
 #include "client/styles/clsXmlData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/basCommonFunctionResources.h"
@@ -73,7 +74,8 @@ bool clsXmlData::ExecuteLoad(clsStyleItem& style, XmlDocumentPtr& document,
             style, command.LastChildElement(QStringLiteral("folder")), currentObject)) +
         pathVariables_.GetCommandFileName(
             style, command.LastChildElement(QStringLiteral("file-name")), currentObject, &holder);
-    auto loaded = Platform::XmlDocument::LoadFile(gen::ToPlatformSeparators(path));
+    auto loaded = Platform::XmlDocument::LoadFile(
+        StyleActionFolders(style).Confine(gen::ToPlatformSeparators(path)));
     if (!loaded)
       throw Platform::RuntimeError(Platform::ErrorCode::FileNotFound,
                                    QStringLiteral("Cannot load ") + path);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "common/CbasCabinet.h"
+#include "support/CabinetDirectory.h"
 
 namespace Common::CbasCabinet {
 namespace {
@@ -127,6 +128,62 @@ TEST_F(CabinetTest, MembersWithFoldersLandInsideTheTargetAndHostileNamesAreRefus
   ASSERT_EQ(ExtractCabinet(0, cabinet, dir_.filePath("lists"), "List.xsl", ""), kSuccess);
   EXPECT_EQ(QDir(dir_.filePath("lists")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList({"Print"}));
+}
+
+// A small archive whose directory promises more than the reader takes is
+// refused before anything is written: by its members, by one member's size,
+// or by the bytes of its members together, which may all unpack one run of
+// its data.
+TEST_F(CabinetTest, ArchivesPastTheBoundsAreRefusedBeforeAnythingIsWritten) {
+  const auto members = [this](const QString& folder, int count, const QByteArray& content) {
+    QStringList paths;
+    for (int index = 0; index < count; ++index)
+      paths << MakeFile(QStringLiteral("%1/m%2.bin").arg(folder).arg(index, 4, 10, QLatin1Char('0')),
+                        index == 0 ? content : QByteArray("x"));
+    return paths;
+  };
+  const QByteArray megabyte(1024 * 1024, '\0');
+  const struct {
+    const char* what;
+    QStringList files;
+    std::function<bool(const QString&)> rewrite;
+    const char* names;
+    int result;
+    int extracted;
+  } cases[] = {
+      {"members at the bound", members("at", kMaxArchiveMembers, "x"), nullptr, "*.*", kSuccess,
+       kMaxArchiveMembers},
+      {"one member more", members("over", kMaxArchiveMembers + 1, "x"), nullptr, "*.*",
+       kArchiveTooLarge, 0},
+      {"a member claiming more than its bound", members("big", 1, "small"),
+       [](const QString& path) {
+         return TestSupport::RewriteCabinetMembers(path, [](int, quint32& size, quint32&) {
+           size = kMaxMemberBytes + 1;
+         });
+       },
+       "*.*", kArchiveTooLarge, 0},
+      {"members unpacking one megabyte each past the total",
+       members("bomb", kMaxExtractedBytes / megabyte.size() + 1, megabyte),
+       [](const QString& path) { return TestSupport::ShareMemberData(path, 0); }, "*.*",
+       kArchiveTooLarge, 0},
+      {"two of those members chosen", members("two", kMaxExtractedBytes / megabyte.size() + 1, megabyte),
+       [](const QString& path) { return TestSupport::ShareMemberData(path, 0); },
+       "m0000.bin m0001.bin", kSuccess, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString cabinet = dir_.filePath(QStringLiteral("bounds.cab"));
+    ASSERT_EQ(CreateCabinetOf(cabinet, c.files), kSuccess);
+    if (c.rewrite) ASSERT_TRUE(c.rewrite(cabinet));
+    const QString target = dir_.filePath(QStringLiteral("target"));
+    EXPECT_EQ(ExtractCabinet(0, cabinet, target, QString::fromLatin1(c.names), ""), c.result);
+    const QStringList written = QDir(target).entryList(QDir::Files);
+    EXPECT_EQ(written.size(), c.extracted);
+    if (c.result == kArchiveTooLarge) EXPECT_FALSE(QFileInfo::exists(target)) << "nothing is left";
+    if (c.rewrite && written.contains(QStringLiteral("m0001.bin")))
+      EXPECT_EQ(Read(target + QStringLiteral("/m0001.bin")), megabyte) << "the members share the run";
+    QDir(target).removeRecursively();
+  }
 }
 
 TEST_F(CabinetTest, MissingOrBrokenArchivesAndFilesFail) {

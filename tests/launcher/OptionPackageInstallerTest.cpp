@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "client/network/FolderLockFile.h"
 #include "client/system/ClientSystemTestSupport.h"
+#include "common/CbasCabinet.h"
 #include "launcher/OptionPackageFixtures.h"
 #include "launcher/OptionPackageInstaller.h"
+#include "support/CabinetDirectory.h"
 #include "support/DemoEventCopy.h"
 
 namespace OrvikMenu2 {
@@ -283,6 +286,47 @@ TEST_F(OptionPackageInstallerTest, APackageWithAMemberThatIsNoPlainFileNameIsRef
     EXPECT_EQ(prompt_.Records().last().message.icon, Platform::Prompt::Icon::Critical);
     EXPECT_EQ(Tree(Database()), QStringList());
     EXPECT_EQ(Tree(temp_.Path()), tempBefore);
+  }
+}
+
+// A small package that would unpack far more than the cabinet reader takes
+// (its members all read one megabyte of its data), and one whose last member
+// is cut short, are not installed, not even in part, and leave nothing.
+TEST_F(OptionPackageInstallerTest, APackageThatCannotBeUnpackedWholeIsNotInstalledAtAll) {
+  const QString tooLarge = QStringLiteral(
+      "The option package \"clubs.oom\" was not installed: it holds more than 1024 files, more "
+      "than 64 MB in one file or more than 256 MB in all.");
+  const struct {
+    const char* what;
+    int payloadMembers;
+    std::function<bool(const QString&)> rewrite;
+    QStringList messages;
+  } cases[] = {
+      {"past the bounds", int(Common::CbasCabinet::kMaxExtractedBytes / (1024 * 1024)) + 1,
+       [](const QString& path) { return TestSupport::ShareMemberData(path, 1); }, {tooLarge}},
+      {"cut short", 1,
+       [](const QString& path) {
+         return TestSupport::RewriteCabinetMembers(path, [](int index, quint32& size, quint32&) {
+           if (index == 1) size += 100000;
+         });
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QList<Member> members{{"Meta.xml", MetaXml("orienteer", "Clubs", "Clubs", "1")}};
+    for (int index = 0; index < c.payloadMembers; ++index)
+      members.append({QStringLiteral("Club%1.txt").arg(index).toUtf8(),
+                      index == 0 ? QByteArray(1024 * 1024, ' ') : QByteArray("c")});
+    const QString package = Package(QStringLiteral("clubs.oom"), members);
+    ASSERT_TRUE(c.rewrite(package));
+    const QStringList tempBefore = Tree(temp_.Path());
+    EXPECT_EQ(CheckFile(package), c.messages);
+    if (!c.messages.isEmpty()) {
+      EXPECT_EQ(prompt_.Records().last().message.icon, Platform::Prompt::Icon::Critical);
+    }
+    EXPECT_EQ(Tree(Database()), QStringList());
+    EXPECT_EQ(Tree(temp_.Path()), tempBefore) << "the work folder is removed";
   }
 }
 

@@ -340,6 +340,23 @@ TEST_F(DeliveredStylesOnTheSample, TheResultListWithPointsPrintsThePointsByRank)
   EXPECT_EQ(prompt.MessageTexts(), QStringList());
 }
 
+// A user's file of the same name in the user style folder overrides a
+// delivered style: it is a style from outside now, but its sheets are still
+// found among the delivered ones, and it reads them there.
+TEST_F(DeliveredStylesOnTheSample, AnOverridingFileStillPrintsWithTheDeliveredSheets) {
+  ASSERT_TRUE(QFile::copy(home.Config() + QStringLiteral("/Orvik2/DefaultStyle/ResultList.xml"),
+                          userStyles + QStringLiteral("ResultList.xml")));
+  clsStyleItem* list = Delivered("STYLE_all_print_result-list_Result list");
+  ASSERT_NE(list, nullptr);
+  ASSERT_FALSE(list->CameWithProgram());
+  ASSERT_TRUE(xmlData->ApplyStyle(list, QString(), false, true))
+      << prompt.MessageTexts().join(u'\n').toStdString();
+  const QString printed = PrintedText();
+  for (const auto& classData : *main->ClassDataTable())
+    EXPECT_TRUE(printed.contains(classData->ClassName())) << classData->ClassName().toStdString();
+  EXPECT_EQ(prompt.MessageTexts(), QStringList());
+}
+
 // The result list file of the sample with its class and club choices: one
 // class chosen writes that class's runners alone, one club that club's
 // runners alone, and every class and club every runner of the event; each

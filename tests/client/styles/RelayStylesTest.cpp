@@ -185,9 +185,9 @@ TEST_F(RelayStyleTest, ARelayResultListIsPrintedAndExportedWithItsTeamsInResultO
   WriteFile(userStyles + QStringLiteral("RelayPrint.xsl"), kPrintSheet);
   WriteStyle(QStringLiteral("Relay results"), R"(<select><relay-class/><printer/></select><command>
       <each-relay-class>
-        <export><folder>$documents\Relay</folder><file-name>$relay-class.xml</file-name>
+        <export><folder>$style\Relay</folder><file-name>$relay-class.xml</file-name>
           <transform method="xml">RelayXml.xsl</transform></export>
-        <export><folder>$documents\Relay</folder><file-name>$relay-class.html</file-name>
+        <export><folder>$style\Relay</folder><file-name>$relay-class.html</file-name>
           <transform method="unicode-text">RelayHtml.xsl</transform></export>
       </each-relay-class>
       <export><folder>$temp</folder><file-name>RelayResults.xml</file-name>
@@ -195,7 +195,7 @@ TEST_F(RelayStyleTest, ARelayResultListIsPrintedAndExportedWithItsTeamsInResultO
       <action><print method="xml-file">$temp\RelayResults.xml</print></action>
     </command>)");
   WriteStyle(QStringLiteral("Class results"), R"(<command>
-      <export><folder>$documents\One</folder><file-name>$relay-class.xml</file-name>
+      <export><folder>$style\One</folder><file-name>$relay-class.xml</file-name>
         <transform method="xml">RelayXml.xsl</transform></export></command>)");
   StartOnTheEventDocuments();
   RecordResults();
@@ -210,7 +210,7 @@ TEST_F(RelayStyleTest, ARelayResultListIsPrintedAndExportedWithItsTeamsInResultO
   const QStringList h21{"H21", "Forest B 1:15:00 []: Dag Erik Frans",
                         "Forest A 1:30:00 [1]: Anders Bertil Carl"};
   const QStringList d21{"D21", "Ladies 1:20:00 []: Ida Jenny"};
-  const QString exports = home.Documents() + QStringLiteral("/Relay/");
+  const QString exports = userStyles + QStringLiteral("Relay/");
   EXPECT_EQ(Shown(XmlLines(exports + QStringLiteral("h21.xml"))), Shown(h21));
   EXPECT_EQ(Shown(XmlLines(exports + QStringLiteral("d21.xml"))), Shown(d21));
   EXPECT_EQ(Shown(HtmlLines(exports + QStringLiteral("h21.html"))), Shown(h21));
@@ -220,8 +220,8 @@ TEST_F(RelayStyleTest, ARelayResultListIsPrintedAndExportedWithItsTeamsInResultO
   // Aimed at one relay class, the list holds that class only.
   ASSERT_TRUE(xmlData->ApplyStyle(Style(QStringLiteral("Class results")),
                                   QStringLiteral("RELAY_CLASS_D21"), false, true));
-  EXPECT_EQ(Shown(XmlLines(home.Documents() + QStringLiteral("/One/d21.xml"))), Shown(d21));
-  EXPECT_EQ(QDir(home.Documents() + QStringLiteral("/One")).entryList(QDir::Files),
+  EXPECT_EQ(Shown(XmlLines(userStyles + QStringLiteral("One/d21.xml"))), Shown(d21));
+  EXPECT_EQ(QDir(userStyles + QStringLiteral("One")).entryList(QDir::Files),
             QStringList{"d21.xml"});
 }
 

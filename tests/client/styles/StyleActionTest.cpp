@@ -57,7 +57,7 @@ TEST_F(StyleActionTest, ProgramsGetEventValuesAsSingleArgumentsWithoutAShell) {
   EXPECT_EQ(prompt.Records().size(), 2);
 }
 
-TEST_F(StyleActionTest, FileActionsStayInsideTheStyleAndExportFolders) {
+TEST_F(StyleActionTest, FileActionsStayInsideTheFoldersOfTheStyle) {
   const QString outside = home.Documents() + QStringLiteral("/victim.txt");
   WriteFile(outside, "keep");
   for (const char* name : {"old1.txt", "old2.txt", "keep.csv", "data/a.csv", "data/b.csv"})
@@ -113,8 +113,11 @@ TEST_F(StyleActionTest, DocumentsAreOpenedAndPrintedByTheirPrograms) {
       <open>$style\readme.html</open>
       <print method="other">$style\list.pdf</print>
       <unknown>ignored</unknown>)");
-  WriteActionStyle(QStringLiteral("Page"), R"(<print-by-webbrowser>page.html</print-by-webbrowser>)");
+  WriteActionStyle(QStringLiteral("Page"),
+                   R"(<print-by-webbrowser>$style\page.html</print-by-webbrowser>)");
   Start();
+  // The operator lets the style open its document.
+  prompt.QueueAnswer(Answer::Yes);
   ASSERT_TRUE(Apply(QStringLiteral("Docs")));
   ASSERT_EQ(launcher.Launches().size(), 2);
   EXPECT_EQ(launcher.Launches().at(0).kind, Kind::Open);
@@ -125,13 +128,16 @@ TEST_F(StyleActionTest, DocumentsAreOpenedAndPrintedByTheirPrograms) {
             QDir::cleanPath(userStyles + QStringLiteral("list.pdf")));
   // This program has no browser print window installed.
   EXPECT_FALSE(Apply(QStringLiteral("Page")));
-  ASSERT_EQ(prompt.MessageTexts().size(), 1);
-  EXPECT_TRUE(prompt.MessageTexts().at(0).startsWith(QStringLiteral("[ExecuteAction] ")));
+  ASSERT_EQ(prompt.MessageTexts().size(), 2);
+  EXPECT_EQ(prompt.MessageTexts().at(1),
+            QStringLiteral("[ExecuteAction] This program has no browser print window"));
 }
 
 TEST_F(StyleActionTest, OrienteerNamesTheFolderOfTheNameDatabase) {
-  WriteActionStyle(QStringLiteral("Names"), R"(<open>$orienteer\clubs.csv</open>)");
+  WriteActionStyle(QStringLiteral("Names"), R"(<execute>viewer $orienteer\clubs.csv</execute>)");
   Start();
+  prompt.QueueAnswer(Answer::Yes);
+  prompt.QueueAnswer(Answer::Yes);
   ASSERT_TRUE(Apply(QStringLiteral("Names")));
   clsLocalNameData& names = *clientSystem.LocalSystemObject()->LocalNameDataObject();
   const QString folder = home.Documents() + QStringLiteral("/Orvik2/Orienteer");
@@ -140,11 +146,11 @@ TEST_F(StyleActionTest, OrienteerNamesTheFolderOfTheNameDatabase) {
   names.setDatabaseFolder(home.Path() + QStringLiteral("/names"));
   ASSERT_TRUE(Apply(QStringLiteral("Names")));
   ASSERT_EQ(launcher.Launches().size(), 2);
-  EXPECT_EQ(QDir::cleanPath(launcher.Launches().at(0).target),
+  EXPECT_EQ(QDir::cleanPath(launcher.Launches().at(0).arguments.value(0)),
             folder + QStringLiteral("/clubs.csv"));
-  EXPECT_EQ(QDir::cleanPath(launcher.Launches().at(1).target),
+  EXPECT_EQ(QDir::cleanPath(launcher.Launches().at(1).arguments.value(0)),
             home.Path() + QStringLiteral("/names/clubs.csv"));
-  EXPECT_TRUE(prompt.Records().isEmpty());
+  EXPECT_EQ(prompt.UnscriptedCount(), 0);
 }
 
 }  // namespace

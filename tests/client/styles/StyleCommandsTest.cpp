@@ -101,11 +101,11 @@ TEST_F(StyleEventTest, AFailingBodyStopsTheLoopWithOneMessage) {
   WriteStyle(QStringLiteral("Stops"), R"(<command>
       <each-class>
         <store var="1" value="$var1$class,"/>
-        <load><folder>$documents</folder><file-name>$class.xml</file-name></load>
+        <load><folder>$style</folder><file-name>$class.xml</file-name></load>
       </each-class>
       <store var="2" value="not reached"/></command>)");
   Start();
-  const QString folder = home.Documents() + QLatin1Char('/');
+  const QString folder = userStyles;
   for (int i = 1; i <= 2; ++i)
     WriteFile(folder + main->ClassData(i)->FileName() + QStringLiteral(".xml"), "<loaded/>");
   const QString third = folder + main->ClassData(3)->FileName() + QStringLiteral(".xml");
@@ -199,9 +199,9 @@ TEST_F(StyleEventTest, DialogModes) {
 
 TEST_F(StyleEventTest, LoadReplacesTheDocumentAndRemembersTheFile) {
   WriteStyle(QStringLiteral("Load"), R"(<command>
-      <load><folder>$documents</folder><file-name>other.xml</file-name></load></command>)");
+      <load><folder>$style</folder><file-name>other.xml</file-name></load></command>)");
   Start();
-  const QString path = home.Documents() + QStringLiteral("/other.xml");
+  const QString path = userStyles + QStringLiteral("other.xml");
   WriteFile(path, "<not-an-event/>");
   ASSERT_TRUE(Apply(QStringLiteral("Load")));
   EXPECT_EQ(Style(QStringLiteral("Load"))->LastLoadFile, path);
@@ -211,7 +211,7 @@ TEST_F(StyleEventTest, LoadReplacesTheDocumentAndRemembersTheFile) {
   EXPECT_EQ(prompt.MessageTexts(), QStringList{"[ExecuteLoad] Cannot load " + path});
 
   // An entity of a loaded file is never fetched, so a file cannot pull in another.
-  WriteFile(home.Documents() + QStringLiteral("/secret.txt"), "secret");
+  WriteFile(userStyles + QStringLiteral("secret.txt"), "secret");
   WriteFile(path, "<!DOCTYPE x [<!ENTITY s SYSTEM \"secret.txt\">]><x>&s;</x>");
   EXPECT_TRUE(Apply(QStringLiteral("Load")));
   const auto loaded = Platform::XmlDocument::LoadFile(path);

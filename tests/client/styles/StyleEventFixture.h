@@ -65,9 +65,12 @@ class StyleEventTest : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
   }
-  // A definition in the user style folder holding one style of target "all".
-  void WriteStyle(const QString& name, const QByteArray& inside, const QByteArray& target = "all") {
-    WriteFile(userStyles + name + QStringLiteral(".xml"),
+  // A definition in the user style folder (or in `folder` below it, as a
+  // style package installs one) holding one style of target "all".
+  void WriteStyle(const QString& name, const QByteArray& inside, const QByteArray& target = "all",
+                  const QString& folder = QString()) {
+    WriteFile(userStyles + (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + name +
+                  QStringLiteral(".xml"),
               "<orvik version=\"2.29\"><style><name>" + name.toUtf8() + "</name><target>" + target +
                   "</target><method>file</method><type>test</type>" + inside + "</style></orvik>");
   }

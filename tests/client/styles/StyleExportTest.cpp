@@ -11,13 +11,13 @@
 namespace OrvikClient2::StyleTest {
 namespace {
 
-// Styles whose export writes into "Out" of the documents folder, with their
+// Styles whose export writes into "Out" of their own folder, with their
 // style sheets beside the definition.
 class StyleExportTest : public StyleEventTest {
  protected:
   void SetUp() override {
     StyleEventTest::SetUp();
-    output = home.Documents() + QStringLiteral("/Out/");
+    output = userStyles + QStringLiteral("Out/");
   }
   void WriteSheet(const QString& name, const QByteArray& body,
                   const QByteArray& outputMethod = "xml") {
@@ -32,7 +32,7 @@ class StyleExportTest : public StyleEventTest {
   void WriteExportStyle(const QString& name, const QByteArray& transform,
                         const QByteArray& extra = QByteArray(),
                         const QByteArray& fileName = "out.txt") {
-    WriteStyle(name, extra + "<command><export><folder>$documents\\Out</folder><file-name>" +
+    WriteStyle(name, extra + "<command><export><folder>$style\\Out</folder><file-name>" +
                          fileName + "</file-name>" + transform + "</export></command>");
   }
   QByteArray Output(const QString& fileName = QStringLiteral("out.txt")) const {
@@ -106,10 +106,10 @@ TEST_F(StyleExportTest, ParametersReachTheStyleSheetAsPlainValues) {
     <option><param name="PAGE" title="Page" default="A4"/></option>
     <select><class/></select>
     <command>
-      <export><folder>$documents\Out</folder><file-name>all.xml</file-name>
+      <export><folder>$style\Out</folder><file-name>all.xml</file-name>
         <transform method="xml">Params.xsl</transform>
         <param name="extra" value="x') or ('1"/></export>
-      <each-class><export><folder>$documents\Out</folder><file-name>$class.xml</file-name>
+      <each-class><export><folder>$style\Out</folder><file-name>$class.xml</file-name>
         <transform method="xml">.\Params.xsl</transform></export></each-class>
     </command>)");
   // A copy left in the temporary folder by anyone is never read.
@@ -138,9 +138,10 @@ TEST_F(StyleExportTest, ParametersReachTheStyleSheetAsPlainValues) {
       Platform::XmlDocument::LoadText(Output(first.FileName() + QStringLiteral(".xml")));
   ASSERT_TRUE(ofClass);
   EXPECT_EQ(ofClass->Root().Attribute(QStringLiteral("class"), QString()), first.ObjectId());
-  EXPECT_EQ(style.LastExportFile, QDir::toNativeSeparators(
-                                      output + main->ClassDataTable()->Item(main->ClassDataTable()->Count())->FileName() +
-                                      QStringLiteral(".xml")));
+  // "$style" ends with its separator.
+  EXPECT_EQ(QDir::cleanPath(style.LastExportFile),
+            QDir::cleanPath(output + main->ClassDataTable()->Item(main->ClassDataTable()->Count())->FileName() +
+                            QStringLiteral(".xml")));
   // Nothing was written beside the planted copy, and it stayed as it was.
   QFile plantedFile(planted);
   ASSERT_TRUE(plantedFile.open(QIODevice::ReadOnly));
@@ -257,17 +258,55 @@ TEST_F(StyleExportTest, TheWorkingDocumentIsWrittenWithoutAStyleSheet) {
   }
 }
 
+// Without a file name the output path is the folder itself: the export
+// makes that folder, one level as ever, and writes no file in its place.
+TEST_F(StyleExportTest, AnExportWithoutAFileNameMakesTheFolderItNames) {
+  const struct {
+    const char* name;
+    const char* export_;
+    const char* failure;  // the message, when the script stops
+    bool made;            // "Out" is there afterwards
+  } cases[] = {
+      {"Empty", R"(<folder>$style\Out</folder><file-name></file-name>)", nullptr, true},
+      {"Deeper", R"(<folder>$style\Out\Deeper</folder>)", nullptr, false},
+      {"Written", R"(<folder>$style\Out</folder><file-name/><transform method="xml"/>)",
+       "[ExecuteExport] Cannot write ", true},
+  };
+  for (const auto& c : cases)
+    WriteStyle(QString::fromLatin1(c.name),
+               "<command><export>" + QByteArray(c.export_) + "</export></command>");
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(output).removeRecursively();
+    const qsizetype messages = prompt.MessageTexts().size();
+    EXPECT_EQ(Apply(QString::fromLatin1(c.name)), c.failure == nullptr);
+    const QStringList shown = prompt.MessageTexts().mid(messages);
+    if (c.failure) {
+      ASSERT_EQ(shown.size(), 1);
+      EXPECT_TRUE(shown.at(0).startsWith(QString::fromLatin1(c.failure))) << shown.at(0).toStdString();
+    } else {
+      EXPECT_EQ(shown, QStringList());
+    }
+    EXPECT_EQ(QFileInfo(output).isDir(), c.made);
+    EXPECT_EQ(QDir(output).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  }
+}
+
 TEST_F(StyleExportTest, FailuresStopTheScriptWithOneMessage) {
   WriteSheet(QStringLiteral("Text.xsl"), R"(<xsl:template match="/">plain text</xsl:template>)",
              "text");
   WriteFile(userStyles + QStringLiteral("Broken.xsl"), "<xsl:stylesheet");
   const QByteArray after = "<store var=\"1\" value=\"ran\"/>";
-  WriteStyle(QStringLiteral("Twice"), R"(<command><export><transform>Text.xsl</transform>
+  // Each exports into its own folder, so that it fails for its own fault.
+  WriteStyle(QStringLiteral("Twice"), R"(<command><export><folder>$style\Out</folder>
+      <transform>Text.xsl</transform>
       <param name="size" value="1"/><param name="SIZE" value="2"/></export>)" + after +
                                           "</command>");
-  WriteStyle(QStringLiteral("Broken"), "<command><export><transform>Broken.xsl</transform>"
-                                       "</export>" + after + "</command>");
-  WriteStyle(QStringLiteral("NotXml"), "<command><export><folder>$documents\\Out</folder>"
+  WriteStyle(QStringLiteral("Broken"), "<command><export><folder>$style\\Out</folder>"
+                                       "<transform>Broken.xsl</transform></export>" + after +
+                                           "</command>");
+  WriteStyle(QStringLiteral("NotXml"), "<command><export><folder>$style\\Out</folder>"
                                        "<transform method=\"xml\">Text.xsl</transform></export>" +
                                            after + "</command>");
   Start();
@@ -276,7 +315,9 @@ TEST_F(StyleExportTest, FailuresStopTheScriptWithOneMessage) {
     const int before = prompt.Records().size();
     EXPECT_FALSE(Apply(QString::fromLatin1(name)));
     ASSERT_EQ(prompt.Records().size(), before + 1);
-    EXPECT_TRUE(prompt.MessageTexts().last().startsWith(QStringLiteral("[ExecuteExport] ")));
+    const QString shown = prompt.MessageTexts().last();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("[ExecuteExport] "))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("may not use"))) << shown.toStdString();
     EXPECT_TRUE(Style(QString::fromLatin1(name))->VarStore1.isEmpty());
   }
 }

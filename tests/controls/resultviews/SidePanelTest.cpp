@@ -382,7 +382,7 @@ TEST_F(SidePanelTest, TheBottomLineShowsPrintAndExportProgressThenTheVersion) {
     ASSERT_TRUE(style.open(QIODevice::WriteOnly));
     style.write("<orvik version=\"2.29\"><style><name>Plain</name><target>all</target>"
                 "<method>file</method><type>test</type><command><export>"
-                "<folder>$documents\\Out</folder><file-name>out.xml</file-name>"
+                "<folder>$style\\Out</folder><file-name>out.xml</file-name>"
                 "<transform method=\"xml\"></transform></export></command></style></orvik>");
   }
   clsStyleData& styles = *root.clientSystem.Component<StyleDataComponent>()->StyleData();

@@ -721,7 +721,7 @@ select="@rank"/>=<xsl:value-of select="@object-id"/></xsl:for-each><xsl:text>\n<
   QFile style(styles + "totals.xml");
   ASSERT_TRUE(style.open(QIODevice::WriteOnly));
   style.write(R"(<orvik version="2.29"><style><name>totals</name><target>multi-day</target><method>file</method>
-<type>test</type><command><export><folder>$documents\Out</folder><file-name>totals.txt</file-name>
+<type>test</type><command><export><folder>$style\Out</folder><file-name>totals.txt</file-name>
 <transform method="ascii-text">Totals.xsl</transform></export></command></style></orvik>)");
   style.close();
   clsMultiDayManager manager;
@@ -732,7 +732,7 @@ select="@rank"/>=<xsl:value-of select="@object-id"/></xsl:for-each><xsl:text>\n<
   OrvikClient2::clsStyleItem* item =
       clientSystem.LocalSystemObject()->StyleDataObject()->StyleItem("STYLE_multi-day_file_test_totals");
   ASSERT_NE(item, nullptr);
-  const QString output = home.Documents() + "/Out/totals.txt";
+  const QString output = styles + "Out/totals.txt";
   ASSERT_TRUE(clientSystem.XmlDataObject()->ApplyStyle(item, QString(), false, true))
       << prompt.MessageTexts().join('\n').toStdString();
   const auto exported = [&] {
