@@ -4,17 +4,22 @@
 //   and one code replacement across all courses (confirmed, the grid
 //   filled again): target under 200 ms each ("ms" against "target_ms");
 // - one main-data refresh with ten class information windows open: what
-//   the windows add, target under 5 ms ("ms_per_refresh").
+//   the windows add, target under 5 ms ("ms_per_refresh"); beside it, the
+//   texts of the ten windows written into as many plain labels, each
+//   emptied and written again ("reference_ms").
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <memory>
 #include <vector>
 
 #include "bench/LargeEventNode.h"
 #include "bench/QtBenchmarkMain.h"
+#include "bench/RatioReport.h"
 #include "bench/ShownWindow.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -123,14 +128,33 @@ void BM_ClassInfoRefreshTenWindows(benchmark::State& state) {
                             QStringLiteral("CLASS_K%1").arg(window * 29 + 1));
     BenchSupport::ShowExposed(*windows.back());
   }
+  // Plain labels in a layout, which fits them itself, for every text shown.
+  QWidget plain;
+  auto* row = new QHBoxLayout(&plain);
+  QList<std::pair<QLabel*, QString>> texts;
+  for (const auto& window : windows)
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      auto* copy = new QLabel(&plain);
+      row->addWidget(copy);
+      texts.append({copy, label->text()});
+    }
+  BenchSupport::ShowExposed(plain);
   qint64 nanoseconds = 0;
+  qint64 referenceNs = 0;
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
     emit mainData.Refreshed();
     nanoseconds += clock.nsecsElapsed();
+    clock.restart();
+    for (const auto& [label, text] : texts) {
+      label->clear();
+      label->setText(text);
+    }
+    referenceNs += clock.nsecsElapsed();
   }
-  state.counters["ms_per_refresh"] = nanoseconds / 1e6 / static_cast<double>(state.iterations());
+  const double iterations = static_cast<double>(state.iterations());
+  BenchSupport::ReportRatio(state, "ms_per_refresh", nanoseconds / 1e6, referenceNs / 1e6 / iterations);
   state.counters["target_ms"] = kRefreshTargetMs;
 }
 BENCHMARK(BM_ClassInfoRefreshTenWindows)->Unit(benchmark::kMillisecond);

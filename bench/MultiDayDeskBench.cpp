@@ -3,9 +3,10 @@
 // switching its four orders, a typed and a wildcard filter, scrolling to the
 // end; and filling the totals view for the largest class (the whole
 // standing worked out afresh). Targets: opening and each order switch under
-// 300 ms, each filter under 150 ms, the totals fill under 1.5 s. The series
-// is parsed at the first reading after its load; "parse_ms", the in-run
-// reference beside opening and the totals fill, is one such parse.
+// 300 ms, each filter under 150 ms, the totals fill under 1.5 s, the first
+// opening after the load too ("first_ms"). The series is parsed with its
+// load; "parse_ms", the in-run reference beside opening and the totals fill,
+// is one such parse.
 #include <benchmark/benchmark.h>
 
 #include "bench/QtBenchmarkMain.h"
@@ -151,7 +152,6 @@ void BM_OpenEntryList(benchmark::State& state) {
       list.DataSet(&Node().ClientSystem());
       BenchSupport::ShowExposed(list);
     });
-    // The first opening after the load holds its parse.
     if (total == 0) state.counters["first_ms"] = ms;
     total += ms;
     state.counters["lines"] = static_cast<double>(list.ShownEntries().size());

@@ -1,18 +1,24 @@
 // The entry list and the totals of a large series: 20,000 entries over 5
 // stages in 300 classes, every entry with a result at every stage. Targets:
-// opening the entry list window under 1 s; each of the four orders, a class
-// filter and a scroll from top to bottom under 300 ms each; the totals
-// (CalcMultiDayResult) under 200 ms; the series XML under 2 s.
+// opening the entry list window under 1 s; each of the four orders under
+// 100 ms; a class filter and a scroll from top to bottom under 300 ms each;
+// the totals (CalcMultiDayResult) under 200 ms; the series XML under 2 s.
+// Beside the opening, one read of every cell's text (what fitting the columns
+// to all rows must read, "reference_ms"); beside an order, one plain sort of
+// the entries by the order's key.
 #include <benchmark/benchmark.h>
 
 #include "bench/QtBenchmarkMain.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QTableView>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "bench/GridScrolling.h"
+#include "bench/RatioReport.h"
 #include "client/multiday/clsMultiDayClassData.h"
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "client/multiday/clsMultiDayEventResult.h"
@@ -73,15 +79,54 @@ LargeEntryList& List() {
   return list;
 }
 
+using BenchSupport::Ms;
+
+// Every cell's text of the window's grid read once.
+double ReadEveryCellMs(const frmMultiEventEntryList& window) {
+  QElapsedTimer timer;
+  timer.start();
+  qsizetype characters = 0;
+  for (int row = 1; row < window.RowCount(); ++row)
+    for (int column = 0; column < window.ColumnCount(); ++column) characters += window.CellText(row, column).size();
+  benchmark::DoNotOptimize(characters);
+  return Ms(timer);
+}
+
+// The entries sorted by the key of `order` (0 entry id, 1 class, 2 club, 3 name).
+double PlainSortMs(int order) {
+  QElapsedTimer timer;
+  timer.start();
+  std::vector<std::pair<QString, const clsMultiDayEntryData*>> keyed;
+  for (const auto& entry : List().manager.EntryDataTable()) {
+    const QString key = order == 1   ? entry->ClassName()
+                        : order == 2 ? entry->ClubName1()
+                        : order == 3 ? entry->RunnerName1()
+                                     : QString();
+    keyed.emplace_back(key + entry->EntryId().rightJustified(10, u'0'), entry.get());
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  benchmark::DoNotOptimize(keyed.data());
+  return Ms(timer);
+}
+
 void BM_OpenEntryListWindow(benchmark::State& state) {
   clsMultiDayManager& manager = List().manager;
+  double total = 0;
+  double reference = 0;
   for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
     frmMultiEventEntryList window;
     window.DataSet(&manager);
     window.show();
     window.Grid()->viewport()->repaint();
-    benchmark::DoNotOptimize(window.RowCount());
+    total += Ms(timer);
+    state.PauseTiming();
+    reference += ReadEveryCellMs(window);
+    state.ResumeTiming();
   }
+  BenchSupport::ReportRatio(state, "open_ms", total, reference / static_cast<double>(state.iterations()));
+  state.counters["target_ms"] = 1000;
 }
 BENCHMARK(BM_OpenEntryListWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -91,22 +136,32 @@ void BM_EntryListReorder(benchmark::State& state) {
   window.DataSet(&List().manager);
   window.show();
   const int choice = static_cast<int>(state.range(0));
+  double total = 0;
   for (auto _ : state) {
     // Away and back, so every iteration refills.
-    if (choice < 4) {
-      state.PauseTiming();
+    state.PauseTiming();
+    if (choice < 4)
       window.OrderCombo()->setCurrentIndex((choice + 1) % 4);
-      state.ResumeTiming();
-      window.OrderCombo()->setCurrentIndex(choice);
-    } else {
-      state.PauseTiming();
+    else
       window.ClassCombo()->setCurrentIndex(0);
-      state.ResumeTiming();
+    state.ResumeTiming();
+    QElapsedTimer timer;
+    timer.start();
+    if (choice < 4)
+      window.OrderCombo()->setCurrentIndex(choice);
+    else
       window.ClassCombo()->setCurrentIndex(kListClasses / 2);
-    }
     window.Grid()->viewport()->repaint();
+    total += Ms(timer);
   }
   state.counters["rows"] = window.RowCount() - 1;
+  if (choice < 4) {
+    BenchSupport::ReportRatio(state, "reorder_ms", total, PlainSortMs(choice));
+    state.counters["target_ms"] = 100;
+  } else {
+    state.counters["filter_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["target_ms"] = 300;
+  }
 }
 BENCHMARK(BM_EntryListReorder)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
 

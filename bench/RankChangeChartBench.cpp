@@ -3,22 +3,29 @@
 // the redraw the chart repeats every three seconds for each open chart, with
 // the surface scrolled to its last row. Target: a redraw under 100 ms
 // ("redraw_ms"); the last row within reach of the scroll bar ("last_row_reached").
+// The reference: every finisher's rank, name and result measured once in the
+// rows' font ("reference_ms"), what a redraw measuring its rows anew pays.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "bench/LargeEventNode.h"
 #include "bench/LiveClassEvent.h"
 #include "bench/QtBenchmarkMain.h"
+#include "bench/RatioReport.h"
 #include "bench/ShownWindow.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsClassData.h"
+#include "client/entities/clsRunnerData.h"
+#include "common/basCommonFunctionFonts.h"
 #include "controls/resultviews/ctlRankChangeView.h"
 #include "controls/shell/ctlClassCombo.h"
 #include "widgets/ctlScrollPicture.h"
@@ -58,6 +65,23 @@ void PressF5(QWidget& target) {
   QApplication::sendEvent(&target, &press);
 }
 
+double MeasureRowsMs(const OrvikClient2::clsClassData& chartClass) {
+  QFont font;
+  Common::basCommonFunction::ApplyCommonFont(font, 2, false, false);
+  QElapsedTimer timer;
+  timer.start();
+  const QFontMetricsF metrics(font);
+  qreal widest = 0;
+  const OrvikClient2::clsResultList& results = chartClass.ResultList();
+  for (int position = 1; position <= results.Count(); ++position) {
+    const OrvikClient2::clsRunnerData& runner = *results.RunnerData(position);
+    for (const QString& text : {runner.RankToString(), runner.RunnerName(), runner.ResultToString(-1, false)})
+      widest = std::max(widest, metrics.horizontalAdvance(text));
+  }
+  benchmark::DoNotOptimize(widest);
+  return BenchSupport::Ms(timer);
+}
+
 void BM_RankChangeRedraw(benchmark::State& state) {
   if (!Node().Connected()) {
     state.SkipWithError("the event did not open");
@@ -91,7 +115,7 @@ void BM_RankChangeRedraw(benchmark::State& state) {
   const int finishers = chartClass.ResultList().Count();
   state.counters["finishers"] = finishers;
 
-  state.counters["redraw_ms"] = redrawNs / 1e6 / double(state.iterations());
+  BenchSupport::ReportRatio(state, "redraw_ms", redrawNs / 1e6, MeasureRowsMs(chartClass));
   // The last row's lower edge, 360 + 270 x finishers twips down, within the viewport.
   const int lastRowBottom = (360 + 270 * finishers) / 15 + surface.y();
   state.counters["last_row_reached"] =

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -23,9 +24,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "common/FlowDown.h"
+#include "common/ShownText.h"
+#include "common/TextWidths.h"
 #include "common/frmTwips.h"
 
 namespace Common {
@@ -36,26 +40,38 @@ namespace {
 // pixels: a pixel more keeps the last letter whole.
 constexpr int kFractionRoom = 1;
 
+// What a label on one line needs beside its text: its frame, its margins,
+// its indent and a pixel for the text's fractions.
+int LabelChrome(const QLabel& label) {
+  int indent = label.indent();
+  if (indent < 0 && label.frameWidth() > 0)
+    indent = QFontMetrics(label.font()).horizontalAdvance(u'x') - 2 * label.margin();
+  if (indent < 0 || !(label.alignment() & (Qt::AlignLeft | Qt::AlignRight))) indent = 0;
+  return kFractionRoom + label.width() - label.contentsRect().width() + 2 * label.margin() + indent;
+}
+
+int LabelTextWidth(const QLabel& label, const QString& text) {
+  return QFontMetrics(label.font())
+      .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0, text)
+      .width();
+}
+
+bool IsRichText(const QLabel& label, const QString& text) {
+  return label.textFormat() == Qt::RichText ||
+         (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+}
+
 // What a label on one line needs: its text in its font, with its frame, its
 // margins and its indent. Measured here rather than asked of the label,
 // whose own measure is still the old one while its font changes.
 int LabelWidth(const QLabel& label) {
   if (label.text().isEmpty() || label.wordWrap()) return 0;
-  const QFontMetrics metrics(label.font());
-  int indent = label.indent();
-  if (indent < 0 && label.frameWidth() > 0)
-    indent = metrics.horizontalAdvance(u'x') - 2 * label.margin();
-  if (indent < 0 || !(label.alignment() & (Qt::AlignLeft | Qt::AlignRight))) indent = 0;
-  const int text =
-      metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0, label.text()).width();
-  return text + kFractionRoom + label.width() - label.contentsRect().width() +
-         2 * label.margin() + indent;
+  return LabelTextWidth(label, label.text()) + LabelChrome(label);
 }
 
-// The height a label needs for its text at its present width: every line,
+// The height a label needs for `text` at its present width: every line,
 // wrapped or broken, in its font, with its frame and margins.
-int LabelHeight(const QLabel& label) {
-  const QString text = label.text();
+int LabelHeight(const QLabel& label, const QString& text) {
   if (text.isEmpty()) return 0;
   const QRect contents = label.contentsRect();
   int room = contents.width() - 2 * label.margin();
@@ -65,9 +81,7 @@ int LabelHeight(const QLabel& label) {
              label.margin();
   if (indent > 0 && (label.alignment() & (Qt::AlignLeft | Qt::AlignRight))) room -= indent;
   const int chrome = label.height() - contents.height() + 2 * label.margin();
-  const bool rich = label.textFormat() == Qt::RichText ||
-                    (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-  if (rich) {
+  if (IsRichText(label, text)) {
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setDefaultFont(label.font());
@@ -87,10 +101,13 @@ int LabelHeight(const QLabel& label) {
                       .height();
 }
 
-// What a button needs: its caption and icon, and the room its style keeps
-// around them.
-int ButtonWidth(const QAbstractButton& button) {
-  if (button.text().isEmpty()) return 0;
+int LabelHeight(const QLabel& label) {
+  return LabelHeight(label, label.text());
+}
+
+// What a button needs beside its caption: its icon, the room its style keeps
+// around them and a pixel for the caption's fractions.
+int ButtonChrome(const QAbstractButton& button) {
   QStyleOptionButton option;
   option.initFrom(&button);
   option.text = button.text();
@@ -104,8 +121,18 @@ int ButtonWidth(const QAbstractButton& button) {
   const int frame =
       button.width() - button.style()->subElementRect(contents, &option, &button).width();
   const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
-  return frame + icon + kFractionRoom +
-         QFontMetrics(button.font()).size(Qt::TextShowMnemonic, button.text()).width();
+  return frame + icon + kFractionRoom;
+}
+
+int ButtonTextWidth(const QAbstractButton& button, const QString& text) {
+  return QFontMetrics(button.font()).size(Qt::TextShowMnemonic, text).width();
+}
+
+// What a button needs: its caption and icon, and the room its style keeps
+// around them.
+int ButtonWidth(const QAbstractButton& button) {
+  if (button.text().isEmpty()) return 0;
+  return ButtonChrome(button) + ButtonTextWidth(button, button.text());
 }
 
 // What a button's caption needs in height: its lines in its font, in whole
@@ -115,10 +142,10 @@ int ButtonHeight(const QAbstractButton& button) {
   return QFontMetrics(button.font()).size(Qt::TextShowMnemonic, button.text()).height();
 }
 
-// What a combo box needs: its widest item, with its icon, in the edit field
-// where a chosen item shows (less a pixel each side, or an editable box's
-// line edit margins and cursor), and the room its style keeps around it.
-int ComboWidth(const QComboBox& combo) {
+// What a combo box needs beside its widest item: the room its style keeps
+// around the edit field where a chosen item shows, and in it a pixel each
+// side (or an editable box's line edit margins and cursor).
+int ComboChrome(const QComboBox& combo) {
   QStyleOptionComboBox option;
   option.initFrom(&combo);
   option.editable = combo.isEditable();
@@ -127,24 +154,84 @@ int ComboWidth(const QComboBox& combo) {
                                                     QStyle::SC_ComboBoxEditField, &combo);
   constexpr int kLineEditRoom = 2 + 2 + 1;
   const int textRoom = combo.isEditable() ? kLineEditRoom : 2;
-  const QFontMetricsF metrics(combo.font());
-  qreal widest = 0;
-  for (int item = 0; item < combo.count(); ++item) {
-    const int icon = combo.itemIcon(item).isNull() ? 0 : combo.iconSize().width() + 4;
-    widest = std::max(widest, metrics.horizontalAdvance(combo.itemText(item)) + icon);
-  }
-  if (widest == 0) return 0;
-  return combo.width() - field.width() + textRoom + static_cast<int>(std::ceil(widest));
+  return combo.width() - field.width() + textRoom;
 }
 
-// What a label, button or combo box needs to show its text whole; 0 for
-// another control.
+// What a combo box needs for `widest`, its widest item with its icon.
+int ComboWidth(const QComboBox& combo, qreal widest) {
+  if (widest == 0) return 0;
+  return ComboChrome(combo) + static_cast<int>(std::ceil(widest));
+}
+
+// The text of a label or button.
+QString CaptionText(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  return QString();
+}
+
+// What a label or button needs to show its text whole; 0 for another control.
 int CaptionWidth(const QWidget& control) {
   if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelWidth(*label);
   if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
     return ButtonWidth(*button);
-  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return ComboWidth(*combo);
   return 0;
+}
+
+// How wide a window can be seen: the screen it is on, or the window itself
+// where it is wider.
+int ScreenWidth(const QWidget& control) {
+  const QScreen* screen = control.screen();
+  return std::max(screen != nullptr ? screen->availableGeometry().width() : 0,
+                  control.window()->width());
+}
+
+int ScreenHeight(const QWidget& control) {
+  const QScreen* screen = control.screen();
+  return std::max(screen != nullptr ? screen->availableGeometry().height() : 0,
+                  control.window()->height());
+}
+
+// How far from its parent's left edge a control's text can be seen at most:
+// up to what a holder that keeps its size shows, else up to what the screen
+// shows of its window.
+int ShownRoom(const QWidget& control) {
+  const QWidget* parent = control.parentWidget();
+  if (parent == nullptr) return ScreenWidth(control);
+  const int room = FlowDown::RoomToTheRight(*parent);
+  if (room != std::numeric_limits<int>::max()) return room;
+  const QWidget* window = control.window();
+  return ScreenWidth(control) - (parent == window ? 0 : parent->mapTo(window, QPoint()).x());
+}
+
+// The room for the text of a combo box's items.
+int ItemRoom(const QComboBox& combo) {
+  return ShownRoom(combo) - ComboChrome(combo);
+}
+
+// The width a control takes whose text no room shows whole: from its place
+// to the edge of its room, less the margin its design left before that edge
+// (as what stands right of a widened control keeps), never below `minimum`.
+int CutWidth(const QWidget& control, int room, int minimum) {
+  const int edge = room - std::clamp(room - (control.x() + minimum), 0, frmTwips::ToPixels(120));
+  return std::max(minimum, edge - control.x());
+}
+
+// Whether `text` fits in `room` by `width`, the whole text measured only
+// when it fits.
+template <class Width>
+bool FitsWhole(const QString& text, int room, const Width& width) {
+  return ShownText::Fitted(text, [&](const QString& piece) { return width(piece) <= room; })
+             .size() == text.size();
+}
+
+// The longest beginning of `text` with an ellipsis that fits in `room`.
+template <class Width>
+QString CutToRoom(const QString& text, int room, const Width& width) {
+  const QString ellipsis(QChar(0x2026));
+  return ShownText::Fitted(
+             text, [&](const QString& piece) { return width(piece + ellipsis) <= room; }) +
+         ellipsis;
 }
 
 // How far a caption that moves right may narrow to stay inside `room`: down to
@@ -298,29 +385,27 @@ void InstallCaptionPolish() {
 
 Q_COREAPP_STARTUP_FUNCTION(InstallCaptionPolish)
 
-// Within one fit the view's options stay the same, so a cell holding only a
-// text (no font, icon, check box or size of its own) measures like every
-// other such cell of that text, alignment and delegate: grids of times and
-// ranks repeat few texts among thousands of cells.
+// The view's options stay the same until its font or style changes, so a
+// cell holding only a text (no font, icon, check box or size of its own)
+// measures like every other such cell of that text, alignment and delegate:
+// grids of times and ranks repeat few texts among thousands of cells, and a
+// grid refilled with the texts it had measures none of them again.
 class ContentWidth::CellWidths {
  public:
-  explicit CellWidths(const QTableView& view) : view_(view) {}
-
-  int Width(const QModelIndex& index) {
+  int Width(const QTableView& view, const QModelIndex& index) {
     std::array<QModelRoleData, 6> roles{QModelRoleData(Qt::DisplayRole),    QModelRoleData(Qt::TextAlignmentRole),
                                         QModelRoleData(Qt::FontRole),       QModelRoleData(Qt::DecorationRole),
                                         QModelRoleData(Qt::CheckStateRole), QModelRoleData(Qt::SizeHintRole)};
     index.multiData(roles);
     const bool textOnly = roles[0].data().typeId() == QMetaType::QString && !roles[2].data().isValid() &&
                           !roles[3].data().isValid() && !roles[4].data().isValid() && !roles[5].data().isValid();
-    if (!textOnly) return view_.sizeHintForIndex(index).width();
-    const Key key{roles[0].data().toString(), roles[1].data().toInt(), view_.itemDelegateForIndex(index)};
-    const auto found = widths_.constFind(key);
-    if (found != widths_.cend()) return *found;
-    const int width = view_.sizeHintForIndex(index).width();
-    widths_.insert(key, width);
-    return width;
+    if (!textOnly) return view.sizeHintForIndex(index).width();
+    const QString text = roles[0].data().toString();
+    const Key key{text, roles[1].data().toInt(), view.itemDelegateForIndex(index)};
+    return widths_.Get(key, text.size(), [&] { return Measure(view, index, text); });
   }
+
+  void Clear() { widths_.Clear(); }
 
  private:
   struct Key {
@@ -333,13 +418,24 @@ class ContentWidth::CellWidths {
     return qHashMulti(seed, key.text, key.alignment, key.delegate);
   }
 
-  const QTableView& view_;
-  QHash<Key, int> widths_;
+  // A text too long for the screen counts as that wide, found without
+  // measuring it whole: the view draws it cut.
+  static int Measure(const QTableView& view, const QModelIndex& index, const QString& text) {
+    if (text.size() > ShownText::kMaxLength) {
+      const int room = ScreenWidth(view);
+      if (TextWidths(view.font()).AdvanceWithin(text, room) > room) return room;
+    }
+    return view.sizeHintForIndex(index).width();
+  }
+
+  WidthCache<Key, int> widths_;
 };
 
 ContentWidth::ContentWidth(QWidget* owner) : QObject(owner), owner_(owner) {
   owner->installEventFilter(this);
 }
+
+ContentWidth::~ContentWidth() = default;
 
 ContentWidth* ContentWidth::Of(QWidget* owner) {
   if (auto* fit = owner->findChild<ContentWidth*>(QString(), Qt::FindDirectChildrenOnly))
@@ -350,17 +446,45 @@ ContentWidth* ContentWidth::Of(QWidget* owner) {
   return fit;
 }
 
-// A combo box fits again whenever its items change. The connections end with
-// its list, which the box deletes before its model.
+namespace {
+
+// A change of these roles may change what a cell or item needs; others (an
+// item's data of its own) leave its width as it is.
+bool ChangesWidth(const QList<int>& roles) {
+  if (roles.isEmpty()) return true;
+  for (const int role : {Qt::DisplayRole, Qt::EditRole, Qt::FontRole, Qt::DecorationRole,
+                         Qt::CheckStateRole, Qt::SizeHintRole, Qt::TextAlignmentRole})
+    if (roles.contains(role)) return true;
+  return false;
+}
+
+}  // namespace
+
+// A combo box fits again whenever its items change: by the items added, or
+// those written over, which only widen it; by all its items when one as wide
+// as the widest goes or the list starts over. The connections end with its
+// list, which the box deletes before its model.
 void ContentWidth::WatchItems(QComboBox* combo) {
   const QAbstractItemModel* model = combo->model();
   QObject* list = combo->view();
-  const auto fit = [this] { FitControl(); };
-  connect(model, &QAbstractItemModel::rowsInserted, list, fit);
-  connect(model, &QAbstractItemModel::rowsRemoved, list, fit);
-  connect(model, &QAbstractItemModel::dataChanged, list, fit);
-  connect(model, &QAbstractItemModel::modelReset, list, fit);
-  connect(model, &QAbstractItemModel::layoutChanged, list, fit);
+  connect(model, &QAbstractItemModel::rowsInserted, list,
+          [this](const QModelIndex&, int first, int last) { FitItems(std::pair{first, last}); });
+  connect(model, &QAbstractItemModel::dataChanged, list,
+          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+            if (ChangesWidth(roles)) FitItems(std::pair{topLeft.row(), bottomRight.row()});
+          });
+  connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, list,
+          [this, combo](const QModelIndex&, int first, int last) {
+            if (itemsExact_ && WidestItem(*combo, first, last, ItemRoom(*combo)).widest >= items_.widest)
+              itemsExact_ = false;
+          });
+  const auto fitAll = [this] {
+    itemsExact_ = false;
+    FitItems(std::nullopt);
+  };
+  connect(model, &QAbstractItemModel::rowsRemoved, list, [this] { FitItems(std::nullopt); });
+  connect(model, &QAbstractItemModel::modelReset, list, fitAll);
+  connect(model, &QAbstractItemModel::layoutChanged, list, fitAll);
 }
 
 // The view's model at the first call is the one followed. The connections
@@ -369,35 +493,52 @@ void ContentWidth::WatchItems(QComboBox* combo) {
 void ContentWidth::WatchView(QTableView* view) {
   view_ = view;
   viewport_ = view->viewport();
+  cells_ = std::make_unique<CellWidths>();
   viewport_->installEventFilter(this);
   // A header of a font of its own measures its sections in it.
   view->horizontalHeader()->installEventFilter(this);
   QAbstractItemModel* model = view->model();
-  const auto fitAll = [this] { FitColumns(0, LastColumn()); };
+  const auto fitAnew = [this] {
+    ForgetColumns();
+    FitColumns(0, LastColumn());
+  };
   connect(model, &QAbstractItemModel::dataChanged, viewport_,
-          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-            GrowColumns(topLeft, bottomRight);
+          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+            if (ChangesWidth(roles)) GrowColumns(topLeft, bottomRight, true);
           });
   connect(model, &QAbstractItemModel::rowsInserted, viewport_,
           [this, model](const QModelIndex& parent, int first, int last) {
             GrowColumns(model->index(first, 0, parent),
-                        model->index(last, model->columnCount(parent) - 1, parent));
+                        model->index(last, model->columnCount(parent) - 1, parent), false);
           });
-  connect(model, &QAbstractItemModel::rowsRemoved, viewport_, fitAll);
-  connect(model, &QAbstractItemModel::columnsInserted, viewport_, fitAll);
-  connect(model, &QAbstractItemModel::columnsRemoved, viewport_, fitAll);
-  connect(model, &QAbstractItemModel::modelReset, viewport_, fitAll);
-  connect(model, &QAbstractItemModel::layoutChanged, viewport_, fitAll);
+  connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, viewport_,
+          [this](const QModelIndex& parent, int first, int last) {
+            if (parent == view_->rootIndex()) NoteRowsGoing(first, last);
+          });
+  connect(model, &QAbstractItemModel::rowsRemoved, viewport_, [this] { FitColumns(0, LastColumn()); });
+  connect(model, &QAbstractItemModel::columnsInserted, viewport_, fitAnew);
+  connect(model, &QAbstractItemModel::columnsRemoved, viewport_, fitAnew);
+  connect(model, &QAbstractItemModel::modelReset, viewport_, fitAnew);
+  connect(model, &QAbstractItemModel::layoutChanged, viewport_,
+          [this, fitAnew](const QList<QPersistentModelIndex>&, QAbstractItemModel::LayoutChangeHint hint) {
+            if (hint == QAbstractItemModel::VerticalSortHint)
+              RowsSorted();
+            else
+              fitAnew();
+          });
   connect(model, &QAbstractItemModel::headerDataChanged, viewport_,
           [this](Qt::Orientation orientation, int first, int last) {
             if (orientation == Qt::Horizontal) FitColumns(first, last);
           });
 }
 
+// The texts are read as they stand: a model may have written its cells since
+// it last told of a change.
 void ContentWidth::SetColumnWidths(QTableView* view, const QList<int>& widthsTwips) {
   ContentWidth* fit = Of(view);
   fit->minimums_.clear();
   for (int twips : widthsTwips) fit->minimums_.append(frmTwips::ToPixels(twips));
+  fit->ForgetColumns();
   fit->FitColumns(0, static_cast<int>(fit->minimums_.size()) - 1);
 }
 
@@ -413,6 +554,7 @@ void ContentWidth::FitText(QWidget* control) {
   // A caption whose text changes asks its shown parent to lay it out again.
   if (QWidget* parent = control->parentWidget()) parent->installEventFilter(fit);
   fit->minimums_ = {control->width()};
+  fit->fitted_.reset();
   fit->FitControl();
 }
 
@@ -438,10 +580,14 @@ bool ContentWidth::eventFilter(QObject* watched, QEvent* event) {
   const bool fontChange = type == QEvent::FontChange || type == QEvent::StyleChange;
   if (fontChange &&
       (watched == owner_ || (view_ != nullptr && watched == view_->horizontalHeader()))) {
-    if (view_ != nullptr)
+    if (view_ != nullptr) {
+      cells_->Clear();
+      ForgetColumns();
       FitColumns(0, LastColumn());
-    else
+    } else {
+      itemsExact_ = false;
       FitControl();
+    }
   } else if (view_ == nullptr && ((type == QEvent::Show && watched == owner_) ||
                                    (type == QEvent::LayoutRequest &&
                                     watched == owner_->parentWidget()))) {
@@ -466,10 +612,10 @@ int ContentWidth::Minimum(int column) const {
   return qMax(minimums_.value(column, 0), left);
 }
 
-int ContentWidth::TextWidth(int column, int firstRow, int lastRow, CellWidths& measured) const {
+int ContentWidth::TextWidth(int column, int firstRow, int lastRow) const {
   int widest = 0;
   for (int row = firstRow; row <= lastRow; ++row)
-    widest = qMax(widest, measured.Width(view_->model()->index(row, column, view_->rootIndex())));
+    widest = qMax(widest, cells_->Width(*view_, view_->model()->index(row, column, view_->rootIndex())));
   return widest + CellRoom(*view_);
 }
 
@@ -477,14 +623,33 @@ int ContentWidth::CellWidth(const QTableView& view, const QModelIndex& index) {
   return view.sizeHintForIndex(index).width() + CellRoom(view);
 }
 
-ContentWidth::GrowthHold::GrowthHold(QTableView* view) : fit_(Of(view)) {
-  ++fit_->holds_;
+ContentWidth::ColumnTexts& ContentWidth::Column(int column) {
+  if (columns_.size() <= column) columns_.resize(column + 1);
+  return columns_[column];
+}
+
+void ContentWidth::ForgetColumns() {
+  columns_.clear();
+}
+
+ContentWidth::GrowthHold::GrowthHold(QWidget* control)
+    : fit_(qobject_cast<QTableView*>(control) != nullptr
+               ? Of(control)
+               : control->findChild<ContentWidth*>(QString(), Qt::FindDirectChildrenOnly)) {
+  if (fit_ != nullptr) ++fit_->holds_;
 }
 
 ContentWidth::GrowthHold::~GrowthHold() {
-  if (--fit_->holds_ == 0) fit_->GrowHeldColumns();
+  if (fit_ == nullptr || --fit_->holds_ > 0) return;
+  if (fit_->view_ != nullptr) {
+    fit_->GrowHeldColumns();
+  } else if (std::exchange(fit_->itemsHeld_, false)) {
+    fit_->FitControl();
+  }
 }
 
+// A column whose texts are known is not measured again: a pass over its rows
+// comes only after they changed in a way their growth could not follow.
 void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
   if (holds_ > 0) {
     heldFit_ =
@@ -494,61 +659,183 @@ void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
   }
   const int rows = view_->model()->rowCount(view_->rootIndex());
   const QHeaderView* header = view_->horizontalHeader();
-  CellWidths measured(*view_);
   for (int column = qMax(0, firstColumn); column <= lastColumn; ++column) {
     const int minimum = Minimum(column);
     if (minimum < 0) continue;
-    int width = qMax(minimum, TextWidth(column, 0, rows - 1, measured));
+    ColumnTexts& texts = Column(column);
+    if (!texts.exact) texts = {TextWidth(column, 0, rows - 1), true};
+    int width = qMax(minimum, texts.widest);
     if (!header->isHidden()) width = qMax(width, SectionWidth(*header, column));
     if (view_->columnWidth(column) != width) view_->setColumnWidth(column, width);
   }
 }
 
 // Changed texts only widen: a column narrows again when rows go or the font changes.
-void ContentWidth::GrowColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+void ContentWidth::GrowColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               bool overwritten) {
   if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent() != view_->rootIndex())
     return;
   if (holds_ > 0) {
     if (heldRows_.size() <= bottomRight.column())
       heldRows_.resize(bottomRight.column() + 1, {-1, -1});
+    // Rows written before and below the new ones move down with them.
+    const int added = overwritten ? 0 : bottomRight.row() - topLeft.row() + 1;
+    for (auto& [first, last] : heldRows_) {
+      if (first >= topLeft.row()) first += added;
+      if (last >= topLeft.row()) last += added;
+    }
     for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
       auto& [first, last] = heldRows_[column];
       first = first < 0 ? topLeft.row() : qMin(first, topLeft.row());
       last = qMax(last, bottomRight.row());
+      if (overwritten) Column(column).exact = false;
     }
     return;
   }
   for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
     if (Minimum(column) < 0) continue;
-    CellWidths measured(*view_);
-    const int width = TextWidth(column, topLeft.row(), bottomRight.row(), measured);
+    const int width = TextWidth(column, topLeft.row(), bottomRight.row());
+    ColumnTexts& texts = Column(column);
+    texts.widest = qMax(texts.widest, width);
+    if (overwritten) texts.exact = false;
     if (width > view_->columnWidth(column)) view_->setColumnWidth(column, width);
   }
 }
 
-// Once the hold ends: the columns to fit are fitted to all their texts, the
-// others grow to the rows written, all measured with one cache.
+// Rows about to go: a column whose widest text goes with them is measured
+// again once they went, the others keep their widths. While held, the rows
+// written move, so their columns are measured whole at the end.
+void ContentWidth::NoteRowsGoing(int firstRow, int lastRow) {
+  for (int column = 0; column < columns_.size(); ++column) {
+    ColumnTexts& texts = columns_[column];
+    if (!texts.exact) continue;
+    const bool heldWritten = column < heldRows_.size() && heldRows_[column].first >= 0;
+    if (heldWritten || TextWidth(column, firstRow, lastRow) >= texts.widest) texts.exact = false;
+  }
+}
+
+// Rows sorted keep the texts of every column. While held, the rows written
+// have moved, so their columns are measured whole at the end.
+void ContentWidth::RowsSorted() {
+  if (holds_ == 0 || heldRows_.isEmpty()) return;
+  for (int column = 0; column < heldRows_.size(); ++column)
+    if (heldRows_[column].first >= 0) Column(column).exact = false;
+  FitColumns(0, LastColumn());
+}
+
+// Once the hold ends: the rows written widen their columns, and then the
+// columns to fit are fitted to all their texts, all measured with one cache.
 void ContentWidth::GrowHeldColumns() {
   const QList<std::pair<int, int>> held = std::exchange(heldRows_, {});
   const std::optional<std::pair<int, int>> fit = std::exchange(heldFit_, std::nullopt);
   if (view_ == nullptr) return;
-  if (fit) FitColumns(fit->first, fit->second);
   const int rows = view_->model()->rowCount(view_->rootIndex());
   const int columns = view_->model()->columnCount(view_->rootIndex());
-  CellWidths measured(*view_);
   for (int column = 0; column < qMin(columns, static_cast<int>(held.size())); ++column) {
     const auto [first, last] = held[column];
+    if (first < 0 || first >= rows || Minimum(column) < 0) continue;
+    const int width = TextWidth(column, first, qMin(last, rows - 1));
+    ColumnTexts& texts = Column(column);
+    texts.widest = qMax(texts.widest, width);
     const bool fitted = fit && column >= fit->first && column <= fit->second;
-    if (fitted || first < 0 || first >= rows || Minimum(column) < 0) continue;
-    const int width = TextWidth(column, first, qMin(last, rows - 1), measured);
-    if (width > view_->columnWidth(column)) view_->setColumnWidth(column, width);
+    if (!fitted && width > view_->columnWidth(column)) view_->setColumnWidth(column, width);
   }
+  if (fit) FitColumns(fit->first, fit->second);
+}
+
+ContentWidth::Items ContentWidth::WidestItem(const QComboBox& combo, int first, int last, qreal room) const {
+  TextWidths widths(combo.font());
+  Items items;
+  for (int item = first; item <= last; ++item) {
+    const QString text = combo.itemText(item);
+    const qreal width = widths.AdvanceWithin(text, room);
+    const int icon = combo.itemIcon(item).isNull() ? 0 : combo.iconSize().width() + 4;
+    items.widest = std::max(items.widest, width + icon);
+    items.beyondRoom = items.beyondRoom || (text.size() > ShownText::kMaxLength && width > room);
+  }
+  return items;
+}
+
+// `added`: the items added or written over, which widen the box by theirs;
+// none: the box fits its items as they stand.
+void ContentWidth::FitItems(std::optional<std::pair<int, int>> added) {
+  if (holds_ > 0) {
+    itemsHeld_ = true;
+    itemsExact_ = false;
+    return;
+  }
+  if (added && itemsExact_) {
+    const auto& combo = static_cast<const QComboBox&>(*owner_);
+    const Items items = WidestItem(combo, added->first, added->second, ItemRoom(combo));
+    items_ = {std::max(items_.widest, items.widest), items_.beyondRoom || items.beyondRoom};
+  }
+  FitControl();
+}
+
+// A label or button whose text no room shows whole shows the beginning its
+// place has room for, with an ellipsis: a line of another computer's chat or
+// a file's field, however long, costs a few measures of pieces about as long
+// as the room.
+void ContentWidth::ElideBeyondRoom() {
+  auto* label = qobject_cast<QLabel*>(owner_);
+  auto* button = qobject_cast<QAbstractButton*>(owner_);
+  const QString shown = CaptionText(*owner_);
+  // A text cut here is cut again from the whole, in a new font or room.
+  const QString text = !cutText_.isNull() && shown == cutText_ ? wholeText_ : shown;
+  QString cut;
+  if (text.size() > ShownText::kMaxLength && (label == nullptr || !IsRichText(*label, text))) {
+    if (label != nullptr && label->wordWrap()) {
+      const int room = ScreenHeight(*label);
+      const auto height = [label](const QString& piece) { return LabelHeight(*label, piece); };
+      if (!FitsWhole(text, room, height)) cut = CutToRoom(text, room, height);
+    } else {
+      const int chrome = label != nullptr ? LabelChrome(*label) : ButtonChrome(*button);
+      const auto width = [label, button](const QString& piece) {
+        return label != nullptr ? LabelTextWidth(*label, piece) : ButtonTextWidth(*button, piece);
+      };
+      const int room = ShownRoom(*owner_);
+      if (!FitsWhole(text, room - chrome, width))
+        cut = CutToRoom(text, CutWidth(*owner_, room, minimums_.value(0)) - chrome, width);
+    }
+  }
+  wholeText_ = cut.isNull() ? QString() : text;
+  cutText_ = cut;
+  const QString now = cut.isNull() ? text : cut;
+  if (now == shown) return;
+  if (label != nullptr)
+    label->setText(now);
+  else
+    button->setText(now);
+}
+
+ContentWidth::FittedCaption ContentWidth::SeenCaption() const {
+  const QWidget* parent = owner_->parentWidget();
+  return {CaptionText(*owner_), owner_->font(), owner_->geometry(), parent != nullptr ? parent->size() : QSize()};
 }
 
 // The control grows away from the side its text keeps to: a label aligned
 // right keeps its right edge, one centred its centre; a button keeps its left edge.
 void ContentWidth::FitControl() {
-  const int needed = CaptionWidth(*owner_);
+  const auto* combo = qobject_cast<const QComboBox*>(owner_);
+  int needed = 0;
+  if (combo != nullptr) {
+    if (holds_ > 0) {
+      itemsHeld_ = true;
+      return;
+    }
+    if (!itemsExact_) {
+      items_ = WidestItem(*combo, 0, combo->count() - 1, ItemRoom(*combo));
+      itemsExact_ = true;
+    }
+    needed = ComboWidth(*combo, items_.widest);
+    // An item no room shows whole is shown cut by the box, as wide as its place has room for.
+    const int room = ShownRoom(*combo);
+    if (items_.beyondRoom && needed > room) needed = CutWidth(*combo, room, minimums_.value(0));
+  } else {
+    if (fitted_ == SeenCaption()) return;
+    ElideBeyondRoom();
+    needed = CaptionWidth(*owner_);
+  }
   Qt::Alignment alignment = Qt::AlignLeft;
   if (const auto* label = qobject_cast<const QLabel*>(owner_))
     alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
@@ -573,6 +860,7 @@ void ContentWidth::FitControl() {
     FlowDown::SetHeight(owner_, LabelHeight(*label));
   else if (const auto* button = qobject_cast<const QAbstractButton*>(owner_))
     FlowDown::SetHeight(owner_, ButtonHeight(*button));
+  if (combo == nullptr) fitted_ = SeenCaption();
 }
 
 }  // namespace Common

@@ -742,10 +742,9 @@ void EditableMatrix::ShowCellEditor() {
         lstEdit_->clear();
         int noted = -1;
         if (const auto choises = format.Choises()) {
-          for (int i = 0; i < choises->size(); ++i) {
-            lstEdit_->addItem(choises->at(i));
+          lstEdit_->addItems(*choises);
+          for (int i = 0; i < choises->size(); ++i)
             if (choises->at(i) == t) noted = i;
-          }
         }
         SetUnderline(lstEdit_, format.UnderLine());
         lstEdit_->setCurrentIndex(noted);

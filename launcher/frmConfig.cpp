@@ -234,12 +234,14 @@ void frmConfig::FillLists() {
     cboCharset_->addItem(
         QString::number(charset.value) + QStringLiteral(" : ") + QLatin1String(charset.name),
         charset.value);
-  const QList<QComboBox*> fontLists{cboScreenFont_, cboPrintFontSansSerif_, cboPrintFontSerif_};
-  for (QComboBox* list : fontLists) list->clear();
-  for (const QString& family : QFontDatabase::families()) {
-    if (family.isEmpty() || family.startsWith(QLatin1Char('@'))) continue;
-    for (QComboBox* list : fontLists) list->addItem(family);
+  QStringList families;
+  for (const QString& family : QFontDatabase::families())
+    if (!family.isEmpty() && !family.startsWith(QLatin1Char('@'))) families << family;
+  for (QComboBox* list : {cboScreenFont_, cboPrintFontSansSerif_, cboPrintFontSerif_}) {
+    list->clear();
+    list->addItems(families);
   }
+  const Common::ContentWidth::GrowthHold fitOnce(cboLcid_);
   cboLcid_->clear();
   for (const Platform::WindowsLocales::Entry& locale : Platform::WindowsLocales::Entries())
     cboLcid_->addItem(QString::fromLatin1(locale.name), locale.lcid);

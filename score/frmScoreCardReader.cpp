@@ -501,9 +501,11 @@ void frmScoreCardReader::RefreshDisplay() {
   if (!cardManager_) return;
   isRefreshing_ = true;
   picMain_->hide();
-  lstCard_->clear();
+  QStringList cards;
   for (const auto& card : cardManager_->CardList())
-    lstCard_->addItem(card ? card->CardNumberToString(QStringLiteral("\\<0000\\>")) : QString());
+    cards << (card ? card->CardNumberToString(QStringLiteral("\\<0000\\>")) : QString());
+  lstCard_->clear();
+  lstCard_->addItems(cards);
   OrvikClientCtrl2::ScoreCheckDisplay::FillControlGrid(grdCode_, *cardManager_);
   FitControlGrid();
   if (cardManager_->IsSendDone())

@@ -1,3 +1,4 @@
+#include "common/ContentWidth.h"
 #include "screen/frmScreenControl.h"
 
 #include <QCloseEvent>
@@ -119,6 +120,7 @@ void frmScreenControl::RefreshScreenList() {
     return;
   nodeAddresses_.clear();
   const QSignalBlocker quiet(cboScreen);
+  const Common::ContentWidth::GrowthHold fitOnce(cboScreen);
   cboScreen->clear();
   int chosenRow = -1;
   for (const auto& item : clientSystem_->NetworkSystemObject()->NetworkTreeDataObject()->RepliableTreeItemSet(

@@ -471,10 +471,12 @@ void frmCardManagement::PrepareNewCompetitor() {
     txtNewStartNumber_->setText(
         QString::number(Choices::ProposedStartNumber(*mMainData, card_->CardNumber())));
   if (cboNewClass_->currentText().isEmpty() && cboNewClass_->count() == 0) {
-    for (const auto& classData : *mMainData->ClassDataTable())
-      cboNewClass_->addItem(classData->ClassName());
-    for (const auto& course : *mMainData->CourseDataTable())
-      cboNewCourse_->addItem(course->CourseName());
+    QStringList classes;
+    for (const auto& classData : *mMainData->ClassDataTable()) classes << classData->ClassName();
+    cboNewClass_->addItems(classes);
+    QStringList courses;
+    for (const auto& course : *mMainData->CourseDataTable()) courses << course->CourseName();
+    cboNewCourse_->addItems(courses);
     cboNewClass_->setCurrentIndex(-1);
     cboNewCourse_->setCurrentIndex(-1);
     cboNewClass_->setEditText(QString());

@@ -279,6 +279,10 @@ void clsMultiDayData::LoadInitData() {
         file.write(bytes) == bytes.size()) {
       tempFilePath_ = path;
       dataExists_ = anyText;
+      file.close();
+      // Parsed while the load shows its progress, so that the first window
+      // that reads the series after it does not wait for the parse.
+      if (dataExists_) Document();
     } else if (!path.isEmpty()) {
       file.remove();
     }

@@ -48,9 +48,9 @@ class clsMultiDayData : public QObject, public DataObjectLink, public ChangesRec
   // Empties every table and deletes the temporary copy.
   void Init();
 
-  // DataObjectLink: starts over and copies the channel's lines to a new
-  // temporary file; the first ParsedData after it parses them. A copy that
-  // cannot be written leaves no file and DataExists false.
+  // DataObjectLink: starts over, copies the channel's lines to a new
+  // temporary file and parses them. A copy that cannot be written leaves no
+  // file and DataExists false.
   void LoadInitData() override;
   ChangesReceiver* ChangesReceiverObject() override { return this; }
 
@@ -111,8 +111,7 @@ class clsMultiDayData : public QObject, public DataObjectLink, public ChangesRec
   clsSyncData* syncData_ = nullptr;
   clsMainData* mainData_ = nullptr;
   QString tempFilePath_;
-  // The temporary copy as parsed, until the next load; none before the first
-  // ParsedData after it.
+  // The temporary copy as parsed, until the next load.
   mutable std::unique_ptr<const clsMultiDayParsed> document_;
   // The document with the edits laid over it, until the next load or record.
   mutable std::shared_ptr<const clsMultiDayParsed> laid_;

@@ -173,7 +173,9 @@ void frmConnect::setAllowWinsockConnection(bool allow) {
   AddTab(hostPage_, kClientType, "RES_CLIENT_CLIENT");
   Common::CclsSplit hosts;
   hosts.setExpression(QStringLiteral(","), LastHost_);
-  for (int i = 0; i <= hosts.Bound(); ++i) hostPage_.list->addItem(hosts.Value(i));
+  QStringList names;
+  for (int i = 0; i <= hosts.Bound(); ++i) names << hosts.Value(i);
+  hostPage_.list->addItems(names);
   hostPage_.list->setCurrentIndex(hostPage_.list->count() > 0 ? 0 : -1);
 }
 

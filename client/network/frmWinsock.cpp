@@ -58,9 +58,7 @@ frmWinsock::frmWinsock(QObject* parent)
       mKeepConnectTimer(this),
       mTimeOutTimer(this),
       mGuard(this),
-      mListener(new QTcpServer(this)),
-      mInitDataLimitBytes(
-          std::max(Utf16FrameBuffer::kDefaultLimitBytes, Platform::PhysicalMemoryBytes() / 4)) {
+      mListener(new QTcpServer(this)) {
   connect(&mClockTimer, &Platform::Timer::timeout, this, &frmWinsock::Clock);
   connect(&mKeepConnectTimer, &Platform::Timer::timeout, this, &frmWinsock::OnKeepConnectTimer);
   connect(&mTimeOutTimer, &Platform::Timer::timeout, this, &frmWinsock::OnTimeOutTimer);
@@ -702,12 +700,21 @@ void frmWinsock::CloseLinkFailing(const QString& description) {
   mLinkFailure.clear();
 }
 
+qint64 frmWinsock::InitDataLimitBytes() const {
+  if (mInitDataLimitBytes >= 0) return mInitDataLimitBytes;
+  const qint64 memory = mLoadMemoryBytes >= 0 ? mLoadMemoryBytes : Platform::AvailableMemoryBytes();
+  // A system that does not tell its memory takes what one frame may hold.
+  if (memory <= 0 && mLoadMemoryBytes < 0) return Utf16FrameBuffer::kDefaultLimitBytes;
+  return static_cast<qint64>(static_cast<double>(memory) / kLoadHeldTimes);
+}
+
 bool frmWinsock::MakeRoomForInitData(qint64 announcedBytes) {
-  if (announcedBytes > mInitDataLimitBytes) {
+  const qint64 limitBytes = InitDataLimitBytes();
+  if (announcedBytes > limitBytes) {
     const auto megabytes = [](qint64 bytes) { return QString::number(bytes / 1048576.0, 'f', 1); };
     CloseLinkFailing(Common::basCommonFunction::FormatResourceText(
         QStringLiteral("RES_NETWORK_INIT_DATA_TOO_LARGE"), megabytes(announcedBytes),
-        megabytes(mInitDataLimitBytes)));
+        megabytes(limitBytes)));
     return false;
   }
   // Changes relayed between the size and the load may make it a little

@@ -154,13 +154,21 @@ class frmWinsock : public QObject {
   // may take before the client is disconnected.
   qint64 ReceiveLimitBytes() const { return mReceiveLimitBytes; }
   void setReceiveLimitBytes(qint64 limitBytes);
+  // What a node joining takes at its peak beyond what it had, while it
+  // splits, stores and applies its load, for each byte of the load: 3.46
+  // measured for an operator window taking 170 MB (20,000 competitors and
+  // 1,000,000 journal lines), 3.0 for each byte more of journal.
+  static constexpr double kLoadHeldTimes = 3.5;
   // The most initial data this node takes from its parent: the link's
   // receive limit follows the size the parent announces up to this, and a
-  // larger load is declined with the reason. A quarter of the computer's
-  // memory by default, since the load is held a few times over while it is
-  // split and stored.
-  qint64 InitDataLimitBytes() const { return mInitDataLimitBytes; }
+  // larger load is declined with the reason before any of it is asked for.
+  // By default what the memory the computer has available when the size is
+  // announced holds kLoadHeldTimes over.
+  qint64 InitDataLimitBytes() const;
+  // A bound of its own instead.
   void setInitDataLimitBytes(qint64 limitBytes) { mInitDataLimitBytes = limitBytes; }
+  // The memory a load may fill instead of what the computer has available.
+  void setLoadMemoryBytes(qint64 bytes) { mLoadMemoryBytes = bytes; }
 
   // The handshake time, the unfinished handshakes an address may hold and
   // the password tries of every client slot.
@@ -393,7 +401,8 @@ class frmWinsock : public QObject {
   std::array<ClientSlot, kMaxClients + 1> mSlots;
   int mSlotCount = 0;
   qint64 mReceiveLimitBytes = Utf16FrameBuffer::kDefaultLimitBytes;
-  qint64 mInitDataLimitBytes;
+  qint64 mInitDataLimitBytes = -1;
+  qint64 mLoadMemoryBytes = -1;
   ctlDurableSocket mLink;
   BoundedLedger<ChangeOrigin> mChangeOrigins{kLedgerCapacity};
   BoundedLedger<AwaitedAnswer> mAwaitedAnswers{kLedgerCapacity};

@@ -282,6 +282,7 @@ void ctlEmitLiveClient::FillPointLists() {
       wanted = PointText(pointId);
     else if (disconnected && list->currentIndex() >= 0)
       wanted = list->currentText();
+    const Common::ContentWidth::GrowthHold fitOnce(list);
     list->clear();
     int number = kLiveFirstPointNumber;
     for (const auto& point : *points) list->addItem(point->PointName(), ++number);

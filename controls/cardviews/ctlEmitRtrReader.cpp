@@ -206,14 +206,15 @@ void ctlEmitRtrReader::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
 
 void ctlEmitRtrReader::FillSessionList() {
   filling_ = true;
-  cboSession_->clear();
-  cboSession_->addItem(GetResourceText("RES_WINDOW_RTR2_NEW_SESSION"));
+  QStringList names{GetResourceText("RES_WINDOW_RTR2_NEW_SESSION")};
   int chosen = 0;
   const auto& sessions = rtrData_->SessionDataTable();
   for (int position = 1; position <= sessions.Count(); ++position) {
-    cboSession_->addItem(sessions.Item(position)->SessionName());
+    names << sessions.Item(position)->SessionName();
     if (sessions.Item(position)->ObjectId() == service_->SessionObjectId()) chosen = position;
   }
+  cboSession_->clear();
+  cboSession_->addItems(names);
   cboSession_->setCurrentIndex(chosen);
   filling_ = false;
 }

@@ -118,12 +118,13 @@ void ctlMultiDayRsltLstView::HideTitle() {
 
 void ctlMultiDayRsltLstView::FillClassCombo() {
   filling_ = true;
-  cboClass_->clear();
+  QStringList names;
   if (multiDay_ != nullptr) {
     const auto parsed = multiDay_->SharedParsedData();
-    for (const auto& multiDayClass : parsed->MultiDayClassTable())
-      cboClass_->addItem(multiDayClass->ClassName());
+    for (const auto& multiDayClass : parsed->MultiDayClassTable()) names << multiDayClass->ClassName();
   }
+  cboClass_->clear();
+  cboClass_->addItems(names);
   cboClass_->setCurrentIndex(cboClass_->count() > 0 ? 0 : -1);
   filling_ = false;
   LayoutToolRow();

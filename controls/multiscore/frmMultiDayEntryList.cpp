@@ -1,3 +1,4 @@
+#include "common/ContentWidth.h"
 #include "controls/multiscore/frmMultiDayEntryList.h"
 
 #include <QCheckBox>
@@ -183,6 +184,7 @@ void frmMultiDayEntryList::ReadParsedData() {
 }
 
 void frmMultiDayEntryList::FillClassCombo() {
+  const Common::ContentWidth::GrowthHold fitOnce(cboClass_);
   cboClass_->clear();
   cboClass_->addItem(GetResourceText("RES_ALL_CLASSES"), 0);
   int position = 0;

@@ -151,8 +151,10 @@ clsLockedEdit::Writer frmScoreRunnerCard::OkWriter() {
 
 void frmScoreRunnerCard::ShowCheckResult() {
   EditArea()->hide();
+  QStringList cards;
+  for (const auto& card : manager_->CardList()) cards << card->CardNumberToString();
   lstCard_->clear();
-  for (const auto& card : manager_->CardList()) lstCard_->addItem(card->CardNumberToString());
+  lstCard_->addItems(cards);
   ShowControlCheckList();
   OrvikClient2::clsMainData* mainData =
       Frame().ClientSystem() ? Frame().ClientSystem()->DataSystemObject()->MainDataObject() : nullptr;

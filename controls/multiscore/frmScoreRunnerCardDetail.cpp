@@ -82,6 +82,7 @@ void frmScoreRunnerCardDetail::FillCards() {
                              : QString();
   const int chosenPosition = cboCard_->currentIndex();
   cardObjectIds_.clear();
+  const Common::ContentWidth::GrowthHold fitOnce(cboCard_);
   cboCard_->clear();
   const OrvikClient2::clsScoreRunnerData* record =
       mScoreData ? mScoreData->ScoreRunnerData(runnerObjectId_, false) : nullptr;

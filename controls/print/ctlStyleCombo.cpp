@@ -1,3 +1,4 @@
+#include "common/ContentWidth.h"
 #include "controls/print/ctlStyleCombo.h"
 
 #include <QComboBox>
@@ -45,6 +46,7 @@ void ctlStyleCombo::LoadStyleTable(const QString& MethodType, const QString& Tar
   {
     // The list is refilled whole; only the row chosen at the end counts.
     const QSignalBlocker quiet(cboStyle_);
+    const Common::ContentWidth::GrowthHold fitOnce(cboStyle_);
     cboStyle_->clear();
     styles_ = std::move(styles);
     for (int position = 1; position <= styles_.Count(); ++position) {

@@ -347,13 +347,12 @@ void ctlStyleSelect::FillOptionRow(const OptionRow& row, const clsStyleOption& o
   switch (option.OptionType) {
     case OrvikClient2::osotCombo: {
       row.combo->clear();
+      row.combo->addItems(*option.ChoiseTextList);
       int current = -1;
-      for (int choice = 0; choice < option.ChoiseTextList->size(); ++choice) {
-        row.combo->addItem(option.ChoiseTextList->at(choice));
+      for (int choice = 0; choice < option.ChoiseTextList->size(); ++choice)
         if (current < 0 && choice < option.ChoiseValueList->size() &&
             option.ChoiseValueList->at(choice) == option.SelectedValue)
           current = choice;
-      }
       row.combo->setCurrentIndex(current);
       row.combo->show();
       break;

@@ -96,9 +96,10 @@ void frmExtraView::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
                                                       QString(), false)
                           : OrvikClient2::StyleTable();
   QScopedValueRollback busy(busy_, true);
+  QStringList names{QString()};
+  for (const auto& style : styles_) names << style->ShownName();
   cboStyle_->clear();
-  cboStyle_->addItem(QString());
-  for (const auto& style : styles_) cboStyle_->addItem(style->ShownName());
+  cboStyle_->addItems(names);
   cboStyle_->setCurrentIndex(0);
   HideTable();
 }
@@ -153,12 +154,14 @@ void frmExtraView::ShowSheetTitles() {
   QScopedValueRollback busy(busy_, true);
   const QString remembered = cboTitle_->currentText();
   cboTitle_->hide();
-  cboTitle_->clear();
+  QStringList titles;
   int chosen = 0;
   for (int i = 0; i < sheets_.size(); ++i) {
-    cboTitle_->addItem(sheets_.at(i).title);
+    titles << sheets_.at(i).title;
     if (sheets_.at(i).title == remembered) chosen = i;
   }
+  cboTitle_->clear();
+  cboTitle_->addItems(titles);
   cboTitle_->setCurrentIndex(chosen);
   cboTitle_->show();
   cmdRefresh_->show();

@@ -265,8 +265,10 @@ void frmPrintStyleEdit::PlaceListControls(bool listPrint) {
 void frmPrintStyleEdit::RefreshItemList() {
   const QScopedValueRollback refreshing(refreshing_, true);
   const int chosen = lstItem_->currentRow();
+  QStringList texts;
+  for (const auto& item : Items()) texts << QStringLiteral("[Text] ") + item->Value;
   lstItem_->clear();
-  for (const auto& item : Items()) lstItem_->addItem(QStringLiteral("[Text] ") + item->Value);
+  lstItem_->addItems(texts);
   if (chosen < lstItem_->count()) lstItem_->setCurrentRow(chosen);
 }
 

@@ -290,10 +290,12 @@ void ctlRelayOrderEdit::FillFields() {
           : relayData_->ClubMemberDataObject().ClubMemberList(team->ClubName1());
   memberChoices_ = RelayOrderRules::MemberChoices(
       teamRunners, club ? *club : OrvikClient2::clsClubMemberData::MemberList());
-  lstMember_->clear();
+  QStringList members;
   for (const OrvikClient2::clsClubMemberItem& choice : memberChoices_)
-    lstMember_->addItem(Common::basCommonFunction::ToControlText(
-        ShowsSecondForms() ? choice.RunnerName2 : choice.RunnerName1));
+    members << Common::basCommonFunction::ToControlText(ShowsSecondForms() ? choice.RunnerName2
+                                                                            : choice.RunnerName1);
+  lstMember_->clear();
+  lstMember_->addItems(members);
 
   notCompeteStates_.clear();
   memoStates_.clear();

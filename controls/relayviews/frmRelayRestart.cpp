@@ -236,8 +236,10 @@ void frmRelayRestart::LoadRestartEntries() {
   {
     // One selection change for the whole rebuild.
     const QSignalBlocker blocker(lstRestartClass_);
+    QStringList texts;
+    for (const RelayRestartEntry& entry : entries_) texts << entry.text;
     lstRestartClass_->clear();
-    for (const RelayRestartEntry& entry : entries_) lstRestartClass_->addItem(entry.text);
+    lstRestartClass_->addItems(texts);
     for (int index : RelayRestartList::PreSelection(entries_))
       lstRestartClass_->item(index)->setSelected(true);
   }

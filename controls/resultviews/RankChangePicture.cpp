@@ -25,7 +25,7 @@ RankChangePicture::RankChangePicture(QPainter* painter, double scaleWidth, doubl
       scaleWidth_(scaleWidth),
       bandTop_(bandTop),
       bandBottom_(bandBottom),
-      metrics_(QFont()) {
+      widths_(QFont()) {
   for (int sizeClass = 1; sizeClass <= int(fonts_.size()); ++sizeClass)
     Common::basCommonFunction::ApplyCommonFont(fonts_[sizeClass - 1], sizeClass, false, false);
   SetFontClass(1);
@@ -58,22 +58,22 @@ void RankChangePicture::Line(double x1, double y1, double x2, double y2, const Q
 void RankChangePicture::SetFontClass(int sizeClass) {
   if (sizeClass == sizeClass_) return;
   sizeClass_ = sizeClass;
-  metrics_ = QFontMetricsF(fonts_.at(sizeClass - 1));
+  widths_ = Common::TextWidths(fonts_.at(sizeClass - 1));
   if (painter_ != nullptr) painter_->setFont(fonts_.at(sizeClass - 1));
 }
 
 double RankChangePicture::TextWidth(const QString& text) const {
-  return metrics_.horizontalAdvance(text) * kTwipsPerPixel;
+  return widths_.Advance(text) * kTwipsPerPixel;
 }
 
 double RankChangePicture::TextHeight() const {
-  return metrics_.height() * kTwipsPerPixel;
+  return widths_.Metrics().height() * kTwipsPerPixel;
 }
 
 void RankChangePicture::Print(double x, double y, const QString& text, const QColor& color) {
   if (painter_ == nullptr) return;
   painter_->setPen(color);
-  painter_->drawText(QPointF(x / kTwipsPerPixel, y / kTwipsPerPixel + metrics_.ascent()), text);
+  painter_->drawText(QPointF(x / kTwipsPerPixel, y / kTwipsPerPixel + widths_.Metrics().ascent()), text);
 }
 
 }  // namespace OrvikClientCtrl2

@@ -2,9 +2,10 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QString>
 #include <array>
+
+#include "common/TextWidths.h"
 
 class QPainter;
 
@@ -40,7 +41,8 @@ class RankChangePicture {
   double bandBottom_;
   std::array<QFont, 5> fonts_;
   int sizeClass_ = 0;
-  QFontMetricsF metrics_;
+  // A redraw measures the same names and times as the one before.
+  mutable Common::TextWidths widths_;
 };
 
 }  // namespace OrvikClientCtrl2

@@ -1,3 +1,4 @@
+#include "common/ContentWidth.h"
 #include "controls/resultviews/ctlCategoryView.h"
 
 #include <QComboBox>
@@ -111,6 +112,7 @@ void ctlCategoryView::FillCategoryBox() {
   refreshNeeded_ = true;
   {
     const QSignalBlocker quiet(cboCategory_);
+    const Common::ContentWidth::GrowthHold fitOnce(cboCategory_);
     cboCategory_->clear();
     if (const OrvikClient2::clsMainData* mainData = MainData())
       for (const auto& category : *mainData->CategoryDataTable())

@@ -145,11 +145,13 @@ QString frmReportFilter::ConditionText(const OrvikClient2::clsDataSystem* dataSy
 }
 
 void frmReportFilter::RefreshFilterList() {
-  lstFilter_->clear();
   const OrvikClient2::clsDataSystem* dataSystem =
       mClientSystem ? mClientSystem->DataSystemObject() : nullptr;
+  QStringList texts;
   for (const std::shared_ptr<clsReportFilterItem>& condition : conditions_)
-    lstFilter_->addItem(ConditionText(dataSystem, *condition));
+    texts << ConditionText(dataSystem, *condition);
+  lstFilter_->clear();
+  lstFilter_->addItems(texts);
   lstFilter_->setCurrentRow(-1);
   ShowEditButtons();
 }

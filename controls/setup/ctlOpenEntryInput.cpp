@@ -483,14 +483,18 @@ void ctlOpenEntryInput::OnShowOptionClicked() {
 void ctlOpenEntryInput::FillFields() {
   // Asked anew for every entry: the database may have been reloaded.
   cmdCompetitorList_->setVisible(names_ && names_->CompetitorIdListExists());
-  cboClass_->clear();
-  cboCourse_->clear();
+  QStringList classNames;
+  QStringList courseNames;
   if (mainData_) {
     for (const auto& classData : *mainData_->ClassDataTable())
-      if (classData) cboClass_->addItem(classData->ClassName());
+      if (classData) classNames << classData->ClassName();
     for (const auto& courseData : *mainData_->CourseDataTable())
-      if (courseData) cboCourse_->addItem(courseData->CourseName());
+      if (courseData) courseNames << courseData->CourseName();
   }
+  cboClass_->clear();
+  cboClass_->addItems(classNames);
+  cboCourse_->clear();
+  cboCourse_->addItems(courseNames);
   const bool courses = mainData_ && mainData_->CourseDataTable()->Count() > 0;
   for (QWidget* part : {static_cast<QWidget*>(cboCourse_), static_cast<QWidget*>(lblCourse_),
                         static_cast<QWidget*>(CourseOption(0)), static_cast<QWidget*>(CourseOption(1))})

@@ -214,8 +214,8 @@ void frmClassInfo::RefreshChangeButton() {
 void frmClassInfo::RefreshDisplay() {
   const OrvikClient2::clsClassData* classData =
       mainData_ ? mainData_->ClassData(objectId_) : nullptr;
-  picDisplay_->hide();
   if (classData == nullptr) {
+    picDisplay_->hide();
     setWindowTitle(GetResourceText("RES_WINDOW_CLASS_INFO"));
     return;
   }

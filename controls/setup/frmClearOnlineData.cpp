@@ -96,6 +96,7 @@ void frmClearOnlineData::DataSet(OrvikClient2::clsClientSystem* clientSystem) {
 // The points in the order of the event's table, then the timings; each
 // entry keeps the source id its record names.
 void frmClearOnlineData::FillPoints() {
+  const Common::ContentWidth::GrowthHold fitOnce(cboPoint_);
   cboPoint_->clear();
   const OrvikClient2::clsMainData* mainData =
       mClientSystem ? mClientSystem->DataSystemObject()->MainDataObject() : nullptr;

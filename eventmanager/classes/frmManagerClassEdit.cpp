@@ -178,13 +178,14 @@ void frmManagerClassEdit::FillCourseList() {
   if (!document_) return;
   const bool wasLoading = loading_;
   loading_ = true;
-  cboCourse_->clear();
-  cboCourse_->addItem(QString());
+  QStringList courses{QString()};
   int selected = -1;
   for (const auto& course : document_->CourseTable()) {
-    cboCourse_->addItem(course->CourseName());
-    if (course->CourseName() == selectedCourse_) selected = cboCourse_->count() - 1;
+    courses << course->CourseName();
+    if (course->CourseName() == selectedCourse_) selected = static_cast<int>(courses.size()) - 1;
   }
+  cboCourse_->clear();
+  cboCourse_->addItems(courses);
   if (selectedCourse_.isEmpty()) selected = 0;
   cboCourse_->setCurrentIndex(selected);
   loading_ = wasLoading;

@@ -120,8 +120,10 @@ void frmSettingByCard::DataSet(frmCourseControl* ParentObject, const CourseTable
   optStart_->Choose(CardSettingStart);
   optFinish_->Choose(!CardSettingPunchingFinish.isEmpty());
   txtFinish_->setText(CardSettingPunchingFinish);
+  QStringList courses;
+  for (const auto& course : CourseTable) courses << course->CourseName();
   cboCourse_->clear();
-  for (const auto& course : CourseTable) cboCourse_->addItem(course->CourseName());
+  cboCourse_->addItems(courses);
   cboCourse_->setCurrentIndex(CourseIndex - 1);
   filling_ = false;
 }

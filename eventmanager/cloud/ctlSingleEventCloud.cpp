@@ -131,13 +131,15 @@ void ctlSingleEventCloud::RefreshPanel() {
                                          ctlCloudManager::kServerItem,
                                          ctlCloudManager::kProductionHost));
   accounts_ = CloudAccountEntries::Read(settings);
-  cboAccount_->clear();
   int chosen = accounts_.isEmpty() ? -1 : 0;
   const QString remembered = CloudAccountEntries::RememberedAccountId(settings);
+  QStringList names;
   for (int index = 0; index < accounts_.size(); ++index) {
-    cboAccount_->addItem(accounts_[index].displayName);
+    names << accounts_[index].displayName;
     if (accounts_[index].accountId == remembered) chosen = index;
   }
+  cboAccount_->clear();
+  cboAccount_->addItems(names);
   cboAccount_->setCurrentIndex(chosen);
   refreshing_ = false;
   RefreshOrganizerUrl();

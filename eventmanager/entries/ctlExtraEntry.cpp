@@ -298,12 +298,16 @@ void ctlExtraEntry::DataSet(clsSingleEventManager* aSingleEventManager, QWidget*
   host_ = host;
   names_ = document_ ? document_->LocalNameDataObject() : nullptr;
   updating_ = true;
-  cboClass_->clear();
-  cboCourse_->clear();
+  QStringList classes;
+  QStringList courses;
   if (document_) {
-    for (const auto& record : document_->ClassTable()) cboClass_->addItem(record->ClassName());
-    for (const auto& record : document_->CourseTable()) cboCourse_->addItem(record->CourseName());
+    for (const auto& record : document_->ClassTable()) classes << record->ClassName();
+    for (const auto& record : document_->CourseTable()) courses << record->CourseName();
   }
+  cboClass_->clear();
+  cboClass_->addItems(classes);
+  cboCourse_->clear();
+  cboCourse_->addItems(courses);
   cboClass_->setEditText(QString());
   cboCourse_->setEditText(QString());
   updating_ = false;

@@ -1,3 +1,4 @@
+#include "common/ContentWidth.h"
 #include "eventmanager/entries/ctlSingleEventCard.h"
 
 #include <QCheckBox>
@@ -213,6 +214,7 @@ void ctlSingleEventCard::DisconnectReader() {
 void ctlSingleEventCard::RefreshClassList() {
   if (!mSingleEventManager_) return;
   refreshing_ = true;
+  const Common::ContentWidth::GrowthHold fitOnce(cboClass_);
   cboClass_->clear();
   cboClass_->addItem(GetResourceText("RES_ALL_CLASSES"), 0);
   int position = 0;

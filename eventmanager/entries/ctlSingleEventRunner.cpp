@@ -178,8 +178,10 @@ void ctlSingleEventRunner::FillClassList() {
   if (!document_) return;
   const QString shown = cboClass_->currentText();
   busy_ = true;
+  QStringList classes;
+  for (const auto& record : document_->ClassTable()) classes << record->ClassName();
   cboClass_->clear();
-  for (const auto& record : document_->ClassTable()) cboClass_->addItem(record->ClassName());
+  cboClass_->addItems(classes);
   const int found = cboClass_->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
   cboClass_->setCurrentIndex(found >= 0 ? found : (cboClass_->count() > 0 ? 0 : -1));
   busy_ = false;

@@ -263,10 +263,14 @@ void frmEditEntry::DataSet(clsSingleEventManager* aSingleEventManager, RunnerPoi
   runner_ = std::move(aManagerRunner);
   const OrvikClient2::clsManagerRunner& runner = *runner_;
   lblStartNumber_->setText(runner.StartNumberToString(QStringLiteral("0")));
+  QStringList classes;
+  for (const auto& record : document_->ClassTable()) classes << record->ClassName();
   cboClass_->clear();
-  for (const auto& record : document_->ClassTable()) cboClass_->addItem(record->ClassName());
+  cboClass_->addItems(classes);
+  QStringList courses;
+  for (const auto& record : document_->CourseTable()) courses << record->CourseName();
   cboCourse_->clear();
-  for (const auto& record : document_->CourseTable()) cboCourse_->addItem(record->CourseName());
+  cboCourse_->addItems(courses);
   cboClass_->setEditText(runner.ClassName());
   checkedClass_ = runner.ClassName();
   if (!runner.SpecifiedCourseName().isEmpty()) {

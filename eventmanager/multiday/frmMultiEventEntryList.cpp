@@ -88,6 +88,17 @@ class frmMultiEventEntryList::EntryGridModel : public QAbstractTableModel {
     endResetModel();
   }
 
+  // The same rows put in another order by `reorder`: the grid keeps its
+  // columns, whose texts stay the same.
+  template <class Reorder>
+  void Sort(Reorder reorder) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    reorder();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  }
+
+  const QStringList& StageIds() const { return stageIds_; }
+
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
     if (parent.isValid()) return 0;
     return std::max<int>(entries_ ? static_cast<int>(entries_->size()) : 0, 1);
@@ -186,9 +197,10 @@ frmMultiEventEntryList::frmMultiEventEntryList(QWidget* parent)
   cboOrder_->setCurrentIndex(ByEntryId);
   busy_ = false;
 
-  const auto reselect = [this] { Common::RunEventHandler(EntryListRoutine("cbo_Click"), [this] { Reselect(); }); };
-  connect(cboClass_, &QComboBox::currentIndexChanged, this, reselect);
-  connect(cboOrder_, &QComboBox::currentIndexChanged, this, reselect);
+  connect(cboClass_, &QComboBox::currentIndexChanged, this,
+          [this] { Common::RunEventHandler(EntryListRoutine("cbo_Click"), [this] { Reselect(); }); });
+  connect(cboOrder_, &QComboBox::currentIndexChanged, this,
+          [this] { Common::RunEventHandler(EntryListRoutine("cbo_Click"), [this] { Reorder(); }); });
   connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
   connect(cmdDeleteAll_, &QPushButton::clicked, this,
           [this] { Common::RunEventHandler(EntryListRoutine("cmdDeleteAll_Click"), [this] { DeleteAll(); }); });
@@ -220,10 +232,10 @@ void frmMultiEventEntryList::FillClassCombo() {
   if (!mMultiDayManager_) return;
   const bool wasBusy = busy_;
   busy_ = true;
+  QStringList names{GetResourceText("RES_ALL_CLASSES")};
+  for (const auto& multiDayClass : mMultiDayManager_->MultiDayClassTable()) names << multiDayClass->ClassName();
   cboClass_->clear();
-  cboClass_->addItem(GetResourceText("RES_ALL_CLASSES"));
-  for (const auto& multiDayClass : mMultiDayManager_->MultiDayClassTable())
-    cboClass_->addItem(multiDayClass->ClassName());
+  cboClass_->addItems(names);
   cboClass_->setCurrentIndex(0);
   busy_ = wasBusy;
 }
@@ -234,8 +246,34 @@ void frmMultiEventEntryList::Reselect() {
   RefreshGrid();
 }
 
+// Another order of the rows shown: when they are the same entries under the
+// same stages, the grid is told of a sort instead of a refill.
+void frmMultiEventEntryList::Reorder() {
+  if (busy_ || !mMultiDayManager_) return;
+  std::vector<std::shared_ptr<clsMultiDayEntryData>> next = SortedEntries();
+  const auto entries = [](const std::vector<std::shared_ptr<clsMultiDayEntryData>>& list) {
+    std::vector<const clsMultiDayEntryData*> pointers;
+    pointers.reserve(list.size());
+    for (const auto& entry : list) pointers.push_back(entry.get());
+    std::sort(pointers.begin(), pointers.end());
+    return pointers;
+  };
+  QStringList stageIds;
+  for (const auto& stage : mMultiDayManager_->SingleEventDataList()) stageIds << stage->MultiDayEventId();
+  if (stageIds != model_->StageIds() || entries(next) != entries(sorted_)) {
+    sorted_ = std::move(next);
+    RefreshGrid();
+    return;
+  }
+  model_->Sort([&] { sorted_ = std::move(next); });
+}
+
 void frmMultiEventEntryList::RefreshSortList() {
   if (!mMultiDayManager_) return;
+  sorted_ = SortedEntries();
+}
+
+std::vector<std::shared_ptr<clsMultiDayEntryData>> frmMultiEventEntryList::SortedEntries() const {
   const int classNumber = cboClass_->currentIndex();
   const OrvikClient2::MultiDayClassTable& classes = mMultiDayManager_->MultiDayClassTable();
   const bool filtered = classNumber >= 1 && classNumber <= classes.Count();
@@ -264,9 +302,10 @@ void frmMultiEventEntryList::RefreshSortList() {
   // A later entry goes before an earlier one of the same key.
   std::reverse(keyed.begin(), keyed.end());
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  sorted_.clear();
-  sorted_.reserve(keyed.size());
-  for (auto& [key, entry] : keyed) sorted_.push_back(std::move(entry));
+  std::vector<std::shared_ptr<clsMultiDayEntryData>> sorted;
+  sorted.reserve(keyed.size());
+  for (auto& [key, entry] : keyed) sorted.push_back(std::move(entry));
+  return sorted;
 }
 
 void frmMultiEventEntryList::RefreshGrid() {
@@ -282,12 +321,15 @@ void frmMultiEventEntryList::RefreshGrid() {
     stageIds << stage->MultiDayEventId();
     stageNames << stage->MultiDayDisplayName();
   }
-  model_->Reset(&sorted_, stageIds, stageNames);
-  // Each column is as wide as its design width, or as its heading and its
-  // texts need in the font in use.
-  QList<int> widths(std::begin(kFixedColumnWidths), std::end(kFixedColumnWidths));
-  widths.resize(model_->columnCount(), kStageColumnWidth);
-  Common::ContentWidth::SetColumnWidths(grdMain_, widths);
+  {
+    // Each column is as wide as its design width, or as its heading and its
+    // texts need in the font in use: measured once, for the refill.
+    const Common::ContentWidth::GrowthHold fitOnce(grdMain_);
+    model_->Reset(&sorted_, stageIds, stageNames);
+    QList<int> widths(std::begin(kFixedColumnWidths), std::end(kFixedColumnWidths));
+    widths.resize(model_->columnCount(), kStageColumnWidth);
+    Common::ContentWidth::SetColumnWidths(grdMain_, widths);
+  }
   const int lastRow = model_->rowCount() - 1;
   grdMain_->scrollTo(model_->index(std::clamp(topRow, 0, lastRow), 0), QAbstractItemView::PositionAtTop);
   grdMain_->selectRow(std::clamp(currentRow, 0, lastRow));

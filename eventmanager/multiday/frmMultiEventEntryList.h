@@ -62,8 +62,12 @@ class frmMultiEventEntryList : public QWidget {
 
  private:
   void FillClassCombo();
-  // A selection in either combo.
+  // A class chosen.
   void Reselect();
+  // An order chosen.
+  void Reorder();
+  // The entries of the chosen class in the chosen order.
+  std::vector<std::shared_ptr<OrvikClient2::clsMultiDayEntryData>> SortedEntries() const;
   void LayOut();
   void ShowFailure(const QString& title, const QString& detail);
 

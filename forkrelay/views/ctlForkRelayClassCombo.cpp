@@ -44,7 +44,9 @@ void ctlForkRelayClassCombo::Refill() {
   filling_ = true;
   cboClass_->clear();
   const int count = data_ != nullptr ? data_->ForkRelayClassCount() : 0;
-  for (int i = 1; i <= count; ++i) cboClass_->addItem(data_->ForkRelayClassData(i)->ForkRelayClassName());
+  QStringList names;
+  for (int i = 1; i <= count; ++i) names << data_->ForkRelayClassData(i)->ForkRelayClassName();
+  cboClass_->addItems(names);
   if (count == 0)
     position = -1;
   else if (position < 0 || position >= count)

@@ -32,7 +32,9 @@ void ctlClassList::setTelvaneObject(std::shared_ptr<Telvane2::clsTelvane2> root)
   analyzers_.clear();
   holders_.clear();
   if (!root_) return;
-  for (int i = 1; i <= root_->ClassCount(); ++i) list_->addItem(root_->ClassData(i)->ClassName());
+  QStringList names;
+  for (int i = 1; i <= root_->ClassCount(); ++i) names << root_->ClassData(i)->ClassName();
+  list_->addItems(names);
   analyzers_.resize(static_cast<size_t>(root_->ClassCount()));
   holders_.resize(static_cast<size_t>(root_->ClassCount()));
 }

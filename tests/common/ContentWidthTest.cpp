@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,8 +12,11 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <algorithm>
 #include <functional>
 
 #include "common/ContentWidth.h"
@@ -210,6 +214,170 @@ TEST_F(ContentWidthGridTest, ABatchHeldFitsOnceToTheWidthsOfTextsWrittenOneByOne
   }
 }
 
+// A table model refilled the way the large lists refill theirs: the rows
+// anew (a reset), or the same rows in another order (a sort).
+class RefilledModel : public QAbstractTableModel {
+ public:
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  }
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 2; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole) return QVariant();
+    return rows_.at(index.row()).at(index.column());
+  }
+  void Refill(QList<QStringList> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+  }
+  void Reverse() {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::reverse(rows_.begin(), rows_.end());
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  }
+  void Append(const QStringList& row) {
+    beginInsertRows(QModelIndex(), rowCount(), rowCount());
+    rows_.append(row);
+    endInsertRows();
+  }
+  void RemoveRow(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    rows_.removeAt(row);
+    endRemoveRows();
+  }
+
+ private:
+  QList<QStringList> rows_;
+};
+
+// 2,000 rows repeating 20 club names and 20 times, the widest text in row 7.
+QList<QStringList> ClubRows() {
+  QList<QStringList> rows;
+  for (int row = 0; row < 2000; ++row)
+    rows.append({row == 7 ? QStringLiteral("Orienteering Club of the Far North") : QStringLiteral("Club %1").arg(row % 20),
+                 QStringLiteral("1:%1:00").arg(row % 20 + 10)});
+  return rows;
+}
+
+// What a list pays for its texts is one measure of each distinct text: a
+// refill, a sort, rows added one by one or a row going that was not the
+// widest measure what is new, and nothing again.
+TEST(ContentWidthMeasureTest, EachDistinctTextOfAGridIsMeasuredOnceWhateverItsChanges) {
+  QTableView grid;
+  RefilledModel model;
+  CountingDelegate measures;
+  grid.setModel(&model);
+  grid.setItemDelegate(&measures);
+  grid.horizontalHeader()->hide();
+  grid.verticalHeader()->hide();
+  grid.setWordWrap(false);
+  const auto refill = [&] {
+    model.Refill(ClubRows());
+    ContentWidth::SetColumnWidths(&grid, {600, 600});
+  };
+  refill();
+  // 21 club names and 20 times, each measured once.
+  EXPECT_EQ(measures.measures, 41) << "the first fill";
+  const QList<int> widths = {grid.columnWidth(0), grid.columnWidth(1)};
+  const struct Case {
+    const char* name;
+    std::function<void()> change;
+    int measured;
+  } cases[] = {
+      {"a refill with the texts the grid had", refill, 0},
+      {"the rows sorted", [&] { model.Reverse(); }, 0},
+      {"rows added one by one, two with a new text",
+       [&] {
+         for (int row = 0; row < 100; ++row)
+           model.Append({QStringLiteral("Club %1").arg(row % 21), QStringLiteral("1:%1:00").arg(row % 21 + 10)});
+       },
+       2},
+      {"a row going that was not the widest", [&] { model.RemoveRow(0); }, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    measures.measures = 0;
+    test.change();
+    EXPECT_EQ(measures.measures, test.measured);
+    EXPECT_EQ(grid.columnWidth(0), widths[0]);
+    EXPECT_THAT(CutTexts(grid), IsEmpty());
+  }
+}
+
+TEST(ContentWidthMeasureTest, AColumnNarrowsWhenItsWidestRowGoesAndItsTextsAreKnownAgain) {
+  QTableView grid;
+  RefilledModel model;
+  grid.setModel(&model);
+  grid.horizontalHeader()->hide();
+  grid.verticalHeader()->hide();
+  grid.setWordWrap(false);
+  model.Refill(ClubRows());
+  ContentWidth::SetColumnWidths(&grid, {600, 600});
+  const int wide = grid.columnWidth(0);
+  model.RemoveRow(7);
+  EXPECT_LT(grid.columnWidth(0), wide);
+  model.Append({QStringLiteral("Orienteering Club of the Far North"), QString()});
+  EXPECT_EQ(grid.columnWidth(0), wide);
+}
+
+// Counts the reads of its items' texts: an item that is measured is read.
+class CountingItems : public QStandardItemModel {
+ public:
+  using QStandardItemModel::QStandardItemModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole) ++reads;
+    return QStandardItemModel::data(index, role);
+  }
+  mutable int reads = 0;
+};
+
+// A combo box filled one item at a time, as windows refill theirs after they
+// show: each item is read a few times, not once for every item added after it.
+TEST(ContentWidthMeasureTest, AComboBoxFilledItemByItemReadsEachItemAFewTimes) {
+  constexpr int kItems = 1000;
+  QStringList names;
+  for (int item = 0; item < kItems; ++item) names << QStringLiteral("Class %1").arg(item);
+  names[500] = QStringLiteral("A class name far wider than the others");
+  QWidget window;
+  window.resize(400, 100);
+  const struct Case {
+    const char* name;
+    std::function<void(QComboBox&)> fill;
+  } cases[] = {
+      {"item by item",
+       [&](QComboBox& combo) {
+         for (const QString& name : names) combo.addItem(name);
+       }},
+      {"item by item inside a hold",
+       [&](QComboBox& combo) {
+         const ContentWidth::GrowthHold hold(&combo);
+         combo.clear();
+         for (const QString& name : names) combo.addItem(name);
+       }},
+      {"in one batch", [&](QComboBox& combo) { combo.addItems(names); }},
+  };
+  int width = -1;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    auto* combo = new QComboBox(&window);
+    auto* items = new CountingItems(combo);
+    combo->setModel(items);
+    combo->setGeometry(10, 10, 60, 24);
+    ContentWidth::FitText(combo);
+    window.show();
+    items->reads = 0;
+    test.fill(*combo);
+    EXPECT_LT(items->reads, 10 * kItems);
+    EXPECT_THAT(CutComboItems(window), IsEmpty());
+    if (width >= 0) {
+      EXPECT_EQ(combo->width(), width) << "as wide as filled another way";
+    }
+    width = combo->width();
+    delete combo;
+  }
+}
+
 TEST(ContentWidthFillTest, TheLastColumnSpansTheViewAndGrowsPastItForALongerText) {
   QTableWidget list(3, 1);
   list.resize(120, 100);
@@ -319,6 +487,36 @@ TEST_F(ContentWidthControlTest, AComboBoxWidensToItsWidestItemAsItemsComeAndGo) 
   combo->setEditable(true);
   combo->addItem(caption);
   EXPECT_THAT(CutComboItems(window), IsEmpty()) << "an editable box";
+}
+
+// A text longer than any room could show, as a line of another computer's
+// chat can be: shown as its beginning with an ellipsis, cut to what its place
+// has room for, and measured without measuring it whole.
+TEST_F(ContentWidthControlTest, ATextTooLongForTheScreenIsShownCutToItsRoom) {
+  QString endless;
+  for (int word = 0; endless.size() < 200000; ++word) endless += QStringLiteral("word%1 ").arg(word);
+  const int screen = window.screen()->availableGeometry().width();
+  auto* label = Place(new QLabel(endless, &window), 20);
+  auto* button = Place(new QPushButton(endless, &window), 20);
+  button->move(20, 50);
+  auto* combo = Place(new QComboBox(&window), 20);
+  combo->move(20, 90);
+  combo->addItem(endless);
+  ContentWidth::FitTexts(&window);
+  for (QWidget* control : QList<QWidget*>{label, button, combo}) {
+    SCOPED_TRACE(control->metaObject()->className());
+    EXPECT_LE(control->geometry().right(), std::max(screen, window.width()));
+  }
+  for (const QString& shown : {label->text(), button->text()}) {
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.left(40).toStdString();
+    EXPECT_TRUE(endless.startsWith(shown.chopped(1)));
+    EXPECT_GT(shown.size(), 20) << "as much as the room shows";
+  }
+  delete combo;  // its box shows its item cut, as the check says
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  label->setText(caption);
+  ContentWidth::Refit(label);
+  EXPECT_EQ(label->text(), caption) << "a text that fits stays whole";
 }
 
 // Rows of a form: a caption and, to its right, a button and a box beyond

@@ -3,9 +3,12 @@
 // journal stands for a large one.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "LanTestSupport.h"
 #include "client/network/LanLoadWriter.h"
 #include "common/basCommonFunctionResources.h"
+#include "platform/PhysicalMemory.h"
 #include "support/InstalledTexts.h"
 
 namespace OrvikClient2 {
@@ -85,6 +88,61 @@ TEST_F(LanLargeLoadTest, DeskJoinsAnEventLargerThanItsReceiveLimitUpToWhatItCanH
   // The root served every desk and goes on serving.
   Node last(QStringLiteral("last"), false);
   EXPECT_TRUE(last.Join(root_));
+}
+
+// A desk takes a load only when the memory it has can hold it as often over
+// as a load is held at a join's peak; a larger one is refused with its size
+// and the bound, once the root announced the size and before any of the
+// load is asked for. The memory is set small so that a small journal stands
+// for a large one.
+TEST_F(LanLargeLoadTest, DeskRefusesBeforeTheLoadALoadItsMemoryCouldNotHold) {
+  const QString journal = Journal(3 * kReceiveLimit);
+  root_.folder.SetJoinedData(kChanges, journal);
+  const qint64 announced = [&] {
+    Node probe(QStringLiteral("probe"), false);
+    EXPECT_TRUE(probe.Join(root_));
+    return probe.announcedSizes.value(0);
+  }();
+  const auto holding = [](qint64 load) {
+    return static_cast<qint64>(std::ceil(static_cast<double>(load) * frmWinsock::kLoadHeldTimes));
+  };
+  const struct Case {
+    const char* name;
+    qint64 memory;
+    bool joins;
+  } cases[] = {
+      {"memory that holds the load at its peak", holding(announced), true},
+      {"memory a little short of that", holding(announced) - 64, false},
+      {"a tenth of it", holding(announced) / 10, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Node desk(QStringLiteral("desk"), false);
+    desk.form.setReceiveLimitBytes(kReceiveLimit);
+    desk.form.setLoadMemoryBytes(test.memory);
+    QString failure;
+    QObject::connect(&desk.form, &frmWinsock::ConnectFailed, &desk.form,
+                     [&](const QString& text) { failure = text; });
+
+    EXPECT_EQ(desk.Join(root_), test.joins);
+    EXPECT_EQ(desk.announcedSizes, QList<qint64>{announced}) << "the size came first";
+    if (test.joins) {
+      EXPECT_EQ(desk.Joined(kChanges), journal);
+      continue;
+    }
+    EXPECT_EQ(failure, Common::basCommonFunction::FormatResourceText(
+                           QStringLiteral("RES_NETWORK_INIT_DATA_TOO_LARGE"),
+                           QString::number(announced / 1048576.0, 'f', 1),
+                           QString::number(desk.form.InitDataLimitBytes() / 1048576.0, 'f', 1)));
+    EXPECT_LT(desk.form.InitDataLimitBytes(), announced);
+    EXPECT_TRUE(desk.Joined(kChanges).isEmpty()) << "none of the load was taken in";
+    EXPECT_FALSE(desk.form.IsLinkConnected());
+  }
+  // Unless set, the bound is what the computer's memory holds.
+  frmWinsock form;
+  EXPECT_GT(form.InitDataLimitBytes(), 0);
+  EXPECT_LE(form.InitDataLimitBytes(),
+            static_cast<qint64>(Platform::PhysicalMemoryBytes() / frmWinsock::kLoadHeldTimes));
 }
 
 TEST(LanLoadWriterTest, HandsOutTheFramesInBoundedPiecesThenWhatWaitedBehindThem) {

@@ -303,6 +303,23 @@ TEST_F(MessageBarHostTest, AChatMessageOfAnotherNodeIsANoticeAndBlinksTheChatIco
   EXPECT_FALSE(quietBar.IsNoticeVisible());
 }
 
+// A notice far longer than the bar, as one chat line of another node can be:
+// its beginning shows with an ellipsis, inside the bar, and the bar is not
+// kept busy measuring the whole of it.
+TEST_F(MessageBarHostTest, ANoticeFarLongerThanTheBarShowsItsBeginningCutToTheBar) {
+  QString line = QStringLiteral("Anna > ");
+  while (line.size() < 200000) line += QStringLiteral("the start clock is five seconds late ");
+  bar->findChild<NoticeCycle*>()->Add(line);
+  ASSERT_TRUE(bar->IsNoticeVisible());
+  const QString shown = bar->NoticeText();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.left(80).toStdString();
+  EXPECT_TRUE(line.startsWith(shown.chopped(1)));
+  EXPECT_GT(shown.size(), 40);
+  const auto* notice = bar->findChild<QLabel*>(QStringLiteral("lblNotice"));
+  EXPECT_LE(notice->geometry().right(), bar->width());
+  SaveWindowScreenshot(*bar, QStringLiteral("MessageBar_longNotice"));
+}
+
 // The status place: the system check's light while it works on a connected
 // node, else the warning button, red when the count grows, grey once clicked,
 // red again for any warning after a new connection.

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <utility>
+
+class QFont;
+
+namespace Common {
+
+// Widths measured once for each distinct key while it is met again (a list
+// refilled, a chart redrawn): a key met again costs a look-up. Bounded: once
+// the keys measured since the last bound hold kMaxKeys keys or kMaxCharacters
+// characters, they become the old generation and the one before goes, so
+// what is met again stays and the rest is forgotten.
+template <typename Key, typename Width>
+class WidthCache {
+ public:
+  static constexpr qsizetype kMaxKeys = 1 << 16;
+  static constexpr qsizetype kMaxCharacters = 1 << 21;
+
+  // `characters`: what the key holds of text, counted against the bound.
+  template <typename Measure>
+  Width Get(const Key& key, qsizetype characters, Measure measure) {
+    if (const auto found = recent_.constFind(key); found != recent_.cend()) return *found;
+    Width width;
+    if (const auto old = older_.constFind(key); old != older_.cend())
+      width = *old;
+    else
+      width = measure();
+    if (recent_.size() >= kMaxKeys || characters_ + characters > kMaxCharacters) {
+      older_ = std::exchange(recent_, {});
+      characters_ = 0;
+    }
+    recent_.insert(key, width);
+    characters_ += characters;
+    return width;
+  }
+
+  void Clear() {
+    recent_.clear();
+    older_.clear();
+    characters_ = 0;
+  }
+
+ private:
+  QHash<Key, Width> recent_;
+  QHash<Key, Width> older_;
+  qsizetype characters_ = 0;
+};
+
+// The advance widths of texts in one font, as QFontMetricsF measures them,
+// each distinct text measured once for every user of that font in this
+// thread.
+class TextWidths {
+ public:
+  explicit TextWidths(const QFont& font);
+
+  qreal Advance(const QString& text);
+  // The advance of a text that fits in `room`; for a longer one, a width
+  // above `room`, found without measuring the whole text.
+  qreal AdvanceWithin(const QString& text, qreal room);
+  // The longest beginning of `text` that fits in `room` followed by an
+  // ellipsis, measured in pieces (the whole text when it fits).
+  QString Elided(const QString& text, qreal room);
+
+  const QFontMetricsF& Metrics() const { return metrics_; }
+
+ private:
+  QFontMetricsF metrics_;
+  std::shared_ptr<WidthCache<QString, qreal>> cache_;
+};
+
+}  // namespace Common
