@@ -9,7 +9,9 @@
 #include "client/journal/clsChangesData.h"
 #include "client/network/clsLockRequest.h"
 #include "client/network/clsRequest.h"
+#include "common/InputRefusal.h"
 #include "support/InstalledTexts.h"
+#include "support/RuntimeErrorCode.h"
 
 namespace EventNetworkTest {
 namespace {
@@ -99,6 +101,38 @@ TEST_F(ClientWritesTest, NodeLogTakesAClientsLinesOnlyAboutItsOwnBranch) {
   EXPECT_EQ(Errors(desk2), QStringList({"R|" + refused, "R|" + refused}));
   EXPECT_EQ(Errors(root), QStringList({"C2|" + refused, "C2|" + refused}));
   EXPECT_TRUE(Errors(desk1).isEmpty());
+}
+
+// The node that writes a line the root would refuse refuses it itself, with
+// a message that names the record, and sends nothing.
+TEST_F(ClientWritesTest, AChannelRefusesWhatItsLinesMayNotHoldBeforeAnythingIsSent) {
+  const struct {
+    clsSyncData* channel;
+    QString lines;
+    const char* message;
+  } cases[] = {
+      {&desk2.cloudChannel, "2026/05/17 14:05:09,RELEASE_LIMIT_KEY," + QString(20000, u'k'),
+       "A text of 20000 characters is longer than the 255 a data line field may hold (CLOUD): "
+       "\"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""},
+      {&desk2.networkLog, LogLine(desk2.Address(), "Version,Ver.2\a"),
+       "A text holds the control character U+0007, which no window, print or screen shows "
+       "(NETWORK-LOG): \"Ver.2?\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      c.channel->AddData(c.lines);
+      ADD_FAILURE() << "sent";
+    } catch (const Common::InputRefusal& refusal) {
+      EXPECT_EQ(refusal.description(), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(TestSupport::RuntimeErrorCode([&] { c.channel->RenewData(c.lines); }),
+              Platform::ErrorCode::InvalidArgument);
+  }
+  Deliver();
+  EXPECT_TRUE(root.data.FolderDataObject()->JoinedData("CLOUD").isEmpty());
+  EXPECT_FALSE(root.data.FolderDataObject()->JoinedData("NETWORK-LOG").contains(u'\a'));
+  EXPECT_EQ(Errors(root), QStringList());
 }
 
 TEST_F(ClientWritesTest, OnlyTheRootWritesTheLockTable) {
