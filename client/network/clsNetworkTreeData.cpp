@@ -1,5 +1,8 @@
 #include "client/network/clsNetworkTreeData.h"
 
+#include <algorithm>
+
+#include "client/network/NodeAddressBounds.h"
 #include "client/network/RecordLineFields.h"
 #include "client/network/SignalConnections.h"
 #include "client/network/WholeNumberField.h"
@@ -20,7 +23,33 @@ namespace {
 namespace Text = Common::basCommonFunction;
 
 const QString kItemDelimiter = Common::DelimiterTokens::kItemDelimiter;
-constexpr qsizetype kMaxTreeDepth = 32;
+const QString kClientDisconnected = QStringLiteral("ClientDisconnected");
+constexpr qsizetype kMaxTreeDepth = NodeAddressBounds::kMaxTreeDepth;
+
+// The event words of the lines that make the item of their node.
+bool IsItemWord(const QString& word) {
+  static const QStringList kItemWords = {QStringLiteral("RootNodeStarted"),
+                                         QStringLiteral("ListenStarted"),
+                                         QStringLiteral("BackupStarted"),
+                                         QStringLiteral("ClientConnected"),
+                                         QStringLiteral("Version"),
+                                         QStringLiteral("ReplyFunction"),
+                                         QStringLiteral("FunctionStarted"),
+                                         QStringLiteral("FunctionStopped"),
+                                         QStringLiteral("FunctionConditionChanged")};
+  return kItemWords.contains(word);
+}
+
+// The parent's address and the slot of a node below the root, as the tree
+// cuts them out of its address; slot 0 when the address names none.
+std::pair<QString, int> ParentAndSlot(const QString& address) {
+  const qsizetype open = address.lastIndexOf(u'(');
+  const qsizetype close = open < 0 ? -1 : address.indexOf(u')', open);
+  if (close < 0) return {QString(), 0};
+  bool isNumber = false;
+  const int slot = address.mid(open + 1, close - open - 1).toInt(&isNumber);
+  return {address.left(open), isNumber ? slot : 0};
+}
 
 QString Decimal(qint32 value) {
   return QString::number(value);
@@ -130,7 +159,14 @@ void clsNetworkTreeData::AddNetworkLog(qint16 socketIndex, const QString& eventW
     address += '(' + Decimal(socketIndex) + ')' + mNetworkData->ClientComputerName(socketIndex);
   const QString now = Platform::Format::Value(Platform::Clock::Current().Now(),
                                               QStringLiteral("yyyy/mm/dd hh:nn:ss"));
-  mNetworkLogSyncData->AddData(now + ',' + address + ',' + eventWord + ',' + value);
+  try {
+    mNetworkLogSyncData->AddData(now + ',' + address + ',' + eventWord + ',' + value);
+  } catch (const std::exception& error) {
+    // Written from the link's signals: a line the log refuses (an error text
+    // of a socket that no line shows) is lost, and nothing escapes.
+    Text::WriteDebugLog(QStringLiteral("[Error] clsNetworkTreeData.AddNetworkLog ") +
+                        QString::fromUtf8(error.what()));
+  }
 }
 
 void clsNetworkTreeData::ReadNetworkLog(const QStringList& lines) {
@@ -145,21 +181,12 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
   const QString word = fields.Value(2);
   // A line without an address would stand for every node of the tree.
   if (address.isEmpty()) return;
-  if (word == QLatin1String("ClientDisconnected")) {
+  if (word == kClientDisconnected) {
     RemoveNodeAndBelow(address);
     mIsChanged = true;
     return;
   }
-  static const QStringList kTreeWords = {QStringLiteral("RootNodeStarted"),
-                                         QStringLiteral("ListenStarted"),
-                                         QStringLiteral("BackupStarted"),
-                                         QStringLiteral("ClientConnected"),
-                                         QStringLiteral("Version"),
-                                         QStringLiteral("ReplyFunction"),
-                                         QStringLiteral("FunctionStarted"),
-                                         QStringLiteral("FunctionStopped"),
-                                         QStringLiteral("FunctionConditionChanged")};
-  if (!kTreeWords.contains(word)) return;
+  if (!IsItemWord(word)) return;
   // The port of a listener, or the working index of a function; read before
   // anything changes, so that a number out of range leaves the tree as it was.
   const QString value = fields.Value(3);
@@ -202,6 +229,39 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
   } else {
     item.FunctionConditionChanged(value, *number, Text::UnescapeComma(fields.Value(5)));
   }
+}
+
+bool clsNetworkTreeData::CanTake(const QString& clientAddress, const QStringList& lines) const {
+  const QString client = clientAddress.toCaseFolded();
+  const auto inBranch = [&client](const QString& folded) {
+    return folded == client || folded.startsWith(client + u'(');
+  };
+  // The branch's nodes as the lines leave them, by address without letter case.
+  QStringList nodes;
+  for (const std::shared_ptr<clsNetworkTreeItem>& item : mTreeItemSet)
+    if (inBranch(item->NodeAddress.toCaseFolded())) nodes.append(item->NodeAddress.toCaseFolded());
+  for (const QString& line : lines) {
+    const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);
+    if (!fields) continue;
+    const QString address = fields->Value(1).toCaseFolded();
+    const QString word = fields->Value(2);
+    if (word == kClientDisconnected) {
+      nodes.removeIf([&address](const QString& node) { return node.startsWith(address); });
+      continue;
+    }
+    if (address.isEmpty() || !IsItemWord(word) || nodes.contains(address)) continue;
+    const auto [parent, slot] = ParentAndSlot(address);
+    const QString place = parent + u'(' + QString::number(slot) + u')';
+    const bool slotTaken =
+        std::any_of(nodes.cbegin(), nodes.cend(),
+                    [&place](const QString& node) { return node.startsWith(place); });
+    if (slot < 1 || slot > NodeAddressBounds::kMaxChildren || !nodes.contains(parent) ||
+        slotTaken || address.count(u'(') > kMaxTreeDepth ||
+        nodes.size() >= NodeAddressBounds::kMaxBranchNodes)
+      return false;
+    nodes.append(address);
+  }
+  return true;
 }
 
 clsNetworkTreeItem& clsNetworkTreeData::GetTreeItem(const QString& nodeAddress) {

@@ -42,6 +42,14 @@ class clsNetworkTreeData : public QObject {
   void AddFunctionConditionChangeLog(const QString& functionName, const QString& condition,
                                      qint32 workingIndex = 0);
 
+  // True when node-log lines from the client at `clientAddress` keep its
+  // branch (the client and the nodes below it) to what real nodes can hold:
+  // each new node hangs below a listed node of the branch, in a slot of 1 to
+  // 20 that no other listed node holds, no deeper than the tree may be, and
+  // the branch lists no more nodes than a client with clients of clients
+  // can have. The client itself is listed only by the root, once it joined.
+  bool CanTake(const QString& clientAddress, const QStringList& lines) const;
+
   // For the network system: the link and the node log it binds the tree to.
   void SetNetworkDataObject(clsNetworkData* networkData);
   void SetNetworkLogSyncDataObject(clsSyncData* networkLog);

@@ -6,6 +6,7 @@
 
 #include "EventNetworkTestSupport.h"
 #include "client/journal/ChangesNodeIdentity.h"
+#include "client/journal/ClientChangeSenderCheck.h"
 #include "client/journal/clsChangesData.h"
 #include "client/network/clsLockRequest.h"
 #include "client/network/clsRequest.h"
@@ -133,6 +134,59 @@ TEST_F(ClientWritesTest, AChannelRefusesWhatItsLinesMayNotHoldBeforeAnythingIsSe
   EXPECT_TRUE(root.data.FolderDataObject()->JoinedData("CLOUD").isEmpty());
   EXPECT_FALSE(root.data.FolderDataObject()->JoinedData("NETWORK-LOG").contains(u'\a'));
   EXPECT_EQ(Errors(root), QStringList());
+}
+
+// With the root's sender rules, a client lists below itself no more nodes
+// than twenty slots of each of its nodes hold: a flood of "ClientConnected"
+// lines is refused whole, and every node lists what the root listed.
+TEST_F(ClientWritesTest, ABranchListsNoMoreNodesThanItsNodesCanHold) {
+  // The rules stay with the root until the test ends, however it ends.
+  struct InstalledRules {
+    explicit InstalledRules(EventNode& node) : node(node), rules(node.tree) {
+      node.data.setClientChangeCheck(&rules);
+    }
+    ~InstalledRules() { node.data.setClientChangeCheck(nullptr); }
+    EventNode& node;
+    OrvikClient2::ClientChangeSenderCheck rules;
+  } installed(root);
+  const QString client = desk2.Address();
+  const auto connected = [&](const QString& address) {
+    return LogLine(address, "ClientConnected,Screen");
+  };
+  const auto branchSize = [&](const EventNode& node) {
+    int size = 0;
+    for (const auto& item : node.tree.NetworkTreeItemSet())
+      if (item->NodeAddress.startsWith(client)) ++size;
+    return size;
+  };
+  QStringList flood;
+  for (int k = 1; k <= 20000; ++k)
+    flood << connected(client + "(1)pc" + QString::number(k));
+  desk2.networkLog.AddData(flood.join(Common::DelimiterTokens::kLineDelimiter));
+  Deliver();
+  EXPECT_EQ(branchSize(root), 1);
+
+  // Twenty clients of twenty clients each fill the branch.
+  for (int slot = 1; slot <= 20; ++slot) {
+    const QString child = client + QStringLiteral("(%1)c%1").arg(slot);
+    QStringList lines{connected(child)};
+    for (int below = 1; below <= 20; ++below)
+      lines << connected(child + QStringLiteral("(%1)g%1").arg(below));
+    desk2.networkLog.AddData(lines.join(Common::DelimiterTokens::kLineDelimiter));
+  }
+  desk2.networkLog.AddData(connected(client + "(1)c1(1)g1(1)deeper"));
+  desk2.networkLog.AddData(connected(client + "(21)c21"));
+  Deliver();
+  for (const EventNode* node : nodes) EXPECT_EQ(branchSize(*node), 421);
+  const QString refused = RefusedText("NETWORK-LOG", "RES_NETWORK_REFUSED_OTHER_SENDER");
+  EXPECT_EQ(Errors(desk2), QStringList(3, "R|" + refused));
+
+  // A node that goes leaves its slot to the next.
+  desk2.networkLog.AddData(LogLine(client + "(1)", "ClientDisconnected,") +
+                           Common::DelimiterTokens::kLineDelimiter + connected(client + "(1)next"));
+  Deliver();
+  EXPECT_EQ(branchSize(desk1), 401);
+  EXPECT_NE(TreeItem(desk1, client + "(1)next"), nullptr);
 }
 
 TEST_F(ClientWritesTest, OnlyTheRootWritesTheLockTable) {
