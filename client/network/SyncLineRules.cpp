@@ -220,7 +220,25 @@ LineFault LengthFault(Form form, const QString& record, const QString& line) {
   }
 }
 
+LineFault LineFaultOf(Form form, const QString& dataName, const QString& line);
+
+// A table's or setting's renewal may be written by the root with its lines
+// ended by line breaks, as its file will hold them; each is one line of the
+// data then. A change record is one line whatever road it takes.
+LineFault BrokenLinesFault(Form form, const QString& dataName, const QString& text) {
+  QString lines = text;
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  for (const QString& line : lines.split(u'\n')) {
+    LineFault fault = LineFaultOf(form, dataName, line);
+    if (fault.fault != Fault::kNone) return fault;
+  }
+  return {};
+}
+
 LineFault LineFaultOf(Form form, const QString& dataName, const QString& line) {
+  if (form != Form::kRecord && form != Form::kDocument &&
+      (line.contains(u'\r') || line.contains(u'\n')))
+    return BrokenLinesFault(form, dataName, line);
   // Cheap for the many short lines that hold nothing to refuse.
   const qsizetype unshowable = Common::ShowableText::FirstUnshowable(line, AllowedControls(form));
   if (unshowable < 0 && line.size() <= kMaxTextLength) return {};

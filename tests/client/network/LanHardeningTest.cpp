@@ -293,8 +293,15 @@ TEST_F(LanHardeningTest, TheRootsOwnChangePassesTheSameLineRule) {
   root_.form.AddSyncData(kClassData, QStringLiteral("M21\aE,A"), false);
   EXPECT_EQ(refused, QStringList({"CHANGES|" + GetResourceText("RES_NETWORK_REFUSED_TOO_LONG"),
                                   "CLASS|" + GetResourceText("RES_NETWORK_REFUSED_UNSHOWABLE")}));
+  // A table the root writes with its rows ended by line breaks, as its file
+  // holds them, is held to the rule row by row.
+  root_.form.RenewSyncData(QStringLiteral("SCORE"), "Code,Unit\r\n31," + QString(256, u'u'), false);
+  EXPECT_EQ(refused.last(), "SCORE|" + GetResourceText("RES_NETWORK_REFUSED_TOO_LONG"));
+  root_.form.RenewSyncData(QStringLiteral("SCORE"), QStringLiteral("Code,Unit,S60\r\n31,31,10\r\n"),
+                           false);
   root_.form.AddSyncData(kClassData, QStringLiteral("M21E,A"), false);
   ASSERT_TRUE(WaitFor([&] { return a.Joined(kClassData) == kLine + "M21E,A"; }));
+  EXPECT_EQ(a.Joined(QStringLiteral("SCORE")), QStringLiteral("Code,Unit,S60\r\n31,31,10\r\n"));
   EXPECT_TRUE(root_.Joined(kChangesData).isEmpty());
   EXPECT_TRUE(a.Joined(kChangesData).isEmpty());
 }

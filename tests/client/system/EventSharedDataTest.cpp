@@ -133,11 +133,10 @@ TEST_F(EventSharedDataTest, ADesksSettingsAndMessagesReachEveryNodeAndComeBackAf
 
 TEST_F(EventSharedDataTest, TheRootRefusesLinesThatNameAnotherSender) {
   // A node that writes its channels itself, past the chat's and the
-  // settings' own checks, and one line even past its channel's line rule.
+  // settings' own checks.
   client.Channel("CHAT-LOG").AddData("2026/05/17 14:00:00,hq,,HQ,Forged,0" + kLine);
-  client.Link().SendAddSyncData(QStringLiteral("CHAT-LOG"),
-                                "2026/05/17 14:00:00," + client.Link().ThisNodeAddress() +
-                                    ",,Desk,Broken\r\n2026/05/17 14:00:00,hq,,HQ,Forged,0" + kLine);
+  client.Channel("CHAT-LOG").AddData("2026/05/17 14:00:00," + client.Link().ThisNodeAddress() +
+                                     ",,Desk,Broken\r\n2026/05/17 14:00:00,hq,,HQ,Forged,0" + kLine);
   client.Channel("PERSONAL").AddData("HQ::CHAT_NAME = Mallory" + kLine);
   client.Channel("CHAT-LOG").RenewData(QString());
   client.Chat().SendMessage(QString(), QStringLiteral("Desk"), QStringLiteral("Genuine"), 0);
