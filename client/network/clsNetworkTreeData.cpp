@@ -1,8 +1,5 @@
 #include "client/network/clsNetworkTreeData.h"
 
-#include <algorithm>
-
-#include "client/network/NodeAddressBounds.h"
 #include "client/network/RecordLineFields.h"
 #include "client/network/SignalConnections.h"
 #include "client/network/WholeNumberField.h"
@@ -24,7 +21,6 @@ namespace Text = Common::basCommonFunction;
 
 const QString kItemDelimiter = Common::DelimiterTokens::kItemDelimiter;
 const QString kClientDisconnected = QStringLiteral("ClientDisconnected");
-constexpr qsizetype kMaxTreeDepth = NodeAddressBounds::kMaxTreeDepth;
 
 // The event words of the lines that make the item of their node.
 bool IsItemWord(const QString& word) {
@@ -38,17 +34,6 @@ bool IsItemWord(const QString& word) {
                                          QStringLiteral("FunctionStopped"),
                                          QStringLiteral("FunctionConditionChanged")};
   return kItemWords.contains(word);
-}
-
-// The parent's address and the slot of a node below the root, as the tree
-// cuts them out of its address; slot 0 when the address names none.
-std::pair<QString, int> ParentAndSlot(const QString& address) {
-  const qsizetype open = address.lastIndexOf(u'(');
-  const qsizetype close = open < 0 ? -1 : address.indexOf(u')', open);
-  if (close < 0) return {QString(), 0};
-  bool isNumber = false;
-  const int slot = address.mid(open + 1, close - open - 1).toInt(&isNumber);
-  return {address.left(open), isNumber ? slot : 0};
 }
 
 QString Decimal(qint32 value) {
@@ -195,9 +180,9 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
     number = ReadLongField(value);
   else if (word.startsWith(QLatin1String("Function")))
     number = ReadLongField(fields.Value(4));
-  // Each "(" of an address is one level of the tree that the item needs
-  // above it; a real tree is a few levels deep.
-  if (!number || address.count(u'(') > kMaxTreeDepth) {
+  // A new node, with the nodes above it the line lists with it, must fit
+  // what the tree can hold; every node reads the same lines and lists the same.
+  if (!number || (!mTreeItemSet.HasKey(address) && !mListing.Allows(address))) {
     if (mNetworkData && mNetworkData->DebugMode())
       Text::WriteDebugLog(QStringLiteral("clsNetworkTreeData refused line ") + line);
     return;
@@ -232,34 +217,23 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
 }
 
 bool clsNetworkTreeData::CanTake(const QString& clientAddress, const QStringList& lines) const {
-  const QString client = clientAddress.toCaseFolded();
-  const auto inBranch = [&client](const QString& folded) {
-    return folded == client || folded.startsWith(client + u'(');
-  };
-  // The branch's nodes as the lines leave them, by address without letter case.
-  QStringList nodes;
-  for (const std::shared_ptr<clsNetworkTreeItem>& item : mTreeItemSet)
-    if (inBranch(item->NodeAddress.toCaseFolded())) nodes.append(item->NodeAddress.toCaseFolded());
+  // The listing as the lines would leave it, one after the other.
+  TreeListing listing = mListing;
   for (const QString& line : lines) {
     const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);
     if (!fields) continue;
-    const QString address = fields->Value(1).toCaseFolded();
+    const QString address = fields->Value(1);
     const QString word = fields->Value(2);
+    if (address.isEmpty()) continue;
     if (word == kClientDisconnected) {
-      nodes.removeIf([&address](const QString& node) { return node.startsWith(address); });
+      listing.RemoveFrom(address);
       continue;
     }
-    if (address.isEmpty() || !IsItemWord(word) || nodes.contains(address)) continue;
-    const auto [parent, slot] = ParentAndSlot(address);
-    const QString place = parent + u'(' + QString::number(slot) + u')';
-    const bool slotTaken =
-        std::any_of(nodes.cbegin(), nodes.cend(),
-                    [&place](const QString& node) { return node.startsWith(place); });
-    if (slot < 1 || slot > NodeAddressBounds::kMaxChildren || !nodes.contains(parent) ||
-        slotTaken || address.count(u'(') > kMaxTreeDepth ||
-        nodes.size() >= NodeAddressBounds::kMaxBranchNodes)
-      return false;
-    nodes.append(address);
+    if (!IsItemWord(word) || listing.Lists(address)) continue;
+    const bool inBranch = address.compare(clientAddress, Qt::CaseInsensitive) == 0 ||
+                          address.startsWith(clientAddress + u'(', Qt::CaseInsensitive);
+    if (!inBranch || !listing.Lists(clientAddress) || !listing.Allows(address)) return false;
+    listing.Add(address);
   }
   return true;
 }
@@ -278,6 +252,7 @@ clsNetworkTreeItem& clsNetworkTreeData::GetTreeItem(const QString& nodeAddress) 
     item->ComputerName = nodeAddress;
   }
   mTreeItemSet.Add(item, nodeAddress);
+  mListing.Add(nodeAddress);
   return *item;
 }
 
@@ -286,6 +261,7 @@ void clsNetworkTreeData::RemoveNodeAndBelow(const QString& nodeAddress) {
   for (const std::shared_ptr<clsNetworkTreeItem>& item : mTreeItemSet)
     if (item->NodeAddress.startsWith(nodeAddress, Qt::CaseInsensitive))
       removed.append(item->NodeAddress);
+  mListing.RemoveFrom(nodeAddress);
   for (const QString& address : removed) {
     mTreeItemSet.Remove(address);
     emit ClientDisconnected(address);
@@ -304,6 +280,7 @@ void clsNetworkTreeData::OnDisconnected() {
   for (const std::shared_ptr<clsNetworkTreeItem>& item : lost)
     emit ClientDisconnected(item->NodeAddress);
   mTreeItemSet = TreeItemSet();
+  mListing.Clear();
   emit Refresh();
 }
 

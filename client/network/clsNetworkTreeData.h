@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "client/network/TreeListing.h"
 #include "client/network/clsNetworkTreeItem.h"
 #include "platform/KeyedCollection.h"
 
@@ -42,12 +43,10 @@ class clsNetworkTreeData : public QObject {
   void AddFunctionConditionChangeLog(const QString& functionName, const QString& condition,
                                      qint32 workingIndex = 0);
 
-  // True when node-log lines from the client at `clientAddress` keep its
-  // branch (the client and the nodes below it) to what real nodes can hold:
-  // each new node hangs below a listed node of the branch, in a slot of 1 to
-  // 20 that no other listed node holds, no deeper than the tree may be, and
-  // the branch lists no more nodes than a client with clients of clients
-  // can have. The client itself is listed only by the root, once it joined.
+  // True when node-log lines from the client at `clientAddress` list no node
+  // the tree could not hold (TreeListing) and leave the client itself to the
+  // root, which lists it once it joined. The tree refuses such a node
+  // whoever wrote its line; the root asks this before it stores the lines.
   bool CanTake(const QString& clientAddress, const QStringList& lines) const;
 
   // For the network system: the link and the node log it binds the tree to.
@@ -76,6 +75,8 @@ class clsNetworkTreeData : public QObject {
   QList<QMetaObject::Connection> mNetworkConnections;
   QList<QMetaObject::Connection> mLogConnections;
   TreeItemSet mTreeItemSet;
+  // Every listed node with what bounds a new one.
+  TreeListing mListing;
   // The tree changed since the last Refresh.
   bool mIsChanged = false;
 };

@@ -2,6 +2,7 @@
 // nodes bound as the network system binds them: the node log only about
 // itself and the nodes below it, the lock table not at all, numbers only in
 // their range; and a refused change is told to the node that made it.
+#include <QRegularExpression>
 #include <memory>
 
 #include "EventNetworkTestSupport.h"
@@ -174,6 +175,7 @@ TEST_F(ClientWritesTest, ABranchListsNoMoreNodesThanItsNodesCanHold) {
       lines << connected(child + QStringLiteral("(%1)g%1").arg(below));
     desk2.networkLog.AddData(lines.join(Common::DelimiterTokens::kLineDelimiter));
   }
+  Deliver();
   desk2.networkLog.AddData(connected(client + "(1)c1(1)g1(1)deeper"));
   desk2.networkLog.AddData(connected(client + "(21)c21"));
   Deliver();
@@ -187,6 +189,40 @@ TEST_F(ClientWritesTest, ABranchListsNoMoreNodesThanItsNodesCanHold) {
   Deliver();
   EXPECT_EQ(branchSize(desk1), 401);
   EXPECT_NE(TreeItem(desk1, client + "(1)next"), nullptr);
+}
+
+// Whatever lines reach the node log, every node lists the same bounded tree
+// from them, and a node that joins later lists what the others list.
+TEST_F(ClientWritesTest, EveryNodeListsTheSameBoundedTreeFromWhateverTheLogHolds) {
+  const QString client = desk2.Address();
+  QStringList lines;
+  for (int k = 1; k <= 2000; ++k)
+    lines << LogLine(client + "(1)pc" + QString::number(k), "ClientConnected,Screen");
+  for (int slot = 1; slot <= 21; ++slot)
+    for (int below = 1; below <= 21; ++below) {
+      const QString child = slot == 1 ? QStringLiteral("(1)pc1") : QStringLiteral("(%1)c%1").arg(slot);
+      lines << LogLine(client + child + QStringLiteral("(%1)g%1").arg(below),
+                       "ClientConnected,Screen");
+    }
+  lines << LogLine(client + "(2)c2(1)g1(1)deeper", "ClientConnected,Screen");
+  desk2.networkLog.AddData(lines.join(Common::DelimiterTokens::kLineDelimiter));
+  Deliver();
+  EventNode late{"pc-late", "Entry"};
+  late.ConnectTo(root);
+  ASSERT_TRUE(WaitFor([&] { return TreeItem(late, late.Address()) != nullptr; }));
+  const auto listed = [](const EventNode& node) {
+    QStringList addresses;
+    for (const auto& item : node.tree.NetworkTreeItemSet()) addresses << item->NodeAddress;
+    return addresses.filter(QRegularExpression("^pc-main\\(2\\)"));
+  };
+  const QStringList shown = listed(root);
+  // desk2, pc1 in its first slot, and its other slots, each with its twenty below.
+  EXPECT_EQ(shown.size(), 421);
+  EXPECT_FALSE(shown.contains(client + "(2)c2(1)g1(1)deeper"));
+  EXPECT_TRUE(shown.contains(client + "(1)pc1"));
+  EXPECT_FALSE(shown.contains(client + "(1)pc2"));
+  EXPECT_TRUE(shown.filter(QRegularExpression("\\(21\\)")).isEmpty());
+  for (const EventNode* node : {&desk1, &desk2, &late}) EXPECT_EQ(listed(*node), shown);
 }
 
 TEST_F(ClientWritesTest, OnlyTheRootWritesTheLockTable) {
