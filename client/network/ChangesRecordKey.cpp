@@ -55,7 +55,8 @@ QString ChangesRecordKey(const QString& line) {
 bool IsChangesRecordLine(const QString& line) {
   if (Common::DelimiterTokens::ContainsDelimiterToken(line,
                                                       {Common::DelimiterTokens::kLineDelimiter}) ||
-      !LanMessageFrame::CanCarryInFrame(line) || SyncLineRules::FirstFault(QStringLiteral("CHANGES"), line).fault !=
+      !LanMessageFrame::CanCarryInFrame(line) ||
+      SyncLineRules::FirstFault(QStringLiteral("CHANGES"), line).fault !=
           SyncLineRules::Fault::kNone)
     return false;
   const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);

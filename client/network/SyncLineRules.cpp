@@ -142,7 +142,8 @@ qsizetype FieldLimit(Form form, const QStringList& fields, qsizetype position) {
       return position == 4 ? MaxChatMessageLength() : kMaxTextLength;
     case Form::kOperationLog: {
       // Lines of the older form have no type field.
-      const qsizetype shift = fields.value(1).trimmed().startsWith(QLatin1String("LOG_TYPE")) ? 1 : 0;
+      const qsizetype shift =
+          fields.value(1).trimmed().startsWith(QLatin1String("LOG_TYPE")) ? 1 : 0;
       if (position == 1 + shift) return kMaxAddressLength;
       if (position == 3 + shift || position == 4 + shift) return kMaxListLength;
       return kMaxTextLength;
@@ -160,7 +161,8 @@ qsizetype FieldLimit(Form form, const QStringList& fields, qsizetype position) {
 // A field's length as it is shown: blanks around it go, and each comma
 // escape stands for one comma.
 qsizetype ShownLength(const QString& field) {
-  return field.trimmed().size() - field.count(Tokens::kEscapedComma) * (Tokens::kEscapedComma.size() - 1);
+  return field.trimmed().size() -
+         field.count(Tokens::kEscapedComma) * (Tokens::kEscapedComma.size() - 1);
 }
 
 LineFault TooLong(const QString& record, const QString& field, qsizetype maxLength) {
@@ -193,13 +195,11 @@ LineFault TableFault(const QString& record, const QString& line) {
   return {};
 }
 
-LineFault SettingFault(const QString& record, const QString& line, qsizetype maxValueLength) {
+LineFault SettingFault(const QString& record, const QString& line, qsizetype maxKeyLength,
+                       qsizetype maxValueLength) {
   QString key;
   QString value;
   Common::CbasGeneral::SplitAtFirst(line, QStringLiteral("="), key, value, true);
-  // "computer::item": a computer name and an item name.
-  const qsizetype maxKeyLength =
-      maxValueLength > kMaxTextLength ? 2 * kMaxTextLength + 2 : kMaxTextLength;
   if (key.size() > maxKeyLength) return TooLong(record, key, maxKeyLength);
   if (value.size() > maxValueLength) return TooLong(record, value, maxValueLength);
   return {};
@@ -212,9 +212,10 @@ LineFault LengthFault(Form form, const QString& record, const QString& line) {
     case Form::kTable:
       return TableFault(record, line);
     case Form::kSetting:
-      return SettingFault(record, line, kMaxTextLength);
+      return SettingFault(record, line, kMaxTextLength, kMaxTextLength);
     case Form::kPersonal:
-      return SettingFault(record, line, kMaxPersonalValueLength);
+      // "computer::item": a computer name and an item name.
+      return SettingFault(record, line, 2 * kMaxTextLength + 2, kMaxPersonalValueLength);
     default:
       return CommaFieldFault(form, record, line);
   }
@@ -297,11 +298,12 @@ QString FaultMessage(const LineFault& fault) {
         .arg(at >= 0 ? fault.field[at].unicode() : 0, 4, 16, QLatin1Char('0'))
         .arg(fault.record, Excerpt(fault.field));
   }
-  return QStringLiteral("A text of %1 characters is longer than the %2 a %3 field may hold (%4): \"%5...\"")
+  return QStringLiteral(
+             "A text of %1 characters is longer than the %2 a %3 field may hold (%4): \"%5...\"")
       .arg(fault.field.size())
       .arg(fault.maxLength)
-      .arg(fault.isChangeRecord ? QStringLiteral("change record") : QStringLiteral("data line"), fault.record,
-           Excerpt(fault.field));
+      .arg(fault.isChangeRecord ? QStringLiteral("change record") : QStringLiteral("data line"),
+           fault.record, Excerpt(fault.field));
 }
 
 }  // namespace OrvikClient2::SyncLineRules

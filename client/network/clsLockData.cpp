@@ -123,8 +123,7 @@ bool clsLockData::MayLock(const QString& nodeAddress, const QString& objectId) c
   if (!IsLockableId(objectId)) return false;
   // A node that has not finished joining is not listed, and its locks would
   // not be freed when it goes.
-  if (mNetworkTreeData && !mNetworkTreeData->NetworkTreeItemSet().HasKey(nodeAddress))
-    return false;
+  if (mNetworkTreeData && !mNetworkTreeData->NetworkTreeItemSet().HasKey(nodeAddress)) return false;
   const QString branch = BranchOf(nodeAddress);
   int nodeLocks = 0;
   int branchLocks = 0;
@@ -251,7 +250,8 @@ void clsLockData::OnNodeLost(const QString& nodeAddress) {
 
 void clsLockData::OnSlotClosed(qint16 socketIndex) {
   if (!IsRoot()) return;
-  const QString branch = mNetworkData->ThisNodeAddress() + u'(' + QString::number(socketIndex) + u')';
+  const QString branch =
+      mNetworkData->ThisNodeAddress() + u'(' + QString::number(socketIndex) + u')';
   QStringList holders;
   for (const clsLockItem& item : mLockItemSet)
     if (item.NodeAddress.startsWith(branch) && !holders.contains(item.NodeAddress))

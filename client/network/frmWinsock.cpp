@@ -849,8 +849,9 @@ void frmWinsock::ChangeSyncData(const QString& command, const QString& dataName,
     }
     StoreQueuedAdditions();
     // The root's own change passes the line rule that a client's passes.
-    const LanClientChecks::Refusal refusal =
-        fromParent ? LanClientChecks::Refusal::kNone : LanClientChecks::LineRefusal(dataName, lines);
+    const LanClientChecks::Refusal refusal = fromParent
+                                                 ? LanClientChecks::Refusal::kNone
+                                                 : LanClientChecks::LineRefusal(dataName, lines);
     if (refusal != LanClientChecks::Refusal::kNone) {
       emit SyncDataRefused(dataName, LanClientChecks::RefusalText(refusal));
       return;

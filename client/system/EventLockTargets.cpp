@@ -15,7 +15,8 @@ bool EventLockTargets::IsLockable(const QString& objectId) const {
   const clsMainData* main = data != nullptr ? data->MainDataObject() : nullptr;
   if (main == nullptr) return true;
   // Named areas, some of which begin as a record's kind does.
-  for (const QString& area : {Id::kEvent, Id::kRelayTeamAttribute, Id::kRelayStartTime, Id::kSystemCheck})
+  for (const QString& area :
+       {Id::kEvent, Id::kRelayTeamAttribute, Id::kRelayStartTime, Id::kSystemCheck})
     if (objectId == area) return true;
   if (Id::HasKind(objectId, Id::kRunnerPrefix)) return Id::StartNumberOf(objectId).has_value();
   if (Id::HasKind(objectId, Id::kClassPrefix)) return main->ClassData(objectId) != nullptr;

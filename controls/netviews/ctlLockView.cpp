@@ -33,12 +33,15 @@ void ctlLockView::setNetworkSystemObject(OrvikClient2::clsNetworkSystem* network
   changes_.clear();
   lockData_ = networkSystem != nullptr ? networkSystem->LockDataObject() : nullptr;
   if (lockData_ != nullptr)
-    connections_ = {
-        connect(lockData_, &clsLockData::Locked, this,
-                [this](const QString& objectId) { changes_.append({true, objectId}); }),
-        connect(lockData_, &clsLockData::Unlocked, this,
-                [this](const QString& objectId) { changes_.append({false, objectId}); }),
-        connect(lockData_, &clsLockData::Refresh, this, &ctlLockView::ApplyChanges)};
+    connections_ = {connect(lockData_, &clsLockData::Locked, this,
+                            [this](const QString& objectId) {
+                              changes_.append({true, objectId});
+                            }),
+                    connect(lockData_, &clsLockData::Unlocked, this,
+                            [this](const QString& objectId) {
+                              changes_.append({false, objectId});
+                            }),
+                    connect(lockData_, &clsLockData::Refresh, this, &ctlLockView::ApplyChanges)};
   RefreshControl();
 }
 

@@ -209,8 +209,7 @@ TEST_F(LanHardeningTest, EveryChannelRefusesWhatNoLineOfItMayHoldAndKeepsWhatItM
       {"a start list name", "STARTLIST", "101,M21E," + QString(20037, u'N') + ",Club",
        Refusal::kTooLong},
       {"a class name", "CLASS", QString(20004, u'C') + ",A,,,3", Refusal::kTooLong},
-      {"a tab-separated cell", "STARTLIST", "101\tM21E\t" + QString(256, u'N'),
-       Refusal::kTooLong},
+      {"a tab-separated cell", "STARTLIST", "101\tM21E\t" + QString(256, u'N'), Refusal::kTooLong},
       {"a chat message", "CHAT-LOG", chat(QString(500000, u'm')), Refusal::kTooLong},
       {"an operation log description", "OPERATIONS-LOG",
        stamp + "LOG_TYPE_OTHER_OPERATION,pcroot(2)pcx,pcx,RUNNER_1," + QString(500000, u'd'),
@@ -219,19 +218,19 @@ TEST_F(LanHardeningTest, EveryChannelRefusesWhatNoLineOfItMayHoldAndKeepsWhatItM
        Refusal::kTooLong},
       {"an option's file name", "OPTIONS", "FORK_RELAY_CLASS = " + QString(20000, u'f'),
        Refusal::kTooLong},
-      {"a card's data", "CHANGES", record("0001", card + QString(20000, u'7')),
-       Refusal::kTooLong},
+      {"a card's data", "CHANGES", record("0001", card + QString(20000, u'7')), Refusal::kTooLong},
       {"a card's runners", "CHANGES",
        record("0002", "CARD,CARD_READ,finish1,CARD_1," + QString(5000, u'R') + ",OK"),
        Refusal::kTooLong},
-      {"a record's key", "CHANGES", stamp + QString(300, u'k') + ",MAIN,RUNNER_MEMO_EDIT,RUNNER_1,x",
-       Refusal::kTooLong},
+      {"a record's key", "CHANGES",
+       stamp + QString(300, u'k') + ",MAIN,RUNNER_MEMO_EDIT,RUNNER_1,x", Refusal::kTooLong},
       {"a start of heading", "CHANGES", nameEdit("0003", "Anna\x01"), Refusal::kUnshowable},
       {"a bell", "CHANGES", nameEdit("0004", "An\ana"), Refusal::kUnshowable},
       {"an escape", "CHANGES", nameEdit("0005", "\x1b[2JAnna"), Refusal::kUnshowable},
       {"a line separator", "CHANGES", nameEdit("0006", "Anna" + QString(QChar(0x2028)) + "Berg"),
        Refusal::kUnshowable},
-      {"a next line", "CHANGES", nameEdit("0007", "Anna" + QString(QChar(0x85))), Refusal::kUnshowable},
+      {"a next line", "CHANGES", nameEdit("0007", "Anna" + QString(QChar(0x85))),
+       Refusal::kUnshowable},
       {"a delete", "CHANGES", nameEdit("0008", "Anna\x7f"), Refusal::kUnshowable},
       {"a byte-order mark", "CHANGES", nameEdit("0009", QChar(0xFEFF) + QStringLiteral("Anna")),
        Refusal::kUnshowable},
@@ -252,7 +251,8 @@ TEST_F(LanHardeningTest, EveryChannelRefusesWhatNoLineOfItMayHoldAndKeepsWhatItM
     ASSERT_GE(at, 0);
     from = at + 1;
     EXPECT_EQ(LanRefusalNotice::Parse(hostile->messages[at].data).refusal, test.refusal);
-    EXPECT_EQ(refusals_, QStringList("2|" + dataName + '|' + LanClientChecks::RefusalText(test.refusal)));
+    EXPECT_EQ(refusals_,
+              QStringList("2|" + dataName + '|' + LanClientChecks::RefusalText(test.refusal)));
     EXPECT_TRUE(root_.Joined(dataName).isEmpty());
   }
 

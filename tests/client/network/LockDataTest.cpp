@@ -306,7 +306,8 @@ TEST_F(LockNetworkTest, ANodesLocksAreBoundedInNumberAndInTheirIds) {
   LockingClient flood(root, "pcx", true);
   ASSERT_TRUE(WaitFor([&] { return IsListed(root, "pcx"); }));
   QStringList ids;
-  for (int i = 1; i <= clsLockData::kMaxLocksPerNode + 20; ++i) ids << "RUNNER_" + QString::number(i);
+  for (int i = 1; i <= clsLockData::kMaxLocksPerNode + 20; ++i)
+    ids << "RUNNER_" + QString::number(i);
   QStringList expected(clsLockData::kMaxLocksPerNode, "Success");
   expected += QStringList(20, "Failure");
   EXPECT_EQ(flood.Lock(ids), expected);

@@ -161,8 +161,7 @@ TEST_F(ClientWritesTest, ABranchListsNoMoreNodesThanItsNodesCanHold) {
     return size;
   };
   QStringList flood;
-  for (int k = 1; k <= 20000; ++k)
-    flood << connected(client + "(1)pc" + QString::number(k));
+  for (int k = 1; k <= 20000; ++k) flood << connected(client + "(1)pc" + QString::number(k));
   desk2.networkLog.AddData(flood.join(Common::DelimiterTokens::kLineDelimiter));
   Deliver();
   EXPECT_EQ(branchSize(root), 1);
@@ -200,7 +199,8 @@ TEST_F(ClientWritesTest, EveryNodeListsTheSameBoundedTreeFromWhateverTheLogHolds
     lines << LogLine(client + "(1)pc" + QString::number(k), "ClientConnected,Screen");
   for (int slot = 1; slot <= 21; ++slot)
     for (int below = 1; below <= 21; ++below) {
-      const QString child = slot == 1 ? QStringLiteral("(1)pc1") : QStringLiteral("(%1)c%1").arg(slot);
+      const QString child =
+          slot == 1 ? QStringLiteral("(1)pc1") : QStringLiteral("(%1)c%1").arg(slot);
       lines << LogLine(client + child + QStringLiteral("(%1)g%1").arg(below),
                        "ClientConnected,Screen");
     }

@@ -213,12 +213,10 @@ TEST_F(EventSharedDataTest, TheRootLocksOnlyRecordsTheEventHolds) {
     const char* objectId;
     bool granted;
   } cases[] = {
-      {"CLASS_M21E", true},      {"COURSE_A", true},
-      {"RUNNER_101", true},      {"RUNNER_9999", true},
-      {"EVENT", true},           {"RELAY_TEAM_ATTRIBUTE", true},
-      {"FORK_RELAY_TEAM_1", true}, {"CLASS_NOPE", false},
-      {"COURSE_ZZ", false},      {"RUNNER_x", false},
-      {"CARD_S1_2_3", false},    {"RELAY_TEAM_999", false},
+      {"CLASS_M21E", true},        {"COURSE_A", true},     {"RUNNER_101", true},
+      {"RUNNER_9999", true},       {"EVENT", true},        {"RELAY_TEAM_ATTRIBUTE", true},
+      {"FORK_RELAY_TEAM_1", true}, {"CLASS_NOPE", false},  {"COURSE_ZZ", false},
+      {"RUNNER_x", false},         {"CARD_S1_2_3", false}, {"RELAY_TEAM_999", false},
   };
   clsLockData& locks = *client.clientSystem.NetworkSystemObject()->LockDataObject();
   for (const auto& c : cases) {

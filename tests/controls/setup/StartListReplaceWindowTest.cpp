@@ -196,10 +196,10 @@ TEST_F(StartListReplaceWindowTest, AFileWithErrorsChangesNothingAndListsThemAll)
 TEST_F(StartListReplaceWindowTest, ANameNoRecordMayHoldIsListedWithItsRowAndNothingChanges) {
   frmStartListReplace* window = Open();
   ASSERT_NE(window, nullptr);
-  const QString path = Write(QStringLiteral("long.csv"),
-                             ("Start Number,Class,Name\r\n101,M21E,Anna\r\n102,M21E," +
-                              QString(256, u'N') + "\r\n")
-                                 .toUtf8());
+  const QString path =
+      Write(QStringLiteral("long.csv"),
+            ("Start Number,Class,Name\r\n101,M21E,Anna\r\n102,M21E," + QString(256, u'N') + "\r\n")
+                .toUtf8());
   const QStringList before = RunnerLines(root);
   prompt.QueueFiles({path});
   window->ImportButton()->click();
