@@ -57,7 +57,7 @@ void ctlLockView::RefreshControl() {
   Common::CclsSort order;
   for (int i = 1; i <= count; ++i) order.AddLong(locks.Item(i).ObjectId, i);
   const Common::ContentWidth::GrowthHold hold(grid_);
-  for (int row = 1; row <= count; ++row) FillRow(row, locks.Item(order.LongItem(row)).ObjectId);
+  for (int row = 1; row <= count; ++row) FillRow(row, locks.Item(order.LongItem(row)));
 }
 
 void ctlLockView::ApplyChanges() {
@@ -74,14 +74,15 @@ void ctlLockView::ApplyChanges() {
 
 void ctlLockView::ShowLock(const QString& objectId) {
   // A lock that a later change of the batch freed again is not shown.
-  if (lockData_->LockItem(objectId) == nullptr || RowOf(objectId) >= 0) return;
+  const OrvikClient2::clsLockItem* lock = lockData_->LockItem(objectId);
+  if (lock == nullptr || ShownRowOf(lock->ObjectId) >= 0) return;
   int row = 1;
   if (shown_ > 0) {
-    row = InsertionRow(objectId);
+    row = InsertionRow(lock->ObjectId);
     grid_->insertRow(row);
   }
   ++shown_;
-  FillRow(row, objectId);
+  FillRow(row, *lock);
 }
 
 void ctlLockView::HideLock(const QString& objectId) {
@@ -94,7 +95,14 @@ void ctlLockView::HideLock(const QString& objectId) {
     grid_->removeRow(row);
 }
 
+int ctlLockView::ShownRowOf(const QString& objectId) const {
+  const int before = InsertionRow(objectId) - 1;
+  return before >= 1 && grid_->Text(before, 0) == objectId ? before : -1;
+}
+
 int ctlLockView::RowOf(const QString& objectId) const {
+  if (const int row = ShownRowOf(objectId); row >= 0) return row;
+  // A line may name the lock in another letter case.
   for (int row = 1; row <= shown_; ++row)
     if (grid_->Text(row, 0).compare(objectId, Qt::CaseInsensitive) == 0) return row;
   return -1;
@@ -114,15 +122,13 @@ int ctlLockView::InsertionRow(const QString& objectId) const {
   return low;
 }
 
-void ctlLockView::FillRow(int row, const QString& objectId) {
-  const OrvikClient2::clsLockItem* lock = lockData_->LockItem(objectId);
-  if (lock == nullptr) return;
-  grid_->SetText(row, 0, lock->ObjectId);
-  grid_->SetText(row, 1, lock->NodeAddress);
-  grid_->SetText(row, 2, QString::number(lock->LockID));
+void ctlLockView::FillRow(int row, const OrvikClient2::clsLockItem& lock) {
+  grid_->SetText(row, 0, lock.ObjectId);
+  grid_->SetText(row, 1, lock.NodeAddress);
+  grid_->SetText(row, 2, QString::number(lock.LockID));
   grid_->SetText(
       row, 3,
-      Platform::DateSerial::ToQDateTime(lock->LockDate).toString(QStringLiteral("HH:mm:ss")));
+      Platform::DateSerial::ToQDateTime(lock.LockDate).toString(QStringLiteral("HH:mm:ss")));
 }
 
 ORVIK_REGISTER_CONTROL(ctlLockView)

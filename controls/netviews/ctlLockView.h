@@ -8,6 +8,7 @@
 
 namespace OrvikClient2 {
 class clsLockData;
+class clsLockItem;
 class clsNetworkSystem;
 }  // namespace OrvikClient2
 
@@ -40,11 +41,13 @@ class ctlLockView : public ctlPaneView {
   void ApplyChanges();
   void ShowLock(const QString& objectId);
   void HideLock(const QString& objectId);
-  // The row that shows the object id (letter case aside), or -1.
+  // The row that shows the object id as the table holds it, or -1.
+  int ShownRowOf(const QString& objectId) const;
+  // The same with the letter case aside.
   int RowOf(const QString& objectId) const;
   // The row before which the object id stands in text order.
   int InsertionRow(const QString& objectId) const;
-  void FillRow(int row, const QString& objectId);
+  void FillRow(int row, const OrvikClient2::clsLockItem& lock);
 
   QPointer<OrvikClient2::clsLockData> lockData_;
   QList<QMetaObject::Connection> connections_;
