@@ -3,7 +3,9 @@
 #include <QTimer>
 #include <exception>
 
+#include "common/InputRefusal.h"
 #include "common/basCommonFunctionDebugLog.h"
+#include "platform/Prompt.h"
 
 namespace Common {
 
@@ -11,6 +13,13 @@ bool RunEventHandler(const QString& routine, const std::function<void()>& handle
   try {
     handler();
     return true;
+  } catch (const InputRefusal& refusal) {
+    basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ") + routine + QLatin1Char(' ') +
+                                     refusal.description());
+    Platform::Prompt::Message message;
+    message.text = refusal.description();
+    message.icon = Platform::Prompt::Icon::Exclamation;
+    Platform::Prompt::Current().ShowMessage(message);
   } catch (const std::exception& error) {
     basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ") + routine + QLatin1Char(' ') +
                                      QString::fromUtf8(error.what()));

@@ -9,8 +9,9 @@ namespace Common {
 // Runs one handler of a window's events (a slot or an event override). Qt's
 // event loop cannot take an error: one that reaches here ends the handler and
 // is written to the debug log as "[Error] ", the routine, a space and its
-// description. False when the handler ended so, for a window whose failure
-// handling shows a message as well.
+// description; a refused input (InputRefusal) is shown to the operator as
+// well, who can change what was refused. False when the handler ended so, for
+// a window whose failure handling shows a message as well.
 bool RunEventHandler(const QString& routine, const std::function<void()>& handler);
 
 // Runs `handler` as above once the event being handled has returned to the

@@ -5,6 +5,7 @@
 
 #include "client/network/DataFolderFiles.h"
 #include "client/network/LanMessageFrame.h"
+#include "client/network/SyncLineRules.h"
 #include "client/network/clsNetworkSystem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
@@ -42,10 +43,14 @@ bool IsWithinStep(double time, double reference, int windowSeconds) {
 
 // A line from the file travels in one change joined to others by the line
 // token: nothing in it may form that token or one of the frame's across its
-// edges, or the root would store other lines than the file holds.
-bool TravelsAsOneLine(const QString& line) {
+// edges, or the root would store other lines than the file holds. And it
+// goes into the journal as a client's change would: the journal's line rule
+// refuses what no record builder writes.
+bool IsReplayable(const QString& line) {
+  namespace Rules = OrvikClient2::SyncLineRules;
   return OrvikClient2::LanMessageFrame::CanCarryInFrame(line) &&
-         !OrvikClient2::LanMessageFrame::FormsToken(line, {kLineDelimiter});
+         !OrvikClient2::LanMessageFrame::FormsToken(line, {kLineDelimiter}) &&
+         Rules::FirstFault(QStringLiteral("CHANGES"), line).fault == Rules::Fault::kNone;
 }
 
 }  // namespace
@@ -96,7 +101,7 @@ ReplayJournal::Step ReplayJournal::TakeStep(int selectedRow) {
   for (int index = nextLine_; index < end; ++index) {
     const QString& line = lines_[index];
     if (const std::optional<double> time = LineTime(line)) lastReplayedTime_ = *time;
-    if (TravelsAsOneLine(line))
+    if (IsReplayable(line))
       step.lines.append(line);
     else
       step.refusedLineNumbers.append(index + 1);

@@ -25,7 +25,8 @@ class ReplayJournal {
     int selectedRow = -1;
   };
   // The lines of one step, in order, and the numbers (from 1) of those left
-  // out because they would not arrive as one line each.
+  // out because they would not arrive as one line each or the journal's
+  // line rule refuses them.
   struct Step {
     QStringList lines;
     QList<int> refusedLineNumbers;

@@ -4,12 +4,12 @@
 #include "client/network/SignalConnections.h"
 #include "client/network/clsSyncData.h"
 #include "common/DelimiterTokens.h"
+#include "common/InputRefusal.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
-#include "platform/RuntimeError.h"
 
 namespace OrvikClient2 {
 
@@ -49,8 +49,7 @@ void clsChatData::SendMessage(const QString& toNodeAddress, const QString& autho
   if (toNodeAddress.contains(u',') || Tokens::ContainsDelimiterToken(toNodeAddress) ||
       Tokens::CouldSplitCommaEscapedField(authorName) ||
       Tokens::CouldSplitCommaEscapedField(message))
-    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
-                                 QStringLiteral("A chat message holds a delimiter or a line break."));
+    throw Common::InputRefusal(QStringLiteral("A chat message holds a delimiter or a line break."));
   clsChatItem item;
   item.AuthorName = authorName;
   item.FontColor = fontColor;

@@ -38,8 +38,14 @@ bool ClientChangeSenderCheck::IsAccepted(const QString& clientAddress,
   const bool isPersonal = dataName.compare(QLatin1String("PERSONAL"), Qt::CaseInsensitive) == 0;
   const bool isOperationLog =
       dataName.compare(QLatin1String("OPERATIONS-LOG"), Qt::CaseInsensitive) == 0;
-  if (!isChat && !isPersonal && !isOperationLog) return true;
+  const bool isNetworkLog =
+      dataName.compare(QLatin1String("NETWORK-LOG"), Qt::CaseInsensitive) == 0;
+  if (!isChat && !isPersonal && !isOperationLog && !isNetworkLog) return true;
   if (isRenewal) return false;
+  // Lines about the nodes below the client may list no more than such nodes can be.
+  if (isNetworkLog)
+    return networkTree_.CanTake(clientAddress,
+                                lines.split(Common::DelimiterTokens::kLineDelimiter));
   for (const QString& line : lines.split(Common::DelimiterTokens::kLineDelimiter)) {
     if (HoldsLineBreak(line)) return false;
     const bool accepted = isPersonal

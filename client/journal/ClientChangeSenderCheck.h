@@ -13,7 +13,9 @@ class clsNetworkTreeData;
 // stores a line that came through a client's socket only when that sender
 // is the client itself or a node below it, and refuses a client's renewal of
 // any of them, which would rewrite every node's lines. Lines may not hold a
-// line break, which would make more lines of them in the files.
+// line break, which would make more lines of them in the files. The node log
+// a client writes about the nodes below it may list no more nodes than such
+// a branch can hold.
 class ClientChangeSenderCheck : public ClientChangeCheck {
  public:
   // The node tree tells which computers are below a client; at the root it

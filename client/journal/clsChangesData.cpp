@@ -8,12 +8,13 @@
 #include "client/base/OldVersionChangesReceiver.h"
 #include "client/journal/ChangesEventSource.h"
 #include "client/journal/ChangesNodeIdentity.h"
-#include "client/network/ChangesFieldLength.h"
 #include "client/network/ChangesRecordKey.h"
+#include "client/network/SyncLineRules.h"
 #include "client/network/clsSyncData.h"
 #include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
 #include "common/EventHandlerGuard.h"
+#include "common/InputRefusal.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Clock.h"
@@ -57,8 +58,7 @@ clsChangesData::~clsChangesData() = default;
 
 void clsChangesData::CheckField(const QString& field) {
   if (Tokens::CouldSplitCommaEscapedField(WithoutEmitCardDelimiters(field)))
-    throw Platform::RuntimeError(
-        Platform::ErrorCode::InvalidArgument,
+    throw Common::InputRefusal(
         QStringLiteral("A change record field holds a delimiter or a line break: ") + field);
 }
 
@@ -68,12 +68,10 @@ QString clsChangesData::MakeBody(const QString& dataClassName, const QString& co
   option.remove(kCrLf);
   const QStringList fields = option.split(Tokens::kItemDelimiter);
   for (const QString& field : fields) CheckField(field);
-  const qsizetype overlong =
-      ChangesFieldLength::FirstOverlongField(dataClassName, commandKey, fields);
-  if (overlong >= 0)
-    throw Platform::RuntimeError(
-        Platform::ErrorCode::InvalidArgument,
-        ChangesFieldLength::OverlongFieldMessage(dataClassName, commandKey, fields[overlong]));
+  const SyncLineRules::LineFault fault =
+      SyncLineRules::RecordFieldFault(dataClassName, commandKey, fields);
+  if (fault.fault != SyncLineRules::Fault::kNone)
+    throw Common::InputRefusal(SyncLineRules::FaultMessage(fault));
   option.replace(kFieldDelimiter, Tokens::kEscapedComma);
   option.replace(Tokens::kItemDelimiter, kFieldDelimiter);
   return dataClassName + kFieldDelimiter + commandKey + kFieldDelimiter + option;

@@ -4,9 +4,9 @@
 #include <limits>
 #include <optional>
 
-#include "client/network/ChangesFieldLength.h"
 #include "client/network/LanMessageFrame.h"
 #include "client/network/RecordLineFields.h"
+#include "client/network/SyncLineRules.h"
 #include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -55,7 +55,9 @@ QString ChangesRecordKey(const QString& line) {
 bool IsChangesRecordLine(const QString& line) {
   if (Common::DelimiterTokens::ContainsDelimiterToken(line,
                                                       {Common::DelimiterTokens::kLineDelimiter}) ||
-      !LanMessageFrame::CanCarryInFrame(line) || ChangesFieldLength::HoldsOverlongField(line))
+      !LanMessageFrame::CanCarryInFrame(line) ||
+      SyncLineRules::FirstFault(QStringLiteral("CHANGES"), line).fault !=
+          SyncLineRules::Fault::kNone)
     return false;
   const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);
   if (!fields) return true;

@@ -22,7 +22,8 @@ QString ChangesRecordKey(const QString& line);
 // stamp the replay reads as a date and time, a key (a line of the previous
 // version may lack one), a data class and a command, that holds no line
 // break and no token that could cut the joined lines or the frame they travel
-// in, not even across its edges, and no text longer than a field may hold.
+// in, not even across its edges, and nothing the journal's line rule refuses
+// (a text longer than its field may hold, a control character).
 bool IsChangesRecordLine(const QString& line);
 
 }  // namespace OrvikClient2

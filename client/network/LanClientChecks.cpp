@@ -3,10 +3,11 @@
 #include <QStringList>
 #include <array>
 
-#include "client/network/ChangesFieldLength.h"
 #include "client/network/LanMessageFrame.h"
 #include "client/network/RecordLineFields.h"
+#include "client/network/SyncLineRules.h"
 #include "common/DelimiterTokens.h"
+#include "common/ShowableText.h"
 #include "common/basCommonFunctionResources.h"
 
 namespace OrvikClient2::LanClientChecks {
@@ -26,9 +27,10 @@ struct RefusalName {
   const char* resourceKey;
 };
 
-constexpr std::array<RefusalName, 7> kRefusalNames{{
+constexpr std::array<RefusalName, 8> kRefusalNames{{
     {Refusal::kDelimiter, "Delimiter", "RES_NETWORK_REFUSED_DELIMITER"},
     {Refusal::kTooLong, "TooLong", "RES_NETWORK_REFUSED_TOO_LONG"},
+    {Refusal::kUnshowable, "Unshowable", "RES_NETWORK_REFUSED_UNSHOWABLE"},
     {Refusal::kRootOnly, "RootOnly", "RES_NETWORK_REFUSED_ROOT_ONLY"},
     {Refusal::kOtherNode, "OtherNode", "RES_NETWORK_REFUSED_OTHER_NODE"},
     {Refusal::kOtherSender, "OtherSender", "RES_NETWORK_REFUSED_OTHER_SENDER"},
@@ -36,8 +38,16 @@ constexpr std::array<RefusalName, 7> kRefusalNames{{
     {Refusal::kStoreFailed, "StoreFailed", "RES_NETWORK_REFUSED_STORE_FAILED"},
 }};
 
+// Node texts stand in the addresses and lines of every channel, which refuse
+// what no line shows.
 bool IsAcceptableNodeText(const QString& text) {
-  return text.size() <= kMaxNodeTextLength && !Tokens::ContainsDelimiterToken(text);
+  return text.size() <= kMaxNodeTextLength && !Tokens::ContainsDelimiterToken(text) &&
+         Common::ShowableText::FirstUnshowable(text) < 0;
+}
+
+// Data names are found without regard to letter case, as the folder finds them.
+bool IsData(const QString& dataName, const QString& name) {
+  return dataName.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 // True when every node-log line is about a node whose address begins with
@@ -48,12 +58,6 @@ bool AllLinesAbout(const QString& lines, const QString& branchPrefix) {
     if (fields && !fields->Value(1).startsWith(branchPrefix)) return false;
   }
   return true;
-}
-
-bool AnyLineWithOverlongField(const QString& lines) {
-  for (const QString& line : lines.split(Tokens::kLineDelimiter))
-    if (ChangesFieldLength::HoldsOverlongField(line)) return true;
-  return false;
 }
 
 }  // namespace
@@ -74,15 +78,27 @@ Refusal CheckChange(const QString& command, const QString& dataName, const QStri
       lines.contains(u'\n'))
     return Refusal::kDelimiter;
   const bool renewal = command == kRenewSyncData;
-  if (dataName == kLock || (renewal && (dataName == kChanges || dataName == kNetworkLog)))
+  const bool isNetworkLog = IsData(dataName, kNetworkLog);
+  if (IsData(dataName, kLock) || (renewal && (IsData(dataName, kChanges) || isNetworkLog)))
     return Refusal::kRootOnly;
-  if (dataName == kChanges && AnyLineWithOverlongField(lines)) return Refusal::kTooLong;
-  if (dataName == kNetworkLog && !AllLinesAbout(lines, source.branchPrefix))
-    return Refusal::kOtherNode;
+  const Refusal lineRefusal = LineRefusal(dataName, lines);
+  if (lineRefusal != Refusal::kNone) return lineRefusal;
+  if (isNetworkLog && !AllLinesAbout(lines, source.branchPrefix)) return Refusal::kOtherNode;
   // The node log records the network, not the event: a read-only root still
   // takes it, and with it the drops that free the locks of nodes below a client.
-  if (source.isRoot && source.isReadOnly && dataName != kNetworkLog) return Refusal::kReadOnly;
+  if (source.isRoot && source.isReadOnly && !isNetworkLog) return Refusal::kReadOnly;
   return Refusal::kNone;
+}
+
+Refusal LineRefusal(const QString& dataName, const QString& lines) {
+  switch (SyncLineRules::FirstFault(dataName, lines).fault) {
+    case SyncLineRules::Fault::kTooLong:
+      return Refusal::kTooLong;
+    case SyncLineRules::Fault::kUnshowable:
+      return Refusal::kUnshowable;
+    default:
+      return Refusal::kNone;
+  }
 }
 
 QString RefusalWord(Refusal refusal) {

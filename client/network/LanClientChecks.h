@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "client/network/NodeAddressBounds.h"
+
 // What a listening node checks in what its clients send before it stores,
 // passes on or uses any of it: the computer name and description a client
 // gives in the handshake, and every change of the synchronised data. A client
@@ -11,15 +13,14 @@
 // the node log.
 namespace OrvikClient2::LanClientChecks {
 
-// Longest computer name or node description a node accepts.
-inline constexpr qsizetype kMaxNodeTextLength = 255;
+inline constexpr qsizetype kMaxNodeTextLength = NodeAddressBounds::kMaxNodeTextLength;
 
 // True when the computer name can stand in node addresses, which the lock and
-// node-log lines carry as one field: no delimiter token, no line break, no
-// comma, not too long.
+// node-log lines carry as one field: no delimiter token, no control
+// character, no comma, not too long.
 bool IsAcceptableComputerName(const QString& computerName);
-// True when the node description holds no delimiter token or line break and
-// is not too long.
+// True when the node description holds no delimiter token or control
+// character and is not too long.
 bool IsAcceptableDescription(const QString& description);
 
 // A connection the listener ends during the handshake: the notice it sends
@@ -40,8 +41,11 @@ enum class Refusal {
   kNone,
   // A line holds a delimiter token: it could never be relayed whole.
   kDelimiter,
-  // A field of a change record is longer than a window, a print or a screen shows.
+  // A field is longer than its place may hold: a text longer than a window, a
+  // print or a screen shows, encoded data longer than its form holds.
   kTooLong,
+  // A text holds a control character or a line separator, which no line shows.
+  kUnshowable,
   // Only the root writes that data (or renews it).
   kRootOnly,
   // A node-log line names a node outside the sender's branch of the tree.
@@ -68,6 +72,9 @@ struct ChangeSource {
 // client, before anything of it is stored or passed on; kNone when it may go on.
 Refusal CheckChange(const QString& command, const QString& dataName, const QString& lines,
                     const ChangeSource& source);
+// What the data's line rule says of the lines: the part of the check that
+// every change passes, the root's own too.
+Refusal LineRefusal(const QString& dataName, const QString& lines);
 
 // The refusal as the word the refusal notice carries, and back; a word this
 // node does not know reads as kNone.

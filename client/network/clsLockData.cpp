@@ -1,5 +1,6 @@
 #include "client/network/clsLockData.h"
 
+#include "client/network/LockTargetCheck.h"
 #include "client/network/RecordLineFields.h"
 #include "client/network/SignalConnections.h"
 #include "client/network/WholeNumberField.h"
@@ -10,6 +11,7 @@
 #include "client/network/clsSyncData.h"
 #include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
+#include "common/ShowableText.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Clock.h"
@@ -50,6 +52,8 @@ void clsLockData::SetNetworkDataObject(clsNetworkData* networkData) {
                   RaiseLockEvents();
               }),
       connect(networkData, &clsNetworkData::Disconnected, this, &clsLockData::OnLinkLost),
+      connect(networkData, &clsNetworkData::ClientDisconnected, this, &clsLockData::OnSlotClosed),
+      connect(networkData, &clsNetworkData::SocketClosed, this, &clsLockData::OnSlotClosed),
       connect(networkData, &clsNetworkData::Clock, this, &clsLockData::CompactLockData)};
 }
 
@@ -104,7 +108,7 @@ void clsLockData::OnDataRequested(const QString& targetValue, const QString& opt
 
 QString clsLockData::AnswerLock(const QString& nodeAddress, qint32 lockID,
                                 const QString& objectId) {
-  if (objectId.isEmpty() || IsLocked(objectId)) return kFailure;
+  if (IsLocked(objectId) || !MayLock(nodeAddress, objectId)) return kFailure;
   clsLockItem item;
   item.LockDate = Platform::Clock::Current().Now();
   item.LockID = lockID;
@@ -113,6 +117,35 @@ QString clsLockData::AnswerLock(const QString& nodeAddress, qint32 lockID,
   AddLock(item);
   AddLockLog(kLock, nodeAddress, lockID, objectId);
   return kSuccess;
+}
+
+bool clsLockData::MayLock(const QString& nodeAddress, const QString& objectId) const {
+  if (!IsLockableId(objectId)) return false;
+  // A node that has not finished joining is not listed, and its locks would
+  // not be freed when it goes.
+  if (mNetworkTreeData && !mNetworkTreeData->NetworkTreeItemSet().HasKey(nodeAddress)) return false;
+  const QString branch = BranchOf(nodeAddress);
+  int nodeLocks = 0;
+  int branchLocks = 0;
+  for (const clsLockItem& item : mLockItemSet) {
+    if (item.NodeAddress == nodeAddress) ++nodeLocks;
+    if (item.NodeAddress.startsWith(branch)) ++branchLocks;
+  }
+  return nodeLocks < kMaxLocksPerNode && branchLocks < kMaxLocksPerBranch;
+}
+
+bool clsLockData::IsLockableId(const QString& objectId) const {
+  if (objectId.isEmpty() || objectId.size() > kMaxObjectIdLength ||
+      Common::ShowableText::FirstUnshowable(objectId) >= 0)
+    return false;
+  return !mLockTargetCheck || mLockTargetCheck->IsLockable(objectId);
+}
+
+QString clsLockData::BranchOf(const QString& nodeAddress) const {
+  const QString root = mNetworkData ? mNetworkData->ThisNodeAddress() : QString();
+  const qsizetype slotEnd = nodeAddress.indexOf(u')', root.size());
+  return nodeAddress.startsWith(root + u'(') && slotEnd > 0 ? nodeAddress.left(slotEnd + 1)
+                                                            : nodeAddress;
 }
 
 QString clsLockData::AnswerUnlock(const QString& nodeAddress, qint32 lockID,
@@ -212,6 +245,21 @@ void clsLockData::OnNodeLost(const QString& nodeAddress) {
   if (!IsRoot()) return;
   RemoveLocksOf(nodeAddress, 0);
   AddLockLog(kUnlock, nodeAddress, 0, QString());
+  RaiseLockEvents();
+}
+
+void clsLockData::OnSlotClosed(qint16 socketIndex) {
+  if (!IsRoot()) return;
+  const QString branch =
+      mNetworkData->ThisNodeAddress() + u'(' + QString::number(socketIndex) + u')';
+  QStringList holders;
+  for (const clsLockItem& item : mLockItemSet)
+    if (item.NodeAddress.startsWith(branch) && !holders.contains(item.NodeAddress))
+      holders.append(item.NodeAddress);
+  for (const QString& holder : holders) {
+    RemoveLocksOf(holder, 0);
+    AddLockLog(kUnlock, holder, 0, QString());
+  }
   RaiseLockEvents();
 }
 

@@ -13,6 +13,7 @@
 
 namespace OrvikClient2 {
 
+class LockTargetCheck;
 class clsLockRequest;
 class clsNetworkData;
 class clsNetworkTreeData;
@@ -34,6 +35,14 @@ class clsLockData : public QObject {
   static constexpr int kCompactionThreshold = 512;
   // The answer to a request whose lock was granted or released.
   static inline const QString kSuccess = QStringLiteral("Success");
+  // The longest object id a lock is granted on: a record's identity or a
+  // named area, a line at most.
+  static constexpr qsizetype kMaxObjectIdLength = 255;
+  // The locks one node may hold at once (an edit window holds one, a relay
+  // restart one for each leg it restarts), and all the nodes below one
+  // client slot of the root.
+  static constexpr int kMaxLocksPerNode = 100;
+  static constexpr int kMaxLocksPerBranch = 400;
 
   explicit clsLockData(QObject* parent = nullptr);
 
@@ -49,6 +58,8 @@ class clsLockData : public QObject {
   void SetNetworkDataObject(clsNetworkData* networkData);
   void SetNetworkTreeDataObject(clsNetworkTreeData* networkTreeData);
   void SetLockSyncDataObject(clsSyncData* lockSyncData);
+  // The root's knowledge of the event's records; not owned, null for none.
+  void SetLockTargetCheck(const LockTargetCheck* check) { mLockTargetCheck = check; }
 
   // One lock line: time of day, kind, holder, lock id and object id.
   static QString FormatLockLine(double lockDate, const QString& kind, const QString& nodeAddress,
@@ -69,6 +80,17 @@ class clsLockData : public QObject {
   void OnDataRequested(const QString& targetValue, const QString& optionValue,
                        const QString& fromNodeAddress, QString& answerValue);
   QString AnswerLock(const QString& nodeAddress, qint32 lockID, const QString& objectId);
+  // True when the node may take a lock on the object id: the id is one a
+  // lock is granted on, the node has finished joining (the node tree lists
+  // it) and it and its branch hold fewer locks than they may.
+  bool MayLock(const QString& nodeAddress, const QString& objectId) const;
+  bool IsLockableId(const QString& objectId) const;
+  // The start of the addresses of every node below the root's client slot
+  // that the address lies below; the address itself for the root.
+  QString BranchOf(const QString& nodeAddress) const;
+  // Frees the locks of every node below the root's client slot, whatever
+  // state its client reached.
+  void OnSlotClosed(qint16 socketIndex);
   QString AnswerUnlock(const QString& nodeAddress, qint32 lockID, const QString& objectId);
   void ApplyLockLog(const QStringList& lines);
   void ApplyLockLine(const QString& line);
@@ -90,6 +112,7 @@ class clsLockData : public QObject {
   QPointer<clsNetworkData> mNetworkData;
   QPointer<clsNetworkTreeData> mNetworkTreeData;
   QPointer<clsSyncData> mLockSyncData;
+  const LockTargetCheck* mLockTargetCheck = nullptr;
   QList<QMetaObject::Connection> mNetworkConnections;
   QMetaObject::Connection mTreeConnection;
   QList<QMetaObject::Connection> mSyncConnections;

@@ -7,6 +7,7 @@
 #include "client/network/BackupFolderName.h"
 #include "client/network/ClientChangeCheck.h"
 #include "client/network/CloudSavedInfoFile.h"
+#include "client/network/LockTargetCheck.h"
 #include "client/network/NetworkSystemWindows.h"
 #include "client/network/clsCloudData.h"
 #include "client/network/clsComputerReply.h"
@@ -130,6 +131,8 @@ clsNetworkSystem::~clsNetworkSystem() {
   // The rules may read the node tree; they leave the link before it goes.
   link_->setClientChangeCheck(nullptr);
   clientChangeCheck_.reset();
+  lockData_->SetLockTargetCheck(nullptr);
+  lockTargetCheck_.reset();
   // Channels and services first, while the link they follow still exists.
   delete computerReply_;
   delete networkTime_;
@@ -144,6 +147,11 @@ clsNetworkSystem::~clsNetworkSystem() {
 void clsNetworkSystem::SetClientChangeCheck(std::unique_ptr<ClientChangeCheck> check) {
   link_->setClientChangeCheck(check.get());
   clientChangeCheck_ = std::move(check);
+}
+
+void clsNetworkSystem::SetLockTargetCheck(std::unique_ptr<LockTargetCheck> check) {
+  lockData_->SetLockTargetCheck(check.get());
+  lockTargetCheck_ = std::move(check);
 }
 
 void clsNetworkSystem::RegisterChannels() {

@@ -16,6 +16,7 @@ class QWidget;
 namespace OrvikClient2 {
 
 class ClientChangeCheck;
+class LockTargetCheck;
 class clsCloudData;
 class clsComputerReply;
 class clsLockData;
@@ -59,6 +60,9 @@ class clsNetworkSystem : public QObject, public Common::DataErrorNetworkSystem {
   // a client's socket; kept until the network system goes.
   void SetClientChangeCheck(std::unique_ptr<ClientChangeCheck> check);
   clsLockData* LockDataObject() const { return lockData_; }
+  // What the root knows of the event's records when it grants a lock; kept
+  // until the network system goes.
+  void SetLockTargetCheck(std::unique_ptr<LockTargetCheck> check);
   clsCloudData* CloudDataObject() const { return cloudData_; }
   clsConfigData* ConfigDataObject() { return &configData_; }
   void Reconnect();
@@ -133,6 +137,7 @@ class clsNetworkSystem : public QObject, public Common::DataErrorNetworkSystem {
   clsNetworkTime* networkTime_ = nullptr;
   clsCloudData* cloudData_ = nullptr;
   std::unique_ptr<ClientChangeCheck> clientChangeCheck_;
+  std::unique_ptr<LockTargetCheck> lockTargetCheck_;
 
   // Always a window; kept as an object so that this header needs no widget header.
   QPointer<QObject> mainForm_;

@@ -20,7 +20,21 @@ namespace {
 namespace Text = Common::basCommonFunction;
 
 const QString kItemDelimiter = Common::DelimiterTokens::kItemDelimiter;
-constexpr qsizetype kMaxTreeDepth = 32;
+const QString kClientDisconnected = QStringLiteral("ClientDisconnected");
+
+// The event words of the lines that make the item of their node.
+bool IsItemWord(const QString& word) {
+  static const QStringList kItemWords = {QStringLiteral("RootNodeStarted"),
+                                         QStringLiteral("ListenStarted"),
+                                         QStringLiteral("BackupStarted"),
+                                         QStringLiteral("ClientConnected"),
+                                         QStringLiteral("Version"),
+                                         QStringLiteral("ReplyFunction"),
+                                         QStringLiteral("FunctionStarted"),
+                                         QStringLiteral("FunctionStopped"),
+                                         QStringLiteral("FunctionConditionChanged")};
+  return kItemWords.contains(word);
+}
 
 QString Decimal(qint32 value) {
   return QString::number(value);
@@ -130,7 +144,14 @@ void clsNetworkTreeData::AddNetworkLog(qint16 socketIndex, const QString& eventW
     address += '(' + Decimal(socketIndex) + ')' + mNetworkData->ClientComputerName(socketIndex);
   const QString now = Platform::Format::Value(Platform::Clock::Current().Now(),
                                               QStringLiteral("yyyy/mm/dd hh:nn:ss"));
-  mNetworkLogSyncData->AddData(now + ',' + address + ',' + eventWord + ',' + value);
+  try {
+    mNetworkLogSyncData->AddData(now + ',' + address + ',' + eventWord + ',' + value);
+  } catch (const std::exception& error) {
+    // Written from the link's signals: a line the log refuses (an error text
+    // of a socket that no line shows) is lost, and nothing escapes.
+    Text::WriteDebugLog(QStringLiteral("[Error] clsNetworkTreeData.AddNetworkLog ") +
+                        QString::fromUtf8(error.what()));
+  }
 }
 
 void clsNetworkTreeData::ReadNetworkLog(const QStringList& lines) {
@@ -145,21 +166,12 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
   const QString word = fields.Value(2);
   // A line without an address would stand for every node of the tree.
   if (address.isEmpty()) return;
-  if (word == QLatin1String("ClientDisconnected")) {
+  if (word == kClientDisconnected) {
     RemoveNodeAndBelow(address);
     mIsChanged = true;
     return;
   }
-  static const QStringList kTreeWords = {QStringLiteral("RootNodeStarted"),
-                                         QStringLiteral("ListenStarted"),
-                                         QStringLiteral("BackupStarted"),
-                                         QStringLiteral("ClientConnected"),
-                                         QStringLiteral("Version"),
-                                         QStringLiteral("ReplyFunction"),
-                                         QStringLiteral("FunctionStarted"),
-                                         QStringLiteral("FunctionStopped"),
-                                         QStringLiteral("FunctionConditionChanged")};
-  if (!kTreeWords.contains(word)) return;
+  if (!IsItemWord(word)) return;
   // The port of a listener, or the working index of a function; read before
   // anything changes, so that a number out of range leaves the tree as it was.
   const QString value = fields.Value(3);
@@ -168,9 +180,9 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
     number = ReadLongField(value);
   else if (word.startsWith(QLatin1String("Function")))
     number = ReadLongField(fields.Value(4));
-  // Each "(" of an address is one level of the tree that the item needs
-  // above it; a real tree is a few levels deep.
-  if (!number || address.count(u'(') > kMaxTreeDepth) {
+  // A new node, with the nodes above it the line lists with it, must fit
+  // what the tree can hold; every node reads the same lines and lists the same.
+  if (!number || (!mTreeItemSet.HasKey(address) && !mListing.Allows(address))) {
     if (mNetworkData && mNetworkData->DebugMode())
       Text::WriteDebugLog(QStringLiteral("clsNetworkTreeData refused line ") + line);
     return;
@@ -204,6 +216,28 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
   }
 }
 
+bool clsNetworkTreeData::CanTake(const QString& clientAddress, const QStringList& lines) const {
+  // The listing as the lines would leave it, one after the other.
+  TreeListing listing = mListing;
+  for (const QString& line : lines) {
+    const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);
+    if (!fields) continue;
+    const QString address = fields->Value(1);
+    const QString word = fields->Value(2);
+    if (address.isEmpty()) continue;
+    if (word == kClientDisconnected) {
+      listing.RemoveFrom(address);
+      continue;
+    }
+    if (!IsItemWord(word) || listing.Lists(address)) continue;
+    const bool inBranch = address.compare(clientAddress, Qt::CaseInsensitive) == 0 ||
+                          address.startsWith(clientAddress + u'(', Qt::CaseInsensitive);
+    if (!inBranch || !listing.Lists(clientAddress) || !listing.Allows(address)) return false;
+    listing.Add(address);
+  }
+  return true;
+}
+
 clsNetworkTreeItem& clsNetworkTreeData::GetTreeItem(const QString& nodeAddress) {
   if (std::shared_ptr<clsNetworkTreeItem>* found = mTreeItemSet.Find(nodeAddress)) return **found;
   auto item = std::make_shared<clsNetworkTreeItem>();
@@ -218,6 +252,7 @@ clsNetworkTreeItem& clsNetworkTreeData::GetTreeItem(const QString& nodeAddress) 
     item->ComputerName = nodeAddress;
   }
   mTreeItemSet.Add(item, nodeAddress);
+  mListing.Add(nodeAddress);
   return *item;
 }
 
@@ -226,6 +261,7 @@ void clsNetworkTreeData::RemoveNodeAndBelow(const QString& nodeAddress) {
   for (const std::shared_ptr<clsNetworkTreeItem>& item : mTreeItemSet)
     if (item->NodeAddress.startsWith(nodeAddress, Qt::CaseInsensitive))
       removed.append(item->NodeAddress);
+  mListing.RemoveFrom(nodeAddress);
   for (const QString& address : removed) {
     mTreeItemSet.Remove(address);
     emit ClientDisconnected(address);
@@ -244,6 +280,7 @@ void clsNetworkTreeData::OnDisconnected() {
   for (const std::shared_ptr<clsNetworkTreeItem>& item : lost)
     emit ClientDisconnected(item->NodeAddress);
   mTreeItemSet = TreeItemSet();
+  mListing.Clear();
   emit Refresh();
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "client/network/TreeListing.h"
 #include "client/network/clsNetworkTreeItem.h"
 #include "platform/KeyedCollection.h"
 
@@ -42,6 +43,12 @@ class clsNetworkTreeData : public QObject {
   void AddFunctionConditionChangeLog(const QString& functionName, const QString& condition,
                                      qint32 workingIndex = 0);
 
+  // True when node-log lines from the client at `clientAddress` list no node
+  // the tree could not hold (TreeListing) and leave the client itself to the
+  // root, which lists it once it joined. The tree refuses such a node
+  // whoever wrote its line; the root asks this before it stores the lines.
+  bool CanTake(const QString& clientAddress, const QStringList& lines) const;
+
   // For the network system: the link and the node log it binds the tree to.
   void SetNetworkDataObject(clsNetworkData* networkData);
   void SetNetworkLogSyncDataObject(clsSyncData* networkLog);
@@ -68,6 +75,8 @@ class clsNetworkTreeData : public QObject {
   QList<QMetaObject::Connection> mNetworkConnections;
   QList<QMetaObject::Connection> mLogConnections;
   TreeItemSet mTreeItemSet;
+  // Every listed node with what bounds a new one.
+  TreeListing mListing;
   // The tree changed since the last Refresh.
   bool mIsChanged = false;
 };

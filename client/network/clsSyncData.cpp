@@ -2,18 +2,28 @@
 
 #include "client/network/SignalConnections.h"
 #include "client/network/SyncDataLink.h"
+#include "client/network/SyncLineRules.h"
 #include "client/network/clsFileData.h"
+#include "common/InputRefusal.h"
 
 namespace OrvikClient2 {
 
 clsSyncData::clsSyncData(QObject* parent) : QObject(parent) {}
 
 void clsSyncData::AddData(const QString& value) {
+  CheckLines(value);
   if (IsOnline()) link_->SendAddSyncData(dataName_, value);
 }
 
 void clsSyncData::RenewData(const QString& value) {
+  CheckLines(value);
   if (IsOnline()) link_->SendRenewSyncData(dataName_, value);
+}
+
+void clsSyncData::CheckLines(const QString& value) const {
+  const SyncLineRules::LineFault fault = SyncLineRules::FirstFault(dataName_, value);
+  if (fault.fault != SyncLineRules::Fault::kNone)
+    throw Common::InputRefusal(SyncLineRules::FaultMessage(fault));
 }
 
 QStringList clsSyncData::InitData() const {

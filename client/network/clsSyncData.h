@@ -22,9 +22,12 @@ class clsSyncData : public QObject {
   explicit clsSyncData(QObject* parent = nullptr);
 
   // Appends the lines of `value` (joined by the line token) on every node.
-  // Nothing happens while the link is not connected.
+  // Nothing happens while the link is not connected. Lines the data's line
+  // rule refuses (a text too long to show, a control character) raise
+  // Common::InputRefusal with a message naming the record, and nothing is sent.
   void AddData(const QString& value);
-  // Replaces the whole content with the lines of `value` on every node.
+  // Replaces the whole content with the lines of `value` on every node;
+  // refused as AddData refuses.
   void RenewData(const QString& value);
   // A copy of the file data's current lines.
   QStringList InitData() const;
@@ -45,6 +48,8 @@ class clsSyncData : public QObject {
   void Refused(const QString& description);
 
  private:
+  void CheckLines(const QString& value) const;
+
   QPointer<SyncDataLink> link_;
   QPointer<clsFileData> fileData_;
   QList<QMetaObject::Connection> linkConnections_;

@@ -855,6 +855,14 @@ void frmWinsock::ChangeSyncData(const QString& command, const QString& dataName,
       return;
     }
     StoreQueuedAdditions();
+    // The root's own change passes the line rule that a client's passes.
+    const LanClientChecks::Refusal refusal = fromParent
+                                                 ? LanClientChecks::Refusal::kNone
+                                                 : LanClientChecks::LineRefusal(dataName, lines);
+    if (refusal != LanClientChecks::Refusal::kNone) {
+      emit SyncDataRefused(dataName, LanClientChecks::RefusalText(refusal));
+      return;
+    }
     StoreAndRelay(command, dataName, lines);
   } catch (const std::exception& error) {
     ReportError(command, FailureText(error));

@@ -43,7 +43,7 @@ class frmWinsock : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kMaxClients = 20;
+  static constexpr int kMaxClients = NodeAddressBounds::kMaxChildren;
   static constexpr quint16 kDefaultPort = 2035;
   // Bytes an unfinished message may take on a slot that has not been granted
   // an address: the handshake's messages are short, and a stranger must not

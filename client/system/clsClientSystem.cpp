@@ -35,6 +35,7 @@
 #include "client/system/FirstRunSetup.h"
 #include "client/system/DataSystemComponent.h"
 #include "client/system/EventIdentity.h"
+#include "client/system/EventLockTargets.h"
 #include "client/system/LocalFolderSettings.h"
 #include "client/system/OperationDataComponent.h"
 #include "client/system/ServiceSystemComponent.h"
@@ -249,6 +250,8 @@ void clsClientSystem::Init(QObject* mainFormObject, const QString& thisNodeDescr
     components_.push_back(std::move(component));
   }
 
+  // As a root, the client system grants locks on the records its data holds.
+  networkSystem_->SetLockTargetCheck(std::make_unique<EventLockTargets>(*this));
   initialized_ = true;
   localSystem_->OtherComponentsInitialized();
   if (debugMode_)

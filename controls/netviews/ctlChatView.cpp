@@ -12,12 +12,15 @@
 #include "client/entities/clsChatData.h"
 #include "client/entities/clsPersonalData.h"
 #include "client/network/SignalConnections.h"
+#include "client/network/SyncLineRules.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/ChatComponent.h"
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
+#include "common/EventHandlerGuard.h"
 #include "common/FlowDown.h"
+#include "common/ShownText.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -92,6 +95,9 @@ void ctlChatView::CreateSendPanel() {
   lblMessage_ = new QLabel(GetResourceText("RES_CHAT_MESSAGE"), pnlSend_);
   PlaceFitted(lblMessage_, 0, 360, 870, 195);
   txtMessage_ = new QLineEdit(pnlSend_);
+  // No more than a chat line holds, nor an author name longer than a line.
+  txtMessage_->setMaxLength(static_cast<int>(OrvikClient2::SyncLineRules::MaxChatMessageLength()));
+  txtAuthor_->setMaxLength(static_cast<int>(Common::ShownText::kMaxLength));
   cmdSend_ = new QPushButton(GetResourceText("RES_CHAT_SEND"), pnlSend_);
   cmdSend_->resize(ToPixels(615), ToPixels(315));
   for (int index = 0; index < kColorCount; ++index) {
@@ -234,14 +240,13 @@ void ctlChatView::OnSend() {
     author = ThisComputerName();
     txtAuthor_->setText(author);
   }
-  try {
-    chatData_->SendMessage(QString(), author, message, ColorValue(Palette()[ChosenColorIndex()]));
-  } catch (const std::exception& error) {
-    // A text that could split the chat log line is refused and stays in the box.
-    Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ctlChatView.Send ") +
-                                             QString::fromUtf8(error.what()));
+  // A text the chat log refuses (one that could split its line, a control
+  // character) stays in the box, and the operator is told why.
+  if (!Common::RunEventHandler(QStringLiteral("ctlChatView.Send"), [&] {
+        chatData_->SendMessage(QString(), author, message,
+                               ColorValue(Palette()[ChosenColorIndex()]));
+      }))
     return;
-  }
   txtMessage_->clear();
   txtMessage_->setFocus();
 }

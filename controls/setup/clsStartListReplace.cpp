@@ -11,6 +11,7 @@
 #include "client/entities/clsManagerRunner.h"
 #include "client/journal/OrienteerFile.h"
 #include "client/journal/clsChangesData.h"
+#include "client/network/SyncLineRules.h"
 #include "common/CbasGeneralTime.h"
 #include "common/DelimiterTokens.h"
 #include "common/TextFileWriter.h"
@@ -161,6 +162,27 @@ void clsStartListReplace::AddError(const char* key, const std::optional<QString>
                  .Text();
 }
 
+bool clsStartListReplace::CheckText(const QString& cell, int lineNumber, const QString& path) {
+  namespace Rules = OrvikClient2::SyncLineRules;
+  if (Common::DelimiterTokens::CouldSplitCommaEscapedField(cell)) {
+    AddError("RES_CLIENT_START_LIST_WRONG_TEXT", cell, path, lineNumber);
+    return false;
+  }
+  // The record builders refuse what the journal's rule refuses; the row is
+  // named here, before anything is stocked.
+  switch (Rules::TextFault(cell)) {
+    case Rules::Fault::kTooLong:
+      AddError("RES_CLIENT_START_LIST_TEXT_TOO_LONG", Rules::Excerpt(cell) + QStringLiteral("..."),
+               path, lineNumber);
+      return false;
+    case Rules::Fault::kUnshowable:
+      AddError("RES_CLIENT_START_LIST_CONTROL_CHARACTER", Rules::Excerpt(cell), path, lineNumber);
+      return false;
+    default:
+      return true;
+  }
+}
+
 std::shared_ptr<clsManagerRunner> clsStartListReplace::ReadRow(
     const QList<OrvikClient2::basTableHeader::Column>& columns, const QStringList& cells,
     int lineNumber, const QString& path) {
@@ -173,11 +195,7 @@ std::shared_ptr<clsManagerRunner> clsStartListReplace::ReadRow(
   for (qsizetype position = 0; position < columns.size(); ++position) {
     const auto& column = columns[position];
     const QString cell = OrvikClient2::basTableFile::Cell(cells, static_cast<int>(position));
-    if (IsTextColumn(column.FieldType) &&
-        Common::DelimiterTokens::CouldSplitCommaEscapedField(cell)) {
-      AddError("RES_CLIENT_START_LIST_WRONG_TEXT", cell, path, lineNumber);
-      continue;
-    }
+    if (IsTextColumn(column.FieldType) && !CheckText(cell, lineNumber, path)) continue;
     switch (column.FieldType) {
       case OrvikClient2::ftrnStartNumber:
         // An unreadable number is a start number of 0, an error of its own.

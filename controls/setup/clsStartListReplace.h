@@ -63,6 +63,9 @@ class clsStartListReplace {
   std::shared_ptr<OrvikClient2::clsManagerRunner> ReadRow(
       const QList<OrvikClient2::basTableHeader::Column>& columns, const QStringList& cells,
       int lineNumber, const QString& path);
+  // False, with the row's error listed, for a text no change record may
+  // hold: one that could split it, one too long to show, a control character.
+  bool CheckText(const QString& cell, int lineNumber, const QString& path);
   void AddError(const char* key, const std::optional<QString>& value, const QString& path,
                 int lineNumber);
 

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "common/EventHandlerGuard.h"
+#include "common/InputRefusal.h"
 #include "platform/RuntimeError.h"
+#include "platform/ScriptedPrompt.h"
 #include "platform/TestClock.h"
 #include "support/TemporaryHome.h"
 
@@ -38,6 +40,23 @@ TEST_F(EventHandlerGuardTest, ALaterHandlerRunsOnceTheEventReturnedAndItsErrorIs
   QCoreApplication::processEvents();
   EXPECT_EQ(steps, (QStringList{QStringLiteral("returned"), QStringLiteral("later")}));
   EXPECT_TRUE(Log().contains("[Error] Window.Step boom"));
+}
+
+// A refused input ends its handler like any error, and the operator is told
+// why: nothing the operator did ends in the debug log alone.
+TEST_F(EventHandlerGuardTest, ARefusedInputIsShownAndAnyOtherErrorOnlyLogged) {
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt scoped(prompt);
+  EXPECT_FALSE(RunEventHandler(QStringLiteral("Window.Ok"), [] {
+    throw InputRefusal(QStringLiteral("A text of 300 characters is too long."));
+  }));
+  EXPECT_FALSE(RunEventHandler(QStringLiteral("Window.Other"), [] {
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError, QStringLiteral("disk"));
+  }));
+  EXPECT_EQ(prompt.MessageTexts(), QStringList{"A text of 300 characters is too long."});
+  EXPECT_EQ(prompt.Records().first().message.icon, Platform::Prompt::Icon::Exclamation);
+  EXPECT_TRUE(Log().contains("[Error] Window.Ok A text of 300 characters is too long."));
+  EXPECT_TRUE(Log().contains("[Error] Window.Other disk"));
 }
 
 TEST_F(EventHandlerGuardTest, ALaterHandlerOfAContextGoneMeanwhileNeverRuns) {

@@ -301,10 +301,14 @@ TEST_F(ReproduceWindowTest, ReplayingWhileDisconnectedLosesNothing) {
 }
 
 // A line of the file that would split into two, or cut the frame it travels
-// in, is reported and left out; the rest of the step reaches the network.
-TEST_F(ReproduceWindowTest, ALineThatCouldNotTravelWholeIsReportedAndTheStepGoesOn) {
-  QStringList journal = kJournal.mid(0, 3);
-  journal[1] = QStringLiteral("2026/04/19 10:00:02,K1-2,MAIN,RUNNER_NAME_EDIT,RUNNER_102,A/ov2od/B");
+// in, or that holds what no client's change may hold (a name no window shows
+// whole, a control character), is reported and left out; the rest of the
+// step reaches the network.
+TEST_F(ReproduceWindowTest, ALineTheJournalCouldNotTakeIsReportedAndTheStepGoesOn) {
+  const QString head = QStringLiteral("2026/04/19 10:00:02,K1-2,MAIN,RUNNER_NAME_EDIT,RUNNER_102,");
+  const QStringList journal = {kJournal[0], head + QStringLiteral("A/ov2od/B"),
+                               head + QString(256, u'N'), head + QStringLiteral("Anna\aBerg"),
+                               kJournal[2]};
   ASSERT_TRUE(LauncherTest::WriteDataFile(eventFolder + QStringLiteral("/Changes.dat"), journal));
   frmReproduceMain* window = Open();
   QStringList stored;
@@ -313,14 +317,15 @@ TEST_F(ReproduceWindowTest, ALineThatCouldNotTravelWholeIsReportedAndTheStepGoes
       &OrvikClient2::clsSyncData::GotAdditionalData,
       [&](const QStringList& lines) { stored += Records(lines); });
   ASSERT_TRUE(WaitFor([&] { return IsOpenAndListening(*window); }));
-  ASSERT_EQ(SelectedRow(*window), 2);
+  ASSERT_EQ(SelectedRow(*window), 4);
   Replay(*window);
   EXPECT_EQ(prompt.MessageTexts(),
             QStringList({QStringLiteral("These lines of the journal would not arrive as one line "
-                                        "each and were not replayed: 2")}));
+                                        "each, or hold a text no change record may hold, and were "
+                                        "not replayed: 2, 3, 4")}));
   EXPECT_EQ(prompt.Records().last().message.title, window->windowTitle());
-  EXPECT_TRUE(WaitFor([&] { return stored == QStringList({journal[0], journal[2]}); }));
-  EXPECT_EQ(window->Journal().NextLine(), 3);
+  EXPECT_TRUE(WaitFor([&] { return stored == QStringList({journal[0], journal[4]}); }));
+  EXPECT_EQ(window->Journal().NextLine(), 5);
 }
 
 }  // namespace

@@ -103,6 +103,50 @@ TEST_F(ClientChangeSenderCheckTest, AnOperationLogLineMustComeFromTheClientOrANo
       << "a client never rewrites the whole log";
 }
 
+// A client's node log lists below it no more than real nodes can hold: a new
+// node (and any node above it the line lists with it) takes a free slot of 1
+// to 20; the client itself is listed by the root alone.
+TEST_F(ClientChangeSenderCheckTest, TheNodeLogListsNoMoreBelowAClientThanItsNodesCanHold) {
+  const auto line = [](const QString& address, const char* word = "ClientConnected,Screen") {
+    return "2026/05/17 14:05:09," + address + ',' + QLatin1String(word);
+  };
+  // desk5 holds slot 3 of desk2.
+  QStringList otherSlots;
+  for (int slot = 1; slot <= 20; ++slot)
+    if (slot != 3) otherSlots << line(QStringLiteral("HQ(1)desk2(%1)pc%1").arg(slot));
+  const struct {
+    const char* what;
+    QString lines;
+    bool accepted;
+  } cases[] = {
+      {"a new node in a free slot", line("HQ(1)desk2(4)desk6"), true},
+      {"a node below a node of the branch", line("HQ(1)desk2(3)desk5(1)pc9"), true},
+      {"a line about a listed node", line("HQ(1)desk2", "Version,Ver.2.29"), true},
+      {"words that list no node", line("HQ(1)desk2(9)", "SocketOpened,127.0.0.1"), true},
+      {"a slot beyond the twenty a node has", line("HQ(1)desk2(21)pc21"), false},
+      {"slot 0", line("HQ(1)desk2(0)pc0"), false},
+      {"a second node in a slot held", line("HQ(1)desk2(3)other"), false},
+      {"a node with the node above it, as the tree lists both", line("HQ(1)desk2(4)ghost(1)pc9"),
+       true},
+      {"a node above it in a slot held", line("HQ(1)desk2(3)ghost(1)pc9"), false},
+      {"a node outside the client's branch", line("HQ(3)desk7", "Version,1"), false},
+      {"a slot freed first",
+       line("HQ(1)desk2(3)", "ClientDisconnected,") + kLineDelimiter + line("HQ(1)desk2(3)other"),
+       true},
+      {"every slot of the client filled", otherSlots.join(kLineDelimiter), true},
+      {"a node deeper than any tree",
+       line("HQ(1)desk2(3)desk5" + QStringLiteral("(1)x").repeated(40)), false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Accepts(QStringLiteral("NETWORK-LOG"), c.lines), c.accepted) << c.what;
+  // A client the root has not listed (it never finished joining) lists
+  // nothing, itself included.
+  for (const QString& address : {QStringLiteral("HQ(4)desk8"), QStringLiteral("HQ(4)desk8(1)x")})
+    EXPECT_FALSE(check.IsAccepted(QStringLiteral("HQ(4)desk8"), QStringLiteral("desk8"), false,
+                                  QStringLiteral("NETWORK-LOG"), line(address, "Version,1")))
+        << address.toStdString();
+}
+
 TEST_F(ClientChangeSenderCheckTest, AClientMayNotRenewTheChatOrTheSettingsButOtherDataPass) {
   EXPECT_FALSE(Accepts(QStringLiteral("CHAT-LOG"), QString(), true));
   EXPECT_FALSE(Accepts(QStringLiteral("PERSONAL"), "DESK2::A = 1" + kLineDelimiter, true));

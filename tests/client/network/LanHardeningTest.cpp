@@ -181,6 +181,131 @@ TEST_F(LanHardeningTest, ChangeRecordWithATextTooLongToShowIsRefusedAndNotRelaye
   EXPECT_EQ(root_.Joined(kChangesData), kLine + atTheLimit + kLine + card);
 }
 
+// Every channel is held to what its lines may carry: a text no window shows
+// whole or that holds a control character, encoded data longer than its form
+// holds. The root stores and relays none of it, and tells the sender why; the
+// same channels take lines at their limits.
+TEST_F(LanHardeningTest, EveryChannelRefusesWhatNoLineOfItMayHoldAndKeepsWhatItMay) {
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  const std::unique_ptr<RawClient> hostile = LoadedClient(QStringLiteral("pcx"));
+  const QString stamp = QStringLiteral("2026/05/17 14:05:09,");
+  const auto record = [&](const char* key, const QString& body) {
+    return stamp + "10pcx0000" + QLatin1String(key) + u',' + body;
+  };
+  const auto nameEdit = [&](const char* key, const QString& name) {
+    return record(key, "MAIN,RUNNER_NAME_EDIT,RUNNER_104," + name + ",,,,,,20,M");
+  };
+  const auto chat = [&](const QString& message) {
+    return stamp + "pcroot(2)pcx,,Anna," + message + ",0";
+  };
+  const QString card = "CARD,CHESK_CARD,CARD_1,5,SI,";
+  const struct Case {
+    const char* what;
+    const char* dataName;
+    QString lines;
+    Refusal refusal;
+  } refused[] = {
+      {"a start list name", "STARTLIST", "101,M21E," + QString(20037, u'N') + ",Club",
+       Refusal::kTooLong},
+      {"a class name", "CLASS", QString(20004, u'C') + ",A,,,3", Refusal::kTooLong},
+      {"a tab-separated cell", "STARTLIST", "101\tM21E\t" + QString(256, u'N'), Refusal::kTooLong},
+      {"a chat message", "CHAT-LOG", chat(QString(500000, u'm')), Refusal::kTooLong},
+      {"an operation log description", "OPERATIONS-LOG",
+       stamp + "LOG_TYPE_OTHER_OPERATION,pcroot(2)pcx,pcx,RUNNER_1," + QString(500000, u'd'),
+       Refusal::kTooLong},
+      {"a cloud value", "CLOUD", stamp + "RELEASE_LIMIT_KEY," + QString(20000, u'k'),
+       Refusal::kTooLong},
+      {"an option's file name", "OPTIONS", "FORK_RELAY_CLASS = " + QString(20000, u'f'),
+       Refusal::kTooLong},
+      {"a card's data", "CHANGES", record("0001", card + QString(20000, u'7')), Refusal::kTooLong},
+      {"a card's runners", "CHANGES",
+       record("0002", "CARD,CARD_READ,finish1,CARD_1," + QString(5000, u'R') + ",OK"),
+       Refusal::kTooLong},
+      {"a record's key", "CHANGES",
+       stamp + QString(300, u'k') + ",MAIN,RUNNER_MEMO_EDIT,RUNNER_1,x", Refusal::kTooLong},
+      {"a start of heading", "CHANGES", nameEdit("0003", "Anna\x01"), Refusal::kUnshowable},
+      {"a bell", "CHANGES", nameEdit("0004", "An\ana"), Refusal::kUnshowable},
+      {"an escape", "CHANGES", nameEdit("0005", "\x1b[2JAnna"), Refusal::kUnshowable},
+      {"a line separator", "CHANGES", nameEdit("0006", "Anna" + QString(QChar(0x2028)) + "Berg"),
+       Refusal::kUnshowable},
+      {"a next line", "CHANGES", nameEdit("0007", "Anna" + QString(QChar(0x85))),
+       Refusal::kUnshowable},
+      {"a delete", "CHANGES", nameEdit("0008", "Anna\x7f"), Refusal::kUnshowable},
+      {"a byte-order mark", "CHANGES", nameEdit("0009", QChar(0xFEFF) + QStringLiteral("Anna")),
+       Refusal::kUnshowable},
+      {"a tab in a record", "CHANGES", nameEdit("0010", "Anna\tBerg"), Refusal::kUnshowable},
+      {"a bell in a start list", "STARTLIST", "101,M21E,An\ana", Refusal::kUnshowable},
+      {"a bell in a chat", "CHAT-LOG", chat("hello\a"), Refusal::kUnshowable},
+      // Data names are found without regard to letter case.
+      {"the lock table by another name", "lock", "14:05:09,Lock,pcroot(2)pcx,1,RUNNER_1",
+       Refusal::kRootOnly},
+  };
+  int from = 0;
+  for (const Case& test : refused) {
+    SCOPED_TRACE(test.what);
+    refusals_.clear();
+    const QString dataName = QLatin1String(test.dataName);
+    hostile->Send(QStringLiteral("AddSyncData"), dataName, test.lines);
+    const int at = hostile->WaitForCommand(LanRefusalNotice::kCommand, from);
+    ASSERT_GE(at, 0);
+    from = at + 1;
+    EXPECT_EQ(LanRefusalNotice::Parse(hostile->messages[at].data).refusal, test.refusal);
+    EXPECT_EQ(refusals_,
+              QStringList("2|" + dataName + '|' + LanClientChecks::RefusalText(test.refusal)));
+    EXPECT_TRUE(root_.Joined(dataName).isEmpty());
+  }
+
+  // At their limits the same channels take the lines, and every node holds them.
+  const struct Kept {
+    const char* dataName;
+    QString lines;
+  } kept[] = {
+      {"STARTLIST", "101\tM21E\t" + QString(120, u'N') + ", " + QString(133, u'N')},
+      {"CLASS", QString(255, u'C') + ",A,,,3"},
+      {"CHAT-LOG", chat(QString(255, u'm'))},
+      {"CHANGES", record("0011", card + QString(16384, u'7'))},
+      {"CHANGES", nameEdit("0012", QString(255, u'N'))},
+  };
+  for (const Kept& test : kept) {
+    SCOPED_TRACE(test.dataName);
+    const QString dataName = QLatin1String(test.dataName);
+    const QString before = root_.Joined(dataName);
+    hostile->Send(QStringLiteral("AddSyncData"), dataName, test.lines);
+    ASSERT_TRUE(WaitFor([&] { return a.Joined(dataName) == before + kLine + test.lines; }));
+    EXPECT_EQ(root_.Joined(dataName), a.Joined(dataName));
+  }
+}
+
+// The root's own change passes the rule a client's passes: a line that goes
+// to the link without its builder (the change-log replay) is refused there.
+TEST_F(LanHardeningTest, TheRootsOwnChangePassesTheSameLineRule) {
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  QStringList refused;
+  QObject::connect(&root_.form, &frmWinsock::SyncDataRefused, &root_.form,
+                   [&](const QString& dataName, const QString& description) {
+                     refused << dataName + '|' + description;
+                   });
+  const QString line = QStringLiteral("2026/05/17 14:05:09,10root00001,MAIN,RUNNER_NAME_EDIT,") +
+                       "RUNNER_104," + QString(300, u'N') + ",,,,,,20,M";
+  root_.form.AddSyncData(kChangesData, line, false);
+  root_.form.AddSyncData(kClassData, QStringLiteral("M21\aE,A"), false);
+  EXPECT_EQ(refused, QStringList({"CHANGES|" + GetResourceText("RES_NETWORK_REFUSED_TOO_LONG"),
+                                  "CLASS|" + GetResourceText("RES_NETWORK_REFUSED_UNSHOWABLE")}));
+  // A table the root writes with its rows ended by line breaks, as its file
+  // holds them, is held to the rule row by row.
+  root_.form.RenewSyncData(QStringLiteral("SCORE"), "Code,Unit\r\n31," + QString(256, u'u'), false);
+  EXPECT_EQ(refused.last(), "SCORE|" + GetResourceText("RES_NETWORK_REFUSED_TOO_LONG"));
+  root_.form.RenewSyncData(QStringLiteral("SCORE"), QStringLiteral("Code,Unit,S60\r\n31,31,10\r\n"),
+                           false);
+  root_.form.AddSyncData(kClassData, QStringLiteral("M21E,A"), false);
+  ASSERT_TRUE(WaitFor([&] { return a.Joined(kClassData) == kLine + "M21E,A"; }));
+  EXPECT_EQ(a.Joined(QStringLiteral("SCORE")), QStringLiteral("Code,Unit,S60\r\n31,31,10\r\n"));
+  EXPECT_TRUE(root_.Joined(kChangesData).isEmpty());
+  EXPECT_TRUE(a.Joined(kChangesData).isEmpty());
+}
+
 TEST_F(LanHardeningTest, InitialDataThatCannotBeSentWholeFailsOnBothNodes) {
   // As a file written elsewhere could hold it.
   root_.folder.SetJoinedData(kClassData, QStringLiteral("a/ov2ld/b/ov2dcd/c"));
@@ -242,7 +367,7 @@ TEST_F(LanHardeningTest, StrangerMayBufferLittleAndAGrantedNodeMuch) {
   // Once granted, a node may send one message of well over a megabyte.
   Node a(QStringLiteral("pcA"), false);
   ASSERT_TRUE(a.Join(root_));
-  const QString large(700 * 1024, u'r');
+  const QString large = QStringList(3500, QString(200, u'r')).join(kLine);
   a.form.AddSyncData(kClassData, large, false);
   EXPECT_TRUE(WaitFor([&] { return root_.Joined(kClassData) == kLine + large; }));
   EXPECT_EQ(errors_.entries.size(), 1);

@@ -1,6 +1,9 @@
+#include <QMap>
 #include <memory>
 
 #include "EventNetworkTestSupport.h"
+#include "LanTestSupport.h"
+#include "client/network/LanRequestFields.h"
 #include "client/network/clsLockRequest.h"
 #include "client/network/clsRequest.h"
 #include "common/DelimiterTokens.h"
@@ -222,6 +225,102 @@ TEST_F(LockNetworkTest, ANodeThatDropsLosesItsLocksEverywhere) {
   EXPECT_EQ(desk2Events.list.mid(desk2Events.list.size() - 3),
             QStringList({"Unlocked:RUNNER_1", "Unlocked:RUNNER_2", "Refresh"}))
       << "the node that lost its link empties its own table";
+}
+
+// True when the node tree of `node` lists a node of that computer name.
+bool IsListed(const EventNode& node, const QString& computerName) {
+  for (const auto& item : node.tree.NetworkTreeItemSet())
+    if (item->ComputerName == computerName) return true;
+  return false;
+}
+
+// A node as a careless or hostile program speaks for it: its own requests
+// for locks, and the root's answers by request id.
+class LockingClient {
+ public:
+  LockingClient(EventNode& root, const QString& name, bool finishJoining)
+      : client_(static_cast<quint16>(root.data.ListenerPort())) {
+    client_.Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"), name);
+    client_.Send(QStringLiteral("RequestNodeAddressWithPassword"));
+    const int granted = client_.WaitForCommand(QStringLiteral("AnswerNodeAddress"));
+    EXPECT_GE(granted, 0);
+    address_ = granted >= 0 ? client_.messages[granted].data : QString();
+    client_.Send(QStringLiteral("RequestInitData"));
+    EXPECT_GE(client_.WaitForCommand(QStringLiteral("AnswerInitDataComplete")), 0);
+    if (finishJoining) client_.Send(QStringLiteral("SetConnect"));
+  }
+  // Asks for the locks one after the other, as fast as the link takes
+  // them, and waits for every answer.
+  QStringList Lock(const QStringList& objectIds) {
+    const int first = nextId_;
+    for (const QString& objectId : objectIds)
+      client_.Send(QStringLiteral("RequestData"), QString(),
+                   OrvikClient2::LanRequestFields::Build(OrvikClient2::LanRequestFields::Request{
+                       nextId_++, QStringLiteral("LOCK"), "7," + objectId, address_}));
+    QMap<int, QString> answers;
+    WaitFor([&] {
+      for (const auto& message : client_.messages)
+        if (message.command == QLatin1String("AnswerData")) {
+          const auto answer = OrvikClient2::LanRequestFields::ParseAnswer(message.data);
+          if (answer.requestId >= first) answers.insert(answer.requestId, answer.answerValue);
+        }
+      return answers.size() == objectIds.size();
+    });
+    return answers.values();
+  }
+  void Close() { client_.Socket().abort(); }
+
+ private:
+  OrvikClient2::LanTest::RawClient client_;
+  QString address_;
+  int nextId_ = 1;
+};
+
+// A node holds locks only once it has finished joining, and its locks are
+// free the moment its connection closes, whatever it reached.
+TEST_F(LockNetworkTest, ANodeThatHasNotJoinedGetsNoLockAndAClosedNodesLocksAreFreeAtOnce) {
+  const QStringList runners = {"RUNNER_105", "RUNNER_108"};
+  LockingClient loading(root, "pcx", false);
+  EXPECT_EQ(loading.Lock(runners), QStringList({"Failure", "Failure"}));
+  loading.Close();
+
+  LockingClient joined(root, "pcy", true);
+  ASSERT_TRUE(WaitFor([&] { return IsListed(root, "pcy"); }));
+  EXPECT_EQ(joined.Lock(runners), QStringList({"Success", "Success"}));
+  ASSERT_TRUE(WaitFor([&] { return desk1.locks.IsLocked("RUNNER_108"); }));
+  joined.Close();
+  ASSERT_TRUE(WaitFor([&] { return !root.locks.IsLocked("RUNNER_108"); }));
+  Editor editor(desk1);
+  for (const QString& runner : runners) {
+    editor.request->TryLock(runner);
+    ASSERT_TRUE(WaitFor([&] { return !editor.events.isEmpty(); }));
+    EXPECT_EQ(editor.events.takeFirst(), "LockSucceeded:" + runner);
+  }
+  EXPECT_EQ(clock.CurrentDateTime().time(), QTime(14, 5, 9)) << "no time had to pass";
+}
+
+// A node may hold as many locks as any edit needs, on ids a line can show;
+// a flood of requests beyond that is refused and leaves the root free for
+// others, who join and lock meanwhile.
+TEST_F(LockNetworkTest, ANodesLocksAreBoundedInNumberAndInTheirIds) {
+  LockingClient flood(root, "pcx", true);
+  ASSERT_TRUE(WaitFor([&] { return IsListed(root, "pcx"); }));
+  QStringList ids;
+  for (int i = 1; i <= clsLockData::kMaxLocksPerNode + 20; ++i)
+    ids << "RUNNER_" + QString::number(i);
+  QStringList expected(clsLockData::kMaxLocksPerNode, "Success");
+  expected += QStringList(20, "Failure");
+  EXPECT_EQ(flood.Lock(ids), expected);
+  EXPECT_EQ(flood.Lock({"CLASS_" + QString(2000, u'x'), "CLASS_M21\aE", QString()}),
+            QStringList({"Failure", "Failure", "Failure"}));
+
+  EventNode late{"pc-late", "Entry"};
+  late.ConnectTo(root);
+  Editor editor(late);
+  editor.request->TryLock("RUNNER_500");
+  ASSERT_TRUE(WaitFor([&] { return !editor.events.isEmpty(); }));
+  EXPECT_EQ(editor.events, QStringList({"LockSucceeded:RUNNER_500"}));
+  EXPECT_EQ(root.locks.LockItemSet().Count(), clsLockData::kMaxLocksPerNode + 1);
 }
 
 TEST_F(LockNetworkTest, ALinkLossFailsAWaitingLockAndADisconnectedNodeRefusesAtOnce) {

@@ -2,14 +2,18 @@
 // nodes bound as the network system binds them: the node log only about
 // itself and the nodes below it, the lock table not at all, numbers only in
 // their range; and a refused change is told to the node that made it.
+#include <QRegularExpression>
 #include <memory>
 
 #include "EventNetworkTestSupport.h"
 #include "client/journal/ChangesNodeIdentity.h"
+#include "client/journal/ClientChangeSenderCheck.h"
 #include "client/journal/clsChangesData.h"
 #include "client/network/clsLockRequest.h"
 #include "client/network/clsRequest.h"
+#include "common/InputRefusal.h"
 #include "support/InstalledTexts.h"
+#include "support/RuntimeErrorCode.h"
 
 namespace EventNetworkTest {
 namespace {
@@ -99,6 +103,126 @@ TEST_F(ClientWritesTest, NodeLogTakesAClientsLinesOnlyAboutItsOwnBranch) {
   EXPECT_EQ(Errors(desk2), QStringList({"R|" + refused, "R|" + refused}));
   EXPECT_EQ(Errors(root), QStringList({"C2|" + refused, "C2|" + refused}));
   EXPECT_TRUE(Errors(desk1).isEmpty());
+}
+
+// The node that writes a line the root would refuse refuses it itself, with
+// a message that names the record, and sends nothing.
+TEST_F(ClientWritesTest, AChannelRefusesWhatItsLinesMayNotHoldBeforeAnythingIsSent) {
+  const struct {
+    clsSyncData* channel;
+    QString lines;
+    const char* message;
+  } cases[] = {
+      {&desk2.cloudChannel, "2026/05/17 14:05:09,RELEASE_LIMIT_KEY," + QString(20000, u'k'),
+       "A text of 20000 characters is longer than the 255 a data line field may hold (CLOUD): "
+       "\"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""},
+      {&desk2.networkLog, LogLine(desk2.Address(), "Version,Ver.2\a"),
+       "A text holds the control character U+0007, which no window, print or screen shows "
+       "(NETWORK-LOG): \"Ver.2?\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      c.channel->AddData(c.lines);
+      ADD_FAILURE() << "sent";
+    } catch (const Common::InputRefusal& refusal) {
+      EXPECT_EQ(refusal.description(), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(TestSupport::RuntimeErrorCode([&] { c.channel->RenewData(c.lines); }),
+              Platform::ErrorCode::InvalidArgument);
+  }
+  Deliver();
+  EXPECT_TRUE(root.data.FolderDataObject()->JoinedData("CLOUD").isEmpty());
+  EXPECT_FALSE(root.data.FolderDataObject()->JoinedData("NETWORK-LOG").contains(u'\a'));
+  EXPECT_EQ(Errors(root), QStringList());
+}
+
+// With the root's sender rules, a client lists below itself no more nodes
+// than twenty slots of each of its nodes hold: a flood of "ClientConnected"
+// lines is refused whole, and every node lists what the root listed.
+TEST_F(ClientWritesTest, ABranchListsNoMoreNodesThanItsNodesCanHold) {
+  // The rules stay with the root until the test ends, however it ends.
+  struct InstalledRules {
+    explicit InstalledRules(EventNode& node) : node(node), rules(node.tree) {
+      node.data.setClientChangeCheck(&rules);
+    }
+    ~InstalledRules() { node.data.setClientChangeCheck(nullptr); }
+    EventNode& node;
+    OrvikClient2::ClientChangeSenderCheck rules;
+  } installed(root);
+  const QString client = desk2.Address();
+  const auto connected = [&](const QString& address) {
+    return LogLine(address, "ClientConnected,Screen");
+  };
+  const auto branchSize = [&](const EventNode& node) {
+    int size = 0;
+    for (const auto& item : node.tree.NetworkTreeItemSet())
+      if (item->NodeAddress.startsWith(client)) ++size;
+    return size;
+  };
+  QStringList flood;
+  for (int k = 1; k <= 20000; ++k) flood << connected(client + "(1)pc" + QString::number(k));
+  desk2.networkLog.AddData(flood.join(Common::DelimiterTokens::kLineDelimiter));
+  Deliver();
+  EXPECT_EQ(branchSize(root), 1);
+
+  // Twenty clients of twenty clients each fill the branch.
+  for (int slot = 1; slot <= 20; ++slot) {
+    const QString child = client + QStringLiteral("(%1)c%1").arg(slot);
+    QStringList lines{connected(child)};
+    for (int below = 1; below <= 20; ++below)
+      lines << connected(child + QStringLiteral("(%1)g%1").arg(below));
+    desk2.networkLog.AddData(lines.join(Common::DelimiterTokens::kLineDelimiter));
+  }
+  Deliver();
+  desk2.networkLog.AddData(connected(client + "(1)c1(1)g1(1)deeper"));
+  desk2.networkLog.AddData(connected(client + "(21)c21"));
+  Deliver();
+  for (const EventNode* node : nodes) EXPECT_EQ(branchSize(*node), 421);
+  const QString refused = RefusedText("NETWORK-LOG", "RES_NETWORK_REFUSED_OTHER_SENDER");
+  EXPECT_EQ(Errors(desk2), QStringList(3, "R|" + refused));
+
+  // A node that goes leaves its slot to the next.
+  desk2.networkLog.AddData(LogLine(client + "(1)", "ClientDisconnected,") +
+                           Common::DelimiterTokens::kLineDelimiter + connected(client + "(1)next"));
+  Deliver();
+  EXPECT_EQ(branchSize(desk1), 401);
+  EXPECT_NE(TreeItem(desk1, client + "(1)next"), nullptr);
+}
+
+// Whatever lines reach the node log, every node lists the same bounded tree
+// from them, and a node that joins later lists what the others list.
+TEST_F(ClientWritesTest, EveryNodeListsTheSameBoundedTreeFromWhateverTheLogHolds) {
+  const QString client = desk2.Address();
+  QStringList lines;
+  for (int k = 1; k <= 2000; ++k)
+    lines << LogLine(client + "(1)pc" + QString::number(k), "ClientConnected,Screen");
+  for (int slot = 1; slot <= 21; ++slot)
+    for (int below = 1; below <= 21; ++below) {
+      const QString child =
+          slot == 1 ? QStringLiteral("(1)pc1") : QStringLiteral("(%1)c%1").arg(slot);
+      lines << LogLine(client + child + QStringLiteral("(%1)g%1").arg(below),
+                       "ClientConnected,Screen");
+    }
+  lines << LogLine(client + "(2)c2(1)g1(1)deeper", "ClientConnected,Screen");
+  desk2.networkLog.AddData(lines.join(Common::DelimiterTokens::kLineDelimiter));
+  Deliver();
+  EventNode late{"pc-late", "Entry"};
+  late.ConnectTo(root);
+  ASSERT_TRUE(WaitFor([&] { return TreeItem(late, late.Address()) != nullptr; }));
+  const auto listed = [](const EventNode& node) {
+    QStringList addresses;
+    for (const auto& item : node.tree.NetworkTreeItemSet()) addresses << item->NodeAddress;
+    return addresses.filter(QRegularExpression("^pc-main\\(2\\)"));
+  };
+  const QStringList shown = listed(root);
+  // desk2, pc1 in its first slot, and its other slots, each with its twenty below.
+  EXPECT_EQ(shown.size(), 421);
+  EXPECT_FALSE(shown.contains(client + "(2)c2(1)g1(1)deeper"));
+  EXPECT_TRUE(shown.contains(client + "(1)pc1"));
+  EXPECT_FALSE(shown.contains(client + "(1)pc2"));
+  EXPECT_TRUE(shown.filter(QRegularExpression("\\(21\\)")).isEmpty());
+  for (const EventNode* node : {&desk1, &desk2, &late}) EXPECT_EQ(listed(*node), shown);
 }
 
 TEST_F(ClientWritesTest, OnlyTheRootWritesTheLockTable) {

@@ -9,6 +9,8 @@
 #include "client/entities/clsPersonalData.h"
 #include "client/journal/clsOperationData.h"
 #include "client/network/clsFolderData.h"
+#include "client/network/clsLockData.h"
+#include "client/network/clsLockRequest.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/clsSyncData.h"
@@ -200,6 +202,33 @@ TEST_F(EventSharedDataTest, AnOptionalBlockAddedAtTheRootIsOpenedWithTheFolderAn
 
   JoinClient();
   EXPECT_TRUE(client.Link().FolderDataObject()->HasFile(QStringLiteral("EXTRA")));
+}
+
+// The root grants locks on the event's records only: a class or a course the
+// event holds, a runner by any start number (an entry of the day takes its
+// number before the runner exists), a named area, and the records of kinds
+// it keeps no table of; never a class, a course or a card it does not hold.
+TEST_F(EventSharedDataTest, TheRootLocksOnlyRecordsTheEventHolds) {
+  const struct {
+    const char* objectId;
+    bool granted;
+  } cases[] = {
+      {"CLASS_M21E", true},        {"COURSE_A", true},     {"RUNNER_101", true},
+      {"RUNNER_9999", true},       {"EVENT", true},        {"RELAY_TEAM_ATTRIBUTE", true},
+      {"FORK_RELAY_TEAM_1", true}, {"CLASS_NOPE", false},  {"COURSE_ZZ", false},
+      {"RUNNER_x", false},         {"CARD_S1_2_3", false}, {"RELAY_TEAM_999", false},
+  };
+  clsLockData& locks = *client.clientSystem.NetworkSystemObject()->LockDataObject();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.objectId);
+    const std::unique_ptr<clsLockRequest> request = locks.LockRequestObject();
+    QString outcome;
+    QObject::connect(request.get(), &clsLockRequest::LockSucceeded, [&] { outcome = "granted"; });
+    QObject::connect(request.get(), &clsLockRequest::LockFailed, [&] { outcome = "refused"; });
+    request->TryLock(QString::fromLatin1(c.objectId));
+    ASSERT_TRUE(WaitFor([&] { return !outcome.isEmpty(); }));
+    EXPECT_EQ(outcome, c.granted ? "granted" : "refused");
+  }
 }
 
 }  // namespace

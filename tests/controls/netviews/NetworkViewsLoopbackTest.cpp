@@ -202,5 +202,43 @@ TEST_F(NetworkViewsLoopbackTest, LockViewListsLocksInTheTextOrderOfTheirObjects)
   EXPECT_EQ(view.Grid()->Text(1, 0), QString());
 }
 
+// Each lock taken or freed moves its own row only: the rows of the other
+// locks stay as they were (here, with a mark on each), so a long table costs
+// no more per lock than a short one.
+TEST_F(NetworkViewsLoopbackTest, LockViewFollowsTheTableRowByRow) {
+  ctlLockView view;
+  view.setNetworkSystemObject(net.root.get());
+  ASSERT_TRUE(net.OpenRoot());
+  ASSERT_TRUE(net.JoinClient());
+  auto requests = std::vector<std::unique_ptr<OrvikClient2::clsLockRequest>>();
+  int answers = 0;
+  const auto lock = [&](const char* objectId) {
+    requests.push_back(net.client->LockDataObject()->LockRequestObject());
+    QObject::connect(requests.back().get(), &OrvikClient2::clsLockRequest::LockSucceeded,
+                     [&] { ++answers; });
+    const int before = answers;
+    requests.back()->TryLock(QString::fromLatin1(objectId));
+    return WaitFor([&] { return answers == before + 1; });
+  };
+  const auto shown = [&] {
+    QStringList rows;
+    for (int row = 1; row < view.Grid()->rowCount(); ++row)
+      rows << view.Grid()->Text(row, 0) +
+                  (view.Grid()->CellColor(row, 0) == QColor(Qt::yellow) ? "*" : "");
+    return rows;
+  };
+  ASSERT_TRUE(lock("RUNNER_2"));
+  ASSERT_TRUE(lock("RUNNER_4"));
+  ASSERT_TRUE(WaitFor([&] { return view.Grid()->rowCount() == 3; }));
+  for (int row = 1; row <= 2; ++row) view.Grid()->SetCellColor(row, 0, Qt::yellow);
+
+  ASSERT_TRUE(lock("RUNNER_3"));
+  ASSERT_TRUE(WaitFor([&] { return view.Grid()->rowCount() == 4; }));
+  EXPECT_EQ(shown(), QStringList({"RUNNER_2*", "RUNNER_3", "RUNNER_4*"}));
+  requests.front()->TryUnlockAll();
+  ASSERT_TRUE(WaitFor([&] { return view.Grid()->rowCount() == 3; }));
+  EXPECT_EQ(shown(), QStringList({"RUNNER_3", "RUNNER_4*"}));
+}
+
 }  // namespace
 }  // namespace OrvikClientCtrl2

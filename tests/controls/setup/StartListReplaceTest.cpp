@@ -226,6 +226,14 @@ TEST_F(StartListReplaceTest, EveryBadRowAndBadFileIsListedAndNothingIsAccepted) 
        [](const QString& p) {
          return QStringList{ErrorText("RES_CLIENT_START_LIST_WRONG_TEXT", "a/ov2ld/b", p, 1)};
        }},
+      {"a name too long to show and a control character, as no record may hold them",
+       ("Start Number,Name,Club\r\n101," + QString(256, u'N') + ",ok\r\n102,Anna,OK\aLinne\r\n")
+           .toUtf8(),
+       [](const QString& p) {
+         return QStringList{
+             ErrorText("RES_CLIENT_START_LIST_TEXT_TOO_LONG", QString(40, u'N') + "...", p, 1),
+             ErrorText("RES_CLIENT_START_LIST_CONTROL_CHARACTER", "OK?Linne", p, 2)};
+       }},
       {"a header of more than 100 cells", (wideHeader.join(',') + "\r\n101\r\n").toUtf8(),
        [](const QString& p) {
          return QStringList{ErrorText("RES_CLIENT_TOO_MANY_FIELDS", {}, p, -1)};

@@ -191,6 +191,32 @@ TEST_F(StartListReplaceWindowTest, AFileWithErrorsChangesNothingAndListsThemAll)
   window->close();
 }
 
+// A name no change record may hold is one of the file's errors: the operator
+// sees its row listed, and nothing of the file reaches either node.
+TEST_F(StartListReplaceWindowTest, ANameNoRecordMayHoldIsListedWithItsRowAndNothingChanges) {
+  frmStartListReplace* window = Open();
+  ASSERT_NE(window, nullptr);
+  const QString path =
+      Write(QStringLiteral("long.csv"),
+            ("Start Number,Class,Name\r\n101,M21E,Anna\r\n102,M21E," + QString(256, u'N') + "\r\n")
+                .toUtf8());
+  const QStringList before = RunnerLines(root);
+  prompt.QueueFiles({path});
+  window->ImportButton()->click();
+
+  const QList<frmErrorList*> lists = TestSupport::OpenWindows<frmErrorList>();
+  ASSERT_EQ(lists.size(), 1);
+  EXPECT_EQ(lists.first()->ErrorBox()->toPlainText().trimmed(),
+            GetResourceText("RES_CLIENT_START_LIST_TEXT_TOO_LONG") + ' ' + QString(40, u'N') +
+                "... ( " + path + ": 2 )");
+  SaveWindowScreenshot(*lists.first(), QStringLiteral("frmStartListReplace-too-long"));
+  EXPECT_TRUE(prompt.MessageTexts().isEmpty());
+  EXPECT_TRUE(Journal(desk).NetworkWaitList().Entries().isEmpty());
+  EXPECT_EQ(RunnerLines(root), before);
+  EXPECT_EQ(RunnerLines(desk), before);
+  window->close();
+}
+
 TEST_F(StartListReplaceWindowTest, OfflineTheWindowOffersNothingAndADisconnectionClosesIt) {
   frmStartListReplace* online = Open();
   ASSERT_NE(online, nullptr);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a line of a synchronised data may hold, whatever road it takes into
+// the data: the builder that writes it, the root that stores and relays a
+// client's change or its own, the replay of a journal file and the import of
+// a transfer file all ask the same rule. A text a person, a file or another
+// computer gives (a name, a club, a chat message, a log description, a table
+// cell) is shown in windows, prints and result screens, none of which shows
+// more than a line, nor a control character; encoded data (a card's stored
+// data, its list of runners) and the names the network itself writes (node
+// addresses, reply-function lists) are bounded by what their form can hold.
+namespace OrvikClient2::SyncLineRules {
+
+// Why a line is refused.
+enum class Fault { kNone, kTooLong, kUnshowable };
+
+// The first fault of a line: the record it belongs to (a change record's
+// data class and command, the data name of any other line), the field as it
+// would be shown and the length its place allows.
+struct LineFault {
+  Fault fault = Fault::kNone;
+  QString record;
+  QString field;
+  qsizetype maxLength = 0;
+  bool isChangeRecord = false;
+};
+
+// A chat message: a line of the chat window.
+qsizetype MaxChatMessageLength();
+// The fault of one text a person or a file gives, wherever it goes.
+Fault TextFault(const QString& text);
+// The start of a text as a message quotes it, every character no line shows
+// written as a question mark.
+QString Excerpt(const QString& text);
+// The first faulty field of a change record as its builder has it: the
+// fields after the data class and the command, commas unescaped.
+LineFault RecordFieldFault(const QString& dataClass, const QString& command,
+                           const QStringList& fields);
+// The first faulty line among `lines` (joined by the line token) of the data.
+LineFault FirstFault(const QString& dataName, const QString& lines);
+// The message for the fault, naming the record.
+QString FaultMessage(const LineFault& fault);
+
+}  // namespace OrvikClient2::SyncLineRules
