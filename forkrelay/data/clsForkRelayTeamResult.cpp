@@ -391,10 +391,16 @@ void ForkRelayTeamComputation::MoveInLists(int oldStatus, bool oldRanking, doubl
       classData_.setForkRelayResultListRefreshedFlag(true);
     }
   }
+  // The stage lists rank a team by its place as it stands: when the place
+  // comes or goes, every stage list the team stands in is ranked again.
+  const bool placeChanged = t_.rankingPlace_ != oldRanking;
   for (int s = 1; s <= t_.StageCount(); ++s) {
     auto& stage = t_.stages_[static_cast<size_t>(s - 1)];
     const double oldElapse = oldElapseKeys[static_cast<size_t>(s - 1)];
-    if (stage.elapseKey == oldElapse) continue;
+    if (stage.elapseKey == oldElapse) {
+      if (placeChanged && stage.elapseKey != kNoTime) classData_.setElapseResultListRefreshedFlag(s, true);
+      continue;
+    }
     stage.elapseRank = 0;
     clsForkRelayElapseList& list = classData_.ElapseResultList(s);
     if (oldElapse != kNoTime) list.Remove(&t_);

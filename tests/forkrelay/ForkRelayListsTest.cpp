@@ -102,6 +102,36 @@ TEST_F(ForkRelayListsTest, RanksShareAcrossUnrankedTeamsAndTheLastOfATieIsFirstP
   EXPECT_EQ(Team(3).ElapseRankToString(1), QString());
 }
 
+// A team disqualified in stage 2 stays in stage 1's list at its time but
+// loses its stage rank there, and the teams behind it move up; reinstated,
+// it takes its rank back.
+TEST_F(ForkRelayListsTest, ATeamThatLosesItsPlaceLosesItsStageRanks) {
+  classLines = {QStringLiteral("CLASS,STAGE,MEMBERCOUNT1,MEMBERCOUNT2,START"),
+                QStringLiteral("R,2,1,1,10:00")};
+  teamLines = {QStringLiteral("TEAMNUMBER,CLASS,MEMBER1,MEMBER2"), QStringLiteral("1,R,11,21"),
+               QStringLiteral("2,R,12,22"), QStringLiteral("3,R,13,23")};
+  AddRunners(11, 13);
+  AddRunners(21, 23);
+  Load();
+  for (int n = 1; n <= 3; ++n) Finish(10 + n, Clock(10, 29 + n));
+  Refresh({11, 12, 13});
+  const auto stageRanks = [this] {
+    return QStringList{Team(1).ElapseRankToString(1), Team(2).ElapseRankToString(1),
+                       Team(3).ElapseRankToString(1)};
+  };
+  ASSERT_EQ(stageRanks(), QStringList({"1", "2", "3"}));
+  clsForkRelayElapseList& stageOne = data.ForkRelayClassData(1)->ElapseResultList(1);
+  Finish(21, Clock(11, 0), 0, true);
+  Refresh({21});
+  EXPECT_EQ(Team(1).ResultToString(), QStringLiteral("DISQ"));
+  EXPECT_TRUE(stageOne.Contains(&Team(1)));
+  EXPECT_EQ(stageRanks(), QStringList({"", "1", "2"}));
+  EXPECT_EQ(stageOne.FirstPlace(), &Team(2));
+  Finish(21, Clock(11, 0));
+  Refresh({21});
+  EXPECT_EQ(stageRanks(), QStringList({"1", "2", "3"}));
+}
+
 TEST_F(ForkRelayListsTest, MemberFinishRanksMarkDisqualifiedAndNotCompeting) {
   LoadTeams(5);
   Finish(101, Clock(10, 15));
