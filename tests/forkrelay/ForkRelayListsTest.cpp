@@ -71,7 +71,7 @@ TEST_F(ForkRelayListsTest, ThousandRandomTeamsEndInKeyOrderEachOnce) {
   EXPECT_THROW(list.ForkRelayTeamData(1001), Platform::RuntimeError);
 }
 
-TEST_F(ForkRelayListsTest, EqualKeysTakeTheNewestFirstAndResortSwapsThem) {
+TEST_F(ForkRelayListsTest, EqualKeysTakeTheNewestFirst) {
   LoadTeams(2);
   Finish(101, Clock(10, 30));
   Finish(102, Clock(10, 30));
@@ -79,9 +79,45 @@ TEST_F(ForkRelayListsTest, EqualKeysTakeTheNewestFirstAndResortSwapsThem) {
   Refresh({102});
   EXPECT_EQ(ResultOrder(), QList<int>({2, 1}));
   EXPECT_EQ(Ranks(), QList<int>({1, 1}));
-  ClassS().ForkRelayResultList().Resort();
-  EXPECT_EQ(ResultOrder(), QList<int>({1, 2}));
-  EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 1);  // as ranked before the resort
+  EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 1);
+}
+
+// Two teams finished in 1:31:00.400 and 1:31:00.100: equal where the event
+// shows whole seconds and ranks on them, apart where it shows or ranks in
+// tenths.
+TEST_F(ForkRelayListsTest, TeamsRankOnTheTimesTheEventShows) {
+  struct Case {
+    int milliSecOrder;
+    bool useMsecForRank;
+    QList<int> ranks;
+  };
+  for (const Case& c : {Case{0, false, {1, 1}}, Case{0, true, {2, 1}}, Case{1, false, {2, 1}},
+                        Case{2, true, {2, 1}}}) {
+    SCOPED_TRACE(testing::Message() << "order " << c.milliSecOrder << " msec " << c.useMsecForRank);
+    milliSecOrder = c.milliSecOrder;
+    useMsecForRank = c.useMsecForRank;
+    LoadTeams(2);
+    Finish(101, Clock(11, 31), 400);
+    Finish(102, Clock(11, 31), 100);
+    Refresh({101, 102});
+    EXPECT_EQ(QList<int>({Team(1).Rank(), Team(2).Rank()}), c.ranks);
+    EXPECT_EQ(QList<int>({Team(1).ElapseRank(1), Team(2).ElapseRank(1)}), QList<int>({1, 1}));
+  }
+}
+
+TEST_F(ForkRelayListsTest, RankingInMilliSecondsSwitchedOnAndOffRanksTheTeamsAgain) {
+  LoadTeams(2);
+  Finish(101, Clock(11, 31), 400);
+  Finish(102, Clock(11, 31), 100);
+  Refresh({101, 102});
+  ASSERT_EQ(Ranks(), QList<int>({1, 1}));
+  useMsecForRank = true;
+  data.OnEventSettingsRenewed();
+  EXPECT_EQ(ResultOrder(), QList<int>({2, 1}));
+  EXPECT_EQ(Ranks(), QList<int>({1, 2}));
+  useMsecForRank = false;
+  data.OnEventSettingsRenewed();
+  EXPECT_EQ(Ranks(), QList<int>({1, 1}));
 }
 
 TEST_F(ForkRelayListsTest, RanksShareAcrossUnrankedTeamsAndTheLastOfATieIsFirstPlace) {
