@@ -71,15 +71,19 @@ TEST_F(ForkRelayListsTest, ThousandRandomTeamsEndInKeyOrderEachOnce) {
   EXPECT_THROW(list.ForkRelayTeamData(1001), Platform::RuntimeError);
 }
 
-TEST_F(ForkRelayListsTest, EqualKeysTakeTheNewestFirst) {
-  LoadTeams(2);
-  Finish(101, Clock(10, 30));
-  Finish(102, Clock(10, 30));
-  Refresh({101});
-  Refresh({102});
-  EXPECT_EQ(ResultOrder(), QList<int>({2, 1}));
-  EXPECT_EQ(Ranks(), QList<int>({1, 1}));
-  EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 1);
+// Teams with equal keys stand in the order of their numbers, however they
+// came in; the last of a tie at rank 1 is the first place.
+TEST_F(ForkRelayListsTest, EqualKeysStandInTeamNumberOrderWhateverTheOrderTheyCameIn) {
+  for (const auto& [first, second] : {std::pair{101, 102}, std::pair{102, 101}}) {
+    LoadTeams(2);
+    Finish(101, Clock(10, 30));
+    Finish(102, Clock(10, 30));
+    Refresh({first});
+    Refresh({second});
+    EXPECT_EQ(ResultOrder(), QList<int>({1, 2}));
+    EXPECT_EQ(Ranks(), QList<int>({1, 1}));
+    EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 2);
+  }
 }
 
 // Two teams finished in 1:31:00.400 and 1:31:00.100: equal where the event
@@ -121,21 +125,21 @@ TEST_F(ForkRelayListsTest, RankingInMilliSecondsSwitchedOnAndOffRanksTheTeamsAga
 }
 
 TEST_F(ForkRelayListsTest, RanksShareAcrossUnrankedTeamsAndTheLastOfATieIsFirstPlace) {
-  LoadTeams(5, QStringLiteral("3"));
+  LoadTeams(5, QStringLiteral("2"));
   Finish(101, Clock(10, 30));
-  Finish(103, Clock(10, 30));  // not competing, between the two ties
-  Finish(102, Clock(10, 30));
+  Finish(102, Clock(10, 30));  // not competing, between the two ties
+  Finish(103, Clock(10, 30));
   Finish(104, Clock(10, 40), 0, true);  // disqualified
   Finish(105, Clock(10, 50));
   Refresh({101});
   Refresh({103});
   Refresh({102, 104, 105});
-  EXPECT_EQ(ResultOrder(), QList<int>({2, 3, 1, 5, 4}));
+  EXPECT_EQ(ResultOrder(), QList<int>({1, 2, 3, 5, 4}));
   EXPECT_EQ(Ranks(), QList<int>({1, -1, 1, 3, -2}));
-  EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 1);
-  EXPECT_EQ(ClassS().ElapseResultList(1).FirstPlace()->TeamNumber(), 1);
+  EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 3);
+  EXPECT_EQ(ClassS().ElapseResultList(1).FirstPlace()->TeamNumber(), 3);
   EXPECT_EQ(Team(5).ElapseRankToString(1), QStringLiteral("3"));
-  EXPECT_EQ(Team(3).ElapseRankToString(1), QString());
+  EXPECT_EQ(Team(2).ElapseRankToString(1), QString());
 }
 
 // A team disqualified in stage 2 stays in stage 1's list at its time but
@@ -183,7 +187,7 @@ TEST_F(ForkRelayListsTest, MemberFinishRanksMarkDisqualifiedAndNotCompeting) {
   QList<int> ranks;
   for (int n = 1; n <= 5; ++n) ranks.append(Team(n).MemberFinishRank(1, 1));
   EXPECT_EQ(ranks, QList<int>({1, 1, 3, -2, -1}));
-  EXPECT_EQ(ClassS().MemberFinishList(1).ForkRelayTeamData(1)->TeamNumber(), 2);
+  EXPECT_EQ(ClassS().MemberFinishList(1).ForkRelayTeamData(1)->TeamNumber(), 1);
 }
 
 // Member ranks read after a refresh are those of that refresh, whether or not
@@ -227,9 +231,10 @@ TEST_F(ForkRelayListsTest, EntryListIsInTeamNumberOrder) {
 TEST(ForkRelaySortedListTest, AnEraseThatMatchesNoEntryChangesNothing) {
   ForkRelaySortedList<int> list;
   const auto keyOf = [](int entry) { return static_cast<double>(entry); };
-  list.Insert(1, QStringLiteral("A"), keyOf);
-  list.Insert(2, QStringLiteral("B"), keyOf);
-  list.Insert(3, QStringLiteral("C"), keyOf);
+  const auto identityOf = [](int entry) { return QString(QChar(u'A' + entry - 1)); };
+  list.Insert(1, QStringLiteral("A"), keyOf, identityOf);
+  list.Insert(2, QStringLiteral("B"), keyOf, identityOf);
+  list.Insert(3, QStringLiteral("C"), keyOf, identityOf);
   EXPECT_THROW(list.Erase(QStringLiteral("B"), [](int entry) { return entry == 7; }), Platform::RuntimeError);
   EXPECT_EQ(list.Entries(), (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(list.Contains(QStringLiteral("B")));
