@@ -9,6 +9,7 @@
 #include "client/entities/RunnerSearchIndex.h"
 #include "client/network/clsSyncData.h"
 #include "common/CclsSort.h"
+#include "common/IdentityOrder.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "platform/RuntimeError.h"
 
@@ -297,8 +298,21 @@ void clsMainData::RemoveRunnerFromRunnerTable(const clsRunnerData& runner) {
   RunnerSearchIndex::NoteChange();
 }
 
+// In the order of the runners' identities, not of the moments they became
+// suspicious: a node that loads the journal checks each runner once at its
+// end, and must list them as the node that followed every change does.
 void clsMainData::AddRunnerToSuspiciousTable(clsRunnerData& runner) {
-  suspicious_->Add(&runner, runner.ObjectId());
+  const QString id = runner.ObjectId();
+  int low = 1;
+  int high = suspicious_->Count() + 1;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (Common::IdentityBelow(suspicious_->KeyAt(middle), id))
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  suspicious_->Insert(low, &runner, id);
 }
 
 void clsMainData::RemoveRunnerFromSuspiciousTable(const clsRunnerData& runner) {

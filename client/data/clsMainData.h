@@ -64,6 +64,7 @@ class clsMainData : public QObject,
   std::shared_ptr<const Table<std::shared_ptr<clsClassData>>> ClassDataTable() const;
   std::shared_ptr<const Table<std::shared_ptr<clsCategoryData>>> CategoryDataTable() const;
   std::shared_ptr<const RunnerTable> RunnerDataTable() const { return runners_; }
+  // The runners with suspicious messages, in start-number order.
   std::shared_ptr<const RunnerRefTable> SuspiciousRunnerTable() const { return suspicious_; }
   std::shared_ptr<const Table<std::shared_ptr<clsInterPointData>>> IntermediatePointTable() const;
   std::shared_ptr<const NameTable> CourseDataOptionFieldTable() const;

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "common/IdentityOrder.h"
 #include "platform/KeyedCollection.h"
 #include "platform/RuntimeError.h"
 
@@ -14,9 +15,10 @@ namespace OrvikClient2 {
 // intermediate lists). Lists change one runner at a time during the replay of
 // every change record, so an entry is never placed by sorting the whole list:
 // a step search over powers of two finds the first entry whose key is not below
-// the new one, and the new entry goes in front of it (among equal keys the
-// entry inserted last stands first). Entries are keyed by the runner's
-// ObjectId, so a runner stands at most once in a sequence and leaves it by key.
+// the new one, and the new entry goes in front of it. Entries are keyed by the
+// runner's ObjectId, so a runner stands at most once in a sequence and leaves
+// it by key; among equal keys they stand in the order of their identities
+// (Common::IdentityBelow), whatever the order they came in.
 //
 // Below(a, b) tells whether entry a's key is below entry b's key.
 template <class Entry, class Below>
@@ -36,7 +38,7 @@ class RunnerSequence {
     if (entries_.HasKey(key))
       throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey,
                                    QStringLiteral("Key is already associated with an element"));
-    const int position = InsertPosition(entry);
+    const int position = InsertPosition(entry, key);
     entries_.Insert(position, std::move(entry), key);
   }
   // A key that is not present raises InvalidArgument and changes nothing.
@@ -49,12 +51,17 @@ class RunnerSequence {
   // The 1-based position before which the new entry goes (Count() + 1 appends).
   // The position is kept within 1..Count() at every comparison, so the search
   // stays right when the step exponent is high after many removals.
-  int InsertPosition(const Entry& entry) {
+  int InsertPosition(const Entry& entry, const QString& key) {
     const int count = Count();
     if (stepExponent_ + 2 < kStepCount && count == steps_[stepExponent_ + 2]) ++stepExponent_;
     if (count == 0) return 1;
     const Below below;
-    auto entryBelow = [&](int position) { return below(entries_.Item(position), entry); };
+    auto entryBelow = [&](int position) {
+      const Entry& listed = entries_.Item(position);
+      if (below(listed, entry)) return true;
+      if (below(entry, listed)) return false;
+      return Common::IdentityBelow(entries_.KeyAt(position), key);
+    };
     int position = 1;
     int level = stepExponent_ + 1;
     bool forward = true;

@@ -23,14 +23,8 @@ void clsElapseTimeList::AddRelayTeam(clsRelayTeamData& team) {
   ElapseResultListSortStructure entry;
   entry.RelayTeamData = &team;
   const double time = ElapsedTime(team);
-  if (time != 0.0) {
-    // Equal totals reached in another order of legs still tie.
-    entry.SortKey = RelayTimes::ToWholeSecond(time);
-    entry.RankingPlaceFlag = team.RankingPlaceFlag();
-  } else {
-    entry.SortKey = kNoTime;
-    entry.RankingPlaceFlag = false;
-  }
+  // Equal totals reached in another order of legs still tie.
+  entry.SortKey = time != 0.0 ? RelayTimes::ToWholeSecond(time) : kNoTime;
   entries_.Add(entry, team.ObjectId());
 }
 
@@ -49,7 +43,10 @@ void clsElapseTimeList::RefreshRank() {
   RankCounter ranks;
   for (int position = 1; position <= entries_.Count(); ++position) {
     const ElapseResultListSortStructure& entry = entries_.At(position);
-    const int rank = entry.RankingPlaceFlag ? ranks.Next(entry.SortKey) : 0;
+    // The team's place as it stands, not as it stood when its time here came:
+    // a team disqualified on a later leg gives up its ranks on the earlier ones.
+    const bool placed = entry.SortKey != kNoTime && entry.RelayTeamData->RankingPlaceFlag();
+    const int rank = placed ? ranks.Next(entry.SortKey) : 0;
     SetRank(*entry.RelayTeamData, rank);
     if (rank == 1) firstPlace_ = entry.RelayTeamData;
   }

@@ -8,11 +8,10 @@ namespace OrvikClient2 {
 
 class clsRelayTeamData;
 
-// One entry of an elapsed-time list; key and flag are taken when the team is
+// One entry of an elapsed-time list; the key is taken when the team is
 // inserted and renewed only when the team is inserted again.
 struct ElapseResultListSortStructure {
   clsRelayTeamData* RelayTeamData = nullptr;  // not owned
-  bool RankingPlaceFlag = false;              // the team takes a place and has a time here
   double SortKey = 10.0;                      // elapsed time in days; 10.0 without one
 };
 
@@ -56,7 +55,8 @@ class clsElapseTimeList {
   void RemoveRelayTeam(clsRelayTeamData& team);
   void UpdateRelayTeam(clsRelayTeamData& team);
   // Stores each team's elapsed rank here (1, 2, 2, 4; 0 for a team without a
-  // place) and clears NeedRefreshRankFlag.
+  // time here or without a place in the ranking as it stands now) and clears
+  // NeedRefreshRankFlag.
   void RefreshRank();
 
  private:

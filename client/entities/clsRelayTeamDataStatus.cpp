@@ -170,25 +170,25 @@ void clsRelayTeamData::MoveInResultLists(clsRelayClassData& relayClass,
 
 void clsRelayTeamData::MoveInElapseLists(clsRelayClassData& relayClass,
                                          const RelayTeamValues& before) {
-  // A team stands in an elapsed-time list exactly while its time there is not 0.
-  auto move = [this](clsElapseTimeList& list, double oldTime, double newTime) {
+  // A team stands in an elapsed-time list exactly while its time there is not
+  // 0, and every list it stands in ranks it by its place as it stands: when
+  // that place comes or goes, those lists are ranked again.
+  const bool placeChanged = values_.RankingPlaceFlag != before.RankingPlaceFlag;
+  // True when the list needs new ranks.
+  auto move = [this, placeChanged](clsElapseTimeList& list, double oldTime, double newTime) {
+    if (newTime == oldTime) return placeChanged && newTime != 0.0;
     if (oldTime != 0.0) list.RemoveRelayTeam(*this);
     if (newTime != 0.0) list.AddRelayTeam(*this);
+    return true;
   };
   for (int leg = 1; leg <= memberCount_; ++leg) {
-    const double oldFinish = before.ElapseFinishTimes[leg];
-    const double newFinish = values_.ElapseFinishTimes[leg];
-    if (newFinish != oldFinish) {
-      move(relayClass.ElapseResultList(leg), oldFinish, newFinish);
+    if (move(relayClass.ElapseResultList(leg), before.ElapseFinishTimes[leg],
+             values_.ElapseFinishTimes[leg]))
       relayClass.setElapseResultListRefreshedFlag(leg, true);
-    }
     for (int p = 1; p <= pointCount_; ++p) {
-      const double oldTime = before.ElapseInterTimes[leg][p];
-      const double newTime = values_.ElapseInterTimes[leg][p];
-      if (newTime == oldTime) continue;
       clsElapseTimeList* list = relayClass.ElapseInterList(leg, p);
-      if (!list) continue;
-      move(*list, oldTime, newTime);
+      if (!list || !move(*list, before.ElapseInterTimes[leg][p], values_.ElapseInterTimes[leg][p]))
+        continue;
       list->setNeedRefreshRankFlag(true);
       relayClass.setElapseInterListRefreshedFlag(leg, true);
     }

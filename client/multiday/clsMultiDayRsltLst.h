@@ -10,8 +10,9 @@ namespace OrvikClient2 {
 // The result list of one multi-day class: lines in ascending order of their
 // entries' total keys, each under its entry's identity, with shared ranks for
 // equal keys, -1 for entries that do not compete, and the first three places.
-// A new line goes before every line of an equal key. Ranks are valid after
-// RefreshRank only: Add and Remove leave the other lines' ranks alone.
+// Lines of an equal key stand in the order of their entries' identities.
+// Ranks are valid after RefreshRank only: Add and Remove leave the other
+// lines' ranks alone.
 class clsMultiDayRsltLst {
  public:
   // None before the first RefreshRank.

@@ -30,7 +30,7 @@ class clsScoreResultList {
   bool RankTimeOverLower() const { return rankTimeOverLower_; }
 
   // A runner already listed raises DuplicateKey and changes nothing; among
-  // equal keys the runner added last stands first.
+  // equal keys the runners stand in start-number order.
   void AddRunner(clsScoreRunnerData& scoreRunner);
   // A runner not listed raises InvalidArgument and changes nothing.
   void RemoveRunner(const clsScoreRunnerData& scoreRunner);

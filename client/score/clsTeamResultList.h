@@ -28,7 +28,8 @@ class clsTeamResultList {
   clsTeamData* TeamData(int aOrderIndex) const { return entries_.At(aOrderIndex).TeamData; }
   int CategoryIndex(int aOrderIndex) const { return entries_.At(aOrderIndex).CategoryIndex; }
 
-  // A team already listed raises DuplicateKey; among equal keys it goes first.
+  // A team already listed raises DuplicateKey; among equal keys the teams
+  // stand in the order of their identities.
   void Insert(clsTeamData& team, int categoryIndex);
   // A team not listed raises InvalidArgument.
   void Remove(const clsTeamData& team);

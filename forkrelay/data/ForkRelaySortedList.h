@@ -6,14 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "common/IdentityOrder.h"
 #include "platform/RuntimeError.h"
 
 namespace OrvikForkRelay2 {
 
 // The ordered list under every forked-relay list: entries by an ascending key
 // read from the entry at each comparison, each entry once under its identity.
-// A new entry goes before the first entry whose key is greater than or equal
-// to its own, so among equal keys the latest stands first. The search reads
+// Among equal keys the entries stand in the order of their identities
+// (Common::IdentityBelow), whatever the order they came in. The search reads
 // about log2(count) keys; the lists are kept by single moves, never rebuilt.
 template <class Entry>
 class ForkRelaySortedList {
@@ -30,13 +31,17 @@ class ForkRelaySortedList {
   const std::vector<Entry>& Entries() const { return entries_; }
 
   // Refused with a duplicate-key error when the key is listed already.
-  template <class KeyOf>
-  void Insert(Entry entry, const QString& key, const KeyOf& keyOf) {
+  // `identityOf` gives a listed entry's key.
+  template <class KeyOf, class IdentityOf>
+  void Insert(Entry entry, const QString& key, const KeyOf& keyOf, const IdentityOf& identityOf) {
     if (keys_.contains(key))
       throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey, key);
     const double newKey = keyOf(entry);
-    auto place = std::partition_point(entries_.begin(), entries_.end(),
-                                      [&](const Entry& listed) { return keyOf(listed) < newKey; });
+    auto place = std::partition_point(entries_.begin(), entries_.end(), [&](const Entry& listed) {
+      const double listedKey = keyOf(listed);
+      return listedKey < newKey ||
+             (listedKey == newKey && Common::IdentityBelow(identityOf(listed), key));
+    });
     entries_.insert(place, std::move(entry));
     keys_.insert(key);
   }

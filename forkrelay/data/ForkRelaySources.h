@@ -29,6 +29,8 @@ struct ForkRelaySources {
   // The main data's events of the refresh: type and object identity.
   std::function<QList<std::pair<int, QString>>()> dataEvents;
   std::function<int()> milliSecOrder;
+  // The event ranks in tenths of a second even where it shows none.
+  std::function<bool()> useMsecForRank;
   // The event's disqualification text when it sets one, else empty.
   std::function<QString()> disqualifyExpression;
   std::function<QString(const QString& itemName, const QString& defaultValue)> personalItem;

@@ -9,7 +9,8 @@ bool ForkRelayTeamList::Contains(const clsForkRelayTeamData* team) const {
 }
 
 void ForkRelayTeamList::Add(clsForkRelayTeamData* team) {
-  list_.Insert(team, team->ObjectID(), keyOf_);
+  list_.Insert(team, team->ObjectID(), keyOf_,
+               [](const clsForkRelayTeamData* listed) { return listed->ObjectID(); });
 }
 
 void ForkRelayTeamList::Remove(clsForkRelayTeamData* team) {

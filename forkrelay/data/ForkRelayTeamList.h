@@ -26,7 +26,6 @@ class ForkRelayTeamList {
 
  protected:
   explicit ForkRelayTeamList(KeyOf keyOf) : keyOf_(std::move(keyOf)) {}
-  const std::vector<clsForkRelayTeamData*>& Entries() const { return list_.Entries(); }
   // Places 1, 1, 3 by key in list order among the teams with a ranking
   // place, each given to `setRank`; the others go to `unranked`, count as
   // no position and part no tie. The last team of rank 1, or none.

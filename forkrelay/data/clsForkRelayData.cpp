@@ -71,6 +71,7 @@ void clsForkRelayData::setClientSystemObject(OrvikClient2::clsClientSystem* clie
     return events;
   };
   sources.milliSecOrder = [eventData] { return static_cast<int>(eventData->MilliSecOrder()); };
+  sources.useMsecForRank = [eventData] { return eventData->UseMsecForRank(); };
   sources.disqualifyExpression = [eventData] {
     return eventData->FormatDisqFlag() ? eventData->FormatDisqExpression() : QString();
   };
@@ -135,6 +136,15 @@ void clsForkRelayData::ReadEventSettings() {
   disqualifyExpression_ = expression.isEmpty() ? QStringLiteral("DISQ") : expression;
 }
 
+bool clsForkRelayData::ReadRankingSettings() {
+  const int order = sources_.milliSecOrder ? sources_.milliSecOrder() : 0;
+  const bool useMsec = sources_.useMsecForRank && sources_.useMsecForRank();
+  if (order == milliSecOrder_ && useMsec == useMsecForRank_) return false;
+  milliSecOrder_ = order;
+  useMsecForRank_ = useMsec;
+  return true;
+}
+
 void clsForkRelayData::ResetTables() {
   // The teams go first: they point into the classes' lists.
   runnerTeamIndex_.clear();
@@ -144,7 +154,7 @@ void clsForkRelayData::ResetTables() {
   classes_.clear();
   classOptionFieldNames_.clear();
   teamOptionFieldNames_.clear();
-  milliSecOrder_ = sources_.milliSecOrder ? sources_.milliSecOrder() : 0;
+  ReadRankingSettings();
   ReadEventSettings();
   dataEvents_.clear();
   snapshots_.clear();
@@ -267,13 +277,14 @@ void clsForkRelayData::RefreshData(bool afterLoad) {
 
 void clsForkRelayData::OnEventSettingsRenewed() {
   ReadEventSettings();
-  const int order = sources_.milliSecOrder ? sources_.milliSecOrder() : 0;
-  if (order == milliSecOrder_) return;
-  milliSecOrder_ = order;
-  for (const auto& classData : classes_) {
-    classData->ForkRelayResultList().Resort();
-    classData->setForkRelayResultListRefreshedFlag(true);
+  if (!ReadRankingSettings()) return;
+  // The result keys count the milliseconds the new settings count: every
+  // team is placed again by its new key.
+  for (const auto& team : teams_) {
+    TakeTeamSnapshot(*team);
+    ComputeTeam(*team);
   }
+  for (const auto& classData : classes_) classData->setForkRelayResultListRefreshedFlag(true);
   RefreshData(false);
 }
 

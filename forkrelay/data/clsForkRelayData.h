@@ -43,6 +43,10 @@ class clsForkRelayData : public QObject {
   void SetSources(ForkRelaySources sources);
 
   int MilliSecOrder() const { return milliSecOrder_; }
+  bool UseMsecForRank() const { return useMsecForRank_; }
+  // Teams rank on the times the lists show, tenths of a second only when the
+  // event shows milliseconds or ranks in them, as relay teams and runners do.
+  bool RanksInTenths() const { return useMsecForRank_ || milliSecOrder_ != 0; }
   QString DisqualifyExpression() const { return disqualifyExpression_; }
   int TeamNameDefault() const { return teamNameDefault_; }
   int ClubNameDefault() const { return clubNameDefault_; }
@@ -85,6 +89,8 @@ class clsForkRelayData : public QObject {
 
   void ResetTables();
   void ReadEventSettings();
+  // False when neither the millisecond order nor the ranking in milliseconds changed.
+  bool ReadRankingSettings();
   void TakeTeamSnapshot(const clsForkRelayTeamData& team);
   // A failing team leaves every list and is reported; the others go on.
   void ComputeTeam(clsForkRelayTeamData& team);
@@ -104,6 +110,7 @@ class clsForkRelayData : public QObject {
   int clubNameDefault_ = 0;
   int countryNameDefault_ = 0;
   int milliSecOrder_ = 0;
+  bool useMsecForRank_ = false;
   QString disqualifyExpression_ = QStringLiteral("DISQ");
   QList<clsForkRelayDataEvntItm> dataEvents_;
   QList<clsForkRelayTeamSnpsht> snapshots_;

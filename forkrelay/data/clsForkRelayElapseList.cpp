@@ -11,9 +11,11 @@ clsForkRelayElapseList::clsForkRelayElapseList(int stageIndex)
       stageIndex_(stageIndex) {}
 
 void clsForkRelayElapseList::RefreshRank() {
+  // A team that lost its place (disqualified in a later stage) shows no rank
+  // here, as it would on a viewer that never saw it placed.
   firstPlace_ = AssignRanks(
       [this](clsForkRelayTeamData* team, int rank) { team->setElapseRank(stageIndex_, rank); },
-      [](clsForkRelayTeamData*) {});
+      [this](clsForkRelayTeamData* team) { team->setElapseRank(stageIndex_, 0); });
 }
 
 }  // namespace OrvikForkRelay2

@@ -11,7 +11,7 @@ class clsForkRelayElapseList : public ForkRelayTeamList {
   explicit clsForkRelayElapseList(int stageIndex);
   int StageIndex() const { return stageIndex_; }
   clsForkRelayTeamData* FirstPlace() const { return firstPlace_; }
-  // Teams without a ranking place keep their stage rank and part no tie.
+  // Teams without a ranking place lose their stage rank and part no tie.
   void RefreshRank();
 
  private:

@@ -22,7 +22,9 @@ void clsForkRelayMemberElps::Add(clsForkRelayTeamData* team, int memberIndex) {
   line->ItemLabel = memberIndex;
   line->SortKey = runner != nullptr && runner->FinishTime() > 0 ? runner->FinishTime() : kNoFinishKey;
   line->Key = id;
-  list_.Insert(std::move(line), id, [](const std::unique_ptr<Line>& listed) { return listed->SortKey; });
+  list_.Insert(
+      std::move(line), id, [](const std::unique_ptr<Line>& listed) { return listed->SortKey; },
+      [](const std::unique_ptr<Line>& listed) { return listed->Key; });
 }
 
 void clsForkRelayMemberElps::Remove(clsForkRelayTeamData* team, int memberIndex) {

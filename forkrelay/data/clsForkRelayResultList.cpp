@@ -7,12 +7,6 @@ namespace OrvikForkRelay2 {
 clsForkRelayResultList::clsForkRelayResultList()
     : ForkRelayTeamList([](const clsForkRelayTeamData* team) { return team->ResultListSortKey(); }) {}
 
-void clsForkRelayResultList::Resort() {
-  const std::vector<clsForkRelayTeamData*> former = Entries();
-  Clear();
-  for (clsForkRelayTeamData* team : former) Add(team);
-}
-
 void clsForkRelayResultList::RefreshRank() {
   firstPlace_ = AssignRanks([](clsForkRelayTeamData* team, int rank) { team->setRank(rank); },
                             [](clsForkRelayTeamData* team) {

@@ -10,8 +10,6 @@ class clsForkRelayResultList : public ForkRelayTeamList {
   clsForkRelayResultList();
   // The rank-1 team of the last rank refresh (the last of a tie), or none.
   clsForkRelayTeamData* FirstPlace() const { return firstPlace_; }
-  // Every team again in its former order, so equal keys swap.
-  void Resort();
   // Places 1, 1, 3 by key among the teams with a ranking place; -1 for a
   // team only not competing, -2 for every other team without a place.
   void RefreshRank();

@@ -61,6 +61,8 @@ class ForkRelayTeamComputation {
   void ApplyOrder(int stage, const std::vector<int>& order);
   void WalkStages();
   void SetKeys();
+  // The milliseconds of the record time that the ranking counts.
+  int RankedMilliSec() const;
   void MoveInLists(int oldStatus, bool oldRanking, double oldKey,
                    const std::vector<double>& oldElapseKeys);
 
@@ -340,6 +342,10 @@ void ForkRelayTeamComputation::WalkStages() {
   }
 }
 
+int ForkRelayTeamComputation::RankedMilliSec() const {
+  return t_.dataSet_->RanksInTenths() ? t_.recordMilliSec_ / 100 * 100 : 0;
+}
+
 void ForkRelayTeamComputation::SetKeys() {
   const int n = t_.StageCount();
   for (int s = 1; s <= n; ++s) {
@@ -354,7 +360,7 @@ void ForkRelayTeamComputation::SetKeys() {
   else if (t_.indefinite_)
     value = -1.0;
   else if (t_.completeStageCount_ == n)
-    value = (band * n + 2) - t_.recordTime_ - t_.recordMilliSec_ / 86400000.0;
+    value = (band * n + 2) - t_.recordTime_ - RankedMilliSec() / 86400000.0;
   else if (t_.completeStageCount_ >= 1 && t_.currentStageFinished_ == 0)
     value = (band * t_.completeStageCount_ + 1) - t_.currentStageStartTime_;
   else if (t_.currentStageFinished_ > 0)
@@ -391,10 +397,16 @@ void ForkRelayTeamComputation::MoveInLists(int oldStatus, bool oldRanking, doubl
       classData_.setForkRelayResultListRefreshedFlag(true);
     }
   }
+  // The stage lists rank a team by its place as it stands: when the place
+  // comes or goes, every stage list the team stands in is ranked again.
+  const bool placeChanged = t_.rankingPlace_ != oldRanking;
   for (int s = 1; s <= t_.StageCount(); ++s) {
     auto& stage = t_.stages_[static_cast<size_t>(s - 1)];
     const double oldElapse = oldElapseKeys[static_cast<size_t>(s - 1)];
-    if (stage.elapseKey == oldElapse) continue;
+    if (stage.elapseKey == oldElapse) {
+      if (placeChanged && stage.elapseKey != kNoTime) classData_.setElapseResultListRefreshedFlag(s, true);
+      continue;
+    }
     stage.elapseRank = 0;
     clsForkRelayElapseList& list = classData_.ElapseResultList(s);
     if (oldElapse != kNoTime) list.Remove(&t_);

@@ -86,7 +86,7 @@ TEST_F(ForkRelayDataSetTest, DisqualificationGivesItsEvent) {
   EXPECT_TRUE(seenEvents.contains(QStringLiteral("5 FORK_RELAY_TEAM_1 [] 0")));
 }
 
-TEST_F(ForkRelayDataSetTest, MilliSecondOrderResortsAndRefreshesTheDisqualificationTextAloneDoesNot) {
+TEST_F(ForkRelayDataSetTest, MilliSecondOrderRanksAgainAndRefreshesTheDisqualificationTextAloneDoesNot) {
   Load();
   log.clear();
   disqualifyText = QStringLiteral("MP");

@@ -71,35 +71,105 @@ TEST_F(ForkRelayListsTest, ThousandRandomTeamsEndInKeyOrderEachOnce) {
   EXPECT_THROW(list.ForkRelayTeamData(1001), Platform::RuntimeError);
 }
 
-TEST_F(ForkRelayListsTest, EqualKeysTakeTheNewestFirstAndResortSwapsThem) {
+// Teams with equal keys stand in the order of their numbers, however they
+// came in; the last of a tie at rank 1 is the first place.
+TEST_F(ForkRelayListsTest, EqualKeysStandInTeamNumberOrderWhateverTheOrderTheyCameIn) {
+  for (const auto& [first, second] : {std::pair{101, 102}, std::pair{102, 101}}) {
+    LoadTeams(2);
+    Finish(101, Clock(10, 30));
+    Finish(102, Clock(10, 30));
+    Refresh({first});
+    Refresh({second});
+    EXPECT_EQ(ResultOrder(), QList<int>({1, 2}));
+    EXPECT_EQ(Ranks(), QList<int>({1, 1}));
+    EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 2);
+  }
+}
+
+// Two teams finished in 1:31:00.400 and 1:31:00.100: equal where the event
+// shows whole seconds and ranks on them, apart where it shows or ranks in
+// tenths.
+TEST_F(ForkRelayListsTest, TeamsRankOnTheTimesTheEventShows) {
+  struct Case {
+    int milliSecOrder;
+    bool useMsecForRank;
+    QList<int> ranks;
+  };
+  for (const Case& c : {Case{0, false, {1, 1}}, Case{0, true, {2, 1}}, Case{1, false, {2, 1}},
+                        Case{2, true, {2, 1}}}) {
+    SCOPED_TRACE(testing::Message() << "order " << c.milliSecOrder << " msec " << c.useMsecForRank);
+    milliSecOrder = c.milliSecOrder;
+    useMsecForRank = c.useMsecForRank;
+    LoadTeams(2);
+    Finish(101, Clock(11, 31), 400);
+    Finish(102, Clock(11, 31), 100);
+    Refresh({101, 102});
+    EXPECT_EQ(QList<int>({Team(1).Rank(), Team(2).Rank()}), c.ranks);
+    EXPECT_EQ(QList<int>({Team(1).ElapseRank(1), Team(2).ElapseRank(1)}), QList<int>({1, 1}));
+  }
+}
+
+TEST_F(ForkRelayListsTest, RankingInMilliSecondsSwitchedOnAndOffRanksTheTeamsAgain) {
   LoadTeams(2);
-  Finish(101, Clock(10, 30));
-  Finish(102, Clock(10, 30));
-  Refresh({101});
-  Refresh({102});
+  Finish(101, Clock(11, 31), 400);
+  Finish(102, Clock(11, 31), 100);
+  Refresh({101, 102});
+  ASSERT_EQ(Ranks(), QList<int>({1, 1}));
+  useMsecForRank = true;
+  data.OnEventSettingsRenewed();
   EXPECT_EQ(ResultOrder(), QList<int>({2, 1}));
+  EXPECT_EQ(Ranks(), QList<int>({1, 2}));
+  useMsecForRank = false;
+  data.OnEventSettingsRenewed();
   EXPECT_EQ(Ranks(), QList<int>({1, 1}));
-  ClassS().ForkRelayResultList().Resort();
-  EXPECT_EQ(ResultOrder(), QList<int>({1, 2}));
-  EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 1);  // as ranked before the resort
 }
 
 TEST_F(ForkRelayListsTest, RanksShareAcrossUnrankedTeamsAndTheLastOfATieIsFirstPlace) {
-  LoadTeams(5, QStringLiteral("3"));
+  LoadTeams(5, QStringLiteral("2"));
   Finish(101, Clock(10, 30));
-  Finish(103, Clock(10, 30));  // not competing, between the two ties
-  Finish(102, Clock(10, 30));
+  Finish(102, Clock(10, 30));  // not competing, between the two ties
+  Finish(103, Clock(10, 30));
   Finish(104, Clock(10, 40), 0, true);  // disqualified
   Finish(105, Clock(10, 50));
   Refresh({101});
   Refresh({103});
   Refresh({102, 104, 105});
-  EXPECT_EQ(ResultOrder(), QList<int>({2, 3, 1, 5, 4}));
+  EXPECT_EQ(ResultOrder(), QList<int>({1, 2, 3, 5, 4}));
   EXPECT_EQ(Ranks(), QList<int>({1, -1, 1, 3, -2}));
-  EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 1);
-  EXPECT_EQ(ClassS().ElapseResultList(1).FirstPlace()->TeamNumber(), 1);
+  EXPECT_EQ(ClassS().ForkRelayResultList().FirstPlace()->TeamNumber(), 3);
+  EXPECT_EQ(ClassS().ElapseResultList(1).FirstPlace()->TeamNumber(), 3);
   EXPECT_EQ(Team(5).ElapseRankToString(1), QStringLiteral("3"));
-  EXPECT_EQ(Team(3).ElapseRankToString(1), QString());
+  EXPECT_EQ(Team(2).ElapseRankToString(1), QString());
+}
+
+// A team disqualified in stage 2 stays in stage 1's list at its time but
+// loses its stage rank there, and the teams behind it move up; reinstated,
+// it takes its rank back.
+TEST_F(ForkRelayListsTest, ATeamThatLosesItsPlaceLosesItsStageRanks) {
+  classLines = {QStringLiteral("CLASS,STAGE,MEMBERCOUNT1,MEMBERCOUNT2,START"),
+                QStringLiteral("R,2,1,1,10:00")};
+  teamLines = {QStringLiteral("TEAMNUMBER,CLASS,MEMBER1,MEMBER2"), QStringLiteral("1,R,11,21"),
+               QStringLiteral("2,R,12,22"), QStringLiteral("3,R,13,23")};
+  AddRunners(11, 13);
+  AddRunners(21, 23);
+  Load();
+  for (int n = 1; n <= 3; ++n) Finish(10 + n, Clock(10, 29 + n));
+  Refresh({11, 12, 13});
+  const auto stageRanks = [this] {
+    return QStringList{Team(1).ElapseRankToString(1), Team(2).ElapseRankToString(1),
+                       Team(3).ElapseRankToString(1)};
+  };
+  ASSERT_EQ(stageRanks(), QStringList({"1", "2", "3"}));
+  clsForkRelayElapseList& stageOne = data.ForkRelayClassData(1)->ElapseResultList(1);
+  Finish(21, Clock(11, 0), 0, true);
+  Refresh({21});
+  EXPECT_EQ(Team(1).ResultToString(), QStringLiteral("DISQ"));
+  EXPECT_TRUE(stageOne.Contains(&Team(1)));
+  EXPECT_EQ(stageRanks(), QStringList({"", "1", "2"}));
+  EXPECT_EQ(stageOne.FirstPlace(), &Team(2));
+  Finish(21, Clock(11, 0));
+  Refresh({21});
+  EXPECT_EQ(stageRanks(), QStringList({"1", "2", "3"}));
 }
 
 TEST_F(ForkRelayListsTest, MemberFinishRanksMarkDisqualifiedAndNotCompeting) {
@@ -117,7 +187,7 @@ TEST_F(ForkRelayListsTest, MemberFinishRanksMarkDisqualifiedAndNotCompeting) {
   QList<int> ranks;
   for (int n = 1; n <= 5; ++n) ranks.append(Team(n).MemberFinishRank(1, 1));
   EXPECT_EQ(ranks, QList<int>({1, 1, 3, -2, -1}));
-  EXPECT_EQ(ClassS().MemberFinishList(1).ForkRelayTeamData(1)->TeamNumber(), 2);
+  EXPECT_EQ(ClassS().MemberFinishList(1).ForkRelayTeamData(1)->TeamNumber(), 1);
 }
 
 // Member ranks read after a refresh are those of that refresh, whether or not
@@ -161,9 +231,10 @@ TEST_F(ForkRelayListsTest, EntryListIsInTeamNumberOrder) {
 TEST(ForkRelaySortedListTest, AnEraseThatMatchesNoEntryChangesNothing) {
   ForkRelaySortedList<int> list;
   const auto keyOf = [](int entry) { return static_cast<double>(entry); };
-  list.Insert(1, QStringLiteral("A"), keyOf);
-  list.Insert(2, QStringLiteral("B"), keyOf);
-  list.Insert(3, QStringLiteral("C"), keyOf);
+  const auto identityOf = [](int entry) { return QString(QChar(u'A' + entry - 1)); };
+  list.Insert(1, QStringLiteral("A"), keyOf, identityOf);
+  list.Insert(2, QStringLiteral("B"), keyOf, identityOf);
+  list.Insert(3, QStringLiteral("C"), keyOf, identityOf);
   EXPECT_THROW(list.Erase(QStringLiteral("B"), [](int entry) { return entry == 7; }), Platform::RuntimeError);
   EXPECT_EQ(list.Entries(), (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(list.Contains(QStringLiteral("B")));

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ResultCase{"AllFinished", 1, FinishA, 1, QStringLiteral("1:20:00"), 2, true,
                    [](const auto&) { return Clock(1, 20) - 10; }},
-        ResultCase{"MilliSecondsOfTheLastStageDecideTheTie", 1,
+        // The team's milliseconds are the latest finisher's; the key counts
+        // them only where the event shows or ranks in them.
+        ResultCase{"MilliSecondsOfTheLastStageAreTheLatestFinishers", 1,
                    [](auto& f) {
                      FinishA(f);
                      f.Finish(14, Clock(11, 20), 300);
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1, QStringLiteral("1:20:00"), 2, true,
                    [](const auto& t) {
                      EXPECT_EQ(t.RecordMilliSec(), 700);
-                     return Clock(1, 20) + 700 / 86400000.0 - 10;
+                     return Clock(1, 20) - 10;
                    }},
         ResultCase{"DisqualifiedStageTwoMember", 1,
                    [](auto& f) {

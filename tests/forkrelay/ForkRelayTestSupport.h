@@ -40,6 +40,7 @@ class ForkRelayDataFixture : public ::testing::Test {
     sources.teamLines = [this] { return teamLines; };
     sources.dataEvents = [this] { return events; };
     sources.milliSecOrder = [this] { return milliSecOrder; };
+    sources.useMsecForRank = [this] { return useMsecForRank; };
     sources.disqualifyExpression = [this] { return disqualifyText; };
     sources.personalItem = [this](const QString& name, const QString& defaultValue) {
       return personal.value(name, defaultValue);
@@ -108,6 +109,7 @@ class ForkRelayDataFixture : public ::testing::Test {
   QStringList teamLines;
   QList<std::pair<int, QString>> events;
   int milliSecOrder = 0;
+  bool useMsecForRank = false;
   QString disqualifyText;
   QHash<QString, QString> personal;
   QStringList shownErrors;

@@ -579,6 +579,7 @@ TEST(MainChangesReplayTest, NodesFedTheSameJournalEndAlike) {
       "GOT_PRIMARY_TIME,RUNNER_3,OK,0:31:00,0,10:31:00,0",
       "CHANGE_START_NUMBER,RUNNER_3,30",
       "RUNNER_CARD_NUMBER_EDIT,RUNNER_30,900,",
+      "COMPULSORY_RESULT_EDIT,RUNNER_30,,-1,0,-1,0,0:02:00,0",
       "CLASS_COURSE_EDIT,CLASS_M21,COURSE_B",
       "RUNNER_CLASS_EDIT,RUNNER_4,CLASS_M21",
       "COMPULSORY_RESULT_EDIT,RUNNER_4,DNS,-1,0,-1,0,0,0",
@@ -594,6 +595,7 @@ TEST(MainChangesReplayTest, NodesFedTheSameJournalEndAlike) {
       "RUNNER_OPEN_ENTRY_FLAG_EDIT,RUNNER_1,True",
       "OPEN_ENTRY,RUNNER_77,CLASS,CLASS_W21,CARD,777,RUNNER1,Eve",
       "OPEN_ENTRY,RUNNER_4,CLASS,CLASS_W21",
+      "COMPULSORY_RESULT_EDIT,RUNNER_1,,-1,0,-1,0,0:01:00,0",
   };
   ReplayEvent live, initial, batched;
   for (const QString& record : journal) {
@@ -608,6 +610,8 @@ TEST(MainChangesReplayTest, NodesFedTheSameJournalEndAlike) {
   EXPECT_EQ(live.Dump(), initial.Dump());
   EXPECT_EQ(live.Dump(), batched.Dump());
   EXPECT_TRUE(live.Dump().contains("CATEGORY_Jun;1"));
+  // The suspicious list in start-number order, not in the order its runners came.
+  EXPECT_TRUE(live.Dump().contains("suspicious;RUNNER_1;RUNNER_4;RUNNER_30"));
   EXPECT_FALSE(live.Dump().contains("CATEGORY_Vet"));
 }
 

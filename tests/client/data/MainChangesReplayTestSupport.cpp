@@ -84,6 +84,9 @@ QString ReplayEvent::Dump() const {
     const auto& category = main.CategoryDataTable()->Item(i);
     lines << category->ObjectId() + QLatin1Char(';') + QString::number(category->EntryCount());
   }
+  QStringList suspicious{QStringLiteral("suspicious")};
+  for (const clsRunnerData* runner : *main.SuspiciousRunnerTable()) suspicious << runner->ObjectId();
+  lines << suspicious.join(QLatin1Char(';'));
   lines << QStringLiteral("counts;%1;%2;%3;%4")
                .arg(main.EntryCount())
                .arg(main.OpenEntryCount())

@@ -20,7 +20,7 @@ class ReplayEvent {
   clsRunnerData& Runner(int startNumber);
   // The events recorded so far as "type:ObjectId[:InterPoint][:Computer]".
   QStringList Events() const;
-  // Every runner, class, course and category in a canonical text.
+  // Every runner, class, course and category, and the suspicious list, in a canonical text.
   QString Dump() const;
 
   ScopedEnglishTexts texts;

@@ -25,6 +25,12 @@ QList<int> Ranks(const QList<std::shared_ptr<clsRelayTeamData>>& teams) {
   return ranks;
 }
 
+// A result given by hand (none: the one the timing gives), checked at once.
+void Judge(clsRunnerData& runner, const QString& result) {
+  runner.SetCompulsoryTime(result, kNoRecordTime, 0, kNoRecordTime, 0);
+  runner.CheckStatus(false);
+}
+
 std::shared_ptr<clsRelayTeamData> NumberedTeam(int number) {
   auto team = std::make_shared<clsRelayTeamData>();
   team->setTeamNumber(number);
@@ -157,23 +163,53 @@ TEST(RelayListsTest, ATeamNotCompetingStandsAtItsTimeWithoutAPlace) {
   EXPECT_EQ(event.teams[2]->ElapseFinishRank(1), 2);
 }
 
-TEST(RelayListsTest, AnElapsedEntryKeepsItsFlagUntilItsTimeChanges) {
+TEST(RelayListsTest, AnElapsedEntryFollowsItsTeamsPlaceAsItComesAndGoes) {
   RelayEvent event(1);
   const auto team = event.AddTeam(1, {1});
+  const auto other = event.AddTeam(2, {2});
   team->setSimpleNotCompeteFlag(true);
   event.Finish(1, At(0, 50));
-  clsElapseTimeList& list = event.relayClass->ElapseResultList(1);
-  EXPECT_FALSE(list.Entry(1).RankingPlaceFlag);
+  event.Finish(2, At(0, 55));
+  event.Rank();
+  EXPECT_EQ(team->ElapseFinishRankToString(1), "");
+  EXPECT_EQ(other->ElapseFinishRank(1), 1);
+  // Competing again with the same time: the entry takes its place at once.
   team->setSimpleNotCompeteFlag(false);
   team->CheckStatus();
   event.Rank();
-  EXPECT_FALSE(list.Entry(1).RankingPlaceFlag);
-  EXPECT_EQ(team->ElapseFinishRankToString(1), "");
-  event.Finish(1, At(0, 51));
-  event.Rank();
-  EXPECT_TRUE(list.Entry(1).RankingPlaceFlag);
   EXPECT_EQ(team->ElapseFinishRankToString(1), "1");
-  EXPECT_EQ(list.FirstPlace(), team.get());
+  EXPECT_EQ(other->ElapseFinishRank(1), 2);
+  EXPECT_EQ(event.relayClass->ElapseResultList(1).FirstPlace(), team.get());
+}
+
+// The leg ranks of a team follow the team's place however late it changes:
+// disqualified on leg 3, it gives up its ranks at leg 1's point and finish,
+// and the team behind it moves up there; reinstated, it takes them back.
+TEST(RelayListsTest, ATeamDisqualifiedOnALaterLegGivesUpItsRanksOnTheEarlierOnes) {
+  RelayEvent event(3, 1);
+  const auto first = event.AddTeam(1, {11, 12, 13});
+  const auto second = event.AddTeam(2, {21, 22, 23});
+  event.Runner(11).setIntermediateTime(1, At(10, 20));
+  event.Runner(21).setIntermediateTime(1, At(10, 21));
+  for (int leg = 1; leg <= 3; ++leg) {
+    event.Finish(10 + leg, At(0, 30));
+    event.Finish(20 + leg, At(0, 31));
+  }
+  event.Rank();
+  ASSERT_EQ(first->ElapseFinishRank(1), 1);
+  ASSERT_EQ(first->ElapseInterRank(1, 1), 1);
+  const auto ranks = [&] {
+    return QList<int>{first->ElapseInterRank(1, 1), first->ElapseFinishRank(1),
+                      first->ElapseFinishRank(2), second->ElapseInterRank(1, 1),
+                      second->ElapseFinishRank(1), second->ElapseFinishRank(2)};
+  };
+  Judge(event.Runner(13), QStringLiteral("DISQ"));
+  event.Rank();
+  EXPECT_EQ(first->BasicResult(), "DISQ");
+  EXPECT_EQ(ranks(), (QList<int>{0, 0, 0, 1, 1, 1}));
+  Judge(event.Runner(13), QString());
+  event.Rank();
+  EXPECT_EQ(ranks(), (QList<int>{1, 1, 1, 2, 2, 2}));
 }
 
 TEST(RelayListsTest, EqualElapsedTimesTieWhateverTheOrderOfTheLegs) {

@@ -72,9 +72,9 @@ TEST_F(EntitiesFixture, StartFinishAndResultListsKeepOrderAndTies) {
   EXPECT_EQ(m.ResultList().SecondPlace(), r102.get());
   EXPECT_EQ(m.ResultList().ThirdPlace(), r103.get());
 
-  // Equal finish times: the runner filed later stands first.
+  // Equal finish times: the lower start number stands first, whichever was filed first.
   EXPECT_EQ(StartNumbers([&](int i) { return women->FinishList().RunnerData(i); }, 2),
-            (std::vector<int>{202, 201}));
+            (std::vector<int>{201, 202}));
   EXPECT_EQ(r202->Rank(), 1);
   EXPECT_EQ(r201->Rank(), 2);
 
@@ -112,7 +112,7 @@ TEST_F(EntitiesFixture, IntermediateListsRankOneTwoTwoFour) {
   data.Refresh(Seconds(kTenOClock));
   EXPECT_FALSE(list.NeedRefreshRankFlag());
   EXPECT_EQ(StartNumbers([&](int i) { return list.RunnerData(i); }, 4),
-            (std::vector<int>{301, 303, 302, 304}));  // 303 was timed after 302
+            (std::vector<int>{301, 302, 303, 304}));  // 303 was timed before 302
   EXPECT_EQ(runners[0]->IntermediateRank(1), 1);
   EXPECT_EQ(runners[1]->IntermediateRank(1), 2);
   EXPECT_EQ(runners[2]->IntermediateRank(1), 2);
@@ -269,18 +269,18 @@ TEST(ResultListErrors, DuplicateAndMissingRunnersLeaveTheListUnchanged) {
 
 // ---- Random inserts and removals against a reference ordering ---------------------
 
-// The expected order: ascending key, and among equal keys the entry inserted last first.
+// The expected order: ascending key, and among equal keys the lower start
+// number first, whatever the order the entries came in.
 struct ReferenceEntry {
   double key;
   double secondKey;
-  long sequence;
   clsRunnerData* runner;
 };
 
 class ReferenceOrder {
  public:
   void Add(clsRunnerData* runner, double key, double secondKey = 0) {
-    entries_.push_back({key, secondKey, ++sequence_, runner});
+    entries_.push_back({key, secondKey, runner});
   }
   void Remove(clsRunnerData* runner) {
     std::erase_if(entries_, [runner](const ReferenceEntry& e) { return e.runner == runner; });
@@ -290,7 +290,7 @@ class ReferenceOrder {
     std::sort(sorted.begin(), sorted.end(), [](const ReferenceEntry& a, const ReferenceEntry& b) {
       if (a.key != b.key) return a.key < b.key;
       if (a.secondKey != b.secondKey) return a.secondKey < b.secondKey;
-      return a.sequence > b.sequence;
+      return a.runner->StartNumber() < b.runner->StartNumber();
     });
     std::vector<clsRunnerData*> runners;
     for (const auto& entry : sorted) runners.push_back(entry.runner);
@@ -299,7 +299,6 @@ class ReferenceOrder {
 
  private:
   std::vector<ReferenceEntry> entries_;
-  long sequence_ = 0;
 };
 
 template <class List, class At>

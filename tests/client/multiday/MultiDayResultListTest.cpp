@@ -59,9 +59,9 @@ class MultiDayResultListTest : public ::testing::Test {
   clsMultiDayRsltLst list;
 };
 
-TEST_F(MultiDayResultListTest, KeepsAscendingKeysWithTheLastAddedFirstAmongEquals) {
+TEST_F(MultiDayResultListTest, KeepsAscendingKeysWithEqualKeysInTheOrderOfTheEntries) {
   AddAll({5, 3, 5, 1});
-  EXPECT_EQ(Order(), "DBCA");
+  EXPECT_EQ(Order(), "DBAC");
   EXPECT_EQ(list.Item(1)->SortKey(), 1.0);
   EXPECT_EQ(list.Item(1)->RankKey(), 1.0);
 }
@@ -70,10 +70,10 @@ TEST_F(MultiDayResultListTest, TiesShareARankAndPlacesAreTheFirstThreeCompetingL
   const auto e = AddAll({-180, -250, -250});
   EXPECT_EQ(list.FirstPlace(), nullptr);
   list.RefreshRank();
-  EXPECT_EQ(Order(), "CBA");
+  EXPECT_EQ(Order(), "BCA");
   EXPECT_EQ(Ranks(), (std::vector<int>{1, 1, 3}));
-  EXPECT_EQ(list.FirstPlace(), e[2]);
-  EXPECT_EQ(list.SecondPlace(), e[1]);
+  EXPECT_EQ(list.FirstPlace(), e[1]);
+  EXPECT_EQ(list.SecondPlace(), e[2]);
   EXPECT_EQ(list.ThirdPlace(), e[0]);
 }
 

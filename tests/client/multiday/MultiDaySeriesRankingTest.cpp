@@ -139,13 +139,13 @@ TEST_F(MultiDaySeriesRankingTest, StageResultsAndStatusesAsStored) {
 TEST_F(MultiDaySeriesRankingTest, SimpleTimeRanksOnlyTotalsOfTheMostStages) {
   Rank(kTime);
   EXPECT_EQ(ranking->MaxResultEventCount(), 3);
-  // 1 and 9 tie; 9 was listed later and stands first; 5 and 3 have fewer stages.
-  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 4:-1 5:0 3:0");
+  // 1 and 9 tie and stand in the order of their numbers; 5 and 3 have fewer stages.
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 2:3 4:-1 5:0 3:0");
   // 7 started nowhere; 8 joins the class that bears its name in other letters.
   EXPECT_EQ(Lines("D21"), "6:0 8:0");
   const auto list = ranking->ClassResultList(QStringLiteral("MULTI_CLASS_H21"));
-  EXPECT_EQ(list->FirstPlace(), Entry("9"));
-  EXPECT_EQ(list->SecondPlace(), Entry("1"));
+  EXPECT_EQ(list->FirstPlace(), Entry("1"));
+  EXPECT_EQ(list->SecondPlace(), Entry("9"));
   EXPECT_EQ(list->ThirdPlace(), Entry("2"));
   const auto ranks = ranking->RankTable();
   EXPECT_EQ(clsMultiDayResultData::Rank(ranks, Entry("2")->ObjectId()), 3);
@@ -153,19 +153,19 @@ TEST_F(MultiDaySeriesRankingTest, SimpleTimeRanksOnlyTotalsOfTheMostStages) {
 
   // Stages in another class count too: 3 moves before 5, still unranked.
   Rank(kTime, 0, true);
-  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 4:-1 3:0 5:0");
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 2:3 4:-1 3:0 5:0");
 }
 
 TEST_F(MultiDaySeriesRankingTest, BestTwoStagesCount) {
   Rank(kTime, 2);
   EXPECT_EQ(ranking->MaxResultEventCount(), 2);
-  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 4:-1 5:4 3:0");
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 2:3 4:-1 5:4 3:0");
   EXPECT_EQ(ranking->ResultSummary(Entry("2")->ObjectId())->Result1(), "1:53:00");
 }
 
 TEST_F(MultiDaySeriesRankingTest, RacePointsKeepEveryPlace) {
   Rank(kRace);
-  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 4:-1 5:4 3:5");
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 2:3 4:-1 5:4 3:5");
   EXPECT_EQ(Lines("D21"), "6:1 8:2");
   EXPECT_EQ(ranking->ResultSummary(Entry("2")->ObjectId())->ResultToString(), "270pt (3R)");
   // A method name in other letters is simple-time.
@@ -175,23 +175,23 @@ TEST_F(MultiDaySeriesRankingTest, RacePointsKeepEveryPlace) {
 
 TEST_F(MultiDaySeriesRankingTest, SimpleScoreRanksStagesThenPointsThenTime) {
   Rank(kScore);
-  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 4:-1 5:0 3:0");
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 2:3 4:-1 5:0 3:0");
   EXPECT_EQ(ranking->ResultSummary(Entry("1")->ObjectId())->ResultToString(),
             "290pt (3R 3:00:00)");
   // Equal points: the faster total stands first.
   Entry("2")->EventResult(QStringLiteral("D2"))->setRacePoint(100);
   Rank(kScore);
-  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 4:-1 5:0 3:0");
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 2:3 4:-1 5:0 3:0");
   Entry("2")->EventResult(QStringLiteral("D3"))->setRacePoint(101);
   Rank(kScore);
-  EXPECT_EQ(Lines("H21"), "2:1 9:2 1:2 4:-1 5:0 3:0");
+  EXPECT_EQ(Lines("H21"), "2:1 1:2 9:2 4:-1 5:0 3:0");
 }
 
 TEST_F(MultiDaySeriesRankingTest, AnExcludedStageLeavesTheTotals) {
   series.stages.Item(QStringLiteral("D3"))->setExcludeFromTotalResults(true);
   Rank(kTime);
   EXPECT_EQ(ranking->MaxResultEventCount(), 2);
-  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 4:-1 5:0 3:0");
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 2:3 4:-1 5:0 3:0");
   EXPECT_EQ(ranking->ResultSummary(Entry("5")->ObjectId())->FinishedEventCount(), 2);
   EXPECT_EQ(ranking->ResultSummary(Entry("6")->ObjectId())->FinishedEventCount(), 1);
 }
@@ -201,11 +201,11 @@ TEST_F(MultiDaySeriesRankingTest, ListsFollowEachChangedStageResult) {
   // 5's missing control is cleared: three stages, tied with 4 who does not compete.
   MultiDaySeries::SetResult(*Entry("5"), QStringLiteral("D1"), QStringLiteral("1:02:00"), 5);
   Change(Entry("5"));
-  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 5:4 4:-1 3:0");
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 2:3 4:-1 5:4 3:0");
   // 2 is disqualified on D3: fewer stages, no rank.
   MultiDaySeries::SetResult(*Entry("2"), QStringLiteral("D3"), QStringLiteral("DISQ"), 0);
   Change(Entry("2"));
-  EXPECT_EQ(Lines("H21"), "9:1 1:1 5:3 4:-1 2:0 3:0");
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 4:-1 5:3 2:0 3:0");
   // 7 runs D1 after all and joins the list.
   MultiDaySeries::SetResult(*Entry("7"), QStringLiteral("D1"), QStringLiteral("1:10:00"), 1);
   Change(Entry("7"));
@@ -221,13 +221,13 @@ TEST_F(MultiDaySeriesRankingTest, ListsFollowEachChangedStageResult) {
   MultiDaySeries::SetResult(*Entry("1"), QStringLiteral("D4"), QStringLiteral("0:30:00"), 1);
   Change(Entry("1"));
   EXPECT_EQ(ranking->MaxResultEventCount(), 4);
-  EXPECT_EQ(Lines("H21"), "1:1 9:0 5:0 4:0 2:0 3:0");
+  EXPECT_EQ(Lines("H21"), "1:1 9:0 4:0 5:0 2:0 3:0");
   EXPECT_EQ(Lines("D21"), "8:0 7:0 6:0");
   // And loses it again: the largest count falls back and the ranks return.
   Entry("1")->EventResultTable().Remove(QStringLiteral("D4"));
   Change(Entry("1"));
   EXPECT_EQ(ranking->MaxResultEventCount(), 3);
-  EXPECT_EQ(Lines("H21"), "1:1 9:1 5:3 4:-1 2:0 3:0");
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 4:-1 5:3 2:0 3:0");
   EXPECT_EQ(Lines("D21"), "8:1 7:0 6:0");
   // All of 6's stages become DNS: it leaves the list.
   MultiDaySeries::SetResult(*Entry("6"), QStringLiteral("D1"), QStringLiteral("DNS"), 0);
@@ -238,9 +238,9 @@ TEST_F(MultiDaySeriesRankingTest, ListsFollowEachChangedStageResult) {
 TEST_F(MultiDaySeriesRankingTest, ANotCompetingEntryWithFewerStagesHasNoPlaceUnderScore) {
   Results(*Entry("4"), {{"1:01:00", 4, 70}, {"0:56:00", 4, 70}, {"DNS", 0, 0}});
   Rank(kScore);
-  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 4:0 5:0 3:0");
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 2:3 4:0 5:0 3:0");
   Rank(kRace);
-  EXPECT_EQ(Lines("H21"), "9:1 1:1 2:3 4:-1 5:4 3:5") << "race points keep the mark";
+  EXPECT_EQ(Lines("H21"), "1:1 9:1 2:3 4:-1 5:4 3:5") << "race points keep the mark";
 }
 
 TEST_F(MultiDaySeriesRankingTest, EmptyInputsGiveEmptyTablesAndTheInputsStayAsTheyWere) {

@@ -105,7 +105,8 @@ TEST_F(ScoreResultListTest, LineRanksAndTheirTexts) {
 
 // Many inserts in random order, with removals between the rounds so that the
 // search runs with steps larger than the list, against a plain model: each
-// new runner goes before the first runner whose key is not below its own.
+// new runner goes before the first runner whose key is above its own or
+// equal with a higher start number.
 TEST_F(ScoreResultListTest, RandomInsertsMatchAReferenceSort) {
   constexpr int kRunners = 200;
   Load(kRunners);
@@ -132,7 +133,9 @@ TEST_F(ScoreResultListTest, RandomInsertsMatchAReferenceSort) {
       list.AddRunner(*runner);
       ++inserts;
       const auto place = std::find_if(model.begin(), model.end(), [&](const auto* other) {
-        return key(other) >= key(runner);
+        return key(other) > key(runner) ||
+               (key(other) == key(runner) && other->RunnerDataObject()->StartNumber() >
+                                                 runner->RunnerDataObject()->StartNumber());
       });
       model.insert(place, runner);
       ASSERT_EQ(list.Count(), static_cast<int>(model.size()));
