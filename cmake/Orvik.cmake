@@ -14,15 +14,32 @@ function(orvik_collect_sources out)
 endfunction()
 
 set(ORVIK_QT_PCH <QString> <QStringList> <QByteArray> <QVariant> <QHash> <QList> <QObject>)
+# Off, every source compiles on what it includes itself, as an editor or a
+# single-file tool sees it (the include check builds so).
+option(ORVIK_PRECOMPILED_HEADER "Compile the sources with one shared precompiled header" ON)
 # The product's libraries and programs share one precompiled header, built
-# once: `target_precompile_headers(<target> REUSE_FROM orvik_pch)`. It is
-# compiled with what the platform library passes on to every one of them
-# (-pthread among it), so that the compiler accepts it for each; the defines
-# they differ in do not reach these headers.
-add_library(orvik_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-target_link_libraries(orvik_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::SerialPort
-  Qt6::PrintSupport PkgConfig::LIBXML2 PkgConfig::LIBXSLT PkgConfig::GCAB)
-target_precompile_headers(orvik_pch PRIVATE ${ORVIK_QT_PCH})
+# once: `orvik_precompiled_header(<target>)`. It is compiled with what the
+# platform library passes on to every one of them (-pthread among it), so that
+# the compiler accepts it for each; the defines they differ in do not reach
+# these headers.
+if(ORVIK_PRECOMPILED_HEADER)
+  add_library(orvik_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_link_libraries(orvik_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::SerialPort
+    Qt6::PrintSupport PkgConfig::LIBXML2 PkgConfig::LIBXSLT PkgConfig::GCAB)
+  target_precompile_headers(orvik_pch PRIVATE ${ORVIK_QT_PCH})
+endif()
+
+# orvik_precompiled_header(<target> [FROM <target>]): <target> compiles with
+# the precompiled header of orvik_pch, or of the given target.
+function(orvik_precompiled_header target)
+  cmake_parse_arguments(ARG "" "FROM" "" ${ARGN})
+  if(NOT ARG_FROM)
+    set(ARG_FROM orvik_pch)
+  endif()
+  if(ORVIK_PRECOMPILED_HEADER)
+    target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
+  endif()
+endfunction()
 
 # orvik_add_test_folder(<name> <folder> LIBS <targets>...): one test program
 # per folder, its tests registered with CTest by cmake/OrvikTestDiscovery.cmake
@@ -40,7 +57,7 @@ function(orvik_add_test_folder name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} orvik_testsupport GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} REUSE_FROM orvik_testsupport)
+  orvik_precompiled_header(${name} FROM orvik_testsupport)
 
   set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake)
   add_custom_command(TARGET ${name} POST_BUILD

@@ -1,5 +1,6 @@
 #include "eventmanager/multiday/ctlMultiEventList.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
