@@ -11,6 +11,7 @@
 #include "client/journal/clsChangesData.h"
 #include "client/network/clsLockRequest.h"
 #include "client/network/clsRequest.h"
+#include "common/DelimiterTokens.h"
 #include "common/InputRefusal.h"
 #include "support/InstalledTexts.h"
 #include "support/RuntimeErrorCode.h"
