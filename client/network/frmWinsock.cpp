@@ -210,8 +210,7 @@ clsFolderData& frmWinsock::Folder() const {
 }
 
 bool frmWinsock::IsSameUserPeer(qint16 socketIndex) const {
-  const QTcpSocket* socket = mSlots[socketIndex].socket;
-  return socket && mLocalPeerUser.IsSameUser(*socket);
+  return mSlots[socketIndex].socket && mSlots[socketIndex].sameUser;
 }
 
 QString frmWinsock::BranchPrefix(qint16 socketIndex) const {
@@ -408,6 +407,9 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   if (slot.socket) DiscardSocket(slot.socket);
   slot.lastAccessTime = Now();
   slot.connected = true;
+  // Asked once, of the socket as it is now: the kernel's word on a socket
+  // that has since closed is not the peer's.
+  slot.sameUser = mLocalPeerUser.IsSameUser(*socket);
   slot.initialized = slot.setConnect = slot.slept = false;
   // A new client has no name until it gives one; the slot's last client is gone.
   slot.computerName.clear();

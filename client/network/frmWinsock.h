@@ -257,6 +257,9 @@ class frmWinsock : public QObject {
     // The address granted to the client and the computer name it was granted under.
     QString grantedAddress;
     QString grantedComputerName;
+    // The client is a process of this user on this computer, as the kernel
+    // told when the connection was accepted.
+    bool sameUser = false;
   };
 
   // Writes a frame already checked and encoded; false when the slot's
