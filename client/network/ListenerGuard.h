@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "platform/Timer.h"
 
@@ -12,13 +13,19 @@ class QTcpSocket;
 namespace OrvikClient2 {
 
 // What every listening socket holds against a peer that is careless or
-// hostile: an accepted connection has a short time to finish its handshake,
-// one peer address may keep only a few unfinished handshakes (and, where the
-// listener asks, only a few connections) at a time, and wrong passwords are
-// bounded. Every third wrong password of an address makes that address wait,
-// longer each time, before it may connect or try again; a connection that
-// gave three wrong ones is closed. The listener keeps its slots; this object
-// only says yes or no and tells which handshakes ran out of time.
+// hostile, however many addresses it speaks from: an accepted connection has
+// a short time to finish its handshake, one peer address may keep only a few
+// unfinished handshakes (and, where the listener asks, only a few
+// connections) at a time, and when every slot is taken the oldest unfinished
+// handshake makes room for a new connection. Wrong passwords are bounded for
+// each address and for the listener as a whole: every third wrong password
+// of an address makes that address wait, longer each time, before it may
+// connect or try again, and once the listener's own budget of wrong
+// passwords is spent, every address that gave one waits until the budget
+// grows again; an address that gave none is still heard at once. A
+// connection that gave three wrong ones is closed. An IPv6 peer counts under
+// its /64, which one computer may take whole. The listener keeps its slots;
+// this object only says yes or no and tells which connections ran out of time.
 class ListenerGuard : public QObject {
   Q_OBJECT
 
@@ -27,33 +34,60 @@ class ListenerGuard : public QObject {
     qint64 handshakeMs = 20000;
     int pendingPerAddress = 4;
     int openPerAddress = 0;  // 0: as many as the listener has slots
+    // The last `headroomSlots` of the listener's `slotCount` are kept for a
+    // computer that holds no connection yet (0: none kept).
+    int slotCount = 0;
+    int headroomSlots = 0;
+    // Silence after the handshake that ends a connection; 0 where the
+    // listener watches silence itself.
+    qint64 idleMs = 0;
     int passwordTries = 3;
     qint64 firstWaitMs = 10000;
     qint64 longestWaitMs = 300000;
+    // The wrong passwords all addresses together may give at once, and the
+    // time after which the budget holds one more.
+    int listenerTries = 10;
+    qint64 listenerTryMs = 20000;
+    // How long an address is remembered after its last wrong password (or
+    // its last try while it waits), and how many addresses at most; past
+    // those, new addresses are counted together, as ones that gave wrong
+    // passwords.
+    qint64 failureMemoryMs = 3600000;
+    int rememberedAddresses = 4096;
+    // The failures of one address go into one log entry per period, the
+    // first at once and the rest counted in one entry at the period's end.
+    qint64 logPeriodMs = 60000;
   };
-  enum class Verdict { kAdmitted, kWaiting, kTooManyPending, kTooManyOpen };
   struct PasswordFailure {
     bool close = false;  // the connection must be closed now
-    QString text;        // the network error list's entry, with the peer's address
+    // The network error list's entry, with the peer's address; empty while
+    // the address's failures of this period are counted for a later entry.
+    QString text;
   };
-
   explicit ListenerGuard(QObject* parent = nullptr);
 
   const Limits& limits() const { return limits_; }
   void setLimits(const Limits& limits) { limits_ = limits; }
 
   // The address a peer is counted under: a v4 peer of a dual-stack listener
-  // is its plain v4 address.
+  // is its plain v4 address, a v6 peer its /64.
   static QString PeerKey(const QHostAddress& address);
 
-  // Decides on a new connection before it takes a slot. An admitted one is
-  // watched until Forget.
-  Verdict Admit(const QTcpSocket& socket);
+  // Decides on a new connection and finds it a slot: `freeSlot` gives a free
+  // one, or 0 when every slot is taken; then `closeSlotOf` closes the slot
+  // of the connection given up for the newcomer (the oldest of those that
+  // have not finished their handshake, from the address that holds the most
+  // of them) and gives its number. The slot, or 0 when the connection gets
+  // none and is to be closed. One that got a slot is watched until Forget.
+  int Seat(const QTcpSocket& socket, const std::function<int()>& freeSlot,
+           const std::function<int(const QTcpSocket&)>& closeSlotOf);
   // The connection finished its handshake: its time limit no longer applies.
   void HandshakeDone(const QTcpSocket& socket);
   bool IsHandshakeDone(const QTcpSocket& socket) const;
-  // True while the connection's address waits after wrong passwords: a
-  // password from it is not even compared.
+  // A whole message after the handshake: the connection is not silent.
+  void Heard(const QTcpSocket& socket);
+  // True while the connection's address waits after wrong passwords, its
+  // own or the listener's: a password from it is not even compared.
   bool IsWaiting(const QTcpSocket& socket) const;
   // Counts a wrong password (or one given while the address waits).
   PasswordFailure PasswordFailed(const QTcpSocket& socket);
@@ -64,11 +98,18 @@ class ListenerGuard : public QObject {
  signals:
   // The connection did not finish its handshake in time; the listener closes it.
   void HandshakeExpired(const QTcpSocket* socket);
+  // The connection was silent for longer than `idleMs`; the listener closes it.
+  void SilenceExpired(const QTcpSocket* socket);
+  // The entry that counts an address's failures held back during its log
+  // period, for the listener's error list.
+  void HeldFailuresLogged(const QString& text);
 
  private:
   struct Connection {
     QString peer;
+    quint64 serial = 0;  // the order of admission
     qint64 openedTick = 0;
+    qint64 heardTick = 0;
     bool done = false;
     int failures = 0;
   };
@@ -77,18 +118,36 @@ class ListenerGuard : public QObject {
     int open = 0;
     int failures = 0;
     int waits = 0;
+    bool counted = false;  // one of the addresses counted together
     qint64 waitUntilTick = 0;
     qint64 lastFailureTick = 0;
+    qint64 logUntilTick = 0;
+    int unlogged = 0;
   };
 
+  bool Admit(const QTcpSocket& socket);
+  // Null when every connection but the newcomer has finished its handshake.
+  const QTcpSocket* ShedFor(const QTcpSocket& newcomer) const;
   static qint64 Ticks();
   bool IsWaiting(const Peer& peer) const;
-  void CheckHandshakes();
-  void ForgetQuietPeers();
+  int ListenerTriesLeft(qint64 now) const;
+  void SpendListenerTry(qint64 now);
+  // The key a new connection is counted under, and its record.
+  QString CountedKey(const QString& key);
+  // The entry for a failure, or empty when the period's entry was written.
+  QString LogEntry(Peer& peer, const QString& key, const char* resourceKey, qint64 now);
+  void LogHeldFailures(qint64 now);
+  void CheckTimes();
+  bool NeedsChecks() const;
+  void ForgetQuietPeers(qint64 now);
 
   Limits limits_;
   QHash<const QTcpSocket*, Connection> connections_;
   QHash<QString, Peer> peers_;
+  quint64 nextSerial_ = 0;
+  // The listener's spent wrong passwords, and since when the oldest counts.
+  int listenerSpent_ = 0;
+  qint64 listenerSpentTick_ = 0;
   Platform::Timer check_;
 };
 

@@ -69,6 +69,9 @@ frmWinsock::frmWinsock(QObject* parent)
   mTimeOutTimer.start(kSupervisionIntervalMs);
   connect(mListener, &QTcpServer::newConnection, this, &frmWinsock::OnNewConnection);
   connect(&mGuard, &ListenerGuard::HandshakeExpired, this, &frmWinsock::OnHandshakeExpired);
+  // Counted failures of an address whose connections may all be gone: the listener's own entry.
+  connect(&mGuard, &ListenerGuard::HeldFailuresLogged, this,
+          [this](const QString& text) { emit SocketErrorToClient(0, QString(), text); });
   mLink.setUseDurableMode(true);
   connect(&mLink, &ctlDurableSocket::Connected, this, &frmWinsock::OnLinkConnected);
   connect(&mLink, &ctlDurableSocket::ConnectFailed, this, &frmWinsock::OnLinkConnectFailed);
@@ -238,7 +241,8 @@ bool frmWinsock::NoteWrongPassword(qint16 socketIndex) {
   const QTcpSocket* socket = mSlots[socketIndex].socket;
   if (!socket) return true;
   const ListenerGuard::PasswordFailure failure = mGuard.PasswordFailed(*socket);
-  emit SocketErrorToClient(socketIndex, mSlots[socketIndex].computerName, failure.text);
+  if (!failure.text.isEmpty())
+    emit SocketErrorToClient(socketIndex, mSlots[socketIndex].computerName, failure.text);
   return failure.close;
 }
 
@@ -391,13 +395,19 @@ void frmWinsock::OnNewConnection() {
 }
 
 void frmWinsock::AcceptClient(QTcpSocket* socket) {
-  // A sleeping listener accepts nobody; neither does a full slot table.
-  qint16 index = 0;
-  for (qint16 candidate = 1; candidate <= mSlotCount && index == 0; ++candidate)
-    if (!mSlots[candidate].connected) index = candidate;
-  if (index == 0 && mSlotCount < kMaxClients) index = static_cast<qint16>(mSlotCount + 1);
-  // A peer is held to its share before it takes a slot.
-  if (!mIsListen || index == 0 || mGuard.Admit(*socket) != ListenerGuard::Verdict::kAdmitted) {
+  // A sleeping listener accepts nobody. A peer is held to its share before it
+  // takes a slot; when none is free it takes that of the oldest unfinished
+  // handshake, so that strangers cannot keep a node out.
+  const auto freeSlot = [this] {
+    for (int candidate = 1; candidate <= mSlotCount; ++candidate)
+      if (!mSlots[candidate].connected) return candidate;
+    return mSlotCount < kMaxClients ? mSlotCount + 1 : 0;
+  };
+  const auto index = static_cast<qint16>(
+      mIsListen ? mGuard.Seat(*socket, freeSlot,
+                              [this](const QTcpSocket& shed) { return CloseSlotOf(shed); })
+                : 0);
+  if (index == 0) {
     socket->abort();
     socket->deleteLater();
     return;
@@ -428,6 +438,15 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   connect(socket, &QTcpSocket::disconnected, this, [this, index] { CloseSocket(index); });
   connect(socket, &QTcpSocket::bytesWritten, this, [this, index] { OnClientBytesWritten(index); });
   emit SocketOpened(index, socket->peerAddress().toString());
+}
+
+qint16 frmWinsock::CloseSlotOf(const QTcpSocket& socket) {
+  for (qint16 index = 1; index <= mSlotCount; ++index) {
+    if (mSlots[index].socket != &socket) continue;
+    CloseSocket(index);
+    return index;
+  }
+  return 0;
 }
 
 void frmWinsock::DiscardSocket(QTcpSocket* socket) {

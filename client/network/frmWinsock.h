@@ -351,6 +351,8 @@ class frmWinsock : public QObject {
 
   void OnNewConnection();
   void AcceptClient(QTcpSocket* socket);
+  // Closes the socket's slot; its index, or 0 when no slot holds it.
+  qint16 CloseSlotOf(const QTcpSocket& socket);
   void OnClientReadyRead(qint16 socketIndex);
   void OnClientError(qint16 socketIndex);
   void OnClientBytesWritten(qint16 socketIndex);

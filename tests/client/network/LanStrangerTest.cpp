@@ -1,5 +1,7 @@
-// The node listener against strangers, tried on loopback: a local client
-// that is gone before it is asked who it is.
+// The node listener against strangers, tried on loopback: a computer that
+// speaks from many addresses (several source addresses, 127.0.x.y) guessing
+// passwords and holding slots with handshakes that never end, and a local
+// client that is gone before it is asked who it is.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -8,17 +10,38 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "LanTestSupport.h"
+#include "common/basCommonFunctionResources.h"
 #include "platform/LocalPeerUser.h"
+#include "support/InstalledTexts.h"
 
 namespace OrvikClient2 {
 namespace {
 
+using Common::basCommonFunction::FormatResourceText;
+using Common::basCommonFunction::GetResourceText;
 using LanTest::Node;
+using LanTest::RawClient;
 using NetworkTest::WaitFor;
 
 const QString kNodePassword = QStringLiteral("secret");
+const QStringList kThreeGuesses = {QStringLiteral("guess1"), QStringLiteral("guess2"),
+                                   QStringLiteral("guess3")};
+
+// One of the computers of a guesser that owns many addresses.
+QHostAddress Address(int number) {
+  return QHostAddress(QStringLiteral("127.0.1.%1").arg(number));
+}
+
+int CountOf(const RawClient& client, const QString& command) {
+  return static_cast<int>(
+      std::count_if(client.messages.cbegin(), client.messages.cend(),
+                    [&](const auto& message) { return message.command == command; }));
+}
 
 // A root with a node password that takes no loopback client for this user's.
 class LanStrangerTest : public ::testing::Test {
@@ -29,10 +52,103 @@ class LanStrangerTest : public ::testing::Test {
     root_.Listen();
   }
 
+  // Gives the passwords one after another on one connection from `from`, as
+  // long as it stays open; true when one of them is let in.
+  bool Tries(const QHostAddress& from, const QStringList& passwords) {
+    RawClient client(root_.form.ListeningPort(), from);
+    client.Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"),
+                QStringLiteral("pcg"));
+    for (int sent = 1; sent <= passwords.size() && client.IsOpen(); ++sent) {
+      client.Send(QStringLiteral("RequestNodeAddressWithPassword"), passwords[sent - 1]);
+      WaitFor([&] {
+        return CountOf(client, QStringLiteral("PasswordRequired")) +
+                       CountOf(client, QStringLiteral("AnswerNodeAddress")) >=
+                   sent ||
+               !client.IsOpen();
+      });
+      if (CountOf(client, QStringLiteral("AnswerNodeAddress")) > 0) return true;
+    }
+    return false;
+  }
+
   LanTest::Environment env_;
+  InstalledTexts texts_;
   QTemporaryDir noTables_;
   Node root_{QStringLiteral("pcroot"), true};
 };
+
+TEST_F(LanStrangerTest, GuessesFromManyAddressesShareOneBudgetAndANewComputerIsStillHeard) {
+  // Three computers and the first try of a fourth spend the listener's ten:
+  // from then on the first wrong password of a computer is its last.
+  for (int number = 1; number <= 5; ++number) EXPECT_FALSE(Tries(Address(number), kThreeGuesses));
+  EXPECT_FALSE(Tries(Address(6), {QStringLiteral("guess1"), kNodePassword}))
+      << "the second try of the sixth is not even compared";
+  EXPECT_TRUE(Tries(Address(7), {kNodePassword}))
+      << "a computer that gave no wrong one gets in at once";
+  EXPECT_FALSE(Tries(Address(6), {kNodePassword}));
+  // The budget holds one more try after a while, for any computer.
+  env_.clock.Advance(root_.form.Guard().limits().listenerTryMs);
+  EXPECT_TRUE(Tries(Address(6), {kNodePassword}));
+}
+
+TEST_F(LanStrangerTest, PastTheAddressesItRemembersTheListenerCountsNewOnesAsGuessers) {
+  ListenerGuard::Limits limits = root_.form.Guard().limits();
+  limits.rememberedAddresses = 2;
+  root_.form.Guard().setLimits(limits);
+  // Two computers are remembered; the third and every one after it are
+  // counted as one, which waits after the third's wrong passwords.
+  for (int number = 1; number <= 3; ++number) EXPECT_FALSE(Tries(Address(number), kThreeGuesses));
+  EXPECT_FALSE(Tries(Address(4), {kNodePassword})) << "a fourth counts as one that guessed";
+}
+
+TEST_F(LanStrangerTest, AComputersWrongPasswordsAreLoggedOncePerPeriodWithTheirCount) {
+  NetworkTest::NetworkErrorListStandIn errors(root_.form);
+  const auto descriptions = [&] {
+    QStringList texts;
+    for (const clsNetworkErrorItem& entry : errors.entries) texts << entry.ErrorDescription;
+    return texts;
+  };
+  QStringList atOnce;
+  QStringList counted;
+  for (int number = 1; number <= 3; ++number) {
+    EXPECT_FALSE(Tries(Address(number), kThreeGuesses));
+    const QString address = u'(' + Address(number).toString() + u')';
+    atOnce << GetResourceText("RES_NETWORK_WRONG_NODE_PASSWORD") + u' ' + address;
+    counted << FormatResourceText(QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"),
+                                  QStringLiteral("2")) +
+                   u' ' + address;
+  }
+  EXPECT_EQ(descriptions(), atOnce);
+  env_.clock.Advance(root_.form.Guard().limits().logPeriodMs - 1000);
+  EXPECT_EQ(descriptions(), atOnce);
+  env_.clock.Advance(1000);
+  QStringList later = descriptions().mid(atOnce.size());
+  later.sort();
+  EXPECT_EQ(later, counted);
+}
+
+TEST_F(LanStrangerTest, HandshakesThatNeverEndFillingEverySlotNeverKeepANodeOut) {
+  const quint16 port = root_.form.ListeningPort();
+  // Five computers hold every slot, four each, and come back whenever one is shed.
+  std::vector<std::pair<QHostAddress, std::unique_ptr<RawClient>>> strangers;
+  for (int i = 0; i < frmWinsock::kMaxClients; ++i) {
+    const QHostAddress from(QStringLiteral("127.0.0.%1").arg(2 + i / 4));
+    strangers.emplace_back(from, std::make_unique<RawClient>(port, from));
+  }
+  ASSERT_TRUE(WaitFor([&] { return root_.form.ClientSlotCount() == frmWinsock::kMaxClients; }));
+  std::vector<std::unique_ptr<Node>> nodes;
+  for (int join = 0; join < 3; ++join) {
+    SCOPED_TRACE(join);
+    nodes.push_back(std::make_unique<Node>(QStringLiteral("pcn%1").arg(join), false));
+    ASSERT_TRUE(nodes.back()->Join(root_, kNodePassword));
+    for (int round = 0; round < 3; ++round)
+      for (auto& [from, stranger] : strangers)
+        if (!stranger->IsOpen()) stranger = std::make_unique<RawClient>(port, from);
+  }
+  for (const auto& node : nodes)
+    EXPECT_TRUE(node->form.IsLinkConnected()) << "a node is never shed";
+  EXPECT_EQ(root_.form.ClientSlotCount(), frmWinsock::kMaxClients);
+}
 
 // A client socket of this process written by hand, so that it can say its
 // piece and shut its sending side before the listener has accepted it.
