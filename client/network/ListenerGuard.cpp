@@ -170,25 +170,61 @@ QString ListenerGuard::LogEntry(Peer& peer, const QString& key, const char* reso
                                 qint64 now) {
   if (now < peer.logUntilTick) {
     ++peer.unlogged;
-    if (!check_.isActive()) check_.start();
-    return QString();
+  } else if (TakeListenerEntry(now)) {
+    peer.logUntilTick = now + limits_.logPeriodMs;
+    return Common::basCommonFunction::GetResourceText(resourceKey) + QStringLiteral(" (") + key +
+           u')';
+  } else {
+    HoldForListener(peer, 1);
   }
-  peer.logUntilTick = now + limits_.logPeriodMs;
-  return Common::basCommonFunction::GetResourceText(resourceKey) + QStringLiteral(" (") + key +
-         u')';
+  if (!check_.isActive()) check_.start();
+  return QString();
+}
+
+bool ListenerGuard::TakeListenerEntry(qint64 now) {
+  // A new period begins once the failures counted past the last one are logged.
+  if (now >= listenerLogUntilTick_ && listenerUnlogged_ == 0) {
+    listenerLogUntilTick_ = now + limits_.logPeriodMs;
+    listenerLogged_ = 0;
+  }
+  if (listenerLogged_ >= limits_.listenerLogEntries) return false;
+  ++listenerLogged_;
+  return true;
+}
+
+void ListenerGuard::HoldForListener(Peer& peer, int failures) {
+  listenerUnlogged_ += failures;
+  peer.heldByListener = true;
 }
 
 void ListenerGuard::LogHeldFailures(qint64 now) {
   QStringList entries;
   for (auto it = peers_.begin(); it != peers_.end(); ++it) {
     if (it->unlogged == 0 || now < it->logUntilTick) continue;
-    entries << Common::basCommonFunction::FormatResourceText(
-                   QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"),
-                   QString::number(it->unlogged)) +
-                   QStringLiteral(" (") + it.key() + u')';
+    if (TakeListenerEntry(now)) {
+      entries << Common::basCommonFunction::FormatResourceText(
+                     QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"),
+                     QString::number(it->unlogged)) +
+                     QStringLiteral(" (") + it.key() + u')';
+      // A new period: an address that goes on is counted again, not logged each time.
+      it->logUntilTick = now + limits_.logPeriodMs;
+    } else {
+      HoldForListener(*it, it->unlogged);
+    }
     it->unlogged = 0;
-    // A new period: an address that goes on is counted again, not logged each time.
-    it->logUntilTick = now + limits_.logPeriodMs;
+  }
+  if (listenerUnlogged_ > 0 && now >= listenerLogUntilTick_) {
+    int computers = 0;
+    for (Peer& peer : peers_) {
+      computers += peer.heldByListener ? 1 : 0;
+      peer.heldByListener = false;
+    }
+    entries << Common::basCommonFunction::FormatResourceText(
+        QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_ELSEWHERE"),
+        QString::number(listenerUnlogged_), QString::number(computers));
+    listenerUnlogged_ = 0;
+    listenerLogUntilTick_ = now + limits_.logPeriodMs;
+    listenerLogged_ = 1;
   }
   for (const QString& entry : entries) emit HeldFailuresLogged(entry);
 }
@@ -232,6 +268,7 @@ bool ListenerGuard::NeedsChecks() const {
   if (limits_.idleMs > 0 && !connections_.isEmpty()) return true;
   for (const Connection& connection : connections_)
     if (!connection.done) return true;
+  if (listenerUnlogged_ > 0) return true;
   for (const Peer& peer : peers_)
     if (peer.unlogged > 0) return true;
   return false;
@@ -239,7 +276,8 @@ bool ListenerGuard::NeedsChecks() const {
 
 void ListenerGuard::ForgetQuietPeers(qint64 now) {
   for (auto it = peers_.begin(); it != peers_.end();) {
-    const bool quiet = it->open == 0 && it->unlogged == 0 && it->waitUntilTick <= now &&
+    const bool quiet = it->open == 0 && it->unlogged == 0 && !it->heldByListener &&
+                       it->waitUntilTick <= now &&
                        (it->failures == 0 || now - it->lastFailureTick > limits_.failureMemoryMs);
     it = quiet ? peers_.erase(it) : std::next(it);
   }

@@ -23,9 +23,11 @@ namespace OrvikClient2 {
 // connect or try again, and once the listener's own budget of wrong
 // passwords is spent, every address that gave one waits until the budget
 // grows again; an address that gave none is still heard at once. A
-// connection that gave three wrong ones is closed. An IPv6 peer counts under
-// its /64, which one computer may take whole. The listener keeps its slots;
-// this object only says yes or no and tells which connections ran out of time.
+// connection that gave three wrong ones is closed. The failures go into the
+// listener's error list once a period for each address and a few times a
+// period for the listener, counted. An IPv6 peer counts under its /64, which
+// one computer may take whole. The listener keeps its slots; this object
+// only says yes or no and tells which connections ran out of time.
 class ListenerGuard : public QObject {
   Q_OBJECT
 
@@ -55,8 +57,11 @@ class ListenerGuard : public QObject {
     qint64 failureMemoryMs = 3600000;
     int rememberedAddresses = 4096;
     // The failures of one address go into one log entry per period, the
-    // first at once and the rest counted in one entry at the period's end.
+    // first at once and the rest counted in one entry at the period's end;
+    // the listener writes at most `listenerLogEntries` such entries a
+    // period, and counts the failures past them in one entry of its own.
     qint64 logPeriodMs = 60000;
+    int listenerLogEntries = 10;
   };
   struct PasswordFailure {
     bool close = false;  // the connection must be closed now
@@ -119,6 +124,7 @@ class ListenerGuard : public QObject {
     int failures = 0;
     int waits = 0;
     bool counted = false;  // one of the addresses counted together
+    bool heldByListener = false;  // has failures in the listener's own count
     qint64 waitUntilTick = 0;
     qint64 lastFailureTick = 0;
     qint64 logUntilTick = 0;
@@ -136,6 +142,10 @@ class ListenerGuard : public QObject {
   QString CountedKey(const QString& key);
   // The entry for a failure, or empty when the period's entry was written.
   QString LogEntry(Peer& peer, const QString& key, const char* resourceKey, qint64 now);
+  // True when the listener may write one more entry this period.
+  bool TakeListenerEntry(qint64 now);
+  // Counts the failures in the listener's own entry.
+  void HoldForListener(Peer& peer, int failures);
   void LogHeldFailures(qint64 now);
   void CheckTimes();
   bool NeedsChecks() const;
@@ -148,6 +158,10 @@ class ListenerGuard : public QObject {
   // The listener's spent wrong passwords, and since when the oldest counts.
   int listenerSpent_ = 0;
   qint64 listenerSpentTick_ = 0;
+  // The listener's log period: its entries so far and the failures past them.
+  qint64 listenerLogUntilTick_ = 0;
+  int listenerLogged_ = 0;
+  int listenerUnlogged_ = 0;
   Platform::Timer check_;
 };
 

@@ -127,6 +127,24 @@ TEST_F(LanStrangerTest, AComputersWrongPasswordsAreLoggedOncePerPeriodWithTheirC
   EXPECT_EQ(later, counted);
 }
 
+TEST_F(LanStrangerTest, ManyComputersGetAFewEntriesAMinuteAndOneCountForTheRest) {
+  NetworkTest::NetworkErrorListStandIn errors(root_.form);
+  const int entries = root_.form.Guard().limits().listenerLogEntries;
+  for (int number = 1; number <= entries + 4; ++number)
+    EXPECT_FALSE(Tries(Address(number), {QStringLiteral("guess")}));
+  // The first computers have an entry each, the others wait for the count.
+  ASSERT_EQ(errors.entries.size(), entries);
+  for (int number = 1; number <= entries; ++number)
+    EXPECT_TRUE(errors.entries[number - 1].ErrorDescription.endsWith(
+        u'(' + Address(number).toString() + u')'))
+        << number;
+  env_.clock.Advance(root_.form.Guard().limits().logPeriodMs);
+  ASSERT_EQ(errors.entries.size(), entries + 1);
+  EXPECT_EQ(errors.entries.last().ErrorDescription,
+            FormatResourceText(QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_ELSEWHERE"),
+                               QStringLiteral("4"), QStringLiteral("4")));
+}
+
 TEST_F(LanStrangerTest, HandshakesThatNeverEndFillingEverySlotNeverKeepANodeOut) {
   const quint16 port = root_.form.ListeningPort();
   // Five computers hold every slot, four each, and come back whenever one is shed.
