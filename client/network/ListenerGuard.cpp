@@ -103,6 +103,7 @@ const QTcpSocket* ListenerGuard::ShedFor(const QTcpSocket& newcomer) const {
   const QTcpSocket* chosen = nullptr;
   int chosenPending = 0;
   quint64 chosenSerial = 0;
+  qint64 chosenOpenedTick = 0;
   for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
     if (it->done || it.key() == &newcomer) continue;
     const int pending = peers_.value(it->peer).pending;
@@ -112,8 +113,15 @@ const QTcpSocket* ListenerGuard::ShedFor(const QTcpSocket& newcomer) const {
     chosen = it.key();
     chosenPending = pending;
     chosenSerial = it->serial;
+    chosenOpenedTick = it->openedTick;
   }
-  return chosen;
+  if (!chosen) return nullptr;
+  // Strangers that shed one another as they come back turn the slots over
+  // no faster than their waits allow: each would write its comings and
+  // goings into the node log.
+  const int newcomerPending = peers_.value(connections_.value(&newcomer).peer).pending;
+  const bool greedier = chosenPending > newcomerPending;
+  return greedier || Ticks() - chosenOpenedTick >= limits_.shedAfterMs ? chosen : nullptr;
 }
 
 void ListenerGuard::HandshakeDone(const QTcpSocket& socket) {

@@ -34,6 +34,10 @@ class ListenerGuard : public QObject {
  public:
   struct Limits {
     qint64 handshakeMs = 20000;
+    // With every slot taken, a newcomer takes the slot of an unfinished
+    // handshake from an address that holds more of them than its own, or,
+    // between equals, of one that has waited this long.
+    qint64 shedAfterMs = 10000;
     int pendingPerAddress = 4;
     int openPerAddress = 0;  // 0: as many as the listener has slots
     // The last `headroomSlots` of the listener's `slotCount` are kept for a
@@ -82,8 +86,9 @@ class ListenerGuard : public QObject {
   // one, or 0 when every slot is taken; then `closeSlotOf` closes the slot
   // of the connection given up for the newcomer (the oldest of those that
   // have not finished their handshake, from the address that holds the most
-  // of them) and gives its number. The slot, or 0 when the connection gets
-  // none and is to be closed. One that got a slot is watched until Forget.
+  // of them, as `shedAfterMs` allows) and gives its number. The slot, or 0
+  // when the connection gets none and is to be closed. One that got a slot
+  // is watched until Forget.
   int Seat(const QTcpSocket& socket, const std::function<int()>& freeSlot,
            const std::function<int(const QTcpSocket&)>& closeSlotOf);
   // The connection finished its handshake: its time limit no longer applies.
@@ -132,7 +137,7 @@ class ListenerGuard : public QObject {
   };
 
   bool Admit(const QTcpSocket& socket);
-  // Null when every connection but the newcomer has finished its handshake.
+  // Null when no connection but the newcomer may give way.
   const QTcpSocket* ShedFor(const QTcpSocket& newcomer) const;
   static qint64 Ticks();
   bool IsWaiting(const Peer& peer) const;

@@ -180,6 +180,8 @@ TEST_F(LiveServerCoreTest, AClientThatNeverLogsInMakesRoomWhenEverySocketIsTaken
   for (int i = 0; i < clsLiveServerCore::kMaxClients; ++i)
     silent.push_back(AcceptedClient(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i))));
   EXPECT_EQ(core->WinSockCount(), clsLiveServerCore::kMaxClients);
+  // One computer's gives way to another's once it has waited a while.
+  folders.clock.Advance(core->Guard().limits().shedAfterMs);
   auto client = LoggedInClient(QHostAddress(QStringLiteral("127.0.0.20")));
   EXPECT_TRUE(silent.front()->WaitForClose()) << "the oldest one that did not log in";
   EXPECT_EQ(core->ClientCount(), 1);

@@ -154,6 +154,8 @@ TEST_F(LanStrangerTest, HandshakesThatNeverEndFillingEverySlotNeverKeepANodeOut)
     strangers.emplace_back(from, std::make_unique<RawClient>(port, from));
   }
   ASSERT_TRUE(WaitFor([&] { return root_.form.ClientSlotCount() == frmWinsock::kMaxClients; }));
+  int shed = 0;
+  QObject::connect(&root_.form, &frmWinsock::SocketClosed, &root_.form, [&](qint16) { ++shed; });
   std::vector<std::unique_ptr<Node>> nodes;
   for (int join = 0; join < 3; ++join) {
     SCOPED_TRACE(join);
@@ -166,6 +168,12 @@ TEST_F(LanStrangerTest, HandshakesThatNeverEndFillingEverySlotNeverKeepANodeOut)
   for (const auto& node : nodes)
     EXPECT_TRUE(node->form.IsLinkConnected()) << "a node is never shed";
   EXPECT_EQ(root_.form.ClientSlotCount(), frmWinsock::kMaxClients);
+  // Coming back, the strangers shed none of their equals that has not waited a while.
+  EXPECT_EQ(shed, 3);
+  env_.clock.Advance(root_.form.Guard().limits().shedAfterMs);
+  for (auto& [from, stranger] : strangers)
+    if (!stranger->IsOpen()) stranger = std::make_unique<RawClient>(port, from);
+  EXPECT_TRUE(WaitFor([&] { return shed > 3; }));
 }
 
 // A client socket of this process written by hand, so that it can say its

@@ -115,7 +115,9 @@ TEST_F(SocketFormTest, TwentyFirstClientTakesTheOldestHandshakesSlotAndFreedSlot
   for (int i = 0; i < frmWinsock::kMaxClients; ++i) RawClient();
   EXPECT_EQ(listener_.ClientSlotCount(), 20);
 
-  // None of the twenty finished its handshake: the first one makes room.
+  // None of the twenty finished its handshake: once they have waited a
+  // while, the first one makes room.
+  clock_.Advance(listener_.Guard().limits().shedAfterMs);
   RawClient();
   EXPECT_EQ(opened_.back(), 1);
   EXPECT_EQ(closed_, std::vector<qint16>({1}));

@@ -58,6 +58,8 @@ class SubInfoControllerTest : public ::testing::Test {
     EXPECT_TRUE(WaitFor([&] { return log.count() > before; }));
   }
 
+  Platform::TestClock clock;
+  Platform::ScopedClock scopedClock{clock};
   ctlSubInfoController server;
   QStringList log;
   std::vector<std::unique_ptr<QTcpSocket>> clients;
@@ -147,6 +149,8 @@ TEST_F(SubInfoControllerTest, FiveSilentClientsFromFiveAddressesNeverKeepAClient
   Listen();
   for (int i = 0; i < ctlSubInfoController::kMaxClients; ++i)
     Join(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i)));
+  // One address's silent client gives way to another's once it has waited a while.
+  clock.Advance(server.Guard().limits().shedAfterMs);
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     log.clear();
