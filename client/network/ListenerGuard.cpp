@@ -71,8 +71,12 @@ int ListenerGuard::Seat(const QTcpSocket& socket, const std::function<int()>& fr
                         const std::function<int(const QTcpSocket&)>& closeSlotOf) {
   if (!Admit(socket)) return 0;
   int slot = freeSlot();
-  if (slot == 0)
-    if (const QTcpSocket* shed = ShedFor(socket)) slot = closeSlotOf(*shed);
+  if (slot == 0) {
+    if (const QTcpSocket* shed = ShedFor(socket)) {
+      peers_[connections_.value(shed).peer].shedUntilTick = Ticks() + limits_.shedAfterMs;
+      slot = closeSlotOf(*shed);
+    }
+  }
   if (slot == 0) Forget(socket);
   return slot;
 }
@@ -116,12 +120,14 @@ const QTcpSocket* ListenerGuard::ShedFor(const QTcpSocket& newcomer) const {
     chosenOpenedTick = it->openedTick;
   }
   if (!chosen) return nullptr;
-  // Strangers that shed one another as they come back turn the slots over
-  // no faster than their waits allow: each would write its comings and
-  // goings into the node log.
-  const int newcomerPending = peers_.value(connections_.value(&newcomer).peer).pending;
-  const bool greedier = chosenPending > newcomerPending;
-  return greedier || Ticks() - chosenOpenedTick >= limits_.shedAfterMs ? chosen : nullptr;
+  // Strangers that shed one another as they come back would turn the slots
+  // over as fast as they connect, each turn written into the node log; an
+  // equal gives way only after a wait, and not to one just given up itself.
+  const qint64 now = Ticks();
+  const Peer arriving = peers_.value(connections_.value(&newcomer).peer);
+  if (chosenPending > arriving.pending) return chosen;
+  const bool waited = now - chosenOpenedTick >= limits_.shedAfterMs;
+  return waited && arriving.shedUntilTick <= now ? chosen : nullptr;
 }
 
 void ListenerGuard::HandshakeDone(const QTcpSocket& socket) {
@@ -285,7 +291,7 @@ bool ListenerGuard::NeedsChecks() const {
 void ListenerGuard::ForgetQuietPeers(qint64 now) {
   for (auto it = peers_.begin(); it != peers_.end();) {
     const bool quiet = it->open == 0 && it->unlogged == 0 && !it->heldByListener &&
-                       it->waitUntilTick <= now &&
+                       it->waitUntilTick <= now && it->shedUntilTick <= now &&
                        (it->failures == 0 || now - it->lastFailureTick > limits_.failureMemoryMs);
     it = quiet ? peers_.erase(it) : std::next(it);
   }

@@ -36,7 +36,8 @@ class ListenerGuard : public QObject {
     qint64 handshakeMs = 20000;
     // With every slot taken, a newcomer takes the slot of an unfinished
     // handshake from an address that holds more of them than its own, or,
-    // between equals, of one that has waited this long.
+    // between equals, of one that has waited this long, unless one of the
+    // newcomer's own was given up within this time.
     qint64 shedAfterMs = 10000;
     int pendingPerAddress = 4;
     int openPerAddress = 0;  // 0: as many as the listener has slots
@@ -134,6 +135,7 @@ class ListenerGuard : public QObject {
     qint64 lastFailureTick = 0;
     qint64 logUntilTick = 0;
     int unlogged = 0;
+    qint64 shedUntilTick = 0;  // one of its connections was given up for a newcomer
   };
 
   bool Admit(const QTcpSocket& socket);

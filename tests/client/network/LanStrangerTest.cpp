@@ -154,6 +154,7 @@ TEST_F(LanStrangerTest, HandshakesThatNeverEndFillingEverySlotNeverKeepANodeOut)
     strangers.emplace_back(from, std::make_unique<RawClient>(port, from));
   }
   ASSERT_TRUE(WaitFor([&] { return root_.form.ClientSlotCount() == frmWinsock::kMaxClients; }));
+  env_.clock.Advance(root_.form.Guard().limits().shedAfterMs);
   int shed = 0;
   QObject::connect(&root_.form, &frmWinsock::SocketClosed, &root_.form, [&](qint16) { ++shed; });
   std::vector<std::unique_ptr<Node>> nodes;
@@ -168,7 +169,8 @@ TEST_F(LanStrangerTest, HandshakesThatNeverEndFillingEverySlotNeverKeepANodeOut)
   for (const auto& node : nodes)
     EXPECT_TRUE(node->form.IsLinkConnected()) << "a node is never shed";
   EXPECT_EQ(root_.form.ClientSlotCount(), frmWinsock::kMaxClients);
-  // Coming back, the strangers shed none of their equals that has not waited a while.
+  // Coming back at once, a stranger given up sheds none of its equals; later
+  // it sheds one that has waited a while.
   EXPECT_EQ(shed, 3);
   env_.clock.Advance(root_.form.Guard().limits().shedAfterMs);
   for (auto& [from, stranger] : strangers)
