@@ -20,6 +20,11 @@ ListenerGuard::ListenerGuard(QObject* parent) : QObject(parent), check_(this) {
   connect(&check_, &Platform::Timer::timeout, this, &ListenerGuard::CheckTimes);
 }
 
+void ListenerGuard::setLimits(const Limits& limits) {
+  limits_ = limits;
+  failureLog_ = PasswordFailureLog(limits.logPeriodMs, limits.listenerLogEntries);
+}
+
 QString ListenerGuard::PeerKey(const QHostAddress& address) {
   bool isV4 = false;
   const quint32 v4 = address.toIPv4Address(&isV4);
@@ -176,71 +181,10 @@ ListenerGuard::PasswordFailure ListenerGuard::PasswordFailed(const QTcpSocket& s
   const char* key = !waited && !waiting        ? "RES_NETWORK_WRONG_NODE_PASSWORD"
                     : peer.waitUntilTick > now ? "RES_NETWORK_NODE_PASSWORD_WAIT"
                                                : "RES_NETWORK_LISTENER_PASSWORD_WAIT";
-  return {found->failures >= limits_.passwordTries || waiting,
-          LogEntry(peer, found->peer, key, now)};
-}
-
-QString ListenerGuard::LogEntry(Peer& peer, const QString& key, const char* resourceKey,
-                                qint64 now) {
-  if (now < peer.logUntilTick) {
-    ++peer.unlogged;
-  } else if (TakeListenerEntry(now)) {
-    peer.logUntilTick = now + limits_.logPeriodMs;
-    return Common::basCommonFunction::GetResourceText(resourceKey) + QStringLiteral(" (") + key +
-           u')';
-  } else {
-    HoldForListener(peer, 1);
-  }
-  if (!check_.isActive()) check_.start();
-  return QString();
-}
-
-bool ListenerGuard::TakeListenerEntry(qint64 now) {
-  // A new period begins once the failures counted past the last one are logged.
-  if (now >= listenerLogUntilTick_ && listenerUnlogged_ == 0) {
-    listenerLogUntilTick_ = now + limits_.logPeriodMs;
-    listenerLogged_ = 0;
-  }
-  if (listenerLogged_ >= limits_.listenerLogEntries) return false;
-  ++listenerLogged_;
-  return true;
-}
-
-void ListenerGuard::HoldForListener(Peer& peer, int failures) {
-  listenerUnlogged_ += failures;
-  peer.heldByListener = true;
-}
-
-void ListenerGuard::LogHeldFailures(qint64 now) {
-  QStringList entries;
-  for (auto it = peers_.begin(); it != peers_.end(); ++it) {
-    if (it->unlogged == 0 || now < it->logUntilTick) continue;
-    if (TakeListenerEntry(now)) {
-      entries << Common::basCommonFunction::FormatResourceText(
-                     QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"),
-                     QString::number(it->unlogged)) +
-                     QStringLiteral(" (") + it.key() + u')';
-      // A new period: an address that goes on is counted again, not logged each time.
-      it->logUntilTick = now + limits_.logPeriodMs;
-    } else {
-      HoldForListener(*it, it->unlogged);
-    }
-    it->unlogged = 0;
-  }
-  if (listenerUnlogged_ > 0 && now >= listenerLogUntilTick_) {
-    int computers = 0;
-    for (Peer& peer : peers_) {
-      computers += peer.heldByListener ? 1 : 0;
-      peer.heldByListener = false;
-    }
-    entries << Common::basCommonFunction::FormatResourceText(
-        QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_ELSEWHERE"),
-        QString::number(listenerUnlogged_), QString::number(computers));
-    listenerUnlogged_ = 0;
-    listenerLogUntilTick_ = now + limits_.logPeriodMs;
-    listenerLogged_ = 1;
-  }
-  for (const QString& entry : entries) emit HeldFailuresLogged(entry);
+  const QString entry =
+      failureLog_.Entry(found->peer, Common::basCommonFunction::GetResourceText(key), now);
+  if (entry.isEmpty() && !check_.isActive()) check_.start();
+  return {found->failures >= limits_.passwordTries || waiting, entry};
 }
 
 void ListenerGuard::PasswordPassed(const QTcpSocket& socket) {
@@ -269,7 +213,7 @@ void ListenerGuard::CheckTimes() {
     else if (it->done && limits_.idleMs > 0 && now - it->heardTick > limits_.idleMs)
       silent.append(it.key());
   }
-  LogHeldFailures(now);
+  for (const QString& entry : failureLog_.TakeDueEntries(now)) emit HeldFailuresLogged(entry);
   // The listener closes each one and forgets it here meanwhile.
   for (const QTcpSocket* socket : expired)
     if (connections_.contains(socket)) emit HandshakeExpired(socket);
@@ -282,16 +226,12 @@ bool ListenerGuard::NeedsChecks() const {
   if (limits_.idleMs > 0 && !connections_.isEmpty()) return true;
   for (const Connection& connection : connections_)
     if (!connection.done) return true;
-  if (listenerUnlogged_ > 0) return true;
-  for (const Peer& peer : peers_)
-    if (peer.unlogged > 0) return true;
-  return false;
+  return failureLog_.HoldsFailures();
 }
 
 void ListenerGuard::ForgetQuietPeers(qint64 now) {
   for (auto it = peers_.begin(); it != peers_.end();) {
-    const bool quiet = it->open == 0 && it->unlogged == 0 && !it->heldByListener &&
-                       it->waitUntilTick <= now && it->shedUntilTick <= now &&
+    const bool quiet = it->open == 0 && it->waitUntilTick <= now && it->shedUntilTick <= now &&
                        (it->failures == 0 || now - it->lastFailureTick > limits_.failureMemoryMs);
     it = quiet ? peers_.erase(it) : std::next(it);
   }

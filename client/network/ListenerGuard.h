@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "client/network/PasswordFailureLog.h"
 #include "platform/Timer.h"
 
 class QTcpSocket;
@@ -27,7 +28,7 @@ namespace OrvikClient2 {
 // listener's error list once a period for each address and a few times a
 // period for the listener, counted. An IPv6 peer counts under its /64, which
 // one computer may take whole. The listener keeps its slots; this object
-// only says yes or no and tells which connections ran out of time.
+// decides who takes one and tells which connections ran out of time.
 class ListenerGuard : public QObject {
   Q_OBJECT
 
@@ -74,10 +75,13 @@ class ListenerGuard : public QObject {
     // the address's failures of this period are counted for a later entry.
     QString text;
   };
+
   explicit ListenerGuard(QObject* parent = nullptr);
 
   const Limits& limits() const { return limits_; }
-  void setLimits(const Limits& limits) { limits_ = limits; }
+  // Set before the listener takes connections: the failures held for the
+  // error list start again.
+  void setLimits(const Limits& limits);
 
   // The address a peer is counted under: a v4 peer of a dual-stack listener
   // is its plain v4 address, a v6 peer its /64.
@@ -111,8 +115,9 @@ class ListenerGuard : public QObject {
   void HandshakeExpired(const QTcpSocket* socket);
   // The connection was silent for longer than `idleMs`; the listener closes it.
   void SilenceExpired(const QTcpSocket* socket);
-  // The entry that counts an address's failures held back during its log
-  // period, for the listener's error list.
+  // An entry that counts failures held back during a log period (an
+  // address's, or the listener's own past its entries), for the listener's
+  // error list.
   void HeldFailuresLogged(const QString& text);
 
  private:
@@ -130,11 +135,8 @@ class ListenerGuard : public QObject {
     int failures = 0;
     int waits = 0;
     bool counted = false;  // one of the addresses counted together
-    bool heldByListener = false;  // has failures in the listener's own count
     qint64 waitUntilTick = 0;
     qint64 lastFailureTick = 0;
-    qint64 logUntilTick = 0;
-    int unlogged = 0;
     qint64 shedUntilTick = 0;  // one of its connections was given up for a newcomer
   };
 
@@ -147,13 +149,6 @@ class ListenerGuard : public QObject {
   void SpendListenerTry(qint64 now);
   // The key a new connection is counted under, and its record.
   QString CountedKey(const QString& key);
-  // The entry for a failure, or empty when the period's entry was written.
-  QString LogEntry(Peer& peer, const QString& key, const char* resourceKey, qint64 now);
-  // True when the listener may write one more entry this period.
-  bool TakeListenerEntry(qint64 now);
-  // Counts the failures in the listener's own entry.
-  void HoldForListener(Peer& peer, int failures);
-  void LogHeldFailures(qint64 now);
   void CheckTimes();
   bool NeedsChecks() const;
   void ForgetQuietPeers(qint64 now);
@@ -165,10 +160,7 @@ class ListenerGuard : public QObject {
   // The listener's spent wrong passwords, and since when the oldest counts.
   int listenerSpent_ = 0;
   qint64 listenerSpentTick_ = 0;
-  // The listener's log period: its entries so far and the failures past them.
-  qint64 listenerLogUntilTick_ = 0;
-  int listenerLogged_ = 0;
-  int listenerUnlogged_ = 0;
+  PasswordFailureLog failureLog_{limits_.logPeriodMs, limits_.listenerLogEntries};
   Platform::Timer check_;
 };
 
