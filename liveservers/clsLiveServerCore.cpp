@@ -57,8 +57,12 @@ clsLiveServerCore::clsLiveServerCore(const QString& dataFolder, const QString& s
     Common::RunEventHandler(QStringLiteral("timNetwork_Timer"), [this] { CheckIdleClients(); });
   });
   networkTimer_.start();
+  // The link has no login: what keeps one computer from holding every
+  // socket is its share and the sockets kept for computers that hold none.
   OrvikClient2::ListenerGuard::Limits limits;
   limits.openPerAddress = kConnectionsPerAddress;
+  limits.slotCount = kMaxClients;
+  limits.headroomSlots = kSocketsForNewComputers;
   guard_.setLimits(limits);
   connect(&guard_, &OrvikClient2::ListenerGuard::HandshakeExpired, this, [this](const QTcpSocket* socket) {
     Common::RunEventHandler(QStringLiteral("sckServer_Timeout"), [this, socket] { OnHandshakeExpired(socket); });
@@ -175,6 +179,14 @@ void clsLiveServerCore::DropSocket(int index) {
   client.lastReceive = QDateTime();
 }
 
+int clsLiveServerCore::DropUnloggedSocket(const QTcpSocket& socket) {
+  const int index = IndexOf(&socket);
+  if (index == 0) return 0;
+  DropSocket(index);
+  AddLog(QStringLiteral("Client did not log in,disconnected"));
+  return index;
+}
+
 void clsLiveServerCore::OnHandshakeExpired(const QTcpSocket* socket) {
   if (const int index = IndexOf(socket)) {
     DropSocket(index);
@@ -194,15 +206,19 @@ bool clsLiveServerCore::CutSlowClient(int index) {
 
 void clsLiveServerCore::OnNewConnection() {
   while (QTcpSocket* socket = server_->nextPendingConnection()) {
-    // A client that has not logged in yet keeps its socket until its time to
-    // do so runs out; nobody else's connection takes it away.
-    int index = 0;
-    for (int i = 1; i <= socketCount_ && index == 0; ++i) {
-      if (!clients_[i].socket) index = i;
-    }
-    if (index == 0 && socketCount_ < kMaxClients) index = socketCount_ + 1;
-    if (index == 0 || guard_.Admit(*socket) != OrvikClient2::ListenerGuard::Verdict::kAdmitted) {
-      // Every socket is taken or the peer holds its share: closed at once, never left pending.
+    // A peer is held to its share first. A client that has not logged in yet
+    // keeps its socket until its time to do so runs out, unless every socket
+    // is taken: then the oldest of them makes room for the newcomer.
+    const auto freeSocket = [this] {
+      for (int i = 1; i <= socketCount_; ++i) {
+        if (!clients_[i].socket) return i;
+      }
+      return socketCount_ < kMaxClients ? socketCount_ + 1 : 0;
+    };
+    const int index = guard_.Seat(
+        *socket, freeSocket, [this](const QTcpSocket& shed) { return DropUnloggedSocket(shed); });
+    if (index == 0) {
+      // The peer holds its share, or every socket has logged in: closed at once.
       socket->abort();
       socket->deleteLater();
       continue;

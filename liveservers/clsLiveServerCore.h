@@ -32,8 +32,11 @@ class clsLiveServerCore : public QObject {
   // What may wait unsent for a client beyond its "InitData": a client that
   // reads no more than this is cut off.
   static constexpr qint64 kMaxUnsentBytes = 4 * 1024 * 1024;
-  // The connections one peer address may hold: a punch client keeps one.
-  static constexpr int kConnectionsPerAddress = 4;
+  // The connections one peer address may hold: a punch client keeps one,
+  // and a computer may run two programs that show punches.
+  static constexpr int kConnectionsPerAddress = 2;
+  // The last sockets, which only a computer that holds none may take.
+  static constexpr int kSocketsForNewComputers = 2;
   // What a log line keeps of a client's text.
   static constexpr qsizetype kMaxLoggedChars = 200;
   static constexpr int kNetworkTickMs = 10000;
@@ -97,6 +100,8 @@ class clsLiveServerCore : public QObject {
   void CheckIdleClients();
   int IndexOf(const QTcpSocket* socket) const;
   void DropSocket(int index);
+  // Drops a socket that has not logged in, with its log line; its index, or 0.
+  int DropUnloggedSocket(const QTcpSocket& socket);
   void OnHandshakeExpired(const QTcpSocket* socket);
   // Cuts the client off when more than it may hold waits unsent; true then.
   bool CutSlowClient(int index);

@@ -5,6 +5,7 @@
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,6 +41,9 @@ std::optional<std::pair<QHostAddress, quint16>> ParseEnd(const QString& text) {
   }
   return std::make_pair(QHostAddress(bytes), port);
 }
+
+// The state column of a connection that is open both ways.
+constexpr char kEstablishedState[] = "01";
 
 bool SameEnd(const std::pair<QHostAddress, quint16>& end, const QHostAddress& address,
              quint16 port) {
@@ -106,8 +110,10 @@ KernelAnswer AskKernel(const QHostAddress& address, quint16 port, const QHostAdd
       header->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg))) {
     const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
     // Where no connection matches, the kernel hands out a socket listening
-    // on the port instead.
-    if (found->id.idiag_dport != request.id.idiag_dport) return {true, std::nullopt};
+    // on the port instead. A socket that is closing or closed is nobody's:
+    // the kernel names user 0 for one in time-wait.
+    if (found->id.idiag_dport != request.id.idiag_dport || found->idiag_state != TCP_ESTABLISHED)
+      return {true, std::nullopt};
     return {true, found->idiag_uid};
   }
   // An error, "no such socket" included: that is also what a kernel without
@@ -145,6 +151,7 @@ std::optional<uint> LocalPeerUser::TablesSocketOwner(const QHostAddress& address
       const auto remote = ParseEnd(fields[2]);
       if (!local || !remote || !SameEnd(*local, address, port) || !SameEnd(*remote, peer, peerPort))
         continue;
+      if (fields[3] != QLatin1String(kEstablishedState)) return std::nullopt;
       bool ok = false;
       const uint uid = fields[7].toUInt(&ok);
       if (ok) return uid;

@@ -10,8 +10,11 @@ namespace Platform {
 
 // Tells whether the far end of an accepted TCP connection is a process of the
 // same user on this computer, as far as the system lets us see: a loopback
-// connection whose other socket the kernel lists under our own user id.
-// Where the kernel tells nothing the answer is no.
+// connection whose other socket is open both ways and listed by the kernel
+// under our own user id. Where the kernel tells nothing, and for a socket that
+// is closing or closed, the answer is no. Ask when the connection is
+// accepted: what the kernel says of the other socket later may be of a
+// socket its process has left.
 class LocalPeerUser {
  public:
   // Asks the kernel about the one socket (socket diagnostics), and reads
@@ -24,7 +27,7 @@ class LocalPeerUser {
   explicit LocalPeerUser(const QString& tablesFolder);
 
   // The user id owning the socket bound to address:port and connected to
-  // peer:peerPort; nullopt when there is no such socket.
+  // peer:peerPort; nullopt when there is no such socket open both ways.
   std::optional<uint> SocketOwner(const QHostAddress& address, quint16 port,
                                   const QHostAddress& peer, quint16 peerPort) const;
 

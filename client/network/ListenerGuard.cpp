@@ -11,53 +11,146 @@ namespace OrvikClient2 {
 namespace {
 
 constexpr qint64 kCheckIntervalMs = 1000;
+const QString kCountedTogether = QStringLiteral("*");
 
 }  // namespace
 
 ListenerGuard::ListenerGuard(QObject* parent) : QObject(parent), check_(this) {
   check_.setInterval(kCheckIntervalMs);
-  connect(&check_, &Platform::Timer::timeout, this, &ListenerGuard::CheckHandshakes);
+  connect(&check_, &Platform::Timer::timeout, this, &ListenerGuard::CheckTimes);
+}
+
+void ListenerGuard::setLimits(const Limits& limits) {
+  limits_ = limits;
+  failureLog_ = PasswordFailureLog(limits.logPeriodMs, limits.listenerLogEntries);
 }
 
 QString ListenerGuard::PeerKey(const QHostAddress& address) {
   bool isV4 = false;
   const quint32 v4 = address.toIPv4Address(&isV4);
-  return isV4 ? QHostAddress(v4).toString() : address.toString();
+  if (isV4) return QHostAddress(v4).toString();
+  if (address.protocol() != QAbstractSocket::IPv6Protocol) return address.toString();
+  // A computer picks its own interface part of a v6 address: the network
+  // part is what it cannot change.
+  Q_IPV6ADDR bytes = address.toIPv6Address();
+  std::fill(bytes.c + 8, bytes.c + 16, quint8{0});
+  QHostAddress network(bytes);
+  network.setScopeId(address.scopeId());
+  return network.toString() + QStringLiteral("/64");
 }
 
 qint64 ListenerGuard::Ticks() {
   return Platform::Clock::Current().TickCount();
 }
 
-bool ListenerGuard::IsWaiting(const Peer& peer) const {
-  return peer.waitUntilTick > Ticks();
+int ListenerGuard::ListenerTriesLeft(qint64 now) const {
+  const qint64 regained = (now - listenerSpentTick_) / limits_.listenerTryMs;
+  const qint64 spent = std::max<qint64>(0, listenerSpent_ - regained);
+  return limits_.listenerTries - static_cast<int>(spent);
 }
 
-ListenerGuard::Verdict ListenerGuard::Admit(const QTcpSocket& socket) {
-  ForgetQuietPeers();
-  const QString key = PeerKey(socket.peerAddress());
+void ListenerGuard::SpendListenerTry(qint64 now) {
+  // What was regained since is taken in first; the time of the oldest spent
+  // try moves on by the tries regained.
+  const int spent = limits_.listenerTries - ListenerTriesLeft(now);
+  const int regained = listenerSpent_ - spent;
+  listenerSpentTick_ = spent == 0 ? now : listenerSpentTick_ + regained * limits_.listenerTryMs;
+  listenerSpent_ = std::min(limits_.listenerTries, spent + 1);
+}
+
+bool ListenerGuard::IsWaiting(const Peer& peer) const {
+  const qint64 now = Ticks();
+  if (peer.waitUntilTick > now) return true;
+  // An address that never gave a wrong password is heard even while others
+  // have spent the listener's budget.
+  return (peer.failures > 0 || peer.counted) && ListenerTriesLeft(now) <= 0;
+}
+
+QString ListenerGuard::CountedKey(const QString& key) {
+  if (peers_.contains(key) || peers_.size() < limits_.rememberedAddresses) return key;
+  peers_[kCountedTogether].counted = true;
+  return kCountedTogether;
+}
+
+int ListenerGuard::Seat(const QTcpSocket& socket, const std::function<int()>& freeSlot,
+                        const std::function<int(const QTcpSocket&)>& closeSlotOf) {
+  if (!Admit(socket)) return 0;
+  int slot = freeSlot();
+  if (slot == 0) {
+    if (const QTcpSocket* shed = ShedFor(socket)) {
+      peers_[connections_.value(shed).peer].shedUntilTick = Ticks() + limits_.shedAfterMs;
+      slot = closeSlotOf(*shed);
+    }
+  }
+  if (slot == 0) Forget(socket);
+  return slot;
+}
+
+bool ListenerGuard::Admit(const QTcpSocket& socket) {
+  const qint64 now = Ticks();
+  ForgetQuietPeers(now);
+  const QString key = CountedKey(PeerKey(socket.peerAddress()));
   Peer& peer = peers_[key];
-  if (IsWaiting(peer)) return Verdict::kWaiting;
-  if (peer.pending >= limits_.pendingPerAddress) return Verdict::kTooManyPending;
-  if (limits_.openPerAddress > 0 && peer.open >= limits_.openPerAddress)
-    return Verdict::kTooManyOpen;
+  if (IsWaiting(peer)) {
+    // An address that keeps trying while it waits stays remembered.
+    peer.lastFailureTick = now;
+    return false;
+  }
+  if (peer.pending >= limits_.pendingPerAddress) return false;
+  if (limits_.openPerAddress > 0 && peer.open >= limits_.openPerAddress) return false;
+  if (limits_.headroomSlots > 0 && peer.open > 0 &&
+      connections_.size() >= limits_.slotCount - limits_.headroomSlots)
+    return false;
   ++peer.pending;
   ++peer.open;
-  connections_.insert(&socket, Connection{key, Ticks()});
+  connections_.insert(&socket, Connection{key, nextSerial_++, now, now});
   if (!check_.isActive()) check_.start();
-  return Verdict::kAdmitted;
+  return true;
+}
+
+const QTcpSocket* ListenerGuard::ShedFor(const QTcpSocket& newcomer) const {
+  const QTcpSocket* chosen = nullptr;
+  int chosenPending = 0;
+  quint64 chosenSerial = 0;
+  qint64 chosenOpenedTick = 0;
+  for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
+    if (it->done || it.key() == &newcomer) continue;
+    const int pending = peers_.value(it->peer).pending;
+    if (chosen &&
+        (pending < chosenPending || (pending == chosenPending && it->serial > chosenSerial)))
+      continue;
+    chosen = it.key();
+    chosenPending = pending;
+    chosenSerial = it->serial;
+    chosenOpenedTick = it->openedTick;
+  }
+  if (!chosen) return nullptr;
+  // Strangers that shed one another as they come back would turn the slots
+  // over as fast as they connect, each turn written into the node log; an
+  // equal gives way only after a wait, and not to one just given up itself.
+  const qint64 now = Ticks();
+  const Peer arriving = peers_.value(connections_.value(&newcomer).peer);
+  if (chosenPending > arriving.pending) return chosen;
+  const bool waited = now - chosenOpenedTick >= limits_.shedAfterMs;
+  return waited && arriving.shedUntilTick <= now ? chosen : nullptr;
 }
 
 void ListenerGuard::HandshakeDone(const QTcpSocket& socket) {
   const auto found = connections_.find(&socket);
   if (found == connections_.end() || found->done) return;
   found->done = true;
+  found->heardTick = Ticks();
   --peers_[found->peer].pending;
 }
 
 bool ListenerGuard::IsHandshakeDone(const QTcpSocket& socket) const {
   const auto found = connections_.constFind(&socket);
   return found != connections_.constEnd() && found->done;
+}
+
+void ListenerGuard::Heard(const QTcpSocket& socket) {
+  const auto found = connections_.find(&socket);
+  if (found != connections_.end() && found->done) found->heardTick = Ticks();
 }
 
 bool ListenerGuard::IsWaiting(const QTcpSocket& socket) const {
@@ -70,20 +163,28 @@ bool ListenerGuard::IsWaiting(const QTcpSocket& socket) const {
 ListenerGuard::PasswordFailure ListenerGuard::PasswordFailed(const QTcpSocket& socket) {
   const auto found = connections_.find(&socket);
   if (found == connections_.end()) return {true, QString()};
+  const qint64 now = Ticks();
   Peer& peer = peers_[found->peer];
   const bool waited = IsWaiting(peer);
   ++found->failures;
-  peer.lastFailureTick = Ticks();
+  peer.lastFailureTick = now;
   // What an address sends while it waits is not compared, so it is no guess.
-  if (!IsWaiting(peer) && ++peer.failures % limits_.passwordTries == 0) {
-    const qint64 wait = limits_.firstWaitMs << std::min(peer.waits, 16);
-    peer.waitUntilTick = Ticks() + std::min(wait, limits_.longestWaitMs);
-    ++peer.waits;
+  if (!waited) {
+    SpendListenerTry(now);
+    if (++peer.failures % limits_.passwordTries == 0) {
+      const qint64 wait = limits_.firstWaitMs << std::min(peer.waits, 16);
+      peer.waitUntilTick = now + std::min(wait, limits_.longestWaitMs);
+      ++peer.waits;
+    }
   }
   const bool waiting = IsWaiting(peer);
-  const char* key = waited || waiting ? "RES_NETWORK_NODE_PASSWORD_WAIT" : "RES_NETWORK_WRONG_NODE_PASSWORD";
-  return {found->failures >= limits_.passwordTries || waiting,
-          Common::basCommonFunction::GetResourceText(key) + QStringLiteral(" (") + found->peer + u')'};
+  const char* key = !waited && !waiting        ? "RES_NETWORK_WRONG_NODE_PASSWORD"
+                    : peer.waitUntilTick > now ? "RES_NETWORK_NODE_PASSWORD_WAIT"
+                                               : "RES_NETWORK_LISTENER_PASSWORD_WAIT";
+  const QString entry =
+      failureLog_.Entry(found->peer, Common::basCommonFunction::GetResourceText(key), now);
+  if (entry.isEmpty() && !check_.isActive()) check_.start();
+  return {found->failures >= limits_.passwordTries || waiting, entry};
 }
 
 void ListenerGuard::PasswordPassed(const QTcpSocket& socket) {
@@ -102,28 +203,36 @@ void ListenerGuard::Forget(const QTcpSocket& socket) {
   connections_.erase(found);
 }
 
-void ListenerGuard::CheckHandshakes() {
+void ListenerGuard::CheckTimes() {
   const qint64 now = Ticks();
   QVector<const QTcpSocket*> expired;
-  bool pending = false;
+  QVector<const QTcpSocket*> silent;
   for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
-    if (it->done) continue;
-    if (now - it->openedTick >= limits_.handshakeMs)
+    if (!it->done && now - it->openedTick >= limits_.handshakeMs)
       expired.append(it.key());
-    else
-      pending = true;
+    else if (it->done && limits_.idleMs > 0 && now - it->heardTick > limits_.idleMs)
+      silent.append(it.key());
   }
-  if (!pending) check_.stop();
+  for (const QString& entry : failureLog_.TakeDueEntries(now)) emit HeldFailuresLogged(entry);
   // The listener closes each one and forgets it here meanwhile.
   for (const QTcpSocket* socket : expired)
     if (connections_.contains(socket)) emit HandshakeExpired(socket);
+  for (const QTcpSocket* socket : silent)
+    if (connections_.contains(socket)) emit SilenceExpired(socket);
+  if (!NeedsChecks()) check_.stop();
 }
 
-void ListenerGuard::ForgetQuietPeers() {
-  const qint64 now = Ticks();
+bool ListenerGuard::NeedsChecks() const {
+  if (limits_.idleMs > 0 && !connections_.isEmpty()) return true;
+  for (const Connection& connection : connections_)
+    if (!connection.done) return true;
+  return failureLog_.HoldsFailures();
+}
+
+void ListenerGuard::ForgetQuietPeers(qint64 now) {
   for (auto it = peers_.begin(); it != peers_.end();) {
-    const bool quiet = it->open == 0 && !IsWaiting(*it) &&
-                       (it->failures == 0 || now - it->lastFailureTick > limits_.longestWaitMs);
+    const bool quiet = it->open == 0 && it->waitUntilTick <= now && it->shedUntilTick <= now &&
+                       (it->failures == 0 || now - it->lastFailureTick > limits_.failureMemoryMs);
     it = quiet ? peers_.erase(it) : std::next(it);
   }
 }

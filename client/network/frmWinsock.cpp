@@ -67,6 +67,9 @@ frmWinsock::frmWinsock(QObject* parent)
   mTimeOutTimer.start(kSupervisionIntervalMs);
   connect(mListener, &QTcpServer::newConnection, this, &frmWinsock::OnNewConnection);
   connect(&mGuard, &ListenerGuard::HandshakeExpired, this, &frmWinsock::OnHandshakeExpired);
+  // Counted failures of an address whose connections may all be gone: the listener's own entry.
+  connect(&mGuard, &ListenerGuard::HeldFailuresLogged, this,
+          [this](const QString& text) { emit SocketErrorToClient(0, QString(), text); });
   mLink.setUseDurableMode(true);
   connect(&mLink, &ctlDurableSocket::Connected, this, &frmWinsock::OnLinkConnected);
   connect(&mLink, &ctlDurableSocket::ConnectFailed, this, &frmWinsock::OnLinkConnectFailed);
@@ -208,8 +211,7 @@ clsFolderData& frmWinsock::Folder() const {
 }
 
 bool frmWinsock::IsSameUserPeer(qint16 socketIndex) const {
-  const QTcpSocket* socket = mSlots[socketIndex].socket;
-  return socket && mLocalPeerUser.IsSameUser(*socket);
+  return mSlots[socketIndex].socket && mSlots[socketIndex].sameUser;
 }
 
 QString frmWinsock::BranchPrefix(qint16 socketIndex) const {
@@ -237,7 +239,8 @@ bool frmWinsock::NoteWrongPassword(qint16 socketIndex) {
   const QTcpSocket* socket = mSlots[socketIndex].socket;
   if (!socket) return true;
   const ListenerGuard::PasswordFailure failure = mGuard.PasswordFailed(*socket);
-  emit SocketErrorToClient(socketIndex, mSlots[socketIndex].computerName, failure.text);
+  if (!failure.text.isEmpty())
+    emit SocketErrorToClient(socketIndex, mSlots[socketIndex].computerName, failure.text);
   return failure.close;
 }
 
@@ -390,13 +393,19 @@ void frmWinsock::OnNewConnection() {
 }
 
 void frmWinsock::AcceptClient(QTcpSocket* socket) {
-  // A sleeping listener accepts nobody; neither does a full slot table.
-  qint16 index = 0;
-  for (qint16 candidate = 1; candidate <= mSlotCount && index == 0; ++candidate)
-    if (!mSlots[candidate].connected) index = candidate;
-  if (index == 0 && mSlotCount < kMaxClients) index = static_cast<qint16>(mSlotCount + 1);
-  // A peer is held to its share before it takes a slot.
-  if (!mIsListen || index == 0 || mGuard.Admit(*socket) != ListenerGuard::Verdict::kAdmitted) {
+  // A sleeping listener accepts nobody. A peer is held to its share before it
+  // takes a slot; when none is free it takes that of the oldest unfinished
+  // handshake, so that strangers cannot keep a node out.
+  const auto freeSlot = [this] {
+    for (int candidate = 1; candidate <= mSlotCount; ++candidate)
+      if (!mSlots[candidate].connected) return candidate;
+    return mSlotCount < kMaxClients ? mSlotCount + 1 : 0;
+  };
+  const auto index = static_cast<qint16>(
+      mIsListen ? mGuard.Seat(*socket, freeSlot,
+                              [this](const QTcpSocket& shed) { return CloseSlotOf(shed); })
+                : 0);
+  if (index == 0) {
     socket->abort();
     socket->deleteLater();
     return;
@@ -406,6 +415,9 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   if (slot.socket) DiscardSocket(slot.socket);
   slot.lastAccessTime = Now();
   slot.connected = true;
+  // Asked once, of the socket as it is now: the kernel's word on a socket
+  // that has since closed is not the peer's.
+  slot.sameUser = mLocalPeerUser.IsSameUser(*socket);
   slot.initialized = slot.setConnect = slot.slept = false;
   // A new client has no name until it gives one; the slot's last client is gone.
   slot.computerName.clear();
@@ -424,6 +436,15 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   connect(socket, &QTcpSocket::disconnected, this, [this, index] { CloseSocket(index); });
   connect(socket, &QTcpSocket::bytesWritten, this, [this, index] { OnClientBytesWritten(index); });
   emit SocketOpened(index, socket->peerAddress().toString());
+}
+
+qint16 frmWinsock::CloseSlotOf(const QTcpSocket& socket) {
+  for (qint16 index = 1; index <= mSlotCount; ++index) {
+    if (mSlots[index].socket != &socket) continue;
+    CloseSocket(index);
+    return index;
+  }
+  return 0;
 }
 
 void frmWinsock::DiscardSocket(QTcpSocket* socket) {

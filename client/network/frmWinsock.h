@@ -265,6 +265,9 @@ class frmWinsock : public QObject {
     // The address granted to the client and the computer name it was granted under.
     QString grantedAddress;
     QString grantedComputerName;
+    // The client is a process of this user on this computer, as the kernel
+    // told when the connection was accepted.
+    bool sameUser = false;
   };
 
   // Writes a frame already checked and encoded; false when the slot's
@@ -356,6 +359,8 @@ class frmWinsock : public QObject {
 
   void OnNewConnection();
   void AcceptClient(QTcpSocket* socket);
+  // Closes the socket's slot; its index, or 0 when no slot holds it.
+  qint16 CloseSlotOf(const QTcpSocket& socket);
   void OnClientReadyRead(qint16 socketIndex);
   void OnClientError(qint16 socketIndex);
   void OnClientBytesWritten(qint16 socketIndex);

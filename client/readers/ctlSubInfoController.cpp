@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionDebugLog.h"
@@ -15,6 +16,11 @@ ctlSubInfoController::ctlSubInfoController(QObject* parent)
     Common::RunEventHandler(QStringLiteral("ctlSubInfoController.sckServer_ConnectionRequest"),
                             [this] { OnNewConnection(); });
   });
+  ListenerGuard::Limits limits;
+  limits.idleMs = kIdleLimitMs;
+  guard_.setLimits(limits);
+  connect(&guard_, &ListenerGuard::HandshakeExpired, this, &ctlSubInfoController::CloseTimedOut);
+  connect(&guard_, &ListenerGuard::SilenceExpired, this, &ctlSubInfoController::CloseTimedOut);
 }
 
 ctlSubInfoController::~ctlSubInfoController() {
@@ -36,18 +42,21 @@ quint16 ctlSubInfoController::ListenPort() const {
 
 void ctlSubInfoController::OnNewConnection() {
   while (QTcpSocket* socket = server_->nextPendingConnection()) {
-    qint32 slot = 0;
-    for (qint32 i = 1; i <= slotCount_ && slot == 0; ++i)
-      if (!slots_[i].connected) slot = i;
+    const auto freeSlot = [this] {
+      for (qint32 i = 1; i <= slotCount_; ++i)
+        if (!slots_[i].connected) return i;
+      return slotCount_ < kMaxClients ? slotCount_ + 1 : 0;
+    };
+    const qint32 slot = guard_.Seat(*socket, freeSlot,
+                                    [this](const QTcpSocket& shed) { return CloseSlotOf(shed); });
     if (slot == 0) {
-      if (slotCount_ == kMaxClients) {
-        // A sixth client: refused, so that it does not wait on a dead line.
-        socket->abort();
-        socket->deleteLater();
-        continue;
-      }
-      slot = ++slotCount_;
+      // A sixth client beside five that all spoke, or one whose address holds
+      // its share: refused, so that it does not wait on a dead line.
+      socket->abort();
+      socket->deleteLater();
+      continue;
     }
+    slotCount_ = std::max(slotCount_, slot);
     Slot& entry = slots_[slot];
     if (entry.socket) entry.socket->deleteLater();
     socket->setParent(this);
@@ -73,6 +82,19 @@ void ctlSubInfoController::OnNewConnection() {
   }
 }
 
+qint32 ctlSubInfoController::CloseSlotOf(const QTcpSocket& socket) {
+  for (qint32 slot = 1; slot <= slotCount_; ++slot) {
+    if (!slots_[slot].connected || slots_[slot].socket != &socket) continue;
+    CloseConnection(slot);
+    return slot;
+  }
+  return 0;
+}
+
+void ctlSubInfoController::CloseTimedOut(const QTcpSocket* socket) {
+  if (CloseSlotOf(*socket) == 0) guard_.Forget(*socket);
+}
+
 void ctlSubInfoController::OnReadyRead(qint32 slot) {
   Slot& entry = slots_[slot];
   if (!entry.buffer.Append(entry.socket->readAll())) {
@@ -82,7 +104,13 @@ void ctlSubInfoController::OnReadyRead(qint32 slot) {
     CloseConnection(slot);
     return;
   }
-  for (const QString& expression : entry.buffer.TakeExpressions()) {
+  const QStringList expressions = entry.buffer.TakeExpressions();
+  // Only whole expressions show a client, and keep it.
+  if (!expressions.isEmpty()) {
+    guard_.HandshakeDone(*entry.socket);
+    guard_.Heard(*entry.socket);
+  }
+  for (const QString& expression : expressions) {
     emit DataReceived(slot, expression);
     // A handler may have stopped the server or dropped this client.
     if (!slots_[slot].connected) return;
@@ -115,6 +143,7 @@ void ctlSubInfoController::CloseConnection(qint32 slot) {
   if (entry.connected) {
     entry.connected = false;
     entry.buffer.Clear();
+    guard_.Forget(*entry.socket);
     // Its own close reports must not come back here.
     entry.socket->disconnect(this);
     entry.socket->abort();

@@ -34,6 +34,11 @@ ctlNodePort::ctlNodePort(QObject* parent) : QObject(parent) {
   connect(&link_, &ctlSimpleNetwork::DataRequested, this, &ctlNodePort::OnDataRequested);
   connect(&link_, &ctlSimpleNetwork::ClientConnecting, this, &ctlNodePort::ResetSlot);
   connect(&link_, &ctlSimpleNetwork::ClientDisconnected, this, &ctlNodePort::ResetSlot);
+  // Counted failures of an address whose links may all be gone: the port's own entry.
+  connect(&link_.Guard(), &OrvikClient2::ListenerGuard::HeldFailuresLogged, this,
+          [this](const QString& text) {
+            if (networkData_) networkData_->AddError(QStringLiteral("P0"), text, QString());
+          });
 }
 
 ctlNodePort::~ctlNodePort() {
@@ -145,7 +150,7 @@ bool ctlNodePort::CheckPassword(const QString& password, int slot) {
   // An empty password is a monitor that has none yet, not a guess.
   if (password.isEmpty() && !waiting) return false;
   const OrvikClient2::ListenerGuard::PasswordFailure failure = link_.ClientPasswordFailed(slot);
-  if (networkData_)
+  if (networkData_ && !failure.text.isEmpty())
     networkData_->AddError(QStringLiteral("P") + QString::number(slot), failure.text,
                            link_.ClientComputerName(slot));
   // Closed without an answer: the monitor learns no more from this link.

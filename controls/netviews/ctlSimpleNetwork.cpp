@@ -140,11 +140,15 @@ void ctlSimpleNetwork::StopListen() {
 void ctlSimpleNetwork::OnNewConnection() {
   while (server_ && server_->hasPendingConnections()) {
     QTcpSocket* socket = server_->nextPendingConnection();
-    int index = 1;
-    while (index <= highestSlot_ && slots_[index].inUse) ++index;
-    if (index > kMaxClients ||
-        guard_.Admit(*socket) != OrvikClient2::ListenerGuard::Verdict::kAdmitted) {
-      // All slots are taken, or the peer has its share: not accepted.
+    const auto freeSlot = [this] {
+      int index = 1;
+      while (index <= highestSlot_ && slots_[index].inUse) ++index;
+      return index <= kMaxClients ? index : 0;
+    };
+    const int index = guard_.Seat(*socket, freeSlot,
+                                  [this](const QTcpSocket& shed) { return CloseSlotOf(shed); });
+    if (index == 0) {
+      // The peer has its share, or every slot holds a client that proved itself.
       socket->abort();
       socket->deleteLater();
       continue;
@@ -167,6 +171,15 @@ void ctlSimpleNetwork::OnNewConnection() {
             [this, index] { emit DataSendingToClient(index); });
     emit SocketOpened(index, ClientComputerIpAddress(index));
   }
+}
+
+int ctlSimpleNetwork::CloseSlotOf(const QTcpSocket& socket) {
+  for (int index = 1; index <= highestSlot_; ++index) {
+    if (slots_[index].socket != &socket) continue;
+    CloseSocket(index);
+    return index;
+  }
+  return 0;
 }
 
 void ctlSimpleNetwork::CloseSocket(int socketIndex) {

@@ -111,6 +111,8 @@ class ctlSimpleNetwork : public QObject {
   };
 
   void OnNewConnection();
+  // Closes the socket's slot; its index, or 0 when no slot holds it.
+  int CloseSlotOf(const QTcpSocket& socket);
   void OnClientReadyRead(int socketIndex, QTcpSocket* socket);
   void OnClientError(int socketIndex, QTcpSocket* socket);
   void OnIdleCheck();

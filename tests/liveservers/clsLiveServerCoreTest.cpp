@@ -97,7 +97,7 @@ TEST_F(LiveServerCoreTest, MessagesArriveInOnePieceOrSplitAnywhere) {
 TEST_F(LiveServerCoreTest, ARecordReachesOnlyTheLoggedInClients) {
   auto first = LoggedInClient();
   auto second = LoggedInClient();
-  auto accepted = AcceptedClient();
+  auto accepted = AcceptedClient(QHostAddress(QStringLiteral("127.0.0.2")));
   core->AddData(QStringLiteral("09:15:02,123456,500,31"));
   ASSERT_TRUE(first->WaitForText(QStringLiteral("NewData:09:15:02,123456,500,31|")));
   ASSERT_TRUE(second->WaitForText(QStringLiteral("NewData:09:15:02,123456,500,31|")));
@@ -145,6 +145,47 @@ TEST_F(LiveServerCoreTest, OneComputerHoldsOnlyItsShareOfTheSockets) {
   EXPECT_TRUE(extra.WaitForClose()) << "the same computer once more";
   auto other = LoggedInClient(QHostAddress(QStringLiteral("127.0.0.2")));
   EXPECT_EQ(core->ClientCount(), clsLiveServerCore::kConnectionsPerAddress + 1);
+}
+
+TEST_F(LiveServerCoreTest, AFewComputersNeverHoldEverySocketAgainstANewOne) {
+  // The link asks no login: three computers ask for four sockets each.
+  std::vector<std::unique_ptr<WireClient>> clients;
+  const auto served = [&](int computer) {
+    clients.push_back(std::make_unique<WireClient>());
+    WireClient& client = *clients.back();
+    client.socket.bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(computer)));
+    client.socket.connectToHost(QHostAddress::LocalHost, core->ListeningPort());
+    const auto ended = [&] { return client.socket.state() == QAbstractSocket::UnconnectedState; };
+    TestSupport::WaitFor(
+        [&] { return client.socket.state() == QAbstractSocket::ConnectedState || ended(); });
+    client.Send(QStringLiteral("Connect:Point|"));
+    TestSupport::WaitFor(
+        [&] { return client.Received().contains(QStringLiteral("InitData:")) || ended(); });
+    return client.Received().contains(QStringLiteral("InitData:"));
+  };
+  for (int computer = 2; computer <= 4; ++computer)
+    for (int i = 0; i < 4; ++i) served(computer);
+  EXPECT_EQ(core->ClientCount(), 3 * clsLiveServerCore::kConnectionsPerAddress);
+  // The last sockets go only to a computer that holds none.
+  const struct {
+    int computer;
+    bool served;
+  } cases[] = {{9, true}, {5, true}, {5, false}, {10, true}, {11, true}, {12, false}};
+  for (const auto& test : cases) EXPECT_EQ(served(test.computer), test.served) << test.computer;
+  EXPECT_EQ(core->ClientCount(), clsLiveServerCore::kMaxClients);
+}
+
+TEST_F(LiveServerCoreTest, AClientThatNeverLogsInMakesRoomWhenEverySocketIsTaken) {
+  std::vector<std::unique_ptr<WireClient>> silent;
+  for (int i = 0; i < clsLiveServerCore::kMaxClients; ++i)
+    silent.push_back(AcceptedClient(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i))));
+  EXPECT_EQ(core->WinSockCount(), clsLiveServerCore::kMaxClients);
+  // One computer's gives way to another's once it has waited a while.
+  folders.clock.Advance(core->Guard().limits().shedAfterMs);
+  auto client = LoggedInClient(QHostAddress(QStringLiteral("127.0.0.20")));
+  EXPECT_TRUE(silent.front()->WaitForClose()) << "the oldest one that did not log in";
+  EXPECT_EQ(core->ClientCount(), 1);
+  EXPECT_TRUE(folders.LogTexts().contains(QStringLiteral("Client did not log in,disconnected")));
 }
 
 TEST_F(LiveServerCoreTest, ARepeatedConnectIsAnsweredOnceAndTheLogCountsTheRecords) {
@@ -213,9 +254,9 @@ TEST_F(LiveServerCoreTest, AServerThatCannotListenSaysWhy) {
 
 TEST_F(LiveServerCoreTest, TheEleventhClientIsClosedAtOnce) {
   std::vector<std::unique_ptr<WireClient>> clients;
-  // From three computers: one computer holds only its share.
+  // From ten computers: one computer holds only its share.
   for (int i = 0; i < clsLiveServerCore::kMaxClients; ++i)
-    clients.push_back(LoggedInClient(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i / 4))));
+    clients.push_back(LoggedInClient(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i))));
   EXPECT_EQ(core->ClientCount(), 10);
   WireClient eleventh;
   eleventh.socket.bind(QHostAddress(QStringLiteral("127.0.0.9")));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -23,9 +24,15 @@ void WriteTable(const QString& path, const QByteArray& rows) {
 TEST(LocalPeerUserTest, FindsTheOwnerOfASocketInBothTables) {
   QTemporaryDir dir;
   // 127.0.0.1:40000 -> 127.0.0.1:2035 owned by 1000; ::ffff:127.0.0.1:40001 owned by 1001.
+  // A connection in time-wait (06) and one whose far side is closing (05)
+  // belong to no one.
   WriteTable(dir.filePath("tcp"),
              "   0: 0100007F:9C40 0100007F:07F3 01 00000000:00000000 00:00000000 00000000  1000 "
-             "0 1 1\n");
+             "0 1 1\n"
+             "   1: 0100007F:9C42 0100007F:07F3 06 00000000:00000000 00:00000000 00000000     0 "
+             "0 0 1\n"
+             "   2: 0100007F:9C43 0100007F:07F3 05 00000000:00000000 00:00000000 00000000  1000 "
+             "0 3 1\n");
   WriteTable(dir.filePath("tcp6"),
              "   0: 0000000000000000FFFF00000100007F:9C41 0000000000000000FFFF00000100007F:07F3 "
              "01 00000000:00000000 00:00000000 00000000  1001 0 2 1\n");
@@ -35,16 +42,15 @@ TEST(LocalPeerUserTest, FindsTheOwnerOfASocketInBothTables) {
     quint16 port;
     quint16 peerPort;
     std::optional<uint> owner;
-  } cases[] = {{40000, 2035, 1000u},
-               {40001, 2035, 1001u},
-               {40000, 2036, std::nullopt},
-               {2035, 40000, std::nullopt}};
+  } cases[] = {{40000, 2035, 1000u},        {40001, 2035, 1001u},
+               {40000, 2036, std::nullopt}, {2035, 40000, std::nullopt},
+               {40002, 2035, std::nullopt}, {40003, 2035, std::nullopt}};
   for (const Case& test : cases)
     EXPECT_EQ(peers.SocketOwner(loopback, test.port, loopback, test.peerPort), test.owner)
         << test.port;
 }
 
-TEST(LocalPeerUserTest, LoopbackPeerOfThisProcessIsTheSameUserUnlessTheTablesSayOtherwise) {
+TEST(LocalPeerUserTest, OpenLoopbackPeerOfThisProcessIsTheSameUserUnlessTheTablesSayOtherwise) {
   QTcpServer server;
   ASSERT_TRUE(server.listen(QHostAddress::Any));
   QTcpSocket client;
@@ -65,6 +71,10 @@ TEST(LocalPeerUserTest, LoopbackPeerOfThisProcessIsTheSameUserUnlessTheTablesSay
   WriteTable(dir.filePath("tcp"), row);
   EXPECT_FALSE(LocalPeerUser(dir.path()).IsSameUser(*accepted));
   EXPECT_FALSE(LocalPeerUser(dir.path() + "/missing").IsSameUser(*accepted));
+
+  // The client's socket is ours still, but closing from the moment it shuts.
+  ASSERT_EQ(::shutdown(static_cast<int>(client.socketDescriptor()), SHUT_WR), 0);
+  EXPECT_FALSE(LocalPeerUser().IsSameUser(*accepted));
 }
 
 TEST(LocalPeerUserTest, TheKernelNamesOurUserForEachKindOfLoopbackConnectionAndNoneForAFreePort) {

@@ -207,14 +207,12 @@ TEST_F(LanHandshakeTest, ThreeWrongPasswordsCloseTheConnectionAndTheComputerWait
   };
 
   guessThrice(QStringLiteral("pcx"));
-  // Each failure is in the network error list, with the computer it came from.
+  // The first failure is in the network error list at once, with the
+  // computer it came from; the others of the minute are counted.
   using Common::basCommonFunction::GetResourceText;
   const QString wrong = GetResourceText("RES_NETWORK_WRONG_NODE_PASSWORD") + " (127.0.0.1)";
-  const QString wait = GetResourceText("RES_NETWORK_NODE_PASSWORD_WAIT") + " (127.0.0.1)";
-  ASSERT_EQ(errors.entries.size(), 3);
+  ASSERT_EQ(errors.entries.size(), 1);
   EXPECT_EQ(errors.entries[0].ErrorDescription, wrong);
-  EXPECT_EQ(errors.entries[1].ErrorDescription, wrong);
-  EXPECT_EQ(errors.entries[2].ErrorDescription, wait);
   EXPECT_EQ(errors.entries[0].ComputerName, "pcx");
   // The computer waits ten seconds, even with the right password; another one does not.
   EXPECT_TRUE(isRefused(QHostAddress()));
@@ -225,6 +223,14 @@ TEST_F(LanHandshakeTest, ThreeWrongPasswordsCloseTheConnectionAndTheComputerWait
   EXPECT_TRUE(isRefused(QHostAddress())) << "twenty seconds after the second three";
   env_.clock.Advance(10000);
   EXPECT_FALSE(isRefused(QHostAddress()));
+  // A minute after the first failure, one entry counts the five after it.
+  EXPECT_EQ(errors.entries.size(), 1);
+  env_.clock.Advance(30000);
+  ASSERT_EQ(errors.entries.size(), 2);
+  EXPECT_EQ(errors.entries[1].ErrorDescription,
+            Common::basCommonFunction::FormatResourceText(
+                QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"), QStringLiteral("5")) +
+                " (127.0.0.1)");
 }
 
 TEST_F(LanHandshakeTest, ANewClientInAFreedSlotKeepsNothingOfTheClientBefore) {

@@ -111,17 +111,21 @@ TEST_F(SocketFormTest, CompleteMessagesAreDispatchedWhileTheNextOneIsStillArrivi
   EXPECT_EQ(handler_.messages.size(), 5);
 }
 
-TEST_F(SocketFormTest, TwentyFirstClientIsRefusedAndFreedSlotsAreReused) {
+TEST_F(SocketFormTest, TwentyFirstClientTakesTheOldestHandshakesSlotAndFreedSlotsAreReused) {
   for (int i = 0; i < frmWinsock::kMaxClients; ++i) RawClient();
   EXPECT_EQ(listener_.ClientSlotCount(), 20);
 
-  auto* refused = new QTcpSocket();
-  clients_.emplace_back(refused);
-  refused->connectToHost(QHostAddress::LocalHost, listener_.ListeningPort());
-  EXPECT_TRUE(WaitFor([&] { return refused->state() == QAbstractSocket::UnconnectedState; }));
-  EXPECT_EQ(opened_.size(), 20u);
+  // None of the twenty finished its handshake: once they have waited a
+  // while, the first one makes room.
+  clock_.Advance(listener_.Guard().limits().shedAfterMs);
+  RawClient();
+  EXPECT_EQ(opened_.back(), 1);
+  EXPECT_EQ(closed_, std::vector<qint16>({1}));
+  EXPECT_TRUE(WaitFor([&] { return clients_[0]->state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_EQ(opened_.size(), 21u);
   for (qint16 slot = 1; slot <= 20; ++slot) EXPECT_TRUE(listener_.IsClientConnected(slot));
 
+  closed_.clear();
   clients_[6]->disconnectFromHost();  // the client in slot 7 leaves
   ASSERT_TRUE(WaitFor([&] { return !closed_.empty(); }));
   EXPECT_EQ(closed_, std::vector<qint16>({7}));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/readers/ctlSubInfoController.h"
+#include "platform/TestClock.h"
 #include "support/EventLoopWait.h"
 
 namespace OrvikClient2 {
@@ -36,19 +37,29 @@ class SubInfoControllerTest : public ::testing::Test {
 
   void Listen() { ASSERT_TRUE(server.StartListen(0)); }
 
-  QTcpSocket* Connect() {
+  // `from`: the loopback address the client comes from (127.0.0.1 unless given).
+  QTcpSocket* Connect(const QHostAddress& from = QHostAddress()) {
     clients.push_back(std::make_unique<QTcpSocket>());
+    if (!from.isNull()) clients.back()->bind(from);
     clients.back()->connectToHost(QHostAddress::LocalHost, server.ListenPort());
     return clients.back().get();
   }
   // A client that has connected and been given a slot.
-  QTcpSocket* Join() {
+  QTcpSocket* Join(const QHostAddress& from = QHostAddress()) {
     const qsizetype before = log.count();
-    QTcpSocket* socket = Connect();
+    QTcpSocket* socket = Connect(from);
     EXPECT_TRUE(WaitFor([&] { return log.count() > before; }));
     return socket;
   }
+  // Sends the expression and waits until the server has reported it.
+  void Say(QTcpSocket* client, const QString& expression) {
+    const qsizetype before = log.count();
+    client->write(LittleEndianUtf16(expression + u'|'));
+    EXPECT_TRUE(WaitFor([&] { return log.count() > before; }));
+  }
 
+  Platform::TestClock clock;
+  Platform::ScopedClock scopedClock{clock};
   ctlSubInfoController server;
   QStringList log;
   std::vector<std::unique_ptr<QTcpSocket>> clients;
@@ -100,7 +111,9 @@ TEST_F(SubInfoControllerTest, SendsEveryExpressionWithExactlyOneSeparator) {
 
 TEST_F(SubInfoControllerTest, FiveClientsAtMostAndAFreedSlotIsReusedLowestFirst) {
   Listen();
-  for (int i = 0; i < 5; ++i) Join();
+  // Five clients that have spoken keep their slots.
+  for (int i = 0; i < 5; ++i)
+    Say(Join(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i))), QStringLiteral("hello"));
   QTcpSocket* sixth = Connect();
   ASSERT_TRUE(WaitFor([&] { return sixth->state() == QAbstractSocket::UnconnectedState; }));
   EXPECT_EQ(server.ClientCount(), 5);
@@ -109,8 +122,8 @@ TEST_F(SubInfoControllerTest, FiveClientsAtMostAndAFreedSlotIsReusedLowestFirst)
   clients[1]->disconnectFromHost();
   ASSERT_TRUE(WaitFor([&] { return server.ClientCount() == 3; }));
   log.clear();
-  Join();
-  EXPECT_EQ(log, QStringList({"connected 2"}));
+  Say(Join(), QStringLiteral("hello"));
+  EXPECT_EQ(log, QStringList({"connected 2", "2:hello"}));
   EXPECT_EQ(server.ClientCount(), 4);
 
   log.clear();
@@ -130,6 +143,63 @@ TEST_F(SubInfoControllerTest, AClientPassingTheBufferCapIsDropped) {
   next->write(LittleEndianUtf16(QStringLiteral("ok|")));
   ASSERT_TRUE(WaitFor([&] { return log.count() == 4; }));
   EXPECT_EQ(log.last(), QStringLiteral("1:ok"));
+}
+
+TEST_F(SubInfoControllerTest, FiveSilentClientsFromFiveAddressesNeverKeepAClientOut) {
+  Listen();
+  for (int i = 0; i < ctlSubInfoController::kMaxClients; ++i)
+    Join(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i)));
+  // One address's silent client gives way to another's once it has waited a while.
+  clock.Advance(server.Guard().limits().shedAfterMs);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    log.clear();
+    QTcpSocket* client = Join();
+    // The oldest silent one made room.
+    EXPECT_EQ(log, QStringList({QStringLiteral("disconnected %1").arg(round + 1),
+                                QStringLiteral("connected %1").arg(round + 1)}));
+    Say(client, QStringLiteral("ready"));
+    EXPECT_EQ(client->state(), QAbstractSocket::ConnectedState);
+  }
+  EXPECT_EQ(server.ClientCount(), ctlSubInfoController::kMaxClients);
+}
+
+TEST(SubInfoControllerTimeTest, AClientSpeaksWithinTheHandshakeTimeAndNowAndThenAfter) {
+  Platform::TestClock clock;
+  Platform::ScopedClock scoped(clock);
+  ctlSubInfoController server;
+  ASSERT_TRUE(server.StartListen(0));
+  const qint64 handshakeMs = server.Guard().limits().handshakeMs;
+  const struct {
+    const char* name;
+    bool firstWord;
+    qint64 speaksEveryMs;  // 0: never after its first word
+    bool kept;
+  } cases[] = {
+      {"silent from the start", false, 0, false},
+      {"silent after its first word", true, 0, false},
+      {"speaks every minute", true, 60000, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, server.ListenPort());
+    ASSERT_TRUE(WaitFor([&] { return server.ClientCount() == 1; }));
+    const auto say = [&] {
+      client.write(LittleEndianUtf16(QStringLiteral("x|")));
+      client.flush();
+      WaitFor([&] { return client.bytesToWrite() == 0; });
+      WaitFor([] { return false; }, 20);
+    };
+    if (test.firstWord) say();
+    for (qint64 at = 0; at < handshakeMs + ctlSubInfoController::kIdleLimitMs; at += 10000) {
+      if (test.speaksEveryMs > 0 && at % test.speaksEveryMs == 0) say();
+      clock.Advance(10000);
+    }
+    EXPECT_EQ(server.ClientCount(), test.kept ? 1 : 0);
+    client.abort();
+    ASSERT_TRUE(WaitFor([&] { return server.ClientCount() == 0; }));
+  }
 }
 
 }  // namespace

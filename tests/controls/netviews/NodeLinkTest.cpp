@@ -154,6 +154,8 @@ TEST_F(NodeLinkTest, SlotsAreReusedLowestFirstAndTwentyIsTheLimit) {
         listener.ListenPort(), QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + count / 4))));
   ASSERT_TRUE(WaitFor([&] { return opened.size() == 20u; }));
   EXPECT_EQ(listener.ClientComputerIpAddress(20), QStringLiteral("127.0.0.6"));
+  // Each of them proved who it is, so none makes room for another.
+  for (int slot = 1; slot <= ctlSimpleNetwork::kMaxClients; ++slot) listener.SetClientTrusted(slot);
 
   RawPeer extra(listener.ListenPort(), QHostAddress(QStringLiteral("127.0.0.30")));
   EXPECT_TRUE(extra.WaitClosed()) << "a 21st client is not accepted";

@@ -5,7 +5,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "client/network/LanRequestFields.h"
 #include "client/network/SavedNodePassword.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/netviews/NetViewsTestSupport.h"
@@ -206,14 +210,14 @@ TEST_F(RemoteNodeMonitorTest, ThreeWrongPasswordsCloseTheLinkAndTheComputerWaits
   guesser.link.SendRequestToRemote(QStringLiteral("StatusWithPassword"), QStringLiteral("c"));
   ASSERT_TRUE(WaitFor([&] { return lost; }));
   EXPECT_EQ(guesser.answers.size(), 2) << "no answer to the third";
-  // Each guess is in the node's network error list.
+  // The first guess is in the node's network error list at once; the others
+  // of the minute are counted for one entry at its end.
   QStringList logged;
   for (const auto& entry : net.client->NetworkDataObject()->NetworkErrorList())
     if (entry.SocketDescription.startsWith(u'P')) logged << entry.ErrorDescription;
   using Common::basCommonFunction::GetResourceText;
-  const QString wrong = GetResourceText("RES_NETWORK_WRONG_NODE_PASSWORD") + " (127.0.0.1)";
-  EXPECT_EQ(logged, (QStringList{wrong, wrong,
-                                 GetResourceText("RES_NETWORK_NODE_PASSWORD_WAIT") + " (127.0.0.1)"}));
+  EXPECT_EQ(logged,
+            QStringList{GetResourceText("RES_NETWORK_WRONG_NODE_PASSWORD") + " (127.0.0.1)"});
   // Meanwhile this computer is not let in, even with the right password.
   RawMonitor early(nodePort);
   bool earlyLinked = false;
@@ -222,6 +226,87 @@ TEST_F(RemoteNodeMonitorTest, ThreeWrongPasswordsCloseTheLinkAndTheComputerWaits
   QObject::connect(&early.link, &ctlSimpleNetwork::ConnectFailed, [&] { earlyFailed = true; });
   ASSERT_TRUE(WaitFor([&] { return earlyFailed || earlyLinked; }));
   EXPECT_FALSE(earlyLinked);
+}
+
+// A monitor that speaks the node link by hand from an address of its own.
+class HandMonitor {
+ public:
+  HandMonitor(qint32 portNumber, const QHostAddress& from) {
+    QObject::connect(&socket_, &QTcpSocket::readyRead, [this] {
+      buffer_.Append(socket_.readAll());
+      for (const QString& frame : buffer_.TakeFrames())
+        if (const auto message = OrvikClient2::LanMessageFrame::Parse(frame))
+          answers_ << OrvikClient2::LanRequestFields::ParseAnswer(message->data).answerValue;
+    });
+    socket_.bind(from);
+    socket_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(portNumber));
+    WaitFor([this] { return socket_.state() == QAbstractSocket::ConnectedState || !IsOpen(); });
+  }
+  bool IsOpen() const { return socket_.state() != QAbstractSocket::UnconnectedState; }
+  // The answer to a status request with the password; empty when the port
+  // closed the link instead.
+  QString AskStatus(const QString& password) {
+    const qsizetype before = answers_.size();
+    socket_.write(OrvikClient2::LanMessageFrame::ToWireBytes(OrvikClient2::LanMessageFrame::Build(
+        QStringLiteral("RequestData"), QStringLiteral("0"),
+        OrvikClient2::LanRequestFields::Build(OrvikClient2::LanRequestFields::Request{
+            static_cast<qint32>(before) + 1, ctlNodePort::kStatusWithPassword, password,
+            QStringLiteral("-1")}))));
+    WaitFor([&] { return answers_.size() > before || !IsOpen(); });
+    return answers_.size() > before ? answers_.last() : QString();
+  }
+
+ private:
+  QTcpSocket socket_;
+  OrvikClient2::Utf16FrameBuffer buffer_;
+  QStringList answers_;
+};
+
+TEST_F(RemoteNodeMonitorTest, GuessesFromManyAddressesShareThePortsBudgetAndANewComputerIsHeard) {
+  BindPort(QStringLiteral("secret"));
+  const QString status = ctlNodePort::kStatusWithPassword + QStringLiteral(":Disconnect");
+  // True when one of the passwords, given one after another from the
+  // address, was let in.
+  const auto tries = [&](int number, const QStringList& passwords) {
+    HandMonitor guesser(nodePort, QHostAddress(QStringLiteral("127.0.1.%1").arg(number)));
+    for (const QString& password : passwords) {
+      const QString answer = guesser.AskStatus(password);
+      if (answer == status) return true;
+      if (answer.isEmpty()) return false;
+    }
+    return false;
+  };
+  // Three computers and the first try of a fourth spend the port's budget.
+  for (int number = 1; number <= 5; ++number)
+    EXPECT_FALSE(tries(number, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+  EXPECT_FALSE(tries(6, {QStringLiteral("a"), QStringLiteral("secret")}))
+      << "the second try of the sixth is not even compared";
+  EXPECT_TRUE(tries(7, {QStringLiteral("secret")}))
+      << "a computer that gave no wrong one is heard at once";
+}
+
+TEST_F(RemoteNodeMonitorTest, HandshakesThatNeverEndFillingEverySlotNeverKeepAMonitorOut) {
+  BindPort(QStringLiteral("secret"));
+  // Five computers hold every slot, four each, and come back whenever one is shed.
+  std::vector<std::pair<QHostAddress, std::unique_ptr<HandMonitor>>> strangers;
+  for (int i = 0; i < ctlSimpleNetwork::kMaxClients; ++i) {
+    const QHostAddress from(QStringLiteral("127.0.0.%1").arg(2 + i / 4));
+    strangers.emplace_back(from, std::make_unique<HandMonitor>(nodePort, from));
+  }
+  ASSERT_TRUE(WaitFor([&] { return port.Link().IsClientInUse(ctlSimpleNetwork::kMaxClients); }));
+  std::vector<std::unique_ptr<RawMonitor>> owners;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    owners.push_back(std::make_unique<RawMonitor>(nodePort));
+    ASSERT_TRUE(WaitFor([&] { return owners.back()->link.IsLink(); }));
+    EXPECT_EQ(owners.back()->Ask(ctlNodePort::kStatusWithPassword, QStringLiteral("secret")),
+              ctlNodePort::kStatusWithPassword + QStringLiteral(":Disconnect"));
+    for (int again = 0; again < 3; ++again)
+      for (auto& [from, stranger] : strangers)
+        if (!stranger->IsOpen()) stranger = std::make_unique<HandMonitor>(nodePort, from);
+  }
+  for (const auto& owner : owners)
+    EXPECT_TRUE(owner->link.IsLink()) << "a monitor that gave the password stays";
 }
 
 TEST_F(RemoteNodeMonitorTest, AMissingPasswordClosesTheLinkQuietlyAsksAndLinksAgain) {

@@ -1,0 +1,291 @@
+// The node listener against strangers, tried on loopback: a computer that
+// speaks from many addresses (several source addresses, 127.0.x.y) guessing
+// passwords and holding slots with handshakes that never end, and a local
+// client that is gone before it is asked who it is.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "LanTestSupport.h"
+#include "common/basCommonFunctionResources.h"
+#include "platform/LocalPeerUser.h"
+#include "support/InstalledTexts.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using Common::basCommonFunction::FormatResourceText;
+using Common::basCommonFunction::GetResourceText;
+using LanTest::Node;
+using LanTest::RawClient;
+using NetworkTest::WaitFor;
+
+const QString kNodePassword = QStringLiteral("secret");
+const QStringList kThreeGuesses = {QStringLiteral("guess1"), QStringLiteral("guess2"),
+                                   QStringLiteral("guess3")};
+
+// One of the computers of a guesser that owns many addresses.
+QHostAddress Address(int number) {
+  return QHostAddress(QStringLiteral("127.0.1.%1").arg(number));
+}
+
+int CountOf(const RawClient& client, const QString& command) {
+  return static_cast<int>(
+      std::count_if(client.messages.cbegin(), client.messages.cend(),
+                    [&](const auto& message) { return message.command == command; }));
+}
+
+// A root with a node password that takes no loopback client for this user's.
+class LanStrangerTest : public ::testing::Test {
+ protected:
+  LanStrangerTest() {
+    root_.form.setThisNodePassword(kNodePassword);
+    root_.form.setLocalPeerUser(Platform::LocalPeerUser(noTables_.path()));
+    root_.Listen();
+  }
+
+  // Gives the passwords one after another on one connection from `from`, as
+  // long as it stays open; true when one of them is let in.
+  bool Tries(const QHostAddress& from, const QStringList& passwords) {
+    RawClient client(root_.form.ListeningPort(), from);
+    client.Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"),
+                QStringLiteral("pcg"));
+    for (int sent = 1; sent <= passwords.size() && client.IsOpen(); ++sent) {
+      client.Send(QStringLiteral("RequestNodeAddressWithPassword"), passwords[sent - 1]);
+      WaitFor([&] {
+        return CountOf(client, QStringLiteral("PasswordRequired")) +
+                       CountOf(client, QStringLiteral("AnswerNodeAddress")) >=
+                   sent ||
+               !client.IsOpen();
+      });
+      if (CountOf(client, QStringLiteral("AnswerNodeAddress")) > 0) return true;
+    }
+    return false;
+  }
+
+  LanTest::Environment env_;
+  InstalledTexts texts_;
+  QTemporaryDir noTables_;
+  Node root_{QStringLiteral("pcroot"), true};
+};
+
+TEST_F(LanStrangerTest, GuessesFromManyAddressesShareOneBudgetAndANewComputerIsStillHeard) {
+  // Three computers and the first try of a fourth spend the listener's ten:
+  // from then on the first wrong password of a computer is its last.
+  for (int number = 1; number <= 5; ++number) EXPECT_FALSE(Tries(Address(number), kThreeGuesses));
+  EXPECT_FALSE(Tries(Address(6), {QStringLiteral("guess1"), kNodePassword}))
+      << "the second try of the sixth is not even compared";
+  EXPECT_TRUE(Tries(Address(7), {kNodePassword}))
+      << "a computer that gave no wrong one gets in at once";
+  EXPECT_FALSE(Tries(Address(6), {kNodePassword}));
+  // The budget holds one more try after a while, for any computer.
+  env_.clock.Advance(root_.form.Guard().limits().listenerTryMs);
+  EXPECT_TRUE(Tries(Address(6), {kNodePassword}));
+}
+
+TEST_F(LanStrangerTest, PastTheAddressesItRemembersTheListenerCountsNewOnesAsGuessers) {
+  ListenerGuard::Limits limits = root_.form.Guard().limits();
+  limits.rememberedAddresses = 2;
+  root_.form.Guard().setLimits(limits);
+  // Two computers are remembered; the third and every one after it are
+  // counted as one, which waits after the third's wrong passwords.
+  for (int number = 1; number <= 3; ++number) EXPECT_FALSE(Tries(Address(number), kThreeGuesses));
+  EXPECT_FALSE(Tries(Address(4), {kNodePassword})) << "a fourth counts as one that guessed";
+}
+
+TEST_F(LanStrangerTest, AComputersWrongPasswordsAreLoggedOncePerPeriodWithTheirCount) {
+  NetworkTest::NetworkErrorListStandIn errors(root_.form);
+  const auto descriptions = [&] {
+    QStringList texts;
+    for (const clsNetworkErrorItem& entry : errors.entries) texts << entry.ErrorDescription;
+    return texts;
+  };
+  QStringList atOnce;
+  QStringList counted;
+  for (int number = 1; number <= 3; ++number) {
+    EXPECT_FALSE(Tries(Address(number), kThreeGuesses));
+    const QString address = u'(' + Address(number).toString() + u')';
+    atOnce << GetResourceText("RES_NETWORK_WRONG_NODE_PASSWORD") + u' ' + address;
+    counted << FormatResourceText(QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"),
+                                  QStringLiteral("2")) +
+                   u' ' + address;
+  }
+  EXPECT_EQ(descriptions(), atOnce);
+  env_.clock.Advance(root_.form.Guard().limits().logPeriodMs - 1000);
+  EXPECT_EQ(descriptions(), atOnce);
+  env_.clock.Advance(1000);
+  QStringList later = descriptions().mid(atOnce.size());
+  later.sort();
+  EXPECT_EQ(later, counted);
+}
+
+TEST_F(LanStrangerTest, ManyComputersGetAFewEntriesAMinuteAndOneCountForTheRest) {
+  NetworkTest::NetworkErrorListStandIn errors(root_.form);
+  const int entries = root_.form.Guard().limits().listenerLogEntries;
+  for (int number = 1; number <= entries + 4; ++number)
+    EXPECT_FALSE(Tries(Address(number), {QStringLiteral("guess")}));
+  // The first computers have an entry each, the others wait for the count.
+  ASSERT_EQ(errors.entries.size(), entries);
+  for (int number = 1; number <= entries; ++number)
+    EXPECT_TRUE(errors.entries[number - 1].ErrorDescription.endsWith(
+        u'(' + Address(number).toString() + u')'))
+        << number;
+  env_.clock.Advance(root_.form.Guard().limits().logPeriodMs);
+  ASSERT_EQ(errors.entries.size(), entries + 1);
+  EXPECT_EQ(errors.entries.last().ErrorDescription,
+            FormatResourceText(QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_ELSEWHERE"),
+                               QStringLiteral("4"), QStringLiteral("4")));
+}
+
+TEST_F(LanStrangerTest, HandshakesThatNeverEndFillingEverySlotNeverKeepANodeOut) {
+  const quint16 port = root_.form.ListeningPort();
+  // Five computers hold every slot, four each, and come back whenever one is shed.
+  std::vector<std::pair<QHostAddress, std::unique_ptr<RawClient>>> strangers;
+  for (int i = 0; i < frmWinsock::kMaxClients; ++i) {
+    const QHostAddress from(QStringLiteral("127.0.0.%1").arg(2 + i / 4));
+    strangers.emplace_back(from, std::make_unique<RawClient>(port, from));
+  }
+  ASSERT_TRUE(WaitFor([&] { return root_.form.ClientSlotCount() == frmWinsock::kMaxClients; }));
+  env_.clock.Advance(root_.form.Guard().limits().shedAfterMs);
+  int shed = 0;
+  QObject::connect(&root_.form, &frmWinsock::SocketClosed, &root_.form, [&](qint16) { ++shed; });
+  std::vector<std::unique_ptr<Node>> nodes;
+  for (int join = 0; join < 3; ++join) {
+    SCOPED_TRACE(join);
+    nodes.push_back(std::make_unique<Node>(QStringLiteral("pcn%1").arg(join), false));
+    ASSERT_TRUE(nodes.back()->Join(root_, kNodePassword));
+    for (int round = 0; round < 3; ++round)
+      for (auto& [from, stranger] : strangers)
+        if (!stranger->IsOpen()) stranger = std::make_unique<RawClient>(port, from);
+  }
+  for (const auto& node : nodes)
+    EXPECT_TRUE(node->form.IsLinkConnected()) << "a node is never shed";
+  EXPECT_EQ(root_.form.ClientSlotCount(), frmWinsock::kMaxClients);
+  // Coming back at once, a stranger given up sheds none of its equals; later
+  // it sheds one that has waited a while.
+  EXPECT_EQ(shed, 3);
+  env_.clock.Advance(root_.form.Guard().limits().shedAfterMs);
+  for (auto& [from, stranger] : strangers)
+    if (!stranger->IsOpen()) stranger = std::make_unique<RawClient>(port, from);
+  EXPECT_TRUE(WaitFor([&] { return shed > 3; }));
+}
+
+// A client socket of this process written by hand, so that it can say its
+// piece and shut its sending side before the listener has accepted it.
+class HandClient {
+ public:
+  HandClient() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof local;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0)
+      ::getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &size);
+    port_ = ntohs(local.sin_port);
+  }
+  ~HandClient() { ::close(fd_); }
+  HandClient(const HandClient&) = delete;
+  HandClient& operator=(const HandClient&) = delete;
+
+  quint16 Port() const { return port_; }
+  // Connects at once: the kernel completes it without the listener's event loop.
+  bool Connect(quint16 port) {
+    sockaddr_in remote{};
+    remote.sin_family = AF_INET;
+    remote.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    remote.sin_port = htons(port);
+    return ::connect(fd_, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0;
+  }
+  bool Write(const QByteArray& bytes) {
+    return ::send(fd_, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL) ==
+           bytes.size();
+  }
+  void ShutDownSending() { ::shutdown(fd_, SHUT_WR); }
+
+ private:
+  int fd_;
+  quint16 port_ = 0;
+};
+
+// The socket table's row of the client's end, owned by `uid`.
+void WriteClientRow(const QString& folder, quint16 clientPort, quint16 listenerPort, uint uid) {
+  QFile file(folder + QStringLiteral("/tcp"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write("  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid\n");
+  file.write(QStringLiteral("   0: 0100007F:%1 0100007F:%2 01 0:0 00:0 0 %3 0 1 1\n")
+                 .arg(clientPort, 4, 16, QLatin1Char('0'))
+                 .arg(listenerPort, 4, 16, QLatin1Char('0'))
+                 .arg(uid)
+                 .toUpper()
+                 .toLatin1());
+}
+
+TEST_F(LanStrangerTest, AClientIsThisUsersOnlyWhenItIsOpenAndOursAsItIsAccepted) {
+  if (!QFile::exists(QStringLiteral("/proc/net/tcp"))) GTEST_SKIP() << "no socket tables";
+  enum class Peer { kOpen, kSendingShutBeforeAccepted, kOursOnlyAfterAccepted };
+  const struct {
+    const char* name;
+    Peer peer;
+    bool granted;
+  } cases[] = {
+      {"this user's client, open", Peer::kOpen, true},
+      {"this user's client that shut its sending side first", Peer::kSendingShutBeforeAccepted,
+       false},
+      {"another user's client as accepted, this user's later", Peer::kOursOnlyAfterAccepted, false},
+  };
+  int record = 0;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    QTemporaryDir tables;
+    HandClient client;
+    const quint16 port = root_.form.ListeningPort();
+    const bool fromTables = test.peer == Peer::kOursOnlyAfterAccepted;
+    if (fromTables) WriteClientRow(tables.path(), client.Port(), port, ::getuid() + 1);
+    root_.form.setLocalPeerUser(fromTables ? Platform::LocalPeerUser(tables.path())
+                                           : Platform::LocalPeerUser());
+    int opened = 0;
+    const QMetaObject::Connection watch =
+        QObject::connect(&root_.form, &frmWinsock::SocketOpened, &root_.form,
+                         [&](qint16, const QString&) { ++opened; });
+    // An address without a password, and a change in the same write.
+    const QString line =
+        QStringLiteral("2026/05/17 14:05:09,10pcx000%1,MAIN,RUNNER_MEMO_EDIT,RUNNER_1,x")
+            .arg(++record);
+    const QByteArray piece =
+        NetworkTest::WireFrame(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"),
+                               QStringLiteral("pcx")) +
+        NetworkTest::WireFrame(QStringLiteral("RequestNodeAddress"), QString(), QString()) +
+        NetworkTest::WireFrame(QStringLiteral("AddSyncData"), QStringLiteral("CHANGES"), line);
+    ASSERT_TRUE(client.Connect(port));
+    if (test.peer == Peer::kSendingShutBeforeAccepted) {
+      ASSERT_TRUE(client.Write(piece));
+      client.ShutDownSending();
+    }
+    ASSERT_TRUE(WaitFor([&] { return opened == 1; }));
+    QObject::disconnect(watch);
+    if (fromTables) WriteClientRow(tables.path(), client.Port(), port, ::getuid());
+    if (test.peer != Peer::kSendingShutBeforeAccepted) {
+      ASSERT_TRUE(client.Write(piece));
+    }
+    if (test.granted) {
+      EXPECT_TRUE(WaitFor([&] { return root_.Joined(QStringLiteral("CHANGES")).contains(line); }));
+    } else {
+      ASSERT_TRUE(WaitFor([&] { return !root_.form.IsClientConnected(1); }));
+      NetworkTest::Settle(30);
+      EXPECT_FALSE(root_.Joined(QStringLiteral("CHANGES")).contains(line));
+    }
+    root_.form.CloseSocket(1);
+    ASSERT_TRUE(WaitFor([&] { return !root_.form.IsClientConnected(1); }));
+  }
+}
+
+}  // namespace
+}  // namespace OrvikClient2
