@@ -237,7 +237,7 @@ void frmMain::PlaceWindow() {
 void frmMain::Init() {
   if (clientSystem_ != nullptr || shutdownFinished_) return;
   commandLine_ = std::make_unique<OrvikClient2::clsCommandLine>();
-  commandLine_->setCommandLineValue(launcherArguments_.join(QLatin1Char(' ')));
+  commandLine_->setArguments(launcherArguments_);
   if (commandLine_->DebugMode()) {
     Common::basCommonFunction::WriteDebugLog(QString(57, QLatin1Char('-')));
     Common::basCommonFunction::WriteDebugLog(QStringLiteral("OrvikMenu2 Started"));
