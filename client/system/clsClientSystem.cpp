@@ -416,6 +416,20 @@ clsPersonalData* PersonalDataOf(const clsDataSystem* dataSystem) {
 
 }  // namespace
 
+bool clsClientSystem::StyleFitsCompetitor(const clsStyleItem& style,
+                                          const clsRunnerData& runner) const {
+  if (style.DependOnRelay && runner.RelayTeamData() == nullptr) return false;
+  if (style.DependOnScore && GetScoreClassData(runner.ClassData()) == nullptr) return false;
+  if (style.DependOnTeam) {
+    const clsDataSystem* dataSystem = DataSystemObject();
+    const auto* team = dataSystem ? dynamic_cast<const clsTeamSystem*>(
+                                        dataSystem->DataObject(DataObjectRole::Team))
+                                  : nullptr;
+    if (team == nullptr || team->GetRelatedTeamList(runner).isEmpty()) return false;
+  }
+  return true;
+}
+
 QString clsClientSystem::ExportStyleDefaultObjectId(const QString& ExportMethod,
                                                     const QString& TargetType,
                                                     const QString& StyleType,
