@@ -334,12 +334,18 @@ void clsClientSystem::ShowVersionDialog() {
   Common::basCommonFunction::ShowFormModeless(MainFormObject(), new frmVersion(MainFormObject()));
 }
 
+QString clsClientSystem::ManualStartPage() {
+  return Common::CbasGeneral::AddPathSeparator(Common::basCommonFunction::GetAppBaseFolder()) +
+         QStringLiteral("Manual/index.htm");
+}
+
+bool clsClientSystem::HasManual() {
+  return Common::CbasGeneral::FileExists(ManualStartPage());
+}
+
 void clsClientSystem::ShowManual() {
-  const QString manual = Common::CbasGeneral::AddPathSeparator(
-                             Common::basCommonFunction::GetAppBaseFolder()) +
-                         QStringLiteral("Manual");
-  const QString startPage =
-      Common::CbasGeneral::AddPathSeparator(manual) + QStringLiteral("index.htm");
+  const QString startPage = ManualStartPage();
+  const QString manual = Common::CbasGeneral::GetFolderPart(startPage);
   if (Common::CbasWinAPI::ShellOpen(0, startPage, manual, QString()) ==
       Common::CbasWinAPI::kShellSuccess)
     return;

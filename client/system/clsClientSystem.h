@@ -127,6 +127,9 @@ class clsClientSystem : public ClientSystemHost {
   void ShowVersionDialog();
   // Opens the manual ("Manual/index.htm" of the installation) with its program.
   void ShowManual();
+  // The manual's start page, and whether the installation holds it.
+  static QString ManualStartPage();
+  static bool HasManual();
   // The chosen path; empty when cancelled. `FilterValue`: description and
   // pattern pairs joined by "|".
   QString ShowOpenDialog(const QString& TitleValue, const QString& FilterValue,

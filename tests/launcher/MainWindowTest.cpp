@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -350,6 +351,24 @@ TEST_F(MainWindowMenusTest, ChineseHidesTheEmitEntries) {
   for (const char* name : {"mnuToolEmit250", "mnuToolEmitRtr", "mnuViewEmitRtr"})
     EXPECT_FALSE(chinese.Menus().Action(QLatin1String(name))->isVisible()) << name;
   EXPECT_TRUE(chinese.Menus().Action(QStringLiteral("mnuToolSICardReader"))->isVisible());
+}
+
+// An installation without a manual (the system ships none) does not offer
+// Help > Manual; one that holds the manual's start page does.
+TEST_F(MainWindowMenusTest, HelpOffersTheManualOnlyWhereTheInstallationHoldsIt) {
+  Common::basCommonFunction::SetProgramFolder(texts.Folder());
+  const auto restore = qScopeGuard([] { Common::basCommonFunction::SetProgramFolder(QString()); });
+  {
+    frmMain window{QStringList()};
+    EXPECT_FALSE(window.Menus().Action(QStringLiteral("mnuHelpIndex"))->isVisible());
+    EXPECT_TRUE(window.Menus().Action(QStringLiteral("mnuHelpVersion"))->isVisible());
+  }
+  ASSERT_TRUE(QDir().mkpath(texts.Folder() + QStringLiteral("Manual")));
+  QFile page(texts.Folder() + QStringLiteral("Manual/index.htm"));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.close();
+  frmMain window{QStringList()};
+  EXPECT_TRUE(window.Menus().Action(QStringLiteral("mnuHelpIndex"))->isVisible());
 }
 
 // An event with score data is announced at every connection.
