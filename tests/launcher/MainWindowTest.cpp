@@ -25,6 +25,7 @@
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/ctlSmartView.h"
+#include "controls/shell/ctlView.h"
 #include "launcher/MainWindowTestSupport.h"
 #include "launcher/frmTerminating.h"
 #include "platform/SpecialFolders.h"
@@ -175,6 +176,26 @@ TEST_F(MainWindowStartTest, AConnectedWindowShowsItsWorkspace) {
                                                                     : QString())));
     menu->close();
   }
+}
+
+// One click on a pane's title opens the view menu over the panes, and it stays
+// open: the workspace does not grow for the menu (which would pass the
+// bottom bar, and arrange the window anew, closing the menu).
+TEST_F(MainWindowStartTest, OneClickOnAPanesTitleOpensTheViewMenu) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  const auto panes = window->SmartView()->findChildren<OrvikClientCtrl2::ctlView*>();
+  ASSERT_FALSE(panes.isEmpty());
+  auto* title = panes.first()->findChild<QLabel*>(QStringLiteral("imgTitle"));
+  auto* menu = window->SmartView()->findChild<QWidget*>(QStringLiteral("picBox"));
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(menu, nullptr);
+  const QRect workspace = window->SmartView()->geometry();
+  MoveAndClickWidgetAt(title, QPoint(30, title->height() / 2));
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(window->SmartView()->geometry(), workspace);
+  EXPECT_LE(window->SmartView()->geometry().bottom(), window->BottomBar()->geometry().top());
 }
 
 // With d, "Reload Resource" shows and reads the user's own language file.
