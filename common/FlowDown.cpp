@@ -14,6 +14,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/WindowPlace.h"
 #include "common/frmTwips.h"
 
 namespace Common {
@@ -88,8 +89,10 @@ bool GrowsSideways(const QWidget& holder) {
          WindowAround(holder) != nullptr;
 }
 
-// A width that the widget fixed for itself stays fixed at the new width.
+// A width that the widget fixed for itself stays fixed at the new width. A
+// window grows no wider than the work area.
 void SetWidth(QWidget& widget, int width) {
+  if (widget.isWindow()) width = std::min(width, WindowPlace::LargestSize(widget).width());
   if (widget.minimumWidth() == widget.maximumWidth())
     widget.setFixedWidth(width);
   else
@@ -97,6 +100,7 @@ void SetWidth(QWidget& widget, int width) {
 }
 
 void SetWindowHeight(QWidget& window, int height) {
+  height = std::min(height, WindowPlace::LargestSize(window).height());
   if (window.minimumHeight() == window.maximumHeight())
     window.setFixedHeight(height);
   else

@@ -17,6 +17,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/SpecialFolders.h"
+#include "platform/TrimSpaces.h"
 
 namespace Common::basCommonFunction {
 namespace {
@@ -55,7 +56,9 @@ QString UserAppDataFolder() {
 }
 
 // Key TAB text; a line without TAB is a key with an empty text; the first
-// line of a key wins. None when the file is missing or cannot be read.
+// line of a key wins. The key is trimmed, the text kept as written: the
+// blank of a separator such as ", " is part of it. None when the file is
+// missing or cannot be read.
 std::optional<TextTable> ReadKeyTextFile(const QString& path) {
   std::optional<QStringList> lines;
   try {
@@ -66,9 +69,9 @@ std::optional<TextTable> ReadKeyTextFile(const QString& path) {
   if (!lines) return std::nullopt;
   TextTable table;
   for (const QString& line : *lines) {
-    QString key;
-    QString text;
-    CbasGeneral::SplitAtFirst(line, QStringLiteral("\t"), key, text, false);
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    const QString key = tab < 0 ? line : Platform::TrimSpaces(line.left(tab));
+    const QString text = tab < 0 ? QString() : line.mid(tab + 1);
     if (key.isEmpty()) continue;
     const QString folded = FoldKey(key);
     if (!table.contains(folded)) table.insert(folded, text);

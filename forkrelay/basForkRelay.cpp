@@ -1,9 +1,7 @@
 #include "forkrelay/basForkRelay.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLocale>
-#include <QScreen>
 
 #include "client/system/FirstRunSetup.h"
 #include "common/CbasGeneralText.h"
@@ -65,11 +63,6 @@ frmForkRelayStageAutoPrint* ShowStageAutoPrintWindow(clsForkRelaySystem* system)
   Common::basCommonFunction::ShowFormModeless(system != nullptr ? system->MainFormObject() : nullptr,
                                               window);
   return window;
-}
-
-QRect GetWorkArea() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 }  // namespace OrvikForkRelay2::basForkRelay

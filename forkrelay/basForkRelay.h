@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QRect>
 #include <QString>
 
 namespace OrvikForkRelay2 {
@@ -30,9 +29,6 @@ frmForkRelayTeamInfo* ShowForkRelayTeamInfo(clsForkRelaySystem* system, const QS
 // The one stage auto-print window: an open one is brought forward, else a
 // new one is set up and shown owned by the main form. The window either way.
 frmForkRelayStageAutoPrint* ShowStageAutoPrintWindow(clsForkRelaySystem* system);
-
-// The screen's work area in pixels (the available geometry of the primary screen).
-QRect GetWorkArea();
 
 }  // namespace basForkRelay
 }  // namespace OrvikForkRelay2

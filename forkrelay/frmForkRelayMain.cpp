@@ -9,6 +9,7 @@
 #include "client/system/clsClientSystem.h"
 #include "client/system/clsCommandLine.h"
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -123,10 +124,8 @@ void frmForkRelayMain::BuildMenus() {
 
 void frmForkRelayMain::PlaceWindow() {
   if (windowState() != Qt::WindowNoState) return;
-  const QRect area = basForkRelay::GetWorkArea();
   resizeGuard_ = true;
-  // The work area's own edges are not used: the window goes to the corner.
-  setGeometry(0, 0, area.width(), area.height());
+  Common::WindowPlace::FillWorkArea(this);
   resizeGuard_ = false;
 }
 

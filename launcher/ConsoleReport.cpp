@@ -35,9 +35,7 @@ ConsoleReport::ConsoleReport(frmServer& console, LineWriter writer)
   connect(link, &clsNetworkData::ListenStarted, this, &ConsoleReport::WriteListening);
   connect(link, &clsNetworkData::ListenFailed, this,
           [this] { Write(FormatResourceText(QStringLiteral("RES_CONSOLE_LISTEN_FAILED"))); });
-  connect(link, &clsNetworkData::ConnectFailed, this, [this](const QString& description) {
-    Write(FormatResourceText(QStringLiteral("RES_CONSOLE_CONNECT_FAILED"), description));
-  });
+  connect(link, &clsNetworkData::ConnectFailed, this, &ConsoleReport::WriteConnectFailure);
   connect(link, &clsNetworkData::Disconnected, this,
           [this] { Write(FormatResourceText(QStringLiteral("RES_CONSOLE_DISCONNECTED"))); });
   for (auto signal : {&clsNetworkData::ClientConnected, &clsNetworkData::ClientDisconnected,
@@ -50,6 +48,9 @@ ConsoleReport::ConsoleReport(frmServer& console, LineWriter writer)
 void ConsoleReport::Report() {
   const clsNetworkData* link = console_->NetworkSystemObject()->NetworkDataObject();
   if (link->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect) WriteConnected();
+  if (link->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsDisconnect &&
+      !console_->ConnectFailure().isEmpty())
+    WriteConnectFailure();
   if (link->IsListen()) WriteListening();
   if (console_->NodePasswordOnCommandLine())
     Write(FormatResourceText(QStringLiteral("RES_CONSOLE_PASSWORD_ON_COMMAND_LINE")));
@@ -62,6 +63,12 @@ void ConsoleReport::WriteConnected() {
     Write(FormatResourceText(QStringLiteral("RES_CONSOLE_ROOT_FOLDER"), link->ConnectFolderName()));
   else
     Write(FormatResourceText(QStringLiteral("RES_CONSOLE_JOINED"), link->RemoteComputerName()));
+}
+
+// The console keeps what the attempt failed with (it heard the failure first).
+void ConsoleReport::WriteConnectFailure() {
+  Write(FormatResourceText(QStringLiteral("RES_CONSOLE_CONNECT_FAILED"),
+                           console_->ConnectFailure()));
 }
 
 void ConsoleReport::WriteListening() {

@@ -10,7 +10,8 @@ namespace OrvikMenu2 {
 class frmServer;
 
 // Tells a terminal what the server console shows: the folder it opened or
-// the host it joined (or why it could not), the port it listens on, and the nodes and clients its
+// the host it joined (or why it could not, also when that was before the
+// report began), the port it listens on, and the nodes and clients its
 // views list, one line each time one of them changes. So a console started
 // from a terminal (or on a machine without a display) can be followed there.
 class ConsoleReport : public QObject {
@@ -33,6 +34,7 @@ class ConsoleReport : public QObject {
  private:
   void Write(const QString& line);
   void WriteConnected();
+  void WriteConnectFailure();
   void WriteListening();
   void ReportViews();
 

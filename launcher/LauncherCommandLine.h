@@ -22,7 +22,7 @@ enum class LauncherMode {
 // The launcher's own reading of its command line: the mode switch
 // ("/pgmd:" or "-pgmd:" in lower case, then the mode; the last such piece
 // counts) and the other pieces, which only the install mode reads. Windows
-// read their options from the whole command line through clsCommandLine, to
+// read their options from the process's arguments through clsCommandLine, to
 // which the switch means nothing.
 struct LauncherCommandLine {
   // Upper-cased (ASCII letters only); empty without a switch.

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMetaObject>
 
+#include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
@@ -270,6 +271,8 @@ MainWindowMenus::MainWindowMenus(QMainWindow& window, OrvikClientCtrl2::ctlDialo
     }
   }
   for (const char* name : kHiddenAtStart) Action(QLatin1String(name))->setVisible(false);
+  // An installation without a manual does not offer one.
+  Action(QStringLiteral("mnuHelpIndex"))->setVisible(OrvikClient2::clsClientSystem::HasManual());
   mnuReloadResource_ = bar->addAction(QStringLiteral("Reload Resource"));
   mnuReloadResource_->setObjectName(QStringLiteral("mnuReloadResource"));
   mnuReloadResource_->setVisible(false);

@@ -91,8 +91,7 @@ void ToolModeWindow::JoinNetwork() {
   if (clientSystem_ == nullptr) return;
   if (!commandLine_) {
     commandLine_ = std::make_unique<OrvikClient2::clsCommandLine>();
-    commandLine_->DataSet(clientSystem_->NetworkSystemObject(),
-                          launcherArguments_.join(QLatin1Char(' ')));
+    commandLine_->DataSet(clientSystem_->NetworkSystemObject(), launcherArguments_);
   }
   if (!OpensFolder() && commandLine_->AutoConnect())
     clientSystem_->Connect(commandLine_->AutoConnectHost());

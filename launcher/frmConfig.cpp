@@ -8,12 +8,12 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "client/multiday/clsMultiDayConfig.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
@@ -108,8 +108,7 @@ frmConfig::frmConfig(QWidget* parent)
   bcf::ApplyFontToControls(this);
   SetTexts();
   Common::ContentWidth::FitTexts(picMain_);
-  if (const QScreen* shownOn = screen())
-    move(shownOn->availableGeometry().center() - rect().center());
+  Common::WindowPlace::CentreOn(this, nullptr);
   // The lists fill once the client system is up.
   setCursor(Qt::WaitCursor);
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include "client/data/clsDataSystem.h"
 #include "client/entities/clsOptionsData.h"
@@ -13,6 +14,8 @@
 #include "client/system/clsClientSystem.h"
 #include "client/system/clsCommandLine.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -28,7 +31,6 @@
 #include "controls/shell/ctlSearchBox.h"
 #include "controls/shell/ctlSmartView.h"
 #include "launcher/frmTerminating.h"
-#include "platform/DesktopWorkArea.h"
 #include "platform/Prompt.h"
 #include "platform/Timer.h"
 #include "widgets/ctlFloatButton.h"
@@ -103,6 +105,9 @@ void frmMain::CreateControls() {
   area_ = new QWidget(this);
   area_->setObjectName(QStringLiteral("area"));
   setCentralWidget(area_);
+  // The controls follow the area the window's layout gives them, which takes
+  // its size after the window's own resize has been handled.
+  area_->installEventFilter(this);
   // Small enough for the drag rule below to be the only limit.
   setMinimumSize(ToPixels(kMinimumWidth) / 2, ToPixels(kMinimumHeight) / 2);
 
@@ -125,6 +130,10 @@ void frmMain::CreateControls() {
   SetWidgetColor(picBottom_, QPalette::Window, kPanelColor);
   picBottom_->resize(picBottom_->width(), ToPixels(kBottomBarHeight));
   picBottom_->hide();
+  // The bar grows for its controls without growing the window: the window
+  // makes room for it above its bottom.
+  Common::FlowDown::PlaceApart(picBottom_);
+  picBottom_->installEventFilter(this);
   cmdSearch_ = Placed(new ctlSearchBox(picBottom_), 1200, 45, 2055, 330);
   cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
   lblNetwork_ = Placed(new ctlNetworkLabel(picBottom_), 3420, 60, 1500, 330);
@@ -215,12 +224,12 @@ void frmMain::SetCaptions() {
       optionControl_ && !optionControl_->RightPanelVisible() ? "RES_MAIN_SHOW" : "RES_MAIN_HIDE"));
 }
 
-// Fills the work area unless the stored rectangle fits inside it; a small
-// screen is always filled.
+// The frame fills the work area unless the stored rectangle fits inside it;
+// a small screen is always filled.
 void frmMain::PlaceWindow() {
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
   placing_ = true;
-  const QRect workArea = Platform::DesktopWorkArea::Pixels();
+  const QRect workArea = Common::WindowPlace::WorkArea();
   std::optional<QRect> stored;
   if (workArea.height() > kSmallWorkAreaHeight) {
     // The window's own client system comes with Init; one is made here only
@@ -230,14 +239,14 @@ void frmMain::PlaceWindow() {
                             QLatin1String(clsOptionControl::kCategory), QLatin1String(kWindowSize)),
                         workArea.size() * kTwipsPerPixel);
   }
-  setGeometry(stored ? *stored : workArea);
+  Common::WindowPlace::SetFrame(this, stored ? *stored : workArea);
   placing_ = false;
 }
 
 void frmMain::Init() {
   if (clientSystem_ != nullptr || shutdownFinished_) return;
   commandLine_ = std::make_unique<OrvikClient2::clsCommandLine>();
-  commandLine_->setCommandLineValue(launcherArguments_.join(QLatin1Char(' ')));
+  commandLine_->setArguments(launcherArguments_);
   if (commandLine_->DebugMode()) {
     Common::basCommonFunction::WriteDebugLog(QString(57, QLatin1Char('-')));
     Common::basCommonFunction::WriteDebugLog(QStringLiteral("OrvikMenu2 Started"));
@@ -337,6 +346,7 @@ void frmMain::ToggleRightPanel() {
 
 void frmMain::ArrangeControls() {
   if (!optionControl_) return;
+  const QScopedValueRollback arranging(arranging_, true);
   const bool leftShown = optionControl_->LeftPanelVisible();
   picLeftPanel_->setVisible(leftShown);
   cmdLeftShow_->setCaption1(GetResourceText(leftShown ? "RES_MAIN_HIDE" : "RES_MAIN_SHOW"));
@@ -374,15 +384,18 @@ void frmMain::ArrangeControls() {
   // The frame and the bottom bar overlap each shown panel by one pixel.
   const int frameLeft = leftShown ? leftWidth - kTwipsPerPixel : 0;
   int frameWidth = innerWidth - frameLeft - (rightShown ? rightWidth - kTwipsPerPixel : 0);
-  int frameHeight = innerHeight - kBottomBarHeight + kTwipsPerPixel;
+  // The bar is as tall as its controls grew it (its design height at
+  // least): it stands whole on the window's bottom, the view above it.
+  const int barHeight = std::max(kBottomBarHeight, picBottom_->height() * kTwipsPerPixel);
+  int frameHeight = innerHeight - barHeight + kTwipsPerPixel;
   if (frameWidth < 1) frameWidth = kMinimumWidth;
   if (frameHeight < 1) frameHeight = kMinimumHeight * 3 / 4;
   Placed(shpBox_, frameLeft, 0, frameWidth, frameHeight);
   shpBox_->show();
 
-  int barTop = innerHeight - kBottomBarHeight;
+  int barTop = innerHeight - barHeight;
   if (barTop < 1) barTop = kMinimumHeight * 3 / 4;
-  Placed(picBottom_, frameLeft, barTop, frameWidth, kBottomBarHeight);
+  Placed(picBottom_, frameLeft, barTop, frameWidth, barHeight);
   cmdRightShow_->move(ToPixels(frameWidth - 1035), cmdRightShow_->y());
   Placed(lblClock_, frameWidth - 2505, 60, 2400, 330);
   // A narrow window leaves the message label as it was. While the side panel
@@ -394,7 +407,7 @@ void frmMain::ArrangeControls() {
   picBottom_->show();
 
   int viewWidth = innerWidth - leftWidth - rightWidth;
-  int viewHeight = innerHeight - kBottomBarHeight;
+  int viewHeight = innerHeight - barHeight;
   if (viewWidth < 1) viewWidth = kMinimumWidth;
   if (viewHeight < 1) viewHeight = kMinimumHeight * 3 / 4;
   const bool viewShown = viewSmart_->isVisible();
@@ -417,7 +430,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
       placing_ = false;
     }
     if (clientSystem_ == nullptr || !optionControl_) return;
-    const QRect place = geometry();
+    const QRect place = Common::WindowPlace::Frame(*this);
     const QStringList items{QString::number(place.x() * kTwipsPerPixel),
                             QString::number(place.y() * kTwipsPerPixel),
                             QString::number(place.width() * kTwipsPerPixel),
@@ -425,8 +438,17 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     clientSystem_->ConfigDataObject()->setValue(QLatin1String(clsOptionControl::kCategory),
                                                 QLatin1String(kWindowSize),
                                                 items.join(QLatin1Char(',')));
-    ArrangeControls();
   });
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == area_ || watched == picBottom_) && event->type() == QEvent::Resize &&
+      !arranging_) {
+    Common::RunEventHandler(kMainRoutine, [this] {
+      if (!isMinimized() && clientSystem_ != nullptr && optionControl_) ArrangeControls();
+    });
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // The close goes through only once the terminating window has reported;

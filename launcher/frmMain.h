@@ -92,6 +92,7 @@ class frmMain : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -114,6 +115,7 @@ class frmMain : public QMainWindow {
   QPointer<frmTerminating> mTerminateing_;
   bool shutdownFinished_ = false;
   bool placing_ = false;
+  bool arranging_ = false;
 
   QWidget* area_;
   OrvikClientCtrl2::ctlDialog* dlgClient_;

@@ -39,7 +39,7 @@ frmOtherMenu::frmOtherMenu(const QStringList& launcherArguments, const QString& 
   Common::ContentWidth::FitTexts(this);
 
   OrvikClient2::clsCommandLine commandLine;
-  commandLine.DataSet(nullptr, launcherArguments.join(QLatin1Char(' ')));
+  commandLine.DataSet(nullptr, launcherArguments);
   if (commandLine.AutoConnect()) autoConnectHost_ = commandLine.AutoConnectHost();
 
   for (const OtherProgramEntry& entry : OtherProgramEntries()) {

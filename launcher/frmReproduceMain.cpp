@@ -2,12 +2,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "client/data/clsDataSystem.h"
@@ -19,6 +17,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -135,13 +134,7 @@ void frmReproduceMain::PlaceStepControls() {
 }
 
 void frmReproduceMain::PlaceOnOwner() {
-  const QWidget* owner = parentWidget();
-  QRect area;
-  if (owner != nullptr)
-    area = owner->window()->frameGeometry();
-  else if (const QScreen* screen = QGuiApplication::primaryScreen())
-    area = screen->availableGeometry();
-  if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+  Common::WindowPlace::CentreOn(this, parentWidget());
 }
 
 int frmReproduceMain::StepSeconds() const {

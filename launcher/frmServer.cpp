@@ -189,11 +189,15 @@ void frmServer::Init() {
   connect(networkData_, &clsNetworkData::Connecting, this,
           [this] { networkMenu_->ShowConnecting(); });
   connect(networkData_, &clsNetworkData::Connected, this, [this] {
+    connectFailure_.clear();
     networkMenu_->ShowConnected();
     if (minimiseOnConnect_) showMinimized();
   });
-  connect(networkData_, &clsNetworkData::ConnectFailed, this,
-          [this] { networkMenu_->ShowDisconnected(); });
+  connect(networkData_, &clsNetworkData::ConnectFailed, this, [this](const QString& description) {
+    connectFailure_ = description.isEmpty() ? GetResourceText("RES_CLIENT_CONNECT_FAILED")
+                                            : description;
+    networkMenu_->ShowDisconnected();
+  });
   connect(networkData_, &clsNetworkData::Disconnected, this,
           [this] { networkMenu_->ShowDisconnected(); });
   connect(networkSystem_, &clsNetworkSystem::Connected, this, &frmServer::OnNetworkSystemConnected);
@@ -210,7 +214,7 @@ void frmServer::Init() {
   eventData_->Init();
 
   commandLine_ = std::make_unique<OrvikClient2::clsCommandLine>();
-  commandLine_->DataSet(networkSystem_, launcherArguments_.join(QLatin1Char(' ')));
+  commandLine_->DataSet(networkSystem_, launcherArguments_);
   minimiseOnConnect_ = commandLine_->IsExists(QStringLiteral("h"));
   bool isPort = false;
   const qint32 port = qEnvironmentVariable(kListenerPortVariable).toInt(&isPort);
@@ -298,6 +302,7 @@ void frmServer::Unload() {
   unloaded_ = true;
   cloudManager_->Disconnect();
   if (networkSystem_ != nullptr) networkSystem_->PrepareTerminate();
+  emit Ended(connectFailure_.isEmpty() ? 0 : 1);
 }
 
 void frmServer::Terminate() {

@@ -74,6 +74,9 @@ class frmServer : public QMainWindow {
   OrvikClientCtrl2::ctlNodePort* NodePort() const { return nodePort_; }
   OrvikClientCtrl2::ctlCloudManager* CloudManager() const { return cloudManager_; }
   bool NodePasswordOnCommandLine() const { return nodePasswordOnCommandLine_; }
+  // What the last attempt to open a folder or join a host failed with; empty
+  // once the console is connected, and before any attempt failed.
+  QString ConnectFailure() const { return connectFailure_; }
   // Index 0 (operator main window) or 2 (other programs).
   OrvikClientCtrl2::ctlFloatButton* LaunchButton(int index) const;
   QAction* ConnectAction() const { return networkMenu_->ConnectAction(); }
@@ -84,6 +87,11 @@ class frmServer : public QMainWindow {
   void Launch(int index);
   void DisconnectAsked();
   void ShowLockView(bool shown);
+
+ signals:
+  // The console ends (closed or terminated): with the process's exit status,
+  // 1 when its last attempt to connect failed, else 0.
+  void Ended(int exitStatus);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -108,6 +116,7 @@ class frmServer : public QMainWindow {
   std::unique_ptr<OrvikClient2::QtNetworkSystemWindows> networkWindows_;
   bool minimiseOnConnect_ = false;
   bool nodePasswordOnCommandLine_ = false;
+  QString connectFailure_;
   bool unloaded_ = false;
 
   OrvikClientCtrl2::ctlNodeView* viewNode_;

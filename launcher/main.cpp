@@ -19,7 +19,8 @@ extern "C" const char* __asan_default_options() { return "new_delete_type_mismat
 // last window. Ctrl-C and SIGTERM, once every open notice is dismissed and
 // its handler has returned, close the server console the way its window
 // closes (a normal disconnect), without asking; they close the operator main
-// window through its shutdown, and the process ends with it.
+// window through its shutdown, and the process ends with it. A console whose
+// last attempt to open its folder or join its host failed ends with status 1.
 int main(int argc, char** argv) {
   // The web engine of the browser print window shares GL contexts, set
   // before the application exists.
@@ -41,5 +42,10 @@ int main(int argc, char** argv) {
   });
   window = OrvikMenu2::OpenModeWindow(QApplication::arguments().mid(1),
                                       QApplication::applicationDirPath());
-  return QApplication::exec();
+  int exitStatus = 0;
+  if (auto* console = qobject_cast<OrvikMenu2::frmServer*>(window.data()))
+    QObject::connect(console, &OrvikMenu2::frmServer::Ended,
+                     [&exitStatus](int status) { exitStatus = status; });
+  const int loopStatus = QApplication::exec();
+  return loopStatus != 0 ? loopStatus : exitStatus;
 }

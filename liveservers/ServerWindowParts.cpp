@@ -62,4 +62,9 @@ QLabel* AddListenFailure(QVBoxLayout* layout, const clsLiveServerCore& core) {
 
 QString PortCategory(int portSetting) { return QStringLiteral("PORT_") + QString::number(portSetting); }
 
+int StoredComPort(clsLiveServerCore& core, int portSetting) {
+  const QString firstStart = portSetting == 1 ? QStringLiteral("1") : QStringLiteral("0");
+  return core.RegistoryValue(PortCategory(portSetting), QStringLiteral("COM"), firstStart).toInt();
+}
+
 }  // namespace LiveServers

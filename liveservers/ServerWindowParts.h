@@ -29,5 +29,9 @@ void ShowStatus(QLabel* label, const QString& text, const char* color);
 QLabel* AddListenFailure(QVBoxLayout* layout, const clsLiveServerCore& core);
 // The settings category of a port setting: "PORT_1" to "PORT_3".
 QString PortCategory(int portSetting);
+// The port stored for unit `portSetting` (1 to 3). Before one is stored the
+// first unit takes port 1 and the others none, so that on a first start no
+// two units share a port.
+int StoredComPort(clsLiveServerCore& core, int portSetting);
 
 }  // namespace LiveServers

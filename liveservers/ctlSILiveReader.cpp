@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "client/readers/basSIFunction.h"
 #include "client/readers/clsSIReadingBinary.h"
@@ -74,8 +75,8 @@ ctlSILiveReader::~ctlSILiveReader() {
 }
 
 void ctlSILiveReader::setComPort(int port) {
-  comPort_ = port == 0 ? 1 : port;
-  if (comPort_ >= 1 && comPort_ <= cboComPort_->count()) {
+  comPort_ = std::max(port, 0);
+  if (comPort_ <= cboComPort_->count()) {
     portListGuard_ = true;
     cboComPort_->setCurrentIndex(comPort_ - 1);
     portListGuard_ = false;
@@ -118,7 +119,8 @@ void ctlSILiveReader::ClosePort() {
 }
 
 void ctlSILiveReader::Connect() {
-  if (state_ != kDisconnected) return;
+  // A unit without a port stays as it is: it has nothing to fail at.
+  if (state_ != kDisconnected || comPort_ == 0) return;
   state_ = kConnecting;
   SetStatus(QStringLiteral("Connecting ..."), kGrey);
   SetIdleControls(false);

@@ -37,6 +37,7 @@ class ctlSILiveReader : public QWidget {
   void Connect();
   void Disconnect();
 
+  // 0: no port; the unit then has nothing to connect to.
   int ComPort() const { return comPort_; }
   void setComPort(int port);
   bool SkipCheck() const { return skipCheck_; }

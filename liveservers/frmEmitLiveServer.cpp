@@ -35,8 +35,7 @@ frmEmitLiveServer::frmEmitLiveServer(const LiveServers::ServerOptions& options, 
   core_->setRegistoryKeyName(QStringLiteral("EmitLive"));
   for (int n = 1; n <= 3; ++n) {
     Unit(n)->setDebugFolder(options.dataFolder);
-    Unit(n)->setComPort(core_->RegistoryValue(LiveServers::PortCategory(n), QStringLiteral("COM"), QStringLiteral("1"))
-                            .toInt());
+    Unit(n)->setComPort(LiveServers::StoredComPort(*core_, n));
     ConnectUnit(n);
   }
   for (int n = 1; n <= 3; ++n) Unit(n)->Connect();

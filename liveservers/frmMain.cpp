@@ -37,9 +37,7 @@ frmMain::frmMain(const LiveServers::ServerOptions& options, QWidget* parent)
   core_->Start();
   LiveServers::AddListenFailure(outer, *core_);
   core_->setRegistoryKeyName(QStringLiteral("EmitLive"));
-  for (int n = 1; n <= 3; ++n)
-    comReader_[n - 1]->setComPort(core_->RegistoryValue(LiveServers::PortCategory(n), QStringLiteral("COM"),
-                                                        QStringLiteral("1")).toInt());
+  for (int n = 1; n <= 3; ++n) comReader_[n - 1]->setComPort(LiveServers::StoredComPort(*core_, n));
   chkSkipCheck_->setChecked(core_->RegistoryValue(kConfig, QStringLiteral("SkipCheck"), QStringLiteral("0")).toInt() == 1);
   for (ctlSILiveReader* reader : comReader_) reader->setSkipCheck(chkSkipCheck_->isChecked());
   const bool use38400 = core_->RegistoryValue(kConfig, QStringLiteral("Use38400"), QStringLiteral("0")).toInt() == 1;

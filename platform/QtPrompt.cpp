@@ -1,9 +1,12 @@
 #include "platform/QtPrompt.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace Platform {
 
@@ -34,6 +37,33 @@ QMessageBox::Icon ToQtIcon(Prompt::Icon icon) {
   return QMessageBox::NoIcon;
 }
 
+// The extension a name filter stands for ("xml" of "XML (*.xml)"); empty for
+// one that takes every name ("*", "*.*").
+QString FilterExtension(const QString& nameFilter) {
+  static const QRegularExpression patterns(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+  const QRegularExpressionMatch match = patterns.match(nameFilter);
+  const QString list = match.hasMatch() ? match.captured(1) : nameFilter;
+  static const QRegularExpression oneExtension(QStringLiteral("^\\*\\.([^*?\\[\\]]+)$"));
+  for (const QString& pattern : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QRegularExpressionMatch extension = oneExtension.match(pattern);
+    if (extension.hasMatch()) return extension.captured(1);
+  }
+  return QString();
+}
+
+// The folder a dialog opens in: the one asked for, or the nearest folder
+// above it that exists (a new user's home has no desktop folder yet).
+QString ExistingFolder(const QString& folder) {
+  if (folder.isEmpty()) return folder;
+  QString path = QDir::cleanPath(QDir(folder).absolutePath());
+  while (!QFileInfo(path).isDir()) {
+    const QString above = QFileInfo(path).path();
+    if (above == path) return QString();
+    path = above;
+  }
+  return path;
+}
+
 }  // namespace
 
 Prompt::Answer QtPrompt::ShowMessage(const Message& message) {
@@ -62,8 +92,9 @@ std::optional<QString> QtPrompt::AskText(const Input& input) {
 }
 
 QStringList QtPrompt::AskFiles(const FileRequest& request) {
+  const QString folder = ExistingFolder(request.folder);
   const QString start =
-      request.fileName.isEmpty() ? request.folder : QDir(request.folder).filePath(request.fileName);
+      request.fileName.isEmpty() ? folder : QDir(folder).filePath(request.fileName);
   QString chosen;
   switch (request.kind) {
     case FileDialog::Open:
@@ -72,16 +103,30 @@ QStringList QtPrompt::AskFiles(const FileRequest& request) {
     case FileDialog::OpenMany:
       return QFileDialog::getOpenFileNames(owner_, request.title, start, request.filter);
     case FileDialog::Save:
-      chosen = QFileDialog::getSaveFileName(
-          owner_, request.title, start, request.filter, nullptr,
-          request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+      chosen = AskFileToSave(request, start);
       break;
     case FileDialog::Folder:
-      chosen = QFileDialog::getExistingDirectory(owner_, request.title, request.folder);
+      chosen = QFileDialog::getExistingDirectory(owner_, request.title, folder);
       break;
   }
   if (chosen.isEmpty()) return {};
   return {chosen};
+}
+
+// A name typed without an extension gets that of the filter chosen, so that a
+// file saved under "XML (*.xml)" is an ".xml" file (and a file of that name
+// already there is asked about).
+QString QtPrompt::AskFileToSave(const FileRequest& request, const QString& start) {
+  QFileDialog dialog(owner_, request.title, start, request.filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  dialog.setDefaultSuffix(FilterExtension(dialog.selectedNameFilter()));
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterExtension(filter)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().first();
 }
 
 }  // namespace Platform

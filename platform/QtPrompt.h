@@ -17,6 +17,8 @@ class QtPrompt : public Prompt {
   QStringList AskFiles(const FileRequest& request) override;
 
  private:
+  QString AskFileToSave(const FileRequest& request, const QString& start);
+
   QPointer<QWidget> owner_;
 };
 

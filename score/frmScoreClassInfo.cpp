@@ -1,11 +1,9 @@
 #include "score/frmScoreClassInfo.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 
 #include "client/entities/clsClassData.h"
 #include "client/score/clsScoreClassData.h"
@@ -13,6 +11,7 @@
 #include "client/score/clsScoreSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
@@ -35,7 +34,6 @@ const QString kInfoRoutine = QStringLiteral("frmScoreClassInfo");
 const QString kTimeFormat = QStringLiteral("h\\:nn\\:ss");
 constexpr int kInfoWidth = 5580;
 constexpr int kInfoHeight = 6300;
-constexpr int kCascadeStep = 300;
 constexpr int kCaptionLeft = 300;
 constexpr int kValueLeft = 2340;
 constexpr int kFirstRowTop = 1080;
@@ -136,14 +134,7 @@ void frmScoreClassInfo::PlaceWindow() {
     }
     if (other->y() > 0 && (lowest == nullptr || other->y() > lowest->y())) lowest = other;
   }
-  if (lowest != nullptr) {
-    move(lowest->x() + ToPixels(kCascadeStep), lowest->y() + ToPixels(kCascadeStep));
-    return;
-  }
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-  move(area.left() + (area.width() - frameGeometry().width()) / 2,
-       area.top() + (area.height() - frameGeometry().height()) / 2);
+  Common::WindowPlace::CascadeFrom(this, lowest);
 }
 
 void frmScoreClassInfo::ShowClassRules() {

@@ -4,9 +4,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
+#include <QScopedValueRollback>
 
 #include "client/data/clsDataSystem.h"
 #include "client/multiday/clsMultiDayData.h"
@@ -18,6 +17,8 @@
 #include "client/system/clsClientSystem.h"
 #include "client/system/clsCommandLine.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -83,6 +84,12 @@ frmScoreMain::frmScoreMain(const QString& commandLine, QWidget* parent)
   OrvikClientCtrl2::SetWidgetColor(picBottom_, QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
   picBottom_->resize(picBottom_->width(), ToPixels(kBottomBarHeight));
   picBottom_->hide();
+  // The bar grows for its controls without growing the window, and the
+  // controls follow the area the window's layout gives them: both are
+  // arranged again as their sizes change.
+  Common::FlowDown::PlaceApart(picBottom_);
+  picBottom_->installEventFilter(this);
+  work->installEventFilter(this);
   lblNetwork_ = Placed(new OrvikClientCtrl2::ctlNetworkLabel(picBottom_), 60, 60, 1500, 330);
   cmdSearch_ = Placed(new OrvikClientCtrl2::ctlSearchBox(picBottom_), 1740, 45, 2055, 360);
   ctlMessage_ = Placed(new OrvikClientCtrl2::ctlMessageLabel(picBottom_), 4140, 15, 3000,
@@ -255,8 +262,8 @@ void frmScoreMain::HideExtraReportWorking() {
 void frmScoreMain::PlaceWindow() {
   if (windowState() != Qt::WindowNoState) return;
   isSizing_ = true;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize workArea = screen != nullptr ? screen->availableGeometry().size() : QSize(1024, 768);
+  const QRect area = Common::WindowPlace::WorkArea();
+  const QSize workArea = area.isEmpty() ? QSize(1024, 768) : area.size();
   QString saved;
   if (workArea.height() > 768) {
     // The main client system does not exist yet: the settings are read directly.
@@ -265,8 +272,9 @@ void frmScoreMain::PlaceWindow() {
     saved = settings.Value(kSettingCategory, kSettingItem);
   }
   const QRect place = ScoreWindowPlacement::Choose(workArea, saved);
-  setGeometry(place.left() / kTwipsPerPixel, place.top() / kTwipsPerPixel,
-              place.width() / kTwipsPerPixel, place.height() / kTwipsPerPixel);
+  Common::WindowPlace::SetFrame(
+      this, QRect(area.left() + place.left() / kTwipsPerPixel, area.top() + place.top() / kTwipsPerPixel,
+                  place.width() / kTwipsPerPixel, place.height() / kTwipsPerPixel));
   isSizing_ = false;
 }
 
@@ -377,6 +385,7 @@ void frmScoreMain::ReloadResource() {
 }
 
 void frmScoreMain::ArrangeControls() {
+  const QScopedValueRollback arranging(arranging_, true);
   QWidget* work = centralWidget();
   int width = work->width();
   int height = work->height() - picBottom_->height();
@@ -399,8 +408,9 @@ void frmScoreMain::ArrangeControls() {
 }
 
 void frmScoreMain::SaveWindowSize() {
-  const QRect twips(x() * kTwipsPerPixel, y() * kTwipsPerPixel, width() * kTwipsPerPixel,
-                    height() * kTwipsPerPixel);
+  const QRect frame = Common::WindowPlace::Frame(*this);
+  const QRect twips(frame.x() * kTwipsPerPixel, frame.y() * kTwipsPerPixel,
+                    frame.width() * kTwipsPerPixel, frame.height() * kTwipsPerPixel);
   mClientSystem->ConfigDataObject()->setValue(kSettingCategory, kSettingItem,
                                               ScoreWindowPlacement::ToText(twips));
 }
@@ -416,10 +426,15 @@ void frmScoreMain::resizeEvent(QResizeEvent* event) {
       resize(narrow ? ToPixels(9300) : width(), low ? ToPixels(6300) : height());
       isSizing_ = false;
     }
-    if (!mClientSystem) return;
-    SaveWindowSize();
-    ArrangeControls();
+    if (mClientSystem) SaveWindowSize();
   });
+}
+
+bool frmScoreMain::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == centralWidget() || watched == picBottom_) && event->type() == QEvent::Resize &&
+      !arranging_ && !isMinimized() && mClientSystem)
+    Common::RunEventHandler(kRoutine + QStringLiteral(".Form_Resize"), [this] { ArrangeControls(); });
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void frmScoreMain::closeEvent(QCloseEvent* event) {

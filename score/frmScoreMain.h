@@ -59,6 +59,7 @@ class frmScoreMain : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -88,6 +89,7 @@ class frmScoreMain : public QMainWindow {
   std::unique_ptr<OrvikClient2::clsScoreSystem> scoreSystem_;
   QPointer<OrvikClient2::clsCommandLine> commandLineReader_;
   bool isSizing_ = false;
+  bool arranging_ = false;
 
   OrvikClientCtrl2::ctlSmartView* viewSmart_;
   QWidget* picBottom_;

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "client/base/basObjectId.h"
 #include "client/base/clsPhysicalCardData.h"
@@ -31,6 +30,7 @@
 #include "client/network/ClientSystemHost.h"
 #include "common/CbasWinAPI.h"
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
@@ -423,14 +423,7 @@ void frmCardManagement::PlaceWindow() {
   frmCardManagement* last = nullptr;
   for (const QPointer<frmCardManagement>& window : OpenWindows())
     if (window && window != this && window->isVisible()) last = window;
-  if (last != nullptr && last->y() != 0) {
-    move(last->pos() + QPoint(ToPixels(300), ToPixels(300)));
-    return;
-  }
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  Common::WindowPlace::CascadeFrom(this, last != nullptr && last->y() != 0 ? last : nullptr);
 }
 
 void frmCardManagement::RefreshOptionPanels() {

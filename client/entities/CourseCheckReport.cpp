@@ -145,9 +145,9 @@ class FaultWalk {
 
   const clsCourseData& course_;
   int controlCount_;
+  // The language's separator, with its blank where the language has one.
   const QString separator_ =
-      Common::basCommonFunction::GetResourceText(QStringLiteral("RES_CLIENT_TOTEN")) +
-      QLatin1Char(' ');
+      Common::basCommonFunction::GetResourceText(QStringLiteral("RES_CLIENT_TOTEN"));
   std::deque<int32_t> pending_;
   QString text_;
   int last_ = 0;

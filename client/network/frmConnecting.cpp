@@ -23,7 +23,7 @@ frmConnecting::frmConnecting(QWidget* parent)
 void frmConnecting::SetNetworkSystemObject(clsNetworkSystem* networkSystem) {
   networkSystem_ = networkSystem;
   clsNetworkData* networkData = networkSystem ? networkSystem->NetworkDataObject() : nullptr;
-  FollowNetworkData(networkData);
+  FollowNetworkSystem(networkSystem);
   const QString caption = GetResourceText(IsSocket() ? QStringLiteral("RES_CLIENT_CONNECTING")
                                                      : QStringLiteral("RES_CLIENT_FOLDER_OPENING"));
   setWindowTitle(caption);

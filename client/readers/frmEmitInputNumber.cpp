@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardManager.h"
@@ -18,6 +17,7 @@
 #include "client/readers/clsSIReadingService.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -139,12 +139,7 @@ void frmEmitInputNumber::PlaceBesideOtherDialogs() {
     auto* dialog = qobject_cast<frmEmitInputNumber*>(widget);
     if (dialog && dialog != this && !dialog->closed_) last = dialog;
   }
-  if (last && last->y() != 0) {
-    move(last->x() + ToPixels(300), last->y() + ToPixels(300));
-  } else if (QScreen* screen = QApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  Common::WindowPlace::CascadeFrom(this, last && last->y() != 0 ? last : nullptr);
 }
 
 QString frmEmitInputNumber::RunnerInfo() const { return lblInfo_->text(); }

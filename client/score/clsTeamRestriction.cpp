@@ -64,7 +64,8 @@ QString CodeMessage(const char* key, const QString& placeholder, int32_t code) {
 QString JoinTeamCheckInfo(const QString& first, const QString& second) {
   if (second.isEmpty()) return first;
   if (first.isEmpty()) return second;
-  return first + GetResourceText("RES_CLIENT_TOTEN") + QLatin1Char(' ') + second;
+  // The language's separator, with its blank where the language has one.
+  return first + GetResourceText("RES_CLIENT_TOTEN") + second;
 }
 
 void clsTeamRestriction::DataSet(const QString& aRestrictionType,

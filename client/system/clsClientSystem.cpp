@@ -337,12 +337,18 @@ void clsClientSystem::ShowVersionDialog() {
   Common::basCommonFunction::ShowFormModeless(MainFormObject(), new frmVersion(MainFormObject()));
 }
 
+QString clsClientSystem::ManualStartPage() {
+  return Common::CbasGeneral::AddPathSeparator(Common::basCommonFunction::GetAppBaseFolder()) +
+         QStringLiteral("Manual/index.htm");
+}
+
+bool clsClientSystem::HasManual() {
+  return Common::CbasGeneral::FileExists(ManualStartPage());
+}
+
 void clsClientSystem::ShowManual() {
-  const QString manual = Common::CbasGeneral::AddPathSeparator(
-                             Common::basCommonFunction::GetAppBaseFolder()) +
-                         QStringLiteral("Manual");
-  const QString startPage =
-      Common::CbasGeneral::AddPathSeparator(manual) + QStringLiteral("index.htm");
+  const QString startPage = ManualStartPage();
+  const QString manual = Common::CbasGeneral::GetFolderPart(startPage);
   if (Common::CbasWinAPI::ShellOpen(0, startPage, manual, QString()) ==
       Common::CbasWinAPI::kShellSuccess)
     return;
@@ -418,6 +424,20 @@ clsPersonalData* PersonalDataOf(const clsDataSystem* dataSystem) {
 }
 
 }  // namespace
+
+bool clsClientSystem::StyleFitsCompetitor(const clsStyleItem& style,
+                                          const clsRunnerData& runner) const {
+  if (style.DependOnRelay && runner.RelayTeamData() == nullptr) return false;
+  if (style.DependOnScore && GetScoreClassData(runner.ClassData()) == nullptr) return false;
+  if (style.DependOnTeam) {
+    const clsDataSystem* dataSystem = DataSystemObject();
+    const auto* team = dataSystem ? dynamic_cast<const clsTeamSystem*>(
+                                        dataSystem->DataObject(DataObjectRole::Team))
+                                  : nullptr;
+    if (team == nullptr || team->GetRelatedTeamList(runner).isEmpty()) return false;
+  }
+  return true;
+}
 
 QString clsClientSystem::ExportStyleDefaultObjectId(const QString& ExportMethod,
                                                     const QString& TargetType,

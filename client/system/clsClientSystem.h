@@ -127,6 +127,9 @@ class clsClientSystem : public ClientSystemHost {
   void ShowVersionDialog();
   // Opens the manual ("Manual/index.htm" of the installation) with its program.
   void ShowManual();
+  // The manual's start page, and whether the installation holds it.
+  static QString ManualStartPage();
+  static bool HasManual();
   // The chosen path; empty when cancelled. `FilterValue`: description and
   // pattern pairs joined by "|".
   QString ShowOpenDialog(const QString& TitleValue, const QString& FilterValue,
@@ -146,6 +149,9 @@ class clsClientSystem : public ClientSystemHost {
   Platform::KeyedCollection<std::shared_ptr<clsStyleItem>> StyleTable(
       const QString& aMethodType, const QString& aTargetType, const QString& aStyleType = QString(),
       bool aIgnoreDependence = false) const;
+  // Whether a style fits a competitor: one that depends on relay, score or
+  // team data only a competitor of a relay team, a score class or a team.
+  bool StyleFitsCompetitor(const clsStyleItem& style, const clsRunnerData& runner) const;
   // The style chosen last on this computer for a print or export of the
   // method and target type (and the style type and key when given): the
   // personal item "STYLE_<method>_<target>[_<style type>][_<key>]",

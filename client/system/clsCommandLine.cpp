@@ -50,17 +50,40 @@ void clsCommandLine::setCommandLineValue(const QString& commandLine) {
   QString text = u' ' + commandLine;
   text.replace(QStringLiteral(" -"), QStringLiteral(" /"));
   const QStringList pieces = text.split(QStringLiteral(" /"));
-  optionNames_.clear();
-  optionValues_.clear();
+  ClearPieces();
   for (const QString& piece : pieces) {
     QString name;
     QString value;
     Common::CbasGeneral::SplitAtFirst(piece, QStringLiteral(":"), name, value, true);
-    name = LowerCaseAscii(name);
-    optionNames_.append(name);
-    optionValues_.append(value);
-    ApplyOption(name, value);
+    AddPiece(name, value);
   }
+}
+
+void clsCommandLine::setArguments(const QStringList& arguments) {
+  commandLineValue_ = arguments.join(u' ');
+  ClearPieces();
+  for (const QString& argument : arguments) {
+    const bool isOption =
+        argument.startsWith(QLatin1Char('/')) || argument.startsWith(QLatin1Char('-'));
+    const QString piece = isOption ? argument.mid(1) : argument;
+    const qsizetype colon = piece.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+      AddPiece(piece.trimmed(), QString());
+    else
+      AddPiece(piece.left(colon).trimmed(), piece.mid(colon + 1));
+  }
+}
+
+void clsCommandLine::ClearPieces() {
+  optionNames_.clear();
+  optionValues_.clear();
+}
+
+void clsCommandLine::AddPiece(const QString& name, const QString& value) {
+  const QString lowerName = LowerCaseAscii(name);
+  optionNames_.append(lowerName);
+  optionValues_.append(value);
+  ApplyOption(lowerName, value);
 }
 
 void clsCommandLine::ApplyOption(const QString& name, const QString& value) {
@@ -90,6 +113,11 @@ void clsCommandLine::DataSet(clsNetworkSystem* networkSystem, const QString& com
   setNetworkSystemObject(networkSystem);
 }
 
+void clsCommandLine::DataSet(clsNetworkSystem* networkSystem, const QStringList& arguments) {
+  setArguments(arguments);
+  setNetworkSystemObject(networkSystem);
+}
+
 void clsCommandLine::StartPrograms() {
   if (programsStarted_) return;
   programsStarted_ = true;
@@ -98,8 +126,8 @@ void clsCommandLine::StartPrograms() {
   for (const QString& name : std::as_const(programsToStart_)) {
     if (!IsPlainProgramName(name)) continue;
     // A program that cannot be started is skipped without a message.
-    Platform::ProcessLauncher::Current().StartProgram(
-        folder + ExecutableName(name), {QStringLiteral("/a:localhost")}, folder);
+    Platform::ProcessLauncher::Current().StartProgram(folder + ExecutableName(name),
+                                                      {QStringLiteral("/a:localhost")}, folder);
   }
 }
 

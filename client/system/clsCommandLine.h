@@ -14,6 +14,9 @@ class clsNetworkSystem;
 // connects at once, "/n" skips the connect dialog, "/c:program" starts a
 // companion program once the network is up, "/d" switches debug mode on.
 // "-x" means the same as "/x". Programs read options of their own by name.
+// A program reads the arguments it was started with one by one, so that a
+// value (a folder path) keeps every character it holds; a command-line text
+// is cut into options at " /" and " -".
 class clsCommandLine : public QObject {
   Q_OBJECT
 
@@ -33,11 +36,19 @@ class clsCommandLine : public QObject {
   // Parses a command-line text. The pieces replace those of an earlier text,
   // but the options only ever switch on: a second text adds to the first.
   void setCommandLineValue(const QString& commandLine);
+  // Reads the arguments as the program received them: each one that begins
+  // with "/" or "-" is an option, its name before the first ":" and its value,
+  // untouched, after it; any other argument is a piece of its own. Replaces
+  // the pieces as a text does.
+  void setArguments(const QStringList& arguments);
   // The network system whose first connection starts the companion programs.
   void setNetworkSystemObject(clsNetworkSystem* networkSystem);
   void DataSet(clsNetworkSystem* networkSystem, const QString& commandLine);
+  void DataSet(clsNetworkSystem* networkSystem, const QStringList& arguments);
 
  private:
+  void ClearPieces();
+  void AddPiece(const QString& name, const QString& value);
   void ApplyOption(const QString& name, const QString& value);
   void StartPrograms();
 

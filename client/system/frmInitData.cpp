@@ -47,7 +47,7 @@ void frmInitData::SetDataSystemObject(clsDataSystem* dataSystem) {
 
 void frmInitData::SetNetworkSystemObject(clsNetworkSystem* networkSystem) {
   clsNetworkData* networkData = networkSystem ? networkSystem->NetworkDataObject() : nullptr;
-  FollowNetworkData(networkData);
+  FollowNetworkSystem(networkSystem);
   if (IsSocket()) {
     setWindowTitle(GetResourceText(QStringLiteral("RES_CLIENT_CONNECTING")));
     SetStatus(GetResourceText(QStringLiteral("RES_CLIENT_CONNECTING")));

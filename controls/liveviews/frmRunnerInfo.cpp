@@ -21,6 +21,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/CbasWinAPI.h"
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
@@ -549,7 +550,10 @@ void frmRunnerInfo::PlaceBelow(const char* className) {
   const QList<QWidget*> windows = OpenWindowList::Windows(QLatin1String(className));
   if (windows.isEmpty()) return;
   QWidget* child = windows.last();
-  child->move(x() + (width() - child->width()) / 2, y() + ToPixels(kChildBelowTop));
+  const QRect frame = Common::WindowPlace::Frame(*this);
+  Common::WindowPlace::MoveFrameTo(
+      child, QPoint(frame.x() + (frame.width() - Common::WindowPlace::Frame(*child).width()) / 2,
+                    frame.y() + ToPixels(kChildBelowTop)));
 }
 
 float frmRunnerInfo::LeftTwips() const {

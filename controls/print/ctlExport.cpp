@@ -1,6 +1,7 @@
 #include "controls/print/ctlExport.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -59,6 +60,7 @@ ctlExport::ctlExport(QWidget* parent)
       lstStyle_(new QListWidget(this)),
       cboStyle_(new QComboBox(this)),
       pnlSelect_(new ctlStyleSelect(this)),
+      lblNoStyle_(new QLabel(this)),
       cmdPreview_(new QPushButton(GetResourceText("RES_PRINT_EXPORT_PREVIEW"), this)),
       cmdExport_(new QPushButton(QStringLiteral("Export"), this)),
       cmdClose_(new QPushButton(GetResourceText("RES_WINDOW_CLOSE"), this)) {
@@ -66,11 +68,16 @@ ctlExport::ctlExport(QWidget* parent)
   cboStyle_->setObjectName(QStringLiteral("cboStyle"));
   cboStyle_->setEditable(false);
   pnlSelect_->setObjectName(QStringLiteral("pnlSelect"));
+  lblNoStyle_->setObjectName(QStringLiteral("lblNoStyle"));
+  lblNoStyle_->setTextFormat(Qt::PlainText);
+  lblNoStyle_->setWordWrap(true);
+  lblNoStyle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblNoStyle_->hide();
   cmdPreview_->setObjectName(QStringLiteral("cmdPreview"));
   cmdExport_->setObjectName(QStringLiteral("cmdExport"));
   cmdClose_->setObjectName(QStringLiteral("cmdClose"));
   Common::basCommonFunction::ApplyFontToControls(
-      QList<QWidget*>{lstStyle_, cboStyle_, cmdPreview_, cmdExport_, cmdClose_});
+      QList<QWidget*>{lstStyle_, cboStyle_, lblNoStyle_, cmdPreview_, cmdExport_, cmdClose_});
   cboStyle_->hide();
 
   connect(lstStyle_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -219,6 +226,7 @@ QString ctlExport::CurrentStyleObjectId() const {
 }
 
 void ctlExport::RowBecameCurrent(int row) {
+  ShowNoStyleNotice();
   if (row < 0 || row >= styles_.Count()) {
     pnlSelect_->hide();
     return;
@@ -229,6 +237,19 @@ void ctlExport::RowBecameCurrent(int row) {
   pnlSelect_->setStyleItem(style);
   cmdPreview_->setVisible(style->Previewable);
   pnlSelect_->show();
+}
+
+// A window of a style type no installed style has says so, and how one is
+// added, where the chosen style's selection would show.
+void ctlExport::ShowNoStyleNotice() {
+  const bool none = styles_.IsEmpty();
+  if (none)
+    lblNoStyle_->setText(styleType_.isEmpty()
+                             ? GetResourceText("RES_EXPORT_NO_STYLE")
+                             : Common::basCommonFunction::FormatResourceText(
+                                   QStringLiteral("RES_EXPORT_NO_STYLE_OF_TYPE"), styleType_));
+  lblNoStyle_->setVisible(none);
+  for (QPushButton* button : {cmdPreview_, cmdExport_}) button->setEnabled(!none);
 }
 
 void ctlExport::Export(bool aNoDialog) {
@@ -350,6 +371,7 @@ void ctlExport::LayOut() {
     resize(ToPixels(8655), ToPixels(4935 + e));
     Placed(lstStyle_, 180, 180, 4035, 4175 + e);
     Placed(pnlSelect_, 4500, 180, 3975, 4125 + e);
+    Placed(lblNoStyle_, 4500, 180, 3975, 4125 + e);
     buttonsTop = 4440 + e;
     lefts[0] = 5340, lefts[1] = 6420, lefts[2] = 7500;
   } else {
@@ -357,6 +379,7 @@ void ctlExport::LayOut() {
     Placed(cboStyle_, 180, 180, 4050, 315);
     cboStyle_->resize(cboStyle_->width(), cboStyle_->sizeHint().height());
     Placed(pnlSelect_, 240, 600, 3975, 4125 + e);
+    Placed(lblNoStyle_, 240, 600, 3975, 4125 + e);
     buttonsTop = 4800 + e;
     lefts[0] = 1080, lefts[1] = 2160, lefts[2] = 3240;
   }

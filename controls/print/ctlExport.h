@@ -12,6 +12,7 @@
 #include "client/styles/clsStyleData.h"
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -34,7 +35,8 @@ class ctlStyleSelect;
 // printed result list to the change journal), the style is remembered as
 // this computer's default and its option values are stored for the whole
 // event; then Done and Closed follow. A failed or cancelled run changes
-// nothing and the panel stays as it is.
+// nothing and the panel stays as it is. Without a style to offer, the panel
+// says so in the selection panel's place, and how such a style is added.
 class ctlExport : public QWidget {
   Q_OBJECT
 
@@ -113,6 +115,7 @@ class ctlExport : public QWidget {
   void PlaceButtons(const QList<QPushButton*>& buttons, const QList<int>& designedLefts, int top);
   void FillChooser(const QString& defaultStyle);
   void RowBecameCurrent(int row);
+  void ShowNoStyleNotice();
   std::shared_ptr<OrvikClient2::clsStyleItem> ChosenStyle() const;
   int CurrentRow() const;
   // The run of Export or Preview; true when the style engine completed it.
@@ -147,6 +150,7 @@ class ctlExport : public QWidget {
   QListWidget* lstStyle_;
   QComboBox* cboStyle_;
   ctlStyleSelect* pnlSelect_;
+  QLabel* lblNoStyle_;
   QPushButton* cmdPreview_;
   QPushButton* cmdExport_;
   QPushButton* cmdClose_;

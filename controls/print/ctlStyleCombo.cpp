@@ -63,6 +63,16 @@ void ctlStyleCombo::LoadStyleTable(const QString& MethodType, const QString& Tar
   cboStyle_->setCurrentIndex(chosen);
 }
 
+void ctlStyleCombo::ChooseFitting(
+    const std::function<bool(const OrvikClient2::clsStyleItem&)>& fits) {
+  if (const OrvikClient2::clsStyleItem* current = StyleItem(); current && fits(*current)) return;
+  for (int position = 1; position <= styles_.Count(); ++position) {
+    if (!fits(*styles_.Item(position))) continue;
+    cboStyle_->setCurrentIndex(position - 1);
+    return;
+  }
+}
+
 void ctlStyleCombo::CurrentRowChanged() {
   if (OrvikClient2::clsStyleItem* style = StyleItem()) emit Click(style);
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "client/base/clsStyleItem.h"
@@ -37,6 +38,10 @@ class ctlStyleCombo : public QWidget {
   void LoadStyleTable(const QString& MethodType = QString(), const QString& TargetType = QString(),
                       const QString& StyleType = QString(),
                       const QString& SelectedStyleObjectId = QString());
+
+  // Keeps the current style when `fits` takes it, else makes the first
+  // style it takes current (raising Click); nothing when it takes none.
+  void ChooseFitting(const std::function<bool(const OrvikClient2::clsStyleItem&)>& fits);
 
   QComboBox* StyleCombo() const { return cboStyle_; }
 

@@ -179,6 +179,7 @@ void frmRunnerManualPrint::SelectRunner(const QString& runnerObjectId) {
     return;
   }
   lastRunnerId_ = runner->ObjectId();
+  ChooseStyleFor(*runner);
   pnlStyle_->SaveStyleSelection();
   if (!cboStyle_->StyleItem()) return;
   Print(*runner);
@@ -226,6 +227,7 @@ void frmRunnerManualPrint::ShowEnteredRunner() {
   lblRunnerResult_->clear();
   const OrvikClient2::clsRunnerData* runner = txtRunner_->RunnerData();
   if (!runner || !clientSystem_) return;
+  ChooseStyleFor(*runner);
   pnlStyle_->setRunnerObjectId(runner->ObjectId());
   pnlStyle_->RefreshWindow();
   const OrvikClient2::clsScoreClassData* scoreClass =
@@ -274,6 +276,14 @@ void frmRunnerManualPrint::ShowClickedRunner(const QString& objectId) {
   if (!runner) return;
   txtRunner_->setText(runner->StartNumberToString(QStringLiteral("0")));
   Common::basCommonFunction::SafeSetFocus(txtRunner_->NumberText());
+}
+
+// A relay, score or team style prints nothing of a competitor outside
+// them: the chosen style gives way to the first that fits.
+void frmRunnerManualPrint::ChooseStyleFor(const OrvikClient2::clsRunnerData& runner) {
+  cboStyle_->ChooseFitting([this, &runner](const OrvikClient2::clsStyleItem& style) {
+    return clientSystem_->StyleFitsCompetitor(style, runner);
+  });
 }
 
 void frmRunnerManualPrint::StyleChosen() {

@@ -72,6 +72,7 @@ class frmRunnerManualPrint : public QWidget {
   void AddToHistory(const OrvikClient2::clsRunnerData& runner);
   void ShowEnteredRunner();
   void ShowClickedRunner(const QString& objectId);
+  void ChooseStyleFor(const OrvikClient2::clsRunnerData& runner);
   void StyleChosen();
   void LayOut();
 

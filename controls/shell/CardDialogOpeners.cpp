@@ -6,6 +6,7 @@
 #include "client/cards/clsCardData.h"
 #include "client/data/clsDataSystem.h"
 #include "client/system/clsClientSystem.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/shell/OpenWindowList.h"
@@ -54,8 +55,9 @@ QWidget* OpenCardSelectWindow(OrvikClient2::clsClientSystem* clientSystem, QWidg
   }
   QWidget* owner = opener ? opener->window() : nullptr;
   if (owner)
-    window->move(owner->pos() + QPoint(Common::frmTwips::ToPixels(1800),
-                                       Common::frmTwips::ToPixels(1650)));
+    Common::WindowPlace::MoveFrameTo(
+        window, owner->pos() + QPoint(Common::frmTwips::ToPixels(1800),
+                                      Common::frmTwips::ToPixels(1650)));
   Common::basCommonFunction::ShowFormModeless(owner, window);
   return window;
 }

@@ -1,11 +1,10 @@
 #include "controls/shell/OpenWindowList.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 
+#include "common/WindowPlace.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "platform/RuntimeError.h"
@@ -101,21 +100,12 @@ void OpenWindowList::BringForward(QWidget* window) {
 void OpenWindowList::PlaceCascaded(QWidget* window, const QString& className,
                                    int raiseWhenFirst) {
   using Common::frmTwips::ToPixels;
-  constexpr int kCascadeStep = 300;  // twips
   const QWidget* lowest = nullptr;
   for (const QWidget* other : Windows(className)) {
     if (other == nullptr || other == window || other->y() <= 0) continue;
     if (lowest == nullptr || other->y() > lowest->y()) lowest = other;
   }
-  if (lowest != nullptr) {
-    window->move(lowest->x() + ToPixels(kCascadeStep), lowest->y() + ToPixels(kCascadeStep));
-    return;
-  }
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect area = screen->geometry();
-  window->move((area.width() - window->width()) / 2,
-               (area.height() - window->height()) / 2 - ToPixels(raiseWhenFirst));
+  Common::WindowPlace::CascadeFrom(window, lowest, ToPixels(raiseWhenFirst));
 }
 
 }  // namespace OrvikClientCtrl2

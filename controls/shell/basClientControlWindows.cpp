@@ -9,6 +9,7 @@
 #include "client/journal/clsOperationData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/shell/OpenWindowList.h"
@@ -112,8 +113,8 @@ void ShowNewWindow(QWidget* window, const WindowOpenerRow& row, clsClientSystem&
       return;
     case OpenerKind::P:
       InitialiseNewWindow(window, row, clientSystem, call.arguments);
-      window->move(Common::frmTwips::ToPixels(qRound(call.left)),
-                   Common::frmTwips::ToPixels(qRound(call.top)));
+      Common::WindowPlace::MoveFrameTo(window, QPoint(Common::frmTwips::ToPixels(qRound(call.left)),
+                                                      Common::frmTwips::ToPixels(qRound(call.top))));
       if (!row.followUp.isEmpty())
         WindowMember::Call(window, row.className, row.followUp,
                            {QVariant::fromValue(call.parentForm)});

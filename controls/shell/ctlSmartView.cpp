@@ -14,6 +14,7 @@
 #include "client/score/clsTeamSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -114,6 +115,9 @@ ctlSmartView::ctlSmartView(Design design, QWidget* parent)
   } else {
     BuildMenu();
   }
+  // The menu stands over the panes: it grows for its entries in the font in
+  // use, and the view, whose panes fill it, does not grow for it.
+  Common::FlowDown::PlaceApart(picBox_);
 }
 
 void ctlSmartView::FollowResize() {

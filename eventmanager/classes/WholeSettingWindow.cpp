@@ -5,6 +5,7 @@
 
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
@@ -64,10 +65,7 @@ bool WholeSettingWindow::AnswerEnterAndEscape(QKeyEvent* event) {
 void WholeSettingWindow::Open() {
   if (!isVisible()) {
     Reset();
-    if (QWidget* owner = parentWidget()) {
-      const QRect frame = owner->frameGeometry();
-      move(frame.center() - QPoint(width() / 2, height() / 2));
-    }
+    if (QWidget* owner = parentWidget()) Common::WindowPlace::CentreOn(this, owner);
   }
   show();
   raise();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
@@ -81,7 +82,7 @@ frmStartDraw* frmStartDraw::Show(QWidget* owner, clsSingleEventManager* document
   if (window == nullptr) return nullptr;
   window->DataSet(document);
   Common::basCommonFunction::ShowFormModeless(owner, window);
-  if (owner != nullptr) window->move(owner->window()->frameGeometry().center() - window->rect().center());
+  if (owner != nullptr) Common::WindowPlace::CentreOn(window, owner);
   return window;
 }
 

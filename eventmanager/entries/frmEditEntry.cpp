@@ -21,6 +21,7 @@
 #include "common/CbasGeneralTime.h"
 #include "common/CbasWinAPI.h"
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
@@ -537,10 +538,7 @@ void frmEditEntry::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  if (QWidget* owner = parentWidget()) {
-    const QRect area = owner->window()->frameGeometry();
-    move(area.center() - rect().center());
-  }
+  if (QWidget* owner = parentWidget()) Common::WindowPlace::CentreOn(this, owner);
 }
 
 ORVIK_REGISTER_CONTROL(frmEditEntry)

@@ -11,6 +11,7 @@
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/FlowDown.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
@@ -124,7 +125,7 @@ frmExtraEntry* frmExtraEntry::Show(QWidget* owner, clsSingleEventManager* docume
   if (window == nullptr) return nullptr;
   window->DataSet(document);
   Common::basCommonFunction::ShowFormModeless(owner, window);
-  if (owner != nullptr) window->move(owner->window()->frameGeometry().center() - window->rect().center());
+  if (owner != nullptr) Common::WindowPlace::CentreOn(window, owner);
   return window;
 }
 
@@ -188,7 +189,7 @@ frmExtraEntrySetting* frmExtraEntry::OpenFieldSetting() {
   if (settings == nullptr) return nullptr;
   settings->DataSet(document_, pnlEntry_);
   Common::basCommonFunction::ShowFormModeless(this, settings);
-  settings->move(frameGeometry().center() - settings->rect().center());
+  Common::WindowPlace::CentreOn(settings, this);
   return settings;
 }
 

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 
 #include "common/ContentWidth.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmDataError.h"
@@ -85,9 +86,8 @@ void frmManagerError::ShowErrorList(const QStringList& errorLines) {
 
 void frmManagerError::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Centred on the owner.
   if (QWidget* owner = parentWidget(); owner && !event->spontaneous())
-    move(owner->window()->frameGeometry().center() - rect().center());
+    Common::WindowPlace::CentreOn(this, owner);
   cmdClose_->setFocus();
 }
 

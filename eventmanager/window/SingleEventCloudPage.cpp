@@ -16,6 +16,7 @@
 #include "common/CbasWinAPI.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -225,8 +226,7 @@ void SingleEventCloudPage::ContinueAfterErrorCheck(bool errorsFound) {
                               pnlCloudConfig_->CloudUserId(), pnlCloudConfig_->CloudPassword(),
                               cboCloudAsServerHour_->currentText().toInt(),
                               pnlCloudConfig_->GetCloudLiveUrlFull());
-  const QRect owner = window()->geometry();
-  mFormConfirmCloud_->move(owner.center() - mFormConfirmCloud_->rect().center());
+  Common::WindowPlace::CentreOn(mFormConfirmCloud_, this);
   mFormConfirmCloud_->show();
 }
 

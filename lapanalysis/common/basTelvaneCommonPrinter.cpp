@@ -30,22 +30,32 @@ QPrinter& RequiredPrinter() {
 
 int GetPrinterPaperWidth() {
   const QPrinter* printer = Platform::PrinterDevices::Current().CurrentPrinter();
-  return printer ? PixelsToMillimetres(printer->paperRect(QPrinter::DevicePixel).width(), printer->logicalDpiX()) : 0;
+  return printer ? PaperWidth(*printer) : 0;
 }
 
 int GetPrinterPaperHeight() {
   const QPrinter* printer = Platform::PrinterDevices::Current().CurrentPrinter();
-  return printer ? PixelsToMillimetres(printer->paperRect(QPrinter::DevicePixel).height(), printer->logicalDpiY()) : 0;
+  return printer ? PaperHeight(*printer) : 0;
 }
 
-int GetPrinterOffsetX() {
-  const QPrinter& printer = RequiredPrinter();
+int GetPrinterOffsetX() { return OffsetX(RequiredPrinter()); }
+
+int GetPrinterOffsetY() { return OffsetY(RequiredPrinter()); }
+
+int PaperWidth(const QPrinter& printer) {
+  return PixelsToMillimetres(printer.paperRect(QPrinter::DevicePixel).width(), printer.logicalDpiX());
+}
+
+int PaperHeight(const QPrinter& printer) {
+  return PixelsToMillimetres(printer.paperRect(QPrinter::DevicePixel).height(), printer.logicalDpiY());
+}
+
+int OffsetX(const QPrinter& printer) {
   return PixelsToMillimetres(printer.pageRect(QPrinter::DevicePixel).left() - printer.paperRect(QPrinter::DevicePixel).left(),
                              printer.logicalDpiX());
 }
 
-int GetPrinterOffsetY() {
-  const QPrinter& printer = RequiredPrinter();
+int OffsetY(const QPrinter& printer) {
   return PixelsToMillimetres(printer.pageRect(QPrinter::DevicePixel).top() - printer.paperRect(QPrinter::DevicePixel).top(),
                              printer.logicalDpiY());
 }

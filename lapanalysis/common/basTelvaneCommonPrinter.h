@@ -1,7 +1,10 @@
 #pragma once
 
+class QPrinter;
+
 // The current printer's physical page in millimetres, for the print book's
-// page model. The printer is the platform's current one (PrinterDevices).
+// page model. The printer is the platform's current one (PrinterDevices), or
+// the one given.
 namespace Telvane2::basTelvaneCommon {
 
 // 0 when there is no printer or the page cannot be measured.
@@ -11,5 +14,10 @@ int GetPrinterPaperHeight();
 // raise Platform::RuntimeError(InvalidArgument).
 int GetPrinterOffsetX();
 int GetPrinterOffsetY();
+
+int PaperWidth(const QPrinter& printer);
+int PaperHeight(const QPrinter& printer);
+int OffsetX(const QPrinter& printer);
+int OffsetY(const QPrinter& printer);
 
 }  // namespace Telvane2::basTelvaneCommon

@@ -41,7 +41,7 @@ qint16 SixteenBits(int value, const char* what) {
   return static_cast<qint16>(value);
 }
 
-QPrinter& RequiredPrinter(QPrinter* printer) {
+QPrinter& PrinterOrFail(QPrinter* printer) {
   if (printer == nullptr)
     throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
                                  QStringLiteral("No printer"));
@@ -50,8 +50,13 @@ QPrinter& RequiredPrinter(QPrinter* printer) {
 
 }  // namespace
 
+QPrinter& clsPrintBook::RequiredPrinter() const {
+  return PrinterOrFail(Platform::PrinterDevices::Current().CurrentPrinter());
+}
+
 QPrinter* clsPrintBook::PrinterObject() const {
-  return Platform::PrinterDevices::Current().CurrentPrinter();
+  if (QPrinter* printer = Platform::PrinterDevices::Current().CurrentPrinter()) return printer;
+  return pagePrinter_.get();
 }
 
 void clsPrintBook::SelectPrinter(const QString& printerName) const {
@@ -67,7 +72,12 @@ void clsPrintBook::Init(const QString& printerName, int paperSize, int orientati
   SelectPrinter(printerName);
   const qint16 paper = SixteenBits(paperSize, "PaperSize");
   const qint16 turn = SixteenBits(orientation, "Orientation");
-  QPrinter& printer = RequiredPrinter(PrinterObject());
+  if (Platform::PrinterDevices::Current().CurrentPrinter() == nullptr && !pagePrinter_) {
+    pagePrinter_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    pagePrinter_->setOutputFormat(QPrinter::PdfFormat);
+    pagePrinter_->setPageSize(QPageSize(QPageSize::A4));
+  }
+  QPrinter& printer = PrinterOrFail(PrinterObject());
   const QPageSize pageSize = Platform::PrinterPaper::PageSizeForCode(paper);
   if (pageSize.isValid()) printer.setPageSize(pageSize);
   if (turn == kWindowsPortrait || turn == kWindowsLandscape)
@@ -81,8 +91,8 @@ void clsPrintBook::Init(const QString& printerName, int paperSize, int orientati
   marginRight_ = marginRight;
 
   const QRectF printable = printer.pageRect(QPrinter::Millimeter);
-  const float ox = static_cast<float>(basTelvaneCommon::GetPrinterOffsetX());
-  const float pw = static_cast<float>(basTelvaneCommon::GetPrinterPaperWidth());
+  const float ox = static_cast<float>(basTelvaneCommon::OffsetX(printer));
+  const float pw = static_cast<float>(basTelvaneCommon::PaperWidth(printer));
   const float sw = static_cast<float>(printable.width());
   const float right = pw - sw - ox;
   marginLeft_ = std::max(marginLeft_, ox);
@@ -93,8 +103,8 @@ void clsPrintBook::Init(const QString& printerName, int paperSize, int orientati
   cellWidth_ = areaWidth_;
   virtualWidth_ = areaWidth_ / zoomRatio_;
 
-  const float oy = static_cast<float>(basTelvaneCommon::GetPrinterOffsetY());
-  const float ph = static_cast<float>(basTelvaneCommon::GetPrinterPaperHeight());
+  const float oy = static_cast<float>(basTelvaneCommon::OffsetY(printer));
+  const float ph = static_cast<float>(basTelvaneCommon::PaperHeight(printer));
   const float sh = static_cast<float>(printable.height());
   const float bottom = ph - sh - oy;
   marginTop_ = std::max(marginTop_, oy);
@@ -284,7 +294,8 @@ void clsPrintBook::Execute(int startPage, int endPage) const {
   for (int k = startPage; k <= pages_.size(); ++k) {
     const Page& page = pages_.at(k - 1);
     if (!page.isEmpty() && !painter.isActive()) {
-      QPrinter& printer = RequiredPrinter(PrinterObject());
+      // Only a printer prints: the page of a computer without one previews.
+      QPrinter& printer = RequiredPrinter();
       if (!painter.begin(&printer))
         throw Platform::RuntimeError(Platform::ErrorCode::FileError,
                                      QStringLiteral("The printer cannot start"));

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <memory>
 
 #include "lapanalysis/model/TelvaneConstants.h"
 #include "lapanalysis/print/clsPrintBookLine.h"
@@ -70,8 +71,13 @@ class clsPrintBook {
   int ColCount() const { return colCount_; }
   float ZoomRatio() const { return zoomRatio_; }
   int PageCount() const { return pageCount_; }
-  // The current printer, chosen by Init; nullptr when there is none.
+  // The printer the pages are laid out for: the current one, chosen by Init,
+  // or without a printer a page of the paper asked for (A4 when the paper
+  // names none) that prints nowhere, so that a book previews on any computer.
   QPrinter* PrinterObject() const;
+  // The printer Execute prints on; raises Platform::RuntimeError
+  // (InvalidArgument) when the computer has none.
+  QPrinter& RequiredPrinter() const;
   // Text measured on the printer in millimetres, as the recorded text will print.
   float PrinterTextWidth(const QFont& font, const QString& text) const;
   float PrinterTextHeight(const QFont& font, const QString& text) const;
@@ -120,6 +126,8 @@ class clsPrintBook {
   bool pageUsed_ = false;
   float printedAreaHeight_ = 0;
   float printedAreaWidth_ = 0;
+  // The page laid out for while the computer has no printer.
+  std::shared_ptr<QPrinter> pagePrinter_;
 };
 
 }  // namespace Telvane2

@@ -197,6 +197,8 @@ void frmPrint::ExecutePrintJob(bool isPreview) {
                     prtSetting_->Orientation(), margin, margin, margin, margin,
                     prtSetting_->ZoomRatio());
     job->book->SetSeparation(prtSetting_->RowCount(), prtSetting_->ColCount(), 10, 10);
+    // A preview needs no printer; printing stops here without one.
+    if (!isPreview) job->book->RequiredPrinter();
   } catch (const std::exception& error) {
     ShowError(QString::fromUtf8(error.what()));
     emit JobFinished();

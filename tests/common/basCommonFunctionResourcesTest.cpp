@@ -93,7 +93,8 @@ TEST_F(ResourceTextsTest, KeyAndTextLines) {
        QStringLiteral("RES_KEY_ONLY"), QStringLiteral("RES_KEY_ONLY\tlater text"),
        QStringLiteral("\tRES_NO_KEY\ttext"), QString()});
   EXPECT_EQ(bcf::GetResourceText(QStringLiteral("Res_First")), QStringLiteral("first text"));
-  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_SPACED")), QStringLiteral("spaced text"));
+  // The key is trimmed; the text keeps its blanks.
+  EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_SPACED")), QStringLiteral("  spaced text  "));
   EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_TABS")), QStringLiteral("a\tb"));
   EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_KEY_ONLY")), QString());
   EXPECT_EQ(bcf::GetResourceText(QStringLiteral("RES_NO_KEY")), QString());
@@ -316,6 +317,18 @@ TEST_F(ShippedJapaneseTextsTest, PlaceholdersLineBreaksAndMnemonicsMatchTheEngli
     if (ordinalLeftOut.contains(key)) expected.removeAll(QStringLiteral("$1"));
     EXPECT_EQ(Tokens(japanese.value(key)), expected) << key.toStdString();
   }
+}
+
+// A shipped text's own blanks are part of it: the separator ", " between the
+// parts of a list, and the texts written before and after a number.
+TEST(ShippedEnglishTextsTest, KeepTheBlanksAtTheirEnds) {
+  TemporaryHome home;
+  InstalledTexts texts;
+  texts.InstallLanguage(QStringLiteral("en"));
+  bcf::ResetResourceTexts();
+  EXPECT_EQ(bcf::GetResourceText("RES_CLIENT_TOTEN"), QStringLiteral(", "));
+  EXPECT_EQ(bcf::GetResourceText("RES_LEG_NUMBER_PREFIX"), QStringLiteral("(Leg "));
+  EXPECT_EQ(bcf::GetResourceText("RES_PRINT_RESULT_BOARD_RANK_RANGE_POST"), QStringLiteral(" only"));
 }
 
 TEST_F(ShippedJapaneseTextsTest, TextsComeOutInJapanese) {

@@ -28,6 +28,7 @@
 #include "launcher/MainWindowTestSupport.h"
 #include "launcher/ProgramCommandLines.h"
 #include "launcher/frmTerminating.h"
+#include "platform/DesktopWorkArea.h"
 #include "platform/TestClock.h"
 #include "platform/Timer.h"
 #include "support/InstalledLanguage.h"
@@ -97,6 +98,26 @@ TEST(MainWindowPlaceTest, TheStoredRectangleIsUsedOnlyWhenItFits) {
 
 class MainWindowLifeTest : public MainWindowNetwork {};
 
+// Under its title bar the window's frame takes the work area (1600 x 1000
+// pixels here, less than the screen): the bottom bar with the search box, the
+// network light and the messages lies on the screen, and what grows the
+// window later grows it no further.
+TEST_F(MainWindowLifeTest, TheFrameTakesTheWorkAreaAndNothingGrowsItPast) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  const QRect area = Platform::DesktopWorkArea::Pixels();
+  ASSERT_NE(window->frameGeometry(), window->geometry()) << "the window has a frame";
+  EXPECT_EQ(window->frameGeometry(), area);
+  const auto barOnScreen = [window] {
+    return QRect(window->BottomBar()->mapToGlobal(QPoint()), window->BottomBar()->size());
+  };
+  EXPECT_TRUE(area.contains(barOnScreen())) << barOnScreen().bottom();
+  window->resize(window->width(), window->height() + 33);
+  EXPECT_TRUE(WaitFor([&] { return window->frameGeometry() == area; }))
+      << window->frameGeometry().bottom();
+  EXPECT_TRUE(WaitFor([&] { return area.contains(barOnScreen()); })) << barOnScreen().bottom();
+}
+
 // A window dragged below 9000 × 6000 twips comes back at 9300 × 6300, and
 // each size the window takes is stored for the next start.
 TEST_F(MainWindowLifeTest, ASmallDragGivesTheLeastSizeAndEverySizeIsStored) {
@@ -105,10 +126,14 @@ TEST_F(MainWindowLifeTest, ASmallDragGivesTheLeastSizeAndEverySizeIsStored) {
   window->resize(ToPixels(8000), ToPixels(5000));
   ASSERT_TRUE(WaitFor([window] { return window->size() == QSize(ToPixels(9300), ToPixels(6300)); }))
       << window->width() << " x " << window->height();
-  const QRect place = window->geometry();
+  // The frame is stored, as it is placed at the next start.
+  const QRect place = window->frameGeometry();
   EXPECT_TRUE(WaitFor([&] {
-    return StoredSetting("WINDOW_SIZE") ==
-           QStringLiteral("%1,%2,9300,6300").arg(place.x() * 15).arg(place.y() * 15);
+    return StoredSetting("WINDOW_SIZE") == QStringLiteral("%1,%2,%3,%4")
+                                               .arg(place.x() * 15)
+                                               .arg(place.y() * 15)
+                                               .arg(place.width() * 15)
+                                               .arg(place.height() * 15);
   })) << StoredSetting("WINDOW_SIZE").toStdString();
   window->resize(ToPixels(9000), ToPixels(7000));
   EXPECT_TRUE(WaitFor([window] { return window->size() == QSize(ToPixels(9000), ToPixels(7000)); }))

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -24,6 +25,7 @@
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControlWindows.h"
 #include "controls/shell/ctlSmartView.h"
+#include "controls/shell/ctlView.h"
 #include "launcher/MainWindowTestSupport.h"
 #include "launcher/frmTerminating.h"
 #include "platform/SpecialFolders.h"
@@ -174,6 +176,26 @@ TEST_F(MainWindowStartTest, AConnectedWindowShowsItsWorkspace) {
                                                                     : QString())));
     menu->close();
   }
+}
+
+// One click on a pane's title opens the view menu over the panes, and it stays
+// open: the workspace does not grow for the menu (which would pass the
+// bottom bar, and arrange the window anew, closing the menu).
+TEST_F(MainWindowStartTest, OneClickOnAPanesTitleOpensTheViewMenu) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  const auto panes = window->SmartView()->findChildren<OrvikClientCtrl2::ctlView*>();
+  ASSERT_FALSE(panes.isEmpty());
+  auto* title = panes.first()->findChild<QLabel*>(QStringLiteral("imgTitle"));
+  auto* menu = window->SmartView()->findChild<QWidget*>(QStringLiteral("picBox"));
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(menu, nullptr);
+  const QRect workspace = window->SmartView()->geometry();
+  MoveAndClickWidgetAt(title, QPoint(30, title->height() / 2));
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(window->SmartView()->geometry(), workspace);
+  EXPECT_LE(window->SmartView()->geometry().bottom(), window->BottomBar()->geometry().top());
 }
 
 // With d, "Reload Resource" shows and reads the user's own language file.
@@ -350,6 +372,24 @@ TEST_F(MainWindowMenusTest, ChineseHidesTheEmitEntries) {
   for (const char* name : {"mnuToolEmit250", "mnuToolEmitRtr", "mnuViewEmitRtr"})
     EXPECT_FALSE(chinese.Menus().Action(QLatin1String(name))->isVisible()) << name;
   EXPECT_TRUE(chinese.Menus().Action(QStringLiteral("mnuToolSICardReader"))->isVisible());
+}
+
+// An installation without a manual (the system ships none) does not offer
+// Help > Manual; one that holds the manual's start page does.
+TEST_F(MainWindowMenusTest, HelpOffersTheManualOnlyWhereTheInstallationHoldsIt) {
+  Common::basCommonFunction::SetProgramFolder(texts.Folder());
+  const auto restore = qScopeGuard([] { Common::basCommonFunction::SetProgramFolder(QString()); });
+  {
+    frmMain window{QStringList()};
+    EXPECT_FALSE(window.Menus().Action(QStringLiteral("mnuHelpIndex"))->isVisible());
+    EXPECT_TRUE(window.Menus().Action(QStringLiteral("mnuHelpVersion"))->isVisible());
+  }
+  ASSERT_TRUE(QDir().mkpath(texts.Folder() + QStringLiteral("Manual")));
+  QFile page(texts.Folder() + QStringLiteral("Manual/index.htm"));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.close();
+  frmMain window{QStringList()};
+  EXPECT_TRUE(window.Menus().Action(QStringLiteral("mnuHelpIndex"))->isVisible());
 }
 
 // An event with score data is announced at every connection.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,9 +81,15 @@ TEST(ServerOptionsTest, TheSettingsFileNamesTheListeningPort) {
   }
 }
 
+// On a first start only the first unit has a port (COM1): the others start
+// without one, and so without a failure.
 TEST_F(ServerWindowTest, SILiveFirstStartTakesTheDefaultsAndWritesTheCheckChoice) {
   SILive::frmMain window(folders.Options());
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(window.Reader(i)->ComPort(), 1);
+  EXPECT_EQ(window.Reader(0)->ComPort(), 1);
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_EQ(window.Reader(i)->ComPort(), 0);
+    EXPECT_EQ(window.Reader(i)->PortList()->currentText(), QString());
+  }
   EXPECT_TRUE(window.Option4800()->isChecked());
   EXPECT_FALSE(window.SkipCheckBox()->isChecked());
   EXPECT_FALSE(window.Reader(0)->SkipCheck());
@@ -91,13 +98,13 @@ TEST_F(ServerWindowTest, SILiveFirstStartTakesTheDefaultsAndWritesTheCheckChoice
   EXPECT_EQ(Stored(QStringLiteral("CONFIG_USE38400")), QStringLiteral("0"));
   EXPECT_EQ(window.CountText(), QStringLiteral("0"));
   EXPECT_EQ(window.SocketText(), QStringLiteral("0"));
-  // The units connect once, 300 ms after the start, in order.
+  // The unit with a port connects once, 300 ms after the start.
   folders.clock.Advance(SILive::frmMain::kAutoStartMs - 1);
   EXPECT_TRUE(ports.made.size() == 3 && !ports.made[0]->port->IsOpen());
   folders.clock.Advance(1);
   const QStringList log = folders.LogTexts();
-  EXPECT_EQ(log.filter(QStringLiteral(" connecting")),
-            (QStringList{"Unit#0 connecting", "Unit#1 connecting", "Unit#2 connecting"}));
+  EXPECT_EQ(log.filter(QStringLiteral(" connecting")), QStringList{"Unit#0 connecting"});
+  for (int i = 1; i < 3; ++i) EXPECT_NE(window.Reader(i)->StatusText(), QStringLiteral("Failed"));
 }
 
 TEST_F(ServerWindowTest, SILiveChoicesAreWrittenBackAndReachTheUnits) {
@@ -147,14 +154,18 @@ TEST_F(ServerWindowTest, SILiveLogsAUnitConnectedOnItsPort) {
   EXPECT_TRUE(folders.LogTexts().contains(QStringLiteral("Unit#0 disconnected")));
 }
 
+// Each unit on the port stored for it.
 TEST_F(ServerWindowTest, EmitLiveConnectsItsUnitsAndServesEachNewCard) {
   folders.clock.SetDateTime(QDateTime(QDate(2026, 6, 13), QTime(10, 20, 30)));
+  Store(QStringLiteral("PORT_2_COM"), QStringLiteral("2"));
+  Store(QStringLiteral("PORT_3_COM"), QStringLiteral("3"));
   EmitLive::frmEmitLiveServer window(folders.Options(QStringLiteral("EmitLive")));
   ASSERT_EQ(ports.made.size(), 3u);
-  for (const auto& made : ports.made) EXPECT_EQ(made->port->openings, QStringList{"open 1 9600,N,8,2"});
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(ports.made[i]->port->openings, QStringList{QStringLiteral("open %1 9600,N,8,2").arg(i + 1)});
   const QStringList log = folders.LogTexts(QStringLiteral("EmitLive"));
   EXPECT_EQ(log.filter(QStringLiteral(" connected,COM")),
-            (QStringList{"Unit#1 connected,COM1", "Unit#2 connected,COM1", "Unit#3 connected,COM1"}));
+            (QStringList{"Unit#1 connected,COM1", "Unit#2 connected,COM2", "Unit#3 connected,COM3"}));
 
   WireClient client;
   ASSERT_TRUE(client.Open(window.Core().ListeningPort()));
@@ -172,6 +183,19 @@ TEST_F(ServerWindowTest, EmitLiveConnectsItsUnitsAndServesEachNewCard) {
   EXPECT_EQ(window.Core().RecordCount(), 3);
   emit window.Unit(2)->ComPortChanged(4);
   EXPECT_EQ(Stored(QStringLiteral("PORT_2_COM")), QStringLiteral("4"));
+}
+
+// On a first start only the first unit has a port; the others open nothing.
+TEST_F(ServerWindowTest, EmitLiveFirstStartGivesOnlyTheFirstUnitAPort) {
+  EmitLive::frmEmitLiveServer window(folders.Options(QStringLiteral("EmitLive")));
+  ASSERT_EQ(ports.made.size(), 3u);
+  EXPECT_EQ(window.Unit(1)->ComPort(), 1);
+  for (int n = 2; n <= 3; ++n) {
+    EXPECT_EQ(window.Unit(n)->ComPort(), 0);
+    EXPECT_TRUE(ports.made[n - 1]->port->openings.isEmpty());
+  }
+  EXPECT_EQ(folders.LogTexts(QStringLiteral("EmitLive")).filter(QStringLiteral(" connected,COM")),
+            QStringList{"Unit#1 connected,COM1"});
 }
 
 TEST_F(ServerWindowTest, EmitLiveSendsTheCommandBoxToUnitOneOnlyWhileItIsConnected) {
@@ -219,6 +243,8 @@ TEST_F(ServerWindowTest, BothWindowsTellTheOperatorWhenThePortIsTaken) {
 }
 
 TEST_F(ServerWindowTest, SILiveScreenshotsShowEveryUnitState) {
+  Store(QStringLiteral("PORT_2_COM"), QStringLiteral("2"));
+  Store(QStringLiteral("PORT_3_COM"), QStringLiteral("3"));
   SILive::frmMain window(folders.Options());
   window.show();
   EXPECT_TRUE(SaveWindowScreenshot(window, QStringLiteral("SILive-disconnected")));

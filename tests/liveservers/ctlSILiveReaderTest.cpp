@@ -167,9 +167,16 @@ TEST_F(SILiveReaderTest, APunchDuringTheCheckIsStillReported) {
   EXPECT_EQ(recorded.events, (QStringList{"Connecting", "Punch 12345 13:00:00 500 31"}));
 }
 
-TEST_F(SILiveReaderTest, ComPortZeroIsStoredAsOneAndTheUsersChoiceIsReported) {
+// Port 0 is none: the list shows no port and Connect leaves the unit as it is.
+TEST_F(SILiveReaderTest, ComPortZeroIsNoPortAndTheUsersChoiceIsReported) {
   reader.setComPort(0);
-  EXPECT_EQ(reader.ComPort(), 1);
+  EXPECT_EQ(reader.ComPort(), 0);
+  EXPECT_EQ(reader.PortList()->currentIndex(), -1);
+  reader.Connect();
+  EXPECT_EQ(reader.ConnectionStatus(), 0);
+  EXPECT_EQ(reader.StatusText(), QStringLiteral("Disconnected"));
+  EXPECT_TRUE(recorded.events.isEmpty());
+  reader.setComPort(1);
   reader.setComPort(40);
   EXPECT_EQ(reader.ComPort(), 40);
   EXPECT_EQ(reader.PortList()->currentIndex(), 0);

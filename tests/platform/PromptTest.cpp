@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/Prompt.h"
@@ -85,6 +87,43 @@ TEST(QtPromptTest, ASecretIsTypedMasked) {
     EXPECT_EQ(prompt.AskText({QStringLiteral("Password:"), {}, QStringLiteral("pw"), secret}),
               QStringLiteral("pw"));
     EXPECT_EQ(shownAs, secret ? QLineEdit::Password : QLineEdit::Normal);
+  }
+}
+
+// A save dialog opens in the folder asked for, or in the nearest one above it
+// that exists (a new user has no desktop folder), and a name typed without an
+// extension gets that of the filter it was saved under.
+TEST(QtPromptTest, ASaveDialogOpensWhereAskedAndAddsTheFiltersExtension) {
+  QTemporaryDir home;
+  const struct {
+    const char* filter;
+    const char* typed;
+    const char* saved;
+  } cases[] = {
+      {"XML (*.xml);;All files (*.*)", "results", "results.xml"},
+      {"XML (*.xml);;All files (*.*)", "results.txt", "results.txt"},
+      {"Text (*.txt *.csv)", "list", "list.txt"},
+      {"All files (*.*)", "results", "results"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.filter);
+    QtPrompt prompt;
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      shownFolder = dialog->directory().path();
+      dialog->selectFile(QString::fromLatin1(c.typed));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    Prompt::FileRequest request;
+    request.kind = Prompt::FileDialog::Save;
+    request.folder = home.path() + QStringLiteral("/Desktop");
+    request.fileName = QStringLiteral("proposed");
+    request.filter = QString::fromLatin1(c.filter);
+    request.confirmOverwrite = false;
+    EXPECT_EQ(prompt.AskFiles(request), QStringList{home.path() + u'/' + QLatin1String(c.saved)});
+    EXPECT_EQ(shownFolder, home.path());
   }
 }
 

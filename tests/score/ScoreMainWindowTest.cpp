@@ -12,6 +12,7 @@
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/SampleEventNetwork.h"
 #include "controls/shell/ctlSmartView.h"
+#include "platform/DesktopWorkArea.h"
 #include "score/ScoreWindowPlacement.h"
 #include "score/basScore.h"
 #include "score/frmScoreAutoPrint.h"
@@ -96,7 +97,9 @@ TEST_F(ScoreMainWindowTest, OptionNLeavesOnlyConnectEnabledAndClosingWaitsForThe
   EXPECT_EQ(window->width(), ToPixels(9300));
   EXPECT_EQ(window->height(), ToPixels(7000));
   const QString saved = window->ClientSystem()->ConfigDataObject()->Value(QStringLiteral("SCORE"), QStringLiteral("WINDOW_SIZE"));
-  EXPECT_EQ(saved.section(u',', 2), QStringLiteral("%1,%2").arg(ToPixels(9300) * 15).arg(ToPixels(7000) * 15));
+  // The frame is saved, as it is placed at the next start.
+  const QRect frame = window->frameGeometry();
+  EXPECT_EQ(saved.section(u',', 2), QStringLiteral("%1,%2").arg(frame.width() * 15).arg(frame.height() * 15));
   // The bottom bar keeps to the window's foot.
   EXPECT_EQ(window->BottomBar()->geometry().bottom(), window->centralWidget()->height() - 1);
   EXPECT_EQ(window->BottomBar()->width(), window->centralWidget()->width());

@@ -20,11 +20,14 @@ class LeftWindowsHider : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 // Every test program runs inside a Qt application (headless) with a pinned
-// locale, so timers, sockets and number texts behave the same on every machine.
+// locale and screen, so timers, sockets, number texts and window places
+// behave the same on every machine: the screen is a Full HD one, as an
+// organiser's desktop has (a test of a smaller work area sets its own).
 // The source and fixture folders come from the build, so a test program finds
 // them however it is started (CTest, a debugger, or by hand).
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM",
+          "offscreen:configfile=" ORVIK_SOURCE_DIR_DEFAULT "/tests/fixtures/offscreen-screen.json");
   if (qEnvironmentVariableIsEmpty("ORVIK_SOURCE_DIR")) qputenv("ORVIK_SOURCE_DIR", ORVIK_SOURCE_DIR_DEFAULT);
   if (qEnvironmentVariableIsEmpty("ORVIK_FIXTURES"))
     qputenv("ORVIK_FIXTURES", ORVIK_SOURCE_DIR_DEFAULT "/tests/fixtures");

@@ -33,7 +33,7 @@ QStringList Describe(const std::vector<clsCheckDetailItem>& items) {
   return lines;
 }
 
-QString Separator() { return Texts::GetResourceText(QStringLiteral("RES_CLIENT_TOTEN")) + u' '; }
+QString Separator() { return Texts::GetResourceText(QStringLiteral("RES_CLIENT_TOTEN")); }
 
 class CourseCheckDetailTest : public ::testing::Test {
  protected:

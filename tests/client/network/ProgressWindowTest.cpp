@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTcpServer>
 #include <functional>
 
@@ -129,6 +130,39 @@ TEST_F(ProgressWindowTest, AFailureStaysOnScreenWithItsDescription) {
       ASSERT_TRUE(window && window->isVisible());
       EXPECT_EQ(Status(window), c.shown);
       window->close();
+    }
+  }
+}
+
+// After a failure the window says what failed, whole, however long a path it
+// names, and offers the ways on: Close, and Connect, which hands over to the
+// connect dialog.
+TEST_F(ProgressWindowTest, AFailureOffersCloseAndTheConnectDialog) {
+  const QString failure = QStringLiteral(
+      "Path not found: /home/organiser/Documents/Orvik2/Data/20270516 - Newcomer Sprint 2027");
+  for (const Kind& kind : Kinds()) {
+    for (const bool connectChosen : {false, true}) {
+      SCOPED_TRACE(std::string(kind.name) + (connectChosen ? " connect" : " close"));
+      windows.shown.clear();
+      windows.connectDialogOpen = false;
+      QPointer<QDialog> window = kind.open(network);
+      auto* close = window->findChild<QPushButton*>(QStringLiteral("cmdClose"));
+      auto* connect = window->findChild<QPushButton*>(QStringLiteral("cmdConnect"));
+      ASSERT_NE(close, nullptr);
+      ASSERT_NE(connect, nullptr);
+      EXPECT_FALSE(close->isVisible());
+      EXPECT_FALSE(connect->isVisible());
+      emit Link().ConnectFailed(failure);
+      EXPECT_EQ(Status(window), failure);
+      EXPECT_TRUE(close->isVisible());
+      EXPECT_TRUE(connect->isVisible());
+      EXPECT_FALSE(Bar(window)->isVisible());
+      if (!connectChosen)
+        EXPECT_TRUE(SaveWindowScreenshot(*window, QString::fromLatin1(kind.name) + "-failed"));
+      (connectChosen ? connect : close)->click();
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(window.isNull() || !window->isVisible());
+      EXPECT_EQ(windows.shown.contains(QStringLiteral("connect dialog")), connectChosen);
     }
   }
 }

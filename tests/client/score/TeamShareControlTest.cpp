@@ -107,7 +107,7 @@ class ShareControlTeam {
 
 TEST(TeamShareControlTest, TheMembersCardsBetweenThemKeepOrBreakTheRules) {
   Testing::ScopedEnglishTexts texts;
-  const QString toten = Text("RES_CLIENT_TOTEN") + QLatin1Char(' ');
+  const QString toten = Text("RES_CLIENT_TOTEN");
   const struct {
     const char* param;
     std::vector<Member> members;

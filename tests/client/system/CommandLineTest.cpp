@@ -42,6 +42,50 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"/a:/home/events/Day1 /n", true, "/home/events/Day1", true, false},
                       ParseCase{"", false, "", false, false}));
 
+struct ArgumentsCase {
+  QStringList arguments;
+  const char* host;
+  bool noConnectDialog;
+};
+
+// Each argument is taken as the program received it: a folder named as the
+// event manager names its events, or holding " /", quotes or Japanese, stays whole.
+TEST(CommandLineTest, ArgumentsKeepEveryCharacterOfTheirValues) {
+  const ArgumentsCase cases[] = {
+      {{"/pgmd:server", "/a:/home/ann/Events/20270516 - Newcomer Sprint 2027"},
+       "/home/ann/Events/20270516 - Newcomer Sprint 2027",
+       false},
+      {{"-a:/data/Day 1 /Day 2", "-n"}, "/data/Day 1 /Day 2", true},
+      {{"/A:/data/\"Quoted\" -x", "/N"}, "/data/\"Quoted\" -x", true},
+      {{"/a:/data/\u5927\u4f1a 2027", "/d"}, "/data/\u5927\u4f1a 2027", false},
+      {{"/a:host1:2035"}, "host1:2035", false},
+      // A value keeps even the blanks at its ends.
+      {{"/a: host2 "}, " host2 ", false},
+  };
+  for (const ArgumentsCase& c : cases) {
+    clsCommandLine commandLine;
+    commandLine.setArguments(c.arguments);
+    const std::string name = c.arguments.join(u'|').toStdString();
+    EXPECT_TRUE(commandLine.AutoConnect()) << name;
+    EXPECT_EQ(commandLine.AutoConnectHost(), QString::fromUtf8(c.host)) << name;
+    EXPECT_EQ(commandLine.NoConnectDialog(), c.noConnectDialog) << name;
+  }
+}
+
+TEST(CommandLineTest, AnArgumentWithoutSlashOrDashIsAPieceOfItsOwn) {
+  clsCommandLine commandLine;
+  commandLine.setArguments({QStringLiteral("/a:"), QStringLiteral("localhost:2035"),
+                            QStringLiteral("/p:secret word"), QStringLiteral("/x")});
+  EXPECT_FALSE(commandLine.AutoConnect());
+  EXPECT_TRUE(commandLine.IsExists(QStringLiteral("localhost")));
+  EXPECT_EQ(commandLine.OptionValue(QStringLiteral("P")), QStringLiteral("secret word"));
+  EXPECT_TRUE(commandLine.IsExists(QStringLiteral("x")));
+  // A second reading replaces the pieces and keeps the options, as a text does.
+  commandLine.setArguments({QStringLiteral("/n")});
+  EXPECT_FALSE(commandLine.IsExists(QStringLiteral("p")));
+  EXPECT_TRUE(commandLine.NoConnectDialog());
+}
+
 TEST(CommandLineTest, OptionsAreFoundByNameWithoutRegardToCase) {
   clsCommandLine commandLine;
   commandLine.setCommandLineValue(QStringLiteral("/A:host1 -N /p:first /P:second"));

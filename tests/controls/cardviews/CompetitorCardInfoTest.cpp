@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "client/network/clsLockData.h"
 #include "client/network/clsLockRequest.h"
@@ -13,6 +11,7 @@
 #include "controls/cardviews/frmCompetitorCardInfo.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/OpenWindowList.h"
+#include "platform/DesktopWorkArea.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/cardviews/ReadCardNetwork.h"
 
@@ -198,9 +197,10 @@ TEST_F(CompetitorCardInfoTest, WindowsOfSeveralCardsCascadeFromAboveTheScreensCe
   auto* first = qobject_cast<frmCompetitorCardInfo*>(
       ControlFactory::Create(QStringLiteral("OrvikControl2.frmCompetitorCardInfo"), nullptr));
   ASSERT_NE(first, nullptr);
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(first->pos(), QPoint((screen.width() - first->width()) / 2,
-                                 (screen.height() - first->height()) / 2 - ToPixels(300)));
+  // Not shown yet, the window has no frame.
+  const QRect area = Platform::DesktopWorkArea::Pixels();
+  EXPECT_EQ(first->pos(), QPoint(area.left() + (area.width() - first->width()) / 2,
+                                 area.top() + (area.height() - first->height()) / 2 - ToPixels(300)));
   delete first;
 
   frmCompetitorCardInfo* opened = Open(CardOf("RUNNER_104"));

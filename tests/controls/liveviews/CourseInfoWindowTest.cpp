@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <functional>
 #include <memory>
 
@@ -21,6 +19,7 @@
 #include "controls/shell/ModelGridTestSupport.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/SampleEventNetwork.h"
+#include "platform/DesktopWorkArea.h"
 #include "support/OpenWindows.h"
 #include "support/WindowScreenshot.h"
 #include "tests/controls/shell/OpenerStandInWindow.h"
@@ -279,9 +278,9 @@ TEST_F(CourseInfoWindowTest, ACourseThatDoesNotExistShowsOnlyTheWindowTitle) {
 TEST_F(CourseInfoWindowTest, WindowsCascadeAndASecondWindowOfACourseReplacesTheFirst) {
   frmCourseInfo* a = Open(QStringLiteral("COURSE_A"));
   ASSERT_NE(a, nullptr);
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(a->pos(),
-            QPoint((screen.width() - a->width()) / 2, (screen.height() - a->height()) / 2));
+  const QPoint centre = Platform::DesktopWorkArea::Pixels().center();
+  EXPECT_NEAR(a->frameGeometry().center().x(), centre.x(), 1);
+  EXPECT_NEAR(a->frameGeometry().center().y(), centre.y(), 1);
   frmCourseInfo* b = Open(QStringLiteral("COURSE_B"));
   frmCourseInfo* c = Open(QStringLiteral("COURSE_C"));
   ASSERT_NE(b, nullptr);
@@ -301,9 +300,9 @@ TEST_F(CourseInfoWindowTest, WindowsCascadeAndASecondWindowOfACourseReplacesTheF
   for (frmCourseInfo* window : {a, c, newB}) window->move(window->x(), 0);
   frmCourseInfo* d = Open(QStringLiteral("COURSE_D"));
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->pos(),
-            QPoint((screen.width() - d->width()) / 2, (screen.height() - d->height()) / 2))
+  EXPECT_NEAR(d->frameGeometry().center().x(), centre.x(), 1)
       << "every other window stands at the top edge";
+  EXPECT_NEAR(d->frameGeometry().center().y(), centre.y(), 1);
 }
 
 // Each step acts, then the desk's window shows the change button as the

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "client/entities/clsRunnerData.h"
 #include "client/journal/clsOperationData.h"
 #include "client/services/clsConditionData.h"
+#include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/print/ctlExport.h"
 #include "controls/print/ctlPrinterSetting.h"
@@ -175,6 +177,39 @@ TEST_F(ExportWindowsTest, WindowsAndPanelsTakeTheSizesOfTheirLayout) {
     LetClosedWindowsGo();
   }
   EXPECT_TRUE(TestSupport::OpenWindows<ExportWindow>().isEmpty()) << "Close closes the window";
+}
+
+// The menu entries of style types no delivered style has open a window that
+// says so, and how such a style is added, with nothing to run.
+TEST_F(ExportWindowsTest, AWindowOfAStyleTypeWithoutStylesSaysHowOneIsAdded) {
+  const struct {
+    const char* method;
+    const char* styleType;
+  } cases[] = {{"print", "remainder-list"}, {"print", "prize-list"}, {"print", "split-list"},
+               {"file", "split-list"},      {"file", "upload"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.styleType);
+    const QString styleType = QString::fromLatin1(c.styleType);
+    ExportWindow* window =
+        QLatin1String(c.method) == u"print"
+            ? static_cast<ExportWindow*>(PrintWindowFor(QString(), styleType))
+            : Opened<frmFileExport>(
+                  [&] { opener::ShowFileExportWindow(&clientSystem, QString(), styleType, 0); });
+    ASSERT_NE(window, nullptr);
+    ctlExport& panel = *window->Panel();
+    EXPECT_EQ(panel.StyleCombo()->count() + panel.StyleList()->count(), 0);
+    const auto* notice = panel.findChild<QLabel*>(QStringLiteral("lblNoStyle"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(),
+              Common::basCommonFunction::FormatResourceText(
+                  QStringLiteral("RES_EXPORT_NO_STYLE_OF_TYPE"), styleType));
+    EXPECT_FALSE(panel.ExportButton()->isEnabled());
+    EXPECT_FALSE(panel.PreviewButton()->isVisible() && panel.PreviewButton()->isEnabled());
+    EXPECT_TRUE(SaveWindowScreenshot(
+        *window, QStringLiteral("export-no-style-%1-%2").arg(QLatin1String(c.method), styleType)));
+    window->close();
+  }
 }
 
 TEST_F(ExportWindowsTest, ASecondRequestForTheSameTargetAndStyleTypeBringsTheWindowForward) {

@@ -156,6 +156,33 @@ TEST_F(RunnerManualPrintTest, AFinishFromTheRootPrintsAtTheDeskAndTheHistoryKeep
   SaveWindowScreenshot(*window, QStringLiteral("frmRunnerManualPrint-history"));
 }
 
+// A relay style prints nothing of an individual competitor: the window takes
+// the first style that fits the competitor chosen, and keeps the relay style
+// for a member of a relay team.
+TEST_F(RunnerManualPrintTest, TheChosenCompetitorGetsTheFirstStyleThatFitsHim) {
+  QComboBox* styles = window->StyleCombo()->StyleCombo();
+  const int relayBoard = styles->findText(QStringLiteral("Relay result board"));
+  ASSERT_GE(relayBoard, 0);
+  QString firstIndividual;
+  for (int row = 0; row < styles->count() && firstIndividual.isEmpty(); ++row) {
+    styles->setCurrentIndex(row);
+    if (!window->StyleCombo()->StyleItem()->DependOnRelay) firstIndividual = styles->currentText();
+  }
+  ASSERT_FALSE(firstIndividual.isEmpty());
+  const OrvikClient2::clsRunnerData* relayMember = nullptr;
+  const auto runners = desk.clientSystem.DataSystemObject()->MainDataObject()->RunnerDataTable();
+  for (int position = 1; position <= runners->Count() && !relayMember; ++position)
+    if (runners->Item(position)->RelayTeamData() != nullptr) relayMember = runners->Item(position).get();
+  ASSERT_NE(relayMember, nullptr);
+
+  styles->setCurrentIndex(relayBoard);
+  window->RunnerBox()->setText(QStringLiteral("101"));
+  EXPECT_EQ(styles->currentText(), firstIndividual);
+  styles->setCurrentIndex(relayBoard);
+  window->RunnerBox()->setText(QString::number(relayMember->StartNumber()));
+  EXPECT_EQ(styles->currentIndex(), relayBoard);
+}
+
 TEST_F(RunnerManualPrintTest, EachRefusalBeepsAndPrintsNothing) {
   ASSERT_NO_FATAL_FAILURE(Finish(101, 45));
   ASSERT_NO_FATAL_FAILURE(Finish(102, 47));

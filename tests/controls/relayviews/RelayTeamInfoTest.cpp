@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "client/entities/clsRelayTeamData.h"
 #include "common/basCommonFunctionResources.h"
@@ -18,6 +17,7 @@
 #include "controls/relayviews/frmRelayTeamOrderEdit.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/basClientControlWindows.h"
+#include "platform/DesktopWorkArea.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClientCtrl2 {
@@ -221,8 +221,7 @@ TEST_F(RelayTeamInfoTest, OfflineTheChangeButtonsAreHiddenUntilConnected) {
 TEST_F(RelayTeamInfoTest, WindowsCascadeFromTheLowest) {
   frmRelayTeamInfo* first = OpenTeam(desk, 2);
   ASSERT_NE(first, nullptr);
-  const QRect screen = first->screen()->availableGeometry();
-  EXPECT_NEAR(first->frameGeometry().center().x(), screen.center().x(), 2);
+  EXPECT_NEAR(first->frameGeometry().center().x(), Platform::DesktopWorkArea::Pixels().center().x(), 2);
   frmRelayTeamInfo* second = OpenTeam(desk, 3);
   const int step = Common::frmTwips::ToPixels(300);
   EXPECT_EQ(second->pos(), first->pos() + QPoint(step, step));

@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include "common/basCommonFunctionResources.h"
 #include "controls/edit/frmCompetitorIdList.h"
 #include "controls/edit/frmGroupMemberEdit.h"
 #include "controls/shell/ModelGrid.h"
 #include "eventmanager/entries/StartNumberInfo.h"
+#include "platform/DesktopWorkArea.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 #include "tests/eventmanager/entries/ExtraEntryTestSupport.h"
@@ -37,6 +39,22 @@ class ExtraEntryWindowTest : public ExtraEntryFixture {
     return GetResourceText("RES_LABEL_CURRENT_STARTNO_INFO").replace(u"$1"_qs, gap).replace(u"$2"_qs, largest);
   }
 };
+
+// On a desktop whose panel leaves less than the screen, the window centred on
+// a main window low on the screen stands whole on the work area, its title
+// bar and its Close button included.
+TEST_F(ExtraEntryWindowTest, TheWindowStandsWholeOnTheWorkArea) {
+  const QRect area(0, 0, 1920, 1032);
+  Platform::DesktopWorkArea::SetPixelsForTest(area);
+  const auto restore = qScopeGuard([] { Platform::DesktopWorkArea::SetPixelsForTest(QRect()); });
+  window->move(100, area.bottom() - 100 - window->frameGeometry().height() / 2);
+  frmExtraEntry* opened = Open();
+  ASSERT_NE(opened, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(area.contains(opened->frameGeometry())) << opened->frameGeometry().bottom();
+  const QRect close(opened->CloseButton()->mapToGlobal(QPoint()), opened->CloseButton()->size());
+  EXPECT_TRUE(area.contains(close)) << close.bottom();
+}
 
 TEST_F(ExtraEntryWindowTest, StartNumberInformationAndTheNextAutomaticNumber) {
   struct Case {

@@ -221,7 +221,7 @@ TEST_F(PrintDialogTest, NoClassSelectedStopsTheJobAndTheWindowStays) {
 TEST_F(PrintDialogTest, ALibraryErrorDuringTheJobIsShownAndTheWindowStays) {
   frmPrint* window = Start({SampleLapFile()});
   ASSERT_NE(window, nullptr);
-  // The printer goes away before the job: the book cannot be set up.
+  // The printer goes away before the job: printing stops before it starts.
   FakePrinterDevices none({}, Pdf());
   Platform::ScopedPrinterDevices gone(none);
   prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
@@ -366,6 +366,47 @@ TEST_F(PrintDialogTest, ThePreviewPagesSheetsAndStepsItsZoom) {
     preview.resize(900, 700);
     EXPECT_EQ(preview.Picture()->geometry().width(), 900 - 8);
   }
+}
+
+// A computer without a printer previews its sheets on an A4 page; only
+// printing asks for a printer.
+class PrintWithoutPrinterTest : public ::testing::Test {
+ protected:
+  TemporaryHome home;
+  TelvaneTest::LibraryFolder library;
+  QTemporaryDir folder;
+  FakePrinterDevices devices{{}, folder.filePath(QStringLiteral("out.pdf"))};
+  Platform::ScopedPrinterDevices installed{devices};
+  Platform::ScriptedPrompt prompt;
+  Platform::ScopedPrompt prompts{prompt};
+};
+
+TEST_F(PrintWithoutPrinterTest, ThePreviewShowsTheSheetsOnADefaultPage) {
+  QPointer<frmPrint> window = tp::Main({QStringLiteral("/l"), SampleLapFile()});
+  ASSERT_NE(window, nullptr);
+  for (int i = 1; i < window->ClassList()->ListCount(); ++i)
+    window->ClassList()->setSelected(i, false);
+  QTimer watcher;
+  QString sheets;
+  QSize page;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* preview = qobject_cast<frmPrintPreview*>(top);
+      if (!preview || !preview->isVisible() || !sheets.isEmpty()) continue;
+      sheets = preview->InfoLabel()->text();
+      page = preview->Picture()->PictureBoxObject()->pixmap().size();
+      preview->close();
+    }
+  });
+  watcher.start(5);
+  window->findChild<QPushButton*>(QStringLiteral("cmdPreview"))->click();
+  for (int i = 0; i < 10000 && window && window->IsJobRunning(); ++i) QApplication::processEvents();
+  EXPECT_EQ(sheets, QStringLiteral("1 / 1")) << prompt.MessageTexts().join(u'|').toStdString();
+  EXPECT_TRUE(prompt.MessageTexts().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
+  ASSERT_FALSE(page.isEmpty());
+  EXPECT_NEAR(double(page.width()) / page.height(), 210.0 / 297.0, 0.01);
+  EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out.pdf"))));
+  delete window.data();
 }
 
 TEST_F(PrintDialogTest, EscInThePreviewClosesItWithoutPrinting) {

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "launcher/ConsoleProcess.h"
+#include "launcher/LauncherTestSupport.h"
+#include "support/DemoEventCopy.h"
+
+namespace OrvikMenu2 {
+namespace {
+
+using LauncherTest::ConsoleProcess;
+
+// The built console, started as `tools/run FOLDER` starts it, opens an event
+// folder whatever characters its path holds: the name the event manager gives
+// a new event ("date - name"), a " /" and " -" inside the path, quotes and
+// Japanese.
+TEST(ConsoleProgramTest, OpensAFolderNamedAsTheEventManagerNamesIt) {
+  QTemporaryDir home;
+  QTemporaryDir events;
+  const QString folders[] = {
+      events.path() + QStringLiteral("/20270516 - Newcomer Sprint 2027"),
+      events.path() + QStringLiteral("/Day 1 /\"Open\" -x \u5927\u4f1a /20270517 - Day 2"),
+  };
+  std::vector<std::unique_ptr<ConsoleProcess>> consoles;
+  std::vector<qint32> ports;
+  for (const QString& folder : folders) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+    ports.push_back(LauncherTest::FreePort());
+    consoles.push_back(std::make_unique<ConsoleProcess>(
+        home.path(), QStringLiteral("rootpc"), ports.back(),
+        QStringList{QStringLiteral("/a:") + folder}));
+  }
+  for (std::size_t i = 0; i < consoles.size(); ++i) {
+    ConsoleProcess& console = *consoles[i];
+    SCOPED_TRACE(folders[i].toStdString());
+    EXPECT_TRUE(console.WaitForLast(QStringLiteral("Event folder opened"),
+                                    QRegularExpression::escape(folders[i]) + u'$'))
+        << console.Output().toStdString();
+    EXPECT_TRUE(console.WaitForLast(QStringLiteral("Listening"),
+                                    QStringLiteral(" %1$").arg(ports[i])))
+        << console.Output().toStdString();
+  }
+}
+
+// A folder that cannot be opened is named on the terminal with what failed,
+// and the console, ended, gives the failure as its exit status.
+TEST(ConsoleProgramTest, AFolderThatCannotBeOpenedIsToldAndEndsWithStatusOne) {
+  QTemporaryDir home;
+  QTemporaryDir events;
+  const QString missing = events.path() + QStringLiteral("/20270516 - Not There");
+  ConsoleProcess console(home.path(), QStringLiteral("rootpc"), LauncherTest::FreePort(),
+                         {QStringLiteral("/a:") + missing});
+  ASSERT_TRUE(console.WaitForLast(QStringLiteral("Connecting failed"),
+                                  QStringLiteral("Path not found: ") +
+                                      QRegularExpression::escape(missing) + u'$'))
+      << console.Output().toStdString();
+  console.process_.terminate();
+  ASSERT_TRUE(console.process_.waitForFinished(20000)) << console.Output().toStdString();
+  EXPECT_EQ(console.process_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(console.process_.exitCode(), 1) << console.Output().toStdString();
+}
+
+}  // namespace
+}  // namespace OrvikMenu2
