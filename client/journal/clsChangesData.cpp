@@ -1,6 +1,7 @@
 #include "client/journal/clsChangesData.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -51,7 +52,10 @@ QString FailureDescription(const std::exception& failure) {
 
 }  // namespace
 
-clsChangesData::clsChangesData(QObject* parent) : QObject(parent) {}
+clsChangesData::clsChangesData(QObject* parent) : QObject(parent), resendTimer_(this) {
+  resendTimer_.setSingleShot(true);
+  connect(&resendTimer_, &Platform::Timer::timeout, this, &clsChangesData::ResendRefused);
+}
 
 clsChangesData::~clsChangesData() = default;
 
@@ -101,7 +105,7 @@ bool clsChangesData::FlashStock() {
   QStringList lines;
   for (const StockedRecord& record : records) lines.append(PlaceOnWaitList(record));
   emit RefreshNetworkWaitList();
-  SendLines(lines.join(Tokens::kLineDelimiter));
+  if (!isResendDue_) SendLines(lines.join(Tokens::kLineDelimiter));
   return true;
 }
 
@@ -113,7 +117,7 @@ void clsChangesData::SendCommand(const QString& DataClassName, const QString& Co
 void clsChangesData::SendBody(const QString& body) {
   const QString line = PlaceOnWaitList({body, {}});
   emit RefreshNetworkWaitList();
-  SendLines(line);
+  if (!isResendDue_) SendLines(line);
 }
 
 QString clsChangesData::StampText() {
@@ -146,6 +150,8 @@ void clsChangesData::SendLines(const QString& joinedLines) {
 }
 
 void clsChangesData::ClearNetworkWaitList() {
+  isResendDue_ = false;
+  resendTimer_.stop();
   if (!waitList_.IsEmpty()) {
     waitList_.Clear();
     emit RefreshNetworkWaitList();
@@ -154,13 +160,32 @@ void clsChangesData::ClearNetworkWaitList() {
 }
 
 void clsChangesData::RetryNetworkWaitList() {
+  isResendDue_ = false;
+  resendTimer_.stop();
   if (!waitList_.IsEmpty()) {
+    QList<StockedRecord> waiting;
     for (const ChangesWaitList::Entry& entry : waitList_.Entries())
-      stock_.append({entry.Body, entry.Key});
+      waiting.append({entry.Body, entry.Key});
+    stock_ = waiting + stock_;
     waitList_.Clear();
     FlashStock();
   }
   emit WaitingRecordsSent();
+}
+
+void clsChangesData::OnRefused(const QString& description, bool again) {
+  WriteDebug(QStringLiteral("clsChangesData.SendRefused ") + description);
+  emit SendRefused(description);
+  // A record refused by the data's rules would only be refused again.
+  if (!again || waitList_.IsEmpty()) return;
+  isResendDue_ = true;
+  if (resendTimer_.isActive()) return;
+  resendTimer_.start(resendDelayMs_);
+  resendDelayMs_ = std::min(2 * resendDelayMs_, kLongestResendMs);
+}
+
+void clsChangesData::ResendRefused() {
+  if (mChangesSyncData && mChangesSyncData->IsOnline()) RetryNetworkWaitList();
 }
 
 void clsChangesData::SetMainDataObject(MainChangesReceiver* receiver) {
@@ -219,19 +244,17 @@ void clsChangesData::SetSyncDataObject(clsSyncData* syncData) {
   syncConnections_.clear();
   mChangesSyncData = syncData;
   if (syncData == nullptr) return;
-  syncConnections_ = {
-      connect(syncData, &clsSyncData::GotAdditionalData, this,
-              &clsChangesData::OnGotAdditionalData),
-      connect(syncData, &clsSyncData::Online, this, &clsChangesData::OnOnline),
-      connect(syncData, &clsSyncData::Refused, this, [this](const QString& description) {
-        WriteDebug(QStringLiteral("clsChangesData.SendRefused ") + description);
-        emit SendRefused(description);
-      })};
+  syncConnections_ = {connect(syncData, &clsSyncData::GotAdditionalData, this,
+                              &clsChangesData::OnGotAdditionalData),
+                      connect(syncData, &clsSyncData::Online, this, &clsChangesData::OnOnline),
+                      connect(syncData, &clsSyncData::Refused, this, &clsChangesData::OnRefused)};
 }
 
 void clsChangesData::Init() {
   stock_.clear();
   waitList_.Clear();
+  isResendDue_ = false;
+  resendTimer_.stop();
   keyMaker_.Seed(static_cast<quint64>(Platform::Clock::Current().TickCount()));
 }
 
@@ -241,6 +264,9 @@ void clsChangesData::OnEventRefreshed() {
 }
 
 void clsChangesData::OnOnline() {
+  // A link that came back offers the waiting records to the operator instead.
+  isResendDue_ = false;
+  resendTimer_.stop();
   // Records of another event must not reach this one's journal.
   if (currentEventId_ != previousEventId_) {
     ClearNetworkWaitList();
@@ -293,6 +319,8 @@ void clsChangesData::OnGotAdditionalData(const QStringList& additionalData) {
     ReplayLine(index, lineData, line, false);
     if (waitList_.Remove(lineData.Value(1))) waitListChanged = true;
   }
+  // Records of this node are stored again: a later refusal starts afresh.
+  if (waitListChanged) resendDelayMs_ = kFirstResendMs;
   CheckRefreshEvent(false);
   if (waitListChanged) emit RefreshNetworkWaitList();
   if (replayErrors_.size() > errorsBefore) emit ReplayErrorsAdded();

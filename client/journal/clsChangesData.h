@@ -15,6 +15,7 @@
 #include "client/journal/ChangesReplayError.h"
 #include "client/journal/ChangesWaitList.h"
 #include "client/journal/ReplayedKeys.h"
+#include "platform/Timer.h"
 
 namespace Common {
 class CclsSplit;
@@ -39,7 +40,10 @@ struct RunnerTimingSource;
 // up to the root. The root appends them to the journal and relays them to
 // every node, the sender included, and each node replays them into its data
 // objects in the root's order. A flushed record waits on this node's wait
-// list until its key comes back in a replay.
+// list until its key comes back in a replay. Records the root refused
+// because it could not store them are sent again by themselves soon; the
+// records flushed meanwhile wait behind them, so that the root stores this
+// node's records in the order they were made.
 //
 // A record line is: stamp, key, data class, command, then the command's
 // fields, joined by commas; a comma inside a field travels as "/ov2ec/".
@@ -244,11 +248,18 @@ class clsChangesData : public QObject {
                                         double RecordTime, int RecordMilliSec, double FinishTime,
                                         int FinishMilliSec);
 
+  // A record the root could not store is sent again after kFirstResendMs;
+  // refused again, after twice as long as the time before, up to
+  // kLongestResendMs.
+  static constexpr qint64 kFirstResendMs = 1000;
+  static constexpr qint64 kLongestResendMs = 30000;
+
   const ChangesWaitList& NetworkWaitList() const { return waitList_; }
   void ClearNetworkWaitList();
-  // Sends every waiting record again after the records already stocked. Each
-  // keeps its key, so a record whose confirmation was lost but which reached
-  // the journal is not applied a second time.
+  // Sends every waiting record again, before the records already stocked,
+  // which were made after them. Each keeps its key, so a record whose
+  // confirmation was lost but which reached the journal is not applied a
+  // second time.
   void RetryNetworkWaitList();
   // The stamp of the last line replayed; 0 before any.
   double LastSyncDataDate() const { return lastSyncDataDate_; }
@@ -361,11 +372,20 @@ class clsChangesData : public QObject {
   void DeliverLine(const Common::CclsSplit& lineData, const QString& line, bool isInitData);
   void OnGotAdditionalData(const QStringList& additionalData);
   void OnOnline();
+  void OnRefused(const QString& description, bool again);
+  // The resend timer: the waiting records go again while the link is up;
+  // once it comes back they are offered through RetryRequested instead.
+  void ResendRefused();
   void OnEventRefreshed();
   void WriteDebug(const QString& text) const;
 
   QList<StockedRecord> stock_;
   ChangesWaitList waitList_;
+  // Waiting records are to be sent again: what is flushed meanwhile waits
+  // on the list behind them and goes with them.
+  bool isResendDue_ = false;
+  Platform::Timer resendTimer_;
+  qint64 resendDelayMs_ = kFirstResendMs;
   ChangesKeyMaker keyMaker_;
   // Keys of the lines replayed since the last initial replay.
   ReplayedKeys replayedKeys_;

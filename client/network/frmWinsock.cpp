@@ -50,6 +50,16 @@ double Now() {
   return Platform::Clock::Current().Now();
 }
 
+qint64 Tick() {
+  return Platform::Clock::Current().TickCount();
+}
+
+// A failure of a data's file, as the file data raises it.
+bool IsFileFailure(const std::exception& error) {
+  const auto* runtimeError = dynamic_cast<const Platform::RuntimeError*>(&error);
+  return runtimeError && runtimeError->code() == Platform::ErrorCode::FileError;
+}
+
 }  // namespace
 
 frmWinsock::frmWinsock(QObject* parent)
@@ -97,11 +107,16 @@ QString frmWinsock::ThisComputerName() const {
 void frmWinsock::setFolderDataObject(clsFolderData* folderData) {
   StoreQueuedAdditions();
   disconnect(mFolderOpened);
+  disconnect(mFolderClosing);
   mFolderData = folderData;
   if (!folderData) return;
   // The root learns the keys of its journal when it opens the event folder.
-  mFolderOpened = connect(folderData, &clsFolderData::GotInitData, this,
-                          [this] { mStoredChangeKeys.Rebuild(mFolderData->InitData(kChanges)); });
+  mFolderOpened = connect(folderData, &clsFolderData::GotInitData, this, [this] {
+    mStoredChangeKeys.Rebuild(mFolderData->InitData(kChanges));
+    mHeldBackSenders.Clear();
+    mStoreNotice.Forget();
+  });
+  mFolderClosing = connect(folderData, &clsFolderData::Closing, this, &frmWinsock::SettleFolder);
 }
 
 void frmWinsock::setIsAllowListen(bool allowListen) {
@@ -850,7 +865,13 @@ void frmWinsock::ChangeSyncData(const QString& command, const QString& dataName,
     StoreQueuedAdditions();
     StoreAndRelay(command, dataName, lines);
   } catch (const std::exception& error) {
-    ReportError(command, FailureText(error));
+    ReportStoreFailure(command, dataName, error);
+    // The root's own change goes back to the data that made it, as a
+    // client's change goes back to its client.
+    if (mIsRootNode && !fromParent)
+      emit SyncDataRefused(dataName,
+                           LanClientChecks::RefusalText(LanClientChecks::Refusal::kStoreFailed),
+                           command == kAddSyncData && IsFileFailure(error));
   }
 }
 
@@ -880,7 +901,7 @@ void frmWinsock::TakeChangeFromClient(qint16 socketIndex, const QString& command
         StoreAndRelay(command, dataName, lines);
       }
     } catch (const std::exception& error) {
-      ReportError(command, FailureText(error));
+      ReportStoreFailure(command, dataName, error);
       RefuseChange(socketIndex, command, dataName, lines, LanClientChecks::Refusal::kStoreFailed);
     }
   }
@@ -919,8 +940,14 @@ void frmWinsock::StoreQueuedAdditions() {
 
 void frmWinsock::WriteQueuedAdditions() {
   mIsStoreQueued = false;
-  for (const SyncChangeQueue::Group& group : mQueuedAdditions.TakeGroups()) {
+  for (SyncChangeQueue::Group& group : mQueuedAdditions.TakeGroups()) {
+    const bool isJournal = mIsRootNode && group.dataName == kChanges;
     try {
+      // A sender whose records were refused has those stored before its later ones.
+      if (isJournal) {
+        RefuseUnstored(group.dataName, mHeldBackSenders.TakeHeldBack(group, Tick()));
+        if (group.changes.empty()) continue;
+      }
       // Each change was checked when it was queued. Joined by the line
       // delimiter they still form no frame token: each was checked with a
       // slash lent at both of its edges, as the delimiter's slashes are.
@@ -929,8 +956,9 @@ void frmWinsock::WriteQueuedAdditions() {
       else
         StoreCheckedAndRelay(kAddSyncData, group.dataName, group.lines);
     } catch (const std::exception& error) {
-      ReportError(kAddSyncData, FailureText(error));
+      if (isJournal) mHeldBackSenders.NoteRefused(group.lines, Tick());
       RefuseUnstored(group.dataName, group.changes);
+      ReportStoreFailure(kAddSyncData, group.dataName, error);
     }
   }
 }
@@ -965,11 +993,60 @@ void frmWinsock::CommitAddition(const GroupCommit::Addition& addition) {
 
 void frmWinsock::FailAdditions(const std::vector<GroupCommit::Addition>& additions,
                                const QString& reason) {
-  ReportError(kAddSyncData, reason);
+  std::vector<clsFileData*> entries;
   for (const GroupCommit::Addition& addition : additions) {
-    if (addition.dataName == kChanges) mStoredChangeKeys.Forget(addition.lines);
+    if (addition.dataName == kChanges) {
+      mStoredChangeKeys.Forget(addition.lines);
+      mHeldBackSenders.NoteRefused(addition.lines, Tick());
+    }
     RefuseUnstored(addition.dataName, addition.changes);
+    if (addition.sizeBefore >= 0 &&
+        std::find(entries.begin(), entries.end(), addition.entry) == entries.end())
+      entries.push_back(addition.entry);
   }
+  for (clsFileData* entry : entries)
+    ReportFileTrouble(*entry, kAddSyncData, entry->FilePath() + QStringLiteral(": ") + reason);
+}
+
+void frmWinsock::ReportStoreFailure(const QString& routine, const QString& dataName,
+                                    const std::exception& error) {
+  if (IsFileFailure(error) && mFolderData && mFolderData->HasFile(dataName))
+    ReportFileTrouble(*mFolderData->FileData(dataName), routine, FailureText(error));
+  else
+    ReportError(routine, FailureText(error));
+}
+
+void frmWinsock::ReportFileTrouble(clsFileData& entry, const QString& routine,
+                                   const QString& description) {
+  mDebugMode = true;
+  Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ") + routine + u' ' +
+                                           description);
+  mGroupCommit.Settle();
+  using Trouble = StoreTroubleNotice::Trouble;
+  Trouble trouble = Trouble::kNotStored;
+  switch (entry.CheckFileInPlace()) {
+    case clsFileData::FileCheck::kInPlace:
+      break;
+    case clsFileData::FileCheck::kRestored:
+      trouble = Trouble::kFileRestored;
+      break;
+    case clsFileData::FileCheck::kLost:
+      trouble = Trouble::kFileLost;
+      break;
+  }
+  const QString pathPrefix = entry.FilePath() + QStringLiteral(": ");
+  mStoreNotice.Tell(
+      trouble, entry.FilePath(),
+      description.startsWith(pathPrefix) ? description.mid(pathPrefix.size()) : description);
+}
+
+void frmWinsock::SettleFolder() {
+  StoreQueuedAdditions();
+  if (!mIsRootNode || !mFolderData) return;
+  // Lines stored since the file was replaced are in no file yet.
+  for (clsFileData* entry : mFolderData->FileCollection())
+    if (entry->CheckFileInPlace() == clsFileData::FileCheck::kRestored)
+      mStoreNotice.Tell(StoreTroubleNotice::Trouble::kFileRestored, entry->FilePath(), QString());
 }
 
 void frmWinsock::StoreAndRelay(const QString& command, const QString& dataName,
@@ -994,7 +1071,10 @@ void frmWinsock::StoreCheckedAndRelay(const QString& command, const QString& dat
     if (isJournal) mStoredChangeKeys.Hold(stored);
   } else {
     entry.RenewData(lines);
-    if (isJournal) mStoredChangeKeys.Rebuild(lines.split(Tokens::kLineDelimiter));
+    if (isJournal) {
+      mStoredChangeKeys.Rebuild(lines.split(Tokens::kLineDelimiter));
+      mHeldBackSenders.Clear();
+    }
   }
   RelayStored(command, dataName, stored);
 }
@@ -1037,7 +1117,8 @@ void frmWinsock::PassRefusalBack(const QString& dataName, const QString& noticeD
     WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromRemote dropped ") +
                LanRefusalNotice::kCommand);
   } else if (origin->origin == kThisNode) {
-    emit SyncDataRefused(dataName, LanClientChecks::RefusalText(notice.refusal));
+    emit SyncDataRefused(dataName, LanClientChecks::RefusalText(notice.refusal),
+                         notice.refusal == LanClientChecks::Refusal::kStoreFailed);
   } else {
     SendCommandToClient(origin->origin, LanRefusalNotice::kCommand, dataName, noticeData);
   }

@@ -10,12 +10,14 @@
 
 #include "client/network/BoundedLedger.h"
 #include "client/network/GroupCommit.h"
+#include "client/network/HeldBackSenders.h"
 #include "client/network/LanClientChecks.h"
 #include "client/network/LanInitialData.h"
 #include "client/network/LanListenerCommands.h"
 #include "client/network/LanLoadWriter.h"
 #include "client/network/LanRemoteCommands.h"
 #include "client/network/ListenerGuard.h"
+#include "client/network/StoreTroubleNotice.h"
 #include "client/network/StoredChangeKeys.h"
 #include "client/network/SyncChangeQueue.h"
 #include "client/network/Utf16FrameBuffer.h"
@@ -215,8 +217,9 @@ class frmWinsock : public QObject {
   void Clock();
   void PasswordRequested(const QString& hostIP, qint32 port);
   void CloudPasswordRequested(const QString& hostIP, qint32 port);
-  // The root refused a change that this node made.
-  void SyncDataRefused(const QString& dataName, const QString& description);
+  // The root refused a change that this node made; `again`: it could not
+  // store it, and takes it when it is sent again.
+  void SyncDataRefused(const QString& dataName, const QString& description, bool again);
   // This node refused a change that the client on the socket sent.
   void ClientSyncDataRefused(qint16 socketIndex, const QString& dataName,
                              const QString& description);
@@ -324,6 +327,17 @@ class frmWinsock : public QObject {
   void WriteForCommit(const SyncChangeQueue::Group& group);
   void CommitAddition(const GroupCommit::Addition& addition);
   void FailAdditions(const std::vector<GroupCommit::Addition>& additions, const QString& reason);
+  // A change that could not be stored: a failure of its data's file is told
+  // to the operator once (StoreTroubleNotice), any other as every failure.
+  void ReportStoreFailure(const QString& routine, const QString& dataName,
+                          const std::exception& error);
+  // Logs the failure of the data's file and tells the operator what became
+  // of the file. Settles the group commit first: a file put in place of the
+  // one written is written anew only when no line waits for a sync.
+  void ReportFileTrouble(clsFileData& entry, const QString& routine, const QString& description);
+  // Before the folder closes or another opens: every addition settled, and
+  // a file replaced since its last write written anew.
+  void SettleFolder();
   // Tells each client whose change could not be stored to send it again.
   void RefuseUnstored(const QString& dataName, const std::vector<SyncChangeQueue::Change>& changes);
   // Relays a stored change to every initialised client.
@@ -398,12 +412,15 @@ class frmWinsock : public QObject {
   BoundedLedger<ChangeOrigin> mChangeOrigins{kLedgerCapacity};
   BoundedLedger<AwaitedAnswer> mAwaitedAnswers{kLedgerCapacity};
   StoredChangeKeys mStoredChangeKeys;
+  HeldBackSenders mHeldBackSenders;
+  StoreTroubleNotice mStoreNotice{this};
   SyncChangeQueue mQueuedAdditions;
   GroupCommit mGroupCommit{[this](const GroupCommit::Addition& addition) { CommitAddition(addition); },
                            [this](const std::vector<GroupCommit::Addition>& additions,
                                   const QString& reason) { FailAdditions(additions, reason); }};
   bool mIsStoreQueued = false;
   QMetaObject::Connection mFolderOpened;
+  QMetaObject::Connection mFolderClosing;
   QString mLinkFailure;
 
   bool mIsRootNode = false;

@@ -28,7 +28,7 @@ namespace {
 using Platform::XmlElement;
 using namespace EventXmlValues;
 
-constexpr double kNoTime = -1.0;
+constexpr double kNoCheckTime = -1.0;
 constexpr double kNoStartTime = 10.0;
 const QString kNoTimeText = QStringLiteral("--:--:--");
 
@@ -38,7 +38,7 @@ QString ClockText(double time) { return Platform::Format::Value(time, QStringLit
 // `later` minus `earlier` as hh:nn:ss when both are times and `later` is
 // later; no time otherwise.
 QString SpanText(double later, double earlier) {
-  if (later == kNoTime || earlier == kNoTime || later <= earlier) return kNoTimeText;
+  if (later == kNoCheckTime || earlier == kNoCheckTime || later <= earlier) return kNoTimeText;
   return ClockText(later - earlier);
 }
 
@@ -83,7 +83,7 @@ void AddControlEntries(const XmlElement& parent, const clsScoreRunnerData& score
     if (detail)
       control.SetAttribute(QStringLiteral("leg-id"), previousName + u'-' + check.ControlName)
           .SetAttribute(QStringLiteral("integrating-point"), basScorePoint::PointText(integrated));
-    if (check.CheckTime == kNoTime) {
+    if (check.CheckTime == kNoCheckTime) {
       intact = false;
       control.SetAttribute(QStringLiteral("time"), kNoTimeText)
           .SetAttribute(QStringLiteral("split"), kNoTimeText);
