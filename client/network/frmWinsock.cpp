@@ -43,8 +43,12 @@ const QString kFrameTokenInField =
 // Timers of the form: the clock event, and the keep-alive and idle checks.
 constexpr qint64 kClockIntervalMs = 60000;
 constexpr qint64 kSupervisionIntervalMs = 10000;
-constexpr double kKeepConnectAfterDays = 30.0 / 86400.0;
+constexpr qint64 kKeepConnectAfterMs = 30000;
 constexpr double kIdleLimitDays = 180.0 / 86400.0;
+// The parent answers every keep-alive at once: a link this silent is gone,
+// even when no close ever came (a switch that went down).
+constexpr qint64 kParentSilenceLimitMs = 60000;
+const QString kCallBack = QStringLiteral("CallBack");
 
 double Now() {
   return Platform::Clock::Current().Now();
@@ -373,9 +377,22 @@ void frmWinsock::ClientSetConnect(qint16 socketIndex) {
 }
 
 void frmWinsock::OnKeepConnectTimer() {
-  if (Now() - mLastKeepConnect <= kKeepConnectAfterDays || !mLink.IsConnected()) return;
-  SendCommandToRemote(kKeepConnect, QString(), QString());
-  mLastKeepConnect = Now();
+  // The parent's silence counts once the link is loaded and awake, and not
+  // for a durable session, which watches its own.
+  const bool watched = mIsLinkConnected && !mIsLinkSleep && !mLink.HasDurableSession();
+  if (watched && mLink.IsPeerSilent(kParentSilenceLimitMs)) {
+    mLink.Drop(Common::basCommonFunction::FormatResourceText(
+        QStringLiteral("RES_NETWORK_PARENT_SILENT"), QString::number(mLink.SilentMs() / 1000)));
+    return;
+  }
+  // On the monotonic counter: the wall clock may be set meanwhile.
+  const qint64 now = Tick();
+  if ((mLastKeepConnectTick && now - *mLastKeepConnectTick <= kKeepConnectAfterMs) ||
+      !mLink.IsConnected())
+    return;
+  // A watched link asks for the answer that shows it still carries.
+  SendCommandToRemote(kKeepConnect, watched ? kCallBack : QString(), QString());
+  mLastKeepConnectTick = now;
 }
 
 void frmWinsock::OnTimeOutTimer() {

@@ -394,7 +394,8 @@ class frmWinsock : public QObject {
   Platform::Timer mKeepConnectTimer;
   Platform::Timer mTimeOutTimer;
   ListenerGuard mGuard;
-  double mLastKeepConnect = 0.0;
+  // None before the first keep-alive, which leaves at the first tick.
+  std::optional<qint64> mLastKeepConnectTick;
   clsFolderData* mFolderData = nullptr;
   QString mComputerName;
   bool mIsAllowListen = false;
