@@ -40,7 +40,9 @@ class clsFolderData;
 // node to its parent (the remote). All traffic uses the LAN message frame.
 // The form has no window. It reports a failure it catches by switching debug
 // mode on, writing "[Error] <routine> <description>" to the debug log and
-// showing the text through the prompt interface, then carries on.
+// showing the text through the prompt interface, then carries on; a data
+// file that fails to store changes is told to the operator once instead
+// (StoreTroubleNotice), not for every change it refuses.
 class frmWinsock : public QObject {
   Q_OBJECT
 
