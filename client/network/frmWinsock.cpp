@@ -44,7 +44,7 @@ const QString kFrameTokenInField =
 constexpr qint64 kClockIntervalMs = 60000;
 constexpr qint64 kSupervisionIntervalMs = 10000;
 constexpr qint64 kKeepConnectAfterMs = 30000;
-constexpr double kIdleLimitDays = 180.0 / 86400.0;
+constexpr qint64 kIdleLimitMs = 180000;
 // The parent answers every keep-alive at once: a link this silent is gone,
 // even when no close ever came (a switch that went down).
 constexpr qint64 kParentSilenceLimitMs = 60000;
@@ -162,6 +162,11 @@ QString frmWinsock::ClientIP(qint16 socketIndex) const {
   const QTcpSocket* socket = mSlots[socketIndex].socket;
   if (!socket || socket->state() != QAbstractSocket::ConnectedState) return QString();
   return socket->peerAddress().toString();
+}
+
+void frmWinsock::ClientSlot::NoteAccess() {
+  lastAccessTime = Now();
+  lastAccessTick = Tick();
 }
 
 double frmWinsock::ClientLastAccessTime(qint16 socketIndex) {
@@ -400,7 +405,8 @@ void frmWinsock::OnTimeOutTimer() {
     for (qint16 index = 1; index <= mSlotCount; ++index) {
       const QTcpSocket* socket = mSlots[index].socket;
       if (!socket || socket->state() == QAbstractSocket::UnconnectedState) continue;
-      if (Now() - mSlots[index].lastAccessTime <= kIdleLimitDays) continue;
+      // On the monotonic counter: the wall clock may be set meanwhile.
+      if (Tick() - mSlots[index].lastAccessTick <= kIdleLimitMs) continue;
       emit SocketTimeout(index);
       CloseSocket(index);
     }
@@ -438,7 +444,7 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   mSlotCount = std::max<int>(mSlotCount, index);
   ClientSlot& slot = mSlots[index];
   if (slot.socket) DiscardSocket(slot.socket);
-  slot.lastAccessTime = Now();
+  slot.NoteAccess();
   slot.connected = true;
   slot.initialized = slot.setConnect = slot.slept = false;
   // A new client has no name until it gives one; the slot's last client is gone.
@@ -525,7 +531,7 @@ void frmWinsock::OnClientReadyRead(qint16 socketIndex) {
   const QStringList frames = slot.buffer->TakeFrames();
   if (frames.isEmpty()) return;
   // Only whole messages of a client through its handshake keep the slot open.
-  if (mGuard.IsHandshakeDone(*socket)) slot.lastAccessTime = Now();
+  if (mGuard.IsHandshakeDone(*socket)) slot.NoteAccess();
   emit DataArrivedFromClient(socketIndex);
   for (const QString& frame : frames) {
     // A handler may have closed the slot; its later messages are not its own.
@@ -580,7 +586,7 @@ void frmWinsock::OnClientError(qint16 socketIndex) {
 
 void frmWinsock::OnClientBytesWritten(qint16 socketIndex) {
   ClientSlot& slot = mSlots[socketIndex];
-  if (!slot.setConnect) slot.lastAccessTime = Now();
+  if (!slot.setConnect) slot.NoteAccess();
   emit DataSendingToClient(socketIndex);
   if (slot.load) WriteLoadPiece(socketIndex);
 }
@@ -614,7 +620,7 @@ void frmWinsock::WriteLoadPiece(qint16 socketIndex) {
   if (!bytes.isEmpty()) {
     emit DataSendingToClient(socketIndex);
     socket->write(bytes);
-    if (!slot.setConnect) slot.lastAccessTime = Now();
+    if (!slot.setConnect) slot.NoteAccess();
   }
   if (step == LanLoadWriter::Step::kDone) {
     const QList<QByteArray> held = slot.load->TakeHeld();
@@ -658,7 +664,7 @@ bool frmWinsock::SendFrameToClient(qint16 socketIndex, const QByteArray& wireByt
       emit DataSendingToClient(socketIndex);
       sent = socket->write(wireBytes) >= 0;
       // While a client loads its initial data, what it is sent keeps it alive.
-      if (sent && !slot.setConnect) slot.lastAccessTime = Now();
+      if (sent && !slot.setConnect) slot.NoteAccess();
     }
   }
   if (mDebugMode)

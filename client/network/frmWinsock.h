@@ -252,7 +252,11 @@ class frmWinsock : public QObject {
     bool initialized = false;
     bool setConnect = false;
     bool slept = false;
+    // The last arrival (and, until "SetConnect", the last message sent): as
+    // shown, and on the monotonic counter for the idle check.
     double lastAccessTime = 0.0;
+    qint64 lastAccessTick = 0;
+    void NoteAccess();
     std::optional<Utf16FrameBuffer> buffer;
     // The initial data on its way out, with what must follow it.
     std::optional<LanLoadWriter> load;

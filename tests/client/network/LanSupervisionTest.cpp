@@ -131,6 +131,21 @@ TEST_F(LanSupervisionTest, KeepAliveHoldsTheSlotOpenAndSilenceClosesIt) {
   EXPECT_EQ(clocks, 10);
 }
 
+// The idle check counts on the monotonic counter: a clock set forward (by
+// the operator, or by the network time) closes no client.
+TEST_F(LanSupervisionTest, AClockSetForwardClosesNoClient) {
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  int timeouts = 0;
+  QObject scope;
+  QObject::connect(&root_.form, &frmWinsock::SocketTimeout, &scope, [&] { ++timeouts; });
+
+  env_.clock.SetDateTime(env_.clock.CurrentDateTime().addSecs(3600));
+  Run(2 * kTick);
+  EXPECT_EQ(timeouts, 0);
+  EXPECT_TRUE(root_.form.IsClientConnected(1));
+}
+
 // A link frozen without a close (a switch gone down) counts as lost once the
 // parent has been silent for more than a minute, as after a cut; a link whose
 // keep-alives are answered stays however long nothing else comes.
