@@ -105,7 +105,7 @@ bool clsChangesData::FlashStock() {
   QStringList lines;
   for (const StockedRecord& record : records) lines.append(PlaceOnWaitList(record));
   emit RefreshNetworkWaitList();
-  if (!isResendDue_) SendLines(lines.join(Tokens::kLineDelimiter));
+  if (sendHold_ == SendHold::kNone) SendLines(lines.join(Tokens::kLineDelimiter));
   return true;
 }
 
@@ -117,7 +117,7 @@ void clsChangesData::SendCommand(const QString& DataClassName, const QString& Co
 void clsChangesData::SendBody(const QString& body) {
   const QString line = PlaceOnWaitList({body, {}});
   emit RefreshNetworkWaitList();
-  if (!isResendDue_) SendLines(line);
+  if (sendHold_ == SendHold::kNone) SendLines(line);
 }
 
 QString clsChangesData::StampText() {
@@ -150,18 +150,24 @@ void clsChangesData::SendLines(const QString& joinedLines) {
 }
 
 void clsChangesData::ClearNetworkWaitList() {
-  isResendDue_ = false;
-  resendTimer_.stop();
+  const bool isAnswer = sendHold_ == SendHold::kAnswerDue;
+  const QSet<QString> offeredKeys = std::exchange(offeredKeys_, {});
+  EndSendHold();
   if (!waitList_.IsEmpty()) {
-    waitList_.Clear();
+    if (isAnswer) {
+      for (const QString& key : offeredKeys) waitList_.Remove(key);
+    } else {
+      waitList_.Clear();
+    }
     emit RefreshNetworkWaitList();
   }
   emit WaitingRecordsDropped();
+  // The records flushed while the operator was asked were held for the answer.
+  if (isAnswer && !waitList_.IsEmpty()) RetryNetworkWaitList();
 }
 
 void clsChangesData::RetryNetworkWaitList() {
-  isResendDue_ = false;
-  resendTimer_.stop();
+  EndSendHold();
   if (!waitList_.IsEmpty()) {
     QList<StockedRecord> waiting;
     for (const ChangesWaitList::Entry& entry : waitList_.Entries())
@@ -173,12 +179,21 @@ void clsChangesData::RetryNetworkWaitList() {
   emit WaitingRecordsSent();
 }
 
+void clsChangesData::KeepNetworkWaitList() {
+  if (sendHold_ != SendHold::kAnswerDue) return;
+  if (waitList_.IsEmpty())
+    EndSendHold();
+  else
+    emit OfflineRequested();
+}
+
 void clsChangesData::OnRefused(const QString& description, bool again) {
   WriteDebug(QStringLiteral("clsChangesData.SendRefused ") + description);
   emit SendRefused(description);
-  // A record refused by the data's rules would only be refused again.
-  if (!again || waitList_.IsEmpty()) return;
-  isResendDue_ = true;
+  // Refused by the data's rules, they would only be refused again; while
+  // the operator is asked about them, the answer sends them.
+  if (!again || waitList_.IsEmpty() || sendHold_ == SendHold::kAnswerDue) return;
+  sendHold_ = SendHold::kResendDue;
   if (resendTimer_.isActive()) return;
   resendTimer_.start(resendDelayMs_);
   resendDelayMs_ = std::min(2 * resendDelayMs_, kLongestResendMs);
@@ -186,6 +201,12 @@ void clsChangesData::OnRefused(const QString& description, bool again) {
 
 void clsChangesData::ResendRefused() {
   if (mChangesSyncData && mChangesSyncData->IsOnline()) RetryNetworkWaitList();
+}
+
+void clsChangesData::EndSendHold() {
+  sendHold_ = SendHold::kNone;
+  offeredKeys_.clear();
+  resendTimer_.stop();
 }
 
 void clsChangesData::SetMainDataObject(MainChangesReceiver* receiver) {
@@ -253,8 +274,7 @@ void clsChangesData::SetSyncDataObject(clsSyncData* syncData) {
 void clsChangesData::Init() {
   stock_.clear();
   waitList_.Clear();
-  isResendDue_ = false;
-  resendTimer_.stop();
+  EndSendHold();
   keyMaker_.Seed(static_cast<quint64>(Platform::Clock::Current().TickCount()));
 }
 
@@ -265,8 +285,7 @@ void clsChangesData::OnEventRefreshed() {
 
 void clsChangesData::OnOnline() {
   // A link that came back offers the waiting records to the operator instead.
-  isResendDue_ = false;
-  resendTimer_.stop();
+  EndSendHold();
   // Records of another event must not reach this one's journal.
   if (currentEventId_ != previousEventId_) {
     ClearNetworkWaitList();
@@ -276,6 +295,8 @@ void clsChangesData::OnOnline() {
     emit WaitingRecordsSent();
     return;
   }
+  sendHold_ = SendHold::kAnswerDue;
+  for (const ChangesWaitList::Entry& entry : waitList_.Entries()) offeredKeys_.insert(entry.Key);
   emit RetryRequested();
 }
 

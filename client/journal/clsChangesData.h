@@ -40,10 +40,11 @@ struct RunnerTimingSource;
 // up to the root. The root appends them to the journal and relays them to
 // every node, the sender included, and each node replays them into its data
 // objects in the root's order. A flushed record waits on this node's wait
-// list until its key comes back in a replay. Records the root refused
-// because it could not store them are sent again by themselves soon; the
-// records flushed meanwhile wait behind them, so that the root stores this
-// node's records in the order they were made.
+// list until its key comes back in a replay. The root stores this node's
+// records in the order they were made: while waiting records are due to go
+// again (refused because the root could not store them, or offered to the
+// operator when the link came back), the records flushed meanwhile wait on
+// the list behind them and go with them.
 //
 // A record line is: stamp, key, data class, command, then the command's
 // fields, joined by commas; a comma inside a field travels as "/ov2ec/".
@@ -255,12 +256,20 @@ class clsChangesData : public QObject {
   static constexpr qint64 kLongestResendMs = 30000;
 
   const ChangesWaitList& NetworkWaitList() const { return waitList_; }
+  // Gives the waiting records up. While the operator is asked about the
+  // records the link found waiting (RetryRequested), only those are given
+  // up: the records flushed since go on.
   void ClearNetworkWaitList();
   // Sends every waiting record again, before the records already stocked,
   // which were made after them. Each keeps its key, so a record whose
   // confirmation was lost but which reached the journal is not applied a
   // second time.
   void RetryNetworkWaitList();
+  // The operator, asked about the waiting records, neither sent them again
+  // nor gave them up: they wait for the next connection, with those flushed
+  // since, and none may go before them, so the host takes this node offline
+  // (OfflineRequested). Nothing happens when no answer is due.
+  void KeepNetworkWaitList();
   // The stamp of the last line replayed; 0 before any.
   double LastSyncDataDate() const { return lastSyncDataDate_; }
   // The time of day at which races still running are judged: the clock's,
@@ -309,8 +318,13 @@ class clsChangesData : public QObject {
   // A line of a data class that no receiver of this system knows.
   void GotExtraChangesData(const QString& DataClassName, const QString& LineData, bool IsInitData);
   // The link came back to the same event with records waiting: the host
-  // offers to send them again (the retry window).
+  // offers to send them again (the retry window). Until the answer
+  // (RetryNetworkWaitList, ClearNetworkWaitList or KeepNetworkWaitList)
+  // the records flushed meanwhile wait behind them.
   void RetryRequested();
+  // The waiting records are kept for the next connection: the host takes
+  // this node offline.
+  void OfflineRequested();
   // A replay added failures to ReplayErrorList; raised once per replay.
   void ReplayErrorsAdded();
   // The root refused records this node sent: none of them was stored, and
@@ -376,14 +390,24 @@ class clsChangesData : public QObject {
   // The resend timer: the waiting records go again while the link is up;
   // once it comes back they are offered through RetryRequested instead.
   void ResendRefused();
+  // Flushed records go up at once again.
+  void EndSendHold();
   void OnEventRefreshed();
   void WriteDebug(const QString& text) const;
 
   QList<StockedRecord> stock_;
   ChangesWaitList waitList_;
-  // Waiting records are to be sent again: what is flushed meanwhile waits
-  // on the list behind them and goes with them.
-  bool isResendDue_ = false;
+  // Why waiting records are due to go again, if they are: what is flushed
+  // meanwhile waits on the list behind them and goes with them.
+  enum class SendHold {
+    kNone,
+    // Refused because the root could not store them: the resend timer runs.
+    kResendDue,
+    // Offered to the operator when the link came back (offeredKeys_).
+    kAnswerDue,
+  };
+  SendHold sendHold_ = SendHold::kNone;
+  QSet<QString> offeredKeys_;
   Platform::Timer resendTimer_;
   qint64 resendDelayMs_ = kFirstResendMs;
   ChangesKeyMaker keyMaker_;
