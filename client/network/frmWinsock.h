@@ -420,7 +420,7 @@ class frmWinsock : public QObject {
   BoundedLedger<AwaitedAnswer> mAwaitedAnswers{kLedgerCapacity};
   StoredChangeKeys mStoredChangeKeys;
   HeldBackSenders mHeldBackSenders;
-  StoreTroubleNotice mStoreNotice{this};
+  StoreTroubleNotice mStoreNotice;
   SyncChangeQueue mQueuedAdditions;
   GroupCommit mGroupCommit{[this](const GroupCommit::Addition& addition) { CommitAddition(addition); },
                            [this](const std::vector<GroupCommit::Addition>& additions,
