@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "client/base/MainChangesReceiver.h"
@@ -11,11 +12,14 @@
 #include "client/journal/ChangesNodeIdentity.h"
 #include "client/network/ChangesFieldLength.h"
 #include "client/network/ChangesRecordKey.h"
+#include "client/network/LanClientChecks.h"
 #include "client/network/clsSyncData.h"
 #include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
 #include "common/EventHandlerGuard.h"
+#include "common/ShownText.h"
 #include "common/basCommonFunctionDebugLog.h"
+#include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Clock.h"
 #include "platform/RuntimeError.h"
@@ -31,6 +35,8 @@ const QString kFieldDelimiter = QStringLiteral(",");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kOldVersionClass = QStringLiteral("VER1");
 const QString kScoreClass = QStringLiteral("SCORE");
+const QString kAddSyncData = QStringLiteral("AddSyncData");
+const QString kChangesData = QStringLiteral("CHANGES");
 // Progress of the initial replay is reported at every this many lines.
 constexpr int kLinesPerProgressReport = 50;
 
@@ -103,9 +109,13 @@ bool clsChangesData::FlashStock() {
   // belongs to the next flush.
   const QList<StockedRecord> records = std::exchange(stock_, {});
   QStringList lines;
-  for (const StockedRecord& record : records) lines.append(PlaceOnWaitList(record));
+  QStringList givenUp;
+  for (const StockedRecord& record : records)
+    if (const std::optional<QString> line = PlaceOnWaitList(record, givenUp)) lines.append(*line);
+  TellGivenUp(givenUp);
   emit RefreshNetworkWaitList();
-  if (sendHold_ == SendHold::kNone) SendLines(lines.join(Tokens::kLineDelimiter));
+  if (sendHold_ == SendHold::kNone && !lines.isEmpty())
+    SendLines(lines.join(Tokens::kLineDelimiter));
   return true;
 }
 
@@ -115,9 +125,11 @@ void clsChangesData::SendCommand(const QString& DataClassName, const QString& Co
 }
 
 void clsChangesData::SendBody(const QString& body) {
-  const QString line = PlaceOnWaitList({body, {}});
+  QStringList givenUp;
+  const std::optional<QString> line = PlaceOnWaitList({body, {}}, givenUp);
+  TellGivenUp(givenUp);
   emit RefreshNetworkWaitList();
-  if (sendHold_ == SendHold::kNone) SendLines(line);
+  if (sendHold_ == SendHold::kNone && line) SendLines(*line);
 }
 
 QString clsChangesData::StampText() {
@@ -125,7 +137,8 @@ QString clsChangesData::StampText() {
       QStringLiteral("yyyy/MM/dd HH:mm:ss"));
 }
 
-QString clsChangesData::PlaceOnWaitList(const StockedRecord& record) {
+std::optional<QString> clsChangesData::PlaceOnWaitList(const StockedRecord& record,
+                                                       QStringList& givenUp) {
   QString key = record.Key;
   if (key.isEmpty()) {
     const QString nodeKey = networkData_ ? networkData_->ThisClientUniqueKey() : QString();
@@ -135,7 +148,25 @@ QString clsChangesData::PlaceOnWaitList(const StockedRecord& record) {
   } else {
     waitList_.Add(key, record.Body);
   }
-  return StampText() + kFieldDelimiter + key + kFieldDelimiter + record.Body;
+  const QString line = StampText() + kFieldDelimiter + key + kFieldDelimiter + record.Body;
+  // The root's own rule: a line it refuses for what the line holds would be
+  // refused however often it went, and every line sent with it.
+  const LanClientChecks::Refusal refusal =
+      LanClientChecks::CheckChange(kAddSyncData, kChangesData, line, {});
+  if (refusal == LanClientChecks::Refusal::kNone) return line;
+  waitList_.Remove(key);
+  givenUp << Common::basCommonFunction::FormatResourceText(
+      QStringLiteral("RES_CHANGES_RECORD_GIVEN_UP"), Common::ShownText::Bounded(record.Body),
+      LanClientChecks::RefusalText(refusal));
+  return std::nullopt;
+}
+
+void clsChangesData::TellGivenUp(const QStringList& givenUp) {
+  if (givenUp.isEmpty()) return;
+  WriteDebug(QStringLiteral("clsChangesData.GivenUp ") + givenUp.join(u' '));
+  messages_.Show(
+      Common::basCommonFunction::GetResourceText(QStringLiteral("RES_CHANGES_RECORDS_GIVEN_UP")) +
+      u'\n' + givenUp.join(u'\n'));
 }
 
 void clsChangesData::SendLines(const QString& joinedLines) {
@@ -190,8 +221,8 @@ void clsChangesData::KeepNetworkWaitList() {
 void clsChangesData::OnRefused(const QString& description, bool again) {
   WriteDebug(QStringLiteral("clsChangesData.SendRefused ") + description);
   emit SendRefused(description);
-  // Refused by the data's rules, they would only be refused again; while
-  // the operator is asked about them, the answer sends them.
+  // Refused for the root's state (its folder open read-only), they wait;
+  // while the operator is asked about them, the answer sends them.
   if (!again || waitList_.IsEmpty() || sendHold_ == SendHold::kAnswerDue) return;
   sendHold_ = SendHold::kResendDue;
   if (resendTimer_.isActive()) return;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "client/base/OrvikCardDataType.h"
 #include "client/base/OrvikEntityTypes.h"
@@ -15,6 +16,7 @@
 #include "client/journal/ChangesReplayError.h"
 #include "client/journal/ChangesWaitList.h"
 #include "client/journal/ReplayedKeys.h"
+#include "client/network/QueuedMessages.h"
 #include "platform/Timer.h"
 
 namespace Common {
@@ -44,7 +46,10 @@ struct RunnerTimingSource;
 // records in the order they were made: while waiting records are due to go
 // again (refused because the root could not store them, or offered to the
 // operator when the link came back), the records flushed meanwhile wait on
-// the list behind them and go with them.
+// the list behind them and go with them. A record that the root's rules
+// refuse for what it holds would be refused however often it went, and
+// every record sent with it: it is given up when it is flushed, and the
+// operator told.
 //
 // A record line is: stamp, key, data class, command, then the command's
 // fields, joined by commas; a comma inside a field travels as "/ov2ec/".
@@ -376,8 +381,12 @@ class clsChangesData : public QObject {
   void SendBody(const QString& body);
   // The present local date and time as record lines carry it.
   static QString StampText();
-  // Puts the body on the wait list (under its key, or a new one) and gives its line.
-  QString PlaceOnWaitList(const StockedRecord& record);
+  // Puts the body on the wait list (under its key, or a new one) and gives
+  // its line; a line the root would refuse for what it holds is given up
+  // instead and named in `givenUp`.
+  std::optional<QString> PlaceOnWaitList(const StockedRecord& record, QStringList& givenUp);
+  // Tells the operator of the records given up, if any, in one message.
+  void TellGivenUp(const QStringList& givenUp);
   void SendLines(const QString& joinedLines);
   // Applies one trimmed, non-empty line unless its key was applied before; a
   // receiver's failure goes to the replay error list.
@@ -420,6 +429,7 @@ class clsChangesData : public QObject {
   QString lastStampText_;
   bool debugMode_ = false;
   QList<ChangesReplayError> replayErrors_;
+  QueuedMessages messages_;
 
   std::array<ChangesReceiver*, kReceiverCount> receivers_{};
   MainChangesReceiver* mainData_ = nullptr;

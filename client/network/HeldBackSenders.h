@@ -15,7 +15,8 @@ namespace OrvikClient2 {
 // of its own that comes before them was sent before it heard of the refusal:
 // it is refused too, so that none of its records is stored ahead of one it
 // made earlier. A sender that does not send them again within kHoldMs has
-// given them up and is let go.
+// given them up and is let go. Records refused for what they hold are never
+// noted: they will never be taken, and no sender waits for them.
 class HeldBackSenders {
  public:
   static constexpr qint64 kHoldMs = 120000;

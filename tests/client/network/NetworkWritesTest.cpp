@@ -296,5 +296,91 @@ TEST_F(FailingSyncTest, RefusedRecordsGoAgainSoonAndLandInTheirMakersOrder) {
       root.data.FolderDataObject()->JoinedData("CHANGES").split("/ov2ld/", Qt::SkipEmptyParts));
 }
 
+// A desk's record that the root's rules refuse for what it holds (a command
+// with a line break) among good ones, flushed in one batch with two of them
+// and just before another: it is given up with one message that names it,
+// and the root stores every good record once, in the order the desk made
+// them, also while the desk's records wait behind ones a failed sync
+// refused.
+class RecordRefusedForContentTest : public EventNetworkFixture {
+ protected:
+  void SetUp() override {
+    root.OpenAsRoot();
+    desk.ConnectTo(root);
+    NetworkDataTest::FormOf(root.data).setDataSyncs(
+        [this](std::vector<Platform::FileSyncJob>& jobs) {
+          bool synced = !failNextSync.exchange(false);
+          for (Platform::FileSyncJob& job : jobs) synced = job.Run() && synced;
+          return synced;
+        });
+  }
+  // Each case counts its own messages.
+  void TearDown() override {}
+
+  void Stock(const char* memo) { atDesk.journal.AddRunnerMemoEdit("RUNNER_1", memo); }
+  // The memos of the records in the root's journal, in its order.
+  std::string StoredMemos() const {
+    QStringList memos;
+    for (const QString& line : root.data.FolderDataObject()->JoinedData("CHANGES").split("/ov2ld/"))
+      if (line.contains(",RUNNER_MEMO_EDIT")) memos << line.section(',', -1);
+    return memos.join(' ').toStdString();
+  }
+  // Moves the clock on, a resend pause at a time, until nothing waits.
+  bool SettleWaitList() {
+    for (int step = 0; step < 10; ++step) {
+      if (WaitFor([&] { return atDesk.journal.NetworkWaitList().IsEmpty(); }, 200)) return true;
+      clock.Advance(clsChangesData::kLongestResendMs);
+    }
+    return false;
+  }
+
+  InstalledTexts texts;
+  EventNode root{"pc-main", "Main"};
+  EventNode desk{"pc-desk1", "Entry"};
+  NodeJournal atRoot{root};
+  NodeJournal atDesk{desk, "Desk1Key0"};
+  std::atomic<bool> failNextSync = false;
+};
+
+TEST_F(RecordRefusedForContentTest, TheRecordIsGivenUpAndTheGoodOnesAreStoredInOrder) {
+  const struct {
+    const char* name;
+    bool failedSyncFirst;
+  } cases[] = {{"refused for what it holds", false}, {"after a failed sync", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const qsizetype messagesBefore = prompt.MessageTexts().size();
+    const std::string before = StoredMemos();
+    const qsizetype refusalsBefore = atDesk.refusals.size();
+    failNextSync = c.failedSyncFirst;
+    Stock("g1");
+    atDesk.journal.FlashStock();
+    ASSERT_TRUE(WaitFor([&] {
+      return c.failedSyncFirst ? atDesk.refusals.size() > refusalsBefore
+                               : StoredMemos().ends_with("g1");
+    }));
+    Stock("g2");
+    atDesk.journal.AddStock("MAIN", "RUNNER_MEMO_EDIT\rBAD", "RUNNER_1/ov2wd/bad");
+    Stock("g3");
+    atDesk.journal.FlashStock();
+    Stock("g4");
+    atDesk.journal.FlashStock();
+    ASSERT_TRUE(SettleWaitList());
+    Stock("g5");
+    atDesk.journal.FlashStock();
+    ASSERT_TRUE(SettleWaitList());
+
+    EXPECT_EQ(StoredMemos(), before + (before.empty() ? "" : " ") + "g1 g2 g3 g4 g5");
+    EXPECT_FALSE(root.data.FolderDataObject()->JoinedData("CHANGES").contains("BAD"));
+    const QStringList messages = prompt.MessageTexts().mid(messagesBefore);
+    const QStringList namingIt = messages.filter("RUNNER_MEMO_EDIT\rBAD,RUNNER_1,bad");
+    ASSERT_EQ(namingIt.size(), 1);
+    EXPECT_TRUE(namingIt.first().startsWith(GetResourceText("RES_CHANGES_RECORDS_GIVEN_UP")));
+    EXPECT_TRUE(namingIt.first().contains(GetResourceText("RES_NETWORK_REFUSED_DELIMITER")));
+    EXPECT_EQ(messages.size(), c.failedSyncFirst ? 2 : 1)
+        << "besides, the root's one notice of the failed sync";
+  }
+}
+
 }  // namespace
 }  // namespace EventNetworkTest
