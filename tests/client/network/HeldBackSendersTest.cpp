@@ -49,7 +49,9 @@ TEST(HeldBackSendersTest, ASendersLaterRecordsWaitUntilItsRefusedOnesComeBack) {
     ASSERT_EQ(group.changes.size(), c.refused ? 1U : 2U);
     EXPECT_EQ(group.lines, c.refused ? Record("Desk2Key", "0009")
                                      : Record("Desk2Key", "0009") + delimiter + c.change);
-    if (c.refused) EXPECT_EQ(refused[0].lines, c.change);
+    if (c.refused) {
+      EXPECT_EQ(refused[0].lines, c.change);
+    }
   }
 }
 
