@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -25,14 +27,53 @@ bool SyncHandle(int handle) {
 #endif
 }
 
+QByteArray PathOf(const QFileDevice& file) {
+  return QFile::encodeName(file.fileName());
+}
+
 int OpenForSync(const QFileDevice& file) {
   if (file.handle() < 0 || file.fileName().isEmpty()) return -1;
 #if defined(Q_OS_WIN)
   return _wopen(reinterpret_cast<const wchar_t*>(file.fileName().utf16()), _O_WRONLY | _O_BINARY);
 #else
-  return ::open(QFile::encodeName(file.fileName()).constData(), O_WRONLY | O_CLOEXEC);
+  return ::open(PathOf(file).constData(), O_WRONLY | O_CLOEXEC);
 #endif
 }
+
+void CloseHandle(int handle) {
+#if defined(Q_OS_WIN)
+  _close(handle);
+#else
+  ::close(handle);
+#endif
+}
+
+#if defined(Q_OS_WIN)
+// A file open on Windows cannot be replaced or deleted under its handle.
+bool IsSameFile(int, int) {
+  return true;
+}
+bool IsAtPath(int, const QByteArray&) {
+  return true;
+}
+#else
+bool IsSame(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+bool IsSameFile(int handle, int otherHandle) {
+  struct stat one {};
+  struct stat other {};
+  return ::fstat(handle, &one) == 0 && ::fstat(otherHandle, &other) == 0 && IsSame(one, other);
+}
+
+bool IsAtPath(int handle, const QByteArray& path) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(handle, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
+         IsSame(opened, named);
+}
+#endif
 
 }  // namespace
 
@@ -40,23 +81,30 @@ bool SyncFileData(QFileDevice& file) {
   return SyncHandle(file.handle());
 }
 
-FileSyncJob::FileSyncJob(const QFileDevice& file) : handle_(OpenForSync(file)) {}
-
-FileSyncJob::~FileSyncJob() {
-  if (handle_ < 0) return;
-#if defined(Q_OS_WIN)
-  _close(handle_);
-#else
-  ::close(handle_);
-#endif
+bool IsFileAtItsPath(const QFileDevice& file) {
+  return file.handle() < 0 || IsAtPath(file.handle(), PathOf(file));
 }
 
-FileSyncJob::FileSyncJob(FileSyncJob&& other) noexcept : handle_(other.handle_) {
+FileSyncJob::FileSyncJob(const QFileDevice& file)
+    : handle_(OpenForSync(file)), path_(PathOf(file)) {
+  // Opened by its name, it must be the file that was written.
+  if (handle_ >= 0 && !IsSameFile(handle_, file.handle())) {
+    CloseHandle(handle_);
+    handle_ = -1;
+  }
+}
+
+FileSyncJob::~FileSyncJob() {
+  if (handle_ >= 0) CloseHandle(handle_);
+}
+
+FileSyncJob::FileSyncJob(FileSyncJob&& other) noexcept
+    : handle_(other.handle_), path_(std::move(other.path_)) {
   other.handle_ = -1;
 }
 
 bool FileSyncJob::Run() {
-  return SyncHandle(handle_);
+  return SyncHandle(handle_) && IsAtPath(handle_, path_);
 }
 
 }  // namespace Platform

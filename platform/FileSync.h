@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 class QFileDevice;
 
 namespace Platform {
@@ -11,12 +13,19 @@ namespace Platform {
 // failed.
 bool SyncFileData(QFileDevice& file);
 
+// True while the open file's name still leads to the file it writes: one
+// moved or copied over it, or deleted, leaves the handle writing to a file
+// that nothing will read again. True also where the system cannot tell.
+bool IsFileAtItsPath(const QFileDevice& file);
+
 // A sync of an open file that may run on another thread while this one goes
 // on writing to the file: it opens the file anew when made, so the file may
 // even be closed meanwhile. It makes durable what was written (and flushed)
 // before it was made. Its own opening also makes it report a failure to
 // write back any of that, even when other syncs of the same file run at the
-// same time: a handle shared with them would tell only one of them.
+// same time: a handle shared with them would tell only one of them. It fails
+// too when the file's name no longer leads to the file written, when it is
+// made or once it has synced: what it made durable is then in no file.
 class FileSyncJob {
  public:
   explicit FileSyncJob(const QFileDevice& file);
@@ -26,11 +35,13 @@ class FileSyncJob {
   FileSyncJob(const FileSyncJob&) = delete;
   FileSyncJob& operator=(const FileSyncJob&) = delete;
 
-  // As SyncFileData; false also when the file could not be held.
+  // As SyncFileData; false also when the file could not be held or is no
+  // longer at its name.
   bool Run();
 
  private:
   int handle_ = -1;
+  QByteArray path_;
 };
 
 }  // namespace Platform

@@ -1,7 +1,9 @@
 #include "client/journal/clsChangesData.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "client/base/MainChangesReceiver.h"
@@ -9,13 +11,16 @@
 #include "client/journal/ChangesEventSource.h"
 #include "client/journal/ChangesNodeIdentity.h"
 #include "client/network/ChangesRecordKey.h"
+#include "client/network/LanClientChecks.h"
 #include "client/network/SyncLineRules.h"
 #include "client/network/clsSyncData.h"
 #include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
 #include "common/EventHandlerGuard.h"
 #include "common/InputRefusal.h"
+#include "common/ShownText.h"
 #include "common/basCommonFunctionDebugLog.h"
+#include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Clock.h"
 #include "platform/RuntimeError.h"
@@ -31,6 +36,8 @@ const QString kFieldDelimiter = QStringLiteral(",");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kOldVersionClass = QStringLiteral("VER1");
 const QString kScoreClass = QStringLiteral("SCORE");
+const QString kAddSyncData = QStringLiteral("AddSyncData");
+const QString kChangesData = QStringLiteral("CHANGES");
 // Progress of the initial replay is reported at every this many lines.
 constexpr int kLinesPerProgressReport = 50;
 
@@ -52,7 +59,10 @@ QString FailureDescription(const std::exception& failure) {
 
 }  // namespace
 
-clsChangesData::clsChangesData(QObject* parent) : QObject(parent) {}
+clsChangesData::clsChangesData(QObject* parent) : QObject(parent), resendTimer_(this) {
+  resendTimer_.setSingleShot(true);
+  connect(&resendTimer_, &Platform::Timer::timeout, this, &clsChangesData::ResendRefused);
+}
 
 clsChangesData::~clsChangesData() = default;
 
@@ -97,9 +107,13 @@ bool clsChangesData::FlashStock() {
   // belongs to the next flush.
   const QList<StockedRecord> records = std::exchange(stock_, {});
   QStringList lines;
-  for (const StockedRecord& record : records) lines.append(PlaceOnWaitList(record));
+  QStringList givenUp;
+  for (const StockedRecord& record : records)
+    if (const std::optional<QString> line = PlaceOnWaitList(record, givenUp)) lines.append(*line);
+  TellGivenUp(givenUp);
   emit RefreshNetworkWaitList();
-  SendLines(lines.join(Tokens::kLineDelimiter));
+  if (sendHold_ == SendHold::kNone && !lines.isEmpty())
+    SendLines(lines.join(Tokens::kLineDelimiter));
   return true;
 }
 
@@ -109,9 +123,11 @@ void clsChangesData::SendCommand(const QString& DataClassName, const QString& Co
 }
 
 void clsChangesData::SendBody(const QString& body) {
-  const QString line = PlaceOnWaitList({body, {}});
+  QStringList givenUp;
+  const std::optional<QString> line = PlaceOnWaitList({body, {}}, givenUp);
+  TellGivenUp(givenUp);
   emit RefreshNetworkWaitList();
-  SendLines(line);
+  if (sendHold_ == SendHold::kNone && line) SendLines(*line);
 }
 
 QString clsChangesData::StampText() {
@@ -119,7 +135,8 @@ QString clsChangesData::StampText() {
       QStringLiteral("yyyy/MM/dd HH:mm:ss"));
 }
 
-QString clsChangesData::PlaceOnWaitList(const StockedRecord& record) {
+std::optional<QString> clsChangesData::PlaceOnWaitList(const StockedRecord& record,
+                                                       QStringList& givenUp) {
   QString key = record.Key;
   if (key.isEmpty()) {
     const QString nodeKey = networkData_ ? networkData_->ThisClientUniqueKey() : QString();
@@ -129,7 +146,25 @@ QString clsChangesData::PlaceOnWaitList(const StockedRecord& record) {
   } else {
     waitList_.Add(key, record.Body);
   }
-  return StampText() + kFieldDelimiter + key + kFieldDelimiter + record.Body;
+  const QString line = StampText() + kFieldDelimiter + key + kFieldDelimiter + record.Body;
+  // The root's own rule: a line it refuses for what the line holds would be
+  // refused however often it went, and every line sent with it.
+  const LanClientChecks::Refusal refusal =
+      LanClientChecks::CheckChange(kAddSyncData, kChangesData, line, {});
+  if (refusal == LanClientChecks::Refusal::kNone) return line;
+  waitList_.Remove(key);
+  givenUp << Common::basCommonFunction::FormatResourceText(
+      QStringLiteral("RES_CHANGES_RECORD_GIVEN_UP"), Common::ShownText::Bounded(record.Body),
+      LanClientChecks::RefusalText(refusal));
+  return std::nullopt;
+}
+
+void clsChangesData::TellGivenUp(const QStringList& givenUp) {
+  if (givenUp.isEmpty()) return;
+  WriteDebug(QStringLiteral("clsChangesData.GivenUp ") + givenUp.join(u' '));
+  messages_.Show(
+      Common::basCommonFunction::GetResourceText(QStringLiteral("RES_CHANGES_RECORDS_GIVEN_UP")) +
+      u'\n' + givenUp.join(u'\n'));
 }
 
 void clsChangesData::SendLines(const QString& joinedLines) {
@@ -144,21 +179,63 @@ void clsChangesData::SendLines(const QString& joinedLines) {
 }
 
 void clsChangesData::ClearNetworkWaitList() {
+  const bool isAnswer = sendHold_ == SendHold::kAnswerDue;
+  const QSet<QString> offeredKeys = std::exchange(offeredKeys_, {});
+  EndSendHold();
   if (!waitList_.IsEmpty()) {
-    waitList_.Clear();
+    if (isAnswer) {
+      for (const QString& key : offeredKeys) waitList_.Remove(key);
+    } else {
+      waitList_.Clear();
+    }
     emit RefreshNetworkWaitList();
   }
   emit WaitingRecordsDropped();
+  // The records flushed while the operator was asked were held for the answer.
+  if (isAnswer && !waitList_.IsEmpty()) RetryNetworkWaitList();
 }
 
 void clsChangesData::RetryNetworkWaitList() {
+  EndSendHold();
   if (!waitList_.IsEmpty()) {
+    QList<StockedRecord> waiting;
     for (const ChangesWaitList::Entry& entry : waitList_.Entries())
-      stock_.append({entry.Body, entry.Key});
+      waiting.append({entry.Body, entry.Key});
+    stock_ = waiting + stock_;
     waitList_.Clear();
     FlashStock();
   }
   emit WaitingRecordsSent();
+}
+
+void clsChangesData::KeepNetworkWaitList() {
+  if (sendHold_ != SendHold::kAnswerDue) return;
+  if (waitList_.IsEmpty())
+    EndSendHold();
+  else
+    emit OfflineRequested();
+}
+
+void clsChangesData::OnRefused(const QString& description, bool again) {
+  WriteDebug(QStringLiteral("clsChangesData.SendRefused ") + description);
+  emit SendRefused(description);
+  // Refused for the root's state (its folder open read-only), they wait;
+  // while the operator is asked about them, the answer sends them.
+  if (!again || waitList_.IsEmpty() || sendHold_ == SendHold::kAnswerDue) return;
+  sendHold_ = SendHold::kResendDue;
+  if (resendTimer_.isActive()) return;
+  resendTimer_.start(resendDelayMs_);
+  resendDelayMs_ = std::min(2 * resendDelayMs_, kLongestResendMs);
+}
+
+void clsChangesData::ResendRefused() {
+  if (mChangesSyncData && mChangesSyncData->IsOnline()) RetryNetworkWaitList();
+}
+
+void clsChangesData::EndSendHold() {
+  sendHold_ = SendHold::kNone;
+  offeredKeys_.clear();
+  resendTimer_.stop();
 }
 
 void clsChangesData::SetMainDataObject(MainChangesReceiver* receiver) {
@@ -217,19 +294,16 @@ void clsChangesData::SetSyncDataObject(clsSyncData* syncData) {
   syncConnections_.clear();
   mChangesSyncData = syncData;
   if (syncData == nullptr) return;
-  syncConnections_ = {
-      connect(syncData, &clsSyncData::GotAdditionalData, this,
-              &clsChangesData::OnGotAdditionalData),
-      connect(syncData, &clsSyncData::Online, this, &clsChangesData::OnOnline),
-      connect(syncData, &clsSyncData::Refused, this, [this](const QString& description) {
-        WriteDebug(QStringLiteral("clsChangesData.SendRefused ") + description);
-        emit SendRefused(description);
-      })};
+  syncConnections_ = {connect(syncData, &clsSyncData::GotAdditionalData, this,
+                              &clsChangesData::OnGotAdditionalData),
+                      connect(syncData, &clsSyncData::Online, this, &clsChangesData::OnOnline),
+                      connect(syncData, &clsSyncData::Refused, this, &clsChangesData::OnRefused)};
 }
 
 void clsChangesData::Init() {
   stock_.clear();
   waitList_.Clear();
+  EndSendHold();
   keyMaker_.Seed(static_cast<quint64>(Platform::Clock::Current().TickCount()));
 }
 
@@ -239,6 +313,8 @@ void clsChangesData::OnEventRefreshed() {
 }
 
 void clsChangesData::OnOnline() {
+  // A link that came back offers the waiting records to the operator instead.
+  EndSendHold();
   // Records of another event must not reach this one's journal.
   if (currentEventId_ != previousEventId_) {
     ClearNetworkWaitList();
@@ -248,6 +324,8 @@ void clsChangesData::OnOnline() {
     emit WaitingRecordsSent();
     return;
   }
+  sendHold_ = SendHold::kAnswerDue;
+  for (const ChangesWaitList::Entry& entry : waitList_.Entries()) offeredKeys_.insert(entry.Key);
   emit RetryRequested();
 }
 
@@ -291,6 +369,8 @@ void clsChangesData::OnGotAdditionalData(const QStringList& additionalData) {
     ReplayLine(index, lineData, line, false);
     if (waitList_.Remove(lineData.Value(1))) waitListChanged = true;
   }
+  // Records of this node are stored again: a later refusal starts afresh.
+  if (waitListChanged) resendDelayMs_ = kFirstResendMs;
   CheckRefreshEvent(false);
   if (waitListChanged) emit RefreshNetworkWaitList();
   if (replayErrors_.size() > errorsBefore) emit ReplayErrorsAdded();

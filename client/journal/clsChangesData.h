@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "client/base/OrvikCardDataType.h"
 #include "client/base/OrvikEntityTypes.h"
@@ -15,6 +16,8 @@
 #include "client/journal/ChangesReplayError.h"
 #include "client/journal/ChangesWaitList.h"
 #include "client/journal/ReplayedKeys.h"
+#include "client/network/QueuedMessages.h"
+#include "platform/Timer.h"
 
 namespace Common {
 class CclsSplit;
@@ -39,7 +42,14 @@ struct RunnerTimingSource;
 // up to the root. The root appends them to the journal and relays them to
 // every node, the sender included, and each node replays them into its data
 // objects in the root's order. A flushed record waits on this node's wait
-// list until its key comes back in a replay.
+// list until its key comes back in a replay. The root stores this node's
+// records in the order they were made: while waiting records are due to go
+// again (refused because the root could not store them, or offered to the
+// operator when the link came back), the records flushed meanwhile wait on
+// the list behind them and go with them. A record that the root's rules
+// refuse for what it holds would be refused however often it went, and
+// every record sent with it: it is given up when it is flushed, and the
+// operator told.
 //
 // A record line is: stamp, key, data class, command, then the command's
 // fields, joined by commas; a comma inside a field travels as "/ov2ec/".
@@ -244,12 +254,27 @@ class clsChangesData : public QObject {
                                         double RecordTime, int RecordMilliSec, double FinishTime,
                                         int FinishMilliSec);
 
+  // A record the root could not store is sent again after kFirstResendMs;
+  // refused again, after twice as long as the time before, up to
+  // kLongestResendMs.
+  static constexpr qint64 kFirstResendMs = 1000;
+  static constexpr qint64 kLongestResendMs = 30000;
+
   const ChangesWaitList& NetworkWaitList() const { return waitList_; }
+  // Gives the waiting records up. While the operator is asked about the
+  // records the link found waiting (RetryRequested), only those are given
+  // up: the records flushed since go on.
   void ClearNetworkWaitList();
-  // Sends every waiting record again after the records already stocked. Each
-  // keeps its key, so a record whose confirmation was lost but which reached
-  // the journal is not applied a second time.
+  // Sends every waiting record again, before the records already stocked,
+  // which were made after them. Each keeps its key, so a record whose
+  // confirmation was lost but which reached the journal is not applied a
+  // second time.
   void RetryNetworkWaitList();
+  // The operator, asked about the waiting records, neither sent them again
+  // nor gave them up: they wait for the next connection, with those flushed
+  // since, and none may go before them, so the host takes this node offline
+  // (OfflineRequested). Nothing happens when no answer is due.
+  void KeepNetworkWaitList();
   // The stamp of the last line replayed; 0 before any.
   double LastSyncDataDate() const { return lastSyncDataDate_; }
   // The time of day at which races still running are judged: the clock's,
@@ -298,8 +323,13 @@ class clsChangesData : public QObject {
   // A line of a data class that no receiver of this system knows.
   void GotExtraChangesData(const QString& DataClassName, const QString& LineData, bool IsInitData);
   // The link came back to the same event with records waiting: the host
-  // offers to send them again (the retry window).
+  // offers to send them again (the retry window). Until the answer
+  // (RetryNetworkWaitList, ClearNetworkWaitList or KeepNetworkWaitList)
+  // the records flushed meanwhile wait behind them.
   void RetryRequested();
+  // The waiting records are kept for the next connection: the host takes
+  // this node offline.
+  void OfflineRequested();
   // A replay added failures to ReplayErrorList; raised once per replay.
   void ReplayErrorsAdded();
   // The root refused records this node sent: none of them was stored, and
@@ -351,8 +381,12 @@ class clsChangesData : public QObject {
   void SendBody(const QString& body);
   // The present local date and time as record lines carry it.
   static QString StampText();
-  // Puts the body on the wait list (under its key, or a new one) and gives its line.
-  QString PlaceOnWaitList(const StockedRecord& record);
+  // Puts the body on the wait list (under its key, or a new one) and gives
+  // its line; a line the root would refuse for what it holds is given up
+  // instead and named in `givenUp`.
+  std::optional<QString> PlaceOnWaitList(const StockedRecord& record, QStringList& givenUp);
+  // Tells the operator of the records given up, if any, in one message.
+  void TellGivenUp(const QStringList& givenUp);
   void SendLines(const QString& joinedLines);
   // Applies one trimmed, non-empty line unless its key was applied before; a
   // receiver's failure goes to the replay error list.
@@ -361,11 +395,30 @@ class clsChangesData : public QObject {
   void DeliverLine(const Common::CclsSplit& lineData, const QString& line, bool isInitData);
   void OnGotAdditionalData(const QStringList& additionalData);
   void OnOnline();
+  void OnRefused(const QString& description, bool again);
+  // The resend timer: the waiting records go again while the link is up;
+  // once it comes back they are offered through RetryRequested instead.
+  void ResendRefused();
+  // Flushed records go up at once again.
+  void EndSendHold();
   void OnEventRefreshed();
   void WriteDebug(const QString& text) const;
 
   QList<StockedRecord> stock_;
   ChangesWaitList waitList_;
+  // Why waiting records are due to go again, if they are: what is flushed
+  // meanwhile waits on the list behind them and goes with them.
+  enum class SendHold {
+    kNone,
+    // Refused because the root could not store them: the resend timer runs.
+    kResendDue,
+    // Offered to the operator when the link came back (offeredKeys_).
+    kAnswerDue,
+  };
+  SendHold sendHold_ = SendHold::kNone;
+  QSet<QString> offeredKeys_;
+  Platform::Timer resendTimer_;
+  qint64 resendDelayMs_ = kFirstResendMs;
   ChangesKeyMaker keyMaker_;
   // Keys of the lines replayed since the last initial replay.
   ReplayedKeys replayedKeys_;
@@ -376,6 +429,7 @@ class clsChangesData : public QObject {
   QString lastStampText_;
   bool debugMode_ = false;
   QList<ChangesReplayError> replayErrors_;
+  QueuedMessages messages_;
 
   std::array<ChangesReceiver*, kReceiverCount> receivers_{};
   MainChangesReceiver* mainData_ = nullptr;

@@ -52,6 +52,11 @@ QString ChangesRecordKey(const QString& line) {
   return KeyOf(LineField(line, 1), LineField(line, 2));
 }
 
+QString ChangesRecordSender(const QString& key) {
+  constexpr qsizetype kCounterChars = 4;
+  return key.size() > kCounterChars ? key.chopped(kCounterChars) : QString();
+}
+
 bool IsChangesRecordLine(const QString& line) {
   if (Common::DelimiterTokens::ContainsDelimiterToken(line,
                                                       {Common::DelimiterTokens::kLineDelimiter}) ||

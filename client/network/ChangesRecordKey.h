@@ -16,6 +16,10 @@ namespace OrvikClient2 {
 QString ChangesRecordKey(const Common::CclsSplit& lineFields);
 // The same for a line not split yet.
 QString ChangesRecordKey(const QString& line);
+// The part of a record key that names the node which made the record: all
+// but the last four characters, which count that node's records. Empty for
+// a key too short to name one.
+QString ChangesRecordSender(const QString& key);
 
 // True when a line from outside (a transfer file) may go into the journal as
 // it stands: a blank line, which every reader skips, or a record line with a

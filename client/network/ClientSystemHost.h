@@ -58,6 +58,8 @@ class ClientSystemHost : public QObject {
   virtual AutoPrintStyles* AutoPrintStylesObject() const = 0;
 
   virtual OrvikNetworkStatus NetworkStatus() const = 0;
+  // The change records this node sent that the root has not confirmed yet.
+  virtual int UnconfirmedChangeCount() const = 0;
   // Connects as the client system's start-up did when it is disconnected.
   virtual void Connect(const QString& expression = QString(), bool readOnlyMode = false) = 0;
   virtual bool DebugMode() const = 0;

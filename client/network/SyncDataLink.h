@@ -28,8 +28,9 @@ class SyncDataLink : public QObject {
   void Connected();
   void Disconnected();
   // The root refused a change of the channel `dataName` that this node sent;
-  // nothing of it was stored or relayed.
-  void SyncDataRefused(const QString& dataName, const QString& description);
+  // nothing of it was stored or relayed. `again`: the root could not store
+  // it, and takes it when it is sent again.
+  void SyncDataRefused(const QString& dataName, const QString& description, bool again);
 };
 
 }  // namespace OrvikClient2

@@ -125,6 +125,7 @@ QString clsFileData::JoinedDataAfter(int lineCount) const {
 
 void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
   appendFile_.reset();
+  isFileLost_ = false;
   filePath_ = fileName_.isEmpty() ? QString() : DataFolderFiles::ResolvePath(folderName, fileName_);
   isBackupCopy_ = false;
   isReadOnly_ = isReadOnly;
@@ -138,6 +139,7 @@ void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
         encodeType_ = start == QByteArrayLiteral("\xFF\xFE") ? OrvikEncodeType::oecUnicode
                                                              : OrvikEncodeType::oecAnsi;
     }
+    SyncOwnFile();
   }
   if (isLoad_ && exists) {
     initData_ = ReadLines();
@@ -245,6 +247,8 @@ void clsFileData::RenewData(const QString& data) {
 }
 
 void clsFileData::Reset() {
+  appendFile_.reset();
+  isFileLost_ = false;
   initData_.clear();
   joinedData_.Clear();
   filePath_.clear();
@@ -286,8 +290,20 @@ void clsFileData::WriteWholeFile(const QStringList& lines, int lcid) {
   writer.Commit();
 }
 
-bool clsFileData::SyncAppendedLines(QFile& file) {
+bool clsFileData::SyncFile(QFile& file) {
   return Platform::SyncFileData(file);
+}
+
+void clsFileData::SyncOwnFile() {
+  if (!HasOwnFile()) return;
+  // A file that cannot be opened for writing fails at its first write, as
+  // it always did; one that can must be on the disk before it is served.
+  auto file = std::make_unique<QFile>(filePath_);
+  if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) return;
+  if (!SyncFile(*file))
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                 filePath_ + QStringLiteral(": could not be synced to disk"));
+  appendFile_ = std::move(file);
 }
 
 QFile& clsFileData::AppendFile() {
@@ -305,6 +321,7 @@ QFile& clsFileData::AppendFile() {
 }
 
 qint64 clsFileData::WriteLines(const QStringList& lines) {
+  ThrowWhileFileLost();
   QFile& file = AppendFile();
   const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
   const qint64 sizeBefore = file.size();
@@ -325,20 +342,68 @@ qint64 clsFileData::WriteLines(const QStringList& lines) {
 void clsFileData::TakeBack(qint64 sizeBefore) {
   // A batch that fails is taken back whole: a torn line left at the end would
   // run into the first line of the next batch, and a later load would read
-  // the two as one record.
-  if (sizeBefore < 0) return;
-  if (!appendFile_ || !appendFile_->resize(sizeBefore)) QFile::resize(filePath_, sizeBefore);
+  // the two as one record. Only through the handle written: whatever lies
+  // at the path now may be another file, even another event's.
+  if (sizeBefore < 0 || !appendFile_) return;
+  if (!appendFile_->resize(sizeBefore))
+    Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] take back ") + filePath_ +
+                                             QStringLiteral(": ") + appendFile_->errorString());
 }
 
 void clsFileData::AppendLines(const QStringList& lines) {
   const qint64 sizeBefore = WriteLines(lines);
   // The lines are acknowledged and relayed once this returns: they must
-  // outlive a power cut. One sync for the whole batch.
-  if (!SyncAppendedLines(*appendFile_)) {
+  // outlive a power cut, in the file that the path leads to. One sync for
+  // the whole batch.
+  const bool synced = SyncFile(*appendFile_);
+  if (!synced || !Platform::IsFileAtItsPath(*appendFile_)) {
     TakeBack(sizeBefore);
-    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
-                                 filePath_ + QStringLiteral(": could not be synced to disk"));
+    throw Platform::RuntimeError(
+        Platform::ErrorCode::FileError,
+        filePath_ + (synced ? QStringLiteral(": the file was replaced or deleted")
+                            : QStringLiteral(": could not be synced to disk")));
   }
+}
+
+void clsFileData::ThrowWhileFileLost() {
+  if (!isFileLost_ || CheckFileInPlace() != FileCheck::kLost) return;
+  throw Platform::RuntimeError(
+      Platform::ErrorCode::FileError,
+      filePath_ + QStringLiteral(": the file was replaced or deleted and cannot be written again"));
+}
+
+clsFileData::FileCheck clsFileData::CheckFileInPlace() {
+  if (!HasOwnFile()) return FileCheck::kInPlace;
+  const qint64 now = Platform::Clock::Current().TickCount();
+  if (!isFileLost_) {
+    if (!appendFile_ || Platform::IsFileAtItsPath(*appendFile_)) return FileCheck::kInPlace;
+    isFileLost_ = true;
+  } else if (now - lastRestoreTick_ < kRestoreRetryMs) {
+    return FileCheck::kLost;
+  }
+  lastRestoreTick_ = now;
+  if (!RestoreFile()) return FileCheck::kLost;
+  isFileLost_ = false;
+  Common::basCommonFunction::WriteDebugLog(filePath_ +
+                                           QStringLiteral(" written again from the lines held"));
+  return FileCheck::kRestored;
+}
+
+bool clsFileData::RestoreFile() {
+  // Only lines held in memory can be written again; they are every line
+  // stored, since a line is taken in only once it is synced.
+  if (!isKeepSyncData_) return false;
+  try {
+    if (Files::FileExists(filePath_)) KeepOldCopy();
+    WriteWholeFile(joinedData_.Text().split(kLineDelimiter),
+                   Common::basCommonFunction::GetSpecifiedLcid());
+    SyncOwnFile();
+  } catch (const Platform::RuntimeError& error) {
+    Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] restore ") +
+                                             error.description());
+    return false;
+  }
+  return appendFile_ != nullptr;
 }
 
 bool clsFileData::HasOwnFile() const {

@@ -72,8 +72,10 @@ class clsFileData : public QObject {
   // Those lines after the first `lineCount`, trimmed and joined again.
   QString JoinedDataAfter(int lineCount) const;
 
-  // Reads the file in `folderName` (at the root, when the folder opens).
-  // A file that cannot be read throws Platform::RuntimeError.
+  // Reads the file in `folderName` (at the root, when the folder opens). A
+  // file this data writes is first synced to disk: a node that ended before
+  // its last lines were synced must not serve them as stored. A file that
+  // cannot be read or synced throws Platform::RuntimeError.
   void OpenFile(const QString& folderName, bool isReadOnly);
   // Writes every line into a file of the same name in `folderName` and
   // writes there from then on, as a backup copy: failures to write it are
@@ -94,8 +96,20 @@ class clsFileData : public QObject {
   // A sync of what was written, to run on any thread; none when nothing was
   // written to a file of this data's own.
   std::optional<Platform::FileSyncJob> SyncJob();
-  // Takes the file back to its size before lines that could not be synced.
+  // Takes the file written back to its size before lines that could not be
+  // synced; never a file that took its place since.
   void TakeBack(qint64 sizeBefore);
+  // What became of the file at the path, asked after a write or sync failed
+  // and with none of this data's lines waiting for a sync. kInPlace: the
+  // path still leads to the file written. kRestored: it no longer did (the
+  // file was replaced or deleted under the running node), and every line this
+  // data holds was written into a new file there, the file found kept in
+  // "Old". kLost: it could not be written (the lines are not held, or the
+  // write failed); every write then fails at once, each trying the restore
+  // again once kRestoreRetryMs have passed.
+  enum class FileCheck { kInPlace, kRestored, kLost };
+  static constexpr qint64 kRestoreRetryMs = 5000;
+  FileCheck CheckFileInPlace();
   // Takes in lines that are stored: the joined text, then GotAdditionalData.
   void TakeIn(const QString& data);
   // Replaces the content with the lines of `data`, keeping the previous file
@@ -113,9 +127,9 @@ class clsFileData : public QObject {
  protected:
   // Writes one line of a whole-file rewrite; a seam where tests make a write fail.
   virtual void WriteLine(Common::TextFileWriter& writer, const QString& line, int lcid);
-  // Syncs the appended lines to disk; false when that failed. A seam where
-  // tests watch or fail the sync.
-  virtual bool SyncAppendedLines(QFile& file);
+  // Syncs what was written to the file to disk; false when that failed. A
+  // seam where tests watch or fail the sync.
+  virtual bool SyncFile(QFile& file);
 
  private:
   void CheckOldFileNames();
@@ -125,6 +139,13 @@ class clsFileData : public QObject {
   void AppendLines(const QStringList& lines);
   // The file appends go to, opened when first needed.
   QFile& AppendFile();
+  // Opens the file appends go to and syncs it, when this data writes a file
+  // that is there: from then on a file put in its place is noticed.
+  void SyncOwnFile();
+  // Throws while the file is lost and cannot be written again yet.
+  void ThrowWhileFileLost();
+  // Writes every line held into a new file at the path and syncs it.
+  bool RestoreFile();
   // Writes and flushes the lines, unsynced; the file's size before them.
   qint64 WriteLines(const QStringList& lines);
   bool HasOwnFile() const;
@@ -148,6 +169,8 @@ class clsFileData : public QObject {
   QStringList initData_;
   BlockJoinedText joinedData_;
   std::unique_ptr<QFile> appendFile_;
+  bool isFileLost_ = false;
+  qint64 lastRestoreTick_ = 0;
   int version_ = -1;
 };
 

@@ -93,6 +93,7 @@ int clsFolderData::InitDataLineCount(const QString& dataName) const {
 }
 
 void clsFolderData::OpenFolder(const QString& folderName, bool isReadOnly) {
+  emit Closing();
   dataFolderName_ = folderName;
   isReadOnly_ = isReadOnly;
   emit Connecting();
@@ -171,6 +172,7 @@ void clsFolderData::FailOpening(const QString& description) {
 }
 
 void clsFolderData::CloseFolder() {
+  emit Closing();
   lock_.Release();
   dataFolderName_.clear();
   isOpen_ = false;

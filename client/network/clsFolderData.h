@@ -72,6 +72,10 @@ class clsFolderData : public QObject {
   void GotInitData();
   void Connected();
   void Disconnected();
+  // Raised first when the folder closes or another opens, while every entry
+  // still writes where it did: what is still on its way into the files is
+  // settled then, so that none of it reaches another event's files.
+  void Closing();
   void ConnectFailed(const QString& errorDescription);
   void BackupStarted();
   void BackupStopped();

@@ -162,10 +162,10 @@ void clsNetworkData::ConnectWinsockEvents() {
   connect(form, &frmWinsock::RequestedDataReplied, this, &clsNetworkData::RequestedDataReplied);
   connect(form, &frmWinsock::Clock, this, &clsNetworkData::Clock);
   connect(form, &frmWinsock::SyncDataRefused, this,
-          [this](const QString& dataName, const QString& description) {
+          [this](const QString& dataName, const QString& description, bool again) {
             const QString entry = RefusalEntry(dataName, description);
             AddError(QStringLiteral("R"), entry, mWinsock->RemoteComputerName());
-            emit SyncDataRefused(dataName, entry);
+            emit SyncDataRefused(dataName, entry, again);
           });
   connect(form, &frmWinsock::ClientSyncDataRefused, this,
           [this](qint16 socketIndex, const QString& dataName, const QString& description) {

@@ -106,10 +106,12 @@ bool clsNetworkTime::IsTrusted(const QString& fromNodeAddress, qint64 offsetMs) 
 QString clsNetworkTime::QuestionHeldBack(const QString& fromNodeAddress) const {
   if (refusedNodes_.contains(fromNodeAddress)) return QStringLiteral("the operator refused it");
   if (asking_) return QStringLiteral("the operator is answering another question");
-  if (questionsPausedUntil_.isValid() &&
-      Platform::Clock::Current().CurrentDateTime() < questionsPausedUntil_)
-    return QStringLiteral("no question is asked until ") + Stamp(questionsPausedUntil_) +
-           QStringLiteral(" after a refusal");
+  if (questionsPausedUntilTick_) {
+    const qint64 remainingMs = *questionsPausedUntilTick_ - Platform::Clock::Current().TickCount();
+    if (remainingMs > 0)
+      return QStringLiteral("no question is asked for another %1 s after a refusal")
+          .arg((remainingMs + 999) / 1000);
+  }
   return QString();
 }
 
@@ -137,8 +139,7 @@ void clsNetworkTime::AskOperator(qint64 offsetMs, const QString& fromNodeAddress
   if (answer != Prompt::Answer::Yes) {
     allowedOffsets_.remove(fromNodeAddress);
     refusedNodes_.insert(fromNodeAddress);
-    questionsPausedUntil_ =
-        Platform::Clock::Current().CurrentDateTime().addMSecs(kPauseAfterRefusalMs);
+    questionsPausedUntilTick_ = Platform::Clock::Current().TickCount() + kPauseAfterRefusalMs;
     Log(QStringLiteral("SyncTime from ") + fromNodeAddress +
         QStringLiteral(" refused by the operator"));
     return;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 #include "platform/Timer.h"
 
@@ -87,7 +88,9 @@ class clsNetworkTime : public QObject {
   // The node asked about left the tree while the question was open.
   QString askedNode_;
   bool askedNodeLeft_ = false;
-  QDateTime questionsPausedUntil_;
+  // The tick count until which no question is asked, on the monotonic
+  // counter: the wall clock is the one this object sets.
+  std::optional<qint64> questionsPausedUntilTick_;
   Platform::Timer settingTimer_;
   PendingSetting pending_;
 };

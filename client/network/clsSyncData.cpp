@@ -43,8 +43,8 @@ void clsSyncData::SetNetworkDataObject(SyncDataLink* link) {
       connect(link, &SyncDataLink::Connected, this, &clsSyncData::Online),
       connect(link, &SyncDataLink::Disconnected, this, &clsSyncData::Offline),
       connect(link, &SyncDataLink::SyncDataRefused, this,
-              [this](const QString& dataName, const QString& description) {
-                if (dataName == dataName_) emit Refused(description);
+              [this](const QString& dataName, const QString& description, bool again) {
+                if (dataName == dataName_) emit Refused(description, again);
               })};
 }
 

@@ -44,8 +44,10 @@ class clsSyncData : public QObject {
   void Renewed(const QStringList& renewalData);
   void Online();
   void Offline();
-  // The root refused a change this node sent; nothing of it reached any node.
-  void Refused(const QString& description);
+  // The root refused a change this node sent; nothing of it reached any
+  // node. `again`: the root could not store it, and takes it when it is sent
+  // again.
+  void Refused(const QString& description, bool again);
 
  private:
   void CheckLines(const QString& value) const;

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/ComputerName.h"
 #include "platform/NumberText.h"
+#include "platform/UnreadSocketBytes.h"
 
 namespace OrvikClient2 {
 
@@ -165,6 +166,7 @@ void ctlDurableSocket::OnSocketConnected() {
   mIsProcessing = false;
   mIsWaitingAccept = false;
   mLastArrivalTick = TickNow();
+  mUnansweredSinceTick.reset();
   if (mUseDurableMode) {
     const bool resuming = !mDurableConnectionId.isEmpty() && !mNeedsNewSession;
     SendDurableCommand(kRequestDurableConnection + Tokens::kOptionDelimiter +
@@ -179,6 +181,7 @@ void ctlDurableSocket::OnSocketConnected() {
 
 void ctlDurableSocket::OnSocketReadyRead() {
   mLastArrivalTick = TickNow();
+  mUnansweredSinceTick.reset();
   qint64 added = 0;
   if (!mSocket || !mReceived.ReadFrom(*mSocket, added)) {
     if (mSocket) EndLinkForGood(Utf16FrameBuffer::LimitExceededText());
@@ -208,6 +211,7 @@ void ctlDurableSocket::OnSocketError() {
 }
 
 void ctlDurableSocket::OnBytesWritten(qint64 bytes) {
+  if (!mUnansweredSinceTick) mUnansweredSinceTick = TickNow();
   const qint64 remaining = mSocket ? mSocket->bytesToWrite() : 0;
   emit SendProgress(bytes, remaining);
   if (remaining == 0) emit SendComplete();
@@ -230,6 +234,16 @@ void ctlDurableSocket::OnReConnectTimer() {
     return;
   }
   OpenSocket();
+}
+
+qint64 ctlDurableSocket::SilentMs() const {
+  return TickNow() - mLastArrivalTick;
+}
+
+bool ctlDurableSocket::IsPeerSilent(qint64 limitMs) const {
+  return mSocket && mSocket->state() == QAbstractSocket::ConnectedState && SilentMs() > limitMs &&
+         mUnansweredSinceTick && TickNow() - *mUnansweredSinceTick >= limitMs / 2 &&
+         Platform::UnreadSocketBytes(*mSocket) == 0;
 }
 
 void ctlDurableSocket::OnReplaceCheck() {

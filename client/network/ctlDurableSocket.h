@@ -48,6 +48,19 @@ class ctlDurableSocket : public QObject {
   // would carry a token that cuts a durable frame.
   bool SendData(const QString& aData);
 
+  // Milliseconds since bytes last came in, or since the link connected.
+  qint64 SilentMs() const;
+  // True when the peer has said nothing for more than `limitMs` although
+  // what this node sent meanwhile left at least half that long ago. A node
+  // that was itself held up is not taken for a silent peer: its bytes did not
+  // leave, or what came for it meanwhile waits unread.
+  bool IsPeerSilent(qint64 limitMs) const;
+  // A durable session watches its own silence and resumes.
+  bool HasDurableSession() const { return !mDurableConnectionId.isEmpty(); }
+  // Ends the link at once, as a cut does, dropping what is unsent:
+  // Disconnected with the reason.
+  void Drop(const QString& reason) { EndLinkForGood(reason); }
+
   // Bytes an unfinished incoming message may take before the link is ended.
   qint64 ReceiveLimitBytes() const { return mReceived.LimitBytes(); }
   void setReceiveLimitBytes(qint64 limitBytes) { mReceived.setLimitBytes(limitBytes); }
@@ -115,6 +128,8 @@ class ctlDurableSocket : public QObject {
   bool mIsWaitingAccept = false;
   int mReConnectingCounter = 0;
   qint64 mLastArrivalTick = 0;
+  // When bytes first left after the last arrival; none since, when empty.
+  std::optional<qint64> mUnansweredSinceTick;
   // When the durable connection last started or resumed.
   qint64 mSessionStartTick = 0;
   // The held messages no longer match what the server asks for: the next

@@ -67,8 +67,16 @@ void frmDisconnect::SetSystemObject(QObject* systemObject) {
 
   const clsNetworkData* link = networkSystem_->NetworkDataObject();
   const bool asleep = link != nullptr && link->IsLinkSleep();
-  lblMessage_->setText(GetResourceText(asleep ? QStringLiteral("RES_CLIENT_SLEEP")
-                                              : QStringLiteral("RES_CLIENT_DISCONNECTED")));
+  QString message = GetResourceText(asleep ? QStringLiteral("RES_CLIENT_SLEEP")
+                                           : QStringLiteral("RES_CLIENT_DISCONNECTED"));
+  // What this computer sent and the root has not confirmed is in no other
+  // computer yet: the operator should know before switching it off.
+  const int unconfirmed = clientSystem_ ? clientSystem_->UnconfirmedChangeCount() : 0;
+  if (!asleep && unconfirmed > 0)
+    message +=
+        u'\n' + Common::basCommonFunction::FormatResourceText(
+                    QStringLiteral("RES_CLIENT_UNCONFIRMED_RECORDS"), QString::number(unconfirmed));
+  lblMessage_->setText(message);
   cmdConnect_->setText(GetResourceText(asleep ? QStringLiteral("RES_CLIENT_CONNECT")
                                               : QStringLiteral("RES_CLIENT_RECONNECT")));
   cmdConnect_->setVisible(!asleep);

@@ -43,11 +43,25 @@ const QString kFrameTokenInField =
 // Timers of the form: the clock event, and the keep-alive and idle checks.
 constexpr qint64 kClockIntervalMs = 60000;
 constexpr qint64 kSupervisionIntervalMs = 10000;
-constexpr double kKeepConnectAfterDays = 30.0 / 86400.0;
-constexpr double kIdleLimitDays = 180.0 / 86400.0;
+constexpr qint64 kKeepConnectAfterMs = 30000;
+constexpr qint64 kIdleLimitMs = 180000;
+// The parent answers every keep-alive at once: a link this silent is gone,
+// even when no close ever came (a switch that went down).
+constexpr qint64 kParentSilenceLimitMs = 60000;
+const QString kCallBack = QStringLiteral("CallBack");
 
 double Now() {
   return Platform::Clock::Current().Now();
+}
+
+qint64 Tick() {
+  return Platform::Clock::Current().TickCount();
+}
+
+// A failure of a data's file, as the file data raises it.
+bool IsFileFailure(const std::exception& error) {
+  const auto* runtimeError = dynamic_cast<const Platform::RuntimeError*>(&error);
+  return runtimeError && runtimeError->code() == Platform::ErrorCode::FileError;
 }
 
 }  // namespace
@@ -98,11 +112,16 @@ QString frmWinsock::ThisComputerName() const {
 void frmWinsock::setFolderDataObject(clsFolderData* folderData) {
   StoreQueuedAdditions();
   disconnect(mFolderOpened);
+  disconnect(mFolderClosing);
   mFolderData = folderData;
   if (!folderData) return;
   // The root learns the keys of its journal when it opens the event folder.
-  mFolderOpened = connect(folderData, &clsFolderData::GotInitData, this,
-                          [this] { mStoredChangeKeys.Rebuild(mFolderData->InitData(kChanges)); });
+  mFolderOpened = connect(folderData, &clsFolderData::GotInitData, this, [this] {
+    mStoredChangeKeys.Rebuild(mFolderData->InitData(kChanges));
+    mHeldBackSenders.Clear();
+    mStoreNotice.Forget();
+  });
+  mFolderClosing = connect(folderData, &clsFolderData::Closing, this, &frmWinsock::SettleFolder);
 }
 
 void frmWinsock::setIsAllowListen(bool allowListen) {
@@ -144,6 +163,11 @@ QString frmWinsock::ClientIP(qint16 socketIndex) const {
   const QTcpSocket* socket = mSlots[socketIndex].socket;
   if (!socket || socket->state() != QAbstractSocket::ConnectedState) return QString();
   return socket->peerAddress().toString();
+}
+
+void frmWinsock::ClientSlot::NoteAccess() {
+  lastAccessTime = Now();
+  lastAccessTick = Tick();
 }
 
 double frmWinsock::ClientLastAccessTime(qint16 socketIndex) {
@@ -359,9 +383,22 @@ void frmWinsock::ClientSetConnect(qint16 socketIndex) {
 }
 
 void frmWinsock::OnKeepConnectTimer() {
-  if (Now() - mLastKeepConnect <= kKeepConnectAfterDays || !mLink.IsConnected()) return;
-  SendCommandToRemote(kKeepConnect, QString(), QString());
-  mLastKeepConnect = Now();
+  // The parent's silence counts once the link is loaded and awake, and not
+  // for a durable session, which watches its own.
+  const bool watched = mIsLinkConnected && !mIsLinkSleep && !mLink.HasDurableSession();
+  if (watched && mLink.IsPeerSilent(kParentSilenceLimitMs)) {
+    mLink.Drop(Common::basCommonFunction::FormatResourceText(
+        QStringLiteral("RES_NETWORK_PARENT_SILENT"), QString::number(mLink.SilentMs() / 1000)));
+    return;
+  }
+  // On the monotonic counter: the wall clock may be set meanwhile.
+  const qint64 now = Tick();
+  if ((mLastKeepConnectTick && now - *mLastKeepConnectTick <= kKeepConnectAfterMs) ||
+      !mLink.IsConnected())
+    return;
+  // A watched link asks for the answer that shows it still carries.
+  SendCommandToRemote(kKeepConnect, watched ? kCallBack : QString(), QString());
+  mLastKeepConnectTick = now;
 }
 
 void frmWinsock::OnTimeOutTimer() {
@@ -369,7 +406,8 @@ void frmWinsock::OnTimeOutTimer() {
     for (qint16 index = 1; index <= mSlotCount; ++index) {
       const QTcpSocket* socket = mSlots[index].socket;
       if (!socket || socket->state() == QAbstractSocket::UnconnectedState) continue;
-      if (Now() - mSlots[index].lastAccessTime <= kIdleLimitDays) continue;
+      // On the monotonic counter: the wall clock may be set meanwhile.
+      if (Tick() - mSlots[index].lastAccessTick <= kIdleLimitMs) continue;
       emit SocketTimeout(index);
       CloseSocket(index);
     }
@@ -413,7 +451,7 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   mSlotCount = std::max<int>(mSlotCount, index);
   ClientSlot& slot = mSlots[index];
   if (slot.socket) DiscardSocket(slot.socket);
-  slot.lastAccessTime = Now();
+  slot.NoteAccess();
   slot.connected = true;
   // Asked once, of the socket as it is now: the kernel's word on a socket
   // that has since closed is not the peer's.
@@ -512,7 +550,7 @@ void frmWinsock::OnClientReadyRead(qint16 socketIndex) {
   const QStringList frames = slot.buffer->TakeFrames();
   if (frames.isEmpty()) return;
   // Only whole messages of a client through its handshake keep the slot open.
-  if (mGuard.IsHandshakeDone(*socket)) slot.lastAccessTime = Now();
+  if (mGuard.IsHandshakeDone(*socket)) slot.NoteAccess();
   emit DataArrivedFromClient(socketIndex);
   for (const QString& frame : frames) {
     // A handler may have closed the slot; its later messages are not its own.
@@ -567,7 +605,7 @@ void frmWinsock::OnClientError(qint16 socketIndex) {
 
 void frmWinsock::OnClientBytesWritten(qint16 socketIndex) {
   ClientSlot& slot = mSlots[socketIndex];
-  if (!slot.setConnect) slot.lastAccessTime = Now();
+  if (!slot.setConnect) slot.NoteAccess();
   emit DataSendingToClient(socketIndex);
   if (slot.load) WriteLoadPiece(socketIndex);
 }
@@ -601,7 +639,7 @@ void frmWinsock::WriteLoadPiece(qint16 socketIndex) {
   if (!bytes.isEmpty()) {
     emit DataSendingToClient(socketIndex);
     socket->write(bytes);
-    if (!slot.setConnect) slot.lastAccessTime = Now();
+    if (!slot.setConnect) slot.NoteAccess();
   }
   if (step == LanLoadWriter::Step::kDone) {
     const QList<QByteArray> held = slot.load->TakeHeld();
@@ -645,7 +683,7 @@ bool frmWinsock::SendFrameToClient(qint16 socketIndex, const QByteArray& wireByt
       emit DataSendingToClient(socketIndex);
       sent = socket->write(wireBytes) >= 0;
       // While a client loads its initial data, what it is sent keeps it alive.
-      if (sent && !slot.setConnect) slot.lastAccessTime = Now();
+      if (sent && !slot.setConnect) slot.NoteAccess();
     }
   }
   if (mDebugMode)
@@ -881,12 +919,18 @@ void frmWinsock::ChangeSyncData(const QString& command, const QString& dataName,
                                                  ? LanClientChecks::Refusal::kNone
                                                  : LanClientChecks::LineRefusal(dataName, lines);
     if (refusal != LanClientChecks::Refusal::kNone) {
-      emit SyncDataRefused(dataName, LanClientChecks::RefusalText(refusal));
+      emit SyncDataRefused(dataName, LanClientChecks::RefusalText(refusal), false);
       return;
     }
     StoreAndRelay(command, dataName, lines);
   } catch (const std::exception& error) {
-    ReportError(command, FailureText(error));
+    ReportStoreFailure(command, dataName, error);
+    // The root's own change goes back to the data that made it, as a
+    // client's change goes back to its client.
+    if (mIsRootNode && !fromParent)
+      emit SyncDataRefused(dataName,
+                           LanClientChecks::RefusalText(LanClientChecks::Refusal::kStoreFailed),
+                           command == kAddSyncData && IsFileFailure(error));
   }
 }
 
@@ -916,7 +960,7 @@ void frmWinsock::TakeChangeFromClient(qint16 socketIndex, const QString& command
         StoreAndRelay(command, dataName, lines);
       }
     } catch (const std::exception& error) {
-      ReportError(command, FailureText(error));
+      ReportStoreFailure(command, dataName, error);
       RefuseChange(socketIndex, command, dataName, lines, LanClientChecks::Refusal::kStoreFailed);
     }
   }
@@ -955,8 +999,14 @@ void frmWinsock::StoreQueuedAdditions() {
 
 void frmWinsock::WriteQueuedAdditions() {
   mIsStoreQueued = false;
-  for (const SyncChangeQueue::Group& group : mQueuedAdditions.TakeGroups()) {
+  for (SyncChangeQueue::Group& group : mQueuedAdditions.TakeGroups()) {
+    const bool isJournal = mIsRootNode && group.dataName == kChanges;
     try {
+      // A sender whose records were refused has those stored before its later ones.
+      if (isJournal) {
+        RefuseUnstored(group.dataName, mHeldBackSenders.TakeHeldBack(group, Tick()));
+        if (group.changes.empty()) continue;
+      }
       // Each change was checked when it was queued. Joined by the line
       // delimiter they still form no frame token: each was checked with a
       // slash lent at both of its edges, as the delimiter's slashes are.
@@ -965,8 +1015,9 @@ void frmWinsock::WriteQueuedAdditions() {
       else
         StoreCheckedAndRelay(kAddSyncData, group.dataName, group.lines);
     } catch (const std::exception& error) {
-      ReportError(kAddSyncData, FailureText(error));
+      if (isJournal) mHeldBackSenders.NoteRefused(group.lines, Tick());
       RefuseUnstored(group.dataName, group.changes);
+      ReportStoreFailure(kAddSyncData, group.dataName, error);
     }
   }
 }
@@ -1001,11 +1052,60 @@ void frmWinsock::CommitAddition(const GroupCommit::Addition& addition) {
 
 void frmWinsock::FailAdditions(const std::vector<GroupCommit::Addition>& additions,
                                const QString& reason) {
-  ReportError(kAddSyncData, reason);
+  std::vector<clsFileData*> entries;
   for (const GroupCommit::Addition& addition : additions) {
-    if (addition.dataName == kChanges) mStoredChangeKeys.Forget(addition.lines);
+    if (addition.dataName == kChanges) {
+      mStoredChangeKeys.Forget(addition.lines);
+      mHeldBackSenders.NoteRefused(addition.lines, Tick());
+    }
     RefuseUnstored(addition.dataName, addition.changes);
+    if (addition.sizeBefore >= 0 &&
+        std::find(entries.begin(), entries.end(), addition.entry) == entries.end())
+      entries.push_back(addition.entry);
   }
+  for (clsFileData* entry : entries)
+    ReportFileTrouble(*entry, kAddSyncData, entry->FilePath() + QStringLiteral(": ") + reason);
+}
+
+void frmWinsock::ReportStoreFailure(const QString& routine, const QString& dataName,
+                                    const std::exception& error) {
+  if (IsFileFailure(error) && mFolderData && mFolderData->HasFile(dataName))
+    ReportFileTrouble(*mFolderData->FileData(dataName), routine, FailureText(error));
+  else
+    ReportError(routine, FailureText(error));
+}
+
+void frmWinsock::ReportFileTrouble(clsFileData& entry, const QString& routine,
+                                   const QString& description) {
+  mDebugMode = true;
+  Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ") + routine + u' ' +
+                                           description);
+  mGroupCommit.Settle();
+  using Trouble = StoreTroubleNotice::Trouble;
+  Trouble trouble = Trouble::kNotStored;
+  switch (entry.CheckFileInPlace()) {
+    case clsFileData::FileCheck::kInPlace:
+      break;
+    case clsFileData::FileCheck::kRestored:
+      trouble = Trouble::kFileRestored;
+      break;
+    case clsFileData::FileCheck::kLost:
+      trouble = Trouble::kFileLost;
+      break;
+  }
+  const QString pathPrefix = entry.FilePath() + QStringLiteral(": ");
+  mStoreNotice.Tell(
+      trouble, entry.FilePath(),
+      description.startsWith(pathPrefix) ? description.mid(pathPrefix.size()) : description);
+}
+
+void frmWinsock::SettleFolder() {
+  StoreQueuedAdditions();
+  if (!mIsRootNode || !mFolderData) return;
+  // Lines stored since the file was replaced are in no file yet.
+  for (clsFileData* entry : mFolderData->FileCollection())
+    if (entry->CheckFileInPlace() == clsFileData::FileCheck::kRestored)
+      mStoreNotice.Tell(StoreTroubleNotice::Trouble::kFileRestored, entry->FilePath(), QString());
 }
 
 void frmWinsock::StoreAndRelay(const QString& command, const QString& dataName,
@@ -1030,7 +1130,10 @@ void frmWinsock::StoreCheckedAndRelay(const QString& command, const QString& dat
     if (isJournal) mStoredChangeKeys.Hold(stored);
   } else {
     entry.RenewData(lines);
-    if (isJournal) mStoredChangeKeys.Rebuild(lines.split(Tokens::kLineDelimiter));
+    if (isJournal) {
+      mStoredChangeKeys.Rebuild(lines.split(Tokens::kLineDelimiter));
+      mHeldBackSenders.Clear();
+    }
   }
   RelayStored(command, dataName, stored);
 }
@@ -1073,7 +1176,8 @@ void frmWinsock::PassRefusalBack(const QString& dataName, const QString& noticeD
     WriteTrace(QStringLiteral("frmWinsock.CommandArrivalFromRemote dropped ") +
                LanRefusalNotice::kCommand);
   } else if (origin->origin == kThisNode) {
-    emit SyncDataRefused(dataName, LanClientChecks::RefusalText(notice.refusal));
+    emit SyncDataRefused(dataName, LanClientChecks::RefusalText(notice.refusal),
+                         notice.refusal == LanClientChecks::Refusal::kStoreFailed);
   } else {
     SendCommandToClient(origin->origin, LanRefusalNotice::kCommand, dataName, noticeData);
   }

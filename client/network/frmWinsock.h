@@ -10,12 +10,14 @@
 
 #include "client/network/BoundedLedger.h"
 #include "client/network/GroupCommit.h"
+#include "client/network/HeldBackSenders.h"
 #include "client/network/LanClientChecks.h"
 #include "client/network/LanInitialData.h"
 #include "client/network/LanListenerCommands.h"
 #include "client/network/LanLoadWriter.h"
 #include "client/network/LanRemoteCommands.h"
 #include "client/network/ListenerGuard.h"
+#include "client/network/StoreTroubleNotice.h"
 #include "client/network/StoredChangeKeys.h"
 #include "client/network/SyncChangeQueue.h"
 #include "client/network/Utf16FrameBuffer.h"
@@ -38,7 +40,9 @@ class clsFolderData;
 // node to its parent (the remote). All traffic uses the LAN message frame.
 // The form has no window. It reports a failure it catches by switching debug
 // mode on, writing "[Error] <routine> <description>" to the debug log and
-// showing the text through the prompt interface, then carries on.
+// showing the text through the prompt interface, then carries on; a data
+// file that fails to store changes is told to the operator once instead
+// (StoreTroubleNotice), not for every change it refuses.
 class frmWinsock : public QObject {
   Q_OBJECT
 
@@ -223,8 +227,9 @@ class frmWinsock : public QObject {
   void Clock();
   void PasswordRequested(const QString& hostIP, qint32 port);
   void CloudPasswordRequested(const QString& hostIP, qint32 port);
-  // The root refused a change that this node made.
-  void SyncDataRefused(const QString& dataName, const QString& description);
+  // The root refused a change that this node made; `again`: it could not
+  // store it, and takes it when it is sent again.
+  void SyncDataRefused(const QString& dataName, const QString& description, bool again);
   // This node refused a change that the client on the socket sent.
   void ClientSyncDataRefused(qint16 socketIndex, const QString& dataName,
                              const QString& description);
@@ -255,7 +260,11 @@ class frmWinsock : public QObject {
     bool initialized = false;
     bool setConnect = false;
     bool slept = false;
+    // The last arrival (and, until "SetConnect", the last message sent): as
+    // shown, and on the monotonic counter for the idle check.
     double lastAccessTime = 0.0;
+    qint64 lastAccessTick = 0;
+    void NoteAccess();
     std::optional<Utf16FrameBuffer> buffer;
     // The initial data on its way out, with what must follow it.
     std::optional<LanLoadWriter> load;
@@ -335,6 +344,17 @@ class frmWinsock : public QObject {
   void WriteForCommit(const SyncChangeQueue::Group& group);
   void CommitAddition(const GroupCommit::Addition& addition);
   void FailAdditions(const std::vector<GroupCommit::Addition>& additions, const QString& reason);
+  // A change that could not be stored: a failure of its data's file is told
+  // to the operator once (StoreTroubleNotice), any other as every failure.
+  void ReportStoreFailure(const QString& routine, const QString& dataName,
+                          const std::exception& error);
+  // Logs the failure of the data's file and tells the operator what became
+  // of the file. Settles the group commit first: a file put in place of the
+  // one written is written anew only when no line waits for a sync.
+  void ReportFileTrouble(clsFileData& entry, const QString& routine, const QString& description);
+  // Before the folder closes or another opens: every addition settled, and
+  // a file replaced since its last write written anew.
+  void SettleFolder();
   // Tells each client whose change could not be stored to send it again.
   void RefuseUnstored(const QString& dataName, const std::vector<SyncChangeQueue::Change>& changes);
   // Relays a stored change to every initialised client.
@@ -393,7 +413,8 @@ class frmWinsock : public QObject {
   Platform::Timer mKeepConnectTimer;
   Platform::Timer mTimeOutTimer;
   ListenerGuard mGuard;
-  double mLastKeepConnect = 0.0;
+  // None before the first keep-alive, which leaves at the first tick.
+  std::optional<qint64> mLastKeepConnectTick;
   clsFolderData* mFolderData = nullptr;
   QString mComputerName;
   bool mIsAllowListen = false;
@@ -412,12 +433,15 @@ class frmWinsock : public QObject {
   BoundedLedger<ChangeOrigin> mChangeOrigins{kLedgerCapacity};
   BoundedLedger<AwaitedAnswer> mAwaitedAnswers{kLedgerCapacity};
   StoredChangeKeys mStoredChangeKeys;
+  HeldBackSenders mHeldBackSenders;
+  StoreTroubleNotice mStoreNotice;
   SyncChangeQueue mQueuedAdditions;
   GroupCommit mGroupCommit{[this](const GroupCommit::Addition& addition) { CommitAddition(addition); },
                            [this](const std::vector<GroupCommit::Addition>& additions,
                                   const QString& reason) { FailAdditions(additions, reason); }};
   bool mIsStoreQueued = false;
   QMetaObject::Connection mFolderOpened;
+  QMetaObject::Connection mFolderClosing;
   QString mLinkFailure;
 
   bool mIsRootNode = false;

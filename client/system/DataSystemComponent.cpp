@@ -62,6 +62,8 @@ void DataSystemComponent::Init(clsClientSystem& clientSystem) {
                      ClientSystemWindows::Current().ShowRetryWindow(
                          clientSystem.MainFormObject(), *changesData);
                    });
+  QObject::connect(changesData, &clsChangesData::OfflineRequested, changesData,
+                   [&clientSystem] { clientSystem.Disconnect(); });
 }
 
 void DataSystemComponent::setDebugMode(bool debugMode) { dataSystem_->setDebugMode(debugMode); }

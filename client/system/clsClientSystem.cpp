@@ -273,6 +273,12 @@ OrvikNetworkStatus clsClientSystem::NetworkStatus() const {
                                    : networkSystem_->NetworkDataObject()->NetworkStatus();
 }
 
+int clsClientSystem::UnconfirmedChangeCount() const {
+  const clsDataSystem* dataSystem = DataSystemObject();
+  const clsChangesData* journal = dataSystem ? dataSystem->ChangesDataObject() : nullptr;
+  return journal ? journal->NetworkWaitList().Count() : 0;
+}
+
 void clsClientSystem::Connect(const QString& expression, bool readOnlyMode) {
   if (networkSystem_ == nullptr || NetworkStatus() != OrvikNetworkStatus::onsDisconnect) return;
   networkSystem_->Connect(expression, QString(), readOnlyMode, QString());

@@ -101,6 +101,7 @@ class clsClientSystem : public ClientSystemHost {
   // A value that is not a window is ignored.
   void ChangeMainForm(QObject* newFormObject);
   OrvikNetworkStatus NetworkStatus() const override;
+  int UnconfirmedChangeCount() const override;
   // Only while disconnected: a data folder makes this node the root, a host
   // ("host" or "host:port") a client, an empty text opens the connect dialog.
   void Connect(const QString& expression = QString(), bool readOnlyMode = false) override;

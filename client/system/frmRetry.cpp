@@ -72,6 +72,10 @@ frmRetry::frmRetry(QWidget* parent)
   timer_->start();
 }
 
+frmRetry::~frmRetry() {
+  KeepRecords();
+}
+
 void frmRetry::SetChangesDataObject(clsChangesData* changesData) {
   changesData_ = changesData;
   const bool nothingWaits = changesData == nullptr || changesData->NetworkWaitList().IsEmpty();
@@ -116,6 +120,17 @@ void frmRetry::OnAway() {
   if (changesData_) changesData_->ClearNetworkWaitList();
   changesData_ = nullptr;
   close();
+}
+
+void frmRetry::reject() {
+  KeepRecords();
+  QDialog::reject();
+}
+
+void frmRetry::KeepRecords() {
+  timer_->stop();
+  if (changesData_) changesData_->KeepNetworkWaitList();
+  changesData_ = nullptr;
 }
 
 }  // namespace OrvikClient2

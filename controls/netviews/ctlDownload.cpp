@@ -10,6 +10,7 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/WidgetColors.h"
 #include "platform/CodePage.h"
+#include "platform/Timer.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -106,7 +107,12 @@ void ctlDownload::StartRequest(const QString& url, const QString& downloadId,
     request.setSslConfiguration(ssl);
   }
   QNetworkReply* reply = network_.get(request);
-  connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+  auto* idle = new Platform::Timer(reply);
+  idle->setSingleShot(true);
+  connect(idle, &Platform::Timer::timeout, reply, &QNetworkReply::abort);
+  idle->start(kIdleLimitMs);
+  connect(reply, &QNetworkReply::downloadProgress, reply, [reply, idle](qint64 received, qint64) {
+    idle->start();
     if (received > kMaxDownloadBytes) reply->abort();
   });
   connect(reply, &QNetworkReply::finished, this,

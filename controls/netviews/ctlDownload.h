@@ -23,6 +23,9 @@ class ctlDownload : public QWidget {
  public:
   // The host of the maker's download service, used when no other is set.
   static inline const QString kDefaultServiceHost = QStringLiteral("download.orvik.example");
+  // A download that brings nothing for this long is given up: a host that
+  // takes the connection and never answers holds none.
+  static constexpr qint64 kIdleLimitMs = 15000;
 
   explicit ctlDownload(QWidget* parent = nullptr);
 

@@ -187,8 +187,9 @@ void ctlIntermediateClient::WriteCondition(const QString& condition) {
 
 void ctlIntermediateClient::OnGotData(int status, qint32, const QString& resultValue) {
   Common::RunEventHandler(kPanelRoutine, [&] {
-    if (status != 1) {
-      lblStatus_->setText(GetResourceText("RES_FAILED"));
+    if (status != ctlNetInter::kReceived) {
+      lblStatus_->setText(GetResourceText(status == ctlNetInter::kNoAnswer ? "RES_SERVICE_NO_ANSWER"
+                                                                             : "RES_FAILED"));
       WriteCondition(kFailed);
       return;
     }

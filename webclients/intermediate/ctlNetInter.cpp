@@ -4,14 +4,17 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QUrl>
+#include <utility>
 
 #include "platform/CodePage.h"
 #include "webclients/intermediate/IntermediateAnswer.h"
 
 namespace OrvikIntermediateClient2 {
 
-ctlNetInter::ctlNetInter(QWidget* parent) : QWidget(parent) {
+ctlNetInter::ctlNetInter(QWidget* parent) : QWidget(parent), transferLimit_(this) {
   hide();
+  transferLimit_.setSingleShot(true);
+  connect(&transferLimit_, &Platform::Timer::timeout, this, &ctlNetInter::GiveUpPending);
 }
 
 ctlNetInter::~ctlNetInter() {
@@ -22,10 +25,7 @@ ctlNetInter::~ctlNetInter() {
 }
 
 void ctlNetInter::GetData(qint32 PointCode) {
-  if (pendingPointCode_ != 0) {
-    emit GotData(0, PointCode, QString());
-    return;
-  }
+  if (reply_) GiveUpPending();
   QUrl url(serviceHost_ + QStringLiteral("/intermediate/data.jsp"));
   url.setQuery(QStringLiteral("pointCode=%1").arg(PointCode));
   QNetworkRequest request(url);
@@ -46,23 +46,36 @@ void ctlNetInter::GetData(qint32 PointCode) {
     if (received > IntermediateAnswer::kMaxBytes && reply_) reply_->abort();
   });
   connect(reply_, &QNetworkReply::finished, this, &ctlNetInter::OnFinished);
+  transferLimit_.start(kTransferLimitMs);
+}
+
+void ctlNetInter::GiveUpPending() {
+  transferLimit_.stop();
+  QNetworkReply* reply = reply_;
+  if (reply == nullptr) return;
+  reply_ = nullptr;
+  reply->disconnect(this);
+  reply->abort();
+  reply->deleteLater();
+  const qint32 pointCode = std::exchange(pendingPointCode_, 0);
+  emit GotData(kNoAnswer, pointCode, QString());
 }
 
 void ctlNetInter::OnFinished() {
   QNetworkReply* reply = reply_;
   if (reply == nullptr) return;
+  transferLimit_.stop();
   reply->deleteLater();
   reply_ = nullptr;
-  const qint32 pointCode = pendingPointCode_;
-  pendingPointCode_ = 0;
+  const qint32 pointCode = std::exchange(pendingPointCode_, 0);
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
   if (reply->error() != QNetworkReply::NoError || !status.isValid() || status.toInt() >= 300 ||
       body.size() > IntermediateAnswer::kMaxBytes) {
-    emit GotData(0, pointCode, QString());
+    emit GotData(kFailed, pointCode, QString());
     return;
   }
-  emit GotData(1, pointCode, Platform::CodePage::Decode(body, Platform::CodePage::SystemCodePage()));
+  emit GotData(kReceived, pointCode, Platform::CodePage::Decode(body, Platform::CodePage::SystemCodePage()));
 }
 
 }  // namespace OrvikIntermediateClient2

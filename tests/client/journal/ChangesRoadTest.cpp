@@ -159,7 +159,9 @@ TEST_F(ChangesRoadTest, ARecordWhoseConfirmationWasLostIsStoredOnceAndAppliedOnc
   EXPECT_EQ(AppliedLines(late.log).size(), 1) << "a node joining later applies it once too";
 }
 
-TEST_F(ChangesRoadTest, RetrySendsTheStockedRecordsFirstAndThenTheWaitingOnes) {
+// The waiting records were made before those stocked since: they go first,
+// so the root stores the node's records in the order they were made.
+TEST_F(ChangesRoadTest, RetrySendsTheWaitingRecordsFirstAndThenTheStockedOnes) {
   client_.link.GoOffline();
   client_.journal.AddRunnerMemoEdit("RUNNER_1", "waiting");
   client_.journal.FlashStock();
@@ -170,8 +172,8 @@ TEST_F(ChangesRoadTest, RetrySendsTheStockedRecordsFirstAndThenTheWaitingOnes) {
   ASSERT_EQ(client_.link.sent.size(), 1) << "one batch";
   const QStringList lines = client_.link.sent[0].split("/ov2ld/");
   ASSERT_EQ(lines.size(), 2);
-  EXPECT_TRUE(lines[0].endsWith(",stocked"));
-  EXPECT_TRUE(lines[1].endsWith(",waiting"));
+  EXPECT_TRUE(lines[0].endsWith(",waiting"));
+  EXPECT_TRUE(lines[1].endsWith(",stocked"));
   EXPECT_NE(KeyOf(lines[0]), KeyOf(lines[1]));
 }
 

@@ -8,6 +8,7 @@
 
 #include "DataFolderTestSupport.h"
 #include "LanTestSupport.h"
+#include "support/InstalledTexts.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -186,16 +187,26 @@ TEST_F(LanRelayTest, RenewalReplacesTheDataOnEveryNode) {
   EXPECT_TRUE(AllHold(QStringLiteral("CLASS"), QStringLiteral("y/ov2ld/z")));
 }
 
+// The change is refused and its sender told; the operator is told once, not
+// once for every change the file refuses.
 TEST_F(LanRelayTest, RootThatCannotStoreAChangeDoesNotPassItOn) {
+  InstalledTexts texts;
   QTemporaryDir folder;
   ASSERT_TRUE(root_.BlockJournalFile(folder.path()));
+  int refused = 0;
+  QObject::connect(&root_.form, &frmWinsock::ClientSyncDataRefused, &root_.form,
+                   [&] { ++refused; });
 
-  b_.form.AddSyncData(kJournal, QStringLiteral("lost"), false);
-  ASSERT_TRUE(NetworkTest::WaitFor([&] { return !env_.prompt.MessageTexts().isEmpty(); }));
-  EXPECT_TRUE(env_.prompt.MessageTexts().first().startsWith("[Error] AddSyncData "));
+  for (int k = 1; k <= 3; ++k) {
+    b_.form.AddSyncData(kJournal, QStringLiteral("lost"), false);
+    ASSERT_TRUE(NetworkTest::WaitFor([&] { return refused == k; }));
+  }
   b_.form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("kept"), false);
   ASSERT_TRUE(AllHold(QStringLiteral("CLASS"), QStringLiteral("/ov2ld/kept")));
   for (Node* node : nodes_) EXPECT_FALSE(node->Joined(kJournal).contains("lost"));
+  ASSERT_EQ(env_.prompt.MessageTexts().size(), 1);
+  EXPECT_TRUE(
+      env_.prompt.MessageTexts().first().contains(root_.folder.FileData(kJournal)->FilePath()));
 }
 
 TEST_F(LanRelayTest, RootRefusesClientRenewalsOfItsOwnRecords) {

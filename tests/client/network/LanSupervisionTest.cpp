@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "LanTestSupport.h"
+#include "StreamProxy.h"
+#include "support/InstalledTexts.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -127,6 +129,60 @@ TEST_F(LanSupervisionTest, KeepAliveHoldsTheSlotOpenAndSilenceClosesIt) {
   EXPECT_EQ(events.size(), 2);
   EXPECT_TRUE(root_.form.IsClientConnected(1));
   EXPECT_EQ(clocks, 10);
+}
+
+// The idle check counts on the monotonic counter: a clock set forward (by
+// the operator, or by the network time) closes no client.
+TEST_F(LanSupervisionTest, AClockSetForwardClosesNoClient) {
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  int timeouts = 0;
+  QObject scope;
+  QObject::connect(&root_.form, &frmWinsock::SocketTimeout, &scope, [&] { ++timeouts; });
+
+  env_.clock.SetDateTime(env_.clock.CurrentDateTime().addSecs(3600));
+  Run(2 * kTick);
+  EXPECT_EQ(timeouts, 0);
+  EXPECT_TRUE(root_.form.IsClientConnected(1));
+}
+
+// A link frozen without a close (a switch gone down) counts as lost once the
+// parent has been silent for more than a minute, as after a cut; a link whose
+// keep-alives are answered stays however long nothing else comes.
+TEST_F(LanSupervisionTest, AParentSilentForMoreThanAMinuteIsALostLink) {
+  InstalledTexts texts;
+  NetworkTest::StreamProxy proxy(root_.form.ListeningPort());
+  Node a(QStringLiteral("pcA"), false);
+  a.form.Connect(QStringLiteral("127.0.0.1"), proxy.Port(), QString(), QString());
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return a.connectedCount == 1; }));
+  int disconnects = 0;
+  QStringList errors;
+  QObject scope;
+  QObject::connect(&a.form, &frmWinsock::Disconnected, &scope, [&] { ++disconnects; });
+  QObject::connect(&a.form, &frmWinsock::SocketErrorToRemote, &scope,
+                   [&](const QString&, const QString& text) { errors << text; });
+  // A keep-alive leaves 40 s after the last; each tick waits for its answer.
+  const auto answered = [&] { return a.form.Link().SilentMs() < 40000; };
+
+  Run(300000, answered);
+  EXPECT_EQ(disconnects, 0) << "five minutes of keep-alives alone";
+
+  // Frozen just after an answer came.
+  for (int tick = 0; tick < 5 && a.form.Link().SilentMs() != 0; ++tick) Run(kTick, answered);
+  ASSERT_EQ(a.form.Link().SilentMs(), 0);
+  proxy.setHeld(true);
+  qint64 silentMs = 0;
+  while (disconnects == 0 && silentMs < 120000) {
+    Run(kTick);
+    silentMs += kTick;
+  }
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_GT(silentMs, 60000);
+  EXPECT_LE(silentMs, 90000);
+  EXPECT_FALSE(a.form.IsLinkConnected());
+  EXPECT_EQ(errors,
+            QStringList{Common::basCommonFunction::FormatResourceText(
+                QStringLiteral("RES_NETWORK_PARENT_SILENT"), QString::number(silentMs / 1000))});
 }
 
 TEST_F(LanSupervisionTest, KeepAliveWithCallBackIsAnsweredOnlyToAGrantedSlot) {

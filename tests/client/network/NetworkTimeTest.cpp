@@ -225,6 +225,40 @@ TEST_F(NetworkTimeTest, AfterARefusalNoNodeIsAskedForAWhile) {
   EXPECT_TRUE(setter.Settings().isEmpty());
 }
 
+// The pause runs on the monotonic counter, not on the wall clock that these
+// very requests set: with the wall clock moved back or on, it still lasts its
+// time.
+TEST_F(NetworkTimeTest, ThePauseAfterARefusalLastsItsTimeWhateverTheWallClockDoes) {
+  const struct {
+    const char* name;
+    qint64 wallClockMoveMs;
+  } cases[] = {{"set back an hour", -3600000}, {"set on 100 s", 100000}, {"left", 0}};
+  int questions = 0;
+  int nodes = 0;
+  const auto askFromNewNode = [&] {
+    TimeNode node{QStringLiteral("pcn%1").arg(++nodes)};
+    node.ConnectTo(root);
+    Ask(node, pca, QStringLiteral("SyncTime"), QStringLiteral("3600000"));
+    WaitFor([] { return false; }, 100);
+    node.data.DisconnectHost();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompt.QueueAnswer(Platform::Prompt::Answer::No);
+    askFromNewNode();
+    ASSERT_EQ(prompt.Records().size(), ++questions);
+    clock.SetDateTime(clock.CurrentDateTime().addMSecs(c.wallClockMoveMs));
+    clock.Advance(kPause - 1000);
+    askFromNewNode();
+    EXPECT_EQ(prompt.Records().size(), questions) << "still within the pause";
+    clock.Advance(1000);
+  }
+  prompt.QueueAnswer(Platform::Prompt::Answer::No);
+  askFromNewNode();
+  EXPECT_EQ(prompt.Records().size(), questions + 1);
+  EXPECT_TRUE(setter.Settings().isEmpty());
+}
+
 // The node leaves while its question is open: the operator's yes sets
 // nothing and does not pass to the next connection under that address.
 TEST_F(NetworkTimeTest, AYesForANodeThatLeftWhileItWasAskedSetsNothing) {

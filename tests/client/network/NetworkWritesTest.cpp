@@ -2,8 +2,11 @@
 // nodes bound as the network system binds them: the node log only about
 // itself and the nodes below it, the lock table not at all, numbers only in
 // their range; and a refused change is told to the node that made it.
+#include <QFile>
 #include <QRegularExpression>
+#include <atomic>
 #include <memory>
+#include <utility>
 
 #include "EventNetworkTestSupport.h"
 #include "client/journal/ChangesNodeIdentity.h"
@@ -276,7 +279,8 @@ TEST_F(ClientWritesTest, NumbersBeyondThirtyTwoBitsAreRefusedAndTheRestStays) {
 
 // What a node's journal needs: the change channel and this node's key.
 struct NodeJournal : OrvikClient2::ChangesNodeIdentity {
-  explicit NodeJournal(EventNode& node) {
+  explicit NodeJournal(EventNode& node, QString nodeKey = QStringLiteral("Ab3dE6gH9"))
+      : nodeKey(std::move(nodeKey)) {
     OrvikClient2::clsFolderData& folder = *node.data.FolderDataObject();
     folder.AddFile("CHANGES", "Changes.dat", true, OrvikClient2::OrvikEncodeType::oecUnicode,
                    false);
@@ -288,9 +292,10 @@ struct NodeJournal : OrvikClient2::ChangesNodeIdentity {
     QObject::connect(&journal, &clsChangesData::SendRefused,
                      [this](const QString& description) { refusals << description; });
   }
-  QString ThisClientUniqueKey() const override { return "Ab3dE6gH9"; }
+  QString ThisClientUniqueKey() const override { return nodeKey; }
   QString ThisComputerName() const override { return "pc"; }
 
+  QString nodeKey;
   clsSyncData channel;
   clsChangesData journal;
   QStringList refusals;
@@ -337,6 +342,169 @@ TEST_F(RefusedChangeTest, RefusalReachesTheJournalThatMadeTheRecordsWhichKeepWai
   EXPECT_EQ(atScreen.refusals.size(), 1);
   for (const EventNode* node : {&root, &desk, &screen})
     EXPECT_TRUE(node->data.FolderDataObject()->JoinedData("CHANGES").isEmpty());
+}
+
+// The root's disk fails every fifth sync. Each desk's refused records go
+// again by themselves, without a reconnect, and the journal holds every
+// record once, each desk's in the order the desk made them: the records a
+// desk sent before it heard of the refusal wait for the refused ones.
+class FailingSyncTest : public EventNetworkFixture {
+ protected:
+  void SetUp() override {
+    root.OpenAsRoot();
+    desk1.ConnectTo(root);
+    desk2.ConnectTo(root);
+    NetworkDataTest::FormOf(root.data).setDataSyncs(
+        [this](std::vector<Platform::FileSyncJob>& jobs) {
+          bool synced = !failing.load() || ++syncs % 5 != 0;
+          for (Platform::FileSyncJob& job : jobs) synced = job.Run() && synced;
+          return synced;
+        });
+  }
+  // The operator is told once, however many syncs failed.
+  void TearDown() override {
+    ASSERT_EQ(prompt.MessageTexts().size(), 1);
+    EXPECT_TRUE(prompt.MessageTexts().first().contains("Changes.dat"));
+  }
+  // The runner numbers of one desk's records in the journal, in its order.
+  QList<int> NumbersFrom(const QString& desk) const {
+    QList<int> numbers;
+    for (const QString& line : root.data.FolderDataObject()->JoinedData("CHANGES").split("/ov2ld/"))
+      if (line.endsWith(',' + desk)) numbers << line.section(',', -2, -2).section('_', 1).toInt();
+    return numbers;
+  }
+
+  InstalledTexts texts;
+  EventNode root{"pc-main", "Main"};
+  EventNode desk1{"pc-desk1", "Entry"};
+  EventNode desk2{"pc-desk2", "Entry"};
+  NodeJournal atRoot{root};
+  NodeJournal atDesk1{desk1, "Desk1Key0"};
+  NodeJournal atDesk2{desk2, "Desk2Key0"};
+  std::atomic<bool> failing = true;
+  std::atomic<int> syncs = 0;
+};
+
+TEST_F(FailingSyncTest, RefusedRecordsGoAgainSoonAndLandInTheirMakersOrder) {
+  constexpr int kRecords = 60;
+  for (int number = 0; number < kRecords; ++number) {
+    NodeJournal& maker = number % 2 == 0 ? atDesk1 : atDesk2;
+    maker.journal.AddRunnerMemoEdit(QStringLiteral("RUNNER_%1").arg(number),
+                                    &maker == &atDesk1 ? "desk1" : "desk2");
+    maker.journal.FlashStock();
+    Settle(2);
+    if (number % 6 == 5) clock.Advance(clsChangesData::kFirstResendMs);
+  }
+  failing = false;
+  for (int step = 0; step < 20 && !(atDesk1.journal.NetworkWaitList().IsEmpty() &&
+                                    atDesk2.journal.NetworkWaitList().IsEmpty());
+       ++step) {
+    clock.Advance(5000);
+    WaitFor([&] { return false; }, 50);
+  }
+  EXPECT_FALSE(atDesk1.refusals.isEmpty() && atDesk2.refusals.isEmpty()) << "the disk did fail";
+  EXPECT_TRUE(atDesk1.journal.NetworkWaitList().IsEmpty());
+  EXPECT_TRUE(atDesk2.journal.NetworkWaitList().IsEmpty());
+  QList<int> even;
+  QList<int> odd;
+  for (int number = 0; number < kRecords; ++number) (number % 2 == 0 ? even : odd) << number;
+  EXPECT_EQ(NumbersFrom("desk1"), even);
+  EXPECT_EQ(NumbersFrom("desk2"), odd);
+  // What the root acknowledged is what its file holds.
+  QFile file(root.folder.filePath("Changes.dat"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll().mid(2);  // after the byte-order mark
+  const QString text =
+      QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  EXPECT_EQ(
+      text.split("\r\n", Qt::SkipEmptyParts),
+      root.data.FolderDataObject()->JoinedData("CHANGES").split("/ov2ld/", Qt::SkipEmptyParts));
+}
+
+// A desk's record that the root's rules refuse for what it holds (a command
+// with a line break) among good ones, flushed in one batch with two of them
+// and just before another: it is given up with one message that names it,
+// and the root stores every good record once, in the order the desk made
+// them, also while the desk's records wait behind ones a failed sync
+// refused.
+class RecordRefusedForContentTest : public EventNetworkFixture {
+ protected:
+  void SetUp() override {
+    root.OpenAsRoot();
+    desk.ConnectTo(root);
+    NetworkDataTest::FormOf(root.data).setDataSyncs(
+        [this](std::vector<Platform::FileSyncJob>& jobs) {
+          bool synced = !failNextSync.exchange(false);
+          for (Platform::FileSyncJob& job : jobs) synced = job.Run() && synced;
+          return synced;
+        });
+  }
+  // Each case counts its own messages.
+  void TearDown() override {}
+
+  void Stock(const char* memo) { atDesk.journal.AddRunnerMemoEdit("RUNNER_1", memo); }
+  // The memos of the records in the root's journal, in its order.
+  std::string StoredMemos() const {
+    QStringList memos;
+    for (const QString& line : root.data.FolderDataObject()->JoinedData("CHANGES").split("/ov2ld/"))
+      if (line.contains(",RUNNER_MEMO_EDIT")) memos << line.section(',', -1);
+    return memos.join(' ').toStdString();
+  }
+  // Moves the clock on, a resend pause at a time, until nothing waits.
+  bool SettleWaitList() {
+    for (int step = 0; step < 10; ++step) {
+      if (WaitFor([&] { return atDesk.journal.NetworkWaitList().IsEmpty(); }, 200)) return true;
+      clock.Advance(clsChangesData::kLongestResendMs);
+    }
+    return false;
+  }
+
+  InstalledTexts texts;
+  EventNode root{"pc-main", "Main"};
+  EventNode desk{"pc-desk1", "Entry"};
+  NodeJournal atRoot{root};
+  NodeJournal atDesk{desk, "Desk1Key0"};
+  std::atomic<bool> failNextSync = false;
+};
+
+TEST_F(RecordRefusedForContentTest, TheRecordIsGivenUpAndTheGoodOnesAreStoredInOrder) {
+  const struct {
+    const char* name;
+    bool failedSyncFirst;
+  } cases[] = {{"refused for what it holds", false}, {"after a failed sync", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const qsizetype messagesBefore = prompt.MessageTexts().size();
+    const std::string before = StoredMemos();
+    const qsizetype refusalsBefore = atDesk.refusals.size();
+    failNextSync = c.failedSyncFirst;
+    Stock("g1");
+    atDesk.journal.FlashStock();
+    ASSERT_TRUE(WaitFor([&] {
+      return c.failedSyncFirst ? atDesk.refusals.size() > refusalsBefore
+                               : StoredMemos().ends_with("g1");
+    }));
+    Stock("g2");
+    atDesk.journal.AddStock("MAIN", "RUNNER_MEMO_EDIT\rBAD", "RUNNER_1/ov2wd/bad");
+    Stock("g3");
+    atDesk.journal.FlashStock();
+    Stock("g4");
+    atDesk.journal.FlashStock();
+    ASSERT_TRUE(SettleWaitList());
+    Stock("g5");
+    atDesk.journal.FlashStock();
+    ASSERT_TRUE(SettleWaitList());
+
+    EXPECT_EQ(StoredMemos(), before + (before.empty() ? "" : " ") + "g1 g2 g3 g4 g5");
+    EXPECT_FALSE(root.data.FolderDataObject()->JoinedData("CHANGES").contains("BAD"));
+    const QStringList messages = prompt.MessageTexts().mid(messagesBefore);
+    const QStringList namingIt = messages.filter("RUNNER_MEMO_EDIT\rBAD,RUNNER_1,bad");
+    ASSERT_EQ(namingIt.size(), 1);
+    EXPECT_TRUE(namingIt.first().startsWith(GetResourceText("RES_CHANGES_RECORDS_GIVEN_UP")));
+    EXPECT_TRUE(namingIt.first().contains(GetResourceText("RES_NETWORK_REFUSED_DELIMITER")));
+    EXPECT_EQ(messages.size(), c.failedSyncFirst ? 2 : 1)
+        << "besides, the root's one notice of the failed sync";
+  }
 }
 
 }  // namespace

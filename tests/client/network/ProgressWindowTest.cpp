@@ -157,8 +157,9 @@ TEST_F(ProgressWindowTest, AFailureOffersCloseAndTheConnectDialog) {
       EXPECT_TRUE(close->isVisible());
       EXPECT_TRUE(connect->isVisible());
       EXPECT_FALSE(Bar(window)->isVisible());
-      if (!connectChosen)
+      if (!connectChosen) {
         EXPECT_TRUE(SaveWindowScreenshot(*window, QString::fromLatin1(kind.name) + "-failed"));
+      }
       (connectChosen ? connect : close)->click();
       QCoreApplication::processEvents();
       EXPECT_TRUE(window.isNull() || !window->isVisible());

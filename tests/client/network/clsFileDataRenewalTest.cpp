@@ -80,9 +80,9 @@ class WatchedSyncFileData : public clsFileData {
   bool failSync = false;
 
  protected:
-  bool SyncAppendedLines(QFile& file) override {
+  bool SyncFile(QFile& file) override {
     fileAtSync << ReadBytes(file.fileName());
-    return !failSync && clsFileData::SyncAppendedLines(file);
+    return !failSync && clsFileData::SyncFile(file);
   }
 };
 
@@ -108,6 +108,40 @@ TEST(FileDataAppendTest, EachBatchIsSyncedOnceWithAllItsLinesAndAFailedSyncChang
   data.failSync = false;
   data.AddData("r4");
   EXPECT_EQ(ReadBytes(path), Utf16File({"r1", "r2", "r3", "r4"}));
+}
+
+// A root killed after writing lines but before syncing them finds them in
+// the file when it starts again: they are synced before anything is read and
+// served, and a file that cannot be synced opens nothing.
+TEST(FileDataAppendTest, AFileIsSyncedBeforeItIsReadAndServed) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("Changes.dat")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(Utf16File({"r1", "r2"}));
+  file.close();
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "the sync fails" : "the sync passes");
+    WatchedSyncFileData data;
+    data.failSync = fails;
+    int served = 0;
+    QObject::connect(&data, &clsFileData::GotInitData, [&] {
+      ++served;
+      EXPECT_EQ(data.fileAtSync.size(), 1) << "synced first";
+    });
+    if (fails) {
+      EXPECT_THROW(data.OpenFile(dir.path(), false), Platform::RuntimeError);
+    } else {
+      data.OpenFile(dir.path(), false);
+      EXPECT_EQ(data.InitData(), QStringList({"r1", "r2", ""}));
+    }
+    ASSERT_EQ(data.fileAtSync.size(), 1);
+    EXPECT_EQ(data.fileAtSync[0], Utf16File({"r1", "r2"}));
+    EXPECT_EQ(served, fails ? 0 : 1);
+  }
+  // A folder opened read-only is never written, and not synced either.
+  WatchedSyncFileData readOnly;
+  readOnly.OpenFile(dir.path(), true);
+  EXPECT_TRUE(readOnly.fileAtSync.isEmpty());
 }
 
 // On a node below the root the files are a backup copy: a copy that can no

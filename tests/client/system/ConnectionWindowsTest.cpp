@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -17,10 +18,12 @@
 #include "support/InstalledTexts.h"
 #include "support/OpenWindows.h"
 #include "support/TemporaryHome.h"
+#include "support/WindowScreenshot.h"
 
 namespace OrvikClient2 {
 namespace {
 
+using Common::basCommonFunction::GetResourceText;
 using TestSupport::OpenWindows;
 
 template <typename T>
@@ -65,6 +68,23 @@ TEST_F(ConnectionWindowsTest, APasswordRequestOpensThePasswordWindow) {
 TEST_F(ConnectionWindowsTest, ALinkLostUnexpectedlyOpensTheDisconnectNotice) {
   emit Network().Disconnected();
   EXPECT_EQ(OpenWindows<frmDisconnect>().size(), 1);
+}
+
+// The notice says how many changes made here the root has not confirmed.
+TEST_F(ConnectionWindowsTest, TheDisconnectNoticeCountsTheChangesNotConfirmed) {
+  clsChangesData* journal = clientSystem->DataSystemObject()->ChangesDataObject();
+  for (const char* runner : {"R7", "R8", "R9"})
+    journal->AddStock(QStringLiteral("RUNNER"), QStringLiteral("EDIT"),
+                      QString::fromLatin1(runner));
+  journal->FlashStock();
+  emit Network().Disconnected();
+  const QList<frmDisconnect*> notices = OpenWindows<frmDisconnect>();
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_EQ(notices.first()->findChild<QLabel*>(QStringLiteral("lblMessage"))->text(),
+            GetResourceText("RES_CLIENT_DISCONNECTED") + u'\n' +
+                Common::basCommonFunction::FormatResourceText(
+                    QStringLiteral("RES_CLIENT_UNCONFIRMED_RECORDS"), QStringLiteral("3")));
+  SaveWindowScreenshot(*notices.first(), QStringLiteral("frmDisconnect-unconfirmed"));
 }
 
 TEST_F(ConnectionWindowsTest, AConnectionOpensTheInitialDataWindow) {

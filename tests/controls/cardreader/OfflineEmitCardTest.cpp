@@ -7,6 +7,7 @@
 #include "client/base/clsEmitCardData.h"
 #include "client/data/clsEventData.h"
 #include "client/journal/clsLocalEmitData.h"
+#include "client/system/frmRetry.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/cardreader/OfflineEmitCards.h"
@@ -36,9 +37,18 @@ class OfflineEmitCardTest : public EmitDeskTest::EmitDesk {
     desk.clientSystem.Disconnect();
     ASSERT_TRUE(WaitUntil([&] { return !desk.IsConnected(); }));
   }
+  // Joins again; the records of the cards read meanwhile are given up in the
+  // retry window, as they never reached the root: the offline card window
+  // hands the cards over.
   void JoinAgain() {
     ASSERT_TRUE(desk.Join(port));
     ASSERT_TRUE(WaitUntil([&] { return !Settings(desk).EventId().isEmpty(); }));
+    ASSERT_TRUE(
+        WaitUntil([] { return !TestSupport::OpenWindows<OrvikClient2::frmRetry>().isEmpty(); }));
+    TestSupport::OpenWindows<OrvikClient2::frmRetry>()
+        .first()
+        ->findChild<QPushButton*>(QStringLiteral("cmdAway"))
+        ->click();
   }
   // Reads the card on the desk, dropping any dialog it opens: the identity
   // of the read in the desk's own log.

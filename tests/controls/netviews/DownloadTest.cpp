@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSslKey>
 #include <QSslServer>
@@ -10,6 +11,7 @@
 
 #include "controls/netviews/ctlDownload.h"
 #include "platform/CodePage.h"
+#include "platform/TestClock.h"
 #include "support/EventLoopWait.h"
 
 namespace OrvikClientCtrl2 {
@@ -111,6 +113,32 @@ TEST_F(DownloadTest, TextComesInTheSystemCodePageUnderItsId) {
   EXPECT_EQ(byId.begin()->second,
             Platform::CodePage::Decode("caf\xc3\xa9", Platform::CodePage::SystemCodePage()))
       << "UTF-8 is read as the system code page all the same";
+}
+
+// A host that takes the connection and never answers: the download is given
+// up once it has brought nothing for its idle limit, and reported failed.
+TEST_F(DownloadTest, AHostThatNeverAnswersIsGivenUpAfterTheIdleLimit) {
+  Platform::TestClock clock;
+  Platform::ScopedClock clockScope{clock};
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  int connections = 0;
+  QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+    while (silent.nextPendingConnection()) ++connections;
+  });
+  control.setAllowedHosts({QStringLiteral("localhost:%1").arg(silent.serverPort())});
+  control.Download(QStringLiteral("https://localhost:%1/list.txt").arg(silent.serverPort()),
+                   QStringLiteral("silent"));
+  ASSERT_TRUE(WaitFor([&] { return connections == 1; }));
+  clock.Advance(ctlDownload::kIdleLimitMs - 1);
+  WaitFor([] { return false; }, 100);
+  EXPECT_TRUE(results.empty());
+  clock.Advance(1);
+  ASSERT_TRUE(WaitResults(1));
+  EXPECT_EQ(results[0].status, OrvikDownloadStatus::eodsError);
+  EXPECT_EQ(results[0].id, QStringLiteral("silent"));
+  // The download and its timer go before their clock does.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(DownloadTest, OnlyHttpsToAllowedHostsIsFetched) {

@@ -9,6 +9,7 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <optional>
 
@@ -217,14 +218,6 @@ TEST_F(IntermediateClientTest, FailuresAndWrongCodes) {
   };
   ASSERT_TRUE(WaitFor([&] { return conditionAtRoot() == QStringLiteral("FAILED"); }));
 
-  // A download still pending refuses the next at once.
-  QList<int> statuses;
-  QObject::connect(panel->Download(), &ctlNetInter::GotData,
-                   [&](int status, qint32, const QString&) { statuses << status; });
-  panel->Download()->GetData(1);
-  panel->Download()->GetData(2);
-  EXPECT_EQ(statuses, QList<int>{0});
-  ASSERT_TRUE(WaitFor([&] { return statuses.size() == 2; }));
 
   // The service's certificate is checked: one the system does not trust fails.
   service.status = "200 OK";
@@ -269,6 +262,72 @@ TEST_F(IntermediateClientTest, SyncByHandAsksAndADoubleClickSetsATime) {
   prompt.QueueText(QStringLiteral("11:00:05"));
   panel->SetManualTime(1);
   ASSERT_TRUE(WaitFor([&] { return TimeAt(&root.clientSystem, QStringLiteral("RUNNER_103")) == QStringLiteral("11:00:05"); }));
+}
+
+// A host that takes the connection and never says a word, on the test clock.
+class SilentServiceTest : public ::testing::Test {
+ protected:
+  SilentServiceTest() {
+    QObject::connect(&silent, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = silent.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::disconnected, [this] { ++closed; });
+        ++connections;
+      }
+    });
+    silent.listen(QHostAddress::LocalHost, 0);
+    panel.Download()->setServiceHost(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    QObject::connect(panel.Download(), &ctlNetInter::GotData,
+                     [this](int status, qint32 code, const QString&) { reports << qMakePair(status, code); });
+  }
+
+  TemporaryHome home;
+  InstalledTexts texts;
+  Platform::TestClock clock;
+  Platform::ScopedClock clockScope{clock};
+  QTcpServer silent;
+  int connections = 0;
+  int closed = 0;
+  QList<QPair<int, qint32>> reports;
+  ctlIntermediateClient panel;
+};
+
+// The download gives up after its time limit and the panel says that the
+// service does not answer; the next poll reaches the host again.
+TEST_F(SilentServiceTest, ADownloadGivesUpAfterItsTimeLimitAndThePanelSaysSo) {
+  panel.EventCodeBox()->setText(QStringLiteral("4711"));
+  panel.StartButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return connections == 1; }));
+  clock.Advance(ctlNetInter::kTransferLimitMs - 1);
+  WaitFor([] { return false; }, 100);
+  EXPECT_TRUE(reports.isEmpty());
+  clock.Advance(1);
+  EXPECT_EQ(reports, (QList<QPair<int, qint32>>{{ctlNetInter::kNoAnswer, 4711}}));
+  EXPECT_EQ(panel.StatusLabel()->text(), GetResourceText("RES_SERVICE_NO_ANSWER"));
+  EXPECT_EQ(panel.LastCondition(), QStringLiteral("FAILED"));
+  // As a connected panel shows it.
+  panel.show();
+  panel.MainPanel()->show();
+  SaveWindowScreenshot(panel, QStringLiteral("ctlIntermediateClient-noanswer"));
+  ASSERT_TRUE(WaitFor([&] { return closed == 1; })) << "the connection is let go";
+
+  clock.Advance(ctlIntermediateClient::kDownloadMs - ctlNetInter::kTransferLimitMs);
+  ASSERT_TRUE(WaitFor([&] { return connections == 2; })) << "the next poll goes to the host";
+  EXPECT_EQ(panel.StatusLabel()->text(), GetResourceText("RES_CONNECTING_INTERNET"));
+}
+
+// A download still pending when the next one is asked for is given up, and
+// the next one reaches the host instead of failing at once.
+TEST_F(SilentServiceTest, TheNextDownloadGivesUpThePendingOneAndReachesTheHost) {
+  ctlNetInter& download = *panel.Download();
+  download.GetData(1);
+  ASSERT_TRUE(WaitFor([&] { return connections == 1; }));
+  download.GetData(2);
+  EXPECT_EQ(reports, (QList<QPair<int, qint32>>{{ctlNetInter::kNoAnswer, 1}}));
+  EXPECT_EQ(download.PendingPointCode(), 2);
+  ASSERT_TRUE(WaitFor([&] { return connections == 2 && closed == 1; }));
+  clock.Advance(ctlNetInter::kTransferLimitMs);
+  EXPECT_EQ(reports.size(), 2);
+  EXPECT_EQ(reports.last(), qMakePair(static_cast<int>(ctlNetInter::kNoAnswer), 2));
 }
 
 }  // namespace

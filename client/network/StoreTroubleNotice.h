@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPair>
+#include <QSet>
+#include <QString>
+
+#include "client/network/QueuedMessages.h"
+
+namespace OrvikClient2 {
+
+// Tells the root's operator that a data file could not take changes: once
+// for each file and kind of trouble until the folder opens again, not once
+// for every batch refused, as a failing disk refuses hundreds a minute. The
+// notice says what happened and what to do; it is shown as QueuedMessages
+// shows it, once the failure has been dealt with.
+class StoreTroubleNotice {
+ public:
+  enum class Trouble {
+    // The file is in place, but a write or sync failed.
+    kNotStored,
+    // The file was replaced or deleted, and written again from the lines held.
+    kFileRestored,
+    // The file was replaced or deleted, and cannot be written again for now.
+    kFileLost,
+  };
+
+  // `detail`: what failed, as the debug log has it.
+  void Tell(Trouble trouble, const QString& filePath, const QString& detail);
+  // A folder opened: its troubles are told anew.
+  void Forget() { told_.clear(); }
+
+ private:
+  QSet<QPair<int, QString>> told_;
+  QueuedMessages messages_;
+};
+
+}  // namespace OrvikClient2
