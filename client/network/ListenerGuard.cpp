@@ -112,23 +112,29 @@ bool ListenerGuard::Admit(const QTcpSocket& socket) {
   return true;
 }
 
+bool ListenerGuard::GivesWayBefore(const Connection& one, int onePending, const Connection& other,
+                                   int otherPending) {
+  // A password waiting in line keeps its place: the last in line gives way,
+  // and only where no handshake without one can.
+  if ((one.place != 0) != (other.place != 0)) return one.place == 0;
+  if (one.place != 0) return one.place > other.place;
+  if (onePending != otherPending) return onePending > otherPending;
+  return one.serial < other.serial;
+}
+
 const QTcpSocket* ListenerGuard::ShedFor(const QTcpSocket& newcomer) const {
   // The first held password gets the next try whatever comes meanwhile.
   const QTcpSocket* first = FirstInLine();
   const QTcpSocket* chosen = nullptr;
+  Connection chosenConnection;
   int chosenPending = 0;
-  quint64 chosenSerial = 0;
-  qint64 chosenOpenedTick = 0;
   for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
     if (it->done || it.key() == &newcomer || it.key() == first) continue;
     const int pending = peers_.value(it->peer).pending;
-    if (chosen &&
-        (pending < chosenPending || (pending == chosenPending && it->serial > chosenSerial)))
-      continue;
+    if (chosen && !GivesWayBefore(*it, pending, chosenConnection, chosenPending)) continue;
     chosen = it.key();
+    chosenConnection = *it;
     chosenPending = pending;
-    chosenSerial = it->serial;
-    chosenOpenedTick = it->openedTick;
   }
   if (!chosen) return nullptr;
   // Strangers that shed one another as they come back would turn the slots
@@ -137,7 +143,7 @@ const QTcpSocket* ListenerGuard::ShedFor(const QTcpSocket& newcomer) const {
   const qint64 now = Ticks();
   const Peer arriving = peers_.value(connections_.value(&newcomer).peer);
   if (chosenPending > arriving.pending) return chosen;
-  const bool waited = now - chosenOpenedTick >= limits_.shedAfterMs;
+  const bool waited = now - chosenConnection.openedTick >= limits_.shedAfterMs;
   return waited && arriving.shedUntilTick <= now ? chosen : nullptr;
 }
 

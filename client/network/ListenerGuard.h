@@ -104,8 +104,9 @@ class ListenerGuard : public QObject {
   // Decides on a new connection and finds it a slot: `freeSlot` gives a free
   // one, or 0 when every slot is taken; then `closeSlotOf` closes the slot
   // of the connection given up for the newcomer (the oldest of those that
-  // have not finished their handshake, from the address that holds the most
-  // of them, as `shedAfterMs` allows) and gives its number. The slot, or 0
+  // have not finished their handshake and hold no password in line, from the
+  // address that holds the most of them; failing those, the last in line but
+  // the first; as `shedAfterMs` allows) and gives its number. The slot, or 0
   // when the connection gets none and is to be closed. One that got a slot
   // is watched until Forget.
   int Seat(const QTcpSocket& socket, const std::function<int()>& freeSlot,
@@ -117,8 +118,7 @@ class ListenerGuard : public QObject {
   void Heard(const QTcpSocket& socket);
   // What to do with a password the connection gives now. A connection whose
   // password is held keeps its place in the line, and its handshake time
-  // stands still meanwhile; the first in line is never given up for a
-  // newcomer.
+  // stands still meanwhile.
   PasswordTurn TakePasswordTurn(const QTcpSocket& socket);
   // True while a password of the connection waits for its turn.
   bool IsHeld(const QTcpSocket& socket) const;
@@ -178,6 +178,8 @@ class ListenerGuard : public QObject {
   bool Admit(const QTcpSocket& socket);
   // Null when no connection but the newcomer may give way.
   const QTcpSocket* ShedFor(const QTcpSocket& newcomer) const;
+  static bool GivesWayBefore(const Connection& one, int onePending, const Connection& other,
+                             int otherPending);
   static qint64 Ticks();
   static bool IsNewcomer(const Peer& peer);
   bool IsWaiting(const Peer& peer) const;

@@ -157,7 +157,7 @@ TEST_F(LanStrangerTest, FirstPasswordsOfFreshAddressesWaitTheirTurnOnceTheBudget
   }
 }
 
-TEST_F(LanStrangerTest, WithEverySlotHeldByWaitingPasswordsTheFirstInLineKeepsItsSlot) {
+TEST_F(LanStrangerTest, WithEverySlotHeldByWaitingPasswordsOnlyTheLastInLineGivesWay) {
   const ListenerGuard::Limits limits = root_.form.Guard().limits();
   int number = 0;
   for (int guess = 0; guess < limits.listenerTries; ++guess)
@@ -171,11 +171,13 @@ TEST_F(LanStrangerTest, WithEverySlotHeldByWaitingPasswordsTheFirstInLineKeepsIt
   }
   ASSERT_TRUE(WaitFor([&] { return root_.form.ClientSlotCount() == frmWinsock::kMaxClients; }));
   NetworkTest::Settle(30);
-  // A newcomer takes the slot of the oldest of them but the first.
+  // A newcomer takes the slot of the last in line; the others keep their places.
   env_.clock.Advance(limits.shedAfterMs);
   RawClient newcomer(root_.form.ListeningPort(), Address(++number));
-  EXPECT_TRUE(WaitFor([&] { return !waiting[1]->IsOpen(); }));
-  EXPECT_TRUE(waiting[0]->IsOpen());
+  EXPECT_TRUE(WaitFor([&] { return !waiting.back()->IsOpen(); }));
+  NetworkTest::Settle(30);
+  for (int place = 0; place + 1 < frmWinsock::kMaxClients; ++place)
+    EXPECT_TRUE(waiting[place]->IsOpen()) << place;
   env_.clock.Advance(limits.listenerTryMs - limits.shedAfterMs);
   EXPECT_GE(waiting[0]->WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0);
 }
