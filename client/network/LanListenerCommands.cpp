@@ -143,12 +143,17 @@ void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& co
   // A process of the same user on this computer could read the password from
   // the user's settings anyway; anyone else must know it, and an address that
   // guessed wrong too often is not even compared for a while.
-  const bool passes = form_.IsSameUserPeer(socketIndex) ||
-                      (!form_.IsPasswordWaiting(socketIndex) &&
-                       NodePasswordsMatch(password, form_.mThisNodePassword));
+  using Turn = ListenerGuard::PasswordTurn;
+  const bool sameUser = form_.IsSameUserPeer(socketIndex);
+  const Turn turn = sameUser ? Turn::kCompare : form_.TakePasswordTurn(socketIndex);
+  // Answered at its turn, when this request is handled again.
+  if (turn == Turn::kHold) return;
+  const bool waiting = turn == Turn::kRefuse;
+  const bool passes =
+      sameUser || (!waiting && NodePasswordsMatch(password, form_.mThisNodePassword));
   // An empty password is a client that has none stored yet, not a guess.
-  const bool close = !passes && (!password.isEmpty() || form_.IsPasswordWaiting(socketIndex)) &&
-                     form_.NoteWrongPassword(socketIndex);
+  const bool close =
+      !passes && (!password.isEmpty() || waiting) && form_.NoteWrongPassword(socketIndex);
   if (passes) {
     form_.SetAuthorized(socketIndex, true);
     frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];

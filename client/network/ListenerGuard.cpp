@@ -3,6 +3,7 @@
 #include <QTcpSocket>
 #include <QVector>
 #include <algorithm>
+#include <utility>
 
 #include "common/basCommonFunctionResources.h"
 
@@ -22,6 +23,7 @@ ListenerGuard::ListenerGuard(QObject* parent) : QObject(parent), check_(this) {
 
 void ListenerGuard::setLimits(const Limits& limits) {
   limits_ = limits;
+  budget_ = PasswordBudget(limits.listenerTries, limits.listenerTryMs);
   failureLog_ = PasswordFailureLog(limits.logPeriodMs, limits.listenerLogEntries);
 }
 
@@ -43,27 +45,29 @@ qint64 ListenerGuard::Ticks() {
   return Platform::Clock::Current().TickCount();
 }
 
-int ListenerGuard::ListenerTriesLeft(qint64 now) const {
-  const qint64 regained = (now - listenerSpentTick_) / limits_.listenerTryMs;
-  const qint64 spent = std::max<qint64>(0, listenerSpent_ - regained);
-  return limits_.listenerTries - static_cast<int>(spent);
-}
-
-void ListenerGuard::SpendListenerTry(qint64 now) {
-  // What was regained since is taken in first; the time of the oldest spent
-  // try moves on by the tries regained.
-  const int spent = limits_.listenerTries - ListenerTriesLeft(now);
-  const int regained = listenerSpent_ - spent;
-  listenerSpentTick_ = spent == 0 ? now : listenerSpentTick_ + regained * limits_.listenerTryMs;
-  listenerSpent_ = std::min(limits_.listenerTries, spent + 1);
+bool ListenerGuard::IsNewcomer(const Peer& peer) {
+  return peer.failures == 0 && !peer.counted;
 }
 
 bool ListenerGuard::IsWaiting(const Peer& peer) const {
   const qint64 now = Ticks();
   if (peer.waitUntilTick > now) return true;
-  // An address that never gave a wrong password is heard even while others
-  // have spent the listener's budget.
-  return (peer.failures > 0 || peer.counted) && ListenerTriesLeft(now) <= 0;
+  // An address that never gave a wrong password is heard (or held in line)
+  // even while others have spent the listener's budget; the others wait
+  // while only the tries kept for it are left, or while one waits in line.
+  return !IsNewcomer(peer) &&
+         (budget_.Left(now) <= limits_.newcomerTries || FirstInLine() != nullptr);
+}
+
+const QTcpSocket* ListenerGuard::FirstInLine() const {
+  const QTcpSocket* first = nullptr;
+  quint64 firstPlace = 0;
+  for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
+    if (it->place == 0 || (first && it->place > firstPlace)) continue;
+    first = it.key();
+    firstPlace = it->place;
+  }
+  return first;
 }
 
 QString ListenerGuard::CountedKey(const QString& key) {
@@ -108,21 +112,29 @@ bool ListenerGuard::Admit(const QTcpSocket& socket) {
   return true;
 }
 
+bool ListenerGuard::GivesWayBefore(const Connection& one, int onePending, const Connection& other,
+                                   int otherPending) {
+  // A password waiting in line keeps its place: the last in line gives way,
+  // and only where no handshake without one can.
+  if ((one.place != 0) != (other.place != 0)) return one.place == 0;
+  if (one.place != 0) return one.place > other.place;
+  if (onePending != otherPending) return onePending > otherPending;
+  return one.serial < other.serial;
+}
+
 const QTcpSocket* ListenerGuard::ShedFor(const QTcpSocket& newcomer) const {
+  // The first held password gets the next try whatever comes meanwhile.
+  const QTcpSocket* first = FirstInLine();
   const QTcpSocket* chosen = nullptr;
+  Connection chosenConnection;
   int chosenPending = 0;
-  quint64 chosenSerial = 0;
-  qint64 chosenOpenedTick = 0;
   for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
-    if (it->done || it.key() == &newcomer) continue;
+    if (it->done || it.key() == &newcomer || it.key() == first) continue;
     const int pending = peers_.value(it->peer).pending;
-    if (chosen &&
-        (pending < chosenPending || (pending == chosenPending && it->serial > chosenSerial)))
-      continue;
+    if (chosen && !GivesWayBefore(*it, pending, chosenConnection, chosenPending)) continue;
     chosen = it.key();
+    chosenConnection = *it;
     chosenPending = pending;
-    chosenSerial = it->serial;
-    chosenOpenedTick = it->openedTick;
   }
   if (!chosen) return nullptr;
   // Strangers that shed one another as they come back would turn the slots
@@ -131,7 +143,7 @@ const QTcpSocket* ListenerGuard::ShedFor(const QTcpSocket& newcomer) const {
   const qint64 now = Ticks();
   const Peer arriving = peers_.value(connections_.value(&newcomer).peer);
   if (chosenPending > arriving.pending) return chosen;
-  const bool waited = now - chosenOpenedTick >= limits_.shedAfterMs;
+  const bool waited = now - chosenConnection.openedTick >= limits_.shedAfterMs;
   return waited && arriving.shedUntilTick <= now ? chosen : nullptr;
 }
 
@@ -153,11 +165,60 @@ void ListenerGuard::Heard(const QTcpSocket& socket) {
   if (found != connections_.end() && found->done) found->heardTick = Ticks();
 }
 
-bool ListenerGuard::IsWaiting(const QTcpSocket& socket) const {
+ListenerGuard::PasswordTurn ListenerGuard::TakePasswordTurn(const QTcpSocket& socket) {
+  const auto found = connections_.find(&socket);
+  if (found == connections_.end()) return PasswordTurn::kCompare;
+  // One password at its turn; what the connection sent after it is asked for anew.
+  if (std::exchange(found->turnGiven, false)) return PasswordTurn::kCompare;
+  if (found->place != 0) return PasswordTurn::kHold;
+  const Peer& peer = peers_[found->peer];
+  if (IsWaiting(peer)) return PasswordTurn::kRefuse;
+  const qint64 now = Ticks();
+  if (!IsNewcomer(peer) || (FirstInLine() == nullptr && budget_.Left(now) > 0))
+    return PasswordTurn::kCompare;
+  found->place = nextPlace_++;
+  found->heldTick = now;
+  if (!check_.isActive()) check_.start();
+  return PasswordTurn::kHold;
+}
+
+bool ListenerGuard::IsHeld(const QTcpSocket& socket) const {
   const auto found = connections_.constFind(&socket);
-  if (found == connections_.constEnd()) return false;
-  const auto peer = peers_.constFind(found->peer);
-  return peer != peers_.constEnd() && IsWaiting(*peer);
+  return found != connections_.constEnd() && found->place != 0;
+}
+
+void ListenerGuard::HandFrames(const QTcpSocket& socket, const QStringList& frames,
+                               const std::function<bool(const QString&)>& handle) {
+  for (qsizetype index = 0; index < frames.size(); ++index) {
+    if (!handle(frames[index])) return;
+    const auto found = connections_.find(&socket);
+    if (found == connections_.end() || found->place == 0) continue;
+    found->heldFrames = frames.mid(index);
+    return;
+  }
+}
+
+QStringList ListenerGuard::TakeHeldFrames(const QTcpSocket& socket) {
+  const auto found = connections_.find(&socket);
+  return found == connections_.end() ? QStringList() : std::exchange(found->heldFrames, {});
+}
+
+void ListenerGuard::GiveTurns() {
+  const qint64 now = Ticks();
+  // Each turn is taken at once, so a wrong password has spent its try before
+  // the next one is given.
+  while (budget_.Left(now) > 0) {
+    const QTcpSocket* socket = FirstInLine();
+    if (!socket) return;
+    Connection& connection = connections_[socket];
+    connection.place = 0;
+    connection.turnGiven = true;
+    // The time it waited for the listener is not the peer's.
+    connection.openedTick += now - connection.heldTick;
+    emit PasswordTurnCame(socket);
+    const auto found = connections_.find(socket);
+    if (found != connections_.end()) found->turnGiven = false;
+  }
 }
 
 ListenerGuard::PasswordFailure ListenerGuard::PasswordFailed(const QTcpSocket& socket) {
@@ -170,7 +231,7 @@ ListenerGuard::PasswordFailure ListenerGuard::PasswordFailed(const QTcpSocket& s
   peer.lastFailureTick = now;
   // What an address sends while it waits is not compared, so it is no guess.
   if (!waited) {
-    SpendListenerTry(now);
+    budget_.Spend(now);
     if (++peer.failures % limits_.passwordTries == 0) {
       const qint64 wait = limits_.firstWaitMs << std::min(peer.waits, 16);
       peer.waitUntilTick = now + std::min(wait, limits_.longestWaitMs);
@@ -204,11 +265,12 @@ void ListenerGuard::Forget(const QTcpSocket& socket) {
 }
 
 void ListenerGuard::CheckTimes() {
+  GiveTurns();
   const qint64 now = Ticks();
   QVector<const QTcpSocket*> expired;
   QVector<const QTcpSocket*> silent;
   for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
-    if (!it->done && now - it->openedTick >= limits_.handshakeMs)
+    if (!it->done && it->place == 0 && now - it->openedTick >= limits_.handshakeMs)
       expired.append(it.key());
     else if (it->done && limits_.idleMs > 0 && now - it->heardTick > limits_.idleMs)
       silent.append(it.key());

@@ -81,6 +81,7 @@ frmWinsock::frmWinsock(QObject* parent)
   mTimeOutTimer.start(kSupervisionIntervalMs);
   connect(mListener, &QTcpServer::newConnection, this, &frmWinsock::OnNewConnection);
   connect(&mGuard, &ListenerGuard::HandshakeExpired, this, &frmWinsock::OnHandshakeExpired);
+  connect(&mGuard, &ListenerGuard::PasswordTurnCame, this, &frmWinsock::OnPasswordTurn);
   // Counted failures of an address whose connections may all be gone: the listener's own entry.
   connect(&mGuard, &ListenerGuard::HeldFailuresLogged, this,
           [this](const QString& text) { emit SocketErrorToClient(0, QString(), text); });
@@ -254,9 +255,19 @@ void frmWinsock::SetAuthorized(qint16 socketIndex, bool authorized) {
   mGuard.PasswordPassed(*slot.socket);
 }
 
-bool frmWinsock::IsPasswordWaiting(qint16 socketIndex) const {
+ListenerGuard::PasswordTurn frmWinsock::TakePasswordTurn(qint16 socketIndex) {
   const QTcpSocket* socket = mSlots[socketIndex].socket;
-  return socket && mGuard.IsWaiting(*socket);
+  return socket ? mGuard.TakePasswordTurn(*socket) : ListenerGuard::PasswordTurn::kRefuse;
+}
+
+void frmWinsock::OnPasswordTurn(const QTcpSocket* socket) {
+  for (qint16 index = 1; index <= mSlotCount; ++index) {
+    if (mSlots[index].socket != socket) continue;
+    DispatchClientFrames(index, mGuard.TakeHeldFrames(*socket));
+    // What arrived while it waited.
+    if (mSlots[index].socket == socket) OnClientReadyRead(index);
+    return;
+  }
 }
 
 bool frmWinsock::NoteWrongPassword(qint16 socketIndex) {
@@ -546,17 +557,26 @@ void frmWinsock::OnClientReadyRead(qint16 socketIndex) {
     return;
   }
   emit DataArrivingFromClient(socketIndex, added, slot.buffer ? slot.buffer->ByteCount() : 0);
-  if (!slot.buffer) return;
+  // A client whose password waits for its turn is heard on at that turn.
+  if (!slot.buffer || mGuard.IsHeld(*socket)) return;
   const QStringList frames = slot.buffer->TakeFrames();
   if (frames.isEmpty()) return;
   // Only whole messages of a client through its handshake keep the slot open.
   if (mGuard.IsHandshakeDone(*socket)) slot.NoteAccess();
   emit DataArrivedFromClient(socketIndex);
-  for (const QString& frame : frames) {
+  DispatchClientFrames(socketIndex, frames);
+}
+
+void frmWinsock::DispatchClientFrames(qint16 socketIndex, const QStringList& frames) {
+  const ClientSlot& slot = mSlots[socketIndex];
+  const QTcpSocket* socket = slot.socket;
+  if (!socket) return;
+  mGuard.HandFrames(*socket, frames, [&](const QString& frame) {
     // A handler may have closed the slot; its later messages are not its own.
-    if (slot.socket != socket || !slot.connected) return;
+    if (slot.socket != socket || !slot.connected) return false;
     DispatchClientFrame(socketIndex, frame);
-  }
+    return true;
+  });
 }
 
 void frmWinsock::DispatchClientFrame(qint16 socketIndex, const QString& frame) {

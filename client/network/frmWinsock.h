@@ -304,7 +304,9 @@ class frmWinsock : public QObject {
   // Counts a wrong node password from the slot and logs it in the network
   // error list. True when the slot must be closed now.
   bool NoteWrongPassword(qint16 socketIndex);
-  bool IsPasswordWaiting(qint16 socketIndex) const;
+  // Whether the slot's password is compared now, held for its turn or refused.
+  ListenerGuard::PasswordTurn TakePasswordTurn(qint16 socketIndex);
+  void OnPasswordTurn(const QTcpSocket* socket);
   void OnHandshakeExpired(const QTcpSocket* socket);
 
   void MakeListenerID();
@@ -384,6 +386,9 @@ class frmWinsock : public QObject {
   void OnClientReadyRead(qint16 socketIndex);
   void OnClientError(qint16 socketIndex);
   void OnClientBytesWritten(qint16 socketIndex);
+  // Dispatches the frames in order while the slot holds the socket and its
+  // password is not held for its turn.
+  void DispatchClientFrames(qint16 socketIndex, const QStringList& frames);
   void DispatchClientFrame(qint16 socketIndex, const QString& frame);
   void RefuseDurableConnection(qint16 socketIndex);
   void DiscardSocket(QTcpSocket* socket);

@@ -139,23 +139,26 @@ int ctlNodePort::Status() const {
   return networkData_ ? static_cast<int>(networkData_->NetworkStatus()) : 0;
 }
 
-bool ctlNodePort::CheckPassword(const QString& password, int slot) {
-  const bool waiting = link_.IsClientPasswordWaiting(slot);
+ctlNodePort::PasswordCheck ctlNodePort::CheckPassword(const QString& password, int slot) {
+  using Turn = OrvikClient2::ListenerGuard::PasswordTurn;
+  const Turn turn = link_.TakeClientPasswordTurn(slot);
+  if (turn == Turn::kHold) return PasswordCheck::kHeld;
+  const bool waiting = turn == Turn::kRefuse;
   if (!waiting && networkData_ &&
       OrvikClient2::NodePasswordsMatch(password, networkData_->ThisNodePassword())) {
     monitors_[slot].authorised = true;
     link_.SetClientTrusted(slot);
-    return true;
+    return PasswordCheck::kPassed;
   }
   // An empty password is a monitor that has none yet, not a guess.
-  if (password.isEmpty() && !waiting) return false;
+  if (password.isEmpty() && !waiting) return PasswordCheck::kFailed;
   const OrvikClient2::ListenerGuard::PasswordFailure failure = link_.ClientPasswordFailed(slot);
   if (networkData_ && !failure.text.isEmpty())
     networkData_->AddError(QStringLiteral("P") + QString::number(slot), failure.text,
                            link_.ClientComputerName(slot));
   // Closed without an answer: the monitor learns no more from this link.
   if (failure.close) link_.CloseSocket(slot);
-  return false;
+  return PasswordCheck::kFailed;
 }
 
 void ctlNodePort::OnDataRequested(const QString& target, const QString& option, int fromIndex,
@@ -185,21 +188,21 @@ QString ctlNodePort::Answer(const QString& target, const QString& option, int sl
   if (target == kConnect) return AnswerConnect(option, slot);
   if (target == kDisconnect) return AnswerDisconnect(slot);
   if (target == kStatus) {
-    if (!CheckPassword(option, slot)) {
-      link_.CloseSocket(slot);
-      return QString();
-    }
-    return StatusWord(Status());
+    const PasswordCheck check = CheckPassword(option, slot);
+    if (check == PasswordCheck::kFailed) link_.CloseSocket(slot);
+    return check == PasswordCheck::kPassed ? StatusWord(Status()) : QString();
   }
   if (target == kStatusWithPassword)
-    return CheckPassword(option, slot) ? StatusWord(Status()) : kPasswordRequired;
+    return CheckPassword(option, slot) == PasswordCheck::kPassed ? StatusWord(Status())
+                                                                 : kPasswordRequired;
   if (target == kRemoteHost) return AnswerRemoteHost(slot);
   return QString();
 }
 
 QString ctlNodePort::AnswerConnect(const QString& password, int slot) {
   if (Status() != 0) return kFailure;
-  if (!CheckPassword(password, slot)) return password.isEmpty() ? kPasswordRequired : kFailure;
+  if (CheckPassword(password, slot) != PasswordCheck::kPassed)
+    return password.isEmpty() ? kPasswordRequired : kFailure;
   MonitorSlot& monitor = monitors_[slot];
   if (!networkSystem_) return kFailure;
   const QString address = link_.ClientComputerIpAddress(slot);

@@ -62,10 +62,12 @@ class ctlNodePort : public QObject {
   QString AnswerConnect(const QString& password, int slot);
   QString AnswerDisconnect(int slot);
   QString AnswerRemoteHost(int slot) const;
-  // True when the password is this node's: the slot is then authorised.
+  enum class PasswordCheck { kPassed, kFailed, kHeld };
+  // kPassed when the password is this node's: the slot is then authorised.
   // A wrong one is counted and logged in the network error list; after too
-  // many the slot is closed.
-  bool CheckPassword(const QString& password, int slot);
+  // many the slot is closed. kHeld while it waits for its turn: the request
+  // gets no answer now and is asked again at the turn.
+  PasswordCheck CheckPassword(const QString& password, int slot);
   int Status() const;
   void ResetSlot(int slot);
   void Notify(const QString& target, const QString& option);

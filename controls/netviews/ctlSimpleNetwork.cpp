@@ -46,6 +46,8 @@ ctlSimpleNetwork::ctlSimpleNetwork(QObject* parent) : QObject(parent) {
   connect(&idleCheck_, &Platform::Timer::timeout, this, &ctlSimpleNetwork::OnIdleCheck);
   connect(&guard_, &OrvikClient2::ListenerGuard::HandshakeExpired, this,
           &ctlSimpleNetwork::OnHandshakeExpired);
+  connect(&guard_, &OrvikClient2::ListenerGuard::PasswordTurnCame, this,
+          &ctlSimpleNetwork::OnPasswordTurn);
   link_.setReceiveLimitBytes(kReceiveLimitBytes);
   connect(&link_, &OrvikClient2::ctlDurableSocket::Connected, this,
           &ctlSimpleNetwork::OnLinkConnected);
@@ -212,6 +214,8 @@ void ctlSimpleNetwork::OnClientReadyRead(int socketIndex, QTcpSocket* socket) {
     return;
   }
   emit DataArrivingFromClient(socketIndex, added, slot.buffer->ByteCount());
+  // A client whose password waits for its turn is heard on at that turn.
+  if (guard_.IsHeld(*socket)) return;
   const QStringList bodies = slot.buffer->TakeFrames();
   if (bodies.isEmpty()) return;
   // Only whole messages of a trusted client keep the slot open.
@@ -220,14 +224,31 @@ void ctlSimpleNetwork::OnClientReadyRead(int socketIndex, QTcpSocket* socket) {
     slot.lastAccessTick = Platform::Clock::Current().TickCount();
   }
   emit DataArrivedFromClient(socketIndex);
-  for (const QString& body : bodies) {
+  HandleClientMessages(socketIndex, bodies);
+}
+
+void ctlSimpleNetwork::HandleClientMessages(int socketIndex, const QStringList& bodies) {
+  const QTcpSocket* socket = slots_[socketIndex].socket;
+  if (!socket) return;
+  guard_.HandFrames(*socket, bodies, [&](const QString& body) {
     // A handler may close this client; what it sent after that is dropped.
-    if (slots_[socketIndex].socket != socket) return;
+    if (slots_[socketIndex].socket != socket) return false;
     try {
       HandleClientMessage(socketIndex, body);
     } catch (const std::exception& error) {
       ReportError(QStringLiteral("HandleClientMessage"), error);
     }
+    return true;
+  });
+}
+
+void ctlSimpleNetwork::OnPasswordTurn(const QTcpSocket* socket) {
+  for (int index = 1; index <= highestSlot_; ++index) {
+    if (slots_[index].socket != socket) continue;
+    HandleClientMessages(index, guard_.TakeHeldFrames(*socket));
+    // What arrived while it waited.
+    if (slots_[index].socket == socket) OnClientReadyRead(index, slots_[index].socket);
+    return;
   }
 }
 
@@ -268,9 +289,10 @@ OrvikClient2::ListenerGuard::PasswordFailure ctlSimpleNetwork::ClientPasswordFai
   return guard_.PasswordFailed(*slots_[socketIndex].socket);
 }
 
-bool ctlSimpleNetwork::IsClientPasswordWaiting(int socketIndex) const {
-  return IsClientInUse(socketIndex) && slots_[socketIndex].socket &&
-         guard_.IsWaiting(*slots_[socketIndex].socket);
+OrvikClient2::ListenerGuard::PasswordTurn ctlSimpleNetwork::TakeClientPasswordTurn(int socketIndex) {
+  if (!IsClientInUse(socketIndex) || !slots_[socketIndex].socket)
+    return OrvikClient2::ListenerGuard::PasswordTurn::kRefuse;
+  return guard_.TakePasswordTurn(*slots_[socketIndex].socket);
 }
 
 void ctlSimpleNetwork::HandleClientMessage(int socketIndex, const QString& body) {
@@ -396,6 +418,9 @@ void ctlSimpleNetwork::AnswerRequest(const QString& data, int fromIndex) {
   if (!request) return;
   QString answer;
   emit DataRequested(request->targetValue, request->optionValue, fromIndex, answer);
+  // A password waiting for its turn is answered then, when this request is asked again.
+  if (fromIndex != 0 && slots_[fromIndex].socket && guard_.IsHeld(*slots_[fromIndex].socket))
+    return;
   const QString record = Fields::Build(Fields::Answer{request->requestId, answer});
   if (fromIndex == 0)
     SendToRemote(kAnswerData, QStringLiteral("0"), record);

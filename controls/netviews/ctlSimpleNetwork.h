@@ -61,8 +61,10 @@ class ctlSimpleNetwork : public QObject {
   void SetClientTrusted(int socketIndex);
   // A wrong password from the client, for the host to log and act on.
   OrvikClient2::ListenerGuard::PasswordFailure ClientPasswordFailed(int socketIndex);
-  // True while a password from the client's address is not to be compared.
-  bool IsClientPasswordWaiting(int socketIndex) const;
+  // Whether the client's password is compared now, refused uncompared or
+  // held for its turn: its request is then answered at the turn, when the
+  // host is asked again.
+  OrvikClient2::ListenerGuard::PasswordTurn TakeClientPasswordTurn(int socketIndex);
   OrvikClient2::ListenerGuard& Guard() { return guard_; }
   void OpenLink(const QString& remoteHostName, qint32 portNum, bool useDurableConnection);
   void CloseLink();
@@ -117,6 +119,10 @@ class ctlSimpleNetwork : public QObject {
   void OnClientError(int socketIndex, QTcpSocket* socket);
   void OnIdleCheck();
   void OnHandshakeExpired(const QTcpSocket* socket);
+  void OnPasswordTurn(const QTcpSocket* socket);
+  // Handles the messages in order while the slot holds the socket and its
+  // password is not held for its turn.
+  void HandleClientMessages(int socketIndex, const QStringList& bodies);
   void HandleClientMessage(int socketIndex, const QString& body);
   void OnLinkConnected();
   void OnLinkBody(const QString& body);

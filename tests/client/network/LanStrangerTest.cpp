@@ -71,6 +71,13 @@ class LanStrangerTest : public ::testing::Test {
     return false;
   }
 
+  // Every wrong password is compared at once, as long as the test lasts.
+  void AllowManyGuesses() {
+    ListenerGuard::Limits limits = root_.form.Guard().limits();
+    limits.listenerTries = 100;
+    root_.form.Guard().setLimits(limits);
+  }
+
   LanTest::Environment env_;
   InstalledTexts texts_;
   QTemporaryDir noTables_;
@@ -78,17 +85,101 @@ class LanStrangerTest : public ::testing::Test {
 };
 
 TEST_F(LanStrangerTest, GuessesFromManyAddressesShareOneBudgetAndANewComputerIsStillHeard) {
-  // Three computers and the first try of a fourth spend the listener's ten:
-  // from then on the first wrong password of a computer is its last.
-  for (int number = 1; number <= 5; ++number) EXPECT_FALSE(Tries(Address(number), kThreeGuesses));
-  EXPECT_FALSE(Tries(Address(6), {QStringLiteral("guess1"), kNodePassword}))
-      << "the second try of the sixth is not even compared";
-  EXPECT_TRUE(Tries(Address(7), {kNodePassword}))
+  // Two computers and the first try of a third spend the listener's budget
+  // down to the tries kept for computers that gave no wrong password: from
+  // then on the first wrong password of a computer is its last.
+  for (int number = 1; number <= 2; ++number) EXPECT_FALSE(Tries(Address(number), kThreeGuesses));
+  EXPECT_FALSE(Tries(Address(3), {QStringLiteral("guess1"), kNodePassword}))
+      << "the second try of the third is not even compared";
+  EXPECT_TRUE(Tries(Address(4), {kNodePassword}))
       << "a computer that gave no wrong one gets in at once";
-  EXPECT_FALSE(Tries(Address(6), {kNodePassword}));
+  EXPECT_FALSE(Tries(Address(3), {kNodePassword}));
   // The budget holds one more try after a while, for any computer.
   env_.clock.Advance(root_.form.Guard().limits().listenerTryMs);
-  EXPECT_TRUE(Tries(Address(6), {kNodePassword}));
+  EXPECT_TRUE(Tries(Address(3), {kNodePassword}));
+}
+
+// A guesser that takes a fresh address for every guess: once the budget is
+// spent, first passwords wait unanswered for the tries that come back, one
+// each refill time, in the order they came, and a new computer with the
+// right password gets in at its turn.
+TEST_F(LanStrangerTest, FirstPasswordsOfFreshAddressesWaitTheirTurnOnceTheBudgetIsSpent) {
+  const ListenerGuard::Limits limits = root_.form.Guard().limits();
+  const struct {
+    const char* name;
+    int guessersBefore;  // fresh addresses whose passwords wait before the new computer's
+  } cases[] = {{"first in line", 0}, {"third in line", 2}};
+  int number = 0;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    root_.form.Guard().setLimits(limits);  // a full budget
+    for (int guess = 0; guess < limits.listenerTries; ++guess)
+      EXPECT_FALSE(Tries(Address(++number), {QStringLiteral("guess")}));
+    const auto guesser = [&] {
+      auto client = std::make_unique<RawClient>(root_.form.ListeningPort(), Address(++number));
+      client->Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"),
+                   QStringLiteral("pcg"));
+      client->Send(QStringLiteral("RequestNodeAddressWithPassword"), QStringLiteral("guess"));
+      return client;
+    };
+    std::vector<std::unique_ptr<RawClient>> before;
+    for (int waiting = 0; waiting < test.guessersBefore; ++waiting) before.push_back(guesser());
+    RawClient newcomer(root_.form.ListeningPort(), Address(++number));
+    newcomer.Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"),
+                  QStringLiteral("pcnew"));
+    newcomer.Send(QStringLiteral("RequestNodeAddressWithPassword"), kNodePassword);
+    newcomer.Send(QStringLiteral("RequestProtocol"));
+    const std::unique_ptr<RawClient> after[] = {guesser(), guesser()};
+    const auto answered = [](const RawClient& client) {
+      return CountOf(client, QStringLiteral("PasswordRequired")) +
+             CountOf(client, QStringLiteral("AnswerNodeAddress"));
+    };
+    NetworkTest::Settle(30);
+    for (const auto& client : before) EXPECT_EQ(answered(*client), 0);
+    EXPECT_EQ(answered(newcomer), 0);
+    // One try comes back each refill time, for the oldest password waiting;
+    // the new computer's handshake time stands still meanwhile.
+    for (int turn = 0; turn < test.guessersBefore; ++turn) {
+      env_.clock.Advance(limits.listenerTryMs);
+      EXPECT_TRUE(WaitFor([&] { return answered(*before[turn]) == 1; })) << turn;
+      NetworkTest::Settle(30);
+      EXPECT_EQ(answered(newcomer), 0) << turn;
+    }
+    env_.clock.Advance(limits.listenerTryMs);
+    EXPECT_GE(newcomer.WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0);
+    EXPECT_GE(newcomer.WaitForCommand(QStringLiteral("AnswerProtocol")), 0)
+        << "what it sent while it waited is answered after";
+    // A right password is no guess: its try goes to the next in line.
+    EXPECT_TRUE(WaitFor([&] { return answered(*after[0]) == 1; }));
+    NetworkTest::Settle(30);
+    EXPECT_EQ(answered(*after[1]), 0) << "the next guess waits for the next try";
+    EXPECT_TRUE(after[1]->IsOpen());
+  }
+}
+
+TEST_F(LanStrangerTest, WithEverySlotHeldByWaitingPasswordsOnlyTheLastInLineGivesWay) {
+  const ListenerGuard::Limits limits = root_.form.Guard().limits();
+  int number = 0;
+  for (int guess = 0; guess < limits.listenerTries; ++guess)
+    EXPECT_FALSE(Tries(Address(++number), {QStringLiteral("guess")}));
+  // Every slot holds a password that waits for its turn, each from an address of its own.
+  std::vector<std::unique_ptr<RawClient>> waiting;
+  for (int slot = 0; slot < frmWinsock::kMaxClients; ++slot) {
+    waiting.push_back(std::make_unique<RawClient>(root_.form.ListeningPort(), Address(++number)));
+    waiting.back()->Send(QStringLiteral("RequestNodeAddressWithPassword"),
+                         slot == 0 ? kNodePassword : QStringLiteral("guess"));
+  }
+  ASSERT_TRUE(WaitFor([&] { return root_.form.ClientSlotCount() == frmWinsock::kMaxClients; }));
+  NetworkTest::Settle(30);
+  // A newcomer takes the slot of the last in line; the others keep their places.
+  env_.clock.Advance(limits.shedAfterMs);
+  RawClient newcomer(root_.form.ListeningPort(), Address(++number));
+  EXPECT_TRUE(WaitFor([&] { return !waiting.back()->IsOpen(); }));
+  NetworkTest::Settle(30);
+  for (int place = 0; place + 1 < frmWinsock::kMaxClients; ++place)
+    EXPECT_TRUE(waiting[place]->IsOpen()) << place;
+  env_.clock.Advance(limits.listenerTryMs - limits.shedAfterMs);
+  EXPECT_GE(waiting[0]->WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0);
 }
 
 TEST_F(LanStrangerTest, PastTheAddressesItRemembersTheListenerCountsNewOnesAsGuessers) {
@@ -102,6 +193,7 @@ TEST_F(LanStrangerTest, PastTheAddressesItRemembersTheListenerCountsNewOnesAsGue
 }
 
 TEST_F(LanStrangerTest, AComputersWrongPasswordsAreLoggedOncePerPeriodWithTheirCount) {
+  AllowManyGuesses();
   NetworkTest::NetworkErrorListStandIn errors(root_.form);
   const auto descriptions = [&] {
     QStringList texts;
@@ -128,6 +220,7 @@ TEST_F(LanStrangerTest, AComputersWrongPasswordsAreLoggedOncePerPeriodWithTheirC
 }
 
 TEST_F(LanStrangerTest, ManyComputersGetAFewEntriesAMinuteAndOneCountForTheRest) {
+  AllowManyGuesses();
   NetworkTest::NetworkErrorListStandIn errors(root_.form);
   const int entries = root_.form.Guard().limits().listenerLogEntries;
   for (int number = 1; number <= entries + 4; ++number)

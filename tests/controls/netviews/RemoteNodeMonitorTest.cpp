@@ -17,6 +17,7 @@
 #include "controls/netviews/ctlNodePort.h"
 #include "controls/netviews/frmRemoteMessage.h"
 #include "platform/ScriptedPrompt.h"
+#include "platform/TestClock.h"
 #include "support/CutTexts.h"
 #include "support/InstalledTexts.h"
 #include "support/OpenWindows.h"
@@ -243,15 +244,18 @@ class HandMonitor {
     WaitFor([this] { return socket_.state() == QAbstractSocket::ConnectedState || !IsOpen(); });
   }
   bool IsOpen() const { return socket_.state() != QAbstractSocket::UnconnectedState; }
+  const QStringList& Answers() const { return answers_; }
+  void SendStatusRequest(const QString& password) {
+    socket_.write(OrvikClient2::LanMessageFrame::ToWireBytes(OrvikClient2::LanMessageFrame::Build(
+        QStringLiteral("RequestData"), QStringLiteral("0"),
+        OrvikClient2::LanRequestFields::Build(OrvikClient2::LanRequestFields::Request{
+            ++requests_, ctlNodePort::kStatusWithPassword, password, QStringLiteral("-1")}))));
+  }
   // The answer to a status request with the password; empty when the port
   // closed the link instead.
   QString AskStatus(const QString& password) {
     const qsizetype before = answers_.size();
-    socket_.write(OrvikClient2::LanMessageFrame::ToWireBytes(OrvikClient2::LanMessageFrame::Build(
-        QStringLiteral("RequestData"), QStringLiteral("0"),
-        OrvikClient2::LanRequestFields::Build(OrvikClient2::LanRequestFields::Request{
-            static_cast<qint32>(before) + 1, ctlNodePort::kStatusWithPassword, password,
-            QStringLiteral("-1")}))));
+    SendStatusRequest(password);
     WaitFor([&] { return answers_.size() > before || !IsOpen(); });
     return answers_.size() > before ? answers_.last() : QString();
   }
@@ -260,6 +264,7 @@ class HandMonitor {
   QTcpSocket socket_;
   OrvikClient2::Utf16FrameBuffer buffer_;
   QStringList answers_;
+  qint32 requests_ = 0;
 };
 
 TEST_F(RemoteNodeMonitorTest, GuessesFromManyAddressesShareThePortsBudgetAndANewComputerIsHeard) {
@@ -276,13 +281,55 @@ TEST_F(RemoteNodeMonitorTest, GuessesFromManyAddressesShareThePortsBudgetAndANew
     }
     return false;
   };
-  // Three computers and the first try of a fourth spend the port's budget.
-  for (int number = 1; number <= 5; ++number)
+  // Two computers and the first try of a third spend the port's budget down
+  // to the tries kept for computers that gave no wrong password.
+  for (int number = 1; number <= 2; ++number)
     EXPECT_FALSE(tries(number, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
-  EXPECT_FALSE(tries(6, {QStringLiteral("a"), QStringLiteral("secret")}))
-      << "the second try of the sixth is not even compared";
-  EXPECT_TRUE(tries(7, {QStringLiteral("secret")}))
+  EXPECT_FALSE(tries(3, {QStringLiteral("a"), QStringLiteral("secret")}))
+      << "the second try of the third is not even compared";
+  EXPECT_TRUE(tries(4, {QStringLiteral("secret")}))
       << "a computer that gave no wrong one is heard at once";
+}
+
+TEST_F(RemoteNodeMonitorTest, FreshAddressesPastThePortsBudgetAreAnsweredOneTryAtATime) {
+  // A port of its own on the test clock, made after it so that it outlives
+  // every timer of the port.
+  Platform::TestClock clock;
+  Platform::ScopedClock clockScope{clock};
+  ctlNodePort clocked;
+  clocked.setPortNumber(nodePort);
+  net.client->NetworkDataObject()->setThisNodePassword(QStringLiteral("secret"));
+  clocked.setNetworkSystemObject(net.client.get());
+  ASSERT_TRUE(clocked.Link().IsListen());
+  const OrvikClient2::ListenerGuard::Limits limits = clocked.Link().Guard().limits();
+  const auto from = [](int number) { return QHostAddress(QStringLiteral("127.0.2.%1").arg(number)); };
+  for (int number = 1; number <= limits.listenerTries; ++number) {
+    HandMonitor guesser(nodePort, from(number));
+    EXPECT_NE(guesser.AskStatus(QStringLiteral("guess")),
+              ctlNodePort::kStatusWithPassword + QStringLiteral(":Disconnect"));
+  }
+  // The budget is spent: the next monitors' requests wait unanswered, the
+  // right password too, and are answered in turn as tries come back.
+  HandMonitor owner(nodePort, from(limits.listenerTries + 1));
+  owner.SendStatusRequest(QStringLiteral("secret"));
+  HandMonitor later(nodePort, from(limits.listenerTries + 2));
+  later.SendStatusRequest(QStringLiteral("guess"));
+  HandMonitor last(nodePort, from(limits.listenerTries + 3));
+  last.SendStatusRequest(QStringLiteral("guess"));
+  TestSupport::RunEventsFor(30, 20);
+  EXPECT_TRUE(owner.Answers().isEmpty());
+  EXPECT_TRUE(owner.IsOpen());
+  clock.Advance(limits.listenerTryMs);
+  ASSERT_TRUE(WaitFor([&] { return !owner.Answers().isEmpty(); }));
+  EXPECT_EQ(owner.Answers(),
+            QStringList{ctlNodePort::kStatusWithPassword + QStringLiteral(":Disconnect")});
+  // The try the right password left goes to the next guess, which spends
+  // it and is closed without an answer; the last waits.
+  ASSERT_TRUE(WaitFor([&] { return !later.IsOpen(); }));
+  EXPECT_TRUE(later.Answers().isEmpty());
+  TestSupport::RunEventsFor(30, 20);
+  EXPECT_TRUE(last.Answers().isEmpty());
+  EXPECT_TRUE(last.IsOpen());
 }
 
 TEST_F(RemoteNodeMonitorTest, HandshakesThatNeverEndFillingEverySlotNeverKeepAMonitorOut) {

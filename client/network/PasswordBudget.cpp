@@ -1,0 +1,22 @@
+#include "client/network/PasswordBudget.h"
+
+#include <algorithm>
+
+namespace OrvikClient2 {
+
+int PasswordBudget::Left(qint64 now) const {
+  const qint64 regained = (now - spentTick_) / refillMs_;
+  const qint64 spent = std::max<qint64>(0, spent_ - regained);
+  return tries_ - static_cast<int>(spent);
+}
+
+void PasswordBudget::Spend(qint64 now) {
+  // What was regained since is taken in first; the time of the oldest spent
+  // try moves on by the tries regained.
+  const int spent = tries_ - Left(now);
+  const int regained = spent_ - spent;
+  spentTick_ = spent == 0 ? now : spentTick_ + regained * refillMs_;
+  spent_ = std::min(tries_, spent + 1);
+}
+
+}  // namespace OrvikClient2
