@@ -177,8 +177,8 @@ inline void AddClass(NodeResults& results, const clsClassData& classData) {
   }
 }
 
-// The lap and running-total ranks of every ranked runner of a class, leg by
-// leg, with the averages of each leg's fastest laps.
+// The lap and running-total ranks of every ranked runner of a class or a
+// course, leg by leg, with the averages of each leg's fastest laps.
 inline void AddLapRanks(NodeResults& results, const clsDataSystem& dataSystem,
                         const QString& objectId, const clsResultList& list) {
   const std::unique_ptr<clsLapRankData> ranks = dataSystem.LapRankData(objectId);
@@ -312,8 +312,10 @@ inline NodeResults ResultsOf(const clsClientSystem& node) {
     AddClass(results, *classData);
     AddLapRanks(results, dataSystem, classData->ObjectId(), classData->ResultList());
   }
-  for (const auto& course : *main.CourseDataTable())
+  for (const auto& course : *main.CourseDataTable()) {
     AddResultList(results, course->ObjectId(), course->ResultList());
+    AddLapRanks(results, dataSystem, course->ObjectId(), course->ResultList());
+  }
   for (const auto& category : *main.CategoryDataTable())
     AddResultList(results, category->ObjectId(), category->ResultList());
   results.AddOrder(QStringLiteral("EVENT"), QStringLiteral("SuspiciousRunnerTable"),
