@@ -143,6 +143,12 @@ class clsScoreData : public ScoreAutoPrintSource, public DataObjectLink, public 
 
   // The batch.
   void TakeSnapshot(const clsScoreRunnerData& scoreRunner);
+  // The score runners of the runners a record filed in a score class since
+  // the last refresh, made now so that this refresh computes them. Made
+  // later by the class lists (as on a node loading the journal), they held
+  // no points until a record of their own came, where a node that followed
+  // the record had computed them at once.
+  QList<clsScoreRunnerData*> MakeClassRunners();
   void RefreshChangedRunners();
   void MakeDataEvents();
   void OnEventRenewStarted();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "client/base/clsPhysicalCardData.h"
@@ -343,11 +344,14 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
   const OrvikClient2::clsMainData& main = *desk->System().DataSystemObject()->MainDataObject();
   std::vector<PlannedRun> runs;
   QList<int> notStarted;
+  // W60's runners 158 and 159 move to the score class (below).
+  const QList<int> toScore{158, 159};
   // Individual runners: a run of four minutes a control and up to a quarter
   // of an hour more; one in seventeen does not start, one in ten misses a control.
   for (const auto& runner : *main.RunnerDataTable()) {
     if (runner->RelayTeamData() || runner->StartListStartTime() == OrvikClient2::kNoTime) continue;
     const int number = runner->StartNumber();
+    if (toScore.contains(number)) continue;
     const double start = runner->StartListStartTime();
     const OrvikClient2::clsCourseData* course = runner->CourseData();
     if (!course) {
@@ -468,6 +472,22 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
     journal.AddCourseControlEdit(course.ObjectId(), course.IsLiftUpStart(), codes, false,
                                  QString());
   });
+  // Runners 158 and 159 move to S60 one after the other, and their cards are
+  // read the other way round: the score desk knows them in the order they
+  // moved, a node loading the journal in the order of their reads. Each
+  // opens a route of its own and both run 31 to the finish in one time.
+  const OrvikClient2::clsClassData* scoreClass = Runner(181).ClassData();
+  Plan(At(10, 50), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(158), scoreClass); });
+  Plan(At(10, 55), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(159), scoreClass); });
+  for (const auto& [number, first, read] : {std::tuple{159, 150, At(11, 40)},
+                                            std::tuple{158, 62, At(11, 50)}}) {
+    const double start = Runner(number).StartListStartTime();
+    const double finish = start + 40 * kMinute;
+    const std::vector<Cards::Punch> punches{{first, start + 12 * kMinute},
+                                            {31, start + 25 * kMinute},
+                                            {100, finish - 30 * kSecond}};
+    Plan(read, [=, this] { ReadScore(Runner(number).CardNumber(), punches, finish); });
+  }
   Plan(At(11, 45), [&] { limitW16(At(0, 58)); });
   Plan(At(11, 50), [&] {
     judge(111, QStringLiteral("DISQ"));
