@@ -9,6 +9,7 @@
 #include "client/entities/clsOptionsData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/network/clsSyncData.h"
+#include "common/IdentityOrder.h"
 
 namespace OrvikClient2 {
 
@@ -44,8 +45,13 @@ clsScoreRunnerData* clsScoreData::ScoreRunnerData(const QString& RunnerId, bool 
   auto scoreRunner = std::make_shared<clsScoreRunnerData>();
   scoreRunner->SetScoreDataObject(this);
   scoreRunner->SetRunnerDataObject(*runner);
-  // Kept under the runner's own identity, whatever the letter case asked by.
-  scoreRunners_.Add(scoreRunner, (*runner)->ObjectId());
+  // Kept under the runner's own identity, whatever the letter case asked by,
+  // and in identity order: a node that followed the race asks for runners in
+  // another order than one that loaded the journal, and the score document
+  // lists them in table order.
+  const QString identity = (*runner)->ObjectId();
+  scoreRunners_.Insert(Common::IdentityInsertPosition(scoreRunners_, identity), scoreRunner,
+                       identity);
   return scoreRunner.get();
 }
 

@@ -66,6 +66,8 @@ class clsScoreData : public ScoreAutoPrintSource, public DataObjectLink, public 
   clsScoreRunnerData* ScoreRunnerData(const QString& RunnerId, bool aCreateIfNull);
   std::optional<ScoredRunner> ScoredRunnerOf(const QString& runnerId) override;
   const ScoreClassTableType& ScoreClassTable() const { return scoreClasses_; }
+  // In identity order (Common::IdentityBelow), whatever the order the score
+  // runners were made in.
   const ScoreRunnerTableType& ScoreRunnerTable() const { return scoreRunners_; }
   // The score runner of the one competitor holding the card; nullptr when
   // none or several do.

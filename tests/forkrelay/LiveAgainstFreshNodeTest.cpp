@@ -473,9 +473,9 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
                                  QString());
   });
   // Runners 158 and 159 move to S60 one after the other, and their cards are
-  // read the other way round: the score desk knows them in the order they
-  // moved, a node loading the journal in the order of their reads. Each
-  // opens a route of its own and both run 31 to the finish in one time.
+  // read the other way round: the nodes following the race meet them in the
+  // order they moved, a node loading the journal in the order of their reads.
+  // Each opens a route of its own, and both run 31 to the finish in one time.
   const OrvikClient2::clsClassData* scoreClass = Runner(181).ClassData();
   Plan(At(10, 50), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(158), scoreClass); });
   Plan(At(10, 55), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(159), scoreClass); });

@@ -17,6 +17,7 @@
 #include "client/entities/clsRelayClassData.h"
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/score/ScoreLegList.h"
 #include "client/score/clsScoreClassData.h"
 #include "client/score/clsScoreData.h"
 #include "client/score/clsScoreRunnerData.h"
@@ -31,8 +32,8 @@
 // with one that joined later: competitors (status, times, result, flags,
 // ranks, intermediate times and ranks, lap ranks), the result, start,
 // finish and intermediate lists of classes, courses and categories, relay
-// teams with their legs and the relay lists, teams of individual runners and
-// score results. Values are read through the objects' public members.
+// teams with their legs and the relay lists, teams of individual runners,
+// score results and the score leg list. Values are read through the objects' public members.
 namespace OrvikClient2::NodeResultsTest {
 
 class NodeResults {
@@ -300,6 +301,22 @@ inline void AddScores(NodeResults& results, const clsScoreData& score) {
         QStringLiteral("SCORE_") + scoreClass->ClassObjectId(), QStringLiteral("ResultList"),
         scoreClass->ResultList(),
         [](const auto& list, int position) { return list.ScoreRunnerData(position)->ObjectId(); });
+  // The score document lists its runners in table order.
+  results.AddOrder(QStringLiteral("SCORE"), QStringLiteral("ScoreRunnerTable"),
+                   score.ScoreRunnerTable(),
+                   [](const auto& table, int position) { return table.Item(position)->ObjectId(); });
+  // Its leg list: the legs in their order, each leg's runs fastest first.
+  const QStringList legIds = ScoreLegList::LegIds(score);
+  results.Add(QStringLiteral("SCORE"), QStringLiteral("LegIds"), legIds.join(u' '));
+  for (const QString& legId : legIds) {
+    QStringList runs;
+    for (const ScoreLegList::RankedLeg& run : ScoreLegList::RankedLegs(score, legId))
+      runs << QStringLiteral("%1=%2@%3")
+                  .arg(run.Leg.ScoreRunnerData->ObjectId())
+                  .arg(run.Rank)
+                  .arg(run.Leg.LegTime, 0, 'g', 17);
+    results.Add(QStringLiteral("SCORE_LEG_") + legId, QStringLiteral("RankedLegs"), runs.join(u' '));
+  }
 }
 
 inline NodeResults ResultsOf(const clsClientSystem& node) {
