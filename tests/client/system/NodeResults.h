@@ -10,6 +10,7 @@
 #include "client/data/clsRelayData.h"
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
+#include "client/entities/clsClubMemberData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsInterTimeList.h"
@@ -32,8 +33,8 @@
 // with one that joined later: competitors (status, times, result, flags,
 // ranks, intermediate times and ranks, lap ranks), the result, start,
 // finish and intermediate lists of classes, courses and categories, relay
-// teams with their legs and the relay lists, teams of individual runners,
-// score results and the score leg list. Values are read through the objects' public members.
+// teams with their legs, the relay lists and the club member lists, teams of
+// individual runners, score results and the score leg list. Values are read through the objects' public members.
 namespace OrvikClient2::NodeResultsTest {
 
 class NodeResults {
@@ -258,6 +259,25 @@ inline void AddRelayClass(NodeResults& results, const clsRelayClassData& relayCl
   }
 }
 
+// The club member lists the relay order desk offers, club by club, each
+// member with the values listed.
+inline void AddClubMembers(NodeResults& results, const clsClubMemberData& clubMembers) {
+  const clsClubMemberData::ClubTable& clubs = clubMembers.mClubMemberTable();
+  QStringList clubNames;
+  for (int position = 1; position <= clubs.Count(); ++position) {
+    clubNames << clubs.KeyAt(position);
+    QStringList members;
+    for (const clsClubMemberItem& member : clubs.Item(position))
+      members << QStringLiteral("%1/%2/%3/%4")
+                     .arg(member.RunnerName1, member.RunnerName2)
+                     .arg(static_cast<int>(member.Sex))
+                     .arg(member.Age);
+    results.Add(QStringLiteral("CLUB ") + clubs.KeyAt(position), QStringLiteral("ClubMemberList"),
+                members.join(u'|'));
+  }
+  results.Add(QStringLiteral("EVENT"), QStringLiteral("ClubMemberClubs"), clubNames.join(u'|'));
+}
+
 inline void AddTeams(NodeResults& results, const clsTeamSystem& teams) {
   for (const auto& team : teams.TeamDataTable()) {
     const QString id = team->ObjectId();
@@ -346,6 +366,7 @@ inline NodeResults ResultsOf(const clsClientSystem& node) {
     for (const auto& team : *relay->RelayTeamDataTable()) AddRelayTeam(results, *team);
     for (const auto& relayClass : *relay->RelayClassDataTable())
       AddRelayClass(results, *relayClass);
+    AddClubMembers(results, relay->ClubMemberDataObject());
   }
   if (const auto* teams =
           dynamic_cast<const clsTeamSystem*>(dataSystem.DataObject(DataObjectRole::Team)))
