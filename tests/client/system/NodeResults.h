@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/data/clsRelayData.h"
@@ -18,6 +22,7 @@
 #include "client/entities/clsRelayClassData.h"
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/multiday/StageMultiDayXmlWriter.h"
 #include "client/score/ScoreLegList.h"
 #include "client/score/clsScoreClassData.h"
 #include "client/score/clsScoreData.h"
@@ -25,7 +30,11 @@
 #include "client/score/clsTeamClassData.h"
 #include "client/score/clsTeamData.h"
 #include "client/score/clsTeamSystem.h"
+#include "client/styles/GeneratedDataWriter.h"
+#include "client/styles/clsXmlData.h"
+#include "client/styles/clsXmlGeneratedData.h"
 #include "client/system/clsClientSystem.h"
+#include "platform/XmlDocument.h"
 
 // Everything a node derives from the event's records and shows in its
 // lists, prints and exports, each value as text under its object and field,
@@ -34,7 +43,9 @@
 // ranks, intermediate times and ranks, lap ranks), the result, start,
 // finish and intermediate lists of classes, courses and categories, relay
 // teams with their legs, the relay lists and the club member lists, teams of
-// individual runners, score results and the score leg list. Values are read through the objects' public members.
+// individual runners, score results and the score leg list, and the totals
+// of the multi-day series the event is a stage of. Values are read through
+// the objects' public members.
 namespace OrvikClient2::NodeResultsTest {
 
 class NodeResults {
@@ -339,7 +350,51 @@ inline void AddScores(NodeResults& results, const clsScoreData& score) {
   }
 }
 
-inline NodeResults ResultsOf(const clsClientSystem& node) {
+// Every attribute of the element and of the elements below it, and the text
+// of those that hold no element, each under its element's path. A step of
+// the path names the element with its "object-id", "event-id" or "index",
+// or else with its place among its namesakes, so that a list's order shows
+// in its members' "index" and an element's values stand under one path.
+inline void AddXmlElement(NodeResults& results, const QString& path,
+                          const Platform::XmlNode& element) {
+  for (const QString& name : element.AttributeNames())
+    results.Add(path, u'@' + name, element.Attribute(name, QString()));
+  const QList<Platform::XmlNode> children = element.ChildElements();
+  if (children.isEmpty()) results.Add(path, QStringLiteral("text"), element.Text());
+  QHash<QString, int> namesakes;
+  for (const Platform::XmlNode& child : children) {
+    const QString name = child.LocalName();
+    const int place = ++namesakes[name];
+    QString step = name + u'#' + QString::number(place);
+    for (const char* key : {"object-id", "event-id", "index"})
+      if (const std::optional<QString> value = child.Attribute(QString::fromLatin1(key))) {
+        step = QStringLiteral("%1[%2]").arg(name, *value);
+        break;
+      }
+    AddXmlElement(results, path + u'/' + step, child);
+  }
+}
+
+// The series as the stage publishes it: the "multi-day" export document of
+// the stage's writer, with its stages, the result lists of the multi-day
+// classes and categories and every entry's stage results, totals, ranks and
+// categories.
+inline void AddMultiDay(NodeResults& results, clsClientSystem& node) {
+  const std::unique_ptr<GeneratedDataWriter> writer = MakeStageMultiDayXmlWriter(node);
+  if (!writer) return;
+  clsXmlData xml;
+  clsStyleItem style;
+  clsXmlGeneratedData holder;
+  const std::shared_ptr<Platform::XmlDocument> document =
+      writer->GetXmlDocument(xml, style, QStringLiteral("multi-day"), QVariant(), holder);
+  if (!document) {
+    results.Add(QStringLiteral("MULTI_DAY"), QStringLiteral("Document"), QStringLiteral("none"));
+    return;
+  }
+  AddXmlElement(results, QStringLiteral("MULTI_DAY"), document->Root());
+}
+
+inline NodeResults ResultsOf(clsClientSystem& node) {
   NodeResults results;
   const clsDataSystem& dataSystem = *node.DataSystemObject();
   const clsMainData& main = *dataSystem.MainDataObject();
@@ -374,6 +429,7 @@ inline NodeResults ResultsOf(const clsClientSystem& node) {
   if (const auto* score =
           dynamic_cast<const clsScoreData*>(dataSystem.DataObject(DataObjectRole::Score)))
     AddScores(results, *score);
+  AddMultiDay(results, node);
   return results;
 }
 
