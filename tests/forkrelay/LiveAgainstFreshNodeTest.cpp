@@ -205,8 +205,8 @@ void BuildSeries(OrvikClient2::MultiDayTest::Series& series) {
     if (number == 107) seconds = seconds106;
     if (number == 116 || number == 131 || number == 124) {
       OrvikClient2::Testing::MultiDaySeries::SetResult(
-          *entry, QStringLiteral("D1"), number == 124 ? QStringLiteral("DNS") : QStringLiteral("DISQ"),
-          0);
+          *entry, QStringLiteral("D1"),
+          number == 124 ? QStringLiteral("DNS") : QStringLiteral("DISQ"), 0);
       continue;
     }
     timed[className].append({seconds, entry});
@@ -216,7 +216,8 @@ void BuildSeries(OrvikClient2::MultiDayTest::Series& series) {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int k = 0; k < entries.size(); ++k) {
       const bool tie = k > 0 && entries[k].first == entries[k - 1].first;
-      const int rank = tie ? entries[k - 1].second->EventResult(QStringLiteral("D1"))->Rank() : k + 1;
+      const int rank =
+          tie ? entries[k - 1].second->EventResult(QStringLiteral("D1"))->Rank() : k + 1;
       OrvikClient2::Testing::MultiDaySeries::SetResult(*entries[k].second, QStringLiteral("D1"),
                                                        DayResult(entries[k].first), rank);
     }
@@ -391,8 +392,8 @@ class LiveAgainstFreshNodeTest : public ::testing::Test {
   // series holds them now), read in through the desk's import of a file.
   void ImportFirstDay() {
     const QString path = events.filePath(QStringLiteral("D1-%1.xml").arg(++imports));
-    ASSERT_TRUE(
-        OrvikClient2::MultiDayTest::StoreUtf16File(path, series.PrecedingResults(QStringLiteral("D2"))));
+    ASSERT_TRUE(OrvikClient2::MultiDayTest::StoreUtf16File(
+        path, series.PrecedingResults(QStringLiteral("D2"))));
     auto* multiDay = dynamic_cast<OrvikClient2::clsMultiDayData*>(
         desk->System().DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::MultiDay));
     ASSERT_NE(multiDay, nullptr);
@@ -569,13 +570,12 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
   const OrvikClient2::clsClassData* scoreClass = Runner(181).ClassData();
   Plan(At(10, 50), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(158), scoreClass); });
   Plan(At(10, 55), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(159), scoreClass); });
-  for (const auto& [number, first, read] : {std::tuple{159, 150, At(11, 40)},
-                                            std::tuple{158, 62, At(11, 50)}}) {
+  for (const auto& [number, first, read] :
+       {std::tuple{159, 150, At(11, 40)}, std::tuple{158, 62, At(11, 50)}}) {
     const double start = Runner(number).StartListStartTime();
     const double finish = start + 40 * kMinute;
-    const std::vector<Cards::Punch> punches{{first, start + 12 * kMinute},
-                                            {31, start + 25 * kMinute},
-                                            {100, finish - 30 * kSecond}};
+    const std::vector<Cards::Punch> punches{
+        {first, start + 12 * kMinute}, {31, start + 25 * kMinute}, {100, finish - 30 * kSecond}};
     Plan(read, [=, this] { ReadScore(Runner(number).CardNumber(), punches, finish); });
   }
   Plan(At(11, 45), [&] { limitW16(At(0, 58)); });

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -77,21 +76,24 @@ class NodeResults {
     auto line = [&](const QString& key, const QString& mine, const QString& theirs) {
       lines << QStringLiteral("%1: %2 / %3").arg(key, mine, theirs);
     };
-    for (const auto& [key, value] : values_) {
-      const auto found = other.values_.find(key);
-      if (found == other.values_.end())
-        line(key, value, QStringLiteral("(none)"));
-      else if (found->second != value)
-        line(key, value, found->second);
+    for (auto mine = values_.cbegin(); mine != values_.cend(); ++mine) {
+      const auto found = other.values_.constFind(mine.key());
+      if (found == other.values_.cend())
+        line(mine.key(), mine.value(), QStringLiteral("(none)"));
+      else if (found.value() != mine.value())
+        line(mine.key(), mine.value(), found.value());
     }
-    for (const auto& [key, value] : other.values_)
-      if (values_.find(key) == values_.end()) line(key, QStringLiteral("(none)"), value);
+    for (auto theirs = other.values_.cbegin(); theirs != other.values_.cend(); ++theirs)
+      if (!values_.contains(theirs.key()))
+        line(theirs.key(), QStringLiteral("(none)"), theirs.value());
+    lines.sort();
     return lines;
   }
   int Count() const { return static_cast<int>(values_.size()); }
 
  private:
-  std::map<QString, QString> values_;
+  // Looked up, not walked in order: the differences are sorted instead.
+  QHash<QString, QString> values_;
 };
 
 inline QString RunnerAt(const clsResultList& list, int position) {
@@ -333,9 +335,9 @@ inline void AddScores(NodeResults& results, const clsScoreData& score) {
         scoreClass->ResultList(),
         [](const auto& list, int position) { return list.ScoreRunnerData(position)->ObjectId(); });
   // The score document lists its runners in table order.
-  results.AddOrder(QStringLiteral("SCORE"), QStringLiteral("ScoreRunnerTable"),
-                   score.ScoreRunnerTable(),
-                   [](const auto& table, int position) { return table.Item(position)->ObjectId(); });
+  results.AddOrder(
+      QStringLiteral("SCORE"), QStringLiteral("ScoreRunnerTable"), score.ScoreRunnerTable(),
+      [](const auto& table, int position) { return table.Item(position)->ObjectId(); });
   // Its leg list: the legs in their order, each leg's runs fastest first.
   const QStringList legIds = ScoreLegList::LegIds(score);
   results.Add(QStringLiteral("SCORE"), QStringLiteral("LegIds"), legIds.join(u' '));
@@ -346,7 +348,8 @@ inline void AddScores(NodeResults& results, const clsScoreData& score) {
                   .arg(run.Leg.ScoreRunnerData->ObjectId())
                   .arg(run.Rank)
                   .arg(run.Leg.LegTime, 0, 'g', 17);
-    results.Add(QStringLiteral("SCORE_LEG_") + legId, QStringLiteral("RankedLegs"), runs.join(u' '));
+    results.Add(QStringLiteral("SCORE_LEG_") + legId, QStringLiteral("RankedLegs"),
+                runs.join(u' '));
   }
 }
 
