@@ -42,17 +42,41 @@ clsScoreRunnerData* clsScoreData::ScoreRunnerData(const QString& RunnerId, bool 
   const clsClassData* classData = (*runner)->ClassData();
   const bool hasScoreClass = classData && classData->ScoreClassData();
   if (!hasScoreClass && !aCreateIfNull) return nullptr;
-  auto scoreRunner = std::make_shared<clsScoreRunnerData>();
-  scoreRunner->SetScoreDataObject(this);
-  scoreRunner->SetRunnerDataObject(*runner);
   // Kept under the runner's own identity, whatever the letter case asked by,
   // and in identity order: a node that followed the race asks for runners in
   // another order than one that loaded the journal, and the score document
   // lists them in table order.
   const QString identity = (*runner)->ObjectId();
+  std::shared_ptr<clsScoreRunnerData> scoreRunner;
+  if (const auto* retired = retiredRunners_.Find(identity)) {
+    scoreRunner = *retired;
+    retiredRunners_.Remove(identity);
+  } else {
+    scoreRunner = std::make_shared<clsScoreRunnerData>();
+    scoreRunner->SetScoreDataObject(this);
+  }
+  // Again for one retired when its runner was deleted: a runner made anew
+  // under the same identity is another object.
+  scoreRunner->SetRunnerDataObject(*runner);
   scoreRunners_.Insert(Common::IdentityInsertPosition(scoreRunners_, identity), scoreRunner,
                        identity);
   return scoreRunner.get();
+}
+
+void clsScoreData::RetireUnheldRunners() {
+  for (int position = scoreRunners_.Count(); position >= 1; --position) {
+    const std::shared_ptr<clsScoreRunnerData>& scoreRunner = scoreRunners_.Item(position);
+    const clsRunnerData* runner = scoreRunner->RunnerDataObject();
+    const clsClassData* classData = runner ? runner->ClassData() : nullptr;
+    if (classData && classData->ScoreClassData()) continue;
+    if (runner && scoreRunner->HoldsRecordedPoints()) continue;
+    // Computed once more, so that it leaves the result list of a class it left.
+    scoreRunner->RefreshResult();
+    refreshPending_ = true;
+    const QString identity = scoreRunners_.KeyAt(position);
+    if (!retiredRunners_.HasKey(identity)) retiredRunners_.Add(scoreRunner, identity);
+    scoreRunners_.Remove(position);
+  }
 }
 
 std::optional<clsScoreData::ScoredRunner> clsScoreData::ScoredRunnerOf(const QString& runnerId) {
@@ -141,6 +165,7 @@ void clsScoreData::ClearData() {
   scoreDataExists_ = false;
   // Runners first: the class lists they stand in go with the classes.
   scoreRunners_.Clear();
+  retiredRunners_.Clear();
   scoreClasses_.Clear();
   repeatedScoreClasses_.clear();
   dataEvents_.clear();

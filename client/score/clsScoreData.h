@@ -67,7 +67,10 @@ class clsScoreData : public ScoreAutoPrintSource, public DataObjectLink, public 
   std::optional<ScoredRunner> ScoredRunnerOf(const QString& runnerId) override;
   const ScoreClassTableType& ScoreClassTable() const { return scoreClasses_; }
   // In identity order (Common::IdentityBelow), whatever the order the score
-  // runners were made in.
+  // runners were made in. After each refresh it holds the score runners of
+  // the runners in a class with score rules and of those with points of a
+  // record, as a node loading the journal makes them; one made for a read,
+  // or whose runner left its score class, leaves the table at the refresh.
   const ScoreRunnerTableType& ScoreRunnerTable() const { return scoreRunners_; }
   // The score runner of the one competitor holding the card; nullptr when
   // none or several do.
@@ -151,6 +154,11 @@ class clsScoreData : public ScoreAutoPrintSource, public DataObjectLink, public 
   // no points until a record of their own came, where a node that followed
   // the record had computed them at once.
   QList<clsScoreRunnerData*> MakeClassRunners();
+  // Takes out of the table the score runners of runners that are gone, or
+  // in no score class and without points of a record: a node that follows
+  // the race made them while a runner stood in a score class for a while,
+  // or for a read, where a node loading the journal would not.
+  void RetireUnheldRunners();
   void RefreshChangedRunners();
   void MakeDataEvents();
   void OnEventRenewStarted();
@@ -172,6 +180,9 @@ class clsScoreData : public ScoreAutoPrintSource, public DataObjectLink, public 
   // class, but not in the table.
   QList<std::shared_ptr<clsScoreClassData>> repeatedScoreClasses_;
   ScoreRunnerTableType scoreRunners_;
+  // Score runners out of the table, kept so that whatever holds one still
+  // holds it; one made again comes back from here.
+  ScoreRunnerTableType retiredRunners_;
   std::unique_ptr<NameTable> controlNames_;
   NameTable unitNumberLists_;
 

@@ -144,6 +144,7 @@ void clsScoreData::CheckRefreshEvent(bool isInitData) {
   } else {
     RefreshChangedRunners();
   }
+  RetireUnheldRunners();
   if (!refreshPending_) return;
   for (const auto& scoreClass : scoreClasses_) scoreClass->RefreshResultList();
   if (isInitData) {

@@ -19,8 +19,11 @@
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "client/multiday/clsMultiDayResultFileImport.h"
 #include "client/score/clsScoreCardManager.h"
+#include "client/score/clsScoreXmlData.h"
 #include "client/system/ScoreCardManagerComponent.h"
+#include "client/system/XmlDataComponent.h"
 #include "common/DelimiterTokens.h"
+#include "common/ObjectRef.h"
 #include "forkrelay/clsForkRelaySystem.h"
 #include "forkrelay/data/clsForkRelayClassData.h"
 #include "forkrelay/data/clsForkRelayData.h"
@@ -569,6 +572,24 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
   // Each opens a route of its own, and both run 31 to the finish in one time.
   const OrvikClient2::clsClassData* scoreClass = Runner(181).ClassData();
   Plan(At(10, 50), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(158), scoreClass); });
+  // Runner 164 is put in S60 by mistake and back in W60 a minute later.
+  Plan(At(10, 51), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(164), scoreClass); });
+  Plan(At(10, 52),
+       [&, w60 = Runner(164).ClassData()] { journal.AddRunnerClassEdit(RunnerId(164), w60); });
+  // The desk prints runner 120's score card: the score document of one
+  // runner makes a score runner of any runner.
+  Plan(At(10, 53), [this] {
+    const OrvikClient2::clsDataSystem& data = *desk->System().DataSystemObject();
+    OrvikClient2::clsScoreXmlData writer;
+    writer.DataSet(data);
+    OrvikClient2::clsStyleItem style;
+    OrvikClient2::clsXmlGeneratedData holder;
+    EXPECT_NE(writer.GetXmlDocument(
+                  *desk->System().Component<OrvikClient2::XmlDataComponent>()->XmlData(), style,
+                  QStringLiteral("score-competitor"),
+                  Common::ObjectRef::Of(data.MainDataObject()->RunnerData(RunnerId(120))), holder),
+              nullptr);
+  });
   Plan(At(10, 55), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(159), scoreClass); });
   for (const auto& [number, first, read] :
        {std::tuple{159, 150, At(11, 40)}, std::tuple{158, 62, At(11, 50)}}) {
