@@ -47,33 +47,56 @@ clsScoreRunnerData* clsScoreData::ScoreRunnerData(const QString& RunnerId, bool 
   // another order than one that loaded the journal, and the score document
   // lists them in table order.
   const QString identity = (*runner)->ObjectId();
-  std::shared_ptr<clsScoreRunnerData> scoreRunner;
-  if (const auto* retired = retiredRunners_.Find(identity)) {
-    scoreRunner = *retired;
-    retiredRunners_.Remove(identity);
-  } else {
+  std::shared_ptr<clsScoreRunnerData> scoreRunner = TakeKeptRunner(**runner);
+  if (!scoreRunner) {
     scoreRunner = std::make_shared<clsScoreRunnerData>();
     scoreRunner->SetScoreDataObject(this);
   }
-  // Again for one retired when its runner was deleted: a runner made anew
-  // under the same identity is another object.
   scoreRunner->SetRunnerDataObject(*runner);
   scoreRunners_.Insert(Common::IdentityInsertPosition(scoreRunners_, identity), scoreRunner,
                        identity);
   return scoreRunner.get();
 }
 
+std::shared_ptr<clsScoreRunnerData> clsScoreData::TakeKeptRunner(const clsRunnerData& runner) {
+  for (int position = 1; position <= scoreRunners_.Count(); ++position) {
+    if (scoreRunners_.Item(position)->RunnerDataObject() != &runner) continue;
+    std::shared_ptr<clsScoreRunnerData> renumbered = scoreRunners_.Item(position);
+    scoreRunners_.Remove(position);
+    return renumbered;
+  }
+  const auto* retired = retiredRunners_.Find(runner.ObjectId());
+  if (!retired) return nullptr;
+  std::shared_ptr<clsScoreRunnerData> kept = *retired;
+  retiredRunners_.Remove(runner.ObjectId());
+  return kept;
+}
+
+void clsScoreData::FollowRenumberedRunners() {
+  QStringList renumbered;
+  for (int position = 1; position <= scoreRunners_.Count(); ++position) {
+    const clsRunnerData* runner = scoreRunners_.Item(position)->RunnerDataObject();
+    if (runner && runner->ObjectId() != scoreRunners_.KeyAt(position) &&
+        mainData_->RunnerData(runner->ObjectId()) == runner)
+      renumbered << runner->ObjectId();
+  }
+  for (const QString& runnerId : renumbered) ScoreRunnerData(runnerId, true);
+}
+
 void clsScoreData::RetireUnheldRunners() {
   for (int position = scoreRunners_.Count(); position >= 1; --position) {
     const std::shared_ptr<clsScoreRunnerData>& scoreRunner = scoreRunners_.Item(position);
+    const QString identity = scoreRunners_.KeyAt(position);
     const clsRunnerData* runner = scoreRunner->RunnerDataObject();
-    const clsClassData* classData = runner ? runner->ClassData() : nullptr;
+    // A deleted runner is out of the main data's table, though objects that
+    // show it may still hold it.
+    const bool runnerHeld = runner && mainData_ && mainData_->RunnerData(identity) == runner;
+    const clsClassData* classData = runnerHeld ? runner->ClassData() : nullptr;
     if (classData && classData->ScoreClassData()) continue;
-    if (runner && scoreRunner->HoldsRecordedPoints()) continue;
+    if (runnerHeld && scoreRunner->HoldsRecordedPoints()) continue;
     // Computed once more, so that it leaves the result list of a class it left.
     scoreRunner->RefreshResult();
     refreshPending_ = true;
-    const QString identity = scoreRunners_.KeyAt(position);
     if (!retiredRunners_.HasKey(identity)) retiredRunners_.Add(scoreRunner, identity);
     scoreRunners_.Remove(position);
   }

@@ -154,11 +154,18 @@ class clsScoreData : public ScoreAutoPrintSource, public DataObjectLink, public 
   // no points until a record of their own came, where a node that followed
   // the record had computed them at once.
   QList<clsScoreRunnerData*> MakeClassRunners();
-  // Takes out of the table the score runners of runners that are gone, or
-  // in no score class and without points of a record: a node that follows
+  // Takes out of the table the score runners of runners that are deleted,
+  // or in no score class and without points of a record: a node that follows
   // the race made them while a runner stood in a score class for a while,
   // or for a read, where a node loading the journal would not.
   void RetireUnheldRunners();
+  // Moves the score runners of runners whose start number changed to their
+  // runners' new identities, before anything asks for them there.
+  void FollowRenumberedRunners();
+  // Out of the table and the retired ones, the score runner that stands for
+  // `runner`: one kept under the identity it had before its start number
+  // changed, or one retired under its identity; nullptr when none.
+  std::shared_ptr<clsScoreRunnerData> TakeKeptRunner(const clsRunnerData& runner);
   void RefreshChangedRunners();
   void MakeDataEvents();
   void OnEventRenewStarted();

@@ -138,6 +138,7 @@ void clsScoreData::MakeDataEvents() {
 void clsScoreData::CheckRefreshEvent(bool isInitData) {
   if (MainTablesReplaced()) ClearData();
   if (!isInitData && !scoreDataExists_) return;
+  if (mainData_) FollowRenumberedRunners();
   if (isInitData) {
     MakeClassRunners();
     for (const auto& scoreRunner : scoreRunners_) scoreRunner->RefreshResult();

@@ -19,6 +19,9 @@
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "client/multiday/clsMultiDayResultFileImport.h"
 #include "client/score/clsScoreCardManager.h"
+#include "client/score/clsScoreClassData.h"
+#include "client/score/clsScoreData.h"
+#include "client/score/clsScoreRunnerData.h"
 #include "client/score/clsScoreXmlData.h"
 #include "client/system/ScoreCardManagerComponent.h"
 #include "client/system/XmlDataComponent.h"
@@ -591,6 +594,9 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
               nullptr);
   });
   Plan(At(10, 55), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(159), scoreClass); });
+  // S60's runner 183 gets number 189, and runner 182 is deleted.
+  Plan(At(11, 0), [&] { journal.AddRunnerChangeStartNumber(RunnerId(183), 189); });
+  Plan(At(11, 2), [&] { journal.AddDeleteStartNumber(RunnerId(182)); });
   for (const auto& [number, first, read] :
        {std::tuple{159, 150, At(11, 40)}, std::tuple{158, 62, At(11, 50)}}) {
     const double start = Runner(number).StartListStartTime();
@@ -720,6 +726,20 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
   EXPECT_EQ(frTeam2.ResultToString(), QStringLiteral("1:31:00"));
   EXPECT_GT(frTeam1.Rank(), 0);
   EXPECT_EQ(frTeam1.Rank(), frTeam2.Rank());
+
+  // Every node once listed S60's runner 183, renumbered 189, twice: under
+  // its old number, with the points of its card, and under its new one.
+  const auto* score = dynamic_cast<const OrvikClient2::clsScoreData*>(
+      desk->System().DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Score));
+  ASSERT_NE(score, nullptr);
+  EXPECT_FALSE(score->ScoreRunnerTable().HasKey(RunnerId(183)));
+  const OrvikClient2::clsScoreResultList& s60 =
+      score->ScoreClassData(Runner(181).ClassData()->ObjectId())->ResultList();
+  QStringList listed;
+  for (int position = 1; position <= s60.Count(); ++position)
+    listed << s60.ScoreRunnerData(position)->RunnerDataObject()->ObjectId();
+  EXPECT_EQ(listed.count(RunnerId(189)), 1) << listed.join(u' ').toStdString();
+  EXPECT_GT(score->ScoreRunnerTable().Item(RunnerId(189))->StandardRawPoint(), 0.0F);
 }
 
 }  // namespace
