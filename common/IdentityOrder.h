@@ -14,4 +14,20 @@ inline bool IdentityBelow(QStringView a, QStringView b) {
   return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
+// The 1-based position before which the record of identity `key` goes in a
+// keyed table (Count(), KeyAt) held in identity order; Count() + 1 appends.
+template <class Table>
+int IdentityInsertPosition(const Table& table, QStringView key) {
+  int low = 1;
+  int high = table.Count() + 1;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (IdentityBelow(table.KeyAt(middle), key))
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
+
 }  // namespace Common

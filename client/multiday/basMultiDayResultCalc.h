@@ -29,10 +29,10 @@ std::shared_ptr<clsMultiDayResultData> CalcMultiDayResult(
 // results of one entry changed (aTemporary: the entry is one of the temporary
 // entries): its totals are summed anew, its line leaves its classes' lists and
 // comes back at its new place, and those lists are ranked again, or every
-// list when the largest number of counted stages changed. The ranks are then
-// those a ranking from scratch gives; among lines of equal keys the changed
-// entry stands first. A change of the method, of the stages or of an entry's
-// class needs a ranking from scratch.
+// list when the largest number of counted stages changed. The ranks and the
+// order are then those a ranking from scratch gives (lines of equal keys
+// stand in the order of their entries' identities). A change of the method,
+// of the stages or of an entry's class needs a ranking from scratch.
 void RefreshEntryResult(clsMultiDayResultData& aResultData,
                         const std::shared_ptr<clsMultiDayEntryData>& aEntryData, bool aTemporary,
                         const MultiDayClassTable& aMultiDayClassTable,

@@ -13,8 +13,9 @@ class clsScoreData;
 // The legs the score runners ran, as the score document lists them.
 namespace ScoreLegList {
 
-// Every leg id of every runner with checks, in the order they first appear;
-// times play no part. A runner with an empty check list adds S-F.
+// Every leg id of every runner with checks, in the order they first appear
+// in the score runner table (identity order); times play no part. A runner
+// with an empty check list adds S-F.
 QStringList LegIds(const clsScoreData& scoreData);
 
 // One leg of the list, ranked: its runners by ascending time, equal times
@@ -25,8 +26,8 @@ struct RankedLeg {
 };
 
 // The runners' timed runs of the leg `legId` (its first two "-" pieces),
-// fastest first; among equal times the runner later in the table comes
-// first. Legs of negative time are left out.
+// fastest first; among equal times the runner later in the table (of the
+// higher identity) comes first. Legs of negative time are left out.
 QList<RankedLeg> RankedLegs(const clsScoreData& scoreData, const QString& legId);
 
 }  // namespace ScoreLegList

@@ -9,6 +9,7 @@
 #include "client/entities/clsOptionsData.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/network/clsSyncData.h"
+#include "common/IdentityOrder.h"
 
 namespace OrvikClient2 {
 
@@ -41,12 +42,64 @@ clsScoreRunnerData* clsScoreData::ScoreRunnerData(const QString& RunnerId, bool 
   const clsClassData* classData = (*runner)->ClassData();
   const bool hasScoreClass = classData && classData->ScoreClassData();
   if (!hasScoreClass && !aCreateIfNull) return nullptr;
-  auto scoreRunner = std::make_shared<clsScoreRunnerData>();
-  scoreRunner->SetScoreDataObject(this);
+  // Kept under the runner's own identity, whatever the letter case asked by,
+  // and in identity order: a node that followed the race asks for runners in
+  // another order than one that loaded the journal, and the score document
+  // lists them in table order.
+  const QString identity = (*runner)->ObjectId();
+  std::shared_ptr<clsScoreRunnerData> scoreRunner = TakeKeptRunner(**runner);
+  if (!scoreRunner) {
+    scoreRunner = std::make_shared<clsScoreRunnerData>();
+    scoreRunner->SetScoreDataObject(this);
+  }
   scoreRunner->SetRunnerDataObject(*runner);
-  // Kept under the runner's own identity, whatever the letter case asked by.
-  scoreRunners_.Add(scoreRunner, (*runner)->ObjectId());
+  scoreRunners_.Insert(Common::IdentityInsertPosition(scoreRunners_, identity), scoreRunner,
+                       identity);
   return scoreRunner.get();
+}
+
+std::shared_ptr<clsScoreRunnerData> clsScoreData::TakeKeptRunner(const clsRunnerData& runner) {
+  for (int position = 1; position <= scoreRunners_.Count(); ++position) {
+    if (scoreRunners_.Item(position)->RunnerDataObject() != &runner) continue;
+    std::shared_ptr<clsScoreRunnerData> renumbered = scoreRunners_.Item(position);
+    scoreRunners_.Remove(position);
+    return renumbered;
+  }
+  const auto* retired = retiredRunners_.Find(runner.ObjectId());
+  if (!retired) return nullptr;
+  std::shared_ptr<clsScoreRunnerData> kept = *retired;
+  retiredRunners_.Remove(runner.ObjectId());
+  return kept;
+}
+
+void clsScoreData::FollowRenumberedRunners() {
+  QStringList renumbered;
+  for (int position = 1; position <= scoreRunners_.Count(); ++position) {
+    const clsRunnerData* runner = scoreRunners_.Item(position)->RunnerDataObject();
+    if (runner && runner->ObjectId() != scoreRunners_.KeyAt(position) &&
+        mainData_->RunnerData(runner->ObjectId()) == runner)
+      renumbered << runner->ObjectId();
+  }
+  for (const QString& runnerId : renumbered) ScoreRunnerData(runnerId, true);
+}
+
+void clsScoreData::RetireUnheldRunners() {
+  for (int position = scoreRunners_.Count(); position >= 1; --position) {
+    const std::shared_ptr<clsScoreRunnerData>& scoreRunner = scoreRunners_.Item(position);
+    const QString identity = scoreRunners_.KeyAt(position);
+    const clsRunnerData* runner = scoreRunner->RunnerDataObject();
+    // A deleted runner is out of the main data's table, though objects that
+    // show it may still hold it.
+    const bool runnerHeld = runner && mainData_ && mainData_->RunnerData(identity) == runner;
+    const clsClassData* classData = runnerHeld ? runner->ClassData() : nullptr;
+    if (classData && classData->ScoreClassData()) continue;
+    if (runnerHeld && scoreRunner->HoldsRecordedPoints()) continue;
+    // Computed once more, so that it leaves the result list of a class it left.
+    scoreRunner->RefreshResult();
+    refreshPending_ = true;
+    if (!retiredRunners_.HasKey(identity)) retiredRunners_.Add(scoreRunner, identity);
+    scoreRunners_.Remove(position);
+  }
 }
 
 std::optional<clsScoreData::ScoredRunner> clsScoreData::ScoredRunnerOf(const QString& runnerId) {
@@ -135,6 +188,7 @@ void clsScoreData::ClearData() {
   scoreDataExists_ = false;
   // Runners first: the class lists they stand in go with the classes.
   scoreRunners_.Clear();
+  retiredRunners_.Clear();
   scoreClasses_.Clear();
   repeatedScoreClasses_.clear();
   dataEvents_.clear();

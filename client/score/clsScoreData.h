@@ -66,6 +66,11 @@ class clsScoreData : public ScoreAutoPrintSource, public DataObjectLink, public 
   clsScoreRunnerData* ScoreRunnerData(const QString& RunnerId, bool aCreateIfNull);
   std::optional<ScoredRunner> ScoredRunnerOf(const QString& runnerId) override;
   const ScoreClassTableType& ScoreClassTable() const { return scoreClasses_; }
+  // In identity order (Common::IdentityBelow), whatever the order the score
+  // runners were made in. After each refresh it holds the score runners of
+  // the runners in a class with score rules and of those with points of a
+  // record, as a node loading the journal makes them; one made for a read,
+  // or whose runner left its score class, leaves the table at the refresh.
   const ScoreRunnerTableType& ScoreRunnerTable() const { return scoreRunners_; }
   // The score runner of the one competitor holding the card; nullptr when
   // none or several do.
@@ -143,6 +148,24 @@ class clsScoreData : public ScoreAutoPrintSource, public DataObjectLink, public 
 
   // The batch.
   void TakeSnapshot(const clsScoreRunnerData& scoreRunner);
+  // The score runners of the runners a record filed in a score class since
+  // the last refresh, made now so that this refresh computes them. Made
+  // later by the class lists (as on a node loading the journal), they held
+  // no points until a record of their own came, where a node that followed
+  // the record had computed them at once.
+  QList<clsScoreRunnerData*> MakeClassRunners();
+  // Takes out of the table the score runners of runners that are deleted,
+  // or in no score class and without points of a record: a node that follows
+  // the race made them while a runner stood in a score class for a while,
+  // or for a read, where a node loading the journal would not.
+  void RetireUnheldRunners();
+  // Moves the score runners of runners whose start number changed to their
+  // runners' new identities, before anything asks for them there.
+  void FollowRenumberedRunners();
+  // Out of the table and the retired ones, the score runner that stands for
+  // `runner`: one kept under the identity it had before its start number
+  // changed, or one retired under its identity; nullptr when none.
+  std::shared_ptr<clsScoreRunnerData> TakeKeptRunner(const clsRunnerData& runner);
   void RefreshChangedRunners();
   void MakeDataEvents();
   void OnEventRenewStarted();
@@ -164,6 +187,9 @@ class clsScoreData : public ScoreAutoPrintSource, public DataObjectLink, public 
   // class, but not in the table.
   QList<std::shared_ptr<clsScoreClassData>> repeatedScoreClasses_;
   ScoreRunnerTableType scoreRunners_;
+  // Score runners out of the table, kept so that whatever holds one still
+  // holds it; one made again comes back from here.
+  ScoreRunnerTableType retiredRunners_;
   std::unique_ptr<NameTable> controlNames_;
   NameTable unitNumberLists_;
 

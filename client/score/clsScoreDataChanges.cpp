@@ -7,7 +7,9 @@
 
 #include "client/data/basTableFile.h"
 #include "client/data/clsDataEventItem.h"
+#include "client/entities/clsClassData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/score/clsScoreClassData.h"
 #include "client/score/clsScoreData.h"
 #include "common/CbasGeneralTime.h"
 #include "common/CclsSplit.h"
@@ -88,6 +90,20 @@ void clsScoreData::TakeSnapshot(const clsScoreRunnerData& scoreRunner) {
   snapshots_.Add(snapshot, snapshot->ObjectId);
 }
 
+QList<clsScoreRunnerData*> clsScoreData::MakeClassRunners() {
+  QList<clsScoreRunnerData*> made;
+  for (const auto& scoreClass : scoreClasses_) {
+    const clsClassData* classData = scoreClass->ClassDataObject();
+    if (!classData) continue;
+    QStringList runnerIds;
+    for (const clsRunnerData* runner : classData->RunnerTable())
+      if (!scoreRunners_.HasKey(runner->ObjectId())) runnerIds << runner->ObjectId();
+    for (const QString& runnerId : runnerIds)
+      if (clsScoreRunnerData* scoreRunner = ScoreRunnerData(runnerId, true)) made << scoreRunner;
+  }
+  return made;
+}
+
 void clsScoreData::RefreshChangedRunners() {
   if (!mainData_) return;
   QSet<clsScoreRunnerData*> seen;
@@ -99,6 +115,7 @@ void clsScoreData::RefreshChangedRunners() {
     seen.insert(scoreRunner);
     changed << scoreRunner;
   }
+  changed << MakeClassRunners();
   for (clsScoreRunnerData* scoreRunner : changed) {
     TakeSnapshot(*scoreRunner);
     scoreRunner->RefreshResult();
@@ -121,11 +138,14 @@ void clsScoreData::MakeDataEvents() {
 void clsScoreData::CheckRefreshEvent(bool isInitData) {
   if (MainTablesReplaced()) ClearData();
   if (!isInitData && !scoreDataExists_) return;
+  if (mainData_) FollowRenumberedRunners();
   if (isInitData) {
+    MakeClassRunners();
     for (const auto& scoreRunner : scoreRunners_) scoreRunner->RefreshResult();
   } else {
     RefreshChangedRunners();
   }
+  RetireUnheldRunners();
   if (!refreshPending_) return;
   for (const auto& scoreClass : scoreClasses_) scoreClass->RefreshResultList();
   if (isInitData) {

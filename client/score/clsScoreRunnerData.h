@@ -58,6 +58,11 @@ class clsScoreRunnerData {
   float CompulsoryRawPoint() const { return compulsoryRawPoint_; }
   float CompulsoryAdjust() const { return compulsoryAdjust_; }
   float StandardRawPoint() const { return standardRawPoint_; }
+  // A record gave compulsory or standard points.
+  bool HoldsRecordedPoints() const {
+    return compulsoryRawPoint_ != NoPointValue || compulsoryAdjust_ != NoPointValue ||
+           standardRawPoint_ != NoPointValue;
+  }
   // nullptr when there are no standard points.
   const ScoreCheckList* ControlCheckList() const {
     return checks_ ? &*checks_ : nullptr;

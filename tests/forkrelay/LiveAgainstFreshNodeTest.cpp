@@ -2,19 +2,31 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QMap>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "client/base/clsPhysicalCardData.h"
 #include "client/cards/clsCardManager.h"
 #include "client/data/clsMainData.h"
 #include "client/journal/clsChangesData.h"
+#include "client/multiday/clsMultiDayData.h"
+#include "client/multiday/clsMultiDayEntryData.h"
+#include "client/multiday/clsMultiDayResultFileImport.h"
 #include "client/score/clsScoreCardManager.h"
+#include "client/score/clsScoreClassData.h"
+#include "client/score/clsScoreData.h"
+#include "client/score/clsScoreRunnerData.h"
+#include "client/score/clsScoreXmlData.h"
 #include "client/system/ScoreCardManagerComponent.h"
+#include "client/system/XmlDataComponent.h"
+#include "common/DelimiterTokens.h"
+#include "common/ObjectRef.h"
 #include "forkrelay/clsForkRelaySystem.h"
 #include "forkrelay/data/clsForkRelayClassData.h"
 #include "forkrelay/data/clsForkRelayData.h"
@@ -28,6 +40,8 @@
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 #include "tests/client/entities/CourseCheckTestSupport.h"
+#include "tests/client/multiday/MultiDaySeries.h"
+#include "tests/client/multiday/MultiDaySeriesFolder.h"
 #include "tests/client/system/NodeResults.h"
 #include "tests/controls/netviews/NetViewsTestSupport.h"
 
@@ -156,12 +170,74 @@ struct PlannedRun {
   bool backwards = false;
 };
 
+// A running time of whole seconds as a stage result shows it.
+QString DayResult(int seconds) {
+  return QStringLiteral("%1:%2:%3")
+      .arg(seconds / 3600)
+      .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The race is the second day of a three-day series. Its entries are the
+// runners of M21E, W21E and M40 under their start numbers, besides the
+// series' own entries 1 to 3, each in the multi-day class of its class and
+// in the category "Kanto" or "Kansai", the veterans also in "Veteran"; each
+// has a first-day result drawn here, ranked in its class, but 116 and 131
+// disqualified and 124 not started; 106 and 107 share their time, as they
+// do in the race. The score runners of S60 are entries too, with the points
+// of a first-day score course.
+void BuildSeries(OrvikClient2::MultiDayTest::Series& series) {
+  series.AddClass(QStringLiteral("W21E"));
+  series.AddClass(QStringLiteral("M40"));
+  series.AddClass(QStringLiteral("S60"));
+  for (int number = 181; number <= 184; ++number)
+    OrvikClient2::Testing::MultiDaySeries::SetScoreResult(
+        *series.AddEntry(QString::number(number), QStringLiteral("S60"),
+                         QStringLiteral("Runner %1").arg(number)),
+        QStringLiteral("D1"), 150 + 10 * (number - 181), QStringLiteral("0:58:00"), 185 - number);
+  std::mt19937 random(2026);
+  QMap<QString, QList<std::pair<int, std::shared_ptr<OrvikClient2::clsMultiDayEntryData>>>> timed;
+  int seconds106 = 0;
+  for (int number = 101; number <= 138; ++number) {
+    const QString className = number <= 114   ? QStringLiteral("M21E")
+                              : number <= 126 ? QStringLiteral("W21E")
+                                              : QStringLiteral("M40");
+    const auto entry = series.AddEntry(QString::number(number), className,
+                                       QStringLiteral("Runner %1").arg(number));
+    entry->setCategoryName(1, number % 2 == 0 ? QStringLiteral("Kanto") : QStringLiteral("Kansai"));
+    if (className == QLatin1String("M40")) entry->setCategoryName(2, QStringLiteral("Veteran"));
+    int seconds = 35 * 60 + static_cast<int>(random() % (35 * 60));
+    if (number == 106) seconds106 = seconds;
+    if (number == 107) seconds = seconds106;
+    if (number == 116 || number == 131 || number == 124) {
+      OrvikClient2::Testing::MultiDaySeries::SetResult(
+          *entry, QStringLiteral("D1"),
+          number == 124 ? QStringLiteral("DNS") : QStringLiteral("DISQ"), 0);
+      continue;
+    }
+    timed[className].append({seconds, entry});
+  }
+  for (auto& entries : timed) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int k = 0; k < entries.size(); ++k) {
+      const bool tie = k > 0 && entries[k].first == entries[k - 1].first;
+      const int rank =
+          tie ? entries[k - 1].second->EventResult(QStringLiteral("D1"))->Rank() : k + 1;
+      OrvikClient2::Testing::MultiDaySeries::SetResult(*entries[k].second, QStringLiteral("D1"),
+                                                       DayResult(entries[k].first), rank);
+    }
+  }
+}
+
 class LiveAgainstFreshNodeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const QString folder = events.path() + QStringLiteral("/DemoEvent");
     QDir().mkpath(folder);
     ASSERT_FALSE(TestSupport::CopyDemoEventBeforeRace(folder).isEmpty());
+    BuildSeries(series);
+    ASSERT_TRUE(OrvikClient2::MultiDayTest::StoreStageFile(folder, series, QStringLiteral("D2")));
     root = std::make_unique<Node>(QStringLiteral("hq"), true);
     root->System().Connect(folder);
     ASSERT_TRUE(Settle([this] { return root->IsConnected(); }));
@@ -318,6 +394,26 @@ class LiveAgainstFreshNodeTest : public ::testing::Test {
     expectSame("desk", desk->ForkRelayResults(), fresh->ForkRelayResults());
   }
 
+  // The first day's results as its organisers publish them again (as the
+  // series holds them now), read in through the desk's import of a file.
+  void ImportFirstDay() {
+    const QString path = events.filePath(QStringLiteral("D1-%1.xml").arg(++imports));
+    ASSERT_TRUE(OrvikClient2::MultiDayTest::StoreUtf16File(
+        path, series.PrecedingResults(QStringLiteral("D2"))));
+    auto* multiDay = dynamic_cast<OrvikClient2::clsMultiDayData*>(
+        desk->System().DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::MultiDay));
+    ASSERT_NE(multiDay, nullptr);
+    const auto outcome =
+        OrvikClient2::clsMultiDayResultFileImport(*multiDay, Journal()).ImportResultFile(path);
+    EXPECT_TRUE(outcome.accepted) << outcome.message.toStdString();
+    EXPECT_GT(outcome.changedCount, 0);
+  }
+  // The first-day result of a series entry, as the import file will hold it.
+  void SetFirstDay(const QString& entryId, const QString& result, int rank) {
+    const auto entry = series.entries->Item(QStringLiteral("MULTI_ENTRY_") + entryId);
+    OrvikClient2::Testing::MultiDaySeries::SetResult(*entry, QStringLiteral("D1"), result, rank);
+  }
+
   TemporaryHome home;
   InstalledTexts texts;
   Platform::TestClock clock{QDateTime(kEventDay, QTime(9, 30))};
@@ -327,6 +423,8 @@ class LiveAgainstFreshNodeTest : public ::testing::Test {
   std::unique_ptr<Node> root;
   std::unique_ptr<Node> desk;
   int joined = 0;
+  OrvikClient2::MultiDayTest::Series series{QStringLiteral("Spring Week"), 3};
+  int imports = 0;
   struct Step {
     double at;
     std::function<void()> act;
@@ -343,11 +441,14 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
   const OrvikClient2::clsMainData& main = *desk->System().DataSystemObject()->MainDataObject();
   std::vector<PlannedRun> runs;
   QList<int> notStarted;
+  // W60's runners 158 and 159 move to the score class (below).
+  const QList<int> toScore{158, 159};
   // Individual runners: a run of four minutes a control and up to a quarter
   // of an hour more; one in seventeen does not start, one in ten misses a control.
   for (const auto& runner : *main.RunnerDataTable()) {
     if (runner->RelayTeamData() || runner->StartListStartTime() == OrvikClient2::kNoTime) continue;
     const int number = runner->StartNumber();
+    if (toScore.contains(number)) continue;
     const double start = runner->StartListStartTime();
     const OrvikClient2::clsCourseData* course = runner->CourseData();
     if (!course) {
@@ -468,6 +569,42 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
     journal.AddCourseControlEdit(course.ObjectId(), course.IsLiftUpStart(), codes, false,
                                  QString());
   });
+  // Runners 158 and 159 move to S60 one after the other, and their cards are
+  // read the other way round: the nodes following the race meet them in the
+  // order they moved, a node loading the journal in the order of their reads.
+  // Each opens a route of its own, and both run 31 to the finish in one time.
+  const OrvikClient2::clsClassData* scoreClass = Runner(181).ClassData();
+  Plan(At(10, 50), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(158), scoreClass); });
+  // Runner 164 is put in S60 by mistake and back in W60 a minute later.
+  Plan(At(10, 51), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(164), scoreClass); });
+  Plan(At(10, 52),
+       [&, w60 = Runner(164).ClassData()] { journal.AddRunnerClassEdit(RunnerId(164), w60); });
+  // The desk prints runner 120's score card: the score document of one
+  // runner makes a score runner of any runner.
+  Plan(At(10, 53), [this] {
+    const OrvikClient2::clsDataSystem& data = *desk->System().DataSystemObject();
+    OrvikClient2::clsScoreXmlData writer;
+    writer.DataSet(data);
+    OrvikClient2::clsStyleItem style;
+    OrvikClient2::clsXmlGeneratedData holder;
+    EXPECT_NE(writer.GetXmlDocument(
+                  *desk->System().Component<OrvikClient2::XmlDataComponent>()->XmlData(), style,
+                  QStringLiteral("score-competitor"),
+                  Common::ObjectRef::Of(data.MainDataObject()->RunnerData(RunnerId(120))), holder),
+              nullptr);
+  });
+  Plan(At(10, 55), [&, scoreClass] { journal.AddRunnerClassEdit(RunnerId(159), scoreClass); });
+  // S60's runner 183 gets number 189, and runner 182 is deleted.
+  Plan(At(11, 0), [&] { journal.AddRunnerChangeStartNumber(RunnerId(183), 189); });
+  Plan(At(11, 2), [&] { journal.AddDeleteStartNumber(RunnerId(182)); });
+  for (const auto& [number, first, read] :
+       {std::tuple{159, 150, At(11, 40)}, std::tuple{158, 62, At(11, 50)}}) {
+    const double start = Runner(number).StartListStartTime();
+    const double finish = start + 40 * kMinute;
+    const std::vector<Cards::Punch> punches{
+        {first, start + 12 * kMinute}, {31, start + 25 * kMinute}, {100, finish - 30 * kSecond}};
+    Plan(read, [=, this] { ReadScore(Runner(number).CardNumber(), punches, finish); });
+  }
   Plan(At(11, 45), [&] { limitW16(At(0, 58)); });
   Plan(At(11, 50), [&] {
     judge(111, QStringLiteral("DISQ"));
@@ -498,6 +635,63 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
   Plan(At(12, 50), [&] { limitW16(At(1, 0)); });
   Plan(At(12, 55), [&] { judge(111, QString()); });
   Plan(At(13, 0), [&] { judge(301, QString()); });
+  // The series: the desk files the runners under their entries before the
+  // first finish (113 under an entry the series lacks, 114 under none, 139
+  // of W40 under the series' entry 2 of M21E, and the score runners), then
+  // edits the entries while the race goes on and reads the first day's
+  // results in again twice.
+  Plan(At(9, 40), [&] {
+    for (int number = 101; number <= 139; ++number) {
+      if (number == 114) continue;
+      const QString entryId = number == 113   ? QStringLiteral("913")
+                              : number == 139 ? QStringLiteral("2")
+                                              : QString::number(number);
+      journal.AddRunnerMultiDayEntryIdEdit(RunnerId(number), entryId);
+    }
+    for (int number = 181; number <= 184; ++number)
+      journal.AddRunnerMultiDayEntryIdEdit(RunnerId(number), QString::number(number));
+  });
+  const auto multiDayEdit = [](const QStringList& fields) {
+    return fields.join(Common::DelimiterTokens::kItemDelimiter);
+  };
+  // Entry 104 moves to W21E; a person the series lacks is entered.
+  Plan(At(11, 5), [&] {
+    journal.AddMultiDayEntryPersonalEdit(
+        multiDayEdit({"MULTI_ENTRY_104", "EID:104", "CLN:W21E", "RN1:Runner 104"}));
+    journal.AddMultiDayEntryPersonalEdit(
+        multiDayEdit({"MULTI_ENTRY_950", "EID:950", "CLN:M40", "RN1:Late Entry"}));
+  });
+  // Entry 105 enters the third day in a category of that day.
+  Plan(At(11, 25), [&] {
+    journal.AddMultiDayEventEntryEdit(
+        multiDayEdit({"MULTI_ENTRY_105", "VID:D3", "ENT:true", "STN:405", "CTN:1=Elite"}));
+  });
+  // Entry 110 runs outside the competition for a while.
+  for (const auto& [at, flag] : {std::pair{At(11, 30), "true"}, std::pair{At(12, 50), "false"}})
+    Plan(at, [&, flag = QString::fromLatin1(flag)] {
+      journal.AddMultiDayEntryPersonalEdit(multiDayEdit(
+          {"MULTI_ENTRY_110", "EID:110", "CLN:M21E", "NCM:" + flag, "RN1:Runner 110"}));
+    });
+  // Entry 3, and entry 112 that runs today, are deleted.
+  Plan(At(12, 10), [&] {
+    journal.AddMultiDayEntryDeleteEntryId(QStringLiteral("MULTI_ENTRY_3"));
+    journal.AddMultiDayEntryDeleteEntryId(QStringLiteral("MULTI_ENTRY_112"));
+  });
+  // The first day's organisers correct 101's time and reinstate 116; later
+  // they take 101's correction back and add a result for entry 2.
+  const auto first101 =
+      series.entries->Item(QStringLiteral("MULTI_ENTRY_101"))->EventResult(QStringLiteral("D1"));
+  Plan(At(12, 30), [this] {
+    SetFirstDay(QStringLiteral("101"), QStringLiteral("1:35:00"), 9);
+    SetFirstDay(QStringLiteral("116"), QStringLiteral("0:52:10"), 4);
+    ImportFirstDay();
+  });
+  Plan(At(13, 50), [this, first101] {
+    SetFirstDay(QStringLiteral("101"), first101->Result(), first101->Rank());
+    SetFirstDay(QStringLiteral("2"), QStringLiteral("0:58:00"), 5);
+    ImportFirstDay();
+  });
+
   Plan(At(13, 45), [&] {
     for (int number : notStarted) judge(number, QStringLiteral("DNS"));
   });
@@ -532,6 +726,20 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
   EXPECT_EQ(frTeam2.ResultToString(), QStringLiteral("1:31:00"));
   EXPECT_GT(frTeam1.Rank(), 0);
   EXPECT_EQ(frTeam1.Rank(), frTeam2.Rank());
+
+  // Every node once listed S60's runner 183, renumbered 189, twice: under
+  // its old number, with the points of its card, and under its new one.
+  const auto* score = dynamic_cast<const OrvikClient2::clsScoreData*>(
+      desk->System().DataSystemObject()->DataObject(OrvikClient2::DataObjectRole::Score));
+  ASSERT_NE(score, nullptr);
+  EXPECT_FALSE(score->ScoreRunnerTable().HasKey(RunnerId(183)));
+  const OrvikClient2::clsScoreResultList& s60 =
+      score->ScoreClassData(Runner(181).ClassData()->ObjectId())->ResultList();
+  QStringList listed;
+  for (int position = 1; position <= s60.Count(); ++position)
+    listed << s60.ScoreRunnerData(position)->RunnerDataObject()->ObjectId();
+  EXPECT_EQ(listed.count(RunnerId(189)), 1) << listed.join(u' ').toStdString();
+  EXPECT_GT(score->ScoreRunnerTable().Item(RunnerId(189))->StandardRawPoint(), 0.0F);
 }
 
 }  // namespace

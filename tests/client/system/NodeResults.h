@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <map>
+#include <QVariant>
 #include <memory>
+#include <optional>
 
+#include "client/base/clsStyleItem.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/data/clsRelayData.h"
 #include "client/entities/clsCategoryData.h"
 #include "client/entities/clsClassData.h"
+#include "client/entities/clsClubMemberData.h"
 #include "client/entities/clsCourseData.h"
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsInterTimeList.h"
@@ -17,13 +21,19 @@
 #include "client/entities/clsRelayClassData.h"
 #include "client/entities/clsRelayTeamData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/multiday/StageMultiDayXmlWriter.h"
+#include "client/score/ScoreLegList.h"
 #include "client/score/clsScoreClassData.h"
 #include "client/score/clsScoreData.h"
 #include "client/score/clsScoreRunnerData.h"
 #include "client/score/clsTeamClassData.h"
 #include "client/score/clsTeamData.h"
 #include "client/score/clsTeamSystem.h"
+#include "client/styles/GeneratedDataWriter.h"
+#include "client/styles/clsXmlData.h"
+#include "client/styles/clsXmlGeneratedData.h"
 #include "client/system/clsClientSystem.h"
+#include "platform/XmlDocument.h"
 
 // Everything a node derives from the event's records and shows in its
 // lists, prints and exports, each value as text under its object and field,
@@ -31,8 +41,10 @@
 // with one that joined later: competitors (status, times, result, flags,
 // ranks, intermediate times and ranks, lap ranks), the result, start,
 // finish and intermediate lists of classes, courses and categories, relay
-// teams with their legs and the relay lists, teams of individual runners and
-// score results. Values are read through the objects' public members.
+// teams with their legs, the relay lists and the club member lists, teams of
+// individual runners, score results and the score leg list, and the totals
+// of the multi-day series the event is a stage of. Values are read through
+// the objects' public members.
 namespace OrvikClient2::NodeResultsTest {
 
 class NodeResults {
@@ -64,21 +76,24 @@ class NodeResults {
     auto line = [&](const QString& key, const QString& mine, const QString& theirs) {
       lines << QStringLiteral("%1: %2 / %3").arg(key, mine, theirs);
     };
-    for (const auto& [key, value] : values_) {
-      const auto found = other.values_.find(key);
-      if (found == other.values_.end())
-        line(key, value, QStringLiteral("(none)"));
-      else if (found->second != value)
-        line(key, value, found->second);
+    for (auto mine = values_.cbegin(); mine != values_.cend(); ++mine) {
+      const auto found = other.values_.constFind(mine.key());
+      if (found == other.values_.cend())
+        line(mine.key(), mine.value(), QStringLiteral("(none)"));
+      else if (found.value() != mine.value())
+        line(mine.key(), mine.value(), found.value());
     }
-    for (const auto& [key, value] : other.values_)
-      if (values_.find(key) == values_.end()) line(key, QStringLiteral("(none)"), value);
+    for (auto theirs = other.values_.cbegin(); theirs != other.values_.cend(); ++theirs)
+      if (!values_.contains(theirs.key()))
+        line(theirs.key(), QStringLiteral("(none)"), theirs.value());
+    lines.sort();
     return lines;
   }
   int Count() const { return static_cast<int>(values_.size()); }
 
  private:
-  std::map<QString, QString> values_;
+  // Looked up, not walked in order: the differences are sorted instead.
+  QHash<QString, QString> values_;
 };
 
 inline QString RunnerAt(const clsResultList& list, int position) {
@@ -177,8 +192,8 @@ inline void AddClass(NodeResults& results, const clsClassData& classData) {
   }
 }
 
-// The lap and running-total ranks of every ranked runner of a class, leg by
-// leg, with the averages of each leg's fastest laps.
+// The lap and running-total ranks of every ranked runner of a class or a
+// course, leg by leg, with the averages of each leg's fastest laps.
 inline void AddLapRanks(NodeResults& results, const clsDataSystem& dataSystem,
                         const QString& objectId, const clsResultList& list) {
   const std::unique_ptr<clsLapRankData> ranks = dataSystem.LapRankData(objectId);
@@ -257,6 +272,25 @@ inline void AddRelayClass(NodeResults& results, const clsRelayClassData& relayCl
   }
 }
 
+// The club member lists the relay order desk offers, club by club, each
+// member with the values listed.
+inline void AddClubMembers(NodeResults& results, const clsClubMemberData& clubMembers) {
+  const clsClubMemberData::ClubTable& clubs = clubMembers.mClubMemberTable();
+  QStringList clubNames;
+  for (int position = 1; position <= clubs.Count(); ++position) {
+    clubNames << clubs.KeyAt(position);
+    QStringList members;
+    for (const clsClubMemberItem& member : clubs.Item(position))
+      members << QStringLiteral("%1/%2/%3/%4")
+                     .arg(member.RunnerName1, member.RunnerName2)
+                     .arg(static_cast<int>(member.Sex))
+                     .arg(member.Age);
+    results.Add(QStringLiteral("CLUB ") + clubs.KeyAt(position), QStringLiteral("ClubMemberList"),
+                members.join(u'|'));
+  }
+  results.Add(QStringLiteral("EVENT"), QStringLiteral("ClubMemberClubs"), clubNames.join(u'|'));
+}
+
 inline void AddTeams(NodeResults& results, const clsTeamSystem& teams) {
   for (const auto& team : teams.TeamDataTable()) {
     const QString id = team->ObjectId();
@@ -300,9 +334,70 @@ inline void AddScores(NodeResults& results, const clsScoreData& score) {
         QStringLiteral("SCORE_") + scoreClass->ClassObjectId(), QStringLiteral("ResultList"),
         scoreClass->ResultList(),
         [](const auto& list, int position) { return list.ScoreRunnerData(position)->ObjectId(); });
+  // The score document lists its runners in table order.
+  results.AddOrder(
+      QStringLiteral("SCORE"), QStringLiteral("ScoreRunnerTable"), score.ScoreRunnerTable(),
+      [](const auto& table, int position) { return table.Item(position)->ObjectId(); });
+  // Its leg list: the legs in their order, each leg's runs fastest first.
+  const QStringList legIds = ScoreLegList::LegIds(score);
+  results.Add(QStringLiteral("SCORE"), QStringLiteral("LegIds"), legIds.join(u' '));
+  for (const QString& legId : legIds) {
+    QStringList runs;
+    for (const ScoreLegList::RankedLeg& run : ScoreLegList::RankedLegs(score, legId))
+      runs << QStringLiteral("%1=%2@%3")
+                  .arg(run.Leg.ScoreRunnerData->ObjectId())
+                  .arg(run.Rank)
+                  .arg(run.Leg.LegTime, 0, 'g', 17);
+    results.Add(QStringLiteral("SCORE_LEG_") + legId, QStringLiteral("RankedLegs"),
+                runs.join(u' '));
+  }
 }
 
-inline NodeResults ResultsOf(const clsClientSystem& node) {
+// Every attribute of the element and of the elements below it, and the text
+// of those that hold no element, each under its element's path. A step of
+// the path names the element with its "object-id", "event-id" or "index",
+// or else with its place among its namesakes, so that a list's order shows
+// in its members' "index" and an element's values stand under one path.
+inline void AddXmlElement(NodeResults& results, const QString& path,
+                          const Platform::XmlNode& element) {
+  for (const QString& name : element.AttributeNames())
+    results.Add(path, u'@' + name, element.Attribute(name, QString()));
+  const QList<Platform::XmlNode> children = element.ChildElements();
+  if (children.isEmpty()) results.Add(path, QStringLiteral("text"), element.Text());
+  QHash<QString, int> namesakes;
+  for (const Platform::XmlNode& child : children) {
+    const QString name = child.LocalName();
+    const int place = ++namesakes[name];
+    QString step = name + u'#' + QString::number(place);
+    for (const char* key : {"object-id", "event-id", "index"})
+      if (const std::optional<QString> value = child.Attribute(QString::fromLatin1(key))) {
+        step = QStringLiteral("%1[%2]").arg(name, *value);
+        break;
+      }
+    AddXmlElement(results, path + u'/' + step, child);
+  }
+}
+
+// The series as the stage publishes it: the "multi-day" export document of
+// the stage's writer, with its stages, the result lists of the multi-day
+// classes and categories and every entry's stage results, totals, ranks and
+// categories.
+inline void AddMultiDay(NodeResults& results, clsClientSystem& node) {
+  const std::unique_ptr<GeneratedDataWriter> writer = MakeStageMultiDayXmlWriter(node);
+  if (!writer) return;
+  clsXmlData xml;
+  clsStyleItem style;
+  clsXmlGeneratedData holder;
+  const std::shared_ptr<Platform::XmlDocument> document =
+      writer->GetXmlDocument(xml, style, QStringLiteral("multi-day"), QVariant(), holder);
+  if (!document) {
+    results.Add(QStringLiteral("MULTI_DAY"), QStringLiteral("Document"), QStringLiteral("none"));
+    return;
+  }
+  AddXmlElement(results, QStringLiteral("MULTI_DAY"), document->Root());
+}
+
+inline NodeResults ResultsOf(clsClientSystem& node) {
   NodeResults results;
   const clsDataSystem& dataSystem = *node.DataSystemObject();
   const clsMainData& main = *dataSystem.MainDataObject();
@@ -312,8 +407,10 @@ inline NodeResults ResultsOf(const clsClientSystem& node) {
     AddClass(results, *classData);
     AddLapRanks(results, dataSystem, classData->ObjectId(), classData->ResultList());
   }
-  for (const auto& course : *main.CourseDataTable())
+  for (const auto& course : *main.CourseDataTable()) {
     AddResultList(results, course->ObjectId(), course->ResultList());
+    AddLapRanks(results, dataSystem, course->ObjectId(), course->ResultList());
+  }
   for (const auto& category : *main.CategoryDataTable())
     AddResultList(results, category->ObjectId(), category->ResultList());
   results.AddOrder(QStringLiteral("EVENT"), QStringLiteral("SuspiciousRunnerTable"),
@@ -327,6 +424,7 @@ inline NodeResults ResultsOf(const clsClientSystem& node) {
     for (const auto& team : *relay->RelayTeamDataTable()) AddRelayTeam(results, *team);
     for (const auto& relayClass : *relay->RelayClassDataTable())
       AddRelayClass(results, *relayClass);
+    AddClubMembers(results, relay->ClubMemberDataObject());
   }
   if (const auto* teams =
           dynamic_cast<const clsTeamSystem*>(dataSystem.DataObject(DataObjectRole::Team)))
@@ -334,6 +432,7 @@ inline NodeResults ResultsOf(const clsClientSystem& node) {
   if (const auto* score =
           dynamic_cast<const clsScoreData*>(dataSystem.DataObject(DataObjectRole::Score)))
     AddScores(results, *score);
+  AddMultiDay(results, node);
   return results;
 }
 
