@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSerialPort>
 #include <QSocketNotifier>
 #include <fcntl.h>
 #include <poll.h>
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace OrvikClient2::Testing {
 
@@ -34,7 +37,25 @@ class DeviceOnPty {
   // False when no pseudo-terminal could be had.
   bool Start() {
     Unplug();
-    if (::openpty(&near_, &far_, nullptr, nullptr, nullptr) != 0) return false;
+    // A terminal refused stays open while the next is taken, so that the
+    // kernel hands out another number.
+    std::vector<std::pair<int, int>> refused;
+    for (int attempt = 0; attempt < kAttempts && near_ < 0; ++attempt) {
+      int near = -1;
+      int far = -1;
+      if (::openpty(&near, &far, nullptr, nullptr, nullptr) != 0) break;
+      if (ProgramMayOpen(far)) {
+        near_ = near;
+        far_ = far;
+      } else {
+        refused.emplace_back(near, far);
+      }
+    }
+    for (const auto& [near, far] : refused) {
+      ::close(near);
+      ::close(far);
+    }
+    if (near_ < 0) return false;
     termios raw{};
     ::tcgetattr(far_, &raw);
     ::cfmakeraw(&raw);
@@ -87,6 +108,19 @@ class DeviceOnPty {
   // answer and its write each take one.
   static constexpr int kQuietPasses = 4;
   static constexpr int kHangMs = 10000;
+  // Terminals tried in one Start(): a refusal is another port in the middle
+  // of letting go, so several in a row come only in a storm of them.
+  static constexpr int kAttempts = 32;
+
+  // The serial port locks a device under its name, machine-wide. Another
+  // process's port that has just let go of its terminal may not have let go
+  // of the lock yet, while the kernel already hands the terminal's number
+  // out again: the program would be refused this one. Once the device holds
+  // the terminal, nobody else can come to lock its name.
+  static bool ProgramMayOpen(int far) {
+    QSerialPort port(QString::fromLocal8Bit(::ttyname(far)));
+    return port.open(QIODevice::ReadWrite);
+  }
 
   // Reads what the program wrote and answers it. A read of this end takes in
   // whatever the kernel still holds on the way, so "nothing to read" is sure.

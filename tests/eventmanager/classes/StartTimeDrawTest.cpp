@@ -175,8 +175,9 @@ TEST_F(StartTimeDrawTest, SecureKeysGiveEveryPositionAlikeAndNoTwoDrawsOneSequen
   EXPECT_LT(chiSquare, 80.0);
 
   // Two classes of one size drawn in the same second: a shared key sequence
-  // would give both the same permutation (1 in 40320 by chance).
-  EXPECT_NE(DrawnPositions(document, 8, 1), DrawnPositions(document, 8, 101));
+  // would give both the same permutation. Twenty runners make a chance match
+  // (1 in 20!) out of reach, where eight failed a fair draw once in 40,320.
+  EXPECT_NE(DrawnPositions(document, 20, 1), DrawnPositions(document, 20, 101));
 }
 
 }  // namespace
