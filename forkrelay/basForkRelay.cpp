@@ -21,10 +21,10 @@ bool TakeSingleInstanceLock() {
   return Platform::TakeSingleInstanceLock(QStringLiteral("OrvikForkRelay2"));
 }
 
-QPointer<frmForkRelayMain> Main() {
+QPointer<frmForkRelayMain> Main(const QStringList& arguments) {
   if (!TakeSingleInstanceLock()) return nullptr;
   OrvikClient2::FirstRunSetup::PrepareProgramStart();
-  auto* window = new frmForkRelayMain();
+  auto* window = new frmForkRelayMain(arguments);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
   QCoreApplication::processEvents();

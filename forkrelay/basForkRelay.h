@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 namespace OrvikForkRelay2 {
 
@@ -12,10 +13,10 @@ class frmForkRelayTeamInfo;
 
 namespace basForkRelay {
 
-// The program's entry: the main window, shown and initialised; none when
-// another viewer of this user runs already, in which case this one ends
-// without a word.
-QPointer<frmForkRelayMain> Main();
+// The program's entry on its arguments (those after its name): the main
+// window, shown and initialised; none when another viewer of this user runs
+// already, in which case this one ends without a word.
+QPointer<frmForkRelayMain> Main(const QStringList& arguments);
 bool TakeSingleInstanceLock();
 
 // A stage's label: 1st, 2nd ... or, under a Japanese locale, the stage word

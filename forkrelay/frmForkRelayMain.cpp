@@ -36,15 +36,11 @@ constexpr int kBottomBarHeight = 450;
 constexpr int kMinimumWidth = 9000;
 constexpr int kMinimumHeight = 6000;
 
-QString ProcessCommandLine() {
-  return QCoreApplication::arguments().mid(1).join(u' ');
-}
-
 }  // namespace
 
-frmForkRelayMain::frmForkRelayMain(const QString& commandLine, QWidget* parent)
+frmForkRelayMain::frmForkRelayMain(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
-      commandLine_(commandLine.isNull() ? ProcessCommandLine() : commandLine) {
+      arguments_(arguments) {
   setObjectName(QStringLiteral("frmForkRelayMain"));
   auto* work = new QWidget(this);
   setCentralWidget(work);
@@ -168,7 +164,7 @@ ctlForkRelayResultView* frmForkRelayMain::ResultView() const {
 void frmForkRelayMain::OnInitialized() {
   if (commandLineReader_ != nullptr) return;
   commandLineReader_ = new OrvikClient2::clsCommandLine(this);
-  commandLineReader_->DataSet(mClientSystem->NetworkSystemObject(), commandLine_);
+  commandLineReader_->DataSet(mClientSystem->NetworkSystemObject(), arguments_);
   if (commandLineReader_->AutoConnect())
     mClientSystem->Connect(commandLineReader_->AutoConnectHost(), false);
   else if (!commandLineReader_->NoConnectDialog())

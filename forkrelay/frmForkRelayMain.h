@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -36,8 +37,9 @@ class frmForkRelayMain : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The command line defaults to the process's own arguments.
-  explicit frmForkRelayMain(const QString& commandLine = QString(), QWidget* parent = nullptr);
+  // `arguments`: the program's own (those after its name), read for the
+  // client options.
+  explicit frmForkRelayMain(const QStringList& arguments, QWidget* parent = nullptr);
   ~frmForkRelayMain() override;
 
   // Creates the client system and the root object; once, after the window is shown.
@@ -64,7 +66,7 @@ class frmForkRelayMain : public QMainWindow {
   void OnInitialized();
   void OnDisconnected();
 
-  QString commandLine_;
+  QStringList arguments_;
   std::unique_ptr<OrvikClient2::clsClientSystem> mClientSystem;
   std::unique_ptr<clsForkRelaySystem> system_;
   QPointer<OrvikClient2::clsCommandLine> commandLineReader_;

@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Ctrl-C and SIGTERM close the windows once every open notice is dismissed.
   const Platform::SafeStop stop;
-  if (OrvikForkRelay2::basForkRelay::Main() == nullptr) return 0;
+  if (OrvikForkRelay2::basForkRelay::Main(QApplication::arguments().mid(1)) == nullptr) return 0;
   return QApplication::exec();
 }

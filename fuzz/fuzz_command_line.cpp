@@ -1,4 +1,5 @@
-// The program's command line.
+// The program's command line: as one text and as the arguments the program
+// received (a NUL between two, as the system hands them over).
 #include "FuzzSupport.h"
 #include "client/system/clsCommandLine.h"
 
@@ -6,9 +7,14 @@ using namespace OrvikClient2;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OrvikFuzz::Init();
+  const QString text = OrvikFuzz::Text(data, size);
   clsCommandLine commandLine;
-  commandLine.setCommandLineValue(OrvikFuzz::Text(data, size));
+  commandLine.setCommandLineValue(text);
   commandLine.OptionValue(QStringLiteral("P"));
   commandLine.IsExists(QStringLiteral("A"));
+  clsCommandLine arguments;
+  arguments.setArguments(text.split(QChar(u'\0')));
+  arguments.OptionValue(QStringLiteral("P"));
+  arguments.IsExists(QStringLiteral("A"));
   return 0;
 }

@@ -50,10 +50,10 @@ bool TakeSingleInstanceLock() {
   return Platform::TakeSingleInstanceLock(QStringLiteral("OrvikScore2"));
 }
 
-QPointer<frmScoreMain> Main() {
+QPointer<frmScoreMain> Main(const QStringList& arguments) {
   if (!TakeSingleInstanceLock()) return nullptr;
   OrvikClient2::FirstRunSetup::PrepareProgramStart();
-  auto* window = new frmScoreMain();
+  auto* window = new frmScoreMain(arguments);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
   QCoreApplication::processEvents();

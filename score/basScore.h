@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,10 +17,10 @@ class frmScoreMain;
 
 namespace basScore {
 
-// The program's entry: the main window, shown and initialised; none when
-// another desk of this user runs already, in which case this one ends
-// without a word.
-QPointer<frmScoreMain> Main();
+// The program's entry on its arguments (those after its name): the main
+// window, shown and initialised; none when another desk of this user runs
+// already, in which case this one ends without a word.
+QPointer<frmScoreMain> Main(const QStringList& arguments);
 
 // Holds the user's desk lock for the life of the process; false while
 // another process holds it (Platform::TakeSingleInstanceLock).

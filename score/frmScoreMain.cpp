@@ -51,10 +51,6 @@ constexpr int kBottomBarHeight = 450;
 constexpr int kMinimumWidth = 9000;
 constexpr int kMinimumHeight = 6000;
 
-QString ProcessCommandLine() {
-  return QCoreApplication::arguments().mid(1).join(u' ');
-}
-
 // The window a dialog launcher member opens, as the factory registry knows it.
 bool LibraryWindowExists(const QString& opener) {
   QString className = opener == QLatin1String("ShowEventInfoWindow") ? QStringLiteral("frmEventInfo")
@@ -67,9 +63,9 @@ bool LibraryWindowExists(const QString& opener) {
 
 }  // namespace
 
-frmScoreMain::frmScoreMain(const QString& commandLine, QWidget* parent)
+frmScoreMain::frmScoreMain(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
-      commandLine_(commandLine.isNull() ? ProcessCommandLine() : commandLine) {
+      arguments_(arguments) {
   setObjectName(QStringLiteral("frmScoreMain"));
   resize(ToPixels(7500), ToPixels(5415));
   auto* work = new QWidget(this);
@@ -320,7 +316,7 @@ void frmScoreMain::Init() {
 void frmScoreMain::OnInitialized() {
   if (commandLineReader_ != nullptr) return;
   commandLineReader_ = new OrvikClient2::clsCommandLine(this);
-  commandLineReader_->DataSet(mClientSystem->NetworkSystemObject(), commandLine_);
+  commandLineReader_->DataSet(mClientSystem->NetworkSystemObject(), arguments_);
   if (QAction* other = MenuItem(QStringLiteral("mnuViewOther")))
     other->setVisible(mClientSystem->StyleTable(QStringLiteral("extra-view"), QString()).Count() > 0);
   if (commandLineReader_->DebugMode()) MenuItem(QStringLiteral("mnuReloadResource"))->setVisible(true);

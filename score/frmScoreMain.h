@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -38,8 +39,9 @@ class frmScoreMain : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The command line defaults to the process's own arguments.
-  explicit frmScoreMain(const QString& commandLine = QString(), QWidget* parent = nullptr);
+  // `arguments`: the program's own (those after its name), read for the
+  // client options.
+  explicit frmScoreMain(const QStringList& arguments, QWidget* parent = nullptr);
   ~frmScoreMain() override;
 
   // Creates and connects the client system; once, after the window is shown.
@@ -84,7 +86,7 @@ class frmScoreMain : public QMainWindow {
   void WarnOfClassesWithoutFinishCode();
   void ReloadResource();
 
-  QString commandLine_;
+  QStringList arguments_;
   std::unique_ptr<OrvikClient2::clsClientSystem> mClientSystem;
   std::unique_ptr<OrvikClient2::clsScoreSystem> scoreSystem_;
   QPointer<OrvikClient2::clsCommandLine> commandLineReader_;

@@ -63,17 +63,17 @@ QString PointPart(OrvikClient2::clsMainData* mainData, const std::optional<QStri
 }
 }  // namespace
 
-QPointer<QWidget> Main() {
+QPointer<QWidget> Main(const QStringList& arguments) {
   OrvikClient2::FirstRunSetup::PrepareProgramStart();
-  if (GetProgramMode() == QLatin1String("CONTROL")) {
-    auto* controller = new frmScreenControl();
+  if (GetProgramMode(arguments) == QLatin1String("CONTROL")) {
+    auto* controller = new frmScreenControl(arguments);
     controller->setAttribute(Qt::WA_DeleteOnClose);
     controller->show();
     QApplication::processEvents();
     controller->Init(QString());
     return controller;
   }
-  auto* window = new frmScreenMenu();
+  auto* window = new frmScreenMenu(arguments);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
   QApplication::processEvents();
@@ -81,15 +81,13 @@ QPointer<QWidget> Main() {
   return window;
 }
 
-QString GetProgramMode(const QString& commandLine) {
+QString GetProgramMode(const QStringList& arguments) {
   QString mode;
-  for (const QString& piece : commandLine.split(u' ', Qt::SkipEmptyParts))
-    if (piece.startsWith(QLatin1String("/pgmd:")) || piece.startsWith(QLatin1String("-pgmd:")))
-      mode = Common::CbasGeneral::UpperCaseAscii(piece.mid(6));
+  for (const QString& argument : arguments)
+    if (argument.startsWith(QLatin1String("/pgmd:")) || argument.startsWith(QLatin1String("-pgmd:")))
+      mode = Common::CbasGeneral::UpperCaseAscii(argument.mid(6));
   return mode;
 }
-
-QString GetProgramMode() { return GetProgramMode(QCoreApplication::arguments().mid(1).join(u' ')); }
 
 QString GetScreenModeDescription(const OrvikClient2::clsClientSystem* clientSystem, int mode,
                                  float interval, int lineSize,

@@ -15,13 +15,13 @@ namespace OrvikScreen2 {
 
 namespace basScreen {
 
-// The program's entry: the screen controller for the mode "CONTROL", the
-// screen start window for any other, shown and initialised.
-QPointer<QWidget> Main();
-// The upper-cased word of the last "/pgmd:" or "-pgmd:" piece (the prefix
-// in lower case); empty with none.
-QString GetProgramMode(const QString& commandLine);
-QString GetProgramMode();
+// The program's entry on its arguments (those after the program's name): the
+// screen controller for the mode "CONTROL", the screen start window for any
+// other, shown and initialised.
+QPointer<QWidget> Main(const QStringList& arguments);
+// What follows "/pgmd:" or "-pgmd:" (the prefix in lower case) in the last
+// argument that begins so, upper-cased; empty with none.
+QString GetProgramMode(const QStringList& arguments);
 // One line that describes a screen's settings.
 QString GetScreenModeDescription(const OrvikClient2::clsClientSystem* clientSystem, int mode,
                                  float interval, int lineSize,

@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -25,15 +24,14 @@ namespace {
 using Common::basCommonFunction::GetResourceText;
 }
 
-frmScreenControl::frmScreenControl(const QString& commandLine, QWidget* parent)
+frmScreenControl::frmScreenControl(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       picMain(new QWidget(this)),
       cboScreen(new QComboBox(picMain)),
       pnlMode(new ctlScreenMode(picMain)),
       lblNetwork(new OrvikClientCtrl2::ctlNetworkLabel(this)),
-      commandLine_(commandLine.isNull() ? QCoreApplication::arguments().mid(1).join(u' ')
-                                        : commandLine) {
+      arguments_(arguments) {
   setWindowTitle(GetResourceText("RES_WINDOW_TITLE_SCREEN_CONTROL") + QStringLiteral(" - Orvik 2"));
   Common::basCommonFunction::ApplyControlFont(this, 1, false, false);
   QMenu* mnuNetwork = menuBar()->addMenu(GetResourceText("RES_MENU_NETWORK"));
@@ -101,7 +99,7 @@ void frmScreenControl::Init(const QString&) {
 
 void frmScreenControl::OnInitialized() {
   commandLineReader_ = new OrvikClient2::clsCommandLine(this);
-  commandLineReader_->DataSet(clientSystem_->NetworkSystemObject(), commandLine_);
+  commandLineReader_->DataSet(clientSystem_->NetworkSystemObject(), arguments_);
   if (commandLineReader_->AutoConnect())
     clientSystem_->Connect(commandLineReader_->AutoConnectHost(), false);
   else if (!commandLineReader_->NoConnectDialog())

@@ -28,8 +28,9 @@ class frmScreenControl : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The command line's options ("/a:", "/n") decide how the first connection is made.
-  explicit frmScreenControl(const QString& commandLine = QString(), QWidget* parent = nullptr);
+  // The options among the program's arguments ("/a:", "/n") decide how the
+  // first connection is made.
+  explicit frmScreenControl(const QStringList& arguments, QWidget* parent = nullptr);
   ~frmScreenControl() override;
 
   // Once, right after the window is first shown; the start-up passes an empty text.
@@ -57,7 +58,7 @@ class frmScreenControl : public QMainWindow {
   void RefreshScreenList();
   void ChooseScreen();
 
-  QString commandLine_;
+  QStringList arguments_;
   OrvikClient2::clsClientSystem* clientSystem_ = nullptr;
   OrvikClient2::clsCommandLine* commandLineReader_ = nullptr;
   clsScreenControlReply* controlReply_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +39,7 @@ QString RemoteAddress(const OrvikClient2::clsNetworkData& link) {
 }
 }  // namespace
 
-frmScreenMenu::frmScreenMenu(const QString& commandLine, QWidget* parent)
+frmScreenMenu::frmScreenMenu(const QStringList& arguments, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       cmdConnect(new QPushButton(GetResourceText("RES_CLIENT_CONNECT"), this)),
@@ -50,8 +49,7 @@ frmScreenMenu::frmScreenMenu(const QString& commandLine, QWidget* parent)
       chkFullScreen(new QCheckBox(GetResourceText("RES_CAPTION_FULL_SCREEN"), this)),
       cmdEnd(new QPushButton(GetResourceText("RES_SCREEN_END"), this)),
       lblMode(new QLabel(this)),
-      commandLine_(commandLine.isNull() ? QCoreApplication::arguments().mid(1).join(u' ')
-                                        : commandLine) {
+      arguments_(arguments) {
   setWindowTitle(GetResourceText("RES_BIG_SCREEN"));
   Common::basCommonFunction::ApplyControlFont(this, 1, false, false);
   auto* layout = new QGridLayout(this);
@@ -124,7 +122,7 @@ void frmScreenMenu::Init() {
 
 void frmScreenMenu::OnInitialized() {
   commandLineReader_ = new OrvikClient2::clsCommandLine(this);
-  commandLineReader_->DataSet(clientSystem_->NetworkSystemObject(), commandLine_);
+  commandLineReader_->DataSet(clientSystem_->NetworkSystemObject(), arguments_);
   if (commandLineReader_->AutoConnect())
     clientSystem_->Connect(commandLineReader_->AutoConnectHost(), false);
   else if (!commandLineReader_->NoConnectDialog())

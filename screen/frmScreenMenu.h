@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "platform/Timer.h"
@@ -33,8 +34,9 @@ class frmScreenMenu : public QWidget {
  public:
   static constexpr qint64 kReconnectIntervalMs = 60000;
 
-  // The command line's options ("/a:", "/n") decide how the first connection is made.
-  explicit frmScreenMenu(const QString& commandLine = QString(), QWidget* parent = nullptr);
+  // The options among the program's arguments ("/a:", "/n") decide how the
+  // first connection is made.
+  explicit frmScreenMenu(const QStringList& arguments, QWidget* parent = nullptr);
   ~frmScreenMenu() override;
 
   // Once, right after the window is first shown.
@@ -66,7 +68,7 @@ class frmScreenMenu : public QWidget {
   void ShowPersonalWindow();
   void ShowScreenModeDialog();
 
-  QString commandLine_;
+  QStringList arguments_;
   OrvikClient2::clsClientSystem* clientSystem_ = nullptr;
   clsScreenReply* screenNode_ = nullptr;
   OrvikClient2::clsCommandLine* commandLineReader_ = nullptr;

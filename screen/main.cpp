@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Ctrl-C and SIGTERM close the windows once every open notice is dismissed.
   const Platform::SafeStop stop;
-  if (OrvikScreen2::basScreen::Main() == nullptr) return 2;
+  if (OrvikScreen2::basScreen::Main(QApplication::arguments().mid(1)) == nullptr) return 2;
   return QApplication::exec();
 }

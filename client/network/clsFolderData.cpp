@@ -99,7 +99,9 @@ void clsFolderData::OpenFolder(const QString& folderName, bool isReadOnly) {
   emit Connecting();
   if (!CanList(folderName)) {
     dataFolderName_.clear();
-    emit ConnectFailed(QStringLiteral("Path not found: ") + folderName);
+    emit ConnectFailed(
+        Common::basCommonFunction::GetResourceText(QStringLiteral("RES_FOLDER_NOT_FOUND_MESSAGE"))
+            .replace(QStringLiteral("$1"), folderName));
     return;
   }
   if (FolderLockFile::IsLocked(folderName) && !ConfirmLockedFolder()) {

@@ -124,8 +124,7 @@ void frmExtCardReader::Init(bool aUseWinsock, bool aSupportHistory) {
 
 void frmExtCardReader::RunInit(bool useWinsock, bool supportHistory) {
   commandLine_ = std::make_unique<OrvikClient2::clsCommandLine>();
-  commandLine_->setCommandLineValue(commandLineSet_ ? commandLineText_
-                                                    : QCoreApplication::arguments().mid(1).join(u' '));
+  commandLine_->setArguments(arguments_.value_or(QCoreApplication::arguments().mid(1)));
   clientSystem_ = componentFactories_
                       ? std::make_unique<OrvikClient2::clsClientSystem>(*componentFactories_, nullptr)
                       : std::make_unique<OrvikClient2::clsClientSystem>();

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,8 +41,9 @@ class frmExtCardReader : public QMainWindow {
   // Keeps the implementation and takes its WindowTitle as the caption.
   void setCardReaderImpl(QObject* aCardReaderImpl);
   QObject* CardReaderImpl() const { return cardReaderImpl_; }
-  // The command line Init reads; the process's own arguments unless set before.
-  void setCommandLineText(const QString& text) { commandLineText_ = text; commandLineSet_ = true; }
+  // The arguments Init reads the client options from; the process's own
+  // (those after the program's name) unless set before.
+  void setArguments(const QStringList& arguments) { arguments_ = arguments; }
   // The components the client system builds; those of every program unless set before Init.
   void setClientComponents(std::vector<OrvikClient2::ClientComponentFactory> factories) {
     componentFactories_ = std::move(factories);
@@ -75,8 +77,7 @@ class frmExtCardReader : public QMainWindow {
   QPointer<QObject> cardReaderImpl_;
   QPointer<frmExtCardReaderTm> mTerminateing_;
   std::optional<std::vector<OrvikClient2::ClientComponentFactory>> componentFactories_;
-  QString commandLineText_;
-  bool commandLineSet_ = false;
+  std::optional<QStringList> arguments_;
   bool initFailed_ = false;
   bool terminated_ = false;
 

@@ -12,6 +12,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "common/ContentWidth.h"
+#include "common/FlowDown.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -81,6 +82,8 @@ ctlEventView::ctlEventView(QWidget* parent)
   cmdChange_ = NewEventViewButton(picData_, "cmdChange", "RES_CLIENT_CONTROL_CHANGE");
   cmdClose_ = NewEventViewButton(picData_, "cmdClose", "RES_WINDOW_CLOSE");
   cmdClose_->hide();
+  // Placed on the bottom edge by PlaceControls: the flow of the texts above does not move it.
+  Common::FlowDown::PlaceApart(cmdClose_);
   // The home page label takes the width the layout gives it.
   for (QWidget* control : picData_->findChildren<QWidget*>())
     if (control != lblHomepage_) Common::ContentWidth::FitText(control);

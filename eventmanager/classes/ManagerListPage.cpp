@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -31,6 +33,8 @@ constexpr int kWholeLabelLeft = 11460;
 constexpr int kWholeButtonLeft = 11400;
 constexpr int kWholeButtonWidth = 1275;
 constexpr int kWholeButtonHeight = 375;
+constexpr int kWholeLabelHeight = 255;
+constexpr int kGridDesignRight = 11235;
 
 }  // namespace
 
@@ -106,26 +110,35 @@ void ManagerListPage::Refresh() {
   cmdDelete_->setEnabled(any);
   cmdSort_->setEnabled(any);
   for (const WholeControl& whole : whole_)
-    if (whole.index >= 0) whole.control->setEnabled(any);
+    if (whole.index >= 0 && whole.enabled == WholeEnabled::WithRecords) whole.control->setEnabled(any);
 }
 
 void ManagerListPage::AddWholeLabel(int top) {
   auto* label = Placed(new QLabel(GetResourceText("RES_WHOLE_SETTING"), this), kWholeLabelLeft, top,
-                       kWholeButtonWidth, 255);
+                       kWholeButtonWidth, kWholeLabelHeight);
   label->setObjectName(QStringLiteral("lblWhole"));
-  Common::basCommonFunction::ApplyFontToControls(QList<QWidget*>{label});
-  whole_.push_back({-1, label, top});
+  AddWholeControl({-1, label, top, kWholeLabelHeight});
 }
 
 void ManagerListPage::AddWholeButton(int index, const char* captionKey, int top,
-                                     const std::function<void()>& command) {
+                                     const std::function<void()>& command, WholeEnabled enabled) {
   auto* button = Placed(new QPushButton(GetResourceText(captionKey), this), kWholeButtonLeft, top,
                         kWholeButtonWidth, kWholeButtonHeight);
   button->setObjectName(QStringLiteral("cmdWhole%1").arg(index));
   button->setAutoDefault(false);
-  Common::basCommonFunction::ApplyFontToControls(QList<QWidget*>{button});
   connect(button, &QPushButton::clicked, this, [this, command] { Run("cmdWhole_Click", command); });
-  whole_.push_back({index, button, top});
+  AddWholeControl({index, button, top, kWholeButtonHeight, enabled});
+}
+
+// The page places the whole settings itself, from its bottom up (LayOut): the
+// flow of what grows above them does not move them.
+void ManagerListPage::AddWholeControl(const WholeControl& whole) {
+  Common::FlowDown::PlaceApart(whole.control);
+  Common::basCommonFunction::ApplyFontToControls(QList<QWidget*>{whole.control});
+  Common::ContentWidth::FitText(whole.control);
+  const auto below = std::upper_bound(whole_.begin(), whole_.end(), whole.top,
+                                      [](int top, const WholeControl& other) { return top < other.top; });
+  whole_.insert(below, whole);
 }
 
 QPushButton* ManagerListPage::WholeButton(int index) const {
@@ -175,7 +188,36 @@ void ManagerListPage::resizeEvent(QResizeEvent* event) {
   Run("UserControl_Resize", [this] { LayOut(); });
 }
 
-// The grid takes what the page gains; the buttons keep to its right edge.
+// The whole settings keep to the page's lower right corner at the heights
+// their captions need, the last one on the page's bottom and each above it
+// the design's gap higher, the buttons as wide as the widest caption needs.
+// The column's left edge.
+int ManagerListPage::LayOutWholeColumn() {
+  using Common::frmTwips::ToPixels;
+  int columnWidth = ToPixels(kWholeButtonWidth);
+  for (const WholeControl& whole : whole_)
+    if (whole.index >= 0) columnWidth = std::max(columnWidth, whole.control->width());
+  const int columnRight = width() - ToPixels(kDesignWidth - kWholeButtonLeft - kWholeButtonWidth);
+  const int columnLeft = columnRight - columnWidth;
+  int bottom = height();
+  int designTopBelow = kDesignHeight;
+  for (auto whole = whole_.rbegin(); whole != whole_.rend(); ++whole) {
+    bottom -= ToPixels(designTopBelow - (whole->top + whole->designHeight));
+    QWidget& control = *whole->control;
+    const int top = bottom - control.height();
+    if (whole->index < 0)
+      control.move(std::min(columnLeft + ToPixels(kWholeLabelLeft - kWholeButtonLeft), width() - control.width()),
+                   top);
+    else
+      control.setGeometry(columnLeft, top, columnWidth, control.height());
+    bottom = top;
+    designTopBelow = whole->top;
+  }
+  return columnLeft;
+}
+
+// The grid takes what the page gains, up to the whole settings; the buttons
+// keep to its right edge.
 void ManagerListPage::LayOut() {
   using Common::frmTwips::kTwipsPerPixel;
   const int width = this->width() * kTwipsPerPixel;
@@ -184,14 +226,16 @@ void ManagerListPage::LayOut() {
   resizeBusy_ = true;
   const int dw = width - kDesignWidth;
   const int dh = height - kDesignHeight;
-  Placed(grid_, 0, 420, 11235 + dw, 2475 + dh);
+  Placed(grid_, 0, 420, kGridDesignRight + dw, 2475 + dh);
+  if (!whole_.empty())
+    grid_->resize(LayOutWholeColumn() - Common::frmTwips::ToPixels(kWholeButtonLeft - kGridDesignRight),
+                  grid_->height());
   const int lefts[] = {7980, 9120, 10200};
   QPushButton* buttons[] = {cmdNew_, cmdDelete_, cmdSort_};
   for (int i = 0; i < 3; ++i)
     buttons[i]->move(Common::frmTwips::ToPixels(lefts[i] + dw), buttons[i]->y());
-  for (const WholeControl& whole : whole_)
-    whole.control->move(Common::frmTwips::ToPixels((whole.index < 0 ? kWholeLabelLeft : kWholeButtonLeft) + dw),
-                        Common::frmTwips::ToPixels(whole.top + dh));
+  // What grew for the font in use keeps its room.
+  Common::FlowDown::Reflow(this);
   resizeBusy_ = false;
 }
 

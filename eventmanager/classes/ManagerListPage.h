@@ -68,9 +68,11 @@ class ManagerListPage : public QWidget {
   void Run(const char* handler, const std::function<void()>& work);
   // The heading of the whole-setting buttons, and the buttons under it, at
   // their design tops; they keep to the page's lower right corner and are
-  // enabled while the page has records.
+  // enabled while the page has records, or always.
+  enum class WholeEnabled { WithRecords, Always };
   void AddWholeLabel(int top);
-  void AddWholeButton(int index, const char* captionKey, int top, const std::function<void()>& command);
+  void AddWholeButton(int index, const char* captionKey, int top, const std::function<void()>& command,
+                      WholeEnabled enabled = WholeEnabled::WithRecords);
   // Opens a paged value window of the class for the document, as the one
   // window of its kind in the program: an open one is brought forward with
   // its input as it was.
@@ -78,6 +80,15 @@ class ManagerListPage : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  struct WholeControl {
+    int index;  // -1 for the heading
+    QWidget* control;
+    int top;
+    int designHeight;
+    WholeEnabled enabled = WholeEnabled::WithRecords;
+  };
+  void AddWholeControl(const WholeControl& whole);
+  int LayOutWholeColumn();
   void LayOut();
 
   QString routine_;
@@ -90,11 +101,7 @@ class ManagerListPage : public QWidget {
   QPushButton* cmdNew_;
   QPushButton* cmdDelete_;
   QPushButton* cmdSort_;
-  struct WholeControl {
-    int index;  // -1 for the heading
-    QWidget* control;
-    int top;
-  };
+  // From the top down.
   std::vector<WholeControl> whole_;
 };
 

@@ -1,15 +1,12 @@
 #include "eventmanager/classes/ctlSingleEventScCls.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 
 #include "client/data/clsManagerClass.h"
 #include "common/CbasGeneralTime.h"
-#include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
-#include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/ViewGrid.h"
@@ -29,34 +26,19 @@ using Common::basCommonFunction::GetResourceText;
 
 const QString kScoreListTimeFormat = Common::CbasGeneral::kTimePatternH;
 const QString kScoreListNoTime = QStringLiteral("-:--:--");
-constexpr int kScoreListBulkWidth = 1335;
-constexpr int kScoreListBulkHeight = 375;
-constexpr int kScoreListBulkTops[] = {1335, 855, 375};
-const char* const kScoreListBulkKeys[] = {"RES_WHOLE_SETTING_TIME_LIMIT", "RES_WHOLE_SETTING_PENALTY",
-                                       "RES_LABEL_FINISH"};
 
 }  // namespace
 
 ctlSingleEventScCls::ctlSingleEventScCls(QWidget* parent)
     : ctlSingleEventClass(parent, QStringLiteral("ctlSingleEventScCls")) {
-  lblWhole_ = new QLabel(GetResourceText("RES_WHOLE_SETTING"), this);
-  lblWhole_->setObjectName(QStringLiteral("lblWhole0"));
-  for (int index = 0; index < 3; ++index) {
-    auto* button = new QPushButton(GetResourceText(kScoreListBulkKeys[index]), this);
-    button->setObjectName(QStringLiteral("cmdWhole%1").arg(index));
-    button->setAutoDefault(false);
-    cmdWhole_[index] = button;
-  }
-  for (QWidget* control : {static_cast<QWidget*>(lblWhole_), static_cast<QWidget*>(cmdWhole_[0]),
-                           static_cast<QWidget*>(cmdWhole_[1]), static_cast<QWidget*>(cmdWhole_[2])})
-    Common::basCommonFunction::ApplyControlFont(control, 1, false, false);
-  PlaceBulkButtons();
-  connect(cmdWhole_[kBulkTimeLimit], &QPushButton::clicked, this,
-          [this] { Run("cmdWhole_Click", [this] { ShowTimeLimitWindow(); }); });
-  connect(cmdWhole_[kBulkPenalty], &QPushButton::clicked, this,
-          [this] { Run("cmdWhole_Click", [this] { ShowLatePenaltyWindow(); }); });
-  connect(cmdWhole_[kBulkFinish], &QPushButton::clicked, this,
-          [this] { Run("cmdWhole_Click", [this] { ShowFinishWindow(); }); });
+  AddWholeLabel(1260);
+  AddWholeButton(kBulkTimeLimit, "RES_WHOLE_SETTING_TIME_LIMIT", 1560,
+                 [this] { ShowTimeLimitWindow(); });
+  // Penalty and finish make score classes of the event's classes: open with none.
+  AddWholeButton(kBulkPenalty, "RES_WHOLE_SETTING_PENALTY", 2040, [this] { ShowLatePenaltyWindow(); },
+                 WholeEnabled::Always);
+  AddWholeButton(kBulkFinish, "RES_LABEL_FINISH", 2520, [this] { ShowFinishWindow(); },
+                 WholeEnabled::Always);
 }
 
 void ctlSingleEventScCls::ListenToDocument() {
@@ -91,7 +73,6 @@ void ctlSingleEventScCls::FillGrid() {
     grid.SetText(row, 4, score->MaximumTimeToString(kScoreListTimeFormat, kScoreListNoTime));
     grid.SetText(row, 7, score->PunchingFinishCodeToString(QStringLiteral("/")));
   }
-  cmdWhole_[kBulkTimeLimit]->setEnabled(RecordCount() > 0);
 }
 
 void ctlSingleEventScCls::OpenCurrent() {
@@ -160,25 +141,6 @@ void ctlSingleEventScCls::ApplyPunchingFinish(const QString& codes) {
     if (score != nullptr) score->setPunchingFinishCodeToString(codes);
   }
   Document()->NoticeScoreDataChanged();
-}
-
-void ctlSingleEventScCls::resizeEvent(QResizeEvent* event) {
-  ctlSingleEventClass::resizeEvent(event);
-  Run("UserControl_Resize", [this] { PlaceBulkButtons(); });
-}
-
-// Flush with the right edge, the last one ending at the bottom edge.
-void ctlSingleEventScCls::PlaceBulkButtons() {
-  using Common::frmTwips::kTwipsPerPixel;
-  using OrvikClientCtrl2::Placed;
-  const int width = this->width() * kTwipsPerPixel;
-  const int height = this->height() * kTwipsPerPixel;
-  if (height <= 1500 || width <= 4500) return;
-  const int left = width - kScoreListBulkWidth;
-  for (int index = 0; index < 3; ++index)
-    Placed(cmdWhole_[index], left, height - kScoreListBulkTops[index], kScoreListBulkWidth,
-           kScoreListBulkHeight);
-  Placed(lblWhole_, left, height - kScoreListBulkTops[0] - 300, kScoreListBulkWidth, 255);
 }
 
 ORVIK_REGISTER_CONTROL(ctlSingleEventScCls)

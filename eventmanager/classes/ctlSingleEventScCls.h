@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QPointer>
-#include <array>
 #include <cstdint>
 
 #include "eventmanager/classes/ctlSingleEventClass.h"
 #include "eventmanager/classes/frmWholeFinish.h"
 #include "eventmanager/classes/frmWholeLatePenalty.h"
 
-class QLabel;
 class QPushButton;
 
 namespace OrvikEventManager2 {
@@ -32,7 +30,7 @@ class ctlSingleEventScCls : public ctlSingleEventClass {
   explicit ctlSingleEventScCls(QWidget* parent = nullptr);
 
   void OpenCurrent() override;
-  QPushButton* BulkButton(int index) const { return cmdWhole_[index]; }
+  QPushButton* BulkButton(int index) const { return WholeButton(index); }
   // The bulk commands, as their buttons run them.
   void ShowTimeLimitWindow();
   void ShowLatePenaltyWindow();
@@ -44,15 +42,11 @@ class ctlSingleEventScCls : public ctlSingleEventClass {
  protected:
   void FillGrid() override;
   void ListenToDocument() override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ApplyLatePenalty(float points, int32_t seconds);
   void ApplyPunchingFinish(const QString& codes);
-  void PlaceBulkButtons();
 
-  std::array<QPushButton*, 3> cmdWhole_{};
-  QLabel* lblWhole_;
   QPointer<frmWholeLatePenalty> mWholeLatePenalty_;
   QPointer<frmWholeFinish> mWholeFinish_;
 };

@@ -6,6 +6,7 @@
 
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -50,7 +51,11 @@ ctlMultiCardResult::ctlMultiCardResult(QWidget* parent) : QWidget(parent) {
   cmdAll_->setText(GetResourceText("RES_BUTTON_SELECT_ALL"));
   cmdClear_->setText(GetResourceText("RES_BUTTON_CLEAR_ALL"));
   cmdApply_->setText(GetResourceText("RES_BUTTON_APPLY_ENTRY_LIST_AND_EACH_EVENT"));
-  for (QPushButton* button : {cmdAll_, cmdClear_, cmdApply_}) button->setAutoDefault(false);
+  // LayOut keeps the button row on the bottom edge: the flow of what grows above does not move it.
+  for (QPushButton* button : {cmdAll_, cmdClear_, cmdApply_}) {
+    button->setAutoDefault(false);
+    Common::FlowDown::PlaceApart(button);
+  }
   resize(ToPixels(kCardPanelWidth), ToPixels(kCardPanelHeight));
   connect(cmdAll_, &QPushButton::clicked, this,
           [this] { Common::RunEventHandler(kCardPanelRoutine, [this] { TickAll(true); }); });

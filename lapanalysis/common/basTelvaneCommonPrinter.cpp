@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 
+#include "lapanalysis/common/basTelvaneCommonSettings.h"
 #include "platform/PrinterDevices.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
@@ -19,14 +20,15 @@ int PixelsToMillimetres(double pixels, int dotsPerInch) {
   return Platform::Rounding::ToLongHalfEven(twipsPerPixel * pixels / kTwipsPerMillimetre).value_or(0);
 }
 
+}  // namespace
+
 QPrinter& RequiredPrinter() {
   QPrinter* printer = Platform::PrinterDevices::Current().CurrentPrinter();
   if (printer == nullptr)
-    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument, QStringLiteral("No printer"));
+    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
+                                 GetResourceText(QStringLiteral("RES_MESSAGE_NO_PRINTER")));
   return *printer;
 }
-
-}  // namespace
 
 int GetPrinterPaperWidth() {
   const QPrinter* printer = Platform::PrinterDevices::Current().CurrentPrinter();

@@ -15,6 +15,10 @@ int GetPrinterPaperHeight();
 int GetPrinterOffsetX();
 int GetPrinterOffsetY();
 
+// The current printer; without one, raises Platform::RuntimeError
+// (InvalidArgument) with the language's text that says so.
+QPrinter& RequiredPrinter();
+
 int PaperWidth(const QPrinter& printer);
 int PaperHeight(const QPrinter& printer);
 int OffsetX(const QPrinter& printer);

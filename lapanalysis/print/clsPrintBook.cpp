@@ -41,18 +41,9 @@ qint16 SixteenBits(int value, const char* what) {
   return static_cast<qint16>(value);
 }
 
-QPrinter& PrinterOrFail(QPrinter* printer) {
-  if (printer == nullptr)
-    throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
-                                 QStringLiteral("No printer"));
-  return *printer;
-}
-
 }  // namespace
 
-QPrinter& clsPrintBook::RequiredPrinter() const {
-  return PrinterOrFail(Platform::PrinterDevices::Current().CurrentPrinter());
-}
+QPrinter& clsPrintBook::RequiredPrinter() const { return basTelvaneCommon::RequiredPrinter(); }
 
 QPrinter* clsPrintBook::PrinterObject() const {
   if (QPrinter* printer = Platform::PrinterDevices::Current().CurrentPrinter()) return printer;
@@ -77,7 +68,7 @@ void clsPrintBook::Init(const QString& printerName, int paperSize, int orientati
     pagePrinter_->setOutputFormat(QPrinter::PdfFormat);
     pagePrinter_->setPageSize(QPageSize(QPageSize::A4));
   }
-  QPrinter& printer = PrinterOrFail(PrinterObject());
+  QPrinter& printer = *PrinterObject();
   const QPageSize pageSize = Platform::PrinterPaper::PageSizeForCode(paper);
   if (pageSize.isValid()) printer.setPageSize(pageSize);
   if (turn == kWindowsPortrait || turn == kWindowsLandscape)

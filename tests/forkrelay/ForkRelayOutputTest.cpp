@@ -96,7 +96,7 @@ class ForkRelayOutputTest : public ::testing::Test {
     QDir().mkpath(folder);
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
     ASSERT_TRUE(root.OpenRoot(folder, port));
-    viewer = std::make_unique<frmForkRelayMain>(QStringLiteral("/n"));
+    viewer = std::make_unique<frmForkRelayMain>(QStringList{QStringLiteral("/n")});
     viewer->show();
     viewer->Init();
     ASSERT_TRUE(OrvikClientCtrl2::PrintTest::LoadTestStyles(*viewer->ClientSystem()));

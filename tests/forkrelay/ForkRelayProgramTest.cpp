@@ -13,6 +13,8 @@
 #include "forkrelay/views/ctlForkRelayResultView.h"
 #include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
+#include "launcher/SampleEventConsole.h"
+#include "support/CompanionProgram.h"
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/ProgramProcess.h"
@@ -54,6 +56,19 @@ TEST(ForkRelayProgramTest, TheBuiltViewerJoinsTheConsoleAndASecondStartEndsSilen
   EXPECT_EQ(viewer->process.state(), QProcess::Running);
 }
 
+// The viewer takes each argument as it received it: a companion program named
+// with blanks and " - " starts under its whole name once the viewer joined.
+TEST(ForkRelayProgramTest, TheBuiltViewerStartsACompanionUnderItsWholeName) {
+  QTemporaryDir home;
+  OrvikMenu2::LauncherTest::SampleEventConsole root(home.path());
+  ASSERT_TRUE(root.WaitForListening()) << root.console.Output().toStdString();
+  const TestSupport::CompanionProgram companion;
+  TestSupport::ProgramProcess viewer(QStringLiteral("OrvikForkRelay2"), home.path(), QStringLiteral("relay1"),
+                                     {root.JoinOption(), companion.Option()});
+  EXPECT_TRUE(companion.WaitForStart())
+      << companion.Started().join(u'|').toStdString() << viewer.process.readAllStandardError().toStdString();
+}
+
 // The viewer's window joined to the console as tools/run starts it finds the
 // sample's forked relay: the console serves the blocks the event's options
 // list ("ForkRelayClass.dat", "ForkRelayTeam.dat"), as every root does.
@@ -71,7 +86,7 @@ TEST(ForkRelayProgramTest, TheViewerJoinedToTheConsoleFindsTheSamplesClassesAndT
   ASSERT_TRUE(root.WaitForLast(QStringLiteral("Listening"), QStringLiteral(" %1$").arg(rootPort)))
       << root.Output().toStdString();
 
-  frmForkRelayMain viewer(QStringLiteral("/n"));
+  frmForkRelayMain viewer(QStringList{QStringLiteral("/n")});
   viewer.show();
   viewer.Init();
   viewer.ClientSystem()->Connect(QStringLiteral("127.0.0.1:%1").arg(rootPort), false);

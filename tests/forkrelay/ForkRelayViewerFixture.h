@@ -42,7 +42,7 @@ class ForkRelayViewerTest : public ::testing::Test {
   }
   void StartRoot() { ASSERT_TRUE(root.OpenRoot(folder, port)); }
   void OpenViewer() {
-    viewer = std::make_unique<frmForkRelayMain>(QStringLiteral("/n"));
+    viewer = std::make_unique<frmForkRelayMain>(QStringList{QStringLiteral("/n")});
     viewer->show();
     viewer->Init();
   }

@@ -6,7 +6,9 @@
 
 #include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
+#include "launcher/SampleEventConsole.h"
 #include "launcher/ScreenProcess.h"
+#include "support/CompanionProgram.h"
 #include "support/DemoEventCopy.h"
 
 namespace OrvikMenu2 {
@@ -50,6 +52,19 @@ TEST(ScreenProgramTest, TheBuiltControllerJoinsTheNodeTreeOfTheConsole) {
                            {QStringLiteral("/pgmd:control"), QStringLiteral("/a:localhost:%1").arg(rootPort)});
   ASSERT_TRUE(root.WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(\| +\[control1[^\]]*\] ScreenControl)")))
       << root.Output().toStdString() << controller.process.readAllStandardError().toStdString();
+}
+
+// The screen takes each argument as it received it: a companion program named
+// with blanks and " - " starts under its whole name once the screen joined.
+TEST(ScreenProgramTest, TheBuiltScreenStartsACompanionUnderItsWholeName) {
+  QTemporaryDir home;
+  LauncherTest::SampleEventConsole root(home.path());
+  ASSERT_TRUE(root.WaitForListening()) << root.console.Output().toStdString();
+  const TestSupport::CompanionProgram companion;
+  ScreenProcess screen(home.path(), QStringLiteral("screen1"),
+                       {QStringLiteral("/pgmd:screen"), root.JoinOption(), companion.Option()});
+  EXPECT_TRUE(companion.WaitForStart())
+      << companion.Started().join(u'|').toStdString() << screen.process.readAllStandardError().toStdString();
 }
 
 }  // namespace

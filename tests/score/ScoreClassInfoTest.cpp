@@ -44,7 +44,7 @@ class ScoreClassInfoTest : public OrvikClientCtrl2::SampleEventNetworkTest {
   void SetUp() override {
     SampleEventNetworkTest::SetUp();
     if (HasFatalFailure()) return;
-    main_ = new frmScoreMain(QStringLiteral("/a:127.0.0.1:%1").arg(port));
+    main_ = new frmScoreMain(QStringList{QStringLiteral("/a:127.0.0.1:%1").arg(port)});
     main_->show();
     main_->Init();
     ASSERT_TRUE(WaitFor([this] {

@@ -58,8 +58,8 @@ class ScoreMainWindowTest : public OrvikClientCtrl2::SampleEventNetworkTest {
   void TearDown() override {
     if (window_) delete window_.data();
   }
-  frmScoreMain* Start(const QString& commandLine) {
-    window_ = new frmScoreMain(commandLine);
+  frmScoreMain* Start(const QStringList& arguments) {
+    window_ = new frmScoreMain(arguments);
     window_->show();
     window_->Init();
     QCoreApplication::processEvents();
@@ -67,20 +67,20 @@ class ScoreMainWindowTest : public OrvikClientCtrl2::SampleEventNetworkTest {
   }
   bool Enabled(const char* item) const { return window_->MenuItem(QString::fromLatin1(item))->isEnabled(); }
   bool Visible(const char* item) const { return window_->MenuItem(QString::fromLatin1(item))->isVisible(); }
-  QString Join() const { return QStringLiteral("/a:127.0.0.1:%1").arg(port); }
+  QStringList Join() const { return {QStringLiteral("/a:127.0.0.1:%1").arg(port)}; }
 
   QPointer<frmScoreMain> window_;
 };
 
 TEST_F(ScoreMainWindowTest, OptionNLeavesOnlyConnectEnabledAndClosingWaitsForTheClientSystem) {
-  auto* early = new frmScoreMain(QStringLiteral("/n"));
+  auto* early = new frmScoreMain(QStringList{QStringLiteral("/n")});
   early->show();
   // Closing before the client system exists is refused.
   EXPECT_FALSE(early->close());
   EXPECT_TRUE(early->isVisible());
   delete early;
 
-  frmScoreMain* window = Start(QStringLiteral("/n"));
+  frmScoreMain* window = Start({QStringLiteral("/n")});
   EXPECT_TRUE(window->ClientSystem()->IsInitialized());
   EXPECT_TRUE(Enabled("mnuNetworkConnect"));
   EXPECT_FALSE(Enabled("mnuNetworkDisconnect"));

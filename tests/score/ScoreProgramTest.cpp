@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "client/network/FolderLockFile.h"
 #include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
 #include "support/DemoEventCopy.h"
@@ -57,6 +58,20 @@ TEST(ScoreProgramTest, TheBuiltDeskJoinsTheConsoleAndASecondStartEndsSilently) {
   DeskProcess after(home.path(), QStringLiteral("desk4"), joinRoot);
   ASSERT_TRUE(root.WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(\[desk4[^\]]*\] Score)")))
       << root.Output().toStdString() << after.process.readAllStandardError().toStdString();
+}
+
+// The desk takes each argument as it received it: started on an event folder
+// named as the event manager names a new one, it opens that folder as the
+// root of its event and holds its lock.
+TEST(ScoreProgramTest, TheBuiltDeskOpensAFolderNamedAsTheEventManagerNamesIt) {
+  QTemporaryDir home;
+  QTemporaryDir events;
+  const QString folder = events.path() + QStringLiteral("/20270516 - Newcomer Sprint 2027");
+  QDir().mkpath(folder);
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+  DeskProcess desk(home.path(), QStringLiteral("desk1"), {QStringLiteral("/a:") + folder});
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return OrvikClient2::FolderLockFile::IsLocked(folder); }, 30000))
+      << desk.process.readAllStandardError().toStdString();
 }
 
 }  // namespace

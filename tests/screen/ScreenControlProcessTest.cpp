@@ -92,7 +92,7 @@ TEST_F(ScreenControlProcessTest, TheControllerSteersOneOfTwoScreenProgramsOverTh
   ASSERT_TRUE(root->WaitForLast(QStringLiteral("Nodes:"), QStringLiteral(R"(\[screen2[^\]]*\] Screen)")))
       << root->Output().toStdString();
 
-  frmScreenControl controller(QStringLiteral("/a:") + Host());
+  frmScreenControl controller(QStringList{QStringLiteral("/a:") + Host()});
   controller.show();
   controller.Init(QString());
   controller.ClientSystem()->NetworkSystemObject()->NetworkDataObject()->findChild<OrvikClient2::frmWinsock*>()

@@ -93,7 +93,7 @@ class ScreenControlTest : public LiveClock, public ScreenEventRoot {
   QString Host() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
 
   std::unique_ptr<frmScreenMenu> OpenScreen(const QString& name) {
-    auto menu = std::make_unique<frmScreenMenu>(QStringLiteral("/n"));
+    auto menu = std::make_unique<frmScreenMenu>(QStringList{QStringLiteral("/n")});
     menu->show();
     menu->Init();
     NameComputer(*menu->ClientSystem(), name);
@@ -102,7 +102,7 @@ class ScreenControlTest : public LiveClock, public ScreenEventRoot {
     return menu;
   }
   std::unique_ptr<frmScreenControl> OpenController() {
-    auto controller = std::make_unique<frmScreenControl>(QStringLiteral("/n"));
+    auto controller = std::make_unique<frmScreenControl>(QStringList{QStringLiteral("/n")});
     controller->show();
     controller->Init(QString());
     NameComputer(*controller->ClientSystem(), QStringLiteral("control1"));
@@ -454,7 +454,7 @@ TEST_F(ScreenControlTest, TheLocalDialogSendsWhatTheFieldsSayAndTheScreenTakesWh
 }
 
 TEST_F(ScreenControlTest, TheEditorKeepsItsSizeAndItsTextBoxesFollowTheKeyboard) {
-  frmScreenControl early(QStringLiteral("/n"));
+  frmScreenControl early(QStringList{QStringLiteral("/n")});
   early.show();
   early.close();
   EXPECT_TRUE(early.isVisible());
@@ -499,7 +499,7 @@ class ScreenControlRelayTest : public LiveClock, public ScreenEventRoot {
 };
 
 TEST_F(ScreenControlRelayTest, ARelayEventShowsOnlyTheRelayClassList) {
-  frmScreenMenu menu(QStringLiteral("/n"));
+  frmScreenMenu menu(QStringList{QStringLiteral("/n")});
   menu.show();
   menu.Init();
   menu.ClientSystem()->Connect(QStringLiteral("127.0.0.1:%1").arg(port));

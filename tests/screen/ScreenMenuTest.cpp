@@ -45,8 +45,8 @@ bool IsConnected(const frmScreenMenu& menu) {
 class ScreenMenuTest : public ScreenEventRoot {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenEvent({3})); }
-  std::unique_ptr<frmScreenMenu> Open(const QString& commandLine) {
-    auto menu = std::make_unique<frmScreenMenu>(commandLine);
+  std::unique_ptr<frmScreenMenu> Open(const QStringList& arguments) {
+    auto menu = std::make_unique<frmScreenMenu>(arguments);
     menu->show();
     menu->Init();
     return menu;
@@ -63,7 +63,7 @@ class ScreenMenuTest : public ScreenEventRoot {
 };
 
 TEST_F(ScreenMenuTest, TheButtonsFollowTheConnectionAndADroppedLinkIsRetriedEveryMinute) {
-  auto menu = Open("/pgmd:screen /a:" + Host());
+  auto menu = Open({QStringLiteral("/pgmd:screen"), "/a:" + Host()});
   EXPECT_FALSE(ConnectDialogOpen());
   ASSERT_TRUE(WaitFor([&] { return IsConnected(*menu); }));
   EXPECT_EQ(Controls(*menu), QStringLiteral("01110"));
@@ -89,7 +89,7 @@ TEST_F(ScreenMenuTest, TheButtonsFollowTheConnectionAndADroppedLinkIsRetriedEver
 }
 
 TEST_F(ScreenMenuTest, AFirstConnectionThatNeverSucceededIsNotRetried) {
-  auto menu = Open(QStringLiteral("/a:127.0.0.1:%1").arg(TestSupport::FreeLoopbackPort()));
+  auto menu = Open({QStringLiteral("/a:127.0.0.1:%1").arg(TestSupport::FreeLoopbackPort())});
   ASSERT_TRUE(WaitFor([&] { return menu->ReconnectTimerActive(); }));
   EXPECT_EQ(Controls(*menu), QStringLiteral("10001"));
   EXPECT_TRUE(menu->RemoteComputer().isEmpty());
@@ -101,13 +101,13 @@ TEST_F(ScreenMenuTest, AFirstConnectionThatNeverSucceededIsNotRetried) {
 
 TEST_F(ScreenMenuTest, TheConnectDialogOpensOnlyWithoutTheOptions) {
   {
-    auto menu = Open(QStringLiteral("/n"));
+    auto menu = Open({QStringLiteral("/n")});
     OrvikClient2::NetworkTest::Settle(100);
     EXPECT_FALSE(ConnectDialogOpen());
     EXPECT_EQ(Controls(*menu), QStringLiteral("10000"));
     CloseAll(menu);
   }
-  auto menu = Open(QString(""));
+  auto menu = Open({});
   ASSERT_TRUE(WaitFor(ConnectDialogOpen));
   for (QWidget* window : QApplication::topLevelWidgets())
     if (qobject_cast<OrvikClient2::frmConnect*>(window) != nullptr) window->close();
@@ -115,7 +115,7 @@ TEST_F(ScreenMenuTest, TheConnectDialogOpensOnlyWithoutTheOptions) {
 }
 
 TEST_F(ScreenMenuTest, OneScreenWindowAtATimeAndNoCloseBeforeTheClientSystemIsReady) {
-  frmScreenMenu early(QStringLiteral("/n"));
+  frmScreenMenu early(QStringList{QStringLiteral("/n")});
   early.show();
   early.close();
   EXPECT_TRUE(early.isVisible());
@@ -123,7 +123,7 @@ TEST_F(ScreenMenuTest, OneScreenWindowAtATimeAndNoCloseBeforeTheClientSystemIsRe
   early.close();
   EXPECT_FALSE(early.isVisible());
 
-  auto menu = Open("/a:" + Host());
+  auto menu = Open({"/a:" + Host()});
   ASSERT_TRUE(WaitFor([&] { return menu->cmdStart->isEnabled(); }));
   menu->cmdStart->click();
   QPointer<frmScreen> first = menu->ScreenWindow();

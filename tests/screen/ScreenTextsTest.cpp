@@ -13,20 +13,22 @@ const QString C = QStringLiteral("/ov2csd/");
 
 TEST(ScreenProgramMode, TheLastLowerCasePrefixWins) {
   const struct {
-    const char* commandLine;
+    QStringList arguments;
     const char* mode;
   } cases[] = {
-      {"/pgmd:control", "CONTROL"},
-      {"-pgmd:Control", "CONTROL"},
-      {"/PGMD:control", ""},
-      {"/pgmd:control /pgmd:screen", "SCREEN"},
-      {"", ""},
-      {"/a:host /n", ""},
-      {"/pgmd:anything  /x", "ANYTHING"},
+      {{"/pgmd:control"}, "CONTROL"},
+      {{"-pgmd:Control"}, "CONTROL"},
+      {{"/PGMD:control"}, ""},
+      {{"/pgmd:control", "/pgmd:screen"}, "SCREEN"},
+      {{}, ""},
+      {{"/a:host", "/n"}, ""},
+      {{"/pgmd:anything", "", "/x"}, "ANYTHING"},
+      // A value is never read as a mode: only an argument of its own is one.
+      {{"/pgmd:screen", "/a:/events/Day 1 /pgmd:control"}, "SCREEN"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(basScreen::GetProgramMode(QString::fromLatin1(c.commandLine)), QLatin1String(c.mode))
-        << c.commandLine;
+    EXPECT_EQ(basScreen::GetProgramMode(c.arguments), QLatin1String(c.mode))
+        << c.arguments.join(u'|').toStdString();
 }
 
 TEST(ScreenModeNames, NamesAndNumbersBothWays) {

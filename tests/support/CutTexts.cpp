@@ -434,6 +434,43 @@ QString RectText(const QRect& rect) {
   return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+// True when a scroll area's viewport stands between the widget and its
+// window: the user scrolls to what it hides.
+bool InScrollArea(const QWidget& widget, const QWidget& window) {
+  for (const QWidget* ancestor = widget.parentWidget(); ancestor != nullptr && ancestor != &window;
+       ancestor = ancestor->parentWidget())
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(ancestor->parentWidget());
+        area != nullptr && area->viewport() == ancestor)
+      return true;
+  return false;
+}
+
+// The nearest of the widget's parents, up to its window, that does not hold
+// it whole: the one to grow.
+const QWidget& CuttingParent(const QWidget& widget, const QWidget& window) {
+  for (const QWidget* clip = widget.parentWidget(); clip != nullptr; clip = clip->parentWidget()) {
+    if (!QRect(widget.mapFrom(clip, QPoint(0, 0)), clip->size()).contains(widget.rect()) ||
+        clip == &window)
+      return *clip;
+  }
+  return window;
+}
+
+// A push button draws its frame out to its edges: one that a parent or the
+// window shows only in part is cut, whole as its caption may be. A flat one
+// draws no frame; one shown not at all, or scrolled partly out of view, is
+// not cut short.
+void CheckButtonFrame(const QPushButton& button, const QWidget& window, QStringList& cuts) {
+  if (button.isFlat()) return;
+  const QRect shown = ShownPart(button, window);
+  if (shown.isEmpty() || shown == button.rect() || InScrollArea(button, window)) return;
+  cuts << QStringLiteral("%1 \"%2\": shows %3 of its %4x%5, cut by %6")
+              .arg(Name(button), button.text(), RectText(shown))
+              .arg(button.width())
+              .arg(button.height())
+              .arg(Name(CuttingParent(button, window)));
+}
+
 // A control a text below it cannot be read through: a button, a box to type
 // or choose in, a grid, or anything that fills its background.
 bool HidesWhatIsBelow(const QWidget& widget) {
@@ -508,6 +545,7 @@ QStringList CutTexts(const QWidget& window) {
       CheckLabel(*label, window, Cuts::kOwnRoom, cuts);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
       CheckButton(*button, window, Cuts::kOwnRoom, cuts);
+      if (const auto* push = qobject_cast<const QPushButton*>(button)) CheckButtonFrame(*push, window, cuts);
     } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
       CheckCombo(*combo, window, cuts);
     }

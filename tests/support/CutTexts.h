@@ -10,8 +10,10 @@ namespace TestSupport {
 // font of the widget that draws them: the cells and header sections of its
 // item views, its labels, its buttons and the items of its combo boxes, for
 // every one that shows when the window shows, the lines that pass the top
-// or bottom of what shows of them, and its controls drawn over each other: two texts of one parent on each other, or a text partly hidden
-// under a button, box or grid above it. Each entry names the widget, the
+// or bottom of what shows of them, the push buttons a parent or the window
+// shows only in part, and its controls drawn over each other: two texts of
+// one parent on each other, or a text partly hidden under a button, box or
+// grid above it. Each entry names the widget, the
 // text, and the room it needs against the room it has. Empty when a user can
 // read everything.
 QStringList CutTexts(const QWidget& window);

@@ -7,9 +7,9 @@
 
 namespace OrvikIntermediateClient2::basIntermediateClient {
 
-QPointer<frmIntermediateClientMain> Main(const QString& commandLine) {
+QPointer<frmIntermediateClientMain> Main(const QStringList& arguments) {
   OrvikClient2::FirstRunSetup::PrepareProgramStart();
-  auto* window = new frmIntermediateClientMain(commandLine);
+  auto* window = new frmIntermediateClientMain(arguments);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
   QCoreApplication::processEvents();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QPointer>
-#include <QString>
+#include <QStringList>
 
 namespace OrvikIntermediateClient2 {
 
@@ -10,8 +10,9 @@ class frmIntermediateClientMain;
 namespace basIntermediateClient {
 
 // The program's entry: the main window, shown and initialised with the
-// client options of `commandLine`. Several may run side by side.
-QPointer<frmIntermediateClientMain> Main(const QString& commandLine);
+// client options among `arguments` (the program's own, after its name).
+// Several may run side by side.
+QPointer<frmIntermediateClientMain> Main(const QStringList& arguments);
 
 }  // namespace basIntermediateClient
 }  // namespace OrvikIntermediateClient2

@@ -28,10 +28,10 @@ const QString kMainRoutine = QStringLiteral("frmIntermediateClientMain");
 
 }  // namespace
 
-frmIntermediateClientMain::frmIntermediateClientMain(const QString& commandLine, QWidget* parent)
+frmIntermediateClientMain::frmIntermediateClientMain(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      commandLine_(commandLine) {
+      arguments_(arguments) {
   setWindowTitle(GetResourceText("RES_WINDOW_TITLE_INTERMEDIATE") + QStringLiteral(" - Orvik 2"));
   QMenu* network = menuBar()->addMenu(GetResourceText("RES_MENU_NETWORK"));
   mnuNetworkConnect_ = network->addAction(GetResourceText("RES_MENU_CONNECT"));
@@ -94,12 +94,12 @@ void frmIntermediateClientMain::Init() {
 }
 
 void frmIntermediateClientMain::OnInitialized() {
-  if (!clientSystem_) return;
-  OrvikClient2::clsCommandLine commandLine;
-  commandLine.DataSet(clientSystem_->NetworkSystemObject(), commandLine_);
-  if (commandLine.AutoConnect())
-    clientSystem_->Connect(commandLine.AutoConnectHost());
-  else if (!commandLine.NoConnectDialog())
+  if (!clientSystem_ || commandLine_) return;
+  commandLine_ = std::make_unique<OrvikClient2::clsCommandLine>();
+  commandLine_->DataSet(clientSystem_->NetworkSystemObject(), arguments_);
+  if (commandLine_->AutoConnect())
+    clientSystem_->Connect(commandLine_->AutoConnectHost());
+  else if (!commandLine_->NoConnectDialog())
     clientSystem_->Connect(QString());
 }
 

@@ -3,12 +3,14 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QAction;
 
 namespace OrvikClient2 {
 class clsClientSystem;
+class clsCommandLine;
 }
 namespace OrvikClientCtrl2 {
 class ctlNetworkLabel;
@@ -26,9 +28,10 @@ class frmIntermediateClientMain : public QMainWindow {
  public:
   static constexpr int kPanelCount = 4;
 
-  // `commandLine`: the client options ("/a:host:port" connects at once, "/n"
-  // skips the connect dialog).
-  explicit frmIntermediateClientMain(const QString& commandLine, QWidget* parent = nullptr);
+  // `arguments`: the program's own (those after its name), read for the
+  // client options ("/a:host:port" connects at once, "/n" skips the connect
+  // dialog).
+  explicit frmIntermediateClientMain(const QStringList& arguments, QWidget* parent = nullptr);
   ~frmIntermediateClientMain() override;
 
   // Creates and starts the client system.
@@ -47,8 +50,10 @@ class frmIntermediateClientMain : public QMainWindow {
   void ShowDisconnected();
   void Terminate();
 
-  QString commandLine_;
+  QStringList arguments_;
   std::unique_ptr<OrvikClient2::clsClientSystem> clientSystem_;
+  // Kept for the window's life: it starts the "/c:" programs at the first connection.
+  std::unique_ptr<OrvikClient2::clsCommandLine> commandLine_;
   QList<ctlIntermediateClient*> pnlIntermediate_;
   OrvikClientCtrl2::ctlNetworkLabel* lblNetwork_;
   QAction* mnuNetworkConnect_;

@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Ctrl-C and SIGTERM close the windows once every open notice is dismissed.
   const Platform::SafeStop stop;
-  OrvikIntermediateClient2::basIntermediateClient::Main(QApplication::arguments().mid(1).join(u' '));
+  OrvikIntermediateClient2::basIntermediateClient::Main(QApplication::arguments().mid(1));
   return QApplication::exec();
 }

@@ -40,17 +40,15 @@ QStringList ErrorFields(const QString& line) {
 
 }  // namespace
 
-UploadArguments ParseCommandLine(const QString& commandLine) {
-  using Common::CbasGeneral::GetSplitItem;
+UploadArguments ParseArguments(const QStringList& arguments) {
   using Common::CbasGeneral::RemoveQuotes;
-  const QString space = QStringLiteral(" ");
-  UploadArguments arguments;
-  arguments.first = RemoveQuotes(GetSplitItem(commandLine, 1, space).trimmed());
+  UploadArguments upload;
+  upload.first = RemoveQuotes(arguments.value(0).trimmed());
   bool isNumber = false;
-  const qint32 eventId = GetSplitItem(commandLine, 2, space).trimmed().toInt(&isNumber);
-  arguments.eventId = isNumber ? eventId : 0;
-  arguments.third = RemoveQuotes(GetSplitItem(commandLine, 3, space).trimmed());
-  return arguments;
+  const qint32 eventId = arguments.value(1).trimmed().toInt(&isNumber);
+  upload.eventId = isNumber ? eventId : 0;
+  upload.third = RemoveQuotes(arguments.value(2).trimmed());
+  return upload;
 }
 
 QString CleanAccessToken(const QString& typed) {

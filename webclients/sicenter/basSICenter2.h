@@ -25,8 +25,8 @@ struct UploadArguments {
   QString third;
   bool IsValid() const { return !first.isEmpty() && eventId != 0 && !third.isEmpty(); }
 };
-// `commandLine`: the arguments joined by single spaces.
-UploadArguments ParseCommandLine(const QString& commandLine);
+// `arguments`: the program's, each as it received it (quotes around one are dropped).
+UploadArguments ParseArguments(const QStringList& arguments);
 
 // The token as it is sent: trimmed, without any CR or LF.
 QString CleanAccessToken(const QString& typed);

@@ -8,14 +8,14 @@
 
 namespace OrvikSICenter2::basSICenter2 {
 
-QPointer<frmUpload> Main(const QString& commandLine) {
+QPointer<frmUpload> Main(const QStringList& arguments) {
   if (!Platform::TakeSingleInstanceLock(QStringLiteral("OrvikSICenter2"))) return nullptr;
   OrvikClient2::FirstRunSetup::PrepareProgramStart();
   auto* window = new frmUpload(QCoreApplication::applicationDirPath());
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
   QCoreApplication::processEvents();
-  if (!window->Initialise(commandLine)) return nullptr;
+  if (!window->Initialise(arguments)) return nullptr;
   return window;
 }
 

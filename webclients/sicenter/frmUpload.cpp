@@ -78,8 +78,8 @@ frmUpload::frmUpload(const QString& scriptFolder, QWidget* parent)
 
 frmUpload::~frmUpload() = default;
 
-bool frmUpload::Initialise(const QString& commandLine) {
-  arguments_ = basSICenter2::ParseCommandLine(commandLine);
+bool frmUpload::Initialise(const QStringList& arguments) {
+  arguments_ = basSICenter2::ParseArguments(arguments);
   if (!arguments_.IsValid()) {
     ShowMessage(GetResourceText("RES_MESSAGE_SICENTER_ARGS_ERROR"));
     close();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "platform/Timer.h"
@@ -30,9 +30,9 @@ class frmUpload : public QDialog {
   explicit frmUpload(const QString& scriptFolder, QWidget* parent = nullptr);
   ~frmUpload() override;
 
-  // Takes the command line (the arguments joined by spaces); with arguments
+  // Takes the program's arguments, each as it received it; with arguments
   // missing it says so and closes. False when it closed.
-  bool Initialise(const QString& commandLine);
+  bool Initialise(const QStringList& arguments);
 
   bool IsUploading() const { return work_ != nullptr; }
   QLineEdit* TokenBox() const { return txtAccessToken_; }

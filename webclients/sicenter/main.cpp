@@ -8,7 +8,6 @@
 // start ends at once, silently.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const QString commandLine = QApplication::arguments().mid(1).join(u' ');
-  if (OrvikSICenter2::basSICenter2::Main(commandLine) == nullptr) return 0;
+  if (OrvikSICenter2::basSICenter2::Main(QApplication::arguments().mid(1)) == nullptr) return 0;
   return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/ScriptedPrompt.h"
 #include "platform/TestClock.h"
+#include "support/InstalledLanguage.h"
 #include "support/TemporaryHome.h"
 
 namespace {
@@ -224,6 +225,23 @@ TEST_F(FolderDataTest, AFolderThatCannotBeListedFailsAndReadsNothing) {
   EXPECT_FALSE(folder_.IsOpen());
   EXPECT_EQ(failures_.size(), 1);
   EXPECT_TRUE(folder_.DataFolderName().isEmpty());
+}
+
+// The failure names the folder whole, in the language of the installed texts.
+TEST_F(FolderDataTest, AMissingFolderIsNamedInTheLanguageOfTheTexts) {
+  InstalledTexts texts;
+  const QString missing = dir_.filePath(QStringLiteral("20270516 - Newcomer Sprint 2027"));
+  const struct {
+    const char* language;
+    QString text;
+  } cases[] = {{"en", QStringLiteral("Path not found: ") + missing},
+               {"ja", QStringLiteral("フォルダーが見つかりません: ") + missing}};
+  for (const auto& c : cases) {
+    const TestSupport::InstalledLanguage installed(texts, QString::fromLatin1(c.language));
+    failures_.clear();
+    folder_.OpenFolder(missing, false);
+    EXPECT_EQ(failures_, QStringList{c.text}) << c.language;
+  }
 }
 
 TEST_F(FolderDataTest, ADataFileThatCannotBeReadAbandonsTheOpening) {

@@ -52,12 +52,11 @@ bool WriteStartList(const QString& folder, int competitors) {
 }
 
 // A program as every client program of the system is built: it creates its
-// client system and connects as its command line says, but only in its
-// handler of Initialized.
+// client system and connects as its arguments say, but only in its handler
+// of Initialized.
 class HeadlessProgram {
  public:
-  explicit HeadlessProgram(QString commandLineText)
-      : commandLineText_(std::move(commandLineText)) {
+  explicit HeadlessProgram(QStringList arguments) : arguments_(std::move(arguments)) {
     QObject::connect(&clientSystem, &clsClientSystem::Initialized, [this] { OnInitialized(); });
     TestSupport::LogSignals(clientSystem, events,
                             {{&clsClientSystem::Connecting, "Connecting"},
@@ -82,7 +81,7 @@ class HeadlessProgram {
  private:
   void OnInitialized() {
     events.append(QStringLiteral("Initialized"));
-    commandLine.DataSet(&Network(), commandLineText_);
+    commandLine.DataSet(&Network(), arguments_);
     if (commandLine.AutoConnect())
       clientSystem.Connect(commandLine.AutoConnectHost());
     else if (!commandLine.NoConnectDialog())
@@ -90,7 +89,7 @@ class HeadlessProgram {
     if (commandLine.DebugMode()) clientSystem.setDebugMode(true);
   }
 
-  QString commandLineText_;
+  QStringList arguments_;
 };
 
 // The connect dialog of the root: the user picks the event folder and
@@ -130,7 +129,7 @@ class ClientSystemLoopbackTest : public ::testing::Test {
   // The root: started with the start logo, it opens the event folder through
   // the connect dialog and listens for clients.
   std::unique_ptr<HeadlessProgram> StartRoot() {
-    auto root = std::make_unique<HeadlessProgram>(QString());
+    auto root = std::make_unique<HeadlessProgram>(QStringList());
     networkWindows.folder = eventFolder;
     networkWindows.listenerPort = port;
     root->Start(true, false, true);
@@ -142,8 +141,8 @@ class ClientSystemLoopbackTest : public ::testing::Test {
     EXPECT_TRUE(WaitFor([&] { return root->IsConnected() && root->Network().NetworkDataObject()->IsListen(); }));
     return root;
   }
-  std::unique_ptr<HeadlessProgram> StartJoinedClient(const QString& commandLine) {
-    auto client = std::make_unique<HeadlessProgram>(commandLine);
+  std::unique_ptr<HeadlessProgram> StartJoinedClient(const QStringList& arguments) {
+    auto client = std::make_unique<HeadlessProgram>(arguments);
     client->Start(false, true, false);
     EXPECT_TRUE(WaitFor([&] { return client->IsConnected(); }));
     return client;
@@ -169,9 +168,9 @@ TEST_F(ClientSystemLoopbackTest, AClientJoinsTheRootFromItsCommandLineAndBacksUp
   EXPECT_EQ(root->events, (QStringList{"Initialized", "Connecting", "Connected"}));
   EXPECT_EQ(clientWindows.shown.mid(0, 2), (QStringList{"loading shown", "loading closed"}));
 
-  HeadlessProgram client(QStringLiteral("/a:127.0.0.1:%1 /d /c:OrvikScreen2 /c:tool.bat "
-                                        "/c:../escape /c:bin\\inner")
-                             .arg(port));
+  HeadlessProgram client({QStringLiteral("/a:127.0.0.1:%1").arg(port), QStringLiteral("/d"),
+                          QStringLiteral("/c:OrvikScreen2"), QStringLiteral("/c:tool.bat"),
+                          QStringLiteral("/c:../escape"), QStringLiteral("/c:bin\\inner")});
   client.Start(false, true, false);
   EXPECT_EQ(client.events.value(0), QStringLiteral("Initialized"));
   EXPECT_TRUE(client.clientSystem.DebugMode());
@@ -222,7 +221,7 @@ TEST_F(ClientSystemLoopbackTest, AClientJoinsTheRootFromItsCommandLineAndBacksUp
 // a lost link too, with its button to connect again.
 TEST_F(ClientSystemLoopbackTest, AClientOfLocalhostGetsTheDisconnectNoticeWhenTheRootGoes) {
   std::unique_ptr<HeadlessProgram> root = StartListeningRoot();
-  HeadlessProgram client(QStringLiteral("/n"));
+  HeadlessProgram client({QStringLiteral("/n")});
   client.Start(false, true, false);
   // The root listens on the port a client takes when it names none, as on
   // race day: the client knows its root by the bare computer name.
@@ -238,7 +237,7 @@ TEST_F(ClientSystemLoopbackTest, AClientOfLocalhostGetsTheDisconnectNoticeWhenTh
 // program stops still reaches the root.
 TEST_F(ClientSystemLoopbackTest, AStopSendsWhatWasStockedBeforeTheLinkCloses) {
   std::unique_ptr<HeadlessProgram> root = StartListeningRoot();
-  std::unique_ptr<HeadlessProgram> client = StartJoinedClient(QStringLiteral("/a:127.0.0.1:%1").arg(port));
+  std::unique_ptr<HeadlessProgram> client = StartJoinedClient({QStringLiteral("/a:127.0.0.1:%1").arg(port)});
   ASSERT_TRUE(client->IsConnected());
   const auto rootRunner = [&] {
     return root->clientSystem.DataSystemObject()->MainDataObject()->RunnerData(QStringLiteral("RUNNER_104"));
@@ -254,15 +253,15 @@ TEST_F(ClientSystemLoopbackTest, AStopSendsWhatWasStockedBeforeTheLinkCloses) {
 
 TEST_F(ClientSystemLoopbackTest, WithoutAHostTheCommandLineDecidesOnTheConnectDialog) {
   const struct {
-    const char* commandLine;
+    QStringList arguments;
     int dialogs;
-  } cases[] = {{"", 1}, {"/n", 0}, {"-N /x:1", 0}};
+  } cases[] = {{{}, 1}, {{"/n"}, 0}, {{"-N", "/x:1"}, 0}};
   for (const auto& c : cases) {
     networkWindows.dialogSettings.clear();
     networkWindows.connectDialogOpen = false;
-    HeadlessProgram program(QString::fromLatin1(c.commandLine));
+    HeadlessProgram program(c.arguments);
     program.Start(false, false, false);
-    EXPECT_EQ(networkWindows.dialogSettings.size(), c.dialogs) << c.commandLine;
+    EXPECT_EQ(networkWindows.dialogSettings.size(), c.dialogs) << c.arguments.join(u' ').toStdString();
     EXPECT_FALSE(program.IsConnected());
   }
 }

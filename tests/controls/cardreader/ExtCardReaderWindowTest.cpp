@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "client/cards/clsCardData.h"
@@ -24,7 +25,9 @@
 #include "controls/cardreader/frmExtCardReaderTm.h"
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/shell/ViewGrid.h"
+#include "support/CompanionProgram.h"
 #include "support/OpenWindows.h"
+#include "support/ProgramProcess.h"
 #include "support/WindowScreenshot.h"
 #include "tests/client/network/NetworkSystemTestSupport.h"
 #include "tests/controls/cardreader/ExtCardReaderSupport.h"
@@ -75,10 +78,10 @@ class ExtCardReaderWindowTest : public ExtReaderDeskTest {
     for (const QPointer<QWidget>& window : windows) delete window.data();
     qputenv("ORVIK_COMPUTER_NAME", savedName_);
   }
-  // As the entry class opens it, with the given command line.
-  frmExtCardReader* Open(const QString& commandLine, bool useWinsock = false, bool supportHistory = true) {
+  // As the entry class opens it, with the given arguments.
+  frmExtCardReader* Open(const QStringList& arguments, bool useWinsock = false, bool supportHistory = true) {
     auto* window = new frmExtCardReader;
-    window->setCommandLineText(commandLine);
+    window->setArguments(arguments);
     window->setCardReaderImpl(&reader);
     window->show();
     QCoreApplication::processEvents();
@@ -110,26 +113,28 @@ class ExtCardReaderWindowTest : public ExtReaderDeskTest {
 TEST_F(ExtCardReaderWindowTest, TheCommandLineDecidesHowTheReaderJoins) {
   struct Case {
     const char* name;
-    QString commandLine;
+    QStringList arguments;
     bool joins;
     bool dialog;
     bool debug;
     QStringList started;
   };
   const Case cases[] = {
-      {"connect to the root", JoinRoot(), true, false, false, {}},
-      {"no dialog", QStringLiteral("/n"), false, false, false, {}},
-      {"no option: the connect dialog", QString(), false, true, false, {}},
-      {"debug mode", QStringLiteral("/n /d"), false, false, true, {}},
-      {"a companion program once connected", JoinRoot() + QStringLiteral(" /c:OrvikScreen2 /c:../evil"),
+      {"connect to the root", {JoinRoot()}, true, false, false, {}},
+      {"no dialog", {QStringLiteral("/n")}, false, false, false, {}},
+      {"no option: the connect dialog", {}, false, true, false, {}},
+      {"debug mode", {QStringLiteral("/n"), QStringLiteral("/d")}, false, false, true, {}},
+      {"a companion program once connected",
+       {JoinRoot(), QStringLiteral("/c:OrvikScreen2"), QStringLiteral("/c:../evil")},
        true, false, false, {QStringLiteral("OrvikScreen2 /a:localhost")}},
-      {"no companion without a connection", QStringLiteral("/n /c:OrvikScreen2"), false, false, false, {}},
+      {"no companion without a connection", {QStringLiteral("/n"), QStringLiteral("/c:OrvikScreen2")},
+       false, false, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     networkWindows.shown.clear();
     RecordingLauncher launcher;
-    QPointer<frmExtCardReader> window = Open(c.commandLine);
+    QPointer<frmExtCardReader> window = Open(c.arguments);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Sample card reader"));
     EXPECT_EQ(window->ClientSystem()->DebugMode(), c.debug);
     EXPECT_EQ(networkWindows.shown.contains(QStringLiteral("connect dialog")), c.dialog);
@@ -152,7 +157,7 @@ TEST_F(ExtCardReaderWindowTest, TheCommandLineDecidesHowTheReaderJoins) {
 // "localhost" joins this computer's root with backup and listener loading
 // switched off; the connection is tried at once.
 TEST_F(ExtCardReaderWindowTest, LocalhostIsTriedAtOnce) {
-  QPointer<frmExtCardReader> window = Open(QStringLiteral("/a:localhost"));
+  QPointer<frmExtCardReader> window = Open({QStringLiteral("/a:localhost")});
   EXPECT_TRUE(window->CommandLine()->AutoConnect());
   EXPECT_EQ(window->CommandLine()->AutoConnectHost(), QStringLiteral("localhost"));
   EXPECT_FALSE(networkWindows.shown.contains(QStringLiteral("connect dialog")));
@@ -162,7 +167,7 @@ TEST_F(ExtCardReaderWindowTest, LocalhostIsTriedAtOnce) {
 // The Network menu follows the client system; the panel hides while the
 // network is down.
 TEST_F(ExtCardReaderWindowTest, TheNetworkMenuFollowsTheClientSystem) {
-  QPointer<frmExtCardReader> window = Open(QStringLiteral("/n"));
+  QPointer<frmExtCardReader> window = Open({QStringLiteral("/n")});
   EXPECT_TRUE(window->mnuNetworkConnect()->isEnabled());
   EXPECT_FALSE(window->mnuNetworkDisconnect()->isEnabled());
   EXPECT_EQ(window->mnuNetwork()->title(), GetResourceText("RES_MENU_NETWORK"));
@@ -172,7 +177,7 @@ TEST_F(ExtCardReaderWindowTest, TheNetworkMenuFollowsTheClientSystem) {
   EXPECT_TRUE(networkWindows.shown.contains(QStringLiteral("connect dialog")));
 
   delete window;
-  window = Open(JoinRoot());
+  window = Open({JoinRoot()});
   ASSERT_TRUE(WaitUntil([&] { return IsOnline(*window); }));
   EXPECT_FALSE(window->mnuNetworkConnect()->isEnabled());
   EXPECT_TRUE(window->mnuNetworkDisconnect()->isEnabled());
@@ -188,7 +193,7 @@ TEST_F(ExtCardReaderWindowTest, TheNetworkMenuFollowsTheClientSystem) {
 // reader's PrepareTerminate is its last call, the main window goes 400 ms
 // later and the wait window 700 ms after that.
 TEST_F(ExtCardReaderWindowTest, ClosingGoesThroughTheWaitWindow) {
-  QPointer<frmExtCardReader> window = Open(JoinRoot());
+  QPointer<frmExtCardReader> window = Open({JoinRoot()});
   ASSERT_TRUE(WaitUntil([&] { return IsOnline(*window); }));
   window->pnlReader()->cboMode()->setCurrentIndex(2);
   window->pnlReader()->cmdMode()->click();
@@ -231,7 +236,7 @@ TEST_F(ExtCardReaderWindowTest, CloseIsRefusedBeforeInitAndAllowedAfterAFailedOn
   delete early;
 
   QPointer<frmExtCardReader> broken = new frmExtCardReader;
-  broken->setCommandLineText(QStringLiteral("/n"));
+  broken->setArguments({QStringLiteral("/n")});
   broken->setClientComponents({[] { return std::make_unique<BrokenComponent>(); }});
   broken->setCardReaderImpl(&reader);
   broken->show();
@@ -244,7 +249,7 @@ TEST_F(ExtCardReaderWindowTest, CloseIsRefusedBeforeInitAndAllowedAfterAFailedOn
 
 // After set-up the focus is on the mode list; the main window in its states.
 TEST_F(ExtCardReaderWindowTest, TheWindowInItsStates) {
-  QPointer<frmExtCardReader> window = Open(JoinRoot());
+  QPointer<frmExtCardReader> window = Open({JoinRoot()});
   ASSERT_TRUE(WaitUntil([&] { return IsOnline(*window); }));
   QApplication::setActiveWindow(window);
   window->pnlReader()->cboMode()->setFocus();
@@ -273,7 +278,7 @@ TEST_F(ExtCardReaderWindowTest, TheWindowInItsStates) {
   SaveWindowScreenshot(*window, QStringLiteral("frmExtCardReader_test"));
   delete window;
 
-  window = Open(JoinRoot(), true);
+  window = Open({JoinRoot()}, true);
   ASSERT_TRUE(WaitUntil([&] { return IsOnline(*window); }));
   window->pnlReader()->cboMode()->setCurrentIndex(2);
   window->pnlReader()->cmdMode()->click();
@@ -444,6 +449,18 @@ TEST_F(ExtCardReaderWindowTest, TheSampleReaderProgramJoinsTheRootAndItsCardsRea
   EXPECT_EQ(calls.last(), QStringLiteral("call PrepareTerminate"));
   EXPECT_EQ(program.exitCode(), 0);
   ASSERT_TRUE(WaitUntil([&] { return !RootClients().contains(QStringLiteral("ExtCardReader")); }));
+}
+
+// The sample reader program takes each argument as it received it: a
+// companion program named with blanks and " - " starts under its whole name
+// once the program joined the root.
+TEST_F(ExtCardReaderWindowTest, TheSampleReaderProgramStartsACompanionUnderItsWholeName) {
+  const QTemporaryDir home;
+  const TestSupport::CompanionProgram companion;
+  TestSupport::ProgramProcess program(QStringLiteral("orvik-sample-card-reader"), home.path(),
+                                      QStringLiteral("extpc"), {JoinRoot(), companion.Option()});
+  EXPECT_TRUE(companion.WaitForStart())
+      << companion.Started().join(u'|').toStdString() << program.process.readAllStandardError().toStdString();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLocale>
 
 #include "client/entities/clsManagerRunner.h"
@@ -5,6 +6,8 @@
 
 #include "eventmanager/classes/ClassCourseTestSupport.h"
 #include "launcher/LauncherTestSupport.h"
+#include "support/CutTexts.h"
+#include "support/InstalledLanguage.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikEventManager2::ClassCourseTest {
@@ -118,6 +121,34 @@ TEST_F(ClassCoursePagesTest, AnEmptyEventShowsTheHeaderAndOneEmptyRowAndOnlyNewI
   ClassPage().setActive(true);
   CoursePage().setActive(true);
   Shoot(QStringLiteral("ctlSingleEventClassCourse_empty_small"));
+}
+
+// The Japanese captions of the whole settings are longer than the English
+// ones, and New, Delete and Sort grow taller above them: the column still
+// stands whole in each page's lower right corner.
+TEST_F(ClassCoursePagesTest, TheWholeSettingsStandWholeInJapanese) {
+  const TestSupport::InstalledLanguage japanese(texts, QStringLiteral("ja"));
+  Open();
+  EXPECT_EQ(ClassPage().WholeButton(ctlSingleEventClass::kWholeWinningTime)->text(), "予想優勝時間");
+  Shoot(QStringLiteral("ctlSingleEventClassCourse_ja"));
+}
+
+// At a larger screen font, which a user may set, the whole-setting buttons
+// grow for their Japanese captions and stay in the corner.
+TEST_F(ClassCoursePagesTest, TheWholeSettingsGrowForTheirCaptionsAtALargerFont) {
+  const TestSupport::InstalledLanguage japanese(texts, QStringLiteral("ja"));
+  QFile ini(texts.Folder() + QStringLiteral("Orvik2.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::Append));
+  ini.write("FONT_SIZE = 11,12,15,18,36\r\n");
+  ini.close();
+  Common::basCommonFunction::SetProgramFolder(texts.Folder());
+  Open();
+  window->resize(Common::frmTwips::ToPixels(13860), Common::frmTwips::ToPixels(7665));
+  QApplication::processEvents();
+  for (const QWidget* page : {static_cast<QWidget*>(&ClassPage()), static_cast<QWidget*>(&CoursePage())}) {
+    const QStringList cuts = TestSupport::CutTexts(*page);
+    EXPECT_TRUE(cuts.isEmpty()) << page->objectName().toStdString() << ": " << cuts.join(u'\n').toStdString();
+  }
 }
 
 // Names compare with ASCII letters upper-cased first, then in half-width form.

@@ -409,6 +409,29 @@ TEST_F(PrintWithoutPrinterTest, ThePreviewShowsTheSheetsOnADefaultPage) {
   delete window.data();
 }
 
+// Printing without a printer stops before its job, saying so in the
+// language of the library's texts.
+TEST_F(PrintWithoutPrinterTest, PrintingSaysInTheTextsLanguageThatThereIsNoPrinter) {
+  const struct {
+    QByteArray settings;
+    QString text;
+  } cases[] = {{"LANGUAGE=en\r\n", QStringLiteral("No printer is set up on this computer.")},
+               {"LANGUAGE=ja\r\n", QStringLiteral("このコンピュータにはプリンタが設定されていません。")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.toStdString());
+    const TelvaneTest::LibraryFolder texts(c.settings);
+    QPointer<frmPrint> window = tp::Main({SampleLapFile()});
+    ASSERT_NE(window, nullptr);
+    const qsizetype shown = prompt.MessageTexts().size();
+    prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
+    window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    for (int i = 0; i < 10000 && window && window->IsJobRunning(); ++i) QApplication::processEvents();
+    EXPECT_EQ(prompt.MessageTexts().mid(shown), QStringList{c.text});
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out.pdf"))));
+    delete window.data();
+  }
+}
+
 TEST_F(PrintDialogTest, EscInThePreviewClosesItWithoutPrinting) {
   frmPrintPreview preview;
   preview.Open(Book(2, 1, 1));

@@ -92,7 +92,7 @@ class IntermediateClientTest : public ::testing::Test {
     ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
     ASSERT_TRUE(root.OpenRoot(folder.path(), port));
     ASSERT_TRUE(desk.Join(port));
-    window.emplace(QStringLiteral("/a:127.0.0.1:%1").arg(port));
+    window.emplace(QStringList{QStringLiteral("/a:127.0.0.1:%1").arg(port)});
     window->show();
     window->Init();
     panel = window->Panel(0);

@@ -5,8 +5,10 @@
 
 #include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
-#include "support/ProgramProcess.h"
+#include "launcher/SampleEventConsole.h"
+#include "support/CompanionProgram.h"
 #include "support/DemoEventCopy.h"
+#include "support/ProgramProcess.h"
 
 namespace OrvikIntermediateClient2 {
 namespace {
@@ -36,6 +38,19 @@ TEST(IntermediateProgramTest, TheBuiltClientJoinsTheRoot) {
         QStringLiteral("Nodes:"),
         QStringLiteral(R"(\[%1[^\]]*\] IntermediateClient)").arg(QLatin1String(computer))))
         << root.Output().toStdString() << first.process.readAllStandardError().toStdString();
+}
+
+// The client takes each argument as it received it: a companion program named
+// with blanks and " - " starts under its whole name once the client joined.
+TEST(IntermediateProgramTest, TheBuiltClientStartsACompanionUnderItsWholeName) {
+  QTemporaryDir home;
+  OrvikMenu2::LauncherTest::SampleEventConsole root(home.path());
+  ASSERT_TRUE(root.WaitForListening()) << root.console.Output().toStdString();
+  const TestSupport::CompanionProgram companion;
+  ProgramProcess client(QStringLiteral("OrvikIntermediateClient2"), home.path(), QStringLiteral("inter1"),
+                        {root.JoinOption(), companion.Option()});
+  EXPECT_TRUE(companion.WaitForStart())
+      << companion.Started().join(u'|').toStdString() << client.process.readAllStandardError().toStdString();
 }
 
 }  // namespace

@@ -13,28 +13,33 @@
 namespace OrvikSICenter2::basSICenter2 {
 namespace {
 
+// Each argument is taken as the program received it: a file name holds
+// blanks and " /" or " -" whole.
 TEST(SICenterTextsTest, CommandLineArguments) {
   const struct {
-    const char* commandLine;
+    QStringList arguments;
     const char* first;
     qint32 eventId;
     const char* third;
     bool valid;
   } cases[] = {
-      {"\"C:/results.xml\" 4711 \"check\"", "C:/results.xml", 4711, "check", true},
-      {"results 12 check extra", "results", 12, "check", true},
-      {" 12 check", "", 12, "check", false},
-      {"results 12", "results", 12, "", false},
-      {"results 0 check", "results", 0, "check", false},
-      {"results id check", "results", 0, "check", false},
-      {"", "", 0, "", false},
+      {{"\"C:/results.xml\"", "4711", "\"check\""}, "C:/results.xml", 4711, "check", true},
+      {{"/home/desk/20270516 - Newcomer Sprint 2027/results /day 1.xml", "4711", "check list"},
+       "/home/desk/20270516 - Newcomer Sprint 2027/results /day 1.xml", 4711, "check list", true},
+      {{"results", "12", "check", "extra"}, "results", 12, "check", true},
+      {{"", "12", "check"}, "", 12, "check", false},
+      {{"results", "12"}, "results", 12, "", false},
+      {{"results", "0", "check"}, "results", 0, "check", false},
+      {{"results", "id", "check"}, "results", 0, "check", false},
+      {{}, "", 0, "", false},
   };
   for (const auto& c : cases) {
-    const UploadArguments arguments = ParseCommandLine(QString::fromUtf8(c.commandLine));
-    EXPECT_EQ(arguments.first, QString::fromUtf8(c.first)) << c.commandLine;
-    EXPECT_EQ(arguments.eventId, c.eventId) << c.commandLine;
-    EXPECT_EQ(arguments.third, QString::fromUtf8(c.third)) << c.commandLine;
-    EXPECT_EQ(arguments.IsValid(), c.valid) << c.commandLine;
+    const std::string shown = c.arguments.join(u'|').toStdString();
+    const UploadArguments arguments = ParseArguments(c.arguments);
+    EXPECT_EQ(arguments.first, QString::fromUtf8(c.first)) << shown;
+    EXPECT_EQ(arguments.eventId, c.eventId) << shown;
+    EXPECT_EQ(arguments.third, QString::fromUtf8(c.third)) << shown;
+    EXPECT_EQ(arguments.IsValid(), c.valid) << shown;
   }
   EXPECT_EQ(CleanAccessToken(QStringLiteral(" abc\r\ndef\n ")), QStringLiteral("abcdef"));
 }

@@ -50,10 +50,11 @@ class UploadWindowTest : public ::testing::Test {
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
   }
-  frmUpload& Open(const QString& commandLine = QStringLiteral("results.xml 4711 \"check\"")) {
+  frmUpload& Open(const QStringList& arguments = {QStringLiteral("results.xml"), QStringLiteral("4711"),
+                                                  QStringLiteral("\"check\"")}) {
     window.emplace(scripts.path());
     window->show();
-    window->Initialise(commandLine);
+    window->Initialise(arguments);
     return *window;
   }
   // The messages shown, without the notice that no keyring keeps the token
@@ -183,10 +184,11 @@ TEST_F(UploadWindowTest, TheWaitEndsAfterThirtySeconds) {
 
 TEST_F(UploadWindowTest, WhatIsRefusedBeforeTheScriptRuns) {
   // Wrong arguments: said, and the window closes.
-  for (const QString& commandLine : {QString(), QStringLiteral("results.xml 0 check"),
-                                     QStringLiteral("results.xml 4711")}) {
+  for (const QStringList& arguments :
+       {QStringList(), QStringList{QStringLiteral("results.xml"), QStringLiteral("0"), QStringLiteral("check")},
+        QStringList{QStringLiteral("results.xml"), QStringLiteral("4711")}}) {
     const qsizetype before = Messages().size();
-    Open(commandLine);
+    Open(arguments);
     EXPECT_EQ(Messages().mid(before),
               QStringList{GetResourceText("RES_MESSAGE_SICENTER_ARGS_ERROR")});
     EXPECT_FALSE(window->isVisible());
