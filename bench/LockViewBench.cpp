@@ -1,10 +1,11 @@
 // The lock view of a node whose lock table holds 100, 1,000 or 4,000 locks:
 // one more lock taken, then freed again, as the root's lock lines bring them,
-// with the view shown. The view moves only that lock's row: a lock taken
-// ("ms_per_change" of BM_LockViewTakes) must stay under 1 ms at 4,000 locks
-// and under a hundredth of the whole fill ("ratio"). A lock freed removes
-// its row, after which the grid's columns are fitted to the texts left, once
-// for the batch (BM_LockViewFrees); it must stay under half the fill.
+// with the view shown. The view moves only that lock's row: at 4,000 locks a
+// lock taken ("ms_per_change" of BM_LockViewTakes) must stay under 1 ms and
+// under a hundredth of the whole fill ("ratio"); the smaller tables show how
+// the cost grows. A lock freed removes its row, after which the grid's
+// columns are fitted to the texts left, once for the batch
+// (BM_LockViewFrees); it must stay under half the fill.
 // "reference_ms" is the view filled again from the whole table once, as it
 // was for every lock before, measured in the same run; "ratio" is a change
 // divided by that fill. Both in CPU time of the measuring thread.

@@ -116,10 +116,11 @@ void BM_RankChangeRedraw(benchmark::State& state) {
   state.counters["finishers"] = finishers;
 
   BenchSupport::ReportRatio(state, "redraw_ms", redrawNs / 1e6, MeasureRowsMs(chartClass));
-  // The last row's lower edge, 360 + 270 x finishers twips down, within the viewport.
-  const int lastRowBottom = (360 + 270 * finishers) / 15 + surface.y();
+  // The surface ends just below the last row, whatever height the fonts give
+  // the rows: its lower edge within the viewport puts the last row there too.
+  const int surfaceBottom = surface.y() + surface.height();
   state.counters["last_row_reached"] =
-      lastRowBottom > 0 && lastRowBottom <= surface.parentWidget()->height() ? 1 : 0;
+      surfaceBottom > 0 && surfaceBottom <= surface.parentWidget()->height() ? 1 : 0;
 }
 BENCHMARK(BM_RankChangeRedraw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
