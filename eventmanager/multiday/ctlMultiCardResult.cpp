@@ -129,6 +129,9 @@ void ctlMultiCardResult::LayOut() {
   cmdAll_->move(cmdAll_->x(), ToPixels(top));
   cmdClear_->move(cmdClear_->x(), ToPixels(top));
   Placed(cmdApply_, width - kCardApplyWidth, top, kCardApplyWidth, 375);
+  // The list was put back at its design top: below a caption grown for its
+  // font it moves down again.
+  Common::FlowDown::Reflow(this);
   busy_ = false;
 }
 
