@@ -174,14 +174,19 @@ TEST_F(CabinetTest, ArchivesPastTheBoundsAreRefusedBeforeAnythingIsWritten) {
     SCOPED_TRACE(c.what);
     const QString cabinet = dir_.filePath(QStringLiteral("bounds.cab"));
     ASSERT_EQ(CreateCabinetOf(cabinet, c.files), kSuccess);
-    if (c.rewrite) ASSERT_TRUE(c.rewrite(cabinet));
+    if (c.rewrite) {
+      ASSERT_TRUE(c.rewrite(cabinet));
+    }
     const QString target = dir_.filePath(QStringLiteral("target"));
     EXPECT_EQ(ExtractCabinet(0, cabinet, target, QString::fromLatin1(c.names), ""), c.result);
     const QStringList written = QDir(target).entryList(QDir::Files);
     EXPECT_EQ(written.size(), c.extracted);
-    if (c.result == kArchiveTooLarge) EXPECT_FALSE(QFileInfo::exists(target)) << "nothing is left";
-    if (c.rewrite && written.contains(QStringLiteral("m0001.bin")))
+    if (c.result == kArchiveTooLarge) {
+      EXPECT_FALSE(QFileInfo::exists(target)) << "nothing is left";
+    }
+    if (c.rewrite && written.contains(QStringLiteral("m0001.bin"))) {
       EXPECT_EQ(Read(target + QStringLiteral("/m0001.bin")), megabyte) << "the members share the run";
+    }
     QDir(target).removeRecursively();
   }
 }
