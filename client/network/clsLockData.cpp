@@ -124,12 +124,14 @@ bool clsLockData::MayLock(const QString& nodeAddress, const QString& objectId) c
   // A node that has not finished joining is not listed, and its locks would
   // not be freed when it goes.
   if (mNetworkTreeData && !mNetworkTreeData->NetworkTreeItemSet().HasKey(nodeAddress)) return false;
+  // The root itself is no branch: every address starts with its own.
+  const bool isRoot = mNetworkData && nodeAddress == mNetworkData->ThisNodeAddress();
   const QString branch = BranchOf(nodeAddress);
   int nodeLocks = 0;
   int branchLocks = 0;
   for (const clsLockItem& item : mLockItemSet) {
     if (item.NodeAddress == nodeAddress) ++nodeLocks;
-    if (item.NodeAddress.startsWith(branch)) ++branchLocks;
+    if (!isRoot && item.NodeAddress.startsWith(branch)) ++branchLocks;
   }
   return nodeLocks < kMaxLocksPerNode && branchLocks < kMaxLocksPerBranch;
 }

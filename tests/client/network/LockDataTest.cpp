@@ -1,5 +1,6 @@
 #include <QMap>
 #include <memory>
+#include <vector>
 
 #include "EventNetworkTestSupport.h"
 #include "LanTestSupport.h"
@@ -321,6 +322,25 @@ TEST_F(LockNetworkTest, ANodesLocksAreBoundedInNumberAndInTheirIds) {
   ASSERT_TRUE(WaitFor([&] { return !editor.events.isEmpty(); }));
   EXPECT_EQ(editor.events, QStringList({"LockSucceeded:RUNNER_500"}));
   EXPECT_EQ(root.locks.LockItemSet().Count(), clsLockData::kMaxLocksPerNode + 1);
+}
+
+// The root is no branch below one of its slots: the locks its clients hold
+// together never count against its own.
+TEST_F(LockNetworkTest, TheRootLocksWhateverItsClientsHoldTogether) {
+  std::vector<std::unique_ptr<LockingClient>> clients;
+  const int perClient = clsLockData::kMaxLocksPerNode;
+  for (int number = 0; number * perClient < clsLockData::kMaxLocksPerBranch; ++number) {
+    const QString name = "pcf" + QString::number(number);
+    clients.push_back(std::make_unique<LockingClient>(root, name, true));
+    ASSERT_TRUE(WaitFor([&] { return IsListed(root, name); }));
+    QStringList ids;
+    for (int i = 1; i <= perClient; ++i) ids << "RUNNER_" + QString::number(number * perClient + i);
+    EXPECT_EQ(clients.back()->Lock(ids), QStringList(perClient, "Success"));
+  }
+  Editor editor(root);
+  editor.request->TryLock("RUNNER_900");
+  ASSERT_TRUE(WaitFor([&] { return !editor.events.isEmpty(); }));
+  EXPECT_EQ(editor.events, QStringList({"LockSucceeded:RUNNER_900"}));
 }
 
 TEST_F(LockNetworkTest, ALinkLossFailsAWaitingLockAndADisconnectedNodeRefusesAtOnce) {
