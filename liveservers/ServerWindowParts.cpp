@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/basCommonFunctionDebugLog.h"
 #include "liveservers/clsLiveServerCore.h"
@@ -64,7 +65,8 @@ QString PortCategory(int portSetting) { return QStringLiteral("PORT_") + QString
 
 int StoredComPort(clsLiveServerCore& core, int portSetting) {
   const QString firstStart = portSetting == 1 ? QStringLiteral("1") : QStringLiteral("0");
-  return core.RegistoryValue(PortCategory(portSetting), QStringLiteral("COM"), firstStart).toInt();
+  // A value edited by hand below 1 is no port.
+  return std::max(0, core.RegistoryValue(PortCategory(portSetting), QStringLiteral("COM"), firstStart).toInt());
 }
 
 }  // namespace LiveServers

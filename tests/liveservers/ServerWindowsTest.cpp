@@ -198,6 +198,16 @@ TEST_F(ServerWindowTest, EmitLiveFirstStartGivesOnlyTheFirstUnitAPort) {
             QStringList{"Unit#1 connected,COM1"});
 }
 
+// A settings file edited by hand: a port below 1 is no port, and the server
+// still starts.
+TEST_F(ServerWindowTest, EmitLiveTakesAStoredPortBelowOneForNoPort) {
+  Store(QStringLiteral("PORT_2_COM"), QStringLiteral("-1"));
+  EmitLive::frmEmitLiveServer window(folders.Options(QStringLiteral("EmitLive")));
+  ASSERT_EQ(ports.made.size(), 3u);
+  EXPECT_EQ(window.Unit(2)->ComPort(), 0);
+  EXPECT_TRUE(ports.made[1]->port->openings.isEmpty());
+}
+
 TEST_F(ServerWindowTest, EmitLiveSendsTheCommandBoxToUnitOneOnlyWhileItIsConnected) {
   EmitLive::frmEmitLiveServer window(folders.Options(QStringLiteral("EmitLive")));
   window.show();
