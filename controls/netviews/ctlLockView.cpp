@@ -75,7 +75,12 @@ void ctlLockView::ApplyChanges() {
 void ctlLockView::ShowLock(const QString& objectId) {
   // A lock that a later change of the batch freed again is not shown.
   const OrvikClient2::clsLockItem* lock = lockData_->LockItem(objectId);
-  if (lock == nullptr || ShownRowOf(lock->ObjectId) >= 0) return;
+  if (lock == nullptr) return;
+  // Freed and taken again in one batch: the row names the holder now.
+  if (const int shown = ShownRowOf(lock->ObjectId); shown >= 0) {
+    FillRow(shown, *lock);
+    return;
+  }
   int row = 1;
   if (shown_ > 0) {
     row = InsertionRow(lock->ObjectId);

@@ -8,6 +8,7 @@
 #include "client/network/clsLockData.h"
 #include "client/network/clsLockRequest.h"
 #include "client/network/clsNetworkTreeItem.h"
+#include "client/network/clsSyncData.h"
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/netviews/ctlLockView.h"
 #include "controls/netviews/ctlNodeView.h"
@@ -238,6 +239,23 @@ TEST_F(NetworkViewsLoopbackTest, LockViewFollowsTheTableRowByRow) {
   requests.front()->TryUnlockAll();
   ASSERT_TRUE(WaitFor([&] { return view.Grid()->rowCount() == 3; }));
   EXPECT_EQ(shown(), QStringList({"RUNNER_3", "RUNNER_4*"}));
+}
+
+// One batch of the lock log frees a record and gives it to another node: the
+// row names the new holder.
+TEST_F(NetworkViewsLoopbackTest, LockViewShowsTheNewHolderOfARecordFreedAndTakenInOneBatch) {
+  ASSERT_TRUE(net.OpenRoot());
+  ASSERT_TRUE(net.JoinClient());
+  ctlLockView view;
+  view.setNetworkSystemObject(net.client.get());
+  // As the lock channel brings the root's lines.
+  OrvikClient2::clsSyncData& channel = *net.client->SyncDataObject(QStringLiteral("LOCK"));
+  emit channel.GotAdditionalData({QStringLiteral("14:05:09,Lock,pc-a,7,RUNNER_5")});
+  emit channel.GotAdditionalData({QStringLiteral("14:05:10,Unlock,pc-a,7,RUNNER_5"),
+                                  QStringLiteral("14:05:11,Lock,pc-b,9,RUNNER_5")});
+  ASSERT_EQ(view.Grid()->Text(1, 0), QStringLiteral("RUNNER_5"));
+  EXPECT_EQ(view.Grid()->Text(1, 1), QStringLiteral("pc-b"));
+  EXPECT_EQ(view.Grid()->Text(1, 2), QStringLiteral("9"));
 }
 
 }  // namespace
