@@ -44,14 +44,4 @@ qreal TextWidths::AdvanceWithin(const QString& text, qreal room) {
   return fitting.size() == text.size() ? Advance(text) : room + 1;
 }
 
-QString TextWidths::Elided(const QString& text, qreal room) {
-  if (AdvanceWithin(text, room) <= room) return text;
-  const QString ellipsis(QChar(0x2026));
-  return ShownText::Fitted(text,
-                           [&](const QString& piece) {
-                             return metrics_.horizontalAdvance(piece + ellipsis) <= room;
-                           }) +
-         ellipsis;
-}
-
 }  // namespace Common

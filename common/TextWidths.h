@@ -62,9 +62,6 @@ class TextWidths {
   // The advance of a text that fits in `room`; for a longer one, a width
   // above `room`, found without measuring the whole text.
   qreal AdvanceWithin(const QString& text, qreal room);
-  // The longest beginning of `text` that fits in `room` followed by an
-  // ellipsis, measured in pieces (the whole text when it fits).
-  QString Elided(const QString& text, qreal room);
 
   const QFontMetricsF& Metrics() const { return metrics_; }
 

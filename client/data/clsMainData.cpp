@@ -303,16 +303,7 @@ void clsMainData::RemoveRunnerFromRunnerTable(const clsRunnerData& runner) {
 // end, and must list them as the node that followed every change does.
 void clsMainData::AddRunnerToSuspiciousTable(clsRunnerData& runner) {
   const QString id = runner.ObjectId();
-  int low = 1;
-  int high = suspicious_->Count() + 1;
-  while (low < high) {
-    const int middle = (low + high) / 2;
-    if (Common::IdentityBelow(suspicious_->KeyAt(middle), id))
-      low = middle + 1;
-    else
-      high = middle;
-  }
-  suspicious_->Insert(low, &runner, id);
+  suspicious_->Insert(Common::IdentityInsertPosition(*suspicious_, id), &runner, id);
 }
 
 void clsMainData::RemoveRunnerFromSuspiciousTable(const clsRunnerData& runner) {

@@ -21,7 +21,6 @@ frmConnecting::frmConnecting(QWidget* parent)
 }
 
 void frmConnecting::SetNetworkSystemObject(clsNetworkSystem* networkSystem) {
-  networkSystem_ = networkSystem;
   clsNetworkData* networkData = networkSystem ? networkSystem->NetworkDataObject() : nullptr;
   FollowNetworkSystem(networkSystem);
   const QString caption = GetResourceText(IsSocket() ? QStringLiteral("RES_CLIENT_CONNECTING")

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include "client/network/ConnectionProgressWindow.h"
 
 namespace OrvikClient2 {
@@ -24,8 +22,6 @@ class frmConnecting : public ConnectionProgressWindow {
 
  private:
   void OnSavedInitData() override;
-
-  QPointer<clsNetworkSystem> networkSystem_;
 };
 
 }  // namespace OrvikClient2
