@@ -61,8 +61,27 @@ Platform::KeyedCollection<QString> ListEntries(const QString& folder, QDir::Filt
   return entries;
 }
 
-std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes,
-                                     const QByteArray& codePage) {
+// The 1-based numbers of the lines of the text that hold one of the
+// positions (ascending), each once.
+QList<int> LineNumbersOf(const QString& text, const QList<qsizetype>& positions) {
+  QList<int> numbers;
+  if (positions.isEmpty()) return numbers;
+  const QChar* data = text.constData();
+  qsizetype next = 0;
+  int number = 0;
+  ForEachTextLine(
+      text.size(), [data](qsizetype i) { return data[i].unicode(); },
+      [&](qsizetype, qsizetype end) {
+        ++number;
+        if (next >= positions.size() || positions.at(next) >= end) return;
+        numbers << number;
+        while (next < positions.size() && positions.at(next) < end) ++next;
+      });
+  return numbers;
+}
+
+std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes, const QByteArray& codePage,
+                                     QList<int>* damagedLines) {
   if (!FileExists(path)) return std::nullopt;
   QFile file(ToPlatformSeparators(path));
   if (!file.open(QIODevice::ReadOnly))
@@ -70,21 +89,25 @@ std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes,
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw Platform::RuntimeError(Platform::ErrorCode::FileError, file.errorString());
-  QString text = DecodeTextFile(bytes, codePage);
+  QList<qsizetype> damagedAt;
+  QString text = DecodeTextFile(bytes, codePage, &damagedAt);
+  if (damagedLines) *damagedLines = LineNumbersOf(text, damagedAt);
   if (removeAllQuotes) text.remove(QLatin1Char('"'));
   return SplitTextLines(std::move(text));
 }
 
 }  // namespace
 
-QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage) {
+QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage, QList<qsizetype>* damagedAt) {
+  if (damagedAt) *damagedAt = QList<qsizetype>();
   if (bytes.startsWith("\xFF\xFE"))
     return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
   if (bytes.startsWith("\xFE\xFF"))
     return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
   if (bytes.startsWith("\xEF\xBB\xBF"))
     return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(bytes.mid(3));
-  if (std::optional<QString> utf8 = Platform::CodePage::DecodeUtf8BeyondAscii(bytes)) return *std::move(utf8);
+  if (std::optional<QString> utf8 = Platform::CodePage::DecodeUtf8BeyondAscii(bytes, damagedAt))
+    return *std::move(utf8);
   return Platform::CodePage::Decode(bytes, codePage);
 }
 
@@ -245,12 +268,12 @@ Platform::KeyedCollection<QString> GetSubFolderList(const QString& folder, bool 
   return ListEntries(folder, QDir::Dirs, fullPaths);
 }
 
-std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuotes) {
-  return ReadLines(path, removeAllQuotes, Platform::CodePage::SystemCodePage());
+std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuotes, QList<int>* damagedLines) {
+  return ReadLines(path, removeAllQuotes, Platform::CodePage::SystemCodePage(), damagedLines);
 }
 
 std::optional<QStringList> ReadTextLinesLcid(const QString& path, bool removeAllQuotes, int lcid) {
-  return ReadLines(path, removeAllQuotes, Platform::CodePage::CodePageForLcid(lcid));
+  return ReadLines(path, removeAllQuotes, Platform::CodePage::CodePageForLcid(lcid), nullptr);
 }
 
 }  // namespace Common::CbasGeneral

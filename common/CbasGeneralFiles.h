@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -58,16 +59,21 @@ Platform::KeyedCollection<QString> GetFileList(const QString& folder, bool recur
 Platform::KeyedCollection<QString> GetSubFolderList(const QString& folder, bool fullPaths);
 
 // The text of a file's bytes: behind a byte-order mark (UTF-16LE, UTF-16BE,
-// UTF-8) in that encoding; without one as UTF-8 when the bytes are UTF-8 and
-// hold a character beyond ASCII (most programs write UTF-8 today), otherwise
-// in `codePage`.
-QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage);
+// UTF-8) in that encoding; without one as UTF-8 when the bytes are UTF-8 but
+// for a few damaged bytes and hold a character beyond ASCII (most programs
+// write UTF-8 today; Platform::CodePage::DecodeUtf8BeyondAscii), otherwise in
+// `codePage`. The positions in the text of the U+FFFD that stand for damaged
+// UTF-8 go to `damagedAt` when given.
+QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage,
+                       QList<qsizetype>* damagedAt = nullptr);
 // The lines of a text file, or nullopt when the file does not exist, decoded
 // by DecodeTextFile in the system code page. CR LF, CR CR LF, LF and CR all
 // end a line; a file ending with a line end gives a last empty line, an empty
-// file no line. A read failure of an existing file throws
-// Platform::RuntimeError(FileError).
-std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuotes = false);
+// file no line. The 1-based numbers of the lines that held damaged UTF-8
+// bytes go to `damagedLines` when given. A read failure of an existing file
+// throws Platform::RuntimeError(FileError).
+std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuotes = false,
+                                         QList<int>* damagedLines = nullptr);
 // The lines of a text: CR CR LF, CR LF, LF and CR alone each end a line; an
 // empty text has no lines, a text ending in a line end a last empty line.
 QStringList SplitTextLines(QString text);

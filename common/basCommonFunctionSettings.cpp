@@ -21,6 +21,7 @@
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 #include "platform/SpecialFolders.h"
+#include "platform/WindowsLocales.h"
 
 namespace Common::basCommonFunction {
 namespace {
@@ -175,15 +176,20 @@ QString UserSettingsFile() {
   return Platform::SpecialFolders::SettingsFolder() + QLatin1Char('/') + kSettingsFileName;
 }
 
-// The text of single-byte controls follows the language: Japanese and
-// Chinese installations draw with their double-byte code pages.
-void SetSystemCodePage(const QString& language) {
+// The code page of files without a mark and of single-byte controls: the
+// specified locale's, where one is set and has an ANSI page of its own (an
+// English installation for a Japanese event reads its Shift-JIS lists);
+// otherwise the language's: Japanese and Chinese installations draw with
+// their double-byte code pages.
+void SetSystemCodePage(const QString& language, int specifiedLcid) {
   if (language == QLatin1String("ja"))
     Platform::CodePage::SetSystemCodePage("CP932");
   else if (language == QLatin1String("cn"))
     Platform::CodePage::SetSystemCodePage("CP936");
   else
     Platform::CodePage::SetSystemCodePage("CP1252");
+  if (specifiedLcid != 0 && Platform::WindowsLocales::Find(specifiedLcid) != nullptr)
+    Platform::CodePage::SetSystemCodePage(Platform::CodePage::CodePageForLcid(specifiedLcid));
 }
 
 }  // namespace
@@ -217,7 +223,7 @@ void LoadCommonSettings() {
       ApplyFile(settings, userLines);
     }
   }
-  SetSystemCodePage(settings.language);
+  SetSystemCodePage(settings.language, settings.specifiedLcid);
 }
 
 QString GetAppBaseFolder() {

@@ -167,14 +167,88 @@ QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
   return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
 }
 
-std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes) {
+namespace {
+
+// UTF-8 decoded by hand where the fast decoder found damage: each maximal
+// part of a sequence that stops being UTF-8 becomes one U+FFFD, the
+// replacement the Unicode standard recommends, at a position the caller learns.
+struct Utf8Walk {
+  QString text;
+  QList<qsizetype> damagedAt;
+  qsizetype wholeSequences = 0;
+};
+
+Utf8Walk WalkUtf8(const QByteArray& bytes) {
+  Utf8Walk walk;
+  walk.text.reserve(bytes.size());
+  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+  const qsizetype size = bytes.size();
+  qsizetype i = 0;
+  while (i < size) {
+    const uchar lead = data[i];
+    if (lead < 0x80) {
+      walk.text += QChar(lead);
+      ++i;
+      continue;
+    }
+    // The continuation bytes the lead asks for, and the range of the first
+    // of them (which rules out overlong forms, surrogates and code points
+    // beyond U+10FFFF).
+    int following = 0;
+    uchar firstLow = 0x80;
+    uchar firstHigh = 0xBF;
+    char32_t codePoint = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      following = 1;
+      codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      following = 2;
+      codePoint = lead & 0x0F;
+      if (lead == 0xE0) firstLow = 0xA0;
+      if (lead == 0xED) firstHigh = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      following = 3;
+      codePoint = lead & 0x07;
+      if (lead == 0xF0) firstLow = 0x90;
+      if (lead == 0xF4) firstHigh = 0x8F;
+    }
+    int taken = 1;
+    bool whole = following > 0;
+    for (; whole && taken <= following; ++taken) {
+      const uchar next = i + taken < size ? data[i + taken] : 0;
+      const uchar low = taken == 1 ? firstLow : 0x80;
+      const uchar high = taken == 1 ? firstHigh : 0xBF;
+      if (next < low || next > high) whole = false;
+      else codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    if (whole) {
+      const char32_t units[] = {codePoint};
+      walk.text += QString::fromUcs4(units, 1);
+      ++walk.wholeSequences;
+      i += following + 1;
+    } else {
+      walk.damagedAt << walk.text.size();
+      walk.text += QChar(QChar::ReplacementCharacter);
+      i += std::max(taken - 1, 1);
+    }
+  }
+  return walk;
+}
+
+}  // namespace
+
+std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsizetype>* damagedAt) {
+  if (damagedAt) *damagedAt = QList<qsizetype>();
   const bool beyondAscii =
       std::any_of(bytes.begin(), bytes.end(), [](char b) { return (static_cast<uchar>(b) & 0x80) != 0; });
   if (!beyondAscii) return std::nullopt;
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = decoder(bytes);
-  if (decoder.hasError()) return std::nullopt;
-  return text;
+  if (!decoder.hasError()) return text;
+  Utf8Walk walk = WalkUtf8(bytes);
+  if (walk.wholeSequences < kWholePerDamaged * walk.damagedAt.size()) return std::nullopt;
+  if (damagedAt) *damagedAt = std::move(walk.damagedAt);
+  return std::move(walk.text);
 }
 
 int CharacterBytes(QChar c, const QByteArray& codePage) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -31,11 +32,18 @@ QByteArray EncodeWhole(const QString& text, const QByteArray& codePage);
 // becomes U+FFFD. An unknown code page raises Platform::RuntimeError(InvalidArgument).
 QString Decode(const QByteArray& bytes, const QByteArray& codePage);
 
-// The text of bytes that are UTF-8 and hold at least one character beyond
-// ASCII; nullopt for any other bytes. Text in an ANSI or a double-byte code
-// page almost never passes (its bytes above 127 seldom form UTF-8 sequences),
-// so a file without a byte-order mark that does is read as UTF-8.
-std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes);
+// The text of bytes that are UTF-8 but for a few damaged bytes and hold at
+// least one character beyond ASCII; nullopt for any other bytes. Each damaged
+// sequence (a byte that begins no UTF-8 character, or a character cut short)
+// becomes one U+FFFD, and its position in the text is added to `damagedAt`
+// when given. Bytes pass while their whole multi-byte characters outnumber
+// the damaged sequences kWholePerDamaged to 1: text in an ANSI or a
+// double-byte code page never comes near that (its bytes above 127 seldom
+// form UTF-8 sequences), so a file without a byte-order mark that passes is
+// read as UTF-8, and a damaged byte or two of an editor or a mail leave the
+// rest of the file readable.
+std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsizetype>* damagedAt = nullptr);
+constexpr qsizetype kWholePerDamaged = 8;
 
 // The bytes of one character in the code page; 0 when the page does not hold
 // it (a lone surrogate never is). Looked up once per character and page.

@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "common/CbasGeneralFiles.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
 #include "platform/NumberText.h"
+#include "platform/Prompt.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 
@@ -28,7 +30,26 @@ bool HasLineLongerThan(const QString& path, qsizetype maxBytes) {
   return false;
 }
 
+// The lines that held damaged UTF-8 bytes, told the user with the file: the
+// rest of the file was read, but a name or a time on them may be wrong.
+void TellDamagedLines(const QString& path, const QList<int>& lines) {
+  constexpr qsizetype kLinesNamed = 20;
+  QStringList numbers;
+  for (qsizetype i = 0; i < std::min(lines.size(), kLinesNamed); ++i) numbers << QString::number(lines.at(i));
+  if (lines.size() > kLinesNamed) numbers << QStringLiteral("\u2026");
+  LapFileText::ShowMessage(basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_DAMAGED_BYTES")) +
+                           QStringLiteral("\r\n") + path + QStringLiteral(": ") + numbers.join(QStringLiteral(", ")));
+}
+
 }  // namespace
+
+void LapFileText::ShowMessage(const QString& text) {
+  Platform::Prompt::Message message;
+  message.text = text;
+  message.title = QStringLiteral("Telvane2");
+  message.buttons = Platform::Prompt::Buttons::Ok;
+  Platform::Prompt::Current().ShowMessage(message);
+}
 
 std::optional<QStringList> LapFileText::ReadLines(const QString& path, const QString& fileText,
                                                   qsizetype maxLineLength) {
@@ -43,7 +64,9 @@ std::optional<QStringList> LapFileText::ReadLines(const QString& path, const QSt
       throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("The file is too large"));
     if (HasLineLongerThan(nativePath, maxLineLength * 2))
       throw Platform::RuntimeError(Platform::ErrorCode::Overflow, QStringLiteral("A line of the file is too long"));
-    lines = Common::CbasGeneral::ReadTextLines(nativePath);
+    QList<int> damagedLines;
+    lines = Common::CbasGeneral::ReadTextLines(nativePath, false, &damagedLines);
+    if (!damagedLines.isEmpty()) TellDamagedLines(nativePath, damagedLines);
   }
   for (const QString& line : lines.value_or(QStringList()))
     if (line.size() > maxLineLength)

@@ -21,10 +21,12 @@ class LapFileText {
   static constexpr qsizetype kMaxLineLength = 3'000'000;
 
   // The lines of `fileText` split at CR LF when it is not empty; otherwise of
-  // the file (UTF-16 with a byte-order mark, else the system code page; every
-  // line end counts). Nullopt when the file does not exist; a file beyond
-  // kMaxFileBytes, one with a line longer than `maxLineLength` or one that
-  // cannot be read raises Platform::RuntimeError.
+  // the file (a byte-order mark, else UTF-8 but for a few damaged bytes,
+  // else the system code page; every line end counts; the lines that held
+  // damaged UTF-8 bytes are told the user with the file's path). Nullopt
+  // when the file does not exist; a file beyond kMaxFileBytes, one with a
+  // line longer than `maxLineLength` or one that cannot be read raises
+  // Platform::RuntimeError.
   static std::optional<QStringList> ReadLines(const QString& path, const QString& fileText,
                                               qsizetype maxLineLength = kMaxLineLength);
 
@@ -36,6 +38,9 @@ class LapFileText {
   // lists of the timing software write it) as "2026/04/19 14:22", read alike
   // whatever the short-date order of the computer; any other text as it is.
   static QString DayFirstDate(const QString& text);
+
+  // A message box of the library (title "Telvane2", an OK button).
+  static void ShowMessage(const QString& text);
 
   // The resource text "RES_MESSAGE_FILE_OPEN_ERROR", CR LF, the routine tag
   // ("clsFileControl.LoadSportIdent"), CR LF and the description.

@@ -22,7 +22,6 @@
 #include "platform/CodePage.h"
 #include "platform/DateText.h"
 #include "platform/NumberText.h"
-#include "platform/Prompt.h"
 #include "platform/RuntimeError.h"
 
 namespace Telvane2 {
@@ -176,14 +175,6 @@ QList<int> FallingSplitLegs(clsLapData& runner) {
     }
   }
   return falling;
-}
-
-void ShowTableMessage(const QString& text) {
-  Platform::Prompt::Message message;
-  message.text = text;
-  message.title = QStringLiteral("Telvane2");
-  message.buttons = Platform::Prompt::Buttons::Ok;
-  Platform::Prompt::Current().ShowMessage(message);
 }
 
 // Reads one text: the state that runs from line to line. The runners of a
@@ -444,7 +435,7 @@ bool TextLapFile::Load(clsTelvane2& root, clsFileControl& control, const QString
     const qint64 columnScore = CsvLapTable::HeaderScoreSum(firstColumn);
     const qint64 rowScore = CsvLapTable::HeaderScoreSum(lines.first().split(QLatin1Char(',')));
     if (columnScore < 1 && rowScore < 1) {
-      ShowTableMessage(LapText("RES_MESSAGE_CSV_HEADER_ERROR"));
+      LapFileText::ShowMessage(LapText("RES_MESSAGE_CSV_HEADER_ERROR"));
       return false;
     }
     if (columnScore >= rowScore) CsvLapTable::TransposeCsvLines(lines);
@@ -465,7 +456,7 @@ bool TextLapFile::Load(clsTelvane2& root, clsFileControl& control, const QString
   if (root.EventData().EventName.isEmpty()) root.EventData().EventName = LapText("RES_META_NO_EVENT_NAME");
   control.CloseProgressWindow();
   if (!corrected.isEmpty())
-    ShowTableMessage(LapText("RES_MESSAGE_SPLIT_TIME_FALLS") + QStringLiteral("\r\n") +
+    LapFileText::ShowMessage(LapText("RES_MESSAGE_SPLIT_TIME_FALLS") + QStringLiteral("\r\n") +
                      corrected.join(QStringLiteral("\r\n")));
   control.ReportProgress(100);
   return true;

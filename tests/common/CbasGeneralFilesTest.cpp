@@ -183,6 +183,7 @@ TEST_F(TextFileTest, ReadsEveryEncodingAndLineEnd) {
     QByteArray codePage;
     QByteArray bytes;
     QStringList expected;
+    QList<int> damagedLines;  // the lines that held damaged UTF-8 bytes
   } cases[] = {
       {"UTF-16LE mark, CR LF", "CP1252",
        QByteArray("\xFF\xFE", 2) +
@@ -211,12 +212,34 @@ TEST_F(TextFileTest, ReadsEveryEncodingAndLineEnd) {
       // Bytes above 127 that are no UTF-8 are the code page's.
       {"CP1250", "CP1250", "\xD8" "eho\xF8 \x8A\x9D" "astn\xFD",
        {QStringLiteral("\u0158eho\u0159 \u0160\u0165astn\u00fd")}},
+      // UTF-8 but for a byte an editor wrote in its own page: UTF-8, the
+      // damaged byte U+FFFD, its line told.
+      {"UTF-8 with one damaged byte", "CP1252",
+       "Nr\r\nC\xE9" "cile Lef\xC3\xA8vre, D\xC3\xA9sir\xC3\xA9 H\xC3\xA5" "d\xC3\xA9n\r\n"
+       "Zo\xC3\xAB K\xC5\x93nig \xC3\xA0 Besan\xC3\xA7on\r\nEnd\r\n",
+       {"Nr", QStringLiteral("C\uFFFDcile Lef\u00E8vre, D\u00E9sir\u00E9 H\u00E5d\u00E9n"),
+        QStringLiteral("Zo\u00EB K\u0153nig \u00E0 Besan\u00E7on"), "End", ""},
+       {2}},
+      // Line ends of every kind count the lines; a sequence cut short is one
+      // U+FFFD; a U+FFFD written in the file is no damage.
+      {"UTF-8 with damaged lines and mixed line ends", "CP1250",
+       "\xE6\x97\xA5\xE6\x9C\xAC \xE6\x97-\xEF\xBF\xBD\rOK\n"
+       "\xC5\xA0\xC5\xA5\xC3\xBD\xC3\xA1\xC3\xA9\xC5\xA0\xC5\xA5\xC3\xBD\xC3\xA1\xC3\xA9\xC5\xA0\xC5\xA5\xC3\xBD\xC3\xA1\xC3\xA9\r\n"
+       "x\xC3\r\nEnd",
+       {QStringLiteral("\u65E5\u672C \uFFFD-\uFFFD"), "OK", QStringLiteral("\u0160\u0165\u00FD\u00E1\u00E9\u0160\u0165\u00FD\u00E1\u00E9\u0160\u0165\u00FD\u00E1\u00E9"),
+        QStringLiteral("x\uFFFD"), "End"},
+       {1, 4}},
+      // Too few whole characters for the damage: the code page's text.
+      {"more damage than UTF-8", "CP1252", "D\xC3\xA9sir\xE9 H\xE5" "d\xE9n\r\n",
+       {QStringLiteral("D\u00C3\u00A9sir\u00E9 H\u00E5d\u00E9n"), ""}},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(Platform::CodePage::SetSystemCodePage(c.codePage));
-    const std::optional<QStringList> lines = ReadTextLines(Write(c.bytes));
+    QList<int> damagedLines{-1};
+    const std::optional<QStringList> lines = ReadTextLines(Write(c.bytes), false, &damagedLines);
     ASSERT_TRUE(lines.has_value()) << c.name;
     EXPECT_EQ(*lines, c.expected) << c.name;
+    EXPECT_EQ(damagedLines, c.damagedLines) << c.name;
   }
 }
 

@@ -208,9 +208,40 @@ TEST_F(CommonSettingsTest, SettingsAreReadOncePerProcess) {
   EXPECT_EQ(bcf::GetLanguage(), QStringLiteral("en"));
 }
 
+// Files without a mark are read, and single-byte controls drawn, in the code
+// page of the specified locale where one is set, else of the language.
+TEST_F(CommonSettingsTest, TheCodePageFollowsTheSpecifiedLocaleElseTheLanguage) {
+  struct Case {
+    const char* language;
+    int lcid;
+    const char* codePage;
+  };
+  const Case cases[] = {
+      {"en", 0, "CP1252"},    {"en", 1041, "CP932"},  {"en", 1029, "CP1250"},
+      {"ja", 1033, "CP1252"}, {"ja", 0, "CP932"},     {"cn", 0, "CP936"},
+      {"ja", 99999, "CP932"},  // a locale the list lacks: the language's page
+      {"en", 1067, "CP1252"},  // a locale written in Unicode alone: the language's page
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.lcid));
+    QStringList lines{QStringLiteral("LANGUAGE=") + QLatin1String(c.language)};
+    if (c.lcid != 0) lines << QStringLiteral("SPECIFIED_LCID=%1").arg(c.lcid);
+    WriteProgramFile(lines);
+    Platform::CodePage::SetSystemCodePage("UTF-8");
+    bcf::SetProgramFolder(programFolder_);
+    bcf::LoadCommonSettings();
+    EXPECT_EQ(Platform::CodePage::SystemCodePage(), QByteArray(c.codePage));
+  }
+}
+
 TEST_F(CommonSettingsTest, ControlTextCarriesTheSpecifiedLocaleThroughTheSystemCodePage) {
   const QString japanese = QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC");  // "Japan" in kanji
   WriteProgramFile({QStringLiteral("SPECIFIED_LCID=1041")});
+  // The system code page follows the locale: a control shows the text as it is.
+  EXPECT_EQ(bcf::ToControlText(japanese), japanese);
+  EXPECT_EQ(bcf::FromControlText(japanese), japanese);
+  // A system code page set otherwise afterwards: the text passes through it.
+  Platform::CodePage::SetSystemCodePage("CP1252");
   const QString controlText = bcf::ToControlText(japanese);
   EXPECT_EQ(controlText,
             Platform::CodePage::Decode(Platform::CodePage::Encode(japanese, "CP932"), "CP1252"));

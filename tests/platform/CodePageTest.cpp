@@ -83,6 +83,33 @@ TEST(CodePage, BytesThatAreUtf8BeyondAsciiAreRecognised) {
   for (const auto& c : cases) EXPECT_EQ(DecodeUtf8BeyondAscii(c.bytes), c.text) << c.what;
 }
 
+// UTF-8 but for a few damaged bytes is UTF-8: each damaged sequence is one
+// U+FFFD whose place the caller learns, as long as whole characters
+// outnumber the damaged sequences eight to one.
+TEST(CodePage, Utf8ButForAFewDamagedBytesIsUtf8) {
+  const QByteArray sixWhole = u"Désiré Hådén Zoë Kœnig"_qs.toUtf8();
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    std::optional<QString> text;
+    QList<qsizetype> damagedAt;
+  } cases[] = {
+      {"a Latin-1 byte", sixWhole + "\xC3\xA0\xC3\xA7 C\xE9" "cile", u"Désiré Hådén Zoë Kœnigàç C\uFFFDcile"_qs, {26}},
+      {"seven whole characters to one damaged", sixWhole + "\xC3\xA0 C\xE9" "cile", std::nullopt, {}},
+      {"a character cut short at the end", sixWhole + "\xC3\xA0\xC3\xA7 \xE6\x97",
+       u"Désiré Hådén Zoë Kœnigàç \uFFFD"_qs, {25}},
+      {"a character cut short inside", sixWhole + "\xC3\xA0\xC3\xA7\xF0\x9F\x98" "a",
+       u"Désiré Hådén Zoë Kœnigàç\uFFFDa"_qs, {24}},
+      {"a replacement character the file holds", sixWhole + "\xEF\xBF\xBD", u"Désiré Hådén Zoë Kœnig\uFFFD"_qs, {}},
+  };
+  for (const auto& c : cases) {
+    QList<qsizetype> damagedAt{-1};
+    EXPECT_EQ(DecodeUtf8BeyondAscii(c.bytes, &damagedAt), c.text) << c.what;
+    EXPECT_EQ(damagedAt, c.damagedAt) << c.what;
+    EXPECT_EQ(DecodeUtf8BeyondAscii(c.bytes), c.text) << c.what;
+  }
+}
+
 TEST(CodePage, CharacterBytesAndTextsThePageHolds) {
   const struct {
     QChar c;

@@ -3,6 +3,8 @@
 #include <QStringEncoder>
 
 #include "LapFileTestSupport.h"
+#include "common/TextFileWriter.h"
+#include "common/basCommonFunctionSettings.h"
 #include "lapanalysis/common/basTelvaneCommonFormat.h"
 
 // Every reader of split-time lists from other programs, on one small race
@@ -234,6 +236,72 @@ TEST_F(LapFileEncodingsTest, EveryReaderReadsEveryLayoutOfEveryLanguage) {
         EXPECT_EQ(root_->ClassData(QStringLiteral("M21E"))->LapCount(), 3) << NamesRead().join(QStringLiteral(", ")).toStdString();
       }
     }
+  }
+}
+
+// A UTF-8 list with one damaged byte (a name's "é" written by an editor in
+// its own page) is read as UTF-8: every other name and every column as
+// written, the damaged byte U+FFFD, and the user told the file and the line.
+TEST_F(LapFileEncodingsTest, AUtf8ListWithADamagedByteIsReadAsUtf8AndItsLineTold) {
+  const NameSet& french = kNameSets[1];
+  const struct {
+    const char* reader;
+    QString name;
+    QStringList lines;
+    int damagedLine;
+  } cases[] = {
+      {"SPORTident", QStringLiteral("si.txt"), SportIdentList(french, Layout::Utf8), 9},
+      {"plain table", QStringLiteral("table.csv"), PlainTable(french), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reader);
+    Platform::ScriptedPrompt prompt;
+    Platform::ScopedPrompt scoped(prompt);
+    QByteArray bytes = c.lines.join(QStringLiteral("\r\n")).toUtf8();
+    const qsizetype at = bytes.indexOf(QStringLiteral("C\u00E9cile").toUtf8());
+    ASSERT_GE(at, 0);
+    bytes.replace(at + 1, 2, "\xE9");
+    const QString path = Write(c.name, bytes);
+    ASSERT_TRUE(files_.LoadLapFile(path)) << clsTelvane2::ErrorComment().toStdString();
+    for (int r = 0; r < 3; ++r) {
+      const QString name = r == 0 ? QStringLiteral("CALANDRY C\uFFFDcile") : french.entrants[r].name;
+      clsLapData& runner = Runner(QStringLiteral("M21E"), name);
+      EXPECT_EQ(Laps(runner), kLaps[r]) << r;
+      EXPECT_EQ(runner.ClubName, french.entrants[r].club) << r;
+      if (QLatin1String(c.reader) == QLatin1String("SPORTident")) {
+        EXPECT_EQ(runner.Result(), r == 2 ? QStringLiteral("P1") : Hms(kSplits[r][3])) << r;
+      }
+    }
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{Text("RES_MESSAGE_FILE_DAMAGED_BYTES") + QStringLiteral("\r\n") +
+                                                 path + QStringLiteral(": ") + QString::number(c.damagedLine)});
+  }
+}
+
+// A list in the code page of the specified locale (SPECIFIED_LCID) is read in
+// that page whatever the language: a Shift-JIS list under English texts, a
+// Czech one, a Western one under Japanese texts.
+TEST_F(LapFileEncodingsTest, AListInTheSpecifiedLocalesCodePageReadsRight) {
+  const struct {
+    const char* language;
+    int lcid;
+    const NameSet& set;
+  } cases[] = {{"en", 1041, kNameSets[2]}, {"en", 1029, kNameSets[0]}, {"ja", 1033, kNameSets[1]}};
+  QTemporaryDir program;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.lcid));
+    Common::TextFileWriter writer(program.filePath(QStringLiteral("Orvik2.ini")));
+    writer.WriteUnicodeLine(QStringLiteral("LANGUAGE=") + QLatin1String(c.language));
+    writer.WriteUnicodeLine(QStringLiteral("SPECIFIED_LCID=%1").arg(c.lcid));
+    writer.Commit();
+    Common::basCommonFunction::SetProgramFolder(program.path());
+    Common::basCommonFunction::LoadCommonSettings();
+    const QString path = Write(QStringLiteral("table.csv"),
+                               Platform::CodePage::Encode(PlainTable(c.set).join(QStringLiteral("\r\n")), c.set.codePage));
+    const bool loaded = files_.LoadLapFile(path);
+    Common::basCommonFunction::SetProgramFolder(QString());
+    ASSERT_TRUE(loaded) << clsTelvane2::ErrorComment().toStdString();
+    for (int r = 0; r < 3; ++r)
+      EXPECT_EQ(Runner(QStringLiteral("M21E"), c.set.entrants[r].name).ClubName, c.set.entrants[r].club) << r;
   }
 }
 
