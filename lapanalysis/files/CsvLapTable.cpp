@@ -34,12 +34,53 @@ bool IsOneOf(const QString& cell, std::initializer_list<QString> forms) {
   return std::find(forms.begin(), forms.end(), cell) != forms.end();
 }
 
+bool IsOneOf(const QString& cell, const QStringList& forms) {
+  return forms.contains(cell);
+}
+
+// The titles tables are written with, in both languages of the library
+// whatever language is installed (a Japanese list read under the English
+// texts, an English one under the Japanese), in the form a cell is compared
+// in: the library's English and Japanese texts, Japanese in Latin letters
+// and the short forms of spreadsheets.
+const QStringList kClassTitles{QStringLiteral("CLASS"), QStringLiteral("**"), QStringLiteral("\u30AF\u30E9\u30B9"),
+                               QStringLiteral("\u30AF\u30E9\u30B9\u540D")};
+const QStringList kNameTitles{QStringLiteral("NAME"), QStringLiteral("RUNNER"), QStringLiteral("NAMAE"),
+                              QStringLiteral("\u6C0F\u540D"), QStringLiteral("\u540D\u524D")};
+const QStringList kClubTitles{QStringLiteral("CLUB"), QStringLiteral("SYOZOKU"), QStringLiteral("SHOZOKU"),
+                              QStringLiteral("\u6240\u5C5E")};
+const QStringList kTotalTitles{QStringLiteral("TIME"),       QStringLiteral("TOTAL"),
+                               QStringLiteral("T"),          QStringLiteral("TT"),
+                               QStringLiteral("TOTAL TIME"), QStringLiteral("RECORD"),
+                               QStringLiteral("RESULT"),     QStringLiteral("\u30BF\u30A4\u30E0"),
+                               QStringLiteral("\u6642\u9593"), QStringLiteral("\u6240\u8981\u6642\u9593"),
+                               QStringLiteral("\u8A18\u9332"), QStringLiteral("\u6210\u7E3E")};
+const QStringList kStartTitles{QStringLiteral("START"), QStringLiteral("STARTTIME"), QStringLiteral("START TIME"),
+                               QStringLiteral("\u30B9\u30BF\u30FC\u30C8\u6642\u523B")};
+const QStringList kRankTitles{QStringLiteral("RANK"), QStringLiteral("ORDER"), QStringLiteral("POSITION"),
+                              QStringLiteral("\u9806\u4F4D")};
+const QStringList kSeedTitles{QStringLiteral("SEED"), QStringLiteral("\u30B7\u30FC\u30C9")};
+const QStringList kGenderTitles{QStringLiteral("GENDER"), QStringLiteral("SEX"), QStringLiteral("\u6027\u5225")};
+const QStringList kNumberTitles{QStringLiteral("START NO"), QStringLiteral("STNO"),
+                                QStringLiteral("\u30CA\u30F3\u30D0\u30FC")};
+// The cells that make a line or a column one of titles, whatever the
+// installed language: the short forms of spreadsheets and the library's
+// texts of the class, name, club, time, rank and age in both languages.
+const QStringList kScoredTitles{
+    QStringLiteral("AGE"),      QStringLiteral("F"),          QStringLiteral("G"),
+    QStringLiteral("S"),        QStringLiteral("TOTAL"),      QStringLiteral("**"),
+    QStringLiteral("CLASS"),    QStringLiteral("NAME"),       QStringLiteral("RANK"),
+    QStringLiteral("RUNNER"),   QStringLiteral("CLUB"),       QStringLiteral("TOTAL TIME"),
+    QStringLiteral("RECORD"),   QStringLiteral("RESULT"),     QStringLiteral("\u30AF\u30E9\u30B9"),
+    QStringLiteral("\u6C0F\u540D"), QStringLiteral("\u540D\u524D"), QStringLiteral("\u6240\u5C5E"),
+    QStringLiteral("\u6240\u8981\u6642\u9593"), QStringLiteral("\u8A18\u9332"), QStringLiteral("\u6210\u7E3E"),
+    QStringLiteral("\u9806\u4F4D"), QStringLiteral("\u5E74\u9F62")};
+
 }  // namespace
 
 // The language texts and patterns the header routines compare with, looked
 // up once for a whole table instead of once for every cell.
 struct CsvLapTable::Titles {
-  bool japanese = basTelvaneCommon::IsJapanese();
   QString className = CsvText("RES_META_CSV_CLASS");
   QString name = CsvText("RES_META_CSV_NAME");
   QString name2 = CsvText("RES_META_CSV_NAME_2");
@@ -52,15 +93,16 @@ struct CsvLapTable::Titles {
   QString rank = CsvText("RES_META_CSV_RANK");
   QString seed = CsvText("RES_META_CSV_SEED");
   QString age = CsvText("RES_META_CSV_AGE");
+  QString number = CsvText("RES_META_CSV_STNO");
   QString finishSymbol = CsvText("RES_META_FINISH_SYMBOL");
   QString startSymbol = CsvText("RES_META_START_SYMBOL");
   QString arrow = CsvText("RES_META_RIGHT_ARROW");
 
-  // The form a cell is compared in: ASCII letters upper-cased and, under the
-  // Japanese language, full-width letters, digits, spaces and symbols made ASCII.
+  // The form a cell is compared in: ASCII letters upper-cased and
+  // full-width letters, digits, spaces and symbols made ASCII (a Japanese
+  // table writes "Ｓ→１" under any language).
   QString ComparedForm(const QString& text) const {
-    const QString upper = gen::UpperCaseAscii(text);
-    return japanese ? gen::ToHalfWidth(upper, true, true, true, true, false, false) : upper;
+    return gen::ToHalfWidth(text, true, true, true, true, true, false);
   }
 
   // The titles in the form a cell is compared in, so that "Club" and "CLUB"
@@ -76,6 +118,8 @@ struct CsvLapTable::Titles {
   QString rankForm = ComparedForm(rank);
   QString seedForm = ComparedForm(seed);
   QString ageForm = ComparedForm(age);
+  QString genderForm = ComparedForm(gender);
+  QString numberForm = ComparedForm(number);
   QString finishSymbolForm = ComparedForm(finishSymbol);
   QString startSymbolForm = ComparedForm(startSymbol);
   QString arrowForm = ComparedForm(arrow);
@@ -83,6 +127,11 @@ struct CsvLapTable::Titles {
   Platform::LikePattern finishTitle{ComparedForm(CsvText("RES_META_CSV_FINISH")) + QStringLiteral("*")};
   Platform::LikePattern startTitle{ComparedForm(CsvText("RES_META_CSV_START")) + QStringLiteral("*")};
   Platform::LikePattern numberedLeg{QStringLiteral("*-#")};
+  // The finish and start titles of either language ("Finish 1", "スタート").
+  Platform::LikePattern finishTitles[2]{Platform::LikePattern(QStringLiteral("FINISH*")),
+                                        Platform::LikePattern(QStringLiteral("\u30D5\u30A3\u30CB\u30C3\u30B7\u30E5*"))};
+  Platform::LikePattern startTitles[2]{Platform::LikePattern(QStringLiteral("START*")),
+                                       Platform::LikePattern(QStringLiteral("\u30B9\u30BF\u30FC\u30C8*"))};
 
   // The highest number among the comma-separated parts of the header once
   // every "-" and arrow is a comma: the count of controls the legs name.
@@ -117,32 +166,38 @@ struct CsvLapTable::Titles {
   }
 
   QString CanonicalCell(const QString& cell, const QString& original, int controlCount) const {
-    if (IsOneOf(cell, {classNameForm, QStringLiteral("CLASS"), QStringLiteral("**"),
-                       QStringLiteral("\u30AF\u30E9\u30B9\u540D")}))
-      return className;
-    if (IsOneOf(cell, {nameForm, QStringLiteral("NAMAE"), QStringLiteral("NAME"), name2Form})) return name;
-    if (IsOneOf(cell, {clubForm, QStringLiteral("SYOZOKU"), QStringLiteral("SHOZOKU")})) return club;
-    if (IsOneOf(cell, {recordForm, totalForm, resultForm, QStringLiteral("TIME"), QStringLiteral("TOTAL"),
-                       QStringLiteral("T"), QStringLiteral("TT"), QStringLiteral("\u30BF\u30A4\u30E0"),
-                       QStringLiteral("\u6642\u9593")}))
-      return total;
+    if (cell == classNameForm || IsOneOf(cell, kClassTitles)) return className;
+    if (IsOneOf(cell, {nameForm, name2Form}) || IsOneOf(cell, kNameTitles)) return name;
+    if (cell == clubForm || IsOneOf(cell, kClubTitles)) return club;
+    if (IsOneOf(cell, {recordForm, totalForm, resultForm}) || IsOneOf(cell, kTotalTitles)) return total;
     if (IsOneOf(cell, {QStringLiteral("F"), finishSymbolForm}))
       return basTelvaneCommon::FormatLegName(controlCount, true, controlCount + 1);
-    if (IsOneOf(cell, {QStringLiteral("START"), startForm, QStringLiteral("STARTTIME"),
-                       QStringLiteral("\u30B9\u30BF\u30FC\u30C8\u6642\u523B")}))
-      return start;
-    if (IsOneOf(cell, {QStringLiteral("RANK"), rankForm, QStringLiteral("ORDER"), QStringLiteral("POSITION")}))
-      return rank;
-    if (IsOneOf(cell, {QStringLiteral("SEED"), seedForm})) return seed;
+    if (cell == startForm || IsOneOf(cell, kStartTitles)) return start;
+    if (cell == rankForm || IsOneOf(cell, kRankTitles)) return rank;
+    if (cell == seedForm || IsOneOf(cell, kSeedTitles)) return seed;
+    if (cell == genderForm || IsOneOf(cell, kGenderTitles)) return gender;
+    if (cell == numberForm || IsOneOf(cell, kNumberTitles)) return number;
     if (const std::optional<QString> label = LegLabelOf(cell, controlCount)) return *label;
     return original;
   }
 
+  // A header line names the runner's name: it holds the installed
+  // language's name title, or one of its cells is a name title of either
+  // language (a cell, so that a club "Trail Runners" makes no header).
+  bool IsHeader(const QString& upper) const {
+    if (upper.contains(name2Form) || upper.contains(nameForm) || upper.contains(QLatin1String("NAME")) ||
+        upper.contains(QLatin1String("NAMAE")))
+      return true;
+    // Most lines hold no title at all: the cells are split only for one that may.
+    if (std::none_of(kNameTitles.begin(), kNameTitles.end(), [&upper](const QString& t) { return upper.contains(t); }))
+      return false;
+    const QStringList cells = upper.split(QLatin1Char(','));
+    return std::any_of(cells.begin(), cells.end(), [](const QString& cell) { return IsOneOf(cell, kNameTitles); });
+  }
+
   void Normalize(QString& line) const {
     const QString upper = ComparedForm(line);
-    const bool header = upper.contains(name2Form) || upper.contains(nameForm) ||
-                        upper.contains(QLatin1String("NAME")) || upper.contains(QLatin1String("NAMAE"));
-    if (!header) return;
+    if (!IsHeader(upper)) return;
     const int controlCount = ControlCountOf(upper);
     const QStringList cells = upper.split(QLatin1Char(','));
     const QStringList originals = line.split(QLatin1Char(','));
@@ -170,9 +225,9 @@ struct CsvLapTable::Titles {
         numberedLeg.Matches(upper) ||
         IsOneOf(upper, {finishSymbolForm, resultForm, totalForm, recordForm, rankForm, ageForm, clubForm, name2Form,
                         nameForm, classNameForm}) ||
-        IsOneOf(upper, {QStringLiteral("AGE"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("S"),
-                        QStringLiteral("TOTAL"), QStringLiteral("**"), QStringLiteral("CLASS"), QStringLiteral("NAME"),
-                        QStringLiteral("RANK")});
+        IsOneOf(upper, kScoredTitles) ||
+        std::any_of(std::begin(finishTitles), std::end(finishTitles), [&upper](const auto& p) { return p.Matches(upper); }) ||
+        std::any_of(std::begin(startTitles), std::end(startTitles), [&upper](const auto& p) { return p.Matches(upper); });
     if (titleLike) return 10;
     const std::optional<double> value = Platform::NumberText::ToNumber(upper);
     if (!value) return -1;

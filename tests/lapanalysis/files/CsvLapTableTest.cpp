@@ -47,6 +47,38 @@ TEST_F(CsvLapTableTest, HeaderTitlesBecomeTheLibrarysTitles) {
   for (const auto& c : cases) EXPECT_EQ(Normalized(c.line), c.expected) << c.line.toStdString();
 }
 
+// A table headed in either language of the library reads under either:
+// the club and the name of a Japanese table under the English texts, an
+// English table under the Japanese ones, full-width leg titles under both.
+TEST_F(CsvLapTableTest, HeadingsOfEitherLanguageReadUnderEitherLanguage) {
+  const struct {
+    const char* language;
+    const char* header;
+  } cases[] = {
+      {"en", "クラス,氏名,所属,S-1,1-2,2-F"},      {"en", "クラス名,名前,所属,S-1,1-2,2-F"},
+      {"en", "クラス,氏名,所属,Ｓ→１,１→２,２→◎"}, {"en", "Class,Name,所属,S-1,1-2,2-F"},
+      {"ja", "Class,Name,Club,S-1,1-2,2-F"},         {"ja", "CLASS,Runner,CLUB,S-1,1-2,2-F"},
+      {"ja", "クラス,氏名,所属,Ｓ→１,１→２,２→◎"}, {"en", "Class,Name,Club,S-1,1-2,2-F"},
+  };
+  const QStringList rows{QStringLiteral("M21A,髙橋 一郎,東京OLC,3:20,7:10,10:10"),
+                         QStringLiteral("M21A,佐藤 健,Tohoku OLC,3:30,7:35,10:40"),
+                         QStringLiteral("W21A,山田 美咲,北海道大学OLC,4:00,7:50,11:30")};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.header);
+    TelvaneTest::LibraryFolder texts(QByteArray("LANGUAGE=") + c.language + "\r\n");
+    basTelvaneCommon::LoadCommonSettings();
+    const QString path = Write(QStringLiteral("table.csv"), (QString::fromUtf8(c.header) + QStringLiteral("\r\n") +
+                                                             rows.join(QStringLiteral("\r\n")))
+                                                                .toUtf8());
+    ASSERT_TRUE(files_.LoadLapFile(path)) << clsTelvane2::ErrorComment().toStdString();
+    EXPECT_EQ(Runner(QStringLiteral("M21A"), QStringLiteral("髙橋 一郎")).ClubName, QStringLiteral("東京OLC"));
+    EXPECT_EQ(Laps(Runner(QStringLiteral("M21A"), QStringLiteral("髙橋 一郎"))), QList<int>({200, 230, 180}));
+    EXPECT_EQ(Runner(QStringLiteral("M21A"), QStringLiteral("佐藤 健")).ClubName, QStringLiteral("Tohoku OLC"));
+    EXPECT_EQ(Runner(QStringLiteral("W21A"), QStringLiteral("山田 美咲")).ClubName, QStringLiteral("北海道大学OLC"));
+  }
+  EXPECT_TRUE(prompt_.Records().isEmpty());
+}
+
 TEST_F(CsvLapTableTest, HeaderScoresAndTurnedTables) {
   const struct {
     const char* cell;
