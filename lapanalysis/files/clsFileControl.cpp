@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
+#include <optional>
 
 #include "common/CbasGeneralFiles.h"
 #include "common/basCommonFunctionSettings.h"
@@ -12,12 +14,14 @@
 #include "lapanalysis/files/CbasUnLha.h"
 #include "lapanalysis/files/CsvLapTable.h"
 #include "lapanalysis/files/IofXmlResultList.h"
+#include "lapanalysis/files/LapFileText.h"
 #include "lapanalysis/files/LapFileWindows.h"
 #include "lapanalysis/files/OeSplitTimesFile.h"
 #include "lapanalysis/files/OwnXmlLapFile.h"
 #include "lapanalysis/files/SportIdentResultsFile.h"
 #include "lapanalysis/files/TextLapFile.h"
 #include "lapanalysis/html/clsHtmlSiteExport.h"
+#include "lapanalysis/model/clsClassData.h"
 #include "lapanalysis/model/clsTelvane2.h"
 #include "platform/CodePage.h"
 
@@ -51,10 +55,41 @@ int DetectFromLines(const QStringList& lines) {
   return TV_FILETYPE_TELVANE1;
 }
 
-// Detection reads no more of a file than its first lines: four lines of
-// this many characters, which the first megabyte always holds.
-constexpr qsizetype kDetectionLineLength = 64 * 1024;
+// Detection reads the file until its first four lines are whole: a
+// megabyte first, which holds them in every list but a table turned on its
+// side, then twice as much at each step, up to the size a reader takes.
 constexpr qint64 kDetectionBytes = 1024 * 1024;
+
+// The first lines of the open file (at most four, fewer when the file ends
+// before them) as its reader decodes and cuts them: a byte-order mark or
+// UTF-8 without one, the system code page otherwise; CR LF, LF, CR and
+// CR CR LF each end a line, mixed as they come. Nullopt when reading fails.
+std::optional<QStringList> FirstLines(QFile& file) {
+  constexpr qsizetype kLinesWanted = 4;
+  QByteArray bytes;
+  for (qint64 step = kDetectionBytes;; step = bytes.size()) {
+    const QByteArray more = file.read(std::min(step, LapFileText::kMaxFileBytes - bytes.size()));
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    bytes += more;
+    const bool whole = file.atEnd() || bytes.size() >= LapFileText::kMaxFileBytes;
+    QString text = gen::DecodeTextFile(bytes, Platform::CodePage::SystemCodePage());
+    // A CR at the end of a piece may be the first half of a CR LF.
+    if (!whole)
+      while (text.endsWith(QLatin1Char('\r'))) text.chop(1);
+    QStringList lines = gen::SplitTextLines(std::move(text));
+    // A line counts when a line end follows it; the text after the last
+    // line end counts only at the end of the file and when it is not empty.
+    if (whole && !lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    if (!whole) lines.removeLast();
+    if (whole || lines.size() >= kLinesWanted) return lines.mid(0, kLinesWanted);
+  }
+}
+
+int RunnersHeld(clsTelvane2& root) {
+  int runners = 0;
+  for (int c = 1; c <= root.ClassCount(); ++c) runners += root.ClassData(c)->LapCount();
+  return runners;
+}
 
 }  // namespace
 
@@ -142,55 +177,31 @@ int clsFileControl::DetectFileType(const QString& fileName, QString& fileData) {
                                                                    : file.errorString()));
     return TV_FILETYPE_UNKNOWN;
   }
-  // The first lines of the text as its reader decodes it (a UTF-16 list
-  // or UTF-8 without a mark too); a CR LF or a CR ends a line, a bare LF
-  // does not.
-  const QByteArray bytes = file.read(kDetectionBytes);
-  const bool whole = file.atEnd();
-  const QString text = gen::DecodeTextFile(bytes, Platform::CodePage::SystemCodePage());
-  qsizetype at = 0;
-  const auto readLine = [&text, &at](QString& line) {
-    if (at >= text.size()) return false;
-    qsizetype end = at;
-    while (end < text.size() && end - at < kDetectionLineLength && text.at(end) != QLatin1Char('\r')) ++end;
-    line = text.mid(at, end - at);
-    at = end;
-    if (at < text.size() && text.at(at) == QLatin1Char('\r') && ++at < text.size() && text.at(at) == QLatin1Char('\n'))
-      ++at;
-    return true;
-  };
-  const auto atEnd = [&text, &at, whole] { return whole && at >= text.size(); };
-  QString line1;
-  QString line2;
-  QString line3;
-  QString line4;
-  if (!readLine(line1)) {
+  const std::optional<QStringList> read = FirstLines(file);
+  if (!read) {
+    clsTelvane2::SetErrorComment(DetectionError(file.errorString()));
+    return TV_FILETYPE_UNKNOWN;
+  }
+  const QStringList& lines = *read;
+  if (lines.isEmpty()) {
     clsTelvane2::SetErrorComment(DetectionError(QStringLiteral("Input past end of file")));
     return TV_FILETYPE_UNKNOWN;
   }
-  if (line1.contains(QLatin1String("$LAPFILE Ver=2"))) return TV_FILETYPE_TELVANE1;
-  if (line1.toUpper() == QLatin1String("$IMPORT_ONLY")) return TV_FILETYPE_IMPORT_ONLY;
-  if (line1.contains(QLatin1String("xml"))) return TV_FILETYPE_TELVANE2;
-  if (atEnd()) {
-    // A file of LF line ends reads as one line: detected from its CR LF text.
-    QString converted = text;
-    converted.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    fileData = converted;
-    return DetectFromLines(converted.split(QStringLiteral("\r\n")));
-  }
-  readLine(line2);
-  if (line2.contains(QLatin1String("Split times of"))) return TV_FILETYPE_OEVENT;
-  if (atEnd()) {
+  if (lines.at(0).contains(QLatin1String("$LAPFILE Ver=2"))) return TV_FILETYPE_TELVANE1;
+  if (lines.at(0).toUpper() == QLatin1String("$IMPORT_ONLY")) return TV_FILETYPE_IMPORT_ONLY;
+  if (lines.at(0).contains(QLatin1String("xml"))) return TV_FILETYPE_TELVANE2;
+  if (lines.size() == 1) return DetectFromLines(lines);
+  if (lines.at(1).contains(QLatin1String("Split times of"))) return TV_FILETYPE_OEVENT;
+  if (lines.size() == 2) {
     clsTelvane2::SetErrorComment(DetectionError());
     return TV_FILETYPE_UNKNOWN;
   }
-  readLine(line3);
-  if (line3.contains(QLatin1String("SPORTident results"))) return TV_FILETYPE_SPORTIDENT;
-  if (!readLine(line4)) {
+  if (lines.at(2).contains(QLatin1String("SPORTident results"))) return TV_FILETYPE_SPORTIDENT;
+  if (lines.size() == 3) {
     clsTelvane2::SetErrorComment(DetectionError(QStringLiteral("Input past end of file")));
     return TV_FILETYPE_UNKNOWN;
   }
-  if (line4.contains(QLatin1String("OE2003"))) return TV_FILETYPE_SPORTIDENT;
+  if (lines.at(3).contains(QLatin1String("OE2003"))) return TV_FILETYPE_SPORTIDENT;
   return TV_FILETYPE_TELVANE1;
 }
 
@@ -244,6 +255,7 @@ bool clsFileControl::LoadLapFile(const QString& fileName, int lapFileType, int l
     }
   }
   if (lapFileType == TV_FILETYPE_AUTODETECT) lapFileType = DetectFileType(path, data);
+  const int runnersBefore = RunnersHeld(root_);
   bool result = false;
   try {
     result = ReadByType(path, lapFileType, loadMode, data);
@@ -251,6 +263,16 @@ bool clsFileControl::LoadLapFile(const QString& fileName, int lapFileType, int l
     // A failed normal load leaves nothing half read behind.
     if (loadMode == TV_LOADMODE_NORMAL) root_.Clear();
     throw;
+  }
+  // A file that gave no runner (an empty list, a table whose titles are
+  // none the readers know) read nothing, which the caller must learn. Only
+  // a load that adds every runner it reads can tell; an import-only file
+  // adds none by its nature.
+  const bool addsWhatItReads = loadMode == TV_LOADMODE_NORMAL || loadMode == TV_LOADMODE_APPEND;
+  if (result && addsWhatItReads && lapFileType != TV_FILETYPE_IMPORT_ONLY && RunnersHeld(root_) == runnersBefore) {
+    clsTelvane2::SetErrorComment(basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_NO_RUNNER")) +
+                                 QStringLiteral("\r\n") + gen::ToPlatformSeparators(path));
+    result = false;
   }
   if (!result && loadMode == TV_LOADMODE_NORMAL) root_.Clear();
   if (lapFileType == TV_FILETYPE_TELVANE2 && loadMode == TV_LOADMODE_NORMAL) root_.MakeSegmentSet();

@@ -46,8 +46,10 @@ class clsFileControl : public QObject {
   static QString FileSaveFilter();
   static QString FileLoadFilter();
 
-  // The type of a lap file from its extension and first lines. May rewrite
-  // `fileData` (line ends made CR LF); the reader then reads that text.
+  // The type of a lap file from its extension and first lines, read as its
+  // reader reads them (every kind of line end, any length). A text given in
+  // `fileData` whose lines end with CR alone is rewritten with CR LF; the
+  // reader then reads that text.
   int DetectFileType(const QString& fileName, QString& fileData);
 
   // The private folder where archives are unpacked and packed (created on

@@ -287,7 +287,10 @@ int Main(const QStringList& arguments, const QString& programFolder) {
       throw RuntimeError(ErrorCode::CannotCreateObject,
                          QStringLiteral("The lap-analysis library cannot be created: %1").arg(error));
     if (!root->FileControl().LoadLapFile(words.at(0))) {
-      ShowMessage(QStringLiteral("Can not open ") + words.at(0));
+      // The library's reason under the name: a list that gave no runner says so.
+      const QString reason = clsTelvane2::ErrorComment();
+      ShowMessage(QStringLiteral("Can not open ") + words.at(0) +
+                  (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason));
       return 1;
     }
     clsDefinition definition;

@@ -99,6 +99,40 @@ TEST_F(LapFileTypesTest, AHostLoadsEachTypeThroughTheRootItCreatedByName) {
   }
 }
 
+// A file that gives no runner read nothing: the load fails, names the file
+// and leaves a normal load's library empty and an appending load's as it was.
+TEST_F(LapFileTypesTest, AFileThatGivesNoRunnerSaysNothingWasRead) {
+  const QByteArray siHeading = "Results\r\nSpring Cup  Sun, 19.04.2026 14:22\r\nSPORTident results\r\n"
+                               "SPORTident-Config 1.0\r\n\r\n  Pl  Stno Name                Cl.             Time\r\n";
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty-table.csv", "Class,Name,Club,S-1,1-2,2-F\r\n,,,,,\r\n,,,,,\r\n,,,,,\r\n"},
+      {"third-language.csv", "Kategorie,L\xC3\xA4ufer,Verein,S-1,1-2,2-F\r\nH21,Anna Berg,OK Nord,3:00,7:00,9:00\r\n"
+                            "H21,Eva Lind,OK S\xC3\xBCd,3:10,7:20,9:30\r\nD21,Ida Holm,OK Ost,3:20,7:40,9:50\r\n"},
+      {"empty-oe.txt", "Spring Cup\r\nSplit times of all classes\r\n------\r\n"},
+      {"oe-class-alone.txt", "Spring Cup\r\nSplit times of all classes\r\n------\r\nM21\r\n\r\n"},
+      {"empty-si.txt", siHeading + "\r\n"},
+      {"si-class-alone.txt", siHeading + "M21E  (3)  2.5  km  120  m\r\n" + QByteArray(51, ' ') +
+                                 "   1(31)   2(32)   3(33)       F\r\n\r\n\r\n"},
+      {"lap-file-of-keys.lap", "$LAPFILE Ver=2\r\n$Event name=Spring Cup\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Write(QLatin1String(c.name), c.bytes);
+    EXPECT_FALSE(files_.LoadLapFile(path));
+    EXPECT_EQ(clsTelvane2::ErrorComment(), Text("RES_MESSAGE_FILE_NO_RUNNER") + QStringLiteral("\r\n") + path);
+    EXPECT_EQ(root_->ClassCount(), 0);
+    // Appended to what is held: the held runner stays, the load still fails.
+    root_->AddClass(QStringLiteral("Held"))->AddLap()->RunnerName = QStringLiteral("Held Runner");
+    EXPECT_FALSE(files_.LoadLapFile(path, TV_FILETYPE_AUTODETECT, TV_LOADMODE_APPEND));
+    EXPECT_EQ(RunnerCount(*root_), 1);
+    root_->Clear();
+  }
+  EXPECT_TRUE(prompt_.Records().isEmpty());
+}
+
 // Hostile files: cut short, a million columns, leg numbers of a billion, a
 // line of 100 MB, mixed encodings. Each reader answers false or raises its
 // error, in bounded time, and a failed normal load leaves the library empty.

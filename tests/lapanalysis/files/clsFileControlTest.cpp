@@ -79,6 +79,12 @@ TEST_F(TelvaneFileControlTest, DetectsTheTypeFromTheExtensionAndTheFirstLines) {
       {"two.txt", "a\r\nb\r\n", TV_FILETYPE_UNKNOWN, true},
       {"three.txt", "a\r\nb\r\nc", TV_FILETYPE_UNKNOWN, true},
       {"lf.txt", "a\nSplit times of M21\nc\n", TV_FILETYPE_OEVENT, false},
+      // Every line end the readers take counts, mixed as they come.
+      {"lf-si.txt", "a\nb\nSPORTident results\nd\n", TV_FILETYPE_SPORTIDENT, false},
+      {"mixed-si.txt", "a\r\nb\nSPORTident results\r\nd\r\n", TV_FILETYPE_SPORTIDENT, false},
+      {"mixed-oe2003.txt", "a\rb\r\r\nc\nOE2003 export\r\n", TV_FILETYPE_SPORTIDENT, false},
+      {"mixed-oe.txt", "head\nSplit times of M21\r\nc\r\n", TV_FILETYPE_OEVENT, false},
+      {"lf-two.txt", "a\nb\n", TV_FILETYPE_UNKNOWN, true},
       {"missing.txt", nullptr, TV_FILETYPE_UNKNOWN, true},
   };
   for (const auto& c : cases) {
@@ -87,15 +93,43 @@ TEST_F(TelvaneFileControlTest, DetectsTheTypeFromTheExtensionAndTheFirstLines) {
     QString data;
     EXPECT_EQ(files_.DetectFileType(path, data), c.type) << c.name;
     EXPECT_EQ(clsTelvane2::ErrorComment().startsWith(DetectionText()), c.detectionText) << c.name;
+    // The reader reads the file itself, cut as detection cut it.
+    EXPECT_EQ(data, QString()) << c.name;
   }
-  // A file of LF line ends hands its converted text on to the reader.
-  QString converted;
-  files_.DetectFileType(Write(QStringLiteral("lf2.txt"), "a\nb\nc\n"), converted);
-  EXPECT_EQ(converted, QStringLiteral("a\r\nb\r\nc\r\n"));
   // Text given: split at CR LF, or at CR alone.
   QString given = QStringLiteral("a\rb\rSPORTident results");
   EXPECT_EQ(files_.DetectFileType(QStringLiteral("given.txt"), given), TV_FILETYPE_SPORTIDENT);
   EXPECT_EQ(given, QStringLiteral("a\r\nb\r\nSPORTident results"));
+}
+
+// Detection reads as far as the first four lines reach, whatever the size:
+// a list of LF line ends longer than 64 K characters, a table whose first
+// line (turned on its side) is longer than a megabyte, a CR LF cut between
+// two reads.
+TEST_F(TelvaneFileControlTest, DetectsListsOfAnySizeAndLineEnds) {
+  const QByteArray runners = QByteArray("1.,Runner,K1,,23:30,\n,,,,,3:33,,4:36,\n").repeated(2500);
+  const QByteArray longLine = QByteArray("Name").append(QByteArray(",Runner", 7).repeated(200'000));
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    int type;
+  } cases[] = {
+      {"oe-lf.txt", "Spring Cup\nSplit times of all classes\n----\nK1\n" + runners, TV_FILETYPE_OEVENT},
+      {"si-lf.txt", "Results\nSpring Cup\nSPORTident results\nx\n" + runners, TV_FILETYPE_SPORTIDENT},
+      {"table-long-first-line.csv",
+       longLine + "\r\nClass" + QByteArray(",M21", 4).repeated(200'000) + "\r\nClub,x\r\nS-F,1:00\r\n",
+       TV_FILETYPE_TELVANE1},
+      {"si-after-a-long-line.txt", longLine + "\r\nb\r\nSPORTident results\r\n", TV_FILETYPE_SPORTIDENT},
+      // The first read ends between the CR CR and the LF of line 3's end.
+      {"cr-cr-lf-at-the-megabyte.txt",
+       "a\r\nb\r\n" + QByteArray(1024 * 1024 - 8, 'c') + "\r\r\nOE2003 export\r\n", TV_FILETYPE_SPORTIDENT},
+  };
+  for (const auto& c : cases) {
+    clsTelvane2::SetErrorComment(QString());
+    QString data;
+    EXPECT_EQ(files_.DetectFileType(Write(QLatin1String(c.name), c.bytes), data), c.type) << c.name;
+    EXPECT_EQ(clsTelvane2::ErrorComment(), QString()) << c.name;
+  }
 }
 
 TEST_F(TelvaneFileControlTest, ImportOnlyFilesNeedTheAppendBit) {

@@ -115,9 +115,14 @@ TEST_F(ExportDriverTest, ALapFileOrDefinitionThatDoesNotOpenIsNamedAsTyped) {
     QString definition;
     QString message;
   };
+  // A lap file that does not load is named with the library's reason under it.
+  Telvane2::basTelvaneCommon::LoadCommonSettings();
+  const QString missing = root.filePath(QStringLiteral("missing.lxm"));
   const QList<Case> cases = {
-      {root.filePath(QStringLiteral("missing.lxm")), QStringLiteral("definition.xml"),
-       QStringLiteral("Can not open ") + root.filePath(QStringLiteral("missing.lxm"))},
+      {missing, QStringLiteral("definition.xml"),
+       QStringLiteral("Can not open ") + missing + QStringLiteral("\r\n") +
+           Telvane2::basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_OPEN_ERROR")) +
+           QStringLiteral("\r\nclsFileControl.LoadTelvane2\r\n")},
       {LapFile(), absolute, QStringLiteral("Can not open ") + absolute},
       {LapFile(), QStringLiteral("missing.xml"), QStringLiteral("Can not open missing.xml")},
       {LapFile(), QStringLiteral("other-root.xml"), QStringLiteral("Can not open other-root.xml")},
@@ -129,6 +134,38 @@ TEST_F(ExportDriverTest, ALapFileOrDefinitionThatDoesNotOpenIsNamedAsTyped) {
     EXPECT_EQ(answers.MessageTexts(), QStringList{c.message});
     ASSERT_EQ(answers.Records().size(), 1);
     EXPECT_EQ(answers.Records().first().message.title, exporter::ProgramTitle());
+  }
+  EXPECT_TRUE(FilesIn(Out()).isEmpty());
+}
+
+// A list that gives no runner (an empty list, a table headed in a language
+// the readers do not know) writes nothing, says that nothing was read and
+// ends with a failing status.
+TEST_F(ExportDriverTest, AListThatGivesNoRunnerSaysSoAndFails) {
+  Telvane2::basTelvaneCommon::LoadCommonSettings();
+  ASSERT_TRUE(WriteBytes(Program(QStringLiteral("definition.xml")), Definition(AnalyzedOutput("%class%.xml"))));
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty-table.csv", "Class,Name,Club,S-1,1-2,2-F\r\n,,,,,\r\n,,,,,\r\n,,,,,\r\n"},
+      {"third-language.csv", "Kategorie,L\xC3\xA4ufer,Verein,S-1,1-2,2-F\r\nH21,Anna Berg,OK Nord,3:00,7:00,9:00\r\n"
+                             "H21,Eva Lind,OK S\xC3\xBCd,3:10,7:20,9:30\r\nD21,Ida Holm,OK Ost,3:20,7:40,9:50\r\n"},
+      {"empty-oe.txt", "Spring Cup\r\nSplit times of all classes\r\n------\r\n"},
+      {"empty-si.txt", "Results\r\nSpring Cup  Sun, 19.04.2026 14:22\r\nSPORTident results\r\nSPORTident-Config 1.0\r\n"
+                       "\r\n  Pl  Stno Name                Cl.             Time\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = root.filePath(QLatin1String(c.name));
+    ASSERT_TRUE(WriteBytes(path, c.bytes));
+    Platform::ScriptedPrompt answers;
+    Platform::ScopedPrompt answering(answers);
+    EXPECT_EQ(exporter::Main({path, QStringLiteral("definition.xml"), Out()}, Program({})), 1);
+    EXPECT_EQ(answers.MessageTexts(),
+              QStringList{QStringLiteral("Can not open ") + path + QStringLiteral("\r\n") +
+                          Telvane2::basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_NO_RUNNER")) +
+                          QStringLiteral("\r\n") + path});
   }
   EXPECT_TRUE(FilesIn(Out()).isEmpty());
 }
