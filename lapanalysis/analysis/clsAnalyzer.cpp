@@ -149,24 +149,28 @@ void clsAnalyzer::Execute() {
   general_ = std::make_unique<clsAnalyzedGeneralData>(ControlCount);
 
   // The result is read once: its time serves the ranking and the miss figures.
+  // Only ranked runners get a rank; the others follow them with their status.
   QHash<const clsAnalyzedRunnerData*, double> resultTimes;
   resultTimes.reserve(static_cast<qsizetype>(full_.size()));
+  PlacesByClass places;
+  for (const Record& record : full_) places.Add(record->OtherData()->ClassName(), record->ResultRank());
   Ranking byResult;
   for (const Record& record : full_) {
     const QString result = record->Result();
     const double time = gen::TextToTimeWithFraction(result, -1.0);
     resultTimes.insert(record.get(), time);
-    byResult.Add(time == -1.0 ? basTelvaneCommon::StatusTextToCode(result) : time, record);
+    const bool placesGiven = places.Given(record->OtherData()->ClassName());
+    byResult.Add(StandingKey(result, time, IsRanked(time, record->ResultRank(), placesGiven)), record);
   }
   selected_.clear();
   for (const RankedLine& line : byResult.Lines()) {
     selected_.push_back(line.record);
-    line.record->SetRankInDataSet(line.key >= 1.0 ? line.record->Rank() : QString::number(line.rank));
+    const bool ranked = line.key < kUnrankedKey;
+    const QString rank = ranked ? QString::number(line.rank) : QString();
+    line.record->SetRankInDataSet(rank);
+    const bool placesGiven = places.Given(line.record->OtherData()->ClassName());
+    line.record->SetRank(ranked && placesGiven ? line.record->ResultRank() : rank);
   }
-  const auto ranked = std::count_if(selected_.begin(), selected_.end(),
-                                    [](const Record& r) { return !r->ResultRank().isEmpty(); });
-  for (const Record& record : selected_)
-    record->SetRank(ranked < 2 ? record->RankInDataSet() : record->ResultRank());
 
   // A leg nobody timed (a missing control unit): every lap after it covers
   // the same two legs, and it breaks nobody's splits (below).
@@ -418,8 +422,13 @@ void clsAnalyzer::SelectItem(int serialNum) {
 }
 
 void clsAnalyzer::SelectSort() {
+  // Ranked runners by time, the others after them, as Execute orders them.
   Ranking byResult;
-  for (const Record& record : selected_) byResult.Add(ResultKey(record->Result()), record);
+  for (const Record& record : selected_) {
+    const QString result = record->Result();
+    const double time = gen::TextToTimeWithFraction(result, -1.0);
+    byResult.Add(StandingKey(result, time, !record->RankInDataSet().isEmpty()), record);
+  }
   selected_.clear();
   for (const RankedLine& line : byResult.Lines()) selected_.push_back(line.record);
 }

@@ -1,5 +1,7 @@
 #include "lapanalysis/analysis/clsDataSetBase.h"
 
+#include <algorithm>
+
 #include "common/CbasGeneralTime.h"
 #include "lapanalysis/common/basTelvaneCommonFormat.h"
 #include "lapanalysis/model/basTelvaneFileNames.h"
@@ -69,6 +71,26 @@ void clsDataSetBase::ClearFacts() {
   dataSetName_.clear();
   DataSetFileName.clear();
   DataSetIsMix = false;
+}
+
+bool clsDataSetBase::IsPlace(const QString& place) {
+  QString text = place.trimmed();
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  bool whole = false;
+  const int number = text.toInt(&whole);
+  return whole && number >= 1;
+}
+
+bool clsDataSetBase::IsRanked(double resultTime, const QString& place, bool placesGiven) {
+  return resultTime > 0 && (!placesGiven || IsPlace(place));
+}
+
+double clsDataSetBase::StandingKey(const QString& result, double resultTime, bool ranked) {
+  if (ranked) return resultTime;
+  const double code = resultTime == -1.0 ? basTelvaneCommon::StatusTextToCode(result) : 0.0;
+  // Below one day for any time a list holds: the next code stays behind.
+  const double time = std::clamp(resultTime, 0.0, 0.999);
+  return kUnrankedKey + code + time;
 }
 
 }  // namespace Telvane2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -32,6 +33,32 @@ class clsDataSetBase {
   // The key results are filed under: the time, else the status code as days
   // (every status after every time).
   static double ResultKey(const QString& result);
+
+  // Whether a place of the lap file is one: a whole number from 1 on ("3",
+  // "3."); "0", a status word or nothing is none.
+  static bool IsPlace(const QString& place);
+  // Whether a runner is ranked: a result time above zero and, where the lap
+  // file gives places for his class (`placesGiven`, PlacesByClass), a place
+  // of his own. A mispunched runner whose list writes place 0 and his time,
+  // or no place, is not.
+  static bool IsRanked(double resultTime, const QString& place, bool placesGiven);
+  // The places of a data set's runners counted class by class: the lap file
+  // gives places for a class when two or more of its runners have one.
+  class PlacesByClass {
+   public:
+    void Add(const QString& className, const QString& place) {
+      if (IsPlace(place)) ++counts_[className];
+    }
+    bool Given(const QString& className) const { return counts_.value(className) >= 2; }
+
+   private:
+    QHash<QString, int> counts_;
+  };
+  // The key of a data set's result order: a ranked runner's time; every
+  // other runner after every ranked one, by the status code of his result
+  // (a time, or a text that reads as none, counting 0) and, within a code, by time.
+  static double StandingKey(const QString& result, double resultTime, bool ranked);
+  static constexpr double kUnrankedKey = 100.0;
 
   virtual void AddLap(const std::shared_ptr<clsLapData>& lapObject) = 0;
   // By class name, or by 1-based position of the current root; an unknown

@@ -13,9 +13,9 @@ namespace Telvane2 {
 class clsLapData;
 
 // The runner records of one data set in result order, with their ranks:
-// times first, fastest first, then status results by their code. The
-// records are shared with their class, so they stay readable after the root
-// was cleared.
+// ranked runners first, fastest first, then the others by the code of their
+// status (clsDataSetBase::StandingKey). The records are shared with their
+// class, so they stay readable after the root was cleared.
 class clsResultsHolder : public clsDataSetBase {
  public:
   clsResultsHolder() = default;
@@ -32,11 +32,15 @@ class clsResultsHolder : public clsDataSetBase {
   int Count() const { return selection_.Count(); }
   // 1-based; null when out of range.
   std::shared_ptr<clsLapData> Item(int index) const { return At(selection_, index); }
-  // The rank of a timed result, empty for a status; outside the selection
+  // The rank of a ranked runner, empty for any other; outside the selection
   // raises Platform::RuntimeError(InvalidArgument).
   QString RankInDataSet(int index) const;
+  // The rank a result list shows: none for a runner who is not ranked; the
+  // lap file's place where the file gives places and the set is one class;
+  // otherwise the rank in the data set.
+  QString RankShown(int index) const;
   virtual void CalcRank();
-  // True when the last CalcRank found two or more file ranks.
+  // True when the last CalcRank found two or more file places (IsPlace).
   bool RankIsAvalilable() const { return rankAvailable_; }
   int FullSetCount() const { return fullSet_.Count(); }
   std::shared_ptr<clsLapData> FullSetItem(int index) const { return At(fullSet_, index); }

@@ -178,7 +178,8 @@ QString clsHtmlControl::CreateResultRows() const {
   QString rows;
   for (int i = 1; i <= holder.Count(); ++i) {
     const auto runner = holder.Item(i);
-    const QString rank = mixed ? holder.RankInDataSet(i) : runner->Rank;
+    // A runner who is not ranked shows no place, whatever the file wrote.
+    const QString rank = mixed || holder.RankInDataSet(i).isEmpty() ? holder.RankInDataSet(i) : runner->Rank;
     const QString second = mixed ? QStringLiteral("(") + runner->ClassName() + QStringLiteral(")") : runner->Seed;
     if (holder.CutOffRank != 0 && !cutOffWritten) {
       const std::optional<double> value = Platform::NumberText::ToNumber(rank);

@@ -263,7 +263,7 @@ QString clsTextControl::OutputTextResult(clsResultsHolder& results) const {
       text += Right(results.RankInDataSet(i), 6) + QStringLiteral(" (") +
               Left(record.ClassName(), 8) + QStringLiteral(")  ");
     } else {
-      text += Right(results.RankIsAvalilable() ? record.Rank : results.RankInDataSet(i), 6);
+      text += Right(results.RankShown(i), 6);
     }
     text += QStringLiteral("  ") + Left(record.RunnerName, 14) + Right(record.Result(), 10) +
             QStringLiteral("  ") + record.ClubName + kCrLf;

@@ -88,8 +88,7 @@ void ResultPrintLayout::PrintLines(float lineInterval, bool printNewPage, bool p
                       0, cut);
       x += fieldWidth;
     };
-    field(mixed || !holder_.RankIsAvalilable() ? holder_.RankInDataSet(n) : runner->Rank,
-          "RESULT_STANDARD", 15, right);
+    field(holder_.RankShown(n), "RESULT_STANDARD", 15, right);
     if (mixed)
       field(QLatin1Char('(') + runner->ClassName() + QLatin1Char(')'), "RESULT_SEED", 20, center,
             true);

@@ -303,8 +303,8 @@ TEST_F(AnalyzerTest, ADisqualifyingLapInvalidatesTheChainAfterIt) {
 }
 
 TEST_F(AnalyzerTest, StatusResultsSortLastWithoutMissFigures) {
-  // Result keys: "12:3'" does not read as a time (status code 0, first),
-  // the finishers, then MP 50, DNF 90, DNS 99.
+  // The finishers are ranked; after them, unranked, "12:3'" that does not
+  // read as a time (status code 0), then MP 50, DNF 90, DNS 99.
   clsClassData& k = Class(QStringLiteral("K"), 1);
   AddRunner(k, QStringLiteral("dns"), {0, 0}, QStringLiteral("DNS"));
   AddRunner(k, QStringLiteral("dnf"), {100, 0}, QStringLiteral("DNF"));
@@ -313,18 +313,19 @@ TEST_F(AnalyzerTest, StatusResultsSortLastWithoutMissFigures) {
   AddRunner(k, QStringLiteral("odd"), {110, 100}, QStringLiteral("12:3'"));
   AddRunner(k, QStringLiteral("fast"), {100, 100}, QStringLiteral("0:03:20"));
   const auto analyzer = Analyze(QStringLiteral("K"));
-  EXPECT_EQ(Names(*analyzer), QStringList({"odd", "fast", "slow", "mp", "dnf", "dns"}));
+  EXPECT_EQ(Names(*analyzer), QStringList({"fast", "slow", "odd", "mp", "dnf", "dns"}));
   struct Case {
     const char* name;
     const char* rankInDataSet;
     bool missFigures;
   };
-  const Case cases[] = {{"odd", "1", false}, {"fast", "2", true}, {"slow", "3", true},
+  const Case cases[] = {{"fast", "1", true}, {"slow", "2", true}, {"odd", "", false},
                         {"mp", "", false},   {"dnf", "", false},  {"dns", "", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto r = ByName(*analyzer, QLatin1String(c.name));
     EXPECT_EQ(r->RankInDataSet(), QLatin1String(c.rankInDataSet));
+    EXPECT_EQ(r->Rank(), QLatin1String(c.rankInDataSet));
     EXPECT_EQ(r->MissTimeTotal().ToString() != QStringLiteral("\uFF0D"), c.missFigures);
     if (!c.missFigures) {
       EXPECT_EQ(r->MissRate().Value(), 0.0f);
@@ -336,26 +337,42 @@ TEST_F(AnalyzerTest, StatusResultsSortLastWithoutMissFigures) {
   EXPECT_EQ(ByName(*analyzer, QStringLiteral("dnf"))->RankInDataSet(), QString());
 }
 
+// The file's places win when two or more runners of the class have one; a
+// runner the list did not place (place 0 or none, a mispunch) is then not
+// ranked, however fast his time, and follows the ranked ones.
 TEST_F(AnalyzerTest, FileRanksWinWhenTwoOrMoreRunnersCarryOne) {
   struct Case {
     const char* name;
-    QStringList fileRanks;
+    QStringList fileRanks;  // of a, b, c, d
+    QStringList results;
+    QStringList expectedOrder;
     QStringList expectedRanks;
   };
+  const QStringList finished{"0:01:00", "0:01:10", "0:01:20", "0:01:30"};
   const Case cases[] = {
-      {"one file rank", {"7", "", ""}, {"1", "2", "3"}},
-      {"two file ranks", {"7", "", "9"}, {"7", "", "9"}},
+      {"one file rank", {"7", "", "", ""}, finished, {"a", "b", "c", "d"}, {"1", "2", "3", "4"}},
+      {"file ranks", {"7", "8", "9", "10"}, finished, {"a", "b", "c", "d"}, {"7", "8", "9", "10"}},
+      {"one without a place", {"7", "", "9", "10"}, finished, {"a", "c", "d", "b"}, {"7", "9", "10", ""}},
+      {"a fast place 0", {"0", "1", "2", "3"}, finished, {"b", "c", "d", "a"}, {"1", "2", "3", ""}},
+      {"places as the list writes them", {"1.", " 2", "0.", "3"}, finished, {"a", "b", "d", "c"}, {"1.", " 2", "3", ""}},
+      {"a status word for a place", {"1", "2", "mp", ""}, finished, {"a", "b", "c", "d"}, {"1", "2", "", ""}},
+      // A time of 0 reads as DISQ (93), after MP (50) and DNF (90).
+      {"no time", {"1", "2", "3", "4"}, {"0:01:00", "0:00:00", "MP", "0:01:30"}, {"a", "d", "c", "b"},
+       {"1", "4", "", ""}},
+      {"no time and no places", {"", "", "", ""}, {"0:01:00", "0:00:00", "DNF", "0:01:30"}, {"a", "d", "c", "b"},
+       {"1", "2", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     root_->Clear();
     clsClassData& r = Class(QStringLiteral("R"), 0);
-    AddRunner(r, QStringLiteral("a"), {60}, QStringLiteral("0:01:00"), c.fileRanks.at(0));
-    AddRunner(r, QStringLiteral("b"), {70}, QStringLiteral("0:01:10"), c.fileRanks.at(1));
-    AddRunner(r, QStringLiteral("c"), {80}, QStringLiteral("0:01:20"), c.fileRanks.at(2));
+    const char* names[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i)
+      AddRunner(r, QLatin1String(names[i]), {60 + 10 * i}, c.results.at(i), c.fileRanks.at(i));
     const auto analyzer = Analyze(QStringLiteral("R"));
     QStringList ranks;
     for (int i = 1; i <= analyzer->Count(); ++i) ranks << analyzer->Item(i)->Rank();
+    EXPECT_EQ(Names(*analyzer), c.expectedOrder);
     EXPECT_EQ(ranks, c.expectedRanks);
   }
 }

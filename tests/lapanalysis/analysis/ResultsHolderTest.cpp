@@ -60,6 +60,50 @@ TEST_F(ResultsHolderTest, OrdersAndRanksAClass) {
   EXPECT_EQ(holder->Item(2)->RunnerName, QStringLiteral("a"));
 }
 
+// A runner the file did not place (place 0, or none where the others have
+// one: a mispunch) is not ranked however fast, and follows the ranked ones
+// with his status; a class of the file without places is ranked by time.
+TEST_F(ResultsHolderTest, RunnersTheFileDidNotPlaceFollowTheRanked) {
+  clsClassData& h35 = *root_->AddClass(QStringLiteral("H35"));
+  AddRunner(h35, QStringLiteral("first"), {}, QStringLiteral("0:30:00"), QStringLiteral("1"));
+  AddRunner(h35, QStringLiteral("place0"), {}, QStringLiteral("0:25:00"), QStringLiteral("0"));
+  AddRunner(h35, QStringLiteral("second"), {}, QStringLiteral("0:31:00"), QStringLiteral("2"));
+  AddRunner(h35, QStringLiteral("noplace"), {}, QStringLiteral("0:30:30"));
+  AddRunner(h35, QStringLiteral("mp"), {}, QStringLiteral("MP"), QStringLiteral("3"));
+  clsClassData& h40 = *root_->AddClass(QStringLiteral("H40"));
+  h35.CourseNum = h40.CourseNum = 1;
+  AddRunner(h40, QStringLiteral("timed"), {}, QStringLiteral("0:28:00"));
+  AddRunner(h40, QStringLiteral("dnf"), {}, QStringLiteral("DNF"));
+  const auto shown = [](const clsResultsHolder& holder) {
+    QStringList rows;
+    for (int i = 1; i <= holder.Count(); ++i)
+      rows << holder.Item(i)->RunnerName + QLatin1Char('=') + holder.RankShown(i);
+    return rows;
+  };
+  struct Case {
+    const char* name;
+    QVariant classId;
+    int course;
+    QStringList rows;  // RankInDataSet
+    QStringList shownRows;
+  };
+  const Case cases[] = {
+      {"class", QStringLiteral("H35"), 0, {"first=1", "second=2", "place0=", "noplace=", "mp="},
+       {"first=1", "second=2", "place0=", "noplace=", "mp="}},
+      {"course", QVariant(), 1, {"timed=1", "first=2", "second=3", "place0=", "noplace=", "mp=", "dnf="},
+       {"timed=1", "first=2", "second=3", "place0=", "noplace=", "mp=", "dnf="}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto holder = root_->NewResultsHolder();
+    if (c.classId.isValid()) holder->AddClass(c.classId);
+    if (c.course != 0) holder->AddCourse(c.course);
+    holder->CalcRank();
+    EXPECT_EQ(Rows(*holder), c.rows);
+    EXPECT_EQ(shown(*holder), c.shownRows);
+  }
+}
+
 TEST_F(ResultsHolderTest, FileRanksAreAvailableFromTwoRecordsOnAndSurviveClear) {
   clsClassData& w = *root_->AddClass(QStringLiteral("W"));
   AddRunner(w, QStringLiteral("a"), {}, QStringLiteral("0:30:00"), QStringLiteral("1"));

@@ -2,6 +2,7 @@
 
 #include "LapFileTestSupport.h"
 #include "common/CbasGeneralTime.h"
+#include "lapanalysis/analysis/clsAnalyzer.h"
 
 namespace {
 
@@ -18,6 +19,25 @@ class OeSplitTimesFileTest : public LapFileTest {
     return QStringLiteral(",,,,,") + splits.join(QStringLiteral(",,"));
   }
 };
+
+// A list that writes place 0 (or none) for a mispunched runner and his time:
+// the analysis ranks the placed runners by their places and lists the others
+// after them, whatever their times.
+TEST_F(OeSplitTimesFileTest, RunnersOfPlace0FollowTheRankedInTheAnalysis) {
+  ASSERT_TRUE(LoadText({QStringLiteral("Spring Cup"), QStringLiteral("Split times of all classes"),
+                        QStringLiteral("------"), QStringLiteral("H35"),
+                        QStringLiteral("1.,Anders Berg,H35,,25:00,"), TimeLine({"5:00", "11:40", "25:00"}),
+                        QStringLiteral("0,Dag Fors,H35,,22:00,"), TimeLine({"5:00", "--:--", "22:00"}),
+                        QStringLiteral(",Erik Gran,H35,,25:30,"), TimeLine({"5:05", "11:50", "25:30"}),
+                        QStringLiteral("2.,Bj\u00F6rn Dahl,H35,,26:00,"), TimeLine({"5:10", "12:00", "26:00"})}));
+  const auto analyzer = root_->NewAnalyzer();
+  analyzer->AddClass(QStringLiteral("H35"));
+  analyzer->Execute();
+  QStringList standing;
+  for (int i = 1; i <= analyzer->Count(); ++i)
+    standing << analyzer->Item(i)->RunnerName() + QLatin1Char('=') + analyzer->Item(i)->Rank();
+  EXPECT_EQ(standing, QStringList({"Anders Berg=1", QStringLiteral("Bj\u00F6rn Dahl=2"), "Dag Fors=", "Erik Gran="}));
+}
 
 TEST_F(OeSplitTimesFileTest, TheListGivesLapsBetweenTheSplits) {
   ASSERT_TRUE(files_.LoadLapFile(FixturePath(QStringLiteral("splits-oe.txt"))));

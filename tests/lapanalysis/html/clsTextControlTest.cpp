@@ -202,7 +202,8 @@ TEST_F(TextControlTest, AWideNameIsCutToTheCellsSixColumns) {
 }
 
 // A mixed data set shows each line's class; a single class shows the file's
-// ranks when two records carry one, else the computed order.
+// ranks when two records carry one, else the computed order; a runner who
+// is not ranked (DNF) shows no place, whatever the file wrote.
 TEST_F(TextControlTest, TheResultListShowsClassesOrTheFilesOwnRanks) {
   auto m21 = AddClass(QStringLiteral("M21"), 1, 3);
   auto w21 = AddClass(QStringLiteral("W21"), 1, 3);
@@ -224,7 +225,7 @@ TEST_F(TextControlTest, TheResultListShowsClassesOrTheFilesOwnRanks) {
   EXPECT_EQ(texts_.OutputTextResult(*Rank({QStringLiteral("W21")})),
             QStringLiteral("* W21 \r\n"
                            "     4  Eva              0:01:20  \r\n"
-                           "     5  Fay                  DNF  \r\n"
+                           "        Fay                  DNF  \r\n"
                            "\r\n"));
   EXPECT_EQ(texts_.OutputTextResult(*Rank({QStringLiteral("M21")})),
             QStringLiteral("* M21 \r\n"
