@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/CodePoints.h"
 #include "platform/CodePage.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -57,18 +58,25 @@ char16_t FullWidthChar(char16_t c, bool letters, bool digits, bool space, bool s
 }
 
 // East Asian wide and full-width characters: Hangul, kana, ideographs and the
-// full-width forms, the half-width forms (U+FF61 on) left out.
-bool IsWide(char16_t c) {
-  return InRange(c, 0x1100, 0x115F) || (InRange(c, 0x2E80, 0xA4CF) && c != 0x303F) || InRange(c, 0xAC00, 0xD7A3) ||
-         InRange(c, 0xF900, 0xFAFF) || InRange(c, 0xFE30, 0xFE4F) || InRange(c, 0xFF00, 0xFF60) ||
-         InRange(c, 0xFFE0, 0xFFE6);
+// full-width forms, the half-width forms (U+FF61 on) left out; beyond 16 bits
+// the ideographs of planes 2 and 3 (most Japanese family names that need
+// them), the kana, Tangut and Nushu of plane 1, the enclosed ideographs and
+// the emoji blocks. Other characters beyond 16 bits ("𝐀") are narrow.
+bool IsWide(char32_t c) {
+  const auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+  if (c <= 0xFFFF)
+    return in(0x1100, 0x115F) || (in(0x2E80, 0xA4CF) && c != 0x303F) || in(0xAC00, 0xD7A3) ||
+           in(0xF900, 0xFAFF) || in(0xFE30, 0xFE4F) || in(0xFF00, 0xFF60) || in(0xFFE0, 0xFFE6);
+  return in(0x16FE0, 0x16FFF) || in(0x17000, 0x18CFF) || in(0x1AFF0, 0x1B2FF) || in(0x1F200, 0x1F2FF) ||
+         in(0x1F300, 0x1F64F) || in(0x1F680, 0x1F6FF) || in(0x1F900, 0x1F9FF) || in(0x1FA70, 0x1FAFF) ||
+         in(0x20000, 0x2FFFD) || in(0x30000, 0x3FFFD);
 }
 
 // A character's columns are its bytes in the system code page, as a list in
 // fixed columns counts them ("Š" one in CP1252, a kanji two in CP932); a
-// character the page does not hold (a text read as UTF-8 or UTF-16) takes
-// two when it is East Asian wide and one otherwise. The page is looked up
-// once for a whole text.
+// character the page does not hold (a text read as UTF-8 or UTF-16, every
+// character beyond 16 bits) takes two when it is East Asian wide and one
+// otherwise. The page is looked up once for a whole text.
 class ColumnWidths {
  public:
   ColumnWidths() : page_(Platform::CodePage::SystemCodePage()) {
@@ -77,11 +85,11 @@ class ColumnWidths {
     countsBytes_ = !upper.startsWith("UTF") && upper != "CP65001";
   }
 
-  int Of(QChar c) const {
-    if (c.unicode() < 0x80) return 1;
-    const int bytes = countsBytes_ ? Platform::CodePage::CharacterBytes(c, page_) : 0;
+  int Of(char32_t c) const {
+    if (c < 0x80) return 1;
+    const int bytes = countsBytes_ && c <= 0xFFFF ? Platform::CodePage::CharacterBytes(QChar(c), page_) : 0;
     if (bytes == 1 || bytes == 2) return bytes;
-    return IsWide(c.unicode()) ? 2 : 1;
+    return IsWide(c) ? 2 : 1;
   }
 
  private:
@@ -131,24 +139,30 @@ QString MidByWidth(const QString& text, int firstColumn, int columns) {
   const ColumnWidths widths;
   QString result;
   qint64 column = 0;
-  for (QChar c : text) {
-    const int columnsOfC = widths.Of(c);
+  // By characters, never by UTF-16 units: a character beyond 16 bits is
+  // copied whole or not at all.
+  CodePoints::ForEach(text, [&](const CodePoints::CodePointAt& c) {
+    const int columnsOfC = widths.Of(c.value);
+    const auto whole = [&] { result += QStringView(text).sliced(c.at, c.units); };
     if (columnsOfC == 1) {
-      if (inside(column)) result += c;
+      if (inside(column)) whole();
     } else if (inside(column)) {
-      result += inside(column + 1) ? c : QChar(u' ');
+      if (inside(column + 1))
+        whole();
+      else
+        result += u' ';
     } else if (column < first && inside(column + 1)) {
       result += u' ';
     }
     column += columnsOfC;
-  }
+  });
   return result;
 }
 
 int DisplayWidth(const QString& text) {
   const ColumnWidths widths;
   int width = 0;
-  for (const QChar c : text) width += widths.Of(c);
+  CodePoints::ForEach(text, [&](const CodePoints::CodePointAt& c) { width += widths.Of(c.value); });
   return width;
 }
 

@@ -26,11 +26,13 @@ QString LowerCaseAscii(const QString& text);
 QVariant AnsiByteLength(const QString& text);
 // Display columns: a character takes its bytes in the system code page, as
 // a list in fixed columns counts them; one the page does not hold takes two
-// when it is East Asian wide (kana, ideographs, Hangul, full-width forms), one
-// otherwise.
+// when it is East Asian wide (kana, ideographs, Hangul, full-width forms, the
+// ideographs beyond 16 bits), one otherwise. Characters are counted as code
+// points: a surrogate pair is one character.
 int DisplayWidth(const QString& text);
 // The characters in columns firstColumn .. firstColumn + columns - 1; a
-// two-column character cut by either end becomes one space.
+// two-column character cut by either end becomes one space, and no
+// character beyond 16 bits is ever cut in two.
 QString MidByWidth(const QString& text, int firstColumn, int columns);
 // The text cut to width columns, or padded with spaces behind it (in front when alignRight).
 QString FitToWidth(const QString& text, int width, bool alignRight = false, bool trimFirst = false);

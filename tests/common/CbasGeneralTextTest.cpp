@@ -140,6 +140,62 @@ TEST(CbasGeneralText, FitToWidthPadsOrCuts) {
   EXPECT_EQ(FitToWidth(u"あ"_qs, 4, true), u"  あ"_qs);
 }
 
+bool HasLoneSurrogate(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+      ++i;
+    else if (text.at(i).isSurrogate())
+      return true;
+  }
+  return false;
+}
+
+// A character beyond 16 bits is one character of its own width: "𠮷" and
+// "𩸽" (ideographs of plane 2, in Japanese family names) two columns, "𝐀"
+// one; a cut never splits one into a lone surrogate, in any code page.
+TEST(CbasGeneralText, CharactersBeyondSixteenBitsAreCutWholeWithTheirWidth) {
+  const QString yoshida = u"𠮷田"_qs;
+  const struct {
+    QString text;
+    int first, columns;
+    QString mid;
+    int width;
+  } cases[] = {
+      {yoshida, 1, 1, u" "_qs, 4},          {yoshida, 1, 2, u"𠮷"_qs, 4},       {yoshida, 2, 2, u"  "_qs, 4},
+      {yoshida, 2, 3, u" 田"_qs, 4},        {u"x𠮷田"_qs, 1, 2, u"x "_qs, 5}, {u"𝐀b"_qs, 2, 1, u"b"_qs, 2},
+      {u"𝐀b"_qs, 1, 1, u"𝐀"_qs, 2},       {u"𩸽 丸"_qs, 3, 3, u" 丸"_qs, 5},
+  };
+  for (const QByteArray page : {QByteArray("CP1252"), QByteArray("CP932")}) {
+    SystemCodePage systemPage(page);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(page.toStdString() + " " + c.text.toStdString() + " " + std::to_string(c.first) + "," +
+                   std::to_string(c.columns));
+      EXPECT_EQ(MidByWidth(c.text, c.first, c.columns), c.mid);
+      EXPECT_EQ(DisplayWidth(c.text), c.width);
+    }
+    EXPECT_EQ(FitToWidth(u"x𠮷田"_qs, 2), u"x "_qs);
+    EXPECT_EQ(FitToWidth(u"𝐀"_qs, 3, true), u"  𝐀"_qs);
+    // Every cut of a text of narrow and wide characters of both kinds keeps
+    // its columns and every character whole.
+    const QString text = u"x𠮷田𝐀y𩸽"_qs;
+    const int width = DisplayWidth(text);
+    EXPECT_EQ(width, 9);
+    for (int first = 1; first <= width + 1; ++first) {
+      for (int columns = 0; columns <= width + 1; ++columns) {
+        const QString cut = MidByWidth(text, first, columns);
+        EXPECT_FALSE(HasLoneSurrogate(cut)) << first << "," << columns;
+        EXPECT_EQ(DisplayWidth(cut), std::max(0, std::min(first + columns - 1, width) - first + 1))
+            << first << "," << columns;
+      }
+    }
+    for (int fitted = 0; fitted <= width + 2; ++fitted) {
+      const QString fit = FitToWidth(text, fitted);
+      EXPECT_FALSE(HasLoneSurrogate(fit)) << fitted;
+      EXPECT_EQ(DisplayWidth(fit), fitted) << fitted;
+    }
+  }
+}
+
 TEST(CbasGeneralText, CutLeftAndCutRight) {
   EXPECT_EQ(CutLeft(u"abc"_qs, 1, u"a"_qs), u"bc"_qs);
   EXPECT_EQ(CutLeft(u"abc"_qs, 1, u"x"_qs), u"abc"_qs);
