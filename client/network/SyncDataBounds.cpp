@@ -65,8 +65,8 @@ bool SyncDataBounds::Admit(bool isRenewal, const QString& dataName, const QStrin
   const QStringList split = lines.split(kLineDelimiter);
   if (IsData(dataName, kMultiDay)) {
     const qsizetype length = DocumentLength(split);
-    if (isRenewal) return length <= kMaxMultiDayLength;
-    if (length > kMaxMultiDayLength - multiDayLength_) return false;
+    if (isRenewal) return length <= maxMultiDayLength_;
+    if (length > maxMultiDayLength_ - multiDayLength_) return false;
     multiDayLength_ += length;
     return true;
   }
@@ -79,7 +79,7 @@ bool SyncDataBounds::Admit(bool isRenewal, const QString& dataName, const QStrin
     if (held.value(item->second) > 0) continue;
     QSet<QString>& items = added[item->first];
     items.insert(item->second);
-    if (held.size() + items.size() > kMaxPersonalItems) return false;
+    if (held.size() + items.size() > maxPersonalItems_) return false;
   }
   if (!isRenewal)
     for (const QString& line : split)

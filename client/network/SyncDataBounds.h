@@ -18,7 +18,12 @@ namespace OrvikClient2 {
 class SyncDataBounds {
  public:
   static constexpr int kMaxPersonalItems = 1000;
-  static constexpr qsizetype kMaxMultiDayLength = 16 * 1024 * 1024;
+  // Half of what one message may carry: the initial data bring it whole.
+  static constexpr qsizetype kMaxMultiDayLength = 64 * 1024 * 1024;
+
+  explicit SyncDataBounds(int maxPersonalItems = kMaxPersonalItems,
+                          qsizetype maxMultiDayLength = kMaxMultiDayLength)
+      : maxPersonalItems_(maxPersonalItems), maxMultiDayLength_(maxMultiDayLength) {}
 
   // True for the data whose size these bounds keep.
   static bool IsBounded(const QString& dataName);
@@ -34,6 +39,8 @@ class SyncDataBounds {
  private:
   // For each computer ("_" for all computers), the lines held of each item.
   using ItemLines = QHash<QString, int>;
+  int maxPersonalItems_;
+  qsizetype maxMultiDayLength_;
   QHash<QString, ItemLines> personalItems_;
   qsizetype multiDayLength_ = 0;
 };

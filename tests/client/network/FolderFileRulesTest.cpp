@@ -164,8 +164,9 @@ TEST_F(FolderFileRulesTest, AMultiDayDocumentLoadsWholeOrIsSetAsideWhole) {
 // a renewal past it is refused, and one taken back makes room again.
 TEST_F(FolderFileRulesTest, TheMultiDayDocumentGrowsNoLargerThanItsBound) {
   const QString multiDay = QStringLiteral("MULTI-DAY");
-  const qsizetype bound = SyncDataBounds::kMaxMultiDayLength;
-  SyncDataBounds bounds;
+  // The bound made small here; the root's own is named by its refusal (below).
+  const qsizetype bound = 4096;
+  SyncDataBounds bounds(SyncDataBounds::kMaxPersonalItems, bound);
   // Four characters short of it.
   bounds.Learn(multiDay, {QStringLiteral("<days>"), QString(bound - 17, u'd'), QStringLiteral("</days>")});
   const struct {
@@ -241,7 +242,7 @@ TEST_F(FolderFileRulesTest, TheRootBoundsThePersonalItemsOfAComputer) {
   }
   EXPECT_EQ(LanClientChecks::RefusalText(Refusal::kOverBound),
             QStringLiteral("the data would hold more than one computer may keep: 1000 personal "
-                           "settings of one computer, a multi-day document of 16777216 "
+                           "settings of one computer, a multi-day document of 67108864 "
                            "characters."));
   // The root's own change is held to the same bounds.
   QStringList refused;
