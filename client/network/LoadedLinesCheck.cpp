@@ -9,7 +9,6 @@
 #include "common/TextFileWriter.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionResources.h"
-#include "platform/Prompt.h"
 #include "platform/RuntimeError.h"
 
 namespace OrvikClient2::LoadedLinesCheck {
@@ -65,10 +64,9 @@ QString SetAsidePath(const QString& filePath) {
   return filePath + QStringLiteral(".set-aside.txt");
 }
 
-QStringList KeepLoadable(const QString& dataName, const QString& filePath,
-                         const QStringList& lines) {
+Loaded KeepLoadable(const QString& dataName, const QString& filePath, const QStringList& lines) {
   Result result = Check(dataName, lines);
-  if (result.setAside.isEmpty()) return result.kept;
+  if (result.setAside.isEmpty()) return {result.kept, QString()};
   using namespace Common::basCommonFunction;
   const QString copyPath = SetAsidePath(filePath);
   QString kept = copyPath;
@@ -84,10 +82,7 @@ QStringList KeepLoadable(const QString& dataName, const QString& filePath,
       QString::number(result.setAside.size()), QString::number(first.lineNumber), first.reason) +
                        u' ' + FormatResourceText(QStringLiteral("RES_DATA_LINES_KEPT"), kept);
   WriteDebugLog(QStringLiteral("[Error] ") + filePath + QStringLiteral(": ") + text);
-  Platform::Prompt::Current().ShowMessage({text, QStringLiteral("Orvik 2"),
-                                           Platform::Prompt::Buttons::Ok,
-                                           Platform::Prompt::Icon::Exclamation, 1});
-  return result.kept;
+  return {result.kept, text};
 }
 
 }  // namespace OrvikClient2::LoadedLinesCheck

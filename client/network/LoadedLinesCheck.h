@@ -29,12 +29,17 @@ struct Result {
 // those set aside.
 Result Check(const QString& dataName, const QStringList& lines);
 
+struct Loaded {
+  QStringList lines;
+  // For the operator, once for the file: how many lines were set aside, the
+  // first one's number and why, and where they are kept; empty when none was.
+  QString notice;
+};
+
 // The lines kept. Those set aside are written, as they stand, into a copy
 // beside the file ("<file name>.set-aside.txt", replaced at each load that
-// sets lines aside; the file itself is left as it is), and the operator is
-// told once, with the first line's number and why.
-QStringList KeepLoadable(const QString& dataName, const QString& filePath,
-                         const QStringList& lines);
+// sets lines aside; the file itself is left as it is) and into the debug log.
+Loaded KeepLoadable(const QString& dataName, const QString& filePath, const QStringList& lines);
 
 // The path of the copy of the lines set aside from the file.
 QString SetAsidePath(const QString& filePath);
