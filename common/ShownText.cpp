@@ -17,6 +17,16 @@ QString Piece(const QString& text, qsizetype count, bool keepEnd) {
 
 }  // namespace
 
+qsizetype Length(QStringView text) {
+  qsizetype length = text.size();
+  for (qsizetype i = 0; i + 1 < text.size(); ++i)
+    if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+      --length;
+      ++i;
+    }
+  return length;
+}
+
 QString Bounded(const QString& text) {
   return text.size() <= kMaxLength ? text : Piece(text, kMaxLength, false);
 }

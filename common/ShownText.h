@@ -8,8 +8,12 @@
 // or cut where it first arrives, and a text is fitted to its room in one pass.
 namespace Common::ShownText {
 
-// The longest text anything shows on one line.
+// The longest text anything shows on one line, in characters.
 inline constexpr qsizetype kMaxLength = 255;
+
+// The text's length in characters, as a person counts them: a character
+// beyond the basic plane (a surrogate pair) counts once.
+qsizetype Length(QStringView text);
 
 // The text cut to kMaxLength characters (one fewer where the cut would split
 // a surrogate pair).

@@ -17,6 +17,7 @@
 #include "common/CbasGeneralText.h"
 #include "common/basCommonFunctionResources.h"
 #include "launcher/OptionPackageDescription.h"
+#include "launcher/PackageFilePlacement.h"
 #include "platform/Prompt.h"
 #include "platform/SpecialFolders.h"
 
@@ -64,20 +65,12 @@ QStringList FilesOf(const QString& folder) {
   return paths;
 }
 
-// The subfolder "Backup" and the first number whose name is free takes every
-// file lying directly in the event folder but its lock file, which belongs to
-// whoever holds the folder; a file that cannot be copied stays.
-void BackUpEventFolder(const QString& folder) {
+// The first folder "Backup" and a number whose name is free in the folder.
+QString FreeBackupName(const QString& folder) {
   const QDir dir(folder);
   int number = 1;
   while (QFileInfo::exists(dir.filePath(QStringLiteral("Backup%1").arg(number)))) ++number;
-  const QString backup = dir.filePath(QStringLiteral("Backup%1").arg(number));
-  if (!dir.mkdir(QStringLiteral("Backup%1").arg(number))) return;
-  for (const QString& path : FilesOf(folder)) {
-    const QString name = QFileInfo(path).fileName();
-    if (name.compare(OrvikClient2::FolderLockFile::FileName(), Qt::CaseInsensitive) == 0) continue;
-    if (QFile::copy(path, QDir(backup).filePath(name))) QFile::remove(path);
-  }
+  return QStringLiteral("Backup%1").arg(number);
 }
 
 }  // namespace
@@ -86,23 +79,27 @@ OptionPackageInstaller::OptionPackageInstaller(OrvikClient2::clsClientSystem& cl
                                                const QString& title)
     : clientSystem_(clientSystem), title_(title) {}
 
-void OptionPackageInstaller::CheckFile(const QString& moduleFileName) {
+bool OptionPackageInstaller::CheckFile(const QString& moduleFileName) {
   QString path = Files::RemoveQuotes(moduleFileName.trimmed()).trimmed();
   if (!path.contains(QLatin1Char('\\')) && !path.contains(QLatin1Char('/')))
     path = Files::AddPathSeparator(QDir::currentPath()) + path;
   if (Files::UpperCaseAscii(Files::GetFileName(path)) !=
       Files::UpperCaseAscii(QLatin1String(kFolderMarker))) {
-    if (InstallModule(path))
+    const Outcome outcome = InstallModule(path);
+    if (outcome == Outcome::kInstalled)
       ShowInstallMessage(GetResourceText("RES_MESSAGE_INSTALL_FINISHED"), title_,
                          Prompt::Icon::None);
-    return;
+    return outcome != Outcome::kFailed;
   }
   const QDir folder(Files::ToPlatformSeparators(Files::GetFolderPart(path)));
   QStringList notInstalled;
+  bool anyFailed = false;
   for (const QString& name :
        folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase)) {
     if (!IsPackageOfFolder(name)) continue;
-    if (!InstallModule(folder.filePath(name))) notInstalled << name;
+    const Outcome outcome = InstallModule(folder.filePath(name));
+    if (outcome != Outcome::kInstalled) notInstalled << name;
+    anyFailed = anyFailed || outcome == Outcome::kFailed;
   }
   QString text = GetResourceText("RES_MESSAGE_INSTALL_FINISHED");
   if (!notInstalled.isEmpty())
@@ -110,14 +107,24 @@ void OptionPackageInstaller::CheckFile(const QString& moduleFileName) {
             QStringLiteral("\r\n") + notInstalled.join(QStringLiteral("\r\n"));
   ShowInstallMessage(text, title_,
                      notInstalled.isEmpty() ? Prompt::Icon::None : Prompt::Icon::Exclamation);
+  return !anyFailed;
 }
 
-bool OptionPackageInstaller::InstallModule(const QString& packagePath) {
+OptionPackageInstaller::Outcome OptionPackageInstaller::InstallModule(const QString& packagePath) {
+  const QString packageName = Files::GetFileName(packagePath);
+  if (!QFileInfo(packagePath).isFile())
+    return Fail(FormatResourceText(QStringLiteral("RES_MESSAGE_MODULE_NOT_FOUND"), packagePath));
   const QTemporaryDir work(Platform::SpecialFolders::Temp() +
                            QStringLiteral("/Orvik2-Option-XXXXXX"));
-  if (!work.isValid() || !ExtractModule(packagePath, work.path())) return false;
+  if (!work.isValid())
+    return Fail(FormatResourceText(QStringLiteral("RES_MESSAGE_INSTALL_FILE_FAILED"), packageName,
+                                   QDir::toNativeSeparators(Platform::SpecialFolders::Temp()),
+                                   work.errorString()));
+  if (!ExtractModule(packagePath, work.path())) return Outcome::kFailed;
   const QString descriptionPath = ResolvePath(work.path(), kDescriptionName);
-  if (!QFileInfo(descriptionPath).isFile()) return false;
+  if (!QFileInfo(descriptionPath).isFile())
+    return Fail(
+        FormatResourceText(QStringLiteral("RES_MESSAGE_MODULE_NO_DESCRIPTION"), packageName));
   const OptionPackageDescription option = OptionPackageDescription::Read(descriptionPath);
   const QStringList files = FilesOf(work.path());
   if (option.Type == QLatin1String("orienteer")) {
@@ -125,29 +132,30 @@ bool OptionPackageInstaller::InstallModule(const QString& packagePath) {
     for (const QString& file : files)
       if (QFileInfo(file).fileName().compare(kDescriptionName, Qt::CaseInsensitive) != 0)
         payload << file;
-    return CopyFiles(payload,
-                     clientSystem_.LocalSystemObject()->LocalNameDataObject()->DatabaseFolder(),
-                     option.Name);
+    PackageFilePlacement placement(
+        clientSystem_.LocalSystemObject()->LocalNameDataObject()->DatabaseFolder(), false);
+    return Placed(placement.Place(payload), option.Name);
   }
-  if (option.Type != QLatin1String("style") && option.Type != QLatin1String("event")) return false;
+  if (option.Type != QLatin1String("style") && option.Type != QLatin1String("event"))
+    return Fail(FormatResourceText(QStringLiteral("RES_MESSAGE_MODULE_UNKNOWN_TYPE"), packageName));
   // The id names exactly one folder.
-  if (!IsPlainFileName(option.Id) || option.Name.isEmpty()) {
-    ShowInstallMessage(GetResourceText("RES_MESSAGE_ILLEGAL_MODULE"), title_,
-                       Prompt::Icon::Critical);
-    return false;
-  }
+  if (!IsPlainFileName(option.Id) || option.Name.isEmpty())
+    return Fail(GetResourceText("RES_MESSAGE_ILLEGAL_MODULE"));
   return option.Type == QLatin1String("style") ? InstallStyle(option, files)
                                                : InstallEvent(option, files);
 }
 
 bool OptionPackageInstaller::ExtractModule(const QString& packagePath, const QString& folder) {
+  const QString packageName = Files::GetFileName(packagePath);
   const std::optional<QStringList> members = Common::CbasCabinet::ListCabinet(packagePath);
-  if (!members) return false;
+  if (!members) {
+    Fail(FormatResourceText(QStringLiteral("RES_MESSAGE_MODULE_UNREADABLE"), packageName));
+    return false;
+  }
   for (const QString& member : *members) {
     if (IsPlainFileName(member)) continue;
-    ShowInstallMessage(FormatResourceText(QStringLiteral("RES_MESSAGE_ILLEGAL_MODULE_FILE"),
-                                          Files::GetFileName(packagePath), member),
-                       title_, Prompt::Icon::Critical);
+    Fail(FormatResourceText(QStringLiteral("RES_MESSAGE_ILLEGAL_MODULE_FILE"), packageName,
+                            member));
     return false;
   }
   namespace Cabinet = Common::CbasCabinet;
@@ -155,56 +163,56 @@ bool OptionPackageInstaller::ExtractModule(const QString& packagePath, const QSt
       Cabinet::ExtractCabinet(0, packagePath, folder, QStringLiteral("*.*"), QStringLiteral("-i"));
   if (result == Cabinet::kArchiveTooLarge) {
     constexpr qint64 kMegabyte = 1024 * 1024;
-    ShowInstallMessage(
-        FormatResourceText(QStringLiteral("RES_MESSAGE_MODULE_TOO_LARGE"),
-                           Files::GetFileName(packagePath),
-                           QString::number(Cabinet::kMaxArchiveMembers),
-                           QString::number(Cabinet::kMaxMemberBytes / kMegabyte),
-                           QString::number(Cabinet::kMaxExtractedBytes / kMegabyte)),
-        title_, Prompt::Icon::Critical);
+    Fail(FormatResourceText(QStringLiteral("RES_MESSAGE_MODULE_TOO_LARGE"), packageName,
+                            QString::number(Cabinet::kMaxArchiveMembers),
+                            QString::number(Cabinet::kMaxMemberBytes / kMegabyte),
+                            QString::number(Cabinet::kMaxExtractedBytes / kMegabyte)));
+  } else if (result != Cabinet::kSuccess) {
+    Fail(FormatResourceText(QStringLiteral("RES_MESSAGE_MODULE_UNREADABLE"), packageName));
   }
   // A package unpacked in part is not installed in part.
   return result == Cabinet::kSuccess;
 }
 
-bool OptionPackageInstaller::InstallStyle(const OptionPackageDescription& option,
-                                          const QStringList& files) {
+OptionPackageInstaller::Outcome OptionPackageInstaller::InstallStyle(
+    const OptionPackageDescription& option, const QStringList& files) {
   const QString target =
       Files::AddPathSeparator(clientSystem_.LocalSystemObject()->StyleDataObject()->StyleFolder()) +
       option.Id;
-  Files::CreateFolders(target);
+  const bool existed = QFileInfo(target).isDir();
   const QString installed = ResolvePath(target, kDescriptionName);
-  if (QFileInfo(installed).isFile()) {
+  const bool upgrade = QFileInfo(installed).isFile();
+  if (upgrade) {
     const QString installedVersion = OptionPackageDescription::Read(installed).Version;
     if (installedVersion == option.Version) {
       ShowInstallMessage(
           FormatResourceText(QStringLiteral("RES_MESSAGE_ALREADY_INSTALLED"), option.Name), title_,
           Prompt::Icon::None);
-      return false;
+      return Outcome::kDeclined;
     }
     const Prompt::Answer answer =
         ShowInstallMessage(FormatResourceText(QStringLiteral("RES_CONFIRM_VERSION_UP_MODULE"),
                                               option.Name, installedVersion, option.Version),
                            title_, Prompt::Icon::Information, Prompt::Buttons::YesNo, 2);
-    if (answer != Prompt::Answer::Yes) return false;
-    for (const QString& old : FilesOf(target)) {
-      if (QFile::remove(old)) continue;
-      ShowFileFailure(option.Name, old);
-      return false;
-    }
+    if (answer != Prompt::Answer::Yes) return Outcome::kDeclined;
   }
-  return CopyFiles(files, target, option.Name);
+  Files::CreateFolders(target);
+  // The old version goes aside whole, and comes back when the new one cannot be put in whole.
+  const Outcome outcome = [&] {
+    PackageFilePlacement placement(target, upgrade);
+    return Placed(placement.Place(files), option.Name);
+  }();
+  if (outcome == Outcome::kFailed && !existed) QDir().rmdir(target);
+  return outcome;
 }
 
-bool OptionPackageInstaller::InstallEvent(const OptionPackageDescription& option,
-                                          const QStringList& files) {
+OptionPackageInstaller::Outcome OptionPackageInstaller::InstallEvent(
+    const OptionPackageDescription& option, const QStringList& files) {
   const QString target =
       Files::AddPathSeparator(clientSystem_.NetworkSystemObject()->DefaultDataFolder()) + option.Id;
   const auto refuse = [&] {
-    ShowInstallMessage(GetResourceText("RES_FOLDER_LOCKED_MESSAGE") + QStringLiteral("\r\n") +
-                           QDir::toNativeSeparators(target),
-                       title_, Prompt::Icon::Critical);
-    return false;
+    return Fail(GetResourceText("RES_FOLDER_LOCKED_MESSAGE") + QStringLiteral("\r\n") +
+                QDir::toNativeSeparators(target));
   };
   // A folder a root holds open is left as it is.
   const bool exists = QFileInfo(target).isDir();
@@ -214,32 +222,34 @@ bool OptionPackageInstaller::InstallEvent(const OptionPackageDescription& option
                                             QDir::toNativeSeparators(target), option.Name),
                          title_, Prompt::Icon::Question, Prompt::Buttons::YesNo, 2) !=
           Prompt::Answer::Yes)
-    return false;
+    return Outcome::kDeclined;
   Files::CreateFolders(target);
-  // Held while the files change, so that no root opens the folder half
-  // replaced (nor one that came meanwhile).
-  OrvikClient2::FolderLockFile lock;
-  if (!lock.Take(target)) return refuse();
-  if (exists) BackUpEventFolder(target);
-  return CopyFiles(files, target, option.Name);
-}
-
-bool OptionPackageInstaller::CopyFiles(const QStringList& files, const QString& folder,
-                                       const QString& optionName) {
-  for (const QString& file : files) {
-    const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
-    QFile::remove(copy);
-    if (QFile::copy(file, copy)) continue;
-    ShowFileFailure(optionName, copy);
-    return false;
+  Outcome outcome = Outcome::kFailed;
+  {
+    // Held while the files change, so that no root opens the folder half
+    // replaced (nor one that came meanwhile).
+    OrvikClient2::FolderLockFile lock;
+    if (!lock.Take(target)) return refuse();
+    // Every file of the folder but its lock goes aside, and into the first
+    // free backup folder once the new ones are all in.
+    PackageFilePlacement placement(target, exists, {OrvikClient2::FolderLockFile::FileName()});
+    outcome = Placed(placement.Place(files), option.Name);
+    if (outcome == Outcome::kInstalled && exists) placement.KeepOldFilesIn(FreeBackupName(target));
   }
-  return true;
+  if (outcome == Outcome::kFailed && !exists) QDir().rmdir(target);
+  return outcome;
 }
 
-void OptionPackageInstaller::ShowFileFailure(const QString& optionName, const QString& path) {
-  ShowInstallMessage(FormatResourceText(QStringLiteral("RES_MESSAGE_INSTALL_FILE_FAILED"),
-                                        optionName, QDir::toNativeSeparators(path)),
-                     title_, Prompt::Icon::Critical);
+OptionPackageInstaller::Outcome OptionPackageInstaller::Placed(
+    const std::optional<PackageFilePlacement::Failure>& failure, const QString& optionName) {
+  if (!failure) return Outcome::kInstalled;
+  return Fail(FormatResourceText(QStringLiteral("RES_MESSAGE_INSTALL_FILE_FAILED"), optionName,
+                                 QDir::toNativeSeparators(failure->path), failure->reason));
+}
+
+OptionPackageInstaller::Outcome OptionPackageInstaller::Fail(const QString& text) {
+  ShowInstallMessage(text, title_, Prompt::Icon::Critical);
+  return Outcome::kFailed;
 }
 
 }  // namespace OrvikMenu2

@@ -43,8 +43,10 @@ OrvikClient2::clsClientSystem* frmOptionInstall::ClientSystemObject() const {
 }
 
 void frmOptionInstall::CheckFile(const QString& ModuleFileName) {
-  if (clientSystem_ != nullptr)
-    OptionPackageInstaller(*clientSystem_, windowTitle()).CheckFile(ModuleFileName);
+  const bool installed =
+      clientSystem_ != nullptr &&
+      OptionPackageInstaller(*clientSystem_, windowTitle()).CheckFile(ModuleFileName);
+  emit Ended(installed ? 0 : 1);
   close();
 }
 

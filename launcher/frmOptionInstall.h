@@ -23,9 +23,15 @@ class frmOptionInstall : public QDialog {
   // and runs its first-run check; a given one is used, not owned.
   void DataSet(OrvikClient2::clsClientSystem* ClientSystemObject);
   OrvikClient2::clsClientSystem* ClientSystemObject() const;
-  // Installs (OptionPackageInstaller::CheckFile) and closes the window. The
-  // caller shows the window first, so that the wait text is seen meanwhile.
+  // Installs (OptionPackageInstaller::CheckFile), raises Ended and closes the
+  // window. The caller shows the window first, so that the wait text is seen
+  // meanwhile.
   void CheckFile(const QString& ModuleFileName);
+
+ signals:
+  // The installation is over: status 0 when nothing failed, 1 when a package
+  // could not be installed (or there was no client system to install with).
+  void Ended(int status);
 
  private:
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;

@@ -5,6 +5,7 @@
 #include "client/system/clsClientSystem.h"
 #include "launcher/LauncherEntry.h"
 #include "launcher/frmMain.h"
+#include "launcher/frmOptionInstall.h"
 #include "launcher/frmServer.h"
 #include "platform/SafeStop.h"
 
@@ -20,7 +21,8 @@ extern "C" const char* __asan_default_options() { return "new_delete_type_mismat
 // its handler has returned, close the server console the way its window
 // closes (a normal disconnect), without asking; they close the operator main
 // window through its shutdown, and the process ends with it. A console whose
-// last attempt to open its folder or join its host failed ends with status 1.
+// last attempt to open its folder or join its host failed ends with status 1,
+// and so does an installation of a package given that could not be installed.
 int main(int argc, char** argv) {
   // The web engine of the browser print window shares GL contexts, set
   // before the application exists.
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
   int exitStatus = 0;
   if (auto* console = qobject_cast<OrvikMenu2::frmServer*>(window.data()))
     QObject::connect(console, &OrvikMenu2::frmServer::Ended,
+                     [&exitStatus](int status) { exitStatus = status; });
+  if (auto* installer = qobject_cast<OrvikMenu2::frmOptionInstall*>(window.data()))
+    QObject::connect(installer, &OrvikMenu2::frmOptionInstall::Ended,
                      [&exitStatus](int status) { exitStatus = status; });
   const int loopStatus = QApplication::exec();
   return loopStatus != 0 ? loopStatus : exitStatus;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -24,6 +25,48 @@ struct ReaderCloser {
 };
 struct FileCloser {
   void operator()(FILE* file) const { std::fclose(file); }
+};
+
+// Follows where the archive's headers lie: the first where its bytes stand
+// in the file (an archive may begin with a program that unpacks it), each
+// next one behind the header and the data before it.
+class HeaderWalk {
+ public:
+  explicit HeaderWalk(const QString& path) : file_(path) {
+    if (file_.open(QIODevice::ReadOnly)) size_ = file_.size();
+  }
+
+  void Passed(const LHAFileHeader& header) {
+    const QByteArray raw(reinterpret_cast<const char*>(header.raw_data),
+                         static_cast<qsizetype>(header.raw_data_len));
+    if (next_ < 0) next_ = FirstHeaderAt(raw);
+    if (next_ < 0) return;
+    next_ += static_cast<qint64>(header.raw_data_len) + static_cast<qint64>(header.compressed_length);
+  }
+  // True when the reading ended where the archive does, at its end mark (a
+  // header length of 0): a file cut just behind an entry ends without it,
+  // and may have lost the entries after it.
+  bool EndedWhole() {
+    const qint64 at = std::max<qint64>(next_, 0);
+    if (at >= size_ || !file_.seek(at)) return false;
+    char mark = 1;
+    return file_.getChar(&mark) && mark == 0;
+  }
+  qint64 NextHeader() const { return std::max<qint64>(next_, 0); }
+  qint64 Size() const { return size_; }
+
+ private:
+  qint64 FirstHeaderAt(const QByteArray& raw) {
+    if (!file_.seek(0)) return -1;
+    // Within the reader's search for the start of an archive.
+    constexpr qint64 kLeadInBytes = 128 * 1024;
+    const QByteArray head = file_.read(kLeadInBytes + raw.size());
+    return head.indexOf(raw);
+  }
+
+  QFile file_;
+  qint64 size_ = 0;
+  qint64 next_ = -1;
 };
 
 QString LhaEntryName(const char* text) {
@@ -50,10 +93,14 @@ bool LhaArchiveReader::Read(const QString& archivePath, const Limits& limits, co
   std::unique_ptr<LHAReader, ReaderCloser> reader(lha_reader_new(stream.get()));
   if (!reader) return fail(QStringLiteral("The archive cannot be read: ") + archivePath);
 
+  // The reader ends alike at the archive's end and at a header it cannot
+  // read: where each header starts tells the two apart.
+  HeaderWalk walk(archivePath);
   int entries = 0;
   qint64 total = 0;
   while (LHAFileHeader* header = lha_reader_next_file(reader.get())) {
     if (lha_reader_current_is_fake(reader.get())) continue;
+    walk.Passed(*header);
     if (++entries > limits.maxEntries)
       return fail(QStringLiteral("The archive holds more than %1 entries").arg(limits.maxEntries));
     Entry entry;
@@ -83,6 +130,11 @@ bool LhaArchiveReader::Read(const QString& archivePath, const Limits& limits, co
     total += data.size();
     take(entry, data);
   }
+  if (!walk.EndedWhole())
+    return fail(QStringLiteral("The archive is cut short or damaged: no header and no end mark "
+                               "can be read at byte %1 of %2")
+                    .arg(walk.NextHeader())
+                    .arg(walk.Size()));
   return true;
 }
 

@@ -37,8 +37,11 @@ class LhaArchiveReader {
   // True when liblhasa is part of the build.
   static bool IsAvailable();
 
-  // Walks the archive. False when it cannot be opened, is damaged or breaks
-  // a limit; `error` then says why. Entries taken before a failure stay taken.
+  // Walks the archive. False when it cannot be opened, is damaged, is cut
+  // short (a header that cannot be read before the archive's end mark, or no
+  // end mark behind the last entry) or breaks a limit; `error` then says
+  // why. Entries taken before a failure stay taken, so a caller that writes
+  // them keeps them apart until the walk succeeds.
   static bool Read(const QString& archivePath, const Limits& limits, const Want& want,
                    const Take& take, QString* error = nullptr);
 };

@@ -151,9 +151,11 @@ std::unique_ptr<StyleSheetTransform> StyleSheetTransform::Load(const QString& pa
     if (error) *error = reads.refusal;
     return nullptr;
   };
-  if (!reads.MayRead(AbsoluteClean(path))) return refused();
+  // Exactly the file checked is read, as for the sheets it imports.
+  const QString checked = AbsoluteClean(path);
+  if (!reads.MayRead(checked)) return refused();
   QString reason;
-  const auto document = Platform::XmlDocument::LoadFile(path, &reason);
+  const auto document = Platform::XmlDocument::LoadFile(checked, &reason);
   if (!document) {
     if (error) *error = reason;
     return nullptr;
@@ -162,7 +164,7 @@ std::unique_ptr<StyleSheetTransform> StyleSheetTransform::Load(const QString& pa
   const ErrorScope scope(&messages);
   const ReadGuard guard(reads);
   xmlDocPtr copy = xmlCopyDoc(document->Handle(), 1);
-  if (copy && !copy->URL) copy->URL = xmlStrdup(reinterpret_cast<const xmlChar*>(path.toUtf8().constData()));
+  if (copy && !copy->URL) copy->URL = xmlStrdup(reinterpret_cast<const xmlChar*>(checked.toUtf8().constData()));
   // The sheet owns the copy from here, also when it fails.
   xsltStylesheetPtr sheet = copy ? xsltParseStylesheetDoc(copy) : nullptr;
   if (!sheet || sheet->errors > 0 || !reads.refusal.isEmpty()) {

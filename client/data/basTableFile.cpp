@@ -2,6 +2,7 @@
 
 #include "client/base/basDetectCharset.h"
 #include "common/CbasGeneralFiles.h"
+#include "common/TableCells.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -13,54 +14,6 @@ namespace {
 constexpr QChar kQuote = QLatin1Char('"');
 constexpr QChar kTab = QLatin1Char('\t');
 constexpr QChar kComma = QLatin1Char(',');
-
-// Reads the cells of a line at one separator. With `tabOutsideQuotes` it
-// only reports whether a tab stands outside every quoted cell.
-QStringList ParseCells(const QString& line, QChar separator, bool* tabOutsideQuotes = nullptr) {
-  QStringList cells;
-  QString cell;
-  const qsizetype size = line.size();
-  qsizetype i = 0;
-  bool atCellStart = true;
-  while (i <= size) {
-    if (i == size || line[i] == separator) {
-      cells << cell.trimmed();
-      cell.clear();
-      atCellStart = true;
-      ++i;
-      continue;
-    }
-    const QChar c = line[i];
-    if (atCellStart && c.isSpace() && c != kTab) {
-      ++i;
-      continue;
-    }
-    if (atCellStart && c == kQuote) {
-      // A quoted cell: up to the quote that is not doubled; what follows it
-      // up to the separator is kept as it stands.
-      ++i;
-      while (i < size) {
-        if (line[i] == kQuote) {
-          if (i + 1 < size && line[i + 1] == kQuote) {
-            cell += kQuote;
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        cell += line[i++];
-      }
-      atCellStart = false;
-      continue;
-    }
-    if (c == kTab && tabOutsideQuotes) *tabOutsideQuotes = true;
-    atCellStart = false;
-    cell += c;
-    ++i;
-  }
-  return cells;
-}
 
 }  // namespace
 
@@ -101,14 +54,11 @@ int HeaderLineIndex(const QStringList& lines) {
 }
 
 QStringList SplitLine(const QString& line) {
-  if (!line.contains(kTab)) return ParseCells(line, kComma);
-  bool tabOutsideQuotes = false;
-  const QStringList commaCells = ParseCells(line, kComma, &tabOutsideQuotes);
-  return tabOutsideQuotes ? ParseCells(line, kTab) : commaCells;
+  return Common::TableCells::Split(line);
 }
 
 QStringList SplitLineAt(const QString& line, QChar separator) {
-  return ParseCells(line, separator);
+  return Common::TableCells::SplitAt(line, separator);
 }
 
 bool IsBlank(const QStringList& cells) {

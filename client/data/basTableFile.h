@@ -45,10 +45,10 @@ QStringList TableLines(const QStringList& lines);
 // when there is none or it is the last line (a table without data lines).
 int HeaderLineIndex(const QStringList& lines);
 
-// The cells of one line, each trimmed of blanks: split at tabs when a tab
-// stands outside a quoted cell, else at commas. A cell that begins with a
-// double quote runs to the matching quote, a doubled quote inside standing
-// for one; a quote inside an unquoted cell is kept as it stands.
+// The cells of one line as Common::TableCells::Split reads them (the
+// splitter the line rule of the synchronised tables judges with): trimmed,
+// split at tabs when a tab stands outside a quoted cell, else at commas, a
+// doubled quote inside a quoted cell standing for one.
 QStringList SplitLine(const QString& line);
 // The cells of one line at the given separator alone, quoted cells read as
 // SplitLine reads them.

@@ -5,9 +5,11 @@
 
 #include "client/network/LanMessageFrame.h"
 #include "client/network/RecordLineFields.h"
+#include "client/network/SyncDataBounds.h"
 #include "client/network/SyncLineRules.h"
 #include "common/DelimiterTokens.h"
 #include "common/ShowableText.h"
+#include "common/ShownText.h"
 #include "common/basCommonFunctionResources.h"
 
 namespace OrvikClient2::LanClientChecks {
@@ -27,7 +29,7 @@ struct RefusalName {
   const char* resourceKey;
 };
 
-constexpr std::array<RefusalName, 8> kRefusalNames{{
+constexpr std::array<RefusalName, 9> kRefusalNames{{
     {Refusal::kDelimiter, "Delimiter", "RES_NETWORK_REFUSED_DELIMITER"},
     {Refusal::kTooLong, "TooLong", "RES_NETWORK_REFUSED_TOO_LONG"},
     {Refusal::kUnshowable, "Unshowable", "RES_NETWORK_REFUSED_UNSHOWABLE"},
@@ -36,12 +38,13 @@ constexpr std::array<RefusalName, 8> kRefusalNames{{
     {Refusal::kOtherSender, "OtherSender", "RES_NETWORK_REFUSED_OTHER_SENDER"},
     {Refusal::kReadOnly, "ReadOnly", "RES_NETWORK_REFUSED_READ_ONLY"},
     {Refusal::kStoreFailed, "StoreFailed", "RES_NETWORK_REFUSED_STORE_FAILED"},
+    {Refusal::kOverBound, "OverBound", "RES_NETWORK_REFUSED_OVER_BOUND"},
 }};
 
 // Node texts stand in the addresses and lines of every channel, which refuse
 // what no line shows.
 bool IsAcceptableNodeText(const QString& text) {
-  return text.size() <= kMaxNodeTextLength && !Tokens::ContainsDelimiterToken(text) &&
+  return Common::ShownText::Length(text) <= kMaxNodeTextLength && !Tokens::ContainsDelimiterToken(text) &&
          Common::ShowableText::FirstUnshowable(text) < 0;
 }
 
@@ -114,9 +117,13 @@ Refusal RefusalOfWord(const QString& word) {
 }
 
 QString RefusalText(Refusal refusal) {
+  // Texts that name a bound name it.
   for (const RefusalName& name : kRefusalNames)
     if (name.refusal == refusal)
-      return Common::basCommonFunction::GetResourceText(QString::fromLatin1(name.resourceKey));
+      return Common::basCommonFunction::FormatResourceText(
+          QString::fromLatin1(name.resourceKey),
+          QString::number(SyncDataBounds::kMaxPersonalItems),
+          QString::number(SyncDataBounds::kMaxMultiDayLength));
   return Common::basCommonFunction::GetResourceText(QStringLiteral("RES_NETWORK_REFUSED_UNKNOWN"));
 }
 

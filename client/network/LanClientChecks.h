@@ -57,6 +57,9 @@ enum class Refusal {
   kReadOnly,
   // The root could not store the change.
   kStoreFailed,
+  // The data would hold more than one computer may make every node keep: the
+  // items of a computer's personal settings, the size of the multi-day document.
+  kOverBound,
 };
 
 // What the listening node knows of the client slot a change came through.

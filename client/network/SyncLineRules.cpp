@@ -1,6 +1,6 @@
 #include "client/network/SyncLineRules.h"
 
-#include <QVariant>
+#include <algorithm>
 #include <array>
 
 #include "client/network/NodeAddressBounds.h"
@@ -8,6 +8,7 @@
 #include "common/DelimiterTokens.h"
 #include "common/ShowableText.h"
 #include "common/ShownText.h"
+#include "common/TableCells.h"
 
 namespace OrvikClient2::SyncLineRules {
 
@@ -32,7 +33,8 @@ constexpr int kRecordHeadFields = 4;
 // How the lines of a data are laid out.
 enum class Form {
   kRecord,        // a change record: stamp, key, class, command, fields
-  kTable,         // a table file's row, cells split at tabs or commas
+  kTable,         // a table file's row, cells split at tabs or commas, quotes honoured
+  kPlainTable,    // a row of a table read without quoting
   kSetting,       // "key = value"
   kPersonal,      // "computer::item = value"
   kChat,          // stamp, from, to, author, message, colour
@@ -47,7 +49,7 @@ struct Channel {
   Form form;
 };
 
-constexpr std::array<Channel, 9> kChannels{{
+constexpr std::array<Channel, 11> kChannels{{
     {"CHANGES", Form::kRecord},
     {"EVENT", Form::kSetting},
     {"OPTIONS", Form::kSetting},
@@ -57,10 +59,14 @@ constexpr std::array<Channel, 9> kChannels{{
     {"NETWORK-LOG", Form::kNodeLog},
     {"LOCK", Form::kLock},
     {"MULTI-DAY", Form::kDocument},
+    // The forked-relay viewer's tables, which it reads without quoting.
+    {"FORK_RELAY_CLASS", Form::kPlainTable},
+    {"FORK_RELAY_TEAM", Form::kPlainTable},
 }};
 
 // Fields of a change record that carry encoded data, no text: each has the
-// length its form holds, and what a device sent stays as it came.
+// length its form holds, and what a device sent stays as it came (but half
+// a surrogate pair, which no file keeps as it is).
 struct EncodedField {
   const char* dataClass;
   const char* command;
@@ -89,7 +95,7 @@ Form FormOf(const QString& dataName) {
 
 // The control characters a line of the form holds as its own separators.
 QString AllowedControls(Form form) {
-  if (form == Form::kTable) return QStringLiteral("\t");
+  if (form == Form::kTable || form == Form::kPlainTable) return QStringLiteral("\t");
   if (form == Form::kDocument) return QStringLiteral("\t\r\n");
   return QString();
 }
@@ -103,6 +109,11 @@ const EncodedField* EncodedFieldAt(const QString& dataClass, const QString& comm
   return nullptr;
 }
 
+// Lengths are counted in characters, as a person counts them.
+qsizetype Length(QStringView text) {
+  return Common::ShownText::Length(text);
+}
+
 // The fault of one field of a change record (`position` among the fields
 // after the class and the command; below 0 for the head): its length as it
 // is shown, without the blanks around it, and every character it holds.
@@ -111,9 +122,11 @@ LineFault RecordField(const QString& dataClass, const QString& command, qsizetyp
   const EncodedField* encoded = EncodedFieldAt(dataClass, command, position);
   const qsizetype limit = encoded ? encoded->maxLength : kMaxTextLength;
   Fault fault = Fault::kNone;
-  if (!encoded && Common::ShowableText::FirstUnshowable(field) >= 0)
+  const qsizetype unshowable = encoded ? Common::ShowableText::FirstUnpairedSurrogate(field)
+                                       : Common::ShowableText::FirstUnshowable(field);
+  if (unshowable >= 0)
     fault = Fault::kUnshowable;
-  else if (field.trimmed().size() > limit)
+  else if (Length(field.trimmed()) > limit)
     fault = Fault::kTooLong;
   if (fault == Fault::kNone) return {};
   return {fault, dataClass + u' ' + command, field, limit, true};
@@ -161,7 +174,7 @@ qsizetype FieldLimit(Form form, const QStringList& fields, qsizetype position) {
 // A field's length as it is shown: blanks around it go, and each comma
 // escape stands for one comma.
 qsizetype ShownLength(const QString& field) {
-  return field.trimmed().size() -
+  return Length(field.trimmed()) -
          field.count(Tokens::kEscapedComma) * (Tokens::kEscapedComma.size() - 1);
 }
 
@@ -180,18 +193,13 @@ LineFault CommaFieldFault(Form form, const QString& record, const QString& line)
   return {};
 }
 
-// A table row's cells: split at tabs when it holds one, else at commas
-// outside double quotes, as the table readers split it.
-LineFault TableFault(const QString& record, const QString& line) {
-  QStringList cells;
-  if (line.contains(u'\t')) {
-    cells = line.split(u'\t');
-  } else {
-    for (const QVariant& cell : Common::CbasGeneral::SplitQuoted(line, u',', true))
-      cells.append(cell.toString());
-  }
+// A table row's cells as its reader reads them, with the very splitter it
+// uses: the event's tables honour quotes, the forked-relay tables do not.
+LineFault TableFault(Form form, const QString& record, const QString& line) {
+  const QStringList cells = form == Form::kPlainTable ? Common::TableCells::SplitPlain(line)
+                                                      : Common::TableCells::Split(line);
   for (const QString& cell : cells)
-    if (cell.trimmed().size() > kMaxTextLength) return TooLong(record, cell, kMaxTextLength);
+    if (Length(cell.trimmed()) > kMaxTextLength) return TooLong(record, cell, kMaxTextLength);
   return {};
 }
 
@@ -200,8 +208,8 @@ LineFault SettingFault(const QString& record, const QString& line, qsizetype max
   QString key;
   QString value;
   Common::CbasGeneral::SplitAtFirst(line, QStringLiteral("="), key, value, true);
-  if (key.size() > maxKeyLength) return TooLong(record, key, maxKeyLength);
-  if (value.size() > maxValueLength) return TooLong(record, value, maxValueLength);
+  if (Length(key) > maxKeyLength) return TooLong(record, key, maxKeyLength);
+  if (Length(value) > maxValueLength) return TooLong(record, value, maxValueLength);
   return {};
 }
 
@@ -210,7 +218,8 @@ LineFault LengthFault(Form form, const QString& record, const QString& line) {
     case Form::kDocument:
       return {};
     case Form::kTable:
-      return TableFault(record, line);
+    case Form::kPlainTable:
+      return TableFault(form, record, line);
     case Form::kSetting:
       return SettingFault(record, line, kMaxTextLength, kMaxTextLength);
     case Form::kPersonal:
@@ -240,7 +249,8 @@ LineFault LineFaultOf(Form form, const QString& dataName, const QString& line) {
   if (form != Form::kRecord && form != Form::kDocument &&
       (line.contains(u'\r') || line.contains(u'\n')))
     return BrokenLinesFault(form, dataName, line);
-  // Cheap for the many short lines that hold nothing to refuse.
+  // Cheap for the many short lines that hold nothing to refuse: no line has
+  // more characters than UTF-16 units.
   const qsizetype unshowable = Common::ShowableText::FirstUnshowable(line, AllowedControls(form));
   if (unshowable < 0 && line.size() <= kMaxTextLength) return {};
   if (form == Form::kRecord) return RecordLineFault(line);
@@ -261,13 +271,17 @@ qsizetype MaxChatMessageLength() {
 
 Fault TextFault(const QString& text) {
   if (Common::ShowableText::FirstUnshowable(text) >= 0) return Fault::kUnshowable;
-  return text.size() > kMaxTextLength ? Fault::kTooLong : Fault::kNone;
+  return Length(text) > kMaxTextLength ? Fault::kTooLong : Fault::kNone;
 }
 
 QString Excerpt(const QString& text) {
-  QString excerpt = text.left(40);
-  for (QChar& character : excerpt)
-    if (Common::ShowableText::IsUnshowable(character)) character = u'?';
+  // Forty UTF-16 units, one fewer where the cut would part a surrogate pair.
+  qsizetype count = std::min<qsizetype>(40, text.size());
+  if (count < text.size() && text[count - 1].isHighSurrogate() && text[count].isLowSurrogate())
+    --count;
+  QString excerpt = text.left(count);
+  for (qsizetype position = 0; position < excerpt.size(); ++position)
+    if (Common::ShowableText::IsUnshowableAt(excerpt, position)) excerpt[position] = u'?';
   return excerpt;
 }
 
@@ -278,6 +292,10 @@ LineFault RecordFieldFault(const QString& dataClass, const QString& command,
     if (fault.fault != Fault::kNone) return fault;
   }
   return {};
+}
+
+bool IsDocument(const QString& dataName) {
+  return FormOf(dataName) == Form::kDocument;
 }
 
 LineFault FirstFault(const QString& dataName, const QString& lines) {
@@ -292,6 +310,12 @@ LineFault FirstFault(const QString& dataName, const QString& lines) {
 QString FaultMessage(const LineFault& fault) {
   if (fault.fault == Fault::kUnshowable) {
     const qsizetype at = Common::ShowableText::FirstUnshowable(fault.field);
+    if (at >= 0 && Common::ShowableText::IsUnpairedSurrogateAt(fault.field, at))
+      return QStringLiteral(
+                 "A text holds U+%1, half of a character pair without its other half, which no "
+                 "file keeps as it is (%2): \"%3\"")
+          .arg(fault.field[at].unicode(), 4, 16, QLatin1Char('0'))
+          .arg(fault.record, Excerpt(fault.field));
     return QStringLiteral(
                "A text holds the control character U+%1, which no window, print or screen "
                "shows (%2): \"%3\"")
@@ -300,7 +324,7 @@ QString FaultMessage(const LineFault& fault) {
   }
   return QStringLiteral(
              "A text of %1 characters is longer than the %2 a %3 field may hold (%4): \"%5...\"")
-      .arg(fault.field.size())
+      .arg(Length(fault.field))
       .arg(fault.maxLength)
       .arg(fault.isChangeRecord ? QStringLiteral("change record") : QStringLiteral("data line"),
            fault.record, Excerpt(fault.field));

@@ -39,6 +39,9 @@ QString Excerpt(const QString& text);
 // fields after the data class and the command, commas unescaped.
 LineFault RecordFieldFault(const QString& dataClass, const QString& command,
                            const QStringList& fields);
+// True for a data that holds one document of its own form (the multi-day
+// XML) rather than lines that each stand alone.
+bool IsDocument(const QString& dataName);
 // The first faulty line among `lines` (joined by the line token) of the data.
 LineFault FirstFault(const QString& dataName, const QString& lines);
 // The message for the fault, naming the record.

@@ -11,6 +11,7 @@
 
 #include "client/base/basDetectCharset.h"
 #include "client/network/DataFolderFiles.h"
+#include "client/network/LoadedLinesCheck.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/DelimiterTokens.h"
 #include "common/TextFileWriter.h"
@@ -142,7 +143,10 @@ void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
     SyncOwnFile();
   }
   if (isLoad_ && exists) {
-    initData_ = ReadLines();
+    const LoadedLinesCheck::Loaded loaded =
+        LoadedLinesCheck::KeepLoadable(dataName_, filePath_, ReadLines());
+    initData_ = loaded.lines;
+    if (!loaded.notice.isEmpty()) emit LinesSetAside(loaded.notice);
     joinedData_.Set(isKeepSyncData_ ? initData_.join(kLineDelimiter) : QString());
   } else {
     initData_.clear();

@@ -121,6 +121,9 @@ class clsFileData : public QObject {
 
  signals:
   void GotInitData();
+  // Lines of the file broke the rules of the data's lines when it was read,
+  // and were set aside: what the operator is to be told.
+  void LinesSetAside(const QString& notice);
   void GotAdditionalData(const QStringList& additionalData);
   void Renewed(const QStringList& renewalData);
 

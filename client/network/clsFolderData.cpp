@@ -52,6 +52,8 @@ void clsFolderData::AddFile(const QString& dataName, const QString& fileName, bo
   entry->setIsKeepSyncData(isKeepSyncData_);
   entry->setIsOptionalData(false);
   entry->setIsXmlFile(isXmlFile);
+  // Told from the event loop once the folder is open: the network waits for no answer.
+  connect(entry, &clsFileData::LinesSetAside, &notices_, &QueuedMessages::Show);
   files_.Add(entry, dataName);
   emit FileAdded(entry);
 }

@@ -6,6 +6,7 @@
 
 #include "client/network/FolderLockFile.h"
 #include "client/network/OrvikEncodeType.h"
+#include "client/network/QueuedMessages.h"
 #include "platform/KeyedCollection.h"
 
 namespace OrvikClient2 {
@@ -102,6 +103,8 @@ class clsFolderData : public QObject {
   bool isReadOnly_ = false;
   QString listenerId_;
   FolderLockFile lock_;
+  // What the files read set aside, for the operator.
+  QueuedMessages notices_;
 };
 
 }  // namespace OrvikClient2

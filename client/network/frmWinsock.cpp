@@ -36,6 +36,8 @@ const QString kRenewSyncData = QStringLiteral("RenewSyncData");
 const QString kRequestData = QStringLiteral("RequestData");
 const QString kAnswerData = QStringLiteral("AnswerData");
 const QString kChanges = QStringLiteral("CHANGES");
+const QString kPersonal = QStringLiteral("PERSONAL");
+const QString kMultiDay = QStringLiteral("MULTI-DAY");
 const QString kSubscriptOutOfRange = QStringLiteral("Subscript out of range");
 const QString kFrameTokenInField =
     QStringLiteral("A message field holds a delimiter token; the message was not sent.");
@@ -119,6 +121,8 @@ void frmWinsock::setFolderDataObject(clsFolderData* folderData) {
   // The root learns the keys of its journal when it opens the event folder.
   mFolderOpened = connect(folderData, &clsFolderData::GotInitData, this, [this] {
     mStoredChangeKeys.Rebuild(mFolderData->InitData(kChanges));
+    for (const QString& dataName : {kPersonal, kMultiDay})
+      mDataBounds.Learn(dataName, mFolderData->InitData(dataName));
     mHeldBackSenders.Clear();
     mStoreNotice.Forget();
   });
@@ -923,6 +927,7 @@ void frmWinsock::RenewSyncData(const QString& dataName, const QString& lines, bo
 
 void frmWinsock::ChangeSyncData(const QString& command, const QString& dataName,
                                 const QString& lines, bool fromParent) {
+  bool admitted = false;
   try {
     if (fromParent && command == kAddSyncData) {
       QueueAddition(dataName, lines, kFromParent);
@@ -942,8 +947,15 @@ void frmWinsock::ChangeSyncData(const QString& command, const QString& dataName,
       emit SyncDataRefused(dataName, LanClientChecks::RefusalText(refusal), false);
       return;
     }
+    admitted = fromParent || AdmitWithinBounds(command, dataName, lines);
+    if (!admitted) {
+      emit SyncDataRefused(
+          dataName, LanClientChecks::RefusalText(LanClientChecks::Refusal::kOverBound), false);
+      return;
+    }
     StoreAndRelay(command, dataName, lines);
   } catch (const std::exception& error) {
+    if (admitted && !fromParent) ForgetAdmitted(command, dataName, lines);
     ReportStoreFailure(command, dataName, error);
     // The root's own change goes back to the data that made it, as a
     // client's change goes back to its client.
@@ -967,6 +979,9 @@ void frmWinsock::TakeChangeFromClient(qint16 socketIndex, const QString& command
                                         command == kRenewSyncData, dataName, lines))
       refusal = LanClientChecks::Refusal::kOtherSender;
   }
+  // Last, as an admitted addition counts from then on.
+  if (refusal == LanClientChecks::Refusal::kNone && !AdmitWithinBounds(command, dataName, lines))
+    refusal = LanClientChecks::Refusal::kOverBound;
   if (refusal != LanClientChecks::Refusal::kNone) {
     RefuseChange(socketIndex, command, dataName, lines, refusal);
   } else if (!mIsRootNode) {
@@ -980,10 +995,22 @@ void frmWinsock::TakeChangeFromClient(qint16 socketIndex, const QString& command
         StoreAndRelay(command, dataName, lines);
       }
     } catch (const std::exception& error) {
+      ForgetAdmitted(command, dataName, lines);
       ReportStoreFailure(command, dataName, error);
       RefuseChange(socketIndex, command, dataName, lines, LanClientChecks::Refusal::kStoreFailed);
     }
   }
+}
+
+bool frmWinsock::AdmitWithinBounds(const QString& command, const QString& dataName,
+                                   const QString& lines) {
+  // Only the root holds the whole data; the nodes between pass every change up.
+  return !mIsRootNode || mDataBounds.Admit(command == kRenewSyncData, dataName, lines);
+}
+
+void frmWinsock::ForgetAdmitted(const QString& command, const QString& dataName,
+                                const QString& lines) {
+  if (mIsRootNode && command == kAddSyncData) mDataBounds.Forget(dataName, lines);
 }
 
 void frmWinsock::CheckRelayable(const QString& command, const QString& dataName,
@@ -1036,6 +1063,7 @@ void frmWinsock::WriteQueuedAdditions() {
         StoreCheckedAndRelay(kAddSyncData, group.dataName, group.lines);
     } catch (const std::exception& error) {
       if (isJournal) mHeldBackSenders.NoteRefused(group.lines, Tick());
+      ForgetAdmitted(kAddSyncData, group.dataName, group.lines);
       RefuseUnstored(group.dataName, group.changes);
       ReportStoreFailure(kAddSyncData, group.dataName, error);
     }
@@ -1078,6 +1106,7 @@ void frmWinsock::FailAdditions(const std::vector<GroupCommit::Addition>& additio
       mStoredChangeKeys.Forget(addition.lines);
       mHeldBackSenders.NoteRefused(addition.lines, Tick());
     }
+    ForgetAdmitted(kAddSyncData, addition.dataName, addition.lines);
     RefuseUnstored(addition.dataName, addition.changes);
     if (addition.sizeBefore >= 0 &&
         std::find(entries.begin(), entries.end(), addition.entry) == entries.end())
@@ -1150,6 +1179,8 @@ void frmWinsock::StoreCheckedAndRelay(const QString& command, const QString& dat
     if (isJournal) mStoredChangeKeys.Hold(stored);
   } else {
     entry.RenewData(lines);
+    if (SyncDataBounds::IsBounded(dataName))
+      mDataBounds.Learn(dataName, lines.split(Tokens::kLineDelimiter));
     if (isJournal) {
       mStoredChangeKeys.Rebuild(lines.split(Tokens::kLineDelimiter));
       mHeldBackSenders.Clear();

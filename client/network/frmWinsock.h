@@ -20,6 +20,7 @@
 #include "client/network/StoreTroubleNotice.h"
 #include "client/network/StoredChangeKeys.h"
 #include "client/network/SyncChangeQueue.h"
+#include "client/network/SyncDataBounds.h"
 #include "client/network/Utf16FrameBuffer.h"
 #include "client/network/ctlDurableSocket.h"
 #include "platform/LocalPeerUser.h"
@@ -325,6 +326,11 @@ class frmWinsock : public QObject {
                             const QString& lines);
   // Throws when the change could not travel in a frame or the folder holds
   // no such data.
+  // The bounds of the data that grows without end, asked at the root for
+  // every change it would store; an addition admitted counts from then on.
+  bool AdmitWithinBounds(const QString& command, const QString& dataName, const QString& lines);
+  // Lets go of an addition admitted but not stored.
+  void ForgetAdmitted(const QString& command, const QString& dataName, const QString& lines);
   void CheckRelayable(const QString& command, const QString& dataName, const QString& lines) const;
   // The data's entry in the folder; throws when the folder holds no such data.
   clsFileData& DataEntry(const QString& dataName) const;
@@ -438,6 +444,8 @@ class frmWinsock : public QObject {
   BoundedLedger<ChangeOrigin> mChangeOrigins{kLedgerCapacity};
   BoundedLedger<AwaitedAnswer> mAwaitedAnswers{kLedgerCapacity};
   StoredChangeKeys mStoredChangeKeys;
+  // At the root: how much of the data that grows without end one computer may add.
+  SyncDataBounds mDataBounds;
   HeldBackSenders mHeldBackSenders;
   StoreTroubleNotice mStoreNotice;
   SyncChangeQueue mQueuedAdditions;

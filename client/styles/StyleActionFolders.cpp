@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "client/base/clsStyleItem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
+#include "common/RealPath.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
 #include "platform/RuntimeError.h"
@@ -18,33 +20,10 @@ namespace {
 
 namespace gen = Common::CbasGeneral;
 
-// More links than this in one path are taken for a loop.
-constexpr int kMostLinksFollowed = 40;
-
-QString CleanAbsolute(const QString& path) {
-  return QDir::cleanPath(QFileInfo(gen::ToPlatformSeparators(path)).absoluteFilePath());
-}
-
-// The clean absolute form with every link resolved: those of the deepest
-// part that exists, and a dangling link there, whose target a write would
-// create. Empty for a loop of links.
-QString RealPath(const QString& path, int linksLeft = kMostLinksFollowed) {
-  const QString clean = CleanAbsolute(path);
-  QString existing = clean;
-  QString rest;
-  while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
-    const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
-    if (slash <= 0) return clean;
-    rest = existing.mid(slash) + rest;
-    existing = existing.left(slash);
-  }
-  const QFileInfo info(existing);
-  if (!info.exists()) {
-    if (linksLeft == 0) return QString();
-    return RealPath(info.symLinkTarget() + rest, linksLeft - 1);
-  }
-  const QString canonical = info.canonicalFilePath();
-  return canonical.isEmpty() ? QString() : canonical + rest;
+// The path the system reaches through it, every link resolved before a
+// ".." after it applies; empty for a loop of links.
+QString RealPath(const QString& path) {
+  return Common::RealPath::Resolved(path);
 }
 
 // The real path of a folder that may hold what a style reaches; empty for
@@ -84,9 +63,13 @@ bool StyleActionFolders::Admits(const QString& realPath) const {
 }
 
 QString StyleActionFolders::RefusalText(const QString& path) const {
+  // The path as the style gave it, its ".." parts kept: a cleaned one may
+  // read as inside. Only the separators its parts were joined with are tidied.
+  static const QRegularExpression repeatedSeparators(QStringLiteral("/{2,}"));
+  QString given = gen::ToPlatformSeparators(path);
+  given.replace(repeatedSeparators, QStringLiteral("/"));
   return Common::basCommonFunction::FormatResourceText(
-      QStringLiteral("RES_CLIENT_STYLE_PATH_REFUSED"), styleName_,
-      QDir::toNativeSeparators(CleanAbsolute(path)));
+      QStringLiteral("RES_CLIENT_STYLE_PATH_REFUSED"), styleName_, given);
 }
 
 QString StyleActionFolders::RealPathOf(const QString& path) {

@@ -25,9 +25,9 @@ class StyleActionFolders {
   explicit StyleActionFolders(const clsStyleItem& style);
 
   // The path (separators of either kind; a wildcard pattern in the last part
-  // allowed) made absolute and clean, its links resolved.
-  // Platform::RuntimeError when it is empty, or, naming the style and the
-  // path, when it lies outside.
+  // allowed) as the system reaches it (Common::RealPath): the path to write
+  // or read. Platform::RuntimeError when it is empty, or, naming the style
+  // and the path as given, when it lies outside.
   QString Confine(const QString& path) const;
   // The files matching the last part of the confined pattern (wildcards
   // allowed), as they lie in its folder. The real path of each must be

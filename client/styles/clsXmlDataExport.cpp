@@ -20,6 +20,7 @@
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "common/ObjectRef.h"
+#include "common/RealPath.h"
 #include "common/TextFileWriter.h"
 #include "platform/RuntimeError.h"
 #include "platform/XmlDocument.h"
@@ -192,8 +193,10 @@ bool clsXmlData::ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& docume
     // the folder as it is named, never as the file name moves it (an empty
     // one leaves the output path at the folder itself, which no write can
     // replace).
+    // The file is written where the check found it: the path the system
+    // reaches, every link resolved before a ".." after it.
     const StyleActionFolders folders(style);
-    if (!fileName.isEmpty()) folders.Confine(outputPath);
+    const QString writtenPath = fileName.isEmpty() ? outputPath : folders.Confine(outputPath);
     const QString exportFolder = folders.ConfineFolder(folder);
     emit XmlTransforming();
     std::optional<ExportOutput> output;
@@ -205,11 +208,16 @@ bool clsXmlData::ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& docume
       if (!sheetPath.isEmpty()) {
         QString folderPart = gen::GetFolderPart(sheetPath);
         if (folderPart.isEmpty()) folderPart = QStringLiteral(".\\");
-        const QString resolved = gen::ToPlatformSeparators(
+        const QString named = gen::ToPlatformSeparators(
             gen::CombinePath(folderPart, gen::GetFolderPart(style.DefinitionFileName)) +
             gen::GetFileName(sheetPath));
+        // Read from the very path the check admitted, every link resolved
+        // before a ".." after it; a refusal names the path as given.
+        const StyleSheetTransform::ReadCheck reads = folders.SheetReads();
+        const QString refusal = reads(named);
+        if (!refusal.isEmpty()) FailFileError(refusal);
         QString error;
-        sheet = StyleSheetTransform::Load(resolved, &error, folders.SheetReads());
+        sheet = StyleSheetTransform::Load(Common::RealPath::Resolved(named), &error, reads);
         if (!sheet) FailFileError(error);
       }
       output = ProduceExport(method, sheet.get(), parameters, *document);
@@ -217,7 +225,7 @@ bool clsXmlData::ExecuteExport(clsStyleItem& style, const XmlDocumentPtr& docume
     // Made once the output stands: a transform that fails leaves no folder.
     if (!gen::FolderExists(exportFolder)) QDir().mkdir(exportFolder);
     if (output) {
-      output->WriteTo(outputPath);
+      output->WriteTo(writtenPath);
       style.LastExportFile = outputPath;
     }
     emit XmlTransformed();

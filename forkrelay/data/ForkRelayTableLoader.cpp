@@ -6,6 +6,7 @@
 
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
+#include "common/TableCells.h"
 #include "common/basCommonFunctionResources.h"
 #include "forkrelay/data/clsForkRelayClassData.h"
 #include "forkrelay/data/clsForkRelayData.h"
@@ -18,12 +19,6 @@ namespace OrvikForkRelay2 {
 namespace {
 
 using Parser = clsForkRelayFieldParser;
-
-QStringList SplitLine(const QString& line) {
-  QString text = line;
-  if (!text.contains(u'\t')) text.replace(u',', u'\t');
-  return text.split(u'\t');
-}
 
 // The header's position (first non-empty line), or -1 when there is none.
 int HeaderIndex(const QStringList& lines) {
@@ -72,7 +67,7 @@ void ForkRelayTableLoader::ReportFile(const QString& key, const QString& file) {
 }
 
 QStringList ForkRelayTableLoader::HeaderNames(const QString& line, const QString& file, int index) {
-  const QStringList names = SplitLine(line);
+  const QStringList names = Common::TableCells::SplitPlain(line);
   if (names.size() <= kMaxColumns) return names;
   Report(QStringLiteral("RES_MESSAGE_TOO_MANY_FIELDS"), QString::number(names.size()), file, index);
   return names.mid(0, kMaxColumns);
@@ -111,7 +106,7 @@ void ForkRelayTableLoader::LoadForkRelayClassData(const QStringList& lines) {
 
   for (int index = header + 1; index < lines.size(); ++index) {
     if (IsBlankRecord(lines[index])) continue;
-    const QStringList fields = SplitLine(lines[index]);
+    const QStringList fields = Common::TableCells::SplitPlain(lines[index]);
     auto classData = std::make_unique<clsForkRelayClassData>();
     bool valid = true;
     // The stage count first, since it makes the per-stage slots the member
@@ -218,7 +213,7 @@ void ForkRelayTableLoader::LoadForkRelayTeamData(const QStringList& lines) {
 
   for (int index = header + 1; index < lines.size(); ++index) {
     if (IsBlankRecord(lines[index])) continue;
-    const QStringList fields = SplitLine(lines[index]);
+    const QStringList fields = Common::TableCells::SplitPlain(lines[index]);
     auto team = std::make_unique<clsForkRelayTeamData>();
     for (size_t c = 0; c < columns.size(); ++c) {
       if (columns[c].kind != Parser::TeamField::ClassName) continue;

@@ -27,12 +27,22 @@ TEST(ShowableTextTest, WhatNoLineShowsIsFoundAndEveryScriptIsShown) {
       {QStringLiteral("A") + QChar(0x2028), 1},
       {QStringLiteral("A") + QChar(0x2029), 1},
       {QChar(0xFEFF) + QStringLiteral("A"), 0},
+      // Half of a surrogate pair is no character: alone, at either end, or
+      // the halves the wrong way round.
+      {QStringLiteral("A") + QChar(0xD83D), 1},
+      {QChar(0xDE00) + QStringLiteral("A"), 0},
+      {QStringLiteral("A") + QChar(0xDE00) + QChar(0xD83D), 1},
+      {QString::fromUtf8("A\U0001F3C3") + QChar(0xDE00), 3},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FirstUnshowable(c.text), c.unshowable) << c.text.toStdString();
   // A table's own separator, or a document's line breaks, may be allowed.
   EXPECT_EQ(FirstUnshowable(QStringLiteral("A\tB"), QStringLiteral("\t")), -1);
   EXPECT_EQ(FirstUnshowable(QStringLiteral("A\r\n\tB\a"), QStringLiteral("\t\r\n")), 5);
+  // Allowing a control character allows no half pair.
+  EXPECT_EQ(FirstUnshowable(QStringLiteral("\t") + QChar(0xD83D), QStringLiteral("\t")), 1);
+  EXPECT_EQ(Common::ShowableText::FirstUnpairedSurrogate(QStringLiteral("A\aB")), -1);
+  EXPECT_EQ(Common::ShowableText::FirstUnpairedSurrogate(QStringLiteral("A\a") + QChar(0xDE00)), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 using Common::ShownText::Bounded;
 using Common::ShownText::Fitted;
+using Common::ShownText::Length;
 
 // A room of `room` characters, each asking counted with the length asked about.
 struct Room {
@@ -62,6 +63,18 @@ TEST(ShownTextTest, NoCutSplitsASurrogatePair) {
   EXPECT_EQ(Bounded(QString(254, u'a') + text).size(), 254);
   EXPECT_EQ(Bounded(QString(300, u'a')), QString(255, u'a'));
   EXPECT_EQ(Bounded(QStringLiteral("Anna")), QStringLiteral("Anna"));
+}
+
+// Length counts characters as a person does: a pair of surrogates is one,
+// and half of one counts as the one character it stands in for.
+TEST(ShownTextTest, LengthCountsCharacters) {
+  const QString runner = QString::fromUtf8("\U0001F3C3");
+  EXPECT_EQ(Length(QString()), 0);
+  EXPECT_EQ(Length(QStringLiteral("Anna")), 4);
+  EXPECT_EQ(Length(QString::fromUtf8("渡辺")), 2);
+  EXPECT_EQ(Length(runner + runner + QStringLiteral("a")), 3);
+  EXPECT_EQ(Length(QString(QChar(0xD83D)) + QStringLiteral("a")), 2);
+  EXPECT_EQ(Length(QString(QChar(0xDE00)) + QChar(0xD83D)), 2);
 }
 
 }  // namespace

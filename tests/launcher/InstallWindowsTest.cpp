@@ -106,8 +106,25 @@ TEST_F(InstallWindowsTest, TheInstallModeOpensTheInstallationWindowOrInstallsThe
       {QStringLiteral("/pgmd:install"), "\"" + ClubsPackage() + "\""}, texts_.Folder());
   ASSERT_NE(qobject_cast<frmOptionInstall*>(window.data()), nullptr);
   EXPECT_TRUE(window->isVisible());
+  QList<int> statuses;
+  QObject::connect(qobject_cast<frmOptionInstall*>(window.data()), &frmOptionInstall::Ended,
+                   [&statuses](int status) { statuses << status; });
   ASSERT_TRUE(LauncherTest::WaitFor([&] { return window.isNull(); }));
   EXPECT_EQ(prompt_.MessageTexts(), QStringList{"The installation has finished."});
+  EXPECT_EQ(statuses, QList<int>{0});
+
+  // A package cut in half says so, and the installation ends with a failing status.
+  QFile cut(ClubsPackage());
+  ASSERT_TRUE(cut.resize(cut.size() / 2));
+  window = OpenModeWindow({QStringLiteral("/pgmd:install"), cut.fileName()}, texts_.Folder());
+  ASSERT_NE(qobject_cast<frmOptionInstall*>(window.data()), nullptr);
+  QObject::connect(qobject_cast<frmOptionInstall*>(window.data()), &frmOptionInstall::Ended,
+                   [&statuses](int status) { statuses << status; });
+  ASSERT_TRUE(LauncherTest::WaitFor([&] { return window.isNull(); }));
+  EXPECT_EQ(prompt_.MessageTexts().mid(1),
+            QStringList{"The option package \"clubs.oom\" was not installed: it cannot be read "
+                        "whole. It may be damaged or cut short, or be no option package."});
+  EXPECT_EQ(statuses, (QList<int>{0, 1}));
 }
 
 }  // namespace

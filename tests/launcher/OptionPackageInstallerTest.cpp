@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <string_view>
 
 #include "client/network/FolderLockFile.h"
 #include "client/system/ClientSystemTestSupport.h"
@@ -77,18 +78,25 @@ TEST_F(OptionPackageInstallerTest, APackageThatCannotBeInstalledLeavesEveryFolde
   const QByteArray payload = "clubs";
   const QString illegal =
       QStringLiteral("This option package cannot be installed: it names no id or no name.");
+  const QString noDescription = QStringLiteral(
+      "The option package \"package.oom\" was not installed: it holds no description "
+      "\"Meta.xml\".");
+  const QString unknownType = QStringLiteral(
+      "The option package \"package.oom\" was not installed: its description \"Meta.xml\" "
+      "cannot be read by this version or names no kind of package it installs (orienteer, style "
+      "or event).");
   const struct {
     const char* what;
     QByteArray meta;
     QStringList messages;
   } cases[] = {
-      // Passed over without a word.
-      {"no description", QByteArray(), {}},
-      {"not XML", "<orvik version=\"2.29\"><option>", {}},
-      {"another root", "<orviks><option><type>orienteer</type></option></orviks>", {}},
-      {"a newer format", MetaXml("orienteer", "Clubs", "Clubs", "1", "2.3"), {}},
-      {"an unknown type", MetaXml("Orienteer", "Clubs", "Clubs", "1"), {}},
-      {"no type", MetaXml("", "Clubs", "Clubs", "1"), {}},
+      // Each says what failed and why.
+      {"no description", QByteArray(), {noDescription}},
+      {"not XML", "<orvik version=\"2.29\"><option>", {unknownType}},
+      {"another root", "<orviks><option><type>orienteer</type></option></orviks>", {unknownType}},
+      {"a newer format", MetaXml("orienteer", "Clubs", "Clubs", "1", "2.3"), {unknownType}},
+      {"an unknown type", MetaXml("Orienteer", "Clubs", "Clubs", "1"), {unknownType}},
+      {"no type", MetaXml("", "Clubs", "Clubs", "1"), {unknownType}},
       // A style set or event must name one folder of its own, and itself.
       {"a style without id", MetaXml("style", "Forest", "", "1"), {illegal}},
       {"a style without name", MetaXml("style", "", "Forest", "1"), {illegal}},
@@ -112,11 +120,76 @@ TEST_F(OptionPackageInstallerTest, APackageThatCannotBeInstalledLeavesEveryFolde
     EXPECT_EQ(Tree(Styles()), styles);
     EXPECT_EQ(Tree(Events()), events);
   }
-  // A file that is no cabinet, and none at all.
+  // A file that is no cabinet, a package cut in half, and none at all.
+  const auto unreadable = [](const char* name) {
+    return QStringLiteral("The option package \"%1\" was not installed: it cannot be read whole. "
+                          "It may be damaged or cut short, or be no option package.")
+        .arg(QLatin1String(name));
+  };
   ASSERT_TRUE(WriteAll(packages_.filePath(QStringLiteral("broken.oom")), "MSCF and no more"));
-  EXPECT_EQ(CheckFile(packages_.filePath(QStringLiteral("broken.oom"))), QStringList());
-  EXPECT_EQ(CheckFile(packages_.filePath(QStringLiteral("missing.oom"))), QStringList());
+  EXPECT_EQ(CheckFile(packages_.filePath(QStringLiteral("broken.oom"))),
+            QStringList{unreadable("broken.oom")});
+  QFile half(Package(QStringLiteral("half.oom"),
+                     {{"Meta.xml", MetaXml("orienteer", "Clubs", "Clubs", "1")},
+                      {"Club.txt", QByteArray(4000, 'c')}}));
+  ASSERT_TRUE(half.resize(half.size() / 2));
+  EXPECT_EQ(CheckFile(half.fileName()), QStringList{unreadable("half.oom")});
+  const QString missing = packages_.filePath(QStringLiteral("missing.oom"));
+  EXPECT_EQ(CheckFile(missing),
+            QStringList{QStringLiteral("The option package \"%1\" was not installed: the file "
+                                       "does not exist.")
+                            .arg(missing)});
+  EXPECT_EQ(prompt_.Records().last().message.icon, Platform::Prompt::Icon::Critical);
   EXPECT_EQ(Tree(Database()), QStringList());
+}
+
+// A file that cannot be put in place (a folder stands under its name) fails
+// the whole package: the old version's files come back as they were, and
+// nothing of the new one stays.
+TEST_F(OptionPackageInstallerTest, AnInstallThatCannotPutEveryFileInPlaceLeavesTheOldVersion) {
+  const QString style = Styles() + QStringLiteral("/Forest");
+  const QString event = Events() + QStringLiteral("/Forest");
+  const struct {
+    const char* type;
+    QString folder;
+    QList<Member> old;
+    QString blocked;
+  } cases[] = {
+      {"orienteer", Database(), {{"Club.txt", "old clubs"}}, "Orienteer.txt"},
+      {"style",
+       style,
+       {{"Meta.xml", MetaXml("style", "Forest set", "Forest", "1.0")}, {"Old.xsl", "old"}},
+       "New.xsl"},
+      {"event", event, {{"Event.dat", "old event"}, {"Class.dat", "old classes"}}, "Meta.xml"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    for (const Member& member : c.old)
+      ASSERT_TRUE(WriteAll(c.folder + u'/' + QString::fromUtf8(member.name), member.content));
+    ASSERT_TRUE(QDir().mkpath(c.folder + u'/' + c.blocked + QStringLiteral("/inside")));
+    const QStringList before = Tree(c.folder);
+    // Yes to replacing the older version, and to replacing the event folder.
+    if (c.type != std::string_view("orienteer")) prompt_.QueueAnswer(Platform::Prompt::Answer::Yes);
+    const QString type = QString::fromLatin1(c.type);
+    const QString package = Package(
+        type + QStringLiteral(".oom"),
+        {{"Meta.xml", MetaXml(type, QStringLiteral("Forest set"), QStringLiteral("Forest"),
+                              QStringLiteral("2.0"))},
+         {"Club.txt", "new clubs"}, {"Event.dat", "new event"}, {"New.xsl", "new"},
+         {"Orienteer.txt", "new orienteers"}});
+    const QStringList messages = CheckFile(package);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().startsWith(
+        QStringLiteral("The option package \"Forest set\" was not installed: \"%1\" could not be "
+                       "written or moved (")
+            .arg(QDir::cleanPath(c.folder + u'/' + c.blocked))))
+        << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().endsWith(QStringLiteral("). Everything is as it was before.")));
+    EXPECT_EQ(prompt_.Records().last().message.icon, Platform::Prompt::Icon::Critical);
+    EXPECT_EQ(Tree(c.folder), before);
+    for (const Member& member : c.old)
+      EXPECT_EQ(ReadAll(c.folder + u'/' + QString::fromUtf8(member.name)), member.content);
+  }
 }
 
 TEST_F(OptionPackageInstallerTest, AnInstalledStyleSetIsReplacedOnlyByAnotherVersionTheUserTakes) {
@@ -252,8 +325,10 @@ TEST_F(OptionPackageInstallerTest,
   EXPECT_EQ(ReadAll(Database() + QStringLiteral("/Club.txt")), "b") << "A.OOM, then b.oom";
   EXPECT_EQ(Tree(Database()), QStringList{"Club.txt"});
   EXPECT_EQ(messages,
-            QStringList{kFinished + QStringLiteral("\r\n\r\nThese packages were not installed:"
-                                                   "\r\nc.oom")});
+            QStringList({QStringLiteral("The option package \"c.oom\" was not installed: it holds "
+                                        "no description \"Meta.xml\"."),
+                         kFinished + QStringLiteral("\r\n\r\nThese packages were not installed:"
+                                                    "\r\nc.oom")}));
   EXPECT_EQ(prompt_.Records().last().message.title, kInstallerTitle);
 
   // All installed, or none there at all: the message alone.
@@ -310,7 +385,8 @@ TEST_F(OptionPackageInstallerTest, APackageThatCannotBeUnpackedWholeIsNotInstall
            if (index == 1) size += 100000;
          });
        },
-       {}},
+       {"The option package \"clubs.oom\" was not installed: it cannot be read whole. It may be "
+        "damaged or cut short, or be no option package."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

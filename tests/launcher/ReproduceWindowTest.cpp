@@ -318,8 +318,12 @@ TEST_F(ReproduceWindowTest, ALineTheJournalCouldNotTakeIsReportedAndTheStepGoesO
       [&](const QStringList& lines) { stored += Records(lines); });
   ASSERT_TRUE(WaitFor([&] { return IsOpenAndListening(*window); }));
   ASSERT_EQ(SelectedRow(*window), 4);
+  // The root that opened the folder set them aside from its own journal first.
+  ASSERT_EQ(prompt.MessageTexts().size(), 1);
+  EXPECT_TRUE(prompt.MessageTexts().first().startsWith(
+      QStringLiteral("The file Changes.dat holds 3 line(s) that break the rules")));
   Replay(*window);
-  EXPECT_EQ(prompt.MessageTexts(),
+  EXPECT_EQ(prompt.MessageTexts().mid(1),
             QStringList({QStringLiteral("These lines of the journal would not arrive as one line "
                                         "each, or hold a text no change record may hold, and were "
                                         "not replayed: 2, 3, 4")}));

@@ -108,6 +108,21 @@ TEST_F(LhaArchiveTest, DamagedArchivesAndLimitsFail) {
   EXPECT_FALSE(ReadArchive(Path(QStringLiteral("crc.lzh"))).ok);
   WriteBytes(QStringLiteral("cut.lzh"), archive.left(archive.size() - 500));
   EXPECT_FALSE(ReadArchive(Path(QStringLiteral("cut.lzh"))).ok);
+  // Cut inside the second entry's header, just behind the first entry, or
+  // before the end mark alone: the reader stops as at the archive's end, but
+  // the archive did not end there.
+  const qsizetype second = archive.indexOf("-lh", archive.indexOf("-lh") + 1) - 2;
+  ASSERT_GT(second, 0);
+  for (const qsizetype cut : {second + 1, second + 12, second + 24, second, archive.size() - 1}) {
+    SCOPED_TRACE(cut);
+    WriteBytes(QStringLiteral("cut.lzh"), archive.left(cut));
+    const ReadBack back = ReadArchive(Path(QStringLiteral("cut.lzh")));
+    EXPECT_FALSE(back.ok);
+    EXPECT_TRUE(back.error.startsWith(QStringLiteral("The archive is cut short or damaged")))
+        << back.error.toStdString();
+  }
+  WriteBytes(QStringLiteral("whole.lzh"), archive);
+  EXPECT_EQ(ReadArchive(Path(QStringLiteral("whole.lzh"))).names, QStringList({"a.lxm", "b.lxm"}));
   WriteBytes(QStringLiteral("ok.lzh"), archive);
   LhaArchiveReader::Limits oneEntry;
   oneEntry.maxEntries = 1;

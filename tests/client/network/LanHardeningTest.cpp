@@ -200,6 +200,13 @@ TEST_F(LanHardeningTest, EveryChannelRefusesWhatNoLineOfItMayHoldAndKeepsWhatItM
     return stamp + "pcroot(2)pcx,,Anna," + message + ",0";
   };
   const QString card = "CARD,CHESK_CARD,CARD_1,5,SI,";
+  QString quotedCell(10041, u'C');
+  for (int tab = 1; tab <= 41; ++tab) quotedCell[tab * 240] = u'\t';
+  const QString quotedClass = u'"' + quotedCell + u'"';
+  const auto doubledQuotes = [](int count) {
+    return u'"' + QString(2 * count, u'"') + u'"';
+  };
+  const QString runners = QString::fromUtf8("\U0001F3C3").repeated(200);
   const struct Case {
     const char* what;
     const char* dataName;
@@ -237,6 +244,14 @@ TEST_F(LanHardeningTest, EveryChannelRefusesWhatNoLineOfItMayHoldAndKeepsWhatItM
       {"a tab in a record", "CHANGES", nameEdit("0010", "Anna\tBerg"), Refusal::kUnshowable},
       {"a bell in a start list", "STARTLIST", "101,M21E,An\ana", Refusal::kUnshowable},
       {"a bell in a chat", "CHAT-LOG", chat("hello\a"), Refusal::kUnshowable},
+      // A table's row as its reader reads it: one quoted cell of 10,041
+      // characters whatever tabs it holds, one quote for each doubled one.
+      {"a quoted class cell with 41 tabs", "CLASS", quotedClass + ",A,,,3", Refusal::kTooLong},
+      {"a cell of 300 doubled quotes", "CLASS", doubledQuotes(300) + ",A", Refusal::kTooLong},
+      {"half a surrogate pair", "CHANGES", nameEdit("0013", "Anna" + QString(QChar(0xD83D))),
+       Refusal::kUnshowable},
+      {"half a pair in a chat", "CHAT-LOG", chat(QChar(0xDE00) + QStringLiteral("hello")),
+       Refusal::kUnshowable},
       // Data names are found without regard to letter case.
       {"the lock table by another name", "lock", "14:05:09,Lock,pcroot(2)pcx,1,RUNNER_1",
        Refusal::kRootOnly},
@@ -266,6 +281,11 @@ TEST_F(LanHardeningTest, EveryChannelRefusesWhatNoLineOfItMayHoldAndKeepsWhatItM
       {"CHAT-LOG", chat(QString(255, u'm'))},
       {"CHANGES", record("0011", card + QString(16384, u'7'))},
       {"CHANGES", nameEdit("0012", QString(255, u'N'))},
+      {"CLASS", doubledQuotes(255) + ",A"},
+      {"CLASS", QStringLiteral("\"M21\tE\",\"Smith, J\",") + QString(250, u'x')},
+      // Characters beyond the basic plane count once each.
+      {"CHANGES", nameEdit("0014", runners)},
+      {"CHAT-LOG", chat(runners)},
   };
   for (const Kept& test : kept) {
     SCOPED_TRACE(test.dataName);

@@ -131,7 +131,9 @@ TEST_F(StyleConfinementTest, AStyleFromOutsideReachesNothingOutsideItsFolders) {
     QString refused;  // the path the message names
   } cases[] = {
       {"Autostart", exportTo("$desktop", "evil.desktop"), desktop + "/evil.desktop"},
-      {"Climb", exportTo("$style\\..\\..\\..\\..", "evil.txt"), home.Path() + "/evil.txt"},
+      // The refusal names the path as the style gave it.
+      {"Climb", exportTo("$style\\..\\..\\..\\..", "evil.txt"),
+       hostile + "/../../../../evil.txt"},
       {"ThroughALink", exportTo("$style\\out", "evil.desktop"), hostile + "/out/evil.desktop"},
       {"ThroughADanglingLink", exportTo("$style", "next.desktop"), hostile + "/next.desktop"},
       // Each style has just exported a file into the event folder (below).
@@ -176,7 +178,7 @@ TEST_F(StyleConfinementTest, AStyleFromOutsideReachesNothingOutsideItsFolders) {
     EXPECT_FALSE(Apply(name));
     const QStringList shown = prompt.MessageTexts().mid(messages);
     EXPECT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
-    EXPECT_TRUE(shown.value(0).contains(Refusal(name, QDir::cleanPath(c.refused))))
+    EXPECT_TRUE(shown.value(0).contains(Refusal(name, c.refused)))
         << shown.join('\n').toStdString();
     EXPECT_TRUE(style.VarStore1.isEmpty()) << "the script stops";
   }
@@ -184,6 +186,67 @@ TEST_F(StyleConfinementTest, AStyleFromOutsideReachesNothingOutsideItsFolders) {
   for (const QString& folder : watched) after << Snapshot(folder);
   EXPECT_EQ(after.join('\n').toStdString(), before.join('\n').toStdString());
   EXPECT_TRUE(launcher.Launches().isEmpty());
+}
+
+// A link is followed where it stands, before a ".." after it: through a link
+// to a folder outside, "link/../name" names a file beside that folder, and is
+// refused by its name as given; through a link inside, or a real folder, it
+// stays inside and is written where the check found it.
+TEST_F(StyleConfinementTest, APathThroughALinkAndBackLeadsWhereTheLinkLeads) {
+  ASSERT_TRUE(QDir().mkpath(desktop));
+  ASSERT_TRUE(QDir().mkpath(hostile + QStringLiteral("/real/deep")));
+  ASSERT_TRUE(QFile::link(desktop, hostile + QStringLiteral("/out")));
+  ASSERT_TRUE(QFile::link(hostile + QStringLiteral("/real/deep"), hostile + QStringLiteral("/in")));
+  // Beside the folder the link leads to: the sheet a climb through it reads.
+  const QString outside = QFileInfo(desktop).path();
+  WriteFile(outside + QStringLiteral("/Evil.xsl"), PlainSheet());
+  WriteFile(hostile + QStringLiteral("/Plain.xsl"), PlainSheet());
+  const auto exportTo = [](const QString& folder, const QString& file, const QString& sheet) {
+    return QStringLiteral("<export><folder>%1</folder><file-name>%2</file-name>"
+                          "<transform method=\"ascii-text\">%3</transform></export>")
+        .arg(folder, file, sheet);
+  };
+  const struct {
+    const char* name;
+    QString script;
+    QString refused;  // the path the message names; empty: it runs
+    QString written;  // where the file then lies
+  } cases[] = {
+      {"OutputFile", exportTo("$style", "out/../evil.txt", "Evil.xsl"),
+       hostile + "/out/../evil.txt", QString()},
+      {"ExportFolder", exportTo("$style\\out\\..\\made", "", "Evil.xsl"),
+       hostile + "/out/../made", QString()},
+      {"Sheet", exportTo("$style", "sheet.txt", hostile + "/out/../Evil.xsl"),
+       hostile + "/out/../Evil.xsl", QString()},
+      {"InsideLink", exportTo("$style", "in/../kept.txt", hostile + "/in/../../Plain.xsl"),
+       QString(), hostile + "/real/kept.txt"},
+      {"RealFolder", exportTo("$style\\real\\deep\\..", "kept2.txt", "Plain.xsl"), QString(),
+       hostile + "/real/kept2.txt"},
+  };
+  for (const auto& c : cases) WriteHostileStyle(QString::fromLatin1(c.name), c.script);
+  StartOnTheSample();
+  const QStringList before = Snapshot(desktop);
+  for (const auto& c : cases) {
+    const QString name = QString::fromLatin1(c.name);
+    SCOPED_TRACE(c.name);
+    const qsizetype messages = prompt.MessageTexts().size();
+    const bool ran = Apply(name);
+    const QStringList shown = prompt.MessageTexts().mid(messages);
+    if (c.refused.isEmpty()) {
+      EXPECT_TRUE(ran) << shown.join('\n').toStdString();
+      QFile written(c.written);
+      ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+      EXPECT_EQ(written.readAll(), "Spring/Autumn Cup\r\n");
+      continue;
+    }
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.value(0).contains(Refusal(name, c.refused))) << shown.join('\n').toStdString();
+    EXPECT_TRUE(Style(name)->VarStore1.isEmpty()) << "the script stops";
+  }
+  EXPECT_EQ(Snapshot(desktop), before);
+  EXPECT_FALSE(QFileInfo::exists(outside + QStringLiteral("/evil.txt")));
+  EXPECT_FALSE(QFileInfo::exists(outside + QStringLiteral("/made")));
 }
 
 TEST_F(StyleConfinementTest, AStyleWorksInItsOwnFolderItsTempFolderAndTheFileTheOperatorChose) {

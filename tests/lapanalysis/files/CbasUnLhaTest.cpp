@@ -56,4 +56,55 @@ TEST(TelvaneUnLhaTest, PacksOneFileAndFailsOnAMissingOne) {
   EXPECT_EQ(back.readAll(), QByteArray("<telvane/>"));
 }
 
+// The sample archive of two lap files cut anywhere, or with one byte
+// changed: the unpacking fails, and the folder holds what it held, not the
+// entries before the damage.
+TEST(TelvaneUnLhaTest, ACutOrDamagedArchiveUnpacksNothing) {
+  QFile sample(qEnvironmentVariable("ORVIK_SOURCE_DIR") +
+               QStringLiteral("/samples/LapFiles/DemoEventTwo.lzh"));
+  ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+  const QByteArray archive = sample.readAll();
+  QTemporaryDir dir;
+  const QString work = dir.filePath(QStringLiteral("work"));
+  ASSERT_TRUE(QDir().mkpath(work));
+  QFile kept(QDir(work).filePath(QStringLiteral("kept.lxm")));
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.write("kept");
+  kept.close();
+  const QString path = dir.filePath(QStringLiteral("in.lzh"));
+  const auto extract = [&](const QByteArray& bytes, QString* error) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+    file.close();
+    return Telvane2::CbasUnLha::ExtractArchive(path, work, error);
+  };
+  const auto landed = [&] {
+    return QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  };
+  // Every 250th byte, and every byte of the second entry's header.
+  const qsizetype second = archive.indexOf("-lh", archive.indexOf("-lh") + 1) - 2;
+  ASSERT_GT(second, 0);
+  QList<qsizetype> cuts;
+  for (qsizetype cut = 1; cut < archive.size(); cut += 250) cuts << cut;
+  for (qsizetype cut = second; cut < second + 64; ++cut) cuts << cut;
+  cuts << archive.size() - 1;
+  QByteArray changed = archive;
+  changed[second / 2] = static_cast<char>(changed[second / 2] ^ 0x20);
+  QList<QByteArray> damaged{changed};
+  for (const qsizetype cut : cuts) damaged << archive.left(cut);
+  for (const QByteArray& bytes : damaged) {
+    SCOPED_TRACE(bytes.size());
+    QString error;
+    EXPECT_FALSE(extract(bytes, &error));
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_EQ(landed(), QStringList{"kept.lxm"});
+  }
+  // The whole archive unpacks both lap files, and nothing else stays.
+  QString error;
+  ASSERT_TRUE(extract(archive, &error)) << error.toStdString();
+  EXPECT_EQ(landed().size(), 3) << landed().join(u' ').toStdString();
+  EXPECT_TRUE(landed().contains(QStringLiteral("kept.lxm")));
+}
+
 }  // namespace

@@ -1,0 +1,88 @@
+#include "client/network/LoadedLinesCheck.h"
+
+#include "client/network/LanClientChecks.h"
+#include "client/network/LanMessageFrame.h"
+#include "client/network/SyncDataBounds.h"
+#include "client/network/SyncLineRules.h"
+#include "common/CbasGeneralFiles.h"
+#include "common/DelimiterTokens.h"
+#include "common/TextFileWriter.h"
+#include "common/basCommonFunctionDebugLog.h"
+#include "common/basCommonFunctionResources.h"
+#include "platform/RuntimeError.h"
+
+namespace OrvikClient2::LoadedLinesCheck {
+
+namespace {
+
+using LanClientChecks::Refusal;
+
+// Why the line may not load; empty when it may. A line the bounds admit
+// counts toward them.
+QString RefusalOf(const QString& dataName, const QString& line, SyncDataBounds& bounds) {
+  // A token would cut the line, or a message that carries it, into others.
+  if (!LanMessageFrame::CanCarry(QStringLiteral("AddSyncData"), dataName, line) ||
+      line.contains(Common::DelimiterTokens::kLineDelimiter))
+    return LanClientChecks::RefusalText(Refusal::kDelimiter);
+  const SyncLineRules::LineFault fault = SyncLineRules::FirstFault(dataName, line);
+  if (fault.fault != SyncLineRules::Fault::kNone) return SyncLineRules::FaultMessage(fault);
+  if (!bounds.Admit(false, dataName, line)) return LanClientChecks::RefusalText(Refusal::kOverBound);
+  return QString();
+}
+
+void WriteCopy(const QString& path, const QList<SetAsideLine>& lines) {
+  // UTF-16 keeps every line as it was read, whatever it holds.
+  Common::TextFileWriter writer(path);
+  for (const SetAsideLine& line : lines) writer.WriteUnicodeLine(line.line);
+  writer.Commit();
+}
+
+}  // namespace
+
+Result Check(const QString& dataName, const QStringList& lines) {
+  SyncDataBounds bounds;
+  Result result;
+  for (qsizetype index = 0; index < lines.size(); ++index) {
+    const QString reason = RefusalOf(dataName, lines[index], bounds);
+    if (reason.isEmpty())
+      result.kept << lines[index];
+    else
+      result.setAside << SetAsideLine{static_cast<int>(index + 1), lines[index], reason};
+  }
+  if (result.setAside.isEmpty() || !SyncLineRules::IsDocument(dataName)) return result;
+  // A document loads whole or not at all; its first fault says why.
+  const SetAsideLine first = result.setAside.first();
+  result.setAside.clear();
+  for (qsizetype index = 0; index < lines.size(); ++index)
+    result.setAside << SetAsideLine{static_cast<int>(index + 1), lines[index], first.reason};
+  result.setAside.move(first.lineNumber - 1, 0);
+  result.kept.clear();
+  return result;
+}
+
+QString SetAsidePath(const QString& filePath) {
+  return filePath + QStringLiteral(".set-aside.txt");
+}
+
+Loaded KeepLoadable(const QString& dataName, const QString& filePath, const QStringList& lines) {
+  Result result = Check(dataName, lines);
+  if (result.setAside.isEmpty()) return {result.kept, QString()};
+  using namespace Common::basCommonFunction;
+  const QString copyPath = SetAsidePath(filePath);
+  QString kept = copyPath;
+  try {
+    WriteCopy(copyPath, result.setAside);
+  } catch (const Platform::RuntimeError& error) {
+    // A folder opened read-only, a full disk: the file itself still holds the lines.
+    kept = GetResourceText(QStringLiteral("RES_DATA_LINES_NOT_COPIED")) + u' ' + error.description();
+  }
+  const SetAsideLine& first = result.setAside.first();
+  const QString text = FormatResourceText(
+      QStringLiteral("RES_DATA_LINES_SET_ASIDE"), Common::CbasGeneral::GetFileName(filePath),
+      QString::number(result.setAside.size()), QString::number(first.lineNumber), first.reason) +
+                       u' ' + FormatResourceText(QStringLiteral("RES_DATA_LINES_KEPT"), kept);
+  WriteDebugLog(QStringLiteral("[Error] ") + filePath + QStringLiteral(": ") + text);
+  return {result.kept, text};
+}
+
+}  // namespace OrvikClient2::LoadedLinesCheck

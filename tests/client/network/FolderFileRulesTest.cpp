@@ -1,0 +1,259 @@
+// What the event folder's own files carry into the network: the lines a root
+// reads when it opens the folder pass the rules a change passes before any
+// node is served, and the data a computer adds to without end is bounded.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "DataFolderTestSupport.h"
+#include "LanTestSupport.h"
+#include "client/network/LanRefusalNotice.h"
+#include "client/network/LoadedLinesCheck.h"
+#include "client/network/SyncDataBounds.h"
+#include "support/InstalledTexts.h"
+
+namespace OrvikClient2 {
+namespace {
+
+using LanClientChecks::Refusal;
+using LanTest::Node;
+using LanTest::RawClient;
+using NetworkTest::WaitFor;
+
+const QString& kLineToken = Common::DelimiterTokens::kLineDelimiter;
+
+QString LaidRecord(const char* key, const QString& body) {
+  return QStringLiteral("2026/05/17 14:05:09,10pcx0000") + QLatin1String(key) + u',' + body;
+}
+
+QStringList PersonalItems(const QString& computer, int first, int count) {
+  QStringList lines;
+  for (int item = first; item < first + count; ++item)
+    lines << QStringLiteral("%1::VIEW_%2 = %3").arg(computer).arg(item).arg(item);
+  return lines;
+}
+
+// A root on an event folder of its own, laid out by the test before it opens.
+class FolderFileRulesTest : public ::testing::Test {
+ protected:
+  FolderFileRulesTest() {
+    root_.folder.Clear();
+    DataFolderTest::RegisterEventTable(root_.folder);
+    root_.folder.AddFile(QStringLiteral("PERSONAL"), QStringLiteral("Personal.dat"), true,
+                         OrvikEncodeType::oecUnicode, false);
+  }
+
+  QString Path(const QString& file) const { return folder_ + u'/' + file; }
+  void Lay(const QString& file, const QStringList& lines) const {
+    QFile out(Path(file));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(DataFolderTest::Utf16File(lines));
+  }
+  void Open() {
+    root_.folder.OpenFolder(folder_, false);
+    ASSERT_TRUE(root_.folder.IsOpen());
+    root_.Listen();
+  }
+
+  LanTest::Environment env_;
+  InstalledTexts texts_;
+  QTemporaryDir dir_;
+  QString folder_ = [this] {
+    QDir().mkpath(dir_.path() + "/event");
+    return dir_.path() + "/event";
+  }();
+  Node root_{QStringLiteral("pcroot"), true};
+};
+
+// Lines laid into the folder from elsewhere: each one that breaks a rule is
+// set aside, kept in a copy beside its file and told once with its line
+// number; every other line loads and reaches the node that joins.
+TEST_F(FolderFileRulesTest, ALineOfAFolderFileThatBreaksTheRulesIsSetAsideAndTheRestLoads) {
+  const QString megabyteRow = QString(1024 * 1024, u'M') + QStringLiteral(",A");
+  const QString longField =
+      LaidRecord("0002", "MAIN,RUNNER_MEMO_EDIT,RUNNER_1," + QString(2000, u'm'));
+  const QString bell = LaidRecord("0003", QStringLiteral("MAIN,RUNNER_MEMO_EDIT,RUNNER_1,ri\ang"));
+  const QString goodRecord = LaidRecord("0001", QStringLiteral("MAIN,RUNNER_MEMO_EDIT,RUNNER_1,ok"));
+  const QString quotedClass = QStringLiteral("\"Smith, J\"\"r\",B");
+  const struct {
+    const char* file;
+    const char* dataName;
+    QStringList lines;
+    QStringList kept;
+    QList<int> setAside;
+  } cases[] = {
+      {"Class.dat",
+       "CLASS",
+       {"Class,Course", "M21E,A", megabyteRow, quotedClass},
+       {"Class,Course", "M21E,A", quotedClass},
+       {3}},
+      {"Changes.dat", "CHANGES", {goodRecord, longField, bell}, {goodRecord}, {2, 3}},
+      // A computer keeps at most its bound of items; a later line of an item
+      // it keeps changes its value and adds none.
+      {"Personal.dat",
+       "PERSONAL",
+       PersonalItems("PCX", 1, SyncDataBounds::kMaxPersonalItems + 1) +
+           QStringList{"PCX::VIEW_1 = again", "PCY::VIEW_1 = 1"},
+       PersonalItems("PCX", 1, SyncDataBounds::kMaxPersonalItems) +
+           QStringList{"PCX::VIEW_1 = again", "PCY::VIEW_1 = 1"},
+       {SyncDataBounds::kMaxPersonalItems + 1}},
+      {"Event.dat", "EVENT", {"NAME = Spring Cup", "PLACE = Forest"}, {"NAME = Spring Cup", "PLACE = Forest"}, {}},
+  };
+  for (const auto& c : cases) Lay(QLatin1String(c.file), c.lines);
+  Open();
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+
+  QStringList expectedMessages;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString dataName = QLatin1String(c.dataName);
+    EXPECT_EQ(a.Joined(dataName).split(kLineToken, Qt::SkipEmptyParts), c.kept);
+    EXPECT_EQ(root_.Joined(dataName), a.Joined(dataName));
+    const QString copy = LoadedLinesCheck::SetAsidePath(Path(QLatin1String(c.file)));
+    if (c.setAside.isEmpty()) {
+      EXPECT_FALSE(QFile::exists(copy));
+      continue;
+    }
+    QStringList setAside;
+    for (const int number : c.setAside) setAside << c.lines[number - 1];
+    EXPECT_EQ(DataFolderTest::ReadBytes(copy), DataFolderTest::Utf16File(setAside));
+    // The file itself is left as it is.
+    EXPECT_EQ(DataFolderTest::ReadBytes(Path(QLatin1String(c.file))),
+              DataFolderTest::Utf16File(c.lines));
+    expectedMessages << QStringLiteral("%1|%2|line %3:")
+                            .arg(QLatin1String(c.file))
+                            .arg(c.setAside.size())
+                            .arg(c.setAside.first());
+  }
+  // Told once for each file, with the first line set aside and where the copy is.
+  QStringList told;
+  for (const QString& text : env_.prompt.MessageTexts()) {
+    const QRegularExpression said(
+        QStringLiteral("^The file (\\S+) holds (\\d+) line\\(s\\) .* The first is line (\\d+): "));
+    const QRegularExpressionMatch match = said.match(text);
+    if (!match.hasMatch()) continue;
+    told << match.captured(1) + u'|' + match.captured(2) + QStringLiteral("|line ") +
+                match.captured(3) + u':';
+    EXPECT_TRUE(text.contains(LoadedLinesCheck::SetAsidePath(Path(match.captured(1)))));
+  }
+  EXPECT_EQ(told, expectedMessages);
+}
+
+// A document is one record: a line of it that breaks the rules sets it aside
+// whole, and a sound one loads whole.
+TEST_F(FolderFileRulesTest, AMultiDayDocumentLoadsWholeOrIsSetAsideWhole) {
+  const struct {
+    QStringList lines;
+    int firstSetAside;
+  } cases[] = {
+      {{"<?xml version=\"1.0\"?>", "<days>", "<day name=\"Open\"/>", "</days>"}, 0},
+      {{"<days>", "<day name=\"Op\aen\"/>", "</days>"}, 2},
+  };
+  for (const auto& c : cases) {
+    const LoadedLinesCheck::Result result =
+        LoadedLinesCheck::Check(QStringLiteral("MULTI-DAY"), c.lines);
+    EXPECT_EQ(result.kept, c.firstSetAside == 0 ? c.lines : QStringList());
+    ASSERT_EQ(result.setAside.size(), c.firstSetAside == 0 ? 0 : c.lines.size());
+    if (c.firstSetAside != 0) EXPECT_EQ(result.setAside.first().lineNumber, c.firstSetAside);
+  }
+}
+
+// The multi-day document at its bound, as the root holds it: an addition or
+// a renewal past it is refused, and one taken back makes room again.
+TEST_F(FolderFileRulesTest, TheMultiDayDocumentGrowsNoLargerThanItsBound) {
+  const QString multiDay = QStringLiteral("MULTI-DAY");
+  // The bound made small here; the root's own is named by its refusal (below).
+  const qsizetype bound = 4096;
+  SyncDataBounds bounds(SyncDataBounds::kMaxPersonalItems, bound);
+  // Four characters short of it.
+  bounds.Learn(multiDay, {QStringLiteral("<days>"), QString(bound - 17, u'd'), QStringLiteral("</days>")});
+  const struct {
+    const char* what;
+    bool isRenewal;
+    QString lines;
+    bool admitted;
+  } cases[] = {
+      {"a line that fills it", false, QStringLiteral("<x/>"), true},
+      {"a line more", false, QStringLiteral("<y/>"), false},
+      {"a renewal at the bound", true, QString(bound, u'd'), true},
+      {"a renewal past it", true, QString(bound + 1, u'd'), false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(bounds.Admit(c.isRenewal, multiDay, c.lines), c.admitted) << c.what;
+  bounds.Forget(multiDay, QStringLiteral("<x/>"));
+  EXPECT_TRUE(bounds.Admit(false, multiDay, QStringLiteral("<y/>")));
+  // Other data is not bounded so.
+  EXPECT_TRUE(bounds.Admit(false, QStringLiteral("CLASS"), QString(bound, u'c')));
+}
+
+// A client may keep no more items of its computer in the personal settings
+// than its bound; the root refuses the change, stores nothing of it and says
+// why, and takes a change of an item already kept, another computer's, and
+// the multi-day document within its bound.
+TEST_F(FolderFileRulesTest, TheRootBoundsThePersonalItemsOfAComputer) {
+  Lay(QStringLiteral("Personal.dat"), PersonalItems("PCX", 1, SyncDataBounds::kMaxPersonalItems - 1));
+  Open();
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  auto hostile = std::make_unique<RawClient>(root_.form.ListeningPort());
+  hostile->Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"),
+                QStringLiteral("pcx"));
+  hostile->Send(QStringLiteral("RequestNodeAddressWithPassword"));
+  hostile->Send(QStringLiteral("RequestInitData"));
+  ASSERT_GE(hostile->WaitForCommand(QStringLiteral("AnswerInitDataComplete")), 0);
+
+  const struct {
+    const char* what;
+    const char* command;
+    const char* dataName;
+    QString lines;
+    bool refused;
+  } cases[] = {
+      {"the last item the bound lets in", "AddSyncData", "PERSONAL",
+       PersonalItems("PCX", 1000, 1).join(kLineToken), false},
+      {"one item more", "AddSyncData", "PERSONAL", PersonalItems("PCX", 1001, 1).join(kLineToken), true},
+      {"two more, one of them kept already", "AddSyncData", "PERSONAL",
+       PersonalItems("PCX", 999, 3).join(kLineToken), true},
+      {"a new value of an item kept", "AddSyncData", "PERSONAL", "PCX::VIEW_7 = changed", false},
+      {"another computer's first item", "AddSyncData", "PERSONAL", "PCY::VIEW_1 = 1", false},
+      {"a multi-day document", "RenewSyncData", "MULTI-DAY", QStringLiteral("<days/>"), false},
+      {"and a line after it", "AddSyncData", "MULTI-DAY", QStringLiteral("<x/>"), false},
+  };
+  int from = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString dataName = QLatin1String(c.dataName);
+    const QString before = root_.Joined(dataName);
+    hostile->Send(QLatin1String(c.command), dataName, c.lines);
+    if (c.refused) {
+      const int at = hostile->WaitForCommand(LanRefusalNotice::kCommand, from);
+      ASSERT_GE(at, 0);
+      from = at + 1;
+      EXPECT_EQ(LanRefusalNotice::Parse(hostile->messages[at].data).refusal, Refusal::kOverBound);
+      EXPECT_EQ(root_.Joined(dataName), before);
+      continue;
+    }
+    const QString after =
+        QLatin1String(c.command) == QLatin1String("AddSyncData") ? before + kLineToken + c.lines : c.lines;
+    ASSERT_TRUE(WaitFor([&] { return a.Joined(dataName) == after; }));
+    EXPECT_EQ(root_.Joined(dataName), after);
+  }
+  EXPECT_EQ(LanClientChecks::RefusalText(Refusal::kOverBound),
+            QStringLiteral("the data would hold more than one computer may keep: 1000 personal "
+                           "settings of one computer, a multi-day document of 67108864 "
+                           "characters."));
+  // The root's own change is held to the same bounds.
+  QStringList refused;
+  QObject::connect(&root_.form, &frmWinsock::SyncDataRefused, &root_.form,
+                   [&](const QString& dataName, const QString& description) {
+                     refused << dataName + u'|' + description;
+                   });
+  root_.form.AddSyncData(QStringLiteral("PERSONAL"), PersonalItems("PCX", 2000, 1).join(kLineToken),
+                         false);
+  EXPECT_EQ(refused, QStringList("PERSONAL|" + LanClientChecks::RefusalText(Refusal::kOverBound)));
+}
+
+}  // namespace
+}  // namespace OrvikClient2
