@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "client/network/HostExpression.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
@@ -33,9 +34,10 @@ QString RemoteAddress(const OrvikClient2::clsNetworkData& link) {
   const QString name = link.RemoteComputerName();
   QString address = link.RemoteIP();
   if (address.startsWith(QLatin1String("::ffff:"))) address = address.mid(7);
-  if (address.isEmpty() || address.contains(u':')) address = name.section(u':', 0, 0);
-  const QString port = name.section(u':', 1);
-  return port.isEmpty() ? address : address + u':' + port;
+  if (address.isEmpty()) address = name.section(u':', 0, 0);
+  const QString port = name.section(u':', -1);
+  return !name.contains(u':') ? address
+                              : OrvikClient2::HostExpression::WithPort(address, port.toInt());
 }
 }  // namespace
 

@@ -35,6 +35,12 @@ inline constexpr HandshakeRefusal kNodeTextRefused{"ClientInfoRefused",
 // The initial data holds a message that cannot travel.
 inline constexpr HandshakeRefusal kInitDataRefused{"InitDataRefused",
                                                    "RES_NETWORK_INIT_DATA_REFUSED"};
+// The client's password was not compared: its computer gave too many wrong
+// ones, or many computers did. The notice carries the seconds it waits,
+// which the text shows. ("PasswordRequired" answers a password compared.)
+inline constexpr HandshakeRefusal kPasswordWait{"PasswordWait", "RES_NETWORK_PASSWORD_WAIT_LEFT"};
+// The longest wait a notice may tell.
+inline constexpr qint32 kMaxPasswordWaitSeconds = 24 * 60 * 60;
 
 // Why a change of the synchronised data is refused.
 enum class Refusal {

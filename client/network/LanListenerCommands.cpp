@@ -1,5 +1,7 @@
 #include "client/network/LanListenerCommands.h"
 
+#include <algorithm>
+
 #include "client/network/LanClientChecks.h"
 #include "client/network/LanInitialData.h"
 #include "client/network/LanRequestFields.h"
@@ -152,8 +154,8 @@ void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& co
   const bool passes =
       sameUser || (!waiting && NodePasswordsMatch(password, form_.mThisNodePassword));
   // An empty password is a client that has none stored yet, not a guess.
-  const bool close =
-      !passes && (!password.isEmpty() || waiting) && form_.NoteWrongPassword(socketIndex);
+  ListenerGuard::PasswordFailure failure;
+  if (!passes && (!password.isEmpty() || waiting)) failure = form_.NoteWrongPassword(socketIndex);
   if (passes) {
     form_.SetAuthorized(socketIndex, true);
     frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];
@@ -161,9 +163,15 @@ void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& co
     slot.grantedAddress = form_.BranchPrefix(socketIndex) + slot.computerName;
     emit form_.ClientConnecting(socketIndex);
     Send(socketIndex, QStringLiteral("AnswerNodeAddress"), QString(), slot.grantedAddress);
+  } else if (waiting) {
+    // The password was not compared: the client is told how long its
+    // computer waits, instead of being asked for it again.
+    Send(socketIndex, QLatin1String(LanClientChecks::kPasswordWait.notice), QString(),
+         QString::number(std::max<qint64>(1, (failure.waitMs + 999) / 1000)));
+    form_.CloseSocket(socketIndex);
   } else if (command == kRequestNodeAddressWithPassword) {
     Send(socketIndex, QStringLiteral("PasswordRequired"), QString(), QString());
-    if (close) form_.CloseSocket(socketIndex);
+    if (failure.close) form_.CloseSocket(socketIndex);
   } else {
     form_.CloseSocket(socketIndex);
   }

@@ -1,9 +1,12 @@
 #include "client/network/LanRemoteCommands.h"
 
 #include <QStringList>
+#include <algorithm>
 
+#include "client/network/LanClientChecks.h"
 #include "client/network/LanInitialData.h"
 #include "client/network/LanRefusalNotice.h"
+#include "client/network/WholeNumberField.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/frmWinsock.h"
@@ -76,7 +79,7 @@ void LanRemoteCommands::CommandArrivalFromRemote(const QString& command, const Q
 void LanRemoteCommands::Dispatch(const QString& command, const QString& option,
                                  const QString& data) {
   if (HandleHandshake(command, option, data) || HandleInitialData(command, option, data) ||
-      HandleRefusal(command))
+      HandleRefusal(command, data))
     return;
   if (command == QLatin1String("SetSleep")) {
     form_.mIsLinkConnected = false;
@@ -171,7 +174,15 @@ bool LanRemoteCommands::HandleInitialData(const QString& command, const QString&
   return true;
 }
 
-bool LanRemoteCommands::HandleRefusal(const QString& command) {
+bool LanRemoteCommands::HandleRefusal(const QString& command, const QString& data) {
+  if (command == QLatin1String(LanClientChecks::kPasswordWait.notice)) {
+    // The parent's number is shown only within the longest wait it may tell.
+    const qint32 seconds = std::clamp(ReadLongField(data).value_or(0), qint32{1},
+                                      LanClientChecks::kMaxPasswordWaitSeconds);
+    form_.CloseLinkFailing(Common::basCommonFunction::FormatResourceText(
+        QLatin1String(LanClientChecks::kPasswordWait.resourceKey), QString::number(seconds)));
+    return true;
+  }
   for (const LanClientChecks::HandshakeRefusal& refusal :
        {LanClientChecks::kNodeTextRefused, LanClientChecks::kInitDataRefused}) {
     if (command != QLatin1String(refusal.notice)) continue;

@@ -26,7 +26,7 @@ class LanRemoteCommands {
   bool HandleInitialData(const QString& command, const QString& option, const QString& data);
   // True for the listener's notice that it ends the handshake; the link then
   // closes with the notice's text as the failure.
-  bool HandleRefusal(const QString& command);
+  bool HandleRefusal(const QString& command, const QString& data);
   void SendClientInfo();
   void TakeRemoteInfo(const QString& item, const QString& value);
   void TakeConnectFolderName(const QString& name);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/network/ComputerAddress.h"
 #include "common/basCommonFunctionResources.h"
 
 namespace OrvikClient2 {
@@ -27,62 +28,81 @@ void ListenerGuard::setLimits(const Limits& limits) {
   failureLog_ = PasswordFailureLog(limits.logPeriodMs, limits.listenerLogEntries);
 }
 
-QString ListenerGuard::PeerKey(const QHostAddress& address) {
-  bool isV4 = false;
-  const quint32 v4 = address.toIPv4Address(&isV4);
-  if (isV4) return QHostAddress(v4).toString();
-  if (address.protocol() != QAbstractSocket::IPv6Protocol) return address.toString();
-  // A computer picks its own interface part of a v6 address: the network
-  // part is what it cannot change.
-  Q_IPV6ADDR bytes = address.toIPv6Address();
-  std::fill(bytes.c + 8, bytes.c + 16, quint8{0});
-  QHostAddress network(bytes);
-  network.setScopeId(address.scopeId());
-  return network.toString() + QStringLiteral("/64");
-}
-
 qint64 ListenerGuard::Ticks() {
   return Platform::Clock::Current().TickCount();
 }
 
-bool ListenerGuard::IsNewcomer(const Peer& peer) {
-  return peer.failures == 0 && !peer.counted;
+const QString& ListenerGuard::PasswordKey(const Connection& connection) {
+  return connection.network.isEmpty() ? connection.computer : connection.network;
+}
+
+ListenerGuard::Peer& ListenerGuard::Record(const QString& key) {
+  // A record forgotten while a connection still names it starts afresh.
+  Peer& peer = peers_[key];
+  peer.counted = peer.counted || key == kCountedTogether;
+  return peer;
+}
+
+ListenerGuard::Peer ListenerGuard::RecordOf(const QString& key) const {
+  Peer peer = peers_.value(key);
+  peer.counted = peer.counted || key == kCountedTogether;
+  return peer;
+}
+
+bool ListenerGuard::HasFewFailures(const Peer& peer) const {
+  return !peer.counted && peer.failures < limits_.passwordTries;
 }
 
 bool ListenerGuard::IsWaiting(const Peer& peer) const {
   const qint64 now = Ticks();
   if (peer.waitUntilTick > now) return true;
-  // An address that never gave a wrong password is heard (or held in line)
-  // even while others have spent the listener's budget; the others wait
-  // while only the tries kept for it are left, or while one waits in line.
-  return !IsNewcomer(peer) &&
-         (budget_.Left(now) <= limits_.newcomerTries || FirstInLine() != nullptr);
+  // An address with few wrong passwords is heard (or held in line) even
+  // while others have spent the listener's budget; the others wait while
+  // only the tries kept for it are left, or while one waits in line.
+  return !HasFewFailures(peer) &&
+         (budget_.Left(now) <= limits_.reservedTries || FirstInLine() != nullptr);
+}
+
+qint64 ListenerGuard::WaitLeftMs(const Peer& peer) const {
+  const qint64 now = Ticks();
+  if (peer.waitUntilTick > now) return peer.waitUntilTick - now;
+  if (!IsWaiting(peer)) return 0;
+  // Until the budget holds one more than the tries kept, or the next refill
+  // while others are in line.
+  return std::max({budget_.MsUntil(limits_.reservedTries + 1, now),
+                   budget_.MsUntil(budget_.Left(now) + 1, now), kCheckIntervalMs});
+}
+
+std::pair<int, quint64> ListenerGuard::LineOrder(const Connection& connection) const {
+  return {RecordOf(PasswordKey(connection)).failures, connection.place};
 }
 
 const QTcpSocket* ListenerGuard::FirstInLine() const {
   const QTcpSocket* first = nullptr;
-  quint64 firstPlace = 0;
+  std::pair<int, quint64> firstOrder;
   for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
-    if (it->place == 0 || (first && it->place > firstPlace)) continue;
+    if (it->place == 0) continue;
+    const std::pair<int, quint64> order = LineOrder(*it);
+    if (first && order > firstOrder) continue;
     first = it.key();
-    firstPlace = it->place;
+    firstOrder = order;
   }
   return first;
 }
 
 QString ListenerGuard::CountedKey(const QString& key) {
   if (peers_.contains(key) || peers_.size() < limits_.rememberedAddresses) return key;
-  peers_[kCountedTogether].counted = true;
+  Record(kCountedTogether);
   return kCountedTogether;
 }
 
 int ListenerGuard::Seat(const QTcpSocket& socket, const std::function<int()>& freeSlot,
-                        const std::function<int(const QTcpSocket&)>& closeSlotOf) {
-  if (!Admit(socket)) return 0;
+                        const std::function<int(const QTcpSocket&)>& closeSlotOf, bool ownUser) {
+  if (!Admit(socket, ownUser)) return 0;
   int slot = freeSlot();
   if (slot == 0) {
     if (const QTcpSocket* shed = ShedFor(socket)) {
-      peers_[connections_.value(shed).peer].shedUntilTick = Ticks() + limits_.shedAfterMs;
+      peers_[connections_.value(shed).computer].shedUntilTick = Ticks() + limits_.shedAfterMs;
       slot = closeSlotOf(*shed);
     }
   }
@@ -90,34 +110,51 @@ int ListenerGuard::Seat(const QTcpSocket& socket, const std::function<int()>& fr
   return slot;
 }
 
-bool ListenerGuard::Admit(const QTcpSocket& socket) {
+bool ListenerGuard::Admit(const QTcpSocket& socket, bool ownUser) {
   const qint64 now = Ticks();
   ForgetQuietPeers(now);
-  const QString key = CountedKey(PeerKey(socket.peerAddress()));
-  Peer& peer = peers_[key];
-  if (IsWaiting(peer)) {
+  const QHostAddress address = socket.peerAddress();
+  Connection connection;
+  connection.computer = CountedKey(ComputerAddress::Key(address));
+  if (ComputerAddress::IsV6(address) && !ownNetworks_.Holds(address))
+    connection.network = CountedKey(ComputerAddress::NetworkKey(address));
+  if (!connection.network.isEmpty()) Record(connection.network);
+  Peer& peer = Record(connection.computer);
+  Peer& judged = Record(PasswordKey(connection));
+  if (!limits_.admitWaiting && IsWaiting(judged)) {
     // An address that keeps trying while it waits stays remembered.
-    peer.lastFailureTick = now;
+    judged.lastFailureTick = now;
     return false;
   }
   if (peer.pending >= limits_.pendingPerAddress) return false;
-  if (limits_.openPerAddress > 0 && peer.open >= limits_.openPerAddress) return false;
-  if (limits_.headroomSlots > 0 && peer.open > 0 &&
-      connections_.size() >= limits_.slotCount - limits_.headroomSlots)
-    return false;
+  connection.countsOpen = !ownUser;
+  if (connection.countsOpen) {
+    if (limits_.openPerAddress > 0 && peer.open >= limits_.openPerAddress) return false;
+    if (limits_.headroomSlots > 0 && peer.open > 0 &&
+        DoneCount() >= limits_.slotCount - limits_.headroomSlots)
+      return false;
+    ++peer.open;
+  }
   ++peer.pending;
-  ++peer.open;
-  connections_.insert(&socket, Connection{key, nextSerial_++, now, now});
+  connection.serial = nextSerial_++;
+  connection.openedTick = connection.heardTick = now;
+  connections_.insert(&socket, std::move(connection));
   if (!check_.isActive()) check_.start();
   return true;
 }
 
+int ListenerGuard::DoneCount() const {
+  return static_cast<int>(
+      std::count_if(connections_.cbegin(), connections_.cend(),
+                    [](const Connection& connection) { return connection.done; }));
+}
+
 bool ListenerGuard::GivesWayBefore(const Connection& one, int onePending, const Connection& other,
-                                   int otherPending) {
+                                   int otherPending) const {
   // A password waiting in line keeps its place: the last in line gives way,
   // and only where no handshake without one can.
   if ((one.place != 0) != (other.place != 0)) return one.place == 0;
-  if (one.place != 0) return one.place > other.place;
+  if (one.place != 0) return LineOrder(one) > LineOrder(other);
   if (onePending != otherPending) return onePending > otherPending;
   return one.serial < other.serial;
 }
@@ -130,7 +167,7 @@ const QTcpSocket* ListenerGuard::ShedFor(const QTcpSocket& newcomer) const {
   int chosenPending = 0;
   for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
     if (it->done || it.key() == &newcomer || it.key() == first) continue;
-    const int pending = peers_.value(it->peer).pending;
+    const int pending = peers_.value(it->computer).pending;
     if (chosen && !GivesWayBefore(*it, pending, chosenConnection, chosenPending)) continue;
     chosen = it.key();
     chosenConnection = *it;
@@ -141,7 +178,7 @@ const QTcpSocket* ListenerGuard::ShedFor(const QTcpSocket& newcomer) const {
   // over as fast as they connect, each turn written into the node log; an
   // equal gives way only after a wait, and not to one just given up itself.
   const qint64 now = Ticks();
-  const Peer arriving = peers_.value(connections_.value(&newcomer).peer);
+  const Peer arriving = peers_.value(connections_.value(&newcomer).computer);
   if (chosenPending > arriving.pending) return chosen;
   const bool waited = now - chosenConnection.openedTick >= limits_.shedAfterMs;
   return waited && arriving.shedUntilTick <= now ? chosen : nullptr;
@@ -152,7 +189,7 @@ void ListenerGuard::HandshakeDone(const QTcpSocket& socket) {
   if (found == connections_.end() || found->done) return;
   found->done = true;
   found->heardTick = Ticks();
-  --peers_[found->peer].pending;
+  --peers_[found->computer].pending;
 }
 
 bool ListenerGuard::IsHandshakeDone(const QTcpSocket& socket) const {
@@ -171,10 +208,10 @@ ListenerGuard::PasswordTurn ListenerGuard::TakePasswordTurn(const QTcpSocket& so
   // One password at its turn; what the connection sent after it is asked for anew.
   if (std::exchange(found->turnGiven, false)) return PasswordTurn::kCompare;
   if (found->place != 0) return PasswordTurn::kHold;
-  const Peer& peer = peers_[found->peer];
+  const Peer peer = RecordOf(PasswordKey(*found));
   if (IsWaiting(peer)) return PasswordTurn::kRefuse;
   const qint64 now = Ticks();
-  if (!IsNewcomer(peer) || (FirstInLine() == nullptr && budget_.Left(now) > 0))
+  if (!HasFewFailures(peer) || (FirstInLine() == nullptr && budget_.Left(now) > 0))
     return PasswordTurn::kCompare;
   found->place = nextPlace_++;
   found->heldTick = now;
@@ -225,41 +262,54 @@ ListenerGuard::PasswordFailure ListenerGuard::PasswordFailed(const QTcpSocket& s
   const auto found = connections_.find(&socket);
   if (found == connections_.end()) return {true, QString()};
   const qint64 now = Ticks();
-  Peer& peer = peers_[found->peer];
-  const bool waited = IsWaiting(peer);
+  // The second lookup of the computer's record adds none, so the first
+  // reference stays good.
+  Record(found->computer);
+  Peer& judged = Record(PasswordKey(*found));
+  Peer& own = Record(found->computer);
+  const bool waited = IsWaiting(judged);
   ++found->failures;
-  peer.lastFailureTick = now;
+  judged.lastFailureTick = own.lastFailureTick = now;
   // What an address sends while it waits is not compared, so it is no guess.
   if (!waited) {
     budget_.Spend(now);
-    if (++peer.failures % limits_.passwordTries == 0) {
-      const qint64 wait = limits_.firstWaitMs << std::min(peer.waits, 16);
-      peer.waitUntilTick = now + std::min(wait, limits_.longestWaitMs);
-      ++peer.waits;
+    if (&own != &judged) ++own.failures;
+    if (++judged.failures % limits_.passwordTries == 0) {
+      const qint64 wait = limits_.firstWaitMs << std::min(judged.waits, 16);
+      judged.waitUntilTick = now + std::min(wait, limits_.longestWaitMs);
+      ++judged.waits;
     }
   }
-  const bool waiting = IsWaiting(peer);
-  const char* key = !waited && !waiting        ? "RES_NETWORK_WRONG_NODE_PASSWORD"
-                    : peer.waitUntilTick > now ? "RES_NETWORK_NODE_PASSWORD_WAIT"
-                                               : "RES_NETWORK_LISTENER_PASSWORD_WAIT";
+  const bool waiting = IsWaiting(judged);
+  const char* key = !waited && !waiting          ? "RES_NETWORK_WRONG_NODE_PASSWORD"
+                    : judged.waitUntilTick > now ? "RES_NETWORK_NODE_PASSWORD_WAIT"
+                                                 : "RES_NETWORK_LISTENER_PASSWORD_WAIT";
   const QString entry =
-      failureLog_.Entry(found->peer, Common::basCommonFunction::GetResourceText(key), now);
+      failureLog_.Entry(PasswordKey(*found), Common::basCommonFunction::GetResourceText(key), now);
   if (entry.isEmpty() && !check_.isActive()) check_.start();
-  return {found->failures >= limits_.passwordTries || waiting, entry};
+  return {found->failures >= limits_.passwordTries || waiting, entry,
+          waiting ? WaitLeftMs(judged) : 0};
 }
 
 void ListenerGuard::PasswordPassed(const QTcpSocket& socket) {
   const auto found = connections_.constFind(&socket);
   if (found == connections_.constEnd()) return;
-  Peer& peer = peers_[found->peer];
-  peer.failures = peer.waits = 0;
+  Record(found->computer);
+  Peer& judged = Record(PasswordKey(*found));
+  Peer& own = Record(found->computer);
+  // The /64 keeps the wrong passwords of its other addresses.
+  if (&own != &judged) {
+    judged.failures = std::max(0, judged.failures - own.failures);
+    if (judged.failures == 0) judged.waits = 0;
+  }
+  own.failures = own.waits = 0;
 }
 
 void ListenerGuard::Forget(const QTcpSocket& socket) {
   const auto found = connections_.find(&socket);
   if (found == connections_.end()) return;
-  Peer& peer = peers_[found->peer];
-  --peer.open;
+  Peer& peer = peers_[found->computer];
+  if (found->countsOpen) --peer.open;
   if (!found->done) --peer.pending;
   connections_.erase(found);
 }
@@ -293,7 +343,8 @@ bool ListenerGuard::NeedsChecks() const {
 
 void ListenerGuard::ForgetQuietPeers(qint64 now) {
   for (auto it = peers_.begin(); it != peers_.end();) {
-    const bool quiet = it->open == 0 && it->waitUntilTick <= now && it->shedUntilTick <= now &&
+    const bool quiet = it->open == 0 && it->pending == 0 && it->waitUntilTick <= now &&
+                       it->shedUntilTick <= now &&
                        (it->failures == 0 || now - it->lastFailureTick > limits_.failureMemoryMs);
     it = quiet ? peers_.erase(it) : std::next(it);
   }

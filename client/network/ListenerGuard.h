@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
+#include "client/network/OwnNetworks.h"
 #include "client/network/PasswordBudget.h"
 #include "client/network/PasswordFailureLog.h"
 #include "platform/Timer.h"
@@ -17,25 +19,30 @@ namespace OrvikClient2 {
 
 // What every listening socket holds against a peer that is careless or
 // hostile, however many addresses it speaks from: an accepted connection has
-// a short time to finish its handshake, one peer address may keep only a few
+// a short time to finish its handshake, one computer may keep only a few
 // unfinished handshakes (and, where the listener asks, only a few
 // connections) at a time, and when every slot is taken the oldest unfinished
 // handshake makes room for a new connection. Wrong passwords are bounded for
-// each address and for the listener as a whole: every third wrong password
-// of an address makes that address wait, longer each time, before it may
-// connect or try again, and the listener compares only a few wrong ones at
-// once and one more each refill time, from all addresses together. An
-// address that gave a wrong one waits while the budget is down to the tries
-// kept for addresses that gave none; once those are spent too, a password
-// from an address that gave none waits unanswered for the next try, in the
-// order they came, so that fresh addresses guess no faster than the rest;
-// a right one leaves its try to the next in line. A connection
-// that gave three wrong ones is closed. The failures go into the listener's
-// error list once a period for each address and a few times a period for the
-// listener, counted. An IPv6 peer counts under its /64, which one computer
-// may take whole. The listener keeps its slots; this object decides who
-// takes one, whose password is compared when, and tells which connections
-// ran out of time.
+// each computer and for the listener as a whole: every third wrong password
+// of a computer makes it wait, longer each time, before it may try again,
+// and the listener compares only a few wrong ones at once and one more each
+// refill time, from all computers together. The last few tries of that
+// budget are kept for computers with few wrong passwords (fewer than three
+// since their last right one): the computers that keep failing wait while
+// only those are left, so that an honest desk that mistyped once is still
+// heard while others guess; once those are spent too, a password from a
+// computer with few wrong ones waits unanswered for the next try, the
+// computers with the fewest wrong ones first, then in the order they came;
+// a right one leaves its try to the next in line. A connection that gave
+// three wrong ones, or one while its computer waits, is closed. The failures
+// go into the listener's error list once a period for each computer and a
+// few times a period for the listener, counted. A computer is its whole
+// address on a network the listener's computer is on; an IPv6 peer from
+// elsewhere counts its passwords under its /64 as well, which one computer
+// there may take whole, and a right password forgets only its own address's
+// wrong ones. The listener keeps its slots; this object decides who takes
+// one, whose password is compared when, and tells which connections ran out
+// of time.
 class ListenerGuard : public QObject {
   Q_OBJECT
 
@@ -47,24 +54,31 @@ class ListenerGuard : public QObject {
     // between equals, of one that has waited this long, unless one of the
     // newcomer's own was given up within this time.
     qint64 shedAfterMs = 10000;
+    // Per computer (its whole address).
     int pendingPerAddress = 4;
     int openPerAddress = 0;  // 0: as many as the listener has slots
     // The last `headroomSlots` of the listener's `slotCount` are kept for a
-    // computer that holds no connection yet (0: none kept).
+    // computer that holds no connection yet (0: none kept): one that holds
+    // one gets another only while more are free or held by unfinished
+    // handshakes, which a newcomer may take.
     int slotCount = 0;
     int headroomSlots = 0;
     // Silence after the handshake that ends a connection; 0 where the
     // listener watches silence itself.
     qint64 idleMs = 0;
     int passwordTries = 3;
+    // A computer that waits still connects, so that the handshake can tell
+    // it how long when it gives a password; else it is refused at once.
+    bool admitWaiting = false;
     qint64 firstWaitMs = 10000;
     qint64 longestWaitMs = 300000;
     // The wrong passwords all addresses together may give at once, and the
-    // time after which the budget holds one more; the last `newcomerTries`
-    // of them are kept for addresses that gave none.
+    // time after which the budget holds one more; the last `reservedTries`
+    // of them are kept for addresses that gave fewer than `passwordTries`
+    // since their last right one.
     int listenerTries = 10;
     qint64 listenerTryMs = 20000;
-    int newcomerTries = 3;
+    int reservedTries = 3;
     // How long an address is remembered after its last wrong password (or
     // its last try while it waits), and how many addresses at most; past
     // those, new addresses are counted together, as ones that gave wrong
@@ -88,6 +102,10 @@ class ListenerGuard : public QObject {
     // The network error list's entry, with the peer's address; empty while
     // the address's failures of this period are counted for a later entry.
     QString text;
+    // How long the address now waits before a password of it is compared
+    // again (about, where it waits for the listener's budget); 0 when it
+    // need not wait.
+    qint64 waitMs = 0;
   };
 
   explicit ListenerGuard(QObject* parent = nullptr);
@@ -96,10 +114,11 @@ class ListenerGuard : public QObject {
   // Set before the listener takes connections: the failures held for the
   // error list start again.
   void setLimits(const Limits& limits);
-
-  // The address a peer is counted under: a v4 peer of a dual-stack listener
-  // is its plain v4 address, a v6 peer its /64.
-  static QString PeerKey(const QHostAddress& address);
+  // The connections one computer may hold (0: as many as there are slots);
+  // the connections open now stay.
+  void setOpenPerAddress(int connections) { limits_.openPerAddress = connections; }
+  // The networks this listener's computer is on; its interfaces' unless set.
+  void setOwnNetworks(OwnNetworks networks) { ownNetworks_ = std::move(networks); }
 
   // Decides on a new connection and finds it a slot: `freeSlot` gives a free
   // one, or 0 when every slot is taken; then `closeSlotOf` closes the slot
@@ -108,9 +127,11 @@ class ListenerGuard : public QObject {
   // address that holds the most of them; failing those, the last in line but
   // the first; as `shedAfterMs` allows) and gives its number. The slot, or 0
   // when the connection gets none and is to be closed. One that got a slot
-  // is watched until Forget.
+  // is watched until Forget. The connection of a process of the listener's
+  // own user (`ownUser`), which holds the user's own settings, counts
+  // against no computer's connections.
   int Seat(const QTcpSocket& socket, const std::function<int()>& freeSlot,
-           const std::function<int(const QTcpSocket&)>& closeSlotOf);
+           const std::function<int(const QTcpSocket&)>& closeSlotOf, bool ownUser = false);
   // The connection finished its handshake: its time limit no longer applies.
   void HandshakeDone(const QTcpSocket& socket);
   bool IsHandshakeDone(const QTcpSocket& socket) const;
@@ -132,7 +153,8 @@ class ListenerGuard : public QObject {
   QStringList TakeHeldFrames(const QTcpSocket& socket);
   // Counts a wrong password (or one given while the address waits).
   PasswordFailure PasswordFailed(const QTcpSocket& socket);
-  // A right password: the address's wrong ones are forgotten.
+  // A right password: the wrong ones of its address are forgotten, and no
+  // other address's.
   void PasswordPassed(const QTcpSocket& socket);
   void Forget(const QTcpSocket& socket);
 
@@ -151,8 +173,13 @@ class ListenerGuard : public QObject {
 
  private:
   struct Connection {
-    QString peer;
-    quint64 serial = 0;  // the order of admission
+    // The key of its computer, which its connections count under, and of
+    // the /64 its passwords count under too (empty but for an IPv6 peer
+    // from elsewhere).
+    QString computer;
+    QString network;
+    bool countsOpen = true;  // one of its computer's open connections
+    quint64 serial = 0;      // the order of admission
     qint64 openedTick = 0;
     qint64 heardTick = 0;
     bool done = false;
@@ -175,14 +202,24 @@ class ListenerGuard : public QObject {
     qint64 shedUntilTick = 0;  // one of its connections was given up for a newcomer
   };
 
-  bool Admit(const QTcpSocket& socket);
+  bool Admit(const QTcpSocket& socket, bool ownUser);
+  // The connections through their handshake.
+  int DoneCount() const;
   // Null when no connection but the newcomer may give way.
   const QTcpSocket* ShedFor(const QTcpSocket& newcomer) const;
-  static bool GivesWayBefore(const Connection& one, int onePending, const Connection& other,
-                             int otherPending);
+  bool GivesWayBefore(const Connection& one, int onePending, const Connection& other,
+                      int otherPending) const;
   static qint64 Ticks();
-  static bool IsNewcomer(const Peer& peer);
+  // The key the connection's passwords are judged under.
+  static const QString& PasswordKey(const Connection& connection);
+  // The record of a key, made when missing, and a copy of it.
+  Peer& Record(const QString& key);
+  Peer RecordOf(const QString& key) const;
+  bool HasFewFailures(const Peer& peer) const;
   bool IsWaiting(const Peer& peer) const;
+  qint64 WaitLeftMs(const Peer& peer) const;
+  // The order of the line of held passwords: fewest wrong ones, then first come.
+  std::pair<int, quint64> LineOrder(const Connection& connection) const;
   // The held connection whose turn is next, or null.
   const QTcpSocket* FirstInLine() const;
   void GiveTurns();
@@ -193,6 +230,7 @@ class ListenerGuard : public QObject {
   void ForgetQuietPeers(qint64 now);
 
   Limits limits_;
+  OwnNetworks ownNetworks_;
   QHash<const QTcpSocket*, Connection> connections_;
   QHash<QString, Peer> peers_;
   quint64 nextSerial_ = 0;

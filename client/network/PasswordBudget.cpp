@@ -10,6 +10,14 @@ int PasswordBudget::Left(qint64 now) const {
   return tries_ - static_cast<int>(spent);
 }
 
+qint64 PasswordBudget::MsUntil(int tries, qint64 now) const {
+  const int missing = std::min(tries, tries_) - Left(now);
+  if (missing <= 0) return 0;
+  // The tries come back one each refill time, counted from the oldest spent.
+  const qint64 regained = (now - spentTick_) / refillMs_;
+  return spentTick_ + (regained + missing) * refillMs_ - now;
+}
+
 void PasswordBudget::Spend(qint64 now) {
   // What was regained since is taken in first; the time of the oldest spent
   // try moves on by the tries regained.

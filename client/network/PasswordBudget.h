@@ -12,6 +12,8 @@ class PasswordBudget {
   PasswordBudget(int tries, qint64 refillMs) : tries_(tries), refillMs_(refillMs) {}
 
   int Left(qint64 now) const;
+  // How long until the budget holds `tries` again (0 when it does now).
+  qint64 MsUntil(int tries, qint64 now) const;
   void Spend(qint64 now);
 
  private:

@@ -1,5 +1,9 @@
 #include "client/network/clsLockData.h"
 
+#include <QHash>
+#include <QHostAddress>
+
+#include "client/network/ComputerAddress.h"
 #include "client/network/LockTargetCheck.h"
 #include "client/network/RecordLineFields.h"
 #include "client/network/SignalConnections.h"
@@ -124,16 +128,20 @@ bool clsLockData::MayLock(const QString& nodeAddress, const QString& objectId) c
   // A node that has not finished joining is not listed, and its locks would
   // not be freed when it goes.
   if (mNetworkTreeData && !mNetworkTreeData->NetworkTreeItemSet().HasKey(nodeAddress)) return false;
-  // The root itself is no branch: every address starts with its own.
-  const bool isRoot = mNetworkData && nodeAddress == mNetworkData->ThisNodeAddress();
-  const QString branch = BranchOf(nodeAddress);
+  // The root is no other computer: its own locks are bounded by its own count.
+  const QString computer = ComputerOf(nodeAddress);
+  QHash<QString, QString> computers;  // holder address -> its computer, each asked once
   int nodeLocks = 0;
-  int branchLocks = 0;
+  int computerLocks = 0;
   for (const clsLockItem& item : mLockItemSet) {
     if (item.NodeAddress == nodeAddress) ++nodeLocks;
-    if (!isRoot && item.NodeAddress.startsWith(branch)) ++branchLocks;
+    if (computer.isEmpty()) continue;
+    auto known = computers.constFind(item.NodeAddress);
+    if (known == computers.constEnd())
+      known = computers.insert(item.NodeAddress, ComputerOf(item.NodeAddress));
+    if (*known == computer) ++computerLocks;
   }
-  return nodeLocks < kMaxLocksPerNode && branchLocks < kMaxLocksPerBranch;
+  return nodeLocks < kMaxLocksPerNode && computerLocks < kMaxLocksPerComputer;
 }
 
 bool clsLockData::IsLockableId(const QString& objectId) const {
@@ -143,11 +151,18 @@ bool clsLockData::IsLockableId(const QString& objectId) const {
   return !mLockTargetCheck || mLockTargetCheck->IsLockable(objectId);
 }
 
-QString clsLockData::BranchOf(const QString& nodeAddress) const {
-  const QString root = mNetworkData ? mNetworkData->ThisNodeAddress() : QString();
+QString clsLockData::ComputerOf(const QString& nodeAddress) const {
+  if (!mNetworkData) return QString();
+  const QString root = mNetworkData->ThisNodeAddress();
+  if (!nodeAddress.startsWith(root + u'(')) return QString();
   const qsizetype slotEnd = nodeAddress.indexOf(u')', root.size());
-  return nodeAddress.startsWith(root + u'(') && slotEnd > 0 ? nodeAddress.left(slotEnd + 1)
-                                                            : nodeAddress;
+  bool isNumber = false;
+  const int slot = nodeAddress.mid(root.size() + 1, slotEnd - root.size() - 1).toInt(&isNumber);
+  const QString address =
+      slotEnd > 0 && isNumber ? mNetworkData->ClientIP(static_cast<qint16>(slot)) : QString();
+  // A slot without a connection counts as a computer of its own.
+  return address.isEmpty() ? nodeAddress.left(slotEnd + 1)
+                           : ComputerAddress::Key(QHostAddress(address));
 }
 
 QString clsLockData::AnswerUnlock(const QString& nodeAddress, qint32 lockID,

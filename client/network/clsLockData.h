@@ -39,10 +39,11 @@ class clsLockData : public QObject {
   // named area, a line at most.
   static constexpr qsizetype kMaxObjectIdLength = 255;
   // The locks one node may hold at once (an edit window holds one, a relay
-  // restart one for each leg it restarts), and all the nodes below one
-  // client slot of the root.
+  // restart one for each leg it restarts), and all the nodes of one
+  // computer together: every client slot of the root that computer holds,
+  // with every node below those slots (nodes may join below one another).
   static constexpr int kMaxLocksPerNode = 100;
-  static constexpr int kMaxLocksPerBranch = 400;
+  static constexpr int kMaxLocksPerComputer = 400;
 
   explicit clsLockData(QObject* parent = nullptr);
 
@@ -82,12 +83,12 @@ class clsLockData : public QObject {
   QString AnswerLock(const QString& nodeAddress, qint32 lockID, const QString& objectId);
   // True when the node may take a lock on the object id: the id is one a
   // lock is granted on, the node has finished joining (the node tree lists
-  // it) and it and its branch hold fewer locks than they may.
+  // it) and it and its computer hold fewer locks than they may.
   bool MayLock(const QString& nodeAddress, const QString& objectId) const;
   bool IsLockableId(const QString& objectId) const;
-  // The start of the addresses of every node below the root's client slot
-  // that the address lies below; the address itself for the root.
-  QString BranchOf(const QString& nodeAddress) const;
+  // The computer whose client slot of the root the node's address lies
+  // below, as the root's listener counts it; empty for the root itself.
+  QString ComputerOf(const QString& nodeAddress) const;
   // Frees the locks of every node below the root's client slot, whatever
   // state its client reached.
   void OnSlotClosed(qint16 socketIndex);

@@ -377,6 +377,10 @@ void clsNetworkData::StartListen(qint32 portNum) {
   mWinsock->StartListen(portNum == 0 ? mDefaultPort : portNum);
 }
 
+void clsNetworkData::setNodesPerComputer(int nodes) {
+  mWinsock->setNodesPerComputer(nodes);
+}
+
 void clsNetworkData::setListenAddress(const QHostAddress& address) {
   mWinsock->setListenAddress(address);
 }

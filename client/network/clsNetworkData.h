@@ -82,6 +82,8 @@ class clsNetworkData : public SyncDataLink {
   // Every interface unless set; a node that serves only a relay on this
   // computer listens on the loopback address.
   void setListenAddress(const QHostAddress& address);
+  // The client slots one other computer may hold on this node's listener.
+  void setNodesPerComputer(int nodes);
   void StopListen();
   // A new requester bound to this object, with its own request id.
   std::unique_ptr<clsRequest> RequestObject();

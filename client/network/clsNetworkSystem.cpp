@@ -7,16 +7,18 @@
 #include "client/network/BackupFolderName.h"
 #include "client/network/ClientChangeCheck.h"
 #include "client/network/CloudSavedInfoFile.h"
+#include "client/network/HostExpression.h"
 #include "client/network/LockTargetCheck.h"
 #include "client/network/NetworkSystemWindows.h"
 #include "client/network/clsCloudData.h"
 #include "client/network/clsComputerReply.h"
-#include "client/network/clsNetworkTime.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/clsLockData.h"
+#include "client/network/clsNetworkTime.h"
 #include "client/network/clsNetworkTreeData.h"
 #include "client/network/clsSyncData.h"
+#include "client/network/frmWinsock.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasWinAPI.h"
@@ -287,10 +289,9 @@ void clsNetworkSystem::ConnectToHost(const QString& expression, const QString& p
   lastHost_ = StoredHostList(expression);
   if (expression != kLocalhost)
     configData_.setValue(kConnect, QStringLiteral("LAST_HOST"), lastHost_);
-  const QString host = GetSplitItem(expression, 1, QStringLiteral(":"));
-  bool isNumeric = false;
-  const qint32 port = GetSplitItem(expression, 2, QStringLiteral(":")).trimmed().toInt(&isNumeric);
-  link_->ConnectHost(host, isNumeric ? port : link_->DefaultPort(), password, aCloudUserId);
+  const HostExpression::Target target = HostExpression::Parse(expression);
+  link_->ConnectHost(target.host, target.port.value_or(link_->DefaultPort()), password,
+                     aCloudUserId);
 }
 
 // The expression first, then the stored hosts other than it, at most five in all.
@@ -420,10 +421,12 @@ void clsNetworkSystem::OnLinkConnecting() {
 void clsNetworkSystem::OnLinkConnected() {
   connectedAsClient_ = link_->NetworkConnectionType() == OrvikNetworkConnectionType::onctWinsock;
   if (connectedAsClient_ && isStartBackup_) StartBackup();
-  if (isLoadListener_)
+  if (isLoadListener_) {
+    link_->setNodesPerComputer(NodesPerComputerSetting());
     link_->StartListen(listenerPort_);
-  else
+  } else {
     link_->StopListen();
+  }
   emit Connected();
 }
 
@@ -439,6 +442,13 @@ void clsNetworkSystem::OnLinkDisconnected() {
 }
 
 void clsNetworkSystem::OnLinkConnectFailed() { emit ConnectFailed(); }
+
+int clsNetworkSystem::NodesPerComputerSetting() const {
+  bool isNumber = false;
+  const int nodes =
+      configData_.Value(kConnect, QStringLiteral("NODES_PER_COMPUTER")).toInt(&isNumber);
+  return isNumber && nodes >= 1 ? nodes : frmWinsock::kDefaultNodesPerComputer;
+}
 
 void clsNetworkSystem::StoreListening(const QString& value) {
   configData_.setValue(kConnect, QStringLiteral("LISTENING"), value);

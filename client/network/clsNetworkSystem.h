@@ -126,6 +126,10 @@ class clsNetworkSystem : public QObject, public Common::DataErrorNetworkSystem {
   void OnLinkDisconnected();
   void OnLinkConnectFailed();
   void StoreListening(const QString& value);
+  // The setting CONNECT/NODES_PER_COMPUTER: the nodes one other computer may
+  // hold on this node's listener; the listener's default when not a number
+  // of at least 1.
+  int NodesPerComputerSetting() const;
 
   clsConfigData configData_;
   clsNetworkConfig networkConfig_;

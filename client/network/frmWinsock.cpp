@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "client/network/ClientChangeCheck.h"
+#include "client/network/HostExpression.h"
 #include "client/network/LanCommandHandler.h"
 #include "client/network/LanMessageFrame.h"
 #include "client/network/LanRefusalNotice.h"
@@ -82,6 +83,12 @@ frmWinsock::frmWinsock(QObject* parent)
   mKeepConnectTimer.start(kSupervisionIntervalMs);
   mTimeOutTimer.start(kSupervisionIntervalMs);
   connect(mListener, &QTcpServer::newConnection, this, &frmWinsock::OnNewConnection);
+  ListenerGuard::Limits limits;
+  limits.openPerAddress = kDefaultNodesPerComputer;
+  limits.slotCount = kMaxClients;
+  limits.headroomSlots = kSlotsForNewComputers;
+  limits.admitWaiting = true;  // told "PasswordWait" with the seconds
+  mGuard.setLimits(limits);
   connect(&mGuard, &ListenerGuard::HandshakeExpired, this, &frmWinsock::OnHandshakeExpired);
   connect(&mGuard, &ListenerGuard::PasswordTurnCame, this, &frmWinsock::OnPasswordTurn);
   // Counted failures of an address whose connections may all be gone: the listener's own entry.
@@ -274,13 +281,17 @@ void frmWinsock::OnPasswordTurn(const QTcpSocket* socket) {
   }
 }
 
-bool frmWinsock::NoteWrongPassword(qint16 socketIndex) {
+ListenerGuard::PasswordFailure frmWinsock::NoteWrongPassword(qint16 socketIndex) {
   const QTcpSocket* socket = mSlots[socketIndex].socket;
-  if (!socket) return true;
+  if (!socket) return {true, QString()};
   const ListenerGuard::PasswordFailure failure = mGuard.PasswordFailed(*socket);
   if (!failure.text.isEmpty())
     emit SocketErrorToClient(socketIndex, mSlots[socketIndex].computerName, failure.text);
-  return failure.close;
+  return failure;
+}
+
+void frmWinsock::setNodesPerComputer(int nodes) {
+  mGuard.setOpenPerAddress(std::clamp(nodes, 1, static_cast<int>(kMaxClients)));
 }
 
 void frmWinsock::OnHandshakeExpired(const QTcpSocket* socket) {
@@ -446,17 +457,22 @@ void frmWinsock::OnNewConnection() {
 }
 
 void frmWinsock::AcceptClient(QTcpSocket* socket) {
-  // A sleeping listener accepts nobody. A peer is held to its share before it
-  // takes a slot; when none is free it takes that of the oldest unfinished
+  // A sleeping listener accepts nobody. A peer is held to its computer's
+  // share (a process of this user on this computer to none) before it takes
+  // a slot; when none is free it takes that of the oldest unfinished
   // handshake, so that strangers cannot keep a node out.
   const auto freeSlot = [this] {
     for (int candidate = 1; candidate <= mSlotCount; ++candidate)
       if (!mSlots[candidate].connected) return candidate;
     return mSlotCount < kMaxClients ? mSlotCount + 1 : 0;
   };
+  // Asked once, of the socket as it is now: the kernel's word on a socket
+  // that has since closed is not the peer's.
+  const bool sameUser = mIsListen && mLocalPeerUser.IsSameUser(*socket);
   const auto index = static_cast<qint16>(
-      mIsListen ? mGuard.Seat(*socket, freeSlot,
-                              [this](const QTcpSocket& shed) { return CloseSlotOf(shed); })
+      mIsListen ? mGuard.Seat(
+                      *socket, freeSlot,
+                      [this](const QTcpSocket& shed) { return CloseSlotOf(shed); }, sameUser)
                 : 0);
   if (index == 0) {
     socket->abort();
@@ -468,9 +484,7 @@ void frmWinsock::AcceptClient(QTcpSocket* socket) {
   if (slot.socket) DiscardSocket(slot.socket);
   slot.NoteAccess();
   slot.connected = true;
-  // Asked once, of the socket as it is now: the kernel's word on a socket
-  // that has since closed is not the peer's.
-  slot.sameUser = mLocalPeerUser.IsSameUser(*socket);
+  slot.sameUser = sameUser;
   slot.initialized = slot.setConnect = slot.slept = false;
   // A new client has no name until it gives one; the slot's last client is gone.
   slot.computerName.clear();
@@ -819,7 +833,7 @@ void frmWinsock::OnLinkConnected() {
 }
 
 void frmWinsock::NoteFailedRemoteHost() {
-  mFailedRemoteHost = mRemoteHost + u':' + QString::number(mRemotePort);
+  mFailedRemoteHost = HostExpression::WithPort(mRemoteHost, mRemotePort);
 }
 
 void frmWinsock::OnLinkConnectFailed(const QString& description) {

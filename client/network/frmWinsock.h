@@ -54,6 +54,12 @@ class frmWinsock : public QObject {
   // an address: the handshake's messages are short, and a stranger must not
   // make this node hold much.
   static constexpr qint64 kHandshakeLimitBytes = 64 * 1024;
+  // The nodes one computer may hold on this listener unless set otherwise:
+  // room for a desk's main window, screen and controller, and one more
+  // while a node that went away is still being noticed. The client slots
+  // kept for computers that hold none.
+  static constexpr int kDefaultNodesPerComputer = 4;
+  static constexpr int kSlotsForNewComputers = 2;
 
   explicit frmWinsock(QObject* parent = nullptr);
   // Closes every client socket that is still open.
@@ -178,6 +184,10 @@ class frmWinsock : public QObject {
   // The handshake time, the unfinished handshakes an address may hold and
   // the password tries of every client slot.
   ListenerGuard& Guard() { return mGuard; }
+  // The client slots one computer may hold (1 to kMaxClients); a process of
+  // this node's own user on this computer counts against none.
+  int NodesPerComputer() const { return mGuard.limits().openPerAddress; }
+  void setNodesPerComputer(int nodes);
 
   // Synchronised data: applied and relayed at the root or when it came from
   // the parent, otherwise sent up towards the root.
@@ -303,8 +313,9 @@ class frmWinsock : public QObject {
   // Grants or withdraws the slot's address, with the receive limit that goes with it.
   void SetAuthorized(qint16 socketIndex, bool authorized);
   // Counts a wrong node password from the slot and logs it in the network
-  // error list. True when the slot must be closed now.
-  bool NoteWrongPassword(qint16 socketIndex);
+  // error list; whether the slot must be closed now, and how long its
+  // computer waits.
+  ListenerGuard::PasswordFailure NoteWrongPassword(qint16 socketIndex);
   // Whether the slot's password is compared now, held for its turn or refused.
   ListenerGuard::PasswordTurn TakePasswordTurn(qint16 socketIndex);
   void OnPasswordTurn(const QTcpSocket* socket);

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 
+#include "client/network/HostExpression.h"
 #include "client/network/NodePasswordMatch.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
@@ -209,7 +210,7 @@ QString ctlNodePort::AnswerConnect(const QString& password, int slot) {
   const bool defaultPort =
       monitor.callBackPort == 0 || monitor.callBackPort == kDefaultListenerPort;
   const QString expression =
-      defaultPort ? address : address + QStringLiteral(":") + QString::number(monitor.callBackPort);
+      defaultPort ? address : OrvikClient2::HostExpression::WithPort(address, monitor.callBackPort);
   const QString callBackPassword = monitor.callBackPort == 0 ? QString() : monitor.callBackPassword;
   networkSystem_->setIsLoadListener(true);
   networkSystem_->setIsStartBackup(true);

@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "client/network/ComputerAddress.h"
 #include "client/network/LanMessageFrame.h"
 #include "client/network/LanRequestFields.h"
 #include "common/basCommonFunctionDebugLog.h"
@@ -97,11 +98,8 @@ QString ctlSimpleNetwork::ClientComputerName(int socketIndex) const {
 
 QString ctlSimpleNetwork::ClientComputerIpAddress(int socketIndex) const {
   if (!IsClientInUse(socketIndex) || !slots_[socketIndex].socket) return QString();
-  const QHostAddress address = slots_[socketIndex].socket->peerAddress();
   // A v4 peer on a dual-stack listener reads as its plain v4 address.
-  bool isV4 = false;
-  const quint32 v4 = address.toIPv4Address(&isV4);
-  return isV4 ? QHostAddress(v4).toString() : address.toString();
+  return OrvikClient2::ComputerAddress::Key(slots_[socketIndex].socket->peerAddress());
 }
 
 bool ctlSimpleNetwork::IsClientInUse(int socketIndex) const {

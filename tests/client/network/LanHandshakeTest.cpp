@@ -203,6 +203,9 @@ TEST_F(LanHandshakeTest, ThreeWrongPasswordsCloseTheConnectionAndTheComputerWait
       return false;
     };
     EXPECT_TRUE(NetworkTest::WaitFor([&] { return !client.IsOpen() || granted(); }));
+    if (!granted()) {
+      EXPECT_GE(client.WaitForCommand(QStringLiteral("PasswordWait")), 0);
+    }
     return !granted();
   };
 
@@ -214,7 +217,8 @@ TEST_F(LanHandshakeTest, ThreeWrongPasswordsCloseTheConnectionAndTheComputerWait
   ASSERT_EQ(errors.entries.size(), 1);
   EXPECT_EQ(errors.entries[0].ErrorDescription, wrong);
   EXPECT_EQ(errors.entries[0].ComputerName, "pcx");
-  // The computer waits ten seconds, even with the right password; another one does not.
+  // The computer waits ten seconds, even with the right password, and is
+  // told so; another one does not.
   EXPECT_TRUE(isRefused(QHostAddress()));
   EXPECT_FALSE(isRefused(QHostAddress(QStringLiteral("127.0.0.2"))));
   env_.clock.Advance(10000);
@@ -223,13 +227,14 @@ TEST_F(LanHandshakeTest, ThreeWrongPasswordsCloseTheConnectionAndTheComputerWait
   EXPECT_TRUE(isRefused(QHostAddress())) << "twenty seconds after the second three";
   env_.clock.Advance(10000);
   EXPECT_FALSE(isRefused(QHostAddress()));
-  // A minute after the first failure, one entry counts the five after it.
+  // A minute after the first failure, one entry counts the five after it
+  // and the two passwords given while the computer waited.
   EXPECT_EQ(errors.entries.size(), 1);
   env_.clock.Advance(30000);
   ASSERT_EQ(errors.entries.size(), 2);
   EXPECT_EQ(errors.entries[1].ErrorDescription,
             Common::basCommonFunction::FormatResourceText(
-                QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"), QStringLiteral("5")) +
+                QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"), QStringLiteral("7")) +
                 " (127.0.0.1)");
 }
 

@@ -53,22 +53,35 @@ class LanStrangerTest : public ::testing::Test {
   }
 
   // Gives the passwords one after another on one connection from `from`, as
-  // long as it stays open; true when one of them is let in.
-  bool Tries(const QHostAddress& from, const QStringList& passwords) {
+  // long as it stays open; the answers it got.
+  QStringList Answers(const QHostAddress& from, const QStringList& passwords) {
     RawClient client(root_.form.ListeningPort(), from);
     client.Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"),
                 QStringLiteral("pcg"));
+    const QStringList answers = {QStringLiteral("PasswordRequired"),
+                                 QStringLiteral("AnswerNodeAddress"),
+                                 QStringLiteral("PasswordWait")};
+    const auto answered = [&] {
+      int count = 0;
+      for (const QString& answer : answers) count += CountOf(client, answer);
+      return count;
+    };
     for (int sent = 1; sent <= passwords.size() && client.IsOpen(); ++sent) {
       client.Send(QStringLiteral("RequestNodeAddressWithPassword"), passwords[sent - 1]);
-      WaitFor([&] {
-        return CountOf(client, QStringLiteral("PasswordRequired")) +
-                       CountOf(client, QStringLiteral("AnswerNodeAddress")) >=
-                   sent ||
-               !client.IsOpen();
-      });
-      if (CountOf(client, QStringLiteral("AnswerNodeAddress")) > 0) return true;
+      WaitFor([&] { return answered() >= sent || !client.IsOpen(); });
+      if (CountOf(client, QStringLiteral("AnswerNodeAddress")) > 0) break;
     }
-    return false;
+    // A wait with its seconds.
+    QStringList got;
+    for (const auto& message : client.messages)
+      if (answers.contains(message.command))
+        got << (message.command == answers.last() ? message.command + u' ' + message.data
+                                                  : message.command);
+    return got;
+  }
+  // True when one of the passwords is let in.
+  bool Tries(const QHostAddress& from, const QStringList& passwords) {
+    return Answers(from, passwords).contains(QStringLiteral("AnswerNodeAddress"));
   }
 
   // Every wrong password is compared at once, as long as the test lasts.
@@ -84,19 +97,91 @@ class LanStrangerTest : public ::testing::Test {
   Node root_{QStringLiteral("pcroot"), true};
 };
 
-TEST_F(LanStrangerTest, GuessesFromManyAddressesShareOneBudgetAndANewComputerIsStillHeard) {
-  // Two computers and the first try of a third spend the listener's budget
-  // down to the tries kept for computers that gave no wrong password: from
-  // then on the first wrong password of a computer is its last.
-  for (int number = 1; number <= 2; ++number) EXPECT_FALSE(Tries(Address(number), kThreeGuesses));
-  EXPECT_FALSE(Tries(Address(3), {QStringLiteral("guess1"), kNodePassword}))
-      << "the second try of the third is not even compared";
-  EXPECT_TRUE(Tries(Address(4), {kNodePassword}))
-      << "a computer that gave no wrong one gets in at once";
-  EXPECT_FALSE(Tries(Address(3), {kNodePassword}));
-  // The budget holds one more try after a while, for any computer.
-  env_.clock.Advance(root_.form.Guard().limits().listenerTryMs);
-  EXPECT_TRUE(Tries(Address(3), {kNodePassword}));
+// Computers that keep failing wait, and are told for how long, while the
+// tries kept for computers with few wrong passwords stay theirs: a desk
+// that mistyped once gets in at its next try, and the guessers' compared
+// passwords stay within the listener's budget.
+TEST_F(LanStrangerTest, ComputersThatKeepFailingWaitWhileADeskThatMistypedOnceGetsIn) {
+  ListenerGuard::Limits limits = root_.form.Guard().limits();
+  // Five computers' three guesses spend the budget down to the tries kept.
+  limits.listenerTries = 5 * limits.passwordTries + limits.reservedTries;
+  root_.form.Guard().setLimits(limits);
+  for (int number = 1; number <= 5; ++number)
+    EXPECT_EQ(Answers(Address(number), kThreeGuesses),
+              QStringList(limits.passwordTries, QStringLiteral("PasswordRequired")))
+        << number;
+  // A password is not compared while its computer waits: it is told how long.
+  EXPECT_EQ(Answers(Address(1), {kNodePassword}),
+            QStringList({QStringLiteral("PasswordWait %1").arg(limits.firstWaitMs / 1000)}));
+  // Past their own waits they wait for the listener's budget, until it holds
+  // one more than the tries kept.
+  env_.clock.Advance(limits.firstWaitMs);
+  const QString budgetWait =
+      QStringLiteral("PasswordWait %1").arg((limits.listenerTryMs - limits.firstWaitMs) / 1000);
+  EXPECT_EQ(Answers(Address(1), {QStringLiteral("guess4")}), QStringList({budgetWait}));
+  EXPECT_TRUE(Tries(Address(6), {QStringLiteral("guess1"), kNodePassword}))
+      << "a desk that mistyped once";
+  EXPECT_TRUE(Tries(Address(7), {kNodePassword})) << "a computer that gave none";
+  // Two refills later (the desk's wrong one spent a try) the budget holds
+  // one more than those kept: one guess is compared, the next password is
+  // not, right as it may be.
+  env_.clock.Advance(2 * limits.listenerTryMs - limits.firstWaitMs);
+  EXPECT_TRUE(Tries(Address(2), {kNodePassword})) << "a right one costs no try";
+  const QString nextRefill = QStringLiteral("PasswordWait %1").arg(limits.listenerTryMs / 1000);
+  EXPECT_EQ(Answers(Address(3), {QStringLiteral("guess4"), QStringLiteral("guess5")}),
+            QStringList({QStringLiteral("PasswordRequired")}))
+      << "compared; the connection of a computer that now waits is closed";
+  EXPECT_EQ(Answers(Address(4), {kNodePassword}), QStringList({nextRefill}));
+}
+
+// One computer that knows the password joins as only so many nodes, the
+// default or as set; its next connection is closed unanswered, while
+// other computers still join.
+TEST_F(LanStrangerTest, AComputerHoldsOnlyItsShareOfTheNodeSlots) {
+  const struct {
+    const char* name;
+    int set;  // 0: the default
+    int nodes;
+  } cases[] = {{"by default", 0, frmWinsock::kDefaultNodesPerComputer}, {"as set", 2, 2}};
+  int number = 10;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    if (test.set > 0) root_.form.setNodesPerComputer(test.set);
+    EXPECT_EQ(root_.form.NodesPerComputer(), test.nodes);
+    const QHostAddress computer = Address(++number);
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int node = 0; node < test.nodes; ++node) {
+      held.push_back(std::make_unique<RawClient>(root_.form.ListeningPort(), computer));
+      held.back()->Send(QStringLiteral("RequestNodeAddressWithPassword"), kNodePassword);
+      EXPECT_GE(held.back()->WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0) << node;
+    }
+    RawClient extra(root_.form.ListeningPort(), computer);
+    EXPECT_TRUE(WaitFor([&] { return !extra.IsOpen(); }));
+    EXPECT_TRUE(extra.messages.isEmpty());
+    EXPECT_TRUE(Tries(Address(++number), {kNodePassword})) << "another computer";
+  }
+}
+
+// A node whose computer must wait closes its link with the wait as its
+// reason, which the desk shows, instead of asking the operator again.
+TEST_F(LanStrangerTest, ANodeToldToWaitFailsWithTheSecondsItWaits) {
+  LanTest::Node desk(QStringLiteral("pcdesk"), false);
+  QStringList reasons;
+  QObject::connect(&desk.form, &frmWinsock::ConnectFailed, &desk.form,
+                   [&](const QString& reason) { reasons << reason; });
+  const ListenerGuard::Limits& limits = root_.form.Guard().limits();
+  const auto join = [&](const QString& password) {
+    desk.failedCount = 0;
+    return desk.Join(root_, password);
+  };
+  for (const QString& guess : kThreeGuesses) EXPECT_FALSE(join(guess));
+  EXPECT_FALSE(join(kNodePassword));
+  EXPECT_EQ(reasons,
+            QStringList({QString(), QString(), QString(),
+                         FormatResourceText(QStringLiteral("RES_NETWORK_PASSWORD_WAIT_LEFT"),
+                                            QString::number(limits.firstWaitMs / 1000))}));
+  env_.clock.Advance(limits.firstWaitMs);
+  EXPECT_TRUE(join(kNodePassword));
 }
 
 // A guesser that takes a fresh address for every guess: once the budget is

@@ -1,4 +1,6 @@
+#include <QHostAddress>
 #include <QMap>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -239,8 +241,10 @@ bool IsListed(const EventNode& node, const QString& computerName) {
 // for locks, and the root's answers by request id.
 class LockingClient {
  public:
-  LockingClient(EventNode& root, const QString& name, bool finishJoining)
-      : client_(static_cast<quint16>(root.data.ListenerPort())) {
+  // `from`: the loopback address of its computer (127.0.0.1 unless given).
+  LockingClient(EventNode& root, const QString& name, bool finishJoining,
+                const QHostAddress& from = QHostAddress())
+      : client_(static_cast<quint16>(root.data.ListenerPort()), from) {
     client_.Send(QStringLiteral("SetClientInfo"), QStringLiteral("ComputerName"), name);
     client_.Send(QStringLiteral("RequestNodeAddressWithPassword"));
     const int granted = client_.WaitForCommand(QStringLiteral("AnswerNodeAddress"));
@@ -329,7 +333,7 @@ TEST_F(LockNetworkTest, ANodesLocksAreBoundedInNumberAndInTheirIds) {
 TEST_F(LockNetworkTest, TheRootLocksWhateverItsClientsHoldTogether) {
   std::vector<std::unique_ptr<LockingClient>> clients;
   const int perClient = clsLockData::kMaxLocksPerNode;
-  for (int number = 0; number * perClient < clsLockData::kMaxLocksPerBranch; ++number) {
+  for (int number = 0; number * perClient < clsLockData::kMaxLocksPerComputer; ++number) {
     const QString name = "pcf" + QString::number(number);
     clients.push_back(std::make_unique<LockingClient>(root, name, true));
     ASSERT_TRUE(WaitFor([&] { return IsListed(root, name); }));
@@ -341,6 +345,50 @@ TEST_F(LockNetworkTest, TheRootLocksWhateverItsClientsHoldTogether) {
   editor.request->TryLock("RUNNER_900");
   ASSERT_TRUE(WaitFor([&] { return !editor.events.isEmpty(); }));
   EXPECT_EQ(editor.events, QStringList({"LockSucceeded:RUNNER_900"}));
+}
+
+// One computer joined as two listening nodes with three nodes below each
+// holds no more locks than one computer may, whichever of its nodes asks,
+// and however they join below one another; a desk of another computer
+// still locks.
+TEST_F(LockNetworkTest, TheNodesOfOneComputerShareItsLocksAcrossItsBranches) {
+  EventNode* hubs[] = {&desk1, &desk2};
+  std::vector<std::unique_ptr<EventNode>> below;
+  for (EventNode* hub : hubs) {
+    hub->Listen();
+    for (int number = 0; number < 3; ++number) {
+      below.push_back(
+          std::make_unique<EventNode>("pc-below" + QString::number(below.size() + 1), "Entry"));
+      below.back()->ConnectTo(*hub);
+    }
+  }
+  std::vector<EventNode*> nodes = {&desk1, &desk2};
+  for (const auto& node : below) nodes.push_back(node.get());
+  ASSERT_TRUE(WaitFor([&] {
+    return std::all_of(nodes.cbegin(), nodes.cend(), [&](const EventNode* node) {
+      return root.tree.NetworkTreeItemSet().HasKey(node->Address());
+    });
+  }));
+  // Each node asks for as many locks as one node may hold, each through an
+  // edit window of its own.
+  std::vector<std::unique_ptr<Editor>> editors;
+  int runner = 0;
+  for (EventNode* node : nodes)
+    for (int lock = 0; lock < clsLockData::kMaxLocksPerNode; ++lock) {
+      editors.push_back(std::make_unique<Editor>(*node));
+      editors.back()->request->TryLock("RUNNER_" + QString::number(++runner));
+    }
+  ASSERT_TRUE(WaitFor([&] {
+    return std::all_of(editors.cbegin(), editors.cend(),
+                       [](const auto& editor) { return !editor->events.isEmpty(); });
+  }));
+  const auto granted = std::count_if(editors.cbegin(), editors.cend(), [](const auto& editor) {
+    return editor->events.first().startsWith("LockSucceeded:");
+  });
+  EXPECT_EQ(granted, clsLockData::kMaxLocksPerComputer);
+  LockingClient other(root, "pc-other", true, QHostAddress(QStringLiteral("127.0.1.21")));
+  ASSERT_TRUE(WaitFor([&] { return IsListed(root, "pc-other"); }));
+  EXPECT_EQ(other.Lock({"RUNNER_9001"}), QStringList({"Success"}));
 }
 
 TEST_F(LockNetworkTest, ALinkLossFailsAWaitingLockAndADisconnectedNodeRefusesAtOnce) {

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "NetworkDataTestSupport.h"
 #include "NetworkSystemTestSupport.h"
+#include "client/network/HostExpression.h"
 #include "client/network/clsNetworkSystem.h"
 #include "support/TemporaryHome.h"
 
@@ -74,6 +77,58 @@ TEST_F(NetworkSystemConnectTest, HostsAreRememberedNewestFirstUpToFive) {
     EXPECT_EQ(Setting(QStringLiteral("LAST_HOST")), QString::fromLatin1(c.expected))
         << c.expression;
     EXPECT_EQ(Setting(QStringLiteral("LAST_TYPE")), QStringLiteral("CLIENT"));
+  }
+}
+
+// A desk names its root as other network programs do: an IPv6 address with
+// a port stands in brackets, a bare one is the whole host.
+TEST_F(NetworkSystemConnectTest, AnExpressionNamesTheHostAndPerhapsAPort) {
+  const struct {
+    const char* expression;
+    const char* host;
+    int port;  // 0: none given
+  } cases[] = {
+      {"pc1", "pc1", 0},
+      {"pc1:2040", "pc1", 2040},
+      {"pc1:x", "pc1", 0},
+      {"192.168.1.5:2040", "192.168.1.5", 2040},
+      {"fd42:d6:10::2", "fd42:d6:10::2", 0},
+      {"fd42:d6:10::2:2035", "fd42:d6:10::2:2035", 0},
+      {"[fd42:d6:10::2]:2040", "fd42:d6:10::2", 2040},
+      {"[fd42:d6:10::2]", "fd42:d6:10::2", 0},
+      {"[fe80::1%eth0]:2035", "fe80::1%eth0", 2035},
+      {"[fd42:d6:10::2", "[fd42:d6:10::2", 0},
+  };
+  for (const auto& c : cases) {
+    const HostExpression::Target target = HostExpression::Parse(QString::fromLatin1(c.expression));
+    EXPECT_EQ(target.host, QString::fromLatin1(c.host)) << c.expression;
+    EXPECT_EQ(target.port.value_or(0), c.port) << c.expression;
+  }
+  EXPECT_EQ(HostExpression::WithPort(QStringLiteral("pc1"), 2040), QStringLiteral("pc1:2040"));
+  EXPECT_EQ(HostExpression::WithPort(QStringLiteral("fd42:d6:10::2"), 2040),
+            QStringLiteral("[fd42:d6:10::2]:2040"));
+}
+
+TEST_F(NetworkSystemConnectTest, ADeskJoinsARootNamedByItsTypedIPv6Address) {
+  {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHostIPv6))
+      GTEST_SKIP() << "this machine has no IPv6 loopback (::1) to listen on";
+  }
+  NetworkDataTest::Node root(QStringLiteral("pcroot"));
+  root.OpenAsRoot();
+  const qint32 port = root.data.ListenerPort();
+  // The bare address goes to the default port, here the root's.
+  for (const QString& expression : {QStringLiteral("[::1]:%1").arg(port), QStringLiteral("::1")}) {
+    network = std::make_unique<clsNetworkSystem>();
+    network->Init(nullptr, QStringLiteral("Node"), true, false, false, false, false, false, false);
+    network->NetworkDataObject()->setDefaultPort(port);
+    network->Connect(expression);
+    EXPECT_TRUE(NetworkTest::WaitFor([&] {
+      return network->NetworkDataObject()->NetworkStatus() == OrvikNetworkStatus::onsConnect;
+    })) << expression.toStdString();
+    EXPECT_EQ(network->NetworkDataObject()->RemoteIP(), QStringLiteral("::1"))
+        << expression.toStdString();
   }
 }
 

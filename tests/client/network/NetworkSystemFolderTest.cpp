@@ -2,9 +2,11 @@
 
 #include <QTemporaryDir>
 
+#include "NetworkDataTestSupport.h"
 #include "NetworkSystemTestSupport.h"
 #include "NetworkTestSupport.h"
 #include "client/network/clsCloudData.h"
+#include "client/network/clsNetworkConfig.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/clsSyncData.h"
 #include "support/DemoEventCopy.h"
@@ -60,6 +62,35 @@ TEST_F(NetworkSystemFolderTest, AFolderMakesThisNodeTheRootAndFeedsItsChannels) 
   // While connected, a second Connect opens nothing more.
   network.Connect(folder.path());
   EXPECT_EQ(events, (QStringList{"Connecting", "Connected"}));
+}
+
+// The nodes one other computer may hold on the root's listener follow the
+// setting CONNECT/NODES_PER_COMPUTER, read as the root starts listening.
+TEST(NetworkSystemListenerTest, TheNodesPerComputerFollowTheSetting) {
+  const struct {
+    const char* setting;
+    int nodes;
+  } cases[] = {{"2", 2},
+               {"", frmWinsock::kDefaultNodesPerComputer},
+               {"0", frmWinsock::kDefaultNodesPerComputer},
+               {"many", frmWinsock::kDefaultNodesPerComputer}};
+  for (const auto& c : cases) {
+    TemporaryHome home;
+    QTemporaryDir folder;
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());
+    RecordingNetworkWindows windows;
+    clsNetworkSystem network;
+    network.ConfigDataObject()->setValue(clsNetworkConfig::kConnectCategory,
+                                         QStringLiteral("NODES_PER_COMPUTER"),
+                                         QString::fromLatin1(c.setting));
+    network.Init(nullptr, QStringLiteral("Root"), true, true, true, true, false, false, false);
+    network.NetworkDataObject()->setDefaultPort(0);
+    network.setListenerPort(0);
+    network.Connect(folder.path());
+    ASSERT_TRUE(WaitFor([&] { return network.NetworkDataObject()->IsListen(); })) << c.setting;
+    EXPECT_EQ(NetworkDataTest::FormOf(*network.NetworkDataObject()).NodesPerComputer(), c.nodes)
+        << c.setting;
+  }
 }
 
 TEST_F(NetworkSystemFolderTest, AskedForDisconnectsShowNoNotice) {

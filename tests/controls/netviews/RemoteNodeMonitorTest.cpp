@@ -282,13 +282,15 @@ TEST_F(RemoteNodeMonitorTest, GuessesFromManyAddressesShareThePortsBudgetAndANew
     return false;
   };
   // Two computers and the first try of a third spend the port's budget down
-  // to the tries kept for computers that gave no wrong password.
+  // to the tries kept for computers with few wrong passwords: those that
+  // keep failing wait, the third, that mistyped once, is still heard.
   for (int number = 1; number <= 2; ++number)
     EXPECT_FALSE(tries(number, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
-  EXPECT_FALSE(tries(3, {QStringLiteral("a"), QStringLiteral("secret")}))
-      << "the second try of the third is not even compared";
+  EXPECT_TRUE(tries(3, {QStringLiteral("a"), QStringLiteral("secret")}))
+      << "a computer that mistyped once is heard at its next try";
   EXPECT_TRUE(tries(4, {QStringLiteral("secret")}))
       << "a computer that gave no wrong one is heard at once";
+  EXPECT_FALSE(tries(1, {QStringLiteral("secret")})) << "one that kept failing waits";
 }
 
 TEST_F(RemoteNodeMonitorTest, FreshAddressesPastThePortsBudgetAreAnsweredOneTryAtATime) {
@@ -324,9 +326,11 @@ TEST_F(RemoteNodeMonitorTest, FreshAddressesPastThePortsBudgetAreAnsweredOneTryA
   EXPECT_EQ(owner.Answers(),
             QStringList{ctlNodePort::kStatusWithPassword + QStringLiteral(":Disconnect")});
   // The try the right password left goes to the next guess, which spends
-  // it and is closed without an answer; the last waits.
-  ASSERT_TRUE(WaitFor([&] { return !later.IsOpen(); }));
-  EXPECT_TRUE(later.Answers().isEmpty());
+  // it and is answered, its computer having given only that one; the last
+  // waits.
+  ASSERT_TRUE(WaitFor([&] { return !later.Answers().isEmpty(); }));
+  EXPECT_EQ(later.Answers(),
+            QStringList{ctlNodePort::kStatusWithPassword + QStringLiteral(":PasswordRequired")});
   TestSupport::RunEventsFor(30, 20);
   EXPECT_TRUE(last.Answers().isEmpty());
   EXPECT_TRUE(last.IsOpen());
