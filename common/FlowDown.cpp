@@ -389,8 +389,11 @@ void FlowDown::GrowParent(int fall) {
 // height the flow did not give it is the window's design from then on.
 void FlowDown::GrowWindowAround(QWidget& window, int fall) {
   if (window.height() != windowPlaced_) windowDesign_ = window.height();
-  windowPlaced_ = windowDesign_ + std::max(0, fall);
-  if (window.height() != windowPlaced_) SetWindowHeight(window, windowPlaced_);
+  const int wanted = windowDesign_ + std::max(0, fall);
+  if (window.height() != wanted) SetWindowHeight(window, wanted);
+  // What it took, the work area's bound included: held there, the window is
+  // not one its own code gave a new design height.
+  windowPlaced_ = window.height();
 }
 
 }  // namespace Common

@@ -1,5 +1,6 @@
 #include "common/WindowPlace.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
@@ -39,43 +40,67 @@ void SetFrameGeometry(QWidget& window, const QRect& frame) {
 }
 
 // Where a window wants its frame, reckoned from its frame's size.
-using Intent = std::function<QRect(const QSize& frameSize)>;
+using Intent = std::function<QRect(const QWidget& window, const QSize& frameSize)>;
 
-// Keeps one window whole on the work area: when it grows, and when the
-// window manager frames it after it shows, when the place it was given
-// (centred, at a point, filling the area) is reckoned again for its whole
-// frame. A move of a framed window is the user's and is left alone.
+// Keeps one window whole on the work area of the monitor it stands on: when
+// it grows, and when it first shows (its owner known by then) and the window
+// manager frames it, when the place it was given (centred, at a point,
+// filling the area) is reckoned again for its whole frame. A move of a framed
+// window is the user's and is left alone.
 class WorkAreaKeeper : public QObject {
  public:
-  explicit WorkAreaKeeper(QWidget* window) : QObject(window), window_(window) {
+  explicit WorkAreaKeeper(QWidget* window)
+      : QObject(window), window_(window), shown_(window->isVisible()) {
     setObjectName(QLatin1String(kName));
     window->installEventFilter(this);
   }
 
-  static WorkAreaKeeper* On(QWidget* window) {
-    // Known by its name: the class has no meta-object of its own to cast by.
-    QObject* kept = window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly);
-    return kept != nullptr ? static_cast<WorkAreaKeeper*>(kept) : new WorkAreaKeeper(window);
+  // Known by its name: the class has no meta-object of its own to cast by.
+  static WorkAreaKeeper* Find(const QWidget& window) {
+    QObject* kept = window.findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly);
+    return static_cast<WorkAreaKeeper*>(kept);
   }
+  static WorkAreaKeeper* On(QWidget* window) {
+    WorkAreaKeeper* kept = Find(*window);
+    return kept != nullptr ? kept : new WorkAreaKeeper(window);
+  }
+
+  const QWidget* Opener() const { return opener_; }
+  void SetOpener(const QWidget* opener) { opener_ = opener; }
 
   void Place(Intent intent) {
     intent_ = std::move(intent);
     framed_ = FrameMargins(*window_) != QMargins();
-    Apply(intent_(Frame(*window_).size()));
+    Reckon();
   }
 
   void Keep() {
     if (keeping_ || window_ == nullptr || IsPlacedByTheSystem(*window_)) return;
-    const QRect frame = Frame(*window_);
     // Framed at last: the place it was given is reckoned for the whole frame.
     if (!framed_ && FrameMargins(*window_) != QMargins()) {
       framed_ = true;
       if (intent_) {
-        Apply(intent_(frame.size()));
+        Reckon();
         return;
       }
     }
-    Apply(frame);
+    Apply(Frame(*window_));
+  }
+
+  // The whole monitor, in the full-screen state: the window stands on the
+  // monitor, then asks for the state, and the window manager covers the
+  // monitor the window stands on.
+  void Cover() {
+    const QWidget* from = OpenedFrom(*window_);
+    const QRect reference = Frame(from != nullptr ? *from : *window_);
+    const QRect whole = Platform::DesktopWorkArea::Holding(reference)
+                            .value_or(Platform::DesktopWorkArea::Primary())
+                            .geometry;
+    if (whole.isEmpty()) return;
+    intent_ = {};
+    const QScopedValueRollback guard(keeping_, true);
+    window_->setGeometry(whole);
+    window_->setWindowState(window_->windowState() | Qt::WindowFullScreen);
   }
 
  protected:
@@ -86,6 +111,10 @@ class WorkAreaKeeper : public QObject {
         Keep();
         break;
       case QEvent::Show:
+        if (!shown_) {
+          shown_ = true;
+          if (intent_ && !IsPlacedByTheSystem(*window_)) Reckon();
+        }
         // The window manager frames the window once it is mapped, after this.
         QMetaObject::invokeMethod(
             this, [this] { Keep(); }, Qt::QueuedConnection);
@@ -103,8 +132,10 @@ class WorkAreaKeeper : public QObject {
  private:
   static constexpr char kName[] = "orvikWorkAreaKeeper";
 
+  void Reckon() { Apply(intent_(*window_, Frame(*window_).size())); }
+
   void Apply(const QRect& frame) {
-    const QRect area = WorkArea();
+    const QRect area = WorkAreaAt(frame);
     const QRect kept = area.isEmpty() ? frame : OnArea(frame, area, IsResizable(*window_));
     if (kept == Frame(*window_)) return;
     const QScopedValueRollback guard(keeping_, true);
@@ -112,9 +143,11 @@ class WorkAreaKeeper : public QObject {
   }
 
   QPointer<QWidget> window_;
+  QPointer<const QWidget> opener_;
   Intent intent_;
   bool framed_ = false;
   bool keeping_ = false;
+  bool shown_;
 };
 
 void Place(QWidget* window, Intent intent) {
@@ -125,6 +158,30 @@ void Place(QWidget* window, Intent intent) {
 
 QRect WorkArea() {
   return Platform::DesktopWorkArea::Pixels();
+}
+
+QRect WorkAreaAt(const QRect& frame) {
+  return Platform::DesktopWorkArea::Holding(frame)
+      .value_or(Platform::DesktopWorkArea::Primary())
+      .workArea;
+}
+
+QRect WorkAreaOf(const QWidget& window) {
+  if (window.isVisible() || window.testAttribute(Qt::WA_Moved)) return WorkAreaAt(Frame(window));
+  const QWidget* from = OpenedFrom(window);
+  return from != nullptr ? WorkAreaAt(Frame(*from)) : WorkArea();
+}
+
+const QWidget* OpenedFrom(const QWidget& window) {
+  if (const QWidget* owner = window.parentWidget()) return owner->window();
+  if (const WorkAreaKeeper* keeper = WorkAreaKeeper::Find(window); keeper && keeper->Opener())
+    return keeper->Opener();
+  const QWidget* active = QApplication::activeWindow();
+  return active != nullptr && active != &window && !window.isAncestorOf(active) ? active : nullptr;
+}
+
+void SetOpener(QWidget* window, const QWidget* opener) {
+  if (window != nullptr) WorkAreaKeeper::On(window)->SetOpener(opener);
 }
 
 QMargins FrameMargins(const QWidget& window) {
@@ -138,9 +195,15 @@ QRect Frame(const QWidget& window) {
 }
 
 QSize LargestSize(const QWidget& window) {
-  const QRect area = WorkArea();
+  const QRect area = WorkAreaOf(window);
   if (area.isEmpty()) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const QMargins margins = FrameMargins(window);
+  QMargins margins = FrameMargins(window);
+  // Before it shows, the frame the same window manager drew around the
+  // window it is opened from.
+  if (margins.isNull() && !window.isVisible() &&
+      !(window.windowFlags() & Qt::FramelessWindowHint)) {
+    if (const QWidget* from = OpenedFrom(window)) margins = FrameMargins(*from);
+  }
   return area.size().shrunkBy(margins).expandedTo(QSize(0, 0));
 }
 
@@ -155,23 +218,28 @@ QRect OnArea(const QRect& frame, const QRect& area, bool resizable) {
 }
 
 void SetFrame(QWidget* window, const QRect& frame) {
-  Place(window, [frame](const QSize&) { return frame; });
+  Place(window, [frame](const QWidget&, const QSize&) { return frame; });
 }
 
 void FillWorkArea(QWidget* window) {
-  Place(window, [](const QSize&) { return WorkArea(); });
+  Place(window, [](const QWidget& placed, const QSize&) { return WorkAreaOf(placed); });
 }
 
 void MoveFrameTo(QWidget* window, const QPoint& position) {
-  Place(window, [position](const QSize& size) { return QRect(position, size); });
+  Place(window, [position](const QWidget&, const QSize& size) { return QRect(position, size); });
 }
 
 void CentreOn(QWidget* window, const QWidget* owner, int raise) {
   const QPointer<const QWidget> around = owner != nullptr ? owner->window() : nullptr;
   const bool onOwner = owner != nullptr;
-  Place(window, [around, onOwner, raise](const QSize& size) {
+  Place(window, [around, onOwner, raise](const QWidget& placed, const QSize& size) {
     QRect frame(QPoint(), size);
-    const QRect centre = onOwner && around ? Frame(*around) : WorkArea();
+    QRect centre = WorkArea();
+    if (onOwner) {
+      if (around) centre = Frame(*around);
+    } else if (const QWidget* from = OpenedFrom(placed)) {
+      centre = WorkAreaAt(Frame(*from));
+    }
     frame.moveCenter(centre.center() - QPoint(0, raise));
     return frame;
   });
@@ -185,6 +253,10 @@ void CascadeFrom(QWidget* window, const QWidget* previous, int raise) {
   }
   const int step = frmTwips::ToPixels(kCascadeStepTwips);
   MoveFrameTo(window, Frame(*previous).topLeft() + QPoint(step, step));
+}
+
+void CoverMonitor(QWidget* window) {
+  if (window != nullptr) WorkAreaKeeper::On(window)->Cover();
 }
 
 void SetFrameMarginsForTest(const QMargins& margins) {

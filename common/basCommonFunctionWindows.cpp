@@ -10,9 +10,23 @@ namespace {
 
 constexpr int kJapaneseLcid = 1041;
 
+constexpr Qt::WindowFlags kTitleBarHints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+// An owned window tells the window manager its owner (transient for), as a
+// dialog does: the manager keeps it over its owner and opens it on its
+// owner's monitor. A window of the plain kind would say nothing of it; it
+// becomes one of the dialog kind and keeps the title bar of a window.
 void SetOwner(QWidget* owner, QWidget* window) {
   Qt::WindowFlags flags = window->windowFlags();
-  if (!window->isWindow()) flags |= Qt::Window;
+  const Qt::WindowType type = window->isWindow() ? window->windowType() : Qt::Widget;
+  if (owner != nullptr && (type == Qt::Widget || type == Qt::Window)) {
+    if (type == Qt::Widget || !(flags & (kTitleBarHints | Qt::CustomizeWindowHint)))
+      flags |= kTitleBarHints;
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+  } else if (!window->isWindow()) {
+    flags |= Qt::Window;
+  }
   window->setParent(owner, flags);
 }
 

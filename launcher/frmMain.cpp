@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 #include "client/data/clsDataSystem.h"
 #include "client/entities/clsOptionsData.h"
@@ -31,6 +32,7 @@
 #include "controls/shell/ctlSearchBox.h"
 #include "controls/shell/ctlSmartView.h"
 #include "launcher/frmTerminating.h"
+#include "platform/DesktopWorkArea.h"
 #include "platform/Prompt.h"
 #include "platform/Timer.h"
 #include "widgets/ctlFloatButton.h"
@@ -50,8 +52,9 @@ const QColor kPanelColor(0xE0, 0xE0, 0xE0);
 const QColor kClockColor(0x00, 0x00, 0xC0);
 
 // The rectangle stored as "left,top,width,height" in twips, when it holds
-// exactly four numbers and fits inside the work area (twips).
-std::optional<QRect> StoredRect(const QString& text, const QSize& workArea) {
+// exactly four numbers and is no smaller than the window may become (which
+// lets no bad value through).
+std::optional<QRect> StoredTwips(const QString& text) {
   const QStringList items = text.split(QLatin1Char(','));
   if (text.isEmpty() || items.size() != 4) return std::nullopt;
   double values[4];
@@ -60,12 +63,24 @@ std::optional<QRect> StoredRect(const QString& text, const QSize& workArea) {
     values[i] = items[i].trimmed().toDouble(&ok);
     if (!ok) return std::nullopt;
   }
-  if (!(values[2] < workArea.width() && values[3] < workArea.height())) return std::nullopt;
-  // Nothing smaller than the window may become lets a bad value through.
   if (values[2] < frmMain::kMinimumWidth || values[3] < frmMain::kMinimumHeight)
     return std::nullopt;
-  return QRect(ToPixels(int(values[0])), ToPixels(int(values[1])), ToPixels(int(values[2])),
-               ToPixels(int(values[3])));
+  return QRect(int(values[0]), int(values[1]), int(values[2]), int(values[3]));
+}
+
+QRect Pixels(const QRect& twips) {
+  return QRect(ToPixels(twips.x()), ToPixels(twips.y()), ToPixels(twips.width()),
+               ToPixels(twips.height()));
+}
+
+bool IsSmall(const QRect& workArea) {
+  return workArea.height() <= frmMain::kSmallWorkAreaHeight;
+}
+
+// Narrower and lower than the work area (in pixels).
+bool Fits(const QRect& twips, const QRect& workArea) {
+  return twips.width() < workArea.width() * kTwipsPerPixel &&
+         twips.height() < workArea.height() * kTwipsPerPixel;
 }
 
 // The toggle's arrow: towards the panel's edge to hide it, back to show it.
@@ -224,23 +239,40 @@ void frmMain::SetCaptions() {
       optionControl_ && !optionControl_->RightPanelVisible() ? "RES_MAIN_SHOW" : "RES_MAIN_HIDE"));
 }
 
-// The frame fills the work area unless the stored rectangle fits inside it;
-// a small screen is always filled.
+// The stored rectangle on the monitor it was stored on while that monitor is
+// there (on the primary otherwise); the work area of that monitor is filled
+// unless the rectangle fits inside it, and a small work area always is.
 void frmMain::PlaceWindow() {
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
   placing_ = true;
-  const QRect workArea = Common::WindowPlace::WorkArea();
   std::optional<QRect> stored;
-  if (workArea.height() > kSmallWorkAreaHeight) {
+  // With one small monitor nothing stored is read.
+  const QList<Platform::DesktopWorkArea::Monitor> monitors = Platform::DesktopWorkArea::Monitors();
+  if (std::any_of(monitors.cbegin(), monitors.cend(),
+                  [](const auto& monitor) { return !IsSmall(monitor.workArea); })) {
     // The window's own client system comes with Init; one is made here only
     // to reach the settings store.
     OrvikClient2::clsClientSystem settings;
-    stored = StoredRect(settings.ConfigDataObject()->Value(
-                            QLatin1String(clsOptionControl::kCategory), QLatin1String(kWindowSize)),
-                        workArea.size() * kTwipsPerPixel);
+    stored = StoredTwips(settings.ConfigDataObject()->Value(
+        QLatin1String(clsOptionControl::kCategory), QLatin1String(kWindowSize)));
   }
-  Common::WindowPlace::SetFrame(this, stored ? *stored : workArea);
+  const QRect workArea =
+      stored ? Common::WindowPlace::WorkAreaAt(Pixels(*stored)) : Common::WindowPlace::WorkArea();
+  const bool useStored = stored && !IsSmall(workArea) && Fits(*stored, workArea);
+  Common::WindowPlace::SetFrame(this, useStored ? Pixels(*stored) : workArea);
   placing_ = false;
+}
+
+void frmMain::StorePlace() {
+  if (isMinimized() || placing_ || clientSystem_ == nullptr || !optionControl_) return;
+  const QRect place = Common::WindowPlace::Frame(*this);
+  const QStringList items{QString::number(place.x() * kTwipsPerPixel),
+                          QString::number(place.y() * kTwipsPerPixel),
+                          QString::number(place.width() * kTwipsPerPixel),
+                          QString::number(place.height() * kTwipsPerPixel)};
+  clientSystem_->ConfigDataObject()->setValue(QLatin1String(clsOptionControl::kCategory),
+                                              QLatin1String(kWindowSize),
+                                              items.join(QLatin1Char(',')));
 }
 
 void frmMain::Init() {
@@ -430,15 +462,14 @@ void frmMain::resizeEvent(QResizeEvent* event) {
       placing_ = false;
     }
     if (clientSystem_ == nullptr || !optionControl_) return;
-    const QRect place = Common::WindowPlace::Frame(*this);
-    const QStringList items{QString::number(place.x() * kTwipsPerPixel),
-                            QString::number(place.y() * kTwipsPerPixel),
-                            QString::number(place.width() * kTwipsPerPixel),
-                            QString::number(place.height() * kTwipsPerPixel)};
-    clientSystem_->ConfigDataObject()->setValue(QLatin1String(clsOptionControl::kCategory),
-                                                QLatin1String(kWindowSize),
-                                                items.join(QLatin1Char(',')));
+    StorePlace();
   });
+}
+
+// A window only moved comes back where it was put, on its monitor.
+void frmMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  Common::RunEventHandler(kMainRoutine, [this] { StorePlace(); });
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -92,6 +92,7 @@ class frmMain : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -99,6 +100,9 @@ class frmMain : public QMainWindow {
   void CreateControls();
   void ConnectMenus();
   void PlaceWindow();
+  // Stores the frame for the next start ("WINDOW_SIZE"), once the client
+  // system and the panel settings exist, unless minimised or being placed.
+  void StorePlace();
   void BindClientSystem();
   void OnInitialized();
   void OnConnected();

@@ -1,5 +1,6 @@
 #include "platform/QtPrompt.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QWindow>
 
 namespace Platform {
 
@@ -66,9 +68,23 @@ QString ExistingFolder(const QString& folder) {
 
 }  // namespace
 
+QWidget* QtPrompt::Owner() const {
+  return owner_ ? owner_.data() : QApplication::activeWindow();
+}
+
+// A dialog of the prompt's own stands over its owner for the window manager
+// without being its child: the owner may close, and take its children, while
+// the dialog waits.
+void QtPrompt::StandOverOwner(QDialog& dialog) const {
+  const QWidget* owner = Owner();
+  if (owner == nullptr || owner->window()->windowHandle() == nullptr) return;
+  dialog.winId();
+  dialog.windowHandle()->setTransientParent(owner->window()->windowHandle());
+}
+
 Prompt::Answer QtPrompt::ShowMessage(const Message& message) {
-  QMessageBox box(ToQtIcon(message.icon), message.title, message.text, QMessageBox::NoButton,
-                  owner_);
+  QMessageBox box(ToQtIcon(message.icon), message.title, message.text, QMessageBox::NoButton);
+  StandOverOwner(box);
   // Texts of these boxes may come from outside (error texts, names).
   box.setTextFormat(Qt::PlainText);
   const QList<Answer> answers = ButtonsOf(message.buttons);
@@ -84,7 +100,7 @@ Prompt::Answer QtPrompt::ShowMessage(const Message& message) {
 
 std::optional<QString> QtPrompt::AskText(const Input& input) {
   bool accepted = false;
-  const QString text = QInputDialog::getText(owner_, input.title, input.prompt,
+  const QString text = QInputDialog::getText(Owner(), input.title, input.prompt,
                                              input.secret ? QLineEdit::Password : QLineEdit::Normal,
                                              input.defaultText, &accepted);
   if (!accepted) return std::nullopt;
@@ -98,15 +114,15 @@ QStringList QtPrompt::AskFiles(const FileRequest& request) {
   QString chosen;
   switch (request.kind) {
     case FileDialog::Open:
-      chosen = QFileDialog::getOpenFileName(owner_, request.title, start, request.filter);
+      chosen = QFileDialog::getOpenFileName(Owner(), request.title, start, request.filter);
       break;
     case FileDialog::OpenMany:
-      return QFileDialog::getOpenFileNames(owner_, request.title, start, request.filter);
+      return QFileDialog::getOpenFileNames(Owner(), request.title, start, request.filter);
     case FileDialog::Save:
       chosen = AskFileToSave(request, start);
       break;
     case FileDialog::Folder:
-      chosen = QFileDialog::getExistingDirectory(owner_, request.title, folder);
+      chosen = QFileDialog::getExistingDirectory(Owner(), request.title, folder);
       break;
   }
   if (chosen.isEmpty()) return {};
@@ -117,7 +133,8 @@ QStringList QtPrompt::AskFiles(const FileRequest& request) {
 // file saved under "XML (*.xml)" is an ".xml" file (and a file of that name
 // already there is asked about).
 QString QtPrompt::AskFileToSave(const FileRequest& request, const QString& start) {
-  QFileDialog dialog(owner_, request.title, start, request.filter);
+  QFileDialog dialog(nullptr, request.title, start, request.filter);
+  StandOverOwner(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);

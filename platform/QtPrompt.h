@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -7,7 +8,9 @@
 
 namespace Platform {
 
-// Prompts as Qt's modal dialogs, owned by the program's main window when one is set.
+// Prompts as Qt's modal dialogs, owned by the window set as their owner, or
+// else by the window they are raised from (the active one), so that the
+// window manager keeps them over it, on its monitor.
 class QtPrompt : public Prompt {
  public:
   void SetOwner(QWidget* owner) { owner_ = owner; }
@@ -18,6 +21,10 @@ class QtPrompt : public Prompt {
 
  private:
   QString AskFileToSave(const FileRequest& request, const QString& start);
+  // The dialogs Qt makes for it (input, open, folder) are its children, and
+  // go with it should it close.
+  QWidget* Owner() const;
+  void StandOverOwner(QDialog& dialog) const;
 
   QPointer<QWidget> owner_;
 };

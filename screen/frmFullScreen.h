@@ -4,9 +4,9 @@
 
 namespace OrvikScreen2 {
 
-// The borderless twin of the screen window: it covers 1024 x 768 pixels at
-// the top left, asks for that display resolution and hides the cursor until
-// it closes.
+// The borderless twin of the screen window: it asks for a display of 1024 x
+// 768 pixels, covers the whole monitor of its start window above the panels
+// and hides the cursor until it closes.
 class frmFullScreen : public frmScreen {
   Q_OBJECT
 

@@ -7,6 +7,7 @@
 
 #include "client/browserprint/HtmlPageView.h"
 #include "client/system/clsClientSystem.h"
+#include "common/WindowPlace.h"
 #include "platform/Clock.h"
 #include "platform/Rounding.h"
 #include "screen/CbasWinAPI.h"
@@ -16,6 +17,7 @@
 namespace OrvikScreen2 {
 
 namespace {
+// The display the full-screen window asks for, where the platform switches it.
 constexpr int kFullWidth = 1024;
 constexpr int kFullHeight = 768;
 }  // namespace
@@ -32,6 +34,8 @@ frmScreen::frmScreen(QWidget* parent)
   picMain_->hide();
   pnlBrowser_->hide();
   resize(644, 438);
+  // On the monitor of the start window it is opened from.
+  Common::WindowPlace::CentreOn(this, nullptr);
   connect(&timContents_, &Platform::Timer::timeout, this, &frmScreen::Tick);
 }
 
@@ -68,14 +72,12 @@ void frmScreen::StartScreen() {
   QApplication::processEvents();
   picMain_->show();
   if (fullScreen_) {
-    setGeometry(0, 0, kFullWidth, kFullHeight);
-    picMain_->setGeometry(0, 0, kFullWidth, kFullHeight);
-    pnlBrowser_->setGeometry(-2, -2, kFullWidth + 4, kFullHeight + 4);
-    // Where the display cannot change, the window still covers 1024 x 768.
+    // Where the display stays as it is, the window covers the whole monitor
+    // of the start window, and the page drawn for 1024 x 768 is scaled to it.
     CbasWinAPI::SetDisplaySize(kFullWidth, kFullHeight);
-  } else {
-    FitPictureToWindow();
+    Common::WindowPlace::CoverMonitor(this);
   }
+  FitPictureToWindow();
   started_ = true;
   ApplyNodeInterval();
   Tick();
@@ -127,9 +129,10 @@ void frmScreen::FitPictureToWindow() {
   pnlBrowser_->setGeometry(-2, -2, width() + 4, height() + 4);
 }
 
+// The full-screen window follows the monitor the window manager covers.
 void frmScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (fullScreen_ || isMinimized() || !started_) return;
+  if (isMinimized() || !started_) return;
   FitPictureToWindow();
   if (lastPage_) OnContents(lastPage_);
 }

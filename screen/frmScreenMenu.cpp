@@ -11,6 +11,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "client/system/clsCommandLine.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionWindows.h"
@@ -163,6 +164,8 @@ void frmScreenMenu::StartScreenWindow() {
   }
   frmScreen* window = chkFullScreen->isChecked() ? new frmFullScreen() : new frmScreen();
   window->setAttribute(Qt::WA_DeleteOnClose);
+  // Not owned, but opened on this window's monitor.
+  Common::WindowPlace::SetOpener(window, this);
   window->DataSet(clientSystem_, screenNode_);
   screenWindow_ = window;
   window->show();

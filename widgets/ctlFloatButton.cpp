@@ -24,6 +24,8 @@ constexpr int kLineHeight = ToPixels(195);
 constexpr int kMinStackHeight = ToPixels(300);
 constexpr int kMinIconBoxHeight = ToPixels(150);
 constexpr int kCaptionGap = ToPixels(60);
+// Above a picture over the captions, and between it and them.
+constexpr int kPictureGap = ToPixels(30);
 
 // The built-in pictures: a disc of 48 pixels, lit from the top or the bottom.
 QPixmap DefaultPicture(ctlFloatButton::Look look) {
@@ -349,8 +351,11 @@ void ctlFloatButton::DrawIconBody(bool onMouse, Look look) {
       painter.fillRect(QRect(QPoint(p, p), QPoint(side - p + 1, side - p + 1)), penColor);
     }
   }
+  // Centred in the part of the square the captions leave above them.
   const QSize picture = pictures_[look].size();
-  PaintPicture(look, (side - picture.width()) / 2, (side - picture.height()) / 2, colors.fill);
+  const int room = std::min(side, captionsTop_ > 0 ? captionsTop_ : side);
+  PaintPicture(look, (side - picture.width()) / 2, std::max(0, (room - picture.height()) / 2),
+               colors.fill);
 }
 
 void ctlFloatButton::DrawState(bool onMouse, bool pressed) {
@@ -397,8 +402,14 @@ void ctlFloatButton::DrawState(bool onMouse, bool pressed) {
   update();
 }
 
+int ctlFloatButton::PictureHeight() const {
+  int tallest = 0;
+  for (const QPixmap& picture : pictures_) tallest = std::max(tallest, picture.height());
+  return tallest;
+}
+
 // Line 2 at the very bottom, line 1 right above it; an empty line takes no room.
-void ctlFloatButton::StackCaptionsAtBottom() {
+int ctlFloatButton::StackCaptionsAtBottom() {
   int used = 0;
   for (int line : {1, 0}) {
     if (lblCaption_[line]->text().isEmpty()) continue;
@@ -410,6 +421,8 @@ void ctlFloatButton::StackCaptionsAtBottom() {
     for (QLabel* label : {lblCaption_[line], lblCaptionOnMouse_[line]})
       label->setGeometry(label->x(), height() - used, width(), lineHeight);
   }
+  captionsTop_ = height() - used;
+  return used;
 }
 
 void ctlFloatButton::ArrangeCaptions() {
@@ -437,8 +450,12 @@ void ctlFloatButton::ArrangeCaptions() {
     case fbsIconButton:
     case fbsIconButtonLeftAlign:
       align(2, style_ == fbsIconButtonLeftAlign ? Qt::AlignLeft : Qt::AlignHCenter, false);
+      captionsTop_ = 0;
       if (h <= kMinStackHeight) return;
-      StackCaptionsAtBottom();
+      // The captions stand below the picture: the button grows to hold both
+      // in the font in use.
+      Common::FlowDown::SetHeight(
+          this, kPictureGap + PictureHeight() + kPictureGap + StackCaptionsAtBottom());
       break;
     case fbsIconBox: {
       align(2, Qt::AlignLeft, true);

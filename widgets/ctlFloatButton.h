@@ -146,7 +146,10 @@ class ctlFloatButton : public QWidget {
   void PaintPicture(Look look, int x, int y, const QColor& background = QColor());
   void DrawIconBody(bool onMouse, Look look);
   void ArrangeCaptions();
-  void StackCaptionsAtBottom();
+  // The height of the captions stacked at the bottom.
+  int StackCaptionsAtBottom();
+  // The tallest of the pictures.
+  int PictureHeight() const;
   void ApplyStyle();
   LookColors ColorsOf(bool onMouse) const;
 
@@ -167,6 +170,8 @@ class ctlFloatButton : public QWidget {
   int borderWidth_ = 0;
   int borderWidthOnMouse_ = 0;
   int drawMode_ = 13;
+  // Where the captions stacked at the bottom begin (the height without them).
+  int captionsTop_ = 0;
   // The pen of the icon bodies keeps its width while a look has no border.
   int penWidth_ = 1;
   // The body of styles 1 and 2.

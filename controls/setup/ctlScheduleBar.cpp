@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "client/system/clsClientSystem.h"
 #include "common/EventHandlerGuard.h"
+#include "common/FlowDown.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -31,8 +33,8 @@ constexpr const char* kCaptions[][2] = {
 };
 
 // The coloured card behind a schedule button, one colour per job.
-QPixmap CardPicture(const QColor& color) {
-  QPixmap image(ToPixels(ctlScheduleBar::kButtonWidth), ToPixels(ctlScheduleBar::kPictureHeight));
+QPixmap CardPicture(const QColor& color, int height) {
+  QPixmap image(ToPixels(ctlScheduleBar::kButtonWidth), height);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -58,26 +60,30 @@ QPixmap SheetIcon() {
 
 ctlScheduleBar::ctlScheduleBar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ctlScheduleBar"));
-  const QColor colors[kScheduleCount] = {QColor(0x9C, 0xC8, 0x6E), QColor(0x6E, 0xA8, 0xDC),
-                                         QColor(0xE0, 0xA8, 0x60)};
   for (int i = 0; i < kScheduleCount; ++i) {
-    auto* picture = Placed(new QLabel(this), kButtonLeft, kButtonTops[i] - 60, kButtonWidth,
-                           kPictureHeight);
+    auto* picture = Placed(new QLabel(this), kButtonLeft, kButtonTops[i] - kPictureAbove,
+                           kButtonWidth, kPictureHeight);
     picture->setObjectName(QStringLiteral("imgSchedule%1").arg(i));
-    picture->setPixmap(CardPicture(colors[i]));
     picture->installEventFilter(this);
+    // It follows its button, which the flow moves and grows.
+    Common::FlowDown::PlaceApart(picture);
     imgSchedule_[i] = picture;
     auto* button = Placed(new ctlFloatButton(this), kButtonLeft, kButtonTops[i], kButtonWidth,
                           kButtonHeight);
     button->setObjectName(QStringLiteral("cmdSchedule%1").arg(i));
+    button->installEventFilter(this);
     button->setStyle(ctlFloatButton::fbsIconRectangleButton);
     button->setPicture(SheetIcon());
     button->raise();
     cmdSchedule_[i] = button;
+    PlaceCard(i);
     connect(button, &ctlFloatButton::Click, this, [this, i] { RunSchedule(i); });
   }
   cmdSetting_ = Placed(new ctlFloatButton(this), kButtonLeft, 0, kButtonWidth, kButtonHeight);
   cmdSetting_->setObjectName(QStringLiteral("cmdSetting"));
+  // The bar keeps it on its bottom edge itself.
+  Common::FlowDown::PlaceApart(cmdSetting_);
+  cmdSetting_->installEventFilter(this);
   cmdSetting_->setStyle(ctlFloatButton::fbsIconRectangleButton);
   Common::basCommonFunction::ApplyFontToControls(this);
   SetCaptions();
@@ -118,7 +124,33 @@ bool ctlScheduleBar::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < kScheduleCount; ++i)
       if (watched == imgSchedule_[i]) RunSchedule(i);
   }
+  if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+    for (int i = 0; i < kScheduleCount; ++i)
+      if (watched == cmdSchedule_[i]) PlaceCard(i);
+    if (watched == cmdSetting_ && event->type() == QEvent::Resize) PlaceSettingButton();
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+// The card shows above and below its button by as much as the design has it,
+// however high the button grew for its picture and captions.
+void ctlScheduleBar::PlaceCard(int index) {
+  static const QColor kColors[kScheduleCount] = {QColor(0x9C, 0xC8, 0x6E), QColor(0x6E, 0xA8, 0xDC),
+                                                 QColor(0xE0, 0xA8, 0x60)};
+  const QRect button = cmdSchedule_[index]->geometry();
+  const int above = ToPixels(kPictureAbove);
+  const int height = button.height() + ToPixels(kPictureHeight) - ToPixels(kButtonHeight);
+  QLabel* card = imgSchedule_[index];
+  if (card->geometry() == QRect(button.x(), button.y() - above, button.width(), height)) return;
+  card->setGeometry(button.x(), button.y() - above, button.width(), height);
+  card->setPixmap(CardPicture(kColors[index], height));
+}
+
+// As far above the bottom edge as the design has it, or as its height needs.
+void ctlScheduleBar::PlaceSettingButton() {
+  const int margin = ToPixels(kSettingAboveBottom) - ToPixels(kButtonHeight);
+  cmdSetting_->move(cmdSetting_->x(), height() - std::max(ToPixels(kSettingAboveBottom),
+                                                          cmdSetting_->height() + margin));
 }
 
 // The width stays; only the settings button follows the bottom edge.
@@ -127,8 +159,7 @@ void ctlScheduleBar::resizeEvent(QResizeEvent* event) {
   if (resizing_) return;
   resizing_ = true;
   if (width() != ToPixels(kWidth)) resize(ToPixels(kWidth), height());
-  cmdSetting_->move(cmdSetting_->x(),
-                    height() - ToPixels(kSettingAboveBottom));
+  PlaceSettingButton();
   resizing_ = false;
 }
 

@@ -30,6 +30,8 @@ class ctlScheduleBar : public QWidget {
   static constexpr int kButtonHeight = 1155;
   static constexpr int kButtonTops[] = {240, 1620, 3000};
   static constexpr int kPictureHeight = 1275;
+  // How far the picture behind a button shows above it.
+  static constexpr int kPictureAbove = 60;
   static constexpr int kSettingAboveBottom = 1290;
   static constexpr int kScheduleCount = 3;
 
@@ -48,6 +50,8 @@ class ctlScheduleBar : public QWidget {
  private:
   void SetCaptions();
   void RunSchedule(int index);
+  void PlaceCard(int index);
+  void PlaceSettingButton();
 
   QPointer<OrvikClient2::clsClientSystem> clientSystem_;
   std::array<ctlFloatButton*, kScheduleCount> cmdSchedule_{};

@@ -10,6 +10,7 @@
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
+#include "common/basCommonFunctionWindows.h"
 #include "common/frmTwips.h"
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
@@ -194,7 +195,7 @@ void frmMultiEventEdit::ShowEntryList() {
   if (!mMultiDayManager_) return;
   auto* window = new frmMultiEventEntryList(this);
   window->DataSet(mMultiDayManager_.get());
-  window->show();
+  Common::basCommonFunction::ShowFormModeless(this, window);
 }
 
 void frmMultiEventEdit::ShowResultSetting() {

@@ -139,11 +139,10 @@ void frmManagerSearchResult::OnGridDoubleClicked(const QModelIndex& index) {
   QWidget* owner = mSingleEventManager_ ? mSingleEventManager_->MainFormObject() : nullptr;
   QWidget* editor = CreateWindowByName(owner, kManagerSearchEditorClass);
   if (editor == nullptr) return;
-  if (!editor->isWindow()) editor->setWindowFlag(Qt::Window);
   QMetaObject::invokeMethod(editor, "DataSet", Qt::DirectConnection,
                             Q_ARG(OrvikEventManager2::clsSingleEventManager*, mSingleEventManager_.data()),
                             Q_ARG(std::shared_ptr<OrvikClient2::clsManagerRunner>, runner));
-  editor->show();
+  Common::basCommonFunction::ShowFormModeless(owner, editor);
 }
 
 void frmManagerSearchResult::resizeEvent(QResizeEvent* event) {

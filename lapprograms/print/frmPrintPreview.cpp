@@ -137,6 +137,8 @@ void frmPrintPreview::ShowPage() {
   QApplication::restoreOverrideCursor();
 }
 
+// A print that fails (no printer on this computer) says why and leaves the
+// preview open, with the user's choices, to print again or cancel.
 void frmPrintPreview::Print() {
   try {
     mPrintBook_->Execute();
@@ -146,6 +148,7 @@ void frmPrintPreview::Print() {
     message.title = QStringLiteral("TelvanePrint");
     message.icon = Platform::Prompt::Icon::Critical;
     Platform::Prompt::Current().ShowMessage(message);
+    return;
   }
   close();
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QLineEdit>
-#include <csignal>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <csignal>
 #include <memory>
 
 #include "client/data/clsDataSystem.h"
@@ -31,6 +31,7 @@
 #include "platform/DesktopWorkArea.h"
 #include "platform/TestClock.h"
 #include "platform/Timer.h"
+#include "support/GeometryPrinting.h"
 #include "support/InstalledLanguage.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
@@ -96,6 +97,45 @@ TEST(MainWindowPlaceTest, TheStoredRectangleIsUsedOnlyWhenItFits) {
   Platform::DesktopWorkArea::SetPixelsForTest(QRect());
 }
 
+// With two monitors the stored rectangle comes back on the monitor it was
+// stored on while that monitor is there, by that monitor's rules (a small
+// one is filled); without it, on the primary.
+TEST(MainWindowPlaceTest, TheStoredRectangleComesBackOnItsMonitor) {
+  TemporaryHome home;
+  InstalledTexts texts;
+  using Platform::DesktopWorkArea::Monitor;
+  const Monitor primary{{0, 0, 1920, 1080}, {0, 0, 1920, 1050}};
+  const Monitor small{{1920, 0, 1366, 768}, {1920, 0, 1366, 768}};
+  const Monitor large{{1920, 0, 1920, 1200}, {1920, 0, 1920, 1200}};
+  const struct {
+    const char* name;
+    QList<Monitor> monitors;
+    const char* stored;
+    QRect expected;
+  } cases[] = {
+      {"on a second large monitor",
+       {primary, large},
+       "30300,600,15000,9000",
+       QRect(2020, 40, 1000, 600)},
+      {"on a second small monitor, filled",
+       {primary, small},
+       "30300,600,15000,9000",
+       small.workArea},
+      {"too large for the second monitor", {primary, large}, "29100,0,28800,9000", large.workArea},
+      {"on the primary", {primary, small}, "1500,1200,15000,12000", QRect(100, 80, 1000, 800)},
+      {"its monitor gone", {primary}, "45000,600,15000,9000", QRect(920, 40, 1000, 600)},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    Platform::DesktopWorkArea::SetMonitorsForTest(each.monitors);
+    UserSettings().setValue(QStringLiteral("MAIN_WINDOW"), QStringLiteral("WINDOW_SIZE"),
+                            QLatin1String(each.stored), QStringLiteral(""));
+    frmMain window{QStringList()};
+    EXPECT_EQ(window.geometry(), each.expected);
+  }
+  Platform::DesktopWorkArea::SetMonitorsForTest({});
+}
+
 class MainWindowLifeTest : public MainWindowNetwork {};
 
 // Under its title bar the window's frame takes the work area (1600 x 1000
@@ -138,6 +178,23 @@ TEST_F(MainWindowLifeTest, ASmallDragGivesTheLeastSizeAndEverySizeIsStored) {
   window->resize(ToPixels(9000), ToPixels(7000));
   EXPECT_TRUE(WaitFor([window] { return window->size() == QSize(ToPixels(9000), ToPixels(7000)); }))
       << "the least size itself is allowed";
+}
+
+// A window only moved is stored as well, at its new place.
+TEST_F(MainWindowLifeTest, AMoveAloneIsStored) {
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  window->resize(ToPixels(12000), ToPixels(9000));
+  window->move(300, 200);
+  const QRect place = window->frameGeometry();
+  ASSERT_EQ(place.topLeft(), QPoint(300, 200));
+  EXPECT_TRUE(WaitFor([&] {
+    return StoredSetting("WINDOW_SIZE") == QStringLiteral("%1,%2,%3,%4")
+                                               .arg(place.x() * 15)
+                                               .arg(place.y() * 15)
+                                               .arg(place.width() * 15)
+                                               .arg(place.height() * 15);
+  })) << StoredSetting("WINDOW_SIZE").toStdString();
 }
 
 // The right toggle shows and hides the side panel and stores the choice; the

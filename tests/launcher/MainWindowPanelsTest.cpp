@@ -33,6 +33,7 @@ using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
 using MainWindowTest::MainWindowNetwork;
 using MainWindowTest::WaitFor;
+using OrvikClientCtrl2::ctlFloatButton;
 using OrvikClientCtrl2::ctlScheduleBar;
 using OrvikClientCtrl2::ExportWindow;
 using OrvikClientCtrl2::OpenWindowList;
@@ -219,6 +220,27 @@ TEST_F(MainWindowMultiDayTest, AStageWithMultiDayDataShowsTheMultiDayMenu) {
 
 class MainWindowScheduleBarTest : public MainWindowNetwork {};
 
+// How many rows of a button's stacked captions the look draws its picture in
+// (a pixel neither transparent nor of the body's colour).
+int PictureRowsUnderCaptions(ctlFloatButton& button, int look, const QColor& bodyColor) {
+  button.DrawImage(look);
+  int top = button.height();
+  for (const QLabel* caption : button.findChildren<QLabel*>())
+    if (!caption->text().isEmpty()) top = std::min(top, caption->y());
+  const QImage& surface = button.Surface();
+  int rows = 0;
+  for (int y = std::max(0, top); y < surface.height(); ++y) {
+    for (int x = 0; x < surface.width(); ++x) {
+      const QColor pixel = surface.pixelColor(x, y);
+      if (pixel.alpha() != 0 && pixel.rgb() != bodyColor.rgb()) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
 // The left toggle shows the schedule bar and stores the choice; the view,
 // the frame and the bottom bar move right by the panel's width.
 TEST_F(MainWindowScheduleBarTest, TheLeftToggleShowsTheScheduleBarAndStoresIt) {
@@ -244,6 +266,35 @@ TEST_F(MainWindowScheduleBarTest, TheLeftToggleShowsTheScheduleBarAndStoresIt) {
   EXPECT_FALSE(window->LeftPanel()->isVisible());
   EXPECT_EQ(window->SmartView()->x(), 0);
   EXPECT_EQ(window->SmartView()->width(), viewWidth);
+}
+
+// On small displays (1366 x 768 and 1280 x 800 with a panel of 30 pixels) as
+// on a large one, each button of the schedule bar shows its two caption lines
+// below its picture.
+TEST_F(MainWindowScheduleBarTest, TheCaptionsStandBelowThePicturesAtEverySize) {
+  for (const QSize& display : {QSize(1600, 1030), QSize(1366, 768), QSize(1280, 800)}) {
+    SCOPED_TRACE(display.width());
+    Platform::DesktopWorkArea::SetMonitorsForTest(
+        {{QRect(QPoint(), display), QRect(0, 0, display.width(), display.height() - 30)}});
+    frmMain* window = OpenConnected();
+    ASSERT_NE(window, nullptr);
+    if (!window->LeftPanel()->isVisible()) MoveAndClickWidgetAt(window->LeftShowButton());
+    ctlScheduleBar* bar = window->ScheduleBar();
+    ASSERT_TRUE(bar->isVisible());
+    for (ctlFloatButton* button : {bar->ScheduleButton(0), bar->ScheduleButton(1),
+                                   bar->ScheduleButton(2), bar->SettingButton()}) {
+      SCOPED_TRACE(button->Caption1().toStdString());
+      EXPECT_EQ(PictureRowsUnderCaptions(*button, ctlFloatButton::kNormal, button->FillColor()), 0);
+      EXPECT_EQ(
+          PictureRowsUnderCaptions(*button, ctlFloatButton::kOnMouse, button->FillColorOnMouse()),
+          0);
+      button->ReDraw();
+      EXPECT_TRUE(bar->rect().contains(button->geometry())) << button->geometry().bottom();
+    }
+    EXPECT_TRUE(SaveWindowScreenshot(
+        *window->LeftPanel(), QStringLiteral("frmMain-schedule-bar-%1").arg(display.width())));
+    delete window;
+  }
 }
 
 // Each schedule button and the picture behind it open their window once; the
@@ -295,27 +346,38 @@ TEST_F(MainWindowScheduleBarTest, EachButtonAndItsPictureOpenTheirWindowOnce) {
     for (QWidget* each : OpenWindowList::Windows(QLatin1String(name))) delete each;
 }
 
-// The bar keeps its width; a taller host moves only the settings button.
+// The bar keeps its width; a taller host moves only the settings button,
+// which stays above the bottom edge; each card shows above and below its button.
 TEST(ScheduleBarTest, ATallerHostMovesOnlyTheSettingsButton) {
   InstalledTexts texts;
   QWidget host;
   auto* bar = new ctlScheduleBar(&host);
   host.show();
+  QList<QRect> buttons;
   for (int height : {6000, 9000}) {
     SCOPED_TRACE(height);
     bar->resize(ToPixels(3000), ToPixels(height));
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->width(), ToPixels(ctlScheduleBar::kWidth));
-    EXPECT_EQ(bar->SettingButton()->y(),
-              ToPixels(height) - ToPixels(ctlScheduleBar::kSettingAboveBottom));
+    const QRect setting = bar->SettingButton()->geometry();
+    EXPECT_EQ(setting.bottom() + 1,
+              ToPixels(height) -
+                  ToPixels(ctlScheduleBar::kSettingAboveBottom - ctlScheduleBar::kButtonHeight));
+    QList<QRect> now;
     for (int i = 0; i < ctlScheduleBar::kScheduleCount; ++i) {
-      EXPECT_EQ(bar->ScheduleButton(i)->geometry(),
-                QRect(ToPixels(ctlScheduleBar::kButtonLeft),
-                      ToPixels(ctlScheduleBar::kButtonTops[i]),
-                      ToPixels(ctlScheduleBar::kButtonWidth),
-                      ToPixels(ctlScheduleBar::kButtonHeight)));
-      EXPECT_EQ(bar->SchedulePicture(i)->y(), ToPixels(ctlScheduleBar::kButtonTops[i] - 60));
+      const QRect button = bar->ScheduleButton(i)->geometry();
+      now << button;
+      EXPECT_EQ(
+          button.topLeft(),
+          QPoint(ToPixels(ctlScheduleBar::kButtonLeft), ToPixels(ctlScheduleBar::kButtonTops[i])) +
+              QPoint(0, i * (button.height() - ToPixels(ctlScheduleBar::kButtonHeight))));
+      EXPECT_GE(button.height(), ToPixels(ctlScheduleBar::kButtonHeight));
+      const QRect card = bar->SchedulePicture(i)->geometry();
+      EXPECT_EQ(card.top(), button.top() - ToPixels(ctlScheduleBar::kPictureAbove));
+      EXPECT_GT(card.bottom(), button.bottom());
     }
+    if (!buttons.isEmpty()) EXPECT_EQ(now, buttons);
+    buttons = now;
     EXPECT_EQ(bar->ScheduleButton(0)->Caption1(), GetResourceText("RES_SCHEDULE_OPEN_ENTRY_1"));
     EXPECT_EQ(bar->SettingButton()->Caption2(), GetResourceText("RES_SCHEDULE_SETTING_2"));
   }

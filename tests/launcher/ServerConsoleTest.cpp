@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "client/data/clsEventData.h"
@@ -27,6 +28,7 @@
 #include "launcher/LauncherTestSupport.h"
 #include "launcher/ProgramCommandLines.h"
 #include "launcher/frmServer.h"
+#include "platform/DesktopWorkArea.h"
 #include "platform/RecordingProcessLauncher.h"
 #include "platform/ScriptedPrompt.h"
 #include "platform/SecretStore.h"
@@ -359,6 +361,31 @@ TEST_F(ServerConsoleTest, ItsCloudPanelShowsUnderTheViewsOnceTheNetworkIsUp) {
            OrvikClient2::CloudEventPassword::FromEventId(console->EventDataObject()->EventId());
   }));
   SaveWindowScreenshot(*console, QStringLiteral("frmServer_cloud"));
+}
+
+// On a small display (1366 x 768 or 1280 x 800 with a panel of 30 pixels)
+// the console is as high as its content, as on a large one, and stands whole
+// above the panel.
+TEST_F(ServerConsoleTest, OnASmallDisplayTheConsoleIsAsHighAsItsContent) {
+  const auto restore = qScopeGuard([] { Platform::DesktopWorkArea::SetMonitorsForTest({}); });
+  int contentHeight = 0;
+  for (const QSize& display : {QSize(1920, 1080), QSize(1366, 768), QSize(1280, 800)}) {
+    SCOPED_TRACE(display.height());
+    const QRect workArea(0, 0, display.width(), display.height() - 30);
+    Platform::DesktopWorkArea::SetMonitorsForTest({{QRect(QPoint(), display), workArea}});
+    frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+    ASSERT_TRUE(WaitFor([&] { return IsConnected(*console); }));
+    QCoreApplication::processEvents();
+    if (contentHeight == 0) contentHeight = console->height();
+    EXPECT_EQ(console->height(), contentHeight);
+    const QRect cloud(console->CloudManager()->mapTo(console, QPoint()),
+                      console->CloudManager()->size());
+    EXPECT_LT(console->height() - cloud.bottom(), 20) << "no empty band below the cloud panel";
+    EXPECT_TRUE(workArea.contains(console->frameGeometry())) << console->frameGeometry().bottom();
+    SaveWindowScreenshot(*console, QStringLiteral("frmServer_display_%1").arg(display.height()));
+    console->Terminate();
+    delete console;
+  }
 }
 
 class ServerConsoleInLanguageTest : public ServerConsoleTest,

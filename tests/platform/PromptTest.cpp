@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/Prompt.h"
 #include "platform/QtPrompt.h"
@@ -70,6 +72,33 @@ TEST(ScriptedPromptTest, ScopeRestoresThePreviousPrompt) {
     EXPECT_EQ(&Prompt::Current(), &inner);
   }
   EXPECT_EQ(&Prompt::Current(), &outer);
+}
+
+// A box raised without an owner set stands over the window it is raised
+// from, for the window manager, and waits on when that window closes and goes
+// while the box is up.
+TEST(QtPromptTest, ABoxStandsOverTheWindowItIsRaisedFrom) {
+  auto* window = new QWidget;
+  window->show();
+  QApplication::setActiveWindow(window);
+  ASSERT_EQ(QApplication::activeWindow(), window);
+  QtPrompt prompt;
+  const QWindow* transientFor = nullptr;
+  bool stillUp = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    transientFor = box->windowHandle()->transientParent();
+    EXPECT_EQ(transientFor, window->windowHandle());
+    delete window;
+    stillUp = box->isVisible();
+    box->accept();
+  });
+  Prompt::Message message;
+  message.text = QStringLiteral("Saved.");
+  EXPECT_EQ(prompt.ShowMessage(message), Prompt::Answer::Ok);
+  EXPECT_NE(transientFor, nullptr);
+  EXPECT_TRUE(stillUp);
 }
 
 // A password asked for is masked, the one offered as the default included;

@@ -5,16 +5,22 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "ScreenTestSupport.h"
 #include "client/network/NetworkTestSupport.h"
 #include "client/network/frmConnect.h"
 #include "client/network/frmWinsock.h"
 #include "client/system/ClientSystemTestSupport.h"
-#include "platform/TestClock.h"
+#include "common/WindowPlace.h"
 #include "common/basCommonFunctionResources.h"
+#include "platform/DesktopWorkArea.h"
+#include "platform/TestClock.h"
+#include "screen/ScreenPicture.h"
 #include "screen/clsScreenStatus.h"
+#include "screen/frmScreen.h"
 #include "screen/frmScreenMenu.h"
+#include "support/GeometryPrinting.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikScreen2::ScreenTest {
@@ -157,6 +163,41 @@ TEST_F(ScreenMenuTest, OneScreenWindowAtATimeAndNoCloseBeforeTheClientSystemIsRe
   CloseAll(menu);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(second.isNull());
+}
+
+// With the start window on the second of two monitors, the screen window
+// opens there: windowed, centred on its work area; full screen, covering the
+// whole monitor. The primary's panel changes neither.
+TEST_F(ScreenMenuTest, TheScreenWindowOpensOnTheMonitorOfTheStartWindow) {
+  using Platform::DesktopWorkArea::Monitor;
+  const Monitor primary{{0, 0, 1920, 1080}, {0, 0, 1920, 1050}};
+  const Monitor second{{1920, 0, 1366, 768}, {1920, 0, 1366, 768}};
+  Platform::DesktopWorkArea::SetMonitorsForTest({primary, second});
+  const auto restore = qScopeGuard([] { Platform::DesktopWorkArea::SetMonitorsForTest({}); });
+  auto menu = Open({"/a:" + Host()});
+  ASSERT_TRUE(WaitFor([&] { return menu->cmdStart->isEnabled(); }));
+  Common::WindowPlace::MoveFrameTo(menu.get(), QPoint(2100, 100));
+  QApplication::processEvents();
+  ASSERT_EQ(menu->frameGeometry().topLeft(), QPoint(2100, 100));
+  for (const bool fullScreen : {false, true}) {
+    SCOPED_TRACE(fullScreen ? "full screen" : "windowed");
+    menu->chkFullScreen->setChecked(fullScreen);
+    menu->cmdStart->click();
+    QPointer<frmScreen> window = menu->ScreenWindow();
+    ASSERT_FALSE(window.isNull());
+    QApplication::processEvents();
+    if (fullScreen) {
+      EXPECT_EQ(window->geometry(), second.geometry);
+      EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+      EXPECT_EQ(window->Picture()->size(), second.geometry.size());
+    } else {
+      EXPECT_EQ(window->frameGeometry().center(), second.workArea.center());
+      EXPECT_EQ(window->size(), QSize(644, 438));
+    }
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  CloseAll(menu);
 }
 
 }  // namespace

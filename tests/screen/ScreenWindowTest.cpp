@@ -6,12 +6,14 @@
 #include "ScreenTestSupport.h"
 #include "client/browserprint/HtmlPageView.h"
 #include "client/network/NetworkTestSupport.h"
+#include "common/WindowPlace.h"
 #include "platform/TestClock.h"
 #include "screen/CbasWinAPI.h"
 #include "screen/ScreenPicture.h"
 #include "screen/clsScreenStatus.h"
 #include "screen/frmFullScreen.h"
 #include "screen/frmScreen.h"
+#include "support/GeometryPrinting.h"
 #include "support/WidgetInput.h"
 
 namespace OrvikScreen2::ScreenTest {
@@ -120,22 +122,29 @@ TEST_F(ScreenWindowTest, ACharacterKeyClosesTheWindow) {
   EXPECT_EQ(Ask("ScreenStepPage"), QString());
 }
 
-TEST_F(ScreenWindowTest, TheFullScreenCoversTheCornerAndGivesTheCursorBackOnEveryClose) {
+// Where the display stays as it is, the full-screen window covers the whole
+// monitor of the window it was opened from, in the full-screen state, and
+// the page drawn for 1024 x 768 is scaled to it.
+TEST_F(ScreenWindowTest, TheFullScreenCoversItsMonitorAndGivesTheCursorBackOnEveryClose) {
   const auto closeByKey = [](frmScreen& window) { PressKeyOn(&window, Qt::Key_Escape, QStringLiteral("\x1b")); };
   const auto closeByWindow = [](frmScreen& window) { window.close(); };
+  QWidget opener;
+  opener.setGeometry(200, 150, 400, 300);
+  opener.show();
+  const QRect monitor = QGuiApplication::primaryScreen()->geometry();
   for (const auto& close : {std::function<void(frmScreen&)>(closeByKey), std::function<void(frmScreen&)>(closeByWindow)}) {
     frmFullScreen window;
+    Common::WindowPlace::SetOpener(&window, &opener);
     Start(window);
+    QApplication::processEvents();
     EXPECT_TRUE(window.IsFullScreenWindow());
-    EXPECT_EQ(window.geometry(), QRect(0, 0, 1024, 768));
-    EXPECT_EQ(window.Picture()->geometry(), QRect(0, 0, 1024, 768));
-    EXPECT_EQ(window.Browser()->geometry(), QRect(-2, -2, 1028, 772));
+    EXPECT_TRUE(window.windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(window.geometry(), monitor);
+    EXPECT_EQ(window.Picture()->geometry(), QRect(QPoint(), monitor.size()));
+    EXPECT_EQ(window.Browser()->geometry(), QRect(QPoint(-2, -2), monitor.size() + QSize(4, 4)));
     EXPECT_EQ(CbasWinAPI::HiddenCursorCount(), 1);
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
-    // A resize of the borderless window changes nothing.
-    window.resize(640, 480);
-    EXPECT_EQ(window.Picture()->size(), QSize(1024, 768));
     close(window);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(CbasWinAPI::HiddenCursorCount(), 0);

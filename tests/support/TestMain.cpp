@@ -21,8 +21,10 @@ class LeftWindowsHider : public ::testing::EmptyTestEventListener {
 
 // Every test program runs inside a Qt application (headless) with a pinned
 // locale and screen, so timers, sockets, number texts and window places
-// behave the same on every machine: the screen is a Full HD one, as an
-// organiser's desktop has (a test of a smaller work area sets its own).
+// behave the same on every machine: the primary screen is a Full HD one, as
+// an organiser's desktop has, with a second of 1366 x 768 on its right, as a
+// projector or a laptop's own display beside it (a test of other work areas
+// sets its own).
 // The source and fixture folders come from the build, so a test program finds
 // them however it is started (CTest, a debugger, or by hand).
 int main(int argc, char** argv) {

@@ -409,6 +409,42 @@ TEST_F(PrintWithoutPrinterTest, ThePreviewShowsTheSheetsOnADefaultPage) {
   delete window.data();
 }
 
+// Print in the preview of a computer without a printer says so and leaves
+// the preview open as the user set it, to print again or cancel.
+TEST_F(PrintWithoutPrinterTest, PrintInThePreviewSaysThereIsNoPrinterAndStaysInIt) {
+  QPointer<frmPrint> window = tp::Main({QStringLiteral("/l"), SampleLapFile()});
+  ASSERT_NE(window, nullptr);
+  QTimer watcher;
+  bool asked = false;
+  bool stillOpen = false;
+  QString zoom;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* preview = qobject_cast<frmPrintPreview*>(top);
+      if (!preview || !preview->isVisible() || asked) continue;
+      asked = true;
+      preview->findChild<QPushButton*>(QStringLiteral("cmdSmall"))->click();
+      prompt.QueueAnswer(Platform::Prompt::Answer::Ok);
+      preview->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+      QApplication::processEvents();
+      stillOpen = preview->isVisible();
+      zoom = preview->ZoomLabel()->text();
+      EXPECT_TRUE(SaveWindowScreenshot(*preview, QStringLiteral("PrintPreviewNoPrinter")));
+      preview->close();
+    }
+  });
+  watcher.start(5);
+  window->findChild<QPushButton*>(QStringLiteral("cmdPreview"))->click();
+  for (int i = 0; i < 10000 && window && window->IsJobRunning(); ++i) QApplication::processEvents();
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(prompt.MessageTexts(),
+            QStringList{QStringLiteral("No printer is set up on this computer.")});
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(zoom, QStringLiteral("25%"));
+  EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out.pdf"))));
+  delete window.data();
+}
+
 // Printing without a printer stops before its job, saying so in the
 // language of the library's texts.
 TEST_F(PrintWithoutPrinterTest, PrintingSaysInTheTextsLanguageThatThereIsNoPrinter) {
