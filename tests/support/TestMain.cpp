@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "support/TemporaryHome.h"
+
 namespace {
 
 // The suites of a program share one process, and a test's look at the open
@@ -27,7 +29,11 @@ class LeftWindowsHider : public ::testing::EmptyTestEventListener {
 // sets its own).
 // The source and fixture folders come from the build, so a test program finds
 // them however it is started (CTest, a debugger, or by hand).
+// The whole process lives in a home of its own: a settings file that the
+// machine's user left (a program run by hand writes one) never reaches a test
+// that reads settings without a home of its own.
 int main(int argc, char** argv) {
+  const TemporaryHome home;
   qputenv("QT_QPA_PLATFORM",
           "offscreen:configfile=" ORVIK_SOURCE_DIR_DEFAULT "/tests/fixtures/offscreen-screen.json");
   if (qEnvironmentVariableIsEmpty("ORVIK_SOURCE_DIR")) qputenv("ORVIK_SOURCE_DIR", ORVIK_SOURCE_DIR_DEFAULT);
