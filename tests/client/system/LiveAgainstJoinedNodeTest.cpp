@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "client/data/clsDataSystem.h"
@@ -12,10 +14,12 @@
 #include "client/journal/clsChangesData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "client/network/clsSyncData.h"
 #include "client/network/frmWinsock.h"
 #include "client/system/ClientSystemTestSupport.h"
 #include "client/system/NodeResults.h"
 #include "client/system/clsClientSystem.h"
+#include "common/DelimiterTokens.h"
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
@@ -153,6 +157,39 @@ TEST_F(LiveAgainstJoinedNodeTest, ATeamJudgedNotStartedShowsNoNotesOfAnEarlierCh
   Batch([](clsChangesData& journal) {
     journal.AddTeamCompulsoryResultEdit(QStringLiteral("TEAM_TEAM_1"), QStringLiteral("DNS"), -1.0,
                                         0, 0.0, 0);
+  });
+  ExpectNodesAlike();
+}
+
+// The relay teams' file renewed while the desk is joined, after the first
+// legs are home: MR team 6 runs its last two legs the other way round, and
+// WR teams 11 and 12 swap their second runners.
+TEST_F(LiveAgainstJoinedNodeTest, TheRelayTeamsFollowARenewedTeamFile) {
+  Batch([this](clsChangesData& journal) {
+    for (int leg : {301, 304, 307, 310, 313, 316, 319, 321, 323, 325, 327, 329})
+      Finish(journal, leg, 45 * kMinute);
+    // A relay record that the renewed tables take too.
+    journal.AddRelayTeamSimpleNotCompeteFlagEdit(QStringLiteral("RELAY_TEAM_12"), true);
+  });
+  QFile file(folder.filePath(QStringLiteral("RelayTeam.dat")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll().mid(2);  // after the byte-order mark
+  QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
+                                         bytes.size() / 2)
+                          .split(QStringLiteral("\r\n"));
+  for (auto [team, before, after] :
+       {std::tuple{"MR,6,", ",317,318", ",318,317"}, std::tuple{"WR,11,", ",327,328", ",327,330"},
+        std::tuple{"WR,12,", ",329,330", ",329,328"}})
+    for (QString& line : lines)
+      if (line.startsWith(QLatin1String(team)))
+        line.replace(QLatin1String(before), QLatin1String(after));
+  // The renewal reaches every node before the records that follow it.
+  desk->system.NetworkSystemObject()
+      ->SyncDataObject(QStringLiteral("RELAY-TEAM"))
+      ->RenewData(lines.join(Common::DelimiterTokens::kLineDelimiter));
+  Batch([this](clsChangesData& journal) {
+    Finish(journal, 318, 95 * kMinute);
+    Finish(journal, 330, 80 * kMinute);
   });
   ExpectNodesAlike();
 }
