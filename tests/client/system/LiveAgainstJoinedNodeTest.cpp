@@ -151,7 +151,16 @@ TEST_F(LiveAgainstJoinedNodeTest, ARunnerTakenOutOfTheResultListKeepsNoPlaceInIt
 
 // Team 1 of "Club Elite" (102, 104 and 116), whose class checks the controls
 // its members share: 102 finishes without a card, so the check has notes;
-// then the judge finds that the team did not start.
+// then none of the three started after all, or the judge finds that the
+// team did not start.
+TEST_F(LiveAgainstJoinedNodeTest, ATeamWhoseMembersDidNotStartShowsNoNotesOfAnEarlierCheck) {
+  Batch([this](clsChangesData& journal) { Finish(journal, 102, 40 * kMinute); });
+  Batch([this](clsChangesData& journal) {
+    for (int member : {102, 104, 116}) Judge(journal, member, QStringLiteral("DNS"));
+  });
+  ExpectNodesAlike();
+}
+
 TEST_F(LiveAgainstJoinedNodeTest, ATeamJudgedNotStartedShowsNoNotesOfAnEarlierCheck) {
   Batch([this](clsChangesData& journal) { Finish(journal, 102, 40 * kMinute); });
   Batch([](clsChangesData& journal) {
