@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -28,6 +29,9 @@ struct RelayTables {
   NameTable MemoFieldTable;
   clsClubMemberData ClubMembers;
   QList<basTableFile::TableLoadError> Errors;
+  // The first-leg runners without a start of their own, given the class
+  // start by the load, by identity.
+  QSet<QString> ClassStartGiven;
 
   void AddError(const QString& key, const std::optional<QString>& value, const QString& fileName,
                 int lineNumber) {

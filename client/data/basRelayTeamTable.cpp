@@ -220,6 +220,7 @@ void LinkMembers(const std::shared_ptr<clsRelayTeamData>& team, QSet<const clsRu
           AddStartTimeWarning(*runner, context.load);
       } else if (classStart != kNoTime) {
         runner->setStartListStartTime(classStart);
+        context.tables.ClassStartGiven.insert(runner->ObjectId());
       }
       team->setStartTime(runner->StartListStartTime());
     } else {

@@ -9,6 +9,8 @@
 #include "client/network/OrvikEncodeType.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsFolderData.h"
+#include "client/network/clsSyncData.h"
+#include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionDebugLog.h"
 
 namespace OrvikClient2 {
@@ -112,6 +114,14 @@ void clsDataSystem::Init(DataSystemNetworkLink* networkSystem, QObject* mainForm
           &clsDataSystem::StartRefreshEvent);
   connect(changesData_.get(), &clsChangesData::FinishRefreshEvent, this,
           &clsDataSystem::OnChangesFinishRefreshEvent);
+  for (const auto& [role, object] : dataObjects_)
+    for (const QString& name : object->RenewedChannelNames())
+      connect(networkSystem->SyncDataObject(name), &clsSyncData::Renewed, this,
+              [this, object = object.get(), name](const QStringList& lines) {
+                Common::RunEventHandler(QStringLiteral("clsDataSystem.Renewed"),
+                                        [&] { object->Renew(name, lines); });
+                changesData_->CheckRefreshEvent(false);
+              });
   initWindowWanted_ = true;
 }
 

@@ -118,20 +118,18 @@ QStringList clsRelayData::ChannelLines(const QPointer<clsSyncData>& channel) con
 void clsRelayData::ReadTables(RelayTables& tables) {
   static const basRelayClassTable::PointTable kNoPoints;
   const auto& points = mainData_ ? *mainData_->IntermediatePointTable() : kNoPoints;
-  basRelayClassTable::LoadRelayClassTable(ChannelLines(classSync_), points, ranking_, tables);
+  basRelayClassTable::LoadRelayClassTable(classLines_, points, ranking_, tables);
   // A class file with errors leaves the teams unread.
   if (!tables.Errors.isEmpty() && !ignoreInitDataError_) return;
   static const basRelayTeamTable::RunnerTable kNoRunners;
   const auto runners = mainData_ ? mainData_->RunnerDataTable() : nullptr;
   basRelayTeamTable::LoadRelayTeamTable(
-      ChannelLines(teamSync_), {runners ? *runners : kNoRunners, this, warningData_}, tables);
+      teamLines_, {runners ? *runners : kNoRunners, this, warningData_}, tables);
 }
 
-void clsRelayData::LoadInitData() {
-  Trace(QStringLiteral("clsRelayData.LoadInitData Started"));
+void clsRelayData::BuildTables() {
   ClearData();
   errors_.clear();
-  loaded_ = true;
   RelayTables& tables = *tables_;
   try {
     ReadTables(tables);
@@ -147,7 +145,54 @@ void clsRelayData::LoadInitData() {
   errors_ = texts + errors_;
   refreshPending_ = true;
   if (ErrorExistsFlag() && errorWindow_) errorWindow_->ShowDataErrors(mainForm_, errors_);
+}
+
+void clsRelayData::LoadInitData() {
+  Trace(QStringLiteral("clsRelayData.LoadInitData Started"));
+  classLines_ = ChannelLines(classSync_);
+  teamLines_ = ChannelLines(teamSync_);
+  records_.clear();
+  loaded_ = true;
+  BuildTables();
   Trace(QStringLiteral("clsRelayData.LoadInitData Finished"));
+}
+
+QStringList clsRelayData::RenewedChannelNames() const {
+  return {QStringLiteral("RELAY-CLASS"), QStringLiteral("RELAY-TEAM")};
+}
+
+std::vector<clsRunnerData*> clsRelayData::ReleaseMembers(const RelayTables& tables) const {
+  std::vector<clsRunnerData*> members;
+  for (const auto& team : tables.RelayTeamDataTable)
+    for (int leg = 1; leg <= team->MemberCount(); ++leg) {
+      clsRunnerData* runner = team->Member(leg);
+      if (!runner || runner->RelayTeamData() != team.get()) continue;
+      runner->setRelayTeamData(nullptr);
+      runner->setRelayOrder(0);
+      runner->setBeforeRunnerData(nullptr);
+      runner->setAfterRunnerData(nullptr);
+      // A start the load gave is the load's, not the start list's.
+      const clsRelayClassData* relayClass = team->RelayClassData();
+      if (tables.ClassStartGiven.contains(runner->ObjectId()) && relayClass &&
+          runner->StartListStartTime() == relayClass->StartTime())
+        runner->setStartListStartTime(kNoTime);
+      members.push_back(runner);
+    }
+  return members;
+}
+
+void clsRelayData::Renew(const QString& dataName, const QStringList& lines) {
+  (dataName == QLatin1String("RELAY-CLASS") ? classLines_ : teamLines_) = lines;
+  // Before the first load the lines wait for it; a load the main data's
+  // errors kept from running stays undone.
+  if (!loaded_) return;
+  Trace(QStringLiteral("clsRelayData.Renew ") + dataName);
+  const std::shared_ptr<RelayTables> old = tables_;
+  const std::vector<clsRunnerData*> released = ReleaseMembers(*old);
+  BuildTables();
+  for (const Common::CclsSplit& record : records_) ApplyRecord(record, true);
+  for (clsRunnerData* runner : released) runner->CheckStatus(false);
+  CheckRelayTeams();
 }
 
 void clsRelayData::CheckRelayTeams() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "client/base/ChangesReceiver.h"
 #include "client/data/RelayStartLink.h"
@@ -16,11 +17,9 @@
 #include "client/data/clsRelayTeamSnapshot.h"
 #include "client/entities/DataSystemLinks.h"
 #include "client/entities/RelayDataLink.h"
+#include "common/CclsSplit.h"
 #include "platform/KeyedCollection.h"
 
-namespace Common {
-class CclsSplit;
-}
 
 namespace OrvikClient2 {
 
@@ -107,6 +106,11 @@ class clsRelayData : public QObject,
   void IgnoreInitDataError() override { ignoreInitDataError_ = true; }
   void CheckRelayTeams() override;
   ChangesReceiver* ChangesReceiverObject() override { return this; }
+  // A renewed class or team file: the tables are read again from the files
+  // as they stand, with every relay record since the load applied to them,
+  // as on a node that loads them now.
+  QStringList RenewedChannelNames() const override;
+  void Renew(const QString& dataName, const QStringList& lines) override;
 
   // For the teams' status checks.
   void SetRefreshFlag(bool flag) override { refreshPending_ = flag; }
@@ -134,6 +138,11 @@ class clsRelayData : public QObject,
   QString CurrentDisqualifyExpression() const;
   QStringList ChannelLines(const QPointer<clsSyncData>& channel) const;
   void ReadTables(RelayTables& tables);
+  // Reads the tables from the kept lines; the problems met in errors_.
+  void BuildTables();
+  // Takes the runners of the tables' legs out of their teams; the runners.
+  std::vector<clsRunnerData*> ReleaseMembers(const RelayTables& tables) const;
+  void ApplyRecord(const Common::CclsSplit& lineData, bool isInitData);
   void Trace(const QString& text) const;
 
   void OnEventRenewStarted();
@@ -159,6 +168,10 @@ class clsRelayData : public QObject,
   QList<QMetaObject::Connection> personalConnections_;
 
   std::shared_ptr<RelayTables> tables_;
+  // The lines the tables were read from, and the relay records applied to
+  // them since: the initial lines of a channel are gone once they are read.
+  QStringList classLines_, teamLines_;
+  QList<Common::CclsSplit> records_;
   QStringList errors_;
   bool loaded_ = false;
 

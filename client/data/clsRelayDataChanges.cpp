@@ -39,6 +39,11 @@ double Time(const Common::CclsSplit& lineData, int item) {
 }  // namespace
 
 void clsRelayData::GotChangesData(const Common::CclsSplit& lineData, bool isInitData) {
+  records_.append(lineData);
+  ApplyRecord(lineData, isInitData);
+}
+
+void clsRelayData::ApplyRecord(const Common::CclsSplit& lineData, bool isInitData) {
   const QString command = lineData.Value(3);
   if (command == QLatin1String("RELAY_TEAM_NOT_COMPETE_ATTRIBUTE_SETTING_EDIT")) {
     ReplaceAttributeList(lineData, tables_->NotCompeteFieldTable);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace OrvikClient2 {
@@ -67,6 +68,11 @@ class DataObjectLink {
   virtual void SetDataErrorWindow(DataErrorWindowLink*) {}
   // The journal's receiver of the object's data class; nullptr when it has none.
   virtual ChangesReceiver* ChangesReceiverObject() { return nullptr; }
+  // The channels whose renewal (the whole content replaced, on every node
+  // at once) the object takes in: it gets the new lines, then every object
+  // refreshes as after a batch of change records.
+  virtual QStringList RenewedChannelNames() const { return {}; }
+  virtual void Renew(const QString& /*dataName*/, const QStringList& /*lines*/) {}
 };
 
 // Creates the data objects of each role, bound to their channels and

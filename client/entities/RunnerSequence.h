@@ -32,6 +32,8 @@ class RunnerSequence {
   // 1-based position; outside 1..Count() raises InvalidArgument.
   const Entry& At(int position) const { return entries_.Item(position); }
   bool Contains(const QString& key) const { return entries_.HasKey(key); }
+  // nullptr for a key that is not present.
+  const Entry* Find(const QString& key) const { return entries_.Find(key); }
 
   // A key already present raises DuplicateKey and leaves the sequence as it was.
   void Add(Entry entry, const QString& key) {

@@ -135,16 +135,21 @@ class Filing {
         },
         [list = &list, runner = &runner_] { list->RemoveRunner(*runner); });
   }
-  void UpdateResults(clsResultList& list, int categoryIndex) {
+  // True when the runner was placed again.
+  bool PlaceAgain(clsResultList& list, int categoryIndex) {
+    if (list.IsPlacedByItsValues(runner_, categoryIndex)) return false;
     undo_.Update([list = &list, runner = &runner_, categoryIndex] {
       list->UpdateRunner(*runner, categoryIndex);
     });
+    return true;
   }
   template <class List>
   void Update(List& list) {
     undo_.Update([list = &list, runner = &runner_] { list->UpdateRunner(*runner); });
   }
+  // Every place the rankings give, the place in the class's result list too.
   void ClearRanks() {
+    runner_.setPositionInResultList(0);
     runner_.setRank(0);
     runner_.setRankInGross(0);
     runner_.setRankInCourse(0);
@@ -320,24 +325,15 @@ class Filing {
       }
       finishChanged_ = true;
     }
-    // The record time reaches the comparison through BasicResult, which shows
-    // it to the second.
-    if (after_.BasicResult != before_.values.BasicResult ||
-        after_.RecordMilliSec != before_.values.RecordMilliSec || StartChanged() ||
-        after_.GrossRecordTime != before_.values.GrossRecordTime) {
-      if (classData_) {
-        UpdateResults(classData_->ResultList(), -1);
-        classData_->setResultListRefreshedFlag(true);
-      }
-      if (before_.course) {
-        UpdateResults(before_.course->ResultList(), -1);
-        before_.course->setResultListRefreshedFlag(true);
-      }
-      ForEachCategory([this](clsCategoryData& category, int slot) {
-        UpdateResults(category.ResultList(), slot);
-        category.setResultListRefreshedFlag(true);
-      });
-    }
+    // Each result list places the runner again once a value it orders by
+    // changed: the record time of a disqualified runner shows in no text.
+    if (classData_ && PlaceAgain(classData_->ResultList(), -1))
+      classData_->setResultListRefreshedFlag(true);
+    if (before_.course && PlaceAgain(before_.course->ResultList(), -1))
+      before_.course->setResultListRefreshedFlag(true);
+    ForEachCategory([this](clsCategoryData& category, int slot) {
+      if (PlaceAgain(category.ResultList(), slot)) category.setResultListRefreshedFlag(true);
+    });
     if (after_.RankingPlaceFlag != before_.values.RankingPlaceFlag) {
       if (classData_) classData_->setResultListRefreshedFlag(true);
       if (before_.course) before_.course->setResultListRefreshedFlag(true);

@@ -59,18 +59,30 @@ double clsResultList::TimePart(double time, int milliSec) const {
   return std::floor(time * kMilliSecondsPerDay + 0.01);
 }
 
-void clsResultList::AddRunner(clsRunnerData& runner, int categoryIndex) {
+clsResultList::Keys clsResultList::KeysOf(const clsRunnerData& runner) const {
   const double offset = StatusOffset(runner);
-  ResultListSortStructure net;
-  net.RunnerData = &runner;
-  net.CategoryIndex = categoryIndex;
-  net.RankKey = TimePart(runner.RecordTime(), runner.RecordMilliSec()) + offset;
-  net.SortKey = net.RankKey + runner.StartTime();
-  ResultListSortStructure gross = net;
-  gross.RankKey = TimePart(runner.GrossRecordTime(), runner.RecordMilliSec()) + offset;
-  gross.SortKey = gross.RankKey + runner.StartListStartTime();
-  net_.Add(net, runner.ObjectId());
-  gross_.Add(gross, runner.ObjectId());
+  Keys keys{};
+  keys.netRank = TimePart(runner.RecordTime(), runner.RecordMilliSec()) + offset;
+  keys.netSort = keys.netRank + runner.StartTime();
+  keys.grossRank = TimePart(runner.GrossRecordTime(), runner.RecordMilliSec()) + offset;
+  keys.grossSort = keys.grossRank + runner.StartListStartTime();
+  return keys;
+}
+
+void clsResultList::AddRunner(clsRunnerData& runner, int categoryIndex) {
+  const Keys keys = KeysOf(runner);
+  net_.Add({&runner, keys.netSort, keys.netRank, categoryIndex}, runner.ObjectId());
+  gross_.Add({&runner, keys.grossSort, keys.grossRank, categoryIndex}, runner.ObjectId());
+}
+
+bool clsResultList::IsPlacedByItsValues(const clsRunnerData& runner, int categoryIndex) const {
+  const ResultListSortStructure* net = net_.Find(runner.ObjectId());
+  const ResultListSortStructure* gross = gross_.Find(runner.ObjectId());
+  if (net == nullptr || gross == nullptr) return false;
+  const Keys keys = KeysOf(runner);
+  return net->SortKey == keys.netSort && net->RankKey == keys.netRank &&
+         gross->SortKey == keys.grossSort && gross->RankKey == keys.grossRank &&
+         net->CategoryIndex == categoryIndex;
 }
 
 void clsResultList::RemoveRunner(const clsRunnerData& runner) {

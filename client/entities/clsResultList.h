@@ -48,6 +48,10 @@ class clsResultList {
   // A runner not listed raises InvalidArgument and changes nothing.
   void RemoveRunner(const clsRunnerData& runner);
   void UpdateRunner(clsRunnerData& runner, int categoryIndex = -1);
+  // Whether the listed runner stands under the keys its values give now:
+  // false once any value the order reads changed since it was placed (its
+  // times, start, status offset), so that it has to be placed again.
+  bool IsPlacedByItsValues(const clsRunnerData& runner, int categoryIndex = -1) const;
 
   // The event's ranking options; a change re-sorts the list with fresh keys.
   void SetRankingOption(int milliSecOrder, bool roundedUpFlag, bool useMsecForRank,
@@ -72,6 +76,11 @@ class clsResultList {
   using Sequence = RunnerSequence<ResultListSortStructure, SortKeyBelow>;
 
   double StatusOffset(const clsRunnerData& runner) const;
+  // The runner's net and gross keys as its values give them now.
+  struct Keys {
+    double netRank, netSort, grossRank, grossSort;
+  };
+  Keys KeysOf(const clsRunnerData& runner) const;
   double TimePart(double time, int milliSec) const;
   void RefreshRank(Ranking ranking);
   void RankSequence(const Sequence& sequence, Ranking ranking, bool net);

@@ -247,8 +247,11 @@ std::unique_ptr<clsTeamData> clsTeamData::DetachedCopy() const {
   return copy;
 }
 
+// No restriction acts on the result of a team that did not start: the notes
+// of an earlier check go with it.
 void clsTeamData::SetNotStarted() {
   status_ = OrvikTeamStatus::otsNotStart;
+  resultInfo_.clear();
   recordTime_ = kNoTime;
   recordMilliSec_ = 0;
   result_ = QStringLiteral("DNS");

@@ -239,6 +239,8 @@ void clsTeamResultCalc::CalculateTeam(clsTeamData& team) const {
     team.setIndefiniteResultFlag(false);
     team.setRankingPlaceFlag(false);
     team.setSortKeys({});
+    // No restriction acts on a result that is "DNS".
+    team.setResultInfo(QString());
     return;
   }
   team.setStatus(OrvikTeamStatus::otsStart);

@@ -1,11 +1,13 @@
 #include "forkrelay/data/clsForkRelayTeamResult.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "client/base/OrvikEntityTypes.h"
 #include "client/entities/clsRunnerData.h"
 #include "common/CbasGeneralTime.h"
 #include "common/CclsSort.h"
+#include "common/IdentityOrder.h"
 #include "forkrelay/data/clsForkRelayClassData.h"
 #include "forkrelay/data/clsForkRelayData.h"
 #include "forkrelay/data/clsForkRelayElapseList.h"
@@ -72,15 +74,25 @@ class ForkRelayTeamComputation {
 };
 
 
+// Each stage's members in identity order (an empty position last), written
+// back to the team: the order the members were stored in, which the last
+// computation left, never reaches the result.
 void ForkRelayTeamComputation::ReadMembers() {
   const int stages = t_.StageCount();
   m_.ids.assign(static_cast<size_t>(stages), {});
   m_.runners.assign(static_cast<size_t>(stages), {});
-  for (int s = 1; s <= stages; ++s)
-    for (int e = 1; e <= t_.StageMemberCount(s); ++e) {
-      m_.ids[static_cast<size_t>(s - 1)].push_back(t_.MemberId(s, e));
+  for (int s = 1; s <= stages; ++s) {
+    auto& ids = m_.ids[static_cast<size_t>(s - 1)];
+    for (int e = 1; e <= t_.StageMemberCount(s); ++e) ids.push_back(t_.MemberId(s, e));
+    std::stable_sort(ids.begin(), ids.end(), [](const QString& a, const QString& b) {
+      if (a.isEmpty() || b.isEmpty()) return b.isEmpty() && !a.isEmpty();
+      return Common::IdentityBelow(a, b);
+    });
+    for (int e = 1; e <= static_cast<int>(ids.size()); ++e) {
+      t_.setMemberId(s, e, ids[static_cast<size_t>(e - 1)]);
       m_.runners[static_cast<size_t>(s - 1)].push_back(t_.Member(s, e));
     }
+  }
 }
 
 void ForkRelayTeamComputation::RemoveFromMemberLists() {
@@ -126,19 +138,20 @@ void ForkRelayTeamComputation::SetDisqualified(bool resetCounts) {
   t_.indefinite_ = t_.rankingPlace_ = false;
 }
 
-// False when the first stage decided the state already.
+// False when the first stage decided the state already: a member of it who
+// did not start makes the team disqualified when another member of the
+// stage finished, not started otherwise.
 bool ForkRelayTeamComputation::CheckFirstStage() {
-  bool notStarted = false;
-  for (const clsRunnerData* runner : m_.runners.front()) {
-    if (runner->Status() == OrvikRunnerStatus::orsNotStart) {
-      SetNotStarted();
-      notStarted = true;
-    } else if (notStarted && IsFinished(runner)) {
-      SetDisqualified(true);
-      return false;
-    }
-  }
-  return !notStarted;
+  const auto& first = m_.runners.front();
+  const bool notStarted = std::any_of(first.begin(), first.end(), [](const clsRunnerData* runner) {
+    return runner->Status() == OrvikRunnerStatus::orsNotStart;
+  });
+  if (!notStarted) return true;
+  if (std::any_of(first.begin(), first.end(), IsFinished))
+    SetDisqualified(true);
+  else
+    SetNotStarted();
+  return false;
 }
 
 double ForkRelayTeamComputation::FirstLegRatio() const {

@@ -8,7 +8,9 @@ class clsForkRelayTeamData;
 // its completed stages and times after each, its record time and sort keys,
 // the members of each stage in hand-over order (inferred from finish times
 // and estimated start times, the hand-over itself is not recorded), and the
-// team's moves in its class's lists with their refreshed flags.
+// team's moves in its class's lists with their refreshed flags. All of it
+// follows from the members alone: the order they were stored in, which the
+// last computation left, counts for nothing.
 class clsForkRelayTeamResult {
  public:
   static void Compute(clsForkRelayTeamData& team);

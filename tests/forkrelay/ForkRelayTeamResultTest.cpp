@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "forkrelay/data/clsForkRelayEntryList.h"
 #include "forkrelay/data/clsForkRelayResultList.h"
@@ -102,19 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                      f.SetStatus(25, S::orsNotStart);
                    },
                    1, QStringLiteral("DISQ"), 2, false, [](const auto&) { return 2.0; }},
-        ResultCase{"FirstStageNotStartedThenFinishedIsDisqualified", 2,
-                   [](auto& f) {
-                     f.SetStatus(21, S::orsNotStart);
-                     f.Finish(22, Clock(10, 30));
-                   },
-                   1, QStringLiteral("DISQ"), 0, false, [](const auto&) { return 2.0; }},
-        ResultCase{"FirstStageFinishedThenNotStartedIsDns", 2,
+        // Whichever of the two is listed first.
+        ResultCase{"FirstStageNotStartedBesideAFinisherIsDisqualified", 2,
                    [](auto& f) {
                      f.Finish(21, Clock(10, 30));
                      f.SetStatus(22, S::orsNotStart);
                    },
-                   2, QStringLiteral("DNS"), 0, false,
-                   [](const auto&) { return -(1 - 2 / 1000000.0); }},
+                   1, QStringLiteral("DISQ"), 0, false, [](const auto&) { return 2.0; }},
         ResultCase{"FirstStageNotStartedAndRunningIsDns", 2,
                    [](auto& f) { f.SetStatus(21, S::orsNotStart); }, 2, QStringLiteral("DNS"), 0,
                    false, [](const auto&) { return -(1 - 2 / 1000000.0); }},
@@ -242,6 +238,88 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("RUNNER_22"), QStringLiteral("RUNNER_21")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Team 1 of class A with the members of each stage stored in every order
+// (a node that followed the race holds them in the order its last
+// computation left): the state, the members' order and their finish ranks
+// are those of the members alone.
+struct StoredOrderCase {
+  const char* name;
+  std::function<void(ForkRelayTeamResultFixture&)> arrange;
+  int status;
+  QString result;
+};
+
+class ForkRelayStoredOrderTest : public ForkRelayTeamResultFixture,
+                                 public ::testing::WithParamInterface<StoredOrderCase> {};
+
+// What the team shows, in the order shown.
+QString Shown(clsForkRelayTeamData& team) {
+  QStringList shown{QString::number(team.Status()), team.ResultToString()};
+  for (int stage = 1; stage <= team.StageCount(); ++stage)
+    for (int member = 1; member <= team.StageMemberCount(stage); ++member)
+      shown << team.MemberId(stage, member) + u'#' +
+                   QString::number(team.MemberFinishRank(stage, member));
+  return shown.join(u' ');
+}
+
+TEST_P(ForkRelayStoredOrderTest, StateAndMemberOrderFollowTheMembersOnly) {
+  GetParam().arrange(*this);
+  QStringList first{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")};
+  QString expected;
+  do {
+    for (const QString& second : {QStringLiteral("14 15"), QStringLiteral("15 14")}) {
+      const QString stored = first.join(u' ') + u',' + second;
+      SCOPED_TRACE(stored.toStdString());
+      teamLines = {QStringLiteral("TEAMNUMBER,CLASS,MEMBER1,MEMBER2"), QStringLiteral("1,A,") + stored};
+      Load();
+      EXPECT_EQ(Team(1).Status(), GetParam().status);
+      EXPECT_EQ(Team(1).ResultToString(), GetParam().result);
+      if (expected.isEmpty()) expected = Shown(Team(1));
+      EXPECT_EQ(Shown(Team(1)), expected);
+      // Computed again over the order it left.
+      Team(1).CheckStatus();
+      EXPECT_EQ(Shown(Team(1)), expected);
+    }
+  } while (std::next_permutation(first.begin(), first.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForkRelayStoredOrderTest,
+    ::testing::Values(
+        StoredOrderCase{"NotStartedBesideTwoFinishers",
+                        [](auto& f) {
+                          f.Finish(11, Clock(10, 30));
+                          f.SetStatus(12, S::orsNotStart);
+                          f.Finish(13, Clock(10, 40));
+                        },
+                        1, QStringLiteral("DISQ")},
+        StoredOrderCase{"EqualFinishTimes",
+                        [](auto& f) {
+                          for (int n = 11; n <= 13; ++n) f.Finish(n, Clock(10, 30));
+                          f.Finish(14, Clock(11, 20));
+                          f.Finish(15, Clock(11, 20));
+                        },
+                        1, QStringLiteral("1:20:00")},
+        StoredOrderCase{"TwoStillOut",
+                        [](auto& f) {
+                          f.Finish(12, Clock(10, 35));
+                          f.Finish(14, Clock(11, 10));
+                        },
+                        1, QString()},
+        StoredOrderCase{"PairedByTheirStarts",
+                        [](auto& f) {
+                          FinishA(f);
+                          for (auto [number, start] : {std::pair{14, Clock(10, 40)},
+                                                       std::pair{15, Clock(10, 30)}}) {
+                            OrvikClient2::RunnerComputedValues values =
+                                f.Runner(number).ComputedValues();
+                            values.StartTime = start;
+                            f.Runner(number).setComputedValues(values);
+                          }
+                        },
+                        1, QStringLiteral("1:20:00")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ForkRelayTeamResultFixture, MoreOrderedMembersThanPlacesOrdersByFinishTime) {
   classLines = {QStringLiteral("CLASS,STAGE,MEMBERCOUNT1,MEMBERCOUNT2,MEMBERCOUNT3"),
                 QStringLiteral("E,3,1,2,1")};
@@ -260,8 +338,7 @@ TEST_F(ForkRelayTeamResultFixture, FirstComputationEntersTheEntryListForGood) {
   const clsForkRelayClassData& classA = *Team(1).ForkRelayClassData();
   EXPECT_EQ(classA.ForkRelayEntryList().Count(), 2);  // teams 1 and 5
   EXPECT_EQ(classA.ForkRelayResultList().Count(), 1);  // team 5 has an empty place
-  FinishA(*this);
-  SetStatus(13, S::orsNotStart);  // the last of stage 1: not started
+  for (int number = 11; number <= 13; ++number) SetStatus(number, S::orsNotStart);
   Team(1).CheckStatus();
   EXPECT_EQ(classA.ForkRelayEntryList().Count(), 2);
   EXPECT_EQ(classA.ForkRelayResultList().Count(), 0);

@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -52,6 +54,10 @@
 // leg order changed and classes and courses edited. After each batch a node
 // joins afresh, and every result the root and the desk computed while the
 // race went on must be the one the new node computes from the journal.
+//
+// ORVIK_RACE_SEED=N draws another race from seed N (tools/race-seeds runs a
+// range of them); without it the race is the fixed one of the plain run.
+// The seed is printed first and named in every failure.
 namespace OrvikForkRelay2::LiveAgainstFreshTest {
 namespace {
 
@@ -66,6 +72,27 @@ constexpr double kSecond = 1.0 / 86400.0;
 constexpr double kMinute = 60.0 * kSecond;
 // The sample's Emit cards are numbered below its SPORTident cards.
 constexpr int kFirstSICardNumber = 1000000;
+
+// The seeds of the series' first day and of the race's own draw.
+struct RaceSeed {
+  unsigned series = 2026;
+  unsigned race = 166;
+  // How to run this race again.
+  std::string replay = "ORVIK_RACE_SEED unset (the fixed race)";
+  bool valid = true;
+};
+
+RaceSeed RaceSeedOfEnvironment() {
+  RaceSeed seed;
+  const QString text = qEnvironmentVariable("ORVIK_RACE_SEED").trimmed();
+  if (text.isEmpty()) return seed;
+  bool number = false;
+  const uint value = text.toUInt(&number);
+  seed.replay = "ORVIK_RACE_SEED=" + text.toStdString();
+  seed.valid = number;
+  seed.series = seed.race = value;
+  return seed;
+}
 
 double At(int hours, int minutes, int seconds = 0) {
   return (hours * 3600 + minutes * 60 + seconds) * kSecond;
@@ -186,7 +213,7 @@ QString DayResult(int seconds) {
 // disqualified and 124 not started; 106 and 107 share their time, as they
 // do in the race. The score runners of S60 are entries too, with the points
 // of a first-day score course.
-void BuildSeries(OrvikClient2::MultiDayTest::Series& series) {
+void BuildSeries(OrvikClient2::MultiDayTest::Series& series, unsigned seed) {
   series.AddClass(QStringLiteral("W21E"));
   series.AddClass(QStringLiteral("M40"));
   series.AddClass(QStringLiteral("S60"));
@@ -195,7 +222,7 @@ void BuildSeries(OrvikClient2::MultiDayTest::Series& series) {
         *series.AddEntry(QString::number(number), QStringLiteral("S60"),
                          QStringLiteral("Runner %1").arg(number)),
         QStringLiteral("D1"), 150 + 10 * (number - 181), QStringLiteral("0:58:00"), 185 - number);
-  std::mt19937 random(2026);
+  std::mt19937 random(seed);
   QMap<QString, QList<std::pair<int, std::shared_ptr<OrvikClient2::clsMultiDayEntryData>>>> timed;
   int seconds106 = 0;
   for (int number = 101; number <= 138; ++number) {
@@ -233,10 +260,12 @@ void BuildSeries(OrvikClient2::MultiDayTest::Series& series) {
 class LiveAgainstFreshNodeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    std::cout << "race seed: " << seed.replay << std::endl;
+    ASSERT_TRUE(seed.valid) << "ORVIK_RACE_SEED is not a seed (a whole number from 0)";
     const QString folder = events.path() + QStringLiteral("/DemoEvent");
     QDir().mkpath(folder);
     ASSERT_FALSE(TestSupport::CopyDemoEventBeforeRace(folder).isEmpty());
-    BuildSeries(series);
+    BuildSeries(series, seed.series);
     ASSERT_TRUE(OrvikClient2::MultiDayTest::StoreStageFile(folder, series, QStringLiteral("D2")));
     root = std::make_unique<Node>(QStringLiteral("hq"), true);
     root->System().Connect(folder);
@@ -414,6 +443,9 @@ class LiveAgainstFreshNodeTest : public ::testing::Test {
     OrvikClient2::Testing::MultiDaySeries::SetResult(*entry, QStringLiteral("D1"), result, rank);
   }
 
+  const RaceSeed seed = RaceSeedOfEnvironment();
+  // Every failure names the seed.
+  testing::ScopedTrace seedTrace{__FILE__, __LINE__, "race seed: " + seed.replay};
   TemporaryHome home;
   InstalledTexts texts;
   Platform::TestClock clock{QDateTime(kEventDay, QTime(9, 30))};
@@ -434,7 +466,7 @@ class LiveAgainstFreshNodeTest : public ::testing::Test {
 };
 
 TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
-  std::mt19937 random(166);
+  std::mt19937 random(seed.race);
   const auto draw = [&](int below) {
     return static_cast<int>(random() % static_cast<unsigned>(below));
   };
@@ -443,6 +475,9 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
   QList<int> notStarted;
   // W60's runners 158 and 159 move to the score class (below).
   const QList<int> toScore{158, 159};
+  // The runners whose runs are fixed below start, whatever the draw.
+  const QList<int> fixed{101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+                         111, 146, 147, 148, 177, 178, 205};
   // Individual runners: a run of four minutes a control and up to a quarter
   // of an hour more; one in seventeen does not start, one in ten misses a control.
   for (const auto& runner : *main.RunnerDataTable()) {
@@ -463,7 +498,7 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
       continue;
     }
     const int roll = draw(100);
-    if (roll < 6 || number == 125) {
+    if ((roll < 6 && !fixed.contains(number)) || number == 125) {
       notStarted << number;
       continue;
     }
@@ -474,8 +509,11 @@ TEST_F(LiveAgainstFreshNodeTest, EveryNodeShowsWhatANodeJoiningNowShows) {
     runs.push_back(run);
   }
   const auto runOf = [&](int number) -> PlannedRun& {
-    return *std::find_if(runs.begin(), runs.end(),
-                         [&](const PlannedRun& r) { return r.startNumber == number; });
+    const auto found = std::find_if(runs.begin(), runs.end(),
+                                    [&](const PlannedRun& r) { return r.startNumber == number; });
+    if (found == runs.end())
+      throw std::logic_error("the race plans no run of " + std::to_string(number));
+    return *found;
   };
   // Forked relay FR-A: teams 1 and 2 complete at 11:31:00, apart by
   // milliseconds only; every member of theirs valid.
