@@ -122,6 +122,11 @@ ctlSmartView::ctlSmartView(Design design, QWidget* parent)
 
 void ctlSmartView::FollowResize() {
   if (!initialised_) return;
+  // The panes already stand for this size: a control placed while hidden is
+  // told its size again when it is first shown, and a series of resizes may
+  // end where it began. Laying them out anew would only close the view menu
+  // the user opened meanwhile.
+  if (InnerWidth() == layout_.InnerWidth() && InnerHeight() == layout_.InnerHeight()) return;
   // A layout that did not fit is loaded anew at the new size.
   if (layoutFits_) {
     Rescale();

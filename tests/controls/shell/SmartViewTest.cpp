@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <memory>
+#include <vector>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -225,6 +226,42 @@ TEST_F(SmartViewTest, ResizeBurstRescalesOnceHalfASecondAfterTheLast) {
   EXPECT_TRUE(
       Config().Value(kSmartViewKey, kMainWindowViewId).startsWith(QStringLiteral("8370,9900;")));
   for (const auto& pane : view.Layout().Panes()) EXPECT_GE(pane.rect.height, 0);
+}
+
+// Laid out while its window is hidden, as a host lays out its workspace
+// before it shows it. Being shown, or resized and back within the delay, is
+// no new size: the panes stay and the view menu opened meanwhile stays open.
+// A new size rescales the panes and closes it.
+TEST_F(SmartViewTest, OnlyANewSizeRescalesThePanesAndClosesTheViewMenu) {
+  const struct {
+    const char* name;
+    std::vector<int> widths;  // resized to, in twips, one after the other
+    int laidOutWidth;
+    bool menuOpen;
+  } cases[] = {
+      {"shown", {}, 11370, true},
+      {"resized and back", {8370, 11370}, 11370, true},
+      {"a new size", {8370}, 8370, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    Platform::TestClock clock;
+    Platform::ScopedClock clockScope(clock);
+    auto host = OpenHost(11370, 9900);
+    ctlSmartView& view = *host->view;
+    emit view.PaneWidget(PaneOf(view, "ctlClassView"))->TitleClicked();
+    ASSERT_TRUE(view.ViewMenu()->isVisible());
+    for (int width : each.widths) {
+      host->Resize(width, 9900);
+      QApplication::processEvents();
+    }
+    clock.Advance(ctlSmartView::kResizeDelayMs);
+    EXPECT_EQ(view.ViewMenu()->isVisible(), each.menuOpen);
+    EXPECT_EQ(view.Layout().InnerWidth(), each.laidOutWidth);
+    EXPECT_TRUE(Config()
+                    .Value(kSmartViewKey, kMainWindowViewId)
+                    .startsWith(QStringLiteral("%1,9900;").arg(each.laidOutWidth)));
+  }
 }
 
 TEST_F(SmartViewTest, ObjectClickReachesEveryLapPaneBeforeTheHost) {
