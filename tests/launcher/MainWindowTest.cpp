@@ -182,8 +182,8 @@ TEST_F(MainWindowStartTest, AConnectedWindowShowsItsWorkspace) {
 
 // One click on a pane's title opens the view menu over the panes, and it stays
 // open: the workspace does not grow for the menu (which would pass the
-// bottom bar, and arrange the window anew, closing the menu), nor lay its
-// panes out anew for the size they already have once the workspace shows.
+// bottom bar, and arrange the window anew, closing the menu), nor are its
+// panes rescaled half a second after it showed.
 TEST_F(MainWindowStartTest, OneClickOnAPanesTitleOpensTheViewMenu) {
   frmMain* window = OpenConnected();
   ASSERT_NE(window, nullptr);
@@ -196,7 +196,7 @@ TEST_F(MainWindowStartTest, OneClickOnAPanesTitleOpensTheViewMenu) {
   const QRect workspace = window->SmartView()->geometry();
   MoveAndClickWidgetAt(title, QPoint(30, title->height() / 2));
   // What the click set off has run: the events it posted, then a rescale of
-  // the panes, which any resize of the workspace since it showed would start.
+  // the panes that a resize of the workspace would have started.
   QCoreApplication::sendPostedEvents();
   clock.Advance(OrvikClientCtrl2::ctlSmartView::kResizeDelayMs);
   EXPECT_TRUE(menu->isVisible());

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <memory>
-#include <vector>
 
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
@@ -229,38 +228,38 @@ TEST_F(SmartViewTest, ResizeBurstRescalesOnceHalfASecondAfterTheLast) {
 }
 
 // Laid out while its window is hidden, as a host lays out its workspace
-// before it shows it. Being shown, or resized and back within the delay, is
-// no new size: the panes stay and the view menu opened meanwhile stays open.
-// A new size rescales the panes and closes it.
-TEST_F(SmartViewTest, OnlyANewSizeRescalesThePanesAndClosesTheViewMenu) {
-  const struct {
-    const char* name;
-    std::vector<int> widths;  // resized to, in twips, one after the other
-    int laidOutWidth;
-    bool menuOpen;
-  } cases[] = {
-      {"shown", {}, 11370, true},
-      {"resized and back", {8370, 11370}, 11370, true},
-      {"a new size", {8370}, 8370, false},
-  };
-  for (const auto& each : cases) {
-    SCOPED_TRACE(each.name);
+// before it shows it, then placed (at the same size, or at another where the
+// host arranged it late) and shown: the panes stand for the size it shows at
+// as it appears, and a view menu opened then stays open past the resize
+// delay. A resize once it is shown still waits for the delay, and closes it.
+TEST_F(SmartViewTest, ThePanesStandForTheSizeShownAsTheyAppear) {
+  for (int shownWidth : {11370, 8370}) {
+    SCOPED_TRACE(shownWidth);
     Platform::TestClock clock;
     Platform::ScopedClock clockScope(clock);
-    auto host = OpenHost(11370, 9900);
-    ctlSmartView& view = *host->view;
-    emit view.PaneWidget(PaneOf(view, "ctlClassView"))->TitleClicked();
-    ASSERT_TRUE(view.ViewMenu()->isVisible());
-    for (int width : each.widths) {
-      host->Resize(width, 9900);
-      QApplication::processEvents();
-    }
-    clock.Advance(ctlSmartView::kResizeDelayMs);
-    EXPECT_EQ(view.ViewMenu()->isVisible(), each.menuOpen);
-    EXPECT_EQ(view.Layout().InnerWidth(), each.laidOutWidth);
+    SmartViewHost host(11370, 9900);
+    ctlSmartView& view = *host.view;
+    view.setViewID(kMainWindowViewId);
+    view.setClientSystemObject(&root.clientSystem);
+    view.Init();
+    host.Resize(shownWidth, 9900);
+    host.window.show();
+    EXPECT_EQ(view.Layout().InnerWidth(), shownWidth);
     EXPECT_TRUE(Config()
                     .Value(kSmartViewKey, kMainWindowViewId)
-                    .startsWith(QStringLiteral("%1,9900;").arg(each.laidOutWidth)));
+                    .startsWith(QStringLiteral("%1,9900;").arg(shownWidth)));
+    emit view.PaneWidget(PaneOf(view, "ctlClassView"))->TitleClicked();
+    ASSERT_TRUE(view.ViewMenu()->isVisible());
+    clock.Advance(ctlSmartView::kResizeDelayMs);
+    EXPECT_TRUE(view.ViewMenu()->isVisible());
+
+    host.Resize(5685, 9900);
+    clock.Advance(ctlSmartView::kResizeDelayMs - 1);
+    EXPECT_EQ(view.Layout().InnerWidth(), shownWidth);
+    EXPECT_TRUE(view.ViewMenu()->isVisible());
+    clock.Advance(1);
+    EXPECT_EQ(view.Layout().InnerWidth(), 5685);
+    EXPECT_FALSE(view.ViewMenu()->isVisible());
   }
 }
 
