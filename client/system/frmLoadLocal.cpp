@@ -15,8 +15,6 @@ namespace {
 
 using Common::frmTwips::ToPixels;
 
-constexpr qint64 kMinimumShownMs = 1000;
-
 }  // namespace
 
 frmLoadLocal::frmLoadLocal(QWidget* parent)

@@ -19,6 +19,9 @@ class frmLoadLocal : public QDialog {
   Q_OBJECT
 
  public:
+  // The least time the logo stands.
+  static constexpr qint64 kMinimumShownMs = 1000;
+
   // The one-second timer starts here, when the window loads.
   explicit frmLoadLocal(QWidget* parent = nullptr);
 

@@ -444,6 +444,7 @@ void ctlSmartView::Init() {
   for (const SmartViewLayout::Pane& pane : std::vector(layout_.Panes())) DropPane(pane.id);
   layout_.Clear();
   initialised_ = true;
+  awaitingFirstShow_ = !isVisible();
   layoutFits_ = true;
   OrvikClient2::clsConfigData* config = clientSystem_->ConfigDataObject();
   QString text = config->Value(design_.category, viewId_);
@@ -476,8 +477,12 @@ void ctlSmartView::Rescale() {
 void ctlSmartView::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   if (!initialised_) return;
-  if (design_.resizeDelayMs == 0) {
-    FollowResize();
+  // The size the control is first shown at after loading is followed at
+  // once: the panes stand for it as they appear, instead of moving half a
+  // second later and closing a view menu the user opened meanwhile.
+  if (design_.resizeDelayMs == 0 || awaitingFirstShow_) {
+    timResize_->stop();
+    Common::RunEventHandler(QStringLiteral("ctlSmartView.Resize"), [this] { FollowResize(); });
   } else {
     timResize_->start();
   }
@@ -485,6 +490,7 @@ void ctlSmartView::resizeEvent(QResizeEvent* event) {
 
 void ctlSmartView::showEvent(QShowEvent* event) {
   QFrame::showEvent(event);
+  awaitingFirstShow_ = false;
   Common::RunEventHandler(QStringLiteral("ctlSmartView.Show"), [this] {
     if (!viewId_.isEmpty() && clientSystem_ != nullptr) SaveLayout();
   });

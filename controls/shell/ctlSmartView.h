@@ -139,6 +139,9 @@ class ctlSmartView : public QFrame {
   QString viewId_;
   QString defaultContents_;
   bool initialised_ = false;
+  // Loaded while hidden and not shown since: the size it is shown at is the
+  // one Qt tells it as it shows.
+  bool awaitingFirstShow_ = false;
   // False while not even the fallback layout fits: nothing is saved then.
   bool layoutFits_ = true;
   qint16 borderStyle_ = 1;

@@ -76,7 +76,7 @@ QStringList MenuTexts(frmMain& window) {
   return texts;
 }
 
-class MainWindowStartTest : public MainWindowNetwork {};
+class MainWindowStartTest : public MainWindowTest::MainWindowOnTestClock {};
 
 // The command line decides how the window joins the network, once its
 // client system is initialized.
@@ -105,13 +105,14 @@ TEST_F(MainWindowStartTest, TheCommandLineChoosesHowTheWindowJoins) {
     const int dialogsBefore = networkWindows.connectDialogs;
     frmMain* window = Open(each.arguments, QString::fromLatin1(each.name).left(8));
     Link(*window).setDefaultPort(port);
+    LetStartLogoPass();
     ASSERT_TRUE(WaitFor([window] { return window->ClientSystemObject()->IsInitialized(); }));
     if (each.connects) {
       ASSERT_TRUE(WaitFor([window] { return IsConnected(*window); }));
       EXPECT_FALSE(window->Menus().Network().ConnectAction()->isEnabled());
       EXPECT_TRUE(window->Menus().Network().DisconnectAction()->isEnabled());
     } else {
-      QCoreApplication::processEvents();
+      // The window has handled its start: what it chose is done or under way.
       EXPECT_EQ(Link(*window).NetworkStatus(), OrvikNetworkStatus::onsDisconnect);
       EXPECT_TRUE(window->Menus().Network().ConnectAction()->isEnabled());
       EXPECT_FALSE(window->Menus().Network().DisconnectAction()->isEnabled());
@@ -131,6 +132,7 @@ TEST_F(MainWindowStartTest, TheCommandLineChoosesHowTheWindowJoins) {
 // dialog, whose answer joins the root.
 TEST_F(MainWindowStartTest, WithNNetworkConnectOpensTheDialogThatJoins) {
   frmMain* window = Open({QStringLiteral("/n")});
+  LetStartLogoPass();
   ASSERT_TRUE(WaitFor([window] { return window->ClientSystemObject()->IsInitialized(); }));
   networkWindows.answerExpression = QStringLiteral("localhost:%1").arg(port);
   window->Menus().Network().ConnectAction()->trigger();
@@ -180,7 +182,8 @@ TEST_F(MainWindowStartTest, AConnectedWindowShowsItsWorkspace) {
 
 // One click on a pane's title opens the view menu over the panes, and it stays
 // open: the workspace does not grow for the menu (which would pass the
-// bottom bar, and arrange the window anew, closing the menu).
+// bottom bar, and arrange the window anew, closing the menu), nor are its
+// panes rescaled half a second after it showed.
 TEST_F(MainWindowStartTest, OneClickOnAPanesTitleOpensTheViewMenu) {
   frmMain* window = OpenConnected();
   ASSERT_NE(window, nullptr);
@@ -192,7 +195,10 @@ TEST_F(MainWindowStartTest, OneClickOnAPanesTitleOpensTheViewMenu) {
   ASSERT_NE(menu, nullptr);
   const QRect workspace = window->SmartView()->geometry();
   MoveAndClickWidgetAt(title, QPoint(30, title->height() / 2));
-  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  // What the click set off has run: the events it posted, then a rescale of
+  // the panes that a resize of the workspace would have started.
+  QCoreApplication::sendPostedEvents();
+  clock.Advance(OrvikClientCtrl2::ctlSmartView::kResizeDelayMs);
   EXPECT_TRUE(menu->isVisible());
   EXPECT_EQ(window->SmartView()->geometry(), workspace);
   EXPECT_LE(window->SmartView()->geometry().bottom(), window->BottomBar()->geometry().top());
@@ -203,6 +209,7 @@ TEST_F(MainWindowStartTest, DebugModeReloadsTheUsersTexts) {
   frmMain* window = Open({QStringLiteral("/n"), QStringLiteral("/d")});
   QAction* reload = window->Menus().ReloadResourceAction();
   EXPECT_FALSE(reload->isVisible()) << "hidden until initialized";
+  LetStartLogoPass();
   ASSERT_TRUE(WaitFor([reload] { return reload->isVisible(); }));
   const QString userFile =
       Platform::SpecialFolders::ApplicationData() + QStringLiteral("/resource-en.txt");

@@ -5,17 +5,20 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <optional>
 #include <vector>
 
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/frmWinsock.h"
 #include "client/system/clsClientSystem.h"
+#include "client/system/frmLoadLocal.h"
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "launcher/LauncherTestSupport.h"
 #include "launcher/frmMain.h"
 #include "platform/DesktopWorkArea.h"
 #include "platform/ScriptedPrompt.h"
+#include "platform/TestClock.h"
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
@@ -65,8 +68,13 @@ class MainWindowNetwork : public ::testing::Test {
   QStringList JoinRoot() const { return {QStringLiteral("/a:localhost:%1").arg(port)}; }
   frmMain* OpenConnected(const QString& computerName = "desk1") {
     frmMain* window = Open(JoinRoot(), computerName);
+    LetStartLogoPass();
     return WaitFor([window] { return IsConnected(*window); }) ? window : nullptr;
   }
+  // The start logo stands its least time; then the window handles its client
+  // system's start (it joins, opens the connect dialog or waits). On the real
+  // clock that time passes while the test waits.
+  virtual void LetStartLogoPass() {}
 
   TemporaryHome home;
   InstalledTexts texts;
@@ -78,6 +86,27 @@ class MainWindowNetwork : public ::testing::Test {
   qint32 port = TestSupport::FreeLoopbackPort();
   OrvikClientCtrl2::NetViewsTest::Program root{QStringLiteral("hq"), true};
   std::vector<QPointer<frmMain>> windows;
+};
+
+// The same network with the windows' timers on a test clock (the root keeps
+// the real one, as the other computer it stands for): what a timer of a
+// window sets off, the end of its start logo or the workspace's rescale after
+// a resize, happens where the test moves the clock, never sooner or later
+// because the machine is loaded.
+class MainWindowOnTestClock : public MainWindowNetwork {
+ protected:
+  void SetUp() override {
+    MainWindowNetwork::SetUp();
+    clockScope.emplace(clock);
+  }
+  void TearDown() override {
+    MainWindowNetwork::TearDown();
+    clockScope.reset();
+  }
+  void LetStartLogoPass() override { clock.Advance(OrvikClient2::frmLoadLocal::kMinimumShownMs); }
+
+  Platform::TestClock clock;
+  std::optional<Platform::ScopedClock> clockScope;
 };
 
 }  // namespace OrvikMenu2::MainWindowTest

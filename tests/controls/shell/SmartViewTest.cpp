@@ -227,6 +227,42 @@ TEST_F(SmartViewTest, ResizeBurstRescalesOnceHalfASecondAfterTheLast) {
   for (const auto& pane : view.Layout().Panes()) EXPECT_GE(pane.rect.height, 0);
 }
 
+// Laid out while its window is hidden, as a host lays out its workspace
+// before it shows it, then placed (at the same size, or at another where the
+// host arranged it late) and shown: the panes stand for the size it shows at
+// as it appears, and a view menu opened then stays open past the resize
+// delay. A resize once it is shown still waits for the delay, and closes it.
+TEST_F(SmartViewTest, ThePanesStandForTheSizeShownAsTheyAppear) {
+  for (int shownWidth : {11370, 8370}) {
+    SCOPED_TRACE(shownWidth);
+    Platform::TestClock clock;
+    Platform::ScopedClock clockScope(clock);
+    SmartViewHost host(11370, 9900);
+    ctlSmartView& view = *host.view;
+    view.setViewID(kMainWindowViewId);
+    view.setClientSystemObject(&root.clientSystem);
+    view.Init();
+    host.Resize(shownWidth, 9900);
+    host.window.show();
+    EXPECT_EQ(view.Layout().InnerWidth(), shownWidth);
+    EXPECT_TRUE(Config()
+                    .Value(kSmartViewKey, kMainWindowViewId)
+                    .startsWith(QStringLiteral("%1,9900;").arg(shownWidth)));
+    emit view.PaneWidget(PaneOf(view, "ctlClassView"))->TitleClicked();
+    ASSERT_TRUE(view.ViewMenu()->isVisible());
+    clock.Advance(ctlSmartView::kResizeDelayMs);
+    EXPECT_TRUE(view.ViewMenu()->isVisible());
+
+    host.Resize(5685, 9900);
+    clock.Advance(ctlSmartView::kResizeDelayMs - 1);
+    EXPECT_EQ(view.Layout().InnerWidth(), shownWidth);
+    EXPECT_TRUE(view.ViewMenu()->isVisible());
+    clock.Advance(1);
+    EXPECT_EQ(view.Layout().InnerWidth(), 5685);
+    EXPECT_FALSE(view.ViewMenu()->isVisible());
+  }
+}
+
 TEST_F(SmartViewTest, ObjectClickReachesEveryLapPaneBeforeTheHost) {
   // The split graph takes only a finished competitor with laps.
   const QString runner = QStringLiteral("RUNNER_101");
