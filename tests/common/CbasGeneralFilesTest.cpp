@@ -183,7 +183,7 @@ TEST_F(TextFileTest, ReadsEveryEncodingAndLineEnd) {
     QByteArray codePage;
     QByteArray bytes;
     QStringList expected;
-    QList<int> damagedLines;  // the lines that held damaged UTF-8 bytes
+    QList<int> damagedLines = {};  // the lines that held damaged UTF-8 bytes
   } cases[] = {
       {"UTF-16LE mark, CR LF", "CP1252",
        QByteArray("\xFF\xFE", 2) +

@@ -165,7 +165,7 @@ TEST(CbasGeneralText, CharactersBeyondSixteenBitsAreCutWholeWithTheirWidth) {
       {yoshida, 2, 3, u" 田"_qs, 4},        {u"x𠮷田"_qs, 1, 2, u"x "_qs, 5}, {u"𝐀b"_qs, 2, 1, u"b"_qs, 2},
       {u"𝐀b"_qs, 1, 1, u"𝐀"_qs, 2},       {u"𩸽 丸"_qs, 3, 3, u" 丸"_qs, 5},
   };
-  for (const QByteArray page : {QByteArray("CP1252"), QByteArray("CP932")}) {
+  for (const QByteArray& page : {QByteArray("CP1252"), QByteArray("CP932")}) {
     SystemCodePage systemPage(page);
     for (const auto& c : cases) {
       SCOPED_TRACE(page.toStdString() + " " + c.text.toStdString() + " " + std::to_string(c.first) + "," +

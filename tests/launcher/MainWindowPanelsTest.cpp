@@ -376,7 +376,9 @@ TEST(ScheduleBarTest, ATallerHostMovesOnlyTheSettingsButton) {
       EXPECT_EQ(card.top(), button.top() - ToPixels(ctlScheduleBar::kPictureAbove));
       EXPECT_GT(card.bottom(), button.bottom());
     }
-    if (!buttons.isEmpty()) EXPECT_EQ(now, buttons);
+    if (!buttons.isEmpty()) {
+      EXPECT_EQ(now, buttons);
+    }
     buttons = now;
     EXPECT_EQ(bar->ScheduleButton(0)->Caption1(), GetResourceText("RES_SCHEDULE_OPEN_ENTRY_1"));
     EXPECT_EQ(bar->SettingButton()->Caption2(), GetResourceText("RES_SCHEDULE_SETTING_2"));

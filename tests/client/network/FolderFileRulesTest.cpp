@@ -156,7 +156,9 @@ TEST_F(FolderFileRulesTest, AMultiDayDocumentLoadsWholeOrIsSetAsideWhole) {
         LoadedLinesCheck::Check(QStringLiteral("MULTI-DAY"), c.lines);
     EXPECT_EQ(result.kept, c.firstSetAside == 0 ? c.lines : QStringList());
     ASSERT_EQ(result.setAside.size(), c.firstSetAside == 0 ? 0 : c.lines.size());
-    if (c.firstSetAside != 0) EXPECT_EQ(result.setAside.first().lineNumber, c.firstSetAside);
+    if (c.firstSetAside != 0) {
+      EXPECT_EQ(result.setAside.first().lineNumber, c.firstSetAside);
+    }
   }
 }
 

@@ -59,7 +59,9 @@ TEST_F(LatePenaltyWindowTest, TheLineFollowsThePlaceholdersOfTheSentence) {
     EXPECT_EQ(window.CaptionLabel(0)->isHidden(), !c.leadingLabel);
     EXPECT_EQ(window.CaptionLabel(2)->isHidden(), !c.trailingLabel);
     EXPECT_FALSE(window.CaptionLabel(1)->isHidden());
-    if (!c.leadingLabel) EXPECT_EQ(first->x(), ToPixels(360));
+    if (!c.leadingLabel) {
+      EXPECT_EQ(first->x(), ToPixels(360));
+    }
     else EXPECT_LT(window.CaptionLabel(0)->geometry().right(), first->x());
     EXPECT_LE(window.CaptionLabel(1)->x(), second->x());
   }

@@ -368,7 +368,7 @@ TEST_F(AnalyzerTest, FileRanksWinWhenTwoOrMoreRunnersCarryOne) {
     clsClassData& r = Class(QStringLiteral("R"), 0);
     const char* names[] = {"a", "b", "c", "d"};
     for (int i = 0; i < 4; ++i)
-      AddRunner(r, QLatin1String(names[i]), {60 + 10 * i}, c.results.at(i), c.fileRanks.at(i));
+      AddRunner(r, QLatin1String(names[i]), {60.0 + 10 * i}, c.results.at(i), c.fileRanks.at(i));
     const auto analyzer = Analyze(QStringLiteral("R"));
     QStringList ranks;
     for (int i = 1; i <= analyzer->Count(); ++i) ranks << analyzer->Item(i)->Rank();

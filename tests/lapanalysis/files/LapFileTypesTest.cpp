@@ -110,7 +110,7 @@ TEST_F(LapFileTypesTest, AFileThatGivesNoRunnerSaysNothingWasRead) {
   } cases[] = {
       {"empty-table.csv", "Class,Name,Club,S-1,1-2,2-F\r\n,,,,,\r\n,,,,,\r\n,,,,,\r\n"},
       {"third-language.csv", "Kategorie,L\xC3\xA4ufer,Verein,S-1,1-2,2-F\r\nH21,Anna Berg,OK Nord,3:00,7:00,9:00\r\n"
-                            "H21,Eva Lind,OK S\xC3\xBCd,3:10,7:20,9:30\r\nD21,Ida Holm,OK Ost,3:20,7:40,9:50\r\n"},
+                            "H21,Eva Lind,OK S\xC3\xBC" "d,3:10,7:20,9:30\r\nD21,Ida Holm,OK Ost,3:20,7:40,9:50\r\n"},
       {"empty-oe.txt", "Spring Cup\r\nSplit times of all classes\r\n------\r\n"},
       {"oe-class-alone.txt", "Spring Cup\r\nSplit times of all classes\r\n------\r\nM21\r\n\r\n"},
       {"empty-si.txt", siHeading + "\r\n"},
