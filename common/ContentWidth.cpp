@@ -1,6 +1,7 @@
 #include "common/ContentWidth.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -401,11 +402,14 @@ class ContentWidth::CellWidths {
                           !roles[3].data().isValid() && !roles[4].data().isValid() && !roles[5].data().isValid();
     if (!textOnly) return view.sizeHintForIndex(index).width();
     const QString text = roles[0].data().toString();
-    const Key key{text, roles[1].data().toInt(), view.itemDelegateForIndex(index)};
+    const Key key{text, Alignment(roles[1].data()), view.itemDelegateForIndex(index)};
     return widths_.Get(key, text.size(), [&] { return Measure(view, index, text); });
   }
 
   void Clear() { widths_.Clear(); }
+  // A pass over the columns meets up to every cell of the grid: all of them
+  // stay measured, so that a refill of the same rows measures none again.
+  void FollowGrid(qsizetype cells) { widths_.FollowPass(cells); }
 
  private:
   struct Key {
@@ -416,6 +420,14 @@ class ContentWidth::CellWidths {
   };
   friend size_t qHash(const Key& key, size_t seed) {
     return qHashMulti(seed, key.text, key.alignment, key.delegate);
+  }
+
+  // Models give an alignment as flags or as a number; flags are read as
+  // they are, without the general conversion of a variant.
+  static int Alignment(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<Qt::Alignment>())
+      return static_cast<int>(*static_cast<const Qt::Alignment*>(value.constData()));
+    return value.toInt();
   }
 
   // A text too long for the screen counts as that wide, found without
@@ -612,11 +624,32 @@ int ContentWidth::Minimum(int column) const {
   return qMax(minimums_.value(column, 0), left);
 }
 
-int ContentWidth::TextWidth(int column, int firstRow, int lastRow) const {
-  int widest = 0;
+// Row by row: a model that makes its cells from one record a row (an entry,
+// a runner) reads each record once for all the columns, not once for each
+// column, long after it left the processor's caches.
+QList<int> ContentWidth::WidestTexts(const QList<int>& columns, int firstRow, int lastRow) const {
+  const QAbstractItemModel& model = *view_->model();
+  const QModelIndex root = view_->rootIndex();
+  cells_->FollowGrid(static_cast<qsizetype>(model.rowCount(root)) * model.columnCount(root));
+  QList<int> widest(columns.size(), 0);
+  if (columns.isEmpty()) return widest;
   for (int row = firstRow; row <= lastRow; ++row)
-    widest = qMax(widest, cells_->Width(*view_, view_->model()->index(row, column, view_->rootIndex())));
-  return widest + CellRoom(*view_);
+    for (qsizetype i = 0; i < columns.size(); ++i)
+      widest[i] = qMax(widest[i], cells_->Width(*view_, model.index(row, columns[i], root)));
+  for (int& width : widest) width += CellRoom(*view_);
+  return widest;
+}
+
+int ContentWidth::TextWidth(int column, int firstRow, int lastRow) const {
+  return WidestTexts({column}, firstRow, lastRow).first();
+}
+
+// The columns from `firstColumn` to `lastColumn` that are fitted to their texts.
+QList<int> ContentWidth::FittedColumns(int firstColumn, int lastColumn) const {
+  QList<int> fitted;
+  for (int column = qMax(0, firstColumn); column <= lastColumn; ++column)
+    if (Minimum(column) >= 0) fitted << column;
+  return fitted;
 }
 
 int ContentWidth::CellWidth(const QTableView& view, const QModelIndex& index) {
@@ -658,13 +691,16 @@ void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
     return;
   }
   const int rows = view_->model()->rowCount(view_->rootIndex());
+  const QList<int> fitted = FittedColumns(firstColumn, lastColumn);
+  QList<int> unknown;
+  for (const int column : fitted)
+    if (!Column(column).exact) unknown << column;
+  const QList<int> widest = WidestTexts(unknown, 0, rows - 1);
+  for (qsizetype i = 0; i < unknown.size(); ++i) Column(unknown[i]) = {widest[i], true};
   const QHeaderView* header = view_->horizontalHeader();
-  for (int column = qMax(0, firstColumn); column <= lastColumn; ++column) {
-    const int minimum = Minimum(column);
-    if (minimum < 0) continue;
-    ColumnTexts& texts = Column(column);
-    if (!texts.exact) texts = {TextWidth(column, 0, rows - 1), true};
-    int width = qMax(minimum, texts.widest);
+  // The filling column's minimum follows the widths of the columns before it.
+  for (const int column : fitted) {
+    int width = qMax(Minimum(column), Column(column).widest);
     if (!header->isHidden()) width = qMax(width, SectionWidth(*header, column));
     if (view_->columnWidth(column) != width) view_->setColumnWidth(column, width);
   }
@@ -692,13 +728,13 @@ void ContentWidth::GrowColumns(const QModelIndex& topLeft, const QModelIndex& bo
     }
     return;
   }
-  for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-    if (Minimum(column) < 0) continue;
-    const int width = TextWidth(column, topLeft.row(), bottomRight.row());
-    ColumnTexts& texts = Column(column);
-    texts.widest = qMax(texts.widest, width);
+  const QList<int> fitted = FittedColumns(topLeft.column(), bottomRight.column());
+  const QList<int> widest = WidestTexts(fitted, topLeft.row(), bottomRight.row());
+  for (qsizetype i = 0; i < fitted.size(); ++i) {
+    ColumnTexts& texts = Column(fitted[i]);
+    texts.widest = qMax(texts.widest, widest[i]);
     if (overwritten) texts.exact = false;
-    if (width > view_->columnWidth(column)) view_->setColumnWidth(column, width);
+    if (widest[i] > view_->columnWidth(fitted[i])) view_->setColumnWidth(fitted[i], widest[i]);
   }
 }
 

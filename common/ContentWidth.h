@@ -84,7 +84,11 @@ class ContentWidth : public QObject {
   // Pixels; -1 for a column left alone.
   int Minimum(int column) const;
   class CellWidths;
+  // The widest cell of each of `columns` in the rows from `firstRow` to
+  // `lastRow`, with its room.
+  QList<int> WidestTexts(const QList<int>& columns, int firstRow, int lastRow) const;
   int TextWidth(int column, int firstRow, int lastRow) const;
+  QList<int> FittedColumns(int firstColumn, int lastColumn) const;
   // What a column's cells need, by what the last pass over them found.
   struct ColumnTexts {
     // The widest cell with its room, at least as wide as every cell.

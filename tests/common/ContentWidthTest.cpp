@@ -305,6 +305,47 @@ TEST(ContentWidthMeasureTest, EachDistinctTextOfAGridIsMeasuredOnceWhateverItsCh
   }
 }
 
+// Counts its measures and measures a text by its length alone, so that a
+// grid of tens of thousands of cells is measured quickly.
+class LengthDelegate : public QStyledItemDelegate {
+ public:
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    ++measures;
+    return {8 * static_cast<int>(index.data().toString().size()), 16};
+  }
+  mutable int measures = 0;
+};
+
+// A large event's list holds more distinct texts than a grid keeps by default
+// (every name and card number its own): a refill of the same rows still
+// measures none of them again.
+TEST(ContentWidthMeasureTest, ARefillOfALargeListOfDistinctTextsMeasuresNoneAgain) {
+  QTableView grid;
+  RefilledModel model;
+  LengthDelegate measures;
+  grid.setModel(&model);
+  grid.setItemDelegate(&measures);
+  grid.horizontalHeader()->hide();
+  grid.verticalHeader()->hide();
+  QList<QStringList> rows;
+  constexpr int kRows = 35000;
+  for (int row = 0; row < kRows; ++row)
+    rows.append({QStringLiteral("Runner %1").arg(row), QString::number(500000 + row)});
+  const auto refill = [&] {
+    model.Refill(rows);
+    ContentWidth::SetColumnWidths(&grid, {600, 600});
+  };
+  refill();
+  EXPECT_EQ(measures.measures, 2 * kRows) << "the first fill";
+  const QList<int> widths = {grid.columnWidth(0), grid.columnWidth(1)};
+  EXPECT_EQ(widths, QList<int>({8 * 12 + 2, 8 * 6 + 2}));
+  measures.measures = 0;
+  refill();
+  EXPECT_EQ(measures.measures, 0) << "the refill";
+  EXPECT_EQ(grid.columnWidth(0), widths[0]);
+  EXPECT_EQ(grid.columnWidth(1), widths[1]);
+}
+
 TEST(ContentWidthMeasureTest, AColumnNarrowsWhenItsWidestRowGoesAndItsTextsAreKnownAgain) {
   QTableView grid;
   RefilledModel model;
