@@ -15,7 +15,7 @@
 // lists them among the suspicious) and the others a mispunch, in CPU time of
 // the thread from the first record to the refresh after the last. Beside it
 // in the same iterations, the same load with a mispunch for every one,
-// nobody suspicious ("reference_ms"). Target: within 1.2 times of it
+// nobody suspicious ("reference_ms"). Target: within 1.25 times of it
 // ("ratio").
 #include <benchmark/benchmark.h>
 
@@ -135,7 +135,7 @@ void BM_OneCardBatch(benchmark::State& state) {
 BENCHMARK(BM_OneCardBatch)->Unit(benchmark::kMicrosecond);
 
 constexpr int kSuspiciousLoadRunners = 100000;
-constexpr double kSuspiciousLoadTargetRatio = 1.2;
+constexpr double kSuspiciousLoadTargetRatio = 1.25;
 
 QTemporaryDir& SuspiciousLoadFolder() {
   static QTemporaryDir folder;

@@ -20,11 +20,12 @@ namespace Common {
 // its passes meets more keys (FollowPass): a bound below the keys of a pass
 // would have every pass measure most of them again.
 //
-// What it holds: two generations of at most the bound each. A key of a text
-// costs its text (two bytes a character and a header of 16, unless the text
-// is shared with its owner) and about 60 bytes of table and key besides; with
-// FollowPass(cells) a grid of c columns holds at most 2 c keys a row, of
-// kCharactersPerKey characters each on average.
+// What it holds: two generations of at most the bound each. A key of a
+// short text (a name, a number, a time) costs about 120 bytes with its text;
+// with FollowPass(cells) a grid of c columns holds at most 2 c keys a row,
+// of kCharactersPerKey characters each on average, and a grid refilled with
+// the same rows one key for each distinct text: some 400 bytes a row for
+// four columns of names, clubs, numbers and times.
 template <typename Key, typename Width>
 class WidthCache {
  public:
