@@ -148,7 +148,11 @@ class EventRows : public QAbstractTableModel {
   int rows_;
 };
 
-qint64 HeapInUse() { return static_cast<qint64>(mallinfo2().uordblks); }
+// Blocks of the heap's arenas and those mapped on their own (large tables).
+qint64 HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<qint64>(heap.uordblks + heap.hblkhd);
+}
 
 double ScanMs(const QAbstractItemModel& model) {
   qsizetype characters = 0;
