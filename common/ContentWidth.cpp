@@ -27,6 +27,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "common/FlowDown.h"
 #include "common/ShownText.h"
@@ -390,7 +391,11 @@ Q_COREAPP_STARTUP_FUNCTION(InstallCaptionPolish)
 // cell holding only a text (no font, icon, check box or size of its own)
 // measures like every other such cell of that text, alignment and delegate:
 // grids of times and ranks repeat few texts among thousands of cells, and a
-// grid refilled with the texts it had measures none of them again.
+// grid refilled with the texts it had measures none of them again. The width
+// read last at each place is kept there too: a pass over rows that hold
+// what they held (a list refilled with the same rows in the same order, most
+// cells unchanged) compares each cell with what stood there, next in memory,
+// instead of looking its text up among all the grid's texts.
 class ContentWidth::CellWidths {
  public:
   int Width(const QTableView& view, const QModelIndex& index) {
@@ -401,25 +406,54 @@ class ContentWidth::CellWidths {
     const bool textOnly = roles[0].data().typeId() == QMetaType::QString && !roles[2].data().isValid() &&
                           !roles[3].data().isValid() && !roles[4].data().isValid() && !roles[5].data().isValid();
     if (!textOnly) return view.sizeHintForIndex(index).width();
-    const QString text = roles[0].data().toString();
-    const Key key{text, Alignment(roles[1].data()), view.itemDelegateForIndex(index)};
-    return widths_.Get(key, text.size(), [&] { return Measure(view, index, text); });
+    const Key key{roles[0].data().toString(), Alignment(roles[1].data()), view.itemDelegateForIndex(index)};
+    Placed& placed = PlacedAt(index.row(), index.column());
+    if (placed.width >= 0 && placed.key == key) return placed.width;
+    placed = {key, widths_.Get(key, key.text.size(), [&] { return Measure(view, index, key.text); })};
+    return placed.width;
   }
 
-  void Clear() { widths_.Clear(); }
+  void Clear() {
+    widths_.Clear();
+    places_.clear();
+  }
   // A pass over the columns meets up to every cell of the grid: all of them
   // stay measured, so that a refill of the same rows measures none again.
-  void FollowGrid(qsizetype cells) { widths_.FollowPass(cells); }
+  void FollowGrid(int rows, int columns) {
+    widths_.FollowPass(static_cast<qsizetype>(rows) * columns);
+    rows_ = static_cast<size_t>(rows);
+  }
 
  private:
   struct Key {
     QString text;
     int alignment;
     const QAbstractItemDelegate* delegate;
-    bool operator==(const Key& other) const = default;
+    bool operator==(const Key& other) const {
+      return alignment == other.alignment && delegate == other.delegate && text == other.text;
+    }
   };
   friend size_t qHash(const Key& key, size_t seed) {
     return qHashMulti(seed, key.text, key.alignment, key.delegate);
+  }
+  // What a place held when it was read last; a width of -1 for none. Each
+  // costs 48 bytes, its text shared with the grid's key of that text.
+  struct Placed {
+    Key key{QString(), 0, nullptr};
+    int width = -1;
+  };
+  // By column, then row: kept up to the most rows the grid held since its
+  // font last changed.
+  Placed& PlacedAt(int row, int column) {
+    if (places_.size() <= column) places_.resize(column + 1);
+    std::vector<Placed>& rows = places_[column];
+    const size_t place = static_cast<size_t>(row);
+    if (rows.size() <= place) {
+      // At once for all the grid's rows, not by doubling past them.
+      if (rows.capacity() <= place) rows.reserve(std::max(rows_, place + 1));
+      rows.resize(place + 1);
+    }
+    return rows[place];
   }
 
   // Models give an alignment as flags or as a number; flags are read as
@@ -441,6 +475,9 @@ class ContentWidth::CellWidths {
   }
 
   WidthCache<Key, int> widths_;
+  QList<std::vector<Placed>> places_;
+  // The grid's rows at the last pass.
+  size_t rows_ = 0;
 };
 
 ContentWidth::ContentWidth(QWidget* owner) : QObject(owner), owner_(owner) {
@@ -630,7 +667,7 @@ int ContentWidth::Minimum(int column) const {
 QList<int> ContentWidth::WidestTexts(const QList<int>& columns, int firstRow, int lastRow) const {
   const QAbstractItemModel& model = *view_->model();
   const QModelIndex root = view_->rootIndex();
-  cells_->FollowGrid(static_cast<qsizetype>(model.rowCount(root)) * model.columnCount(root));
+  cells_->FollowGrid(model.rowCount(root), model.columnCount(root));
   QList<int> widest(columns.size(), 0);
   if (columns.isEmpty()) return widest;
   for (int row = firstRow; row <= lastRow; ++row)

@@ -261,8 +261,8 @@ QList<QStringList> ClubRows() {
 }
 
 // What a list pays for its texts is one measure of each distinct text: a
-// refill, a sort, rows added one by one or a row going that was not the
-// widest measure what is new, and nothing again.
+// refill (in any order), a sort, rows added one by one or a row going that
+// was not the widest measure what is new, and nothing again.
 TEST(ContentWidthMeasureTest, EachDistinctTextOfAGridIsMeasuredOnceWhateverItsChanges) {
   QTableView grid;
   RefilledModel model;
@@ -286,6 +286,20 @@ TEST(ContentWidthMeasureTest, EachDistinctTextOfAGridIsMeasuredOnceWhateverItsCh
     int measured;
   } cases[] = {
       {"a refill with the texts the grid had", refill, 0},
+      {"a refill of the rows in another order",
+       [&] {
+         QList<QStringList> rows = ClubRows();
+         std::reverse(rows.begin(), rows.end());
+         model.Refill(rows);
+       },
+       0},
+      {"a refill with one cell's text new",
+       [&] {
+         QList<QStringList> rows = ClubRows();
+         rows[5][1] = QStringLiteral("1:59:59");
+         model.Refill(rows);
+       },
+       1},
       {"the rows sorted", [&] { model.Reverse(); }, 0},
       {"rows added one by one, two with a new text",
        [&] {
