@@ -34,8 +34,8 @@ inline void WriteTable(const QDir& dir, const char* name, const QStringList& lin
   file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
-// The event's five table files, the competitors spread over `clubs` clubs.
-inline void WriteEvent(const QDir& dir, int clubs = kClubs) {
+// The event's five table files, `runners` competitors spread over `clubs` clubs.
+inline void WriteEvent(const QDir& dir, int clubs = kClubs, int runners = kRunners) {
   WriteTable(dir, "Intermediate.dat",
              {QStringLiteral("Point Name,Control"), QStringLiteral("Radio 1,150"),
               QStringLiteral("Radio 2,160")});
@@ -52,19 +52,19 @@ inline void WriteEvent(const QDir& dir, int clubs = kClubs) {
   for (int k = 1; k <= kClasses; ++k)
     classes << QStringLiteral("K%1,C%2,Radio 1,3").arg(k).arg((k - 1) % kCourses + 1);
   WriteTable(dir, "Class.dat", classes);
-  QStringList runners{
+  QStringList lines{
       QStringLiteral("Start Number,Class,Name,Club,Start Time,Card Number,Name2,Country")};
-  for (int n = 1; n <= kRunners; ++n) {
+  for (int n = 1; n <= runners; ++n) {
     const int minute = n % 300;
-    runners << QStringLiteral("%1,K%2,Runner %1,Club %3,%4:%5:00,%6,Läufer %1,NOR")
-                   .arg(n)
-                   .arg((n - 1) % kClasses + 1)
-                   .arg(n % clubs)
-                   .arg(9 + minute / 60)
-                   .arg(minute % 60, 2, 10, QLatin1Char('0'))
-                   .arg(1000000 + n);
+    lines << QStringLiteral("%1,K%2,Runner %1,Club %3,%4:%5:00,%6,Läufer %1,NOR")
+                 .arg(n)
+                 .arg((n - 1) % kClasses + 1)
+                 .arg(n % clubs)
+                 .arg(9 + minute / 60)
+                 .arg(minute % 60, 2, 10, QLatin1Char('0'))
+                 .arg(1000000 + n);
   }
-  WriteTable(dir, "Startlist.dat", runners);
+  WriteTable(dir, "Startlist.dat", lines);
   WriteTable(dir, "Openlist.dat", {QStringLiteral("Start Number,Class,Name,Card Number")});
 }
 

@@ -5,7 +5,14 @@
 // the totals (CalcMultiDayResult) under 200 ms; the series XML under 2 s.
 // Beside the opening, one read of every cell's text (what fitting the columns
 // to all rows must read, "reference_ms"); beside an order, one plain sort of
-// the entries by the order's key.
+// the entries by the order's key. Every change of the list is timed whole,
+// from the choice to the grid drawn, the change back included.
+//
+// The refill of the whole list (a class chosen, then all classes again), of
+// 25,000 and of 40,000 entries, in turn in the same run: the 25,000 under
+// 300 ms ("refill_ms"), and linear, 40,000 within 1.8 times 25,000
+// ("growth"); "ratio" is a refill of 25,000 over one read of every cell's
+// text of the same rows.
 #include <benchmark/benchmark.h>
 
 #include "bench/QtBenchmarkMain.h"
@@ -13,8 +20,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QTableView>
-#include <algorithm>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 #include <memory>
 
 #include "bench/GridScrolling.h"
@@ -35,11 +43,15 @@ using OrvikEventManager2::frmMultiEventEntryList;
 
 constexpr int kListEntries = 20000;
 constexpr int kListClasses = 300;
+constexpr int kRefillEntries = 25000;
+constexpr int kLargerRefillEntries = 40000;
+constexpr double kRefillTargetMs = 300;
+constexpr double kRefillGrowthTarget = 1.8;
 const QStringList kListStages{"D1", "D2", "D3", "D4", "D5"};
 
 // The series in memory: the manager's tables filled as its files would.
 struct LargeEntryList {
-  LargeEntryList() {
+  explicit LargeEntryList(int entries) {
     manager.DataSet(folder.path(), nullptr, nullptr, nullptr);
     manager.setMultiDayEventName(QStringLiteral("Large Week"));
     for (const QString& stage : kListStages) manager.AddSingleEvent(stage, folder.path() + u'/' + stage, stage);
@@ -48,11 +60,11 @@ struct LargeEntryList {
       multiDayClass->setClassName(QStringLiteral("C%1").arg(c));
       manager.MultiDayClassTable().Add(multiDayClass, multiDayClass->ObjectId());
     }
-    for (int i = 1; i <= kListEntries; ++i) {
+    for (int i = 1; i <= entries; ++i) {
       auto entry = std::make_shared<clsMultiDayEntryData>();
       entry->setEntryId(QString::number(i));
       entry->setClassName(QStringLiteral("C%1").arg(i % kListClasses));
-      entry->setRunnerName1(QStringLiteral("Runner %1").arg((i * 7919) % kListEntries));
+      entry->setRunnerName1(QStringLiteral("Runner %1").arg((i * 7919) % entries));
       entry->setClubName1(QStringLiteral("Club %1").arg(i % 700));
       entry->setCardNumber(500000 + i);
       for (const QString& stage : kListStages) {
@@ -74,9 +86,11 @@ struct LargeEntryList {
   clsMultiDayManager manager;
 };
 
-LargeEntryList& List() {
-  static LargeEntryList list;
-  return list;
+LargeEntryList& List(int entries = kListEntries) {
+  static std::map<int, std::unique_ptr<LargeEntryList>> lists;
+  std::unique_ptr<LargeEntryList>& list = lists[entries];
+  if (!list) list = std::make_unique<LargeEntryList>(entries);
+  return *list;
 }
 
 using BenchSupport::Ms;
@@ -130,40 +144,82 @@ void BM_OpenEntryListWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEntryListWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One order (0 to 3) or, for 4, a class of the middle of the list.
+// Milliseconds from the choice of `index` in `combo` to the grid drawn.
+double ChoiceMs(const frmMultiEventEntryList& window, QComboBox& combo, int index) {
+  QElapsedTimer timer;
+  timer.start();
+  combo.setCurrentIndex(index);
+  window.Grid()->viewport()->repaint();
+  return Ms(timer);
+}
+
+// One order (0 to 3) or, for 4, a class of the middle of the list: each
+// iteration changes the list to it and back, both timed.
 void BM_EntryListReorder(benchmark::State& state) {
   frmMultiEventEntryList window;
   window.DataSet(&List().manager);
   window.show();
   const int choice = static_cast<int>(state.range(0));
+  QComboBox& combo = choice < 4 ? *window.OrderCombo() : *window.ClassCombo();
+  const int away = choice < 4 ? (choice + 1) % 4 : 0;
+  const int chosen = choice < 4 ? choice : kListClasses / 2;
+  ChoiceMs(window, combo, away);
   double total = 0;
+  double back = 0;
+  int rows = 0;
   for (auto _ : state) {
-    // Away and back, so every iteration refills.
-    state.PauseTiming();
-    if (choice < 4)
-      window.OrderCombo()->setCurrentIndex((choice + 1) % 4);
-    else
-      window.ClassCombo()->setCurrentIndex(0);
-    state.ResumeTiming();
-    QElapsedTimer timer;
-    timer.start();
-    if (choice < 4)
-      window.OrderCombo()->setCurrentIndex(choice);
-    else
-      window.ClassCombo()->setCurrentIndex(kListClasses / 2);
-    window.Grid()->viewport()->repaint();
-    total += Ms(timer);
+    total += ChoiceMs(window, combo, chosen);
+    rows = window.RowCount() - 1;
+    back += ChoiceMs(window, combo, away);
   }
-  state.counters["rows"] = window.RowCount() - 1;
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["rows"] = rows;
+  state.counters["back_ms"] = back / iterations;
   if (choice < 4) {
     BenchSupport::ReportRatio(state, "reorder_ms", total, PlainSortMs(choice));
     state.counters["target_ms"] = 100;
   } else {
-    state.counters["filter_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["filter_ms"] = total / iterations;
     state.counters["target_ms"] = 300;
   }
 }
 BENCHMARK(BM_EntryListReorder)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole list refilled after a class was shown, as the user waits for it.
+struct RefillWindow {
+  explicit RefillWindow(int entries) {
+    window.DataSet(&List(entries).manager);
+    window.show();
+    window.Grid()->viewport()->repaint();
+  }
+  double RefillMs() {
+    ChoiceMs(window, *window.ClassCombo(), kListClasses / 2);
+    return ChoiceMs(window, *window.ClassCombo(), 0);
+  }
+  frmMultiEventEntryList window;
+};
+
+void BM_EntryListRefill(benchmark::State& state) {
+  RefillWindow smaller(kRefillEntries);
+  RefillWindow larger(kLargerRefillEntries);
+  double smallerMs = 0;
+  double largerMs = 0;
+  double reference = 0;
+  for (auto _ : state) {
+    smallerMs += smaller.RefillMs();
+    largerMs += larger.RefillMs();
+    reference += ReadEveryCellMs(smaller.window);
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  BenchSupport::ReportRatio(state, "refill_ms", smallerMs, reference / iterations);
+  state.counters["rows"] = smaller.window.RowCount() - 1;
+  state.counters["larger_rows"] = larger.window.RowCount() - 1;
+  state.counters["larger_refill_ms"] = largerMs / iterations;
+  state.counters["growth"] = largerMs / smallerMs;
+  state.counters["target_ms"] = kRefillTargetMs;
+  state.counters["target_growth"] = kRefillGrowthTarget;
+}
+BENCHMARK(BM_EntryListRefill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_EntryListScroll(benchmark::State& state) {
   frmMultiEventEntryList window;

@@ -8,6 +8,15 @@
 // replay's time over the floor's. The last benchmark is one more live batch of
 // a single read card, replayed and then refreshed, as every node does for each
 // card read during the race.
+//
+// A load that marks most runners suspicious, as a wrong course file at a
+// large event does: 100,000 competitors, each named by one record of the
+// journal in an order of its own, nine in ten given the result "?" (which
+// lists them among the suspicious) and the others a mispunch, in CPU time of
+// the thread from the first record to the refresh after the last. Beside it
+// in the same iterations, the same load with a mispunch for every one,
+// nobody suspicious ("reference_ms"). Target: within 1.25 times of it
+// ("ratio").
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -15,10 +24,15 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringTokenizer>
+#include <memory>
+#include <vector>
 
 #include "bench/LargeEvent.h"
 #include "bench/QtBenchmarkMain.h"
+#include "bench/RatioReport.h"
+#include "bench/ThreadCpuTime.h"
 #include "client/data/MainChangesReplay.h"
+#include "client/journal/ChangesRecordFields.h"
 #include "client/journal/clsChangesData.h"
 #include "client/network/clsFileData.h"
 #include "client/network/clsSyncData.h"
@@ -119,6 +133,72 @@ void BM_OneCardBatch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OneCardBatch)->Unit(benchmark::kMicrosecond);
+
+constexpr int kSuspiciousLoadRunners = 100000;
+constexpr double kSuspiciousLoadTargetRatio = 1.25;
+
+QTemporaryDir& SuspiciousLoadFolder() {
+  static QTemporaryDir folder;
+  static const bool written = (WriteEvent(QDir(folder.path()), kClubs, kSuspiciousLoadRunners), true);
+  (void)written;
+  return folder;
+}
+
+// Every competitor's result once, in the order of a step through them all: a
+// mispunch, or with `indefinite` for nine in ten of them "?".
+std::vector<Common::CclsSplit> ResultJournal(bool indefinite) {
+  using ChangesRecordFields::Time;
+  std::vector<Common::CclsSplit> lines(kSuspiciousLoadRunners);
+  for (int i = 0; i < kSuspiciousLoadRunners; ++i) {
+    const int runner = static_cast<int>(static_cast<qint64>(i) * 7919 % kSuspiciousLoadRunners) + 1;
+    const QString result = indefinite && i % 10 != 0 ? QStringLiteral("?") : QStringLiteral("MP");
+    lines[i].setExpression(QStringLiteral(","),
+                           QStringLiteral("2026/12/17 09:05:03,K%1,MAIN,COMPULSORY_RESULT_EDIT,RUNNER_%2,%3,%4,0,%4,0,%5,0")
+                               .arg(i)
+                               .arg(runner)
+                               .arg(result, Time(-1.0), Time(0.0)));
+  }
+  return lines;
+}
+
+struct JournalLoad {
+  double seconds;
+  int suspicious;
+};
+
+// The journal replayed into a freshly loaded event, as a node loads it.
+JournalLoad LoadJournal(const std::vector<Common::CclsSplit>& journal) {
+  auto event = std::make_unique<LoadedEvent>(QDir(SuspiciousLoadFolder().path()));
+  MainChangesReplay replay;
+  const double seconds = BenchTime::CpuSecondsOf([&] {
+    for (const auto& line : journal) replay.Apply(event->main, line, true);
+    event->main.CheckRefreshEvent(true);
+    event->main.ClearFlag();
+  });
+  return {seconds, event->main.SuspiciousRunnerTable()->Count()};
+}
+
+void BM_LoadMarkingMostSuspicious(benchmark::State& state) {
+  const std::vector<Common::CclsSplit> marking = ResultJournal(true);
+  const std::vector<Common::CclsSplit> plain = ResultJournal(false);
+  double markingSeconds = 0;
+  double plainSeconds = 0;
+  JournalLoad marked{};
+  JournalLoad unmarked{};
+  for (auto _ : state) {
+    marked = LoadJournal(marking);
+    unmarked = LoadJournal(plain);
+    markingSeconds += marked.seconds;
+    plainSeconds += unmarked.seconds;
+  }
+  BenchSupport::ReportRatio(state, "load_ms", 1000 * markingSeconds,
+                            1000 * plainSeconds / static_cast<double>(state.iterations()));
+  state.counters["runners"] = kSuspiciousLoadRunners;
+  state.counters["suspicious"] = marked.suspicious;
+  state.counters["reference_suspicious"] = unmarked.suspicious;
+  state.counters["target_ratio"] = kSuspiciousLoadTargetRatio;
+}
+BENCHMARK(BM_LoadMarkingMostSuspicious)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

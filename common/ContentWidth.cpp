@@ -1,6 +1,7 @@
 #include "common/ContentWidth.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "common/FlowDown.h"
 #include "common/ShownText.h"
@@ -389,7 +391,11 @@ Q_COREAPP_STARTUP_FUNCTION(InstallCaptionPolish)
 // cell holding only a text (no font, icon, check box or size of its own)
 // measures like every other such cell of that text, alignment and delegate:
 // grids of times and ranks repeat few texts among thousands of cells, and a
-// grid refilled with the texts it had measures none of them again.
+// grid refilled with the texts it had measures none of them again. The width
+// read last at each place is kept there too: a pass over rows that hold
+// what they held (a list refilled with the same rows in the same order, most
+// cells unchanged) compares each cell with what stood there, next in memory,
+// instead of looking its text up among all the grid's texts.
 class ContentWidth::CellWidths {
  public:
   int Width(const QTableView& view, const QModelIndex& index) {
@@ -400,22 +406,62 @@ class ContentWidth::CellWidths {
     const bool textOnly = roles[0].data().typeId() == QMetaType::QString && !roles[2].data().isValid() &&
                           !roles[3].data().isValid() && !roles[4].data().isValid() && !roles[5].data().isValid();
     if (!textOnly) return view.sizeHintForIndex(index).width();
-    const QString text = roles[0].data().toString();
-    const Key key{text, roles[1].data().toInt(), view.itemDelegateForIndex(index)};
-    return widths_.Get(key, text.size(), [&] { return Measure(view, index, text); });
+    const Key key{roles[0].data().toString(), Alignment(roles[1].data()), view.itemDelegateForIndex(index)};
+    Placed& placed = PlacedAt(index.row(), index.column());
+    if (placed.width >= 0 && placed.key == key) return placed.width;
+    placed = {key, widths_.Get(key, key.text.size(), [&] { return Measure(view, index, key.text); })};
+    return placed.width;
   }
 
-  void Clear() { widths_.Clear(); }
+  void Clear() {
+    widths_.Clear();
+    places_.clear();
+  }
+  // A pass over the columns meets up to every cell of the grid: all of them
+  // stay measured, so that a refill of the same rows measures none again.
+  void FollowGrid(int rows, int columns) {
+    widths_.FollowPass(static_cast<qsizetype>(rows) * columns);
+    rows_ = static_cast<size_t>(rows);
+  }
 
  private:
   struct Key {
     QString text;
     int alignment;
     const QAbstractItemDelegate* delegate;
-    bool operator==(const Key& other) const = default;
+    bool operator==(const Key& other) const {
+      return alignment == other.alignment && delegate == other.delegate && text == other.text;
+    }
   };
   friend size_t qHash(const Key& key, size_t seed) {
     return qHashMulti(seed, key.text, key.alignment, key.delegate);
+  }
+  // What a place held when it was read last; a width of -1 for none. Each
+  // costs 48 bytes, its text shared with the grid's key of that text.
+  struct Placed {
+    Key key{QString(), 0, nullptr};
+    int width = -1;
+  };
+  // By column, then row: kept up to the most rows the grid held since its
+  // font last changed.
+  Placed& PlacedAt(int row, int column) {
+    if (places_.size() <= column) places_.resize(column + 1);
+    std::vector<Placed>& rows = places_[column];
+    const size_t place = static_cast<size_t>(row);
+    if (rows.size() <= place) {
+      // At once for all the grid's rows, not by doubling past them.
+      if (rows.capacity() <= place) rows.reserve(std::max(rows_, place + 1));
+      rows.resize(place + 1);
+    }
+    return rows[place];
+  }
+
+  // Models give an alignment as flags or as a number; flags are read as
+  // they are, without the general conversion of a variant.
+  static int Alignment(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<Qt::Alignment>())
+      return static_cast<int>(*static_cast<const Qt::Alignment*>(value.constData()));
+    return value.toInt();
   }
 
   // A text too long for the screen counts as that wide, found without
@@ -429,6 +475,9 @@ class ContentWidth::CellWidths {
   }
 
   WidthCache<Key, int> widths_;
+  QList<std::vector<Placed>> places_;
+  // The grid's rows at the last pass.
+  size_t rows_ = 0;
 };
 
 ContentWidth::ContentWidth(QWidget* owner) : QObject(owner), owner_(owner) {
@@ -612,11 +661,32 @@ int ContentWidth::Minimum(int column) const {
   return qMax(minimums_.value(column, 0), left);
 }
 
-int ContentWidth::TextWidth(int column, int firstRow, int lastRow) const {
-  int widest = 0;
+// Row by row: a model that makes its cells from one record a row (an entry,
+// a runner) reads each record once for all the columns, not once for each
+// column, long after it left the processor's caches.
+QList<int> ContentWidth::WidestTexts(const QList<int>& columns, int firstRow, int lastRow) const {
+  const QAbstractItemModel& model = *view_->model();
+  const QModelIndex root = view_->rootIndex();
+  cells_->FollowGrid(model.rowCount(root), model.columnCount(root));
+  QList<int> widest(columns.size(), 0);
+  if (columns.isEmpty()) return widest;
   for (int row = firstRow; row <= lastRow; ++row)
-    widest = qMax(widest, cells_->Width(*view_, view_->model()->index(row, column, view_->rootIndex())));
-  return widest + CellRoom(*view_);
+    for (qsizetype i = 0; i < columns.size(); ++i)
+      widest[i] = qMax(widest[i], cells_->Width(*view_, model.index(row, columns[i], root)));
+  for (int& width : widest) width += CellRoom(*view_);
+  return widest;
+}
+
+int ContentWidth::TextWidth(int column, int firstRow, int lastRow) const {
+  return WidestTexts({column}, firstRow, lastRow).first();
+}
+
+// The columns from `firstColumn` to `lastColumn` that are fitted to their texts.
+QList<int> ContentWidth::FittedColumns(int firstColumn, int lastColumn) const {
+  QList<int> fitted;
+  for (int column = qMax(0, firstColumn); column <= lastColumn; ++column)
+    if (Minimum(column) >= 0) fitted << column;
+  return fitted;
 }
 
 int ContentWidth::CellWidth(const QTableView& view, const QModelIndex& index) {
@@ -658,13 +728,16 @@ void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
     return;
   }
   const int rows = view_->model()->rowCount(view_->rootIndex());
+  const QList<int> fitted = FittedColumns(firstColumn, lastColumn);
+  QList<int> unknown;
+  for (const int column : fitted)
+    if (!Column(column).exact) unknown << column;
+  const QList<int> widest = WidestTexts(unknown, 0, rows - 1);
+  for (qsizetype i = 0; i < unknown.size(); ++i) Column(unknown[i]) = {widest[i], true};
   const QHeaderView* header = view_->horizontalHeader();
-  for (int column = qMax(0, firstColumn); column <= lastColumn; ++column) {
-    const int minimum = Minimum(column);
-    if (minimum < 0) continue;
-    ColumnTexts& texts = Column(column);
-    if (!texts.exact) texts = {TextWidth(column, 0, rows - 1), true};
-    int width = qMax(minimum, texts.widest);
+  // The filling column's minimum follows the widths of the columns before it.
+  for (const int column : fitted) {
+    int width = qMax(Minimum(column), Column(column).widest);
     if (!header->isHidden()) width = qMax(width, SectionWidth(*header, column));
     if (view_->columnWidth(column) != width) view_->setColumnWidth(column, width);
   }
@@ -692,13 +765,13 @@ void ContentWidth::GrowColumns(const QModelIndex& topLeft, const QModelIndex& bo
     }
     return;
   }
-  for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-    if (Minimum(column) < 0) continue;
-    const int width = TextWidth(column, topLeft.row(), bottomRight.row());
-    ColumnTexts& texts = Column(column);
-    texts.widest = qMax(texts.widest, width);
+  const QList<int> fitted = FittedColumns(topLeft.column(), bottomRight.column());
+  const QList<int> widest = WidestTexts(fitted, topLeft.row(), bottomRight.row());
+  for (qsizetype i = 0; i < fitted.size(); ++i) {
+    ColumnTexts& texts = Column(fitted[i]);
+    texts.widest = qMax(texts.widest, widest[i]);
     if (overwritten) texts.exact = false;
-    if (width > view_->columnWidth(column)) view_->setColumnWidth(column, width);
+    if (widest[i] > view_->columnWidth(fitted[i])) view_->setColumnWidth(fitted[i], widest[i]);
   }
 }
 

@@ -25,12 +25,16 @@ namespace Common {
 // a holder that grew for it, moves right to keep the gap the design left.
 //
 // What it costs: a distinct text is measured once for a font (a refill or a
-// redraw of the same texts pays look-ups), a change is fitted by the widths of
-// what changed (rows or items added widen by theirs; rows sorted change
-// nothing; a row going costs a pass over its column only when it was the
-// widest), and a text too long for any room (one that would not fit on the
-// screen, or in a holder that keeps its size) is measured in pieces and shown
-// cut, with an ellipsis, to the room its place has.
+// redraw of the same texts pays look-ups, and a cell that holds what it held
+// a comparison), a change is fitted by the widths of what changed (rows or
+// items added widen by theirs; rows sorted change nothing; a row going costs
+// a pass over its column only when it was the widest), and a text too long
+// for any room (one that would not fit on the screen, or in a holder that
+// keeps its size) is measured in pieces and shown cut, with an ellipsis, to
+// the room its place has. A grid's columns are read row by row. What a grid
+// keeps of its widths follows its cells: about 120 bytes for each distinct
+// text and 48 for each cell, some 620 bytes a row for four columns of names,
+// clubs, numbers and times.
 class ContentWidth : public QObject {
   Q_OBJECT
 
@@ -84,7 +88,11 @@ class ContentWidth : public QObject {
   // Pixels; -1 for a column left alone.
   int Minimum(int column) const;
   class CellWidths;
+  // The widest cell of each of `columns` in the rows from `firstRow` to
+  // `lastRow`, with its room.
+  QList<int> WidestTexts(const QList<int>& columns, int firstRow, int lastRow) const;
   int TextWidth(int column, int firstRow, int lastRow) const;
+  QList<int> FittedColumns(int firstColumn, int lastColumn) const;
   // What a column's cells need, by what the last pass over them found.
   struct ColumnTexts {
     // The widest cell with its room, at least as wide as every cell.

@@ -9,7 +9,6 @@
 #include "client/entities/RunnerSearchIndex.h"
 #include "client/network/clsSyncData.h"
 #include "common/CclsSort.h"
-#include "common/IdentityOrder.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "platform/RuntimeError.h"
 
@@ -204,7 +203,7 @@ void clsMainData::ResetTables() {
   classOtherValidFields_ = std::make_shared<NameTable>();
   runners_ = std::make_shared<RunnerTable>();
   RunnerSearchIndex::NoteChange();
-  suspicious_ = std::make_shared<RunnerRefTable>();
+  suspicious_ = std::make_shared<SuspiciousTable>();
   cardIndex_ = std::make_shared<CardNumberIndex>();
   records_.clear();
   suspiciousRefreshed_ = true;
@@ -302,8 +301,7 @@ void clsMainData::RemoveRunnerFromRunnerTable(const clsRunnerData& runner) {
 // suspicious: a node that loads the journal checks each runner once at its
 // end, and must list them as the node that followed every change does.
 void clsMainData::AddRunnerToSuspiciousTable(clsRunnerData& runner) {
-  const QString id = runner.ObjectId();
-  suspicious_->Insert(Common::IdentityInsertPosition(*suspicious_, id), &runner, id);
+  suspicious_->Add(&runner, runner.ObjectId());
 }
 
 void clsMainData::RemoveRunnerFromSuspiciousTable(const clsRunnerData& runner) {

@@ -20,6 +20,7 @@
 #include "client/entities/MainDataLink.h"
 #include "client/entities/PersonalDataLink.h"
 #include "client/network/clsSyncData.h"
+#include "common/IdentityOrderedTable.h"
 
 namespace OrvikClient2 {
 
@@ -51,7 +52,7 @@ class clsMainData : public QObject,
   template <class T>
   using Table = Platform::KeyedCollection<T>;
   using RunnerTable = Table<std::shared_ptr<clsRunnerData>>;
-  using RunnerRefTable = Table<clsRunnerData*>;
+  using SuspiciousTable = Common::IdentityOrderedTable<clsRunnerData*>;
   using NameTable = Table<QString>;
   using DataEventItems = QList<std::shared_ptr<clsDataEventItem>>;
   using SnapshotTable = Table<std::shared_ptr<clsRunnerDataSnapshot>>;
@@ -64,8 +65,8 @@ class clsMainData : public QObject,
   std::shared_ptr<const Table<std::shared_ptr<clsClassData>>> ClassDataTable() const;
   std::shared_ptr<const Table<std::shared_ptr<clsCategoryData>>> CategoryDataTable() const;
   std::shared_ptr<const RunnerTable> RunnerDataTable() const { return runners_; }
-  // The runners with suspicious messages, in start-number order.
-  std::shared_ptr<const RunnerRefTable> SuspiciousRunnerTable() const { return suspicious_; }
+  // The runners with suspicious messages, in the order of their identities.
+  std::shared_ptr<const SuspiciousTable> SuspiciousRunnerTable() const { return suspicious_; }
   std::shared_ptr<const Table<std::shared_ptr<clsInterPointData>>> IntermediatePointTable() const;
   std::shared_ptr<const NameTable> CourseDataOptionFieldTable() const;
   std::shared_ptr<const NameTable> ClassDataOptionFieldTable() const;
@@ -271,7 +272,7 @@ class clsMainData : public QObject,
   std::shared_ptr<MainTables> tables_;
   std::shared_ptr<NameTable> classOtherValidFields_;
   std::shared_ptr<RunnerTable> runners_;
-  std::shared_ptr<RunnerRefTable> suspicious_;
+  std::shared_ptr<SuspiciousTable> suspicious_;
   std::shared_ptr<CardNumberIndex> cardIndex_;
   // Every runner record of this load, also one that left the tables, so
   // that a runner taken out to be filed again is never lost in between.

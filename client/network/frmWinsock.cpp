@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
+#include <optional>
 
 #include "client/network/ClientChangeCheck.h"
 #include "client/network/HostExpression.h"
@@ -799,10 +800,11 @@ void frmWinsock::CloseLinkFailing(const QString& description) {
 
 qint64 frmWinsock::InitDataLimitBytes() const {
   if (mInitDataLimitBytes >= 0) return mInitDataLimitBytes;
-  const qint64 memory = mLoadMemoryBytes >= 0 ? mLoadMemoryBytes : Platform::AvailableMemoryBytes();
+  const std::optional<qint64> memory =
+      mLoadMemoryBytes >= 0 ? std::optional<qint64>(mLoadMemoryBytes) : Platform::AvailableMemoryBytes();
   // A system that does not tell its memory takes what one frame may hold.
-  if (memory <= 0 && mLoadMemoryBytes < 0) return Utf16FrameBuffer::kDefaultLimitBytes;
-  return static_cast<qint64>(static_cast<double>(memory) / kLoadHeldTimes);
+  if (!memory) return Utf16FrameBuffer::kDefaultLimitBytes;
+  return static_cast<qint64>(static_cast<double>(*memory) / kLoadHeldTimes);
 }
 
 bool frmWinsock::MakeRoomForInitData(qint64 announcedBytes) {

@@ -173,8 +173,9 @@ class frmWinsock : public QObject {
   // The most initial data this node takes from its parent: the link's
   // receive limit follows the size the parent announces up to this, and a
   // larger load is declined with the reason before any of it is asked for.
-  // By default what the memory the computer has available when the size is
-  // announced holds kLoadHeldTimes over.
+  // By default what the memory this process can be given when the size is
+  // announced (the computer's, or its container's where that is lower) holds
+  // kLoadHeldTimes over.
   qint64 InitDataLimitBytes() const;
   // A bound of its own instead.
   void setInitDataLimitBytes(qint64 limitBytes) { mInitDataLimitBytes = limitBytes; }

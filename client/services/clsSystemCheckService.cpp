@@ -139,9 +139,9 @@ void clsSystemCheckService::RefreshNetTimeComputerList() {
 bool clsSystemCheckService::IsSuspiciousDataAlert() const {
   if (mWarningData && mWarningData->NotConfirmedCount() > 0) return true;
   if (mMainData) {
-    const auto suspicious = mMainData->SuspiciousRunnerTable();
-    for (int position = 1; suspicious && position <= suspicious->Count(); ++position)
-      if (suspicious->Item(position)->SuspiciousMessageUnconfirmedCount() > 0) return true;
+    if (const auto suspicious = mMainData->SuspiciousRunnerTable())
+      for (const clsRunnerData* runner : *suspicious)
+        if (runner->SuspiciousMessageUnconfirmedCount() > 0) return true;
   }
   // The registry is read only while its object lives.
   if (!mCardData || !cardDataObject_) return false;

@@ -167,7 +167,6 @@ frmMultiEventEntryList::frmMultiEventEntryList(QWidget* parent)
   grdMain_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grdMain_->setSelectionMode(QAbstractItemView::SingleSelection);
   grdMain_->setWordWrap(false);
-  // Column widths look at the rows on screen and this many more, not at all of a large list.
   const int buttonLeft = kEntryListWidth - 1380;
   cmdExport_ = Placed(new QPushButton(this), buttonLeft, 660, 1200, 375);
   cmdExport_->setObjectName(QStringLiteral("cmdExport"));

@@ -261,8 +261,8 @@ QList<QStringList> ClubRows() {
 }
 
 // What a list pays for its texts is one measure of each distinct text: a
-// refill, a sort, rows added one by one or a row going that was not the
-// widest measure what is new, and nothing again.
+// refill (in any order), a sort, rows added one by one or a row going that
+// was not the widest measure what is new, and nothing again.
 TEST(ContentWidthMeasureTest, EachDistinctTextOfAGridIsMeasuredOnceWhateverItsChanges) {
   QTableView grid;
   RefilledModel model;
@@ -286,6 +286,20 @@ TEST(ContentWidthMeasureTest, EachDistinctTextOfAGridIsMeasuredOnceWhateverItsCh
     int measured;
   } cases[] = {
       {"a refill with the texts the grid had", refill, 0},
+      {"a refill of the rows in another order",
+       [&] {
+         QList<QStringList> rows = ClubRows();
+         std::reverse(rows.begin(), rows.end());
+         model.Refill(rows);
+       },
+       0},
+      {"a refill with one cell's text new",
+       [&] {
+         QList<QStringList> rows = ClubRows();
+         rows[5][1] = QStringLiteral("1:59:59");
+         model.Refill(rows);
+       },
+       1},
       {"the rows sorted", [&] { model.Reverse(); }, 0},
       {"rows added one by one, two with a new text",
        [&] {
@@ -303,6 +317,47 @@ TEST(ContentWidthMeasureTest, EachDistinctTextOfAGridIsMeasuredOnceWhateverItsCh
     EXPECT_EQ(grid.columnWidth(0), widths[0]);
     EXPECT_THAT(CutTexts(grid), IsEmpty());
   }
+}
+
+// Counts its measures and measures a text by its length alone, so that a
+// grid of tens of thousands of cells is measured quickly.
+class LengthDelegate : public QStyledItemDelegate {
+ public:
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    ++measures;
+    return {8 * static_cast<int>(index.data().toString().size()), 16};
+  }
+  mutable int measures = 0;
+};
+
+// A large event's list holds more distinct texts than a grid keeps by default
+// (every name and card number its own): a refill of the same rows still
+// measures none of them again.
+TEST(ContentWidthMeasureTest, ARefillOfALargeListOfDistinctTextsMeasuresNoneAgain) {
+  QTableView grid;
+  RefilledModel model;
+  LengthDelegate measures;
+  grid.setModel(&model);
+  grid.setItemDelegate(&measures);
+  grid.horizontalHeader()->hide();
+  grid.verticalHeader()->hide();
+  QList<QStringList> rows;
+  constexpr int kRows = 35000;
+  for (int row = 0; row < kRows; ++row)
+    rows.append({QStringLiteral("Runner %1").arg(row), QString::number(500000 + row)});
+  const auto refill = [&] {
+    model.Refill(rows);
+    ContentWidth::SetColumnWidths(&grid, {600, 600});
+  };
+  refill();
+  EXPECT_EQ(measures.measures, 2 * kRows) << "the first fill";
+  const QList<int> widths = {grid.columnWidth(0), grid.columnWidth(1)};
+  EXPECT_EQ(widths, QList<int>({8 * 12 + 2, 8 * 6 + 2}));
+  measures.measures = 0;
+  refill();
+  EXPECT_EQ(measures.measures, 0) << "the refill";
+  EXPECT_EQ(grid.columnWidth(0), widths[0]);
+  EXPECT_EQ(grid.columnWidth(1), widths[1]);
 }
 
 TEST(ContentWidthMeasureTest, AColumnNarrowsWhenItsWidestRowGoesAndItsTextsAreKnownAgain) {

@@ -413,10 +413,9 @@ inline NodeResults ResultsOf(clsClientSystem& node) {
   }
   for (const auto& category : *main.CategoryDataTable())
     AddResultList(results, category->ObjectId(), category->ResultList());
-  results.AddOrder(QStringLiteral("EVENT"), QStringLiteral("SuspiciousRunnerTable"),
-                   *main.SuspiciousRunnerTable(), [](const auto& table, int position) {
-                     return table.Item(position)->ObjectId();
-                   });
+  QStringList suspicious;
+  for (const clsRunnerData* runner : *main.SuspiciousRunnerTable()) suspicious << runner->ObjectId();
+  results.Add(QStringLiteral("EVENT"), QStringLiteral("SuspiciousRunnerTable"), suspicious.join(u' '));
   results.Add(QStringLiteral("EVENT"), QStringLiteral("StartCount"), main.StartCount());
   results.Add(QStringLiteral("EVENT"), QStringLiteral("FinishCount"), main.FinishCount());
   if (const auto* relay =
