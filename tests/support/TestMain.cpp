@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "support/TemporaryHome.h"
 
@@ -31,9 +32,24 @@ class LeftWindowsHider : public ::testing::EmptyTestEventListener {
 // them however it is started (CTest, a debugger, or by hand).
 // The whole process lives in a home of its own: a settings file that the
 // machine's user left (a program run by hand writes one) never reaches a test
-// that reads settings without a home of its own.
+// that reads settings without a home of its own. A test program that a test
+// starts again as its child keeps the home it is given, which is the test's.
 int main(int argc, char** argv) {
-  const TemporaryHome home;
+  constexpr char kProgramsHome[] = "ORVIK_TEST_PROGRAM_HOME";
+  std::optional<TemporaryHome> home;
+  if (qEnvironmentVariableIsEmpty(kProgramsHome)) {
+    // The temporary folder stays the system's: the tests' own homes are made
+    // there, and a path that nests two of them no longer fits where a window
+    // shows a folder.
+    const QByteArray temporaryFolder = qgetenv("TMPDIR");
+    const bool temporaryFolderSet = qEnvironmentVariableIsSet("TMPDIR");
+    home.emplace();
+    qputenv(kProgramsHome, home->Path().toLocal8Bit());
+    if (temporaryFolderSet)
+      qputenv("TMPDIR", temporaryFolder);
+    else
+      qunsetenv("TMPDIR");
+  }
   qputenv("QT_QPA_PLATFORM",
           "offscreen:configfile=" ORVIK_SOURCE_DIR_DEFAULT "/tests/fixtures/offscreen-screen.json");
   if (qEnvironmentVariableIsEmpty("ORVIK_SOURCE_DIR")) qputenv("ORVIK_SOURCE_DIR", ORVIK_SOURCE_DIR_DEFAULT);
