@@ -8,9 +8,9 @@ class QFileDevice;
 
 namespace OrvikClient2 {
 
-// The first step in opening a data file that this node writes. A last line
-// without its line end is what is left of a write cut short: the node was
-// stopped in the middle of it, or a full disk took only part of it. Read
+// The first step in opening the change journal that this node writes. A
+// last line without its line end is what is left of a write cut short: the
+// node was stopped in the middle of it, or a full disk took only part of it. Read
 // as a line it would be served as a record, and the next line written would
 // run into it; so it is cut off before the file is read, served or written,
 // and the file as it was found is kept beside it.

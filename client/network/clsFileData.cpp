@@ -162,9 +162,9 @@ void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
 }
 
 void clsFileData::CutOffTornLastLine() {
-  // Only a file of lines that this data appends to: a document is read
-  // whole, and a file opened read-only is never written after its end.
-  if (!HasOwnFile() || isXmlFile_) return;
+  // Only a journal that this data appends to: a file opened read-only is
+  // never written after its end.
+  if (!HasOwnFile() || !isJournal_) return;
   tornLineCopy_ = TornLastLine::CutOff(filePath_);
   if (!tornLineCopy_.isEmpty())
     Common::basCommonFunction::WriteDebugLog(

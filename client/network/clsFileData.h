@@ -63,6 +63,11 @@ class clsFileData : public QObject {
   void setIsFixed(bool value) { isFixed_ = value; }
   bool IsOptionalData() const { return isOptionalData_; }
   void setIsOptionalData(bool value) { isOptionalData_ = value; }
+  // The change journal: each of its lines is a record that the root writes
+  // whole, so a last line without its line end is torn, never a line to keep
+  // (other files may be edited by hand and end without one).
+  bool IsJournal() const { return isJournal_; }
+  void setIsJournal(bool value) { isJournal_ = value; }
   int Version() const { return version_; }
   void setVersion(int value) { version_ = value; }
 
@@ -83,8 +88,8 @@ class clsFileData : public QObject {
   QString JoinedDataAfter(int lineCount) const;
 
   // Reads the file in `folderName` (at the root, when the folder opens). A
-  // file this data writes is first freed of a torn last line (TornLastLine)
-  // and synced to disk: a node that ended before its last lines were synced
+  // journal this data writes is first freed of a torn last line
+  // (TornLastLine); a file it writes is synced to disk: a node that ended before its last lines were synced
   // must not serve them as stored. A file that cannot be read, cut or synced
   // throws Platform::RuntimeError.
   void OpenFile(const QString& folderName, bool isReadOnly);
@@ -171,7 +176,7 @@ class clsFileData : public QObject {
   void KeepOldCopy() const;
   void WriteWholeFile(const QStringList& lines, int lcid);
   void AppendLines(const QStringList& lines);
-  // The opening's first step: cuts off a torn last line of a file this data writes.
+  // The opening's first step: cuts off a torn last line of a journal this data writes.
   void CutOffTornLastLine();
   // Opens the file appends go to, taking it as written as it stands; the
   // reason when it cannot be opened.
@@ -211,6 +216,7 @@ class clsFileData : public QObject {
   bool isKeepSyncData_ = false;
   bool isFixed_ = false;
   bool isOptionalData_ = false;
+  bool isJournal_ = false;
   QStringList initData_;
   BlockJoinedText joinedData_;
   std::unique_ptr<QFile> appendFile_;

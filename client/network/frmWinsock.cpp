@@ -420,12 +420,14 @@ void frmWinsock::OnKeepConnectTimer() {
 void frmWinsock::CheckDataFiles() {
   if (!mIsRootNode || !mFolderData || !mFolderData->IsOpen()) return;
   try {
-    for (clsFileData* entry : mFolderData->FileCollection()) {
-      if (entry->IsFileAsWritten()) continue;
+    std::vector<clsFileData*> changed;
+    for (clsFileData* entry : mFolderData->FileCollection())
+      if (!entry->IsFileAsWritten()) changed.push_back(entry);
+    // Never while a batch waits for its sync: the file it would be cut back
+    // from must be the file it was written to.
+    if (!changed.empty()) mGroupCommit.Settle();
+    for (clsFileData* entry : changed) {
       const bool wasLost = entry->IsFileLost();
-      // Never while a batch waits for its sync: the file it would be cut
-      // back from must be the file it was written to.
-      mGroupCommit.Settle();
       const clsFileData::FileCheck check = entry->CheckFileInPlace();
       // A file lost is told once, when it was lost.
       if (check != clsFileData::FileCheck::kInPlace && !wasLost)

@@ -89,6 +89,7 @@ class JournalFileTest : public ::testing::Test {
     clsFileData* journal = root.folder.FileData(kJournalName);
     journal->setFileName(QStringLiteral("Changes.dat"));
     journal->setIsLoad(true);
+    journal->setIsJournal(true);
     root.folder.OpenFolder(folder, false);
     root.Listen();
     EXPECT_TRUE(desk.Join(root));
