@@ -190,6 +190,45 @@ TEST(FileDataAppendTest, AFileIsSyncedBeforeItIsReadAndServed) {
   EXPECT_TRUE(readOnly.fileAtSync.isEmpty());
 }
 
+// A last line without its line end is torn only in the change journal, whose
+// lines are records written whole; a data file edited by hand may end
+// without one, and its last line is kept, the file left as found.
+TEST(FileDataOpeningTest, OnlyTheJournalHasItsLastLineWithoutALineEndCutOff) {
+  struct Case {
+    const char* name;
+    bool isJournal;
+    QStringList lines;
+    int copiesKept;
+  };
+  const Case cases[] = {
+      {"the change journal", true, {"M21,Men"}, 1},
+      {"a data file edited by hand", false, {"M21,Men", "W21,Women"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Class.dat"));
+    const QByteArray found = Utf16File({"M21,Men", "W21,Women"}).chopped(4);  // no CR LF at its end
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(found);
+    }
+    clsFileData data;
+    data.setDataName(QStringLiteral("CLASS"));
+    data.setFileName(QStringLiteral("Class.dat"));
+    data.setDefaultEncodeType(OrvikClient2::OrvikEncodeType::oecUnicode);
+    data.setIsLoad(true);
+    data.setIsJournal(c.isJournal);
+    data.OpenFile(dir.path(), false);
+    QStringList lines = data.InitData();
+    lines.removeAll(QString());
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("Class.dat-*.torn")}).size(), c.copiesKept);
+    if (!c.isJournal) EXPECT_EQ(ReadBytes(path), found) << "the file is left as found";
+  }
+}
+
 // On a node below the root the files are a backup copy: a copy that can no
 // longer be written (a stick pulled out) must not keep the node from taking
 // in its parent's data.
