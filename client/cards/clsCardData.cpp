@@ -165,9 +165,17 @@ void clsCardData::AddCheckRead(const Common::CclsSplit& lineData, bool isInitDat
   if (!isInitData) emit GotCard(item);
 }
 
+QString clsCardData::RegisteredReadId(const Common::CclsSplit& lineData) {
+  const QString command = lineData.Value(3);
+  const bool registers = command == QLatin1String("TEST_CARD") ||
+                         command == QLatin1String("UNATTENDED_CARD") ||
+                         command == QLatin1String("ATTENDED_CARD");
+  return registers && lineData.Value(2) == QLatin1String("CARD") ? lineData.Value(4) : QString();
+}
+
 void clsCardData::RegisterRead(const Common::CclsSplit& lineData, OrvikCardStatus status,
                                bool isInitData) {
-  const QString objectId = lineData.Value(4);
+  const QString objectId = RegisteredReadId(lineData);
   // A read sent again (its echo lost) or a record without identity registers nothing.
   if (objectId.isEmpty() || cardTable_->HasKey(objectId)) return;
   auto item = std::make_shared<clsCardItem>();

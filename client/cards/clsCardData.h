@@ -48,6 +48,9 @@ class clsCardData : public QObject, public DataObjectLink, public ChangesReceive
   // CardTable; nullptr when there is none.
   std::shared_ptr<clsCardItem> CardItem(const QString& objectId) const;
   std::shared_ptr<clsCardItem> CardItem(int position) const;
+  // The identity of the read that a journal line registers (a test,
+  // unattended or attended read of data class "CARD"); empty for any other line.
+  static QString RegisteredReadId(const Common::CclsSplit& lineData);
   std::shared_ptr<const NumberList> StartCardNumberList() const { return startCards_; }
   std::shared_ptr<const NumberList> StartRunnerNumberList() const { return startRunners_; }
   std::shared_ptr<const CardItemTable> TestCardTable() const { return testTable_; }

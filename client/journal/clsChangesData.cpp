@@ -195,6 +195,15 @@ void clsChangesData::ClearNetworkWaitList() {
   if (isAnswer && !waitList_.IsEmpty()) RetryNetworkWaitList();
 }
 
+void clsChangesData::ForEachWaitingRecord(
+    const std::function<void(const Common::CclsSplit&)>& visit) const {
+  Common::CclsSplit lineData;
+  for (const ChangesWaitList::Entry& entry : waitList_.Entries()) {
+    lineData.setExpression(kFieldDelimiter, kFieldDelimiter + entry.Key + kFieldDelimiter + entry.Body);
+    visit(lineData);
+  }
+}
+
 void clsChangesData::RetryNetworkWaitList() {
   EndSendHold();
   if (!waitList_.IsEmpty()) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "client/base/OrvikCardDataType.h"
@@ -261,6 +262,9 @@ class clsChangesData : public QObject {
   static constexpr qint64 kLongestResendMs = 30000;
 
   const ChangesWaitList& NetworkWaitList() const { return waitList_; }
+  // Calls `visit` with the fields of each waiting record, split as its line
+  // is split when it is replayed (its stamp empty).
+  void ForEachWaitingRecord(const std::function<void(const Common::CclsSplit&)>& visit) const;
   // Gives the waiting records up. While the operator is asked about the
   // records the link found waiting (RetryRequested), only those are given
   // up: the records flushed since go on.

@@ -10,6 +10,10 @@ const char* TextKey(StoreTroubleNotice::Trouble trouble) {
   switch (trouble) {
     case StoreTroubleNotice::Trouble::kNotStored:
       return "RES_STORE_NOT_SYNCED";
+    case StoreTroubleNotice::Trouble::kNoRoom:
+      return "RES_STORE_NO_ROOM";
+    case StoreTroubleNotice::Trouble::kTornLineCut:
+      return "RES_STORE_TORN_LINE_CUT";
     case StoreTroubleNotice::Trouble::kFileRestored:
       return "RES_STORE_FILE_RESTORED";
     case StoreTroubleNotice::Trouble::kFileLost:

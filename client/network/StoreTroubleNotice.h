@@ -18,13 +18,18 @@ class StoreTroubleNotice {
   enum class Trouble {
     // The file is in place, but a write or sync failed.
     kNotStored,
+    // The file is in place, but its disk has no room for the lines.
+    kNoRoom,
     // The file was replaced or deleted, and written again from the lines held.
     kFileRestored,
     // The file was replaced or deleted, and cannot be written again for now.
     kFileLost,
+    // Opening the folder cut off the file's torn last line.
+    kTornLineCut,
   };
 
-  // `detail`: what failed, as the debug log has it.
+  // `detail`: what failed, as the debug log has it; for kTornLineCut the
+  // path of the copy of the file as found.
   void Tell(Trouble trouble, const QString& filePath, const QString& detail);
   // A folder opened: its troubles are told anew.
   void Forget() { told_.clear(); }

@@ -12,6 +12,7 @@
 #include "client/base/basDetectCharset.h"
 #include "client/network/DataFolderFiles.h"
 #include "client/network/LoadedLinesCheck.h"
+#include "client/network/TornLastLine.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/DelimiterTokens.h"
 #include "common/TextFileWriter.h"
@@ -20,6 +21,7 @@
 #include "common/basCommonFunctionSettings.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/FileAppend.h"
 #include "platform/FileSync.h"
 #include "platform/Prompt.h"
 #include "platform/RuntimeError.h"
@@ -33,6 +35,9 @@ using Common::DelimiterTokens::kLineDelimiter;
 namespace Files = Common::CbasGeneral;
 
 const QString kMessageTitle = QStringLiteral("Orvik 2");
+
+// A cut that the system refuses is tried this often before the lines are left in the file.
+constexpr int kCutAttempts = 3;
 
 // The lines of `data` that are written to a file: trimmed, empty ones left out.
 QStringList LinesToWrite(const QStringList& lines) {
@@ -126,6 +131,9 @@ QString clsFileData::JoinedDataAfter(int lineCount) const {
 
 void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
   appendFile_.reset();
+  writtenEnd_ = WrittenFileEnd();
+  isOutOfRoom_ = false;
+  tornLineCopy_.clear();
   isFileLost_ = false;
   filePath_ = fileName_.isEmpty() ? QString() : DataFolderFiles::ResolvePath(folderName, fileName_);
   isBackupCopy_ = false;
@@ -140,6 +148,7 @@ void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
         encodeType_ = start == QByteArrayLiteral("\xFF\xFE") ? OrvikEncodeType::oecUnicode
                                                              : OrvikEncodeType::oecAnsi;
     }
+    CutOffTornLastLine();
     SyncOwnFile();
   }
   if (isLoad_ && exists) {
@@ -154,6 +163,18 @@ void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
   }
   version_ = 0;
   emit GotInitData();
+}
+
+void clsFileData::CutOffTornLastLine() {
+  // Only a journal that this data appends to: a file opened read-only is
+  // never written after its end.
+  if (!HasOwnFile() || !isJournal_) return;
+  tornLineCopy_ = TornLastLine::CutOff(filePath_);
+  if (!tornLineCopy_.isEmpty())
+    Common::basCommonFunction::WriteDebugLog(
+        QStringLiteral("[Error] ") + filePath_ +
+        QStringLiteral(": a torn last line was cut off; the file as found is kept as ") +
+        tornLineCopy_);
 }
 
 void clsFileData::CheckOldFileNames() {
@@ -237,6 +258,8 @@ void clsFileData::RenewData(const QString& data) {
     const auto write = [&] {
       if (Files::FileExists(filePath_)) KeepOldCopy();
       WriteWholeFile(lines, Common::basCommonFunction::GetSpecifiedLcid());
+      // Watched from now on as written; a file that cannot be opened fails at its next write.
+      if (HasOwnFile()) OpenAppendFile();
     };
     if (isBackupCopy_)
       WriteBackupCopy(write);
@@ -252,6 +275,9 @@ void clsFileData::RenewData(const QString& data) {
 
 void clsFileData::Reset() {
   appendFile_.reset();
+  writtenEnd_ = WrittenFileEnd();
+  isOutOfRoom_ = false;
+  tornLineCopy_.clear();
   isFileLost_ = false;
   initData_.clear();
   joinedData_.Clear();
@@ -298,27 +324,41 @@ bool clsFileData::SyncFile(QFile& file) {
   return Platform::SyncFileData(file);
 }
 
+bool clsFileData::CutFile(QFile& file, qint64 size) {
+  return Platform::CutFile(file, size);
+}
+
+std::optional<QString> clsFileData::OpenAppendFile() {
+  auto file = std::make_unique<QFile>(filePath_);
+  // Unbuffered: a batch reaches the file in one write or fails there, never
+  // held back in part to reach it later behind the next one. Read too, to
+  // see how the file ends.
+  if (!file->open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+    return file->errorString();
+  appendFile_ = std::move(file);
+  writtenEnd_.Take(*appendFile_);
+  return std::nullopt;
+}
+
 void clsFileData::SyncOwnFile() {
   if (!HasOwnFile()) return;
   // A file that cannot be opened for writing fails at its first write, as
   // it always did; one that can must be on the disk before it is served.
-  auto file = std::make_unique<QFile>(filePath_);
-  if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) return;
-  if (!SyncFile(*file))
+  if (OpenAppendFile()) return;
+  if (!SyncFile(*appendFile_)) {
+    appendFile_.reset();
     throw Platform::RuntimeError(Platform::ErrorCode::FileError,
                                  filePath_ + QStringLiteral(": could not be synced to disk"));
-  appendFile_ = std::move(file);
+  }
 }
 
 QFile& clsFileData::AppendFile() {
   // Kept open between batches: a journal takes one every few milliseconds.
   if (!appendFile_ || appendFile_->fileName() != filePath_) {
-    appendFile_ = std::make_unique<QFile>(filePath_);
-    if (!appendFile_->open(QIODevice::WriteOnly | QIODevice::Append)) {
-      const QString reason = appendFile_->errorString();
+    if (const std::optional<QString> reason = OpenAppendFile()) {
       appendFile_.reset();
       throw Platform::RuntimeError(Platform::ErrorCode::FileError,
-                                   filePath_ + QStringLiteral(": ") + reason);
+                                   filePath_ + QStringLiteral(": ") + *reason);
     }
   }
   return *appendFile_;
@@ -327,31 +367,83 @@ QFile& clsFileData::AppendFile() {
 qint64 clsFileData::WriteLines(const QStringList& lines) {
   ThrowWhileFileLost();
   QFile& file = AppendFile();
+  // Only after what this data wrote: a file changed where it lies would take
+  // the lines after whatever it holds now, and lose every line it no longer
+  // holds. Its own file is written again from the lines held instead
+  // (CheckFileInPlace); a backup copy goes on from what it holds.
+  if (!writtenEnd_.Matches(file)) {
+    if (HasOwnFile())
+      throw Platform::RuntimeError(
+          Platform::ErrorCode::FileError,
+          filePath_ + QStringLiteral(": the file was changed since it was last written"));
+    writtenEnd_.Take(file);
+  }
   const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
-  const qint64 sizeBefore = file.size();
+  const qint64 sizeBefore = writtenEnd_.Length();
   QByteArray bytes;
   // An emptied file (a renewal with no lines) starts anew, mark included:
   // UTF-16 lines without it would read back in the code page.
   if (sizeBefore == 0 && encodeType_ == OrvikEncodeType::oecUnicode) bytes = "\xFF\xFE";
   for (const QString& line : LinesToWrite(lines)) bytes += EncodeLine(line, encodeType_, lcid);
-  if (file.write(bytes) != bytes.size() || !file.flush()) {
-    const QString reason = file.errorString();
-    TakeBack(sizeBefore);
-    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
-                                 filePath_ + QStringLiteral(": ") + reason);
+  const Platform::WholeWrite write = Platform::WriteWhole(file, bytes);
+  isOutOfRoom_ = write.noRoom;
+  if (!write.written) {
+    // Part of the bytes may be in the file: they come off it before the
+    // lines are refused, or their senders would send them again and find
+    // them stored twice.
+    writtenEnd_.MarkRunOn();
+    const QString reason = filePath_ + QStringLiteral(": ") + write.reason;
+    if (!CutBack(sizeBefore))
+      throw LinesLeftInFileError(Platform::ErrorCode::FileError,
+                                 reason + QStringLiteral(" (the lines could not be cut off yet)"));
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError, reason);
   }
+  writtenEnd_.Append(bytes);
   return sizeBefore;
 }
 
 void clsFileData::TakeBack(qint64 sizeBefore) {
   // A batch that fails is taken back whole: a torn line left at the end would
   // run into the first line of the next batch, and a later load would read
-  // the two as one record. Only through the handle written: whatever lies
-  // at the path now may be another file, even another event's.
+  // the two as one record.
   if (sizeBefore < 0 || !appendFile_) return;
-  if (!appendFile_->resize(sizeBefore))
-    Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] take back ") + filePath_ +
-                                             QStringLiteral(": ") + appendFile_->errorString());
+  writtenEnd_.MarkRunOn();
+  CutBack(sizeBefore);
+}
+
+bool clsFileData::CutBack(qint64 size) {
+  // Only through the handle written: whatever lies at the path now may be
+  // another file, even another event's. What went into a file no longer at
+  // the path is in no file that is read again.
+  if (!Platform::IsFileAtItsPath(*appendFile_)) {
+    writtenEnd_.Drop();
+    return true;
+  }
+  // A file changed where it lies is not cut but written again whole; until
+  // then the lines may still be read from it.
+  if (!writtenEnd_.Matches(*appendFile_)) {
+    writtenEnd_.Lose();
+    return false;
+  }
+  for (int attempt = 0; attempt < kCutAttempts; ++attempt) {
+    if (CutFile(*appendFile_, size)) {
+      writtenEnd_.BackTo(*appendFile_, size, false);
+      return true;
+    }
+  }
+  Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] take back ") + filePath_ +
+                                           QStringLiteral(": the file could not be cut"));
+  writtenEnd_.BackTo(*appendFile_, size, true);
+  return false;
+}
+
+bool clsFileData::TakeBackLeftLines() {
+  if (!HasLinesLeftInFile()) return true;
+  return appendFile_ && CutBack(writtenEnd_.Length());
+}
+
+bool clsFileData::IsFileAsWritten() const {
+  return !HasOwnFile() || !appendFile_ || writtenEnd_.Matches(*appendFile_);
 }
 
 void clsFileData::AppendLines(const QStringList& lines) {
@@ -370,17 +462,23 @@ void clsFileData::AppendLines(const QStringList& lines) {
 }
 
 void clsFileData::ThrowWhileFileLost() {
-  if (!isFileLost_ || CheckFileInPlace() != FileCheck::kLost) return;
-  throw Platform::RuntimeError(
-      Platform::ErrorCode::FileError,
-      filePath_ + QStringLiteral(": the file was replaced or deleted and cannot be written again"));
+  if (isFileLost_ && CheckFileInPlace() == FileCheck::kLost)
+    throw Platform::RuntimeError(
+        Platform::ErrorCode::FileError,
+        filePath_ +
+            QStringLiteral(": the file was replaced or deleted and cannot be written again"));
+  // Nothing goes after lines still to come off the file: the cut would take it too.
+  if (!TakeBackLeftLines())
+    throw Platform::RuntimeError(
+        Platform::ErrorCode::FileError,
+        filePath_ + QStringLiteral(": lines of a failed write could not be cut off the file yet"));
 }
 
 clsFileData::FileCheck clsFileData::CheckFileInPlace() {
   if (!HasOwnFile()) return FileCheck::kInPlace;
   const qint64 now = Platform::Clock::Current().TickCount();
   if (!isFileLost_) {
-    if (!appendFile_ || Platform::IsFileAtItsPath(*appendFile_)) return FileCheck::kInPlace;
+    if (IsFileAsWritten()) return FileCheck::kInPlace;
     isFileLost_ = true;
   } else if (now - lastRestoreTick_ < kRestoreRetryMs) {
     return FileCheck::kLost;

@@ -9,7 +9,9 @@
 
 #include "client/network/BlockJoinedText.h"
 #include "client/network/OrvikEncodeType.h"
+#include "client/network/WrittenFileEnd.h"
 #include "platform/FileSync.h"
+#include "platform/RuntimeError.h"
 
 class QFile;
 
@@ -18,6 +20,14 @@ class TextFileWriter;
 }
 
 namespace OrvikClient2 {
+
+// A write or sync of lines failed, and the file could not be cut back to its
+// length before them: they may still be read from it, so they are neither
+// taken in nor refused until the cut is done (TakeBackLeftLines).
+class LinesLeftInFileError : public Platform::RuntimeError {
+ public:
+  using Platform::RuntimeError::RuntimeError;
+};
 
 // The data of one synchronised data channel and its file in the event's data
 // folder. The root reads the file when the folder opens and writes every
@@ -53,6 +63,11 @@ class clsFileData : public QObject {
   void setIsFixed(bool value) { isFixed_ = value; }
   bool IsOptionalData() const { return isOptionalData_; }
   void setIsOptionalData(bool value) { isOptionalData_ = value; }
+  // The change journal: each of its lines is a record that the root writes
+  // whole, so a last line without its line end is torn, never a line to keep
+  // (other files may be edited by hand and end without one).
+  bool IsJournal() const { return isJournal_; }
+  void setIsJournal(bool value) { isJournal_ = value; }
   int Version() const { return version_; }
   void setVersion(int value) { version_ = value; }
 
@@ -73,10 +88,14 @@ class clsFileData : public QObject {
   QString JoinedDataAfter(int lineCount) const;
 
   // Reads the file in `folderName` (at the root, when the folder opens). A
-  // file this data writes is first synced to disk: a node that ended before
-  // its last lines were synced must not serve them as stored. A file that
-  // cannot be read or synced throws Platform::RuntimeError.
+  // journal this data writes is first freed of a torn last line
+  // (TornLastLine); a file it writes is synced to disk: a node that ended before its last lines were synced
+  // must not serve them as stored. A file that cannot be read, cut or synced
+  // throws Platform::RuntimeError.
   void OpenFile(const QString& folderName, bool isReadOnly);
+  // The copy of the file as found that the last opening kept beside it when
+  // it cut off a torn last line; empty when it cut nothing.
+  QString TornLineCopy() const { return tornLineCopy_; }
   // Writes every line into a file of the same name in `folderName` and
   // writes there from then on, as a backup copy: failures to write it are
   // logged and change nothing else.
@@ -91,22 +110,39 @@ class clsFileData : public QObject {
   // batches that arrived together durable. WriteUnsynced writes the lines to
   // the end of this data's own file and gives the file's size before them,
   // or -1 when the data has no file of its own (none, read-only, or a backup
-  // copy); a failed write is taken back and throws Platform::RuntimeError.
+  // copy). The lines go to the file in one write, past any buffer, and only
+  // to the file as this data left it. A failed write is cut back off the
+  // file and throws Platform::RuntimeError; LinesLeftInFileError when the
+  // cut failed too.
   qint64 WriteUnsynced(const QString& data);
   // A sync of what was written, to run on any thread; none when nothing was
   // written to a file of this data's own.
   std::optional<Platform::FileSyncJob> SyncJob();
   // Takes the file written back to its size before lines that could not be
-  // synced; never a file that took its place since.
+  // synced; never a file that took its place since, nor one changed since.
+  // A cut that fails leaves HasLinesLeftInFile().
   void TakeBack(qint64 sizeBefore);
-  // What became of the file at the path, asked after a write or sync failed
-  // and with none of this data's lines waiting for a sync. kInPlace: the
-  // path still leads to the file written. kRestored: it no longer did (the
-  // file was replaced or deleted under the running node), and every line this
-  // data holds was written into a new file there, the file found kept in
-  // "Old". kLost: it could not be written (the lines are not held, or the
-  // write failed); every write then fails at once, each trying the restore
-  // again once kRestoreRetryMs have passed.
+  // Lines of a failed write or sync may still be in the file: every write
+  // fails at once until TakeBackLeftLines has cut them off.
+  bool HasLinesLeftInFile() const { return writtenEnd_.IsRunOn(); }
+  // Tries the cut again; true once no such lines are left in the file.
+  bool TakeBackLeftLines();
+  // The last write failed for want of room on the file's disk.
+  bool IsOutOfRoom() const { return isOutOfRoom_; }
+  // The file was found replaced, changed or deleted and could not be written again yet.
+  bool IsFileLost() const { return isFileLost_; }
+  // True while this data writes no file of its own, or the file at its path
+  // is the one it wrote and ends as it left it.
+  bool IsFileAsWritten() const;
+  // What became of the file at the path, asked with none of this data's
+  // lines waiting for a sync: after a write or sync failed, or when
+  // IsFileAsWritten() no longer holds. kInPlace: the path still leads to the
+  // file written, ending as written. kRestored: it no longer did (the file
+  // was replaced, overwritten or deleted under the running node), and every
+  // line this data holds was written into a new file there, the file found
+  // kept in "Old". kLost: it could not be written (the lines are not held, or
+  // the write failed); every write then fails at once, each trying the
+  // restore again once kRestoreRetryMs have passed.
   enum class FileCheck { kInPlace, kRestored, kLost };
   static constexpr qint64 kRestoreRetryMs = 5000;
   FileCheck CheckFileInPlace();
@@ -133,6 +169,9 @@ class clsFileData : public QObject {
   // Syncs what was written to the file to disk; false when that failed. A
   // seam where tests watch or fail the sync.
   virtual bool SyncFile(QFile& file);
+  // Cuts the file to `size` bytes; false when that failed. A seam where
+  // tests fail the cut.
+  virtual bool CutFile(QFile& file, qint64 size);
 
  private:
   void CheckOldFileNames();
@@ -140,13 +179,24 @@ class clsFileData : public QObject {
   void KeepOldCopy() const;
   void WriteWholeFile(const QStringList& lines, int lcid);
   void AppendLines(const QStringList& lines);
+  // The opening's first step: cuts off a torn last line of a journal this data writes.
+  void CutOffTornLastLine();
+  // Opens the file appends go to, taking it as written as it stands; the
+  // reason when it cannot be opened.
+  std::optional<QString> OpenAppendFile();
   // The file appends go to, opened when first needed.
   QFile& AppendFile();
   // Opens the file appends go to and syncs it, when this data writes a file
-  // that is there: from then on a file put in its place is noticed.
+  // that is there: from then on a file put in its place, or changed where
+  // it is, is noticed.
   void SyncOwnFile();
-  // Throws while the file is lost and cannot be written again yet.
+  // Throws while the file is lost and cannot be written again yet, or while
+  // lines of a failed write are left in it.
   void ThrowWhileFileLost();
+  // Cuts the file back to `size`, a length it had before lines that failed,
+  // trying more than once; false, and the lines left in the file, when that
+  // failed or the file is no longer as written.
+  bool CutBack(qint64 size);
   // Writes every line held into a new file at the path and syncs it.
   bool RestoreFile();
   // Writes and flushes the lines, unsynced; the file's size before them.
@@ -169,9 +219,14 @@ class clsFileData : public QObject {
   bool isKeepSyncData_ = false;
   bool isFixed_ = false;
   bool isOptionalData_ = false;
+  bool isJournal_ = false;
   QStringList initData_;
   BlockJoinedText joinedData_;
   std::unique_ptr<QFile> appendFile_;
+  // Where the writes to appendFile_ ended.
+  WrittenFileEnd writtenEnd_;
+  bool isOutOfRoom_ = false;
+  QString tornLineCopy_;
   bool isFileLost_ = false;
   qint64 lastRestoreTick_ = 0;
   int version_ = -1;

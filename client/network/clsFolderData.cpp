@@ -35,6 +35,10 @@ void clsFolderData::setIsKeepSyncData(bool value) {
   for (clsFileData* entry : files_) entry->setIsKeepSyncData(value);
 }
 
+clsFileData* clsFolderData::NewFileData() {
+  return new clsFileData(this);
+}
+
 void clsFolderData::AddFile(const QString& dataName, const QString& fileName, bool isLoad,
                             OrvikEncodeType defaultEncodeType, bool isXmlFile) {
   if (clsFileData* entry = Find(dataName)) {
@@ -44,7 +48,7 @@ void clsFolderData::AddFile(const QString& dataName, const QString& fileName, bo
     entry->setIsKeepSyncData(isKeepSyncData_);
     return;
   }
-  auto* entry = new clsFileData(this);
+  clsFileData* entry = NewFileData();
   entry->setDataName(dataName);
   entry->setFileName(fileName);
   entry->setDefaultEncodeType(defaultEncodeType);

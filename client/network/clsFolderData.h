@@ -83,6 +83,11 @@ class clsFolderData : public QObject {
   void FileAdded(OrvikClient2::clsFileData* fileDataObject);
   void FileRemoved(const QString& dataName);
 
+ protected:
+  // The entry of a data name registered now; a seam where tests put in a
+  // file data of their own.
+  virtual clsFileData* NewFileData();
+
  private:
   clsFileData* Find(const QString& dataName) const;
   // Drops the entries for which `drop` holds, raising FileRemoved for each,

@@ -164,6 +164,7 @@ void clsNetworkSystem::RegisterChannels() {
                     row.isLoad, OrvikEncodeType::oecUnicode, row.isXmlFile);
   folder->FileData(QStringLiteral("NETWORK-LOG"))->setIsFixed(true);
   folder->FileData(QStringLiteral("LOCK"))->setIsFixed(true);
+  folder->FileData(QStringLiteral("CHANGES"))->setIsJournal(true);
 }
 
 void clsNetworkSystem::PrepareTerminate() {

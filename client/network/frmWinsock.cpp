@@ -47,6 +47,7 @@ const QString kFrameTokenInField =
 // Timers of the form: the clock event, and the keep-alive and idle checks.
 constexpr qint64 kClockIntervalMs = 60000;
 constexpr qint64 kSupervisionIntervalMs = 10000;
+constexpr qint64 kFileCheckIntervalMs = 500;
 constexpr qint64 kKeepConnectAfterMs = 30000;
 constexpr qint64 kIdleLimitMs = 180000;
 // The parent answers every keep-alive at once: a link this silent is gone,
@@ -75,14 +76,17 @@ frmWinsock::frmWinsock(QObject* parent)
       mClockTimer(this),
       mKeepConnectTimer(this),
       mTimeOutTimer(this),
+      mFileCheckTimer(this),
       mGuard(this),
       mListener(new QTcpServer(this)) {
   connect(&mClockTimer, &Platform::Timer::timeout, this, &frmWinsock::Clock);
   connect(&mKeepConnectTimer, &Platform::Timer::timeout, this, &frmWinsock::OnKeepConnectTimer);
   connect(&mTimeOutTimer, &Platform::Timer::timeout, this, &frmWinsock::OnTimeOutTimer);
+  connect(&mFileCheckTimer, &Platform::Timer::timeout, this, &frmWinsock::CheckDataFiles);
   mClockTimer.start(kClockIntervalMs);
   mKeepConnectTimer.start(kSupervisionIntervalMs);
   mTimeOutTimer.start(kSupervisionIntervalMs);
+  mFileCheckTimer.start(kFileCheckIntervalMs);
   connect(mListener, &QTcpServer::newConnection, this, &frmWinsock::OnNewConnection);
   ListenerGuard::Limits limits;
   limits.openPerAddress = kDefaultNodesPerComputer;
@@ -133,6 +137,7 @@ void frmWinsock::setFolderDataObject(clsFolderData* folderData) {
       mDataBounds.Learn(dataName, mFolderData->InitData(dataName));
     mHeldBackSenders.Clear();
     mStoreNotice.Forget();
+    TellTornLinesCut();
   });
   mFolderClosing = connect(folderData, &clsFolderData::Closing, this, &frmWinsock::SettleFolder);
 }
@@ -426,6 +431,28 @@ void frmWinsock::OnKeepConnectTimer() {
   // A watched link asks for the answer that shows it still carries.
   SendCommandToRemote(kKeepConnect, watched ? kCallBack : QString(), QString());
   mLastKeepConnectTick = now;
+}
+
+void frmWinsock::CheckDataFiles() {
+  if (!mIsRootNode || !mFolderData || !mFolderData->IsOpen()) return;
+  try {
+    std::vector<clsFileData*> changed;
+    for (clsFileData* entry : mFolderData->FileCollection())
+      if (!entry->IsFileAsWritten()) changed.push_back(entry);
+    // Never while a batch waits for its sync: the file it would be cut back
+    // from must be the file it was written to.
+    if (!changed.empty()) mGroupCommit.Settle();
+    for (clsFileData* entry : changed) {
+      const bool wasLost = entry->IsFileLost();
+      const clsFileData::FileCheck check = entry->CheckFileInPlace();
+      // A file lost is told once, when it was lost.
+      if (check != clsFileData::FileCheck::kInPlace && !wasLost)
+        TellFileCheck(*entry, check, QString());
+    }
+    RefuseTakenBack();
+  } catch (const std::exception& error) {
+    ReportError(QStringLiteral("timFileCheck_Timer"), FailureText(error));
+  }
 }
 
 void frmWinsock::OnTimeOutTimer() {
@@ -1103,10 +1130,17 @@ void frmWinsock::WriteForCommit(const SyncChangeQueue::Group& group) {
     stored = mStoredChangeKeys.NewLines(group.lines);
     if (stored.isEmpty() && !group.lines.isEmpty()) return;  // every record is held already
   }
-  const qint64 sizeBefore = entry.WriteUnsynced(stored);
+  GroupCommit::Addition addition{&entry, group.dataName, stored, -1, group.changes};
+  try {
+    addition.sizeBefore = entry.WriteUnsynced(stored);
+  } catch (const LinesLeftInFileError& error) {
+    HoldLeftInFile(std::move(addition));
+    ReportStoreFailure(kAddSyncData, group.dataName, error);
+    return;
+  }
   // Held from now on, so that a copy sent again before the sync is not written twice.
   if (isJournal) mStoredChangeKeys.Hold(stored);
-  mGroupCommit.Add({&entry, group.dataName, stored, sizeBefore, group.changes});
+  mGroupCommit.Add(std::move(addition));
 }
 
 void frmWinsock::CommitAddition(const GroupCommit::Addition& addition) {
@@ -1118,18 +1152,49 @@ void frmWinsock::FailAdditions(const std::vector<GroupCommit::Addition>& additio
                                const QString& reason) {
   std::vector<clsFileData*> entries;
   for (const GroupCommit::Addition& addition : additions) {
-    if (addition.dataName == kChanges) {
-      mStoredChangeKeys.Forget(addition.lines);
-      mHeldBackSenders.NoteRefused(addition.lines, Tick());
-    }
-    ForgetAdmitted(kAddSyncData, addition.dataName, addition.lines);
-    RefuseUnstored(addition.dataName, addition.changes);
-    if (addition.sizeBefore >= 0 &&
-        std::find(entries.begin(), entries.end(), addition.entry) == entries.end())
+    const bool written = addition.sizeBefore >= 0;
+    if (written && addition.entry->HasLinesLeftInFile())
+      HoldLeftInFile(addition);
+    else
+      RefuseAddition(addition);
+    if (written && std::find(entries.begin(), entries.end(), addition.entry) == entries.end())
       entries.push_back(addition.entry);
   }
   for (clsFileData* entry : entries)
     ReportFileTrouble(*entry, kAddSyncData, entry->FilePath() + QStringLiteral(": ") + reason);
+  // A file written again has none of them left in it.
+  RefuseTakenBack();
+}
+
+void frmWinsock::RefuseAddition(const GroupCommit::Addition& addition) {
+  if (addition.dataName == kChanges) {
+    mStoredChangeKeys.Forget(addition.lines);
+    mHeldBackSenders.NoteRefused(addition.lines, Tick());
+  }
+  ForgetAdmitted(kAddSyncData, addition.dataName, addition.lines);
+  RefuseUnstored(addition.dataName, addition.changes);
+}
+
+void frmWinsock::HoldLeftInFile(GroupCommit::Addition addition) {
+  // Its keys stay held: a copy sent again meanwhile would be stored beside it.
+  if (addition.dataName == kChanges) {
+    mStoredChangeKeys.Hold(addition.lines);
+    mHeldBackSenders.NoteRefused(addition.lines, Tick());
+  }
+  mLeftInFile.push_back(std::move(addition));
+}
+
+void frmWinsock::RefuseTakenBack() {
+  std::vector<GroupCommit::Addition> takenBack;
+  for (auto it = mLeftInFile.begin(); it != mLeftInFile.end();) {
+    if (it->entry->TakeBackLeftLines()) {
+      takenBack.push_back(std::move(*it));
+      it = mLeftInFile.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const GroupCommit::Addition& addition : takenBack) RefuseAddition(addition);
 }
 
 void frmWinsock::ReportStoreFailure(const QString& routine, const QString& dataName,
@@ -1146,9 +1211,14 @@ void frmWinsock::ReportFileTrouble(clsFileData& entry, const QString& routine,
   Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ") + routine + u' ' +
                                            description);
   mGroupCommit.Settle();
+  TellFileCheck(entry, entry.CheckFileInPlace(), description);
+}
+
+void frmWinsock::TellFileCheck(const clsFileData& entry, clsFileData::FileCheck check,
+                               const QString& detail) {
   using Trouble = StoreTroubleNotice::Trouble;
-  Trouble trouble = Trouble::kNotStored;
-  switch (entry.CheckFileInPlace()) {
+  Trouble trouble = entry.IsOutOfRoom() ? Trouble::kNoRoom : Trouble::kNotStored;
+  switch (check) {
     case clsFileData::FileCheck::kInPlace:
       break;
     case clsFileData::FileCheck::kRestored:
@@ -1159,9 +1229,15 @@ void frmWinsock::ReportFileTrouble(clsFileData& entry, const QString& routine,
       break;
   }
   const QString pathPrefix = entry.FilePath() + QStringLiteral(": ");
-  mStoreNotice.Tell(
-      trouble, entry.FilePath(),
-      description.startsWith(pathPrefix) ? description.mid(pathPrefix.size()) : description);
+  mStoreNotice.Tell(trouble, entry.FilePath(),
+                    detail.startsWith(pathPrefix) ? detail.mid(pathPrefix.size()) : detail);
+}
+
+void frmWinsock::TellTornLinesCut() {
+  for (const clsFileData* entry : mFolderData->FileCollection())
+    if (!entry->TornLineCopy().isEmpty())
+      mStoreNotice.Tell(StoreTroubleNotice::Trouble::kTornLineCut, entry->FilePath(),
+                        entry->TornLineCopy());
 }
 
 void frmWinsock::SettleFolder() {
@@ -1171,6 +1247,11 @@ void frmWinsock::SettleFolder() {
   for (clsFileData* entry : mFolderData->FileCollection())
     if (entry->CheckFileInPlace() == clsFileData::FileCheck::kRestored)
       mStoreNotice.Tell(StoreTroubleNotice::Trouble::kFileRestored, entry->FilePath(), QString());
+  // Lines that cannot come off their file now stay there with the folder:
+  // their senders keep them and send them again to the next root that opens
+  // it, which finds them stored already.
+  RefuseTakenBack();
+  mLeftInFile.clear();
 }
 
 void frmWinsock::StoreAndRelay(const QString& command, const QString& dataName,

@@ -22,6 +22,7 @@
 #include "client/network/SyncChangeQueue.h"
 #include "client/network/SyncDataBounds.h"
 #include "client/network/Utf16FrameBuffer.h"
+#include "client/network/clsFileData.h"
 #include "client/network/ctlDurableSocket.h"
 #include "platform/LocalPeerUser.h"
 #include "platform/Timer.h"
@@ -33,7 +34,6 @@ namespace OrvikClient2 {
 
 class ClientChangeCheck;
 class LanCommandHandler;
-class clsFileData;
 class clsFolderData;
 
 // The socket form: every socket of this node. Slot 0 is the listener, slots 1
@@ -329,6 +329,11 @@ class frmWinsock : public QObject {
   void ClientSetConnect(qint16 socketIndex);
   void OnKeepConnectTimer();
   void OnTimeOutTimer();
+  // At the root, every half second: a data file moved, deleted or changed
+  // where it lies while no change arrives is written again from the lines
+  // held at once, not at the next write, which a node stopped meanwhile
+  // never makes; and lines left in a file by a failed cut come off it.
+  void CheckDataFiles();
 
   void ChangeSyncData(const QString& command, const QString& dataName, const QString& lines,
                       bool fromParent);
@@ -364,6 +369,14 @@ class frmWinsock : public QObject {
   void WriteForCommit(const SyncChangeQueue::Group& group);
   void CommitAddition(const GroupCommit::Addition& addition);
   void FailAdditions(const std::vector<GroupCommit::Addition>& additions, const QString& reason);
+  // Tells the senders of an addition that was not stored to send it again.
+  void RefuseAddition(const GroupCommit::Addition& addition);
+  // An addition whose lines may still be in its file (a failed write or sync
+  // whose cut failed too): neither taken in nor refused, its senders' later
+  // records held behind it, until the lines are off the file.
+  void HoldLeftInFile(GroupCommit::Addition addition);
+  // Refuses the additions held whose lines came off their files since.
+  void RefuseTakenBack();
   // A change that could not be stored: a failure of its data's file is told
   // to the operator once (StoreTroubleNotice), any other as every failure.
   void ReportStoreFailure(const QString& routine, const QString& dataName,
@@ -372,6 +385,11 @@ class frmWinsock : public QObject {
   // of the file. Settles the group commit first: a file put in place of the
   // one written is written anew only when no line waits for a sync.
   void ReportFileTrouble(clsFileData& entry, const QString& routine, const QString& description);
+  // Tells the operator what the check of the data's file found, `detail`
+  // being the failure that led to it, if any.
+  void TellFileCheck(const clsFileData& entry, clsFileData::FileCheck check, const QString& detail);
+  // A folder was opened: the torn last lines its opening cut off are told.
+  void TellTornLinesCut();
   // Before the folder closes or another opens: every addition settled, and
   // a file replaced since its last write written anew.
   void SettleFolder();
@@ -435,6 +453,7 @@ class frmWinsock : public QObject {
   Platform::Timer mClockTimer;
   Platform::Timer mKeepConnectTimer;
   Platform::Timer mTimeOutTimer;
+  Platform::Timer mFileCheckTimer;
   ListenerGuard mGuard;
   // None before the first keep-alive, which leaves at the first tick.
   std::optional<qint64> mLastKeepConnectTick;
@@ -464,6 +483,7 @@ class frmWinsock : public QObject {
   GroupCommit mGroupCommit{[this](const GroupCommit::Addition& addition) { CommitAddition(addition); },
                            [this](const std::vector<GroupCommit::Addition>& additions,
                                   const QString& reason) { FailAdditions(additions, reason); }};
+  std::vector<GroupCommit::Addition> mLeftInFile;
   bool mIsStoreQueued = false;
   QMetaObject::Connection mFolderOpened;
   QMetaObject::Connection mFolderClosing;

@@ -8,8 +8,10 @@
 #include "client/cards/clsCardManager.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/journal/clsChangesData.h"
 #include "client/journal/clsLocalEmitData.h"
 #include "client/journal/clsLocalEmitItem.h"
+#include "common/CclsSplit.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/Format.h"
 
@@ -70,6 +72,15 @@ QString OfflineEmitCards::RowText(const OrvikClient2::clsPhysicalCardData& card,
          GetResourceText("RES_META_READ_TIME") + QLatin1Char(' ') +
          Platform::Format::Value(card.ReadDate(), kOfflineTimePattern) + QStringLiteral("   ") +
          GetResourceText("RES_META_ECARD_USER") + QLatin1Char(' ') + userName;
+}
+
+bool OfflineEmitCards::IsWaiting(const Card& card, const OrvikClient2::clsChangesData& journal) {
+  const QString objectId = card.card->ObjectId();
+  bool waiting = false;
+  journal.ForEachWaitingRecord([&](const Common::CclsSplit& lineData) {
+    waiting = waiting || OrvikClient2::clsCardData::RegisteredReadId(lineData) == objectId;
+  });
+  return waiting;
 }
 
 int32_t OfflineEmitCards::StartNumberOf(const Card& card, const OrvikClient2::clsMainData& mainData) {

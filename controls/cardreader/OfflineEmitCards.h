@@ -8,6 +8,7 @@
 namespace OrvikClient2 {
 class clsCardData;
 class clsCardManager;
+class clsChangesData;
 class clsLocalEmitData;
 class clsMainData;
 class clsPhysicalCardData;
@@ -44,6 +45,12 @@ class OfflineEmitCards {
   // The start number to hand the card to the card manager with: the desk's
   // runner when it exists, else -1.
   static int32_t StartNumberOf(const Card& card, const OrvikClient2::clsMainData& mainData);
+  // True while a record that registers the card's read waits on the
+  // journal's wait list (the root refused it, or the retry window is asking
+  // about it): the read is then handed over by sending the waiting records
+  // again under their own identity, which the root stores once, never by
+  // records made anew, which it would store beside them.
+  static bool IsWaiting(const Card& card, const OrvikClient2::clsChangesData& journal);
 
  private:
   QList<Card> cards_;

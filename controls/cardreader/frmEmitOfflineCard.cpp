@@ -144,19 +144,27 @@ void frmEmitOfflineCard::Ok() {
   if (!mClientSystem) return;
   OrvikClient2::clsDataSystem* dataSystem = mClientSystem->DataSystemObject();
   OrvikClient2::clsCardManager* cardManager = mClientSystem->CardManagerObject();
-  if (!dataSystem || !cardManager || !dataSystem->MainDataObject()) return;
+  if (!dataSystem || !cardManager || !dataSystem->MainDataObject() ||
+      !dataSystem->ChangesDataObject())
+    return;
+  OrvikClient2::clsChangesData& journal = *dataSystem->ChangesDataObject();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   int handed = 0;
+  bool sendWaiting = false;
   try {
     QApplication::processEvents();
     for (int row = 0; row < lstCard_->count() && row < offline_.Cards().size(); ++row) {
       if (lstCard_->item(row)->checkState() != Qt::Checked) continue;
       const OfflineEmitCards::Card& card = offline_.Cards().at(row);
+      ++handed;
+      if (OfflineEmitCards::IsWaiting(card, journal)) {
+        sendWaiting = true;
+        continue;
+      }
       cardManager->ManageCompetitorCard(card.card, true, false, false, false, false, false,
                                         OfflineEmitCards::StartNumberOf(card,
                                                                         *dataSystem->MainDataObject()),
                                         0);
-      ++handed;
     }
   } catch (...) {
     QApplication::restoreOverrideCursor();
@@ -167,7 +175,9 @@ void frmEmitOfflineCard::Ok() {
     Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
     return;
   }
-  dataSystem->ChangesDataObject()->FlashStock();
+  // The waiting records go first, in the order they were made, the new ones behind them.
+  if (sendWaiting) journal.RetryNetworkWaitList();
+  journal.FlashStock();
   if (OrvikClient2::clsOperationData* log = mClientSystem->OperationDataObject()) log->FlashStock();
   close();
 }

@@ -212,7 +212,8 @@ TEST_P(JournalWarningTest, WarnsOnlyForAnEventOfTodayWithAJournalOfTwentyBytes) 
   ASSERT_TRUE(EventManagerTest::WriteDataFile(folder + QStringLiteral("/Event.dat"), lines));
   QFile journal(folder + QStringLiteral("/Changes.dat"));
   ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-  journal.write(QByteArray(row.journalBytes, 'x'));
+  // One line, its end included: a last line without one is torn, and cut off.
+  journal.write(QByteArray(row.journalBytes - 2, 'x') + "\r\n");
   journal.close();
   Open(folder);
   const bool warned = prompt.MessageTexts().size() == 1;

@@ -57,6 +57,9 @@ class ServerConsoleTest : public ::testing::Test {
     ASSERT_FALSE(TestSupport::CopyDemoEvent(eventFolder).isEmpty());
   }
   void TearDown() override {
+    // Gone before their event folder goes: a root left running would find
+    // its files deleted and write them again.
+    for (const QPointer<frmServer>& console : consoles) delete console.data();
     consoles.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qunsetenv(frmServer::kListenerPortVariable);

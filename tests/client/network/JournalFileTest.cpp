@@ -4,14 +4,20 @@
 // whatever is on its way into the file is settled before the folder closes.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <future>
+#include <memory>
+#include <sys/resource.h>
 
 #include "DataFolderTestSupport.h"
 #include "LanTestSupport.h"
@@ -40,14 +46,51 @@ QStringList LinesOf(const QString& joined) {
   return joined.split(kLineDelimiter, Qt::SkipEmptyParts);
 }
 
-// A root with its journal in a folder of its own, and a desk joined to it.
+// Writes `bytes` into the file that is at `path`, keeping its device and
+// inode: cut to nothing first ("cp -p", an editor's save), or written over
+// from its start and then cut to their length ("rsync --inplace").
+void WriteInPlace(const QString& path, const QByteArray& bytes, bool cutFirst) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(cutFirst ? QIODevice::WriteOnly | QIODevice::Truncate
+                                 : QIODevice::ReadWrite));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+  ASSERT_TRUE(file.resize(bytes.size()));
+}
+
+// While it lives, no file of this process grows past `bytes`: a write beyond
+// fails as on a full disk, part of it written when it begins below. A limit
+// of the system, so even a device's own buffer meets it.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(qint64 bytes) {
+    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  bool IsSet() const { return set_; }
+
+ private:
+  rlimit previous_{};
+  void (*previousSignal_)(int) = SIG_DFL;
+  bool set_ = false;
+};
+
+// A root with its journal in an event folder of its own, and a desk joined to it.
 class JournalFileTest : public ::testing::Test {
  protected:
-  JournalFileTest() {
+  explicit JournalFileTest(std::unique_ptr<clsFolderData> rootFolder = std::make_unique<clsFolderData>())
+      : root(QStringLiteral("pcroot"), true, std::move(rootFolder)) {
     clsFileData* journal = root.folder.FileData(kJournalName);
     journal->setFileName(QStringLiteral("Changes.dat"));
     journal->setIsLoad(true);
-    journal->OpenFile(folder, false);
+    journal->setIsJournal(true);
+    root.folder.OpenFolder(folder, false);
     root.Listen();
     EXPECT_TRUE(desk.Join(root));
     QObject::connect(&root.form, &frmWinsock::ClientSyncDataRefused, &root.form,
@@ -79,10 +122,15 @@ class JournalFileTest : public ::testing::Test {
   QTemporaryDir dir;
   QString folder = dir.path() + QStringLiteral("/event");
   bool made = QDir().mkpath(folder);
-  Node root{QStringLiteral("pcroot"), true};
+  Node root;
   Node desk{QStringLiteral("pcdesk"), false};
   int refused = 0;
 };
+
+// The text the operator is shown about the journal file.
+QString StoreNotice(const char* key, const QString& path, const QString& detail = QString()) {
+  return Common::basCommonFunction::FormatResourceText(QString::fromLatin1(key), path, detail);
+}
 
 // The file replaced by a copy (a backup tool's "cp -p Changes.dat x && mv x
 // Changes.dat") or deleted: the batch whose sync finds another file at the
@@ -204,6 +252,241 @@ TEST_F(JournalFileTest, ClosingTheFolderSettlesTheSyncsBeforeAnotherEventOpens) 
     });
     root.folder.CloseFolder();
   }
+}
+
+// The file overwritten where it lies: an older copy written over it ("cp -p"
+// and "rsync --inplace" write into the file that is there), cut to nothing
+// ("truncate -s 0"), or saved in place by an editor that changed a line.
+// Its device and inode stay; only how it ends tells. The batch that finds it
+// is refused, the file written again from what the root holds, the file
+// found kept in "Old"; the operator is told once.
+TEST_F(JournalFileTest, AFileOverwrittenInPlaceIsWrittenAgainAndLosesNoAcknowledgedRecord) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& path, const QByteArray& older)> touch;
+    bool fromRoot;
+  };
+  const auto copyOver = [](const QString& path, const QByteArray& older) {
+    WriteInPlace(path, older, true);
+  };
+  const Case cases[] = {
+      {"cp -p of an older copy", copyOver, false},
+      {"rsync --inplace of an older copy",
+       [](const QString& path, const QByteArray& older) { WriteInPlace(path, older, false); },
+       false},
+      {"truncate -s 0", [](const QString& path, const QByteArray&) { QFile::resize(path, 0); },
+       false},
+      {"an editor's save in place, one letter changed",
+       [](const QString& path, const QByteArray&) {
+         QByteArray bytes = DataFolderTest::ReadBytes(path);
+         bytes[bytes.size() - 6] = 'X';  // the last record's number, same length
+         WriteInPlace(path, bytes, true);
+       },
+       false},
+      {"cp -p of an older copy, the root writing", copyOver, true},
+  };
+  int record = 0;
+  const auto next = [&](const char* from) {
+    return QStringLiteral("%1-%2").arg(from).arg(++record);
+  };
+  ASSERT_TRUE(Stored(next("desk")));
+  int oldCopies = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray older = DataFolderTest::ReadBytes(Path());
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(Stored(next("desk")));
+    env.clock.Advance(1000);  // the copies kept in "Old" are named by the second
+    c.touch(Path(), older);
+    EXPECT_FALSE(Stored(next(c.fromRoot ? "root" : "desk"), c.fromRoot));
+    EXPECT_TRUE(Stored(next("desk")));
+    EXPECT_TRUE(Stored(next("root"), true));
+    ExpectEveryRecordHeldInTheFile();
+    EXPECT_EQ(QDir(folder + QStringLiteral("/Old")).entryList(QDir::Files).size(), ++oldCopies)
+        << "the file found in its place is kept";
+  }
+  NetworkTest::Settle(20);
+  EXPECT_EQ(env.prompt.MessageTexts(), QStringList{StoreNotice("RES_STORE_FILE_RESTORED", Path())});
+}
+
+// Moved away, deleted or cut while no record arrives: within half a second
+// the file is at its path again with every record acknowledged, so that a
+// root stopped a moment later loses none of them. A file moved away is left
+// where it went.
+TEST_F(JournalFileTest, AFileMovedDeletedOrCutWhileIdleIsWrittenAgainWithinHalfASecond) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& path)> touch;
+  };
+  const Case cases[] = {
+      {"mv Changes.dat x",
+       [](const QString& path) { QFile::rename(path, path + QStringLiteral(".moved")); }},
+      {"rm Changes.dat", [](const QString& path) { QFile::remove(path); }},
+      {"truncate -s 0", [](const QString& path) { QFile::resize(path, 0); }},
+  };
+  int record = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(++record)));
+    ASSERT_TRUE(Stored(QStringLiteral("root-%1").arg(++record), true));
+    env.clock.Advance(1000);
+    c.touch(Path());
+    env.clock.Advance(500);
+    EXPECT_EQ(FileLines(folder), LinesOf(root.Joined(kJournalName)));
+  }
+  EXPECT_EQ(LinesOf(root.Joined(kJournalName)).size(), 9);
+  EXPECT_TRUE(QFile::exists(Path() + QStringLiteral(".moved")));
+  NetworkTest::Settle(20);
+  EXPECT_EQ(env.prompt.MessageTexts(), QStringList{StoreNotice("RES_STORE_FILE_RESTORED", Path())});
+}
+
+// A disk that fills during a batch: the write takes part of it, or none. The
+// batch is refused with nothing of it left in the file, so that when there
+// is room again and its records are sent again each is stored once. The
+// operator is told once that the file's disk has no room.
+TEST_F(JournalFileTest, AFullDiskStoresEachRecordOnceWhenThereIsRoomAgain) {
+  struct Case {
+    const char* name;
+    qint64 room;  // bytes the disk still takes
+  };
+  const Case cases[] = {{"the batch cut short", 10}, {"no byte of it taken", 0}};
+  int record = 0;
+  ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(++record)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray before = DataFolderTest::ReadBytes(Path());
+    const QStringList batch{QStringLiteral("desk-%1-aaaaaaaaaaaa").arg(++record),
+                            QStringLiteral("desk-%1-bbbbbbbbbbbb").arg(++record)};
+    {
+      FileSizeLimit full(before.size() + c.room);
+      ASSERT_TRUE(full.IsSet());
+      const int refusedBefore = refused;
+      for (const QString& line : batch) desk.form.AddSyncData(kJournalName, line, false);
+      ASSERT_TRUE(NetworkTest::WaitFor([&] { return refused == refusedBefore + 2; }));
+      EXPECT_EQ(DataFolderTest::ReadBytes(Path()), before) << "nothing of the batch is left";
+    }
+    for (const QString& line : batch) EXPECT_TRUE(Stored(line)) << "sent again once there is room";
+    ExpectEveryRecordHeldInTheFile();
+  }
+  EXPECT_EQ(LinesOf(root.Joined(kJournalName)).size(), 5);
+  NetworkTest::Settle(20);
+  EXPECT_EQ(env.prompt.MessageTexts(),
+            QStringList{StoreNotice("RES_STORE_NO_ROOM", Path(),
+                                    QString::fromLocal8Bit(std::strerror(EFBIG)))});
+}
+
+// The journal's entry whose cuts fail while `cutsFail` is set, as a file
+// the system will not cut.
+class UncuttableFileData : public clsFileData {
+ public:
+  using clsFileData::clsFileData;
+  static inline std::atomic<bool> cutsFail = false;
+
+ protected:
+  bool CutFile(QFile& file, qint64 size) override {
+    return !cutsFail && clsFileData::CutFile(file, size);
+  }
+};
+
+class UncuttableFolder : public clsFolderData {
+ protected:
+  clsFileData* NewFileData() override { return new UncuttableFileData(this); }
+};
+
+class JournalCutTest : public JournalFileTest {
+ protected:
+  JournalCutTest() : JournalFileTest(std::make_unique<UncuttableFolder>()) {}
+  ~JournalCutTest() override { UncuttableFileData::cutsFail = false; }
+};
+
+// A batch whose sync fails and whose bytes cannot be cut off the file: a
+// root stopped now would find its records in the file, so they are neither
+// stored nor refused (their senders would send them again beside them), and
+// nothing is written after them. Once the cut is done, on the next check,
+// they are refused, sent again and stored once.
+TEST_F(JournalCutTest, RecordsLeftInTheFileByAFailedCutAreNeitherStoredNorRefusedUntilItIsDone) {
+  ASSERT_TRUE(Stored(QStringLiteral("desk-1")));
+  const QByteArray before = DataFolderTest::ReadBytes(Path());
+  root.form.setDataSyncs([](std::vector<Platform::FileSyncJob>&) { return false; });
+  UncuttableFileData::cutsFail = true;
+  const int refusedBefore = refused;
+  desk.form.AddSyncData(kJournalName, QStringLiteral("desk-2"), false);
+  ASSERT_TRUE(NetworkTest::WaitFor(
+      [&] { return DataFolderTest::ReadBytes(Path()).size() > before.size(); }));
+  NetworkTest::Settle(50);
+  EXPECT_EQ(refused, refusedBefore) << "not refused while it may be read from the file";
+  EXPECT_FALSE(desk.Joined(kJournalName).endsWith(QStringLiteral("desk-2")));
+  root.form.setDataSyncs([](std::vector<Platform::FileSyncJob>& jobs) {
+    bool synced = true;
+    for (Platform::FileSyncJob& job : jobs) synced = job.Run() && synced;
+    return synced;
+  });
+  EXPECT_FALSE(Stored(QStringLiteral("desk-3"))) << "nothing goes after it";
+  env.clock.Advance(500);
+  EXPECT_EQ(refused, refusedBefore + 1) << "still there, still not refused";
+
+  UncuttableFileData::cutsFail = false;
+  env.clock.Advance(500);
+  ASSERT_TRUE(NetworkTest::WaitFor([&] { return refused == refusedBefore + 2; }));
+  EXPECT_EQ(DataFolderTest::ReadBytes(Path()), before);
+  EXPECT_TRUE(Stored(QStringLiteral("desk-2")));
+  EXPECT_TRUE(Stored(QStringLiteral("desk-3")));
+  ExpectEveryRecordHeldInTheFile();
+  EXPECT_EQ(LinesOf(root.Joined(kJournalName)), QStringList({"desk-1", "desk-2", "desk-3"}));
+}
+
+// A root stopped in the middle of a write leaves a torn last line: half a
+// line, or half a character of UTF-16. The opening cuts it off before the
+// file is served or written, keeps the file as found beside it and tells the
+// operator once; the next record starts a line of its own.
+TEST_F(JournalFileTest, ATornLastLineIsCutOffWhenTheFolderOpens) {
+  struct Case {
+    const char* name;
+    QByteArray tear;  // what the stopped write left after the whole lines
+    QStringList lines;
+  };
+  // A record's UTF-16 bytes without the byte-order mark.
+  const auto bytesOf = [](const QString& line) { return DataFolderTest::Utf16File({line}).mid(2); };
+  const QStringList whole{"desk-1", "desk-2"};
+  const Case cases[] = {
+      {"half a line", bytesOf(QStringLiteral("desk-9-torn")).left(10), whole},
+      {"half a UTF-16 character", bytesOf(QStringLiteral("desk-9-torn")).left(9), whole},
+      {"a whole line, half of its LF", bytesOf(QStringLiteral("desk-9")).chopped(1),
+       whole + QStringList{"desk-9"}},
+  };
+  root.folder.CloseFolder();
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env.clock.Advance(1000);  // the copies beside the file are named by the second
+    QTemporaryDir event;
+    const QString path = event.filePath(QStringLiteral("Changes.dat"));
+    const QByteArray found = DataFolderTest::Utf16File(whole) + c.tear;
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(found);
+    }
+    root.folder.OpenFolder(event.path(), false);
+    ASSERT_TRUE(root.folder.IsOpen());
+    Node late{QStringLiteral("pclate%1").arg(++round), false};
+    ASSERT_TRUE(late.Join(root));
+    const QStringList& expected = c.lines;
+    EXPECT_EQ(LinesOf(late.Joined(kJournalName)), expected) << "the fragment is not served";
+    const int refusedBefore = refused;
+    late.form.AddSyncData(kJournalName, QStringLiteral("late-1"), false);
+    ASSERT_TRUE(NetworkTest::WaitFor(
+        [&] { return late.Joined(kJournalName).endsWith(QStringLiteral("late-1")); }));
+    EXPECT_EQ(refused, refusedBefore);
+    EXPECT_EQ(FileLines(event.path()), expected + QStringList{"late-1"});
+    const QStringList kept = QDir(event.path()).entryList({QStringLiteral("Changes.dat-*.torn")});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(DataFolderTest::ReadBytes(event.filePath(kept.first())), found);
+    NetworkTest::Settle(20);
+    EXPECT_TRUE(env.prompt.MessageTexts().contains(
+        StoreNotice("RES_STORE_TORN_LINE_CUT", path, event.filePath(kept.first()))));
+    root.folder.CloseFolder();
+  }
+  EXPECT_EQ(env.prompt.MessageTexts().size(), 3) << "told once for each";
 }
 
 }  // namespace

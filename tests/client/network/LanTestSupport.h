@@ -38,7 +38,10 @@ struct Environment {
 // One node of an event network in this process: its data table and its
 // socket form under a computer name of its own.
 struct Node {
-  Node(const QString& computerName, bool isRoot) {
+  // `ownFolder`: a data table of the test's own making instead of the plain one.
+  Node(const QString& computerName, bool isRoot,
+       std::unique_ptr<clsFolderData> ownFolder = std::make_unique<clsFolderData>())
+      : ownedFolder(std::move(ownFolder)) {
     for (const QString& name : kDataNames)
       folder.AddFile(name, QString(), false, OrvikEncodeType::oecUnicode, false);
     form.setThisComputerName(computerName);
@@ -75,7 +78,8 @@ struct Node {
            connectedCount > before;
   }
 
-  clsFolderData folder;
+  std::unique_ptr<clsFolderData> ownedFolder;
+  clsFolderData& folder = *ownedFolder;
   frmWinsock form;  // after the folder, which it uses until it ends
   int connectedCount = 0;
   int failedCount = 0;

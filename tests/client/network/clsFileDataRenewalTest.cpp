@@ -78,11 +78,19 @@ class WatchedSyncFileData : public clsFileData {
 
   QList<QByteArray> fileAtSync;
   bool failSync = false;
+  int cutsToFail = 0;
 
  protected:
   bool SyncFile(QFile& file) override {
     fileAtSync << ReadBytes(file.fileName());
     return !failSync && clsFileData::SyncFile(file);
+  }
+  bool CutFile(QFile& file, qint64 size) override {
+    if (cutsToFail > 0) {
+      --cutsToFail;
+      return false;
+    }
+    return clsFileData::CutFile(file, size);
   }
 };
 
@@ -108,6 +116,44 @@ TEST(FileDataAppendTest, EachBatchIsSyncedOnceWithAllItsLinesAndAFailedSyncChang
   data.failSync = false;
   data.AddData("r4");
   EXPECT_EQ(ReadBytes(path), Utf16File({"r1", "r2", "r3", "r4"}));
+}
+
+// A batch whose sync fails comes off the file. A cut that the system refuses
+// is tried again; lines that stay in the file all the same keep every later
+// batch out, which the cut would take too, until they are off it.
+TEST(FileDataAppendTest, LinesThatACutLeftInTheFileComeOffItBeforeAnythingIsWrittenAfterThem) {
+  struct Case {
+    const char* name;
+    int cutsToFail;
+    bool leftInFile;
+  };
+  const Case cases[] = {{"the cut passes", 0, false},
+                        {"the cut passes when tried again", 2, false},
+                        {"every try fails", 100, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Changes.dat"));
+    WatchedSyncFileData data;
+    data.OpenFile(dir.path(), false);
+    data.AddData("r1");
+    data.failSync = true;
+    data.cutsToFail = c.cutsToFail;
+    EXPECT_THROW(data.AddData("r2"), Platform::RuntimeError);
+    data.failSync = false;
+    EXPECT_EQ(data.HasLinesLeftInFile(), c.leftInFile);
+    EXPECT_EQ(ReadBytes(path), c.leftInFile ? Utf16File({"r1", "r2"}) : Utf16File({"r1"}));
+    if (c.leftInFile) {
+      EXPECT_THROW(data.AddData("r3"), Platform::RuntimeError);
+      EXPECT_EQ(ReadBytes(path), Utf16File({"r1", "r2"})) << "nothing after them";
+      EXPECT_FALSE(data.TakeBackLeftLines());
+      data.cutsToFail = 0;
+      EXPECT_TRUE(data.TakeBackLeftLines());
+    }
+    data.AddData("r3");
+    EXPECT_EQ(ReadBytes(path), Utf16File({"r1", "r3"}));
+    EXPECT_EQ(data.JoinedData(), "/ov2ld/r1/ov2ld/r3");
+  }
 }
 
 // A root killed after writing lines but before syncing them finds them in
@@ -142,6 +188,45 @@ TEST(FileDataAppendTest, AFileIsSyncedBeforeItIsReadAndServed) {
   WatchedSyncFileData readOnly;
   readOnly.OpenFile(dir.path(), true);
   EXPECT_TRUE(readOnly.fileAtSync.isEmpty());
+}
+
+// A last line without its line end is torn only in the change journal, whose
+// lines are records written whole; a data file edited by hand may end
+// without one, and its last line is kept, the file left as found.
+TEST(FileDataOpeningTest, OnlyTheJournalHasItsLastLineWithoutALineEndCutOff) {
+  struct Case {
+    const char* name;
+    bool isJournal;
+    QStringList lines;
+    int copiesKept;
+  };
+  const Case cases[] = {
+      {"the change journal", true, {"M21,Men"}, 1},
+      {"a data file edited by hand", false, {"M21,Men", "W21,Women"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Class.dat"));
+    const QByteArray found = Utf16File({"M21,Men", "W21,Women"}).chopped(4);  // no CR LF at its end
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(found);
+    }
+    clsFileData data;
+    data.setDataName(QStringLiteral("CLASS"));
+    data.setFileName(QStringLiteral("Class.dat"));
+    data.setDefaultEncodeType(OrvikClient2::OrvikEncodeType::oecUnicode);
+    data.setIsLoad(true);
+    data.setIsJournal(c.isJournal);
+    data.OpenFile(dir.path(), false);
+    QStringList lines = data.InitData();
+    lines.removeAll(QString());
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("Class.dat-*.torn")}).size(), c.copiesKept);
+    if (!c.isJournal) EXPECT_EQ(ReadBytes(path), found) << "the file is left as found";
+  }
 }
 
 // On a node below the root the files are a backup copy: a copy that can no

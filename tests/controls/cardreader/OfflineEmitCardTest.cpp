@@ -7,7 +7,10 @@
 #include "client/base/clsEmitCardData.h"
 #include "client/data/clsEventData.h"
 #include "client/journal/clsLocalEmitData.h"
+#include "client/network/clsFolderData.h"
+#include "client/network/clsNetworkSystem.h"
 #include "client/system/frmRetry.h"
+#include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "controls/cardreader/OfflineEmitCards.h"
@@ -41,14 +44,33 @@ class OfflineEmitCardTest : public EmitDeskTest::EmitDesk {
   // retry window, as they never reached the root: the offline card window
   // hands the cards over.
   void JoinAgain() {
+    ASSERT_NO_FATAL_FAILURE(JoinAgainAsked());
+    Answer("cmdAway");
+  }
+  // Joins again, the retry window asking about the records of the cards read meanwhile.
+  void JoinAgainAsked() {
     ASSERT_TRUE(desk.Join(port));
     ASSERT_TRUE(WaitUntil([&] { return !Settings(desk).EventId().isEmpty(); }));
     ASSERT_TRUE(
         WaitUntil([] { return !TestSupport::OpenWindows<OrvikClient2::frmRetry>().isEmpty(); }));
+  }
+  // Answers the retry window with its button.
+  static void Answer(const char* button) {
     TestSupport::OpenWindows<OrvikClient2::frmRetry>()
         .first()
-        ->findChild<QPushButton*>(QStringLiteral("cmdAway"))
+        ->findChild<QPushButton*>(QString::fromLatin1(button))
         ->click();
+  }
+  // The records of the card's read that the root's journal holds.
+  int StoredReads(const QString& cardId) {
+    const QString journal = root.clientSystem.NetworkSystemObject()
+                                ->NetworkDataObject()
+                                ->FolderDataObject()
+                                ->JoinedData(QStringLiteral("CHANGES"));
+    int count = 0;
+    for (const QString& line : journal.split(Common::DelimiterTokens::kLineDelimiter))
+      if (line.contains(QStringLiteral("ATTENDED_CARD")) && line.contains(cardId)) ++count;
+    return count;
   }
   // Reads the card on the desk, dropping any dialog it opens: the identity
   // of the read in the desk's own log.
@@ -161,6 +183,44 @@ TEST_F(OfflineEmitCardTest, CardsReadWhileCutOffAreHandedOverOnceTheLinkReturns)
   EXPECT_EQ(empty->CancelButton()->text(), GetResourceText("RES_WINDOW_CLOSE"));
   EXPECT_EQ(empty->CancelButton()->x(), ToPixels(7020));
   EXPECT_TRUE(SaveWindowScreenshot(*empty, "offline-emit-cards-none"));
+}
+
+// A card read while cut off, whose records wait to be sent again, handed
+// over in the offline card window as well, before or after the retry
+// window's answer, is stored once: its waiting records go under their own
+// identity, which the root stores once, and no records are made anew.
+TEST_F(OfflineEmitCardTest, ACardSentAgainAndHandedOverIsStoredOnce) {
+  struct Case {
+    const char* name;
+    const char* answerFirst;  // before the offline card window opens, or nullptr
+    const char* answerAfter;  // once the card was handed over, or nullptr
+  };
+  const Case cases[] = {
+      {"handed over while the retry window asks, then Retry", nullptr, "cmdRetry"},
+      {"handed over while the retry window asks, then Away", nullptr, "cmdAway"},
+      {"Retry, then handed over before the records come back", "cmdRetry", nullptr},
+      {"Away, then handed over", "cmdAway", nullptr},
+  };
+  int cardNumber = 777950;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(CutLink());
+    const QString card = ReadCard(++cardNumber);
+    ASSERT_FALSE(card.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(JoinAgainAsked());
+    if (c.answerFirst) Answer(c.answerFirst);
+    frmEmitOfflineCard* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(Rows(*window).size(), 1);
+    window->SelectAllButton()->click();
+    window->OkButton()->click();
+    if (c.answerAfter) Answer(c.answerAfter);
+    ASSERT_TRUE(BothRecord(card, kUnattended));
+    ASSERT_TRUE(WaitUntil([&] {
+      return desk.clientSystem.DataSystemObject()->ChangesDataObject()->NetworkWaitList().IsEmpty();
+    }));
+    EXPECT_EQ(StoredReads(card), 1);
+  }
 }
 
 // Opened while cut off the window lists the cards but cannot hand them

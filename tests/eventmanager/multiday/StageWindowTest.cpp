@@ -47,7 +47,8 @@ TEST_F(StageWindowOpeningTest, TheFirstPanelFollowsTheDateAndTheJournal) {
                                                  {{"EVENT_DATE", "EVENT_DATE = " + c.eventDate}}));
     QFile::remove(StageFile(1, "Changes.dat"));
     if (c.journalBytes >= 0) {
-      ASSERT_TRUE(WriteBytes(StageFile(1, "Changes.dat"), QByteArray(c.journalBytes, 'x')));
+      // One line, its end included: a last line without one is torn, and cut off.
+      ASSERT_TRUE(WriteBytes(StageFile(1, "Changes.dat"), QByteArray(c.journalBytes - 2, 'x') + "\r\n"));
     }
     QPointer<frmMultiEventSingle> window = OpenStage(1);
     ASSERT_TRUE(window);

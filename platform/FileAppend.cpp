@@ -1,0 +1,109 @@
+#include "platform/FileAppend.h"
+
+#include <QFileDevice>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace Platform {
+
+namespace {
+
+// At most this much in one system call, which takes no larger count on every system.
+constexpr qint64 kLargestCall = 1 << 30;
+
+bool IsNoRoom(int error) {
+  return error == ENOSPC || error == EFBIG
+#ifdef EDQUOT
+         || error == EDQUOT
+#endif
+      ;
+}
+
+QString ErrorText(int error) {
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
+qint64 WriteOnce(int handle, const char* data, qint64 count) {
+#ifdef Q_OS_WIN
+  return _write(handle, data, static_cast<unsigned int>(count));
+#else
+  return ::write(handle, data, static_cast<size_t>(count));
+#endif
+}
+
+}  // namespace
+
+WholeWrite WriteWhole(QFileDevice& file, const QByteArray& bytes) {
+  const int handle = file.handle();
+  if (handle < 0) return {false, false, QStringLiteral("the file is not open")};
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const qint64 count = std::min<qint64>(bytes.size() - done, kLargestCall);
+    const qint64 written = WriteOnce(handle, bytes.constData() + done, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return {false, IsNoRoom(errno), ErrorText(errno)};
+    // Nothing written and no error: a disk with no room left, as some report it.
+    if (written == 0) return {false, true, ErrorText(ENOSPC)};
+    done += written;
+  }
+  return {true, false, QString()};
+}
+
+bool CutFile(QFileDevice& file, qint64 size) {
+  const int handle = file.handle();
+  if (handle < 0 || size < 0) return false;
+  for (;;) {
+#ifdef Q_OS_WIN
+    if (_chsize_s(handle, size) == 0) return true;
+#else
+    if (::ftruncate(handle, static_cast<off_t>(size)) == 0) return true;
+#endif
+    if (errno != EINTR) return false;
+  }
+}
+
+std::optional<qint64> FileLength(const QFileDevice& file) {
+  const int handle = file.handle();
+  if (handle < 0) return std::nullopt;
+#ifdef Q_OS_WIN
+  struct _stati64 status {};
+  if (_fstati64(handle, &status) != 0) return std::nullopt;
+#else
+  struct stat status {};
+  if (::fstat(handle, &status) != 0) return std::nullopt;
+#endif
+  return static_cast<qint64>(status.st_size);
+}
+
+std::optional<QByteArray> ReadFileBytes(const QFileDevice& file, qint64 offset, qint64 count) {
+  const int handle = file.handle();
+  if (handle < 0 || offset < 0 || count < 0 || count > kLargestCall) return std::nullopt;
+  QByteArray bytes(count, Qt::Uninitialized);
+  qint64 done = 0;
+  while (done < count) {
+#ifdef Q_OS_WIN
+    if (_lseeki64(handle, offset + done, SEEK_SET) < 0) return std::nullopt;
+    const qint64 read = _read(handle, bytes.data() + done, static_cast<unsigned int>(count - done));
+#else
+    const qint64 read = ::pread(handle, bytes.data() + done, static_cast<size_t>(count - done),
+                                static_cast<off_t>(offset + done));
+#endif
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) return std::nullopt;
+    if (read == 0) break;
+    done += read;
+  }
+  bytes.truncate(done);
+  return bytes;
+}
+
+}  // namespace Platform
