@@ -18,7 +18,7 @@ namespace {
 namespace Tokens = Common::DelimiterTokens;
 namespace Text = Common::basCommonFunction;
 
-const QString kDateTimePattern = QStringLiteral("yyyy/mm/dd hh:nn:ss");
+const QString kSendDatePattern = QStringLiteral("yyyy/mm/dd hh:nn:ss");
 
 qint32 ReadColor(const QString& text) {
   const std::optional<double> number = Platform::NumberText::ToNumber(text);
@@ -76,7 +76,7 @@ void clsChatData::SetSyncDataObject(clsSyncData* channel) {
 }
 
 QString clsChatData::LineOf(const clsChatItem& item) {
-  return QStringList{Platform::Format::Value(item.SendDate, kDateTimePattern),
+  return QStringList{Platform::Format::Value(item.SendDate, kSendDatePattern),
                      item.FromNodeAddress,
                      item.ToNodeAddress,
                      Text::EscapeComma(item.AuthorName),
