@@ -25,6 +25,16 @@ orvik_configure() { # <build-dir> <build-type> [cmake args...]
 
 orvik_jobs() { echo "${ORVIK_JOBS:-$(nproc)}"; }
 
+# The environment the tests run in: no display, the windows measured in the
+# project's fonts only, the sanitizers' reports as the test build wants them.
+orvik_test_environment() { # <test build dir>
+  export QT_QPA_PLATFORM=offscreen
+  orvik_fonts_conf "$1/fonts/fonts.conf"
+  export FONTCONFIG_FILE="$1/fonts/fonts.conf"
+  export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
+  export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
+}
+
 # Writes a fontconfig file that knows the fonts of the project's font packages
 # (the "fonts-" lines of the package list) and no others, with the
 # distribution's rules and the packages' own rules but not the user's, so that

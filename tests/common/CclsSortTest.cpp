@@ -7,6 +7,7 @@
 
 #include "common/CclsSort.h"
 #include "support/RuntimeErrorCode.h"
+#include "support/TestSeeds.h"
 
 using Common::CclsSort;
 using Common::SortKey;
@@ -100,25 +101,27 @@ TEST(CclsSort, EqualKeysPutTheLatestFirstAndShareTheirRank) {
 }
 
 TEST(CclsSort, MatchesAReferenceOnRandomKeysWithTies) {
-  std::mt19937 random(42);
-  for (const int distinct : {10, 1000, 100000}) {
-    std::uniform_int_distribution<int> key(0, distinct - 1);
-    std::vector<double> keys(10000);
-    for (double& k : keys) k = key(random);
-    ExpectMatchesReference(keys);
-  }
-  // Negative and fractional keys, zeros of both signs (equal keys) and far
-  // apart magnitudes, which differ in other parts of a number's bits.
-  const double spread[] = {-0.0, 0.0, -1e300, 1e-300, -2.5, 2.5, 1.0 / 3, -86400.75, 7e10};
-  std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(spread)) - 1);
-  std::uniform_int_distribution<int> factor(1, 3);
-  std::vector<double> mixed(10000);
-  for (double& k : mixed) k = spread[pick(random)] * factor(random);
-  ExpectMatchesReference(mixed);
-  // Text keys with ties, ordered by comparison.
-  std::vector<QString> texts(3000);
-  for (QString& text : texts) text = QString::number(pick(random) * factor(random));
-  ExpectMatchesReference(texts);
+  TestSupport::ForEachSeed({42}, [](std::uint32_t seed) {
+    std::mt19937 random(seed);
+    for (const int distinct : {10, 1000, 100000}) {
+      std::uniform_int_distribution<int> key(0, distinct - 1);
+      std::vector<double> keys(10000);
+      for (double& k : keys) k = key(random);
+      ExpectMatchesReference(keys);
+    }
+    // Negative and fractional keys, zeros of both signs (equal keys) and far
+    // apart magnitudes, which differ in other parts of a number's bits.
+    const double spread[] = {-0.0, 0.0, -1e300, 1e-300, -2.5, 2.5, 1.0 / 3, -86400.75, 7e10};
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(spread)) - 1);
+    std::uniform_int_distribution<int> factor(1, 3);
+    std::vector<double> mixed(10000);
+    for (double& k : mixed) k = spread[pick(random)] * factor(random);
+    ExpectMatchesReference(mixed);
+    // Text keys with ties, ordered by comparison.
+    std::vector<QString> texts(3000);
+    for (QString& text : texts) text = QString::number(pick(random) * factor(random));
+    ExpectMatchesReference(texts);
+  });
 }
 
 TEST(CclsSort, KeepsOrderForAscendingDescendingAndZigzagAdditions) {
@@ -141,13 +144,15 @@ TEST(CclsSort, KeepsOrderForAscendingDescendingAndZigzagAdditions) {
 }
 
 TEST(CclsSort, LinesAddedBetweenReadsGoWhereTheyWouldHaveGoneAtOnce) {
-  std::mt19937 random(5);
-  std::uniform_int_distribution<int> key(0, 300);
-  std::vector<double> keys(12000);
-  for (double& k : keys) k = key(random);
-  // Single lines, a large batch into a short list, a few lines into a long
-  // one, and a large batch into a long one; equal keys meet across batches.
-  ExpectMatchesReference(keys, {0, 1, 2, 3, 5003, 5004, 5005, 5010, 5040, 9000});
+  TestSupport::ForEachSeed({5}, [](std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> key(0, 300);
+    std::vector<double> keys(12000);
+    for (double& k : keys) k = key(random);
+    // Single lines, a large batch into a short list, a few lines into a long
+    // one, and a large batch into a long one; equal keys meet across batches.
+    ExpectMatchesReference(keys, {0, 1, 2, 3, 5003, 5004, 5005, 5010, 5040, 9000});
+  });
 }
 
 TEST(CclsSort, AKeyThatIsNotANumberNeitherLosesNorRepeatsLines) {

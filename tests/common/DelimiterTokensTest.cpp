@@ -6,6 +6,7 @@
 #include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionTextForms.h"
+#include "support/TestSeeds.h"
 
 using namespace Common::DelimiterTokens;
 using Common::CbasGeneral::CountOccurrences;
@@ -96,29 +97,31 @@ TEST(DelimiterTokens, TheCheckCanBeLimitedToTheTokensOfOneStore) {
 // beyond the delimiters themselves, so splitting gives them back unchanged.
 TEST(DelimiterTokens, AcceptedTextsNeverFormATokenWhenJoined) {
   const QString alphabet = u"/ov2cdlerwsim0hvtf13 xO"_qs;
-  std::mt19937 random(20350);
-  std::uniform_int_distribution<int> letter(0, static_cast<int>(alphabet.size()) - 1);
-  std::uniform_int_distribution<int> length(0, 9);
-  std::uniform_int_distribution<int> pick(0, static_cast<int>(kTokens.size()) - 1);
-  int accepted = 0;
-  for (int round = 0; round < 5000; ++round) {
-    QStringList fields;
-    for (int f = 0; f < 3; ++f) {
-      QString field;
-      for (int n = length(random); n > 0; --n) field += alphabet[letter(random)];
-      if (!ContainsDelimiterToken(field)) fields << field;
+  TestSupport::ForEachSeed({20350}, [&](std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> letter(0, static_cast<int>(alphabet.size()) - 1);
+    std::uniform_int_distribution<int> length(0, 9);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(kTokens.size()) - 1);
+    int accepted = 0;
+    for (int round = 0; round < 5000; ++round) {
+      QStringList fields;
+      for (int f = 0; f < 3; ++f) {
+        QString field;
+        for (int n = length(random); n > 0; --n) field += alphabet[letter(random)];
+        if (!ContainsDelimiterToken(field)) fields << field;
+      }
+      if (fields.size() < 2) continue;
+      ++accepted;
+      const QString& delimiter = kTokens[pick(random)];
+      const QString joined = fields.join(delimiter);
+      for (const QString& token : kTokens) {
+        const int expected = &token == &delimiter ? static_cast<int>(fields.size()) - 1 : 0;
+        ASSERT_EQ(CountOccurrences(joined, token), expected) << joined.toStdString();
+      }
+      ASSERT_EQ(joined.split(delimiter), fields) << joined.toStdString();
     }
-    if (fields.size() < 2) continue;
-    ++accepted;
-    const QString& delimiter = kTokens[pick(random)];
-    const QString joined = fields.join(delimiter);
-    for (const QString& token : kTokens) {
-      const int expected = &token == &delimiter ? static_cast<int>(fields.size()) - 1 : 0;
-      ASSERT_EQ(CountOccurrences(joined, token), expected) << joined.toStdString();
-    }
-    ASSERT_EQ(joined.split(delimiter), fields) << joined.toStdString();
-  }
-  EXPECT_GT(accepted, 500);
+    EXPECT_GT(accepted, 500);
+  });
 }
 
 // A field the check lets through stays one field of its comma-separated line
@@ -128,25 +131,27 @@ TEST(DelimiterTokens, AcceptedCommaFieldsStayOneFieldOnceEscaped) {
   EXPECT_TRUE(CouldSplitCommaEscapedField(u"x,/ov2ec"_qs));
   EXPECT_FALSE(CouldSplitCommaEscapedField(u"Smith, J./ov2"_qs));
   const QString alphabet = u"/ov2ecld,x"_qs;
-  std::mt19937 random(2035);
-  std::uniform_int_distribution<int> letter(0, static_cast<int>(alphabet.size()) - 1);
-  std::uniform_int_distribution<int> length(0, 9);
-  for (int round = 0; round < 3000; ++round) {
-    QStringList fields;
-    for (int f = 0; f < 3; ++f) {
-      QString field;
-      for (int n = length(random); n > 0; --n) field += alphabet[letter(random)];
-      if (!CouldSplitCommaEscapedField(field)) fields << field;
+  TestSupport::ForEachSeed({2035}, [&](std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> letter(0, static_cast<int>(alphabet.size()) - 1);
+    std::uniform_int_distribution<int> length(0, 9);
+    for (int round = 0; round < 3000; ++round) {
+      QStringList fields;
+      for (int f = 0; f < 3; ++f) {
+        QString field;
+        for (int n = length(random); n > 0; --n) field += alphabet[letter(random)];
+        if (!CouldSplitCommaEscapedField(field)) fields << field;
+      }
+      QStringList escaped;
+      for (const QString& field : fields) escaped << Common::basCommonFunction::EscapeComma(field);
+      const QString line = escaped.join(u',');
+      // Lines of a channel travel joined by the line token.
+      ASSERT_EQ((line + kLineDelimiter + line).split(kLineDelimiter), (QStringList{line, line}))
+          << line.toStdString();
+      const QStringList read = line.split(u',');
+      ASSERT_EQ(read.size(), fields.isEmpty() ? 1 : fields.size()) << line.toStdString();
+      for (qsizetype i = 0; i < fields.size(); ++i)
+        ASSERT_EQ(Common::basCommonFunction::UnescapeComma(read[i]), fields[i]);
     }
-    QStringList escaped;
-    for (const QString& field : fields) escaped << Common::basCommonFunction::EscapeComma(field);
-    const QString line = escaped.join(u',');
-    // Lines of a channel travel joined by the line token.
-    ASSERT_EQ((line + kLineDelimiter + line).split(kLineDelimiter), (QStringList{line, line}))
-        << line.toStdString();
-    const QStringList read = line.split(u',');
-    ASSERT_EQ(read.size(), fields.isEmpty() ? 1 : fields.size()) << line.toStdString();
-    for (qsizetype i = 0; i < fields.size(); ++i)
-      ASSERT_EQ(Common::basCommonFunction::UnescapeComma(read[i]), fields[i]);
-  }
+  });
 }

@@ -8,6 +8,7 @@
 #include "forkrelay/data/clsForkRelayEntryList.h"
 #include "forkrelay/data/clsForkRelayMemberElps.h"
 #include "forkrelay/data/clsForkRelayResultList.h"
+#include "support/TestSeeds.h"
 #include "tests/forkrelay/ForkRelayTestSupport.h"
 
 namespace OrvikForkRelay2::ForkRelayTest {
@@ -45,30 +46,32 @@ class ForkRelayListsTest : public ForkRelayDataFixture {
 };
 
 TEST_F(ForkRelayListsTest, ThousandRandomTeamsEndInKeyOrderEachOnce) {
-  LoadTeams(1000);
-  QRandomGenerator random(131);
-  QList<int> changed;
-  for (int n = 1; n <= 1000; ++n) {
-    Finish(100 + n, Clock(10, 0, 60 + static_cast<int>(random.bounded(3000))));
-    changed.append(100 + n);
-  }
-  std::shuffle(changed.begin(), changed.end(), std::mt19937(7));
-  events.clear();
-  for (int number : changed) events.append({3, QStringLiteral("RUNNER_%1").arg(number)});
-  data.OnFinishRefreshEvent();
-
-  auto& list = ClassS().ForkRelayResultList();
-  ASSERT_EQ(list.Count(), 1000);
-  QSet<int> seen;
-  for (int i = 1; i <= list.Count(); ++i) {
-    seen.insert(list.ForkRelayTeamData(i)->TeamNumber());
-    if (i > 1) {
-      EXPECT_LE(list.ForkRelayTeamData(i - 1)->ResultListSortKey(),
-                list.ForkRelayTeamData(i)->ResultListSortKey());
+  TestSupport::ForEachSeed({131}, [&](std::uint32_t seed) {
+    LoadTeams(1000);
+    QRandomGenerator random(seed);
+    QList<int> changed;
+    for (int n = 1; n <= 1000; ++n) {
+      Finish(100 + n, Clock(10, 0, 60 + static_cast<int>(random.bounded(3000))));
+      changed.append(100 + n);
     }
-  }
-  EXPECT_EQ(seen.size(), 1000);
-  EXPECT_THROW(list.ForkRelayTeamData(1001), Platform::RuntimeError);
+    std::shuffle(changed.begin(), changed.end(), random);
+    events.clear();
+    for (int number : changed) events.append({3, QStringLiteral("RUNNER_%1").arg(number)});
+    data.OnFinishRefreshEvent();
+
+    auto& list = ClassS().ForkRelayResultList();
+    ASSERT_EQ(list.Count(), 1000);
+    QSet<int> seen;
+    for (int i = 1; i <= list.Count(); ++i) {
+      seen.insert(list.ForkRelayTeamData(i)->TeamNumber());
+      if (i > 1) {
+        EXPECT_LE(list.ForkRelayTeamData(i - 1)->ResultListSortKey(),
+                  list.ForkRelayTeamData(i)->ResultListSortKey());
+      }
+    }
+    EXPECT_EQ(seen.size(), 1000);
+    EXPECT_THROW(list.ForkRelayTeamData(1001), Platform::RuntimeError);
+  });
 }
 
 // Teams with equal keys stand in the order of their numbers, however they

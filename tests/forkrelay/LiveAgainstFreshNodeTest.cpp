@@ -41,6 +41,7 @@
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
+#include "support/TestSeeds.h"
 #include "tests/client/entities/CourseCheckTestSupport.h"
 #include "tests/client/multiday/MultiDaySeries.h"
 #include "tests/client/multiday/MultiDaySeriesFolder.h"
@@ -73,24 +74,29 @@ constexpr double kMinute = 60.0 * kSecond;
 // The sample's Emit cards are numbered below its SPORTident cards.
 constexpr int kFirstSICardNumber = 1000000;
 
+constexpr char kRaceSeedVariable[] = "ORVIK_RACE_SEED";
+
 // The seeds of the series' first day and of the race's own draw.
 struct RaceSeed {
   unsigned series = 2026;
   unsigned race = 166;
   // How to run this race again.
   std::string replay = "ORVIK_RACE_SEED unset (the fixed race)";
-  bool valid = true;
+  // Why the variable names no race; empty when it names one.
+  std::string error;
 };
 
 RaceSeed RaceSeedOfEnvironment() {
   RaceSeed seed;
-  const QString text = qEnvironmentVariable("ORVIK_RACE_SEED").trimmed();
-  if (text.isEmpty()) return seed;
-  bool number = false;
-  const uint value = text.toUInt(&number);
-  seed.replay = "ORVIK_RACE_SEED=" + text.toStdString();
-  seed.valid = number;
-  seed.series = seed.race = value;
+  const TestSupport::GivenSeeds given = TestSupport::SeedsOfEnvironment(kRaceSeedVariable);
+  if (!given.given) return seed;
+  if (!given.error.empty() || given.seeds.size() != 1) {
+    seed.replay = std::string(kRaceSeedVariable) + '=' + qEnvironmentVariable(kRaceSeedVariable).toStdString();
+    seed.error = given.error.empty() ? "a race runs one seed at a time" : given.error;
+    return seed;
+  }
+  seed.series = seed.race = given.seeds.front();
+  seed.replay = TestSupport::SeedReplay(kRaceSeedVariable, seed.race);
   return seed;
 }
 
@@ -261,7 +267,7 @@ class LiveAgainstFreshNodeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::cout << "race seed: " << seed.replay << std::endl;
-    ASSERT_TRUE(seed.valid) << "ORVIK_RACE_SEED is not a seed (a whole number from 0)";
+    ASSERT_TRUE(seed.error.empty()) << seed.replay << ": " << seed.error;
     const QString folder = events.path() + QStringLiteral("/DemoEvent");
     QDir().mkpath(folder);
     ASSERT_FALSE(TestSupport::CopyDemoEventBeforeRace(folder).isEmpty());

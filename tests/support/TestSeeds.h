@@ -1,28 +1,40 @@
 #pragma once
 
 #include <QList>
-#include <QRegularExpression>
-#include <QString>
-#include <QStringList>
 #include <cstdint>
-#include <iostream>
+#include <functional>
+#include <initializer_list>
+#include <string>
 
-// The seeds a test that draws its data runs over: those of ORVIK_TEST_SEEDS
-// (numbers separated by commas or blanks) when it is set, else `defaults`.
-// Each is printed as the test takes it, so that a draw that failed can be
-// run again alone.
-inline QList<std::uint32_t> TestSeeds(const char* test, const QList<std::uint32_t>& defaults) {
+// A test that draws its data from a seed takes the seed from the
+// environment, prints it, and names it in every failure, so that any draw
+// can be run again alone and a range of them run over (tools/test-seeds).
+// Every seeded test reads ORVIK_TEST_SEEDS; the live-against-fresh race,
+// which builds its nodes from its seed, reads ORVIK_RACE_SEED, one seed at a
+// time (tools/race-seeds).
+namespace TestSupport {
+
+inline constexpr char kTestSeedsVariable[] = "ORVIK_TEST_SEEDS";
+
+// What a seed variable holds: seeds (whole numbers from 0 to 4294967295)
+// separated by commas or blanks, each alone or as a range FIRST-LAST.
+struct GivenSeeds {
+  // The variable holds more than blanks.
+  bool given = false;
   QList<std::uint32_t> seeds;
-  const QStringList given = qEnvironmentVariable("ORVIK_TEST_SEEDS")
-                                .split(QRegularExpression(QStringLiteral("[,\\s]+")),
-                                       Qt::SkipEmptyParts);
-  for (const QString& text : given) {
-    bool ok = false;
-    const std::uint32_t seed = text.toUInt(&ok);
-    if (ok) seeds << seed;
-  }
-  if (seeds.isEmpty()) seeds = defaults;
-  for (const std::uint32_t seed : seeds) std::cout << "[ seed ] " << test << ": " << seed << '\n';
-  std::cout.flush();
-  return seeds;
-}
+  // Why the text is no list of seeds; empty when it is one.
+  std::string error;
+};
+GivenSeeds SeedsOfEnvironment(const char* variable);
+
+// How to run one draw again alone: "ORVIK_TEST_SEEDS=7".
+std::string SeedReplay(const char* variable, std::uint32_t seed);
+
+// Runs `draw` once for each seed of ORVIK_TEST_SEEDS when it is set, else
+// for each of `defaults`: the line "seed: ORVIK_TEST_SEEDS=N" comes first,
+// and every failure of the draw names it. A failed ASSERT ends that seed's
+// draw only. A variable that holds no list of seeds fails the test.
+void ForEachSeed(std::initializer_list<std::uint32_t> defaults,
+                 const std::function<void(std::uint32_t seed)>& draw);
+
+}  // namespace TestSupport

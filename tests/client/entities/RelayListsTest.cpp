@@ -7,6 +7,7 @@
 #include "client/entities/clsRelayCategoryData.h"
 #include "client/entities/clsRelayEntryList.h"
 #include "platform/RuntimeError.h"
+#include "support/TestSeeds.h"
 
 namespace OrvikClient2::Testing {
 namespace {
@@ -55,18 +56,20 @@ TEST(RelayListsTest, TheEntryListKeepsTeamNumberOrder) {
 }
 
 TEST(RelayListsTest, InsertionStaysRightAfterManyRemovals) {
-  // The search starts high once the list was long; it must still find the place.
-  std::mt19937 random(7);
-  clsRelayEntryList list;
-  std::vector<std::shared_ptr<clsRelayTeamData>> teams;
-  for (int number = 1; number <= 300; ++number) teams.push_back(NumberedTeam(number));
-  std::shuffle(teams.begin(), teams.end(), random);
-  for (const auto& team : teams) list.AddRelayTeam(*team);
-  for (size_t k = 0; k < 290; ++k) list.RemoveRelayTeam(*teams[k]);
-  for (size_t k = 0; k < 20; ++k) list.AddRelayTeam(*teams[k]);
-  const QList<int> order = Order(list);
-  EXPECT_EQ(order.size(), 30);
-  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  TestSupport::ForEachSeed({7}, [](std::uint32_t seed) {
+    // The search starts high once the list was long; it must still find the place.
+    std::mt19937 random(seed);
+    clsRelayEntryList list;
+    std::vector<std::shared_ptr<clsRelayTeamData>> teams;
+    for (int number = 1; number <= 300; ++number) teams.push_back(NumberedTeam(number));
+    std::shuffle(teams.begin(), teams.end(), random);
+    for (const auto& team : teams) list.AddRelayTeam(*team);
+    for (size_t k = 0; k < 290; ++k) list.RemoveRelayTeam(*teams[k]);
+    for (size_t k = 0; k < 20; ++k) list.AddRelayTeam(*teams[k]);
+    const QList<int> order = Order(list);
+    EXPECT_EQ(order.size(), 30);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  });
 }
 
 TEST(RelayListsTest, LegsFinishedThenTheLatestPointThenTheTotalDecide) {

@@ -14,6 +14,7 @@
 #include "client/entities/clsStartList.h"
 #include "common/CclsSort.h"
 #include "platform/RuntimeError.h"
+#include "support/TestSeeds.h"
 
 namespace OrvikClient2::Testing {
 namespace {
@@ -337,111 +338,123 @@ class RandomListOperations : public EntitiesFixture {
     return *pool[std::uniform_int_distribution<int>(0, kRunnerPool - 1)(random)];
   }
 
-  std::mt19937 random{20260611};
+  std::mt19937 random;  // seeded by each draw
   std::vector<std::shared_ptr<clsRunnerData>> pool;
 };
 
 TEST_F(RandomListOperations, StartAndFinishListsMatchReference) {
-  clsStartList startList;
-  clsFinishList finishList;
-  ReferenceOrder startReference, finishReference;
-  std::set<clsRunnerData*> listed;
-  for (int op = 0; op < kOperations; ++op) {
-    clsRunnerData& runner = AnyRunner();
-    if (listed.erase(&runner)) {
-      startList.RemoveRunner(runner);
-      finishList.RemoveRunner(runner);
-      startReference.Remove(&runner);
-      finishReference.Remove(&runner);
-    } else {
-      RunnerComputedValues values;
-      values.StartTime = AnyOf(5, Seconds(60));
-      values.FinishTime = AnyOf(7, Seconds(60));
-      runner.setComputedValues(values);
-      startList.AddRunner(runner);
-      finishList.AddRunner(runner);
-      startReference.Add(&runner, values.StartTime, runner.StartNumber());
-      finishReference.Add(&runner, values.FinishTime);
-      listed.insert(&runner);
+  TestSupport::ForEachSeed({20260611}, [&](std::uint32_t seed) {
+    random.seed(seed);
+    clsStartList startList;
+    clsFinishList finishList;
+    ReferenceOrder startReference, finishReference;
+    std::set<clsRunnerData*> listed;
+    for (int op = 0; op < kOperations; ++op) {
+      clsRunnerData& runner = AnyRunner();
+      if (listed.erase(&runner)) {
+        startList.RemoveRunner(runner);
+        finishList.RemoveRunner(runner);
+        startReference.Remove(&runner);
+        finishReference.Remove(&runner);
+      } else {
+        RunnerComputedValues values;
+        values.StartTime = AnyOf(5, Seconds(60));
+        values.FinishTime = AnyOf(7, Seconds(60));
+        runner.setComputedValues(values);
+        startList.AddRunner(runner);
+        finishList.AddRunner(runner);
+        startReference.Add(&runner, values.StartTime, runner.StartNumber());
+        finishReference.Add(&runner, values.FinishTime);
+        listed.insert(&runner);
+      }
+      ASSERT_EQ(Actual(startList, [&](int i) { return startList.RunnerData(i); }),
+                startReference.Expected())
+          << "operation " << op;
+      ASSERT_EQ(Actual(finishList, [&](int i) { return finishList.RunnerData(i); }),
+                finishReference.Expected())
+          << "operation " << op;
     }
-    ASSERT_EQ(Actual(startList, [&](int i) { return startList.RunnerData(i); }),
-              startReference.Expected())
-        << "operation " << op;
-    ASSERT_EQ(Actual(finishList, [&](int i) { return finishList.RunnerData(i); }),
-              finishReference.Expected())
-        << "operation " << op;
-  }
+  });
 }
 
 TEST_F(RandomListOperations, ResultListMatchesReferenceInBothOrdersAndRanks) {
-  clsResultList list;
-  ReferenceOrder net, gross;
-  std::set<clsRunnerData*> listed;
-  std::map<clsRunnerData*, double> netKeys;
-  for (int op = 0; op < kOperations; ++op) {
-    clsRunnerData& runner = AnyRunner();
-    if (listed.erase(&runner)) {
-      list.RemoveRunner(runner);
-      net.Remove(&runner);
-      gross.Remove(&runner);
-      netKeys.erase(&runner);
-    } else {
-      RunnerComputedValues values = Finished(0, 0);
-      values.StartTime = AnyOf(3, Seconds(30));
-      values.RecordTime = AnyOf(6, Seconds(1));
-      values.GrossRecordTime = values.RecordTime + AnyOf(3, Seconds(1));
-      runner.setComputedValues(values);
-      runner.SetStartListStartTime(AnyOf(3, Seconds(30)), 0);
-      list.AddRunner(runner);
-      const double netKey = std::round(values.RecordTime * 86400) * 1000;
-      const double grossKey = std::round(values.GrossRecordTime * 86400) * 1000;
-      net.Add(&runner, netKey + values.StartTime);
-      gross.Add(&runner, grossKey + runner.StartListStartTime());
-      netKeys[&runner] = netKey;
-      listed.insert(&runner);
+  TestSupport::ForEachSeed({20260611}, [&](std::uint32_t seed) {
+    random.seed(seed);
+    clsResultList list;
+    ReferenceOrder net, gross;
+    std::set<clsRunnerData*> listed;
+    std::map<clsRunnerData*, double> netKeys;
+    for (int op = 0; op < kOperations; ++op) {
+      clsRunnerData& runner = AnyRunner();
+      if (listed.erase(&runner)) {
+        list.RemoveRunner(runner);
+        net.Remove(&runner);
+        gross.Remove(&runner);
+        netKeys.erase(&runner);
+      } else {
+        RunnerComputedValues values = Finished(0, 0);
+        values.StartTime = AnyOf(3, Seconds(30));
+        values.RecordTime = AnyOf(6, Seconds(1));
+        values.GrossRecordTime = values.RecordTime + AnyOf(3, Seconds(1));
+        runner.setComputedValues(values);
+        runner.SetStartListStartTime(AnyOf(3, Seconds(30)), 0);
+        list.AddRunner(runner);
+        const double netKey = std::round(values.RecordTime * 86400) * 1000;
+        const double grossKey = std::round(values.GrossRecordTime * 86400) * 1000;
+        net.Add(&runner, netKey + values.StartTime);
+        gross.Add(&runner, grossKey + runner.StartListStartTime());
+        netKeys[&runner] = netKey;
+        listed.insert(&runner);
+      }
+      ASSERT_EQ(Actual(list, [&](int i) { return list.RunnerData(i); }), net.Expected())
+          << "operation " << op;
+      ASSERT_EQ(Actual(list, [&](int i) { return list.RunnerDataInGross(i); }), gross.Expected())
+          << "operation " << op;
+      if (op % 97 == 0) {
+        list.RefreshClassRank();
+        std::vector<double> keys;
+        for (const auto& [runnerInList, key] : netKeys) keys.push_back(key);
+        const auto ranks = CompetitionRanks(keys);
+        for (const auto& [runnerInList, key] : netKeys)
+          ASSERT_EQ(runnerInList->Rank(), ranks.at(key));
+      }
     }
-    ASSERT_EQ(Actual(list, [&](int i) { return list.RunnerData(i); }), net.Expected())
-        << "operation " << op;
-    ASSERT_EQ(Actual(list, [&](int i) { return list.RunnerDataInGross(i); }), gross.Expected())
-        << "operation " << op;
-    if (op % 97 == 0) {
-      list.RefreshClassRank();
-      std::vector<double> keys;
-      for (const auto& [runnerInList, key] : netKeys) keys.push_back(key);
-      const auto ranks = CompetitionRanks(keys);
-      for (const auto& [runnerInList, key] : netKeys)
-        ASSERT_EQ(runnerInList->Rank(), ranks.at(key));
-    }
-  }
+  });
 }
 
 TEST_F(RandomListOperations, IntermediateListMatchesReferenceAndRanks) {
-  clsInterTimeList& list = *men->IntermediateTimeList(1);
-  ReferenceOrder reference;
-  std::map<clsRunnerData*, double> keys;
-  for (auto& runner : pool) data.Refile(*runner, StillOut(36000));
-  for (int op = 0; op < kOperations; ++op) {
-    clsRunnerData& runner = AnyRunner();
-    if (runner.IntermediateTime(1) != 0.0) {
-      runner.setIntermediateTime(1, 0.0);
-      reference.Remove(&runner);
-      keys.erase(&runner);
-    } else {
-      runner.setIntermediateTime(1, runner.StartTime() + AnyOf(6, Seconds(1)) + Seconds(1));
-      const double key = runner.IntermediateRecordTime(1);
-      reference.Add(&runner, key);
-      keys[&runner] = key;
+  TestSupport::ForEachSeed({20260611}, [&](std::uint32_t seed) {
+    random.seed(seed);
+    // The seed before left its runners in the class's list.
+    for (auto& runner : pool)
+      if (runner->IntermediateTime(1) != 0.0) runner->setIntermediateTime(1, 0.0);
+    clsInterTimeList& list = *men->IntermediateTimeList(1);
+    ReferenceOrder reference;
+    std::map<clsRunnerData*, double> keys;
+    for (auto& runner : pool) data.Refile(*runner, StillOut(36000));
+    for (int op = 0; op < kOperations; ++op) {
+      clsRunnerData& runner = AnyRunner();
+      if (runner.IntermediateTime(1) != 0.0) {
+        runner.setIntermediateTime(1, 0.0);
+        reference.Remove(&runner);
+        keys.erase(&runner);
+      } else {
+        runner.setIntermediateTime(1, runner.StartTime() + AnyOf(6, Seconds(1)) + Seconds(1));
+        const double key = runner.IntermediateRecordTime(1);
+        reference.Add(&runner, key);
+        keys[&runner] = key;
+      }
+      ASSERT_EQ(Actual(list, [&](int i) { return list.RunnerData(i); }), reference.Expected())
+          << "operation " << op;
+      if (op % 97 == 0) {
+        men->RefreshIntermediateTimeRanks();
+        std::vector<double> all;
+        for (const auto& [r, key] : keys) all.push_back(key);
+        const auto ranks = CompetitionRanks(all);
+        for (const auto& [r, key] : keys) ASSERT_EQ(r->IntermediateRank(1), ranks.at(key));
+      }
     }
-    ASSERT_EQ(Actual(list, [&](int i) { return list.RunnerData(i); }), reference.Expected())
-        << "operation " << op;
-    if (op % 97 == 0) {
-      men->RefreshIntermediateTimeRanks();
-      std::vector<double> all;
-      for (const auto& [r, key] : keys) all.push_back(key);
-      const auto ranks = CompetitionRanks(all);
-      for (const auto& [r, key] : keys) ASSERT_EQ(r->IntermediateRank(1), ranks.at(key));
-    }
-  }
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "client/entities/clsSIChecker.h"
 #include "platform/RuntimeError.h"
 #include "support/RuntimeErrorCode.h"
+#include "support/TestSeeds.h"
 #include "tests/client/entities/CourseCheckTestSupport.h"
 
 namespace OrvikClient2 {
@@ -311,26 +312,28 @@ int FewestMissing(const std::vector<std::vector<int>>& controls, const std::vect
 }
 
 TEST(SIChecker, AlignmentLeavesOutTheFewestControls) {
-  std::mt19937 random(20240512);
-  for (int round = 0; round < 400; ++round) {
-    std::uniform_int_distribution<int> code(31, 38);
-    std::uniform_int_distribution<int> length(0, 14);
-    CourseOutline course;
-    const int n = 1 + length(random) % 10;
-    for (int k = 0; k < n; ++k) {
-      course.controls.push_back({code(random)});
-      if (random() % 5 == 0) course.controls.back().push_back(code(random));
+  TestSupport::ForEachSeed({20240512}, [](std::uint32_t seed) {
+    std::mt19937 random(seed);
+    for (int round = 0; round < 400; ++round) {
+      std::uniform_int_distribution<int> code(31, 38);
+      std::uniform_int_distribution<int> length(0, 14);
+      CourseOutline course;
+      const int n = 1 + length(random) % 10;
+      for (int k = 0; k < n; ++k) {
+        course.controls.push_back({code(random)});
+        if (random() % 5 == 0) course.controls.back().push_back(code(random));
+      }
+      std::vector<int> codes(length(random));
+      for (int& c : codes) c = code(random);
+      clsSIChecker check;
+      const int32_t missing = check.Check(SICard(SIRun(codes)), nullptr, MakeCourse(course), nullptr,
+                                          false, false, false);
+      ASSERT_EQ(missing, FewestMissing(course.controls, codes)) << "round " << round;
+      int punched = 0;
+      for (int k = 1; k <= n; ++k) punched += check.ControlTime(k) != kNone;
+      EXPECT_EQ(punched, n - missing) << "round " << round;
     }
-    std::vector<int> codes(length(random));
-    for (int& c : codes) c = code(random);
-    clsSIChecker check;
-    const int32_t missing = check.Check(SICard(SIRun(codes)), nullptr, MakeCourse(course), nullptr,
-                                        false, false, false);
-    ASSERT_EQ(missing, FewestMissing(course.controls, codes)) << "round " << round;
-    int punched = 0;
-    for (int k = 1; k <= n; ++k) punched += check.ControlTime(k) != kNone;
-    EXPECT_EQ(punched, n - missing) << "round " << round;
-  }
+  });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "client/multiday/clsMultiDayResultData.h"
 #include "client/multiday/clsMultiDayRsltLst.h"
 #include "client/multiday/clsMultiDayRsltSum.h"
+#include "support/TestSeeds.h"
 
 namespace OrvikClient2::Testing {
 namespace {
@@ -94,7 +95,14 @@ QString TimeText(int64_t milliSec) {
 
 class MultiDayRandomUpdatesTest : public ::testing::TestWithParam<Config> {
  protected:
-  void SetUp() override {
+  // A new series of the config's method, its entries and results drawn from `seed`.
+  void Draw(std::uint32_t seed) {
+    random_.seed(seed);
+    series = MultiDaySeries();
+    temporaries = MultiDayEntryTable();
+    entries.clear();
+    index.clear();
+    for (std::vector<int>& classMembers : members) classMembers.clear();
     const Config& config = GetParam();
     series.method.setMethodName(config.method);
     race = config.method == clsMultiDayRsltClcMethd::kRacePoint;
@@ -320,48 +328,52 @@ class MultiDayRandomUpdatesTest : public ::testing::TestWithParam<Config> {
   std::shared_ptr<clsMultiDayResultData> ranking;
 
  private:
-  std::mt19937 random_{20240507};
+  std::mt19937 random_;
 };
 
 TEST_P(MultiDayRandomUpdatesTest, KeptRankingAgreesWithTheReference) {
-  CheckAll();
-  // The updates must also move the largest number of counted stages, which
-  // ranks every list anew; every list is checked then.
-  int maxChanges = 0;
-  for (int update = 1; update <= kUpdateCount; ++update) {
-    const int previousMax = ranking->MaxResultEventCount();
-    RefEntry& entry = entries[Roll(static_cast<int>(entries.size()))];
-    const int stage = Roll(15) == 0 ? kRareStage : Roll(kRareStage);
-    if (Roll(7) == 0) {
-      if (entry.data->EventResultTable().HasKey(StageId(stage)))
-        entry.data->EventResultTable().Remove(StageId(stage));
-      RemoveReferenceResult(entry, stage);
-    } else {
-      SetResult(entry, RandomResult(stage));
+  TestSupport::ForEachSeed({20240507}, [&](std::uint32_t seed) {
+    const bool failedBefore = HasFailure();
+    Draw(seed);
+    CheckAll();
+    // The updates must also move the largest number of counted stages, which
+    // ranks every list anew; every list is checked then.
+    int maxChanges = 0;
+    for (int update = 1; update <= kUpdateCount; ++update) {
+      const int previousMax = ranking->MaxResultEventCount();
+      RefEntry& entry = entries[Roll(static_cast<int>(entries.size()))];
+      const int stage = Roll(15) == 0 ? kRareStage : Roll(kRareStage);
+      if (Roll(7) == 0) {
+        if (entry.data->EventResultTable().HasKey(StageId(stage)))
+          entry.data->EventResultTable().Remove(StageId(stage));
+        RemoveReferenceResult(entry, stage);
+      } else {
+        SetResult(entry, RandomResult(stage));
+      }
+      entry.totals = Reference(entry);
+      basMultiDayResultCalc::RefreshEntryResult(*ranking, entry.data, entry.temporary,
+                                                series.classes, series.method, series.stages);
+      SCOPED_TRACE(update);
+      CheckTotals(entry);
+      EXPECT_EQ(ranking->MaxResultEventCount(), ReferenceMax());
+      if (entry.classIndex >= 0) {
+        const auto list =
+            ranking->ClassResultList(QStringLiteral("MULTI_CLASS_") + ClassName(entry.classIndex));
+        EXPECT_EQ(list->Contains(*entry.data), entry.totals.finished > 0);
+        if (update % kClassCheckInterval == 0) CheckClass(entry.classIndex);
+      }
+      if (ranking->MaxResultEventCount() != previousMax) {
+        ++maxChanges;
+        for (int c = 0; c < kClassCount; ++c) CheckClass(c);
+      }
+      if (update % kFullCheckInterval == 0) CheckAll();
+      if (HasFailure() && !failedBefore) return;
     }
-    entry.totals = Reference(entry);
-    basMultiDayResultCalc::RefreshEntryResult(*ranking, entry.data, entry.temporary,
-                                              series.classes, series.method, series.stages);
-    SCOPED_TRACE(update);
-    CheckTotals(entry);
-    EXPECT_EQ(ranking->MaxResultEventCount(), ReferenceMax());
-    if (entry.classIndex >= 0) {
-      const auto list =
-          ranking->ClassResultList(QStringLiteral("MULTI_CLASS_") + ClassName(entry.classIndex));
-      EXPECT_EQ(list->Contains(*entry.data), entry.totals.finished > 0);
-      if (update % kClassCheckInterval == 0) CheckClass(entry.classIndex);
+    // With best stages only, everybody reaches the count of stages that count.
+    if (GetParam().raceCount == 0) {
+      EXPECT_GT(maxChanges, 0);
     }
-    if (ranking->MaxResultEventCount() != previousMax) {
-      ++maxChanges;
-      for (int c = 0; c < kClassCount; ++c) CheckClass(c);
-    }
-    if (update % kFullCheckInterval == 0) CheckAll();
-    if (HasFailure()) return;
-  }
-  // With best stages only, everybody reaches the count of stages that count.
-  if (GetParam().raceCount == 0) {
-    EXPECT_GT(maxChanges, 0);
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

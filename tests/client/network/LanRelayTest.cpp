@@ -5,10 +5,12 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 
 #include "DataFolderTestSupport.h"
 #include "LanTestSupport.h"
 #include "support/InstalledTexts.h"
+#include "support/TestSeeds.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -21,17 +23,31 @@ const QString kJournal = QStringLiteral("CHANGES");
 // pcroot with pcA (which listens) and pcB, and pcC below pcA.
 class LanRelayTest : public ::testing::Test {
  protected:
-  LanRelayTest() {
-    root_.Listen();
-    EXPECT_TRUE(a_.Join(root_));
-    EXPECT_TRUE(b_.Join(root_));
-    a_.Listen();
-    EXPECT_TRUE(c_.Join(a_));
+  LanRelayTest() { BuildNetwork(); }
+
+  // The nodes anew, joined as above: each seed of a draw starts on a network
+  // of its own.
+  void BuildNetwork() {
+    nodes_.clear();
+    c_.reset();
+    b_.reset();
+    a_.reset();
+    root_.reset();
+    root_ = std::make_unique<Node>(QStringLiteral("pcroot"), true);
+    a_ = std::make_unique<Node>(QStringLiteral("pcA"), false);
+    b_ = std::make_unique<Node>(QStringLiteral("pcB"), false);
+    c_ = std::make_unique<Node>(QStringLiteral("pcC"), false);
+    nodes_ = {root_.get(), a_.get(), b_.get(), c_.get()};
+    root_->Listen();
+    EXPECT_TRUE(a_->Join(*root_));
+    EXPECT_TRUE(b_->Join(*root_));
+    a_->Listen();
+    EXPECT_TRUE(c_->Join(*a_));
   }
 
   // The root writes its journal to "Changes.dat" in `folder`.
   void OpenJournalOnDisk(const QString& folder) {
-    clsFileData* journal = root_.folder.FileData(kJournal);
+    clsFileData* journal = root_->folder.FileData(kJournal);
     journal->setFileName(QStringLiteral("Changes.dat"));
     journal->setIsLoad(true);
     journal->OpenFile(folder, false);
@@ -46,72 +62,78 @@ class LanRelayTest : public ::testing::Test {
   }
 
   LanTest::Environment env_;
-  Node root_{QStringLiteral("pcroot"), true};
-  Node a_{QStringLiteral("pcA"), false};
-  Node b_{QStringLiteral("pcB"), false};
-  Node c_{QStringLiteral("pcC"), false};
-  QList<Node*> nodes_{&root_, &a_, &b_, &c_};
+  std::unique_ptr<Node> root_;
+  std::unique_ptr<Node> a_;
+  std::unique_ptr<Node> b_;
+  std::unique_ptr<Node> c_;
+  QList<Node*> nodes_;
 };
 
 TEST_F(LanRelayTest, ChangesFromAnyNodeEndInTheRootsOrderEverywhere) {
-  QRandomGenerator random(2035);
-  QStringList sentFromC;
-  for (int index = 0; index < 1000; ++index) {
-    Node* node = nodes_[random.bounded(nodes_.size())];
-    const QString line = node->form.ThisComputerName() + u'-' + QString::number(index);
-    const QString before = node->Joined(kJournal);
-    node->form.AddSyncData(kJournal, line, false);
-    // Only the root applies at once; the others wait for the relay.
-    if (node != &root_) {
-      EXPECT_EQ(node->Joined(kJournal), before);
+  TestSupport::ForEachSeed({2035}, [&](std::uint32_t seed) {
+    BuildNetwork();
+    QRandomGenerator random(seed);
+    QStringList sentFromC;
+    for (int index = 0; index < 1000; ++index) {
+      Node* node = nodes_[random.bounded(nodes_.size())];
+      const QString line = node->form.ThisComputerName() + u'-' + QString::number(index);
+      const QString before = node->Joined(kJournal);
+      node->form.AddSyncData(kJournal, line, false);
+      // Only the root applies at once; the others wait for the relay.
+      if (node != root_.get()) {
+        EXPECT_EQ(node->Joined(kJournal), before);
+      }
+      if (index % 50 == 0) NetworkTest::Settle(1);
     }
-    if (index % 50 == 0) NetworkTest::Settle(1);
-  }
-  ASSERT_TRUE(NetworkTest::WaitFor([&] {
-    return root_.Joined(kJournal).count(Common::DelimiterTokens::kLineDelimiter) == 1000 &&
-           c_.Joined(kJournal) == root_.Joined(kJournal);
-  }));
-  EXPECT_TRUE(AllHold(kJournal, root_.Joined(kJournal)));
-  // Each node's own lines keep the order it sent them in.
-  for (Node* node : nodes_) {
-    int last = -1;
-    for (const QString& line : root_.Joined(kJournal).split(Common::DelimiterTokens::kLineDelimiter,
-                                                            Qt::SkipEmptyParts)) {
-      if (!line.startsWith(node->form.ThisComputerName() + u'-')) continue;
-      const int number = line.section(u'-', 1).toInt();
-      EXPECT_GT(number, last);
-      last = number;
+    ASSERT_TRUE(NetworkTest::WaitFor([&] {
+      return root_->Joined(kJournal).count(Common::DelimiterTokens::kLineDelimiter) == 1000 &&
+             c_->Joined(kJournal) == root_->Joined(kJournal);
+    }));
+    EXPECT_TRUE(AllHold(kJournal, root_->Joined(kJournal)));
+    // Each node's own lines keep the order it sent them in.
+    for (Node* node : nodes_) {
+      int last = -1;
+      for (const QString& line : root_->Joined(kJournal).split(Common::DelimiterTokens::kLineDelimiter,
+                                                              Qt::SkipEmptyParts)) {
+        if (!line.startsWith(node->form.ThisComputerName() + u'-')) continue;
+        const int number = line.section(u'-', 1).toInt();
+        EXPECT_GT(number, last);
+        last = number;
+      }
     }
-  }
+  });
 }
 
 // The root writes its journal while the changes of several nodes arrive
 // together: the file holds every change once, in the order every node took
 // them in.
 TEST_F(LanRelayTest, JournalOnDiskHoldsEveryChangeOnceInTheOrderEveryNodeHasIt) {
-  QTemporaryDir folder;
-  OpenJournalOnDisk(folder.path());
-  QRandomGenerator random(2036);
-  constexpr int kCount = 400;
-  for (int index = 0; index < kCount; ++index) {
-    Node* node = nodes_[random.bounded(nodes_.size())];
-    node->form.AddSyncData(kJournal, node->form.ThisComputerName() + u'-' + QString::number(index),
-                           false);
-    if (index % 40 == 0) NetworkTest::Settle(1);
-  }
-  ASSERT_TRUE(NetworkTest::WaitFor([&] {
-    return root_.Joined(kJournal).count(Common::DelimiterTokens::kLineDelimiter) == kCount;
-  }));
-  EXPECT_TRUE(AllHold(kJournal, root_.Joined(kJournal)));
+  TestSupport::ForEachSeed({2036}, [&](std::uint32_t seed) {
+    BuildNetwork();
+    QTemporaryDir folder;
+    OpenJournalOnDisk(folder.path());
+    QRandomGenerator random(seed);
+    constexpr int kCount = 400;
+    for (int index = 0; index < kCount; ++index) {
+      Node* node = nodes_[random.bounded(nodes_.size())];
+      node->form.AddSyncData(kJournal, node->form.ThisComputerName() + u'-' + QString::number(index),
+                             false);
+      if (index % 40 == 0) NetworkTest::Settle(1);
+    }
+    ASSERT_TRUE(NetworkTest::WaitFor([&] {
+      return root_->Joined(kJournal).count(Common::DelimiterTokens::kLineDelimiter) == kCount;
+    }));
+    EXPECT_TRUE(AllHold(kJournal, root_->Joined(kJournal)));
 
-  clsFileData reread;
-  reread.setFileName(QStringLiteral("Changes.dat"));
-  reread.setIsLoad(true);
-  reread.OpenFile(folder.path(), true);
-  QStringList onDisk = reread.InitData();
-  onDisk.removeAll(QString());  // the line break that ends the file
-  EXPECT_EQ(onDisk, root_.Joined(kJournal).split(Common::DelimiterTokens::kLineDelimiter,
-                                                 Qt::SkipEmptyParts));
+    clsFileData reread;
+    reread.setFileName(QStringLiteral("Changes.dat"));
+    reread.setIsLoad(true);
+    reread.OpenFile(folder.path(), true);
+    QStringList onDisk = reread.InitData();
+    onDisk.removeAll(QString());  // the line break that ends the file
+    EXPECT_EQ(onDisk, root_->Joined(kJournal).split(Common::DelimiterTokens::kLineDelimiter,
+                                                   Qt::SkipEmptyParts));
+  });
 }
 
 // A keep-alive that arrives while a change waits for its sync is answered at
@@ -126,7 +148,7 @@ TEST_F(LanRelayTest, AKeepAliveIsAnsweredWhileAChangeWaitsForItsSync) {
   const std::shared_future<void> released = release.get_future().share();
   std::atomic<int> syncsStarted = 0;
   std::atomic<bool> endedByItself = false;
-  root_.form.setDataSyncs([&](std::vector<Platform::FileSyncJob>& jobs) {
+  root_->form.setDataSyncs([&](std::vector<Platform::FileSyncJob>& jobs) {
     ++syncsStarted;
     if (released.wait_for(std::chrono::seconds(3)) == std::future_status::timeout)
       endedByItself = true;
@@ -135,11 +157,11 @@ TEST_F(LanRelayTest, AKeepAliveIsAnsweredWhileAChangeWaitsForItsSync) {
     return synced;
   });
   int arrivedAtB = 0;
-  QObject::connect(&b_.form, &frmWinsock::DataArrivedFromRemote, &b_.form, [&] { ++arrivedAtB; });
+  QObject::connect(&b_->form, &frmWinsock::DataArrivedFromRemote, &b_->form, [&] { ++arrivedAtB; });
 
-  b_.form.AddSyncData(kJournal, QStringLiteral("held"), false);
+  b_->form.AddSyncData(kJournal, QStringLiteral("held"), false);
   ASSERT_TRUE(NetworkTest::WaitFor([&] { return syncsStarted.load() == 1; }));
-  ASSERT_TRUE(b_.form.SendCommandToRemote(QStringLiteral("KeepConnect"), QStringLiteral("CallBack"),
+  ASSERT_TRUE(b_->form.SendCommandToRemote(QStringLiteral("KeepConnect"), QStringLiteral("CallBack"),
                                           QString()));
   // The answer is the first message to come back.
   ASSERT_TRUE(NetworkTest::WaitFor([&] { return arrivedAtB > 0; }));
@@ -163,27 +185,27 @@ TEST_F(LanRelayTest, RecordSentAgainIsStoredAndRelayedOnce) {
   const QString oldVersion =
       JournalRecord(QStringLiteral("10Ab3dE6gH90001"), QStringLiteral("VER1"));
   QStringList atC;
-  QObject::connect(c_.folder.FileData(kJournal), &clsFileData::GotAdditionalData, &c_.form,
+  QObject::connect(c_->folder.FileData(kJournal), &clsFileData::GotAdditionalData, &c_->form,
                    [&](const QStringList& lines) { atC << lines; });
 
   // pcC sends records again before their echo came; lines without a key, and
   // lines of the previous version, whose keys are of their own kind, always go.
   for (const QString& batch :
        {k1, k1, QStringList({k2, k1, k2, keyless, oldVersion}).join(line), keyless, oldVersion})
-    c_.form.AddSyncData(kJournal, batch, false);
+    c_->form.AddSyncData(kJournal, batch, false);
   const QStringList expected = {k1, k2, keyless, oldVersion, keyless, oldVersion};
   ASSERT_TRUE(AllHold(kJournal, line + expected.join(line)));
   EXPECT_EQ(atC, expected);
 
   // Renewed as a whole, the journal holds only the keys it now holds.
-  root_.form.RenewSyncData(kJournal, k2, false);
-  c_.form.AddSyncData(kJournal, k1 + line + k2, false);
+  root_->form.RenewSyncData(kJournal, k2, false);
+  c_->form.AddSyncData(kJournal, k1 + line + k2, false);
   EXPECT_TRUE(AllHold(kJournal, k2 + line + k1));
 }
 
 TEST_F(LanRelayTest, RenewalReplacesTheDataOnEveryNode) {
-  c_.form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("x"), false);
-  c_.form.RenewSyncData(QStringLiteral("CLASS"), QStringLiteral("y/ov2ld/z"), false);
+  c_->form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("x"), false);
+  c_->form.RenewSyncData(QStringLiteral("CLASS"), QStringLiteral("y/ov2ld/z"), false);
   EXPECT_TRUE(AllHold(QStringLiteral("CLASS"), QStringLiteral("y/ov2ld/z")));
 }
 
@@ -192,21 +214,21 @@ TEST_F(LanRelayTest, RenewalReplacesTheDataOnEveryNode) {
 TEST_F(LanRelayTest, RootThatCannotStoreAChangeDoesNotPassItOn) {
   InstalledTexts texts;
   QTemporaryDir folder;
-  ASSERT_TRUE(root_.BlockJournalFile(folder.path()));
+  ASSERT_TRUE(root_->BlockJournalFile(folder.path()));
   int refused = 0;
-  QObject::connect(&root_.form, &frmWinsock::ClientSyncDataRefused, &root_.form,
+  QObject::connect(&root_->form, &frmWinsock::ClientSyncDataRefused, &root_->form,
                    [&] { ++refused; });
 
   for (int k = 1; k <= 3; ++k) {
-    b_.form.AddSyncData(kJournal, QStringLiteral("lost"), false);
+    b_->form.AddSyncData(kJournal, QStringLiteral("lost"), false);
     ASSERT_TRUE(NetworkTest::WaitFor([&] { return refused == k; }));
   }
-  b_.form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("kept"), false);
+  b_->form.AddSyncData(QStringLiteral("CLASS"), QStringLiteral("kept"), false);
   ASSERT_TRUE(AllHold(QStringLiteral("CLASS"), QStringLiteral("/ov2ld/kept")));
   for (Node* node : nodes_) EXPECT_FALSE(node->Joined(kJournal).contains("lost"));
   ASSERT_EQ(env_.prompt.MessageTexts().size(), 1);
   EXPECT_TRUE(
-      env_.prompt.MessageTexts().first().contains(root_.folder.FileData(kJournal)->FilePath()));
+      env_.prompt.MessageTexts().first().contains(root_->folder.FileData(kJournal)->FilePath()));
 }
 
 TEST_F(LanRelayTest, RootRefusesClientRenewalsOfItsOwnRecords) {
@@ -217,19 +239,19 @@ TEST_F(LanRelayTest, RootRefusesClientRenewalsOfItsOwnRecords) {
   for (const Case& test : cases) {
     const QString name = QString::fromLatin1(test.dataName);
     SCOPED_TRACE(test.dataName);
-    root_.form.AddSyncData(name, QStringLiteral("kept"), false);
+    root_->form.AddSyncData(name, QStringLiteral("kept"), false);
     ASSERT_TRUE(AllHold(name, QStringLiteral("/ov2ld/kept")));
-    c_.form.RenewSyncData(name, QStringLiteral("forged"), false);
+    c_->form.RenewSyncData(name, QStringLiteral("forged"), false);
     // A marker change that follows the renewal shows it has been handled.
-    c_.form.AddSyncData(QStringLiteral("CLASS"), name, false);
+    c_->form.AddSyncData(QStringLiteral("CLASS"), name, false);
     ASSERT_TRUE(
-        NetworkTest::WaitFor([&] { return c_.Joined(QStringLiteral("CLASS")).endsWith(name); }));
+        NetworkTest::WaitFor([&] { return c_->Joined(QStringLiteral("CLASS")).endsWith(name); }));
     const QString expected =
         test.refused ? QStringLiteral("/ov2ld/kept") : QStringLiteral("forged");
     for (Node* node : nodes_) EXPECT_EQ(node->Joined(name), expected);
   }
   // The root itself still renews them.
-  root_.form.RenewSyncData(kJournal, QStringLiteral("renewed"), false);
+  root_->form.RenewSyncData(kJournal, QStringLiteral("renewed"), false);
   EXPECT_TRUE(AllHold(kJournal, QStringLiteral("renewed")));
 }
 

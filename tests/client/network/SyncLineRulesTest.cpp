@@ -133,10 +133,7 @@ bool AnyCellTooLong(const QStringList& cells) {
 }
 
 TEST(SyncLineRulesTest, GeneratedRowsAreJudgedAsTheirReadersReadThem) {
-  for (const std::uint32_t seed :
-       TestSeeds("SyncLineRulesTest.GeneratedRowsAreJudgedAsTheirReadersReadThem",
-                 {1, 2, 3, 5, 8, 13})) {
-    SCOPED_TRACE(seed);
+  TestSupport::ForEachSeed({1, 2, 3, 5, 8, 13}, [](std::uint32_t seed) {
     std::mt19937 random(seed);
     int refused = 0;
     int passed = 0;
@@ -154,7 +151,7 @@ TEST(SyncLineRulesTest, GeneratedRowsAreJudgedAsTheirReadersReadThem) {
     // The draw holds both outcomes.
     EXPECT_GT(refused, 40);
     EXPECT_GT(passed, 40);
-  }
+  });
 }
 
 // Every form of line, with the text in the place a person's text stands.

@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 #include "platform/DateSerial.h"
 #include "platform/TestClock.h"
+#include "support/TestSeeds.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -157,24 +158,27 @@ TEST_F(EmitReadingUnitTest, FrameWhoseHeaderGroupDoesNotSumToZeroIsDropped) {
 }
 
 TEST_F(EmitReadingUnitTest, FramesAreFoundInNoiseWhateverTheReadsLookLike) {
-  QRandomGenerator random(35);
-  QByteArray stream;
-  std::vector<int32_t> embedded;
-  for (int card = 1; card <= 20; ++card) {
-    for (int i = random.bounded(0, 500); i > 0; --i)
-      stream.append(static_cast<char>(random.bounded(256)));
-    stream.append(Scrambled(CardFrame(1000 + card)));
-    embedded.push_back(1000 + card);
-  }
-  // Chopped into reads of any size: the reader keeps its state between bytes.
-  for (qsizetype from = 0; from < stream.size();) {
-    const qsizetype size = random.bounded(1, 300);
-    Feed(reader, stream.mid(from, size));
-    from += size;
-  }
-  std::vector<int32_t> found;
-  for (const Finish& finish : finishes) found.push_back(finish.card);
-  EXPECT_EQ(found, embedded);
+  TestSupport::ForEachSeed({35}, [&](std::uint32_t seed) {
+    finishes.clear();
+    QRandomGenerator random(seed);
+    QByteArray stream;
+    std::vector<int32_t> embedded;
+    for (int card = 1; card <= 20; ++card) {
+      for (int i = random.bounded(0, 500); i > 0; --i)
+        stream.append(static_cast<char>(random.bounded(256)));
+      stream.append(Scrambled(CardFrame(1000 + card)));
+      embedded.push_back(1000 + card);
+    }
+    // Chopped into reads of any size: the reader keeps its state between bytes.
+    for (qsizetype from = 0; from < stream.size();) {
+      const qsizetype size = random.bounded(1, 300);
+      Feed(reader, stream.mid(from, size));
+      from += size;
+    }
+    std::vector<int32_t> found;
+    for (const Finish& finish : finishes) found.push_back(finish.card);
+    EXPECT_EQ(found, embedded);
+  });
 }
 
 // An MTR with every message it reported.

@@ -6,6 +6,7 @@
 
 #include "client/readers/basSIFunction.h"
 #include "platform/RuntimeError.h"
+#include "support/TestSeeds.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -77,34 +78,36 @@ TEST(basSIFunctionTest, CrcAgreesWithIndependentImplementation) {
   }
   if (python.isEmpty()) GTEST_SKIP() << "python3 with the sireader module is not installed";
 
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("frames.txt"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  QRandomGenerator random(20240512);
-  QList<uint16_t> expected;
-  for (int i = 0; i < 400; ++i) {
-    // At least one data byte: the module has no answer for a bare command and length.
-    QByteArray data(1 + random.bounded(255), '\0');
-    for (char& byte : data) byte = static_cast<char>(random.bounded(256));
-    const QByteArray frame =
-        basSIFunction::CreateCommandFrame(static_cast<uint8_t>(random.bounded(256)), data, false);
-    const QByteArray covered = frame.mid(1, data.size() + 2);
-    file.write(covered.toHex() + '\n');
-    expected << static_cast<uint16_t>(static_cast<uint8_t>(frame[data.size() + 3]) << 8 |
-                                      static_cast<uint8_t>(frame[data.size() + 4]));
-  }
-  file.close();
+  TestSupport::ForEachSeed({20240512}, [&](std::uint32_t seed) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("frames.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QRandomGenerator random(seed);
+    QList<uint16_t> expected;
+    for (int i = 0; i < 400; ++i) {
+      // At least one data byte: the module has no answer for a bare command and length.
+      QByteArray data(1 + random.bounded(255), '\0');
+      for (char& byte : data) byte = static_cast<char>(random.bounded(256));
+      const QByteArray frame =
+          basSIFunction::CreateCommandFrame(static_cast<uint8_t>(random.bounded(256)), data, false);
+      const QByteArray covered = frame.mid(1, data.size() + 2);
+      file.write(covered.toHex() + '\n');
+      expected << static_cast<uint16_t>(static_cast<uint8_t>(frame[data.size() + 3]) << 8 |
+                                        static_cast<uint8_t>(frame[data.size() + 4]));
+    }
+    file.close();
 
-  QProcess process;
-  process.start(python, {QStringLiteral("-c"), QString::fromLatin1(kScript), path});
-  ASSERT_TRUE(process.waitForFinished(60000));
-  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
-  ASSERT_EQ(lines.size(), expected.size());
-  for (int i = 0; i < lines.size(); ++i)
-    EXPECT_EQ(lines[i].trimmed().toUInt(nullptr, 16), expected[i]) << "frame " << i;
+    QProcess process;
+    process.start(python, {QStringLiteral("-c"), QString::fromLatin1(kScript), path});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), expected.size());
+    for (int i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(lines[i].trimmed().toUInt(nullptr, 16), expected[i]) << "frame " << i;
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "client/readers/basSIFunction.h"
 #include "client/readers/clsSIReadingBinary.h"
+#include "support/TestSeeds.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -105,45 +106,49 @@ TEST(clsSIReadingBinaryTest, RecordedPollsYieldExactlyTheirFrames) {
 // Thousands of bytes without a frame: the reader keeps at most its ring, drops
 // the oldest bytes, and still finds a frame that follows.
 TEST(clsSIReadingBinaryTest, LongNoiseIsBoundedAndAFrameAfterItIsFound) {
-  QByteArray noise(5000, '\0');
-  QRandomGenerator random(7);
-  for (char& byte : noise) {
-    byte = static_cast<char>(random.bounded(256));
-    if (byte == '\x02') byte = '\x04';  // no candidate may hold the scan back forever
-  }
-  FrameRecorder recorder;
-  recorder.Feed(noise);
-  EXPECT_TRUE(recorder.frames.isEmpty());
-  EXPECT_EQ(recorder.reader.HeldCount(), clsSIReadingBinary::kBufferSize);
-  recorder.Feed(kCardInserted);
-  EXPECT_EQ(recorder.frames, QList<QByteArray>{kCardInserted});
-  EXPECT_EQ(recorder.reader.HeldCount(), 0);
+  TestSupport::ForEachSeed({7}, [](std::uint32_t seed) {
+    QByteArray noise(5000, '\0');
+    QRandomGenerator random(seed);
+    for (char& byte : noise) {
+      byte = static_cast<char>(random.bounded(256));
+      if (byte == '\x02') byte = '\x04';  // no candidate may hold the scan back forever
+    }
+    FrameRecorder recorder;
+    recorder.Feed(noise);
+    EXPECT_TRUE(recorder.frames.isEmpty());
+    EXPECT_EQ(recorder.reader.HeldCount(), clsSIReadingBinary::kBufferSize);
+    recorder.Feed(kCardInserted);
+    EXPECT_EQ(recorder.frames, QList<QByteArray>{kCardInserted});
+    EXPECT_EQ(recorder.reader.HeldCount(), 0);
+  });
 }
 
 // Noise full of STX candidates, frames mixed in, fed in polls of random size:
 // every embedded frame comes out once and in order, whatever the ring wraps.
 TEST(clsSIReadingBinaryTest, FramesEmbeddedInRandomNoiseAreAllFound) {
-  QRandomGenerator random(11);
-  QByteArray stream;
-  QList<QByteArray> embedded;
-  for (int i = 0; i < 200; ++i) {
-    QByteArray noise(random.bounded(40), '\0');
-    for (char& byte : noise)
-      byte = static_cast<char>(random.bounded(4) == 0 ? 0x02 : random.bounded(256));
-    QByteArray data(random.bounded(120), '\0');
-    for (char& byte : data) byte = static_cast<char>(random.bounded(256));
-    embedded << Frame(static_cast<uint8_t>(0x80 + random.bounded(0x70)), data);
-    stream += noise + embedded.last();
-  }
-  // Enough bytes behind the last frame for every candidate in the noise to end.
-  stream += QByteArray(300, '\x55');
-  FrameRecorder recorder;
-  for (int position = 0; position < stream.size();) {
-    const int poll = 1 + random.bounded(64);
-    recorder.Feed(stream.mid(position, poll));
-    position += poll;
-  }
-  EXPECT_EQ(recorder.frames, embedded);
+  TestSupport::ForEachSeed({11}, [](std::uint32_t seed) {
+    QRandomGenerator random(seed);
+    QByteArray stream;
+    QList<QByteArray> embedded;
+    for (int i = 0; i < 200; ++i) {
+      QByteArray noise(random.bounded(40), '\0');
+      for (char& byte : noise)
+        byte = static_cast<char>(random.bounded(4) == 0 ? 0x02 : random.bounded(256));
+      QByteArray data(random.bounded(120), '\0');
+      for (char& byte : data) byte = static_cast<char>(random.bounded(256));
+      embedded << Frame(static_cast<uint8_t>(0x80 + random.bounded(0x70)), data);
+      stream += noise + embedded.last();
+    }
+    // Enough bytes behind the last frame for every candidate in the noise to end.
+    stream += QByteArray(300, '\x55');
+    FrameRecorder recorder;
+    for (int position = 0; position < stream.size();) {
+      const int poll = 1 + random.bounded(64);
+      recorder.Feed(stream.mid(position, poll));
+      position += poll;
+    }
+    EXPECT_EQ(recorder.frames, embedded);
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ScoreDataTestSupport.h"
 #include "client/entities/clsRunnerData.h"
 #include "client/score/clsScoreResultList.h"
+#include "support/TestSeeds.h"
 
 namespace OrvikClient2::Testing {
 namespace {
@@ -108,53 +109,55 @@ TEST_F(ScoreResultListTest, LineRanksAndTheirTexts) {
 // new runner goes before the first runner whose key is above its own or
 // equal with a higher start number.
 TEST_F(ScoreResultListTest, RandomInsertsMatchAReferenceSort) {
-  constexpr int kRunners = 200;
-  Load(kRunners);
-  std::mt19937 random(20261217);
-  QList<std::tuple<int, int, double>> results;
-  for (int number = 1; number <= kRunners; ++number)
-    results.append({number, static_cast<int>(random() % 5) * 10,
-                    40.0 + static_cast<double>(random() % 4)});
-  Finish(results);
+  TestSupport::ForEachSeed({20261217}, [&](std::uint32_t seed) {
+    constexpr int kRunners = 200;
+    Load(kRunners);
+    std::mt19937 random(seed);
+    QList<std::tuple<int, int, double>> results;
+    for (int number = 1; number <= kRunners; ++number)
+      results.append({number, static_cast<int>(random() % 5) * 10,
+                      40.0 + static_cast<double>(random() % 4)});
+    Finish(results);
 
-  std::vector<clsScoreRunnerData*> runners;
-  for (int number = 1; number <= kRunners; ++number)
-    runners.push_back(harness.score.ScoreRunnerData(Id(number), false));
-  auto key = [](const clsScoreRunnerData* runner) {
-    return 100000000.0 - runner->ScorePoint() * 10.0 + runner->RunnerDataObject()->RecordTime();
-  };
-  clsScoreResultList list;
-  std::vector<clsScoreRunnerData*> model;
-  std::vector<clsScoreRunnerData*> outside = runners;
-  int inserts = 0;
-  while (inserts < 10000) {
-    std::shuffle(outside.begin(), outside.end(), random);
-    for (clsScoreRunnerData* runner : outside) {
-      list.AddRunner(*runner);
-      ++inserts;
-      const auto place = std::find_if(model.begin(), model.end(), [&](const auto* other) {
-        return key(other) > key(runner) ||
-               (key(other) == key(runner) && other->RunnerDataObject()->StartNumber() >
-                                                 runner->RunnerDataObject()->StartNumber());
-      });
-      model.insert(place, runner);
-      ASSERT_EQ(list.Count(), static_cast<int>(model.size()));
-      for (int position = 1; position <= list.Count(); ++position)
-        ASSERT_EQ(list.ScoreRunnerData(position), model[position - 1])
-            << "insert " << inserts << " position " << position;
+    std::vector<clsScoreRunnerData*> runners;
+    for (int number = 1; number <= kRunners; ++number)
+      runners.push_back(harness.score.ScoreRunnerData(Id(number), false));
+    auto key = [](const clsScoreRunnerData* runner) {
+      return 100000000.0 - runner->ScorePoint() * 10.0 + runner->RunnerDataObject()->RecordTime();
+    };
+    clsScoreResultList list;
+    std::vector<clsScoreRunnerData*> model;
+    std::vector<clsScoreRunnerData*> outside = runners;
+    int inserts = 0;
+    while (inserts < 10000) {
+      std::shuffle(outside.begin(), outside.end(), random);
+      for (clsScoreRunnerData* runner : outside) {
+        list.AddRunner(*runner);
+        ++inserts;
+        const auto place = std::find_if(model.begin(), model.end(), [&](const auto* other) {
+          return key(other) > key(runner) ||
+                 (key(other) == key(runner) && other->RunnerDataObject()->StartNumber() >
+                                                   runner->RunnerDataObject()->StartNumber());
+        });
+        model.insert(place, runner);
+        ASSERT_EQ(list.Count(), static_cast<int>(model.size()));
+        for (int position = 1; position <= list.Count(); ++position)
+          ASSERT_EQ(list.ScoreRunnerData(position), model[position - 1])
+              << "insert " << inserts << " position " << position;
+      }
+      // A random share leaves again, so the next round inserts into a list of
+      // any size while the search keeps the steps of the full list.
+      outside.clear();
+      std::vector<clsScoreRunnerData*> leaving = model;
+      std::shuffle(leaving.begin(), leaving.end(), random);
+      leaving.resize(1 + random() % leaving.size());
+      for (clsScoreRunnerData* runner : leaving) {
+        list.RemoveRunner(*runner);
+        model.erase(std::find(model.begin(), model.end(), runner));
+        outside.push_back(runner);
+      }
     }
-    // A random share leaves again, so the next round inserts into a list of
-    // any size while the search keeps the steps of the full list.
-    outside.clear();
-    std::vector<clsScoreRunnerData*> leaving = model;
-    std::shuffle(leaving.begin(), leaving.end(), random);
-    leaving.resize(1 + random() % leaving.size());
-    for (clsScoreRunnerData* runner : leaving) {
-      list.RemoveRunner(*runner);
-      model.erase(std::find(model.begin(), model.end(), runner));
-      outside.push_back(runner);
-    }
-  }
+  });
 }
 
 }  // namespace

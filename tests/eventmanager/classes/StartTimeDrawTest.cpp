@@ -9,6 +9,7 @@
 
 #include "eventmanager/classes/StartDrawTestSupport.h"
 #include "eventmanager/document/clsSingleEventManager.h"
+#include "support/TestSeeds.h"
 
 namespace OrvikEventManager2::StartDrawTest {
 namespace {
@@ -131,17 +132,19 @@ TEST_F(StartTimeDrawTest, RebuildsTheListsByStartTime) {
 }
 
 TEST_F(StartTimeDrawTest, SeededKeysRepeatTheDraw) {
-  document.setDrawKeySourceFactory(SeededKeys(7));
-  const std::vector<PlannedRunner> runners(12, PlannedRunner{"", ""});
-  QStringList first;
-  for (int draw = 0; draw < 2; ++draw) {
-    auto record = MakeClass(QStringLiteral("M21"), {"10:00:00", 1}, runners);
-    document.DrawStartTime(*record, true);
-    QStringList times;
-    for (const RunnerPointer& runner : Runners(*record)) times << TimeText(runner->StartListStartTime());
-    if (draw == 0) first = times;
-    else EXPECT_EQ(times, first);
-  }
+  TestSupport::ForEachSeed({7}, [&](std::uint32_t seed) {
+    document.setDrawKeySourceFactory(SeededKeys(seed));
+    const std::vector<PlannedRunner> runners(12, PlannedRunner{"", ""});
+    QStringList first;
+    for (int draw = 0; draw < 2; ++draw) {
+      auto record = MakeClass(QStringLiteral("M21"), {"10:00:00", 1}, runners);
+      document.DrawStartTime(*record, true);
+      QStringList times;
+      for (const RunnerPointer& runner : Runners(*record)) times << TimeText(runner->StartListStartTime());
+      if (draw == 0) first = times;
+      else EXPECT_EQ(times, first);
+    }
+  });
 }
 
 // The position each runner of a list of `size` takes in a secure draw.

@@ -11,6 +11,7 @@
 #include "client/multiday/clsMultiDayEventResult.h"
 #include "eventmanager/multiday/StageEntrySync.h"
 #include "eventmanager/multiday/clsMultiDayManager.h"
+#include "support/TestSeeds.h"
 
 namespace OrvikEventManager2 {
 namespace {
@@ -32,6 +33,11 @@ class StageEntrySyncTest : public ::testing::Test {
     m21->setClassName(QStringLiteral("M21E"));
     classes.Add(m21, m21->ObjectId());
     manager.setMultiDayClassTable(classes);
+    AddEntriesAndRunners();
+  }
+
+  // Entries 1 to 3 in M21E, each with its runner, and a runner without an entry.
+  void AddEntriesAndRunners() {
     for (int k = 1; k <= 3; ++k) {
       auto entry = std::make_shared<clsMultiDayEntryData>();
       entry->setEntryId(QString::number(k));
@@ -242,33 +248,39 @@ QString Snapshot(const clsMultiDayManager& manager) {
 }
 
 TEST_F(StageEntrySyncTest, CheckOnlyAnswersExactlyWhenTheChangingPassReportsAChangeAndChangesNothing) {
-  std::mt19937 random(20261219);
-  for (int round = 0; round < 200; ++round) {
-    SCOPED_TRACE(round);
-    const int edits = static_cast<int>(random() % 3);
-    for (int k = 0; k < edits; ++k) {
-      const int pick = static_cast<int>(random() % runners.Count()) + 1;
-      clsManagerRunner& runner = *runners.Item(pick);
-      switch (random() % 7) {
-        case 0: runner.setClassName(random() % 2 ? QStringLiteral("M21E") : QStringLiteral("M35")); break;
-        case 1: runner.setSpecifiedCourseName(random() % 2 ? QString() : QStringLiteral("Long")); break;
-        case 2: runner.setStartListStartTime(random() % 2 ? 10.0 : StartTime(static_cast<int>(random() % 5))); break;
-        case 3:
-          runner.setCategoryDataCount(static_cast<int>(random() % 3));
-          if (runner.CategoryDataCount() > 0) runner.setCategoryName(1, random() % 2 ? "A" : "B");
-          break;
-        case 4: runner.setMultiDayEntryId(QString::number(random() % 5)); break;
-        case 5:
-          if (runners.Count() > 1) runners.Remove(pick);
-          break;
-        default: runners.Add(Runner(QString::number(random() % 6), 300 + round, QStringLiteral("M21E"))); break;
+  TestSupport::ForEachSeed({20261219}, [&](std::uint32_t seed) {
+    // Each draw starts from the entries and runners the fixture begins with.
+    runners.Clear();
+    manager.EntryDataTable().Clear();
+    AddEntriesAndRunners();
+    std::mt19937 random(seed);
+    for (int round = 0; round < 200; ++round) {
+      SCOPED_TRACE(round);
+      const int edits = static_cast<int>(random() % 3);
+      for (int k = 0; k < edits; ++k) {
+        const int pick = static_cast<int>(random() % runners.Count()) + 1;
+        clsManagerRunner& runner = *runners.Item(pick);
+        switch (random() % 7) {
+          case 0: runner.setClassName(random() % 2 ? QStringLiteral("M21E") : QStringLiteral("M35")); break;
+          case 1: runner.setSpecifiedCourseName(random() % 2 ? QString() : QStringLiteral("Long")); break;
+          case 2: runner.setStartListStartTime(random() % 2 ? 10.0 : StartTime(static_cast<int>(random() % 5))); break;
+          case 3:
+            runner.setCategoryDataCount(static_cast<int>(random() % 3));
+            if (runner.CategoryDataCount() > 0) runner.setCategoryName(1, random() % 2 ? "A" : "B");
+            break;
+          case 4: runner.setMultiDayEntryId(QString::number(random() % 5)); break;
+          case 5:
+            if (runners.Count() > 1) runners.Remove(pick);
+            break;
+          default: runners.Add(Runner(QString::number(random() % 6), 300 + round, QStringLiteral("M21E"))); break;
+        }
       }
+      const QString before = Snapshot(manager);
+      const bool differs = Sync(true);
+      EXPECT_EQ(Snapshot(manager), before);
+      EXPECT_EQ(differs, Sync(false));
     }
-    const QString before = Snapshot(manager);
-    const bool differs = Sync(true);
-    EXPECT_EQ(Snapshot(manager), before);
-    EXPECT_EQ(differs, Sync(false));
-  }
+  });
 }
 
 }  // namespace

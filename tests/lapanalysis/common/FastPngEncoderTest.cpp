@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <cstdint>
 
 #include "lapanalysis/common/FastPngEncoder.h"
+#include "support/TestSeeds.h"
 
 namespace {
 
@@ -16,9 +18,9 @@ QImage Filled(int width, int height, QColor colour) {
   return image;
 }
 
-QImage Noise(int width, int height) {
+QImage Noise(int width, int height, std::uint32_t seed) {
   QImage image(width, height, QImage::Format_RGB32);
-  QRandomGenerator random(7);
+  QRandomGenerator random(seed);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) image.setPixel(x, y, random.generate() | 0xFF000000u);
   return image;
@@ -39,29 +41,31 @@ QImage Lines() {
 
 // Each image decodes back to exactly its pixels.
 TEST(FastPngEncoderTest, DecodesToTheSamePixels) {
-  const struct {
-    const char* name;
-    QImage image;
-  } cases[] = {
-      {"one pixel", Filled(1, 1, QColor(1, 2, 3))},
-      {"one column", Noise(1, 40)},
-      {"one row", Noise(40, 1)},
-      {"one colour", Filled(64, 64, QColor(200, 100, 50))},
-      {"noise", Noise(123, 45)},
-      {"lines", Lines()},
-      {"with alpha, drawn opaque", Lines().convertToFormat(QImage::Format_ARGB32_Premultiplied)},
-      // Tall enough to be deflated in bands of rows side by side.
-      {"many rows", Noise(37, 1000)},
-      {"many rows like the one above", Filled(300, 2000, Qt::white)},
-  };
-  for (const auto& each : cases) {
-    SCOPED_TRACE(each.name);
-    const QByteArray png = FastPngEncoder::Encode(each.image);
-    ASSERT_FALSE(png.isEmpty());
-    const QImage decoded = QImage::fromData(png, "PNG");
-    ASSERT_FALSE(decoded.isNull());
-    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), each.image.convertToFormat(QImage::Format_RGB32));
-  }
+  TestSupport::ForEachSeed({7}, [](std::uint32_t seed) {
+    const struct {
+      const char* name;
+      QImage image;
+    } cases[] = {
+        {"one pixel", Filled(1, 1, QColor(1, 2, 3))},
+        {"one column", Noise(1, 40, seed)},
+        {"one row", Noise(40, 1, seed)},
+        {"one colour", Filled(64, 64, QColor(200, 100, 50))},
+        {"noise", Noise(123, 45, seed)},
+        {"lines", Lines()},
+        {"with alpha, drawn opaque", Lines().convertToFormat(QImage::Format_ARGB32_Premultiplied)},
+        // Tall enough to be deflated in bands of rows side by side.
+        {"many rows", Noise(37, 1000, seed)},
+        {"many rows like the one above", Filled(300, 2000, Qt::white)},
+    };
+    for (const auto& each : cases) {
+      SCOPED_TRACE(each.name);
+      const QByteArray png = FastPngEncoder::Encode(each.image);
+      ASSERT_FALSE(png.isEmpty());
+      const QImage decoded = QImage::fromData(png, "PNG");
+      ASSERT_FALSE(decoded.isNull());
+      EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), each.image.convertToFormat(QImage::Format_RGB32));
+    }
+  });
 }
 
 TEST(FastPngEncoderTest, NoImageGivesNoFile) {
