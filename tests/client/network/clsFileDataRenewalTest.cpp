@@ -225,7 +225,9 @@ TEST(FileDataOpeningTest, OnlyTheJournalHasItsLastLineWithoutALineEndCutOff) {
     lines.removeAll(QString());
     EXPECT_EQ(lines, c.lines);
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("Class.dat-*.torn")}).size(), c.copiesKept);
-    if (!c.isJournal) EXPECT_EQ(ReadBytes(path), found) << "the file is left as found";
+    if (!c.isJournal) {
+      EXPECT_EQ(ReadBytes(path), found) << "the file is left as found";
+    }
   }
 }
 
