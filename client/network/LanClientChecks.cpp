@@ -123,7 +123,7 @@ QString RefusalText(Refusal refusal) {
       return Common::basCommonFunction::FormatResourceText(
           QString::fromLatin1(name.resourceKey),
           QString::number(SyncDataBounds::kMaxPersonalItems),
-          QString::number(SyncDataBounds::kMaxMultiDayLength));
+          QString::number(SyncDataBounds::kMaxDataLength));
   return Common::basCommonFunction::GetResourceText(QStringLiteral("RES_NETWORK_REFUSED_UNKNOWN"));
 }
 

@@ -50,29 +50,24 @@ bool SyncDataBounds::IsBounded(const QString& dataName) {
   return IsData(dataName, kPersonal) || IsData(dataName, kMultiDay);
 }
 
+qsizetype& SyncDataBounds::LengthHeld(const QString& dataName) {
+  return IsData(dataName, kMultiDay) ? multiDayLength_ : personalLength_;
+}
+
 void SyncDataBounds::Learn(const QString& dataName, const QStringList& lines) {
-  if (IsData(dataName, kMultiDay)) {
-    multiDayLength_ = DocumentLength(lines);
-  } else if (IsData(dataName, kPersonal)) {
+  if (!IsBounded(dataName)) return;
+  LengthHeld(dataName) = DocumentLength(lines);
+  if (IsData(dataName, kPersonal)) {
     personalItems_.clear();
     for (const QString& line : lines)
       if (const auto item = PersonalItem(line)) ++personalItems_[item->first][item->second];
   }
 }
 
-bool SyncDataBounds::Admit(bool isRenewal, const QString& dataName, const QString& lines) {
-  if (!IsBounded(dataName)) return true;
-  const QStringList split = lines.split(kLineDelimiter);
-  if (IsData(dataName, kMultiDay)) {
-    const qsizetype length = DocumentLength(split);
-    if (isRenewal) return length <= maxMultiDayLength_;
-    if (length > maxMultiDayLength_ - multiDayLength_) return false;
-    multiDayLength_ += length;
-    return true;
-  }
+bool SyncDataBounds::AdmitPersonalItems(bool isRenewal, const QStringList& lines) const {
   // The items each computer would newly keep, counted before any is taken.
   QHash<QString, QSet<QString>> added;
-  for (const QString& line : split) {
+  for (const QString& line : lines) {
     const auto item = PersonalItem(line);
     if (!item) continue;
     const ItemLines held = isRenewal ? ItemLines() : personalItems_.value(item->first);
@@ -81,7 +76,20 @@ bool SyncDataBounds::Admit(bool isRenewal, const QString& dataName, const QStrin
     items.insert(item->second);
     if (held.size() + items.size() > maxPersonalItems_) return false;
   }
-  if (!isRenewal)
+  return true;
+}
+
+bool SyncDataBounds::Admit(bool isRenewal, const QString& dataName, const QString& lines) {
+  if (!IsBounded(dataName)) return true;
+  const QStringList split = lines.split(kLineDelimiter);
+  const qsizetype length = DocumentLength(split);
+  qsizetype& held = LengthHeld(dataName);
+  if (length > maxDataLength_ - (isRenewal ? 0 : held)) return false;
+  const bool isPersonal = IsData(dataName, kPersonal);
+  if (isPersonal && !AdmitPersonalItems(isRenewal, split)) return false;
+  if (isRenewal) return true;
+  held += length;
+  if (isPersonal)
     for (const QString& line : split)
       if (const auto item = PersonalItem(line)) ++personalItems_[item->first][item->second];
   return true;
@@ -90,10 +98,9 @@ bool SyncDataBounds::Admit(bool isRenewal, const QString& dataName, const QStrin
 void SyncDataBounds::Forget(const QString& dataName, const QString& lines) {
   if (!IsBounded(dataName)) return;
   const QStringList split = lines.split(kLineDelimiter);
-  if (IsData(dataName, kMultiDay)) {
-    multiDayLength_ = std::max<qsizetype>(0, multiDayLength_ - DocumentLength(split));
-    return;
-  }
+  qsizetype& held = LengthHeld(dataName);
+  held = std::max<qsizetype>(0, held - DocumentLength(split));
+  if (!IsData(dataName, kPersonal)) return;
   for (const QString& line : split) {
     const auto item = PersonalItem(line);
     if (!item) continue;

@@ -162,32 +162,50 @@ TEST_F(FolderFileRulesTest, AMultiDayDocumentLoadsWholeOrIsSetAsideWhole) {
   }
 }
 
-// The multi-day document at its bound, as the root holds it: an addition or
-// a renewal past it is refused, and one taken back makes room again.
-TEST_F(FolderFileRulesTest, TheMultiDayDocumentGrowsNoLargerThanItsBound) {
-  const QString multiDay = QStringLiteral("MULTI-DAY");
+// The multi-day document and the personal settings at their bound, as the
+// root holds them: an addition or a renewal past it is refused, and one taken
+// back makes room again. The personal settings are bounded in length too:
+// new values of one item, or items of ever new computers, add no item to any
+// computer but lengthen the file every node loads.
+TEST_F(FolderFileRulesTest, TheMultiDayDocumentAndThePersonalSettingsGrowNoLongerThanTheirBound) {
   // The bound made small here; the root's own is named by its refusal (below).
   const qsizetype bound = 4096;
-  SyncDataBounds bounds(SyncDataBounds::kMaxPersonalItems, bound);
-  // Four characters short of it.
-  bounds.Learn(multiDay, {QStringLiteral("<days>"), QString(bound - 17, u'd'), QStringLiteral("</days>")});
   const struct {
-    const char* what;
-    bool isRenewal;
-    QString lines;
-    bool admitted;
+    const char* dataName;
+    QStringList held;  // four characters short of the bound
+    QString filling;   // four characters
+    QString further;
+    QString renewal;  // the bound's length, one more in `renewalPast`
+    QString renewalPast;
   } cases[] = {
-      {"a line that fills it", false, QStringLiteral("<x/>"), true},
-      {"a line more", false, QStringLiteral("<y/>"), false},
-      {"a renewal at the bound", true, QString(bound, u'd'), true},
-      {"a renewal past it", true, QString(bound + 1, u'd'), false},
+      {"MULTI-DAY",
+       {QStringLiteral("<days>"), QString(bound - 17, u'd'), QStringLiteral("</days>")},
+       QStringLiteral("<x/>"), QStringLiteral("<y/>"), QString(bound, u'd'), QString(bound + 1, u'd')},
+      {"PERSONAL", {QStringLiteral("PCX::VIEW = ") + QString(bound - 16, u'v')},
+       QStringLiteral("Y=12"), QStringLiteral("Z=1"),
+       QStringLiteral("PCX::VIEW = ") + QString(bound - 12, u'v'),
+       QStringLiteral("PCX::VIEW = ") + QString(bound - 11, u'v')},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(bounds.Admit(c.isRenewal, multiDay, c.lines), c.admitted) << c.what;
-  bounds.Forget(multiDay, QStringLiteral("<x/>"));
-  EXPECT_TRUE(bounds.Admit(false, multiDay, QStringLiteral("<y/>")));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dataName);
+    const QString dataName = QString::fromLatin1(c.dataName);
+    SyncDataBounds bounds(SyncDataBounds::kMaxPersonalItems, bound);
+    bounds.Learn(dataName, c.held);
+    EXPECT_TRUE(bounds.Admit(false, dataName, c.filling)) << "a line that fills it";
+    EXPECT_FALSE(bounds.Admit(false, dataName, c.further)) << "a line more";
+    EXPECT_TRUE(bounds.Admit(true, dataName, c.renewal)) << "a renewal at the bound";
+    EXPECT_FALSE(bounds.Admit(true, dataName, c.renewalPast)) << "a renewal past it";
+    bounds.Forget(dataName, c.filling);
+    EXPECT_TRUE(bounds.Admit(false, dataName, c.further)) << "a line taken back makes room";
+  }
+  // A new value of an item kept adds no item, but lengthens the settings.
+  SyncDataBounds bounds(SyncDataBounds::kMaxPersonalItems, bound);
+  const QString value = QStringLiteral("PCX::VIEW = ") + QString(1000, u'v');
+  int admitted = 0;
+  while (admitted < 10 && bounds.Admit(false, QStringLiteral("PERSONAL"), value)) ++admitted;
+  EXPECT_EQ(admitted, 4);
   // Other data is not bounded so.
-  EXPECT_TRUE(bounds.Admit(false, QStringLiteral("CLASS"), QString(bound, u'c')));
+  EXPECT_TRUE(bounds.Admit(false, QStringLiteral("CLASS"), QString(bound + 1, u'c')));
 }
 
 // A client may keep no more items of its computer in the personal settings
@@ -244,8 +262,8 @@ TEST_F(FolderFileRulesTest, TheRootBoundsThePersonalItemsOfAComputer) {
   }
   EXPECT_EQ(LanClientChecks::RefusalText(Refusal::kOverBound),
             QStringLiteral("the data would hold more than one computer may keep: 1000 personal "
-                           "settings of one computer, a multi-day document of 67108864 "
-                           "characters."));
+                           "settings of one computer, 67108864 characters of the personal "
+                           "settings or of a multi-day document."));
   // The root's own change is held to the same bounds.
   QStringList refused;
   QObject::connect(&root_.form, &frmWinsock::SyncDataRefused, &root_.form,
