@@ -10,6 +10,7 @@
 
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
+#include "common/CharacterLimit.h"
 #include "common/EventHandlerGuard.h"
 #include "gridextras/FlexGrid.h"
 #include "gridextras/PropertyBag.h"
@@ -721,7 +722,7 @@ void EditableMatrix::ShowCellEditor() {
         txtEdit_->setGeometry(left, top, cell.width() + 2, cell.height() + 2);
         applyIme(txtEdit_);
         SetUnderline(txtEdit_, format.UnderLine());
-        txtEdit_->setMaxLength(format.TextMaxLength() > 0 ? format.TextMaxLength() : 32767);
+        Common::LimitToCharacters(*txtEdit_, format.TextMaxLength() > 0 ? format.TextMaxLength() : 32767);
         txtEdit_->setText(t);
         SetEditorColours(txtEdit_, back, fore);
         shown = txtEdit_;

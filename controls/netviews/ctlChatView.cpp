@@ -17,6 +17,7 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/ChatComponent.h"
 #include "client/system/clsClientSystem.h"
+#include "common/CharacterLimit.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/FlowDown.h"
@@ -96,8 +97,8 @@ void ctlChatView::CreateSendPanel() {
   PlaceFitted(lblMessage_, 0, 360, 870, 195);
   txtMessage_ = new QLineEdit(pnlSend_);
   // No more than a chat line holds, nor an author name longer than a line.
-  txtMessage_->setMaxLength(static_cast<int>(OrvikClient2::SyncLineRules::MaxChatMessageLength()));
-  txtAuthor_->setMaxLength(static_cast<int>(Common::ShownText::kMaxLength));
+  Common::LimitToCharacters(*txtMessage_, OrvikClient2::SyncLineRules::MaxChatMessageLength());
+  Common::LimitToCharacters(*txtAuthor_, Common::ShownText::kMaxLength);
   cmdSend_ = new QPushButton(GetResourceText("RES_CHAT_SEND"), pnlSend_);
   cmdSend_->resize(ToPixels(615), ToPixels(315));
   for (int index = 0; index < kColorCount; ++index) {

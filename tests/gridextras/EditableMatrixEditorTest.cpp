@@ -173,6 +173,25 @@ TEST_F(EditableMatrixEditor, ValueWrittenIntoTheOpenCellShowsInItsEditor) {
   EXPECT_TRUE(events.filter(QStringLiteral("Changed")).isEmpty());
 }
 
+// One text box serves every field: each holds its field's bound in
+// characters as a person counts them, whichever field it served before.
+TEST_F(EditableMatrixEditor, TheTextBoxHoldsEachFieldsBoundInCharacters) {
+  Make(2, 3);
+  const QString wide = QStringLiteral("\U00020BB7");  // two UTF-16 units
+  matrix->FieldFormat(1)->SetTextMaxLength(3);
+  matrix->FieldFormat(2)->SetTextMaxLength(5);
+  for (const int field : {1, 2, 1}) {
+    SCOPED_TRACE(field);
+    const int bound = field == 1 ? 3 : 5;
+    matrix->SetMatrixValue(1, field, wide.repeated(bound));
+    matrix->ChangeSelection(1, field);
+    ASSERT_EQ(OpenEditor(), matrix->TxtEdit());
+    EXPECT_EQ(matrix->TxtEdit()->text(), wide.repeated(bound)) << "the field's value whole";
+    matrix->TxtEdit()->setText(QStringLiteral("a") + wide.repeated(bound));
+    EXPECT_EQ(matrix->TxtEdit()->text(), QStringLiteral("a") + wide.repeated(bound - 1));
+  }
+}
+
 TEST_F(EditableMatrixEditor, SelectionOutsideTheGridFailsAndLeavesTheGridUsable) {
   Make(2, 2);
   EXPECT_THROW(matrix->ChangeSelection(9, 1), Platform::RuntimeError);

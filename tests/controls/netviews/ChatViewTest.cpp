@@ -9,7 +9,9 @@
 #include "client/data/clsDataSystem.h"
 #include "client/entities/clsChatData.h"
 #include "client/entities/clsPersonalData.h"
+#include "client/network/SyncLineRules.h"
 #include "client/system/ChatComponent.h"
+#include "common/ShownText.h"
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/netviews/ctlChatView.h"
 #include "controls/netviews/frmChat.h"
@@ -99,6 +101,40 @@ TEST_F(ChatViewTest, AMessageRoundTripsThroughTheRootInItsAuthorsColour) {
   EXPECT_EQ(deskView.AuthorBox()->text(), QStringLiteral("desk2"));
   ASSERT_TRUE(WaitFor([&] { return rootView.Grid()->Text(2, 1) == QStringLiteral("desk2"); }));
   EXPECT_EQ(desk.Personal("CHAT_NAME"), QStringLiteral("<none>"));
+}
+
+// The boxes hold as many characters as the chat's rules let through, counted
+// as a person counts them: a message of characters beyond the basic plane as
+// long as a chat line may be goes to the root whole, and a longer text is cut
+// after its last whole character, typed, pasted or set.
+TEST_F(ChatViewTest, TheBoxesHoldWhatTheRulesLetThroughCountedInCharacters) {
+  const QString wide = QStringLiteral("\U00020BB7");  // two UTF-16 units
+  const qsizetype longest = SyncLineRules::MaxChatMessageLength();
+  const struct {
+    const char* what;
+    QLineEdit* box;
+    qsizetype bound;
+  } cases[] = {
+      {"message", deskView.MessageBox(), longest},
+      {"author", deskView.AuthorBox(), Common::ShownText::kMaxLength},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.box->setText(wide.repeated(c.bound));
+    ASSERT_EQ(c.box->text(), wide.repeated(c.bound)) << "as long as the rules allow";
+    c.box->setText(QStringLiteral("a") + wide.repeated(c.bound));
+    EXPECT_EQ(c.box->text(), QStringLiteral("a") + wide.repeated(c.bound - 1))
+        << "cut after its last whole character";
+    c.box->clear();
+    c.box->insert(QStringLiteral("xy"));
+    c.box->insert(wide.repeated(c.bound));
+    EXPECT_EQ(c.box->text(), QStringLiteral("xy") + wide.repeated(c.bound - 2)) << "typed, then pasted";
+  }
+  deskView.AuthorBox()->setText(QStringLiteral("Anna"));
+  deskView.MessageBox()->setText(wide.repeated(longest));
+  deskView.SendButton()->click();
+  EXPECT_EQ(deskView.MessageBox()->text(), QString()) << "sent";
+  ASSERT_TRUE(WaitFor([&] { return rootView.Grid()->Text(1, 2) == wide.repeated(longest); }));
 }
 
 TEST_F(ChatViewTest, ViewsOfOneProcessFollowTheLastSentAuthorAndColour) {
