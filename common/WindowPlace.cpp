@@ -46,7 +46,11 @@ using Intent = std::function<QRect(const QWidget& window, const QSize& frameSize
 // it grows, and when it first shows (its owner known by then) and the window
 // manager frames it, when the place it was given (centred, at a point,
 // filling the area) is reckoned again for its whole frame. A move of a framed
-// window is the user's and is left alone.
+// window is the user's and is left alone, and so is a size the window
+// manager gives a framed window (maximised, restored, dragged): it comes
+// before the window learns of the new state, with the frame of the old one,
+// and answering it would ask the window manager for that size as the one to
+// restore.
 class WorkAreaKeeper : public QObject {
  public:
   explicit WorkAreaKeeper(QWidget* window)
@@ -108,7 +112,7 @@ class WorkAreaKeeper : public QObject {
     if (watched != window_) return false;
     switch (event->type()) {
       case QEvent::Resize:
-        Keep();
+        if (!framed_ || !event->spontaneous()) Keep();
         break;
       case QEvent::Show:
         if (!shown_) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QWindow>
 #include <initializer_list>
 
 #include "common/FlowDown.h"
@@ -202,6 +203,40 @@ TEST_F(TwoMonitorsTest, AWindowOnTheSecondMonitorStaysThere) {
     window.setGeometry(c.kept.marginsRemoved(kFrame));
     QApplication::processEvents();
     EXPECT_EQ(Frame(window), c.kept) << "back from maximised";
+  }
+}
+
+// The window manager maximises a window or makes it cover its monitor by
+// giving it a size before the window learns of the state, with the frame of
+// the state before (a maximised window loses its borders): that size is the
+// manager's, not answered, and the window, given back its place, stands
+// where it stood before, on either monitor.
+TEST_F(TwoMonitorsTest, AWindowBackFromAStateOfTheSystemsStandsWhereItStoodBefore) {
+  const struct {
+    const char* name;
+    QRect frame;
+    QRect given;
+  } cases[] = {
+      {"maximised on the second", QRect(2280, 145, 646, 463), QRect(1920, 19, 1366, 749)},
+      {"full screen on the second", QRect(2280, 145, 646, 463), kSecond.geometry},
+      {"maximised on the primary", QRect(300, 200, 800, 500), QRect(0, 19, 1920, 1031)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    Frameless(window);
+    window.resize(c.frame.size().shrunkBy(kFrame));
+    SetFrame(&window, c.frame);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_EQ(Frame(window), c.frame);
+    // What the window manager does, through the window's platform window.
+    window.windowHandle()->setGeometry(c.given);
+    QApplication::processEvents();
+    EXPECT_EQ(window.geometry(), c.given) << "the window manager's size is left alone";
+    window.windowHandle()->setGeometry(c.frame.marginsRemoved(kFrame));
+    QApplication::processEvents();
+    EXPECT_EQ(Frame(window), c.frame) << "back where it stood";
   }
 }
 
