@@ -236,6 +236,28 @@ QString CutToRoom(const QString& text, int room, const Width& width) {
          ellipsis;
 }
 
+// The longest piece of `text` without its middle, an ellipsis in its place,
+// that fits in `room`: as much of its beginning as of its end, never half a
+// surrogate pair.
+template <class Width>
+QString CutMiddleToRoom(const QString& text, int room, const Width& width) {
+  const QString ellipsis(QChar(0x2026));
+  const auto kept = [&text, &ellipsis](qsizetype count) {
+    QString head = text.left(count - count / 2);
+    QString tail = text.right(count / 2);
+    if (!head.isEmpty() && head.back().isHighSurrogate()) head.chop(1);
+    if (!tail.isEmpty() && tail.front().isLowSurrogate()) tail.remove(0, 1);
+    return head + ellipsis + tail;
+  };
+  qsizetype fits = 0;
+  qsizetype fails = text.size();
+  while (fails - fits > 1) {
+    const qsizetype middle = (fits + fails) / 2;
+    (width(kept(middle)) <= room ? fits : fails) = middle;
+  }
+  return kept(fits);
+}
+
 // How far a caption that moves right may narrow to stay inside `room`: down to
 // what its text needs, never below, and not at all for other controls.
 int RoomToNarrow(const QWidget& control) {
@@ -597,6 +619,12 @@ void ContentWidth::FillWithLastColumn(QTableView* view) {
   fit->FitColumns(fit->LastColumn(), fit->LastColumn());
 }
 
+void ContentWidth::GiveWayWithColumn(QTableView* view, int column) {
+  ContentWidth* fit = Of(view);
+  fit->givingColumn_ = column;
+  fit->FitColumns(column, column);
+}
+
 void ContentWidth::FitText(QWidget* control) {
   if (!IsPlacedCaption(*control)) return;
   ContentWidth* fit = Of(control);
@@ -624,6 +652,17 @@ void ContentWidth::Refit(QWidget* control) {
   if (fit != nullptr && fit->view_ == nullptr) fit->FitControl();
 }
 
+void ContentWidth::ShowPath(QLabel* label, const QString& path) {
+  ContentWidth* fit = Of(label);
+  fit->path_ = true;
+  fit->wholeText_.clear();
+  fit->cutText_.clear();
+  label->setText(path);
+  label->setToolTip(path);
+  fit->fitted_.reset();
+  fit->FitControl();
+}
+
 bool ContentWidth::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool fontChange = type == QEvent::FontChange || type == QEvent::StyleChange;
@@ -644,6 +683,8 @@ bool ContentWidth::eventFilter(QObject* watched, QEvent* event) {
     FitControl();
   } else if (fillWithLast_ && type == QEvent::Resize && watched == viewport_) {
     FitColumns(LastColumn(), LastColumn());
+  } else if (givingColumn_ >= 0 && type == QEvent::Resize && watched == viewport_) {
+    FitColumns(givingColumn_, givingColumn_);
   }
   return false;
 }
@@ -653,8 +694,11 @@ int ContentWidth::LastColumn() const {
 }
 
 // A column given no width keeps the one it has; the filling column takes at
-// least what the others leave of the view.
+// least what the others leave of the view, the column that gives way that
+// alone.
 int ContentWidth::Minimum(int column) const {
+  if (column == givingColumn_)
+    return qMax(0, viewport_->width() - (view_->horizontalHeader()->length() - view_->columnWidth(column)));
   if (!fillWithLast_ || column != LastColumn()) return minimums_.value(column, -1);
   int left = viewport_->width();
   for (int other = 0; other < column; ++other) left -= view_->columnWidth(other);
@@ -741,6 +785,9 @@ void ContentWidth::FitColumns(int firstColumn, int lastColumn) {
     if (!header->isHidden()) width = qMax(width, SectionWidth(*header, column));
     if (view_->columnWidth(column) != width) view_->setColumnWidth(column, width);
   }
+  // The column that gives way follows the widths the others took.
+  if (givingColumn_ >= 0 && (firstColumn != givingColumn_ || lastColumn != givingColumn_))
+    FitColumns(givingColumn_, givingColumn_);
 }
 
 // Changed texts only widen: a column narrows again when rows go or the font changes.
@@ -773,6 +820,7 @@ void ContentWidth::GrowColumns(const QModelIndex& topLeft, const QModelIndex& bo
     if (overwritten) texts.exact = false;
     if (widest[i] > view_->columnWidth(fitted[i])) view_->setColumnWidth(fitted[i], widest[i]);
   }
+  if (givingColumn_ >= 0) FitColumns(givingColumn_, givingColumn_);
 }
 
 // Rows about to go: a column whose widest text goes with them is measured
@@ -856,8 +904,9 @@ void ContentWidth::ElideBeyondRoom() {
   // A text cut here is cut again from the whole, in a new font or room.
   const QString text = !cutText_.isNull() && shown == cutText_ ? wholeText_ : shown;
   QString cut;
-  if (text.size() > ShownText::kMaxLength && (label == nullptr || !IsRichText(*label, text))) {
-    if (label != nullptr && label->wordWrap()) {
+  if ((text.size() > ShownText::kMaxLength || path_) &&
+      (label == nullptr || !IsRichText(*label, text))) {
+    if (label != nullptr && label->wordWrap() && !path_) {
       const int room = ScreenHeight(*label);
       const auto height = [label](const QString& piece) { return LabelHeight(*label, piece); };
       if (!FitsWhole(text, room, height)) cut = CutToRoom(text, room, height);
@@ -867,8 +916,9 @@ void ContentWidth::ElideBeyondRoom() {
         return label != nullptr ? LabelTextWidth(*label, piece) : ButtonTextWidth(*button, piece);
       };
       const int room = ShownRoom(*owner_);
+      const int cutRoom = CutWidth(*owner_, room, minimums_.value(0)) - chrome;
       if (!FitsWhole(text, room - chrome, width))
-        cut = CutToRoom(text, CutWidth(*owner_, room, minimums_.value(0)) - chrome, width);
+        cut = path_ ? CutMiddleToRoom(text, cutRoom, width) : CutToRoom(text, cutRoom, width);
     }
   }
   wholeText_ = cut.isNull() ? QString() : text;

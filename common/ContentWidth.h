@@ -10,6 +10,7 @@
 #include <utility>
 
 class QComboBox;
+class QLabel;
 class QModelIndex;
 class QTableView;
 class QWidget;
@@ -45,6 +46,11 @@ class ContentWidth : public QObject {
   // The last column takes the room the others leave in the view, and more
   // when its texts need it.
   static void FillWithLastColumn(QTableView* view);
+  // The column gives way to the others: it takes the room they leave in the
+  // view, less than its design where they grew for their texts (never less
+  // than its own texts need), so a view of its design's width shows every
+  // column whole without scrolling sideways.
+  static void GiveWayWithColumn(QTableView* view, int column);
   // The present width of a label, button or combo box (the one its design gives)
   // becomes its minimum; other controls, and those a layout places, are
   // left alone.
@@ -54,6 +60,10 @@ class ContentWidth : public QObject {
   static void FitTexts(QWidget* container);
   // Fits a label or button again after its text changed.
   static void Refit(QWidget* control);
+  // A label that shows a path: whole where its room holds it, else its middle
+  // gives way to an ellipsis, its beginning and its end shown, cut again from
+  // the whole in a new font or room; the whole path is its tooltip.
+  static void ShowPath(QLabel* label, const QString& path);
   // The width a cell of a view needs for its text whole: the view's measure
   // of it, its grid line and the fractions of a pixel the text is drawn at.
   static int CellWidth(const QTableView& view, const QModelIndex& index);
@@ -144,7 +154,11 @@ class ContentWidth : public QObject {
   // A text too long for any room, and the piece of it shown.
   QString wholeText_;
   QString cutText_;
+  // A path, cut in its middle whatever its length.
+  bool path_ = false;
   bool fillWithLast_ = false;
+  // The column that gives way, -1 for none.
+  int givingColumn_ = -1;
   int holds_ = 0;
   // While held: by column, the first and last rows written, (-1, -1) for
   // none; and the columns to fit to all their texts at the end.

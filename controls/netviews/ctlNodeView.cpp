@@ -33,6 +33,7 @@ using OrvikClient2::OrvikNetworkConnectionType;
 using OrvikClient2::OrvikNetworkStatus;
 
 constexpr int kRemoteRow = 1;
+constexpr int kDescriptionColumn = 6;
 constexpr int kPanelHeight = 1200;
 const QColor kListenFailed(255, 0, 0);
 
@@ -121,6 +122,9 @@ ctlNodeView::ctlNodeView(QWidget* parent)
   SetWidgetColor(panelLine, QPalette::Window, QColor(128, 128, 128));
 
   grid_->SetColumns({420, 90, 90, 90, 1260, 1200, 1950, 900});
+  // The description's room goes first to the texts of the others, the last
+  // receive time and its header included.
+  Common::ContentWidth::GiveWayWithColumn(grid_, kDescriptionColumn);
   grid_->SetRows(kClientSockets + 2);
   grid_->SetHeaderTexts({"RES_NETWORK_CONTROL_NUMBER", "", "", "", "RES_NETWORK_CONTROL_IP_ADDRESS",
                          "RES_NETWORK_CONTROL_NAME", "RES_NETWORK_CONTROL_DESCRIPTION",

@@ -350,7 +350,8 @@ void ctlEventEdit::DataSet(clsManagerEvent* aManagerEvent, bool aNewEvent,
   filling_ = true;
   picMain_->hide();
   if (aNewEvent) {
-    CbasControl::SetLabelCaption(lblStandardDataFolder_, aDefaultDataFolder);
+    standardDataFolder_ = aDefaultDataFolder;
+    Common::ContentWidth::ShowPath(lblStandardDataFolder_, aDefaultDataFolder);
     CbasControl::SetLabelCaption(lblStandardFolderName_, QString());
     // A fresh edit object holds the defaults of a new event.
     FillChoices(clsManagerEvent());
@@ -400,7 +401,7 @@ void ctlEventEdit::ApplyToManagerEventData() {
 
 QString ctlEventEdit::SelectedFolder() const {
   const QString folder =
-      IsSelected(kDataFolder, 0) ? lblStandardDataFolder_->text() : txtDataFolder_->text();
+      IsSelected(kDataFolder, 0) ? standardDataFolder_ : txtDataFolder_->text();
   const QString name =
       IsSelected(kFolderName, 0) ? lblStandardFolderName_->text() : txtFolderName_->text();
   return Common::CbasGeneral::AddPathSeparator(folder) + name;

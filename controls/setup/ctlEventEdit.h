@@ -156,6 +156,8 @@ class ctlEventEdit : public QWidget {
   QLineEdit* txtLateStart_ = nullptr;
   QLabel* lblDataFolder_ = nullptr;
   QLabel* lblStandardDataFolder_ = nullptr;
+  // Whole: its label may show it cut in the middle.
+  QString standardDataFolder_;
   QLineEdit* txtDataFolder_ = nullptr;
   QPushButton* cmdRefer_ = nullptr;
   QLabel* lblStandardFolderName_ = nullptr;

@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "controls/setup/ctlEventEdit.h"
@@ -17,6 +20,7 @@
 #include "eventmanager/startup/clsManagerConfig.h"
 #include "eventmanager/startup/ctlSingleEventSelect.h"
 #include "eventmanager/startup/frmNewSingleEvent.h"
+#include "support/InstalledLanguage.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
@@ -151,6 +155,46 @@ TEST_F(NewSingleEventTest, EnterAndEscapeDoNotCloseTheDialog) {
   }
   EXPECT_TRUE(QDir(DataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
+
+class NewSingleEventInLanguageTest : public NewSingleEventTest,
+                                     public ::testing::WithParamInterface<const char*> {};
+
+// A home folder of 120 characters: the new event's data folder reads whole,
+// or cut in its middle with its beginning and its end in sight, the whole
+// folder in its tooltip, in either language; the event is made in it.
+TEST_P(NewSingleEventInLanguageTest, TheDataFolderOfALongHomeReadsWhole) {
+  const QString language = QString::fromLatin1(GetParam());
+  TestSupport::InstalledLanguage installed(texts, language);
+  QString longHome = home.Path() + QStringLiteral("/Orienteering club events ");
+  longHome += QString(120 - longHome.size(), QLatin1Char('w'));
+  ASSERT_EQ(longHome.size(), 120);
+  ASSERT_TRUE(QDir().mkpath(longHome));
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("HOME", QFile::encodeName(longHome));
+  const auto restoreHome = qScopeGuard([&savedHome] { qputenv("HOME", savedHome); });
+  QStringList created;
+  frmNewSingleEvent dialog;
+  dialog.setRetValue(&created);
+  dialog.DataSet(nullptr);
+  dialog.show();
+  QApplication::processEvents();
+  const QLabel* label = dialog.Editor()->StandardDataFolderLabel();
+  const QString folder = label->toolTip();
+  ASSERT_TRUE(folder.startsWith(longHome)) << folder.toStdString();
+  const QString shown = label->text();
+  EXPECT_EQ(shown.left(12), folder.left(12)) << shown.toStdString();
+  EXPECT_EQ(shown.right(12), folder.right(12)) << shown.toStdString();
+  SaveWindowScreenshot(dialog, QStringLiteral("frmNewSingleEvent_long_home_") + language);
+  FillNewEvent(dialog, QStringLiteral("Spring Sprint"), QStringLiteral("2026/05/17"), false);
+  dialog.Confirm();
+  ASSERT_TRUE(WaitFor([&] { return !created.isEmpty(); }));
+  EXPECT_EQ(QDir::cleanPath(created[0]),
+            QDir::cleanPath(folder + QStringLiteral("/20260517 - Spring Sprint")));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, NewSingleEventInLanguageTest,
+                         ::testing::Values("en", "ja"),
+                         [](const auto& info) { return std::string(info.param); });
 
 struct IdCase {
   const char* name;

@@ -24,6 +24,7 @@
 #include "controls/netviews/ctlNodeView.h"
 #include "controls/netviews/ctlSimpleNetwork.h"
 #include "controls/netviews/ctlTreeView.h"
+#include "controls/shell/ViewGrid.h"
 #include "launcher/ConsoleReport.h"
 #include "launcher/LauncherTestSupport.h"
 #include "launcher/ProgramCommandLines.h"
@@ -422,6 +423,27 @@ TEST_P(ServerConsoleInLanguageTest, ItsCloudPanelsCaptionsRunUnderNoControlBesid
   ASSERT_TRUE(WaitFor([&] { return IsConnected(*console); }));
   const QStringList overlaps = TestSupport::OverlappingTexts(*console->CloudManager());
   EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QLatin1Char('\n')).toStdString();
+}
+
+// With three nodes joined the node grid shows every column whole, the last
+// receive time and its header included, without scrolling sideways, in
+// either language.
+TEST_P(ServerConsoleInLanguageTest, ItsNodeGridShowsEveryColumnWholeWithThreeNodesJoined) {
+  const QString language = QString::fromLatin1(GetParam());
+  TestSupport::InstalledLanguage installed(texts, language);
+  frmServer* root = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(WaitFor([&] { return IsConnected(*root); }));
+  for (const char* name : {"desk2", "desk3"}) StartClientConsole(QString::fromLatin1(name));
+  const OrvikClientCtrl2::ViewGrid& grid = *root->NodeView()->Grid();
+  ASSERT_TRUE(WaitFor([&] { return !grid.Text(3, 5).isEmpty(); }));
+  QCoreApplication::processEvents();
+  const int shown = grid.viewport()->width();
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    const int right = grid.columnViewportPosition(column) + grid.columnWidth(column);
+    EXPECT_LE(right, shown) << "column " << column << " \"" << grid.Text(0, column).toStdString()
+                            << "\" ends at " << right;
+  }
+  SaveWindowScreenshot(*root, QStringLiteral("frmServer_three_nodes_") + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, ServerConsoleInLanguageTest,
