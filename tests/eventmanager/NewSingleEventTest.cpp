@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
+#include <string>
 
 #include "controls/setup/ctlEventEdit.h"
 #include "eventmanager/EventManagerTestSupport.h"
@@ -159,37 +161,53 @@ TEST_F(NewSingleEventTest, EnterAndEscapeDoNotCloseTheDialog) {
 class NewSingleEventInLanguageTest : public NewSingleEventTest,
                                      public ::testing::WithParamInterface<const char*> {};
 
-// A home folder of 120 characters: the new event's data folder reads whole,
-// or cut in its middle with its beginning and its end in sight, the whole
-// folder in its tooltip, in either language; the event is made in it.
+// A home folder of `length` characters below `parent`, in folders of 100 at
+// the most.
+QString LongHome(const QString& parent, qsizetype length) {
+  QString home = parent + QStringLiteral("/Orienteering club events");
+  while (home.size() < length) {
+    home += QLatin1Char('/');
+    home += QString(std::min<qsizetype>(100, length - home.size()), QLatin1Char('w'));
+  }
+  return home;
+}
+
+// A home folder of 120 characters, and one of 300 (its data folder longer
+// than a line of text): the new event's data folder reads whole, or cut in
+// its middle with its beginning and its end in sight, the whole folder in
+// its tooltip, in either language; the event is made in the whole folder.
 TEST_P(NewSingleEventInLanguageTest, TheDataFolderOfALongHomeReadsWhole) {
   const QString language = QString::fromLatin1(GetParam());
   TestSupport::InstalledLanguage installed(texts, language);
-  QString longHome = home.Path() + QStringLiteral("/Orienteering club events ");
-  longHome += QString(120 - longHome.size(), QLatin1Char('w'));
-  ASSERT_EQ(longHome.size(), 120);
-  ASSERT_TRUE(QDir().mkpath(longHome));
-  const QByteArray savedHome = qgetenv("HOME");
-  qputenv("HOME", QFile::encodeName(longHome));
-  const auto restoreHome = qScopeGuard([&savedHome] { qputenv("HOME", savedHome); });
-  QStringList created;
-  frmNewSingleEvent dialog;
-  dialog.setRetValue(&created);
-  dialog.DataSet(nullptr);
-  dialog.show();
-  QApplication::processEvents();
-  const QLabel* label = dialog.Editor()->StandardDataFolderLabel();
-  const QString folder = label->toolTip();
-  ASSERT_TRUE(folder.startsWith(longHome)) << folder.toStdString();
-  const QString shown = label->text();
-  EXPECT_EQ(shown.left(12), folder.left(12)) << shown.toStdString();
-  EXPECT_EQ(shown.right(12), folder.right(12)) << shown.toStdString();
-  SaveWindowScreenshot(dialog, QStringLiteral("frmNewSingleEvent_long_home_") + language);
-  FillNewEvent(dialog, QStringLiteral("Spring Sprint"), QStringLiteral("2026/05/17"), false);
-  dialog.Confirm();
-  ASSERT_TRUE(WaitFor([&] { return !created.isEmpty(); }));
-  EXPECT_EQ(QDir::cleanPath(created[0]),
-            QDir::cleanPath(folder + QStringLiteral("/20260517 - Spring Sprint")));
+  for (const qsizetype length : {120, 300}) {
+    SCOPED_TRACE(length);
+    const QString longHome = LongHome(home.Path(), length);
+    ASSERT_EQ(longHome.size(), length);
+    ASSERT_TRUE(QDir().mkpath(longHome));
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(longHome));
+    const auto restoreHome = qScopeGuard([&savedHome] { qputenv("HOME", savedHome); });
+    QStringList created;
+    frmNewSingleEvent dialog;
+    dialog.setRetValue(&created);
+    dialog.DataSet(nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    const QLabel* label = dialog.Editor()->StandardDataFolderLabel();
+    const QString folder = label->toolTip();
+    ASSERT_TRUE(folder.startsWith(longHome)) << folder.toStdString();
+    const std::string shown = label->text().toStdString();
+    const std::string whole = folder.toStdString();
+    EXPECT_EQ(shown.substr(0, 12), whole.substr(0, 12)) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 12), whole.substr(whole.size() - 12)) << shown;
+    SaveWindowScreenshot(dialog,
+                         QStringLiteral("frmNewSingleEvent_home_%1_%2").arg(length).arg(language));
+    FillNewEvent(dialog, QStringLiteral("Spring Sprint"), QStringLiteral("2026/05/17"), false);
+    dialog.Confirm();
+    ASSERT_TRUE(WaitFor([&] { return !created.isEmpty(); }));
+    EXPECT_EQ(QDir::cleanPath(created[0]).toStdString(),
+              QDir::cleanPath(folder + QStringLiteral("/20260517 - Spring Sprint")).toStdString());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, NewSingleEventInLanguageTest,
