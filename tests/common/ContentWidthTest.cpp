@@ -450,6 +450,34 @@ TEST(ContentWidthFillTest, TheLastColumnSpansTheViewAndGrowsPastItForALongerText
   EXPECT_EQ(list.columnWidth(0), list.viewport()->width()) << "a wider view, a wider column";
 }
 
+// A grid of three columns designed to fill its view: the middle one gives
+// way when the last grows for its text, so every column shows without
+// scrolling sideways, takes the room a wider view leaves, and still grows
+// for a text of its own that needs more.
+TEST(ContentWidthFillTest, AColumnThatGivesWayLeavesItsRoomToTheOthers) {
+  QTableWidget grid(2, 3);
+  grid.horizontalHeader()->hide();
+  grid.verticalHeader()->hide();
+  grid.setWordWrap(false);
+  grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid.show();
+  ContentWidth::SetColumnWidths(&grid, {600, 1500, 600});
+  grid.resize(ToPixels(2700) + 2 * grid.frameWidth(), 100);
+  ContentWidth::GiveWayWithColumn(&grid, 1);
+  const auto width = [&grid] { return grid.horizontalHeader()->length(); };
+  EXPECT_EQ(width(), grid.viewport()->width());
+  grid.setItem(0, 2, new QTableWidgetItem(QStringLiteral("Last receive")));
+  EXPECT_GT(grid.columnWidth(2), ToPixels(600));
+  EXPECT_EQ(width(), grid.viewport()->width()) << "the middle column gave way";
+  EXPECT_THAT(CutTexts(grid), IsEmpty());
+  grid.resize(grid.width() + 200, 100);
+  EXPECT_EQ(width(), grid.viewport()->width()) << "a wider view, a wider middle column";
+  grid.setItem(1, 1, new QTableWidgetItem(QStringLiteral("A description far wider than the grid's room")));
+  EXPECT_GT(width(), grid.viewport()->width());
+  EXPECT_THAT(CutTexts(grid), IsEmpty()) << "its own text whole";
+}
+
 // A control of its own, which places the captions it holds itself.
 class OwnControl : public QWidget {
   Q_OBJECT
@@ -718,6 +746,41 @@ TEST_F(ContentWidthControlTest, ACaptionOnTheNextRowAPixelIntoThisOneStaysPut) {
   EXPECT_EQ(read->x(), 400);
   EXPECT_EQ(time->x(), 520);
   EXPECT_THAT(OverlappingTexts(window), IsEmpty());
+}
+
+// A label showing a path that its room holds shows it whole; a longer one
+// shows its beginning and its end around an ellipsis, no half of a
+// character beyond the basic plane, cut again from the whole in a larger
+// font; the whole path is its tooltip.
+TEST(ContentWidthPathTest, APathTooLongForItsRoomIsCutInItsMiddle) {
+  QWidget window;
+  window.setFixedSize(300, 60);
+  // A control of its own keeps its size: it is the label's room.
+  auto* panel = new OwnControl(&window);
+  panel->setGeometry(0, 0, 300, 60);
+  auto* label = new QLabel(panel);
+  label->setGeometry(20, 10, 200, 20);
+  ContentWidth::FitText(label);
+  window.show();
+  ContentWidth::ShowPath(label, QStringLiteral("/home/ann/events"));
+  EXPECT_EQ(label->text(), "/home/ann/events");
+  const QString path = QStringLiteral("/home/ann/") + QString(60, QLatin1Char('w')) +
+                       QStringLiteral("\U0001F3C3/Documents/Orvik2/Data");
+  ContentWidth::ShowPath(label, path);
+  const QString shown = label->text();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/ann/"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("/Orvik2/Data"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026)));
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].isHighSurrogate(), i + 1 < shown.size() && shown[i + 1].isLowSurrogate())
+        << "at " << i;
+  }
+  EXPECT_EQ(label->toolTip(), path);
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  label->setFont(QFont(label->font().family(), label->font().pointSize() * 2));
+  EXPECT_LT(label->text().size(), shown.size()) << "cut again from the whole";
+  EXPECT_TRUE(label->text().endsWith(QStringLiteral("Data")));
+  EXPECT_THAT(CutTexts(window), IsEmpty());
 }
 
 }  // namespace
