@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -32,18 +33,32 @@ QByteArray EncodeWhole(const QString& text, const QByteArray& codePage);
 // becomes U+FFFD. An unknown code page raises Platform::RuntimeError(InvalidArgument).
 QString Decode(const QByteArray& bytes, const QByteArray& codePage);
 
-// The text of bytes that are UTF-8 but for a few damaged bytes and hold at
-// least one character beyond ASCII; nullopt for any other bytes. Each damaged
-// sequence (a byte that begins no UTF-8 character, or a character cut short)
-// becomes one U+FFFD, and its position in the text is added to `damagedAt`
-// when given. Bytes pass while their whole multi-byte characters outnumber
-// the damaged sequences kWholePerDamaged to 1: text in an ANSI or a
-// double-byte code page never comes near that (its bytes above 127 seldom
-// form UTF-8 sequences), so a file without a byte-order mark that passes is
-// read as UTF-8, and a damaged byte or two of an editor or a mail leave the
-// rest of the file readable.
+// Bytes read as UTF-8, each damaged place (a byte that begins no UTF-8
+// character, or the longest start of one cut short) as one U+FFFD, the
+// replacement the Unicode standard recommends; every other character stands
+// as it was written, U+FEFF included.
+struct Utf8Reading {
+  QString text;
+  // The positions in the text of the U+FFFD that stand for damaged places.
+  QList<qsizetype> damagedAt;
+  // The characters of two or more bytes read whole.
+  qsizetype wholeMultiByte = 0;
+};
+Utf8Reading ReadUtf8(QByteArrayView bytes);
+
+// True when bytes without a byte-order mark read this way are taken as
+// UTF-8 rather than in a code page: while the damaged places are at most
+// kDamagedPerWhole times the whole multi-byte characters. Measured on name
+// lists: text in an ANSI or a double-byte code page, read as UTF-8, keeps
+// fewer than one whole character to five damaged places, while UTF-8 of a
+// few runners with a damaged byte or two keeps about as many as it lost.
+bool ReadsAsUtf8(const Utf8Reading& reading);
+constexpr qsizetype kDamagedPerWhole = 2;
+
+// The text of bytes that hold at least one character beyond ASCII and that
+// ReadsAsUtf8 takes as UTF-8; nullopt for any other bytes. The positions of
+// the damaged places go to `damagedAt` when given.
 std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsizetype>* damagedAt = nullptr);
-constexpr qsizetype kWholePerDamaged = 8;
 
 // The bytes of one character in the code page; 0 when the page does not hold
 // it (a lone surrogate never is). Looked up once per character and page.
