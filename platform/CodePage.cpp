@@ -172,14 +172,24 @@ Utf8Reading ReadUtf8(QByteArrayView bytes) {
   reading.text.reserve(bytes.size());
   const auto* data = reinterpret_cast<const uchar*>(bytes.data());
   const qsizetype size = bytes.size();
+  // The run of bytes beyond ASCII the walk is in, and whether it is damaged.
+  bool inRun = false;
+  bool runDamaged = false;
+  const auto endRun = [&] {
+    if (inRun) ++(runDamaged ? reading.damagedRuns : reading.wholeRuns);
+    inRun = false;
+    runDamaged = false;
+  };
   qsizetype i = 0;
   while (i < size) {
     const uchar lead = data[i];
     if (lead < 0x80) {
+      endRun();
       reading.text += QChar(lead);
       ++i;
       continue;
     }
+    inRun = true;
     // The continuation bytes the lead asks for, and the range of the first
     // of them (which rules out overlong forms, surrogates and code points
     // beyond U+10FFFF).
@@ -221,17 +231,22 @@ Utf8Reading ReadUtf8(QByteArrayView bytes) {
         reading.text += QChar(static_cast<char16_t>(codePoint));
       }
       ++reading.wholeMultiByte;
+      if (following == 3) ++reading.wholeFourByte;
     } else {
       reading.damagedAt << reading.text.size();
       reading.text += QChar(QChar::ReplacementCharacter);
+      runDamaged = true;
     }
     i += 1 + fitting;
   }
+  endRun();
   return reading;
 }
 
 bool ReadsAsUtf8(const Utf8Reading& reading) {
-  return reading.wholeMultiByte * kDamagedPerWhole >= reading.damagedAt.size();
+  const qsizetype evidence = reading.wholeMultiByte + (kFourByteWeight - 1) * reading.wholeFourByte;
+  return 2 * reading.damagedAt.size() <= 3 * evidence &&
+         reading.damagedRuns <= kDamagedRunsPerWholeRun * reading.wholeRuns;
 }
 
 std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsizetype>* damagedAt) {

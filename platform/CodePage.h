@@ -41,19 +41,30 @@ struct Utf8Reading {
   QString text;
   // The positions in the text of the U+FFFD that stand for damaged places.
   QList<qsizetype> damagedAt;
-  // The characters of two or more bytes read whole.
+  // The characters of two or more bytes read whole, and those of four.
   qsizetype wholeMultiByte = 0;
+  qsizetype wholeFourByte = 0;
+  // The runs of bytes beyond ASCII (bytes between two ASCII ones) read
+  // whole, and those that hold a damaged place.
+  qsizetype wholeRuns = 0;
+  qsizetype damagedRuns = 0;
 };
 Utf8Reading ReadUtf8(QByteArrayView bytes);
 
 // True when bytes without a byte-order mark read this way are taken as
 // UTF-8 rather than in a code page: while the damaged places are at most
-// kDamagedPerWhole times the whole multi-byte characters. Measured on name
-// lists: text in an ANSI or a double-byte code page, read as UTF-8, keeps
-// fewer than one whole character to five damaged places, while UTF-8 of a
-// few runners with a damaged byte or two keeps about as many as it lost.
+// one and a half times the whole multi-byte characters (a four-byte one, an
+// emoji, counting kFourByteWeight: its lead and three continuation bytes
+// hardly ever stand in a code page's text), and the damaged runs of bytes
+// beyond ASCII at most kDamagedRunsPerWholeRun times the whole ones.
+// Measured on name lists of 3 to 300 runners: text in an ANSI page, read as
+// UTF-8, keeps few whole characters, and text in a double-byte page (CP932),
+// whose pairs often read as whole characters, hardly a whole run; UTF-8 with
+// one to three damaged places keeps both, but for a few lists of a few
+// runners.
 bool ReadsAsUtf8(const Utf8Reading& reading);
-constexpr qsizetype kDamagedPerWhole = 2;
+constexpr qsizetype kFourByteWeight = 5;
+constexpr qsizetype kDamagedRunsPerWholeRun = 3;
 
 // The text of bytes that hold at least one character beyond ASCII and that
 // ReadsAsUtf8 takes as UTF-8; nullopt for any other bytes. The positions of

@@ -84,10 +84,13 @@ TEST(CodePage, BytesThatAreUtf8BeyondAsciiAreRecognised) {
 }
 
 // UTF-8 but for a few damaged bytes is UTF-8: each damaged place is one
-// U+FFFD whose position the caller learns, as long as the damaged places are
-// at most twice the whole multi-byte characters.
+// U+FFFD whose position the caller learns, as long as the damaged places
+// are at most one and a half times the whole multi-byte characters (a four-byte one
+// counting five) and the damaged runs of bytes beyond ASCII at most three
+// times the whole ones.
 TEST(CodePage, Utf8ButForAFewDamagedBytesIsUtf8) {
   const QByteArray oneWhole = u"Zoë "_qs.toUtf8();
+  const QByteArray oneEmoji = u"Zoe \U0001F600 "_qs.toUtf8();
   const struct {
     const char* what;
     QByteArray bytes;
@@ -95,8 +98,13 @@ TEST(CodePage, Utf8ButForAFewDamagedBytesIsUtf8) {
     QList<qsizetype> damagedAt;
   } cases[] = {
       {"a Latin-1 byte", oneWhole + "C\xE9" "cile", u"Zoë C\uFFFDcile"_qs, {5}},
-      {"two damaged to one whole", oneWhole + "C\xE9" "cile \xE9", u"Zoë C\uFFFDcile \uFFFD"_qs, {5, 11}},
-      {"three damaged to one whole", oneWhole + "C\xE9" "cile \xE9\xE9", std::nullopt, {}},
+      {"three damaged to two whole", u"Zoë Zoë "_qs.toUtf8() + "C\xE9" "cile \xE9 \xE9", u"Zoë Zoë C\uFFFDcile \uFFFD \uFFFD"_qs,
+       {9, 15, 17}},
+      {"two damaged to one whole", oneWhole + "C\xE9" "cile \xE9", std::nullopt, {}},
+      {"four damaged runs to one whole", u"Zoëëë "_qs.toUtf8() + "\xE9 \xE9 \xE9 \xE9", std::nullopt, {}},
+      {"an emoji's lead lost beside a whole one", oneEmoji + "\x9F\x98\x80", u"Zoe \U0001F600 \uFFFD\uFFFD\uFFFD"_qs,
+       {7, 8, 9}},
+      {"eleven damaged to one whole emoji", oneEmoji + "\x9F\x98\x80\x9F\x98\x80\x9F\x98\x80\xE9\xE9", std::nullopt, {}},
       {"a character cut short at the end", oneWhole + "\xE6\x97", u"Zoë \uFFFD"_qs, {4}},
       {"a character cut short inside", oneWhole + "\xF0\x9F\x98" "a", u"Zoë \uFFFDa"_qs, {4}},
       {"a replacement character the file holds", oneWhole + "\xEF\xBF\xBD", u"Zoë \uFFFD"_qs, {}},
