@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QtEndian>
 #include <algorithm>
 
 #include "common/CbasGeneralText.h"
@@ -80,6 +81,39 @@ QList<int> LineNumbersOf(const QString& text, const QList<qsizetype>& positions)
   return numbers;
 }
 
+// UTF-16 behind its mark; an odd last byte is a damaged place.
+QString DecodeUtf16(QByteArrayView body, QStringDecoder::Encoding encoding, QList<qsizetype>* damagedAt) {
+  QString text = QStringDecoder(encoding, QStringDecoder::Flag::Stateless)(body);
+  if (body.size() % 2 != 0 && damagedAt) *damagedAt << text.size() - 1;
+  return text;
+}
+
+// The lines of UTF-16LE bytes after their byte-order mark, each decoded on
+// its own: a journal of many megabytes is not first decoded into one text of
+// its own, a copy that cost as much as cutting it. As the decoder does, a
+// second mark right after the first is dropped; bytes of an odd count (a
+// broken file) give nullopt and are left to the decoder, which marks the
+// last byte.
+std::optional<QStringList> CutUtf16LeLines(const QByteArray& bytes) {
+  QByteArrayView body = QByteArrayView(bytes).sliced(2);
+  if (body.size() % 2 != 0) return std::nullopt;
+  if (body.startsWith("\xFF\xFE")) body = body.sliced(2);
+  const char* units = body.data();
+  const qsizetype size = body.size() / 2;
+  QStringList lines;
+  if (size == 0) return lines;
+  // Every LF unit holds an LF byte: the list is sized once, at most a little large.
+  lines.reserve(std::count(body.begin(), body.end(), '\n') + 1);
+  ForEachTextLine(
+      size, [units](qsizetype i) { return qFromLittleEndian<char16_t>(units + 2 * i); },
+      [&](qsizetype start, qsizetype end) {
+        QString line(end - start, Qt::Uninitialized);
+        if (end > start) qFromLittleEndian<char16_t>(units + 2 * start, end - start, line.data());
+        lines.append(std::move(line));
+      });
+  return lines;
+}
+
 std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes, const QByteArray& codePage,
                                      QList<int>* damagedLines) {
   if (!FileExists(path)) return std::nullopt;
@@ -89,26 +123,38 @@ std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes, 
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw Platform::RuntimeError(Platform::ErrorCode::FileError, file.errorString());
-  QList<qsizetype> damagedAt;
-  QString text = DecodeTextFile(bytes, codePage, &damagedAt);
-  if (damagedLines) *damagedLines = LineNumbersOf(text, damagedAt);
-  if (removeAllQuotes) text.remove(QLatin1Char('"'));
-  return SplitTextLines(std::move(text));
+  QStringList lines = TextFileLines(bytes, codePage, damagedLines);
+  if (removeAllQuotes)
+    for (QString& line : lines) line.remove(QLatin1Char('"'));
+  return lines;
 }
 
 }  // namespace
 
 QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage, QList<qsizetype>* damagedAt) {
   if (damagedAt) *damagedAt = QList<qsizetype>();
-  if (bytes.startsWith("\xFF\xFE"))
-    return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
-  if (bytes.startsWith("\xFE\xFF"))
-    return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(bytes.mid(2));
-  if (bytes.startsWith("\xEF\xBB\xBF"))
-    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(bytes.mid(3));
+  const QByteArrayView all(bytes);
+  if (bytes.startsWith("\xFF\xFE")) return DecodeUtf16(all.sliced(2), QStringDecoder::Utf16LE, damagedAt);
+  if (bytes.startsWith("\xFE\xFF")) return DecodeUtf16(all.sliced(2), QStringDecoder::Utf16BE, damagedAt);
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    // Marked UTF-8 is UTF-8 however damaged.
+    Platform::CodePage::Utf8Reading reading = Platform::CodePage::ReadUtf8(all.sliced(3));
+    if (damagedAt) *damagedAt = std::move(reading.damagedAt);
+    return std::move(reading.text);
+  }
   if (std::optional<QString> utf8 = Platform::CodePage::DecodeUtf8BeyondAscii(bytes, damagedAt))
     return *std::move(utf8);
   return Platform::CodePage::Decode(bytes, codePage);
+}
+
+QStringList TextFileLines(const QByteArray& bytes, const QByteArray& codePage, QList<int>* damagedLines) {
+  if (damagedLines) *damagedLines = QList<int>();
+  if (bytes.startsWith("\xFF\xFE"))
+    if (std::optional<QStringList> lines = CutUtf16LeLines(bytes)) return *std::move(lines);
+  QList<qsizetype> damagedAt;
+  QString text = DecodeTextFile(bytes, codePage, &damagedAt);
+  if (damagedLines) *damagedLines = LineNumbersOf(text, damagedAt);
+  return SplitTextLines(std::move(text));
 }
 
 QStringList SplitTextLines(QString text) {
@@ -272,8 +318,9 @@ std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuot
   return ReadLines(path, removeAllQuotes, Platform::CodePage::SystemCodePage(), damagedLines);
 }
 
-std::optional<QStringList> ReadTextLinesLcid(const QString& path, bool removeAllQuotes, int lcid) {
-  return ReadLines(path, removeAllQuotes, Platform::CodePage::CodePageForLcid(lcid), nullptr);
+std::optional<QStringList> ReadTextLinesLcid(const QString& path, bool removeAllQuotes, int lcid,
+                                             QList<int>* damagedLines) {
+  return ReadLines(path, removeAllQuotes, Platform::CodePage::CodePageForLcid(lcid), damagedLines);
 }
 
 }  // namespace Common::CbasGeneral

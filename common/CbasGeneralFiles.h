@@ -58,20 +58,24 @@ Platform::KeyedCollection<QString> GetFileList(const QString& folder, bool recur
 // The subfolders of `folder`, not recursive, in the same order and form.
 Platform::KeyedCollection<QString> GetSubFolderList(const QString& folder, bool fullPaths);
 
-// The text of a file's bytes: behind a byte-order mark (UTF-16LE, UTF-16BE,
-// UTF-8) in that encoding; without one as UTF-8 when the bytes are UTF-8 but
-// for a few damaged bytes and hold a character beyond ASCII (most programs
-// write UTF-8 today; Platform::CodePage::DecodeUtf8BeyondAscii), otherwise in
+// The one decoder of every text file that comes from outside. The text of a
+// file's bytes: behind a byte-order mark (UTF-16LE, UTF-16BE, UTF-8) in that
+// encoding, marked UTF-8 read by Platform::CodePage::ReadUtf8 however damaged;
+// without a mark as UTF-8 when Platform::CodePage::DecodeUtf8BeyondAscii
+// takes the bytes for UTF-8 (most programs write UTF-8 today), otherwise in
 // `codePage`. The positions in the text of the U+FFFD that stand for damaged
-// UTF-8 go to `damagedAt` when given.
+// bytes go to `damagedAt` when given.
 QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage,
                        QList<qsizetype>* damagedAt = nullptr);
-// The lines of a text file, or nullopt when the file does not exist, decoded
-// by DecodeTextFile in the system code page. CR LF, CR CR LF, LF and CR all
-// end a line; a file ending with a line end gives a last empty line, an empty
-// file no line. The 1-based numbers of the lines that held damaged UTF-8
-// bytes go to `damagedLines` when given. A read failure of an existing file
-// throws Platform::RuntimeError(FileError).
+// The lines of a file's bytes decoded by DecodeTextFile: CR LF, CR CR LF, LF
+// and CR all end a line; bytes ending with a line end give a last empty line,
+// no bytes no line. The 1-based numbers of the lines that held damaged bytes
+// go to `damagedLines` when given.
+QStringList TextFileLines(const QByteArray& bytes, const QByteArray& codePage, QList<int>* damagedLines = nullptr);
+// The lines of a text file (TextFileLines in the system code page), or
+// nullopt when the file does not exist; every double quote removed when
+// asked. A read failure of an existing file throws
+// Platform::RuntimeError(FileError).
 std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuotes = false,
                                          QList<int>* damagedLines = nullptr);
 // The lines of a text: CR CR LF, CR LF, LF and CR alone each end a line; an
@@ -79,6 +83,7 @@ std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuot
 QStringList SplitTextLines(QString text);
 // As ReadTextLines, a file that is neither marked nor UTF-8 being read in the
 // code page of `lcid`.
-std::optional<QStringList> ReadTextLinesLcid(const QString& path, bool removeAllQuotes, int lcid);
+std::optional<QStringList> ReadTextLinesLcid(const QString& path, bool removeAllQuotes, int lcid,
+                                             QList<int>* damagedLines = nullptr);
 
 }  // namespace Common::CbasGeneral

@@ -4,6 +4,7 @@
 
 #include "common/CodePoints.h"
 #include "platform/CodePage.h"
+#include "platform/EastAsianWidth.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/TrimSpaces.h"
@@ -57,21 +58,6 @@ char16_t FullWidthChar(char16_t c, bool letters, bool digits, bool space, bool s
   return c;
 }
 
-// East Asian wide and full-width characters: Hangul, kana, ideographs and the
-// full-width forms, the half-width forms (U+FF61 on) left out; beyond 16 bits
-// the ideographs of planes 2 and 3 (most Japanese family names that need
-// them), the kana, Tangut and Nushu of plane 1, the enclosed ideographs and
-// the emoji blocks. Other characters beyond 16 bits ("𝐀") are narrow.
-bool IsWide(char32_t c) {
-  const auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
-  if (c <= 0xFFFF)
-    return in(0x1100, 0x115F) || (in(0x2E80, 0xA4CF) && c != 0x303F) || in(0xAC00, 0xD7A3) ||
-           in(0xF900, 0xFAFF) || in(0xFE30, 0xFE4F) || in(0xFF00, 0xFF60) || in(0xFFE0, 0xFFE6);
-  return in(0x16FE0, 0x16FFF) || in(0x17000, 0x18CFF) || in(0x1AFF0, 0x1B2FF) || in(0x1F200, 0x1F2FF) ||
-         in(0x1F300, 0x1F64F) || in(0x1F680, 0x1F6FF) || in(0x1F900, 0x1F9FF) || in(0x1FA70, 0x1FAFF) ||
-         in(0x20000, 0x2FFFD) || in(0x30000, 0x3FFFD);
-}
-
 // A character's columns are its bytes in the system code page, as a list in
 // fixed columns counts them ("Š" one in CP1252, a kanji two in CP932); a
 // character the page does not hold (a text read as UTF-8 or UTF-16, every
@@ -89,7 +75,7 @@ class ColumnWidths {
     if (c < 0x80) return 1;
     const int bytes = countsBytes_ && c <= 0xFFFF ? Platform::CodePage::CharacterBytes(QChar(c), page_) : 0;
     if (bytes == 1 || bytes == 2) return bytes;
-    return IsWide(c) ? 2 : 1;
+    return Platform::EastAsianWidth::IsWide(c) ? 2 : 1;
   }
 
  private:

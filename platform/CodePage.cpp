@@ -167,30 +167,29 @@ QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
   return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
 }
 
-namespace {
-
-// UTF-8 decoded by hand where the fast decoder found damage: each maximal
-// part of a sequence that stops being UTF-8 becomes one U+FFFD, the
-// replacement the Unicode standard recommends, at a position the caller learns.
-struct Utf8Walk {
-  QString text;
-  QList<qsizetype> damagedAt;
-  qsizetype wholeSequences = 0;
-};
-
-Utf8Walk WalkUtf8(const QByteArray& bytes) {
-  Utf8Walk walk;
-  walk.text.reserve(bytes.size());
-  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+Utf8Reading ReadUtf8(QByteArrayView bytes) {
+  Utf8Reading reading;
+  reading.text.reserve(bytes.size());
+  const auto* data = reinterpret_cast<const uchar*>(bytes.data());
   const qsizetype size = bytes.size();
+  // The run of bytes beyond ASCII the walk is in, and whether it is damaged.
+  bool inRun = false;
+  bool runDamaged = false;
+  const auto endRun = [&] {
+    if (inRun) ++(runDamaged ? reading.damagedRuns : reading.wholeRuns);
+    inRun = false;
+    runDamaged = false;
+  };
   qsizetype i = 0;
   while (i < size) {
     const uchar lead = data[i];
     if (lead < 0x80) {
-      walk.text += QChar(lead);
+      endRun();
+      reading.text += QChar(lead);
       ++i;
       continue;
     }
+    inRun = true;
     // The continuation bytes the lead asks for, and the range of the first
     // of them (which rules out overlong forms, surrogates and code points
     // beyond U+10FFFF).
@@ -212,43 +211,57 @@ Utf8Walk WalkUtf8(const QByteArray& bytes) {
       if (lead == 0xF0) firstLow = 0x90;
       if (lead == 0xF4) firstHigh = 0x8F;
     }
-    int taken = 1;
-    bool whole = following > 0;
-    for (; whole && taken <= following; ++taken) {
-      const uchar next = i + taken < size ? data[i + taken] : 0;
-      const uchar low = taken == 1 ? firstLow : 0x80;
-      const uchar high = taken == 1 ? firstHigh : 0xBF;
-      if (next < low || next > high) whole = false;
-      else codePoint = (codePoint << 6) | (next & 0x3F);
+    // The bytes that still fit: a damaged place ends before the first that
+    // does not, and that byte starts what follows.
+    int fitting = 0;
+    while (fitting < following && i + 1 + fitting < size) {
+      const uchar next = data[i + 1 + fitting];
+      const uchar low = fitting == 0 ? firstLow : 0x80;
+      const uchar high = fitting == 0 ? firstHigh : 0xBF;
+      if (next < low || next > high) break;
+      codePoint = (codePoint << 6) | (next & 0x3F);
+      ++fitting;
     }
-    if (whole) {
-      const char32_t units[] = {codePoint};
-      walk.text += QString::fromUcs4(units, 1);
-      ++walk.wholeSequences;
-      i += following + 1;
+    if (following > 0 && fitting == following) {
+      // Appended unit by unit: QString::fromUcs4 would drop U+FEFF.
+      if (QChar::requiresSurrogates(codePoint)) {
+        reading.text += QChar(QChar::highSurrogate(codePoint));
+        reading.text += QChar(QChar::lowSurrogate(codePoint));
+      } else {
+        reading.text += QChar(static_cast<char16_t>(codePoint));
+      }
+      ++reading.wholeMultiByte;
+      if (following == 3) ++reading.wholeFourByte;
     } else {
-      walk.damagedAt << walk.text.size();
-      walk.text += QChar(QChar::ReplacementCharacter);
-      i += std::max(taken - 1, 1);
+      reading.damagedAt << reading.text.size();
+      reading.text += QChar(QChar::ReplacementCharacter);
+      runDamaged = true;
     }
+    i += 1 + fitting;
   }
-  return walk;
+  endRun();
+  return reading;
 }
 
-}  // namespace
+bool ReadsAsUtf8(const Utf8Reading& reading) {
+  const qsizetype evidence = reading.wholeMultiByte + (kFourByteWeight - 1) * reading.wholeFourByte;
+  return 2 * reading.damagedAt.size() <= 3 * evidence &&
+         reading.damagedRuns <= kDamagedRunsPerWholeRun * reading.wholeRuns;
+}
 
 std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsizetype>* damagedAt) {
   if (damagedAt) *damagedAt = QList<qsizetype>();
   const bool beyondAscii =
       std::any_of(bytes.begin(), bytes.end(), [](char b) { return (static_cast<uchar>(b) & 0x80) != 0; });
   if (!beyondAscii) return std::nullopt;
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                   QStringDecoder::Flag::ConvertInitialBom);
   QString text = decoder(bytes);
   if (!decoder.hasError()) return text;
-  Utf8Walk walk = WalkUtf8(bytes);
-  if (walk.wholeSequences < kWholePerDamaged * walk.damagedAt.size()) return std::nullopt;
-  if (damagedAt) *damagedAt = std::move(walk.damagedAt);
-  return std::move(walk.text);
+  Utf8Reading reading = ReadUtf8(bytes);
+  if (!ReadsAsUtf8(reading)) return std::nullopt;
+  if (damagedAt) *damagedAt = std::move(reading.damagedAt);
+  return std::move(reading.text);
 }
 
 int CharacterBytes(QChar c, const QByteArray& codePage) {

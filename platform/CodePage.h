@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -32,18 +33,43 @@ QByteArray EncodeWhole(const QString& text, const QByteArray& codePage);
 // becomes U+FFFD. An unknown code page raises Platform::RuntimeError(InvalidArgument).
 QString Decode(const QByteArray& bytes, const QByteArray& codePage);
 
-// The text of bytes that are UTF-8 but for a few damaged bytes and hold at
-// least one character beyond ASCII; nullopt for any other bytes. Each damaged
-// sequence (a byte that begins no UTF-8 character, or a character cut short)
-// becomes one U+FFFD, and its position in the text is added to `damagedAt`
-// when given. Bytes pass while their whole multi-byte characters outnumber
-// the damaged sequences kWholePerDamaged to 1: text in an ANSI or a
-// double-byte code page never comes near that (its bytes above 127 seldom
-// form UTF-8 sequences), so a file without a byte-order mark that passes is
-// read as UTF-8, and a damaged byte or two of an editor or a mail leave the
-// rest of the file readable.
+// Bytes read as UTF-8, each damaged place (a byte that begins no UTF-8
+// character, or the longest start of one cut short) as one U+FFFD, the
+// replacement the Unicode standard recommends; every other character stands
+// as it was written, U+FEFF included.
+struct Utf8Reading {
+  QString text;
+  // The positions in the text of the U+FFFD that stand for damaged places.
+  QList<qsizetype> damagedAt;
+  // The characters of two or more bytes read whole, and those of four.
+  qsizetype wholeMultiByte = 0;
+  qsizetype wholeFourByte = 0;
+  // The runs of bytes beyond ASCII (bytes between two ASCII ones) read
+  // whole, and those that hold a damaged place.
+  qsizetype wholeRuns = 0;
+  qsizetype damagedRuns = 0;
+};
+Utf8Reading ReadUtf8(QByteArrayView bytes);
+
+// True when bytes without a byte-order mark read this way are taken as
+// UTF-8 rather than in a code page: while the damaged places are at most
+// one and a half times the whole multi-byte characters (a four-byte one, an
+// emoji, counting kFourByteWeight: its lead and three continuation bytes
+// hardly ever stand in a code page's text), and the damaged runs of bytes
+// beyond ASCII at most kDamagedRunsPerWholeRun times the whole ones.
+// Measured on name lists of 3 to 300 runners: text in an ANSI page, read as
+// UTF-8, keeps few whole characters, and text in a double-byte page (CP932),
+// whose pairs often read as whole characters, hardly a whole run; UTF-8 with
+// one to three damaged places keeps both, but for a few lists of a few
+// runners.
+bool ReadsAsUtf8(const Utf8Reading& reading);
+constexpr qsizetype kFourByteWeight = 5;
+constexpr qsizetype kDamagedRunsPerWholeRun = 3;
+
+// The text of bytes that hold at least one character beyond ASCII and that
+// ReadsAsUtf8 takes as UTF-8; nullopt for any other bytes. The positions of
+// the damaged places go to `damagedAt` when given.
 std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsizetype>* damagedAt = nullptr);
-constexpr qsizetype kWholePerDamaged = 8;
 
 // The bytes of one character in the code page; 0 when the page does not hold
 // it (a lone surrogate never is). Looked up once per character and page.

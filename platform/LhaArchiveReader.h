@@ -40,7 +40,11 @@ class LhaArchiveReader {
   // Walks the archive. False when it cannot be opened, is damaged, is cut
   // short (a header that cannot be read before the archive's end mark, or no
   // end mark behind the last entry) or breaks a limit; `error` then says
-  // why. Entries taken before a failure stay taken, so a caller that writes
+  // why. Damage is also a first header that does not stand at the file's
+  // start (or behind a program that unpacks it, "MZ"), a header not right
+  // behind the entry before it, an entry without a name or whose name holds
+  // a NUL byte, a method the library does not know, a folder with data, a
+  // link, and bytes behind the end mark. Entries taken before a failure stay taken, so a caller that writes
   // them keeps them apart until the walk succeeds.
   static bool Read(const QString& archivePath, const Limits& limits, const Want& want,
                    const Take& take, QString* error = nullptr);

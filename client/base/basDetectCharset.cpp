@@ -1,16 +1,10 @@
 #include "client/base/basDetectCharset.h"
 
-#include <QFile>
-#include <QStringDecoder>
-#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "common/CbasGeneralFiles.h"
-#include "common/TextLineEnds.h"
-#include "platform/CodePage.h"
-#include "platform/RuntimeError.h"
 
 namespace OrvikClient2::basDetectCharset {
 
@@ -62,71 +56,10 @@ int Base64Value(uchar b) {
   return static_cast<int>(alphabet.indexOf(static_cast<char>(b)));
 }
 
-QByteArray ReadAllBytes(const QString& path) {
-  QFile file(Common::CbasGeneral::ToPlatformSeparators(path));
-  if (!file.open(QIODevice::ReadOnly))
-    throw Platform::RuntimeError(Platform::ErrorCode::FileError, file.errorString());
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw Platform::RuntimeError(Platform::ErrorCode::FileError, file.errorString());
-  return bytes;
-}
-
-// The byte-order mark is skipped in place: a journal file can hold many
-// megabytes, and a copy without its first bytes would cost as much as the decoding.
-QString DecodeBytes(const QByteArray& bytes) {
-  const QByteArrayView all(bytes);
-  if (bytes.startsWith("\xFF\xFE"))
-    return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(all.sliced(2));
-  if (bytes.isEmpty()) return QString();
-  const QByteArray codePage = Platform::CodePage::SystemCodePage();
-  // Marked text and text that is UTF-8 throughout as every reader of outside
-  // files takes them; the guess decides only for the rest, which may still be
-  // UTF-8 with a broken sequence or two.
-  if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFE\xFF"))
-    return Common::CbasGeneral::DecodeTextFile(bytes, codePage);
-  if (std::optional<QString> utf8 = Platform::CodePage::DecodeUtf8BeyondAscii(bytes)) return *std::move(utf8);
-  if (DetectCharset(bytes) == QLatin1String("UTF8"))
-    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(all);
-  return Platform::CodePage::Decode(bytes, codePage);
-}
-
-// The lines of UTF-16LE bytes after their byte-order mark, each decoded on
-// its own: a journal of many megabytes is not first decoded into one text of
-// its own, a copy that cost as much as cutting it. As the decoder does, a
-// second mark right after the first is dropped; bytes of an odd count (a
-// broken file) give nullopt and are left to the decoder, which marks the
-// last byte.
-std::optional<QStringList> CutUtf16LeLines(const QByteArray& bytes) {
-  QByteArrayView body = QByteArrayView(bytes).sliced(2);
-  if (body.size() % 2 != 0) return std::nullopt;
-  if (body.startsWith("\xFF\xFE")) body = body.sliced(2);
-  const char* units = body.data();
-  const qsizetype size = body.size() / 2;
-  QStringList lines;
-  if (size == 0) return lines;
-  // Every LF unit holds an LF byte: the list is sized once, at most a little large.
-  lines.reserve(std::count(body.begin(), body.end(), '\n') + 1);
-  Common::CbasGeneral::ForEachTextLine(
-      size, [units](qsizetype i) { return qFromLittleEndian<char16_t>(units + 2 * i); },
-      [&](qsizetype start, qsizetype end) {
-        QString line(end - start, Qt::Uninitialized);
-        if (end > start) qFromLittleEndian<char16_t>(units + 2 * start, end - start, line.data());
-        lines.append(std::move(line));
-      });
-  return lines;
-}
-
 }  // namespace
 
-std::optional<QStringList> ReadTextFileLines(const QString& path, bool removeQuotes) {
-  if (!Common::CbasGeneral::FileExists(path)) return std::nullopt;
-  const QByteArray bytes = ReadAllBytes(path);
-  if (!removeQuotes && bytes.startsWith("\xFF\xFE"))
-    if (auto lines = CutUtf16LeLines(bytes)) return lines;
-  QString text = DecodeBytes(bytes);
-  if (removeQuotes) text.remove(QLatin1Char('"'));
-  return Common::CbasGeneral::SplitTextLines(std::move(text));
+std::optional<QStringList> ReadTextFileLines(const QString& path, bool removeQuotes, QList<int>* damagedLines) {
+  return Common::CbasGeneral::ReadTextLines(path, removeQuotes, damagedLines);
 }
 
 QString DetectCharset(const QByteArray& bytes) {

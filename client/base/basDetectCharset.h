@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -10,13 +11,14 @@
 // UTF-8 or the ANSI code page still load.
 namespace OrvikClient2::basDetectCharset {
 
-// The lines of the file, or nullopt when it does not exist. A file with a
-// byte-order mark, or one that is UTF-8 throughout, is read as every reader
-// of outside text files reads it (Common::CbasGeneral::DecodeTextFile); any
-// other as UTF-8 when DetectCharset says "UTF8" and in the system code page
-// otherwise. CR LF, CR CR LF, LF and CR each end a line. A failure to read an
+// The lines of the file, or nullopt when it does not exist, as every reader
+// of outside text files reads them (Common::CbasGeneral::ReadTextLines: a
+// byte-order mark, else UTF-8 when the bytes are UTF-8 but for a few damaged
+// places, else the system code page). The 1-based numbers of the lines that
+// held damaged bytes go to `damagedLines` when given. A failure to read an
 // existing file throws Platform::RuntimeError(FileError).
-std::optional<QStringList> ReadTextFileLines(const QString& path, bool removeQuotes);
+std::optional<QStringList> ReadTextFileLines(const QString& path, bool removeQuotes,
+                                             QList<int>* damagedLines = nullptr);
 
 // "JIS", "UNICODE", "UTF8", "UTF7", "SJIS" or "EUC".
 QString DetectCharset(const QByteArray& bytes);

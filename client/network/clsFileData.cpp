@@ -58,6 +58,20 @@ bool StartsWithXmlDeclaration(const QByteArray& bytes) {
 
 // The document's text as the parser sees it, or nullopt when it is not
 // well-formed. Parsed without network access, DTD loading or entities.
+// Names at most this many of the lines, then how many more.
+constexpr int kDamagedLinesNamed = 10;
+
+QString DamagedLinesNotice(const QString& filePath, const QList<int>& lines) {
+  QStringList named;
+  for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), kDamagedLinesNamed); ++i)
+    named << QString::number(lines[i]);
+  if (lines.size() > kDamagedLinesNamed) named << QStringLiteral("(+%1)").arg(lines.size() - kDamagedLinesNamed);
+  const QString text = Common::basCommonFunction::FormatResourceText(
+      QStringLiteral("RES_DATA_LINES_DAMAGED_BYTES"), Files::GetFileName(filePath), named.join(QStringLiteral(", ")));
+  Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ") + filePath + QStringLiteral(": ") + text);
+  return text;
+}
+
 std::optional<QStringList> ReadXmlLines(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -152,9 +166,11 @@ void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
     SyncOwnFile();
   }
   if (isLoad_ && exists) {
+    QList<int> damagedLines;
     const LoadedLinesCheck::Loaded loaded =
-        LoadedLinesCheck::KeepLoadable(dataName_, filePath_, ReadLines());
+        LoadedLinesCheck::KeepLoadable(dataName_, filePath_, ReadLines(&damagedLines));
     initData_ = loaded.lines;
+    if (!damagedLines.isEmpty()) emit LinesDamaged(DamagedLinesNotice(filePath_, damagedLines));
     if (!loaded.notice.isEmpty()) emit LinesSetAside(loaded.notice);
     joinedData_.Set(isKeepSyncData_ ? initData_.join(kLineDelimiter) : QString());
   } else {
@@ -202,17 +218,17 @@ void clsFileData::CheckOldFileNames() {
   }
 }
 
-QStringList clsFileData::ReadLines() const {
+QStringList clsFileData::ReadLines(QList<int>* damagedLines) const {
   if (isXmlFile_) {
     if (auto lines = ReadXmlLines(filePath_)) return *lines;
-    return Files::ReadTextLines(filePath_).value_or(QStringList());
+    return Files::ReadTextLines(filePath_, false, damagedLines).value_or(QStringList());
   }
   // Quotes are part of the data (a name may hold one); the table readers
   // above deal with quoted fields themselves.
   const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
   const std::optional<QStringList> lines =
-      lcid != 0 ? Files::ReadTextLinesLcid(filePath_, false, lcid)
-                : basDetectCharset::ReadTextFileLines(filePath_, false);
+      lcid != 0 ? Files::ReadTextLinesLcid(filePath_, false, lcid, damagedLines)
+                : basDetectCharset::ReadTextFileLines(filePath_, false, damagedLines);
   return lines.value_or(QStringList());
 }
 

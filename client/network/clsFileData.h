@@ -160,6 +160,9 @@ class clsFileData : public QObject {
   // Lines of the file broke the rules of the data's lines when it was read,
   // and were set aside: what the operator is to be told.
   void LinesSetAside(const QString& notice);
+  // Once for a file read when the folder opens whose lines held bytes that
+  // are no text of its encoding: which lines, for the operator.
+  void LinesDamaged(const QString& notice);
   void GotAdditionalData(const QStringList& additionalData);
   void Renewed(const QStringList& renewalData);
 
@@ -175,7 +178,8 @@ class clsFileData : public QObject {
 
  private:
   void CheckOldFileNames();
-  QStringList ReadLines() const;
+  // The numbers of the lines that held damaged bytes go to `damagedLines`.
+  QStringList ReadLines(QList<int>* damagedLines) const;
   void KeepOldCopy() const;
   void WriteWholeFile(const QStringList& lines, int lcid);
   void AppendLines(const QStringList& lines);

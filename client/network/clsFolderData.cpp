@@ -58,6 +58,7 @@ void clsFolderData::AddFile(const QString& dataName, const QString& fileName, bo
   entry->setIsXmlFile(isXmlFile);
   // Told from the event loop once the folder is open: the network waits for no answer.
   connect(entry, &clsFileData::LinesSetAside, &notices_, &QueuedMessages::Show);
+  connect(entry, &clsFileData::LinesDamaged, &notices_, &QueuedMessages::Show);
   files_.Add(entry, dataName);
   emit FileAdded(entry);
 }

@@ -38,36 +38,45 @@ bool ExtractArchive(const QString& archivePath, const QString& folder, QString* 
     if (error) *error = folder + QStringLiteral(": ") + unpacked.errorString();
     return false;
   }
-  const QDir staging(unpacked.path());
+  // Paths joined by hand: QDir takes a name that starts with ":" for one of
+  // the program's own resources.
+  const auto inFolder = [](const QString& folderPath, const QString& name) { return folderPath + u'/' + name; };
   QStringList names;
   bool written = true;
   QString writeError;
+  QString refused;
   const bool read = Platform::LhaArchiveReader::Read(
       archivePath, limits,
-      [](const Platform::LhaArchiveReader::Entry& entry) { return IsSafeEntryName(entry.fileName); },
+      [&](const Platform::LhaArchiveReader::Entry& entry) {
+        // An entry that cannot land whole, under a name of its own, refuses
+        // the archive: unpacking the others would pass a part for the whole.
+        if (!IsSafeEntryName(entry.fileName))
+          refused = QStringLiteral("The archive holds an entry whose name cannot be unpacked: ") + entry.path;
+        else if (names.contains(entry.fileName))
+          refused = QStringLiteral("The archive holds two entries named ") + entry.fileName;
+        return refused.isEmpty() && written;
+      },
       [&](const Platform::LhaArchiveReader::Entry& entry, const QByteArray& data) {
-        if (!written) return;
-        QSaveFile out(staging.filePath(entry.fileName));
+        QSaveFile out(inFolder(unpacked.path(), entry.fileName));
         if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
           written = false;
           writeError = out.fileName() + QStringLiteral(": ") + out.errorString();
           return;
         }
-        if (!names.contains(entry.fileName)) names << entry.fileName;
+        names << entry.fileName;
       },
       error);
+  if (read && !refused.isEmpty() && error) *error = refused;
   if (read && !written && error) *error = writeError;
-  if (!read || !written) return false;
+  if (!read || !refused.isEmpty() || !written) return false;
   for (const QString& name : names) {
     // A rename replaces whatever stands under the name, a link included,
     // without following it.
     std::error_code failure;
-    std::filesystem::rename(QFile::encodeName(staging.filePath(name)).toStdString(),
-                            QFile::encodeName(QDir(folder).filePath(name)).toStdString(), failure);
+    std::filesystem::rename(QFile::encodeName(inFolder(unpacked.path(), name)).toStdString(),
+                            QFile::encodeName(inFolder(folder, name)).toStdString(), failure);
     if (failure) {
-      if (error)
-        *error = QDir(folder).filePath(name) + QStringLiteral(": ") +
-                 QString::fromStdString(failure.message());
+      if (error) *error = inFolder(folder, name) + QStringLiteral(": ") + QString::fromStdString(failure.message());
       return false;
     }
   }

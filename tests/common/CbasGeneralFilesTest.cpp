@@ -229,6 +229,26 @@ TEST_F(TextFileTest, ReadsEveryEncodingAndLineEnd) {
        {QStringLiteral("\u65E5\u672C \uFFFD-\uFFFD"), "OK", QStringLiteral("\u0160\u0165\u00FD\u00E1\u00E9\u0160\u0165\u00FD\u00E1\u00E9\u0160\u0165\u00FD\u00E1\u00E9"),
         QStringLiteral("x\uFFFD"), "End"},
        {1, 4}},
+      // A few runners with one byte lost are still UTF-8.
+      {"three runners, one byte lost", "CP1252",
+       "D\xC3\xA9sir\xC3\xA9 Berg\r\nJan M\xC3ller\r\n\xC3\x85sa Nowak\r\n",
+       {QStringLiteral("D\u00E9sir\u00E9 Berg"), QStringLiteral("Jan M\uFFFDller"), QStringLiteral("\u00C5sa Nowak"), ""},
+       {2}},
+      // Marked UTF-8 is read by the same walk: a character cut short is one
+      // U+FFFD and its line is told; the marks of lists joined stay.
+      {"UTF-8 mark, a character cut short", "CP1252", "\xEF\xBB\xBFNr\r\n\xE9\xAB\r\nEnd",
+       {"Nr", QStringLiteral("\uFFFD"), "End"}, {2}},
+      {"UTF-8 mark, an emoji cut short", "CP932", "\xEF\xBB\xBF\xE5\x90\x8D\xF0\x9F\x98 OK\r\n",
+       {QStringLiteral("\u540D\uFFFD OK"), ""}, {1}},
+      {"UTF-8 mark, lists joined with their marks", "CP1252",
+       "\xEF\xBB\xBF" "A\xC3\xBC\r\n\xEF\xBB\xBF" "B\xC3\r\n",
+       {QStringLiteral("A\u00FC"), QStringLiteral("\uFEFFB\uFFFD"), ""}, {2}},
+      {"no mark, lists joined with their marks", "CP1252",
+       "A\xC3\xBC\r\n\xEF\xBB\xBF" "B\xC3\r\n",
+       {QStringLiteral("A\u00FC"), QStringLiteral("\uFEFFB\uFFFD"), ""}, {2}},
+      {"UTF-16LE mark, an odd last byte", "CP1252",
+       QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(u"Nr\r\n"), 8) + QByteArray("x", 1),
+       {"Nr", QStringLiteral("\uFFFD")}, {2}},
       // Too few whole characters for the damage: the code page's text.
       {"more damage than UTF-8", "CP1252", "D\xC3\xA9sir\xE9 H\xE5" "d\xE9n\r\n",
        {QStringLiteral("D\u00C3\u00A9sir\u00E9 H\u00E5d\u00E9n"), ""}},

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include "common/CbasGeneralText.h"
 #include "common/ObjectRef.h"
@@ -194,6 +195,24 @@ TEST(CbasGeneralText, CharactersBeyondSixteenBitsAreCutWholeWithTheirWidth) {
       EXPECT_EQ(DisplayWidth(fit), fitted) << fitted;
     }
   }
+}
+
+// Outside a code page that counts bytes (a text read as UTF-8), every
+// assigned character takes the columns of its East Asian Width class in
+// Unicode's own table: two for wide and full-width, one for the rest.
+TEST(CbasGeneralText, EveryAssignedCharacterTakesTheColumnsOfItsWidthClass) {
+  SystemCodePage systemPage("UTF-8");
+  qsizetype disagreements = 0;
+  QString examples;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const int8_t type = u_charType(static_cast<UChar32>(c));
+    if (type == U_UNASSIGNED || type == U_SURROGATE) continue;
+    const int width = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH);
+    const int columns = width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+    if (DisplayWidth(QStringView(QChar::fromUcs4(c)).toString()) == columns) continue;
+    if (++disagreements <= 20) examples += QStringLiteral(" U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
+  }
+  EXPECT_EQ(disagreements, 0) << "for instance" << examples.toStdString();
 }
 
 TEST(CbasGeneralText, CutLeftAndCutRight) {

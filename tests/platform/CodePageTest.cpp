@@ -83,30 +83,65 @@ TEST(CodePage, BytesThatAreUtf8BeyondAsciiAreRecognised) {
   for (const auto& c : cases) EXPECT_EQ(DecodeUtf8BeyondAscii(c.bytes), c.text) << c.what;
 }
 
-// UTF-8 but for a few damaged bytes is UTF-8: each damaged sequence is one
-// U+FFFD whose place the caller learns, as long as whole characters
-// outnumber the damaged sequences eight to one.
+// UTF-8 but for a few damaged bytes is UTF-8: each damaged place is one
+// U+FFFD whose position the caller learns, as long as the damaged places
+// are at most one and a half times the whole multi-byte characters (a four-byte one
+// counting five) and the damaged runs of bytes beyond ASCII at most three
+// times the whole ones.
 TEST(CodePage, Utf8ButForAFewDamagedBytesIsUtf8) {
-  const QByteArray sixWhole = u"Désiré Hådén Zoë Kœnig"_qs.toUtf8();
+  const QByteArray oneWhole = u"Zoë "_qs.toUtf8();
+  const QByteArray oneEmoji = u"Zoe \U0001F600 "_qs.toUtf8();
   const struct {
     const char* what;
     QByteArray bytes;
     std::optional<QString> text;
     QList<qsizetype> damagedAt;
   } cases[] = {
-      {"a Latin-1 byte", sixWhole + "\xC3\xA0\xC3\xA7 C\xE9" "cile", u"Désiré Hådén Zoë Kœnigàç C\uFFFDcile"_qs, {26}},
-      {"seven whole characters to one damaged", sixWhole + "\xC3\xA0 C\xE9" "cile", std::nullopt, {}},
-      {"a character cut short at the end", sixWhole + "\xC3\xA0\xC3\xA7 \xE6\x97",
-       u"Désiré Hådén Zoë Kœnigàç \uFFFD"_qs, {25}},
-      {"a character cut short inside", sixWhole + "\xC3\xA0\xC3\xA7\xF0\x9F\x98" "a",
-       u"Désiré Hådén Zoë Kœnigàç\uFFFDa"_qs, {24}},
-      {"a replacement character the file holds", sixWhole + "\xEF\xBF\xBD", u"Désiré Hådén Zoë Kœnig\uFFFD"_qs, {}},
+      {"a Latin-1 byte", oneWhole + "C\xE9" "cile", u"Zoë C\uFFFDcile"_qs, {5}},
+      {"three damaged to two whole", u"Zoë Zoë "_qs.toUtf8() + "C\xE9" "cile \xE9 \xE9", u"Zoë Zoë C\uFFFDcile \uFFFD \uFFFD"_qs,
+       {9, 15, 17}},
+      {"two damaged to one whole", oneWhole + "C\xE9" "cile \xE9", std::nullopt, {}},
+      {"four damaged runs to one whole", u"Zoëëë "_qs.toUtf8() + "\xE9 \xE9 \xE9 \xE9", std::nullopt, {}},
+      {"an emoji's lead lost beside a whole one", oneEmoji + "\x9F\x98\x80", u"Zoe \U0001F600 \uFFFD\uFFFD\uFFFD"_qs,
+       {7, 8, 9}},
+      {"eleven damaged to one whole emoji", oneEmoji + "\x9F\x98\x80\x9F\x98\x80\x9F\x98\x80\xE9\xE9", std::nullopt, {}},
+      {"a character cut short at the end", oneWhole + "\xE6\x97", u"Zoë \uFFFD"_qs, {4}},
+      {"a character cut short inside", oneWhole + "\xF0\x9F\x98" "a", u"Zoë \uFFFDa"_qs, {4}},
+      {"a replacement character the file holds", oneWhole + "\xEF\xBF\xBD", u"Zoë \uFFFD"_qs, {}},
   };
   for (const auto& c : cases) {
     QList<qsizetype> damagedAt{-1};
     EXPECT_EQ(DecodeUtf8BeyondAscii(c.bytes, &damagedAt), c.text) << c.what;
     EXPECT_EQ(damagedAt, c.damagedAt) << c.what;
     EXPECT_EQ(DecodeUtf8BeyondAscii(c.bytes), c.text) << c.what;
+  }
+}
+
+// The walk replaces as Unicode's practice does (and Python's
+// bytes.decode("utf-8", "replace")): one U+FFFD per maximal part of a
+// sequence that could still have become a character, one per byte that
+// could not; every character read whole stands, U+FEFF included.
+TEST(CodePage, WalkReplacesEachMaximalDamagedPartOnce) {
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    QString text;
+    QList<qsizetype> damagedAt;
+  } cases[] = {
+      {"a kanji cut to two bytes", "\xE9\xAB", u"\uFFFD"_qs, {0}},
+      {"an emoji cut to three bytes", "\xF0\x9F\x98", u"\uFFFD"_qs, {0}},
+      {"an overlong form", "a\xF0\x80\x80" "b", u"a\uFFFD\uFFFD\uFFFDb"_qs, {1, 2, 3}},
+      {"a surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"_qs, {0, 1, 2}},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"_qs, {0, 1, 2, 3}},
+      {"starts cut one after another", "\xE1\x80\xE2\xF0\x91\x92\xF1\xBF" "A", u"\uFFFD\uFFFD\uFFFD\uFFFDA"_qs,
+       {0, 1, 2, 3}},
+      {"marks inside", "\xEF\xBB\xBFx\xEF\xBB\xBF\xC3", u"\uFEFFx\uFEFF\uFFFD"_qs, {3}},
+      {"beyond 16 bits", "\xF0\x9F\x98\x80\xC3", u"\U0001F600\uFFFD"_qs, {2}},
+  };
+  for (const auto& c : cases) {
+    const Platform::CodePage::Utf8Reading reading = Platform::CodePage::ReadUtf8(c.bytes);
+    EXPECT_EQ(reading.text, c.text) << c.what;
+    EXPECT_EQ(reading.damagedAt, c.damagedAt) << c.what;
   }
 }
 

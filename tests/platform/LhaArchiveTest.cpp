@@ -135,6 +135,47 @@ TEST_F(LhaArchiveTest, DamagedArchivesAndLimitsFail) {
   EXPECT_FALSE(ReadArchive(Path(QStringLiteral("none.lzh"))).ok);
 }
 
+// What the reader would read as only a part of the archive is damage: a
+// first header that does not stand at the start, a name that is empty or
+// holds a NUL, bytes behind the end mark.
+TEST_F(LhaArchiveTest, APartOfTheArchiveIsNeverReadAsTheWhole) {
+  const QByteArray archive = LhaArchiveWriter::Build({{QStringLiteral("Demo.lxm"), QByteArray(100, 'a'), 0},
+                                                      {QStringLiteral("Two.lxm"), QByteArray(100, 'b'), 0}});
+  const qsizetype name = archive.indexOf("Demo.lxm");
+  ASSERT_GT(name, 0);
+  QByteArray nulInName = archive;
+  nulInName[name + 1] = '\0';
+  QByteArray methodBroken = archive;
+  methodBroken[3] = 'x';
+  QByteArray emptyFirstName = archive;
+  emptyFirstName.remove(name, 8);
+  // The header's size and the extended header's size, 8 bytes shorter.
+  emptyFirstName[0] = static_cast<char>(emptyFirstName[0] - 8);
+  emptyFirstName[name - 3] = static_cast<char>(emptyFirstName[name - 3] - 8);
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    bool whole;
+  } cases[] = {
+      {"whole", archive, true},
+      {"behind a program that unpacks it", QByteArray("MZ") + QByteArray(300, '\x90') + archive, true},
+      {"behind other bytes", QByteArray(300, 'x') + archive, false},
+      {"the first header's method damaged", methodBroken, false},
+      {"a NUL in a name", nulInName, false},
+      {"an empty name", emptyFirstName, false},
+      {"bytes behind the end mark", archive + QByteArray(10, 'x'), false},
+      {"an end mark before the data", QByteArray(1, '\0') + archive.mid(1), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(QStringLiteral("a.lzh"), c.bytes);
+    const ReadBack back = ReadArchive(Path(QStringLiteral("a.lzh")));
+    EXPECT_EQ(back.ok, c.whole) << back.error.toStdString() << " " << back.names.join(u' ').toStdString();
+    if (c.whole) EXPECT_EQ(back.names, QStringList({"Demo.lxm", "Two.lxm"}));
+    else EXPECT_FALSE(back.error.isEmpty());
+  }
+}
+
 // An archive of a few bytes whose header claims 200 MiB: the reader refuses
 // the entry without setting aside what the header claims.
 TEST_F(LhaArchiveTest, AClaimedLengthReservesNothing) {

@@ -151,6 +151,31 @@ TEST_F(ReadTextFileLinesTest, Utf16LinesMatchTheDecodedText) {
   }
 }
 
+// The table files are read by the one decoder of outside text files: a
+// damaged byte is one U+FFFD, the rest of the file stays UTF-8, and the
+// reader learns which lines held damage, marked or not.
+TEST_F(ReadTextFileLinesTest, DamagedUtf8StaysUtf8AndItsLinesAreTold) {
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    QStringList expected;
+    QList<int> damagedLines;
+  } cases[] = {
+      {"a cut emoji", "Nr;Status\r\nM\xC3\xBCller;OK \xF0\x9F\x98\r\n",
+       {"Nr;Status", QString::fromUtf8("M\xC3\xBCller;OK \xEF\xBF\xBD"), ""}, {2}},
+      {"marked, a cut kanji", "\xEF\xBB\xBFNr\r\n\xE9\xAB;OK\r\n",
+       {"Nr", QString::fromUtf8("\xEF\xBF\xBD;OK"), ""}, {2}},
+      {"whole", "\xEF\xBB\xBFNr\r\n\xC3\x85re\r\n", {"Nr", QString::fromUtf8("\xC3\x85re"), ""}, {}},
+  };
+  for (const auto& c : cases) {
+    QList<int> damagedLines{-1};
+    const auto lines = ReadTextFileLines(Write(c.bytes), false, &damagedLines);
+    ASSERT_TRUE(lines.has_value()) << c.what;
+    EXPECT_EQ(*lines, c.expected) << c.what;
+    EXPECT_EQ(damagedLines, c.damagedLines) << c.what;
+  }
+}
+
 TEST_F(ReadTextFileLinesTest, QuotesGoOnlyWhenAsked) {
   const QString path = Write(Bytes("M21,O\"Hara\r\n"));
   EXPECT_EQ(ReadTextFileLines(path, false)->first(), "M21,O\"Hara");

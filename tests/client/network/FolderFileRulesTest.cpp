@@ -141,6 +141,35 @@ TEST_F(FolderFileRulesTest, ALineOfAFolderFileThatBreaksTheRulesIsSetAsideAndThe
   EXPECT_EQ(told, expectedMessages);
 }
 
+// Files laid into the folder by other programs in UTF-8, marked or not,
+// with damaged bytes: every line loads, each damaged place as one U+FFFD,
+// and the operator is told once for each file which lines held damage.
+TEST_F(FolderFileRulesTest, DamagedBytesOfAFolderFileAreToldWithTheirLines) {
+  const auto lay = [this](const char* file, const QByteArray& bytes) {
+    QFile out(Path(QLatin1String(file)));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+  };
+  lay("Class.dat", "\xEF\xBB\xBF" "Class,Course\r\nM21\xE9\xAB,A\r\nW21,B\r\nM\xC3\xBCller,\xF0\x9F\x98\r\n");
+  lay("Event.dat", "NAME = J\xC3\xB6nk\xC3\xB6ping Cup\r\nPLACE = Forest \xC3\r\n");
+  Open();
+  Node a(QStringLiteral("pcA"), false);
+  ASSERT_TRUE(a.Join(root_));
+  EXPECT_EQ(a.Joined(QStringLiteral("CLASS")).split(kLineToken, Qt::SkipEmptyParts),
+            QStringList({"Class,Course", QStringLiteral("M21\uFFFD,A"), "W21,B", QStringLiteral("M\u00FCller,\uFFFD")}));
+  EXPECT_EQ(a.Joined(QStringLiteral("EVENT")).split(kLineToken, Qt::SkipEmptyParts),
+            QStringList({QStringLiteral("NAME = J\u00F6nk\u00F6ping Cup"), QStringLiteral("PLACE = Forest \uFFFD")}));
+  QStringList told;
+  for (const QString& text : env_.prompt.MessageTexts())
+    if (text.contains(QStringLiteral("damaged bytes"))) told << text;
+  told.sort();
+  EXPECT_EQ(told, QStringList({QStringLiteral("The file Class.dat holds damaged bytes in line(s) 2, 4: each damaged place "
+                                              "was read as a replacement character."),
+                               QStringLiteral("The file Event.dat holds damaged bytes in line(s) 2: each damaged place "
+                                              "was read as a replacement character.")}))
+      << env_.prompt.MessageTexts().join(u'\n').toStdString();
+}
+
 // A document is one record: a line of it that breaks the rules sets it aside
 // whole, and a sound one loads whole.
 TEST_F(FolderFileRulesTest, AMultiDayDocumentLoadsWholeOrIsSetAsideWhole) {
