@@ -87,9 +87,10 @@ std::optional<qint64> FileLength(const QFileDevice& file) {
 }
 
 bool IsChangeTimeSettled(const FileStamp& stamp) {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || !defined(CLOCK_REALTIME_COARSE)
+  // The tick cannot be told: the content is always compared.
   Q_UNUSED(stamp);
-  return true;
+  return false;
 #else
   timespec now{};
   if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return false;
