@@ -404,7 +404,7 @@ qint64 clsFileData::WriteLines(const QStringList& lines) {
   // (CheckFileInPlace); a backup copy goes on from what it holds.
   if (!writtenEnd_.Matches(file)) {
     if (HasOwnFile())
-      throw Platform::RuntimeError(
+      throw FileChangedError(
           Platform::ErrorCode::FileError,
           filePath_ + QStringLiteral(": the file was changed since it was last written"));
     writtenEnd_.Take(file);

@@ -29,6 +29,13 @@ class LinesLeftInFileError : public Platform::RuntimeError {
   using Platform::RuntimeError::RuntimeError;
 };
 
+// The file was changed by someone else since this data last wrote it: no
+// line was written; it is to be written again first (CheckFileInPlace).
+class FileChangedError : public Platform::RuntimeError {
+ public:
+  using Platform::RuntimeError::RuntimeError;
+};
+
 // The data of one synchronised data channel and its file in the event's data
 // folder. The root reads the file when the folder opens and writes every
 // accepted addition and renewal into it; every node holds the lines of the
@@ -121,9 +128,9 @@ class clsFileData : public QObject {
   // the end of this data's own file and gives the file's size before them,
   // or -1 when the data has no file of its own (none, read-only, or a backup
   // copy). The lines go to the file in one write, past any buffer, and only
-  // to the file as this data left it. A failed write is cut back off the
-  // file and throws Platform::RuntimeError; LinesLeftInFileError when the
-  // cut failed too.
+  // to the file as this data left it, else FileChangedError. A failed write
+  // is cut back off the file and throws Platform::RuntimeError;
+  // LinesLeftInFileError when the cut failed too.
   qint64 WriteUnsynced(const QString& data);
   // A sync of what was written, to run on any thread; none when nothing was
   // written to a file of this data's own.

@@ -1139,7 +1139,7 @@ void frmWinsock::WriteForCommit(const SyncChangeQueue::Group& group) {
   }
   GroupCommit::Addition addition{&entry, group.dataName, stored, -1, group.changes};
   try {
-    addition.sizeBefore = entry.WriteUnsynced(stored);
+    addition.sizeBefore = WriteIntoFileAsWritten(entry, stored);
   } catch (const LinesLeftInFileError& error) {
     HoldLeftInFile(std::move(addition));
     ReportStoreFailure(kAddSyncData, group.dataName, error);
@@ -1274,6 +1274,19 @@ void frmWinsock::StoreAndRelay(const QString& command, const QString& dataName,
                                const QString& lines) {
   CheckRelayable(command, dataName, lines);
   StoreCheckedAndRelay(command, dataName, lines);
+}
+
+qint64 frmWinsock::WriteIntoFileAsWritten(clsFileData& entry, const QString& lines) {
+  // A tool that writes over the file may do so again between the file being
+  // put back and the lines going into it.
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return entry.WriteUnsynced(lines);
+    } catch (const FileChangedError&) {
+      if (attempt == kPutBackAttempts) throw;
+      PutBackChangedFiles({&entry});
+    }
+  }
 }
 
 clsFileData& frmWinsock::WritableEntry(const QString& dataName) {

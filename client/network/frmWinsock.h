@@ -60,6 +60,9 @@ class frmWinsock : public QObject {
   // kept for computers that hold none.
   static constexpr int kDefaultNodesPerComputer = 4;
   static constexpr int kSlotsForNewComputers = 2;
+  // Writes of a batch into a file that someone keeps writing over, each
+  // after the file was put back.
+  static constexpr int kPutBackAttempts = 3;
 
   explicit frmWinsock(QObject* parent = nullptr);
   // Closes every client socket that is still open.
@@ -340,6 +343,10 @@ class frmWinsock : public QObject {
   // The data's entry, its file put back first at the root when someone
   // else changed it.
   clsFileData& WritableEntry(const QString& dataName);
+  // Writes the lines unsynced into the entry's file, putting the file back
+  // again when someone changed it once more meanwhile (up to
+  // kPutBackAttempts writes); the file's size before them.
+  qint64 WriteIntoFileAsWritten(clsFileData& entry, const QString& lines);
 
   void ChangeSyncData(const QString& command, const QString& dataName, const QString& lines,
                       bool fromParent);

@@ -466,6 +466,55 @@ TEST_F(JournalCutTest, RecordsLeftInTheFileByAFailedCutAreNeitherStoredNorRefuse
   EXPECT_EQ(LinesOf(root.Joined(kJournalName)), QStringList({"desk-1", "desk-2", "desk-3"}));
 }
 
+// The journal's entry whose syncs of its own file are each followed, while
+// `touches` is above zero, by a tool's write over the file: a sync tool that
+// writes again just after the root put the file back.
+class TouchedAfterSyncFileData : public clsFileData {
+ public:
+  using clsFileData::clsFileData;
+  static inline int touches = 0;
+
+ protected:
+  bool SyncFile(QFile& file) override {
+    const bool synced = clsFileData::SyncFile(file);
+    if (touches > 0 && file.fileName() == FilePath()) {
+      --touches;
+      QFile tool(FilePath());
+      if (tool.open(QIODevice::ReadWrite) && tool.seek(2)) tool.write(QByteArray("Y\0", 2));
+    }
+    return synced;
+  }
+};
+
+class TouchedAfterSyncFolder : public clsFolderData {
+ protected:
+  clsFileData* NewFileData() override { return new TouchedAfterSyncFileData(this); }
+};
+
+class JournalTouchedTest : public JournalFileTest {
+ protected:
+  JournalTouchedTest() : JournalFileTest(std::make_unique<TouchedAfterSyncFolder>()) {}
+  ~JournalTouchedTest() override { TouchedAfterSyncFileData::touches = 0; }
+};
+
+// A file written over again each time just after the root put it back: it is
+// put back once more before the batch goes into it, so the batch is stored,
+// not refused.
+TEST_F(JournalTouchedTest, AFileWrittenOverAgainJustAfterItWasPutBackIsPutBackBeforeTheBatch) {
+  ASSERT_TRUE(Stored(QStringLiteral("desk-1")));
+  ASSERT_TRUE(Stored(QStringLiteral("desk-2")));
+  TouchedAfterSyncFileData::touches = frmWinsock::kPutBackAttempts - 1;
+  {
+    QFile tool(Path());
+    ASSERT_TRUE(tool.open(QIODevice::ReadWrite) && tool.seek(2));
+    ASSERT_EQ(tool.write(QByteArray("X\0", 2)), 2);
+  }
+  EXPECT_TRUE(Stored(QStringLiteral("desk-3")));
+  EXPECT_EQ(TouchedAfterSyncFileData::touches, 0);
+  EXPECT_EQ(refused, 0);
+  ExpectEveryRecordHeldInTheFile();
+}
+
 // A root stopped in the middle of a write leaves a torn last line: half a
 // line, or half a character of UTF-16. The opening cuts it off before the
 // file is served or written, keeps the file as found beside it and tells the
