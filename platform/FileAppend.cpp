@@ -6,6 +6,8 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <ctime>
+#include <zlib.h>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -82,6 +84,52 @@ std::optional<qint64> FileLength(const QFileDevice& file) {
   if (::fstat(handle, &status) != 0) return std::nullopt;
 #endif
   return static_cast<qint64>(status.st_size);
+}
+
+bool IsChangeTimeSettled(const FileStamp& stamp) {
+#if defined(Q_OS_WIN) || !defined(CLOCK_REALTIME_COARSE)
+  // The tick cannot be told: the content is always compared.
+  Q_UNUSED(stamp);
+  return false;
+#else
+  timespec now{};
+  if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return false;
+  return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec != stamp.changeTimeNs;
+#endif
+}
+
+quint32 ExtendDigest(quint32 digest, const QByteArray& bytes) {
+  return static_cast<quint32>(::crc32(digest, reinterpret_cast<const Bytef*>(bytes.constData()),
+                                      static_cast<uInt>(bytes.size())));
+}
+
+std::optional<quint32> FileDigest(const QFileDevice& file, qint64 length) {
+  constexpr qint64 kPieceBytes = 1 << 20;
+  quint32 digest = 0;
+  for (qint64 offset = 0; offset < length; offset += kPieceBytes) {
+    const qint64 count = std::min(kPieceBytes, length - offset);
+    const std::optional<QByteArray> piece = ReadFileBytes(file, offset, count);
+    if (!piece || piece->size() != count) return std::nullopt;
+    digest = ExtendDigest(digest, *piece);
+  }
+  return digest;
+}
+
+std::optional<FileStamp> StampOfFile(const QFileDevice& file) {
+  const int handle = file.handle();
+  if (handle < 0) return std::nullopt;
+#ifdef Q_OS_WIN
+  struct _stati64 status {};
+  if (_fstati64(handle, &status) != 0) return std::nullopt;
+  const qint64 changeTimeNs = static_cast<qint64>(status.st_mtime) * 1000000000;
+#else
+  struct stat status {};
+  if (::fstat(handle, &status) != 0) return std::nullopt;
+  const qint64 changeTimeNs =
+      static_cast<qint64>(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+#endif
+  return FileStamp{static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino),
+                   static_cast<qint64>(status.st_size), changeTimeNs};
 }
 
 std::optional<QByteArray> ReadFileBytes(const QFileDevice& file, qint64 offset, qint64 count) {

@@ -32,6 +32,35 @@ bool CutFile(QFileDevice& file, qint64 size);
 // knew it), or nullopt when it cannot be told.
 std::optional<qint64> FileLength(const QFileDevice& file);
 
+// Which file an open file is and how its system last saw it change: any
+// write or cut, by any process, sets the status-change time, and no user's
+// tool can set it back.
+struct FileStamp {
+  quint64 device = 0;
+  quint64 inode = 0;
+  qint64 length = 0;
+  qint64 changeTimeNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The open file's stamp as its system sees it now, or nullopt when it
+// cannot be told.
+std::optional<FileStamp> StampOfFile(const QFileDevice& file);
+
+// True when any later write to the file, by anyone, is bound to set another
+// status-change time than the stamp's: the stamp's time is of an earlier
+// tick of the system's coarse clock, or finer than that clock (a system that
+// hands out distinct times once one was read). False while the stamp's time
+// is the coarse clock's tick now, which a write in the same tick shares.
+bool IsChangeTimeSettled(const FileStamp& stamp);
+
+// A running digest (CRC-32): the digest of `bytes` following the bytes whose
+// digest is `digest` (0 for none).
+quint32 ExtendDigest(quint32 digest, const QByteArray& bytes);
+// The digest of the open file's first `length` bytes, read in pieces; nullopt
+// when they cannot all be read.
+std::optional<quint32> FileDigest(const QFileDevice& file, qint64 length);
+
 // The `count` bytes of the open file from `offset` on, fewer at its end, or
 // nullopt when they cannot be read. The file must be open for reading.
 std::optional<QByteArray> ReadFileBytes(const QFileDevice& file, qint64 offset, qint64 count);

@@ -1,13 +1,16 @@
 #include "platform/FileSync.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <utility>
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -76,6 +79,24 @@ bool IsAtPath(int handle, const QByteArray& path) {
 #endif
 
 }  // namespace
+
+bool RenameOver(const QString& from, const QString& to) {
+#if defined(Q_OS_WIN)
+  return MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
+                     reinterpret_cast<const wchar_t*>(to.utf16()),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    return false;
+  // The new name is durable once the folder that holds it is.
+  const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
+  const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return true;
+  const bool synced = ::fsync(handle) == 0 || errno == EINVAL;
+  CloseHandle(handle);
+  return synced;
+#endif
+}
 
 bool SyncFileData(QFileDevice& file) {
   return SyncHandle(file.handle());

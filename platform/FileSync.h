@@ -18,6 +18,12 @@ bool SyncFileData(QFileDevice& file);
 // that nothing will read again. True also where the system cannot tell.
 bool IsFileAtItsPath(const QFileDevice& file);
 
+// Puts the file at `from` in the place of the file at `to`, in one step: the
+// path `to` leads to the old file or to the new one, never to none. The
+// rename reaches the disk before it returns (the folder is synced). False
+// when the system refused the rename or the folder's sync.
+bool RenameOver(const QString& from, const QString& to);
+
 // A sync of an open file that may run on another thread while this one goes
 // on writing to the file: it opens the file anew when made, so the file may
 // even be closed meanwhile. It makes durable what was written (and flushed)

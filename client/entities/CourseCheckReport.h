@@ -10,6 +10,10 @@ namespace OrvikClient2 {
 
 class clsCourseData;
 
+// What a punch stands for besides a control of the course (ControlIndexes).
+inline constexpr int32_t kLiftUpStartIndex = -1;
+inline constexpr int32_t kFinishIndex = -2;
+
 // The outcome of a course check as its result, detail list and fault text
 // read it; the same for both card systems. Vectors are indexed from 1 (the
 // control times from 0), as the checks keep them.

@@ -14,8 +14,6 @@ namespace OrvikClient2 {
 
 namespace {
 
-constexpr int32_t kLiftUpStartIndex = -1;
-constexpr int32_t kFinishIndex = -2;
 constexpr int32_t kRaceEndIndex = -3;
 
 }  // namespace

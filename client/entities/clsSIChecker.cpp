@@ -16,8 +16,6 @@ namespace OrvikClient2 {
 
 namespace {
 
-constexpr int32_t kLiftUpStartIndex = -1;
-constexpr int32_t kFinishIndex = -2;
 
 // Matched controls always count as punched: a punch without a time gives 0.
 std::vector<double> RaisedToZero(std::vector<double> times) {

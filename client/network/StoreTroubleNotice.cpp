@@ -16,6 +16,10 @@ const char* TextKey(StoreTroubleNotice::Trouble trouble) {
       return "RES_STORE_TORN_LINE_CUT";
     case StoreTroubleNotice::Trouble::kFileRestored:
       return "RES_STORE_FILE_RESTORED";
+    case StoreTroubleNotice::Trouble::kRestoreFinished:
+      return "RES_STORE_RESTORE_FINISHED";
+    case StoreTroubleNotice::Trouble::kRestoreCutOff:
+      return "RES_STORE_RESTORE_CUT_OFF";
     case StoreTroubleNotice::Trouble::kFileLost:
       break;
   }

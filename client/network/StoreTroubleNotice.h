@@ -26,10 +26,16 @@ class StoreTroubleNotice {
     kFileLost,
     // Opening the folder cut off the file's torn last line.
     kTornLineCut,
+    // Opening the folder finished a restore of the file that a stop cut off.
+    kRestoreFinished,
+    // Opening the folder found a restore of the file cut off while its new
+    // file was written, and kept that file.
+    kRestoreCutOff,
   };
 
   // `detail`: what failed, as the debug log has it; for kTornLineCut the
-  // path of the copy of the file as found.
+  // path of the copy of the file as found, for kRestoreCutOff that of the
+  // copy of the cut-off restore's file.
   void Tell(Trouble trouble, const QString& filePath, const QString& detail);
   // A folder opened: its troubles are told anew.
   void Forget() { told_.clear(); }

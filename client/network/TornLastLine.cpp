@@ -1,14 +1,13 @@
 #include "client/network/TornLastLine.h"
 
-#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 
+#include "client/network/KeptCopies.h"
 #include "common/TextLineEnds.h"
-#include "platform/Clock.h"
 #include "platform/FileAppend.h"
-#include "platform/FileSync.h"
 #include "platform/RuntimeError.h"
 
 namespace OrvikClient2::TornLastLine {
@@ -68,17 +67,12 @@ QString CutOff(const QString& path) {
   const std::optional<qint64> length = Platform::FileLength(file);
   if (!whole || !length) ThrowFileError(path, QStringLiteral("could not be read"));
   if (*whole == *length) return QString();
-  const QString copyPath =
-      path + QLatin1Char('-') +
-      Platform::Clock::Current().CurrentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) +
-      QStringLiteral(".torn");
-  QFile::remove(copyPath);
   // The copy is on the disk before the file is cut: a power cut in between
   // must not take the cut-off bytes with it.
-  QFile copy(copyPath);
-  if (!QFile::copy(path, copyPath) || !copy.open(QIODevice::ReadWrite) ||
-      !Platform::SyncFileData(copy))
-    ThrowFileError(copyPath, QStringLiteral("the file as found could not be kept"));
+  const QString copyPath = KeptCopies::Keep(path, QFileInfo(path).absolutePath(),
+                                            QStringLiteral(".torn"));
+  if (copyPath.isEmpty())
+    ThrowFileError(path, QStringLiteral("the file as found could not be kept"));
   if (!Platform::CutFile(file, *whole)) ThrowFileError(path, QStringLiteral("could not be cut"));
   return copyPath;
 }

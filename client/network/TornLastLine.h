@@ -24,7 +24,8 @@ namespace TornLastLine {
 std::optional<qint64> WholeLinesLength(const QFileDevice& file);
 
 // Cuts the torn last line off the file at `path`, after copying the file as
-// found beside it, under its name with the date and time and ".torn". The
+// found beside it, under its name with the date and time and ".torn"
+// (KeptCopies). The
 // copy's path, or an empty text when the file has no torn last line. Throws
 // Platform::RuntimeError(FileError) when the file could not be read, copied
 // or cut.

@@ -14,19 +14,41 @@ bool WrittenFileEnd::Take(const QFileDevice& file) {
   known_ = length.has_value();
   runOn_ = false;
   length_ = length.value_or(0);
-  return known_ && ReadTail(file);
+  if (!known_ || !ReadTail(file) || !ReadDigest(file)) return false;
+  TakeStamp(file);
+  return known_;
 }
 
-void WrittenFileEnd::Append(const QByteArray& bytes) {
+void WrittenFileEnd::Append(const QFileDevice& file, const QByteArray& bytes) {
   length_ += bytes.size();
   tail_ = (tail_ + bytes).right(kTailBytes);
+  digest_ = Platform::ExtendDigest(digest_, bytes);
   runOn_ = false;
+  TakeStamp(file);
 }
 
 bool WrittenFileEnd::BackTo(const QFileDevice& file, qint64 length, bool runOn) {
   length_ = length;
   runOn_ = runOn;
-  return ReadTail(file);
+  if (!ReadTail(file) || !ReadDigest(file)) return false;
+  TakeStamp(file);
+  return known_;
+}
+
+void WrittenFileEnd::TakeStamp(const QFileDevice& file) {
+  const std::optional<Platform::FileStamp> stamp = Platform::StampOfFile(file);
+  // A file whose length is not the one written took bytes from someone else
+  // between this node's write and now.
+  known_ = known_ && stamp && (stamp->length == length_ || runOn_);
+  stamp_ = stamp.value_or(Platform::FileStamp());
+  unsettled_ = !Platform::IsChangeTimeSettled(stamp_);
+}
+
+bool WrittenFileEnd::ReadDigest(const QFileDevice& file) {
+  const std::optional<quint32> digest = Platform::FileDigest(file, length_);
+  known_ = digest.has_value();
+  digest_ = digest.value_or(0);
+  return known_;
 }
 
 bool WrittenFileEnd::ReadTail(const QFileDevice& file) {
@@ -37,11 +59,22 @@ bool WrittenFileEnd::ReadTail(const QFileDevice& file) {
   return known_;
 }
 
-bool WrittenFileEnd::Matches(const QFileDevice& file) const {
+bool WrittenFileEnd::Matches(const QFileDevice& file) {
   if (!known_ || !Platform::IsFileAtItsPath(file)) return false;
-  const std::optional<qint64> length = Platform::FileLength(file);
-  if (!length || *length < length_ || (*length > length_ && !runOn_)) return false;
-  return Platform::ReadFileBytes(file, length_ - tail_.size(), tail_.size()) == tail_;
+  const std::optional<Platform::FileStamp> stamp = Platform::StampOfFile(file);
+  if (!stamp || stamp->device != stamp_.device || stamp->inode != stamp_.inode) return false;
+  // A failed write of this node's own changed the file after the stamp.
+  if (!runOn_ && stamp->changeTimeNs != stamp_.changeTimeNs) return false;
+  const qint64 length = stamp->length;
+  if (length < length_ || (length > length_ && !runOn_)) return false;
+  if (Platform::ReadFileBytes(file, length_ - tail_.size(), tail_.size()) != tail_) return false;
+  if (!unsettled_ || runOn_) return true;
+  // The tick is judged before the content is read: a write after the
+  // judgement has a time of its own, one before it is in the content read.
+  const bool settled = Platform::IsChangeTimeSettled(stamp_);
+  if (Platform::FileDigest(file, length_) != digest_) return false;
+  unsettled_ = !settled;
+  return true;
 }
 
 }  // namespace OrvikClient2

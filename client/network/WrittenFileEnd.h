@@ -3,15 +3,23 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "platform/FileAppend.h"
+
 class QFileDevice;
 
 namespace OrvikClient2 {
 
-// Where this node's writes to a data file ended: the file's length and its
-// last bytes (the end of the last line written). The file at the path that
-// no longer ends so was changed by someone else, even where it is still the
-// same file: a copy written over it ("cp -p", "rsync --inplace"), a cut
-// ("truncate") or an editor's save in place keep its device and inode.
+// How this node's writes left a data file: the file's device, inode, length
+// and status-change time after each of them, and its last bytes (the end of
+// the last line written). The file at the path that no longer matches was
+// changed by someone else, even where it is still the same file: a copy
+// written over it ("cp -p", "rsync --inplace"), a cut ("truncate"), an
+// editor's save in place keep its device and inode, and a change of one
+// character in an older line keeps its length and end too; but every write
+// by another process sets the status-change time anew. Where the system
+// keeps that time in ticks of a coarse clock, a write in the tick of this
+// node's own shares it: until a later tick, the file's content is compared
+// with a running digest of the bytes written.
 class WrittenFileEnd {
  public:
   // Enough to hold the end of the last line of any data file.
@@ -20,8 +28,8 @@ class WrittenFileEnd {
   // Takes the open file as it stands (just opened, or just written whole);
   // false, the end then unknown, when it cannot be read.
   bool Take(const QFileDevice& file);
-  // The bytes were written at the end.
-  void Append(const QByteArray& bytes);
+  // The bytes were written at the end of the open file.
+  void Append(const QFileDevice& file, const QByteArray& bytes);
   // A write failed: part of its bytes may lie beyond the end.
   void MarkRunOn() { runOn_ = true; }
   // The end is `length`, a length the file had before, its bytes up to it
@@ -40,18 +48,30 @@ class WrittenFileEnd {
   qint64 Length() const { return length_; }
   // Bytes of a failed write may still lie beyond the end.
   bool IsRunOn() const { return runOn_; }
-  // True while the open file's name leads to that file and the file ends as
-  // written: at Length(), or later while IsRunOn(), with the last bytes
-  // before Length() those written.
-  bool Matches(const QFileDevice& file) const;
+  // True while the open file's name leads to that file, no one else wrote to
+  // it since this node did (its status-change time is the one this node's
+  // last write left; not told while IsRunOn()) and it ends as written: at
+  // Length(), or later while IsRunOn(), with the last bytes before Length()
+  // those written.
+  // Not const: a comparison of the content that found the file as written
+  // and the stamp's tick past is not made again.
+  bool Matches(const QFileDevice& file);
 
  private:
   bool ReadTail(const QFileDevice& file);
+  // Keeps the file's stamp as this node's write left it.
+  void TakeStamp(const QFileDevice& file);
+  // The digest of the file's bytes up to the end, read from it.
+  bool ReadDigest(const QFileDevice& file);
 
   bool known_ = false;
   bool runOn_ = false;
   qint64 length_ = 0;
   QByteArray tail_;
+  Platform::FileStamp stamp_;
+  quint32 digest_ = 0;
+  // The stamp's time may be shared by a write after this node's own.
+  bool unsettled_ = false;
 };
 
 }  // namespace OrvikClient2

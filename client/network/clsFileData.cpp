@@ -11,6 +11,7 @@
 
 #include "client/base/basDetectCharset.h"
 #include "client/network/DataFolderFiles.h"
+#include "client/network/KeptCopies.h"
 #include "client/network/LoadedLinesCheck.h"
 #include "client/network/TornLastLine.h"
 #include "common/CbasGeneralFiles.h"
@@ -35,6 +36,11 @@ using Common::DelimiterTokens::kLineDelimiter;
 namespace Files = Common::CbasGeneral;
 
 const QString kMessageTitle = QStringLiteral("Orvik 2");
+
+// A restore's file beside the data file: while it is written, and once it
+// is whole and synced, until it is renamed into the data file's place.
+const QString kRestoringSuffix = QStringLiteral(".restoring");
+const QString kRestoredSuffix = QStringLiteral(".restored");
 
 // A cut that the system refuses is tried this often before the lines are left in the file.
 constexpr int kCutAttempts = 3;
@@ -153,6 +159,7 @@ void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
   isBackupCopy_ = false;
   isReadOnly_ = isReadOnly;
   if (!filePath_.isEmpty()) CheckOldFileNames();
+  FinishCutOffRestore();
   const bool exists = !filePath_.isEmpty() && Files::FileExists(filePath_);
   if (exists) {
     QFile file(filePath_);
@@ -177,8 +184,35 @@ void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
     initData_.clear();
     joinedData_.Clear();
   }
+  // A file written but not loaded (the network log) holds lines that no
+  // node serves: a restore writes them again before those added since.
+  linesAtOpen_ = !isLoad_ && exists && HasOwnFile() ? LinesToWrite(ReadLines(nullptr)) : QStringList();
   version_ = 0;
   emit GotInitData();
+}
+
+void clsFileData::FinishCutOffRestore() {
+  restoreAtOpen_ = {};
+  if (!HasOwnFile()) return;
+  const QString restored = filePath_ + kRestoredSuffix;
+  const QString restoring = filePath_ + kRestoringSuffix;
+  if (Files::FileExists(restored)) {
+    // Written whole and synced before it was given this name: it holds every
+    // line the root held, the file at the path perhaps fewer.
+    if (Files::FileExists(filePath_)) KeepOldCopy(filePath_);
+    if (!Platform::RenameOver(restored, filePath_))
+      throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                   restored + QStringLiteral(": could not be put in its place"));
+    restoreAtOpen_ = {RestoreAtOpen::kFinished, filePath_};
+  } else if (Files::FileExists(restoring)) {
+    // Cut off while it was written: neither it nor the file at the path need
+    // hold every line, so both are kept for the operator to compare.
+    const QString kept = KeepOldCopy(restoring);
+    if (kept.isEmpty() || !QFile::remove(restoring))
+      throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                   restoring + QStringLiteral(": could not be kept in \"Old\""));
+    restoreAtOpen_ = {RestoreAtOpen::kCutOff, kept};
+  }
 }
 
 void clsFileData::CutOffTornLastLine() {
@@ -272,7 +306,7 @@ void clsFileData::RenewData(const QString& data) {
   const QStringList lines = data.split(kLineDelimiter);
   if (!filePath_.isEmpty() && isLoad_ && !isReadOnly_) {
     const auto write = [&] {
-      if (Files::FileExists(filePath_)) KeepOldCopy();
+      if (Files::FileExists(filePath_)) KeepOldCopy(filePath_);
       WriteWholeFile(lines, Common::basCommonFunction::GetSpecifiedLcid());
       // Watched from now on as written; a file that cannot be opened fails at its next write.
       if (HasOwnFile()) OpenAppendFile();
@@ -291,6 +325,8 @@ void clsFileData::RenewData(const QString& data) {
 
 void clsFileData::Reset() {
   appendFile_.reset();
+  linesAtOpen_.clear();
+  restoreAtOpen_ = {};
   writtenEnd_ = WrittenFileEnd();
   isOutOfRoom_ = false;
   tornLineCopy_.clear();
@@ -311,19 +347,14 @@ void clsFileData::WriteLine(Common::TextFileWriter& writer, const QString& line,
     writer.WriteAnsiLine(line, lcid);
 }
 
-void clsFileData::KeepOldCopy() const {
+QString clsFileData::KeepOldCopy(const QString& path) const {
   // The copy is a convenience for the user; the live file stays in place
   // until its replacement is complete, so nothing here may stop the renewal.
   const QString oldFolder =
       DataFolderFiles::ResolvePath(Files::GetFolderPart(filePath_), QStringLiteral("Old"));
-  if (oldFolder.isEmpty()) return;
+  if (oldFolder.isEmpty()) return QString();
   Files::CreateFolders(oldFolder);
-  const QString stamp =
-      Platform::Clock::Current().CurrentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-  const QString copyPath = Files::AddPathSeparator(oldFolder) + Files::GetFileName(filePath_) +
-                           QLatin1Char('-') + stamp + QStringLiteral(".bak");
-  QFile::remove(copyPath);
-  QFile::copy(filePath_, copyPath);
+  return KeptCopies::Keep(path, oldFolder, QStringLiteral(".bak"));
 }
 
 void clsFileData::WriteWholeFile(const QStringList& lines, int lcid) {
@@ -389,7 +420,7 @@ qint64 clsFileData::WriteLines(const QStringList& lines) {
   // (CheckFileInPlace); a backup copy goes on from what it holds.
   if (!writtenEnd_.Matches(file)) {
     if (HasOwnFile())
-      throw Platform::RuntimeError(
+      throw FileChangedError(
           Platform::ErrorCode::FileError,
           filePath_ + QStringLiteral(": the file was changed since it was last written"));
     writtenEnd_.Take(file);
@@ -414,7 +445,7 @@ qint64 clsFileData::WriteLines(const QStringList& lines) {
                                  reason + QStringLiteral(" (the lines could not be cut off yet)"));
     throw Platform::RuntimeError(Platform::ErrorCode::FileError, reason);
   }
-  writtenEnd_.Append(bytes);
+  writtenEnd_.Append(file, bytes);
   return sizeBefore;
 }
 
@@ -458,7 +489,7 @@ bool clsFileData::TakeBackLeftLines() {
   return appendFile_ && CutBack(writtenEnd_.Length());
 }
 
-bool clsFileData::IsFileAsWritten() const {
+bool clsFileData::IsFileAsWritten() {
   return !HasOwnFile() || !appendFile_ || writtenEnd_.Matches(*appendFile_);
 }
 
@@ -512,9 +543,19 @@ bool clsFileData::RestoreFile() {
   // stored, since a line is taken in only once it is synced.
   if (!isKeepSyncData_) return false;
   try {
-    if (Files::FileExists(filePath_)) KeepOldCopy();
-    WriteWholeFile(joinedData_.Text().split(kLineDelimiter),
-                   Common::basCommonFunction::GetSpecifiedLcid());
+    // Written beside the file and renamed into its place: the path never
+    // leads to less than the file found there for longer than a rename.
+    const QString restoring = filePath_ + kRestoringSuffix;
+    const QString restored = filePath_ + kRestoredSuffix;
+    WriteAside(restoring, linesAtOpen_ + joinedData_.Text().split(kLineDelimiter));
+    if (!Platform::RenameOver(restoring, restored))
+      throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                   restoring + QStringLiteral(": could not be renamed"));
+    appendFile_.reset();
+    if (Files::FileExists(filePath_)) KeepOldCopy(filePath_);
+    if (!Platform::RenameOver(restored, filePath_))
+      throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                   restored + QStringLiteral(": could not be put in its place"));
     SyncOwnFile();
   } catch (const Platform::RuntimeError& error) {
     Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] restore ") +
@@ -522,6 +563,32 @@ bool clsFileData::RestoreFile() {
     return false;
   }
   return appendFile_ != nullptr;
+}
+
+void clsFileData::WriteAside(const QString& path, const QStringList& lines) {
+  QFile file(path);
+  const auto fail = [&](const QString& reason) {
+    file.remove();
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError, path + QStringLiteral(": ") + reason);
+  };
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    fail(file.errorString());
+  // In large blocks, each a whole write or a failure.
+  constexpr qsizetype kBlockBytes = 1 << 20;
+  const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
+  QByteArray bytes;
+  if (encodeType_ == OrvikEncodeType::oecUnicode) bytes = "\xFF\xFE";
+  const auto writeOut = [&] {
+    const Platform::WholeWrite write = Platform::WriteWhole(file, bytes);
+    if (!write.written) fail(write.reason);
+    bytes.clear();
+  };
+  for (const QString& line : LinesToWrite(lines)) {
+    bytes += EncodeLine(line, encodeType_, lcid);
+    if (bytes.size() >= kBlockBytes) writeOut();
+  }
+  writeOut();
+  if (!SyncFile(file)) fail(QStringLiteral("could not be synced to disk"));
 }
 
 bool clsFileData::HasOwnFile() const {

@@ -29,6 +29,13 @@ class LinesLeftInFileError : public Platform::RuntimeError {
   using Platform::RuntimeError::RuntimeError;
 };
 
+// The file was changed by someone else since this data last wrote it: no
+// line was written; it is to be written again first (CheckFileInPlace).
+class FileChangedError : public Platform::RuntimeError {
+ public:
+  using Platform::RuntimeError::RuntimeError;
+};
+
 // The data of one synchronised data channel and its file in the event's data
 // folder. The root reads the file when the folder opens and writes every
 // accepted addition and renewal into it; every node holds the lines of the
@@ -96,6 +103,16 @@ class clsFileData : public QObject {
   // The copy of the file as found that the last opening kept beside it when
   // it cut off a torn last line; empty when it cut nothing.
   QString TornLineCopy() const { return tornLineCopy_; }
+  // A restore that a stop cut off before the folder opened: finished when
+  // its file beside the data file was whole (the file found at the path kept
+  // in "Old"), or, when it was cut off while that file was written, its file
+  // kept in "Old" beside whatever the path holds. `path`: the data file, or
+  // the copy of the cut-off file kept.
+  struct RestoreAtOpen {
+    enum Outcome { kNone, kFinished, kCutOff } outcome = kNone;
+    QString path;
+  };
+  RestoreAtOpen RestoreFoundAtOpen() const { return restoreAtOpen_; }
   // Writes every line into a file of the same name in `folderName` and
   // writes there from then on, as a backup copy: failures to write it are
   // logged and change nothing else.
@@ -111,9 +128,9 @@ class clsFileData : public QObject {
   // the end of this data's own file and gives the file's size before them,
   // or -1 when the data has no file of its own (none, read-only, or a backup
   // copy). The lines go to the file in one write, past any buffer, and only
-  // to the file as this data left it. A failed write is cut back off the
-  // file and throws Platform::RuntimeError; LinesLeftInFileError when the
-  // cut failed too.
+  // to the file as this data left it, else FileChangedError. A failed write
+  // is cut back off the file and throws Platform::RuntimeError;
+  // LinesLeftInFileError when the cut failed too.
   qint64 WriteUnsynced(const QString& data);
   // A sync of what was written, to run on any thread; none when nothing was
   // written to a file of this data's own.
@@ -133,7 +150,7 @@ class clsFileData : public QObject {
   bool IsFileLost() const { return isFileLost_; }
   // True while this data writes no file of its own, or the file at its path
   // is the one it wrote and ends as it left it.
-  bool IsFileAsWritten() const;
+  bool IsFileAsWritten();
   // What became of the file at the path, asked with none of this data's
   // lines waiting for a sync: after a write or sync failed, or when
   // IsFileAsWritten() no longer holds. kInPlace: the path still leads to the
@@ -180,7 +197,14 @@ class clsFileData : public QObject {
   void CheckOldFileNames();
   // The numbers of the lines that held damaged bytes go to `damagedLines`.
   QStringList ReadLines(QList<int>* damagedLines) const;
-  void KeepOldCopy() const;
+  // Keeps a copy of the file at `path` in "Old" (KeptCopies); its path, or
+  // an empty text when none could be made.
+  QString KeepOldCopy(const QString& path) const;
+  // The opening's first step: a restore cut off by a stop is finished or kept.
+  void FinishCutOffRestore();
+  // Writes the lines into a new file at `path` and syncs it; throws
+  // Platform::RuntimeError, the file removed, when that failed.
+  void WriteAside(const QString& path, const QStringList& lines);
   void WriteWholeFile(const QStringList& lines, int lcid);
   void AppendLines(const QStringList& lines);
   // The opening's first step: cuts off a torn last line of a journal this data writes.
@@ -201,7 +225,8 @@ class clsFileData : public QObject {
   // trying more than once; false, and the lines left in the file, when that
   // failed or the file is no longer as written.
   bool CutBack(qint64 size);
-  // Writes every line held into a new file at the path and syncs it.
+  // Writes every line held into a new file beside the path, syncs it and
+  // renames it into its place.
   bool RestoreFile();
   // Writes and flushes the lines, unsynced; the file's size before them.
   qint64 WriteLines(const QStringList& lines);
@@ -231,6 +256,9 @@ class clsFileData : public QObject {
   WrittenFileEnd writtenEnd_;
   bool isOutOfRoom_ = false;
   QString tornLineCopy_;
+  RestoreAtOpen restoreAtOpen_;
+  // The lines a file written but not loaded had when the folder opened.
+  QStringList linesAtOpen_;
   bool isFileLost_ = false;
   qint64 lastRestoreTick_ = 0;
   int version_ = -1;

@@ -137,7 +137,7 @@ void frmWinsock::setFolderDataObject(clsFolderData* folderData) {
       mDataBounds.Learn(dataName, mFolderData->InitData(dataName));
     mHeldBackSenders.Clear();
     mStoreNotice.Forget();
-    TellTornLinesCut();
+    TellFoundAtOpen();
   });
   mFolderClosing = connect(folderData, &clsFolderData::Closing, this, &frmWinsock::SettleFolder);
 }
@@ -439,20 +439,27 @@ void frmWinsock::CheckDataFiles() {
     std::vector<clsFileData*> changed;
     for (clsFileData* entry : mFolderData->FileCollection())
       if (!entry->IsFileAsWritten()) changed.push_back(entry);
-    // Never while a batch waits for its sync: the file it would be cut back
-    // from must be the file it was written to.
-    if (!changed.empty()) mGroupCommit.Settle();
-    for (clsFileData* entry : changed) {
-      const bool wasLost = entry->IsFileLost();
-      const clsFileData::FileCheck check = entry->CheckFileInPlace();
-      // A file lost is told once, when it was lost.
-      if (check != clsFileData::FileCheck::kInPlace && !wasLost)
-        TellFileCheck(*entry, check, QString());
-    }
+    PutBackChangedFiles(changed);
     RefuseTakenBack();
   } catch (const std::exception& error) {
     ReportError(QStringLiteral("timFileCheck_Timer"), FailureText(error));
   }
+}
+
+void frmWinsock::PutBackChangedFiles(const std::vector<clsFileData*>& changed) {
+  if (changed.empty()) return;
+  // Never while a batch waits for its sync: the file it would be cut back
+  // from must be the file it was written to, and its lines must be held.
+  mGroupCommit.Settle();
+  for (clsFileData* entry : changed) {
+    const bool wasLost = entry->IsFileLost();
+    const clsFileData::FileCheck check = entry->CheckFileInPlace();
+    // A file lost is told once, when it was lost.
+    if (check != clsFileData::FileCheck::kInPlace && !wasLost)
+      TellFileCheck(*entry, check, QString());
+  }
+  // A file written again has none of its left lines in it.
+  RefuseTakenBack();
 }
 
 void frmWinsock::OnTimeOutTimer() {
@@ -1123,7 +1130,7 @@ void frmWinsock::RefuseUnstored(const QString& dataName,
 }
 
 void frmWinsock::WriteForCommit(const SyncChangeQueue::Group& group) {
-  clsFileData& entry = DataEntry(group.dataName);
+  clsFileData& entry = WritableEntry(group.dataName);
   const bool isJournal = group.dataName == kChanges;
   QString stored = group.lines;
   if (isJournal) {
@@ -1132,7 +1139,7 @@ void frmWinsock::WriteForCommit(const SyncChangeQueue::Group& group) {
   }
   GroupCommit::Addition addition{&entry, group.dataName, stored, -1, group.changes};
   try {
-    addition.sizeBefore = entry.WriteUnsynced(stored);
+    addition.sizeBefore = WriteIntoFileAsWritten(entry, stored);
   } catch (const LinesLeftInFileError& error) {
     HoldLeftInFile(std::move(addition));
     ReportStoreFailure(kAddSyncData, group.dataName, error);
@@ -1233,16 +1240,25 @@ void frmWinsock::TellFileCheck(const clsFileData& entry, clsFileData::FileCheck 
                     detail.startsWith(pathPrefix) ? detail.mid(pathPrefix.size()) : detail);
 }
 
-void frmWinsock::TellTornLinesCut() {
-  for (const clsFileData* entry : mFolderData->FileCollection())
+void frmWinsock::TellFoundAtOpen() {
+  using Trouble = StoreTroubleNotice::Trouble;
+  for (const clsFileData* entry : mFolderData->FileCollection()) {
+    const clsFileData::RestoreAtOpen restore = entry->RestoreFoundAtOpen();
+    if (restore.outcome != clsFileData::RestoreAtOpen::kNone)
+      mStoreNotice.Tell(restore.outcome == clsFileData::RestoreAtOpen::kFinished
+                            ? Trouble::kRestoreFinished
+                            : Trouble::kRestoreCutOff,
+                        entry->FilePath(), restore.path);
     if (!entry->TornLineCopy().isEmpty())
-      mStoreNotice.Tell(StoreTroubleNotice::Trouble::kTornLineCut, entry->FilePath(),
-                        entry->TornLineCopy());
+      mStoreNotice.Tell(Trouble::kTornLineCut, entry->FilePath(), entry->TornLineCopy());
+  }
 }
 
 void frmWinsock::SettleFolder() {
   StoreQueuedAdditions();
-  if (!mIsRootNode || !mFolderData) return;
+  // A folder closed before is not written again: what changed in it since
+  // is a person's, and the next opening reads it.
+  if (!mIsRootNode || !mFolderData || !mFolderData->IsOpen()) return;
   // Lines stored since the file was replaced are in no file yet.
   for (clsFileData* entry : mFolderData->FileCollection())
     if (entry->CheckFileInPlace() == clsFileData::FileCheck::kRestored)
@@ -1260,9 +1276,30 @@ void frmWinsock::StoreAndRelay(const QString& command, const QString& dataName,
   StoreCheckedAndRelay(command, dataName, lines);
 }
 
+qint64 frmWinsock::WriteIntoFileAsWritten(clsFileData& entry, const QString& lines) {
+  // A tool that writes over the file may do so again between the file being
+  // put back and the lines going into it.
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return entry.WriteUnsynced(lines);
+    } catch (const FileChangedError&) {
+      if (attempt == kPutBackAttempts) throw;
+      PutBackChangedFiles({&entry});
+    }
+  }
+}
+
+clsFileData& frmWinsock::WritableEntry(const QString& dataName) {
+  clsFileData& entry = DataEntry(dataName);
+  // A file someone else changed is put back before lines go into it: the
+  // root holds every line, so they need not wait for a later try.
+  if (mIsRootNode && !entry.IsFileAsWritten()) PutBackChangedFiles({&entry});
+  return entry;
+}
+
 void frmWinsock::StoreCheckedAndRelay(const QString& command, const QString& dataName,
                                       const QString& lines) {
-  clsFileData& entry = DataEntry(dataName);
+  clsFileData& entry = WritableEntry(dataName);
   // A change that could not be stored is not passed on; its sender keeps it
   // and sends it again later.
   const bool isJournal = mIsRootNode && dataName == kChanges;

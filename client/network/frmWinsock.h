@@ -60,6 +60,9 @@ class frmWinsock : public QObject {
   // kept for computers that hold none.
   static constexpr int kDefaultNodesPerComputer = 4;
   static constexpr int kSlotsForNewComputers = 2;
+  // Writes of a batch into a file that someone keeps writing over, each
+  // after the file was put back.
+  static constexpr int kPutBackAttempts = 3;
 
   explicit frmWinsock(QObject* parent = nullptr);
   // Closes every client socket that is still open.
@@ -334,6 +337,16 @@ class frmWinsock : public QObject {
   // held at once, not at the next write, which a node stopped meanwhile
   // never makes; and lines left in a file by a failed cut come off it.
   void CheckDataFiles();
+  // Writes the changed files again from the lines held, once what is on its
+  // way into them is settled, and tells the operator.
+  void PutBackChangedFiles(const std::vector<clsFileData*>& changed);
+  // The data's entry, its file put back first at the root when someone
+  // else changed it.
+  clsFileData& WritableEntry(const QString& dataName);
+  // Writes the lines unsynced into the entry's file, putting the file back
+  // again when someone changed it once more meanwhile (up to
+  // kPutBackAttempts writes); the file's size before them.
+  qint64 WriteIntoFileAsWritten(clsFileData& entry, const QString& lines);
 
   void ChangeSyncData(const QString& command, const QString& dataName, const QString& lines,
                       bool fromParent);
@@ -388,8 +401,9 @@ class frmWinsock : public QObject {
   // Tells the operator what the check of the data's file found, `detail`
   // being the failure that led to it, if any.
   void TellFileCheck(const clsFileData& entry, clsFileData::FileCheck check, const QString& detail);
-  // A folder was opened: the torn last lines its opening cut off are told.
-  void TellTornLinesCut();
+  // A folder was opened: the torn last lines its opening cut off and the
+  // restores cut off by a stop that it found are told.
+  void TellFoundAtOpen();
   // Before the folder closes or another opens: every addition settled, and
   // a file replaced since its last write written anew.
   void SettleFolder();

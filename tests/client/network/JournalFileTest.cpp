@@ -18,9 +18,11 @@
 #include <future>
 #include <memory>
 #include <sys/resource.h>
+#include <utility>
 
 #include "DataFolderTestSupport.h"
 #include "LanTestSupport.h"
+#include "client/network/KeptCopies.h"
 #include "support/InstalledTexts.h"
 
 namespace OrvikClient2 {
@@ -31,10 +33,11 @@ using LanTest::Node;
 
 const QString kJournalName = QStringLiteral("CHANGES");
 
-// The lines of the journal file at the path, as a root opening it reads them.
-QStringList FileLines(const QString& folder) {
+// The lines of the journal file (or of `fileName`) at the path, as a root
+// opening it reads them.
+QStringList FileLines(const QString& folder, const QString& fileName = QStringLiteral("Changes.dat")) {
   clsFileData reread;
-  reread.setFileName(QStringLiteral("Changes.dat"));
+  reread.setFileName(fileName);
   reread.setIsLoad(true);
   reread.OpenFile(folder, true);
   QStringList lines = reread.InitData();
@@ -133,10 +136,9 @@ QString StoreNotice(const char* key, const QString& path, const QString& detail 
 }
 
 // The file replaced by a copy (a backup tool's "cp -p Changes.dat x && mv x
-// Changes.dat") or deleted: the batch whose sync finds another file at the
-// path, or none, is refused, and the file is written again from what the
-// root holds; the records after it go into that file. The operator is told
-// once.
+// Changes.dat") or deleted: the file is written again from what the root
+// holds before the next batch goes into it, so no desk waits for its
+// records. The operator is told once.
 TEST_F(JournalFileTest, AReplacedOrDeletedFileIsWrittenAgainAndLosesNoAcknowledgedRecord) {
   struct Case {
     const char* name;
@@ -163,16 +165,16 @@ TEST_F(JournalFileTest, AReplacedOrDeletedFileIsWrittenAgainAndLosesNoAcknowledg
     SCOPED_TRACE(c.name);
     env.clock.Advance(1000);  // the copies kept in "Old" are named by the second
     c.touch(Path());
-    // The write that finds the file gone is refused...
-    EXPECT_FALSE(Stored(next(c.fromRoot ? "root" : "desk"), c.fromRoot));
-    // ...and the next ones go into the file written again.
+    // The write that finds the file gone goes into the file written again.
+    EXPECT_TRUE(Stored(next(c.fromRoot ? "root" : "desk"), c.fromRoot));
     EXPECT_TRUE(Stored(next("desk")));
     EXPECT_TRUE(Stored(next("root"), true));
     ExpectEveryRecordHeldInTheFile();
     EXPECT_EQ(QDir(folder + QStringLiteral("/Old")).entryList(QDir::Files).size(), c.oldCopies)
         << "the file found in its place is kept";
   }
-  EXPECT_EQ(LinesOf(root.Joined(kJournalName)).size(), 9);
+  EXPECT_EQ(LinesOf(root.Joined(kJournalName)).size(), 12);
+  EXPECT_EQ(refused, 0);
   ASSERT_TRUE(NetworkTest::WaitFor([&] { return !env.prompt.MessageTexts().isEmpty(); }));
   NetworkTest::Settle(20);
   EXPECT_EQ(env.prompt.MessageTexts(), QStringList{Common::basCommonFunction::FormatResourceText(
@@ -256,10 +258,14 @@ TEST_F(JournalFileTest, ClosingTheFolderSettlesTheSyncsBeforeAnotherEventOpens) 
 
 // The file overwritten where it lies: an older copy written over it ("cp -p"
 // and "rsync --inplace" write into the file that is there), cut to nothing
-// ("truncate -s 0"), or saved in place by an editor that changed a line.
-// Its device and inode stay; only how it ends tells. The batch that finds it
-// is refused, the file written again from what the root holds, the file
-// found kept in "Old"; the operator is told once.
+// ("truncate -s 0"), saved in place by an editor that changed a line, or
+// one character of an older record changed where it lies, alone or as
+// "rsync --inplace --no-whole-file" writes an edited copy (only the block
+// that differs), the length and end of the file kept. Its device and inode
+// stay. The batch that finds it goes into the file written again from what
+// the root holds, so no desk waits; the file found is kept in "Old", the
+// file read again after a restart holds every record and no other line, and
+// the operator is told once.
 TEST_F(JournalFileTest, AFileOverwrittenInPlaceIsWrittenAgainAndLosesNoAcknowledgedRecord) {
   struct Case {
     const char* name;
@@ -283,6 +289,31 @@ TEST_F(JournalFileTest, AFileOverwrittenInPlaceIsWrittenAgainAndLosesNoAcknowled
          WriteInPlace(path, bytes, true);
        },
        false},
+      {"one character of an older record changed where it lies",
+       [](const QString& path, const QByteArray&) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(file.seek(2));  // the first letter of the first record
+         ASSERT_EQ(file.write(QByteArray("X\0", 2)), 2);
+       },
+       false},
+      {"rsync --inplace --no-whole-file of a copy with an older record edited",
+       [](const QString& path, const QByteArray&) {
+         QByteArray edited = DataFolderTest::ReadBytes(path);
+         const QByteArray record = DataFolderTest::Utf16File({QStringLiteral("desk-2")}).mid(2);
+         const qsizetype at = edited.indexOf(record);
+         ASSERT_GT(at, 0);
+         edited.replace(at, 8, DataFolderTest::Utf16File({QStringLiteral("fake")}).mid(2, 8));
+         // Only the block that differs is written, at its place.
+         constexpr qsizetype kBlock = 64;
+         const qsizetype blockStart = at / kBlock * kBlock;
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(file.seek(blockStart));
+         const QByteArray block = edited.mid(blockStart, kBlock);
+         ASSERT_EQ(file.write(block), block.size());
+       },
+       false},
       {"cp -p of an older copy, the root writing", copyOver, true},
   };
   int record = 0;
@@ -297,13 +328,14 @@ TEST_F(JournalFileTest, AFileOverwrittenInPlaceIsWrittenAgainAndLosesNoAcknowled
     for (int k = 0; k < 2; ++k) ASSERT_TRUE(Stored(next("desk")));
     env.clock.Advance(1000);  // the copies kept in "Old" are named by the second
     c.touch(Path(), older);
-    EXPECT_FALSE(Stored(next(c.fromRoot ? "root" : "desk"), c.fromRoot));
+    EXPECT_TRUE(Stored(next(c.fromRoot ? "root" : "desk"), c.fromRoot));
     EXPECT_TRUE(Stored(next("desk")));
     EXPECT_TRUE(Stored(next("root"), true));
     ExpectEveryRecordHeldInTheFile();
     EXPECT_EQ(QDir(folder + QStringLiteral("/Old")).entryList(QDir::Files).size(), ++oldCopies)
         << "the file found in its place is kept";
   }
+  EXPECT_EQ(refused, 0);
   NetworkTest::Settle(20);
   EXPECT_EQ(env.prompt.MessageTexts(), QStringList{StoreNotice("RES_STORE_FILE_RESTORED", Path())});
 }
@@ -434,6 +466,55 @@ TEST_F(JournalCutTest, RecordsLeftInTheFileByAFailedCutAreNeitherStoredNorRefuse
   EXPECT_EQ(LinesOf(root.Joined(kJournalName)), QStringList({"desk-1", "desk-2", "desk-3"}));
 }
 
+// The journal's entry whose syncs of its own file are each followed, while
+// `touches` is above zero, by a tool's write over the file: a sync tool that
+// writes again just after the root put the file back.
+class TouchedAfterSyncFileData : public clsFileData {
+ public:
+  using clsFileData::clsFileData;
+  static inline int touches = 0;
+
+ protected:
+  bool SyncFile(QFile& file) override {
+    const bool synced = clsFileData::SyncFile(file);
+    if (touches > 0 && file.fileName() == FilePath()) {
+      --touches;
+      QFile tool(FilePath());
+      if (tool.open(QIODevice::ReadWrite) && tool.seek(2)) tool.write(QByteArray("Y\0", 2));
+    }
+    return synced;
+  }
+};
+
+class TouchedAfterSyncFolder : public clsFolderData {
+ protected:
+  clsFileData* NewFileData() override { return new TouchedAfterSyncFileData(this); }
+};
+
+class JournalTouchedTest : public JournalFileTest {
+ protected:
+  JournalTouchedTest() : JournalFileTest(std::make_unique<TouchedAfterSyncFolder>()) {}
+  ~JournalTouchedTest() override { TouchedAfterSyncFileData::touches = 0; }
+};
+
+// A file written over again each time just after the root put it back: it is
+// put back once more before the batch goes into it, so the batch is stored,
+// not refused.
+TEST_F(JournalTouchedTest, AFileWrittenOverAgainJustAfterItWasPutBackIsPutBackBeforeTheBatch) {
+  ASSERT_TRUE(Stored(QStringLiteral("desk-1")));
+  ASSERT_TRUE(Stored(QStringLiteral("desk-2")));
+  TouchedAfterSyncFileData::touches = frmWinsock::kPutBackAttempts - 1;
+  {
+    QFile tool(Path());
+    ASSERT_TRUE(tool.open(QIODevice::ReadWrite) && tool.seek(2));
+    ASSERT_EQ(tool.write(QByteArray("X\0", 2)), 2);
+  }
+  EXPECT_TRUE(Stored(QStringLiteral("desk-3")));
+  EXPECT_EQ(TouchedAfterSyncFileData::touches, 0);
+  EXPECT_EQ(refused, 0);
+  ExpectEveryRecordHeldInTheFile();
+}
+
 // A root stopped in the middle of a write leaves a torn last line: half a
 // line, or half a character of UTF-16. The opening cuts it off before the
 // file is served or written, keeps the file as found beside it and tells the
@@ -487,6 +568,151 @@ TEST_F(JournalFileTest, ATornLastLineIsCutOffWhenTheFolderOpens) {
     root.folder.CloseFolder();
   }
   EXPECT_EQ(env.prompt.MessageTexts().size(), 3) << "told once for each";
+}
+
+// The files in `folder` whose names end with `suffix`, oldest first.
+QStringList KeptNames(const QString& folder, const QString& suffix) {
+  return QDir(folder).entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
+}
+
+// A sync tool that writes over the journal again and again, many times
+// within one second: an older copy of it, or the file as it was a moment
+// before. Every time the root puts its own back, and keeps the file found in
+// "Old": one copy of each content, never one copy over another, at most
+// KeptCopies::kMostCopies of them, the newest kept. No desk waits.
+TEST_F(JournalFileTest, TheCopiesKeptOfAFileWrittenOverAgainAndAgainAreBounded) {
+  struct Case {
+    const char* name;
+    bool echo;  // the file as it was before the last record, else one older copy
+    int copies;
+  };
+  const Case cases[] = {
+      {"an older copy written over it", false, 1},
+      {"the file as it was a moment before", true, KeptCopies::kMostCopies},
+  };
+  const QString old = folder + QStringLiteral("/Old");
+  int record = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(old).removeRecursively();
+    ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(++record)));
+    const QByteArray older = DataFolderTest::ReadBytes(Path());
+    QByteArray lastFound;
+    for (int round = 0; round < 2 * KeptCopies::kMostCopies; ++round) {
+      const QByteArray before = DataFolderTest::ReadBytes(Path());
+      ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(++record)));
+      lastFound = c.echo ? before : older;
+      WriteInPlace(Path(), lastFound, true);
+      env.clock.Advance(500);
+    }
+    ExpectEveryRecordHeldInTheFile();
+    const QStringList kept = KeptNames(old, QStringLiteral(".bak"));
+    EXPECT_EQ(kept.size(), c.copies);
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(DataFolderTest::ReadBytes(old + u'/' + kept.last()), lastFound) << "the newest is kept";
+  }
+  EXPECT_EQ(refused, 0);
+}
+
+// Each opening that cuts off a torn last line keeps the file as found beside
+// it, however many times within one second, each copy apart from the others
+// and at most KeptCopies::kMostCopies of them.
+TEST_F(JournalFileTest, TheCopiesKeptOfTornFilesAreKeptApartAndBounded) {
+  root.folder.CloseFolder();
+  QByteArray lastFound;
+  for (int round = 0; round < KeptCopies::kMostCopies + 2; ++round) {
+    lastFound = DataFolderTest::Utf16File({QStringLiteral("desk-1")}) +
+                DataFolderTest::Utf16File({QStringLiteral("t%1-torn").arg(round)}).mid(2, 9);
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(lastFound), lastFound.size());
+    file.close();
+    root.folder.OpenFolder(folder, false);
+    EXPECT_EQ(FileLines(folder), QStringList{"desk-1"});
+    root.folder.CloseFolder();
+  }
+  const QStringList kept = KeptNames(folder, QStringLiteral(".torn"));
+  EXPECT_EQ(kept.size(), KeptCopies::kMostCopies);
+  ASSERT_FALSE(kept.isEmpty());
+  EXPECT_EQ(DataFolderTest::ReadBytes(folder + u'/' + kept.last()), lastFound);
+}
+
+// The network log is written by the root but never loaded: the lines it held
+// when the folder opened are served to no one. A program that writes into it
+// has the root write it again with those lines and the ones added since.
+TEST_F(JournalFileTest, ALogThatIsNotLoadedKeepsItsEarlierLinesWhenItIsWrittenAgain) {
+  const QString logName = QStringLiteral("NETWORK-LOG");
+  const QString logPath = folder + QStringLiteral("/Network.log");
+  root.folder.CloseFolder();
+  root.folder.FileData(logName)->setFileName(QStringLiteral("Network.log"));
+  const QStringList earlier{"opened 1", "joined 1", "left 1"};
+  {
+    QFile file(logPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(DataFolderTest::Utf16File(earlier));
+  }
+  root.folder.OpenFolder(folder, false);
+  root.form.AddSyncData(logName, QStringLiteral("opened 2"), false);
+  root.form.AddSyncData(logName, QStringLiteral("joined 2"), false);
+  NetworkTest::Settle(20);
+  QFile file(logPath);
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write(DataFolderTest::Utf16File({QStringLiteral("another program's line")}).mid(2));
+  file.close();
+  env.clock.Advance(500);
+  EXPECT_EQ(FileLines(folder, QStringLiteral("Network.log")),
+            earlier + QStringList({"opened 2", "joined 2"}));
+}
+
+// A root stopped while it wrote a changed journal again: its new file beside
+// the journal, whole (given its last name) or cut off while it was written.
+// The opening puts a whole one in place, keeping the file found at the path
+// in "Old"; a cut-off one is kept in "Old" and the file at the path opened
+// as it is. Either way the operator is told, and no such file is left
+// beside the journal.
+TEST_F(JournalFileTest, ARestoreCutOffByAStopIsFinishedOrKeptWhenTheFolderOpens) {
+  struct Case {
+    const char* name;
+    const char* suffix;
+    const char* notice;
+    bool finished;
+  };
+  const Case cases[] = {
+      {"whole beside the journal", ".restored", "RES_STORE_RESTORE_FINISHED", true},
+      {"cut off while it was written", ".restoring", "RES_STORE_RESTORE_CUT_OFF", false},
+  };
+  root.folder.CloseFolder();
+  const QStringList held{"desk-1", "desk-2", "desk-3"};
+  const QStringList found{"desk-1"};
+  const QString old = folder + QStringLiteral("/Old");
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(old).removeRecursively();
+    const QByteArray restore = DataFolderTest::Utf16File(held);
+    const QByteArray atPath = DataFolderTest::Utf16File(found);
+    for (const auto& [path, bytes] : {std::pair{Path() + QLatin1String(c.suffix), restore},
+                                      std::pair{Path(), atPath}}) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    root.folder.OpenFolder(folder, false);
+    Node late{QStringLiteral("pclate%1").arg(++round), false};
+    ASSERT_TRUE(late.Join(root));
+    const QStringList expected = c.finished ? held : found;
+    EXPECT_EQ(LinesOf(late.Joined(kJournalName)), expected);
+    EXPECT_EQ(FileLines(folder), expected);
+    EXPECT_FALSE(QFile::exists(Path() + QLatin1String(c.suffix)));
+    const QStringList kept = QDir(old).entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(DataFolderTest::ReadBytes(old + u'/' + kept.first()), c.finished ? atPath : restore);
+    NetworkTest::Settle(20);
+    EXPECT_TRUE(env.prompt.MessageTexts().contains(
+        StoreNotice(c.notice, Path(), c.finished ? Path() : old + u'/' + kept.first())))
+        << env.prompt.MessageTexts().join(u'\n').toStdString();
+    root.folder.CloseFolder();
+  }
 }
 
 }  // namespace

@@ -176,7 +176,10 @@ TEST_F(FolderDataTest, RenewalKeepsTheEarlierVersionUnderOld) {
 
   event->RenewData("NAME,Autumn Cup/ov2ld/ /ov2ld/DATE,2026/10/01");
 
-  EXPECT_EQ(ReadBytes(EventFile("Old/Event.dat-20260412-101530.bak")), before);
+  const QStringList kept =
+      QDir(EventFile("Old")).entryList({QStringLiteral("Event.dat-20260412-101530-000-*.bak")});
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(ReadBytes(EventFile("Old/" + kept.first())), before);
   EXPECT_EQ(ReadBytes(EventFile("Event.dat")), Utf16File({"NAME,Autumn Cup", "DATE,2026/10/01"}));
   EXPECT_EQ(event->Version(), 1);
   EXPECT_EQ(event->JoinedData(), "NAME,Autumn Cup/ov2ld/ /ov2ld/DATE,2026/10/01");
