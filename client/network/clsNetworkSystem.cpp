@@ -291,6 +291,10 @@ void clsNetworkSystem::ConnectToHost(const QString& expression, const QString& p
   if (expression != kLocalhost)
     configData_.setValue(kConnect, QStringLiteral("LAST_HOST"), lastHost_);
   const HostExpression::Target target = HostExpression::Parse(expression);
+  if (!target.refusal.isEmpty()) {
+    link_->RefuseHost(target.refusal);
+    return;
+  }
   link_->ConnectHost(target.host, target.port.value_or(link_->DefaultPort()), password,
                      aCloudUserId);
 }
