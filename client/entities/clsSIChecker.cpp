@@ -16,8 +16,8 @@ namespace OrvikClient2 {
 
 namespace {
 
-constexpr int32_t kLiftUpStartIndex = -1;
-constexpr int32_t kFinishIndex = -2;
+constexpr int32_t kSILiftUpStartIndex = -1;
+constexpr int32_t kSIFinishIndex = -2;
 
 // Matched controls always count as punched: a punch without a time gives 0.
 std::vector<double> RaisedToZero(std::vector<double> times) {
@@ -80,7 +80,7 @@ int32_t clsSIChecker::Check(std::shared_ptr<clsSICardData> aSICardData,
   if (course_->IsLiftUpStart() && match_.codes[1] == clsSICardData::kStartCode) {
     startPunchTime_ = times_.StartTime;
     startPunchMilliSec_ = times_.StartMilliSec;
-    match_.controlIndexes[1] = kLiftUpStartIndex;
+    match_.controlIndexes[1] = kSILiftUpStartIndex;
     first = 2;
   }
   if (course_->IsPunchingFinish()) {
@@ -88,7 +88,7 @@ int32_t clsSIChecker::Check(std::shared_ptr<clsSICardData> aSICardData,
     if (finish != 0) {
       finishPunchTime_ = times_.PunchTimes[finish];
       finishPunchMilliSec_ = times_.PunchMilliSecs[finish];
-      match_.controlIndexes[finish] = kFinishIndex;
+      match_.controlIndexes[finish] = kSIFinishIndex;
       last = finish - 1;
     }
   }
@@ -118,7 +118,7 @@ void clsSIChecker::RetimeInOrder(const CourseControlCodes& codes) {
   std::fill(match_.controlIndexes.begin(), match_.controlIndexes.end(), 0);
   int next = 1;
   if (startPunchTime_ != kNoCardTime) {
-    match_.controlIndexes[1] = kLiftUpStartIndex;
+    match_.controlIndexes[1] = kSILiftUpStartIndex;
     next = 2;
   }
   next = match_.RetimeControls(codes, next, punchCount_, RaisedToZero(times_.PunchTimes),
@@ -132,7 +132,7 @@ void clsSIChecker::RetimeInOrder(const CourseControlCodes& codes) {
   }
   finishPunchTime_ = times_.PunchTimes[finish];
   finishPunchMilliSec_ = times_.PunchMilliSecs[finish];
-  match_.controlIndexes[finish] = kFinishIndex;
+  match_.controlIndexes[finish] = kSIFinishIndex;
 }
 
 int32_t clsSIChecker::PunchControlIndex(int punchIndex) const {

@@ -34,6 +34,7 @@ const QString kJournalName = QStringLiteral("CHANGES");
 // The lines of the journal file at the path, as a root opening it reads them.
 QStringList FileLines(const QString& folder) {
   clsFileData reread;
+  reread.setDataName(kJournalName);
   reread.setFileName(QStringLiteral("Changes.dat"));
   reread.setIsLoad(true);
   reread.OpenFile(folder, true);
