@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "client/network/SyncChannels.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
@@ -24,10 +25,11 @@ void clsForkRelaySystem::Init(OrvikClient2::clsClientSystem* clientSystem, QObje
   // with it; read only, never written by this program.
   OrvikClient2::clsFolderData* folder =
       clientSystem->NetworkSystemObject()->NetworkDataObject()->FolderDataObject();
-  folder->AddFile(clsForkRelayData::kClassDataName, clsForkRelayData::kClassFileName, true,
-                  OrvikClient2::OrvikEncodeType::oecUnicode, false);
-  folder->AddFile(clsForkRelayData::kTeamDataName, clsForkRelayData::kTeamFileName, true,
-                  OrvikClient2::OrvikEncodeType::oecUnicode, false);
+  for (const QString& dataName : {clsForkRelayData::kClassDataName, clsForkRelayData::kTeamDataName}) {
+    const OrvikClient2::SyncChannels::Channel& channel = OrvikClient2::SyncChannels::Of(dataName);
+    folder->AddFile(channel.DataName(), channel.FileName(), channel.isLoad,
+                    OrvikClient2::OrvikEncodeType::oecUnicode, channel.isXmlFile);
+  }
   ownData_ = std::make_unique<clsForkRelayData>();
   ownData_->setClientSystemObject(clientSystem);
   data_ = ownData_.get();

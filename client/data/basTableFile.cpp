@@ -1,7 +1,7 @@
 #include "client/data/basTableFile.h"
 
 #include "client/base/basDetectCharset.h"
-#include "common/CbasGeneralFiles.h"
+#include "client/network/SyncChannels.h"
 #include "common/TableCells.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/NumberText.h"
@@ -30,19 +30,7 @@ std::optional<QStringList> ReadTableFile(const QString& path) {
 }
 
 QStringList TableLines(const QStringList& lines) {
-  QStringList result;
-  result.reserve(lines.size());
-  for (const QString& line : lines) {
-    if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
-      const QStringList parts = Common::CbasGeneral::SplitTextLines(line);
-      // A line end at the very end closes the last line; it opens no new one.
-      result << (parts.size() > 1 && parts.last().isEmpty() ? parts.mid(0, parts.size() - 1)
-                                                            : parts);
-    } else {
-      result << line;
-    }
-  }
-  return result;
+  return SyncChannels::CutAtLineEnds(lines);
 }
 
 int HeaderLineIndex(const QStringList& lines) {

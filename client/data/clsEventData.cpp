@@ -1,6 +1,7 @@
 #include "client/data/clsEventData.h"
 
 #include "client/data/clsManagerEvent.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/clsSyncData.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
@@ -16,6 +17,8 @@
 namespace OrvikClient2 {
 
 namespace {
+
+const QString kEventDataName = QStringLiteral("EVENT");
 
 const QString kDatePattern = QStringLiteral("yyyy\\/mm\\/dd");
 const QString kTrueText = QStringLiteral("True");
@@ -167,10 +170,9 @@ void clsEventData::OnRenewed(const QStringList& renewalData) {
 void clsEventData::ParseEventLines(const QStringList& lines) {
   settings_ = EventSettings();
   for (const QString& line : lines) {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals < 0) continue;
-    ApplySetting(Common::CbasGeneral::UpperCaseAscii(Platform::TrimSpaces(line.left(equals))),
-                 Platform::TrimSpaces(line.mid(equals + 1)));
+    const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kEventDataName), line);
+    if (fields.size() < 2) continue;
+    ApplySetting(Common::CbasGeneral::UpperCaseAscii(fields[0]), fields[1]);
   }
   if (settings_.EventId.isEmpty())
     settings_.EventId =

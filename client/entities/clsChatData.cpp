@@ -2,6 +2,7 @@
 
 #include "client/entities/ThisNodeLink.h"
 #include "client/network/SignalConnections.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/clsSyncData.h"
 #include "common/DelimiterTokens.h"
 #include "common/InputRefusal.h"
@@ -14,6 +15,8 @@
 namespace OrvikClient2 {
 
 namespace {
+
+const QString kChatDataName = QStringLiteral("CHAT-LOG");
 
 namespace Tokens = Common::DelimiterTokens;
 namespace Text = Common::basCommonFunction;
@@ -86,10 +89,8 @@ QString clsChatData::LineOf(const clsChatItem& item) {
 }
 
 clsChatItem clsChatData::ItemOf(const QString& line) {
-  const QStringList fields = line.split(u',');
-  const auto field = [&fields](qsizetype index) {
-    return index < fields.size() ? fields[index].trimmed() : QString();
-  };
+  const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kChatDataName), line);
+  const auto field = [&fields](qsizetype index) { return fields.value(index); };
   clsChatItem item;
   item.SendDate = Text::ParseDateTimeText(field(0), 0.0);
   item.FromNodeAddress = field(1);

@@ -4,6 +4,7 @@
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/clsSyncData.h"
 #include "common/CbasGeneralText.h"
 #include "common/DelimiterTokens.h"
@@ -12,6 +13,8 @@
 namespace OrvikClient2 {
 
 namespace {
+
+const QString kOptionsDataName = QStringLiteral("OPTIONS");
 
 namespace Tokens = Common::DelimiterTokens;
 
@@ -80,11 +83,10 @@ QString clsOptionsData::DataFileName(const QString& dataName) const {
 
 void clsOptionsData::ReadLines(const QStringList& lines) {
   for (const QString& line : lines) {
-    if (!line.contains(u'=')) continue;
-    QString name;
-    QString fileName;
-    Common::CbasGeneral::SplitAtFirst(line, QStringLiteral("="), name, fileName, true);
-    name = Common::CbasGeneral::UpperCaseAscii(name);
+    const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kOptionsDataName), line);
+    if (fields.size() < 2) continue;
+    const QString name = Common::CbasGeneral::UpperCaseAscii(fields[0]);
+    const QString& fileName = fields[1];
     // The first line of a name wins; a line without a name lists nothing.
     if (name.isEmpty() || fileNames_.contains(name.toCaseFolded())) continue;
     dataNames_.append(name);

@@ -4,6 +4,7 @@
 
 #include "client/entities/ThisNodeLink.h"
 #include "client/network/SignalConnections.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/clsSyncData.h"
 #include "common/CbasGeneralText.h"
 #include "common/DelimiterTokens.h"
@@ -15,6 +16,7 @@ namespace {
 
 namespace Text = Common::CbasGeneral;
 
+const QString kPersonalDataName = QStringLiteral("PERSONAL");
 const QString kComputerSeparator = QStringLiteral("::");
 const QString kAllComputers = QStringLiteral("_");
 const QString kValueSeparator = QStringLiteral(" = ");
@@ -25,9 +27,10 @@ QString GlobalKey(const QString& itemName) {
 
 // The key and value of a channel line; false for a line without "=".
 bool SplitLine(const QString& line, QString& key, QString& value) {
-  if (!line.contains(u'=')) return false;
-  Text::SplitAtFirst(line, QStringLiteral("="), key, value, true);
-  key = Text::UpperCaseAscii(key);
+  const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kPersonalDataName), line);
+  if (fields.size() < 2) return false;
+  key = Text::UpperCaseAscii(fields[0]);
+  value = fields[1];
   return true;
 }
 

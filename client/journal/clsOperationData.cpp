@@ -6,8 +6,8 @@
 #include "client/journal/OperationLogPieces.h"
 #include "client/journal/clsChangesData.h"
 #include "client/network/SignalConnections.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/clsSyncData.h"
-#include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -18,6 +18,8 @@
 namespace OrvikClient2 {
 
 namespace {
+
+const QString kOperationsLogDataName = QStringLiteral("OPERATIONS-LOG");
 
 namespace Tokens = Common::DelimiterTokens;
 
@@ -150,18 +152,17 @@ void clsOperationData::SetChangesDataObject(clsChangesData* changesData) {
 }
 
 clsOperationItem clsOperationData::ItemOf(const QString& line) {
-  Common::CclsSplit fields;
-  fields.setExpression(kOperationFieldDelimiter, line);
+  const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kOperationsLogDataName), line);
   // Lines of the older form have no type field.
-  const int k = fields.Value(1).left(kTypeFieldPrefix.size()) == kTypeFieldPrefix ? 1 : 0;
+  const int k = fields.value(1).left(kTypeFieldPrefix.size()) == kTypeFieldPrefix ? 1 : 0;
   clsOperationItem item;
-  item.LogType = k == 1 ? OperationLogTypeOfName(fields.Value(1)) : ooltNone;
-  item.LogDate = Common::basCommonFunction::ParseDateTimeText(fields.Value(0), 0.0);
-  item.NodeAddress = fields.Value(1 + k);
-  item.ComputerName = fields.Value(2 + k);
-  const QString objectIds = fields.Value(3 + k);
+  item.LogType = k == 1 ? OperationLogTypeOfName(fields.value(1)) : ooltNone;
+  item.LogDate = Common::basCommonFunction::ParseDateTimeText(fields.value(0), 0.0);
+  item.NodeAddress = fields.value(1 + k);
+  item.ComputerName = fields.value(2 + k);
+  const QString objectIds = fields.value(3 + k);
   if (!objectIds.isEmpty()) item.ObjectIdList = objectIds.split(kObjectIdDelimiter);
-  item.Description = Common::basCommonFunction::UnescapeComma(fields.Value(4 + k));
+  item.Description = Common::basCommonFunction::UnescapeComma(fields.value(4 + k));
   return item;
 }
 

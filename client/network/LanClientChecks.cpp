@@ -4,7 +4,7 @@
 #include <array>
 
 #include "client/network/LanMessageFrame.h"
-#include "client/network/RecordLineFields.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/SyncDataBounds.h"
 #include "client/network/SyncLineRules.h"
 #include "common/DelimiterTokens.h"
@@ -29,7 +29,7 @@ struct RefusalName {
   const char* resourceKey;
 };
 
-constexpr std::array<RefusalName, 9> kRefusalNames{{
+constexpr std::array<RefusalName, 10> kRefusalNames{{
     {Refusal::kDelimiter, "Delimiter", "RES_NETWORK_REFUSED_DELIMITER"},
     {Refusal::kTooLong, "TooLong", "RES_NETWORK_REFUSED_TOO_LONG"},
     {Refusal::kUnshowable, "Unshowable", "RES_NETWORK_REFUSED_UNSHOWABLE"},
@@ -39,6 +39,7 @@ constexpr std::array<RefusalName, 9> kRefusalNames{{
     {Refusal::kReadOnly, "ReadOnly", "RES_NETWORK_REFUSED_READ_ONLY"},
     {Refusal::kStoreFailed, "StoreFailed", "RES_NETWORK_REFUSED_STORE_FAILED"},
     {Refusal::kOverBound, "OverBound", "RES_NETWORK_REFUSED_OVER_BOUND"},
+    {Refusal::kNoReader, "NoReader", "RES_NETWORK_REFUSED_NO_READER"},
 }};
 
 // Node texts stand in the addresses and lines of every channel, which refuse
@@ -57,8 +58,9 @@ bool IsData(const QString& dataName, const QString& name) {
 // the prefix. Blank lines say nothing and pass.
 bool AllLinesAbout(const QString& lines, const QString& branchPrefix) {
   for (const QString& line : lines.split(Tokens::kLineDelimiter)) {
-    const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);
-    if (fields && !fields->Value(1).startsWith(branchPrefix)) return false;
+    if (line.trimmed().isEmpty()) continue;
+    const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kNetworkLog), line);
+    if (!fields.value(1).startsWith(branchPrefix)) return false;
   }
   return true;
 }
@@ -99,6 +101,8 @@ Refusal LineRefusal(const QString& dataName, const QString& lines) {
       return Refusal::kTooLong;
     case SyncLineRules::Fault::kUnshowable:
       return Refusal::kUnshowable;
+    case SyncLineRules::Fault::kNoReader:
+      return Refusal::kNoReader;
     default:
       return Refusal::kNone;
   }

@@ -66,6 +66,8 @@ enum class Refusal {
   // The data would hold more than one computer may make every node keep: the
   // items of a computer's personal settings, the size of the multi-day document.
   kOverBound,
+  // No program of the event reads that data.
+  kNoReader,
 };
 
 // What the listening node knows of the client slot a change came through.

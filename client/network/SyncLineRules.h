@@ -15,7 +15,9 @@
 namespace OrvikClient2::SyncLineRules {
 
 // Why a line is refused.
-enum class Fault { kNone, kTooLong, kUnshowable };
+// kNoReader: no program reads the data, so nothing can say what its lines
+// may hold.
+enum class Fault { kNone, kTooLong, kUnshowable, kNoReader };
 
 // The first fault of a line: the record it belongs to (a change record's
 // data class and command, the data name of any other line), the field as it

@@ -1,9 +1,8 @@
 #include "client/network/clsCloudData.h"
 
-#include "client/network/RecordLineFields.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/clsSyncData.h"
 #include "common/CbasGeneralTime.h"
-#include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Clock.h"
@@ -13,6 +12,8 @@
 namespace OrvikClient2 {
 
 namespace {
+
+const QString kCloudDataName = QStringLiteral("CLOUD");
 
 namespace Text = Common::basCommonFunction;
 
@@ -120,22 +121,20 @@ void clsCloudData::OnGotAdditionalData(const QStringList& lines) {
 }
 
 void clsCloudData::ApplyLine(const QString& line) {
-  const std::optional<Common::CclsSplit> split = SplitRecordLine(line);
-  if (!split) return;
-  const Common::CclsSplit& fields = *split;
-  const QString key = fields.Value(1);
+  const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kCloudDataName), line);
+  const QString key = fields.value(1);
   if (key == kReleaseResult) {
-    mReleaseResultToPublicDate = ReadPublicationValue(fields.Value(2));
-    mReleaseCourseToPublicDate = ReadPublicationValue(fields.Value(3));
+    mReleaseResultToPublicDate = ReadPublicationValue(fields.value(2));
+    mReleaseCourseToPublicDate = ReadPublicationValue(fields.value(3));
   } else if (key == kOperationRoleModel) {
     mOperationRoleModel =
-        static_cast<OrvikCloudOperationRoleModel>(ReadWholeNumber(fields.Value(2)));
+        static_cast<OrvikCloudOperationRoleModel>(ReadWholeNumber(fields.value(2)));
   } else if (key == kRequestPermission) {
     clsCloudPrmisnRequest request;
-    request.RequestedDate = ReadStamp(fields.Value(0));
-    request.UserName = Text::UnescapeComma(fields.Value(2));
-    request.RoleCode = fields.Value(3);
-    request.RoleName = Text::UnescapeComma(fields.Value(4));
+    request.RequestedDate = ReadStamp(fields.value(0));
+    request.UserName = Text::UnescapeComma(fields.value(2));
+    request.RoleCode = fields.value(3);
+    request.RoleName = Text::UnescapeComma(fields.value(4));
     QList<clsCloudPrmisnRequest>* list = FindRequestList(request.UserName);
     if (list == nullptr) {
       mRequestUserTable.Add({}, request.UserName);
@@ -147,18 +146,18 @@ void clsCloudData::ApplyLine(const QString& line) {
     return;
   } else if (key == kAnswerRequestPermission) {
     if (QList<clsCloudPrmisnRequest>* list =
-            FindRequestList(Text::UnescapeComma(fields.Value(2)))) {
-      const QString roleCode = fields.Value(3);
+            FindRequestList(Text::UnescapeComma(fields.value(2)))) {
+      const QString roleCode = fields.value(3);
       for (qsizetype i = list->size() - 1; i >= 0; --i) {
         clsCloudPrmisnRequest& request = (*list)[i];
         if (request.RoleCode != roleCode) continue;
-        request.AnswerDate = ReadStamp(fields.Value(0));
-        request.AnswerValue = ReadWholeNumber(fields.Value(4));
+        request.AnswerDate = ReadStamp(fields.value(0));
+        request.AnswerValue = ReadWholeNumber(fields.value(4));
         break;
       }
     }
   } else if (key == kReleaseResultLimitKey) {
-    mReleaseLimitKey = fields.Value(2);
+    mReleaseLimitKey = fields.value(2);
     if (!mReleaseLimitKey.isEmpty()) mReleaseLimitLastKey = mReleaseLimitKey;
   } else {
     return;

@@ -5,7 +5,7 @@
 
 #include "client/network/ComputerAddress.h"
 #include "client/network/LockTargetCheck.h"
-#include "client/network/RecordLineFields.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/SignalConnections.h"
 #include "client/network/WholeNumberField.h"
 #include "client/network/clsFolderData.h"
@@ -24,6 +24,8 @@
 namespace OrvikClient2 {
 
 namespace {
+
+const QString kLockDataName = QStringLiteral("LOCK");
 
 const QString kLock = QStringLiteral("Lock");
 const QString kUnlock = QStringLiteral("Unlock");
@@ -189,20 +191,19 @@ void clsLockData::ApplyLockLog(const QStringList& lines) {
 }
 
 void clsLockData::ApplyLockLine(const QString& line) {
-  const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);
-  if (!fields) return;
-  const QString kind = fields->Value(1);
+  const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kLockDataName), line);
+  const QString kind = fields.value(1);
   if (kind != kLock && kind != kUnlock) return;
-  const std::optional<qint32> lockID = ReadLongField(fields->Value(3));
+  const std::optional<qint32> lockID = ReadLongField(fields.value(3));
   if (!lockID) {
     Trace(QStringLiteral("clsLockData refused line ") + line);
     return;
   }
-  const QString nodeAddress = fields->Value(2);
-  const QString objectId = fields->Value(4);
+  const QString nodeAddress = fields.value(2);
+  const QString objectId = fields.value(4);
   if (kind == kLock) {
     clsLockItem item;
-    item.LockDate = Common::basCommonFunction::ParseDateTimeText(fields->Value(0), 0.0);
+    item.LockDate = Common::basCommonFunction::ParseDateTimeText(fields.value(0), 0.0);
     item.LockID = *lockID;
     item.NodeAddress = nodeAddress;
     item.ObjectId = objectId;

@@ -422,6 +422,11 @@ void clsNetworkData::ConnectHost(const QString& hostName, qint32 portNum, const 
   mWinsock->Connect(hostName, portNum, password, cloudUserId);
 }
 
+void clsNetworkData::RefuseHost(const QString& reason) {
+  if (mNetworkStatus != OrvikNetworkStatus::onsDisconnect) return;
+  mWinsock->RefuseConnect(reason);
+}
+
 void clsNetworkData::DisconnectHost() {
   mWinsock->CloseLink();
 }

@@ -122,6 +122,8 @@ class clsNetworkData : public SyncDataLink {
   void DisconnectFolder();
   void ConnectHost(const QString& hostName, qint32 portNum, const QString& password,
                    const QString& cloudUserId);
+  // Reports a connection to a host that is not tried, for the reason given.
+  void RefuseHost(const QString& reason);
   void DisconnectHost();
   void MoveDataFromCloud(const QString& serverDomain, const QString& cloudUserId,
                          const QString& dataFolderAndPass);

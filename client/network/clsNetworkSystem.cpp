@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QWidget>
-#include <array>
 
 #include "client/network/BackupFolderName.h"
 #include "client/network/ClientChangeCheck.h"
 #include "client/network/CloudSavedInfoFile.h"
 #include "client/network/HostExpression.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/LockTargetCheck.h"
 #include "client/network/NetworkSystemWindows.h"
 #include "client/network/clsCloudData.h"
@@ -36,37 +36,6 @@ const QString kServer = QStringLiteral("SERVER");
 const QString kClient = QStringLiteral("CLIENT");
 const QString kLocalhost = QStringLiteral("localhost");
 constexpr int kMaxStoredHosts = 5;
-
-struct ChannelRow {
-  const char* dataName;
-  const char* fileName;
-  bool isLoad;
-  bool isXmlFile;
-};
-
-// The event's channels in the order the root reads their files.
-constexpr std::array<ChannelRow, 20> kChannelTable{{
-    {"OPTIONS", "Options.dat", true, false},
-    {"EVENT", "Event.dat", true, false},
-    {"PERSONAL", "Personal.dat", true, false},
-    {"COURSE", "Course.dat", true, false},
-    {"INTERMEDIATE", "Intermediate.dat", true, false},
-    {"CLASS", "Class.dat", true, false},
-    {"STARTLIST", "Startlist.dat", true, false},
-    {"OPENLIST", "Openlist.dat", true, false},
-    {"RELAY-CLASS", "RelayClass.dat", true, false},
-    {"RELAY-TEAM", "RelayTeam.dat", true, false},
-    {"SCORE", "Score.dat", true, false},
-    {"TEAM-CLASS", "TeamClass.dat", true, false},
-    {"TEAM", "Team.dat", true, false},
-    {"MULTI-DAY", "MultiDay.dat", true, true},
-    {"CHANGES", "Changes.dat", true, false},
-    {"OPERATIONS-LOG", "Operations.log", true, false},
-    {"CHAT-LOG", "Chat.log", true, false},
-    {"NETWORK-LOG", "Network.log", false, false},
-    {"CLOUD", "Cloud.dat", true, false},
-    {"LOCK", "", false, false},
-}};
 
 // Whichever system wrote the expression, a separator of either kind marks a folder.
 bool IsFolderExpression(const QString& expression) {
@@ -159,9 +128,10 @@ void clsNetworkSystem::SetLockTargetCheck(std::unique_ptr<LockTargetCheck> check
 void clsNetworkSystem::RegisterChannels() {
   clsFolderData* folder = link_->FolderDataObject();
   folder->Clear();
-  for (const ChannelRow& row : kChannelTable)
-    folder->AddFile(QString::fromLatin1(row.dataName), QString::fromLatin1(row.fileName),
-                    row.isLoad, OrvikEncodeType::oecUnicode, row.isXmlFile);
+  for (const SyncChannels::Channel& channel : SyncChannels::All())
+    if (channel.isEventChannel)
+      folder->AddFile(channel.DataName(), channel.FileName(), channel.isLoad,
+                      OrvikEncodeType::oecUnicode, channel.isXmlFile);
   folder->FileData(QStringLiteral("NETWORK-LOG"))->setIsFixed(true);
   folder->FileData(QStringLiteral("LOCK"))->setIsFixed(true);
   folder->FileData(QStringLiteral("CHANGES"))->setIsJournal(true);
@@ -176,9 +146,8 @@ QWidget* clsNetworkSystem::MainFormObject() const {
 }
 
 QString clsNetworkSystem::ChannelFileName(const QString& dataName) {
-  for (const ChannelRow& row : kChannelTable)
-    if (dataName == QLatin1String(row.dataName)) return QString::fromLatin1(row.fileName);
-  return QString();
+  const SyncChannels::Channel* channel = SyncChannels::Find(dataName);
+  return channel != nullptr && channel->isEventChannel ? channel->FileName() : QString();
 }
 
 clsSyncData* clsNetworkSystem::SyncDataObject(const QString& dataName) {
@@ -291,6 +260,10 @@ void clsNetworkSystem::ConnectToHost(const QString& expression, const QString& p
   if (expression != kLocalhost)
     configData_.setValue(kConnect, QStringLiteral("LAST_HOST"), lastHost_);
   const HostExpression::Target target = HostExpression::Parse(expression);
+  if (!target.refusal.isEmpty()) {
+    link_->RefuseHost(target.refusal);
+    return;
+  }
   link_->ConnectHost(target.host, target.port.value_or(link_->DefaultPort()), password,
                      aCloudUserId);
 }

@@ -1,12 +1,11 @@
 #include "client/network/clsNetworkTreeData.h"
 
-#include "client/network/RecordLineFields.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/SignalConnections.h"
 #include "client/network/WholeNumberField.h"
 #include "client/network/clsFolderData.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsSyncData.h"
-#include "common/CclsSplit.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -16,6 +15,8 @@
 namespace OrvikClient2 {
 
 namespace {
+
+const QString kNetworkLogDataName = QStringLiteral("NETWORK-LOG");
 
 namespace Text = Common::basCommonFunction;
 
@@ -159,11 +160,9 @@ void clsNetworkTreeData::ReadNetworkLog(const QStringList& lines) {
 }
 
 void clsNetworkTreeData::ReadLine(const QString& line) {
-  const std::optional<Common::CclsSplit> split = SplitRecordLine(line);
-  if (!split) return;
-  const Common::CclsSplit& fields = *split;
-  const QString address = fields.Value(1);
-  const QString word = fields.Value(2);
+  const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kNetworkLogDataName), line);
+  const QString address = fields.value(1);
+  const QString word = fields.value(2);
   // A line without an address would stand for every node of the tree.
   if (address.isEmpty()) return;
   if (word == kClientDisconnected) {
@@ -174,12 +173,12 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
   if (!IsItemWord(word)) return;
   // The port of a listener, or the working index of a function; read before
   // anything changes, so that a number out of range leaves the tree as it was.
-  const QString value = fields.Value(3);
+  const QString value = fields.value(3);
   std::optional<qint32> number = 0;
   if (word == QLatin1String("ListenStarted"))
     number = ReadLongField(value);
   else if (word.startsWith(QLatin1String("Function")))
-    number = ReadLongField(fields.Value(4));
+    number = ReadLongField(fields.value(4));
   // A new node, with the nodes above it the line lists with it, must fit
   // what the tree can hold; every node reads the same lines and lists the same.
   if (!number || (!mTreeItemSet.HasKey(address) && !mListing.Allows(address))) {
@@ -203,7 +202,7 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
     item.IsBackup = true;
   } else if (word == QLatin1String("ClientConnected")) {
     item.Description = value;
-    item.ConnectedDateTime = Text::ParseDateTimeText(fields.Value(0), 0.0);
+    item.ConnectedDateTime = Text::ParseDateTimeText(fields.value(0), 0.0);
     emit ClientConnected(item.NodeAddress);
   } else if (word == QLatin1String("Version")) {
     item.Version = value;
@@ -212,7 +211,7 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
   } else if (word == QLatin1String("FunctionStopped")) {
     item.FunctionStopped(value, *number);
   } else {
-    item.FunctionConditionChanged(value, *number, Text::UnescapeComma(fields.Value(5)));
+    item.FunctionConditionChanged(value, *number, Text::UnescapeComma(fields.value(5)));
   }
 }
 
@@ -220,10 +219,9 @@ bool clsNetworkTreeData::CanTake(const QString& clientAddress, const QStringList
   // The listing as the lines would leave it, one after the other.
   TreeListing listing = mListing;
   for (const QString& line : lines) {
-    const std::optional<Common::CclsSplit> fields = SplitRecordLine(line);
-    if (!fields) continue;
-    const QString address = fields->Value(1);
-    const QString word = fields->Value(2);
+    const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kNetworkLogDataName), line);
+    const QString address = fields.value(1);
+    const QString word = fields.value(2);
     if (address.isEmpty()) continue;
     if (word == kClientDisconnected) {
       listing.RemoveFrom(address);

@@ -1,6 +1,7 @@
 #include "client/network/clsSyncData.h"
 
 #include "client/network/SignalConnections.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/SyncDataLink.h"
 #include "client/network/SyncLineRules.h"
 #include "client/network/clsFileData.h"
@@ -27,7 +28,12 @@ void clsSyncData::CheckLines(const QString& value) const {
 }
 
 QStringList clsSyncData::InitData() const {
-  return fileData_ ? fileData_->InitData() : QStringList();
+  return fileData_ ? ReaderLines(fileData_->InitData()) : QStringList();
+}
+
+QStringList clsSyncData::ReaderLines(const QStringList& elements) const {
+  const SyncChannels::Channel* channel = SyncChannels::Find(dataName_);
+  return channel != nullptr ? SyncChannels::Lines(*channel, elements) : elements;
 }
 
 bool clsSyncData::IsOnline() const {
@@ -56,8 +62,10 @@ void clsSyncData::SetFileDataObject(clsFileData* fileData) {
   // The file data's own GotInitData is not passed on: the channel reports its
   // initial lines once per connection, when the link says every channel has them.
   fileConnections_ = {
-      connect(fileData, &clsFileData::GotAdditionalData, this, &clsSyncData::GotAdditionalData),
-      connect(fileData, &clsFileData::Renewed, this, &clsSyncData::Renewed)};
+      connect(fileData, &clsFileData::GotAdditionalData, this,
+              [this](const QStringList& lines) { emit GotAdditionalData(ReaderLines(lines)); }),
+      connect(fileData, &clsFileData::Renewed, this,
+              [this](const QStringList& lines) { emit Renewed(ReaderLines(lines)); })};
 }
 
 }  // namespace OrvikClient2

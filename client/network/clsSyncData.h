@@ -29,7 +29,8 @@ class clsSyncData : public QObject {
   // Replaces the whole content with the lines of `value` on every node;
   // refused as AddData refuses.
   void RenewData(const QString& value);
-  // A copy of the file data's current lines.
+  // The file data's current lines as the data's readers read them: cut
+  // where its channel says a line ends, whichever road they came by.
   QStringList InitData() const;
   bool IsOnline() const;
   QString DataName() const { return dataName_; }
@@ -40,6 +41,7 @@ class clsSyncData : public QObject {
 
  signals:
   void GotInitData(const QStringList& initData);
+  // The lines are cut as InitData cuts them.
   void GotAdditionalData(const QStringList& additionalData);
   void Renewed(const QStringList& renewalData);
   void Online();
@@ -51,6 +53,7 @@ class clsSyncData : public QObject {
 
  private:
   void CheckLines(const QString& value) const;
+  QStringList ReaderLines(const QStringList& elements) const;
 
   QPointer<SyncDataLink> link_;
   QPointer<clsFileData> fileData_;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/network/HostExpression.h"
 #include "client/network/LanMessageFrame.h"
 #include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionDebugLog.h"
+#include "common/basCommonFunctionResources.h"
 #include "platform/Clock.h"
 #include "platform/ComputerName.h"
 #include "platform/NumberText.h"
@@ -103,6 +105,13 @@ void ctlDurableSocket::Connect(const QString& aRemoteHostName, qint32 aPortNum) 
   // A socket still in use belongs to a live link whose state must stay intact.
   if (mSocket) {
     emit ConnectFailed(kConnectionIsUsed);
+    return;
+  }
+  // A number beyond a port's sixteen bits would dial another port.
+  if (!HostExpression::IsPort(aPortNum)) {
+    emit ConnectFailed(Common::basCommonFunction::FormatResourceText(
+        QStringLiteral("RES_NETWORK_HOST_PORT_REFUSED"),
+        HostExpression::WithPort(aRemoteHostName, aPortNum)));
     return;
   }
   mRemoteHostName = aRemoteHostName;

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <functional>
 
+#include "client/network/HostExpression.h"
 #include "client/network/basClient.h"
 #include "client/network/clsNetworkConfig.h"
 #include "common/CbasGeneralFiles.h"
@@ -23,6 +24,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
 #include "platform/NumberText.h"
+#include "platform/Prompt.h"
 #include "platform/Rounding.h"
 #include "platform/TrimSpaces.h"
 
@@ -324,12 +326,28 @@ void frmConnect::ChooseAnotherFolder() {
   ShowSingleFolder();
 }
 
-// The port box gives its leading number, rounded; a number beyond a port
-// number's type is refused and the window stays.
+namespace {
+
+void ShowRefusal(const QString& text) {
+  Platform::Prompt::Current().ShowMessage({text, QStringLiteral("Orvik 2"),
+                                           Platform::Prompt::Buttons::Ok,
+                                           Platform::Prompt::Icon::Exclamation, 1});
+}
+
+}  // namespace
+
+// The port box gives its leading number, rounded; a number that is no port
+// is refused and the window stays, as listening on it would listen on
+// another port.
 bool frmConnect::TakePageBoxes(const Page& page) {
   const auto port =
       Platform::Rounding::ToLongHalfEven(Platform::NumberText::LeadingNumber(page.port->text()));
   if (!port) return false;
+  if (page.listen->isChecked() && !HostExpression::IsPort(*port)) {
+    ShowRefusal(Common::basCommonFunction::FormatResourceText(
+        QStringLiteral("RES_NETWORK_LISTEN_PORT_REFUSED"), page.port->text()));
+    return false;
+  }
   ListenerPort_ = *port;
   IsLoadListener_ = page.listen->isChecked();
   IsStartBackup_ = chkBackup_->isChecked();
@@ -348,6 +366,11 @@ void frmConnect::OnFolderOk() {
 void frmConnect::OnHostOk() {
   const QString host = Platform::TrimSpaces(gen::LowerCaseAscii(hostPage_.list->currentText()));
   if (host.isEmpty()) return;
+  const QString refusal = HostExpression::Parse(host).refusal;
+  if (!refusal.isEmpty()) {
+    ShowRefusal(refusal);
+    return;
+  }
   if (!TakePageBoxes(hostPage_)) return;
   hide();
   emit Selected(host, IsLoadListener_, ListenerPort_, IsStartBackup_, false);

@@ -317,6 +317,12 @@ void frmWinsock::StartListen(qint32 port) {
     emit ListenFailed(QString());
     return;
   }
+  // Port 0 takes any free port; a number beyond sixteen bits would listen on another.
+  if (port != 0 && !HostExpression::IsPort(port)) {
+    emit ListenFailed(Common::basCommonFunction::FormatResourceText(
+        QStringLiteral("RES_NETWORK_LISTEN_PORT_REFUSED"), QString::number(port)));
+    return;
+  }
   if (mIsRootNode) mNodeAddress = ThisComputerName();
   if (mNodeAddress.isEmpty()) {
     emit ListenFailed(QString());
@@ -798,17 +804,26 @@ void frmWinsock::Connect(const QString& remoteHost, qint32 remotePort, const QSt
   const bool acceptable = LanClientChecks::IsAcceptableComputerName(ThisComputerName()) &&
                           LanClientChecks::IsAcceptableDescription(mNodeDescription);
   if (mLink.IsConnected() || !acceptable) {
-    mRemoteHost.clear();
-    mRemotePort = 0;
-    emit ConnectFailed(acceptable ? QString()
-                                  : Common::basCommonFunction::GetResourceText(
-                                        QStringLiteral("RES_NETWORK_NODE_NAME_REFUSED")));
+    Refuse(acceptable ? QString()
+                      : Common::basCommonFunction::GetResourceText(
+                            QStringLiteral("RES_NETWORK_NODE_NAME_REFUSED")));
     return;
   }
   // A load the last parent announced made room that this link has not asked for.
   mLink.setReceiveLimitBytes(mReceiveLimitBytes);
   mLink.setUseDurableMode(true);
   mLink.Connect(remoteHost, remotePort);
+}
+
+void frmWinsock::RefuseConnect(const QString& description) {
+  emit Connecting();
+  Refuse(description);
+}
+
+void frmWinsock::Refuse(const QString& description) {
+  mRemoteHost.clear();
+  mRemotePort = 0;
+  emit ConnectFailed(description);
 }
 
 void frmWinsock::ConnectForCloudMove(const QString& serverHost, const QString& cloudUserId,

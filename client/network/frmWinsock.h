@@ -153,6 +153,8 @@ class frmWinsock : public QObject {
                const QString& cloudUserId);
   void ConnectForCloudMove(const QString& serverHost, const QString& cloudUserId,
                            const QString& moveRequest);
+  // Reports a connection that is not tried, for the reason given.
+  void RefuseConnect(const QString& description);
   void CloseLink();
   void CloseSocket(qint16 socketIndex);
 
@@ -250,6 +252,7 @@ class frmWinsock : public QObject {
                              const QString& description);
 
  private:
+  void Refuse(const QString& description);
   friend class LanListenerCommands;
   friend class LanRemoteCommands;
 

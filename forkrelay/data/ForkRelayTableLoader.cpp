@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "client/network/SyncChannels.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
-#include "common/TableCells.h"
 #include "common/basCommonFunctionResources.h"
 #include "forkrelay/data/clsForkRelayClassData.h"
 #include "forkrelay/data/clsForkRelayData.h"
@@ -66,8 +66,10 @@ void ForkRelayTableLoader::ReportFile(const QString& key, const QString& file) {
                        QStringLiteral(" ( ") + file + QStringLiteral(" )"));
 }
 
-QStringList ForkRelayTableLoader::HeaderNames(const QString& line, const QString& file, int index) {
-  const QStringList names = Common::TableCells::SplitPlain(line);
+QStringList ForkRelayTableLoader::HeaderNames(const OrvikClient2::SyncChannels::Channel& channel,
+                                              const QString& line, int index) {
+  const QStringList names = OrvikClient2::SyncChannels::Fields(channel, line);
+  const QString file = channel.FileName();
   if (names.size() <= kMaxColumns) return names;
   Report(QStringLiteral("RES_MESSAGE_TOO_MANY_FIELDS"), QString::number(names.size()), file, index);
   return names.mid(0, kMaxColumns);
@@ -84,10 +86,12 @@ bool ForkRelayTableLoader::AddOptionName(QStringList& names, const QString& writ
 }
 
 void ForkRelayTableLoader::LoadForkRelayClassData(const QStringList& lines) {
-  const QString& file = clsForkRelayData::kClassFileName;
+  const OrvikClient2::SyncChannels::Channel& channel =
+      OrvikClient2::SyncChannels::Of(clsForkRelayData::kClassDataName);
+  const QString file = channel.FileName();
   const int header = HeaderIndex(lines);
   if (header < 0) return;
-  const QStringList names = HeaderNames(lines[header], file, header);
+  const QStringList names = HeaderNames(channel, lines[header], header);
   const Parser parser;
   struct Column {
     Parser::ClassField kind;
@@ -106,7 +110,7 @@ void ForkRelayTableLoader::LoadForkRelayClassData(const QStringList& lines) {
 
   for (int index = header + 1; index < lines.size(); ++index) {
     if (IsBlankRecord(lines[index])) continue;
-    const QStringList fields = Common::TableCells::SplitPlain(lines[index]);
+    const QStringList fields = OrvikClient2::SyncChannels::Fields(channel, lines[index]);
     auto classData = std::make_unique<clsForkRelayClassData>();
     bool valid = true;
     // The stage count first, since it makes the per-stage slots the member
@@ -189,10 +193,12 @@ void ForkRelayTableLoader::LoadForkRelayClassData(const QStringList& lines) {
 }
 
 void ForkRelayTableLoader::LoadForkRelayTeamData(const QStringList& lines) {
-  const QString& file = clsForkRelayData::kTeamFileName;
+  const OrvikClient2::SyncChannels::Channel& channel =
+      OrvikClient2::SyncChannels::Of(clsForkRelayData::kTeamDataName);
+  const QString file = channel.FileName();
   const int header = HeaderIndex(lines);
   if (header < 0) return;
-  const QStringList names = HeaderNames(lines[header], file, header);
+  const QStringList names = HeaderNames(channel, lines[header], header);
   const Parser parser;
   struct Column {
     Parser::TeamField kind;
@@ -213,7 +219,7 @@ void ForkRelayTableLoader::LoadForkRelayTeamData(const QStringList& lines) {
 
   for (int index = header + 1; index < lines.size(); ++index) {
     if (IsBlankRecord(lines[index])) continue;
-    const QStringList fields = Common::TableCells::SplitPlain(lines[index]);
+    const QStringList fields = OrvikClient2::SyncChannels::Fields(channel, lines[index]);
     auto team = std::make_unique<clsForkRelayTeamData>();
     for (size_t c = 0; c < columns.size(); ++c) {
       if (columns[c].kind != Parser::TeamField::ClassName) continue;

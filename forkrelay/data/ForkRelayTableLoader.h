@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "client/network/SyncChannels.h"
+
 namespace OrvikForkRelay2 {
 
 class clsForkRelayData;
@@ -24,7 +26,8 @@ class ForkRelayTableLoader {
   void Report(const QString& key, const QString& value, const QString& file, int line);
   void ReportFile(const QString& key, const QString& file);
   // The header's column names, cut at the most the files may have.
-  QStringList HeaderNames(const QString& line, const QString& file, int index);
+  QStringList HeaderNames(const OrvikClient2::SyncChannels::Channel& channel, const QString& line,
+                          int index);
   // False, with the message, when the file names the option column twice.
   bool AddOptionName(QStringList& names, const QString& written, const QString& file);
 

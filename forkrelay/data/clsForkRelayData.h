@@ -32,8 +32,6 @@ class clsForkRelayData : public QObject {
 
   static inline const QString kClassDataName = QStringLiteral("FORK_RELAY_CLASS");
   static inline const QString kTeamDataName = QStringLiteral("FORK_RELAY_TEAM");
-  static inline const QString kClassFileName = QStringLiteral("ForkRelayClass.dat");
-  static inline const QString kTeamFileName = QStringLiteral("ForkRelayTeam.dat");
 
   // Binds to the client system's data objects and the two channels, which
   // must be registered before.

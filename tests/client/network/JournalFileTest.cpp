@@ -33,10 +33,12 @@ using LanTest::Node;
 
 const QString kJournalName = QStringLiteral("CHANGES");
 
-// The lines of the journal file (or of `fileName`) at the path, as a root
-// opening it reads them.
-QStringList FileLines(const QString& folder, const QString& fileName = QStringLiteral("Changes.dat")) {
+// The lines of the journal file (or of the data `dataName` in `fileName`) at
+// the path, as a root opening it reads them.
+QStringList FileLines(const QString& folder, const QString& dataName = kJournalName,
+                      const QString& fileName = QStringLiteral("Changes.dat")) {
   clsFileData reread;
+  reread.setDataName(dataName);
   reread.setFileName(fileName);
   reread.setIsLoad(true);
   reread.OpenFile(folder, true);
@@ -660,7 +662,7 @@ TEST_F(JournalFileTest, ALogThatIsNotLoadedKeepsItsEarlierLinesWhenItIsWrittenAg
   file.write(DataFolderTest::Utf16File({QStringLiteral("another program's line")}).mid(2));
   file.close();
   env.clock.Advance(500);
-  EXPECT_EQ(FileLines(folder, QStringLiteral("Network.log")),
+  EXPECT_EQ(FileLines(folder, logName, QStringLiteral("Network.log")),
             earlier + QStringList({"opened 2", "joined 2"}));
 }
 

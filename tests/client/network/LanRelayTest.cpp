@@ -126,7 +126,8 @@ TEST_F(LanRelayTest, JournalOnDiskHoldsEveryChangeOnceInTheOrderEveryNodeHasIt) 
     EXPECT_TRUE(AllHold(kJournal, root_->Joined(kJournal)));
 
     clsFileData reread;
-    reread.setFileName(QStringLiteral("Changes.dat"));
+    reread.setDataName(kJournal);
+  reread.setFileName(QStringLiteral("Changes.dat"));
     reread.setIsLoad(true);
     reread.OpenFile(folder.path(), true);
     QStringList onDisk = reread.InitData();

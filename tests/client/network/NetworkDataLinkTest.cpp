@@ -147,11 +147,11 @@ struct Channel {
 
 TEST_F(NetworkDataLinkTest, ChannelChangesClimbToTheRootAndComeBackToEveryNode) {
   Node root(QStringLiteral("pcroot"));
-  root.data.FolderDataObject()->FileData(QStringLiteral("CHAT"));
-  Channel atRoot(root.data, QStringLiteral("CHAT"));
+  root.data.FolderDataObject()->FileData(QStringLiteral("CHAT-LOG"));
+  Channel atRoot(root.data, QStringLiteral("CHAT-LOG"));
   root.OpenAsRoot();
   Node client(QStringLiteral("pcb"));
-  Channel atClient(client.data, QStringLiteral("CHAT"));
+  Channel atClient(client.data, QStringLiteral("CHAT-LOG"));
   client.ConnectTo(root);
   EXPECT_EQ(atRoot.events, QStringList({"Init:", "Online"}));
   EXPECT_EQ(atClient.events, QStringList({"Init:", "Online"}));

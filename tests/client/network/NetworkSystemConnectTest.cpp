@@ -9,6 +9,7 @@
 #include "NetworkSystemTestSupport.h"
 #include "client/network/HostExpression.h"
 #include "client/network/clsNetworkSystem.h"
+#include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 
 namespace OrvikClient2 {
@@ -26,6 +27,8 @@ class NetworkSystemConnectTest : public ::testing::Test {
   }
 
   TemporaryHome home;
+  // The refusals name the text in the installed language texts.
+  InstalledTexts texts;
   RecordingNetworkWindows windows;
   std::unique_ptr<clsNetworkSystem> network = std::make_unique<clsNetworkSystem>();
 };
@@ -90,7 +93,6 @@ TEST_F(NetworkSystemConnectTest, AnExpressionNamesTheHostAndPerhapsAPort) {
   } cases[] = {
       {"pc1", "pc1", 0},
       {"pc1:2040", "pc1", 2040},
-      {"pc1:x", "pc1", 0},
       {"192.168.1.5:2040", "192.168.1.5", 2040},
       {"fd42:d6:10::2", "fd42:d6:10::2", 0},
       {"fd42:d6:10::2:2035", "fd42:d6:10::2:2035", 0},
@@ -107,6 +109,77 @@ TEST_F(NetworkSystemConnectTest, AnExpressionNamesTheHostAndPerhapsAPort) {
   EXPECT_EQ(HostExpression::WithPort(QStringLiteral("pc1"), 2040), QStringLiteral("pc1:2040"));
   EXPECT_EQ(HostExpression::WithPort(QStringLiteral("fd42:d6:10::2"), 2040),
             QStringLiteral("[fd42:d6:10::2]:2040"));
+}
+
+// A port is 1 to 65535 in digits alone; any other text after the colon, or
+// after an address's closing bracket, is refused with a message naming it,
+// where it would have dialled a port never typed (the number cut to sixteen
+// bits, or the default port).
+TEST_F(NetworkSystemConnectTest, AHostWhosePortIsNoPortIsRefusedByName) {
+  const char* const refused[] = {
+      "desk:70000",  "localhost:-1", "[::1]:65536", "localhost:2O35", "host:",
+      "[::1]:",      "desk:0",       "desk: 2035",  "desk:+2035",     "desk:2035 ",
+      "desk:12345678901234567890",
+      "desk:\u0662\u0660\u0663\u0665",  // digits of another script
+      "[::1]x",      "[::1] :2035",  "[::1]2035",
+  };
+  for (const char* text : refused) {
+    const QString expression = QString::fromUtf8(text);
+    const HostExpression::Target target = HostExpression::Parse(expression);
+    EXPECT_TRUE(target.refusal.contains(u'"' + expression + u'"')) << text;
+    EXPECT_FALSE(target.port.has_value()) << text;
+  }
+  const struct {
+    const char* expression;
+    const char* host;
+    int port;  // 0: the default port
+  } dialled[] = {
+      {"2O35", "2O35", 0},  // a host name
+      {"pc1:1", "pc1", 1},
+      {"pc1:65535", "pc1", 65535},
+      {"pc1:02035", "pc1", 2035},
+      {"[fe80::1%eth0]:2035", "fe80::1%eth0", 2035},
+      {"[::ffff:127.0.0.1]:2035", "::ffff:127.0.0.1", 2035},
+      {"::ffff:127.0.0.1", "::ffff:127.0.0.1", 0},
+  };
+  for (const auto& c : dialled) {
+    const HostExpression::Target target = HostExpression::Parse(QString::fromLatin1(c.expression));
+    EXPECT_EQ(target.refusal, QString()) << c.expression;
+    EXPECT_EQ(target.host, QString::fromLatin1(c.host)) << c.expression;
+    EXPECT_EQ(target.port.value_or(0), c.port) << c.expression;
+  }
+}
+
+// The port beyond sixteen bits that once reached the root listening on its
+// lower sixteen bits is refused before anything is dialled, and so is a
+// number handed on without a text.
+TEST_F(NetworkSystemConnectTest, ARootIsNeverReachedOnAPortNotTyped) {
+  NetworkDataTest::Node root(QStringLiteral("pcroot"));
+  root.OpenAsRoot();
+  const qint32 port = root.data.ListenerPort();
+  network->Init(nullptr, QStringLiteral("Node"), true, false, false, false, false, false, false);
+  QStringList failures;
+  QObject::connect(network->NetworkDataObject(), &clsNetworkData::ConnectFailed,
+                   [&](const QString& description) { failures << description; });
+  const QString beyond = QStringLiteral("127.0.0.1:%1").arg(port + 65536);
+  network->Connect(beyond);
+  NetworkTest::Settle();
+  EXPECT_NE(network->NetworkDataObject()->NetworkStatus(), OrvikNetworkStatus::onsConnect);
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures[0].contains(u'"' + beyond + u'"')) << failures[0].toStdString();
+
+  network->NetworkDataObject()->ConnectHost(QStringLiteral("127.0.0.1"), port + 65536, QString(),
+                                            QString());
+  NetworkTest::Settle();
+  EXPECT_NE(network->NetworkDataObject()->NetworkStatus(), OrvikNetworkStatus::onsConnect);
+  ASSERT_EQ(failures.size(), 2);
+  EXPECT_TRUE(failures[1].contains(QString::number(port + 65536))) << failures[1].toStdString();
+
+  // As typed, the root is reached.
+  network->Connect(QStringLiteral("127.0.0.1:%1").arg(port));
+  EXPECT_TRUE(NetworkTest::WaitFor([&] {
+    return network->NetworkDataObject()->NetworkStatus() == OrvikNetworkStatus::onsConnect;
+  }));
 }
 
 TEST_F(NetworkSystemConnectTest, ADeskJoinsARootNamedByItsTypedIPv6Address) {

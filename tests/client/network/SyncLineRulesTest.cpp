@@ -128,7 +128,7 @@ QString DrawnRow(std::mt19937& random) {
 
 bool AnyCellTooLong(const QStringList& cells) {
   for (const QString& cell : cells)
-    if (Common::ShownText::Length(cell.trimmed()) > Common::ShownText::kMaxLength) return true;
+    if (Common::ShownText::Length(cell) > Common::ShownText::kMaxLength) return true;
   return false;
 }
 

@@ -106,9 +106,9 @@ TEST_F(FolderDataTest, OpeningRaisesItsEventsInOrderAndAddsOptionalBlocks) {
                                  "Reading Changes.dat", "Reading Network.log", "Reading ",
                                  "GotInitData", "Connected"}));
   // "ESCAPE = ../Outside.dat" would lead out of the folder; "event" is registered already.
-  EXPECT_EQ(added, QStringList({"SPLIT"}));
-  EXPECT_EQ(lines_.value("SPLIT"), QStringList({"S1,Split block", ""}));
-  EXPECT_TRUE(folder_.FileData("SPLIT")->IsOptionalData());
+  EXPECT_EQ(added, QStringList({"SCORE"}));
+  EXPECT_EQ(lines_.value("SCORE"), QStringList({"S1,Split block", ""}));
+  EXPECT_TRUE(folder_.FileData("SCORE")->IsOptionalData());
   EXPECT_EQ(lines_.value("CHANGES").first(), "2026/04/12 10:00:00,K1,MAIN,EDIT,1");
   EXPECT_FALSE(folder_.HasFile("ESCAPE"));
   EXPECT_EQ(folder_.FileName("EVENT"), "Event.dat");
@@ -118,7 +118,7 @@ TEST_F(FolderDataTest, OpeningRaisesItsEventsInOrderAndAddsOptionalBlocks) {
   QObject::connect(&folder_, &clsFolderData::FileRemoved,
                    [&](const QString& name) { removed << name; });
   folder_.InitFiles();
-  EXPECT_EQ(removed, QStringList({"SPLIT"}));
+  EXPECT_EQ(removed, QStringList({"SCORE"}));
 }
 
 TEST_F(FolderDataTest, FileNamesFromOutsideMustBePlainNamesInsideTheFolder) {
