@@ -283,8 +283,18 @@ void ctlSimpleNetwork::SetClientTrusted(int socketIndex) {
 }
 
 OrvikClient2::ListenerGuard::PasswordFailure ctlSimpleNetwork::ClientPasswordFailed(int socketIndex) {
+  return NoteClientPassword(socketIndex, &OrvikClient2::ListenerGuard::PasswordFailed);
+}
+
+OrvikClient2::ListenerGuard::PasswordFailure ctlSimpleNetwork::ClientPasswordRefused(
+    int socketIndex) {
+  return NoteClientPassword(socketIndex, &OrvikClient2::ListenerGuard::PasswordRefused);
+}
+
+OrvikClient2::ListenerGuard::PasswordFailure ctlSimpleNetwork::NoteClientPassword(
+    int socketIndex, PasswordNote note) {
   if (!IsClientInUse(socketIndex) || !slots_[socketIndex].socket) return {true, QString()};
-  return guard_.PasswordFailed(*slots_[socketIndex].socket);
+  return (guard_.*note)(*slots_[socketIndex].socket);
 }
 
 OrvikClient2::ListenerGuard::PasswordTurn ctlSimpleNetwork::TakeClientPasswordTurn(int socketIndex) {
