@@ -292,7 +292,7 @@ TEST_F(LanStrangerTest, PasswordsInLineAreServedInTheOrderTheyCame) {
     for (int behind = 0; behind < 2; ++behind)
       line.push_back(held(Address(++number), QStringLiteral("guess")));
     for (int place = 0; place < static_cast<int>(line.size()); ++place)
-      EXPECT_EQ(line[place]->messages.first().data, QString::number(place)) << "told its place";
+      EXPECT_EQ(line[place]->messages.value(0).data, QString::number(place)) << "told its place";
     RawClient& deskClient = *line[test.guesserAhead];
     for (int refill = 1; refill <= test.refillsToJoin; ++refill) {
       env_.clock.Advance(limits.listenerTryMs);
