@@ -110,12 +110,16 @@ qint64 ListenerGuard::MsUntilFree(int tries, qint64 now) const {
 }
 
 void ListenerGuard::KeepTryAfterWait(const QString& key, Peer& peer, qint64 now) {
-  // A try kept while passwords wait in line, or beyond those the budget
-  // holds past its reserve, would starve the line; such a computer waits as
-  // others do.
+  // Tries kept beyond those the budget holds past its reserve would leave
+  // the line nothing; such a computer waits as others do.
   const int kept = budget_->Left(now) - FreeTries(now);
-  if (FirstInLine() != nullptr || kept >= limits_.listenerTries - limits_.reservedTries) return;
-  const qint64 start = std::max(peer.waitUntilTick, now + MsUntilFree(1, now));
+  if (kept >= limits_.listenerTries - limits_.reservedTries) return;
+  // Its try comes after those kept before it and the passwords in line now.
+  const int line = static_cast<int>(
+      std::count_if(connections_.cbegin(), connections_.cend(),
+                    [](const Connection& connection) { return connection.place != 0; }));
+  const qint64 start =
+      std::max(peer.waitUntilTick, now + budget_->MsUntil(kept + line + 1, now));
   peer.waitUntilTick = start;
   keptTries_.insert(key, start);
 }
@@ -251,13 +255,18 @@ ListenerGuard::PasswordTurn ListenerGuard::TakePasswordTurn(const QTcpSocket& so
   // One password at its turn, refused if its computer must wait by now; what
   // the connection sent after it is asked for anew.
   if (std::exchange(found->turnGiven, false))
-    return IsWaiting(key, peer) ? PasswordTurn::kRefuse : PasswordTurn::kCompare;
+    return std::exchange(found->keptTurn, false) || !IsWaiting(key, peer)
+               ? PasswordTurn::kCompare
+               : PasswordTurn::kRefuse;
   if (found->place != 0) return PasswordTurn::kHold;
   if (IsWaiting(key, peer)) return PasswordTurn::kRefuse;
   const qint64 now = Ticks();
-  if (KeptTryTick(key) != 0 || !HasFewFailures(peer) ||
-      (FirstInLine() == nullptr && FreeTries(now) > 0))
-    return PasswordTurn::kCompare;
+  // The passwords in line go first, also before a computer's kept try, which
+  // then takes its place in line.
+  const bool kept = KeptTryTick(key) != 0;
+  const bool lineFree = FirstInLine() == nullptr && budget_->Left(now) > 0;
+  if ((!kept && !HasFewFailures(peer)) || lineFree) return PasswordTurn::kCompare;
+  found->keptTurn = kept;
   found->place = nextPlace_++;
   found->heldTick = now;
   if (!check_.isActive()) check_.start();
@@ -299,13 +308,13 @@ void ListenerGuard::GiveTurns() {
   QVector<const QTcpSocket*> refused;
   for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
     const QString& key = PasswordKey(*it);
-    if (it->place != 0 && IsWaiting(key, RecordOf(key))) refused.append(it.key());
+    if (it->place != 0 && !it->keptTurn && IsWaiting(key, RecordOf(key))) refused.append(it.key());
   }
   for (const QTcpSocket* socket : refused)
     if (connections_.contains(socket)) GiveTurn(socket, now);
   // Each turn is taken at once, so a wrong password has spent its try before
   // the next one is given.
-  while (FreeTries(now) > 0) {
+  while (budget_->Left(now) > 0) {
     const QTcpSocket* socket = FirstInLine();
     if (!socket) return;
     GiveTurn(socket, now);

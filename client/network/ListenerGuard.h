@@ -37,7 +37,8 @@ namespace OrvikClient2 {
 // to the next in line, and a password in line whose computer must wait by
 // now is refused at once. A computer told to wait after its third wrong
 // password has a try kept for it when the wait ends, for a while, so that
-// the wait it is told is the one it has, whoever guesses meanwhile. A
+// the wait it is told is the one it has, whoever guesses meanwhile; only
+// passwords in line go before it, and it takes its place among them. A
 // connection that gave three wrong ones, or one while its computer waits, is
 // closed. Only passwords compared count as wrong; the failures and, apart,
 // the passwords refused while a computer waits go into the listener's error
@@ -212,6 +213,7 @@ class ListenerGuard : public QObject {
     qint64 heldTick = 0;
     QStringList heldFrames = {};
     bool turnGiven = false;  // its turn came: its next password is compared
+    bool keptTurn = false;   // in line with its computer's kept try
   };
   struct Peer {
     int pending = 0;

@@ -472,8 +472,10 @@ void frmWinsock::OnTimeOutTimer() {
     for (qint16 index = 1; index <= mSlotCount; ++index) {
       const QTcpSocket* socket = mSlots[index].socket;
       if (!socket || socket->state() == QAbstractSocket::UnconnectedState) continue;
-      // On the monotonic counter: the wall clock may be set meanwhile.
-      if (Tick() - mSlots[index].lastAccessTick <= kIdleLimitMs) continue;
+      // On the monotonic counter: the wall clock may be set meanwhile. A
+      // client whose password waits in line is silent for the listener's
+      // sake, not its own.
+      if (Tick() - mSlots[index].lastAccessTick <= kIdleLimitMs || mGuard.IsHeld(*socket)) continue;
       emit SocketTimeout(index);
       CloseSocket(index);
     }

@@ -260,7 +260,10 @@ void ctlSimpleNetwork::OnClientError(int socketIndex, QTcpSocket* socket) {
 void ctlSimpleNetwork::OnIdleCheck() {
   const qint64 now = Platform::Clock::Current().TickCount();
   for (int index = 1; index <= highestSlot_; ++index) {
-    if (!slots_[index].socket || now - slots_[index].lastAccessTick <= kIdleLimitMs) continue;
+    // A client whose password waits in line is silent for the listener's sake.
+    if (!slots_[index].socket || now - slots_[index].lastAccessTick <= kIdleLimitMs ||
+        guard_.IsHeld(*slots_[index].socket))
+      continue;
     emit SocketTimeout(index);
     CloseSocket(index);
   }

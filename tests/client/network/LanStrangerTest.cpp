@@ -311,30 +311,45 @@ TEST_F(LanStrangerTest, PasswordsInLineAreServedInTheOrderTheyCame) {
 }
 
 // A computer told to wait after its third wrong password has its try when
-// the wait ends, whoever spends the budget or waits in line meanwhile; a
-// password it gives before then is refused and told the rest of that wait.
+// the wait ends, though others spent the budget down to the tries reserved
+// for computers with few wrong ones; a password it gives before then is
+// refused and told the rest of that wait.
 TEST_F(LanStrangerTest, AComputerToldToWaitHasItsTryWhenTheWaitEnds) {
   const ListenerGuard::Limits& limits = root_.form.Guard().limits();
   const QHostAddress desk = Address(1);
   EXPECT_FALSE(Tries(desk, kThreeGuesses));
   const auto wait = [](qint64 ms) { return QStringLiteral("PasswordWait %1").arg(ms / 1000); };
   EXPECT_EQ(Answers(desk, {kNodePassword}), QStringList({wait(limits.firstWaitMs)}));
-  // Fresh addresses spend every try that is not the desk's, and one more
-  // waits in line.
+  // Fresh addresses spend the budget down to the tries reserved.
   int number = 1;
-  for (int spent = limits.passwordTries + 1; spent < limits.listenerTries; ++spent)
+  for (int spent = limits.passwordTries; spent < limits.listenerTries - limits.reservedTries;
+       ++spent)
     EXPECT_FALSE(Tries(Address(++number), {QStringLiteral("guess")}));
-  RawClient inLine(root_.form.ListeningPort(), Address(++number));
-  inLine.Send(QStringLiteral("RequestNodeAddressWithPassword"), QStringLiteral("guess"));
-  EXPECT_GE(inLine.WaitForCommand(QStringLiteral("PasswordInLine")), 0);
   env_.clock.Advance(limits.firstWaitMs / 2);
   EXPECT_EQ(Answers(desk, {kNodePassword}), QStringList({wait(limits.firstWaitMs / 2)}))
       << "the same wait, not a longer one";
   env_.clock.Advance(limits.firstWaitMs / 2);
   EXPECT_TRUE(Tries(desk, {kNodePassword}));
-  // The try the desk kept and did not spend goes to the next in line.
-  env_.clock.Advance(1000);
-  EXPECT_GE(inLine.WaitForCommand(QStringLiteral("PasswordRequired")), 0);
+}
+
+// A password that waits in line longer than the listener lets a silent
+// client stay is still answered at its turn: the silence is the listener's.
+TEST_F(LanStrangerTest, APasswordWaitingInLineIsNotClosedAsSilent) {
+  ListenerGuard::Limits limits = root_.form.Guard().limits();
+  limits.listenerTryMs = 10 * 60 * 1000;  // the next try comes past the silence limit
+  root_.form.Guard().setLimits(limits);
+  int number = 0;
+  for (int guess = 0; guess < limits.listenerTries; ++guess)
+    EXPECT_FALSE(Tries(Address(++number), {QStringLiteral("guess")}));
+  RawClient desk(root_.form.ListeningPort(), Address(++number));
+  desk.Send(QStringLiteral("RequestNodeAddressWithPassword"), kNodePassword);
+  ASSERT_GE(desk.WaitForCommand(QStringLiteral("PasswordInLine")), 0);
+  constexpr qint64 kSilenceLimitMs = 180000;
+  for (qint64 waited = 0; waited <= kSilenceLimitMs; waited += 30000) env_.clock.Advance(30000);
+  NetworkTest::Settle(30);
+  EXPECT_TRUE(desk.IsOpen());
+  env_.clock.Advance(limits.listenerTryMs);
+  EXPECT_GE(desk.WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0);
 }
 
 // Only the passwords compared count as wrong: those a computer gives while

@@ -304,8 +304,8 @@ TEST(ListenerGuardTest, ARightPasswordForgetsOnlyItsOwnAddresssWrongOnes) {
 
 // While others spend the budget, a password of an address with few wrong
 // ones waits for its turn, in the order they came; an address told to wait
-// after its third wrong one has its own try when the wait ends, before
-// those in line.
+// after its third wrong one has its own try when the wait ends, and takes
+// its place in line behind those already there.
 TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsInTheOrderTheyCame) {
   ListenerGuard::Limits limits;
   limits.listenerTries = 4;
@@ -332,14 +332,14 @@ TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsInTheOrderTheyCame) {
   EXPECT_EQ(listener.Give(*later, true), Answer::kHeld);
   EXPECT_EQ(listener.Give(*fresh, false), Answer::kHeld);
   listener.clock().Advance(limits.listenerTryMs);
-  EXPECT_EQ(listener.TakeAnswer(later), std::nullopt);
-  twice = listener.Connect(QStringLiteral("10.0.0.2"));
-  ASSERT_NE(twice, nullptr);
-  EXPECT_EQ(listener.Give(*twice, false), Answer::kPasswordRequired) << "its kept try";
-  listener.clock().Advance(limits.listenerTryMs);
   EXPECT_EQ(listener.TakeAnswer(later), Answer::kJoined) << "the first in line";
   EXPECT_EQ(listener.TakeAnswer(fresh), Answer::kPasswordRequired)
       << "the try a right password left";
+  twice = listener.Connect(QStringLiteral("10.0.0.2"));
+  ASSERT_NE(twice, nullptr);
+  EXPECT_EQ(listener.Give(*twice, false), Answer::kHeld) << "its kept try waits for the next";
+  listener.clock().Advance(limits.listenerTryMs);
+  EXPECT_EQ(listener.TakeAnswer(twice), Answer::kPasswordRequired);
 }
 
 // The connections of one computer are bounded by its whole address, v6 too:
