@@ -59,11 +59,8 @@ clsLiveServerCore::clsLiveServerCore(const QString& dataFolder, const QString& s
   networkTimer_.start();
   // The link has no login: what keeps one computer from holding every
   // socket is its share and the sockets kept for computers that hold none.
-  OrvikClient2::ListenerGuard::Limits limits;
-  limits.openPerAddress = kConnectionsPerAddress;
-  limits.slotCount = kMaxClients;
-  limits.headroomSlots = kSocketsForNewComputers;
-  guard_.setLimits(limits);
+  guard_.setLimits(OrvikClient2::ListenerGuard::Limits::SharedSlots(
+      kMaxClients, kConnectionsPerAddress, kSocketsForNewComputers));
   connect(&guard_, &OrvikClient2::ListenerGuard::HandshakeExpired, this, [this](const QTcpSocket* socket) {
     Common::RunEventHandler(QStringLiteral("sckServer_Timeout"), [this, socket] { OnHandshakeExpired(socket); });
   });

@@ -39,6 +39,11 @@ inline constexpr HandshakeRefusal kInitDataRefused{"InitDataRefused",
 // ones, or many computers did. The notice carries the seconds it waits,
 // which the text shows. ("PasswordRequired" answers a password compared.)
 inline constexpr HandshakeRefusal kPasswordWait{"PasswordWait", "RES_NETWORK_PASSWORD_WAIT_LEFT"};
+// The client's password waits in line for the listener's next try; the
+// notice carries how many passwords wait before it.
+inline constexpr const char* kPasswordInLineNotice = "PasswordInLine";
+// The longest line a notice may tell: a listener holds no more connections.
+inline constexpr qint32 kMaxPasswordsInLine = 1000;
 // The longest wait a notice may tell.
 inline constexpr qint32 kMaxPasswordWaitSeconds = 24 * 60 * 60;
 

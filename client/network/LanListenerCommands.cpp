@@ -148,14 +148,22 @@ void LanListenerCommands::GrantNodeAddress(qint16 socketIndex, const QString& co
   using Turn = ListenerGuard::PasswordTurn;
   const bool sameUser = form_.IsSameUserPeer(socketIndex);
   const Turn turn = sameUser ? Turn::kCompare : form_.TakePasswordTurn(socketIndex);
-  // Answered at its turn, when this request is handled again.
-  if (turn == Turn::kHold) return;
+  // Answered at its turn, when this request is handled again; meanwhile the
+  // client learns that it waits, and behind how many.
+  if (turn == Turn::kHold) {
+    Send(socketIndex, QLatin1String(LanClientChecks::kPasswordInLineNotice), QString(),
+         QString::number(form_.PasswordsBefore(socketIndex)));
+    return;
+  }
   const bool waiting = turn == Turn::kRefuse;
   const bool passes =
       sameUser || (!waiting && NodePasswordsMatch(password, form_.mThisNodePassword));
   // An empty password is a client that has none stored yet, not a guess.
   ListenerGuard::PasswordFailure failure;
-  if (!passes && (!password.isEmpty() || waiting)) failure = form_.NoteWrongPassword(socketIndex);
+  if (waiting)
+    failure = form_.NotePasswordRefused(socketIndex);
+  else if (!passes && !password.isEmpty())
+    failure = form_.NoteWrongPassword(socketIndex);
   if (passes) {
     form_.SetAuthorized(socketIndex, true);
     frmWinsock::ClientSlot& slot = form_.mSlots[socketIndex];

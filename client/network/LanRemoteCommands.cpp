@@ -183,6 +183,16 @@ bool LanRemoteCommands::HandleRefusal(const QString& command, const QString& dat
         QLatin1String(LanClientChecks::kPasswordWait.resourceKey), QString::number(seconds)));
     return true;
   }
+  if (command == QLatin1String(LanClientChecks::kPasswordInLineNotice)) {
+    // The link stays: the answer comes at the password's turn.
+    const qint32 before = std::clamp(ReadLongField(data).value_or(0), qint32{0},
+                                     qint32{LanClientChecks::kMaxPasswordsInLine});
+    emit form_.SocketErrorToRemote(
+        form_.mRemoteHost, Common::basCommonFunction::FormatResourceText(
+                               QStringLiteral("RES_NETWORK_PASSWORD_IN_LINE"),
+                               QString::number(before)));
+    return true;
+  }
   for (const LanClientChecks::HandshakeRefusal& refusal :
        {LanClientChecks::kNodeTextRefused, LanClientChecks::kInitDataRefused}) {
     if (command != QLatin1String(refusal.notice)) continue;

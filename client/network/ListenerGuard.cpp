@@ -22,10 +22,28 @@ ListenerGuard::ListenerGuard(QObject* parent) : QObject(parent), check_(this) {
   connect(&check_, &Platform::Timer::timeout, this, &ListenerGuard::CheckTimes);
 }
 
+ListenerGuard::Limits ListenerGuard::Limits::SharedSlots(int slotCount, int perComputer,
+                                                       int keptForNew) {
+  Limits limits;
+  limits.slotCount = slotCount;
+  limits.openPerAddress = perComputer;
+  limits.headroomSlots = keptForNew;
+  return limits;
+}
+
 void ListenerGuard::setLimits(const Limits& limits) {
   limits_ = limits;
-  budget_ = PasswordBudget(limits.listenerTries, limits.listenerTryMs);
+  // A budget shared with another listener stays shared.
+  *budget_ = PasswordBudget(limits.listenerTries, limits.listenerTryMs);
+  keptTries_.clear();
   failureLog_ = PasswordFailureLog(limits.logPeriodMs, limits.listenerLogEntries);
+  refusalLog_ = RefusalLog(limits);
+}
+
+PasswordFailureLog ListenerGuard::RefusalLog(const Limits& limits) {
+  return PasswordFailureLog(limits.logPeriodMs, limits.listenerLogEntries,
+                            "RES_NETWORK_WAITING_NODE_PASSWORDS_HELD",
+                            "RES_NETWORK_WAITING_NODE_PASSWORDS_ELSEWHERE");
 }
 
 qint64 ListenerGuard::Ticks() {
@@ -53,39 +71,66 @@ bool ListenerGuard::HasFewFailures(const Peer& peer) const {
   return !peer.counted && peer.failures < limits_.passwordTries;
 }
 
-bool ListenerGuard::IsWaiting(const Peer& peer) const {
+bool ListenerGuard::IsWaiting(const QString& key, const Peer& peer) const {
   const qint64 now = Ticks();
+  // A computer with a kept try waits just until it starts.
+  if (const qint64 kept = KeptTryTick(key)) return now < kept;
   if (peer.waitUntilTick > now) return true;
   // An address with few wrong passwords is heard (or held in line) even
   // while others have spent the listener's budget; the others wait while
-  // only the tries kept for it are left, or while one waits in line.
+  // only the tries reserved for it are left, or while one waits in line.
   return !HasFewFailures(peer) &&
-         (budget_.Left(now) <= limits_.reservedTries || FirstInLine() != nullptr);
+         (FreeTries(now) <= limits_.reservedTries || FirstInLine() != nullptr);
 }
 
-qint64 ListenerGuard::WaitLeftMs(const Peer& peer) const {
+qint64 ListenerGuard::WaitLeftMs(const QString& key, const Peer& peer) const {
   const qint64 now = Ticks();
+  if (const qint64 kept = KeptTryTick(key)) return std::max<qint64>(0, kept - now);
   if (peer.waitUntilTick > now) return peer.waitUntilTick - now;
-  if (!IsWaiting(peer)) return 0;
-  // Until the budget holds one more than the tries kept, or the next refill
-  // while others are in line.
-  return std::max({budget_.MsUntil(limits_.reservedTries + 1, now),
-                   budget_.MsUntil(budget_.Left(now) + 1, now), kCheckIntervalMs});
+  if (!IsWaiting(key, peer)) return 0;
+  // Until the budget holds one more than the tries reserved, or the next
+  // refill while others are in line.
+  return std::max({MsUntilFree(limits_.reservedTries + 1, now),
+                   MsUntilFree(FreeTries(now) + 1, now), kCheckIntervalMs});
 }
 
-std::pair<int, quint64> ListenerGuard::LineOrder(const Connection& connection) const {
-  return {RecordOf(PasswordKey(connection)).failures, connection.place};
+qint64 ListenerGuard::KeptTryTick(const QString& key) const {
+  const qint64 kept = keptTries_.value(key, 0);
+  return kept > 0 && Ticks() < kept + limits_.keptTryMs ? kept : 0;
+}
+
+int ListenerGuard::FreeTries(qint64 now) const {
+  int kept = 0;
+  for (const qint64 start : keptTries_) kept += now < start + limits_.keptTryMs ? 1 : 0;
+  return budget_->Left(now) - kept;
+}
+
+qint64 ListenerGuard::MsUntilFree(int tries, qint64 now) const {
+  return budget_->MsUntil(budget_->Left(now) - FreeTries(now) + tries, now);
+}
+
+void ListenerGuard::KeepTryAfterWait(const QString& key, Peer& peer, qint64 now) {
+  // Tries kept beyond those the budget holds past its reserve would leave
+  // the line nothing; such a computer waits as others do.
+  const int kept = budget_->Left(now) - FreeTries(now);
+  if (kept >= limits_.listenerTries - limits_.reservedTries) return;
+  // Its try comes after those kept before it and the passwords in line now.
+  const int line = static_cast<int>(
+      std::count_if(connections_.cbegin(), connections_.cend(),
+                    [](const Connection& connection) { return connection.place != 0; }));
+  const qint64 start =
+      std::max(peer.waitUntilTick, now + budget_->MsUntil(kept + line + 1, now));
+  peer.waitUntilTick = start;
+  keptTries_.insert(key, start);
 }
 
 const QTcpSocket* ListenerGuard::FirstInLine() const {
   const QTcpSocket* first = nullptr;
-  std::pair<int, quint64> firstOrder;
+  quint64 firstPlace = 0;
   for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
-    if (it->place == 0) continue;
-    const std::pair<int, quint64> order = LineOrder(*it);
-    if (first && order > firstOrder) continue;
+    if (it->place == 0 || (first && it->place > firstPlace)) continue;
     first = it.key();
-    firstOrder = order;
+    firstPlace = it->place;
   }
   return first;
 }
@@ -121,7 +166,7 @@ bool ListenerGuard::Admit(const QTcpSocket& socket, bool ownUser) {
   if (!connection.network.isEmpty()) Record(connection.network);
   Peer& peer = Record(connection.computer);
   Peer& judged = Record(PasswordKey(connection));
-  if (!limits_.admitWaiting && IsWaiting(judged)) {
+  if (!limits_.admitWaiting && IsWaiting(PasswordKey(connection), judged)) {
     // An address that keeps trying while it waits stays remembered.
     judged.lastFailureTick = now;
     return false;
@@ -154,7 +199,7 @@ bool ListenerGuard::GivesWayBefore(const Connection& one, int onePending, const 
   // A password waiting in line keeps its place: the last in line gives way,
   // and only where no handshake without one can.
   if ((one.place != 0) != (other.place != 0)) return one.place == 0;
-  if (one.place != 0) return LineOrder(one) > LineOrder(other);
+  if (one.place != 0) return one.place > other.place;
   if (onePending != otherPending) return onePending > otherPending;
   return one.serial < other.serial;
 }
@@ -205,14 +250,23 @@ void ListenerGuard::Heard(const QTcpSocket& socket) {
 ListenerGuard::PasswordTurn ListenerGuard::TakePasswordTurn(const QTcpSocket& socket) {
   const auto found = connections_.find(&socket);
   if (found == connections_.end()) return PasswordTurn::kCompare;
-  // One password at its turn; what the connection sent after it is asked for anew.
-  if (std::exchange(found->turnGiven, false)) return PasswordTurn::kCompare;
+  const QString& key = PasswordKey(*found);
+  const Peer peer = RecordOf(key);
+  // One password at its turn, refused if its computer must wait by now; what
+  // the connection sent after it is asked for anew.
+  if (std::exchange(found->turnGiven, false))
+    return std::exchange(found->keptTurn, false) || !IsWaiting(key, peer)
+               ? PasswordTurn::kCompare
+               : PasswordTurn::kRefuse;
   if (found->place != 0) return PasswordTurn::kHold;
-  const Peer peer = RecordOf(PasswordKey(*found));
-  if (IsWaiting(peer)) return PasswordTurn::kRefuse;
+  if (IsWaiting(key, peer)) return PasswordTurn::kRefuse;
   const qint64 now = Ticks();
-  if (!HasFewFailures(peer) || (FirstInLine() == nullptr && budget_.Left(now) > 0))
-    return PasswordTurn::kCompare;
+  // The passwords in line go first, also before a computer's kept try, which
+  // then takes its place in line.
+  const bool kept = KeptTryTick(key) != 0;
+  const bool lineFree = FirstInLine() == nullptr && budget_->Left(now) > 0;
+  if ((!kept && !HasFewFailures(peer)) || lineFree) return PasswordTurn::kCompare;
+  found->keptTurn = kept;
   found->place = nextPlace_++;
   found->heldTick = now;
   if (!check_.isActive()) check_.start();
@@ -222,6 +276,13 @@ ListenerGuard::PasswordTurn ListenerGuard::TakePasswordTurn(const QTcpSocket& so
 bool ListenerGuard::IsHeld(const QTcpSocket& socket) const {
   const auto found = connections_.constFind(&socket);
   return found != connections_.constEnd() && found->place != 0;
+}
+
+int ListenerGuard::PasswordsBefore(const QTcpSocket& socket) const {
+  const quint64 place = connections_.value(&socket).place;
+  return static_cast<int>(std::count_if(
+      connections_.cbegin(), connections_.cend(),
+      [&](const Connection& other) { return other.place != 0 && other.place < place; }));
 }
 
 void ListenerGuard::HandFrames(const QTcpSocket& socket, const QStringList& frames,
@@ -242,53 +303,86 @@ QStringList ListenerGuard::TakeHeldFrames(const QTcpSocket& socket) {
 
 void ListenerGuard::GiveTurns() {
   const qint64 now = Ticks();
+  // A password in line whose computer must wait by now takes no try: it is
+  // refused at once, and those behind it move up.
+  QVector<const QTcpSocket*> refused;
+  for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
+    const QString& key = PasswordKey(*it);
+    if (it->place != 0 && !it->keptTurn && IsWaiting(key, RecordOf(key))) refused.append(it.key());
+  }
+  for (const QTcpSocket* socket : refused)
+    if (connections_.contains(socket)) GiveTurn(socket, now);
   // Each turn is taken at once, so a wrong password has spent its try before
   // the next one is given.
-  while (budget_.Left(now) > 0) {
+  while (budget_->Left(now) > 0) {
     const QTcpSocket* socket = FirstInLine();
     if (!socket) return;
-    Connection& connection = connections_[socket];
-    connection.place = 0;
-    connection.turnGiven = true;
-    // The time it waited for the listener is not the peer's.
-    connection.openedTick += now - connection.heldTick;
-    emit PasswordTurnCame(socket);
-    const auto found = connections_.find(socket);
-    if (found != connections_.end()) found->turnGiven = false;
+    GiveTurn(socket, now);
   }
 }
 
+void ListenerGuard::GiveTurn(const QTcpSocket* socket, qint64 now) {
+  Connection& connection = connections_[socket];
+  connection.place = 0;
+  connection.turnGiven = true;
+  // The time it waited for the listener is not the peer's.
+  connection.openedTick += now - connection.heldTick;
+  emit PasswordTurnCame(socket);
+  const auto found = connections_.find(socket);
+  if (found != connections_.end()) found->turnGiven = false;
+}
+
 ListenerGuard::PasswordFailure ListenerGuard::PasswordFailed(const QTcpSocket& socket) {
+  return NotePassword(socket, true);
+}
+
+ListenerGuard::PasswordFailure ListenerGuard::PasswordRefused(const QTcpSocket& socket) {
+  return NotePassword(socket, false);
+}
+
+ListenerGuard::PasswordFailure ListenerGuard::NotePassword(const QTcpSocket& socket,
+                                                           bool compared) {
   const auto found = connections_.find(&socket);
   if (found == connections_.end()) return {true, QString()};
   const qint64 now = Ticks();
+  const QString key = PasswordKey(*found);
   // The second lookup of the computer's record adds none, so the first
   // reference stays good.
   Record(found->computer);
-  Peer& judged = Record(PasswordKey(*found));
+  Peer& judged = Record(key);
   Peer& own = Record(found->computer);
-  const bool waited = IsWaiting(judged);
-  ++found->failures;
+  // An address that keeps trying while it waits stays remembered.
   judged.lastFailureTick = own.lastFailureTick = now;
-  // What an address sends while it waits is not compared, so it is no guess.
-  if (!waited) {
-    budget_.Spend(now);
+  if (compared) {
+    keptTries_.remove(key);  // a kept try, if any, is spent
+    ++found->failures;
+    budget_->Spend(now);
     if (&own != &judged) ++own.failures;
     if (++judged.failures % limits_.passwordTries == 0) {
       const qint64 wait = limits_.firstWaitMs << std::min(judged.waits, 16);
       judged.waitUntilTick = now + std::min(wait, limits_.longestWaitMs);
       ++judged.waits;
+      KeepTryAfterWait(key, judged, now);
     }
   }
-  const bool waiting = IsWaiting(judged);
-  const char* key = !waited && !waiting          ? "RES_NETWORK_WRONG_NODE_PASSWORD"
-                    : judged.waitUntilTick > now ? "RES_NETWORK_NODE_PASSWORD_WAIT"
-                                                 : "RES_NETWORK_LISTENER_PASSWORD_WAIT";
-  const QString entry =
-      failureLog_.Entry(PasswordKey(*found), Common::basCommonFunction::GetResourceText(key), now);
-  if (entry.isEmpty() && !check_.isActive()) check_.start();
-  return {found->failures >= limits_.passwordTries || waiting, entry,
-          waiting ? WaitLeftMs(judged) : 0};
+  const bool waiting = IsWaiting(key, judged);
+  PasswordFailure failure;
+  if (waiting || !compared)
+    failure = WaitNotice(key, judged, compared ? failureLog_ : refusalLog_, now);
+  else
+    failure.text = failureLog_.Entry(
+        key, Common::basCommonFunction::GetResourceText("RES_NETWORK_WRONG_NODE_PASSWORD"), now);
+  failure.close = !compared || waiting || found->failures >= limits_.passwordTries;
+  if (failure.text.isEmpty() && !check_.isActive()) check_.start();
+  return failure;
+}
+
+ListenerGuard::PasswordFailure ListenerGuard::WaitNotice(const QString& key, const Peer& peer,
+                                                         PasswordFailureLog& log, qint64 now) {
+  const bool own = peer.waitUntilTick > now;
+  const char* text = own ? "RES_NETWORK_NODE_PASSWORD_WAIT" : "RES_NETWORK_LISTENER_PASSWORD_WAIT";
+  return {false, log.Entry(key, Common::basCommonFunction::GetResourceText(text), now),
+          WaitLeftMs(key, peer)};
 }
 
 void ListenerGuard::PasswordPassed(const QTcpSocket& socket) {
@@ -297,6 +391,7 @@ void ListenerGuard::PasswordPassed(const QTcpSocket& socket) {
   Record(found->computer);
   Peer& judged = Record(PasswordKey(*found));
   Peer& own = Record(found->computer);
+  keptTries_.remove(PasswordKey(*found));
   // The /64 keeps the wrong passwords of its other addresses.
   if (&own != &judged) {
     judged.failures = std::max(0, judged.failures - own.failures);
@@ -325,7 +420,8 @@ void ListenerGuard::CheckTimes() {
     else if (it->done && limits_.idleMs > 0 && now - it->heardTick > limits_.idleMs)
       silent.append(it.key());
   }
-  for (const QString& entry : failureLog_.TakeDueEntries(now)) emit HeldFailuresLogged(entry);
+  for (PasswordFailureLog* log : {&failureLog_, &refusalLog_})
+    for (const QString& entry : log->TakeDueEntries(now)) emit HeldFailuresLogged(entry);
   // The listener closes each one and forgets it here meanwhile.
   for (const QTcpSocket* socket : expired)
     if (connections_.contains(socket)) emit HandshakeExpired(socket);
@@ -338,7 +434,7 @@ bool ListenerGuard::NeedsChecks() const {
   if (limits_.idleMs > 0 && !connections_.isEmpty()) return true;
   for (const Connection& connection : connections_)
     if (!connection.done) return true;
-  return failureLog_.HoldsFailures();
+  return failureLog_.HoldsFailures() || refusalLog_.HoldsFailures();
 }
 
 void ListenerGuard::ForgetQuietPeers(qint64 now) {
@@ -348,6 +444,8 @@ void ListenerGuard::ForgetQuietPeers(qint64 now) {
                        (it->failures == 0 || now - it->lastFailureTick > limits_.failureMemoryMs);
     it = quiet ? peers_.erase(it) : std::next(it);
   }
+  for (auto it = keptTries_.begin(); it != keptTries_.end();)
+    it = now >= *it + limits_.keptTryMs ? keptTries_.erase(it) : std::next(it);
 }
 
 }  // namespace OrvikClient2

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "client/network/OwnNetworks.h"
@@ -31,12 +32,19 @@ namespace OrvikClient2 {
 // since their last right one): the computers that keep failing wait while
 // only those are left, so that an honest desk that mistyped once is still
 // heard while others guess; once those are spent too, a password from a
-// computer with few wrong ones waits unanswered for the next try, the
-// computers with the fewest wrong ones first, then in the order they came;
-// a right one leaves its try to the next in line. A connection that gave
-// three wrong ones, or one while its computer waits, is closed. The failures
-// go into the listener's error list once a period for each computer and a
-// few times a period for the listener, counted. A computer is its whole
+// computer with few wrong ones waits in line for the next try, in the order
+// they came, and is told how many wait before it; a right one leaves its try
+// to the next in line, and a password in line whose computer must wait by
+// now is refused at once. A computer told to wait after its third wrong
+// password has a try kept for it when the wait ends, for a while, so that
+// the wait it is told is the one it has, whoever guesses meanwhile; only
+// passwords in line go before it, and it takes its place among them. A
+// connection that gave three wrong ones, or one while its computer waits, is
+// closed. Only passwords compared count as wrong; the failures and, apart,
+// the passwords refused while a computer waits go into the listener's error
+// list once a period for each computer and a few times a period for the
+// listener, counted. Listeners that take the same password may share one
+// budget of compared passwords. A computer is its whole
 // address on a network the listener's computer is on; an IPv6 peer from
 // elsewhere counts its passwords under its /64 as well, which one computer
 // there may take whole, and a right password forgets only its own address's
@@ -72,6 +80,8 @@ class ListenerGuard : public QObject {
     bool admitWaiting = false;
     qint64 firstWaitMs = 10000;
     qint64 longestWaitMs = 300000;
+    // How long the try kept for a computer after its wait stays its own.
+    qint64 keptTryMs = 20000;
     // The wrong passwords all addresses together may give at once, and the
     // time after which the budget holds one more; the last `reservedTries`
     // of them are kept for addresses that gave fewer than `passwordTries`
@@ -91,6 +101,11 @@ class ListenerGuard : public QObject {
     // period, and counts the failures past them in one entry of its own.
     qint64 logPeriodMs = 60000;
     int listenerLogEntries = 10;
+
+    // A listener of `slotCount` slots where one computer holds at most
+    // `perComputer` connections and the last `keptForNew` slots are kept for
+    // computers that hold none.
+    static Limits SharedSlots(int slotCount, int perComputer, int keptForNew);
   };
   enum class PasswordTurn {
     kCompare,  // compare the password now
@@ -119,6 +134,9 @@ class ListenerGuard : public QObject {
   void setOpenPerAddress(int connections) { limits_.openPerAddress = connections; }
   // The networks this listener's computer is on; its interfaces' unless set.
   void setOwnNetworks(OwnNetworks networks) { ownNetworks_ = std::move(networks); }
+  // From now on the wrong passwords compared here and at `other` spend one
+  // budget: a guesser at both listeners gets no more tries than at one.
+  void SharePasswordBudget(const ListenerGuard& other) { budget_ = other.budget_; }
 
   // Decides on a new connection and finds it a slot: `freeSlot` gives a free
   // one, or 0 when every slot is taken; then `closeSlotOf` closes the slot
@@ -143,6 +161,8 @@ class ListenerGuard : public QObject {
   PasswordTurn TakePasswordTurn(const QTcpSocket& socket);
   // True while a password of the connection waits for its turn.
   bool IsHeld(const QTcpSocket& socket) const;
+  // The passwords held in line before the connection's.
+  int PasswordsBefore(const QTcpSocket& socket) const;
   // Hands the connection's frames to `handle` in order; `handle` returns
   // false once the connection is closed. When one of them made its password
   // wait for its turn, that frame and those after it are kept, and the
@@ -151,8 +171,11 @@ class ListenerGuard : public QObject {
                   const std::function<bool(const QString&)>& handle);
   // The frames kept for the turn, once it came.
   QStringList TakeHeldFrames(const QTcpSocket& socket);
-  // Counts a wrong password (or one given while the address waits).
+  // Counts a wrong password, one that was compared.
   PasswordFailure PasswordFailed(const QTcpSocket& socket);
+  // A password refused uncompared because its computer waits (kRefuse): it
+  // is logged apart and counts as no wrong one; the connection is closed.
+  PasswordFailure PasswordRefused(const QTcpSocket& socket);
   // A right password: the wrong ones of its address are forgotten, and no
   // other address's.
   void PasswordPassed(const QTcpSocket& socket);
@@ -190,6 +213,7 @@ class ListenerGuard : public QObject {
     qint64 heldTick = 0;
     QStringList heldFrames = {};
     bool turnGiven = false;  // its turn came: its next password is compared
+    bool keptTurn = false;   // in line with its computer's kept try
   };
   struct Peer {
     int pending = 0;
@@ -216,18 +240,32 @@ class ListenerGuard : public QObject {
   Peer& Record(const QString& key);
   Peer RecordOf(const QString& key) const;
   bool HasFewFailures(const Peer& peer) const;
-  bool IsWaiting(const Peer& peer) const;
-  qint64 WaitLeftMs(const Peer& peer) const;
-  // The order of the line of held passwords: fewest wrong ones, then first come.
-  std::pair<int, quint64> LineOrder(const Connection& connection) const;
+  // `key` names the record `peer`.
+  bool IsWaiting(const QString& key, const Peer& peer) const;
+  qint64 WaitLeftMs(const QString& key, const Peer& peer) const;
+  // When the try kept for `key` starts, or 0 when it has none (or let it pass).
+  qint64 KeptTryTick(const QString& key) const;
+  // After its wait ends the computer's next password is compared whoever
+  // else guesses, while the kept tries leave the reserve to the others.
+  void KeepTryAfterWait(const QString& key, Peer& peer, qint64 now);
+  // The listener's tries left that no computer has kept.
+  int FreeTries(qint64 now) const;
+  qint64 MsUntilFree(int tries, qint64 now) const;
   // The held connection whose turn is next, or null.
   const QTcpSocket* FirstInLine() const;
   void GiveTurns();
+  void GiveTurn(const QTcpSocket* socket, qint64 now);
   // The key a new connection is counted under, and its record.
   QString CountedKey(const QString& key);
   void CheckTimes();
   bool NeedsChecks() const;
   void ForgetQuietPeers(qint64 now);
+  static PasswordFailureLog RefusalLog(const Limits& limits);
+  // A wrong password (`compared`) or one refused while its computer waits.
+  PasswordFailure NotePassword(const QTcpSocket& socket, bool compared);
+  // The entry and wait of a password after which the computer waits.
+  PasswordFailure WaitNotice(const QString& key, const Peer& peer, PasswordFailureLog& log,
+                             qint64 now);
 
   Limits limits_;
   OwnNetworks ownNetworks_;
@@ -235,8 +273,12 @@ class ListenerGuard : public QObject {
   QHash<QString, Peer> peers_;
   quint64 nextSerial_ = 0;
   quint64 nextPlace_ = 1;
-  PasswordBudget budget_{limits_.listenerTries, limits_.listenerTryMs};
+  std::shared_ptr<PasswordBudget> budget_ =
+      std::make_shared<PasswordBudget>(limits_.listenerTries, limits_.listenerTryMs);
+  // The start of each computer's kept try.
+  QHash<QString, qint64> keptTries_;
   PasswordFailureLog failureLog_{limits_.logPeriodMs, limits_.listenerLogEntries};
+  PasswordFailureLog refusalLog_ = RefusalLog(limits_);
   Platform::Timer check_;
 };
 

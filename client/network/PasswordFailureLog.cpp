@@ -47,7 +47,7 @@ QStringList PasswordFailureLog::TakeDueEntries(qint64 now) {
     if (it->unlogged == 0 || now < it->periodEndTick) continue;
     if (TakeListenerEntry(now)) {
       entries << WithAddress(Common::basCommonFunction::FormatResourceText(
-                                 QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"),
+                                 QLatin1String(heldKey_),
                                  QString::number(it->unlogged)),
                              it.key());
       // A new period: an address that goes on is counted again, not logged each time.
@@ -64,7 +64,7 @@ QStringList PasswordFailureLog::TakeDueEntries(qint64 now) {
       address.inListenerCount = false;
     }
     entries << Common::basCommonFunction::FormatResourceText(
-        QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_ELSEWHERE"),
+        QLatin1String(elsewhereKey_),
         QString::number(listenerUnlogged_), QString::number(computers));
     listenerUnlogged_ = 0;
     listenerPeriodEndTick_ = now + periodMs_;

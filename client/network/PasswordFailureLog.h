@@ -14,8 +14,15 @@ namespace OrvikClient2 {
 // past them in one entry of its own.
 class PasswordFailureLog {
  public:
-  PasswordFailureLog(qint64 periodMs, int listenerEntries)
-      : periodMs_(periodMs), listenerEntries_(listenerEntries) {}
+  // The counting entries say "RES_NETWORK_WRONG_NODE_PASSWORDS_HELD" and
+  // "..._ELSEWHERE", or the texts named.
+  PasswordFailureLog(qint64 periodMs, int listenerEntries,
+                     const char* heldKey = "RES_NETWORK_WRONG_NODE_PASSWORDS_HELD",
+                     const char* elsewhereKey = "RES_NETWORK_WRONG_NODE_PASSWORDS_ELSEWHERE")
+      : periodMs_(periodMs),
+        listenerEntries_(listenerEntries),
+        heldKey_(heldKey),
+        elsewhereKey_(elsewhereKey) {}
 
   // The entry for a failure of the address `key`, `text` and the address;
   // empty when the failure is counted for a later entry.
@@ -38,6 +45,8 @@ class PasswordFailureLog {
 
   qint64 periodMs_;
   int listenerEntries_;
+  const char* heldKey_;
+  const char* elsewhereKey_;
   QHash<QString, Address> addresses_;
   qint64 listenerPeriodEndTick_ = 0;
   int listenerLogged_ = 0;

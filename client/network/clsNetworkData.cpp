@@ -377,6 +377,10 @@ void clsNetworkData::StartListen(qint32 portNum) {
   mWinsock->StartListen(portNum == 0 ? mDefaultPort : portNum);
 }
 
+const ListenerGuard& clsNetworkData::NodeListenerGuard() const {
+  return mWinsock->Guard();
+}
+
 void clsNetworkData::setNodesPerComputer(int nodes) {
   mWinsock->setNodesPerComputer(nodes);
 }

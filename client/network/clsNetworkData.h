@@ -14,6 +14,8 @@
 
 namespace OrvikClient2 {
 
+class ListenerGuard;
+
 class ClientChangeCheck;
 class clsFileData;
 class clsFolderData;
@@ -84,6 +86,9 @@ class clsNetworkData : public SyncDataLink {
   void setListenAddress(const QHostAddress& address);
   // The client slots one other computer may hold on this node's listener.
   void setNodesPerComputer(int nodes);
+  // What the node listener holds against strangers, whose budget of
+  // compared node passwords another port of this node may share.
+  const ListenerGuard& NodeListenerGuard() const;
   void StopListen();
   // A new requester bound to this object, with its own request id.
   std::unique_ptr<clsRequest> RequestObject();

@@ -88,10 +88,8 @@ frmWinsock::frmWinsock(QObject* parent)
   mTimeOutTimer.start(kSupervisionIntervalMs);
   mFileCheckTimer.start(kFileCheckIntervalMs);
   connect(mListener, &QTcpServer::newConnection, this, &frmWinsock::OnNewConnection);
-  ListenerGuard::Limits limits;
-  limits.openPerAddress = kDefaultNodesPerComputer;
-  limits.slotCount = kMaxClients;
-  limits.headroomSlots = kSlotsForNewComputers;
+  ListenerGuard::Limits limits = ListenerGuard::Limits::SharedSlots(
+      kMaxClients, kDefaultNodesPerComputer, kSlotsForNewComputers);
   limits.admitWaiting = true;  // told "PasswordWait" with the seconds
   mGuard.setLimits(limits);
   connect(&mGuard, &ListenerGuard::HandshakeExpired, this, &frmWinsock::OnHandshakeExpired);
@@ -288,9 +286,23 @@ void frmWinsock::OnPasswordTurn(const QTcpSocket* socket) {
 }
 
 ListenerGuard::PasswordFailure frmWinsock::NoteWrongPassword(qint16 socketIndex) {
+  return NotePassword(socketIndex, &ListenerGuard::PasswordFailed);
+}
+
+ListenerGuard::PasswordFailure frmWinsock::NotePasswordRefused(qint16 socketIndex) {
+  return NotePassword(socketIndex, &ListenerGuard::PasswordRefused);
+}
+
+int frmWinsock::PasswordsBefore(qint16 socketIndex) const {
+  const QTcpSocket* socket = mSlots[socketIndex].socket;
+  return socket ? mGuard.PasswordsBefore(*socket) : 0;
+}
+
+ListenerGuard::PasswordFailure frmWinsock::NotePassword(
+    qint16 socketIndex, ListenerGuard::PasswordFailure (ListenerGuard::*note)(const QTcpSocket&)) {
   const QTcpSocket* socket = mSlots[socketIndex].socket;
   if (!socket) return {true, QString()};
-  const ListenerGuard::PasswordFailure failure = mGuard.PasswordFailed(*socket);
+  const ListenerGuard::PasswordFailure failure = (mGuard.*note)(*socket);
   if (!failure.text.isEmpty())
     emit SocketErrorToClient(socketIndex, mSlots[socketIndex].computerName, failure.text);
   return failure;
@@ -473,8 +485,10 @@ void frmWinsock::OnTimeOutTimer() {
     for (qint16 index = 1; index <= mSlotCount; ++index) {
       const QTcpSocket* socket = mSlots[index].socket;
       if (!socket || socket->state() == QAbstractSocket::UnconnectedState) continue;
-      // On the monotonic counter: the wall clock may be set meanwhile.
-      if (Tick() - mSlots[index].lastAccessTick <= kIdleLimitMs) continue;
+      // On the monotonic counter: the wall clock may be set meanwhile. A
+      // client whose password waits in line is silent for the listener's
+      // sake, not its own.
+      if (Tick() - mSlots[index].lastAccessTick <= kIdleLimitMs || mGuard.IsHeld(*socket)) continue;
       emit SocketTimeout(index);
       CloseSocket(index);
     }

@@ -319,10 +319,16 @@ class frmWinsock : public QObject {
   QString BranchPrefix(qint16 socketIndex) const;
   // Grants or withdraws the slot's address, with the receive limit that goes with it.
   void SetAuthorized(qint16 socketIndex, bool authorized);
-  // Counts a wrong node password from the slot and logs it in the network
-  // error list; whether the slot must be closed now, and how long its
-  // computer waits.
+  // Counts a wrong node password from the slot (or, apart, one refused
+  // uncompared while its computer waits) and logs it in the network error
+  // list; whether the slot must be closed now, and how long its computer
+  // waits.
   ListenerGuard::PasswordFailure NoteWrongPassword(qint16 socketIndex);
+  ListenerGuard::PasswordFailure NotePasswordRefused(qint16 socketIndex);
+  ListenerGuard::PasswordFailure NotePassword(
+      qint16 socketIndex, ListenerGuard::PasswordFailure (ListenerGuard::*note)(const QTcpSocket&));
+  // The passwords held in line before the slot's.
+  int PasswordsBefore(qint16 socketIndex) const;
   // Whether the slot's password is compared now, held for its turn or refused.
   ListenerGuard::PasswordTurn TakePasswordTurn(qint16 socketIndex);
   void OnPasswordTurn(const QTcpSocket* socket);

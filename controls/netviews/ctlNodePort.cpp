@@ -32,6 +32,8 @@ QString Indexed(qint16 index) {
 }  // namespace
 
 ctlNodePort::ctlNodePort(QObject* parent) : QObject(parent) {
+  link_.Guard().setLimits(OrvikClient2::ListenerGuard::Limits::SharedSlots(
+      ctlSimpleNetwork::kMaxClients, kLinksPerComputer, kLinksForNewComputers));
   connect(&link_, &ctlSimpleNetwork::DataRequested, this, &ctlNodePort::OnDataRequested);
   connect(&link_, &ctlSimpleNetwork::ClientConnecting, this, &ctlNodePort::ResetSlot);
   connect(&link_, &ctlSimpleNetwork::ClientDisconnected, this, &ctlNodePort::ResetSlot);
@@ -63,6 +65,8 @@ void ctlNodePort::setNetworkSystemObject(OrvikClient2::clsNetworkSystem* network
   networkSystem_ = networkSystem;
   networkData_ = networkSystem ? networkSystem->NetworkDataObject() : nullptr;
   if (!networkData_) return;
+  // The node password is one secret, whichever port takes the guess.
+  link_.Guard().SharePasswordBudget(networkData_->NodeListenerGuard());
   ConnectNetworkEvents();
   ListenOnWantedAddress();
 }
@@ -153,7 +157,8 @@ ctlNodePort::PasswordCheck ctlNodePort::CheckPassword(const QString& password, i
   }
   // An empty password is a monitor that has none yet, not a guess.
   if (password.isEmpty() && !waiting) return PasswordCheck::kFailed;
-  const OrvikClient2::ListenerGuard::PasswordFailure failure = link_.ClientPasswordFailed(slot);
+  const OrvikClient2::ListenerGuard::PasswordFailure failure =
+      waiting ? link_.ClientPasswordRefused(slot) : link_.ClientPasswordFailed(slot);
   if (networkData_ && !failure.text.isEmpty())
     networkData_->AddError(QStringLiteral("P") + QString::number(slot), failure.text,
                            link_.ClientComputerName(slot));

@@ -31,6 +31,11 @@ class ctlNodePort : public QObject {
   // answer while it gave none.
   static inline const QString kStatusWithPassword = QStringLiteral("StatusWithPassword");
   static inline const QString kPasswordRequired = QStringLiteral("PasswordRequired");
+  // The links one computer may hold, and the links kept for computers that
+  // hold none, so that one monitor that knows the password cannot keep out
+  // the others.
+  static constexpr int kLinksPerComputer = 4;
+  static constexpr int kLinksForNewComputers = 2;
 
   explicit ctlNodePort(QObject* parent = nullptr);
   ~ctlNodePort() override;

@@ -260,7 +260,10 @@ void ctlSimpleNetwork::OnClientError(int socketIndex, QTcpSocket* socket) {
 void ctlSimpleNetwork::OnIdleCheck() {
   const qint64 now = Platform::Clock::Current().TickCount();
   for (int index = 1; index <= highestSlot_; ++index) {
-    if (!slots_[index].socket || now - slots_[index].lastAccessTick <= kIdleLimitMs) continue;
+    // A client whose password waits in line is silent for the listener's sake.
+    if (!slots_[index].socket || now - slots_[index].lastAccessTick <= kIdleLimitMs ||
+        guard_.IsHeld(*slots_[index].socket))
+      continue;
     emit SocketTimeout(index);
     CloseSocket(index);
   }
@@ -283,8 +286,18 @@ void ctlSimpleNetwork::SetClientTrusted(int socketIndex) {
 }
 
 OrvikClient2::ListenerGuard::PasswordFailure ctlSimpleNetwork::ClientPasswordFailed(int socketIndex) {
+  return NoteClientPassword(socketIndex, &OrvikClient2::ListenerGuard::PasswordFailed);
+}
+
+OrvikClient2::ListenerGuard::PasswordFailure ctlSimpleNetwork::ClientPasswordRefused(
+    int socketIndex) {
+  return NoteClientPassword(socketIndex, &OrvikClient2::ListenerGuard::PasswordRefused);
+}
+
+OrvikClient2::ListenerGuard::PasswordFailure ctlSimpleNetwork::NoteClientPassword(
+    int socketIndex, PasswordNote note) {
   if (!IsClientInUse(socketIndex) || !slots_[socketIndex].socket) return {true, QString()};
-  return guard_.PasswordFailed(*slots_[socketIndex].socket);
+  return (guard_.*note)(*slots_[socketIndex].socket);
 }
 
 OrvikClient2::ListenerGuard::PasswordTurn ctlSimpleNetwork::TakeClientPasswordTurn(int socketIndex) {

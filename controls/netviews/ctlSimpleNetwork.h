@@ -61,6 +61,8 @@ class ctlSimpleNetwork : public QObject {
   void SetClientTrusted(int socketIndex);
   // A wrong password from the client, for the host to log and act on.
   OrvikClient2::ListenerGuard::PasswordFailure ClientPasswordFailed(int socketIndex);
+  // A password refused uncompared while the client's computer waits.
+  OrvikClient2::ListenerGuard::PasswordFailure ClientPasswordRefused(int socketIndex);
   // Whether the client's password is compared now, refused uncompared or
   // held for its turn: its request is then answered at the turn, when the
   // host is asked again.
@@ -103,6 +105,10 @@ class ctlSimpleNetwork : public QObject {
   void DataAnswered(qint32 requestId, const QString& answerValue);
 
  private:
+  using PasswordNote =
+      OrvikClient2::ListenerGuard::PasswordFailure (OrvikClient2::ListenerGuard::*)(const QTcpSocket&);
+  OrvikClient2::ListenerGuard::PasswordFailure NoteClientPassword(int socketIndex, PasswordNote note);
+
   struct ClientSlot {
     QPointer<QTcpSocket> socket;
     bool inUse = false;

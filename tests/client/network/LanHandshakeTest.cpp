@@ -218,8 +218,12 @@ TEST_F(LanHandshakeTest, ThreeWrongPasswordsCloseTheConnectionAndTheComputerWait
   EXPECT_EQ(errors.entries[0].ErrorDescription, wrong);
   EXPECT_EQ(errors.entries[0].ComputerName, "pcx");
   // The computer waits ten seconds, even with the right password, and is
-  // told so; another one does not.
+  // told so; another one does not. The refused password is no wrong one: it
+  // has an entry of its own.
   EXPECT_TRUE(isRefused(QHostAddress()));
+  ASSERT_EQ(errors.entries.size(), 2);
+  EXPECT_EQ(errors.entries[1].ErrorDescription,
+            GetResourceText("RES_NETWORK_NODE_PASSWORD_WAIT") + " (127.0.0.1)");
   EXPECT_FALSE(isRefused(QHostAddress(QStringLiteral("127.0.0.2"))));
   env_.clock.Advance(10000);
   guessThrice(QStringLiteral("pcy"));
@@ -227,14 +231,19 @@ TEST_F(LanHandshakeTest, ThreeWrongPasswordsCloseTheConnectionAndTheComputerWait
   EXPECT_TRUE(isRefused(QHostAddress())) << "twenty seconds after the second three";
   env_.clock.Advance(10000);
   EXPECT_FALSE(isRefused(QHostAddress()));
-  // A minute after the first failure, one entry counts the five after it
-  // and the two passwords given while the computer waited.
-  EXPECT_EQ(errors.entries.size(), 1);
+  // A minute after the first failure, one entry counts the five wrong ones
+  // after it, another the password given while the computer waited.
+  EXPECT_EQ(errors.entries.size(), 2);
   env_.clock.Advance(30000);
-  ASSERT_EQ(errors.entries.size(), 2);
-  EXPECT_EQ(errors.entries[1].ErrorDescription,
-            Common::basCommonFunction::FormatResourceText(
-                QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"), QStringLiteral("7")) +
+  ASSERT_EQ(errors.entries.size(), 4);
+  using Common::basCommonFunction::FormatResourceText;
+  EXPECT_EQ(errors.entries[2].ErrorDescription,
+            FormatResourceText(QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"),
+                               QStringLiteral("5")) +
+                " (127.0.0.1)");
+  EXPECT_EQ(errors.entries[3].ErrorDescription,
+            FormatResourceText(QStringLiteral("RES_NETWORK_WAITING_NODE_PASSWORDS_HELD"),
+                               QStringLiteral("1")) +
                 " (127.0.0.1)");
 }
 

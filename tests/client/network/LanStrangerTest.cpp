@@ -98,13 +98,15 @@ class LanStrangerTest : public ::testing::Test {
 };
 
 // Computers that keep failing wait, and are told for how long, while the
-// tries kept for computers with few wrong passwords stay theirs: a desk
-// that mistyped once gets in at its next try, and the guessers' compared
-// passwords stay within the listener's budget.
+// tries reserved for computers with few wrong passwords stay theirs: each
+// has the try kept for it when its own wait ends and then waits for the
+// listener's budget, a desk that mistyped once gets in at its next try, and
+// the guessers' compared passwords stay within the listener's budget.
 TEST_F(LanStrangerTest, ComputersThatKeepFailingWaitWhileADeskThatMistypedOnceGetsIn) {
   ListenerGuard::Limits limits = root_.form.Guard().limits();
-  // Five computers' three guesses spend the budget down to the tries kept.
-  limits.listenerTries = 5 * limits.passwordTries + limits.reservedTries;
+  // Five computers' three guesses and their kept tries spend the budget
+  // down to the tries reserved.
+  limits.listenerTries = 5 * (limits.passwordTries + 1) + limits.reservedTries;
   root_.form.Guard().setLimits(limits);
   for (int number = 1; number <= 5; ++number)
     EXPECT_EQ(Answers(Address(number), kThreeGuesses),
@@ -113,25 +115,32 @@ TEST_F(LanStrangerTest, ComputersThatKeepFailingWaitWhileADeskThatMistypedOnceGe
   // A password is not compared while its computer waits: it is told how long.
   EXPECT_EQ(Answers(Address(1), {kNodePassword}),
             QStringList({QStringLiteral("PasswordWait %1").arg(limits.firstWaitMs / 1000)}));
-  // Past their own waits they wait for the listener's budget, until it holds
-  // one more than the tries kept.
+  // Past its own wait its kept try is compared; then it waits for the
+  // listener's budget, until it holds one more than the tries reserved.
   env_.clock.Advance(limits.firstWaitMs);
+  EXPECT_EQ(Answers(Address(1), {QStringLiteral("guess4")}),
+            QStringList({QStringLiteral("PasswordRequired")}));
   const QString budgetWait =
       QStringLiteral("PasswordWait %1").arg((limits.listenerTryMs - limits.firstWaitMs) / 1000);
-  EXPECT_EQ(Answers(Address(1), {QStringLiteral("guess4")}), QStringList({budgetWait}));
+  EXPECT_EQ(Answers(Address(1), {QStringLiteral("guess5")}), QStringList({budgetWait}));
   EXPECT_TRUE(Tries(Address(6), {QStringLiteral("guess1"), kNodePassword}))
       << "a desk that mistyped once";
   EXPECT_TRUE(Tries(Address(7), {kNodePassword})) << "a computer that gave none";
-  // Two refills later (the desk's wrong one spent a try) the budget holds
-  // one more than those kept: one guess is compared, the next password is
-  // not, right as it may be.
+  // Once the others' kept tries have passed unused, two refills later, the
+  // budget holds more than those reserved: a right one costs no try, and
+  // the guesses are compared until only the reserve is left.
   env_.clock.Advance(2 * limits.listenerTryMs - limits.firstWaitMs);
   EXPECT_TRUE(Tries(Address(2), {kNodePassword})) << "a right one costs no try";
-  const QString nextRefill = QStringLiteral("PasswordWait %1").arg(limits.listenerTryMs / 1000);
-  EXPECT_EQ(Answers(Address(3), {QStringLiteral("guess4"), QStringLiteral("guess5")}),
+  EXPECT_EQ(Answers(Address(3), {QStringLiteral("guess4"), QStringLiteral("guess5"),
+                                 QStringLiteral("guess6")}),
+            QStringList({QStringLiteral("PasswordRequired"), QStringLiteral("PasswordRequired"),
+                         QStringLiteral("PasswordRequired")}))
+      << "its sixth wrong one makes it wait again";
+  EXPECT_EQ(Answers(Address(4), {QStringLiteral("guess4")}),
             QStringList({QStringLiteral("PasswordRequired")}))
-      << "compared; the connection of a computer that now waits is closed";
-  EXPECT_EQ(Answers(Address(4), {kNodePassword}), QStringList({nextRefill}));
+      << "the last try above those reserved";
+  EXPECT_EQ(Answers(Address(5), {kNodePassword}),
+            QStringList({QStringLiteral("PasswordWait %1").arg(limits.listenerTryMs / 1000)}));
 }
 
 // One computer that knows the password joins as only so many nodes, the
@@ -240,6 +249,134 @@ TEST_F(LanStrangerTest, FirstPasswordsOfFreshAddressesWaitTheirTurnOnceTheBudget
     EXPECT_EQ(answered(*after[1]), 0) << "the next guess waits for the next try";
     EXPECT_TRUE(after[1]->IsOpen());
   }
+}
+
+// Once the budget is spent, passwords from computers below the bound of
+// wrong ones wait in line in the order they came, each told how many wait
+// before it: a desk that mistyped once is not put behind the fresh
+// addresses that came after it, and a password in line whose computer must
+// wait by now is refused at once, taking no try from those behind it.
+TEST_F(LanStrangerTest, PasswordsInLineAreServedInTheOrderTheyCame) {
+  const ListenerGuard::Limits limits = root_.form.Guard().limits();
+  const struct {
+    const char* name;
+    int guesserAhead;  // passwords in line before the desk's from a computer with two wrong
+    int refillsToJoin;
+  } cases[] = {{"first in line, fresh addresses behind it", 0, 1},
+               {"behind a guesser that must wait after the first of them", 2, 2}};
+  int number = 0;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    root_.form.Guard().setLimits(limits);  // a full budget
+    NetworkTest::Settle(30);               // the clients of the case before are gone
+    const QHostAddress desk = Address(++number);
+    const QHostAddress guesser = Address(++number);
+    EXPECT_FALSE(Tries(desk, {QStringLiteral("typo")}));
+    int spent = 1;
+    if (test.guesserAhead > 0) {
+      EXPECT_FALSE(Tries(guesser, {QStringLiteral("g1"), QStringLiteral("g2")}));
+      spent += 2;
+    }
+    for (; spent < limits.listenerTries; ++spent)
+      EXPECT_FALSE(Tries(Address(++number), {QStringLiteral("guess")}));
+    const auto held = [&](const QHostAddress& from, const QString& password) {
+      auto client = std::make_unique<RawClient>(root_.form.ListeningPort(), from);
+      client->Send(QStringLiteral("RequestNodeAddressWithPassword"), password);
+      EXPECT_GE(client->WaitForCommand(QStringLiteral("PasswordInLine")), 0);
+      return client;
+    };
+    std::vector<std::unique_ptr<RawClient>> line;
+    for (int ahead = 0; ahead < test.guesserAhead; ++ahead)
+      line.push_back(held(guesser, QStringLiteral("g%1").arg(3 + ahead)));
+    line.push_back(held(desk, kNodePassword));
+    for (int behind = 0; behind < 2; ++behind)
+      line.push_back(held(Address(++number), QStringLiteral("guess")));
+    for (int place = 0; place < static_cast<int>(line.size()); ++place)
+      EXPECT_EQ(line[place]->messages.value(0).data, QString::number(place)) << "told its place";
+    RawClient& deskClient = *line[test.guesserAhead];
+    for (int refill = 1; refill <= test.refillsToJoin; ++refill) {
+      env_.clock.Advance(limits.listenerTryMs);
+      NetworkTest::Settle(30);
+    }
+    EXPECT_GE(deskClient.WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0);
+    if (test.guesserAhead > 0) {
+      EXPECT_EQ(CountOf(*line[0], QStringLiteral("PasswordRequired")), 1) << "its third, compared";
+      EXPECT_EQ(CountOf(*line[1], QStringLiteral("PasswordWait")), 1) << "refused uncompared";
+    }
+    // The desk's right password left its try to the next in line.
+    EXPECT_TRUE(WaitFor([&] {
+      return CountOf(*line[test.guesserAhead + 1], QStringLiteral("PasswordRequired")) == 1;
+    }));
+  }
+}
+
+// A computer told to wait after its third wrong password has its try when
+// the wait ends, though others spent the budget down to the tries reserved
+// for computers with few wrong ones; a password it gives before then is
+// refused and told the rest of that wait.
+TEST_F(LanStrangerTest, AComputerToldToWaitHasItsTryWhenTheWaitEnds) {
+  const ListenerGuard::Limits& limits = root_.form.Guard().limits();
+  const QHostAddress desk = Address(1);
+  EXPECT_FALSE(Tries(desk, kThreeGuesses));
+  const auto wait = [](qint64 ms) { return QStringLiteral("PasswordWait %1").arg(ms / 1000); };
+  EXPECT_EQ(Answers(desk, {kNodePassword}), QStringList({wait(limits.firstWaitMs)}));
+  // Fresh addresses spend the budget down to the tries reserved.
+  int number = 1;
+  for (int spent = limits.passwordTries; spent < limits.listenerTries - limits.reservedTries;
+       ++spent)
+    EXPECT_FALSE(Tries(Address(++number), {QStringLiteral("guess")}));
+  env_.clock.Advance(limits.firstWaitMs / 2);
+  EXPECT_EQ(Answers(desk, {kNodePassword}), QStringList({wait(limits.firstWaitMs / 2)}))
+      << "the same wait, not a longer one";
+  env_.clock.Advance(limits.firstWaitMs / 2);
+  EXPECT_TRUE(Tries(desk, {kNodePassword}));
+}
+
+// A password that waits in line longer than the listener lets a silent
+// client stay is still answered at its turn: the silence is the listener's.
+TEST_F(LanStrangerTest, APasswordWaitingInLineIsNotClosedAsSilent) {
+  ListenerGuard::Limits limits = root_.form.Guard().limits();
+  limits.listenerTryMs = 10 * 60 * 1000;  // the next try comes past the silence limit
+  root_.form.Guard().setLimits(limits);
+  int number = 0;
+  for (int guess = 0; guess < limits.listenerTries; ++guess)
+    EXPECT_FALSE(Tries(Address(++number), {QStringLiteral("guess")}));
+  RawClient desk(root_.form.ListeningPort(), Address(++number));
+  desk.Send(QStringLiteral("RequestNodeAddressWithPassword"), kNodePassword);
+  ASSERT_GE(desk.WaitForCommand(QStringLiteral("PasswordInLine")), 0);
+  constexpr qint64 kSilenceLimitMs = 180000;
+  for (qint64 waited = 0; waited <= kSilenceLimitMs; waited += 30000) env_.clock.Advance(30000);
+  NetworkTest::Settle(30);
+  EXPECT_TRUE(desk.IsOpen());
+  env_.clock.Advance(limits.listenerTryMs);
+  EXPECT_GE(desk.WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0);
+}
+
+// Only the passwords compared count as wrong: those a computer gives while
+// it waits are refused uncompared and logged apart, also counted once a period.
+TEST_F(LanStrangerTest, PasswordsGivenWhileAComputerWaitsAreLoggedApartFromWrongOnes) {
+  NetworkTest::NetworkErrorListStandIn errors(root_.form);
+  const QHostAddress desk = Address(1);
+  EXPECT_FALSE(Tries(desk, kThreeGuesses));
+  for (int refused = 0; refused < 4; ++refused)
+    EXPECT_EQ(Answers(desk, {kNodePassword}).size(), 1) << refused;
+  const QString address = u'(' + desk.toString() + u')';
+  QStringList expected = {GetResourceText("RES_NETWORK_WRONG_NODE_PASSWORD") + u' ' + address,
+                          GetResourceText("RES_NETWORK_NODE_PASSWORD_WAIT") + u' ' + address};
+  const auto descriptions = [&] {
+    QStringList texts;
+    for (const clsNetworkErrorItem& entry : errors.entries) texts << entry.ErrorDescription;
+    return texts;
+  };
+  EXPECT_EQ(descriptions(), expected);
+  env_.clock.Advance(root_.form.Guard().limits().logPeriodMs);
+  expected << FormatResourceText(QStringLiteral("RES_NETWORK_WRONG_NODE_PASSWORDS_HELD"),
+                                 QStringLiteral("2")) +
+                  u' ' + address
+           << FormatResourceText(QStringLiteral("RES_NETWORK_WAITING_NODE_PASSWORDS_HELD"),
+                                 QStringLiteral("3")) +
+                  u' ' + address;
+  EXPECT_EQ(descriptions(), expected);
 }
 
 TEST_F(LanStrangerTest, WithEverySlotHeldByWaitingPasswordsOnlyTheLastInLineGivesWay) {

@@ -143,7 +143,8 @@ class GuardedListener {
       return Answer::kJoined;
     }
     if (!refused) ++comparedWrong_;
-    const ListenerGuard::PasswordFailure failure = guard_.PasswordFailed(socket);
+    const ListenerGuard::PasswordFailure failure =
+        refused ? guard_.PasswordRefused(socket) : guard_.PasswordFailed(socket);
     lastWaitMs_ = failure.waitMs;
     if (refused || failure.close) Close(socket);
     return refused ? Answer::kWait : Answer::kPasswordRequired;
@@ -302,9 +303,10 @@ TEST(ListenerGuardTest, ARightPasswordForgetsOnlyItsOwnAddresssWrongOnes) {
 }
 
 // While others spend the budget, a password of an address with few wrong
-// ones waits for its turn, those with the fewest first; the addresses that
-// keep failing are told to wait.
-TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsFewestWrongOnesFirst) {
+// ones waits for its turn, in the order they came; an address told to wait
+// after its third wrong one has its own try when the wait ends, and takes
+// its place in line behind those already there.
+TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsInTheOrderTheyCame) {
   ListenerGuard::Limits limits;
   limits.listenerTries = 4;
   limits.reservedTries = 2;
@@ -319,7 +321,8 @@ TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsFewestWrongOnesFirst) {
   ASSERT_NE(once, nullptr);
   EXPECT_EQ(listener.Give(*once, false), Answer::kPasswordRequired);
   EXPECT_EQ(listener.Give(*twice, false), Answer::kPasswordRequired);
-  EXPECT_EQ(listener.LastWaitMs(), limits.firstWaitMs) << "its third: it waits";
+  EXPECT_EQ(listener.LastWaitMs(), limits.listenerTryMs)
+      << "its third: it waits until the budget holds a try for it";
   EXPECT_FALSE(listener.IsOpen(twice));
   // The budget is spent: the next passwords wait in line.
   const QTcpSocket* later = listener.Connect(QStringLiteral("10.0.0.3"));
@@ -329,11 +332,14 @@ TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsFewestWrongOnesFirst) {
   EXPECT_EQ(listener.Give(*later, true), Answer::kHeld);
   EXPECT_EQ(listener.Give(*fresh, false), Answer::kHeld);
   listener.clock().Advance(limits.listenerTryMs);
+  EXPECT_EQ(listener.TakeAnswer(later), Answer::kJoined) << "the first in line";
   EXPECT_EQ(listener.TakeAnswer(fresh), Answer::kPasswordRequired)
-      << "the address with no wrong one goes first";
-  EXPECT_EQ(listener.TakeAnswer(later), std::nullopt);
+      << "the try a right password left";
+  twice = listener.Connect(QStringLiteral("10.0.0.2"));
+  ASSERT_NE(twice, nullptr);
+  EXPECT_EQ(listener.Give(*twice, false), Answer::kHeld) << "its kept try waits for the next";
   listener.clock().Advance(limits.listenerTryMs);
-  EXPECT_EQ(listener.TakeAnswer(later), Answer::kJoined);
+  EXPECT_EQ(listener.TakeAnswer(twice), Answer::kPasswordRequired);
 }
 
 // The connections of one computer are bounded by its whole address, v6 too:

@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "client/network/LanRequestFields.h"
 #include "client/network/SavedNodePassword.h"
+#include "client/network/frmWinsock.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/netviews/NetViewsTestSupport.h"
 #include "controls/netviews/ctlNodeMonitor.h"
@@ -291,6 +293,62 @@ TEST_F(RemoteNodeMonitorTest, GuessesFromManyAddressesShareThePortsBudgetAndANew
   EXPECT_TRUE(tries(4, {QStringLiteral("secret")}))
       << "a computer that gave no wrong one is heard at once";
   EXPECT_FALSE(tries(1, {QStringLiteral("secret")})) << "one that kept failing waits";
+}
+
+// One computer that knows the password holds only its share of the port's
+// links, so that a monitor of another computer is still served.
+TEST_F(RemoteNodeMonitorTest, AComputerHoldsOnlyItsShareOfThePortsLinks) {
+  BindPort(QStringLiteral("secret"));
+  const QString status = ctlNodePort::kStatusWithPassword + QStringLiteral(":Disconnect");
+  const auto served = [&](std::vector<std::unique_ptr<HandMonitor>>& links, int number, int tries) {
+    int count = 0;
+    for (int link = 0; link < tries; ++link) {
+      links.push_back(
+          std::make_unique<HandMonitor>(nodePort, QHostAddress(QStringLiteral("127.0.3.%1").arg(number))));
+      count += links.back()->AskStatus(QStringLiteral("secret")) == status ? 1 : 0;
+    }
+    return count;
+  };
+  std::vector<std::unique_ptr<HandMonitor>> links;
+  EXPECT_EQ(served(links, 1, ctlSimpleNetwork::kMaxClients), ctlNodePort::kLinksPerComputer);
+  for (int number = 2; number <= 4; ++number)
+    EXPECT_EQ(served(links, number, 1), 1) << "another computer's monitor " << number;
+}
+
+// Guesses at the node port spend the node listener's budget of compared
+// passwords: the node password is one secret, whichever port takes it.
+TEST_F(RemoteNodeMonitorTest, GuessesAtThePortSpendTheNodeListenersBudget) {
+  QTemporaryDir noTables;  // loopback clients count as other users' computers
+  auto* listener = net.root->NetworkDataObject()->findChild<OrvikClient2::frmWinsock*>();
+  ASSERT_NE(listener, nullptr);
+  listener->setLocalPeerUser(Platform::LocalPeerUser(noTables.path()));
+  net.root->NetworkDataObject()->setThisNodePassword(QStringLiteral("secret"));
+  port.setNetworkSystemObject(net.root.get());
+  ASSERT_TRUE(port.Link().IsListen());
+  const int tries = listener->Guard().limits().listenerTries;
+  for (int number = 1; number <= tries; ++number) {
+    HandMonitor guesser(nodePort, QHostAddress(QStringLiteral("127.0.4.%1").arg(number)));
+    EXPECT_EQ(guesser.AskStatus(QStringLiteral("guess")),
+              ctlNodePort::kStatusWithPassword + u':' + ctlNodePort::kPasswordRequired)
+        << number;
+  }
+  // A fresh address's guess at the node listener now waits in line.
+  QTcpSocket client;
+  OrvikClient2::Utf16FrameBuffer buffer;
+  QStringList commands;
+  QObject::connect(&client, &QTcpSocket::readyRead, [&] {
+    buffer.Append(client.readAll());
+    for (const QString& frame : buffer.TakeFrames())
+      if (const auto message = OrvikClient2::LanMessageFrame::Parse(frame))
+        commands << message->command;
+  });
+  client.bind(QHostAddress(QStringLiteral("127.0.4.%1").arg(tries + 1)));
+  client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(net.port));
+  ASSERT_TRUE(WaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }));
+  client.write(OrvikClient2::LanMessageFrame::ToWireBytes(OrvikClient2::LanMessageFrame::Build(
+      QStringLiteral("RequestNodeAddressWithPassword"), QString(), QStringLiteral("guess"))));
+  ASSERT_TRUE(WaitFor([&] { return !commands.isEmpty(); }));
+  EXPECT_EQ(commands.first(), QStringLiteral("PasswordInLine"));
 }
 
 TEST_F(RemoteNodeMonitorTest, FreshAddressesPastThePortsBudgetAreAnsweredOneTryAtATime) {
