@@ -226,6 +226,7 @@ bool FlowDown::Rebase() {
   bool moved = false;
   if (places_.removeIf([](const Place& place) { return place.widget.isNull(); }) > 0) {
     moved = true;
+    orderStale_ = true;
     index_.clear();
     for (qsizetype index = 0; index < places_.size(); ++index)
       index_.insert(places_[index].widget, index);
@@ -238,11 +239,13 @@ bool FlowDown::Rebase() {
       index_.insert(child, places_.size());
       places_.append({child, now, now, now, -1});
       moved = true;
+      orderStale_ = true;
       continue;
     }
     Place* found = &places_[*index];
     if (now == found->placed) continue;
     moved = true;
+    orderStale_ = true;
     found->design.setX(now.x());
     found->design.setWidth(now.width());
     if (now.y() != found->placed.y()) found->design.moveTop(now.y());
@@ -264,25 +267,21 @@ FlowDown::Place& FlowDown::PlaceOf(QWidget* control) {
   return places_[index_.value(control)];
 }
 
-// A control falls as far as the lowest fall plus growth of those that end
-// above its top; a box grows as far as what it encloses reaches below it. One
-// pass from the top down: a control's fall is known once every control ending
-// above it is, and a box ends below all it encloses, so its growth is known
-// by the time anything below it asks for it.
-int FlowDown::Apply() {
-  // Read through a const view: the places are only written below.
+// The places in the flow's orders: those not kept apart, by design top and
+// by design bottom (inner boxes before the boxes that enclose them at the
+// same bottom), and what each box encloses. They change only with the
+// designs, so a window whose controls ask one after another for more height
+// sorts its places once, not once for each of them.
+void FlowDown::Reorder(std::vector<char> apart) {
   const QList<Place>& places = places_;
-  std::vector<int> order;
-  for (int i = 0; i < places_.size(); ++i)
-    if (!places[i].widget->property(kApart).toBool()) order.push_back(i);
   const int count = static_cast<int>(places_.size());
-  std::vector<int> fall(count, 0);
-  std::vector<int> growth(count, 0);
+  std::vector<int> order;
+  for (int i = 0; i < count; ++i)
+    if (!apart[i]) order.push_back(i);
   std::vector<std::vector<int>> enclosed(count);
   for (const int i : order) {
-    const QRect& design = places[i].design;
-    growth[i] = std::max(0, places[i].wanted - design.height());
     if (!IsBox(*places[i].widget)) continue;
+    const QRect& design = places[i].design;
     for (const int j : order)
       if (j != i && design.contains(places[j].design) && design != places[j].design)
         enclosed[i].push_back(j);
@@ -291,13 +290,34 @@ int FlowDown::Apply() {
   std::stable_sort(order.begin(), order.end(), [&places](int a, int b) {
     return places[a].design.y() < places[b].design.y();
   });
-  // Inner boxes before the boxes that enclose them at the same bottom.
   std::stable_sort(byBottom.begin(), byBottom.end(), [&places](int a, int b) {
     const QRect& first = places[a].design;
     const QRect& second = places[b].design;
     if (Bottom(first) != Bottom(second)) return Bottom(first) < Bottom(second);
     return first.y() > second.y();
   });
+  order_ = {std::move(order), std::move(byBottom), std::move(enclosed), std::move(apart)};
+  orderStale_ = false;
+}
+
+// A control falls as far as the lowest fall plus growth of those that end
+// above its top; a box grows as far as what it encloses reaches below it. One
+// pass from the top down: a control's fall is known once every control ending
+// above it is, and a box ends below all it encloses, so its growth is known
+// by the time anything below it asks for it.
+int FlowDown::Apply() {
+  // Read through a const view: the places are only written below.
+  const QList<Place>& places = places_;
+  const int count = static_cast<int>(places_.size());
+  std::vector<char> apart(count);
+  for (int i = 0; i < count; ++i) apart[i] = places[i].widget->property(kApart).toBool();
+  if (orderStale_ || apart != order_.apart) Reorder(std::move(apart));
+  const std::vector<int>& order = order_.byTop;
+  const std::vector<int>& byBottom = order_.byBottom;
+  const std::vector<std::vector<int>>& enclosed = order_.enclosed;
+  std::vector<int> fall(count, 0);
+  std::vector<int> growth(count, 0);
+  for (const int i : order) growth[i] = std::max(0, places[i].wanted - places[i].design.height());
   std::vector<char> settled(count, 0);
   const auto settle = [&](int j) {
     if (settled[j]) return;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <vector>
 
 class QWidget;
 
@@ -79,10 +80,21 @@ class FlowDown : public QObject {
     int wanted = -1;
   };
 
+  // The places in the order the flow takes them (see Reorder).
+  struct Order {
+    std::vector<int> byTop;
+    std::vector<int> byBottom;
+    std::vector<std::vector<int>> enclosed;
+    // Which places were kept apart when the orders were taken.
+    std::vector<char> apart;
+  };
+
   explicit FlowDown(QWidget* parent);
   // True when a control came, went or was placed anew since the last flow.
   bool Rebase();
   Place& PlaceOf(QWidget* control);
+  // Takes the orders anew for the places' designs and those kept `apart`.
+  void Reorder(std::vector<char> apart);
   // Moves and sizes the controls; how far the parent must grow for them:
   // the lowest one's fall, or as far as the lowest it shows now reaches.
   int Apply();
@@ -93,6 +105,9 @@ class FlowDown : public QObject {
   QList<Place> places_;
   // Where each control's place is in places_, kept with it.
   QHash<const QWidget*, qsizetype> index_;
+  Order order_;
+  // A place came, went or has a new design since the orders were taken.
+  bool orderStale_ = true;
   int designHeight_;
   int placedHeight_;
   // For a main window's central panel: the window's height before it grew
