@@ -397,4 +397,36 @@ TEST_F(ConnectDialogTest, BoxClicksEnableThePortAndTypingLocalhostStopsListening
   EXPECT_EQ(Child<QLineEdit>("txtHostPort")->text(), QString::number(kDefaultPort));
 }
 
+// A typed host whose port is no port, and a listening port that is none,
+// are refused with a message naming them, and the window stays for the next try.
+TEST_F(ConnectDialogTest, AHostOrListeningPortThatIsNoPortIsRefusedByName) {
+  Given given;
+  given.lastType = QStringLiteral("CLIENT");
+  Open(given);
+  choices.clear();
+  TypeHost(QStringLiteral("desk:70000"));
+  Child<QPushButton>("cmdHostOK")->click();
+  EXPECT_TRUE(choices.empty());
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(prompt.MessageTexts().size(), 1);
+  EXPECT_TRUE(prompt.MessageTexts().last().contains(QStringLiteral("\"desk:70000\"")));
+
+  TypeHost(QStringLiteral("judge"));
+  if (!Child<QCheckBox>("chkHostListen")->isChecked()) Child<QCheckBox>("chkHostListen")->click();
+  if (Child<QCheckBox>("chkHostDefaultPort")->isChecked())
+    Child<QCheckBox>("chkHostDefaultPort")->click();
+  Child<QLineEdit>("txtHostPort")->setText(QStringLiteral("70000"));
+  Child<QPushButton>("cmdHostOK")->click();
+  EXPECT_TRUE(choices.empty()) << "70000 would listen on port 4464";
+  ASSERT_EQ(prompt.MessageTexts().size(), 2);
+  EXPECT_TRUE(prompt.MessageTexts().last().contains(QStringLiteral("\"70000\"")));
+
+  Child<QLineEdit>("txtHostPort")->setText(QStringLiteral("65535"));
+  TypeHost(QStringLiteral("judge:1"));
+  Child<QPushButton>("cmdHostOK")->click();
+  ASSERT_EQ(choices.size(), 1u);
+  EXPECT_EQ(choices[0].expression, QStringLiteral("judge:1"));
+  EXPECT_EQ(choices[0].port, 65535);
+}
+
 }  // namespace
