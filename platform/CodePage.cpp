@@ -245,7 +245,7 @@ Utf8Reading ReadUtf8(QByteArrayView bytes) {
 
 bool ReadsAsUtf8(const Utf8Reading& reading) {
   const qsizetype evidence = reading.wholeMultiByte + (kFourByteWeight - 1) * reading.wholeFourByte;
-  return 2 * reading.damagedAt.size() <= 3 * evidence &&
+  return 4 * reading.damagedAt.size() <= 5 * evidence &&
          reading.damagedRuns <= kDamagedRunsPerWholeRun * reading.wholeRuns;
 }
 

@@ -53,8 +53,8 @@ Utf8Reading ReadUtf8(QByteArrayView bytes);
 
 // True when bytes without a byte-order mark read this way are taken as
 // UTF-8 rather than in a code page: while the damaged places are at most
-// one and a half times the whole multi-byte characters (a four-byte one, an
-// emoji, counting kFourByteWeight: its lead and three continuation bytes
+// one and a quarter times the whole multi-byte characters (a four-byte one,
+// an emoji, counting kFourByteWeight: its lead and three continuation bytes
 // hardly ever stand in a code page's text), and the damaged runs of bytes
 // beyond ASCII at most kDamagedRunsPerWholeRun times the whole ones.
 // Measured on name lists of 3 to 300 runners: text in an ANSI page, read as

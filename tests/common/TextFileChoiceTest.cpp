@@ -55,7 +55,7 @@ struct SizeBand {
   // hardest, that one seed measures a share.
   int lists;
 };
-constexpr std::array kBands{SizeBand{"3-9", 3, 9, 1000}, SizeBand{"10-49", 10, 49, 200},
+constexpr std::array kBands{SizeBand{"3-9", 3, 9, 4000}, SizeBand{"10-49", 10, 49, 200},
                             SizeBand{"50-300", 50, 300, 40}};
 
 class ListMaker {

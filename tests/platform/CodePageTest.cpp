@@ -85,7 +85,7 @@ TEST(CodePage, BytesThatAreUtf8BeyondAsciiAreRecognised) {
 
 // UTF-8 but for a few damaged bytes is UTF-8: each damaged place is one
 // U+FFFD whose position the caller learns, as long as the damaged places
-// are at most one and a half times the whole multi-byte characters (a four-byte one
+// are at most one and a quarter times the whole multi-byte characters (a four-byte one
 // counting five) and the damaged runs of bytes beyond ASCII at most three
 // times the whole ones.
 TEST(CodePage, Utf8ButForAFewDamagedBytesIsUtf8) {
@@ -98,12 +98,14 @@ TEST(CodePage, Utf8ButForAFewDamagedBytesIsUtf8) {
     QList<qsizetype> damagedAt;
   } cases[] = {
       {"a Latin-1 byte", oneWhole + "C\xE9" "cile", u"Zoë C\uFFFDcile"_qs, {5}},
-      {"three damaged to two whole", u"Zoë Zoë "_qs.toUtf8() + "C\xE9" "cile \xE9 \xE9", u"Zoë Zoë C\uFFFDcile \uFFFD \uFFFD"_qs,
-       {9, 15, 17}},
+      {"five damaged to four whole", u"Zoë Zoë Zoë Zoë "_qs.toUtf8() + "\xE9 \xE9 \xE9 \xE9 \xE9",
+       u"Zoë Zoë Zoë Zoë \uFFFD \uFFFD \uFFFD \uFFFD \uFFFD"_qs, {16, 18, 20, 22, 24}},
       {"two damaged to one whole", oneWhole + "C\xE9" "cile \xE9", std::nullopt, {}},
-      {"four damaged runs to one whole", u"Zoëëë "_qs.toUtf8() + "\xE9 \xE9 \xE9 \xE9", std::nullopt, {}},
+      {"four damaged runs to one whole", u"Zoëëëë "_qs.toUtf8() + "\xE9 \xE9 \xE9 \xE9", std::nullopt, {}},
       {"an emoji's lead lost beside a whole one", oneEmoji + "\x9F\x98\x80", u"Zoe \U0001F600 \uFFFD\uFFFD\uFFFD"_qs,
        {7, 8, 9}},
+      {"two emoji leads lost beside a whole one", oneEmoji + "\x9F\x98\x80\x9F\x98\x80",
+       u"Zoe \U0001F600 \uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"_qs, {7, 8, 9, 10, 11, 12}},
       {"eleven damaged to one whole emoji", oneEmoji + "\x9F\x98\x80\x9F\x98\x80\x9F\x98\x80\xE9\xE9", std::nullopt, {}},
       {"a character cut short at the end", oneWhole + "\xE6\x97", u"Zoë \uFFFD"_qs, {4}},
       {"a character cut short inside", oneWhole + "\xF0\x9F\x98" "a", u"Zoë \uFFFDa"_qs, {4}},

@@ -140,7 +140,7 @@ TEST(TelvaneUnLhaTest, ACutOrDamagedArchiveUnpacksNothing) {
 // unpacks whole (every entry, with its data, under some name) or is
 // refused with nothing left, never in part.
 TEST(TelvaneUnLhaTest, EverySingleByteChangeOfTheSamplesUnpacksWholeOrNothing) {
-  for (const QString name : {QStringLiteral("DemoEvent.lzh"), QStringLiteral("DemoEventTwo.lzh")}) {
+  for (const QString& name : {QStringLiteral("DemoEvent.lzh"), QStringLiteral("DemoEventTwo.lzh")}) {
     SCOPED_TRACE(name.toStdString());
     QFile sample(qEnvironmentVariable("ORVIK_SOURCE_DIR") + QStringLiteral("/samples/LapFiles/") + name);
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));

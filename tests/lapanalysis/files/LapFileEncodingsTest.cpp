@@ -240,8 +240,9 @@ TEST_F(LapFileEncodingsTest, EveryReaderReadsEveryLayoutOfEveryLanguage) {
 }
 
 // A UTF-8 list with one damaged byte (a name's "é" written by an editor in
-// its own page) is read as UTF-8: every other name and every column as
-// written, the damaged byte U+FFFD, and the user told the file and the line.
+// its own page), marked or not, is read as UTF-8: every other name and every
+// column as written, the damaged byte U+FFFD, and the user told the file and
+// the line.
 TEST_F(LapFileEncodingsTest, AUtf8ListWithADamagedByteIsReadAsUtf8AndItsLineTold) {
   const NameSet& french = kNameSets[1];
   const struct {
@@ -254,26 +255,28 @@ TEST_F(LapFileEncodingsTest, AUtf8ListWithADamagedByteIsReadAsUtf8AndItsLineTold
       {"plain table", QStringLiteral("table.csv"), PlainTable(french), 2},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.reader);
-    Platform::ScriptedPrompt prompt;
-    Platform::ScopedPrompt scoped(prompt);
-    QByteArray bytes = c.lines.join(QStringLiteral("\r\n")).toUtf8();
-    const qsizetype at = bytes.indexOf(QStringLiteral("C\u00E9cile").toUtf8());
-    ASSERT_GE(at, 0);
-    bytes.replace(at + 1, 2, "\xE9");
-    const QString path = Write(c.name, bytes);
-    ASSERT_TRUE(files_.LoadLapFile(path)) << clsTelvane2::ErrorComment().toStdString();
-    for (int r = 0; r < 3; ++r) {
-      const QString name = r == 0 ? QStringLiteral("CALANDRY C\uFFFDcile") : french.entrants[r].name;
-      clsLapData& runner = Runner(QStringLiteral("M21E"), name);
-      EXPECT_EQ(Laps(runner), kLaps[r]) << r;
-      EXPECT_EQ(runner.ClubName, french.entrants[r].club) << r;
-      if (QLatin1String(c.reader) == QLatin1String("SPORTident")) {
-        EXPECT_EQ(runner.Result(), r == 2 ? QStringLiteral("P1") : Hms(kSplits[r][3])) << r;
+    for (const bool marked : {false, true}) {
+      SCOPED_TRACE(std::string(c.reader) + (marked ? " marked" : " unmarked"));
+      Platform::ScriptedPrompt prompt;
+      Platform::ScopedPrompt scoped(prompt);
+      QByteArray bytes = (marked ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + c.lines.join(QStringLiteral("\r\n")).toUtf8();
+      const qsizetype at = bytes.indexOf(QStringLiteral("C\u00E9cile").toUtf8());
+      ASSERT_GE(at, 0);
+      bytes.replace(at + 1, 2, "\xE9");
+      const QString path = Write(c.name, bytes);
+      ASSERT_TRUE(files_.LoadLapFile(path)) << clsTelvane2::ErrorComment().toStdString();
+      for (int r = 0; r < 3; ++r) {
+        const QString name = r == 0 ? QStringLiteral("CALANDRY C\uFFFDcile") : french.entrants[r].name;
+        clsLapData& runner = Runner(QStringLiteral("M21E"), name);
+        EXPECT_EQ(Laps(runner), kLaps[r]) << r;
+        EXPECT_EQ(runner.ClubName, french.entrants[r].club) << r;
+        if (QLatin1String(c.reader) == QLatin1String("SPORTident")) {
+          EXPECT_EQ(runner.Result(), r == 2 ? QStringLiteral("P1") : Hms(kSplits[r][3])) << r;
+        }
       }
+      EXPECT_EQ(prompt.MessageTexts(), QStringList{Text("RES_MESSAGE_FILE_DAMAGED_BYTES") + QStringLiteral("\r\n") +
+                                                   path + QStringLiteral(": ") + QString::number(c.damagedLine)});
     }
-    EXPECT_EQ(prompt.MessageTexts(), QStringList{Text("RES_MESSAGE_FILE_DAMAGED_BYTES") + QStringLiteral("\r\n") +
-                                                 path + QStringLiteral(": ") + QString::number(c.damagedLine)});
   }
 }
 
