@@ -74,16 +74,9 @@ bool CutFile(QFileDevice& file, qint64 size) {
 }
 
 std::optional<qint64> FileLength(const QFileDevice& file) {
-  const int handle = file.handle();
-  if (handle < 0) return std::nullopt;
-#ifdef Q_OS_WIN
-  struct _stati64 status {};
-  if (_fstati64(handle, &status) != 0) return std::nullopt;
-#else
-  struct stat status {};
-  if (::fstat(handle, &status) != 0) return std::nullopt;
-#endif
-  return static_cast<qint64>(status.st_size);
+  const std::optional<FileStamp> stamp = StampOfFile(file);
+  if (!stamp) return std::nullopt;
+  return stamp->length;
 }
 
 bool IsChangeTimeSettled(const FileStamp& stamp) {
