@@ -915,9 +915,11 @@ void ContentWidth::ElideBeyondRoom() {
       const auto width = [label, button](const QString& piece) {
         return label != nullptr ? LabelTextWidth(*label, piece) : ButtonTextWidth(*button, piece);
       };
+      // The room is measured from the parent's left; the text has what lies
+      // right of the control's place.
       const int room = ShownRoom(*owner_);
       const int cutRoom = CutWidth(*owner_, room, minimums_.value(0)) - chrome;
-      if (!FitsWhole(text, room - chrome, width))
+      if (!FitsWhole(text, room - owner_->x() - chrome, width))
         cut = path_ ? CutMiddleToRoom(text, cutRoom, width) : CutToRoom(text, cutRoom, width);
     }
   }

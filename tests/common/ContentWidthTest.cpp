@@ -783,6 +783,26 @@ TEST(ContentWidthPathTest, APathTooLongForItsRoomIsCutInItsMiddle) {
   EXPECT_THAT(CutTexts(window), IsEmpty());
 }
 
+// The room of a label that stands well into its panel is what lies right of
+// it: a path narrower than the panel but wider than that is cut too.
+TEST(ContentWidthPathTest, APathIsCutToTheRoomRightOfItsLabel) {
+  QWidget window;
+  window.setFixedSize(400, 60);
+  auto* panel = new OwnControl(&window);
+  panel->setGeometry(0, 0, 400, 60);
+  auto* label = new QLabel(panel);
+  label->setGeometry(250, 10, 100, 20);
+  ContentWidth::FitText(label);
+  window.show();
+  const QString path = QStringLiteral("/home/ann/wwwwwwww/Documents/Orvik2/Data/");
+  ASSERT_LT(label->fontMetrics().horizontalAdvance(path), 390);
+  ASSERT_GT(label->fontMetrics().horizontalAdvance(path), 150);
+  ContentWidth::ShowPath(label, path);
+  EXPECT_TRUE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
+  EXPECT_LE(label->geometry().right(), panel->width());
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+}
+
 }  // namespace
 
 #include "ContentWidthTest.moc"
