@@ -167,18 +167,43 @@ QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
   return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
 }
 
+namespace {
+
+// The writing system a character belongs to for telling a plausible word
+// from a scatter of letters: Han, kana, Bopomofo and Hangul are written
+// together and count as one; punctuation, symbols, emoji and combining marks
+// stand beside any, and give QChar::Script_Unknown.
+QChar::Script WritingSystemOf(char32_t codePoint) {
+  const QChar::Script script = QChar::script(codePoint);
+  switch (script) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Unknown: return QChar::Script_Unknown;
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Hangul: return QChar::Script_Han;
+    default: return script;
+  }
+}
+
+}  // namespace
+
 Utf8Reading ReadUtf8(QByteArrayView bytes) {
   Utf8Reading reading;
   reading.text.reserve(bytes.size());
   const auto* data = reinterpret_cast<const uchar*>(bytes.data());
   const qsizetype size = bytes.size();
-  // The run of bytes beyond ASCII the walk is in, and whether it is damaged.
+  // The run of bytes beyond ASCII the walk is in, whether it is damaged,
+  // and the writing system of its whole characters.
   bool inRun = false;
   bool runDamaged = false;
+  QChar::Script runSystem = QChar::Script_Unknown;
   const auto endRun = [&] {
     if (inRun) ++(runDamaged ? reading.damagedRuns : reading.wholeRuns);
     inRun = false;
     runDamaged = false;
+    runSystem = QChar::Script_Unknown;
   };
   qsizetype i = 0;
   while (i < size) {
@@ -232,6 +257,13 @@ Utf8Reading ReadUtf8(QByteArrayView bytes) {
       }
       ++reading.wholeMultiByte;
       if (following == 3) ++reading.wholeFourByte;
+      // Letters of two writing systems side by side are no one's name: the
+      // pairs of a double-byte page read as UTF-8 scatter that way.
+      const QChar::Script system = WritingSystemOf(codePoint);
+      if (system != QChar::Script_Unknown) {
+        if (runSystem != QChar::Script_Unknown && runSystem != system) runDamaged = true;
+        runSystem = system;
+      }
     } else {
       reading.damagedAt << reading.text.size();
       reading.text += QChar(QChar::ReplacementCharacter);

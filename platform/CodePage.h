@@ -45,7 +45,8 @@ struct Utf8Reading {
   qsizetype wholeMultiByte = 0;
   qsizetype wholeFourByte = 0;
   // The runs of bytes beyond ASCII (bytes between two ASCII ones) read
-  // whole, and those that hold a damaged place.
+  // whole in one writing system, and those that hold a damaged place or
+  // letters of two writing systems (Han and kana counting as one).
   qsizetype wholeRuns = 0;
   qsizetype damagedRuns = 0;
 };
