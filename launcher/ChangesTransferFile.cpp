@@ -3,6 +3,7 @@
 #include "client/network/ChangesRecordKey.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
+#include "common/DamagedLinesNotice.h"
 #include "common/TextFileWriter.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -27,7 +28,7 @@ qint32 LastNumberOf(const QString& path) {
 }
 
 std::optional<ImportLines> Read(const QString& path) {
-  std::optional<QStringList> lines = Common::CbasGeneral::ReadTextLines(path);
+  std::optional<QStringList> lines = Common::CbasGeneral::ReadTextLinesTellingDamage(path);
   if (!lines) return std::nullopt;
   ImportLines file{std::move(*lines)};
   for (qsizetype index = 0; index < file.lines.size(); ++index) {

@@ -167,28 +167,72 @@ QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
   return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
 }
 
+namespace {
+
+// The writing system a character belongs to for telling a plausible word
+// from a scatter of letters: Han, kana, Bopomofo and Hangul are written
+// together and count as one; punctuation, symbols, emoji and combining marks
+// stand beside any, and give QChar::Script_Unknown.
+QChar::Script WritingSystemOf(char32_t codePoint) {
+  const QChar::Script script = QChar::script(codePoint);
+  switch (script) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Unknown: return QChar::Script_Unknown;
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Hangul: return QChar::Script_Han;
+    default: return script;
+  }
+}
+
+}  // namespace
+
 Utf8Reading ReadUtf8(QByteArrayView bytes) {
   Utf8Reading reading;
   reading.text.reserve(bytes.size());
   const auto* data = reinterpret_cast<const uchar*>(bytes.data());
   const qsizetype size = bytes.size();
-  // The run of bytes beyond ASCII the walk is in, and whether it is damaged.
+  // The run of bytes beyond ASCII the walk is in: whether it is damaged,
+  // whether it is no one's writing, the writing system and the count of its
+  // whole characters, and whether an ASCII letter touches it.
   bool inRun = false;
   bool runDamaged = false;
-  const auto endRun = [&] {
-    if (inRun) ++(runDamaged ? reading.damagedRuns : reading.wholeRuns);
+  bool runImplausible = false;
+  QChar::Script runSystem = QChar::Script_Unknown;
+  qsizetype runWhole = 0;
+  qsizetype runWholeFourByte = 0;
+  bool runTouchesLatin = false;
+  const auto endRun = [&](bool beforeLatin) {
+    if (!inRun) return;
+    // Han and kana are written beside Latin letters; other scripts apart.
+    if ((runTouchesLatin || beforeLatin) && runSystem != QChar::Script_Unknown &&
+        runSystem != QChar::Script_Latin && runSystem != QChar::Script_Han)
+      runImplausible = true;
+    if (runImplausible) {
+      reading.implausibleMultiByte += runWhole;
+      reading.implausibleFourByte += runWholeFourByte;
+    }
+    ++(runDamaged || runImplausible ? reading.damagedRuns : reading.wholeRuns);
     inRun = false;
     runDamaged = false;
+    runImplausible = false;
+    runSystem = QChar::Script_Unknown;
+    runWhole = 0;
+    runWholeFourByte = 0;
   };
+  const auto isAsciiLetter = [](uchar byte) { return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'); };
   qsizetype i = 0;
   while (i < size) {
     const uchar lead = data[i];
     if (lead < 0x80) {
-      endRun();
+      endRun(isAsciiLetter(lead));
       reading.text += QChar(lead);
       ++i;
       continue;
     }
+    if (!inRun) runTouchesLatin = i > 0 && isAsciiLetter(data[i - 1]);
     inRun = true;
     // The continuation bytes the lead asks for, and the range of the first
     // of them (which rules out overlong forms, surrogates and code points
@@ -231,7 +275,26 @@ Utf8Reading ReadUtf8(QByteArrayView bytes) {
         reading.text += QChar(static_cast<char16_t>(codePoint));
       }
       ++reading.wholeMultiByte;
-      if (following == 3) ++reading.wholeFourByte;
+      ++runWhole;
+      if (following == 3) {
+        ++reading.wholeFourByte;
+        ++runWholeFourByte;
+      }
+      // Controls, format and private characters, and letters of two writing
+      // systems side by side, are no one's name: the letters of a code page
+      // that pair as UTF-8 read that way.
+      switch (QChar::category(codePoint)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned: runImplausible = true; break;
+        default: break;
+      }
+      const QChar::Script system = WritingSystemOf(codePoint);
+      if (system != QChar::Script_Unknown) {
+        if (runSystem != QChar::Script_Unknown && runSystem != system) runImplausible = true;
+        runSystem = system;
+      }
     } else {
       reading.damagedAt << reading.text.size();
       reading.text += QChar(QChar::ReplacementCharacter);
@@ -239,12 +302,13 @@ Utf8Reading ReadUtf8(QByteArrayView bytes) {
     }
     i += 1 + fitting;
   }
-  endRun();
+  endRun(false);
   return reading;
 }
 
 bool ReadsAsUtf8(const Utf8Reading& reading) {
-  const qsizetype evidence = reading.wholeMultiByte + (kFourByteWeight - 1) * reading.wholeFourByte;
+  const qsizetype evidence = reading.wholeMultiByte - reading.implausibleMultiByte +
+                             (kFourByteWeight - 1) * (reading.wholeFourByte - reading.implausibleFourByte);
   return 4 * reading.damagedAt.size() <= 5 * evidence &&
          reading.damagedRuns <= kDamagedRunsPerWholeRun * reading.wholeRuns;
 }

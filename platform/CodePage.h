@@ -45,15 +45,22 @@ struct Utf8Reading {
   qsizetype wholeMultiByte = 0;
   qsizetype wholeFourByte = 0;
   // The runs of bytes beyond ASCII (bytes between two ASCII ones) read
-  // whole, and those that hold a damaged place.
+  // whole and plausible, and those that hold a damaged place or are no
+  // one's writing: a control, format or private character, letters of two
+  // writing systems (Han and kana counting as one), or letters of a script
+  // other than Latin, Han and kana touching an ASCII letter.
   qsizetype wholeRuns = 0;
   qsizetype damagedRuns = 0;
+  // The whole characters of two or more bytes, and of four, in runs that
+  // are no one's writing: no evidence of UTF-8.
+  qsizetype implausibleMultiByte = 0;
+  qsizetype implausibleFourByte = 0;
 };
 Utf8Reading ReadUtf8(QByteArrayView bytes);
 
 // True when bytes without a byte-order mark read this way are taken as
 // UTF-8 rather than in a code page: while the damaged places are at most
-// one and a quarter times the whole multi-byte characters (a four-byte one,
+// one and a quarter times the whole multi-byte characters in plausible runs (a four-byte one,
 // an emoji, counting kFourByteWeight: its lead and three continuation bytes
 // hardly ever stand in a code page's text), and the damaged runs of bytes
 // beyond ASCII at most kDamagedRunsPerWholeRun times the whole ones.

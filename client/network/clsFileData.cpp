@@ -15,6 +15,7 @@
 #include "client/network/LoadedLinesCheck.h"
 #include "client/network/TornLastLine.h"
 #include "common/CbasGeneralFiles.h"
+#include "common/DamagedLinesNotice.h"
 #include "common/DelimiterTokens.h"
 #include "common/TextFileWriter.h"
 #include "common/basCommonFunctionDebugLog.h"
@@ -64,20 +65,6 @@ bool StartsWithXmlDeclaration(const QByteArray& bytes) {
 
 // The document's text as the parser sees it, or nullopt when it is not
 // well-formed. Parsed without network access, DTD loading or entities.
-// Names at most this many of the lines, then how many more.
-constexpr int kDamagedLinesNamed = 10;
-
-QString DamagedLinesNotice(const QString& filePath, const QList<int>& lines) {
-  QStringList named;
-  for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), kDamagedLinesNamed); ++i)
-    named << QString::number(lines[i]);
-  if (lines.size() > kDamagedLinesNamed) named << QStringLiteral("(+%1)").arg(lines.size() - kDamagedLinesNamed);
-  const QString text = Common::basCommonFunction::FormatResourceText(
-      QStringLiteral("RES_DATA_LINES_DAMAGED_BYTES"), Files::GetFileName(filePath), named.join(QStringLiteral(", ")));
-  Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ") + filePath + QStringLiteral(": ") + text);
-  return text;
-}
-
 std::optional<QStringList> ReadXmlLines(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -177,7 +164,7 @@ void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
     const LoadedLinesCheck::Loaded loaded =
         LoadedLinesCheck::KeepLoadable(dataName_, filePath_, ReadLines(&damagedLines));
     initData_ = loaded.lines;
-    if (!damagedLines.isEmpty()) emit LinesDamaged(DamagedLinesNotice(filePath_, damagedLines));
+    if (!damagedLines.isEmpty()) emit LinesDamaged(Common::CbasGeneral::DamagedLinesNotice(filePath_, damagedLines));
     if (!loaded.notice.isEmpty()) emit LinesSetAside(loaded.notice);
     joinedData_.Set(isKeepSyncData_ ? initData_.join(kLineDelimiter) : QString());
   } else {

@@ -26,6 +26,7 @@
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasWinAPI.h"
+#include "common/DamagedLinesNotice.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -577,7 +578,7 @@ void frmEmitStartCheck::OnFileAdd() {
   const QString path = chosen.first();
   StartCardSources::Numbers numbers;
   try {
-    const auto lines = Common::CbasGeneral::ReadTextLines(path, false);
+    const auto lines = Common::CbasGeneral::ReadTextLinesTellingDamage(path);
     if (!lines)
       numbers.failure = QStringLiteral("File not found: %1").arg(path);
     else

@@ -5,6 +5,7 @@
 #include "client/network/DataFolderFiles.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralTime.h"
+#include "common/DamagedLinesNotice.h"
 #include "common/TextFileWriter.h"
 #include "common/basCommonFunctionSettings.h"
 #include "common/basCommonFunctionTextForms.h"
@@ -81,7 +82,7 @@ void Read(const QString& folder, const ClassTableType& classes) {
   if (path.isEmpty() || !Common::CbasGeneral::FileExists(path)) return;
   std::optional<QStringList> lines;
   try {
-    lines = Common::CbasGeneral::ReadTextLines(path);
+    lines = Common::CbasGeneral::ReadTextLinesTellingDamage(path);
   } catch (const std::exception&) {
     return;  // an unreadable plan leaves the classes as they are
   }

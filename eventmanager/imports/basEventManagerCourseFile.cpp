@@ -10,6 +10,7 @@
 #include "client/data/clsManagerClass.h"
 #include "client/data/clsManagerCourse.h"
 #include "common/CbasGeneralFiles.h"
+#include "common/DamagedLinesNotice.h"
 #include "common/DelimiterTokens.h"
 #include "common/TextFileWriter.h"
 #include "common/basCommonFunctionResources.h"
@@ -45,7 +46,7 @@ RuntimeError CourseFileError(ErrorCode code, const QString& key,
 QStringList ReadCourseFileLines(const QString& path) {
   std::optional<QStringList> lines;
   try {
-    lines = Common::CbasGeneral::ReadTextLines(path);
+    lines = Common::CbasGeneral::ReadTextLinesTellingDamage(path);
   } catch (const RuntimeError&) {
     lines.reset();
   }

@@ -9,6 +9,7 @@
 #include "client/data/clsManagerClass.h"
 #include "client/score/clsScoreFieldParser.h"
 #include "common/CbasGeneralFiles.h"
+#include "common/DamagedLinesNotice.h"
 #include "common/TextFileWriter.h"
 #include "common/basCommonFunctionResources.h"
 #include "eventmanager/document/clsSingleEventManager.h"
@@ -234,7 +235,7 @@ void WriteScorePointFile(clsSingleEventManager& document, const QString& fileNam
 void ParseScorePointFile(clsSingleEventManager& document, const QString& fileName) {
   std::optional<QStringList> lines;
   try {
-    lines = Common::CbasGeneral::ReadTextLines(fileName);
+    lines = Common::CbasGeneral::ReadTextLinesTellingDamage(fileName);
   } catch (const Platform::RuntimeError&) {
     lines.reset();
   }

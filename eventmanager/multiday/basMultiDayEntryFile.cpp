@@ -16,6 +16,7 @@
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
+#include "common/DamagedLinesNotice.h"
 #include "common/TextFileWriter.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
@@ -442,7 +443,7 @@ QStringList LoadTextLines(const QString& filePath, bool removeQuotes, int lcid) 
       }
     }
   }
-  return Common::CbasGeneral::ReadTextLinesLcid(filePath, removeQuotes, lcid).value_or(QStringList());
+  return Common::CbasGeneral::ReadTextLinesTellingDamage(filePath, removeQuotes, lcid).value_or(QStringList());
 }
 
 void ReadMultiDayEntryFile(const QString& filePath, MultiDayEntryTable& entries, QStringList& errorLines) {

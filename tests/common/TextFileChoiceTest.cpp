@@ -239,4 +239,24 @@ TEST(TextFileChoice, DamagedUtf8AndCodePageListsAreReadInTheirOwnEncoding) {
                 kBands[cell.second].name, tally.wrong, tally.lists, tally.undecidable);
 }
 
+// Short lists in a code page whose letters pair into whole UTF-8 characters
+// that no one writes: half-width katakana scattered over Greek, Cyrillic and
+// Latin, and Czech letters reading as a format character and a rare Latin one.
+TEST(TextFileChoice, CodePageLettersThatPairAsUtf8AreReadInTheirPage) {
+  const struct {
+    const char* page;
+    const char16_t* list;
+  } cases[] = {
+      {"CP932", u"Nr;Name;Club\r\n101;\uFF8F\uFF79 \uFF91\uFF6B\uFF85\uFF75;OK Mkkvsdgs\r\n"
+                u"102;\u3043 \uFF82\uFF7D\uFF71\uFF87\uFF76;OK Gkqradiv\r\n"
+                u"103;\u3073\u3079\u3058 \u5563\u3065\u3043;\u306A\u3042OK\r\n"},
+      {"CP1250", u"Nr;Name;Club\r\n101;Koqkhs Q\u0142hbj;OK Zgh\r\n102;Pfvvesf Ldj\u0160;OK Qdqw\r\n"
+                 u"103;Uvu\u0158\u015Bsyd \u010C\u017De;OK Dvzozz\r\n"},
+  };
+  for (const auto& [page, list] : cases) {
+    const QString text = QString::fromUtf16(list);
+    EXPECT_EQ(Common::CbasGeneral::DecodeTextFile(Platform::CodePage::Encode(text, page), page), text) << page;
+  }
+}
+
 }  // namespace

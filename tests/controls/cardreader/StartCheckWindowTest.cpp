@@ -15,6 +15,7 @@
 #include "client/journal/clsOperationData.h"
 #include "client/readers/clsCardReader.h"
 #include "client/readers/ctlSIMemoryReader.h"
+#include "common/DamagedLinesNotice.h"
 #include "common/basCommonFunctionResources.h"
 #include "controls/cardreader/ctlEmitMtrPanel.h"
 #include "controls/cardreader/frmEmitStartCheck.h"
@@ -206,6 +207,24 @@ TEST_F(StartCheckWindowTest, FilesAreConvertedWholeBeforeAnythingIsRecorded) {
         GetResourceText("RES_CLIENT_LOG_START_CARD_FILE_READ") + QStringLiteral(" start%1.txt").arg(&c - cases);
     EXPECT_TRUE(WaitUntil([&] { return RootLog(logFrom).contains(read); }));
   }
+}
+
+// A file whose third line lost a byte of a letter is read, and the user is
+// told that line.
+TEST_F(StartCheckWindowTest, ADamagedLineOfAFileIsToldWithItsNumber) {
+  frmEmitStartCheck* window = Open(desk);
+  ASSERT_NE(window, nullptr);
+  QTemporaryDir files;
+  const QString path = files.filePath(QStringLiteral("start.txt"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("No,Card,Day,Time,Station\r\n1,501,D\xC3\xA9,10:00:00,1\r\n2,502,M\xC3,10:00:00,1\r\n");
+  file.close();
+  prompt.QueueFiles({path});
+  window->cmdFileAdd()->click();
+  EXPECT_TRUE(prompt.MessageTexts().contains(Common::CbasGeneral::DamagedLinesNotice(path, {3})))
+      << prompt.MessageTexts().join(QStringLiteral("\n")).toStdString();
+  EXPECT_TRUE(DeskListIs({"501", "502"}));
 }
 
 // The comparison over a small fixture, seen on the desk and on a window open
