@@ -3,6 +3,7 @@
 // node is served, and the data a computer adds to without end is bounded.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
