@@ -748,20 +748,29 @@ TEST_F(ContentWidthControlTest, ACaptionOnTheNextRowAPixelIntoThisOneStaysPut) {
   EXPECT_THAT(OverlappingTexts(window), IsEmpty());
 }
 
+// A path label in a panel of its own, which keeps its size: the label's room.
+struct PathLabel {
+  QWidget window;
+  QLabel* label = nullptr;
+
+  PathLabel(int panelWidth, const QRect& place) {
+    window.setFixedSize(panelWidth, 60);
+    auto* panel = new OwnControl(&window);
+    panel->setGeometry(0, 0, panelWidth, 60);
+    label = new QLabel(panel);
+    label->setGeometry(place);
+    ContentWidth::FitText(label);
+    window.show();
+  }
+};
+
 // A label showing a path that its room holds shows it whole; a longer one
 // shows its beginning and its end around an ellipsis, no half of a
 // character beyond the basic plane, cut again from the whole in a larger
 // font; the whole path is its tooltip.
 TEST(ContentWidthPathTest, APathTooLongForItsRoomIsCutInItsMiddle) {
-  QWidget window;
-  window.setFixedSize(300, 60);
-  // A control of its own keeps its size: it is the label's room.
-  auto* panel = new OwnControl(&window);
-  panel->setGeometry(0, 0, 300, 60);
-  auto* label = new QLabel(panel);
-  label->setGeometry(20, 10, 200, 20);
-  ContentWidth::FitText(label);
-  window.show();
+  PathLabel place(300, QRect(20, 10, 200, 20));
+  QLabel* label = place.label;
   ContentWidth::ShowPath(label, QStringLiteral("/home/ann/events"));
   EXPECT_EQ(label->text(), "/home/ann/events");
   const QString path = QStringLiteral("/home/ann/") + QString(60, QLatin1Char('w')) +
@@ -776,31 +785,25 @@ TEST(ContentWidthPathTest, APathTooLongForItsRoomIsCutInItsMiddle) {
         << "at " << i;
   }
   EXPECT_EQ(label->toolTip(), path);
-  EXPECT_THAT(CutTexts(window), IsEmpty());
+  EXPECT_THAT(CutTexts(place.window), IsEmpty());
   label->setFont(QFont(label->font().family(), label->font().pointSize() * 2));
   EXPECT_LT(label->text().size(), shown.size()) << "cut again from the whole";
   EXPECT_TRUE(label->text().endsWith(QStringLiteral("Data")));
-  EXPECT_THAT(CutTexts(window), IsEmpty());
+  EXPECT_THAT(CutTexts(place.window), IsEmpty());
 }
 
 // The room of a label that stands well into its panel is what lies right of
 // it: a path narrower than the panel but wider than that is cut too.
 TEST(ContentWidthPathTest, APathIsCutToTheRoomRightOfItsLabel) {
-  QWidget window;
-  window.setFixedSize(400, 60);
-  auto* panel = new OwnControl(&window);
-  panel->setGeometry(0, 0, 400, 60);
-  auto* label = new QLabel(panel);
-  label->setGeometry(250, 10, 100, 20);
-  ContentWidth::FitText(label);
-  window.show();
+  PathLabel place(400, QRect(250, 10, 100, 20));
+  QLabel* label = place.label;
   const QString path = QStringLiteral("/home/ann/wwwwwwww/Documents/Orvik2/Data/");
   ASSERT_LT(label->fontMetrics().horizontalAdvance(path), 390);
   ASSERT_GT(label->fontMetrics().horizontalAdvance(path), 150);
   ContentWidth::ShowPath(label, path);
   EXPECT_TRUE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
-  EXPECT_LE(label->geometry().right(), panel->width());
-  EXPECT_THAT(CutTexts(window), IsEmpty());
+  EXPECT_LE(label->geometry().right(), label->parentWidget()->width());
+  EXPECT_THAT(CutTexts(place.window), IsEmpty());
 }
 
 }  // namespace
