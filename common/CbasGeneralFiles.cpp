@@ -81,9 +81,29 @@ QList<int> LineNumbersOf(const QString& text, const QList<qsizetype>& positions)
   return numbers;
 }
 
-// UTF-16 behind its mark; an odd last byte is a damaged place.
+// Replaces each surrogate of `text` that has no partner with a replacement
+// character, adding its position to `damagedAt`: how many there were.
+qsizetype ReplaceLoneSurrogates(QString& text, QList<qsizetype>* damagedAt) {
+  qsizetype replaced = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar unit = text.at(i);
+    if (!unit.isSurrogate()) continue;
+    if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      ++i;
+      continue;
+    }
+    text[i] = QChar::ReplacementCharacter;
+    if (damagedAt) *damagedAt << i;
+    ++replaced;
+  }
+  return replaced;
+}
+
+// UTF-16 behind its mark; a surrogate without its partner and an odd last
+// byte are damaged places.
 QString DecodeUtf16(QByteArrayView body, QStringDecoder::Encoding encoding, QList<qsizetype>* damagedAt) {
   QString text = QStringDecoder(encoding, QStringDecoder::Flag::Stateless)(body);
+  ReplaceLoneSurrogates(text, damagedAt);
   if (body.size() % 2 != 0 && damagedAt) *damagedAt << text.size() - 1;
   return text;
 }
@@ -93,8 +113,9 @@ QString DecodeUtf16(QByteArrayView body, QStringDecoder::Encoding encoding, QLis
 // its own, a copy that cost as much as cutting it. As the decoder does, a
 // second mark right after the first is dropped; bytes of an odd count (a
 // broken file) give nullopt and are left to the decoder, which marks the
-// last byte.
-std::optional<QStringList> CutUtf16LeLines(const QByteArray& bytes) {
+// last byte. The lines holding a surrogate without its partner are added to
+// `damagedLines`.
+std::optional<QStringList> CutUtf16LeLines(const QByteArray& bytes, QList<int>* damagedLines) {
   QByteArrayView body = QByteArrayView(bytes).sliced(2);
   if (body.size() % 2 != 0) return std::nullopt;
   if (body.startsWith("\xFF\xFE")) body = body.sliced(2);
@@ -109,6 +130,7 @@ std::optional<QStringList> CutUtf16LeLines(const QByteArray& bytes) {
       [&](qsizetype start, qsizetype end) {
         QString line(end - start, Qt::Uninitialized);
         if (end > start) qFromLittleEndian<char16_t>(units + 2 * start, end - start, line.data());
+        if (ReplaceLoneSurrogates(line, nullptr) > 0 && damagedLines) *damagedLines << lines.size() + 1;
         lines.append(std::move(line));
       });
   return lines;
@@ -150,7 +172,7 @@ QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage, QLis
 QStringList TextFileLines(const QByteArray& bytes, const QByteArray& codePage, QList<int>* damagedLines) {
   if (damagedLines) *damagedLines = QList<int>();
   if (bytes.startsWith("\xFF\xFE"))
-    if (std::optional<QStringList> lines = CutUtf16LeLines(bytes)) return *std::move(lines);
+    if (std::optional<QStringList> lines = CutUtf16LeLines(bytes, damagedLines)) return *std::move(lines);
   QList<qsizetype> damagedAt;
   QString text = DecodeTextFile(bytes, codePage, &damagedAt);
   if (damagedLines) *damagedLines = LineNumbersOf(text, damagedAt);

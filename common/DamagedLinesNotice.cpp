@@ -15,12 +15,16 @@ constexpr qsizetype kDamagedLinesNamed = 10;
 
 }  // namespace
 
-QString DamagedLinesNotice(const QString& filePath, const QList<int>& lines) {
+QString DamagedLinesList(const QList<int>& lines) {
   QStringList named;
   for (qsizetype i = 0; i < std::min(lines.size(), kDamagedLinesNamed); ++i) named << QString::number(lines[i]);
   if (lines.size() > kDamagedLinesNamed) named << QStringLiteral("(+%1)").arg(lines.size() - kDamagedLinesNamed);
+  return named.join(QStringLiteral(", "));
+}
+
+QString DamagedLinesNotice(const QString& filePath, const QList<int>& lines) {
   const QString text = basCommonFunction::FormatResourceText(QStringLiteral("RES_DATA_LINES_DAMAGED_BYTES"),
-                                                             GetFileName(filePath), named.join(QStringLiteral(", ")));
+                                                             GetFileName(filePath), DamagedLinesList(lines));
   basCommonFunction::WriteDebugLog(QStringLiteral("[Error] ") + filePath + QStringLiteral(": ") + text);
   return text;
 }

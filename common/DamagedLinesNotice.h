@@ -10,6 +10,10 @@
 // or a time on those lines may be wrong while the rest of the file holds.
 namespace Common::CbasGeneral {
 
+// The damaged lines as the user reads them: at most ten numbers, then how
+// many more ("2, 4, 9", or for fifteen lines the first ten and "(+5)").
+QString DamagedLinesList(const QList<int>& lines);
+
 // The notice naming the lines (at most ten, then how many more) with the
 // file's name; written to the debug log as well.
 QString DamagedLinesNotice(const QString& filePath, const QList<int>& lines);

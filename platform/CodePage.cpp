@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <QSysInfo>
+#include <unicode/uniset.h>
+#include <unicode/uspoof.h>
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -187,6 +189,19 @@ QChar::Script WritingSystemOf(char32_t codePoint) {
   }
 }
 
+// A letter beyond the width forms that Unicode does not recommend for the
+// names people write (double-grave vowels, digraphs, phonetic letters): two
+// code-page letters that pair as UTF-8 often make one.
+bool IsUnwrittenLetter(char32_t codePoint) {
+  if (!QChar::isLetter(codePoint) || (codePoint >= 0xFF00 && codePoint <= 0xFFEF)) return false;
+  static const icu::UnicodeSet* const recommended = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeSet* set = uspoof_getRecommendedUnicodeSet(&status);
+    return U_SUCCESS(status) ? set : nullptr;
+  }();
+  return recommended && !recommended->contains(static_cast<UChar32>(codePoint));
+}
+
 }  // namespace
 
 Utf8Reading ReadUtf8(QByteArrayView bytes) {
@@ -280,15 +295,15 @@ Utf8Reading ReadUtf8(QByteArrayView bytes) {
         ++reading.wholeFourByte;
         ++runWholeFourByte;
       }
-      // Controls, format and private characters, and letters of two writing
-      // systems side by side, are no one's name: the letters of a code page
-      // that pair as UTF-8 read that way.
+      // Controls, format and private characters, letters no one writes
+      // names with, and letters of two writing systems side by side, are no
+      // one's name: the letters of a code page that pair as UTF-8 read that way.
       switch (QChar::category(codePoint)) {
         case QChar::Other_Control:
         case QChar::Other_Format:
         case QChar::Other_PrivateUse:
         case QChar::Other_NotAssigned: runImplausible = true; break;
-        default: break;
+        default: runImplausible = runImplausible || IsUnwrittenLetter(codePoint); break;
       }
       const QChar::Script system = WritingSystemOf(codePoint);
       if (system != QChar::Script_Unknown) {

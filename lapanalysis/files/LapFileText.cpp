@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <algorithm>
 
 #include "common/CbasGeneralFiles.h"
+#include "common/DamagedLinesNotice.h"
 #include "lapanalysis/common/basTelvaneCommonSettings.h"
 #include "platform/NumberText.h"
 #include "platform/Prompt.h"
@@ -30,15 +30,13 @@ bool HasLineLongerThan(const QString& path, qsizetype maxBytes) {
   return false;
 }
 
-// The lines that held damaged UTF-8 bytes, told the user with the file: the
-// rest of the file was read, but a name or a time on them may be wrong.
+// The lines that held damaged UTF-8 bytes, told the user with the file in
+// the lap programs' own language: the rest of the file was read, but a name
+// or a time on them may be wrong.
 void TellDamagedLines(const QString& path, const QList<int>& lines) {
-  constexpr qsizetype kLinesNamed = 20;
-  QStringList numbers;
-  for (qsizetype i = 0; i < std::min(lines.size(), kLinesNamed); ++i) numbers << QString::number(lines.at(i));
-  if (lines.size() > kLinesNamed) numbers << QStringLiteral("\u2026");
   LapFileText::ShowMessage(basTelvaneCommon::GetResourceText(QStringLiteral("RES_MESSAGE_FILE_DAMAGED_BYTES")) +
-                           QStringLiteral("\r\n") + path + QStringLiteral(": ") + numbers.join(QStringLiteral(", ")));
+                           QStringLiteral("\r\n") + path + QStringLiteral(": ") +
+                           Common::CbasGeneral::DamagedLinesList(lines));
 }
 
 }  // namespace

@@ -249,6 +249,15 @@ TEST_F(TextFileTest, ReadsEveryEncodingAndLineEnd) {
       {"UTF-16LE mark, an odd last byte", "CP1252",
        QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(u"Nr\r\n"), 8) + QByteArray("x", 1),
        {"Nr", QStringLiteral("\uFFFD")}, {2}},
+      // A surrogate without its partner is a damaged place; a pair is one character.
+      {"UTF-16LE mark, a lone surrogate", "CP1252",
+       QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(u"Nr\r\nA\xD83D" "B\r\n\xD83D\xDE00"), 22),
+       {"Nr", QStringLiteral("A\uFFFDB"), QStringLiteral("\U0001F600")}, {2}},
+      {"UTF-16LE mark, a lone low surrogate and an odd last byte", "CP1252",
+       QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(u"\xDE00\r\nNr\r\n"), 14) + QByteArray("x", 1),
+       {QStringLiteral("\uFFFD"), "Nr", QStringLiteral("\uFFFD")}, {1, 3}},
+      {"UTF-16BE mark, a surrogate cut off at the end", "CP1252", QByteArray("\xFE\xFF\0N\0\n\xD8\x3D", 8),
+       {"N", QStringLiteral("\uFFFD")}, {2}},
       // Too few whole characters for the damage: the code page's text.
       {"more damage than UTF-8", "CP1252", "D\xC3\xA9sir\xE9 H\xE5" "d\xE9n\r\n",
        {QStringLiteral("D\u00C3\u00A9sir\u00E9 H\u00E5d\u00E9n"), ""}},

@@ -112,7 +112,7 @@ class ListMaker {
 
   // A character of the script that its page holds.
   QString Letter(Script script) {
-    static const QString latin = u"áàâäãåæçéèêëíìîïñóòôöõøœúùûüýÿßčďěňřšťžůąćęłńśźżőűÅÄÖØÆÉŁŠŽČŘ"_qs;
+    static const QString latin = u"áàâäãåæçéèêëíìîïñóòôöõøœúùûüýÿßčďěňřšťžůąćęłńśźżőűÅÄÖØÆÉŁŠŽČŘșțȘȚǎǐơưə"_qs;
     static const QString cp1252 = u"áàâäãåæçéèêëíìîïñóòôöõøœúùûüýÿßšžŒŠŽÅÄÖØÆÉ"_qs;
     static const QString cp1250 = u"áäçéëíóôöúüýßčďěňřšťžůąćęłńśźżőűŁŠŽČŘ"_qs;
     switch (script) {
@@ -241,7 +241,8 @@ TEST(TextFileChoice, DamagedUtf8AndCodePageListsAreReadInTheirOwnEncoding) {
 
 // Short lists in a code page whose letters pair into whole UTF-8 characters
 // that no one writes: half-width katakana scattered over Greek, Cyrillic and
-// Latin, and Czech letters reading as a format character and a rare Latin one.
+// Latin, and Czech letters reading as a format character and as Latin letters
+// that no name is written with.
 TEST(TextFileChoice, CodePageLettersThatPairAsUtf8AreReadInTheirPage) {
   const struct {
     const char* page;
@@ -252,6 +253,9 @@ TEST(TextFileChoice, CodePageLettersThatPairAsUtf8AreReadInTheirPage) {
                 u"103;\u3073\u3079\u3058 \u5563\u3065\u3043;\u306A\u3042OK\r\n"},
       {"CP1250", u"Nr;Name;Club\r\n101;Koqkhs Q\u0142hbj;OK Zgh\r\n102;Pfvvesf Ldj\u0160;OK Qdqw\r\n"
                  u"103;Uvu\u0158\u015Bsyd \u010C\u017De;OK Dvzozz\r\n"},
+      // "\u010C\u0141" and "\u010C\u0105" pair as a Latin digraph and a phonetic letter.
+      {"CP1250", u"Nr;Name;Club\r\n101;R\u010C\u0141zr Kqv;OK Xdf\r\n102;X\u010C\u0105 Pom;OK Zgh\r\n"
+                 u"103;Lhd \u0161k;OK Prv\r\n"},
   };
   for (const auto& [page, list] : cases) {
     const QString text = QString::fromUtf16(list);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <string_view>
 
@@ -121,7 +120,8 @@ TEST_F(ReadTextFileLinesTest, ReadsEveryEncodingAndLineEnd) {
 }
 
 // UTF-16 files are cut into lines straight from their bytes; the lines must
-// be those of the whole file decoded and then cut, whatever the bytes hold.
+// be those of the whole file decoded by the one decoder and then cut,
+// whatever the bytes hold.
 TEST_F(ReadTextFileLinesTest, Utf16LinesMatchTheDecodedText) {
   auto utf16 = [](std::u16string_view units) {
     return QByteArray(reinterpret_cast<const char*>(units.data()),
@@ -143,8 +143,7 @@ TEST_F(ReadTextFileLinesTest, Utf16LinesMatchTheDecodedText) {
       {"one odd byte", QByteArray("c", 1)},
   };
   for (const auto& c : cases) {
-    const QString decoded =
-        QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(c.body);
+    const QString decoded = Common::CbasGeneral::DecodeTextFile(mark + c.body, "CP1252");
     const auto lines = ReadTextFileLines(Write(mark + c.body), false);
     ASSERT_TRUE(lines.has_value()) << c.what;
     EXPECT_EQ(*lines, Common::CbasGeneral::SplitTextLines(decoded)) << c.what;

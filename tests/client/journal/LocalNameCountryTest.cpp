@@ -165,7 +165,8 @@ TEST_F(LocalNameCountryTest, DamagedLinesOfTheTableArePassedOver) {
       {"Norway", "NOR", "Norway"},
       {QString::fromUtf16(u"n\0ul", 4), QString::fromUtf16(u"N\0L", 3),
        QString::fromUtf16(u"N\0ul", 4)},
-      {QString::fromUtf16(u"\xd800half"), "HLF", QString::fromUtf16(u"\xd800Half")},
+      // A surrogate without its partner reads as a replacement character.
+      {QString::fromUtf16(u"\uFFFDhalf"), "HLF", QString::fromUtf16(u"\uFFFDHalf")},
       {longName, "LNG", longName},
       {"Fields", "", ""},
       {"No Id", "", ""},
