@@ -57,6 +57,7 @@ function(orvik_add_test_folder name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} orvik_testsupport GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE ${ORVIK_TEST_SANITIZE_OPTIONS})
   orvik_precompiled_header(${name} FROM orvik_testsupport)
 
   set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake)
