@@ -103,7 +103,22 @@ QStringList Lines(const Channel& channel, const QStringList& elements) {
   return CutAtLineEnds(elements);
 }
 
+bool SplitsAtCommas(const Channel& channel) {
+  switch (channel.form) {
+    case Form::kRecord:
+    case Form::kFieldList:
+    case Form::kChat:
+    case Form::kOperationLog:
+    case Form::kNodeLog:
+    case Form::kLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
 QStringList Fields(const Channel& channel, const QString& line) {
+  if (SplitsAtCommas(channel)) return CommaFields(line);
   switch (channel.form) {
     case Form::kTable:
       return Common::TableCells::Split(line);
@@ -112,10 +127,8 @@ QStringList Fields(const Channel& channel, const QString& line) {
     case Form::kSetting:
     case Form::kPersonal:
       return SettingFields(line);
-    case Form::kDocument:
-      return {line};
     default:
-      return CommaFields(line);
+      return {line};
   }
 }
 
@@ -124,6 +137,7 @@ qsizetype FieldBound(const Channel& channel, const QStringList& fields, qsizetyp
     case Form::kPersonal:
       return position == 0 ? kMaxPersonalKeyLength : kMaxPersonalValueLength;
     case Form::kChat:
+      // Stamp, from, to, author, message, colour.
       return position == 1 || position == 2 ? kMaxAddressLength : kMaxTextLength;
     case Form::kOperationLog: {
       // Lines of the older form have no type field.
@@ -140,6 +154,11 @@ qsizetype FieldBound(const Channel& channel, const QStringList& fields, qsizetyp
     default:
       return kMaxTextLength;
   }
+}
+
+qsizetype MaxChatMessageLength() {
+  constexpr qsizetype kMessageField = 4;
+  return FieldBound(Of(QStringLiteral("CHAT-LOG")), {}, kMessageField);
 }
 
 }  // namespace OrvikClient2::SyncChannels

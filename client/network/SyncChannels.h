@@ -68,6 +68,9 @@ const Channel& Of(const QString& dataName);
 QStringList Lines(const Channel& channel, const QStringList& elements);
 // The same for the lines of one text, such as a file read whole.
 QStringList CutAtLineEnds(const QStringList& elements);
+// True for a data whose lines are comma-separated fields (a comma inside a
+// field stands escaped); false for tables, settings and documents.
+bool SplitsAtCommas(const Channel& channel);
 // The fields of one line as the data's reader takes them: table cells,
 // a setting's key and value (the key alone when the line has no "="),
 // comma-separated fields trimmed of spaces; a document's text whole.
@@ -75,5 +78,7 @@ QStringList Fields(const Channel& channel, const QString& line);
 // The most characters, as a person counts them, the field at `position`
 // of `fields` (as Fields gives them) may hold.
 qsizetype FieldBound(const Channel& channel, const QStringList& fields, qsizetype position);
+// The most characters a chat message may hold: the bound of its field.
+qsizetype MaxChatMessageLength();
 
 }  // namespace OrvikClient2::SyncChannels

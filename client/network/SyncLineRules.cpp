@@ -105,11 +105,6 @@ qsizetype ShownLength(const QString& field) {
   return Length(field) - field.count(Tokens::kEscapedComma) * (Tokens::kEscapedComma.size() - 1);
 }
 
-bool IsCommaForm(Form form) {
-  return form != Form::kTable && form != Form::kPlainTable && form != Form::kSetting &&
-         form != Form::kPersonal;
-}
-
 LineFault TooLong(const QString& record, const QString& field, qsizetype maxLength) {
   QString shown = field;
   shown.replace(Tokens::kEscapedComma, QStringLiteral(","));
@@ -121,7 +116,7 @@ LineFault TooLong(const QString& record, const QString& field, qsizetype maxLeng
 LineFault LengthFault(const Channel& channel, const QString& record, const QString& line) {
   if (channel.form == Form::kDocument) return {};
   const QStringList fields = SyncChannels::Fields(channel, line);
-  const bool escapesCommas = IsCommaForm(channel.form);
+  const bool escapesCommas = SyncChannels::SplitsAtCommas(channel);
   for (qsizetype position = 0; position < fields.size(); ++position) {
     const QString& field = fields[position];
     const qsizetype limit = SyncChannels::FieldBound(channel, fields, position);
@@ -148,10 +143,6 @@ LineFault LineFaultOf(const Channel& channel, const QString& dataName, const QSt
 }
 
 }  // namespace
-
-qsizetype MaxChatMessageLength() {
-  return kMaxTextLength;
-}
 
 Fault TextFault(const QString& text) {
   if (Common::ShowableText::FirstUnshowable(text) >= 0) return Fault::kUnshowable;

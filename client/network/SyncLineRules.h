@@ -30,8 +30,6 @@ struct LineFault {
   bool isChangeRecord = false;
 };
 
-// A chat message: a line of the chat window.
-qsizetype MaxChatMessageLength();
 // The fault of one text a person or a file gives, wherever it goes.
 Fault TextFault(const QString& text);
 // The start of a text as a message quotes it, every character no line shows

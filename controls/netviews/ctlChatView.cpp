@@ -12,7 +12,7 @@
 #include "client/entities/clsChatData.h"
 #include "client/entities/clsPersonalData.h"
 #include "client/network/SignalConnections.h"
-#include "client/network/SyncLineRules.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/clsNetworkData.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/ChatComponent.h"
@@ -97,7 +97,7 @@ void ctlChatView::CreateSendPanel() {
   PlaceFitted(lblMessage_, 0, 360, 870, 195);
   txtMessage_ = new QLineEdit(pnlSend_);
   // No more than a chat line holds, nor an author name longer than a line.
-  Common::LimitToCharacters(*txtMessage_, OrvikClient2::SyncLineRules::MaxChatMessageLength());
+  Common::LimitToCharacters(*txtMessage_, OrvikClient2::SyncChannels::MaxChatMessageLength());
   Common::LimitToCharacters(*txtAuthor_, Common::ShownText::kMaxLength);
   cmdSend_ = new QPushButton(GetResourceText("RES_CHAT_SEND"), pnlSend_);
   cmdSend_->resize(ToPixels(615), ToPixels(315));

@@ -9,7 +9,7 @@
 #include "client/data/clsDataSystem.h"
 #include "client/entities/clsChatData.h"
 #include "client/entities/clsPersonalData.h"
-#include "client/network/SyncLineRules.h"
+#include "client/network/SyncChannels.h"
 #include "client/system/ChatComponent.h"
 #include "common/ShownText.h"
 #include "controls/netviews/NetViewsTestSupport.h"
@@ -109,7 +109,7 @@ TEST_F(ChatViewTest, AMessageRoundTripsThroughTheRootInItsAuthorsColour) {
 // after its last whole character, typed, pasted or set.
 TEST_F(ChatViewTest, TheBoxesHoldWhatTheRulesLetThroughCountedInCharacters) {
   const QString wide = QStringLiteral("\U00020BB7");  // two UTF-16 units
-  const qsizetype longest = SyncLineRules::MaxChatMessageLength();
+  const qsizetype longest = SyncChannels::MaxChatMessageLength();
   const struct {
     const char* what;
     QLineEdit* box;
