@@ -43,6 +43,16 @@ QFileInfoList CopiesOf(const QString& folder, const QString& fileName, const QSt
   return copies;
 }
 
+// A copy being made, until it is named after what it holds.
+const QString kKeepingSuffix = QStringLiteral(".keeping");
+
+// What a copy cut off by a kill left.
+void RemoveUnfinishedCopies(const QString& folder, const QString& fileName) {
+  const QStringList pattern{fileName + QStringLiteral("-*") + kKeepingSuffix};
+  for (const QFileInfo& entry : QDir(folder).entryInfoList(pattern, QDir::Files))
+    QFile::remove(entry.filePath());
+}
+
 void RemoveBeyondBounds(const QString& folder, const QString& fileName, const QString& suffix) {
   QFileInfoList copies = CopiesOf(folder, fileName, suffix);
   const qint64 share = QStorageInfo(folder).bytesTotal() / kDiskShareDivisor;
@@ -58,30 +68,39 @@ void RemoveBeyondBounds(const QString& folder, const QString& fileName, const QS
 }  // namespace
 
 QString Keep(const QString& path, const QString& folder, const QString& suffix) {
-  const std::optional<QString> digest = DigestOf(path);
-  if (!digest) return QString();
   const QString fileName = QFileInfo(path).fileName();
-  const QFileInfoList copies = CopiesOf(folder, fileName, suffix);
-  for (const QFileInfo& copy : copies)
-    if (copy.fileName().endsWith(*digest + suffix) && copy.size() == QFileInfo(path).size())
-      return copy.filePath();
   const QString stamp =
       fileName + QLatin1Char('-') +
       Platform::Clock::Current().CurrentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+  // The copy is made and on the disk before the caller changes the file, and
+  // named after what it holds: the file may change while it is copied.
+  const QString keeping = Files::AddPathSeparator(folder) + stamp + kKeepingSuffix;
+  RemoveUnfinishedCopies(folder, fileName);
+  QFile copy(keeping);
+  std::optional<QString> digest;
+  if (!QFile::copy(path, keeping) || !copy.open(QIODevice::ReadWrite) || !Platform::SyncFileData(copy) ||
+      !(digest = DigestOf(keeping))) {
+    QFile::remove(keeping);
+    return QString();
+  }
+  copy.close();
+  const QFileInfoList copies = CopiesOf(folder, fileName, suffix);
+  for (const QFileInfo& kept : copies)
+    if (kept.fileName().endsWith(*digest + suffix) && kept.size() == copy.size()) {
+      QFile::remove(keeping);
+      return kept.filePath();
+    }
   // Copies kept within one millisecond are counted, so their names keep
   // their order.
   qsizetype sameTime = 0;
-  for (const QFileInfo& copy : copies)
-    if (copy.fileName().startsWith(stamp)) ++sameTime;
+  for (const QFileInfo& kept : copies)
+    if (kept.fileName().startsWith(stamp)) ++sameTime;
   const QString count =
       sameTime > 0 ? QStringLiteral(".%1").arg(sameTime, 3, 10, QLatin1Char('0')) : QString();
   const QString copyPath =
       Files::AddPathSeparator(folder) + stamp + count + QLatin1Char('-') + *digest + suffix;
-  QFile copy(copyPath);
-  // The copy is on the disk before the caller changes the file.
-  if (!QFile::copy(path, copyPath) || !copy.open(QIODevice::ReadWrite) ||
-      !Platform::SyncFileData(copy)) {
-    QFile::remove(copyPath);
+  if (!Platform::RenameOver(keeping, copyPath)) {
+    QFile::remove(keeping);
     return QString();
   }
   RemoveBeyondBounds(folder, fileName, suffix);

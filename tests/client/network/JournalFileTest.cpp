@@ -597,6 +597,12 @@ TEST_F(JournalFileTest, TheCopiesKeptOfAFileWrittenOverAgainAndAgainAreBounded) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QDir(old).removeRecursively();
+    // What a copy cut off by a kill left goes with the next copy.
+    ASSERT_TRUE(QDir().mkpath(old));
+    QFile unfinished(old + QStringLiteral("/Changes.dat-20261230-000000-000.keeping"));
+    ASSERT_TRUE(unfinished.open(QIODevice::WriteOnly));
+    unfinished.write("cut");
+    unfinished.close();
     ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(++record)));
     const QByteArray older = DataFolderTest::ReadBytes(Path());
     QByteArray lastFound;
@@ -612,6 +618,7 @@ TEST_F(JournalFileTest, TheCopiesKeptOfAFileWrittenOverAgainAndAgainAreBounded) 
     EXPECT_EQ(kept.size(), c.copies);
     ASSERT_FALSE(kept.isEmpty());
     EXPECT_EQ(DataFolderTest::ReadBytes(old + u'/' + kept.last()), lastFound) << "the newest is kept";
+    EXPECT_EQ(QDir(old).entryList({QStringLiteral("*.keeping")}, QDir::Files), QStringList());
   }
   EXPECT_EQ(refused, 0);
 }
