@@ -63,8 +63,9 @@ Platform::KeyedCollection<QString> GetSubFolderList(const QString& folder, bool 
 // encoding, marked UTF-8 read by Platform::CodePage::ReadUtf8 however damaged;
 // without a mark as UTF-8 when Platform::CodePage::DecodeUtf8BeyondAscii
 // takes the bytes for UTF-8 (most programs write UTF-8 today), otherwise in
-// `codePage`. The positions in the text of the U+FFFD that stand for damaged
-// bytes go to `damagedAt` when given.
+// `codePage`. A UTF-16 surrogate without its partner, and an odd last byte
+// of UTF-16, are damaged places too. The positions in the text of the U+FFFD
+// that stand for damaged bytes go to `damagedAt` when given.
 QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage,
                        QList<qsizetype>* damagedAt = nullptr);
 // The lines of a file's bytes decoded by DecodeTextFile: CR LF, CR CR LF, LF
