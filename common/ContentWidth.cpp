@@ -249,13 +249,10 @@ QString CutMiddleToRoom(const QString& text, int room, const Width& width) {
     if (!tail.isEmpty() && tail.front().isLowSurrogate()) tail.remove(0, 1);
     return head + ellipsis + tail;
   };
-  qsizetype fits = 0;
-  qsizetype fails = text.size();
-  while (fails - fits > 1) {
-    const qsizetype middle = (fits + fails) / 2;
-    (width(kept(middle)) <= room ? fits : fails) = middle;
-  }
-  return kept(fits);
+  // Pieces of the text stand for how many of its characters are kept.
+  const QString fitted =
+      ShownText::Fitted(text, [&](const QString& piece) { return width(kept(piece.size())) <= room; });
+  return kept(fitted.size());
 }
 
 // How far a caption that moves right may narrow to stay inside `room`: down to
