@@ -403,7 +403,7 @@ QString ctlEventEdit::SelectedFolder() const {
   const QString folder =
       IsSelected(kDataFolder, 0) ? standardDataFolder_ : txtDataFolder_->text();
   const QString name =
-      IsSelected(kFolderName, 0) ? lblStandardFolderName_->text() : txtFolderName_->text();
+      IsSelected(kFolderName, 0) ? StandardFolderName() : txtFolderName_->text();
   return Common::CbasGeneral::AddPathSeparator(folder) + name;
 }
 
@@ -572,12 +572,16 @@ bool ctlEventEdit::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Standard names ----
 
-void ctlEventEdit::RefreshStandardFolderName() {
+// The label may show the name cut to its room: the folder is named by this.
+QString ctlEventEdit::StandardFolderName() const {
   const double date = TypedDate();
   QString name = txtEventName_->text();
   if (date > 0) name = Platform::Format::Value(date, QStringLiteral("YYYYMMDD")) + " - " + name;
-  CbasControl::SetLabelCaption(lblStandardFolderName_,
-                               Common::CbasGeneral::RemoveInvalidNameChars(name));
+  return Common::CbasGeneral::RemoveInvalidNameChars(name);
+}
+
+void ctlEventEdit::RefreshStandardFolderName() {
+  CbasControl::SetLabelCaption(lblStandardFolderName_, StandardFolderName());
 }
 
 void ctlEventEdit::ProposeFileName() {

@@ -121,6 +121,7 @@ class ctlEventEdit : public QWidget {
   void FillTexts(const OrvikClient2::clsManagerEvent& event);
   void FillChoices(const OrvikClient2::clsManagerEvent& event);
   void SelectPanel(int panel);
+  QString StandardFolderName() const;
   void RefreshStandardFolderName();
   void ProposeFileName();
   void Select(OptionGroup group, int index);

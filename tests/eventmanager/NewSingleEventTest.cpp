@@ -173,10 +173,10 @@ QString LongHome(const QString& parent, qsizetype length) {
 }
 
 // A home folder of 120 characters, and one of 300 (its data folder longer
-// than a line of text): the new event's data folder reads whole, or cut in
-// its middle with its beginning and its end in sight, the whole folder in
-// its tooltip, in either language; the event is made in the whole folder.
-TEST_P(NewSingleEventInLanguageTest, TheDataFolderOfALongHomeReadsWhole) {
+// than a line of text): the new event's data folder is cut in its middle to
+// the panel, its beginning and its end in sight and the whole folder in its
+// tooltip, in either language; the event is made in the whole folder.
+TEST_P(NewSingleEventInLanguageTest, TheDataFolderOfALongHomeShowsItsBeginningAndItsEnd) {
   const QString language = QString::fromLatin1(GetParam());
   TestSupport::InstalledLanguage installed(texts, language);
   for (const qsizetype length : {120, 300}) {
@@ -208,6 +208,19 @@ TEST_P(NewSingleEventInLanguageTest, TheDataFolderOfALongHomeReadsWhole) {
     EXPECT_EQ(QDir::cleanPath(created[0]).toStdString(),
               QDir::cleanPath(folder + QStringLiteral("/20260517 - Spring Sprint")).toStdString());
   }
+}
+
+// An event name longer than a line of text: its folder name is shown cut,
+// and the folder chosen is named by the whole name, not by what is shown.
+TEST_F(NewSingleEventTest, AFolderNameShownCutNamesTheFolderWhole) {
+  frmNewSingleEvent dialog;
+  dialog.DataSet(nullptr);
+  dialog.show();
+  const QString name(250, QLatin1Char('N'));
+  FillNewEvent(dialog, name, QStringLiteral("2026/05/17"), false);
+  QApplication::processEvents();
+  ASSERT_NE(dialog.Editor()->StandardFolderNameLabel()->text(), QStringLiteral("20260517 - ") + name);
+  EXPECT_EQ(dialog.Editor()->SelectedFolder(), DataFolder() + QStringLiteral("20260517 - ") + name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, NewSingleEventInLanguageTest,
