@@ -189,11 +189,14 @@ QChar::Script WritingSystemOf(char32_t codePoint) {
   }
 }
 
-// A letter beyond the width forms that Unicode does not recommend for the
-// names people write (double-grave vowels, digraphs, phonetic letters): two
-// code-page letters that pair as UTF-8 often make one.
+// A letter that Unicode does not recommend for the names people write
+// (double-grave vowels, digraphs, phonetic letters): two code-page letters
+// that pair as UTF-8 often make one. The letters of the Western pages (the
+// ordinal indicators, the micro sign) and the width forms are written all
+// the same.
 bool IsUnwrittenLetter(char32_t codePoint) {
-  if (!QChar::isLetter(codePoint) || (codePoint >= 0xFF00 && codePoint <= 0xFFEF)) return false;
+  if (!QChar::isLetter(codePoint) || codePoint < 0x100 || (codePoint >= 0xFF00 && codePoint <= 0xFFEF))
+    return false;
   static const icu::UnicodeSet* const recommended = [] {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeSet* set = uspoof_getRecommendedUnicodeSet(&status);

@@ -263,4 +263,18 @@ TEST(TextFileChoice, CodePageLettersThatPairAsUtf8AreReadInTheirPage) {
   }
 }
 
+// Letters of the Western pages that Unicode does not recommend for names,
+// the ordinal indicators and the micro sign, are written all the same: a
+// damaged UTF-8 list that holds them stays UTF-8.
+TEST(TextFileChoice, DamagedUtf8WithOrdinalIndicatorsIsReadAsUtf8) {
+  QByteArray bytes = QStringLiteral(u"N\u00BA;Nombre;Cat\r\n1;Jos\u00E9 P\u00E9rez;1\u00AA\r\n"
+                                    u"2;Ana Lopez;2\u00AA\r\n3;Luis Gil;1\u00AA\r\n")
+                         .toUtf8();
+  bytes.remove(bytes.indexOf("P\xC3\xA9") + 2, 1);
+  const QString asUtf8 = Platform::CodePage::ReadUtf8(bytes).text;
+  ASSERT_TRUE(asUtf8.contains(QStringLiteral(u"P\uFFFDrez")));
+  for (const char* page : {"CP1252", "CP1250", "CP932"})
+    EXPECT_EQ(Common::CbasGeneral::DecodeTextFile(bytes, page), asUtf8) << page;
+}
+
 }  // namespace
