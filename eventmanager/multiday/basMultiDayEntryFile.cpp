@@ -1,7 +1,6 @@
 #include "eventmanager/multiday/basMultiDayEntryFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -429,20 +428,6 @@ void WriteMultiDayEntryFile(const MultiDayEntryTable& entries, const QStringList
 }
 
 QStringList LoadTextLines(const QString& filePath, bool removeQuotes, int lcid) {
-  QFile file(Common::CbasGeneral::ToPlatformSeparators(filePath));
-  if (file.exists() && file.size() >= 2 && file.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-        static_cast<unsigned char>(bytes[1]) == 0xFE) {
-      QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                        (bytes.size() - 2) / 2);
-      if (!text.contains(QChar(0))) {
-        if (removeQuotes) text.remove(QLatin1Char('"'));
-        return Common::CbasGeneral::SplitTextLines(std::move(text));
-      }
-    }
-  }
   return Common::CbasGeneral::ReadTextLinesTellingDamage(filePath, removeQuotes, lcid).value_or(QStringList());
 }
 

@@ -70,5 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
       return name.toStdString();
     });
 
+// The multi-day entry file in marked UTF-16 goes through the same reader: a
+// character pair without its other half is told with its line.
+class DamagedUtf16EntryFileTest : public Testing::SingleEventTest {};
+
+TEST_F(DamagedUtf16EntryFileTest, TheMultiDayEntryFileTellsTheDamagedLine) {
+  const QString path = parent.filePath(QStringLiteral("Entries.csv"));
+  QString text = QStringLiteral("Nr;Name;Club\r\n101;Anna;OK\r\n102;Jan x;OK\r\n");
+  text[text.indexOf(QLatin1Char('x'))] = QChar(0xD800);
+  ASSERT_TRUE(ImportTest::WriteBytes(
+      path, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)));
+  OrvikClient2::MultiDayEntryTable entries;
+  QStringList errorLines;
+  basEventManager::ReadMultiDayEntryFile(path, entries, errorLines);
+  EXPECT_TRUE(prompt.MessageTexts().contains(Common::CbasGeneral::DamagedLinesNotice(path, {3})))
+      << prompt.MessageTexts().join(QStringLiteral("\n")).toStdString();
+}
+
 }  // namespace
 }  // namespace OrvikEventManager2
