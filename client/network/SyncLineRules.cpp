@@ -89,8 +89,8 @@ LineFault RecordField(const QString& dataClass, const QString& command, qsizetyp
 // comma of a field written as the comma escape.
 LineFault RecordLineFault(const QString& line) {
   const QStringList fields = line.split(u',');
-  const QString dataClass = fields.value(2).trimmed();
-  const QString command = fields.value(3).trimmed();
+  const QString dataClass = Platform::TrimSpaces(fields.value(2));
+  const QString command = Platform::TrimSpaces(fields.value(3));
   for (qsizetype position = 0; position < fields.size(); ++position) {
     QString field = fields[position];
     field.replace(Tokens::kEscapedComma, QStringLiteral(","));

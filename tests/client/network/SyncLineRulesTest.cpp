@@ -215,6 +215,12 @@ TEST(SyncLineRulesTest, EveryFormRefusesHalfASurrogatePairAndCountsCharacters) {
   const QString card = "2026/05/17 14:05:09,10pcx00000002,CARD,CHESK_CARD,CARD_1,5,SI,";
   EXPECT_EQ(FirstFault(QStringLiteral("CHANGES"), card + "123\a456").fault, Fault::kNone);
   EXPECT_EQ(FirstFault(QStringLiteral("CHANGES"), card + "123" + kHigh).fault, Fault::kUnshowable);
+  // The class and the command are taken trimmed of spaces alone, as the
+  // replay takes them: a command ending in a no-break space is no card's.
+  const QString spaced = "2026/05/17 14:05:09,10pcx00000002, CARD , CHESK_CARD ,CARD_1,5,SI,";
+  EXPECT_EQ(FirstFault(QStringLiteral("CHANGES"), spaced + "123\a456").fault, Fault::kNone);
+  const QString notCard = QStringLiteral(u"2026/05/17 14:05:09,10pcx00000002,CARD,CHESK_CARD\u00A0,CARD_1,5,SI,");
+  EXPECT_EQ(FirstFault(QStringLiteral("CHANGES"), notCard + "123\a456").fault, Fault::kUnshowable);
 }
 
 TEST(SyncLineRulesTest, TheMessageNamesHalfAPairAndCountsCharacters) {
