@@ -53,12 +53,16 @@ void RemoveUnfinishedCopies(const QString& folder, const QString& fileName) {
     QFile::remove(entry.filePath());
 }
 
-void RemoveBeyondBounds(const QString& folder, const QString& fileName, const QString& suffix) {
+// The oldest go first, but never `made`, the copy just made: a clock set
+// back names it before the others.
+void RemoveBeyondBounds(const QString& folder, const QString& fileName, const QString& suffix,
+                        const QString& made) {
   QFileInfoList copies = CopiesOf(folder, fileName, suffix);
   const qint64 share = QStorageInfo(folder).bytesTotal() / kDiskShareDivisor;
   qint64 bytes = 0;
   for (const QFileInfo& copy : copies) bytes += copy.size();
-  while (copies.size() > 1 && (copies.size() > kMostCopies || (share > 0 && bytes > share))) {
+  copies.removeIf([&made](const QFileInfo& copy) { return copy.filePath() == made; });
+  while (!copies.isEmpty() && (copies.size() + 1 > kMostCopies || (share > 0 && bytes > share))) {
     bytes -= copies.first().size();
     QFile::remove(copies.first().filePath());
     copies.removeFirst();
@@ -103,7 +107,7 @@ QString Keep(const QString& path, const QString& folder, const QString& suffix) 
     QFile::remove(keeping);
     return QString();
   }
-  RemoveBeyondBounds(folder, fileName, suffix);
+  RemoveBeyondBounds(folder, fileName, suffix, copyPath);
   return copyPath;
 }
 

@@ -625,13 +625,15 @@ TEST_F(JournalFileTest, TheCopiesKeptOfAFileWrittenOverAgainAndAgainAreBounded) 
 
 // Each opening that cuts off a torn last line keeps the file as found beside
 // it, however many times within one second, each copy apart from the others
-// and at most KeptCopies::kMostCopies of them.
+// and at most KeptCopies::kMostCopies of them. A clock set back (the end of
+// summer time, an operator's correction) names the next copy before the
+// others: it is kept all the same, and an older one goes.
 TEST_F(JournalFileTest, TheCopiesKeptOfTornFilesAreKeptApartAndBounded) {
   root.folder.CloseFolder();
   QByteArray lastFound;
-  for (int round = 0; round < KeptCopies::kMostCopies + 2; ++round) {
+  const auto openTorn = [&](const QString& torn) {
     lastFound = DataFolderTest::Utf16File({QStringLiteral("desk-1")}) +
-                DataFolderTest::Utf16File({QStringLiteral("t%1-torn").arg(round)}).mid(2, 9);
+                DataFolderTest::Utf16File({torn}).mid(2, 9);
     QFile file(Path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(lastFound), lastFound.size());
@@ -639,11 +641,18 @@ TEST_F(JournalFileTest, TheCopiesKeptOfTornFilesAreKeptApartAndBounded) {
     root.folder.OpenFolder(folder, false);
     EXPECT_EQ(FileLines(folder), QStringList{"desk-1"});
     root.folder.CloseFolder();
-  }
-  const QStringList kept = KeptNames(folder, QStringLiteral(".torn"));
+  };
+  for (int round = 0; round < KeptCopies::kMostCopies + 2; ++round) openTorn(QStringLiteral("t%1-torn").arg(round));
+  QStringList kept = KeptNames(folder, QStringLiteral(".torn"));
   EXPECT_EQ(kept.size(), KeptCopies::kMostCopies);
   ASSERT_FALSE(kept.isEmpty());
   EXPECT_EQ(DataFolderTest::ReadBytes(folder + u'/' + kept.last()), lastFound);
+  env.clock.SetDateTime(env.clock.CurrentDateTime().addSecs(-3600));
+  openTorn(QStringLiteral("back-torn"));
+  kept = KeptNames(folder, QStringLiteral(".torn"));
+  EXPECT_EQ(kept.size(), KeptCopies::kMostCopies);
+  ASSERT_FALSE(kept.isEmpty());
+  EXPECT_EQ(DataFolderTest::ReadBytes(folder + u'/' + kept.first()), lastFound);
 }
 
 // The network log is written by the root but never loaded: the lines it held
