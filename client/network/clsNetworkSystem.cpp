@@ -252,6 +252,12 @@ void clsNetworkSystem::ConnectToFolder(const QString& folder, bool readOnlyMode)
 
 void clsNetworkSystem::ConnectToHost(const QString& expression, const QString& password,
                                      const QString& aCloudUserId) {
+  // A refused host is not kept for the next start.
+  const HostExpression::Target target = HostExpression::Parse(expression);
+  if (!target.refusal.isEmpty()) {
+    link_->RefuseHost(target.refusal);
+    return;
+  }
   lastType_ = kClient;
   // While a listener of this user runs here, the next start should offer it again.
   if (configData_.Value(kConnect, QStringLiteral("LISTENING")).isEmpty())
@@ -259,11 +265,6 @@ void clsNetworkSystem::ConnectToHost(const QString& expression, const QString& p
   lastHost_ = StoredHostList(expression);
   if (expression != kLocalhost)
     configData_.setValue(kConnect, QStringLiteral("LAST_HOST"), lastHost_);
-  const HostExpression::Target target = HostExpression::Parse(expression);
-  if (!target.refusal.isEmpty()) {
-    link_->RefuseHost(target.refusal);
-    return;
-  }
   link_->ConnectHost(target.host, target.port.value_or(link_->DefaultPort()), password,
                      aCloudUserId);
 }

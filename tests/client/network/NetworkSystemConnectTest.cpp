@@ -167,6 +167,8 @@ TEST_F(NetworkSystemConnectTest, ARootIsNeverReachedOnAPortNotTyped) {
   EXPECT_NE(network->NetworkDataObject()->NetworkStatus(), OrvikNetworkStatus::onsConnect);
   ASSERT_EQ(failures.size(), 1);
   EXPECT_TRUE(failures[0].contains(u'"' + beyond + u'"')) << failures[0].toStdString();
+  // A refused host is not offered at the next start.
+  EXPECT_FALSE(Setting(QStringLiteral("LAST_HOST")).contains(beyond)) << Setting(QStringLiteral("LAST_HOST")).toStdString();
 
   network->NetworkDataObject()->ConnectHost(QStringLiteral("127.0.0.1"), port + 65536, QString(),
                                             QString());
