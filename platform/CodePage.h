@@ -47,10 +47,10 @@ struct Utf8Reading {
   // The runs of bytes beyond ASCII (bytes between two ASCII ones) read
   // whole and plausible, and those that hold a damaged place or are no
   // one's writing: a control, format or private character, a letter outside
-  // the set Unicode recommends for identifiers (but for the width forms),
-  // letters of two writing systems (Han and kana counting as one), or
-  // letters of a script other than Latin, Han and kana touching an ASCII
-  // letter.
+  // the set Unicode recommends for identifiers (but for the letters of the
+  // Western pages and the width forms), letters of two writing systems (Han
+  // and kana counting as one), or letters of a script other than Latin, Han
+  // and kana touching an ASCII letter.
   qsizetype wholeRuns = 0;
   qsizetype damagedRuns = 0;
   // The whole characters of two or more bytes, and of four, in runs that

@@ -24,16 +24,16 @@ orvik_configure() { # <build-dir> <build-type> [cmake args...]
 }
 
 orvik_jobs() { echo "${ORVIK_JOBS:-$(nproc)}"; }
-# The compilers a build runs at once: the jobs, at most one per 2.5 GB of
-# memory, which the largest unit of the sanitizer build takes.
-orvik_build_jobs() {
-  local jobs bound
-  jobs=$(orvik_jobs)
-  bound=$(awk '/^MemTotal:/ {print int($2 / 2621440)}' /proc/meminfo)
+# <jobs>, at most one per <MB> of memory, and at least one.
+orvik_jobs_for_memory() { # <jobs> <MB each>
+  local bound
+  bound=$(awk -v each="$2" '/^MemTotal:/ {print int($2 / 1024 / each)}' /proc/meminfo)
   ((bound < 1)) && bound=1
-  ((jobs > bound)) && jobs=$bound
-  echo "$jobs"
+  echo $(($1 < bound ? $1 : bound))
 }
+# The compilers a build runs at once: the largest unit of the sanitizer build
+# takes 2.3 GB.
+orvik_build_jobs() { orvik_jobs_for_memory "$(orvik_jobs)" 2560; }
 
 # The environment the tests run in: no display, the windows measured in the
 # project's fonts only, the sanitizers' reports as the test build wants them.
