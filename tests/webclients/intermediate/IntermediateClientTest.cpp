@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QSet>
 #include <QFile>
 #include <QSslKey>
 #include <QSslServer>
@@ -264,14 +266,18 @@ TEST_F(IntermediateClientTest, SyncByHandAsksAndADoubleClickSetsATime) {
   ASSERT_TRUE(WaitFor([&] { return TimeAt(&root.clientSystem, QStringLiteral("RUNNER_103")) == QStringLiteral("11:00:05"); }));
 }
 
-// A host that takes the connection and never says a word, on the test clock.
+// A host that takes the connection, reads the request and never says a word,
+// on the test clock. What it heard is counted by request, not by connection:
+// a request given up before its connection was ready never goes out, and the
+// next one may then take that connection.
 class SilentServiceTest : public ::testing::Test {
  protected:
   SilentServiceTest() {
     QObject::connect(&silent, &QTcpServer::newConnection, [this] {
       while (QTcpSocket* socket = silent.nextPendingConnection()) {
-        QObject::connect(socket, &QTcpSocket::disconnected, [this] { ++closed; });
-        ++connections;
+        heard[socket];
+        QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { heard[socket] += socket->readAll(); });
+        QObject::connect(socket, &QTcpSocket::disconnected, [this, socket] { letGo << socket; });
       }
     });
     silent.listen(QHostAddress::LocalHost, 0);
@@ -279,14 +285,29 @@ class SilentServiceTest : public ::testing::Test {
     QObject::connect(panel.Download(), &ctlNetInter::GotData,
                      [this](int status, qint32 code, const QString&) { reports << qMakePair(status, code); });
   }
+  static QByteArray RequestFor(qint32 pointCode) {
+    return "GET /intermediate/data.jsp?pointCode=" + QByteArray::number(pointCode) + " HTTP/1.1";
+  }
+  int TimesHeard(qint32 pointCode) const {
+    int times = 0;
+    for (const QByteArray& bytes : heard) times += bytes.count(RequestFor(pointCode));
+    return times;
+  }
+  // Whether every connection that carried a request for the point is closed.
+  bool LetGo(qint32 pointCode) const {
+    for (auto connection = heard.cbegin(); connection != heard.cend(); ++connection)
+      if (connection.value().contains(RequestFor(pointCode)) && !letGo.contains(connection.key())) return false;
+    return true;
+  }
 
   TemporaryHome home;
   InstalledTexts texts;
   Platform::TestClock clock;
   Platform::ScopedClock clockScope{clock};
+  // Before the server: its connections tell of their closing as they go.
+  QMap<const QTcpSocket*, QByteArray> heard;
+  QSet<const QTcpSocket*> letGo;
   QTcpServer silent;
-  int connections = 0;
-  int closed = 0;
   QList<QPair<int, qint32>> reports;
   ctlIntermediateClient panel;
 };
@@ -296,7 +317,7 @@ class SilentServiceTest : public ::testing::Test {
 TEST_F(SilentServiceTest, ADownloadGivesUpAfterItsTimeLimitAndThePanelSaysSo) {
   panel.EventCodeBox()->setText(QStringLiteral("4711"));
   panel.StartButton()->click();
-  ASSERT_TRUE(WaitFor([&] { return connections == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return TimesHeard(4711) == 1; }));
   clock.Advance(ctlNetInter::kTransferLimitMs - 1);
   WaitFor([] { return false; }, 100);
   EXPECT_TRUE(reports.isEmpty());
@@ -308,27 +329,41 @@ TEST_F(SilentServiceTest, ADownloadGivesUpAfterItsTimeLimitAndThePanelSaysSo) {
   panel.show();
   panel.MainPanel()->show();
   SaveWindowScreenshot(panel, QStringLiteral("ctlIntermediateClient-noanswer"));
-  ASSERT_TRUE(WaitFor([&] { return closed == 1; })) << "the connection is let go";
+  ASSERT_TRUE(WaitFor([&] { return LetGo(4711); })) << "the connection is let go";
 
   clock.Advance(ctlIntermediateClient::kDownloadMs - ctlNetInter::kTransferLimitMs);
-  ASSERT_TRUE(WaitFor([&] { return connections == 2; })) << "the next poll goes to the host";
+  ASSERT_TRUE(WaitFor([&] { return TimesHeard(4711) == 2; })) << "the next poll goes to the host";
   EXPECT_EQ(panel.StatusLabel()->text(), GetResourceText("RES_CONNECTING_INTERNET"));
 }
 
 // A download still pending when the next one is asked for is given up, and
-// the next one reaches the host instead of failing at once.
-TEST_F(SilentServiceTest, TheNextDownloadGivesUpThePendingOneAndReachesTheHost) {
+// the next one reaches the host instead of failing at once, however far the
+// pending one had gone.
+enum class PendingDownload { NotYetSent, ConnectionTaken, RequestHeard };
+
+class SilentServiceOrderTest : public SilentServiceTest, public ::testing::WithParamInterface<PendingDownload> {};
+
+TEST_P(SilentServiceOrderTest, TheNextDownloadGivesUpThePendingOneAndReachesTheHost) {
   ctlNetInter& download = *panel.Download();
   download.GetData(1);
-  ASSERT_TRUE(WaitFor([&] { return connections == 1; }));
+  if (GetParam() == PendingDownload::ConnectionTaken) {
+    ASSERT_TRUE(WaitFor([&] { return !heard.isEmpty(); }));
+  } else if (GetParam() == PendingDownload::RequestHeard) {
+    ASSERT_TRUE(WaitFor([&] { return TimesHeard(1) == 1; }));
+  }
   download.GetData(2);
   EXPECT_EQ(reports, (QList<QPair<int, qint32>>{{ctlNetInter::kNoAnswer, 1}}));
   EXPECT_EQ(download.PendingPointCode(), 2);
-  ASSERT_TRUE(WaitFor([&] { return connections == 2 && closed == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return TimesHeard(2) == 1 && LetGo(1); }));
+  EXPECT_LE(TimesHeard(1), 1);
   clock.Advance(ctlNetInter::kTransferLimitMs);
   EXPECT_EQ(reports.size(), 2);
   EXPECT_EQ(reports.last(), qMakePair(static_cast<int>(ctlNetInter::kNoAnswer), 2));
 }
+
+INSTANTIATE_TEST_SUITE_P(WhenTheNextIsAskedFor, SilentServiceOrderTest,
+                         ::testing::Values(PendingDownload::NotYetSent, PendingDownload::ConnectionTaken,
+                                           PendingDownload::RequestHeard));
 
 }  // namespace
 }  // namespace OrvikIntermediateClient2
