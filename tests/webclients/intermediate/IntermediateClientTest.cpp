@@ -275,7 +275,7 @@ class SilentServiceTest : public ::testing::Test {
   SilentServiceTest() {
     QObject::connect(&silent, &QTcpServer::newConnection, [this] {
       while (QTcpSocket* socket = silent.nextPendingConnection()) {
-        heard[socket];
+        heard.insert(socket, QByteArray());  // a connection that has heard nothing yet
         QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { heard[socket] += socket->readAll(); });
         QObject::connect(socket, &QTcpSocket::disconnected, [this, socket] { letGo << socket; });
       }
