@@ -73,3 +73,51 @@ function(orvik_add_test_folder name folder)
   file(WRITE ${include_file} "if(EXISTS \"${tests_file}\")\n  include(\"${tests_file}\")\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
+
+# orvik_moc_without_compiler_includes(): every target's AutoMoc runs moc
+# without the compiler's own include folders. moc reads all that a header
+# includes to learn its macros, and AutoMoc hands it the compiler's folders
+# too, so each class's moc read the whole standard library: most of moc's
+# time. No macro of those headers changes a meta-object (the generated files
+# are the same), and the project's and the libraries' folders stay.
+function(orvik_moc_without_compiler_includes)
+  if(NOT UNIX)
+    return()
+  endif()
+  get_target_property(moc Qt6::moc IMPORTED_LOCATION)
+  set(skipped "")
+  foreach(folder IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    string(APPEND skipped "    \"-I${folder}\") ;;\n")
+  endforeach()
+  set(wrapper ${PROJECT_BINARY_DIR}/moc-without-compiler-includes)
+  file(CONFIGURE OUTPUT ${wrapper} @ONLY CONTENT [=[#!/usr/bin/env bash
+# moc with the arguments AutoMoc gives it, less the compiler's own include
+# folders (written by CMake: orvik_moc_without_compiler_includes).
+kept=()
+for argument in "$@"; do
+  case "$argument" in
+@skipped@    *) kept+=("$argument") ;;
+  esac
+done
+exec "@moc@" "${kept[@]}"
+]=])
+  file(CHMOD ${wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+  set(folders ${PROJECT_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+        continue()
+      endif()
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
