@@ -59,6 +59,8 @@ function(orvik_add_test_folder name folder)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} orvik_testsupport GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE ${ORVIK_TEST_SANITIZE_OPTIONS})
   orvik_precompiled_header(${name} FROM orvik_testsupport)
+  # Once the folder has given the program all its sources.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _orvik_empty_moc_unit_without_pch [[${name}]])")
 
   set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
@@ -72,6 +74,25 @@ function(orvik_add_test_folder name folder)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
   file(WRITE ${include_file} "if(EXISTS \"${tests_file}\")\n  include(\"${tests_file}\")\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# The moc unit of a program none of whose headers declares a Qt class is
+# empty: it compiles at once without the shared precompiled header, and takes
+# a second to load it. AutoMoc also reads the header beside each source.
+function(_orvik_empty_moc_unit_without_pch name)
+  get_target_property(sources ${name} SOURCES)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE)
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
+    if(EXISTS ${header})
+      file(STRINGS ${header} declared REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      if(declared)
+        return()
+      endif()
+    endif()
+  endforeach()
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # orvik_moc_without_compiler_includes(): every target's AutoMoc runs moc
