@@ -76,16 +76,19 @@ function(orvik_add_test_folder name folder)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
-# The moc unit of a program none of whose headers declares a Qt class is
-# empty: it compiles at once without the shared precompiled header, and takes
-# a second to load it. AutoMoc also reads the header beside each source.
+# The moc unit of a program none of whose headers holds one of AutoMoc's own
+# macro names is empty: it compiles at once without the shared precompiled
+# header, and takes a second to load it. AutoMoc also reads the header beside
+# each source.
 function(_orvik_empty_moc_unit_without_pch name)
+  get_target_property(macros ${name} AUTOMOC_MACRO_NAMES)
+  list(JOIN macros "|" any_macro)
   get_target_property(sources ${name} SOURCES)
   foreach(source IN LISTS sources)
     get_filename_component(path ${source} ABSOLUTE)
     string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
     if(EXISTS ${header})
-      file(STRINGS ${header} declared REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      file(STRINGS ${header} declared REGEX "${any_macro}" LIMIT_COUNT 1)
       if(declared)
         return()
       endif()
