@@ -33,6 +33,12 @@ bool IsPlacedByTheSystem(const QWidget& window) {
           (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
+// Shown on the screen by the window manager, inside its frame.
+bool IsMapped(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return window.isVisible() && handle != nullptr && handle->isExposed();
+}
+
 // The window's frame at `frame`, as far as its frame is known: before it
 // shows, the window itself stands there, and is placed again once framed.
 void SetFrameGeometry(QWidget& window, const QRect& frame) {
@@ -43,11 +49,11 @@ void SetFrameGeometry(QWidget& window, const QRect& frame) {
 using Intent = std::function<QRect(const QWidget& window, const QSize& frameSize)>;
 
 // Keeps one window whole on the work area of the monitor it stands on: when
-// it grows, and when it first shows (its owner known by then) and the window
-// manager frames it, when the place it was given (centred, at a point,
-// filling the area) is reckoned again for its whole frame. A move of a framed
-// window is the user's and is left alone, and so is a size the window
-// manager gives a framed window (maximised, restored, dragged): it comes
+// it grows, and when it first shows (its owner known by then) and when the
+// window manager first maps it, framed, when the place it was given
+// (centred, at a point, filling the area) is reckoned again for its whole
+// frame. From then on a move is the user's and is left alone, and so is a
+// size the window manager gives (maximised, restored, dragged): it comes
 // before the window learns of the new state, with the frame of the old one,
 // and answering it would ask the window manager for that size as the one to
 // restore.
@@ -74,21 +80,24 @@ class WorkAreaKeeper : public QObject {
 
   void Place(Intent intent) {
     intent_ = std::move(intent);
-    framed_ = FrameMargins(*window_) != QMargins();
+    framed_ = IsMapped(*window_);
     Reckon();
   }
 
   void Keep() {
     if (keeping_ || window_ == nullptr || IsPlacedByTheSystem(*window_)) return;
-    // Framed at last: the place it was given is reckoned for the whole frame.
-    if (!framed_ && FrameMargins(*window_) != QMargins()) {
-      framed_ = true;
-      if (intent_) {
-        Reckon();
-        return;
-      }
-    }
     Apply(Frame(*window_));
+  }
+
+  // Mapped at last, in its frame: the place it was given is reckoned for the
+  // whole frame, once.
+  void Framed() {
+    if (framed_ || window_ == nullptr || !IsMapped(*window_)) return;
+    framed_ = true;
+    if (intent_ && !keeping_ && !IsPlacedByTheSystem(*window_))
+      Reckon();
+    else
+      Keep();
   }
 
   // The whole monitor, in the full-screen state: the window stands on the
@@ -109,17 +118,22 @@ class WorkAreaKeeper : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (window_ != nullptr && watched == window_->windowHandle()) {
+      if (event->type() == QEvent::Expose) Framed();
+      return false;
+    }
     if (watched != window_) return false;
     switch (event->type()) {
       case QEvent::Resize:
         if (!framed_ || !event->spontaneous()) Keep();
         break;
       case QEvent::Show:
+        // The window manager maps the window after this: its exposure says so.
+        if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
         if (!shown_) {
           shown_ = true;
           if (intent_ && !IsPlacedByTheSystem(*window_)) Reckon();
         }
-        // The window manager frames the window once it is mapped, after this.
         QMetaObject::invokeMethod(
             this, [this] { Keep(); }, Qt::QueuedConnection);
         [[fallthrough]];
@@ -190,8 +204,10 @@ void SetOpener(QWidget* window, const QWidget* opener) {
 
 QMargins FrameMargins(const QWidget& window) {
   if (TestMargins() != QMargins()) return TestMargins();
-  const QWindow* handle = window.windowHandle();
-  return handle != nullptr && window.isVisible() ? handle->frameMargins() : QMargins();
+  // Not asked before the window manager has mapped the window: the platform
+  // would keep the empty frame it finds then until the window is next moved
+  // or resized.
+  return IsMapped(window) ? window.windowHandle()->frameMargins() : QMargins();
 }
 
 QRect Frame(const QWidget& window) {

@@ -34,7 +34,7 @@ const QWidget* OpenedFrom(const QWidget& window);
 void SetOpener(QWidget* window, const QWidget* opener);
 
 // What the window manager draws around the window (title bar, borders), as
-// far as it is known yet: nothing before the window first shows.
+// far as it is known yet: nothing before the window manager has mapped it.
 QMargins FrameMargins(const QWidget& window);
 // The window's frame: its geometry with the frame around it.
 QRect Frame(const QWidget& window);

@@ -2,15 +2,20 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QWindow>
+#include <functional>
 #include <initializer_list>
 
 #include "common/FlowDown.h"
 #include "common/WindowPlace.h"
 #include "common/basCommonFunctionWindows.h"
 #include "platform/DesktopWorkArea.h"
+#include "support/EventLoopWait.h"
 #include "support/GeometryPrinting.h"
+#include "support/RealDisplay.h"
+#include "support/WindowManagerRequests.h"
 
 namespace Common::WindowPlace {
 namespace {
@@ -308,6 +313,92 @@ TEST_F(TwoMonitorsTest, AFullScreenWindowCoversTheWholeMonitorOfItsOpener) {
     QApplication::processEvents();
     EXPECT_EQ(window.geometry(), c.covered);
     EXPECT_TRUE(window.windowState() & Qt::WindowFullScreen);
+  }
+}
+
+// The frame the window manager gives the window once it is done with it: the
+// same for 400 ms (empty while the window is not shown).
+QRect SettledFrame(const TestSupport::WindowManagerRequests& manager, WId window) {
+  QRect last = manager.Frame(window);
+  QElapsedTimer still;
+  still.start();
+  TestSupport::WaitFor([&] {
+    const QRect now = manager.Frame(window);
+    if (now != last) {
+      last = now;
+      still.restart();
+    }
+    return still.elapsed() >= 400;
+  });
+  return last;
+}
+
+// At a real display with a window manager, which frames a window only once
+// it maps it and asks the window for the size of a state before the window
+// learns of the state: a window that places itself, opened and then
+// maximised, minimised or made full screen for the first time by the user,
+// comes back where it opened; and it opened where it was placed, for its
+// whole frame.
+TEST(WindowPlaceAtADisplayTest, AWindowComesBackFromItsFirstStateWhereItOpened) {
+  if (!TestSupport::RealDisplay::AtRealDisplay()) {
+    const TestSupport::RealDisplay display({});
+    ASSERT_TRUE(display.IsUp()) << display.Error().toStdString();
+    EXPECT_EQ(display.RunThisTest(), 0);
+    return;
+  }
+  using State = TestSupport::WindowManagerRequests::State;
+  TestSupport::WindowManagerRequests manager;
+  ASSERT_TRUE(manager.IsConnected());
+  const QRect area = WorkArea();
+  ASSERT_EQ(area, QRect(0, 0, 1920, 1050)) << "the panel's band is off the work area";
+  const struct {
+    const char* name;
+    std::function<void(QWidget*)> place;
+    // Where its frame stands, from the frame's size.
+    std::function<QRect(const QSize&)> placed;
+  } placements[] = {
+      {"centred on the screen (the result screen's window)",
+       [](QWidget* window) { CentreOn(window, nullptr); },
+       [&area](const QSize& size) {
+         QRect frame(QPoint(), size);
+         frame.moveCenter(area.center());
+         return frame;
+       }},
+      {"at a point", [](QWidget* window) { MoveFrameTo(window, QPoint(300, 200)); },
+       [](const QSize& size) { return QRect(QPoint(300, 200), size); }},
+      {"at a frame (the main window's stored place)",
+       [](QWidget* window) { SetFrame(window, QRect(99, 80, 1200, 700)); },
+       [](const QSize&) { return QRect(99, 80, 1200, 700); }},
+  };
+  const struct {
+    const char* name;
+    State state;
+  } states[] = {{"maximised", State::Maximised},
+                {"minimised", State::Minimised},
+                {"full screen", State::FullScreen}};
+  for (const auto& placement : placements) {
+    for (const auto& state : states) {
+      SCOPED_TRACE(std::string(placement.name) + ", " + state.name);
+      QWidget window;
+      window.setWindowTitle(QStringLiteral("Placed"));
+      window.resize(644, 438);
+      placement.place(&window);
+      window.show();
+      const WId id = window.winId();
+      const QRect opened = SettledFrame(manager, id);
+      ASSERT_FALSE(opened.isEmpty()) << "the window shows";
+      EXPECT_EQ(opened, placement.placed(opened.size())) << "where it was placed";
+      manager.Enter(id, state.state);
+      ASSERT_TRUE(TestSupport::WaitFor([&] { return manager.Frame(id) != opened; }))
+          << "the window manager puts it in the state";
+      const QRect inState = SettledFrame(manager, id);
+      manager.Leave(id, state.state);
+      EXPECT_TRUE(TestSupport::WaitFor([&] { return manager.Frame(id) == opened; }))
+          << "opened at " << ::testing::PrintToString(opened) << ", in the state "
+          << ::testing::PrintToString(inState) << ", back at "
+          << ::testing::PrintToString(manager.Frame(id));
+      EXPECT_EQ(SettledFrame(manager, id), opened) << "and stays there";
+    }
   }
 }
 

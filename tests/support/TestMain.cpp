@@ -50,8 +50,15 @@ int main(int argc, char** argv) {
     else
       qunsetenv("TMPDIR");
   }
-  qputenv("QT_QPA_PLATFORM",
-          "offscreen:configfile=" ORVIK_SOURCE_DIR_DEFAULT "/tests/fixtures/offscreen-screen.json");
+  // A test that needs a window manager runs again as a child at an X
+  // display of its own (support/RealDisplay.h), on the platform of real windows.
+  if (const QByteArray display = qgetenv("ORVIK_TEST_X_DISPLAY"); !display.isEmpty()) {
+    qputenv("DISPLAY", display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  } else {
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" ORVIK_SOURCE_DIR_DEFAULT "/tests/fixtures/offscreen-screen.json");
+  }
   if (qEnvironmentVariableIsEmpty("ORVIK_SOURCE_DIR")) qputenv("ORVIK_SOURCE_DIR", ORVIK_SOURCE_DIR_DEFAULT);
   if (qEnvironmentVariableIsEmpty("ORVIK_FIXTURES"))
     qputenv("ORVIK_FIXTURES", ORVIK_SOURCE_DIR_DEFAULT "/tests/fixtures");

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace TestSupport {
+
+// An X display of a test's own with a window manager on it, for what only a
+// window manager does to a window (framing it, maximising it, restoring it):
+// Xvfb on the first free display number of ORVIK_TEST_DISPLAYS ("FIRST-LAST",
+// default 400-499), one screen split into the monitors given (the first the
+// primary), and the window manager named, with a panel's band at the bottom
+// of the primary. Everything it started ends with it.
+class RealDisplay {
+ public:
+  struct Layout {
+    QSize screen{1920, 1080};
+    // Empty: one monitor, the whole screen.
+    QList<QRect> monitors;
+    // "openbox" (its bottom margin the panel), "icewm" or "fluxbox" (their
+    // own task bars).
+    QString manager = QStringLiteral("openbox");
+    int panelHeight = 30;
+  };
+
+  explicit RealDisplay(const Layout& layout);
+  ~RealDisplay();
+  RealDisplay(const RealDisplay&) = delete;
+  RealDisplay& operator=(const RealDisplay&) = delete;
+
+  // True once the display answers and its window manager runs; else Error().
+  bool IsUp() const { return error_.isEmpty(); }
+  QString Error() const { return error_; }
+  // ":N".
+  QString Name() const { return name_; }
+
+  // Runs the test that calls this again as a child of this test program at
+  // this display, on the platform of real windows; it knows it runs there by
+  // AtRealDisplay(). The child's output is forwarded; its exit code is given
+  // back (-1 when it did not end in time).
+  int RunThisTest(int timeoutMs = 240000) const;
+
+  // True in the child RunTest started.
+  static bool AtRealDisplay();
+
+ private:
+  bool StartServer(const Layout& layout);
+  bool StartManager(const Layout& layout);
+
+  QTemporaryDir folder_;
+  std::unique_ptr<QProcess> server_;
+  std::unique_ptr<QProcess> manager_;
+  QString name_;
+  QString error_;
+};
+
+}  // namespace TestSupport

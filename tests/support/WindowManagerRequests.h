@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWindow>
+#include <array>
+#include <xcb/xcb.h>
+
+namespace TestSupport {
+
+// What a user asks of the window manager for a window (by its title bar, its
+// buttons or a task bar), sent to the manager as a pager or a task bar sends
+// it, and what the manager then made of the window; over a connection of its
+// own to the display (that of the platform's windows, DISPLAY, when none is
+// named).
+class WindowManagerRequests {
+ public:
+  enum class State { Maximised, FullScreen, Minimised };
+
+  explicit WindowManagerRequests(const QString& display = QString());
+  ~WindowManagerRequests();
+  WindowManagerRequests(const WindowManagerRequests&) = delete;
+  WindowManagerRequests& operator=(const WindowManagerRequests&) = delete;
+
+  bool IsConnected() const;
+  // A window manager runs: it names its check window on the root and has
+  // published the work area.
+  bool ManagerRuns() const;
+
+  // The window is put in `state`, or taken out of it (a minimised one is
+  // activated, as a task bar's button does).
+  void Enter(WId window, State state);
+  void Leave(WId window, State state);
+
+  // The frame the manager draws around the window, on the desktop; empty
+  // while the window is not shown (minimised, or not mapped yet).
+  QRect Frame(WId window) const;
+
+ private:
+  xcb_atom_t Atom(const char* name) const;
+  void SendToRoot(WId window, xcb_atom_t type, const std::array<uint32_t, 4>& data);
+
+  xcb_connection_t* connection_;
+  xcb_window_t root_ = 0;
+};
+
+}  // namespace TestSupport
