@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "common/frmTwips.h"
 #include "platform/DesktopWorkArea.h"
@@ -76,6 +77,10 @@ class WorkAreaKeeper : public QObject {
   }
 
   const QWidget* Opener() const { return opener_; }
+  void TakeStateOnceFramed(Qt::WindowState state) {
+    stateOnceFramed_ = state;
+    if (framed_) TakeState();
+  }
   void SetOpener(const QWidget* opener) { opener_ = opener; }
 
   void Place(Intent intent) {
@@ -98,6 +103,7 @@ class WorkAreaKeeper : public QObject {
       Reckon();
     else
       Keep();
+    TakeState();
   }
 
   // The whole monitor, in the full-screen state: the window stands on the
@@ -152,6 +158,12 @@ class WorkAreaKeeper : public QObject {
 
   void Reckon() { Apply(intent_(*window_, Frame(*window_).size())); }
 
+  void TakeState() {
+    if (stateOnceFramed_ == Qt::WindowNoState) return;
+    const Qt::WindowState state = std::exchange(stateOnceFramed_, Qt::WindowNoState);
+    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | state);
+  }
+
   void Apply(const QRect& frame) {
     const QRect area = WorkAreaAt(frame);
     const QRect kept = area.isEmpty() ? frame : OnArea(frame, area, IsResizable(*window_));
@@ -163,6 +175,7 @@ class WorkAreaKeeper : public QObject {
   QPointer<QWidget> window_;
   QPointer<const QWidget> opener_;
   Intent intent_;
+  Qt::WindowState stateOnceFramed_ = Qt::WindowNoState;
   bool framed_ = false;
   bool keeping_ = false;
   bool shown_;
@@ -239,6 +252,10 @@ QRect OnArea(const QRect& frame, const QRect& area, bool resizable) {
 
 void SetFrame(QWidget* window, const QRect& frame) {
   Place(window, [frame](const QWidget&, const QSize&) { return frame; });
+}
+
+void TakeStateOnceFramed(QWidget* window, Qt::WindowState state) {
+  if (window != nullptr) WorkAreaKeeper::On(window)->TakeStateOnceFramed(state);
 }
 
 void FillWorkArea(QWidget* window) {

@@ -51,6 +51,9 @@ QRect OnArea(const QRect& frame, const QRect& area, bool resizable);
 // The frame takes `frame` (kept on the work area of the monitor that holds
 // most of it).
 void SetFrame(QWidget* window, const QRect& frame);
+// The window takes `state` (maximised, full screen) once the window manager
+// has framed it where it was placed: un-maximised, it comes back there.
+void TakeStateOnceFramed(QWidget* window, Qt::WindowState state);
 // The frame fills the work area of the window's monitor (WorkAreaOf).
 void FillWorkArea(QWidget* window);
 // The frame's top left at `position`, its size unchanged (kept on the work area).

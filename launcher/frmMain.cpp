@@ -11,12 +11,13 @@
 #include "client/data/clsDataSystem.h"
 #include "client/entities/clsOptionsData.h"
 #include "client/multiday/clsMultiDayData.h"
+#include "client/network/KeptWindowPlaceSettings.h"
 #include "client/network/clsNetworkSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "client/system/clsCommandLine.h"
 #include "common/EventHandlerGuard.h"
 #include "common/FlowDown.h"
-#include "common/WindowPlace.h"
+#include "common/KeptWindowPlace.h"
 #include "common/basCommonFunctionDebugLog.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -32,7 +33,6 @@
 #include "controls/shell/ctlSearchBox.h"
 #include "controls/shell/ctlSmartView.h"
 #include "launcher/frmTerminating.h"
-#include "platform/DesktopWorkArea.h"
 #include "platform/Prompt.h"
 #include "platform/Timer.h"
 #include "widgets/ctlFloatButton.h"
@@ -47,41 +47,8 @@ using OrvikClientCtrl2::Placed;
 namespace {
 
 const QString kMainRoutine = QStringLiteral("frmMain");
-constexpr const char* kWindowSize = "WINDOW_SIZE";
 const QColor kPanelColor(0xE0, 0xE0, 0xE0);
 const QColor kClockColor(0x00, 0x00, 0xC0);
-
-// The rectangle stored as "left,top,width,height" in twips, when it holds
-// exactly four numbers and is no smaller than the window may become (which
-// lets no bad value through).
-std::optional<QRect> StoredTwips(const QString& text) {
-  const QStringList items = text.split(QLatin1Char(','));
-  if (text.isEmpty() || items.size() != 4) return std::nullopt;
-  double values[4];
-  for (int i = 0; i < 4; ++i) {
-    bool ok = false;
-    values[i] = items[i].trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-  }
-  if (values[2] < frmMain::kMinimumWidth || values[3] < frmMain::kMinimumHeight)
-    return std::nullopt;
-  return QRect(int(values[0]), int(values[1]), int(values[2]), int(values[3]));
-}
-
-QRect Pixels(const QRect& twips) {
-  return QRect(ToPixels(twips.x()), ToPixels(twips.y()), ToPixels(twips.width()),
-               ToPixels(twips.height()));
-}
-
-bool IsSmall(const QRect& workArea) {
-  return workArea.height() <= frmMain::kSmallWorkAreaHeight;
-}
-
-// Narrower and lower than the work area (in pixels).
-bool Fits(const QRect& twips, const QRect& workArea) {
-  return twips.width() < workArea.width() * kTwipsPerPixel &&
-         twips.height() < workArea.height() * kTwipsPerPixel;
-}
 
 // The toggle's arrow: towards the panel's edge to hide it, back to show it.
 QPixmap PanelArrow(bool pointsRight, const QColor& color) {
@@ -108,6 +75,7 @@ frmMain::frmMain(const QStringList& launcherArguments, QWidget* parent)
   Common::basCommonFunction::ApplyControlFont(lblClock_, 3, true, false);
   SetCaptions();
   menus_->HideForLanguage();
+  place_ = new Common::KeptWindowPlace(this, QSize(kMinimumWidth, kMinimumHeight));
   PlaceWindow();
 }
 
@@ -239,40 +207,15 @@ void frmMain::SetCaptions() {
       optionControl_ && !optionControl_->RightPanelVisible() ? "RES_MAIN_SHOW" : "RES_MAIN_HIDE"));
 }
 
-// The stored rectangle on the monitor it was stored on while that monitor is
-// there (on the primary otherwise); the work area of that monitor is filled
-// unless the rectangle fits inside it, and a small work area always is.
+// At the place kept from the last start (the rules are the kept place's).
 void frmMain::PlaceWindow() {
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
-  placing_ = true;
-  std::optional<QRect> stored;
-  // With one small monitor nothing stored is read.
-  const QList<Platform::DesktopWorkArea::Monitor> monitors = Platform::DesktopWorkArea::Monitors();
-  if (std::any_of(monitors.cbegin(), monitors.cend(),
-                  [](const auto& monitor) { return !IsSmall(monitor.workArea); })) {
-    // The window's own client system comes with Init; one is made here only
-    // to reach the settings store.
-    OrvikClient2::clsClientSystem settings;
-    stored = StoredTwips(settings.ConfigDataObject()->Value(
-        QLatin1String(clsOptionControl::kCategory), QLatin1String(kWindowSize)));
-  }
-  const QRect workArea =
-      stored ? Common::WindowPlace::WorkAreaAt(Pixels(*stored)) : Common::WindowPlace::WorkArea();
-  const bool useStored = stored && !IsSmall(workArea) && Fits(*stored, workArea);
-  Common::WindowPlace::SetFrame(this, useStored ? Pixels(*stored) : workArea);
-  placing_ = false;
-}
-
-void frmMain::StorePlace() {
-  if (isMinimized() || placing_ || clientSystem_ == nullptr || !optionControl_) return;
-  const QRect place = Common::WindowPlace::Frame(*this);
-  const QStringList items{QString::number(place.x() * kTwipsPerPixel),
-                          QString::number(place.y() * kTwipsPerPixel),
-                          QString::number(place.width() * kTwipsPerPixel),
-                          QString::number(place.height() * kTwipsPerPixel)};
-  clientSystem_->ConfigDataObject()->setValue(QLatin1String(clsOptionControl::kCategory),
-                                              QLatin1String(kWindowSize),
-                                              items.join(QLatin1Char(',')));
+  const QScopedValueRollback guard(placing_, true);
+  // The window's own client system comes with Init; one is made here only
+  // to reach the settings store.
+  OrvikClient2::clsClientSystem settings;
+  place_->Open(OrvikClient2::KeptWindowPlaceSettings::Read(
+      *settings.ConfigDataObject(), QLatin1String(clsOptionControl::kCategory)));
 }
 
 void frmMain::Init() {
@@ -290,6 +233,11 @@ void frmMain::Init() {
                       true);
   optionControl_ = std::make_unique<clsOptionControl>();
   optionControl_->SetClientSystemObject(clientSystem_);
+  place_->WriteThrough([this](const Common::KeptWindowPlace::Texts& kept) {
+    if (clientSystem_ != nullptr)
+      OrvikClient2::KeptWindowPlaceSettings::Write(*clientSystem_->ConfigDataObject(),
+                                                   QLatin1String(clsOptionControl::kCategory), kept);
+  });
 
   viewSmart_->setViewID(QLatin1String(clsOptionControl::kCategory));
   viewSmart_->setClientSystemObject(clientSystem_);
@@ -461,15 +409,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
              ToPixels(height < kMinimumHeight ? kHeightAfterDrag : height));
       placing_ = false;
     }
-    if (clientSystem_ == nullptr || !optionControl_) return;
-    StorePlace();
   });
-}
-
-// A window only moved comes back where it was put, on its monitor.
-void frmMain::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  Common::RunEventHandler(kMainRoutine, [this] { StorePlace(); });
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

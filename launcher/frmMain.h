@@ -12,6 +12,10 @@
 class QFrame;
 class QLabel;
 
+namespace Common {
+class KeptWindowPlace;
+}
+
 namespace OrvikClient2 {
 class clsClientSystem;
 class clsCommandLine;
@@ -92,7 +96,6 @@ class frmMain : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -100,9 +103,6 @@ class frmMain : public QMainWindow {
   void CreateControls();
   void ConnectMenus();
   void PlaceWindow();
-  // Stores the frame for the next start ("WINDOW_SIZE"), once the client
-  // system and the panel settings exist, unless minimised or being placed.
-  void StorePlace();
   void BindClientSystem();
   void OnInitialized();
   void OnConnected();
@@ -118,6 +118,8 @@ class frmMain : public QMainWindow {
   std::unique_ptr<clsOptionControl> optionControl_;
   QPointer<frmTerminating> mTerminateing_;
   bool shutdownFinished_ = false;
+  // Written for the next start once the client system exists.
+  Common::KeptWindowPlace* place_ = nullptr;
   bool placing_ = false;
   bool arranging_ = false;
 

@@ -9,6 +9,7 @@
 
 #include "client/data/clsDataSystem.h"
 #include "client/multiday/clsMultiDayData.h"
+#include "client/network/KeptWindowPlaceSettings.h"
 #include "client/network/clsConfigData.h"
 #include "client/score/clsScoreClassData.h"
 #include "client/score/clsScoreData.h"
@@ -18,7 +19,7 @@
 #include "client/system/clsCommandLine.h"
 #include "common/EventHandlerGuard.h"
 #include "common/FlowDown.h"
-#include "common/WindowPlace.h"
+#include "common/KeptWindowPlace.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/frmTwips.h"
@@ -32,7 +33,6 @@
 #include "controls/shell/ctlSearchBox.h"
 #include "controls/shell/ctlSmartView.h"
 #include "platform/Prompt.h"
-#include "score/ScoreWindowPlacement.h"
 #include "score/basScore.h"
 
 namespace OrvikScore2 {
@@ -46,7 +46,6 @@ using OrvikClientCtrl2::Placed;
 
 const QString kRoutine = QStringLiteral("frmScoreMain");
 const QString kSettingCategory = QStringLiteral("SCORE");
-const QString kSettingItem = QStringLiteral("WINDOW_SIZE");
 constexpr int kBottomBarHeight = 450;
 constexpr int kMinimumWidth = 9000;
 constexpr int kMinimumHeight = 6000;
@@ -96,6 +95,7 @@ frmScoreMain::frmScoreMain(const QStringList& arguments, QWidget* parent)
 
   Common::basCommonFunction::ApplyFontToControls(this);
   SetControlCaption();
+  place_ = new Common::KeptWindowPlace(this, QSize(kMinimumWidth, kMinimumHeight));
   PlaceWindow();
 }
 
@@ -255,29 +255,24 @@ void frmScoreMain::HideExtraReportWorking() {
   ctlMessage_->setExtraReportWorking(false);
 }
 
+// At the place kept from the last start, as the main window keeps its own.
 void frmScoreMain::PlaceWindow() {
   if (windowState() != Qt::WindowNoState) return;
-  isSizing_ = true;
-  const QRect area = Common::WindowPlace::WorkArea();
-  const QSize workArea = area.isEmpty() ? QSize(1024, 768) : area.size();
-  QString saved;
-  if (workArea.height() > 768) {
-    // The main client system does not exist yet: the settings are read directly.
-    OrvikClient2::clsConfigData settings;
-    settings.setKeyName(QStringLiteral("Orvik\\2.0\\Client"));
-    saved = settings.Value(kSettingCategory, kSettingItem);
-  }
-  const QRect place = ScoreWindowPlacement::Choose(workArea, saved);
-  Common::WindowPlace::SetFrame(
-      this, QRect(area.left() + place.left() / kTwipsPerPixel, area.top() + place.top() / kTwipsPerPixel,
-                  place.width() / kTwipsPerPixel, place.height() / kTwipsPerPixel));
-  isSizing_ = false;
+  const QScopedValueRollback guard(isSizing_, true);
+  // The main client system does not exist yet: the settings are read directly.
+  OrvikClient2::clsConfigData settings;
+  settings.setKeyName(QStringLiteral("Orvik\\2.0\\Client"));
+  place_->Open(OrvikClient2::KeptWindowPlaceSettings::Read(settings, kSettingCategory));
 }
 
 void frmScoreMain::Init() {
   if (mClientSystem) return;
   mClientSystem = std::make_unique<OrvikClient2::clsClientSystem>();
   OrvikClient2::clsClientSystem* system = mClientSystem.get();
+  place_->WriteThrough([this](const Common::KeptWindowPlace::Texts& kept) {
+    if (mClientSystem)
+      OrvikClient2::KeptWindowPlaceSettings::Write(*mClientSystem->ConfigDataObject(), kSettingCategory, kept);
+  });
   // The client system may finish loading inside its Init: the answer waits
   // until this window's own set-up is over.
   connect(system, &OrvikClient2::clsClientSystem::Initialized, this, [this] {
@@ -403,14 +398,6 @@ void frmScoreMain::ArrangeControls() {
   viewSmart_->setVisible(visible);
 }
 
-void frmScoreMain::SaveWindowSize() {
-  const QRect frame = Common::WindowPlace::Frame(*this);
-  const QRect twips(frame.x() * kTwipsPerPixel, frame.y() * kTwipsPerPixel,
-                    frame.width() * kTwipsPerPixel, frame.height() * kTwipsPerPixel);
-  mClientSystem->ConfigDataObject()->setValue(kSettingCategory, kSettingItem,
-                                              ScoreWindowPlacement::ToText(twips));
-}
-
 void frmScoreMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (isMinimized() || isSizing_) return;
@@ -422,7 +409,6 @@ void frmScoreMain::resizeEvent(QResizeEvent* event) {
       resize(narrow ? ToPixels(9300) : width(), low ? ToPixels(6300) : height());
       isSizing_ = false;
     }
-    if (mClientSystem) SaveWindowSize();
   });
 }
 

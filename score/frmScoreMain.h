@@ -13,6 +13,10 @@ class QAction;
 class QFrame;
 class QMenu;
 
+namespace Common {
+class KeptWindowPlace;
+}
+
 namespace OrvikClient2 {
 class clsClientSystem;
 class clsCommandLine;
@@ -74,7 +78,6 @@ class frmScoreMain : public QMainWindow {
                       const QString& opener, const std::function<void()>& action);
   void PlaceWindow();
   void ArrangeControls();
-  void SaveWindowSize();
   void OnInitialized();
   void OnConnecting();
   void OnConnected();
@@ -90,6 +93,8 @@ class frmScoreMain : public QMainWindow {
   std::unique_ptr<OrvikClient2::clsClientSystem> mClientSystem;
   std::unique_ptr<OrvikClient2::clsScoreSystem> scoreSystem_;
   QPointer<OrvikClient2::clsCommandLine> commandLineReader_;
+  // Written for the next start once the client system exists.
+  Common::KeptWindowPlace* place_ = nullptr;
   bool isSizing_ = false;
   bool arranging_ = false;
 

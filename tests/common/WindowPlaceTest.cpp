@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QWindow>
 #include <functional>
@@ -316,23 +315,6 @@ TEST_F(TwoMonitorsTest, AFullScreenWindowCoversTheWholeMonitorOfItsOpener) {
   }
 }
 
-// The frame the window manager gives the window once it is done with it: the
-// same for 400 ms (empty while the window is not shown).
-QRect SettledFrame(const TestSupport::WindowManagerRequests& manager, WId window) {
-  QRect last = manager.Frame(window);
-  QElapsedTimer still;
-  still.start();
-  TestSupport::WaitFor([&] {
-    const QRect now = manager.Frame(window);
-    if (now != last) {
-      last = now;
-      still.restart();
-    }
-    return still.elapsed() >= 400;
-  });
-  return last;
-}
-
 // At a real display with a window manager, which frames a window only once
 // it maps it and asks the window for the size of a state before the window
 // learns of the state: a window that places itself, opened and then
@@ -340,12 +322,7 @@ QRect SettledFrame(const TestSupport::WindowManagerRequests& manager, WId window
 // comes back where it opened; and it opened where it was placed, for its
 // whole frame.
 TEST(WindowPlaceAtADisplayTest, AWindowComesBackFromItsFirstStateWhereItOpened) {
-  if (!TestSupport::RealDisplay::AtRealDisplay()) {
-    const TestSupport::RealDisplay display({});
-    ASSERT_TRUE(display.IsUp()) << display.Error().toStdString();
-    EXPECT_EQ(display.RunThisTest(), 0);
-    return;
-  }
+  if (TestSupport::RealDisplay::RanThisTestAtOne()) return;
   using State = TestSupport::WindowManagerRequests::State;
   TestSupport::WindowManagerRequests manager;
   ASSERT_TRUE(manager.IsConnected());
@@ -385,19 +362,19 @@ TEST(WindowPlaceAtADisplayTest, AWindowComesBackFromItsFirstStateWhereItOpened) 
       placement.place(&window);
       window.show();
       const WId id = window.winId();
-      const QRect opened = SettledFrame(manager, id);
+      const QRect opened = manager.SettledFrame(id);
       ASSERT_FALSE(opened.isEmpty()) << "the window shows";
       EXPECT_EQ(opened, placement.placed(opened.size())) << "where it was placed";
       manager.Enter(id, state.state);
       ASSERT_TRUE(TestSupport::WaitFor([&] { return manager.Frame(id) != opened; }))
           << "the window manager puts it in the state";
-      const QRect inState = SettledFrame(manager, id);
+      const QRect inState = manager.SettledFrame(id);
       manager.Leave(id, state.state);
       EXPECT_TRUE(TestSupport::WaitFor([&] { return manager.Frame(id) == opened; }))
           << "opened at " << ::testing::PrintToString(opened) << ", in the state "
           << ::testing::PrintToString(inState) << ", back at "
           << ::testing::PrintToString(manager.Frame(id));
-      EXPECT_EQ(SettledFrame(manager, id), opened) << "and stays there";
+      EXPECT_EQ(manager.SettledFrame(id), opened) << "and stays there";
     }
   }
 }

@@ -197,6 +197,45 @@ TEST_F(MainWindowLifeTest, AMoveAloneIsStored) {
   })) << StoredSetting("WINDOW_SIZE").toStdString();
 }
 
+// Maximised or full screen, the window keeps the frame it had before and
+// the state apart; started again it opens in that state and, un-maximised,
+// comes back to its place.
+TEST_F(MainWindowLifeTest, TheNextStartOpensInTheStateItWasClosedInAtThePlaceBefore) {
+  const struct {
+    const char* name;
+    Qt::WindowState state;
+    const char* text;
+  } cases[] = {{"maximised", Qt::WindowMaximized, "maximised"},
+               {"full screen", Qt::WindowFullScreen, "full screen"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frmMain* window = OpenConnected(QStringLiteral("desk-") + QLatin1String(c.text).left(4));
+    ASSERT_NE(window, nullptr);
+    // The last case's window opens in its state.
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1200 - 2, 700 - 2);
+    window->move(99, 80);
+    const QRect place = window->frameGeometry();
+    window->setWindowState(c.state);
+    const QString placeText = QStringLiteral("%1,%2,%3,%4")
+                                  .arg(place.x() * 15)
+                                  .arg(place.y() * 15)
+                                  .arg(place.width() * 15)
+                                  .arg(place.height() * 15);
+    EXPECT_TRUE(WaitFor([&] { return StoredSetting("WINDOW_STATE") == QLatin1String(c.text); }))
+        << StoredSetting("WINDOW_STATE").toStdString();
+    EXPECT_EQ(StoredSetting("WINDOW_SIZE").toStdString(), placeText.toStdString())
+        << "the frame before the state";
+    frmMain next{QStringList()};
+    next.show();
+    EXPECT_TRUE(WaitFor([&] { return bool(next.windowState() & c.state); })) << "opens in the state";
+    next.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(WaitFor([&] { return next.frameGeometry() == place; }))
+        << "back at " << ::testing::PrintToString(next.frameGeometry());
+    window->setWindowState(Qt::WindowNoState);
+  }
+}
+
 // The right toggle shows and hides the side panel and stores the choice; the
 // clock of the bottom bar runs only while the panel is hidden.
 TEST_F(MainWindowLifeTest, TheRightToggleSwapsTheSidePanelForTheClock) {

@@ -13,7 +13,7 @@
 #include "controls/shell/SampleEventNetwork.h"
 #include "controls/shell/ctlSmartView.h"
 #include "platform/DesktopWorkArea.h"
-#include "score/ScoreWindowPlacement.h"
+#include "support/GeometryPrinting.h"
 #include "score/basScore.h"
 #include "score/frmScoreAutoPrint.h"
 #include "score/frmScoreCardReader.h"
@@ -27,30 +27,6 @@ namespace {
 using Common::basCommonFunction::GetResourceText;
 using Common::frmTwips::ToPixels;
 using OrvikClientCtrl2::NetViewsTest::WaitFor;
-
-TEST(ScoreWindowPlacementTest, TheSavedPlaceIsUsedOnlyWhenItFitsALargeScreen) {
-  struct Case {
-    const char* name;
-    QSize workArea;
-    QString saved;
-    QRect expected;
-  };
-  const QRect wholeLarge(0, 0, 1280 * 15, 1024 * 15);
-  const Case cases[] = {
-      {"a work area of exactly 768 pixels", {1366, 768}, "100,200,9300,6300", {0, 0, 1366 * 15, 768 * 15}},
-      {"nothing saved", {1280, 1024}, "", wholeLarge},
-      {"a width equal to the work area", {1280, 1024}, "0,0,19200,6300", wholeLarge},
-      {"a height equal to the work area", {1280, 1024}, "0,0,9300,15360", wholeLarge},
-      {"three parts", {1280, 1024}, "0,0,9300", wholeLarge},
-      {"a part that is no number", {1280, 1024}, "0,x,9300,6300", wholeLarge},
-      {"a valid place", {1280, 1024}, "150,300,9300.5,6300", {150, 300, 9301, 6300}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ScoreWindowPlacement::Choose(c.workArea, c.saved), c.expected);
-  }
-  EXPECT_EQ(ScoreWindowPlacement::ToText({150, 300, 9300, 6300}), QStringLiteral("150,300,9300,6300"));
-}
 
 // The desk's main window on a third node of the sample event's network.
 class ScoreMainWindowTest : public OrvikClientCtrl2::SampleEventNetworkTest {
@@ -105,6 +81,53 @@ TEST_F(ScoreMainWindowTest, OptionNLeavesOnlyConnectEnabledAndClosingWaitsForThe
   EXPECT_EQ(window->BottomBar()->width(), window->centralWidget()->width());
 
   EXPECT_TRUE(window->close());
+}
+
+// The desk keeps its place as the main window keeps its own: the frame it
+// was dragged to (a move alone included) on the desktop, below a top panel
+// as anywhere, and apart from it the state it was left in; started again it
+// opens in that state and, un-maximised, comes back to that frame.
+TEST_F(ScoreMainWindowTest, TheNextStartOpensWhereAndHowTheDeskWasLeft) {
+  Platform::DesktopWorkArea::SetMonitorsForTest({{{0, 0, 1920, 1080}, {0, 60, 1920, 1020}}});
+  const auto stored = [this](const char* item) {
+    return window_->ClientSystem()->ConfigDataObject()->Value(QStringLiteral("SCORE"), QLatin1String(item));
+  };
+  const struct {
+    const char* name;
+    Qt::WindowState state;
+    const char* text;
+  } cases[] = {{"dragged", Qt::WindowNoState, "normal"},
+               {"maximised", Qt::WindowMaximized, "maximised"},
+               {"full screen", Qt::WindowFullScreen, "full screen"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frmScoreMain* window = Start({QStringLiteral("/n")});
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1000, 600);
+    window->move(499, 230);
+    const QRect place = window->frameGeometry();
+    const QString placeText = QStringLiteral("%1,%2,%3,%4")
+                                  .arg(place.x() * 15)
+                                  .arg(place.y() * 15)
+                                  .arg(place.width() * 15)
+                                  .arg(place.height() * 15);
+    EXPECT_TRUE(WaitFor([&] { return stored("WINDOW_SIZE") == placeText; }))
+        << stored("WINDOW_SIZE").toStdString();
+    window->setWindowState(c.state);
+    EXPECT_TRUE(WaitFor([&] { return stored("WINDOW_STATE") == QLatin1String(c.text); }))
+        << stored("WINDOW_STATE").toStdString();
+    EXPECT_EQ(stored("WINDOW_SIZE").toStdString(), placeText.toStdString()) << "the frame before the state";
+    EXPECT_TRUE(window->close());
+    delete window;
+    frmScoreMain next{QStringList{QStringLiteral("/n")}};
+    next.show();
+    EXPECT_TRUE(WaitFor([&] { return (next.windowState() & ~Qt::WindowActive) == c.state; }))
+        << "opens in the state";
+    next.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(WaitFor([&] { return next.frameGeometry() == place; }))
+        << "at " << ::testing::PrintToString(next.frameGeometry());
+  }
+  Platform::DesktopWorkArea::SetMonitorsForTest({});
 }
 
 // The menus follow the connection; the warning of a score class without a

@@ -183,6 +183,17 @@ int RealDisplay::RunThisTest(int timeoutMs) const {
   return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }
 
+bool RealDisplay::RanThisTestAtOne(const Layout& layout) {
+  if (AtRealDisplay()) return false;
+  const RealDisplay display(layout);
+  if (!display.IsUp()) {
+    ADD_FAILURE() << display.Error().toStdString();
+    return true;
+  }
+  EXPECT_EQ(display.RunThisTest(), 0) << "the test at display " << display.Name().toStdString();
+  return true;
+}
+
 bool RealDisplay::AtRealDisplay() {
   return !qEnvironmentVariableIsEmpty(kDisplayVariable);
 }

@@ -10,6 +10,17 @@
 
 namespace TestSupport {
 
+// The screen of a test's own display, its monitors and its window manager.
+struct DisplayLayout {
+  QSize screen{1920, 1080};
+  // Empty: one monitor, the whole screen.
+  QList<QRect> monitors;
+  // "openbox" (its bottom margin the panel), "icewm" or "fluxbox" (their
+  // own task bars).
+  QString manager = QStringLiteral("openbox");
+  int panelHeight = 30;
+};
+
 // An X display of a test's own with a window manager on it, for what only a
 // window manager does to a window (framing it, maximising it, restoring it):
 // Xvfb on the first free display number of ORVIK_TEST_DISPLAYS ("FIRST-LAST",
@@ -18,15 +29,7 @@ namespace TestSupport {
 // of the primary. Everything it started ends with it.
 class RealDisplay {
  public:
-  struct Layout {
-    QSize screen{1920, 1080};
-    // Empty: one monitor, the whole screen.
-    QList<QRect> monitors;
-    // "openbox" (its bottom margin the panel), "icewm" or "fluxbox" (their
-    // own task bars).
-    QString manager = QStringLiteral("openbox");
-    int panelHeight = 30;
-  };
+  using Layout = DisplayLayout;
 
   explicit RealDisplay(const Layout& layout);
   ~RealDisplay();
@@ -45,8 +48,14 @@ class RealDisplay {
   // back (-1 when it did not end in time).
   int RunThisTest(int timeoutMs = 240000) const;
 
-  // True in the child RunTest started.
+  // True in the child RunThisTest started.
   static bool AtRealDisplay();
+
+  // For a test that needs a window manager: outside the child, runs the test
+  // again at a display of `layout` (a failure to start it or of the child is
+  // this test's) and is true, the test being done; in the child false, and
+  // the test goes on there.
+  static bool RanThisTestAtOne(const Layout& layout = {});
 
  private:
   bool StartServer(const Layout& layout);

@@ -1,8 +1,12 @@
 #include "support/WindowManagerRequests.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+#include "support/EventLoopWait.h"
 
 namespace TestSupport {
 
@@ -127,6 +131,21 @@ QRect WindowManagerRequests::Frame(WId window) const {
   }
   std::free(extents);
   return frame;
+}
+
+QRect WindowManagerRequests::SettledFrame(WId window) const {
+  QRect last = Frame(window);
+  QElapsedTimer still;
+  still.start();
+  WaitFor([&] {
+    const QRect now = Frame(window);
+    if (now != last) {
+      last = now;
+      still.restart();
+    }
+    return still.elapsed() >= 400;
+  });
+  return last;
 }
 
 }  // namespace TestSupport

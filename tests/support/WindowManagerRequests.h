@@ -35,6 +35,9 @@ class WindowManagerRequests {
   // The frame the manager draws around the window, on the desktop; empty
   // while the window is not shown (minimised, or not mapped yet).
   QRect Frame(WId window) const;
+  // The frame once the manager is done with the window: the same for 400 ms,
+  // the events of this process handled meanwhile.
+  QRect SettledFrame(WId window) const;
 
  private:
   xcb_atom_t Atom(const char* name) const;
