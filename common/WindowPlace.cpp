@@ -9,10 +9,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "common/frmTwips.h"
 #include "platform/DesktopWorkArea.h"
+#include "platform/WindowManagerState.h"
 
 namespace Common::WindowPlace {
 
@@ -29,8 +31,10 @@ bool IsResizable(const QWidget& window) {
   return window.minimumSize() != window.maximumSize();
 }
 
+// In a state of the window manager's, as far as the window or the manager
+// (which gives the size of a state before the window hears of it) knows.
 bool IsPlacedByTheSystem(const QWidget& window) {
-  return (window.windowState() &
+  return (Platform::WindowManagerState::Now(window) &
           (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
@@ -38,6 +42,17 @@ bool IsPlacedByTheSystem(const QWidget& window) {
 bool IsMapped(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
   return window.isVisible() && handle != nullptr && handle->isExposed();
+}
+
+// The window manager has told the frame it draws around the mapped window
+// (some tell it only a moment after mapping it): a frameless window has
+// none, and where the manager tells no frames the platform's look is all
+// there is.
+bool IsFrameKnown(const QWidget& window) {
+  if (window.windowFlags() & Qt::FramelessWindowHint) return true;
+  if (!Platform::WindowManagerState::PublishesFrames()) return true;
+  const std::optional<QMargins> published = Platform::WindowManagerState::FrameMargins(window);
+  return published && !published->isNull();
 }
 
 // The window's frame at `frame`, as far as its frame is known: before it
@@ -94,10 +109,10 @@ class WorkAreaKeeper : public QObject {
     Apply(Frame(*window_));
   }
 
-  // Mapped at last, in its frame: the place it was given is reckoned for the
-  // whole frame, once.
+  // Mapped at last, its frame told: the place it was given is reckoned for
+  // the whole frame, once.
   void Framed() {
-    if (framed_ || window_ == nullptr || !IsMapped(*window_)) return;
+    if (framed_ || window_ == nullptr || !IsMapped(*window_) || !IsFrameKnown(*window_)) return;
     framed_ = true;
     if (intent_ && !keeping_ && !IsPlacedByTheSystem(*window_))
       Reckon();
@@ -134,10 +149,12 @@ class WorkAreaKeeper : public QObject {
         if (!framed_ || !event->spontaneous()) Keep();
         break;
       case QEvent::Show:
-        // The window manager maps the window after this: its exposure says so.
+        // The window manager maps the window after this: its exposure says
+        // so, and it may tell the frame later still.
         if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
         if (!shown_) {
           shown_ = true;
+          Platform::WindowManagerState::OnFramePublished(window_, [this] { Framed(); });
           if (intent_ && !IsPlacedByTheSystem(*window_)) Reckon();
         }
         QMetaObject::invokeMethod(
@@ -219,8 +236,10 @@ QMargins FrameMargins(const QWidget& window) {
   if (TestMargins() != QMargins()) return TestMargins();
   // Not asked before the window manager has mapped the window: the platform
   // would keep the empty frame it finds then until the window is next moved
-  // or resized.
-  return IsMapped(window) ? window.windowHandle()->frameMargins() : QMargins();
+  // or resized; the frame the manager publishes is asked of it at once.
+  if (!IsMapped(window)) return QMargins();
+  return Platform::WindowManagerState::FrameMargins(window).value_or(
+      window.windowHandle()->frameMargins());
 }
 
 QRect Frame(const QWidget& window) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMargins>
 #include <Qt>
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -13,5 +16,22 @@ namespace Platform::WindowManagerState {
 // told from one the user gave the window in the normal state. Qt's state
 // alone where the platform cannot be asked (offscreen).
 Qt::WindowStates Now(const QWidget& window);
+
+// What the window manager draws around the window (title bar, borders) as it
+// publishes it at this moment (under X11 the window's _NET_FRAME_EXTENTS,
+// read at once: the platform keeps the frame it found until the window is
+// next configured, and a manager may publish the frame only after it mapped
+// the window); nullopt where the manager has published none or cannot be
+// asked.
+std::optional<QMargins> FrameMargins(const QWidget& window);
+// The window manager publishes the frames it draws (under X11 it names
+// _NET_FRAME_EXTENTS among what it supports), if only after it mapped a
+// window.
+bool PublishesFrames();
+
+// Calls `published` each time the window manager publishes a frame for
+// `window` (a change of _NET_FRAME_EXTENTS), while `window` lives; never
+// where the platform cannot tell.
+void OnFramePublished(QWidget* window, std::function<void()> published);
 
 }  // namespace Platform::WindowManagerState

@@ -316,18 +316,28 @@ TEST_F(TwoMonitorsTest, AFullScreenWindowCoversTheWholeMonitorOfItsOpener) {
 }
 
 // At a real display with a window manager, which frames a window only once
-// it maps it and asks the window for the size of a state before the window
+// it maps it (and may tell the frame later still) and asks the window for the size of a state before the window
 // learns of the state: a window that places itself, opened and then
 // maximised, minimised or made full screen for the first time by the user,
 // comes back where it opened; and it opened where it was placed, for its
 // whole frame.
 TEST(WindowPlaceAtADisplayTest, AWindowComesBackFromItsFirstStateWhereItOpened) {
-  if (TestSupport::RealDisplay::RanThisTestAtOne()) return;
+  // Under window managers that tell the frame before they map a window and
+  // after it.
+  if (!TestSupport::RealDisplay::AtRealDisplay()) {
+    for (const char* windowManager : {"openbox", "icewm", "fluxbox"}) {
+      SCOPED_TRACE(windowManager);
+      TestSupport::DisplayLayout layout;
+      layout.manager = QLatin1String(windowManager);
+      TestSupport::RealDisplay::RanThisTestAtOne(layout);
+    }
+    return;
+  }
   using State = TestSupport::WindowManagerRequests::State;
   TestSupport::WindowManagerRequests manager;
   ASSERT_TRUE(manager.IsConnected());
   const QRect area = WorkArea();
-  ASSERT_EQ(area, QRect(0, 0, 1920, 1050)) << "the panel's band is off the work area";
+  ASSERT_LT(area.height(), 1080) << "the panel's band is off the work area";
   const struct {
     const char* name;
     std::function<void(QWidget*)> place;
