@@ -114,7 +114,10 @@ class WorkAreaKeeper : public QObject {
   void Framed() {
     if (framed_ || window_ == nullptr || !IsMapped(*window_) || !IsFrameKnown(*window_)) return;
     framed_ = true;
-    if (intent_ && !keeping_ && !IsPlacedByTheSystem(*window_))
+    // Reckoned again only where the frame differs from the one it was placed
+    // with: what the program did to the window since stays.
+    if (intent_ && !keeping_ && !IsPlacedByTheSystem(*window_) &&
+        FrameMargins(*window_) != reckonedWith_)
       Reckon();
     else
       Keep();
@@ -173,7 +176,10 @@ class WorkAreaKeeper : public QObject {
  private:
   static constexpr char kName[] = "orvikWorkAreaKeeper";
 
-  void Reckon() { Apply(intent_(*window_, Frame(*window_).size())); }
+  void Reckon() {
+    reckonedWith_ = FrameMargins(*window_);
+    Apply(intent_(*window_, Frame(*window_).size()));
+  }
 
   void TakeState() {
     if (stateOnceFramed_ == Qt::WindowNoState) return;
@@ -193,6 +199,8 @@ class WorkAreaKeeper : public QObject {
   QPointer<const QWidget> opener_;
   Intent intent_;
   Qt::WindowState stateOnceFramed_ = Qt::WindowNoState;
+  // The frame the place was last reckoned for.
+  QMargins reckonedWith_;
   bool framed_ = false;
   bool keeping_ = false;
   bool shown_;
@@ -234,12 +242,12 @@ void SetOpener(QWidget* window, const QWidget* opener) {
 
 QMargins FrameMargins(const QWidget& window) {
   if (TestMargins() != QMargins()) return TestMargins();
-  // Not asked before the window manager has mapped the window: the platform
-  // would keep the empty frame it finds then until the window is next moved
-  // or resized; the frame the manager publishes is asked of it at once.
-  if (!IsMapped(window)) return QMargins();
-  return Platform::WindowManagerState::FrameMargins(window).value_or(
-      window.windowHandle()->frameMargins());
+  const QWindow* handle = window.windowHandle();
+  if (handle == nullptr || !window.isVisible()) return QMargins();
+  // Where the window manager publishes the frames it draws, its word, asked
+  // at once: the platform renews its own copy only when the window is next
+  // configured, and one taken before the manager framed the window is empty.
+  return Platform::WindowManagerState::FrameMargins(window).value_or(handle->frameMargins());
 }
 
 QRect Frame(const QWidget& window) {

@@ -34,7 +34,8 @@ const QWidget* OpenedFrom(const QWidget& window);
 void SetOpener(QWidget* window, const QWidget* opener);
 
 // What the window manager draws around the window (title bar, borders), as
-// far as it is known yet: nothing before the window manager has mapped it.
+// far as it is known yet: nothing before the window shows, nor before the
+// manager tells it where it tells its frames.
 QMargins FrameMargins(const QWidget& window);
 // The window's frame: its geometry with the frame around it.
 QRect Frame(const QWidget& window);
