@@ -55,12 +55,6 @@ bool IsFrameKnown(const QWidget& window) {
   return published && !published->isNull();
 }
 
-// The window's frame at `frame`, as far as its frame is known: before it
-// shows, the window itself stands there, and is placed again once framed.
-void SetFrameGeometry(QWidget& window, const QRect& frame) {
-  window.setGeometry(frame.marginsRemoved(FrameMargins(window)));
-}
-
 // Where a window wants its frame, reckoned from its frame's size.
 using Intent = std::function<QRect(const QWidget& window, const QSize& frameSize)>;
 
@@ -106,7 +100,8 @@ class WorkAreaKeeper : public QObject {
 
   void Keep() {
     if (keeping_ || window_ == nullptr || IsPlacedByTheSystem(*window_)) return;
-    Apply(Frame(*window_));
+    const QMargins margins = FrameMargins(*window_);
+    Apply(window_->geometry().marginsAdded(margins), margins);
   }
 
   // Mapped at last, its frame told: the place it was given is reckoned for
@@ -178,7 +173,7 @@ class WorkAreaKeeper : public QObject {
 
   void Reckon() {
     reckonedWith_ = FrameMargins(*window_);
-    Apply(intent_(*window_, Frame(*window_).size()));
+    Apply(intent_(*window_, window_->geometry().marginsAdded(reckonedWith_).size()), reckonedWith_);
   }
 
   void TakeState() {
@@ -187,12 +182,15 @@ class WorkAreaKeeper : public QObject {
     window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | state);
   }
 
-  void Apply(const QRect& frame) {
+  // The frame at `frame`, kept on the work area, reckoned with one look at
+  // the window manager's frame (`margins`: it may tell it meanwhile); before
+  // the window shows, the window itself stands there, placed again once framed.
+  void Apply(const QRect& frame, const QMargins& margins) {
     const QRect area = WorkAreaAt(frame);
     const QRect kept = area.isEmpty() ? frame : OnArea(frame, area, IsResizable(*window_));
-    if (kept == Frame(*window_)) return;
+    if (kept == window_->geometry().marginsAdded(margins)) return;
     const QScopedValueRollback guard(keeping_, true);
-    SetFrameGeometry(*window_, kept);
+    window_->setGeometry(kept.marginsRemoved(margins));
   }
 
   QPointer<QWidget> window_;

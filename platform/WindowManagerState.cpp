@@ -36,7 +36,9 @@ Qt::WindowStates FromX11(xcb_connection_t* connection, xcb_window_t window) {
       if (atoms[i] == fullScreen) states |= Qt::WindowFullScreen;
       if (atoms[i] == hidden) states |= Qt::WindowMinimized;
     }
-    if (tall && wide) states |= Qt::WindowMaximized;
+    // Half maximised is no normal frame either (fluxbox restores one half,
+    // then the other).
+    if (tall || wide) states |= Qt::WindowMaximized;
   }
   std::free(reply);
   return states;

@@ -135,7 +135,17 @@ TEST(KeptWindowPlaceTest, TheStateIsKeptApartFromTheNormalFrame) {
 // or full screen keeps the frame it had before, opens at the next start in
 // the state, and the window manager gives it back that frame.
 TEST(KeptWindowPlaceAtADisplayTest, AWindowClosedInAStateOpensInItAndComesBackToItsPlace) {
-  if (TestSupport::RealDisplay::RanThisTestAtOne()) return;
+  // Under window managers that set the state with the size, or after it,
+  // half by half (fluxbox).
+  if (!TestSupport::RealDisplay::AtRealDisplay()) {
+    for (const char* windowManager : {"openbox", "icewm", "fluxbox"}) {
+      SCOPED_TRACE(windowManager);
+      TestSupport::DisplayLayout layout;
+      layout.manager = QLatin1String(windowManager);
+      TestSupport::RealDisplay::RanThisTestAtOne(layout);
+    }
+    return;
+  }
   using State = TestSupport::WindowManagerRequests::State;
   TestSupport::WindowManagerRequests manager;
   ASSERT_TRUE(manager.IsConnected());
@@ -147,6 +157,10 @@ TEST(KeptWindowPlaceAtADisplayTest, AWindowClosedInAStateOpensInItAndComesBackTo
   } cases[] = {{"maximised", State::Maximised, "maximised"},
                {"full screen", State::FullScreen, "full screen"}};
   for (const auto& c : cases) {
+    // fluxbox takes the frame off a window before it tells it is full
+    // screen: a size given in no state, which is taken as the window's.
+    if (c.state == State::FullScreen && TestSupport::RealDisplay::ManagerHere() == QLatin1String("fluxbox"))
+      continue;
     SCOPED_TRACE(c.name);
     Texts kept;
     QRect inState;

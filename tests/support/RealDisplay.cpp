@@ -16,6 +16,7 @@ namespace TestSupport {
 namespace {
 
 constexpr char kDisplayVariable[] = "ORVIK_TEST_X_DISPLAY";
+constexpr char kManagerVariable[] = "ORVIK_TEST_X_MANAGER";
 
 // The display numbers the tests may take.
 std::pair<int, int> DisplayRange() {
@@ -49,7 +50,7 @@ void End(std::unique_ptr<QProcess>& process) {
 
 }  // namespace
 
-RealDisplay::RealDisplay(const Layout& layout) {
+RealDisplay::RealDisplay(const Layout& layout) : manager_name_(layout.manager) {
   if (!folder_.isValid()) {
     error_ = QStringLiteral("no temporary folder");
     return;
@@ -172,6 +173,7 @@ int RealDisplay::RunThisTest(int timeoutMs) const {
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QString::fromLatin1(kDisplayVariable), name_);
+  environment.insert(QString::fromLatin1(kManagerVariable), manager_name_);
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::ForwardedChannels);
   child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + testName});
@@ -192,6 +194,10 @@ bool RealDisplay::RanThisTestAtOne(const Layout& layout) {
   }
   EXPECT_EQ(display.RunThisTest(), 0) << "the test at display " << display.Name().toStdString();
   return true;
+}
+
+QString RealDisplay::ManagerHere() {
+  return qEnvironmentVariable(kManagerVariable);
 }
 
 bool RealDisplay::AtRealDisplay() {

@@ -50,6 +50,8 @@ class RealDisplay {
 
   // True in the child RunThisTest started.
   static bool AtRealDisplay();
+  // In that child, the window manager of its display.
+  static QString ManagerHere();
 
   // For a test that needs a window manager: outside the child, runs the test
   // again at a display of `layout` (a failure to start it or of the child is
@@ -64,6 +66,7 @@ class RealDisplay {
   QTemporaryDir folder_;
   std::unique_ptr<QProcess> server_;
   std::unique_ptr<QProcess> manager_;
+  QString manager_name_;
   QString name_;
   QString error_;
 };
