@@ -137,15 +137,7 @@ TEST(KeptWindowPlaceTest, TheStateIsKeptApartFromTheNormalFrame) {
 TEST(KeptWindowPlaceAtADisplayTest, AWindowClosedInAStateOpensInItAndComesBackToItsPlace) {
   // Under window managers that set the state with the size, or after it,
   // half by half (fluxbox).
-  if (!TestSupport::RealDisplay::AtRealDisplay()) {
-    for (const char* windowManager : {"openbox", "icewm", "fluxbox"}) {
-      SCOPED_TRACE(windowManager);
-      TestSupport::DisplayLayout layout;
-      layout.manager = QLatin1String(windowManager);
-      TestSupport::RealDisplay::RanThisTestAtOne(layout);
-    }
-    return;
-  }
+  if (TestSupport::RealDisplay::RanThisTestUnderEachManager()) return;
   using State = TestSupport::WindowManagerRequests::State;
   TestSupport::WindowManagerRequests manager;
   ASSERT_TRUE(manager.IsConnected());

@@ -324,15 +324,7 @@ TEST_F(TwoMonitorsTest, AFullScreenWindowCoversTheWholeMonitorOfItsOpener) {
 TEST(WindowPlaceAtADisplayTest, AWindowComesBackFromItsFirstStateWhereItOpened) {
   // Under window managers that tell the frame before they map a window and
   // after it.
-  if (!TestSupport::RealDisplay::AtRealDisplay()) {
-    for (const char* windowManager : {"openbox", "icewm", "fluxbox"}) {
-      SCOPED_TRACE(windowManager);
-      TestSupport::DisplayLayout layout;
-      layout.manager = QLatin1String(windowManager);
-      TestSupport::RealDisplay::RanThisTestAtOne(layout);
-    }
-    return;
-  }
+  if (TestSupport::RealDisplay::RanThisTestUnderEachManager()) return;
   using State = TestSupport::WindowManagerRequests::State;
   TestSupport::WindowManagerRequests manager;
   ASSERT_TRUE(manager.IsConnected());

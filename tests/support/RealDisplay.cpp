@@ -196,6 +196,17 @@ bool RealDisplay::RanThisTestAtOne(const Layout& layout) {
   return true;
 }
 
+bool RealDisplay::RanThisTestUnderEachManager() {
+  if (AtRealDisplay()) return false;
+  for (const char* manager : {"openbox", "icewm", "fluxbox"}) {
+    SCOPED_TRACE(manager);
+    Layout layout;
+    layout.manager = QLatin1String(manager);
+    RanThisTestAtOne(layout);
+  }
+  return true;
+}
+
 QString RealDisplay::ManagerHere() {
   return qEnvironmentVariable(kManagerVariable);
 }

@@ -58,6 +58,8 @@ class RealDisplay {
   // this test's) and is true, the test being done; in the child false, and
   // the test goes on there.
   static bool RanThisTestAtOne(const Layout& layout = {});
+  // The same at a display of each window manager (openbox, icewm, fluxbox).
+  static bool RanThisTestUnderEachManager();
 
  private:
   bool StartServer(const Layout& layout);
