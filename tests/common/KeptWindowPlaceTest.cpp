@@ -183,7 +183,11 @@ TEST(KeptWindowPlaceAtADisplayTest, AWindowClosedInAStateOpensInItAndComesBackTo
     manager.Leave(id, c.state);
     EXPECT_TRUE(TestSupport::WaitFor([&] { return manager.Frame(id) == place; }))
         << "back at " << ::testing::PrintToString(manager.Frame(id));
-    EXPECT_EQ(nextPlace.Kept().frame.toStdString(), "1485,1200,18000,10500");
+    // On the way back the manager tells the normal state before the last
+    // size: the kept frame follows it there once this process has heard it.
+    EXPECT_TRUE(TestSupport::WaitFor(
+        [&] { return nextPlace.Kept().frame == QLatin1String("1485,1200,18000,10500"); }))
+        << nextPlace.Kept().frame.toStdString();
   }
 }
 
