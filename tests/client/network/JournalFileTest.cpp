@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -625,9 +626,9 @@ TEST_F(JournalFileTest, TheCopiesKeptOfAFileWrittenOverAgainAndAgainAreBounded) 
 
 // Each opening that cuts off a torn last line keeps the file as found beside
 // it, however many times within one second, each copy apart from the others
-// and at most KeptCopies::kMostCopies of them. A clock set back (the end of
-// summer time, an operator's correction) names the next copy before the
-// others: it is kept all the same, and an older one goes.
+// and at most KeptCopies::kMostCopies of them. After a clock set back (an
+// operator's correction) the next copy is still named after the others, and
+// the oldest goes.
 TEST_F(JournalFileTest, TheCopiesKeptOfTornFilesAreKeptApartAndBounded) {
   root.folder.CloseFolder();
   QByteArray lastFound;
@@ -648,11 +649,60 @@ TEST_F(JournalFileTest, TheCopiesKeptOfTornFilesAreKeptApartAndBounded) {
   ASSERT_FALSE(kept.isEmpty());
   EXPECT_EQ(DataFolderTest::ReadBytes(folder + u'/' + kept.last()), lastFound);
   env.clock.SetDateTime(env.clock.CurrentDateTime().addSecs(-3600));
+  const QStringList before = kept;
   openTorn(QStringLiteral("back-torn"));
   kept = KeptNames(folder, QStringLiteral(".torn"));
   EXPECT_EQ(kept.size(), KeptCopies::kMostCopies);
   ASSERT_FALSE(kept.isEmpty());
-  EXPECT_EQ(DataFolderTest::ReadBytes(folder + u'/' + kept.first()), lastFound);
+  EXPECT_EQ(DataFolderTest::ReadBytes(folder + u'/' + kept.last()), lastFound);
+  EXPECT_EQ(kept.mid(0, kept.size() - 1), before.mid(1)) << "the oldest went";
+}
+
+// A tool writes over the journal every second while the local time goes
+// back: at the end of summer time (a root in Stockholm, no clock step) or
+// with the clock set back an hour. The copies of the files found are named
+// in the order they were made all the same, so the bound keeps the newest
+// KeptCopies::kMostCopies of them.
+TEST_F(JournalFileTest, TheNewestCopiesAreKeptWhenTheLocalTimeGoesBack) {
+  struct Case {
+    const char* name;
+    QDateTime start;
+    std::function<void(Platform::TestClock&)> goBack;  // once, half-way through
+  };
+  const QTimeZone stockholm(QByteArrayLiteral("Europe/Stockholm"));
+  ASSERT_TRUE(stockholm.isValid());
+  const Case cases[] = {
+      // 02:59:52 summer time: eight seconds on, it is 02:00:00 winter time.
+      {"the end of summer time in Stockholm",
+       QDateTime(QDate(2026, 10, 25), QTime(0, 59, 52), Qt::UTC).toTimeZone(stockholm),
+       [](Platform::TestClock&) {}},
+      {"the clock set back an hour", QDateTime(QDate(2026, 3, 2), QTime(12, 0)),
+       [](Platform::TestClock& clock) { clock.SetDateTime(clock.CurrentDateTime().addSecs(-3600)); }},
+  };
+  const QString old = folder + QStringLiteral("/Old");
+  int record = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(old).removeRecursively();
+    env.clock.SetDateTime(c.start);
+    QList<QByteArray> found;
+    constexpr int kRounds = KeptCopies::kMostCopies + 6;
+    for (int round = 0; round < kRounds; ++round) {
+      if (round == kRounds / 2) c.goBack(env.clock);
+      const QByteArray before = DataFolderTest::ReadBytes(Path());
+      ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(++record)));
+      WriteInPlace(Path(), before, true);
+      found << before;
+      env.clock.Advance(1000);
+    }
+    ExpectEveryRecordHeldInTheFile();
+    QList<QByteArray> kept;
+    for (const QString& name : KeptNames(old, QStringLiteral(".bak")))
+      kept << DataFolderTest::ReadBytes(old + u'/' + name);
+    EXPECT_TRUE(kept == found.mid(found.size() - KeptCopies::kMostCopies))
+        << "kept, by name: " << KeptNames(old, QStringLiteral(".bak")).join(u' ').toStdString();
+  }
+  EXPECT_EQ(refused, 0);
 }
 
 // The network log is written by the root but never loaded: the lines it held
