@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimeZone>
 #include <atomic>
 #include <cerrno>
@@ -18,12 +20,19 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <vector>
 #include <utility>
 
 #include "DataFolderTestSupport.h"
 #include "LanTestSupport.h"
 #include "client/network/KeptCopies.h"
+#include "platform/FileAppend.h"
+#include "support/ScratchFileSystem.h"
 #include "support/InstalledTexts.h"
 
 namespace OrvikClient2 {
@@ -107,20 +116,25 @@ class JournalFileTest : public ::testing::Test {
   // Writes one record as the desk or the root makes it; true once it is
   // stored and relayed, false once it is refused.
   bool Stored(const QString& line, bool fromRoot = false) {
+    return fromRoot ? StoredBy(root, line) : StoredBy(desk, line);
+  }
+  // The same for a record that `node` makes.
+  bool StoredBy(Node& node, const QString& line) {
     const int refusedBefore = refused;
-    (fromRoot ? root : desk).form.AddSyncData(kJournalName, line, false);
+    node.form.AddSyncData(kJournalName, line, false);
     NetworkTest::WaitFor([&] {
-      return desk.Joined(kJournalName).endsWith(line) || refused > refusedBefore || fromRoot;
+      return node.Joined(kJournalName).endsWith(line) || refused > refusedBefore || &node == &root;
     });
-    return fromRoot ? root.Joined(kJournalName).endsWith(line)
-                    : desk.Joined(kJournalName).endsWith(line);
+    return node.Joined(kJournalName).endsWith(line);
   }
   // Every record the desk holds, and so every record acknowledged, is in
   // the file at the path, in the order the network holds them.
-  void ExpectEveryRecordHeldInTheFile() {
+  void ExpectEveryRecordHeldInTheFile() { ExpectEveryRecordHeldIn(desk, folder); }
+  void ExpectEveryRecordHeldIn(const Node& node, const QString& eventFolder) {
     ASSERT_TRUE(NetworkTest::WaitFor(
-        [&] { return desk.Joined(kJournalName) == root.Joined(kJournalName); }));
-    EXPECT_EQ(FileLines(folder), LinesOf(root.Joined(kJournalName)));
+        [&] { return node.Joined(kJournalName) == root.Joined(kJournalName); }));
+    EXPECT_EQ(FileLines(eventFolder).join(u'\n').toStdString(),
+              LinesOf(root.Joined(kJournalName)).join(u'\n').toStdString());
   }
 
   LanTest::Environment env;
@@ -781,6 +795,153 @@ TEST_F(JournalFileTest, ARestoreCutOffByAStopIsFinishedOrKeptWhenTheFolderOpens)
         << env.prompt.MessageTexts().join(u'\n').toStdString();
     root.folder.CloseFolder();
   }
+}
+
+// The mounted file systems a test of `kinds` runs on; a kind that cannot be
+// mounted here is left out, and why is added to `skipped`.
+std::vector<std::unique_ptr<TestSupport::ScratchFileSystem>> MountedDisks(
+    std::initializer_list<TestSupport::ScratchFileSystem::Kind> kinds, int sizeMiB,
+    QStringList& skipped) {
+  std::vector<std::unique_ptr<TestSupport::ScratchFileSystem>> disks;
+  for (const TestSupport::ScratchFileSystem::Kind kind : kinds) {
+    auto disk = std::make_unique<TestSupport::ScratchFileSystem>(kind, sizeMiB);
+    if (disk->IsMounted())
+      disks.push_back(std::move(disk));
+    else
+      skipped << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(TestSupport::ScratchFileSystem::Name(kind)),
+                                              disk->Failure());
+  }
+  return disks;
+}
+
+// Waits for the start of the next second of the system's clock, which file
+// systems take their stamps from, a little after it so that its coarse
+// clock, a tick behind, is there too: what follows at once falls within
+// that second.
+void WaitForTheNextSecond() {
+  const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
+  while (QDateTime::currentMSecsSinceEpoch() / 1000 == second) QThread::msleep(2);
+  QThread::msleep(20);
+}
+
+// One character of an older record changed where it lies (the length, the
+// end, the device and the inode kept) at once after the root wrote the
+// journal. Where the file system keeps its stamps in whole seconds (ext4
+// with 128-byte inodes, exFAT on a USB stick, and the same stood in for
+// through the stamp reader, which runs where nothing can be mounted) the
+// change shares the stamp of the root's write, so the content tells it. The
+// file is written again from the lines held, the file found kept in "Old";
+// read again after the folder closed, it holds every record acknowledged
+// and not the changed line.
+TEST_F(JournalFileTest, ASameLengthChangeWithinTheTickOfTheRootsWriteIsFoundOnEveryFileSystem) {
+  struct Case {
+    QString name;
+    QString eventFolder;
+    bool wholeSeconds;
+  };
+  QStringList skipped;
+  const auto disks = MountedDisks({TestSupport::ScratchFileSystem::Kind::kExt4SmallInodes,
+                                   TestSupport::ScratchFileSystem::Kind::kExFat,
+                                   TestSupport::ScratchFileSystem::Kind::kTmpfs},
+                                  64, skipped);
+  std::vector<Case> cases{{QStringLiteral("stamps of whole seconds, as the stamp reader gives them"),
+                           folder + QStringLiteral("/seconds"), true}};
+  for (const auto& disk : disks)
+    cases.push_back({QString::fromLatin1(TestSupport::ScratchFileSystem::Name(disk->FileSystem())),
+                     disk->Path() + QStringLiteral("/event"),
+                     disk->FileSystem() != TestSupport::ScratchFileSystem::Kind::kTmpfs});
+  root.folder.CloseFolder();
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    std::optional<Platform::ScopedStampTickForTests> seconds;
+    if (round == 0) seconds.emplace(1'000'000'000);
+    ASSERT_TRUE(QDir().mkpath(c.eventFolder));
+    root.folder.OpenFolder(c.eventFolder, false);
+    ASSERT_TRUE(root.folder.IsOpen());
+    Node late{QStringLiteral("pcsecond%1").arg(++round), false};
+    ASSERT_TRUE(late.Join(root));
+    // Long enough that the changed record lies before the last bytes written.
+    QStringList records;
+    for (int k = 1; k <= 5; ++k)
+      records << QStringLiteral("desk-%1-").arg(k) + QString(WrittenFileEnd::kTailBytes / 2, u'x');
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(StoredBy(late, records[k]));
+    if (c.wholeSeconds) WaitForTheNextSecond();
+    ASSERT_TRUE(StoredBy(late, records[3]));
+    {
+      QFile tool(c.eventFolder + QStringLiteral("/Changes.dat"));
+      const QByteArray bytes = DataFolderTest::ReadBytes(tool.fileName());
+      const qsizetype at = bytes.indexOf(DataFolderTest::Utf16File({records[1]}).mid(2));
+      ASSERT_GT(at, 0);
+      ASSERT_TRUE(tool.open(QIODevice::ReadWrite) && tool.seek(at));
+      ASSERT_EQ(tool.write(QByteArray("f\0", 2)), 2);
+    }
+    env.clock.Advance(1000);
+    EXPECT_TRUE(StoredBy(late, records[4]));
+    ExpectEveryRecordHeldIn(late, c.eventFolder);
+    root.folder.CloseFolder();
+    EXPECT_EQ(FileLines(c.eventFolder).join(u'\n').toStdString(), records.join(u'\n').toStdString())
+        << "read again after the folder closed";
+    EXPECT_EQ(QDir(c.eventFolder + QStringLiteral("/Old")).entryList(QDir::Files).size(), 1)
+        << "the file found in its place is kept";
+  }
+  // The root lets go of the last disk's files before it is unmounted.
+  root.folder.OpenFolder(folder, false);
+  EXPECT_EQ(refused, 0);
+  if (!skipped.isEmpty())
+    GTEST_SKIP() << "not run where these cannot be mounted: " << skipped.join(QStringLiteral("; ")).toStdString();
+}
+
+// Tools that change only the journal's times or attributes: chmod, touch,
+// an extended attribute as a sync or backup client writes it. The content
+// is still the root's: nothing is written again, no copy is kept and the
+// operator is told nothing.
+TEST_F(JournalFileTest, AToolThatChangesOnlyTheFilesAttributesLeavesItAsItIs) {
+  struct Case {
+    const char* name;
+    std::function<bool(const QString& path)> touch;  // false: the system cannot do it
+  };
+  const Case cases[] = {
+      {"chmod",
+       [](const QString& path) {
+         return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+       }},
+      {"touch",
+       [](const QString& path) {
+         return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0) == 0;
+       }},
+      {"an extended attribute",
+       [](const QString& path) {
+         return ::setxattr(QFile::encodeName(path).constData(), "user.sync.checked", "1", 1, 0) == 0;
+       }},
+  };
+  QStringList skipped;
+  int record = 0;
+  ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(++record)));
+  const auto inode = [&] {
+    struct stat status {};
+    return ::stat(QFile::encodeName(Path()).constData(), &status) == 0 ? status.st_ino : 0;
+  };
+  const auto written = inode();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env.clock.Advance(1000);
+    if (!c.touch(Path())) {
+      skipped << QString::fromLatin1(c.name) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+      continue;
+    }
+    env.clock.Advance(1000);
+    EXPECT_TRUE(Stored(QStringLiteral("desk-%1").arg(++record)));
+    EXPECT_TRUE(Stored(QStringLiteral("root-%1").arg(++record), true));
+    ExpectEveryRecordHeldInTheFile();
+    EXPECT_EQ(inode(), written) << "not written again";
+    EXPECT_FALSE(QDir(folder + QStringLiteral("/Old")).exists()) << "no copy kept";
+  }
+  EXPECT_EQ(refused, 0);
+  NetworkTest::Settle(20);
+  EXPECT_EQ(env.prompt.MessageTexts(), QStringList()) << "nothing to tell";
+  if (!skipped.isEmpty())
+    GTEST_SKIP() << "not run on this file system: " << skipped.join(QStringLiteral("; ")).toStdString();
 }
 
 }  // namespace
