@@ -14,6 +14,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -112,6 +113,28 @@ ScopedStampTickForTests::ScopedStampTickForTests(qint64 tickNs)
 
 ScopedStampTickForTests::~ScopedStampTickForTests() {
   gStampTickForTests.store(previous_);
+}
+
+WholeWrite ReserveFile(QFileDevice& file, qint64 length) {
+  const int handle = file.handle();
+  if (handle < 0) return {false, false, QStringLiteral("the file is not open")};
+  if (length <= 0) return {true, false, QString()};
+#ifdef Q_OS_WIN
+  if (_chsize_s(handle, length) == 0) return {true, false, QString()};
+  return {false, IsNoRoom(errno), ErrorText(errno)};
+#else
+  int error = 0;
+  do {
+    error = ::posix_fallocate(handle, 0, static_cast<off_t>(length));
+  } while (error == EINTR);
+  // A system that cannot reserve room still takes the length.
+  if ((error == EOPNOTSUPP || error == EINVAL) && ::ftruncate(handle, static_cast<off_t>(length)) != 0)
+    error = errno;
+  else if (error == EOPNOTSUPP || error == EINVAL)
+    error = 0;
+  if (error == 0) return {true, false, QString()};
+  return {false, IsNoRoom(error), ErrorText(error)};
+#endif
 }
 
 quint32 ExtendDigest(quint32 digest, const QByteArray& bytes) {

@@ -87,6 +87,12 @@ class ScopedStampTickForTests {
   qint64 previous_;
 };
 
+// Gives the open file the length `length` and its room on the disk before
+// anything is written into it, the bytes up to it reading as zeros until
+// they are written: a file cut off while it was written then ends in zeros,
+// never in a shorter whole content. The file must be open for writing.
+WholeWrite ReserveFile(QFileDevice& file, qint64 length);
+
 // A running digest (CRC-32): the digest of `bytes` following the bytes whose
 // digest is `digest` (0 for none).
 quint32 ExtendDigest(quint32 digest, const QByteArray& bytes);

@@ -130,4 +130,9 @@ QString Keep(const QString& path, const QString& folder, const QString& suffix) 
   return copyPath;
 }
 
+bool RemoveOldest(const QString& folder, const QString& fileName, const QString& suffix) {
+  const QFileInfoList copies = CopiesOf(folder, fileName, suffix);
+  return !copies.isEmpty() && QFile::remove(copies.first().filePath());
+}
+
 }  // namespace OrvikClient2::KeptCopies

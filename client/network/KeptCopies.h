@@ -30,6 +30,9 @@ constexpr qint64 kDiskShareDivisor = 100;
 // an empty text when no copy could be made.
 QString Keep(const QString& path, const QString& folder, const QString& suffix);
 
+// Removes the oldest copy of the file named `fileName` in `folder`: the
+// file itself needs the room on the disk. False when it has none there.
+bool RemoveOldest(const QString& folder, const QString& fileName, const QString& suffix);
 
 }  // namespace KeptCopies
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QStorageInfo>
 #include <QThread>
 #include <QTimeZone>
 #include <atomic>
@@ -31,6 +32,7 @@
 #include "DataFolderTestSupport.h"
 #include "LanTestSupport.h"
 #include "client/network/KeptCopies.h"
+#include "client/network/StoreTroubleNotice.h"
 #include "platform/FileAppend.h"
 #include "support/ScratchFileSystem.h"
 #include "support/InstalledTexts.h"
@@ -746,34 +748,41 @@ TEST_F(JournalFileTest, ALogThatIsNotLoadedKeepsItsEarlierLinesWhenItIsWrittenAg
             earlier + QStringList({"opened 2", "joined 2"}));
 }
 
-// A root stopped while it wrote a changed journal again: its new file beside
-// the journal, whole (given its last name) or cut off while it was written.
-// The opening puts a whole one in place, keeping the file found at the path
-// in "Old"; a cut-off one is kept in "Old" and the file at the path opened
-// as it is. Either way the operator is told, and no such file is left
-// beside the journal.
+// A root stopped while it wrote a changed journal again leaves its new file
+// beside the journal: whole and renamed (".restored"); written to its end
+// but stopped before its sync or its renaming (".restoring" whole); or cut
+// off while it was written, its length set before its first line and the
+// rest still zeros, or just opened. The opening puts a whole one in place,
+// keeping the file found at the path in "Old", so that no record
+// acknowledged is lost; a cut-off one is kept in "Old" and the file at the
+// path opened as it is. Either way the operator is told what it was, and no
+// such file is left beside the journal.
 TEST_F(JournalFileTest, ARestoreCutOffByAStopIsFinishedOrKeptWhenTheFolderOpens) {
+  const QStringList held{"desk-1", "desk-2", "desk-3"};
+  const QStringList found{"desk-1"};
+  const QByteArray whole = DataFolderTest::Utf16File(held);
+  const QByteArray cutOff =
+      DataFolderTest::Utf16File({"desk-1"}) + QByteArray(whole.size() - DataFolderTest::Utf16File({"desk-1"}).size(), '\0');
   struct Case {
     const char* name;
     const char* suffix;
-    const char* notice;
+    QByteArray restore;
     bool finished;
   };
   const Case cases[] = {
-      {"whole beside the journal", ".restored", "RES_STORE_RESTORE_FINISHED", true},
-      {"cut off while it was written", ".restoring", "RES_STORE_RESTORE_CUT_OFF", false},
+      {"whole and renamed", ".restored", whole, true},
+      {"written to its end, not synced or renamed", ".restoring", whole, true},
+      {"cut off while it was written", ".restoring", cutOff, false},
+      {"just opened", ".restoring", QByteArray(), false},
   };
   root.folder.CloseFolder();
-  const QStringList held{"desk-1", "desk-2", "desk-3"};
-  const QStringList found{"desk-1"};
   const QString old = folder + QStringLiteral("/Old");
   int round = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QDir(old).removeRecursively();
-    const QByteArray restore = DataFolderTest::Utf16File(held);
     const QByteArray atPath = DataFolderTest::Utf16File(found);
-    for (const auto& [path, bytes] : {std::pair{Path() + QLatin1String(c.suffix), restore},
+    for (const auto& [path, bytes] : {std::pair{Path() + QLatin1String(c.suffix), c.restore},
                                       std::pair{Path(), atPath}}) {
       QFile file(path);
       ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -783,18 +792,70 @@ TEST_F(JournalFileTest, ARestoreCutOffByAStopIsFinishedOrKeptWhenTheFolderOpens)
     Node late{QStringLiteral("pclate%1").arg(++round), false};
     ASSERT_TRUE(late.Join(root));
     const QStringList expected = c.finished ? held : found;
-    EXPECT_EQ(LinesOf(late.Joined(kJournalName)), expected);
-    EXPECT_EQ(FileLines(folder), expected);
+    EXPECT_EQ(LinesOf(late.Joined(kJournalName)).join(u' ').toStdString(), expected.join(u' ').toStdString());
+    EXPECT_EQ(FileLines(folder).join(u' ').toStdString(), expected.join(u' ').toStdString());
     EXPECT_FALSE(QFile::exists(Path() + QLatin1String(c.suffix)));
     const QStringList kept = QDir(old).entryList(QDir::Files);
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(DataFolderTest::ReadBytes(old + u'/' + kept.first()), c.finished ? atPath : restore);
+    EXPECT_EQ(DataFolderTest::ReadBytes(old + u'/' + kept.first()), c.finished ? atPath : c.restore);
     NetworkTest::Settle(20);
     EXPECT_TRUE(env.prompt.MessageTexts().contains(
-        StoreNotice(c.notice, Path(), c.finished ? Path() : old + u'/' + kept.first())))
+        c.finished ? StoreNotice("RES_STORE_RESTORE_FINISHED", Path(), Path())
+                   : StoreNotice("RES_STORE_RESTORE_CUT_OFF", Path(), old + u'/' + kept.first())))
         << env.prompt.MessageTexts().join(u'\n').toStdString();
     root.folder.CloseFolder();
   }
+}
+
+// The journal's entry that keeps, as `snapshot`, the restore's file beside
+// the journal as it stands when its sync begins: what a stop at that moment
+// leaves.
+class RestoreSnapshotFileData : public clsFileData {
+ public:
+  using clsFileData::clsFileData;
+  static inline QString snapshot;
+
+ protected:
+  bool SyncFile(QFile& file) override {
+    if (file.fileName().endsWith(QStringLiteral(".restoring")) && !snapshot.isEmpty())
+      QFile::copy(file.fileName(), snapshot);
+    return clsFileData::SyncFile(file);
+  }
+};
+
+class RestoreSnapshotFolder : public clsFolderData {
+ protected:
+  clsFileData* NewFileData() override { return new RestoreSnapshotFileData(this); }
+};
+
+class JournalRestoreStopTest : public JournalFileTest {
+ protected:
+  JournalRestoreStopTest() : JournalFileTest(std::make_unique<RestoreSnapshotFolder>()) {
+    RestoreSnapshotFileData::snapshot = dir.filePath(QStringLiteral("snapshot"));
+  }
+  ~JournalRestoreStopTest() override { RestoreSnapshotFileData::snapshot.clear(); }
+};
+
+// A root stopped just before the sync of the file it wrote to put back a
+// journal that a tool wrote over with an older copy: the next opening takes
+// that file as whole and puts it in place, with every record acknowledged.
+TEST_F(JournalRestoreStopTest, ARestoreStoppedBeforeItsSyncIsFinishedWithEveryRecord) {
+  for (int k = 1; k <= 3; ++k) ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(k)));
+  const QByteArray older = DataFolderTest::ReadBytes(Path());
+  for (int k = 4; k <= 6; ++k) ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(k)));
+  const QStringList acknowledged = LinesOf(desk.Joined(kJournalName));
+  WriteInPlace(Path(), older, true);
+  env.clock.Advance(1000);
+  ASSERT_TRUE(QFile::exists(RestoreSnapshotFileData::snapshot));
+  root.folder.CloseFolder();
+  // The folder as the stop left it.
+  WriteInPlace(Path(), older, true);
+  ASSERT_TRUE(QFile::copy(RestoreSnapshotFileData::snapshot, Path() + QStringLiteral(".restoring")));
+  RestoreSnapshotFileData::snapshot.clear();
+  root.folder.OpenFolder(folder, false);
+  EXPECT_EQ(root.folder.FileData(kJournalName)->RestoreFoundAtOpen().outcome,
+            clsFileData::RestoreAtOpen::kFinished);
+  EXPECT_EQ(FileLines(folder).join(u' ').toStdString(), acknowledged.join(u' ').toStdString());
 }
 
 // The mounted file systems a test of `kinds` runs on; a kind that cannot be
@@ -942,6 +1003,121 @@ TEST_F(JournalFileTest, AToolThatChangesOnlyTheFilesAttributesLeavesItAsItIs) {
   EXPECT_EQ(env.prompt.MessageTexts(), QStringList()) << "nothing to tell";
   if (!skipped.isEmpty())
     GTEST_SKIP() << "not run on this file system: " << skipped.join(QStringLiteral("; ")).toStdString();
+}
+
+// Fills the disk of `folder` with a file of its own until less than a
+// block is left free; false when that could not be done.
+bool FillDisk(const QString& folder) {
+  QFile filler(folder + QStringLiteral("/filler"));
+  if (!filler.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  const QByteArray block(4096, 'f');
+  while (QStorageInfo(folder).bytesAvailable() >= block.size())
+    if (filler.write(block) != block.size() || !filler.flush()) break;
+  return QStorageInfo(folder).bytesAvailable() < block.size();
+}
+
+// A tool writes over the journal, with a file of half its lines, on a disk
+// that has too little room to write it again: a small disk filled up, or,
+// where nothing can be mounted, a limit on the size of the files that this
+// process writes. No record is taken meanwhile, and the operator is told
+// that the disk is full, with the room the journal needs and the room
+// free; once there is room, the journal is written again with every record
+// acknowledged and the records refused meanwhile are stored.
+TEST_F(JournalFileTest, AJournalThatCannotBeWrittenAgainForWantOfRoomIsToldWithTheRoomItNeeds) {
+  QStringList skipped;
+  const auto disks = MountedDisks({TestSupport::ScratchFileSystem::Kind::kTmpfs}, 64, skipped);
+  const QString record(200, u'r');
+  int number = 0;
+  const auto next = [&] { return QStringLiteral("desk-%1-").arg(++number) + record; };
+  struct Case {
+    QString name;
+    QString eventFolder;  // empty: the fixture's, under a limit of the file size
+  };
+  std::vector<Case> cases{{QStringLiteral("a limit of the file size"), QString()}};
+  for (const auto& disk : disks)
+    cases.push_back({QStringLiteral("a full tmpfs"), disk->Path() + QStringLiteral("/event")});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QString eventFolder = c.eventFolder.isEmpty() ? folder : c.eventFolder;
+    const QString path = eventFolder + QStringLiteral("/Changes.dat");
+    root.folder.CloseFolder();
+    ASSERT_TRUE(QDir().mkpath(eventFolder));
+    root.folder.OpenFolder(eventFolder, false);
+    Node late{QStringLiteral("pcfull%1").arg(number), false};
+    ASSERT_TRUE(late.Join(root));
+    for (int k = 0; k < 20; ++k) ASSERT_TRUE(StoredBy(late, next()));
+    const QByteArray whole = DataFolderTest::ReadBytes(path);
+    std::optional<FileSizeLimit> limit;
+    if (c.eventFolder.isEmpty())
+      limit.emplace(whole.size() - 1);
+    else
+      ASSERT_TRUE(FillDisk(eventFolder));
+    const int refusedBefore = refused;
+    WriteInPlace(path, whole.left(whole.size() / 2), true);
+    const QString refusedRecord = next();
+    late.form.AddSyncData(kJournalName, refusedRecord, false);
+    ASSERT_TRUE(NetworkTest::WaitFor([&] { return refused > refusedBefore; }));
+    ASSERT_TRUE(NetworkTest::WaitFor([&] { return !env.prompt.MessageTexts().isEmpty(); }));
+    EXPECT_EQ(env.prompt.MessageTexts().last().toStdString(),
+              Common::basCommonFunction::FormatResourceText(
+                  QStringLiteral("RES_STORE_FILE_LOST_NO_ROOM"), path,
+                  StoreTroubleNotice::SizeText(whole.size()),
+                  StoreTroubleNotice::SizeText(QStorageInfo(eventFolder).bytesAvailable()))
+                  .toStdString());
+    limit.reset();
+    QFile::remove(eventFolder + QStringLiteral("/filler"));
+    env.clock.Advance(clsFileData::kRestoreRetryMs);
+    EXPECT_TRUE(StoredBy(late, refusedRecord)) << "sent again once there is room";
+    EXPECT_TRUE(StoredBy(late, next()));
+    ExpectEveryRecordHeldIn(late, eventFolder);
+    EXPECT_EQ(LinesOf(root.Joined(kJournalName)).size(), 22);
+  }
+  // The root lets go of the disk's files before it is unmounted.
+  root.folder.OpenFolder(folder, false);
+  if (!skipped.isEmpty())
+    GTEST_SKIP() << "not run where these cannot be mounted: " << skipped.join(QStringLiteral("; ")).toStdString();
+}
+
+// The same disk, filled while "Old" holds copies of the journal as a tool
+// that writes over it every second leaves them: the journal's own lines come
+// first, so the oldest copies make room for a batch and for the journal
+// written again. No record is refused, none is lost.
+TEST_F(JournalFileTest, AFullDiskGivesTheJournalTheRoomOfTheCopiesKeptInOld) {
+  const TestSupport::ScratchFileSystem disk(TestSupport::ScratchFileSystem::Kind::kTmpfs, 64);
+  if (!disk.IsMounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here: " << disk.Failure().toStdString();
+  const QString eventFolder = disk.Path() + QStringLiteral("/event");
+  const QString path = eventFolder + QStringLiteral("/Changes.dat");
+  const QString old = eventFolder + QStringLiteral("/Old");
+  root.folder.CloseFolder();
+  ASSERT_TRUE(QDir().mkpath(eventFolder));
+  root.folder.OpenFolder(eventFolder, false);
+  Node late{QStringLiteral("pcfull"), false};
+  ASSERT_TRUE(late.Join(root));
+  const QString record(200, u'r');
+  int number = 0;
+  const auto next = [&] { return QStringLiteral("desk-%1-").arg(++number) + record; };
+  // Each round a record, and the tool's file of the lines before it.
+  const auto toolRounds = [&](int count) {
+    for (int k = 0; k < count; ++k) {
+      const QByteArray before = DataFolderTest::ReadBytes(path);
+      ASSERT_TRUE(StoredBy(late, next()));
+      WriteInPlace(path, before, true);
+      env.clock.Advance(1000);
+    }
+  };
+  for (int k = 0; k < 20; ++k) ASSERT_TRUE(StoredBy(late, next()));
+  toolRounds(6);
+  ASSERT_EQ(KeptNames(old, QStringLiteral(".bak")).size(), 6);
+  ASSERT_TRUE(FillDisk(eventFolder));
+  toolRounds(4);
+  EXPECT_TRUE(StoredBy(late, next()));
+  ExpectEveryRecordHeldIn(late, eventFolder);
+  EXPECT_LT(KeptNames(old, QStringLiteral(".bak")).size(), 6) << "the oldest copies made way";
+  EXPECT_EQ(refused, 0);
+  NetworkTest::Settle(20);
+  EXPECT_EQ(env.prompt.MessageTexts(),
+            QStringList{StoreNotice("RES_STORE_FILE_RESTORED", path)});
+  root.folder.OpenFolder(folder, false);
 }
 
 }  // namespace
