@@ -569,10 +569,23 @@ bool clsFileData::RestoreFile() {
   if (!isKeepSyncData_) return false;
   try {
     // Written beside the file and renamed into its place: the path never
-    // leads to less than the file found there for longer than a rename.
+    // leads to less than the file found there for longer than a rename
+    // (unless the disk has room for nothing but the file found).
     const QString restoring = filePath_ + kRestoringSuffix;
     const QString restored = filePath_ + kRestoredSuffix;
-    WriteAside(restoring, linesAtOpen_ + joinedData_.Text().split(kLineDelimiter));
+    const EncodedFile content = Encode(linesAtOpen_ + joinedData_.Text().split(kLineDelimiter));
+    try {
+      WriteAside(restoring, content);
+    } catch (const NoRoomError&) {
+      if (!Files::FileExists(filePath_)) throw;
+      // No room beside the file found, even with the copies in "Old" gone:
+      // the lines take its place where it lies, as it cannot be kept either.
+      appendFile_.reset();
+      WriteOver(filePath_, content);
+      SyncOwnFile();
+      restoreFailure_ = {};
+      return appendFile_ != nullptr;
+    }
     if (!Platform::RenameOver(restoring, restored))
       throw Platform::RuntimeError(Platform::ErrorCode::FileError,
                                    restoring + QStringLiteral(": could not be renamed"));
@@ -598,43 +611,64 @@ bool clsFileData::RestoreFile() {
   return appendFile_ != nullptr;
 }
 
-void clsFileData::WriteAside(const QString& path, const QStringList& lines) {
+void clsFileData::WriteAside(const QString& path, const EncodedFile& content) {
   QFile file(path);
-  const auto fail = [&](const QString& reason) {
-    file.remove();
-    throw Platform::RuntimeError(Platform::ErrorCode::FileError, path + QStringLiteral(": ") + reason);
-  };
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-    fail(file.errorString());
-  // In large blocks, each a whole write or a failure.
-  constexpr qsizetype kBlockBytes = 1 << 20;
-  const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
-  QList<QByteArray> blocks{encodeType_ == OrvikEncodeType::oecUnicode ? QByteArray("\xFF\xFE")
-                                                                      : QByteArray()};
-  qint64 length = blocks.first().size();
-  for (const QString& line : LinesToWrite(lines)) {
-    if (blocks.last().size() >= kBlockBytes) blocks.append(QByteArray());
-    const QByteArray bytes = EncodeLine(line, encodeType_, lcid);
-    blocks.last() += bytes;
-    length += bytes.size();
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError, path + QStringLiteral(": ") + file.errorString());
+  try {
+    WriteContent(file, content);
+  } catch (const Platform::RuntimeError&) {
+    file.remove();
+    throw;
   }
+}
+
+void clsFileData::WriteOver(const QString& path, const EncodedFile& content) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError, path + QStringLiteral(": ") + file.errorString());
+  WriteContent(file, content);
+}
+
+void clsFileData::WriteContent(QFile& file, const EncodedFile& content) {
+  const auto fail = [&](const QString& reason) {
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                 file.fileName() + QStringLiteral(": ") + reason);
+  };
   // The file takes its whole length, and its room, before its first line:
   // one cut off by a stop ends in zeros, never in fewer whole lines, and is
   // told from a whole one when the folder opens. The file's lines come
   // before the copies kept of it: where the disk has no room, the oldest go.
-  Platform::WholeWrite reserved = Platform::ReserveFile(file, length);
+  Platform::WholeWrite reserved = Platform::ReserveFile(file, content.length);
   while (!reserved.written && reserved.noRoom && RemoveOldestOldCopy())
-    reserved = Platform::ReserveFile(file, length);
-  if (!reserved.written && reserved.noRoom) {
-    file.remove();
-    throw NoRoomError(path + QStringLiteral(": ") + reserved.reason, length);
-  }
+    reserved = Platform::ReserveFile(file, content.length);
+  if (!reserved.written && reserved.noRoom)
+    throw NoRoomError(file.fileName() + QStringLiteral(": ") + reserved.reason, content.length);
   if (!reserved.written) fail(reserved.reason);
-  for (const QByteArray& block : blocks) {
+  for (const QByteArray& block : content.blocks) {
     const Platform::WholeWrite write = Platform::WriteWhole(file, block);
     if (!write.written) fail(write.reason);
   }
+  // Written over a longer file: what lies beyond is not the data's.
+  if (Platform::FileLength(file) != content.length && !CutFile(file, content.length))
+    fail(QStringLiteral("could not be cut to its length"));
   if (!SyncFile(file)) fail(QStringLiteral("could not be synced to disk"));
+}
+
+clsFileData::EncodedFile clsFileData::Encode(const QStringList& lines) const {
+  // In large blocks, each a whole write or a failure.
+  constexpr qsizetype kBlockBytes = 1 << 20;
+  const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
+  EncodedFile content;
+  content.blocks.append(encodeType_ == OrvikEncodeType::oecUnicode ? QByteArray("\xFF\xFE") : QByteArray());
+  content.length = content.blocks.first().size();
+  for (const QString& line : LinesToWrite(lines)) {
+    if (content.blocks.last().size() >= kBlockBytes) content.blocks.append(QByteArray());
+    const QByteArray bytes = EncodeLine(line, encodeType_, lcid);
+    content.blocks.last() += bytes;
+    content.length += bytes.size();
+  }
+  return content;
 }
 
 bool clsFileData::HasOwnFile() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -217,11 +219,21 @@ class clsFileData : public QObject {
   bool RemoveOldestOldCopy() const;
   // The opening's first step: a restore cut off by a stop is finished or kept.
   void FinishCutOffRestore();
-  // Writes the lines into a new file at `path` and syncs it; throws
+  // A whole file's bytes, in blocks of whole lines.
+  struct EncodedFile {
+    QList<QByteArray> blocks;
+    qint64 length = 0;
+  };
+  EncodedFile Encode(const QStringList& lines) const;
+  // Writes the content into a new file at `path` and syncs it; throws
   // Platform::RuntimeError, the file removed, when that failed (NoRoomError
   // when its disk had no room for it, even with the copies kept in "Old"
   // removed).
-  void WriteAside(const QString& path, const QStringList& lines);
+  void WriteAside(const QString& path, const EncodedFile& content);
+  // The same into the file at `path`, over what it holds, the file cut to
+  // the content's length; a failure may leave part of the content in it.
+  void WriteOver(const QString& path, const EncodedFile& content);
+  void WriteContent(QFile& file, const EncodedFile& content);
   void WriteWholeFile(const QStringList& lines, int lcid);
   void AppendLines(const QStringList& lines);
   // The opening's first step: cuts off a torn last line of a journal this data writes.

@@ -1047,13 +1047,13 @@ TEST_F(JournalFileTest, AJournalThatCannotBeWrittenAgainForWantOfRoomIsToldWithT
     ASSERT_TRUE(late.Join(root));
     for (int k = 0; k < 20; ++k) ASSERT_TRUE(StoredBy(late, next()));
     const QByteArray whole = DataFolderTest::ReadBytes(path);
+    WriteInPlace(path, whole.left(whole.size() / 2), true);
     std::optional<FileSizeLimit> limit;
     if (c.eventFolder.isEmpty())
       limit.emplace(whole.size() - 1);
     else
       ASSERT_TRUE(FillDisk(eventFolder));
     const int refusedBefore = refused;
-    WriteInPlace(path, whole.left(whole.size() / 2), true);
     const QString refusedRecord = next();
     late.form.AddSyncData(kJournalName, refusedRecord, false);
     ASSERT_TRUE(NetworkTest::WaitFor([&] { return refused > refusedBefore; }));
@@ -1081,7 +1081,9 @@ TEST_F(JournalFileTest, AJournalThatCannotBeWrittenAgainForWantOfRoomIsToldWithT
 // The same disk, filled while "Old" holds copies of the journal as a tool
 // that writes over it every second leaves them: the journal's own lines come
 // first, so the oldest copies make room for a batch and for the journal
-// written again. No record is refused, none is lost.
+// written again; with none left, and no room beside the file found, the
+// journal is written over it where it lies. No record is refused, none is
+// lost.
 TEST_F(JournalFileTest, AFullDiskGivesTheJournalTheRoomOfTheCopiesKeptInOld) {
   const TestSupport::ScratchFileSystem disk(TestSupport::ScratchFileSystem::Kind::kTmpfs, 64);
   if (!disk.IsMounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here: " << disk.Failure().toStdString();
@@ -1113,6 +1115,18 @@ TEST_F(JournalFileTest, AFullDiskGivesTheJournalTheRoomOfTheCopiesKeptInOld) {
   EXPECT_TRUE(StoredBy(late, next()));
   ExpectEveryRecordHeldIn(late, eventFolder);
   EXPECT_LT(KeptNames(old, QStringLiteral(".bak")).size(), 6) << "the oldest copies made way";
+  // No copy left to make way, and no room beside the journal for it written
+  // again: it is written over the file found, where that lies.
+  QDir(old).removeRecursively();
+  ASSERT_TRUE(FillDisk(eventFolder));
+  {
+    QByteArray changed = DataFolderTest::ReadBytes(path);
+    changed[2] = 'X';  // the first letter of the first record, the length kept
+    WriteInPlace(path, changed, true);
+  }
+  env.clock.Advance(1000);
+  EXPECT_TRUE(StoredBy(late, next()));
+  ExpectEveryRecordHeldIn(late, eventFolder);
   EXPECT_EQ(refused, 0);
   NetworkTest::Settle(20);
   EXPECT_EQ(env.prompt.MessageTexts(),
