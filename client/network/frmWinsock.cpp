@@ -325,8 +325,9 @@ void frmWinsock::OnHandshakeExpired(const QTcpSocket* socket) {
 // ---- Listening and client slots ----
 
 void frmWinsock::StartListen(qint32 port) {
+  using Common::basCommonFunction::GetResourceText;
   if (mIsListen) {
-    emit ListenFailed(QString());
+    emit ListenFailed(GetResourceText(QStringLiteral("RES_NETWORK_LISTEN_ALREADY")));
     return;
   }
   // Port 0 takes any free port; a number beyond sixteen bits would listen on another.
@@ -337,7 +338,7 @@ void frmWinsock::StartListen(qint32 port) {
   }
   if (mIsRootNode) mNodeAddress = ThisComputerName();
   if (mNodeAddress.isEmpty()) {
-    emit ListenFailed(QString());
+    emit ListenFailed(GetResourceText(QStringLiteral("RES_NETWORK_LISTEN_NO_ADDRESS")));
     return;
   }
   try {
