@@ -33,8 +33,7 @@ ConsoleReport::ConsoleReport(frmServer& console, LineWriter writer)
   clsNetworkData* link = network->NetworkDataObject();
   connect(link, &clsNetworkData::Connected, this, &ConsoleReport::WriteConnected);
   connect(link, &clsNetworkData::ListenStarted, this, &ConsoleReport::WriteListening);
-  connect(link, &clsNetworkData::ListenFailed, this,
-          [this] { Write(FormatResourceText(QStringLiteral("RES_CONSOLE_LISTEN_FAILED"))); });
+  connect(link, &clsNetworkData::ListenFailed, this, &ConsoleReport::WriteListenFailure);
   connect(link, &clsNetworkData::ConnectFailed, this, &ConsoleReport::WriteConnectFailure);
   connect(link, &clsNetworkData::Disconnected, this,
           [this] { Write(FormatResourceText(QStringLiteral("RES_CONSOLE_DISCONNECTED"))); });
@@ -51,7 +50,10 @@ void ConsoleReport::Report() {
   if (link->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsDisconnect &&
       !console_->ConnectFailure().isEmpty())
     WriteConnectFailure();
-  if (link->IsListen()) WriteListening();
+  if (link->IsListen())
+    WriteListening();
+  else if (link->LastListenFailure())
+    WriteListenFailure();
   if (console_->NodePasswordOnCommandLine())
     Write(FormatResourceText(QStringLiteral("RES_CONSOLE_PASSWORD_ON_COMMAND_LINE")));
   ReportViews();
@@ -75,6 +77,14 @@ void ConsoleReport::WriteListening() {
   Write(FormatResourceText(
       QStringLiteral("RES_CONSOLE_LISTENING"),
       QString::number(console_->NetworkSystemObject()->NetworkDataObject()->ListenerPort())));
+}
+
+// The link keeps why its listener did not start (it may have failed before the report began).
+void ConsoleReport::WriteListenFailure() {
+  const auto& failure = console_->NetworkSystemObject()->NetworkDataObject()->LastListenFailure();
+  if (!failure) return;
+  Write(FormatResourceText(QStringLiteral("RES_CONSOLE_LISTEN_FAILED"),
+                           QString::number(failure->port), failure->reason));
 }
 
 QString ConsoleReport::NodesLine() const {

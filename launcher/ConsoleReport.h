@@ -10,10 +10,11 @@ namespace OrvikMenu2 {
 class frmServer;
 
 // Tells a terminal what the server console shows: the folder it opened or
-// the host it joined (or why it could not, also when that was before the
-// report began), the port it listens on, and the nodes and clients its
-// views list, one line each time one of them changes. So a console started
-// from a terminal (or on a machine without a display) can be followed there.
+// the host it joined (or why it could not), the port it listens on (or the
+// port it could not listen on and why), each also when it came before the
+// report began, and the nodes and clients its views list, one line each time
+// one of them changes. So a console started from a terminal (or on a machine
+// without a display) can be followed there.
 class ConsoleReport : public QObject {
   Q_OBJECT
 
@@ -36,6 +37,7 @@ class ConsoleReport : public QObject {
   void WriteConnected();
   void WriteConnectFailure();
   void WriteListening();
+  void WriteListenFailure();
   void ReportViews();
 
   QPointer<frmServer> console_;

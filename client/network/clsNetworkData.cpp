@@ -114,6 +114,7 @@ void clsNetworkData::ConnectWinsockEvents() {
   connect(form, &frmWinsock::ListenStarted, this, &clsNetworkData::ListenStarted);
   connect(form, &frmWinsock::ListenStopped, this, &clsNetworkData::ListenStopped);
   connect(form, &frmWinsock::ListenFailed, this, [this](const QString& description) {
+    mListenFailure = ListenFailure{mListenPortAsked, description};
     AddError(QString(),
              GetResourceText(QStringLiteral("RES_NETWORK_LISTEN_FAILED")) + u' ' + description,
              QString());
@@ -374,7 +375,9 @@ QString clsNetworkData::FailedRemoteHost() const {
 void clsNetworkData::StartListen(qint32 portNum) {
   if (mNetworkStatus != OrvikNetworkStatus::onsConnect || !IsAllowListen()) return;
   emit ListenStarting();
-  mWinsock->StartListen(portNum == 0 ? mDefaultPort : portNum);
+  mListenPortAsked = portNum == 0 ? mDefaultPort : portNum;
+  mListenFailure.reset();
+  mWinsock->StartListen(mListenPortAsked);
 }
 
 const ListenerGuard& clsNetworkData::NodeListenerGuard() const {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -46,6 +47,31 @@ TEST(ConsoleProgramTest, OpensAFolderNamedAsTheEventManagerNamesIt) {
                                     QStringLiteral(" %1$").arg(ports[i])))
         << console.Output().toStdString();
   }
+}
+
+// A listener port another program holds at the start, as `tools/run` meets
+// it: the console opens its folder and tells which port it cannot listen on
+// and why, where it was silent before.
+TEST(ConsoleProgramTest, AListenerPortAnotherProgramHoldsIsToldWithTheReason) {
+  QTemporaryDir home;
+  QTemporaryDir events;
+  const QString folder = events.path() + QStringLiteral("/DemoEvent");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+  QTcpServer holder;
+  ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
+  QTcpServer probe;
+  ASSERT_FALSE(probe.listen(QHostAddress::Any, holder.serverPort()));
+  ConsoleProcess console(home.path(), QStringLiteral("rootpc"), holder.serverPort(),
+                         {QStringLiteral("/a:") + folder});
+  ASSERT_TRUE(console.WaitForLast(QStringLiteral("Event folder opened"),
+                                  QRegularExpression::escape(folder) + u'$'))
+      << console.Output().toStdString();
+  EXPECT_TRUE(console.WaitForLast(
+      QStringLiteral("Listening for clients"),
+      QStringLiteral("^Listening for clients on port %1 failed: ").arg(holder.serverPort()) +
+          QRegularExpression::escape(probe.errorString()) + u'$'))
+      << console.Output().toStdString();
 }
 
 // A folder that cannot be opened is named on the terminal with what failed,

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include "client/data/clsEventData.h"
@@ -274,6 +275,41 @@ TEST_F(ServerConsoleTest, TheReportTellsTheFolderThePortAndTheViewsNodes) {
   EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Nodes: [consolepc:%1] Manager").arg(port)));
   console->Terminate();
   EXPECT_TRUE(lines.contains(QStringLiteral("Disconnected")));
+}
+
+// A listener port another program holds: the console opens its folder all the
+// same and tells the port and why it cannot listen on it, whether the attempt
+// came before its report began (the start) or after (a new connection); once
+// the port is free it listens again.
+TEST_F(ServerConsoleTest, TheReportTellsWhichPortCouldNotBeListenedOnAndWhy) {
+  QTcpServer holder;
+  ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
+  const quint16 taken = holder.serverPort();
+  QTcpServer probe;
+  ASSERT_FALSE(probe.listen(QHostAddress::Any, taken));
+  const QString failure =
+      QStringLiteral("Listening for clients on port %1 failed: %2").arg(taken).arg(probe.errorString());
+  qputenv(frmServer::kListenerPortVariable, QByteArray::number(taken));
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(IsConnected(*console));
+  QStringList lines;
+  ConsoleReport report(*console, [&](const QString& line) { lines << line; });
+  report.Report();
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Event folder opened as the root"))) << lines[0].toStdString();
+  EXPECT_EQ(lines[1], failure) << "told at the start";
+
+  OrvikClient2::clsNetworkSystem& system = *console->NetworkSystemObject();
+  const auto reconnect = [&] {
+    system.Disconnect();
+    lines.clear();
+    system.Connect(eventFolder);
+    return lines;
+  };
+  EXPECT_TRUE(reconnect().contains(failure)) << lines.join(u'\n').toStdString();
+  holder.close();
+  EXPECT_TRUE(reconnect().contains(QStringLiteral("Listening for clients on port %1").arg(taken)))
+      << lines.join(u'\n').toStdString();
 }
 
 // The node password comes from the command line, the environment or the
