@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -46,6 +47,32 @@ TEST(ConsoleProgramTest, OpensAFolderNamedAsTheEventManagerNamesIt) {
     EXPECT_TRUE(console.WaitForLast(QStringLiteral("Listening"),
                                     QStringLiteral(" %1$").arg(ports[i])))
         << console.Output().toStdString();
+  }
+}
+
+// Consoles the tests start side by side open each its node port on the port
+// claimed for it, not on one they would share with each other and with any
+// other program of this computer.
+TEST(ConsoleProgramTest, ConsolesSideBySideOpenEachTheNodePortClaimedForIt) {
+  QTemporaryDir home;
+  QTemporaryDir events;
+  std::vector<std::unique_ptr<ConsoleProcess>> consoles;
+  for (const QString& name : {QStringLiteral("Day1"), QStringLiteral("Day2")}) {
+    const QString folder = events.path() + u'/' + name;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+    consoles.push_back(std::make_unique<ConsoleProcess>(home.path(), QStringLiteral("rootpc"),
+                                                        LauncherTest::FreePort(),
+                                                        QStringList{QStringLiteral("/a:") + folder}));
+  }
+  for (const auto& console : consoles) {
+    ASSERT_TRUE(console->WaitForLast(QStringLiteral("Listening for clients"), QStringLiteral(" \\d+$")))
+        << console->Output().toStdString();
+    QTcpSocket monitor;
+    monitor.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(console->nodePort));
+    EXPECT_TRUE(monitor.waitForConnected(10000))
+        << "node port " << console->nodePort << ": " << monitor.errorString().toStdString() << "\n"
+        << console->Output().toStdString();
   }
 }
 

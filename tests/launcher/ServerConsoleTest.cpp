@@ -82,10 +82,12 @@ class ServerConsoleTest : public ::testing::Test {
            OrvikClient2::OrvikNetworkStatus::onsConnect;
   }
   // A console joined to the one on `port` as a client, under a computer name
-  // of its own and with a listener port of its own.
+  // of its own and with a listener port and a node port of its own.
   frmServer* StartClientConsole(const QString& computerName) {
     qputenv(frmServer::kListenerPortVariable, QByteArray::number(LauncherTest::FreePort()));
+    qputenv(frmServer::kNodePortVariable, QByteArray::number(LauncherTest::FreePort()));
     frmServer* client = StartConsole({QStringLiteral("/n")});
+    EXPECT_TRUE(client->NodePort()->Link().IsListen()) << "its node port is its own";
     OrvikClient2::clsNetworkSystem& system = *client->NetworkSystemObject();
     system.NetworkDataObject()->findChild<OrvikClient2::frmWinsock*>()->setThisComputerName(
         computerName);
