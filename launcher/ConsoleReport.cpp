@@ -6,7 +6,9 @@
 #include "client/network/clsNetworkSystem.h"
 #include "client/network/clsNetworkTreeData.h"
 #include "common/basCommonFunctionResources.h"
+#include "controls/netviews/ctlNodePort.h"
 #include "controls/netviews/ctlNodeView.h"
+#include "controls/netviews/ctlSimpleNetwork.h"
 #include "controls/netviews/ctlTreeView.h"
 #include "controls/shell/ViewGrid.h"
 #include "launcher/frmServer.h"
@@ -17,6 +19,10 @@ namespace {
 
 using Common::basCommonFunction::FormatResourceText;
 using OrvikClient2::clsNetworkData;
+using OrvikClientCtrl2::ctlSimpleNetwork;
+
+const QString kListenFailedKey = QStringLiteral("RES_CONSOLE_LISTEN_FAILED");
+const QString kNodePortFailedKey = QStringLiteral("RES_CONSOLE_NODE_PORT_FAILED");
 
 void WriteToStandardOutput(const QString& line) {
   std::fputs(line.toLocal8Bit().constData(), stdout);
@@ -33,7 +39,13 @@ ConsoleReport::ConsoleReport(frmServer& console, LineWriter writer)
   clsNetworkData* link = network->NetworkDataObject();
   connect(link, &clsNetworkData::Connected, this, &ConsoleReport::WriteConnected);
   connect(link, &clsNetworkData::ListenStarted, this, &ConsoleReport::WriteListening);
-  connect(link, &clsNetworkData::ListenFailed, this, &ConsoleReport::WriteListenFailure);
+  connect(link, &clsNetworkData::ListenFailed, this,
+          [this, link] { WriteListenFailure(kListenFailedKey, link->LastListenFailure()); });
+  // The node port, for remote node monitors, fails the same way.
+  const ctlSimpleNetwork* nodeLink = &console.NodePort()->Link();
+  connect(nodeLink, &ctlSimpleNetwork::ListenFailed, this, [this, nodeLink] {
+    WriteListenFailure(kNodePortFailedKey, nodeLink->LastListenFailure());
+  });
   connect(link, &clsNetworkData::ConnectFailed, this, &ConsoleReport::WriteConnectFailure);
   connect(link, &clsNetworkData::Disconnected, this,
           [this] { Write(FormatResourceText(QStringLiteral("RES_CONSOLE_DISCONNECTED"))); });
@@ -52,8 +64,9 @@ void ConsoleReport::Report() {
     WriteConnectFailure();
   if (link->IsListen())
     WriteListening();
-  else if (link->LastListenFailure())
-    WriteListenFailure();
+  else
+    WriteListenFailure(kListenFailedKey, link->LastListenFailure());
+  WriteListenFailure(kNodePortFailedKey, console_->NodePort()->Link().LastListenFailure());
   if (console_->NodePasswordOnCommandLine())
     Write(FormatResourceText(QStringLiteral("RES_CONSOLE_PASSWORD_ON_COMMAND_LINE")));
   ReportViews();
@@ -79,12 +92,11 @@ void ConsoleReport::WriteListening() {
       QString::number(console_->NetworkSystemObject()->NetworkDataObject()->ListenerPort())));
 }
 
-// The link keeps why its listener did not start (it may have failed before the report began).
-void ConsoleReport::WriteListenFailure() {
-  const auto& failure = console_->NetworkSystemObject()->NetworkDataObject()->LastListenFailure();
+// Each listener keeps why its last start failed (it may have failed before the report began).
+void ConsoleReport::WriteListenFailure(const QString& key,
+                                       const std::optional<OrvikClient2::ListenFailure>& failure) {
   if (!failure) return;
-  Write(FormatResourceText(QStringLiteral("RES_CONSOLE_LISTEN_FAILED"),
-                           QString::number(failure->port), failure->reason));
+  Write(FormatResourceText(key, QString::number(failure->port), failure->reason));
 }
 
 QString ConsoleReport::NodesLine() const {

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "client/network/ListenFailure.h"
 
 namespace OrvikMenu2 {
 
@@ -11,9 +14,9 @@ class frmServer;
 
 // Tells a terminal what the server console shows: the folder it opened or
 // the host it joined (or why it could not), the port it listens on (or the
-// port it could not listen on and why), each also when it came before the
-// report began, and the nodes and clients its views list, one line each time
-// one of them changes. So a console started from a terminal (or on a machine
+// port it could not listen on and why, also for its node port), each also
+// when it came before the report began, and the nodes and clients its views
+// list, one line each time one of them changes. So a console started from a terminal (or on a machine
 // without a display) can be followed there.
 class ConsoleReport : public QObject {
   Q_OBJECT
@@ -37,7 +40,8 @@ class ConsoleReport : public QObject {
   void WriteConnected();
   void WriteConnectFailure();
   void WriteListening();
-  void WriteListenFailure();
+  void WriteListenFailure(const QString& key,
+                          const std::optional<OrvikClient2::ListenFailure>& failure);
   void ReportViews();
 
   QPointer<frmServer> console_;

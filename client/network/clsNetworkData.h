@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "client/network/ListenFailure.h"
 #include "client/network/OrvikNetworkConnectionType.h"
 #include "client/network/OrvikNetworkStatus.h"
 #include "client/network/SyncDataLink.h"
@@ -111,14 +112,9 @@ class clsNetworkData : public SyncDataLink {
   QString TopNodeName() const;
   // The local port while this node listens or its listener sleeps, else 0.
   qint32 ListenerPort() const;
-  // The port the last start of listening asked for and why it failed, kept
-  // for those that look after the start (a report, a view attached later):
-  // none once a start succeeds, nor before any start failed.
-  struct ListenFailure {
-    qint32 port = 0;
-    QString reason;
-  };
-  const std::optional<ListenFailure>& LastListenFailure() const { return mListenFailure; }
+  // Why the last start of listening failed, and on which port: kept for
+  // those that look after the start; none once a start succeeds.
+  const std::optional<ListenFailure>& LastListenFailure() const { return mListenFailure.Get(); }
   // Every failure of the link since this object was made, oldest first.
   const QList<clsNetworkErrorItem>& NetworkErrorList() const { return mErrorList; }
   // Adds an entry to the list: "R" the link, "C" and a slot number a client
@@ -208,8 +204,7 @@ class clsNetworkData : public SyncDataLink {
   OrvikNetworkStatus mNetworkStatus = OrvikNetworkStatus::onsDisconnect;
   OrvikNetworkConnectionType mConnectionType = OrvikNetworkConnectionType::onctNone;
   qint32 mDefaultPort = 2035;
-  qint32 mListenPortAsked = 0;
-  std::optional<ListenFailure> mListenFailure;
+  ListenFailureKeeper mListenFailure;
   QString mUniqueKey;
   QList<clsNetworkErrorItem> mErrorList;
   bool mDebugMode = false;

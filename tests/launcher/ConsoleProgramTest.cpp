@@ -76,29 +76,42 @@ TEST(ConsoleProgramTest, ConsolesSideBySideOpenEachTheNodePortClaimedForIt) {
   }
 }
 
-// A listener port another program holds at the start, as `tools/run` meets
-// it: the console opens its folder and tells which port it cannot listen on
-// and why, where it was silent before.
-TEST(ConsoleProgramTest, AListenerPortAnotherProgramHoldsIsToldWithTheReason) {
-  QTemporaryDir home;
-  QTemporaryDir events;
-  const QString folder = events.path() + QStringLiteral("/DemoEvent");
-  ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
-  QTcpServer holder;
-  ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
-  QTcpServer probe;
-  ASSERT_FALSE(probe.listen(QHostAddress::Any, holder.serverPort()));
-  ConsoleProcess console(home.path(), QStringLiteral("rootpc"), holder.serverPort(),
-                         {QStringLiteral("/a:") + folder});
-  ASSERT_TRUE(console.WaitForLast(QStringLiteral("Event folder opened"),
-                                  QRegularExpression::escape(folder) + u'$'))
-      << console.Output().toStdString();
-  EXPECT_TRUE(console.WaitForLast(
-      QStringLiteral("Listening for clients"),
-      QStringLiteral("^Listening for clients on port %1 failed: ").arg(holder.serverPort()) +
-          QRegularExpression::escape(probe.errorString()) + u'$'))
-      << console.Output().toStdString();
+// A port another program holds at the start, as `tools/run` meets it: the
+// console opens its folder and tells which port it cannot listen on and why,
+// for its listener as for its node port, where it was silent before.
+TEST(ConsoleProgramTest, APortAnotherProgramHoldsIsToldWithTheReason) {
+  const struct {
+    const char* port;
+    bool listenerHeld;
+    QString line;
+  } cases[] = {
+      {"listener", true, QStringLiteral("Listening for clients")},
+      {"node port", false, QStringLiteral("Listening for remote node monitors")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.port);
+    QTemporaryDir home;
+    QTemporaryDir events;
+    const QString folder = events.path() + QStringLiteral("/DemoEvent");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
+    QTcpServer probe;
+    ASSERT_FALSE(probe.listen(QHostAddress::Any, holder.serverPort()));
+    const qint32 held = holder.serverPort();
+    ConsoleProcess console(home.path(), QStringLiteral("rootpc"),
+                           c.listenerHeld ? held : LauncherTest::FreePort(),
+                           {QStringLiteral("/a:") + folder}, QStringLiteral("/pgmd:server"),
+                           c.listenerHeld ? LauncherTest::FreePort() : held);
+    ASSERT_TRUE(console.WaitForLast(QStringLiteral("Event folder opened"),
+                                    QRegularExpression::escape(folder) + u'$'))
+        << console.Output().toStdString();
+    const QString told =
+        c.line + QStringLiteral(" on port %1 failed: ").arg(held) + probe.errorString();
+    EXPECT_TRUE(console.WaitForLast(c.line, u'^' + QRegularExpression::escape(told) + u'$'))
+        << console.Output().toStdString();
+  }
 }
 
 // A folder that cannot be opened is named on the terminal with what failed,

@@ -95,6 +95,15 @@ class ServerConsoleTest : public ::testing::Test {
     EXPECT_TRUE(WaitFor([&] { return IsConnected(*client); }));
     return client;
   }
+  // Disconnects the console and connects it to the event folder again: the
+  // lines its report wrote into `lines` from the new connection on.
+  QStringList Reconnect(frmServer& console, QStringList& lines) {
+    OrvikClient2::clsNetworkSystem& system = *console.NetworkSystemObject();
+    system.Disconnect();
+    lines.clear();
+    system.Connect(eventFolder);
+    return lines;
+  }
   QStringList EventFileLines(const char* fileName) const {
     return Common::CbasGeneral::ReadTextLines(eventFolder + u'/' + QString::fromLatin1(fileName))
         .value_or(QStringList());
@@ -301,17 +310,38 @@ TEST_F(ServerConsoleTest, TheReportTellsWhichPortCouldNotBeListenedOnAndWhy) {
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Event folder opened as the root"))) << lines[0].toStdString();
   EXPECT_EQ(lines[1], failure) << "told at the start";
 
-  OrvikClient2::clsNetworkSystem& system = *console->NetworkSystemObject();
-  const auto reconnect = [&] {
-    system.Disconnect();
-    lines.clear();
-    system.Connect(eventFolder);
-    return lines;
-  };
+  const auto reconnect = [&] { return Reconnect(*console, lines); };
   EXPECT_TRUE(reconnect().contains(failure)) << lines.join(u'\n').toStdString();
   holder.close();
   EXPECT_TRUE(reconnect().contains(QStringLiteral("Listening for clients on port %1").arg(taken)))
       << lines.join(u'\n').toStdString();
+}
+
+// A node port another program holds: the console tells the port and why
+// remote node monitors cannot reach it, at the start (before its report
+// began) and at each new connection that tries it again, until it is free.
+TEST_F(ServerConsoleTest, TheReportTellsWhichNodePortCouldNotBeOpenedAndWhy) {
+  QTcpServer holder;
+  ASSERT_TRUE(holder.listen(QHostAddress::Any, static_cast<quint16>(nodePort)));
+  QTcpServer probe;
+  ASSERT_FALSE(probe.listen(QHostAddress::LocalHost, static_cast<quint16>(nodePort)));
+  const QString failure = QStringLiteral("Listening for remote node monitors on port %1 failed: %2")
+                              .arg(nodePort)
+                              .arg(probe.errorString());
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(IsConnected(*console));
+  QStringList lines;
+  ConsoleReport report(*console, [&](const QString& line) { lines << line; });
+  report.Report();
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[1], QStringLiteral("Listening for clients on port %1").arg(port));
+  EXPECT_EQ(lines[2].toStdString(), failure.toStdString()) << "told at the start";
+
+  const auto reconnect = [&] { return Reconnect(*console, lines); };
+  EXPECT_TRUE(reconnect().contains(failure)) << lines.join(u'\n').toStdString();
+  holder.close();
+  EXPECT_FALSE(reconnect().contains(failure)) << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(console->NodePort()->Link().IsListen());
 }
 
 // The node password comes from the command line, the environment or the
