@@ -37,7 +37,8 @@ ConsoleReport::ConsoleReport(frmServer& console, LineWriter writer)
   if (!writer_) writer_ = WriteToStandardOutput;
   OrvikClient2::clsNetworkSystem* network = console.NetworkSystemObject();
   clsNetworkData* link = network->NetworkDataObject();
-  connect(link, &clsNetworkData::Connected, this, &ConsoleReport::WriteConnected);
+  connect(link, &clsNetworkData::Connecting, this, [this] { connectionTold_ = false; });
+  connect(link, &clsNetworkData::Connected, this, &ConsoleReport::TellConnection);
   connect(link, &clsNetworkData::ListenStarted, this, &ConsoleReport::WriteListening);
   connect(link, &clsNetworkData::ListenFailed, this,
           [this, link] { WriteListenFailure(kListenFailedKey, link->LastListenFailure()); });
@@ -58,7 +59,7 @@ ConsoleReport::ConsoleReport(frmServer& console, LineWriter writer)
 
 void ConsoleReport::Report() {
   const clsNetworkData* link = console_->NetworkSystemObject()->NetworkDataObject();
-  if (link->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsConnect) WriteConnected();
+  TellConnection();
   if (link->NetworkStatus() == OrvikClient2::OrvikNetworkStatus::onsDisconnect &&
       !console_->ConnectFailure().isEmpty())
     WriteConnectFailure();
@@ -72,8 +73,14 @@ void ConsoleReport::Report() {
   ReportViews();
 }
 
-void ConsoleReport::WriteConnected() {
+// The connection's line comes before every line of what follows from it:
+// those who act on the link's Connected (the network system starts the
+// listener, the node port listens again) heard it before the report did.
+void ConsoleReport::TellConnection() {
+  if (connectionTold_ || console_ == nullptr) return;
   const clsNetworkData* link = console_->NetworkSystemObject()->NetworkDataObject();
+  if (link->NetworkStatus() != OrvikClient2::OrvikNetworkStatus::onsConnect) return;
+  connectionTold_ = true;
   if (link->IsRootNode())
     Write(FormatResourceText(QStringLiteral("RES_CONSOLE_ROOT_FOLDER"), link->ConnectFolderName()));
   else
@@ -116,6 +123,7 @@ QString ConsoleReport::ClientsLine() const {
 }
 
 void ConsoleReport::Write(const QString& line) {
+  TellConnection();
   writer_(line);
 }
 

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "client/data/clsEventData.h"
 #include "client/network/CloudEventPassword.h"
@@ -84,16 +85,25 @@ class ServerConsoleTest : public ::testing::Test {
   // A console joined to the one on `port` as a client, under a computer name
   // of its own and with a listener port and a node port of its own.
   frmServer* StartClientConsole(const QString& computerName) {
+    frmServer* client = StartUnjoinedClientConsole(computerName);
+    Join(*client);
+    return client;
+  }
+  // The same console before it joins.
+  frmServer* StartUnjoinedClientConsole(const QString& computerName) {
     qputenv(frmServer::kListenerPortVariable, QByteArray::number(LauncherTest::FreePort()));
     qputenv(frmServer::kNodePortVariable, QByteArray::number(LauncherTest::FreePort()));
     frmServer* client = StartConsole({QStringLiteral("/n")});
     EXPECT_TRUE(client->NodePort()->Link().IsListen()) << "its node port is its own";
-    OrvikClient2::clsNetworkSystem& system = *client->NetworkSystemObject();
-    system.NetworkDataObject()->findChild<OrvikClient2::frmWinsock*>()->setThisComputerName(
-        computerName);
-    system.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
-    EXPECT_TRUE(WaitFor([&] { return IsConnected(*client); }));
+    client->NetworkSystemObject()
+        ->NetworkDataObject()
+        ->findChild<OrvikClient2::frmWinsock*>()
+        ->setThisComputerName(computerName);
     return client;
+  }
+  void Join(frmServer& client) {
+    client.NetworkSystemObject()->Connect(QStringLiteral("127.0.0.1:%1").arg(port));
+    EXPECT_TRUE(WaitFor([&] { return IsConnected(client); }));
   }
   // Disconnects the console and connects it to the event folder again: the
   // lines its report wrote into `lines` from the new connection on.
@@ -342,6 +352,49 @@ TEST_F(ServerConsoleTest, TheReportTellsWhichNodePortCouldNotBeOpenedAndWhy) {
   holder.close();
   EXPECT_FALSE(reconnect().contains(failure)) << lines.join(u'\n').toStdString();
   EXPECT_TRUE(console->NodePort()->Link().IsListen());
+}
+
+// At each new connection, the folder opened again or a host joined, the
+// report writes the connection's line first and then what follows from it
+// (the listener, the nodes), as it happened, although those who act on the
+// connection (the listener starts) hear of it before the report does.
+TEST_F(ServerConsoleTest, TheReportTellsANewConnectionBeforeWhatFollowsFromIt) {
+  frmServer* root = StartConsole({QStringLiteral("/a:") + eventFolder});
+  QStringList rootLines;
+  ConsoleReport rootReport(*root, [&](const QString& line) { rootLines << line; });
+  rootReport.Report();
+  frmServer* client = StartUnjoinedClientConsole(QStringLiteral("desk2"));
+  QStringList clientLines;
+  ConsoleReport clientReport(*client, [&](const QString& line) { clientLines << line; });
+  clientReport.Report();
+  const qint32 clientPort = client->NetworkSystemObject()->ListenerPort();
+  const struct {
+    const char* connection;
+    std::function<QStringList()> connect;
+    QString told;
+    qint32 listenerPort;
+  } cases[] = {
+      {"the folder opened again", [&] { return Reconnect(*root, rootLines); },
+       QStringLiteral("Event folder opened as the root of the event network: ") +
+           root->NetworkSystemObject()->NetworkDataObject()->ConnectFolderName(),
+       port},
+      {"a host joined",
+       [&] {
+         clientLines.clear();
+         Join(*client);
+         return clientLines;
+       },
+       QStringLiteral("Joined consolepc:%1 as a client").arg(port), clientPort},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.connection);
+    const QStringList lines = c.connect();
+    const QString all = lines.join(u'\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0].toStdString(), c.told.toStdString()) << all.toStdString();
+    EXPECT_GT(lines.indexOf(QStringLiteral("Listening for clients on port %1").arg(c.listenerPort)), 0)
+        << all.toStdString();
+  }
 }
 
 // The node password comes from the command line, the environment or the
