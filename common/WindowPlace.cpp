@@ -28,11 +28,6 @@ bool IsResizable(const QWidget& window) {
   return window.minimumSize() != window.maximumSize();
 }
 
-bool IsPlacedByTheSystem(const QWidget& window) {
-  return (window.windowState() &
-          (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-}
-
 // The window's frame at `frame`, as far as its frame is known: before it
 // shows, the window itself stands there, and is placed again once framed.
 void SetFrameGeometry(QWidget& window, const QRect& frame) {
@@ -159,6 +154,15 @@ void Place(QWidget* window, Intent intent) {
 }
 
 }  // namespace
+
+bool IsPlacedByTheSystem(const QWidget& window) {
+  return (window.windowState() &
+          (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+}
+
+void Keep(QWidget* window) {
+  if (window != nullptr) WorkAreaKeeper::On(window);
+}
 
 QRect WorkArea() {
   return Platform::DesktopWorkArea::Pixels();

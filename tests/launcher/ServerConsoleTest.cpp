@@ -38,6 +38,7 @@
 #include "support/DemoEventCopy.h"
 #include "support/InstalledLanguage.h"
 #include "support/InstalledTexts.h"
+#include "support/NetbookDesktop.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
 #include "widgets/ctlFloatButton.h"
@@ -533,6 +534,26 @@ TEST_P(ServerConsoleInLanguageTest, ItsCloudPanelsLowestButtonStandsWholeInTheWi
         << place.y() + place.height() << ", height " << holder->height();
   }
   SaveWindowScreenshot(*console, QStringLiteral("frmServer_cloud_") + language);
+}
+
+// On a netbook's screen (1024 x 600, a panel leaving 570 pixels) the console
+// stands whole on the work area, in either language: its content, higher
+// than the area, scrolls, and the cloud panel's lowest button ("Setting of
+// releasing result") is in reach.
+TEST_P(ServerConsoleInLanguageTest, AtANetbooksScreenItStandsWholeOnTheWorkArea) {
+  const QString language = QString::fromLatin1(GetParam());
+  TestSupport::InstalledLanguage installed(texts, language);
+  const TestSupport::NetbookDesktop netbook;
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(WaitFor([&] { return IsConnected(*console); }));
+  QCoreApplication::processEvents();
+  const QRect frame = Common::WindowPlace::Frame(*console);
+  EXPECT_TRUE(netbook.Fits(*console)) << frame.width() << "x" << frame.height();
+  EXPECT_TRUE(netbook.HoldsWhole(*console)) << frame.x() << "," << frame.y();
+  const QStringList unreachable = netbook.UnreachableButtons(*console);
+  EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(u',').toStdString();
+  EXPECT_TRUE(console->CloudManager()->LiveSettingButton()->isVisible());
+  SaveWindowScreenshot(*console, QStringLiteral("frmServer_netbook_") + language);
 }
 
 // In Japanese the password caption is wider than its design: the Show

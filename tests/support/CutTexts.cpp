@@ -436,17 +436,6 @@ QString RectText(const QRect& rect) {
   return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-// True when a scroll area's viewport stands between the widget and its
-// window: the user scrolls to what it hides.
-bool InScrollArea(const QWidget& widget, const QWidget& window) {
-  for (const QWidget* ancestor = widget.parentWidget(); ancestor != nullptr && ancestor != &window;
-       ancestor = ancestor->parentWidget())
-    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(ancestor->parentWidget());
-        area != nullptr && area->viewport() == ancestor)
-      return true;
-  return false;
-}
-
 // The nearest of the widget's parents, up to its window, that does not hold
 // it whole: the one to grow.
 const QWidget& CuttingParent(const QWidget& widget, const QWidget& window) {
@@ -553,6 +542,15 @@ QList<const QWidget*> ShownWidgets(const QWidget& window) {
 }
 
 }  // namespace
+
+bool InScrollArea(const QWidget& widget, const QWidget& window) {
+  for (const QWidget* ancestor = widget.parentWidget(); ancestor != nullptr && ancestor != &window;
+       ancestor = ancestor->parentWidget())
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(ancestor->parentWidget());
+        area != nullptr && area->viewport() == ancestor)
+      return true;
+  return false;
+}
 
 QStringList CutTexts(const QWidget& window) {
   QStringList cuts;

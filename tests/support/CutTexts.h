@@ -33,4 +33,8 @@ QStringList OverlappingTexts(const QWidget& window);
 // area scrolls partly out of view is not cut.
 QStringList VerticallyCutTexts(const QWidget& window);
 
+// True when a scroll area's viewport stands between the widget and
+// `window`: the user scrolls to what it hides.
+bool InScrollArea(const QWidget& widget, const QWidget& window);
+
 }  // namespace TestSupport
