@@ -184,6 +184,23 @@ TEST_F(WindowFitTest, OnAMonitorThatHoldsItAScrolledWindowShowsItsContentWhole) 
   EXPECT_EQ(window.size(), QSize(400 + kBar, 545));
 }
 
+// A window that may be resized, sized to the whole area before it showed
+// (its frame unknown then: the platform's frame of 2 pixels comes once it
+// shows, as a window manager's once it maps the window), is bounded to the
+// area once framed and stands whole on it.
+TEST(WindowFitFrameTest, AWindowSizedToTheAreaBeforeItsFrameWasKnownIsBoundedOnceFramed) {
+  const QRect area(0, 0, 1024, 570);
+  Platform::DesktopWorkArea::SetMonitorsForTest({{QRect(0, 0, 1024, 600), area}});
+  QWidget window;
+  window.resize(1024, 414);
+  window.show();
+  QApplication::processEvents();
+  ASSERT_FALSE(WindowPlace::FrameMargins(window).isNull()) << "the platform frames its windows";
+  EXPECT_TRUE(area.contains(Frame(window))) << testing::PrintToString(Frame(window));
+  EXPECT_EQ(Frame(window).width(), 1024);
+  Platform::DesktopWorkArea::SetMonitorsForTest({});
+}
+
 // A pop-up is the window manager's to place and to cut: it never scrolls.
 TEST_F(WindowFitTest, APopUpIsLeftAsItIs) {
   QWidget popup(nullptr, Qt::Popup);
