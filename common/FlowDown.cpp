@@ -8,13 +8,14 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
 #include <vector>
 
-#include "common/WindowPlace.h"
+#include "common/WindowFit.h"
 #include "common/frmTwips.h"
 
 namespace Common {
@@ -25,6 +26,16 @@ namespace {
 bool IsViewport(const QWidget& widget) {
   const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
   return area != nullptr && area->viewport() == &widget;
+}
+
+// A panel a scroll area shows at the panel's own size (the content of a
+// window too large for its monitor): it grows for what it holds, and the area
+// scrolls over it.
+bool IsScrolledContent(const QWidget& widget) {
+  const QWidget* viewport = widget.parentWidget();
+  const auto* area =
+      viewport != nullptr ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+  return area != nullptr && area->widget() == &widget && !area->widgetResizable();
 }
 
 // A control its parent's code places: no layout does, and it is no window.
@@ -90,9 +101,9 @@ bool GrowsSideways(const QWidget& holder) {
 }
 
 // A width that the widget fixed for itself stays fixed at the new width. A
-// window grows no wider than the work area.
+// window grows no wider than the work area, and scrolls what it cannot hold.
 void SetWidth(QWidget& widget, int width) {
-  if (widget.isWindow()) width = std::min(width, WindowPlace::LargestSize(widget).width());
+  if (widget.isWindow()) width = WindowFit::BoundedWidth(widget, width);
   if (widget.minimumWidth() == widget.maximumWidth())
     widget.setFixedWidth(width);
   else
@@ -100,7 +111,7 @@ void SetWidth(QWidget& widget, int width) {
 }
 
 void SetWindowHeight(QWidget& window, int height) {
-  height = std::min(height, WindowPlace::LargestSize(window).height());
+  height = WindowFit::BoundedHeight(window, height);
   if (window.minimumHeight() == window.maximumHeight())
     window.setFixedHeight(height);
   else
@@ -140,6 +151,8 @@ void FlowDown::HoldSideways(QWidget* control, int designRight) {
   if (needed <= parent->width()) return;
   if (parent->isWindow()) {
     SetWidth(*parent, needed);
+  } else if (IsScrolledContent(*parent)) {
+    parent->resize(needed, parent->height());
   } else if (QWidget* window = WindowAround(*parent)) {
     // The window's layout gives the panel its new width once it runs.
     SetWidth(*window, window->width() + needed - parent->width());
@@ -156,7 +169,7 @@ void FlowDown::HoldSideways(QWidget* control, int designRight) {
 int FlowDown::RoomToTheRight(const QWidget& parent) {
   int offset = 0;
   for (const QWidget* holder = &parent; holder != nullptr; holder = holder->parentWidget()) {
-    if (holder->isWindow()) break;
+    if (holder->isWindow() || IsScrolledContent(*holder)) break;
     if (!GrowsSideways(*holder)) return holder->width() - offset;
     offset += holder->x();
   }
@@ -192,6 +205,8 @@ void FlowDown::SetHeight(QWidget* control, int height) {
 }
 
 void FlowDown::Reflow(QWidget* parent) {
+  if (parent->isWindow())
+    if (QWidget* content = WindowFit::ScrolledContent(*parent)) parent = content;
   auto* flow = parent->findChild<FlowDown*>(QString(), Qt::FindDirectChildrenOnly);
   if (flow == nullptr) {
     // Nothing has grown here yet: a parent that shows whole what it holds
@@ -201,6 +216,21 @@ void FlowDown::Reflow(QWidget* parent) {
   }
   flow->Rebase();
   flow->GrowParent(flow->Apply());
+}
+
+void FlowDown::Scrolled(QWidget* window, QWidget* content, int barsHeight) {
+  auto* flow = window->findChild<FlowDown*>(QString(), Qt::FindDirectChildrenOnly);
+  if (flow != nullptr) {
+    flow->setParent(content);
+    flow->parent_ = content;
+  } else {
+    flow = content->findChild<FlowDown*>(QString(), Qt::FindDirectChildrenOnly);
+    // A central panel's design is its window's less the bars around it.
+    if (flow != nullptr && flow->windowDesign_ >= 0)
+      flow->designHeight_ = flow->windowDesign_ - barsHeight;
+  }
+  if (flow != nullptr) flow->placedHeight_ = content->height();
+  Reflow(content);
 }
 
 int FlowDown::HoldShown(QWidget* control, int designHeight, int margin) {
@@ -390,6 +420,8 @@ void FlowDown::GrowParent(int fall) {
     const bool fixed = parent_->minimumHeight() == parent_->maximumHeight();
     if (parent_->isWindow()) {
       SetWindowHeight(*parent_, height);
+    } else if (IsScrolledContent(*parent_)) {
+      parent_->resize(parent_->width(), height);
     } else if (IsPlacedByHand(*parent_) && (fixed || IsBox(*parent_))) {
       if (fixed) {
         parent_->setMinimumHeight(std::min(height, parent_->height()));

@@ -20,8 +20,10 @@ namespace Common {
 // as holds whole each control it shows that its design height cuts (not a
 // box it folds away, nor a control wholly below it): a panel (a bare widget
 // or frame) through its own parent in the same way, a window by its height,
-// a main window for its central panel; a control of its own class keeps its
-// size, unless it fixed its own height: that height grows likewise. A
+// a main window for its central panel, a panel a scroll area shows at its
+// own size (a window's content that scrolls) by its own height; a control
+// of its own class keeps its size, unless it fixed its own height: that
+// height grows likewise. A
 // control back at its design height puts everything back. The design places
 // are those the controls had before the first growth, and any place or size
 // the window gives a control or itself afterwards (a control put back at its
@@ -44,6 +46,12 @@ class FlowDown : public QObject {
   // with `margin` below it; placed by hand, through its parent's flow, and
   // shown alone, as a window its own flow settles. The height it took.
   static int HoldShown(QWidget* control, int designHeight, int margin);
+  // The controls of `window`, too large for its monitor, stand in `content`,
+  // a panel a scroll area shows at its own size: the controls that were the
+  // window's, whose flow goes with them with the designs it knows, or a main
+  // window's central panel, whose design is its window's less the height of
+  // the window's bars. The content takes the height its flow gives it.
+  static void Scrolled(QWidget* window, QWidget* content, int barsHeight);
   // A control its parent's code places and makes room for itself (a title
   // and the band around it, a pane's body below its panel): it grows, but
   // the flow neither moves it nor moves anything for it.

@@ -31,13 +31,6 @@ bool IsResizable(const QWidget& window) {
   return window.minimumSize() != window.maximumSize();
 }
 
-// In a state of the window manager's, as far as the window or the manager
-// (which gives the size of a state before the window hears of it) knows.
-bool IsPlacedByTheSystem(const QWidget& window) {
-  return (Platform::WindowManagerState::Now(window) &
-          (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-}
-
 // Shown on the screen by the window manager, inside its frame.
 bool IsMapped(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
@@ -209,6 +202,15 @@ void Place(QWidget* window, Intent intent) {
 }
 
 }  // namespace
+
+bool IsPlacedByTheSystem(const QWidget& window) {
+  return (Platform::WindowManagerState::Now(window) &
+          (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+}
+
+void Keep(QWidget* window) {
+  if (window != nullptr) WorkAreaKeeper::On(window);
+}
 
 QRect WorkArea() {
   return Platform::DesktopWorkArea::Pixels();

@@ -49,6 +49,14 @@ QSize LargestSize(const QWidget& window);
 // area when `resizable`, else moved only (its top left kept on the area).
 QRect OnArea(const QRect& frame, const QRect& area, bool resizable);
 
+// The window is kept whole on the work area of the monitor it stands on, from
+// where it is (every window is, once it shows: WindowFit).
+void Keep(QWidget* window);
+// A window maximised, full screen or minimised, as far as the window or the
+// window manager (which gives the size of a state before the window hears
+// of it) knows: the window manager places it.
+bool IsPlacedByTheSystem(const QWidget& window);
+
 // The frame takes `frame` (kept on the work area of the monitor that holds
 // most of it).
 void SetFrame(QWidget* window, const QRect& frame);

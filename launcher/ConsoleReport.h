@@ -4,16 +4,21 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "client/network/ListenFailure.h"
 
 namespace OrvikMenu2 {
 
 class frmServer;
 
 // Tells a terminal what the server console shows: the folder it opened or
-// the host it joined (or why it could not, also when that was before the
-// report began), the port it listens on, and the nodes and clients its
-// views list, one line each time one of them changes. So a console started
-// from a terminal (or on a machine without a display) can be followed there.
+// the host it joined (or why it could not), the port it listens on (or the
+// port it could not listen on and why, also for its node port), each also
+// when it came before the report began, and the nodes and clients its views
+// list, one line each time one of them changes, in the order they happened.
+// So a console started from a terminal (or on a machine without a display)
+// can be followed there.
 class ConsoleReport : public QObject {
   Q_OBJECT
 
@@ -33,13 +38,17 @@ class ConsoleReport : public QObject {
 
  private:
   void Write(const QString& line);
-  void WriteConnected();
+  // Writes the line of the connection the link holds, once per connection.
+  void TellConnection();
   void WriteConnectFailure();
   void WriteListening();
+  void WriteListenFailure(const QString& key,
+                          const std::optional<OrvikClient2::ListenFailure>& failure);
   void ReportViews();
 
   QPointer<frmServer> console_;
   LineWriter writer_;
+  bool connectionTold_ = false;
   QString lastNodes_;
   QString lastClients_;
 };

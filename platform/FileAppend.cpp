@@ -2,16 +2,19 @@
 
 #include <QFileDevice>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <ctime>
+#include <numeric>
 #include <zlib.h>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -21,6 +24,9 @@ namespace {
 
 // At most this much in one system call, which takes no larger count on every system.
 constexpr qint64 kLargestCall = 1 << 30;
+
+// The tick a test has every stamp's time cut to; 0 for none.
+std::atomic<qint64> gStampTickForTests{0};
 
 bool IsNoRoom(int error) {
   return error == ENOSPC || error == EFBIG
@@ -79,15 +85,55 @@ std::optional<qint64> FileLength(const QFileDevice& file) {
   return stamp->length;
 }
 
-bool IsChangeTimeSettled(const FileStamp& stamp) {
+void StampTick::Learn(const FileStamp& stamp) {
+  if (stamp.changeTimeNs != 0) ns_ = std::gcd(ns_, stamp.changeTimeNs);
+}
+
+bool IsChangeTimeSettled(const FileStamp& stamp, const StampTick& tick) {
 #if defined(Q_OS_WIN) || !defined(CLOCK_REALTIME_COARSE)
   // The tick cannot be told: the content is always compared.
   Q_UNUSED(stamp);
+  Q_UNUSED(tick);
   return false;
 #else
   timespec now{};
-  if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return false;
-  return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec != stamp.changeTimeNs;
+  timespec resolution{};
+  if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0 ||
+      ::clock_getres(CLOCK_REALTIME_COARSE, &resolution) != 0)
+    return false;
+  const qint64 nowNs = static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
+  const qint64 resolutionNs = static_cast<qint64>(resolution.tv_sec) * 1000000000 + resolution.tv_nsec;
+  if (nowNs - stamp.changeTimeNs >= tick.Ns()) return true;
+  return tick.Ns() < resolutionNs && stamp.changeTimeNs > nowNs;
+#endif
+}
+
+ScopedStampTickForTests::ScopedStampTickForTests(qint64 tickNs)
+    : previous_(gStampTickForTests.exchange(tickNs)) {}
+
+ScopedStampTickForTests::~ScopedStampTickForTests() {
+  gStampTickForTests.store(previous_);
+}
+
+WholeWrite ReserveFile(QFileDevice& file, qint64 length) {
+  const int handle = file.handle();
+  if (handle < 0) return {false, false, QStringLiteral("the file is not open")};
+  if (length <= 0) return {true, false, QString()};
+#ifdef Q_OS_WIN
+  if (_chsize_s(handle, length) == 0) return {true, false, QString()};
+  return {false, IsNoRoom(errno), ErrorText(errno)};
+#else
+  int error = 0;
+  do {
+    error = ::posix_fallocate(handle, 0, static_cast<off_t>(length));
+  } while (error == EINTR);
+  // A system that cannot reserve room still takes the length.
+  if ((error == EOPNOTSUPP || error == EINVAL) && ::ftruncate(handle, static_cast<off_t>(length)) != 0)
+    error = errno;
+  else if (error == EOPNOTSUPP || error == EINVAL)
+    error = 0;
+  if (error == 0) return {true, false, QString()};
+  return {false, IsNoRoom(error), ErrorText(error)};
 #endif
 }
 
@@ -121,8 +167,10 @@ std::optional<FileStamp> StampOfFile(const QFileDevice& file) {
   const qint64 changeTimeNs =
       static_cast<qint64>(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
 #endif
+  const qint64 tick = gStampTickForTests.load();
   return FileStamp{static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino),
-                   static_cast<qint64>(status.st_size), changeTimeNs};
+                   static_cast<qint64>(status.st_size),
+                   tick > 0 ? changeTimeNs - changeTimeNs % tick : changeTimeNs};
 }
 
 std::optional<QByteArray> ReadFileBytes(const QFileDevice& file, qint64 offset, qint64 count) {

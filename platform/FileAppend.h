@@ -47,12 +47,51 @@ struct FileStamp {
 // cannot be told.
 std::optional<FileStamp> StampOfFile(const QFileDevice& file);
 
+// The tick of the status-change times of one file's system, learned from
+// the stamps seen of the file: a system keeps each time as a whole number of
+// its ticks (nanoseconds on most disks, whole seconds on ext4 with small
+// inodes and on exFAT, two seconds on FAT), so the tick is at most the
+// largest time that every stamp seen is a whole number of. Until stamps
+// tell otherwise it is taken as the coarsest any system keeps.
+class StampTick {
+ public:
+  // The coarsest tick a system keeps its times in: FAT's two seconds.
+  static constexpr qint64 kCoarsestNs = 2'000'000'000;
+
+  void Learn(const FileStamp& stamp);
+  qint64 Ns() const { return ns_; }
+
+ private:
+  qint64 ns_ = kCoarsestNs;
+};
+
 // True when any later write to the file, by anyone, is bound to set another
-// status-change time than the stamp's: the stamp's time is of an earlier
-// tick of the system's coarse clock, or finer than that clock (a system that
-// hands out distinct times once one was read). False while the stamp's time
-// is the coarse clock's tick now, which a write in the same tick shares.
-bool IsChangeTimeSettled(const FileStamp& stamp);
+// status-change time than the stamp's: the system's coarse clock, whose time
+// a write takes cut to the tick, is a whole tick past the stamp's time; or
+// the stamp is finer than that clock and ahead of it (a system that hands
+// out distinct times once one was read). False while a write may still be
+// given the stamp's time.
+bool IsChangeTimeSettled(const FileStamp& stamp, const StampTick& tick);
+
+// While it lives, every stamp read has its time cut to a whole number of
+// `tickNs`, as a file system that keeps its times in such ticks gives them:
+// a test's stand-in for such a system on a disk that keeps finer ones.
+class ScopedStampTickForTests {
+ public:
+  explicit ScopedStampTickForTests(qint64 tickNs);
+  ~ScopedStampTickForTests();
+  ScopedStampTickForTests(const ScopedStampTickForTests&) = delete;
+  ScopedStampTickForTests& operator=(const ScopedStampTickForTests&) = delete;
+
+ private:
+  qint64 previous_;
+};
+
+// Gives the open file the length `length` and its room on the disk before
+// anything is written into it, the bytes up to it reading as zeros until
+// they are written: a file cut off while it was written then ends in zeros,
+// never in a shorter whole content. The file must be open for writing.
+WholeWrite ReserveFile(QFileDevice& file, qint64 length);
 
 // A running digest (CRC-32): the digest of `bytes` following the bytes whose
 // digest is `digest` (0 for none).

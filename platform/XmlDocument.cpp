@@ -311,6 +311,36 @@ QString AttributeValue(const char* value, const char* end) {
   }
   return QString::fromUtf8(text);
 }
+
+// Hands the parts of the prepared text to the handler as the parser meets them.
+bool StreamInput(const ForeignText& input, XmlStreamHandler& handler, QString* error,
+                 int* errorLine) {
+  xmlParserCtxtPtr context = xmlNewParserCtxt();
+  if (context == nullptr) {
+    if (error) *error = QStringLiteral("Out of memory");
+    return false;
+  }
+  // The parser's own handlers still keep the document type and its
+  // entities, so that references are checked and kept as a parse keeps them;
+  // no element or text is built.
+  xmlSAXHandler& sax = *context->sax;
+  sax.startElementNs = StreamStart;
+  sax.endElementNs = StreamEnd;
+  sax.characters = StreamText;
+  sax.ignorableWhitespace = StreamText;
+  sax.cdataBlock = StreamText;
+  sax.reference = StreamReference;
+  sax.comment = nullptr;
+  sax.processingInstruction = nullptr;
+  Stream stream{context, &handler};
+  context->_private = &stream;
+  xmlDocPtr document = RunParser(context, input.bytes, QByteArray(), input.encoding,
+                                 XmlDocument::ParseOptions(), error, errorLine, &stream.stopped);
+  xmlFreeDoc(document);
+  xmlFreeParserCtxt(context);
+  return document != nullptr;
+}
+
 }  // namespace
 
 bool XmlNode::IsElement() const {
@@ -484,31 +514,15 @@ bool XmlDocument::StreamForeignFile(const QString& path, qint64 maxBytes,
   std::optional<ForeignText> input;
   if (const std::optional<QByteArray> text = ReadFileWithin(path, maxBytes, error))
     input = PrepareForeignText(*text, maxBytes, error);
-  if (!input) return false;
-  xmlParserCtxtPtr context = xmlNewParserCtxt();
-  if (context == nullptr) {
-    if (error) *error = QStringLiteral("Out of memory");
-    return false;
-  }
-  // The parser's own handlers still keep the document type and its
-  // entities, so that references are checked and kept as a parse keeps them;
-  // no element or text is built.
-  xmlSAXHandler& sax = *context->sax;
-  sax.startElementNs = StreamStart;
-  sax.endElementNs = StreamEnd;
-  sax.characters = StreamText;
-  sax.ignorableWhitespace = StreamText;
-  sax.cdataBlock = StreamText;
-  sax.reference = StreamReference;
-  sax.comment = nullptr;
-  sax.processingInstruction = nullptr;
-  Stream stream{context, &handler};
-  context->_private = &stream;
-  xmlDocPtr document = RunParser(context, input->bytes, QByteArray(), input->encoding,
-                                 ParseOptions(), error, errorLine, &stream.stopped);
-  xmlFreeDoc(document);
-  xmlFreeParserCtxt(context);
-  return document != nullptr;
+  return input && StreamInput(*input, handler, error, errorLine);
+}
+
+bool XmlDocument::StreamForeignDecodedText(const QString& text, qint64 maxBytes,
+                                           XmlStreamHandler& handler, QString* error,
+                                           int* errorLine) {
+  if (errorLine) *errorLine = 0;
+  const std::optional<ForeignText> input = PrepareDecodedText(text, maxBytes, error);
+  return input && StreamInput(*input, handler, error, errorLine);
 }
 
 int XmlDocument::ParseOptions() {

@@ -139,6 +139,10 @@ class XmlDocument {
   // is refused as the document's parse refuses it.
   static bool StreamForeignFile(const QString& path, qint64 maxBytes, XmlStreamHandler& handler,
                                 QString* error = nullptr, int* errorLine = nullptr);
+  // The same for a text that was decoded already, as LoadForeignDecodedText reads it.
+  static bool StreamForeignDecodedText(const QString& text, qint64 maxBytes,
+                                       XmlStreamHandler& handler, QString* error = nullptr,
+                                       int* errorLine = nullptr);
   // The libxml2 options of every parse above, for a document that another
   // library loads itself.
   static int ParseOptions();

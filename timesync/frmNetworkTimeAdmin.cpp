@@ -75,12 +75,10 @@ frmNetworkTimeAdmin::frmNetworkTimeAdmin(const QString& commandLine, QWidget* pa
   QMenu* network = menuBar_->addMenu(GetResourceText("RES_MENU_NETWORK"));
   mnuNetworkConnect_ = network->addAction(GetResourceText("RES_MENU_CONNECT"));
   mnuNetworkDisconnect_ = network->addAction(GetResourceText("RES_MENU_DISCONNECT"));
-  const int menuHeight = menuBar_->sizeHint().height();
-  menuBar_->setGeometry(0, 0, ToPixels(5355), menuHeight);
 
   // Everything below the menu, at twips from the menu's foot.
   auto* client = new QWidget(this);
-  client->setGeometry(0, menuHeight, ToPixels(5355), ToPixels(2040));
+  client->setGeometry(0, 0, ToPixels(5355), ToPixels(2040));
   lblOffline_ = Placed(new QLabel(GetResourceText("RES_MESSAGE_OFFLINE"), client), 240, 240, 4875, 255);
   picMain_ = Placed(new QWidget(client), 60, 60, 5235, 1080);
   picMain_->setAutoFillBackground(true);
@@ -98,10 +96,16 @@ frmNetworkTimeAdmin::frmNetworkTimeAdmin(const QString& commandLine, QWidget* pa
                      1080, 375);
   cmdSync_->setAutoDefault(false);
   cmdClose_->setDefault(true);
-  setFixedSize(ToPixels(5355), menuHeight + ToPixels(2040));
+  setFixedSize(ToPixels(5355), ToPixels(2040));
   Common::ContentWidth::FitTexts(this);
   Common::basCommonFunction::ApplyControlFont(this, 1, false, false);
   Common::basCommonFunction::ApplyFontToControls(this);
+  // The bar as high as its titles in the window's font, above what the
+  // texts left of the window: a lower bar shows them only in its extension.
+  const int menuHeight = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, width(), menuHeight);
+  client->move(0, menuHeight);
+  setFixedHeight(menuHeight + client->height());
 
   picMain_->hide();
   lblRemote_->hide();

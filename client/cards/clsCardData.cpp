@@ -28,6 +28,13 @@ int32_t NumberField(const QString& text) {
   return *number;
 }
 
+// A field the registry keeps, as its record's builder had it: the builder
+// writes every comma of a field as the comma escape, and the line rule
+// bounds the field so.
+QString KeptField(const Common::CclsSplit& lineData, int position) {
+  return Common::basCommonFunction::UnescapeComma(lineData.Value(position));
+}
+
 // The writers put "EMIT" or "SI"; anything else is read as an Emit card.
 OrvikCardDataType CardTypeFromText(const QString& text) {
   return text == QLatin1String("SI") ? ocdSI : ocdEmit;
@@ -156,7 +163,7 @@ void clsCardData::AddCheckRead(const Common::CclsSplit& lineData, bool isInitDat
   auto item = std::make_shared<clsCardItem>();
   item->setCardNumber(NumberField(lineData.Value(5)));
   item->setCardType(CardTypeFromText(lineData.Value(6)));
-  item->setCardValue(lineData.Value(7));
+  item->setCardValue(KeptField(lineData, 7));
   item->setStatus(ocsCheck);
   const QString key = QString::number(item->CardNumber());
   if (!checkLists_.HasKey(key)) checkLists_.Add(std::make_shared<CardItemTable>(), key);
@@ -182,7 +189,7 @@ void clsCardData::RegisterRead(const Common::CclsSplit& lineData, OrvikCardStatu
   item->setObjectId(objectId);
   item->setCardNumber(NumberField(lineData.Value(5)));
   item->setCardType(CardTypeFromText(lineData.Value(6)));
-  item->setCardValue(lineData.Value(7));
+  item->setCardValue(KeptField(lineData, 7));
   if (status == ocsAttended) item->setUserObjectId(lineData.Value(8));
   item->setStatus(status);
   cardTable_->Add(item, objectId);
@@ -226,16 +233,16 @@ void clsCardData::AddReaderNotice(const Common::CclsSplit& lineData, bool isInit
   const auto item = CardItem(lineData.Value(5));
   if (!item) return;
   auto notice = std::make_shared<clsCardReaderNotice>();
-  notice->ClientComputerName = lineData.Value(4);
+  notice->ClientComputerName = KeptField(lineData, 4);
   notice->CardItem = item;
   notice->PhysicalCardItem = std::make_shared<clsPhysicalCardData>();
   notice->PhysicalCardItem->SetCardItem(item);
-  const QString runners = Common::basCommonFunction::UnescapeComma(lineData.Value(6));
+  const QString runners = KeptField(lineData, 6);
   if (runners.contains(QLatin1Char(',')))
     notice->RunnerIdList = runners.split(QLatin1Char(','));
   else
     notice->RunnerId = runners;
-  notice->ManagedResult = lineData.Value(7);
+  notice->ManagedResult = KeptField(lineData, 7);
   notices_->Add(notice);
   if (!isInitData) emit GotReaderNotice(notice);
 }

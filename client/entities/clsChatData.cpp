@@ -95,8 +95,8 @@ clsChatItem clsChatData::ItemOf(const QString& line) {
   item.SendDate = Text::ParseDateTimeText(field(0), 0.0);
   item.FromNodeAddress = field(1);
   item.ToNodeAddress = field(2);
-  item.AuthorName = Text::UnescapeComma(field(3));
-  item.Message = Text::UnescapeComma(field(4));
+  item.AuthorName = field(3);
+  item.Message = field(4);
   item.FontColor = ReadColor(field(5));
   return item;
 }

@@ -162,7 +162,7 @@ clsOperationItem clsOperationData::ItemOf(const QString& line) {
   item.ComputerName = fields.value(2 + k);
   const QString objectIds = fields.value(3 + k);
   if (!objectIds.isEmpty()) item.ObjectIdList = objectIds.split(kObjectIdDelimiter);
-  item.Description = Common::basCommonFunction::UnescapeComma(fields.value(4 + k));
+  item.Description = fields.value(4 + k);
   return item;
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "client/data/clsManagerClass.h"
@@ -17,9 +18,11 @@
 #include "client/multiday/clsMultiDayEventResult.h"
 #include "client/multiday/clsMultiDayResultData.h"
 #include "client/multiday/clsMultiDayRsltClcMethd.h"
+#include "client/network/SyncLineRules.h"
 #include "common/CbasGeneralText.h"
 #include "common/CbasGeneralTime.h"
 #include "common/CclsSort.h"
+#include "common/ShownText.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/Format.h"
 #include "platform/NumberText.h"
@@ -36,6 +39,30 @@ using MultiDayNumbers::WholeNumberOf;
 namespace {
 
 const QString kXmlTrue = QStringLiteral("true");
+const QString kMultiDayDataName = QStringLiteral("MULTI-DAY");
+
+// A text the reader would keep longer than any other data of the event may
+// hold one: the whole document is refused, not read in part.
+class KeptTextOverBound : public std::runtime_error {
+ public:
+  explicit KeptTextOverBound(const QString& text)
+      : std::runtime_error(
+            SyncLineRules::FaultMessage({SyncLineRules::Fault::kTooLong, kMultiDayDataName, text,
+                                         clsMultiDayParsed::kMaxTextLength, false})
+                .toStdString()),
+        text_(text) {}
+  const QString& Text() const { return text_; }
+
+ private:
+  QString text_;
+};
+
+// Every text the reader keeps passes here.
+QString Kept(const QString& text) {
+  if (Common::ShownText::Length(text) > clsMultiDayParsed::kMaxTextLength)
+    throw KeptTextOverBound(text);
+  return text;
+}
 
 QString AttributeText(const XmlStartTag& tag, const char* name) {
   return tag.Attribute(name, QString());
@@ -63,7 +90,7 @@ QString ResultText(const XmlStartTag& tag, const char* name, const clsMultiDayEn
         Platform::ErrorCode::InvalidArgument,
         QStringLiteral("The result of entry %1 holds a tab, a line break or a delimiter in \"%2\"")
             .arg(entry.EntryId(), QLatin1String(name)));
-  return text;
+  return Kept(text);
 }
 
 // One "event" of an entry: its result, when it has one, and its entry data.
@@ -92,9 +119,9 @@ void ReadEntryStage(const XmlStartTag& tag, clsMultiDayEntryData& entry) {
   entry.EventEntryTable().Add(true, stageId);
   const QString startNumber = AttributeText(tag, "entry-start-number");
   if (!startNumber.isEmpty()) entry.EventStartNumberTable().Add(NumberOf(startNumber), stageId);
-  const QString className = AttributeText(tag, "entry-class-name");
+  const QString className = Kept(AttributeText(tag, "entry-class-name"));
   if (!className.isEmpty()) entry.EventClassNameTable().Add(className, stageId);
-  const QString courseName = AttributeText(tag, "entry-course-name");
+  const QString courseName = Kept(AttributeText(tag, "entry-course-name"));
   if (!courseName.isEmpty()) entry.EventCourseNameTable().Add(courseName, stageId);
   const QString startTime = AttributeText(tag, "entry-start-time");
   if (!startTime.isEmpty())
@@ -109,7 +136,8 @@ void ReadEntryStage(const XmlStartTag& tag, clsMultiDayEntryData& entry) {
     categories->setCategoryCount(WholeNumberOf(categoryCount));
     for (int index = 1; index <= categories->CategoryCount(); ++index)
       categories->setCategoryName(
-          index, AttributeText(tag, ("entry-category-" + QByteArray::number(index)).constData()));
+          index,
+          Kept(AttributeText(tag, ("entry-category-" + QByteArray::number(index)).constData())));
     entry.EventCategoryTable().Add(categories, stageId);
   }
 }
@@ -197,8 +225,8 @@ struct NamedValue {
   void (*take)(Record&, const QString&);
 };
 const NamedValue<clsMultiDayRsltClcMethd> kMethodValues[] = {
-    {"method", [](clsMultiDayRsltClcMethd& m, const QString& t) { m.setMethodName(t); }},
-    {"style", [](clsMultiDayRsltClcMethd& m, const QString& t) { m.setStyleObjectId(t); }},
+    {"method", [](clsMultiDayRsltClcMethd& m, const QString& t) { m.setMethodName(Kept(t)); }},
+    {"style", [](clsMultiDayRsltClcMethd& m, const QString& t) { m.setStyleObjectId(Kept(t)); }},
     {"include-other-class",
      [](clsMultiDayRsltClcMethd& m, const QString& t) { m.setIncludeOtherClass(t == kXmlTrue); }},
     {"include-race-count",
@@ -207,26 +235,27 @@ const NamedValue<clsMultiDayRsltClcMethd> kMethodValues[] = {
      }},
 };
 const NamedValue<clsMultiDayEventData> kStageValues[] = {
-    {"name-1", [](clsMultiDayEventData& s, const QString& t) { s.setEventName1(t); }},
-    {"name-2", [](clsMultiDayEventData& s, const QString& t) { s.setEventName2(t); }},
-    {"terrain", [](clsMultiDayEventData& s, const QString& t) { s.setTerrainName(t); }},
-    {"file-name", [](clsMultiDayEventData& s, const QString& t) { s.setFileName(t); }},
+    {"name-1", [](clsMultiDayEventData& s, const QString& t) { s.setEventName1(Kept(t)); }},
+    {"name-2", [](clsMultiDayEventData& s, const QString& t) { s.setEventName2(Kept(t)); }},
+    {"terrain", [](clsMultiDayEventData& s, const QString& t) { s.setTerrainName(Kept(t)); }},
+    {"file-name", [](clsMultiDayEventData& s, const QString& t) { s.setFileName(Kept(t)); }},
     {"date",
      [](clsMultiDayEventData& s, const QString& t) {
        s.setEventDate(Common::basCommonFunction::ParseDateTimeText(t, 0.0));
      }},
 };
 const NamedValue<clsMultiDayEntryData> kEntryValues[] = {
-    {"entry-id", [](clsMultiDayEntryData& e, const QString& t) { e.setEntryId(t); }},
-    {"name-1", [](clsMultiDayEntryData& e, const QString& t) { e.setRunnerName1(t); }},
-    {"name-2", [](clsMultiDayEntryData& e, const QString& t) { e.setRunnerName2(t); }},
-    {"club-1", [](clsMultiDayEntryData& e, const QString& t) { e.setClubName1(t); }},
-    {"club-2", [](clsMultiDayEntryData& e, const QString& t) { e.setClubName2(t); }},
-    {"country-1", [](clsMultiDayEntryData& e, const QString& t) { e.setCountryName1(t); }},
-    {"country-2", [](clsMultiDayEntryData& e, const QString& t) { e.setCountryName2(t); }},
-    {"memo", [](clsMultiDayEntryData& e, const QString& t) { e.setMemo(t); }},
-    {"phone", [](clsMultiDayEntryData& e, const QString& t) { e.setPhoneNumber(t); }},
-    {"competitor-id", [](clsMultiDayEntryData& e, const QString& t) { e.setCompetitorId(t); }},
+    {"entry-id", [](clsMultiDayEntryData& e, const QString& t) { e.setEntryId(Kept(t)); }},
+    {"name-1", [](clsMultiDayEntryData& e, const QString& t) { e.setRunnerName1(Kept(t)); }},
+    {"name-2", [](clsMultiDayEntryData& e, const QString& t) { e.setRunnerName2(Kept(t)); }},
+    {"club-1", [](clsMultiDayEntryData& e, const QString& t) { e.setClubName1(Kept(t)); }},
+    {"club-2", [](clsMultiDayEntryData& e, const QString& t) { e.setClubName2(Kept(t)); }},
+    {"country-1", [](clsMultiDayEntryData& e, const QString& t) { e.setCountryName1(Kept(t)); }},
+    {"country-2", [](clsMultiDayEntryData& e, const QString& t) { e.setCountryName2(Kept(t)); }},
+    {"memo", [](clsMultiDayEntryData& e, const QString& t) { e.setMemo(Kept(t)); }},
+    {"phone", [](clsMultiDayEntryData& e, const QString& t) { e.setPhoneNumber(Kept(t)); }},
+    {"competitor-id",
+     [](clsMultiDayEntryData& e, const QString& t) { e.setCompetitorId(Kept(t)); }},
     {"age", [](clsMultiDayEntryData& e, const QString& t) { e.setAge(WholeNumberOf(t)); }},
     {"sex", [](clsMultiDayEntryData& e, const QString& t) { e.setSex(SexOf(t)); }},
     {"not-compete",
@@ -235,8 +264,9 @@ const NamedValue<clsMultiDayEntryData> kEntryValues[] = {
      }},
 };
 const NamedValue<clsMultiDayEntryData> kCardValues[] = {
-    {"number", [](clsMultiDayEntryData& e, const QString& t) { e.setCardNumber(WholeNumberOf(t)); }},
-    {"memo", [](clsMultiDayEntryData& e, const QString& t) { e.setCardMemo(t); }},
+    {"number",
+     [](clsMultiDayEntryData& e, const QString& t) { e.setCardNumber(WholeNumberOf(t)); }},
+    {"memo", [](clsMultiDayEntryData& e, const QString& t) { e.setCardMemo(Kept(t)); }},
 };
 
 template <class Record, size_t Count>
@@ -260,8 +290,34 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
 
   bool IsMultiDayDocument() const { return multiDay_; }
   int RootLine() const { return rootLine_; }
+  // The text over the bound that stopped the reading; empty when none did.
+  const QString& TextOverBound() const { return textOverBound_; }
 
   void StartElement(const XmlStartTag& tag) override {
+    Keeping([&] { StartPart(tag); });
+  }
+
+  void EndElement() override {
+    Keeping([&] { EndPart(); });
+  }
+
+  void Text(const char* utf8, int length) override {
+    if (textFrom_ >= 0 && skipAbove_ < 0) text_.append(utf8, length);
+  }
+
+ private:
+  // Runs a step of the reading, noting the text over the bound that stops it.
+  template <class Step>
+  void Keeping(Step step) {
+    try {
+      step();
+    } catch (const KeptTextOverBound& over) {
+      textOverBound_ = over.Text();
+      throw;
+    }
+  }
+
+  void StartPart(const XmlStartTag& tag) {
     Part part = Part::Other;
     if (open_.empty()) {
       rootLine_ = tag.Line();
@@ -275,7 +331,7 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
     if (part != Part::Other) Start(tag, frame);
   }
 
-  void EndElement() override {
+  void EndPart() {
     if (open_.empty()) return;
     const int depth = static_cast<int>(open_.size()) - 1;
     const Frame frame = std::move(open_.back());
@@ -291,11 +347,6 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
     }
   }
 
-  void Text(const char* utf8, int length) override {
-    if (textFrom_ >= 0 && skipAbove_ < 0) text_.append(utf8, length);
-  }
-
- private:
   struct Frame {
     Part part;
     int line;
@@ -321,12 +372,15 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
   Frame& Up(int levels) { return open_[open_.size() - 1 - levels]; }
 
   // Runs one step of the reading that `guard` holds: a failure is noted at
-  // `line`, and the rest of the guard's element is passed over.
+  // `line`, and the rest of the guard's element is passed over. A text over
+  // the bound stops the whole reading.
   template <class Step>
   void Attempt(const Frame& guard, int line, Step step) {
     try {
       step();
       return;
+    } catch (const KeptTextOverBound&) {
+      throw;
     } catch (const Platform::RuntimeError& error) {
       parsed_.NoteError(error.description(), line);
     } catch (const std::exception& error) {
@@ -340,7 +394,8 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
   void Start(const XmlStartTag& tag, Frame& frame) {
     switch (frame.part) {
       case Part::Stages:
-        if (!tag.Is("excluded-events")) parsed_.multiDayEventName_ = AttributeText(tag, "name");
+        if (!tag.Is("excluded-events"))
+          parsed_.multiDayEventName_ = Kept(AttributeText(tag, "name"));
         break;
       case Part::Stage:
         Attempt(Up(1), frame.line, [&] { StartStage(tag); });
@@ -395,10 +450,10 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
   }
 
   void StartStage(const XmlStartTag& tag) {
-    const QString stageId = AttributeText(tag, "event-id");
+    const QString stageId = Kept(AttributeText(tag, "event-id"));
     stage_ = std::make_shared<clsMultiDayEventData>();
     stage_->setMultiDayEventId(stageId);
-    stage_->setMultiDayDisplayName(AttributeText(tag, "display-name"));
+    stage_->setMultiDayDisplayName(Kept(AttributeText(tag, "display-name")));
     stage_->setExcludeFromTotalResults(AttributeText(tag, "excluded-from-total-results") ==
                                        kXmlTrue);
     stage_->setClassTable(std::make_shared<clsMultiDayEventData::ManagerClassTable>());
@@ -424,11 +479,11 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
         break;
       case Part::GroupMember:
         Attempt(Up(2), Up(1).line,
-                [&] { entry_->setGroupMemberName(WholeNumberOf(frame.index), text); });
+                [&] { entry_->setGroupMemberName(WholeNumberOf(frame.index), Kept(text)); });
         break;
       case Part::Category:
         Attempt(Up(2), Up(1).line,
-                [&] { entry_->setCategoryName(WholeNumberOf(frame.index), text); });
+                [&] { entry_->setCategoryName(WholeNumberOf(frame.index), Kept(text)); });
         break;
       case Part::ListedName:
         listedName_ = text;
@@ -447,14 +502,14 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
       case Part::StageClass:
         Attempt(Up(0), Up(0).line, [&] {
           auto eventClass = std::make_shared<clsManagerClass>();
-          eventClass->setClassName(listedName_);
+          eventClass->setClassName(Kept(listedName_));
           stage_->ClassTable()->Add(eventClass, eventClass->ClassName());
         });
         break;
       case Part::StageCourse:
         Attempt(Up(0), Up(0).line, [&] {
           auto course = std::make_shared<clsManagerCourse>();
-          course->setCourseName(listedName_);
+          course->setCourseName(Kept(listedName_));
           stage_->CourseTable()->Add(course, course->CourseName());
         });
         break;
@@ -468,7 +523,7 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
       case Part::Class:
         Attempt(Up(0), frame.line, [&] {
           auto multiDayClass = std::make_shared<clsMultiDayClassData>();
-          multiDayClass->setClassName(listedName_);
+          multiDayClass->setClassName(Kept(listedName_));
           parsed_.classes_->Add(multiDayClass, multiDayClass->ObjectId());
         });
         break;
@@ -498,6 +553,7 @@ class clsMultiDayParsed::DocumentReader final : public Platform::XmlStreamHandle
   std::shared_ptr<clsMultiDayClassData> entryClass_;
   // The last name of a listed class, course or runner, or of a multi-day class.
   QString listedName_;
+  QString textOverBound_;
 };
 
 clsMultiDayParsed::clsMultiDayParsed() {
@@ -565,19 +621,41 @@ void clsMultiDayParsed::NoteError(const QString& message, int line) {
   error_.line = line;
 }
 
-void clsMultiDayParsed::DataSet(const QString& aFileName, qint64 aMaxBytes) {
+template <class Stream>
+void clsMultiDayParsed::Read(Stream stream) {
   Clear();
   DocumentReader reader(*this);
   int line = 0;
   QString message;
-  if (!Platform::XmlDocument::StreamForeignFile(aFileName, aMaxBytes, reader, &message, &line)) {
+  if (!stream(reader, &message, &line)) {
     Clear();
     NoteError(message, line);
+    error_.textOverBound = reader.TextOverBound();
   } else if (!reader.IsMultiDayDocument()) {
     Clear();
     NoteError(QStringLiteral("Not a multi-day document"), reader.RootLine());
   }
 }
+
+void clsMultiDayParsed::DataSet(const QString& aFileName, qint64 aMaxBytes) {
+  Read([&](DocumentReader& reader, QString* message, int* line) {
+    return Platform::XmlDocument::StreamForeignFile(aFileName, aMaxBytes, reader, message, line);
+  });
+}
+
+std::optional<SyncChannels::TextOverBound> clsMultiDayParsed::Reading(const QString& document) {
+  clsMultiDayParsed parsed;
+  parsed.Read([&](DocumentReader& reader, QString* message, int* line) {
+    return Platform::XmlDocument::StreamForeignDecodedText(document, kMaxDocumentBytes, reader,
+                                                           message, line);
+  });
+  const ReadError& error = parsed.LastError();
+  if (error.textOverBound.isEmpty()) return std::nullopt;
+  return SyncChannels::TextOverBound{error.textOverBound, kMaxTextLength, error.line};
+}
+
+const bool clsMultiDayParsed::kReadingInstalled =
+    SyncChannels::InstallDocumentReading(kMultiDayDataName, &clsMultiDayParsed::Reading);
 
 std::shared_ptr<clsMultiDayResultData> clsMultiDayParsed::SumUpResults(
     const MultiDayEntryTable* aTempEntryTable) const {

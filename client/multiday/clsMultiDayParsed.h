@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "client/multiday/MultiDayTables.h"
+#include "client/network/SyncChannels.h"
+#include "common/ShownText.h"
 
 namespace OrvikClient2 {
 
@@ -20,12 +23,18 @@ class clsMultiDayParsed {
  public:
   // A larger file is refused unread.
   static constexpr qint64 kMaxDocumentBytes = 64LL * 1024 * 1024;
+  // The longest text it keeps, in characters as a person counts them: a
+  // name, a club or a result text any other data of the event may hold.
+  static constexpr qsizetype kMaxTextLength = Common::ShownText::kMaxLength;
 
   // Why the last DataSet stopped early; an empty message when it did not.
   struct ReadError {
     QString message;
     // The document line where it happened; 0 when the file was not parsed.
     int line = 0;
+    // The text longer than kMaxTextLength that refused the whole document;
+    // empty for any other error.
+    QString textOverBound;
   };
 
   clsMultiDayParsed();
@@ -33,7 +42,9 @@ class clsMultiDayParsed {
 
   // Empties every table, then reads the document of the file. A file that is
   // missing, larger than aMaxBytes (not read at all) or not well-formed, or
-  // whose root is not "orvik", leaves everything empty. A reading that meets
+  // whose root is not "orvik", or that holds a text longer than
+  // kMaxTextLength in a place the reader keeps, leaves everything empty
+  // (the line rule reads every multi-day document so). A reading that meets
   // a repeated key, a number out of range or a stage result text holding a
   // TAB, a line break or a delimiter token stops there and keeps what it
   // read before (the method, one list of stages, a stage's classes, courses
@@ -76,7 +87,13 @@ class clsMultiDayParsed {
  private:
   void Clear();
   class DocumentReader;
+  // Reads the document as DataSet does, `stream` handing its parts to the reader.
+  template <class Stream>
+  void Read(Stream stream);
   void NoteError(const QString& message, int line);
+  // The line rule's reading of a multi-day document: its first text over the bound.
+  static std::optional<SyncChannels::TextOverBound> Reading(const QString& document);
+  static const bool kReadingInstalled;
   template <class CopyStage, class CopyEntry>
   std::unique_ptr<clsMultiDayParsed> CopyWith(CopyStage copyStage, CopyEntry copyEntry) const;
 

@@ -49,27 +49,27 @@ bool FolderLockFile::IsLocked(const QString& folder) {
   return locked;
 }
 
-bool FolderLockFile::Take(const QString& folder) {
+FolderLockFile::Taking FolderLockFile::TryTake(const QString& folder) {
   Release();
   const QString path = DataFolderFiles::ResolvePath(folder, kLockFileName);
-  if (path.isEmpty()) return false;
+  if (path.isEmpty()) return Taking::kNoLockFile;
   // A holder may delete the file between our open and our lock; try again on
   // the file that then stands under the name.
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int handle = OpenForLock(path, O_CREAT);
-    if (handle < 0) return false;
+    if (handle < 0) return QFile::exists(path) ? Taking::kHeldElsewhere : Taking::kNoLockFile;
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
       ::close(handle);
-      return false;
+      return Taking::kHeldElsewhere;
     }
     if (IsSameFile(handle, path)) {
       handle_ = handle;
       path_ = path;
-      return true;
+      return Taking::kTaken;
     }
     ::close(handle);
   }
-  return false;
+  return Taking::kHeldElsewhere;
 }
 
 void FolderLockFile::Release() {

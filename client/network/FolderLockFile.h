@@ -21,9 +21,19 @@ class FolderLockFile {
   // exists but cannot be opened for writing).
   static bool IsLocked(const QString& folder);
 
-  // Takes the lock of `folder`, releasing a held one first. False, holding
-  // nothing, when another holder has it.
-  bool Take(const QString& folder);
+  // What came of taking the lock.
+  enum class Taking {
+    kTaken,
+    // Another holder has it (or its file cannot be opened for writing).
+    kHeldElsewhere,
+    // The folder takes no lock file (it cannot be written).
+    kNoLockFile,
+  };
+  // Takes the lock of `folder`, releasing a held one first: the test and
+  // the taking are one step, so of two takers at once one alone holds it.
+  Taking TryTake(const QString& folder);
+  // The same; false, holding nothing, when it was not taken.
+  bool Take(const QString& folder) { return TryTake(folder) == Taking::kTaken; }
   // Deletes and unlocks the lock file when this object holds it; a lock file
   // held by another is never touched.
   void Release();

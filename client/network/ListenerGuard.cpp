@@ -22,6 +22,24 @@ ListenerGuard::ListenerGuard(QObject* parent) : QObject(parent), check_(this) {
   connect(&check_, &Platform::Timer::timeout, this, &ListenerGuard::CheckTimes);
 }
 
+ListenerGuard::~ListenerGuard() {
+  for (const Connection& connection : connections_)
+    if (connection.place != 0) line_->Leave(connection.place);
+}
+
+void ListenerGuard::SharePasswordBudget(const ListenerGuard& other) {
+  if (line_ == other.line_) return;
+  QVector<const QTcpSocket*> held;
+  for (auto it = connections_.cbegin(); it != connections_.cend(); ++it)
+    if (it->place != 0) held.append(it.key());
+  std::sort(held.begin(), held.end(), [&](const QTcpSocket* one, const QTcpSocket* two) {
+    return connections_.value(one).place < connections_.value(two).place;
+  });
+  for (const QTcpSocket* socket : held) line_->Leave(connections_.value(socket).place);
+  line_ = other.line_;
+  for (const QTcpSocket* socket : held) connections_[socket].place = line_->Join(*this, *socket);
+}
+
 ListenerGuard::Limits ListenerGuard::Limits::SharedSlots(int slotCount, int perComputer,
                                                        int keptForNew) {
   Limits limits;
@@ -33,9 +51,8 @@ ListenerGuard::Limits ListenerGuard::Limits::SharedSlots(int slotCount, int perC
 
 void ListenerGuard::setLimits(const Limits& limits) {
   limits_ = limits;
-  // A budget shared with another listener stays shared.
-  *budget_ = PasswordBudget(limits.listenerTries, limits.listenerTryMs);
-  keptTries_.clear();
+  // A line shared with another listener stays shared.
+  line_->Reset(limits.listenerTries, limits.listenerTryMs, limits.longestWaitMs);
   failureLog_ = PasswordFailureLog(limits.logPeriodMs, limits.listenerLogEntries);
   refusalLog_ = RefusalLog(limits);
 }
@@ -74,57 +91,35 @@ bool ListenerGuard::HasFewFailures(const Peer& peer) const {
 bool ListenerGuard::IsWaiting(const QString& key, const Peer& peer) const {
   const qint64 now = Ticks();
   // A computer with a kept try waits just until it starts.
-  if (const qint64 kept = KeptTryTick(key)) return now < kept;
+  if (const qint64 kept = line_->KeptTryStart(key, now)) return now < kept;
   if (peer.waitUntilTick > now) return true;
   // An address with few wrong passwords is heard (or held in line) even
   // while others have spent the listener's budget; the others wait while
   // only the tries reserved for it are left, or while one waits in line.
   return !HasFewFailures(peer) &&
-         (FreeTries(now) <= limits_.reservedTries || FirstInLine() != nullptr);
+         (line_->FreeTries(now) <= limits_.reservedTries || !line_->IsEmpty());
 }
 
 qint64 ListenerGuard::WaitLeftMs(const QString& key, const Peer& peer) const {
   const qint64 now = Ticks();
-  if (const qint64 kept = KeptTryTick(key)) return std::max<qint64>(0, kept - now);
+  if (const qint64 kept = line_->KeptTryStart(key, now)) return std::max<qint64>(0, kept - now);
   if (peer.waitUntilTick > now) return peer.waitUntilTick - now;
   if (!IsWaiting(key, peer)) return 0;
   // Until the budget holds one more than the tries reserved, or the next
   // refill while others are in line.
-  return std::max({MsUntilFree(limits_.reservedTries + 1, now),
-                   MsUntilFree(FreeTries(now) + 1, now), kCheckIntervalMs});
-}
-
-qint64 ListenerGuard::KeptTryTick(const QString& key) const {
-  const qint64 kept = keptTries_.value(key, 0);
-  return kept > 0 && Ticks() < kept + limits_.keptTryMs ? kept : 0;
-}
-
-int ListenerGuard::FreeTries(qint64 now) const {
-  int kept = 0;
-  for (const qint64 start : keptTries_) kept += now < start + limits_.keptTryMs ? 1 : 0;
-  return budget_->Left(now) - kept;
-}
-
-qint64 ListenerGuard::MsUntilFree(int tries, qint64 now) const {
-  return budget_->MsUntil(budget_->Left(now) - FreeTries(now) + tries, now);
+  return std::max({line_->MsUntilFree(limits_.reservedTries + 1, now),
+                   line_->MsUntilFree(line_->FreeTries(now) + 1, now), kCheckIntervalMs});
 }
 
 void ListenerGuard::KeepTryAfterWait(const QString& key, Peer& peer, qint64 now) {
   // Tries kept beyond those the budget holds past its reserve would leave
   // the line nothing; such a computer waits as others do.
-  const int kept = budget_->Left(now) - FreeTries(now);
-  if (kept >= limits_.listenerTries - limits_.reservedTries) return;
-  // Its try comes after those kept before it and the passwords in line now.
-  const int line = static_cast<int>(
-      std::count_if(connections_.cbegin(), connections_.cend(),
-                    [](const Connection& connection) { return connection.place != 0; }));
   const qint64 start =
-      std::max(peer.waitUntilTick, now + budget_->MsUntil(kept + line + 1, now));
-  peer.waitUntilTick = start;
-  keptTries_.insert(key, start);
+      line_->KeepTry(key, peer.waitUntilTick, limits_.listenerTries - limits_.reservedTries, now);
+  if (start != 0) peer.waitUntilTick = start;
 }
 
-const QTcpSocket* ListenerGuard::FirstInLine() const {
+const QTcpSocket* ListenerGuard::FirstHeldHere() const {
   const QTcpSocket* first = nullptr;
   quint64 firstPlace = 0;
   for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
@@ -206,7 +201,7 @@ bool ListenerGuard::GivesWayBefore(const Connection& one, int onePending, const 
 
 const QTcpSocket* ListenerGuard::ShedFor(const QTcpSocket& newcomer) const {
   // The first held password gets the next try whatever comes meanwhile.
-  const QTcpSocket* first = FirstInLine();
+  const QTcpSocket* first = FirstHeldHere();
   const QTcpSocket* chosen = nullptr;
   Connection chosenConnection;
   int chosenPending = 0;
@@ -255,19 +250,17 @@ ListenerGuard::PasswordTurn ListenerGuard::TakePasswordTurn(const QTcpSocket& so
   // One password at its turn, refused if its computer must wait by now; what
   // the connection sent after it is asked for anew.
   if (std::exchange(found->turnGiven, false))
-    return std::exchange(found->keptTurn, false) || !IsWaiting(key, peer)
-               ? PasswordTurn::kCompare
-               : PasswordTurn::kRefuse;
+    return IsWaiting(key, peer) ? PasswordTurn::kRefuse : PasswordTurn::kCompare;
   if (found->place != 0) return PasswordTurn::kHold;
   if (IsWaiting(key, peer)) return PasswordTurn::kRefuse;
   const qint64 now = Ticks();
-  // The passwords in line go first, also before a computer's kept try, which
-  // then takes its place in line.
-  const bool kept = KeptTryTick(key) != 0;
-  const bool lineFree = FirstInLine() == nullptr && budget_->Left(now) > 0;
-  if ((!kept && !HasFewFailures(peer)) || lineFree) return PasswordTurn::kCompare;
-  found->keptTurn = kept;
-  found->place = nextPlace_++;
+  // A computer's kept try is its own, whoever waits in line; one that keeps
+  // failing and does not wait finds the line empty. The others go behind
+  // the passwords in line, and wait there while only kept tries are left.
+  const bool lineFree = line_->IsEmpty() && line_->FreeTries(now) > 0;
+  if (line_->KeptTryStart(key, now) != 0 || !HasFewFailures(peer) || lineFree)
+    return PasswordTurn::kCompare;
+  found->place = line_->Join(*this, socket);
   found->heldTick = now;
   if (!check_.isActive()) check_.start();
   return PasswordTurn::kHold;
@@ -280,9 +273,7 @@ bool ListenerGuard::IsHeld(const QTcpSocket& socket) const {
 
 int ListenerGuard::PasswordsBefore(const QTcpSocket& socket) const {
   const quint64 place = connections_.value(&socket).place;
-  return static_cast<int>(std::count_if(
-      connections_.cbegin(), connections_.cend(),
-      [&](const Connection& other) { return other.place != 0 && other.place < place; }));
+  return place == 0 ? 0 : line_->Before(place);
 }
 
 void ListenerGuard::HandFrames(const QTcpSocket& socket, const QStringList& frames,
@@ -301,24 +292,9 @@ QStringList ListenerGuard::TakeHeldFrames(const QTcpSocket& socket) {
   return found == connections_.end() ? QStringList() : std::exchange(found->heldFrames, {});
 }
 
-void ListenerGuard::GiveTurns() {
-  const qint64 now = Ticks();
-  // A password in line whose computer must wait by now takes no try: it is
-  // refused at once, and those behind it move up.
-  QVector<const QTcpSocket*> refused;
-  for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
-    const QString& key = PasswordKey(*it);
-    if (it->place != 0 && !it->keptTurn && IsWaiting(key, RecordOf(key))) refused.append(it.key());
-  }
-  for (const QTcpSocket* socket : refused)
-    if (connections_.contains(socket)) GiveTurn(socket, now);
-  // Each turn is taken at once, so a wrong password has spent its try before
-  // the next one is given.
-  while (budget_->Left(now) > 0) {
-    const QTcpSocket* socket = FirstInLine();
-    if (!socket) return;
-    GiveTurn(socket, now);
-  }
+bool ListenerGuard::MustWaitInLine(const QTcpSocket& socket) const {
+  const QString key = PasswordKey(connections_.value(&socket));
+  return IsWaiting(key, RecordOf(key));
 }
 
 void ListenerGuard::GiveTurn(const QTcpSocket* socket, qint64 now) {
@@ -354,9 +330,8 @@ ListenerGuard::PasswordFailure ListenerGuard::NotePassword(const QTcpSocket& soc
   // An address that keeps trying while it waits stays remembered.
   judged.lastFailureTick = own.lastFailureTick = now;
   if (compared) {
-    keptTries_.remove(key);  // a kept try, if any, is spent
+    line_->Spend(key, now);  // the kept try, if it had one
     ++found->failures;
-    budget_->Spend(now);
     if (&own != &judged) ++own.failures;
     if (++judged.failures % limits_.passwordTries == 0) {
       const qint64 wait = limits_.firstWaitMs << std::min(judged.waits, 16);
@@ -374,6 +349,8 @@ ListenerGuard::PasswordFailure ListenerGuard::NotePassword(const QTcpSocket& soc
         key, Common::basCommonFunction::GetResourceText("RES_NETWORK_WRONG_NODE_PASSWORD"), now);
   failure.close = !compared || waiting || found->failures >= limits_.passwordTries;
   if (failure.text.isEmpty() && !check_.isActive()) check_.start();
+  // Its other passwords in line are refused.
+  if (waiting && !line_->IsEmpty()) line_->ServeSoon();
   return failure;
 }
 
@@ -391,7 +368,7 @@ void ListenerGuard::PasswordPassed(const QTcpSocket& socket) {
   Record(found->computer);
   Peer& judged = Record(PasswordKey(*found));
   Peer& own = Record(found->computer);
-  keptTries_.remove(PasswordKey(*found));
+  line_->ReleaseKeptTry(PasswordKey(*found));
   // The /64 keeps the wrong passwords of its other addresses.
   if (&own != &judged) {
     judged.failures = std::max(0, judged.failures - own.failures);
@@ -406,11 +383,11 @@ void ListenerGuard::Forget(const QTcpSocket& socket) {
   Peer& peer = peers_[found->computer];
   if (found->countsOpen) --peer.open;
   if (!found->done) --peer.pending;
+  if (found->place != 0) line_->Leave(found->place);
   connections_.erase(found);
 }
 
 void ListenerGuard::CheckTimes() {
-  GiveTurns();
   const qint64 now = Ticks();
   QVector<const QTcpSocket*> expired;
   QVector<const QTcpSocket*> silent;
@@ -444,8 +421,6 @@ void ListenerGuard::ForgetQuietPeers(qint64 now) {
                        (it->failures == 0 || now - it->lastFailureTick > limits_.failureMemoryMs);
     it = quiet ? peers_.erase(it) : std::next(it);
   }
-  for (auto it = keptTries_.begin(); it != keptTries_.end();)
-    it = now >= *it + limits_.keptTryMs ? keptTries_.erase(it) : std::next(it);
 }
 
 }  // namespace OrvikClient2

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "client/network/OwnNetworks.h"
-#include "client/network/PasswordBudget.h"
 #include "client/network/PasswordFailureLog.h"
+#include "client/network/PasswordLine.h"
 #include "platform/Timer.h"
 
 class QTcpSocket;
@@ -36,15 +36,15 @@ namespace OrvikClient2 {
 // they came, and is told how many wait before it; a right one leaves its try
 // to the next in line, and a password in line whose computer must wait by
 // now is refused at once. A computer told to wait after its third wrong
-// password has a try kept for it when the wait ends, for a while, so that
-// the wait it is told is the one it has, whoever guesses meanwhile; only
-// passwords in line go before it, and it takes its place among them. A
-// connection that gave three wrong ones, or one while its computer waits, is
-// closed. Only passwords compared count as wrong; the failures and, apart,
-// the passwords refused while a computer waits go into the listener's error
-// list once a period for each computer and a few times a period for the
-// listener, counted. Listeners that take the same password may share one
-// budget of compared passwords. A computer is its whole
+// password has a try kept for it, its own from the end of the wait it is
+// told until its next password (within the longest wait), whoever guesses or
+// waits in line meanwhile. A connection that gave three wrong ones, or one
+// while its computer waits, is closed. Only passwords compared count as
+// wrong; the failures and, apart, the passwords refused while a computer
+// waits go into the listener's error list once a period for each computer
+// and a few times a period for the listener, counted. Listeners that take
+// the same password share one budget, one line and the kept tries (a
+// PasswordLine). A computer is its whole
 // address on a network the listener's computer is on; an IPv6 peer from
 // elsewhere counts its passwords under its /64 as well, which one computer
 // there may take whole, and a right password forgets only its own address's
@@ -79,9 +79,9 @@ class ListenerGuard : public QObject {
     // it how long when it gives a password; else it is refused at once.
     bool admitWaiting = false;
     qint64 firstWaitMs = 10000;
+    // Also how long the try kept for a computer after its wait stays its
+    // own while it gives no password.
     qint64 longestWaitMs = 300000;
-    // How long the try kept for a computer after its wait stays its own.
-    qint64 keptTryMs = 20000;
     // The wrong passwords all addresses together may give at once, and the
     // time after which the budget holds one more; the last `reservedTries`
     // of them are kept for addresses that gave fewer than `passwordTries`
@@ -124,6 +124,7 @@ class ListenerGuard : public QObject {
   };
 
   explicit ListenerGuard(QObject* parent = nullptr);
+  ~ListenerGuard() override;
 
   const Limits& limits() const { return limits_; }
   // Set before the listener takes connections: the failures held for the
@@ -134,9 +135,11 @@ class ListenerGuard : public QObject {
   void setOpenPerAddress(int connections) { limits_.openPerAddress = connections; }
   // The networks this listener's computer is on; its interfaces' unless set.
   void setOwnNetworks(OwnNetworks networks) { ownNetworks_ = std::move(networks); }
-  // From now on the wrong passwords compared here and at `other` spend one
-  // budget: a guesser at both listeners gets no more tries than at one.
-  void SharePasswordBudget(const ListenerGuard& other) { budget_ = other.budget_; }
+  // From now on the passwords given here and at `other` wait in one line
+  // for one budget of compared tries: a guesser at both listeners gets no
+  // more tries than at one, nor gets ahead of a password held at the other.
+  // The passwords held here join the end of that line.
+  void SharePasswordBudget(const ListenerGuard& other);
 
   // Decides on a new connection and finds it a slot: `freeSlot` gives a free
   // one, or 0 when every slot is taken; then `closeSlotOf` closes the slot
@@ -161,7 +164,8 @@ class ListenerGuard : public QObject {
   PasswordTurn TakePasswordTurn(const QTcpSocket& socket);
   // True while a password of the connection waits for its turn.
   bool IsHeld(const QTcpSocket& socket) const;
-  // The passwords held in line before the connection's.
+  // The passwords held in line before the connection's, here and at the
+  // listeners that share the line.
   int PasswordsBefore(const QTcpSocket& socket) const;
   // Hands the connection's frames to `handle` in order; `handle` returns
   // false once the connection is closed. When one of them made its password
@@ -195,6 +199,8 @@ class ListenerGuard : public QObject {
   void HeldFailuresLogged(const QString& text);
 
  private:
+  friend class PasswordLine;
+
   struct Connection {
     // The key of its computer, which its connections count under, and of
     // the /64 its passwords count under too (empty but for an IPv6 peer
@@ -213,7 +219,6 @@ class ListenerGuard : public QObject {
     qint64 heldTick = 0;
     QStringList heldFrames = {};
     bool turnGiven = false;  // its turn came: its next password is compared
-    bool keptTurn = false;   // in line with its computer's kept try
   };
   struct Peer {
     int pending = 0;
@@ -243,17 +248,14 @@ class ListenerGuard : public QObject {
   // `key` names the record `peer`.
   bool IsWaiting(const QString& key, const Peer& peer) const;
   qint64 WaitLeftMs(const QString& key, const Peer& peer) const;
-  // When the try kept for `key` starts, or 0 when it has none (or let it pass).
-  qint64 KeptTryTick(const QString& key) const;
   // After its wait ends the computer's next password is compared whoever
   // else guesses, while the kept tries leave the reserve to the others.
   void KeepTryAfterWait(const QString& key, Peer& peer, qint64 now);
-  // The listener's tries left that no computer has kept.
-  int FreeTries(qint64 now) const;
-  qint64 MsUntilFree(int tries, qint64 now) const;
-  // The held connection whose turn is next, or null.
-  const QTcpSocket* FirstInLine() const;
-  void GiveTurns();
+  // The first of this listener's connections held in line, or null.
+  const QTcpSocket* FirstHeldHere() const;
+  // For the line: whether the held password's computer must wait by now,
+  // and its turn.
+  bool MustWaitInLine(const QTcpSocket& socket) const;
   void GiveTurn(const QTcpSocket* socket, qint64 now);
   // The key a new connection is counted under, and its record.
   QString CountedKey(const QString& key);
@@ -272,11 +274,8 @@ class ListenerGuard : public QObject {
   QHash<const QTcpSocket*, Connection> connections_;
   QHash<QString, Peer> peers_;
   quint64 nextSerial_ = 0;
-  quint64 nextPlace_ = 1;
-  std::shared_ptr<PasswordBudget> budget_ =
-      std::make_shared<PasswordBudget>(limits_.listenerTries, limits_.listenerTryMs);
-  // The start of each computer's kept try.
-  QHash<QString, qint64> keptTries_;
+  std::shared_ptr<PasswordLine> line_ = std::make_shared<PasswordLine>(
+      limits_.listenerTries, limits_.listenerTryMs, limits_.longestWaitMs);
   PasswordFailureLog failureLog_{limits_.logPeriodMs, limits_.listenerLogEntries};
   PasswordFailureLog refusalLog_ = RefusalLog(limits_);
   Platform::Timer check_;

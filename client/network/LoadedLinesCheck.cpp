@@ -1,5 +1,8 @@
 #include "client/network/LoadedLinesCheck.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "client/network/LanClientChecks.h"
 #include "client/network/LanMessageFrame.h"
 #include "client/network/SyncDataBounds.h"
@@ -18,16 +21,29 @@ namespace {
 using LanClientChecks::Refusal;
 
 // Why the line may not load; empty when it may. A line the bounds admit
-// counts toward them.
-QString RefusalOf(const QString& dataName, const QString& line, SyncDataBounds& bounds) {
+// counts toward them. The line rule judges the lines of a document together,
+// as their reader reads them, once they are all read.
+QString RefusalOf(const QString& dataName, const QString& line, bool isDocument,
+                  SyncDataBounds& bounds) {
   // A token would cut the line, or a message that carries it, into others.
   if (!LanMessageFrame::CanCarry(QStringLiteral("AddSyncData"), dataName, line) ||
       line.contains(Common::DelimiterTokens::kLineDelimiter))
     return LanClientChecks::RefusalText(Refusal::kDelimiter);
-  const SyncLineRules::LineFault fault = SyncLineRules::FirstFault(dataName, line);
-  if (fault.fault != SyncLineRules::Fault::kNone) return SyncLineRules::FaultMessage(fault);
+  if (!isDocument) {
+    const SyncLineRules::LineFault fault = SyncLineRules::FirstFault(dataName, line);
+    if (fault.fault != SyncLineRules::Fault::kNone) return SyncLineRules::FaultMessage(fault);
+  }
   if (!bounds.Admit(false, dataName, line)) return LanClientChecks::RefusalText(Refusal::kOverBound);
   return QString();
+}
+
+// The first fault of the document the lines make, every line of which loads.
+std::optional<SetAsideLine> DocumentFault(const QString& dataName, const QStringList& lines) {
+  const SyncLineRules::LineFault fault =
+      SyncLineRules::FirstFault(dataName, lines.join(Common::DelimiterTokens::kLineDelimiter));
+  if (fault.fault == SyncLineRules::Fault::kNone) return std::nullopt;
+  const int lineNumber = std::clamp(fault.line, 1, static_cast<int>(lines.size()));
+  return SetAsideLine{lineNumber, lines[lineNumber - 1], SyncLineRules::FaultMessage(fault)};
 }
 
 void WriteCopy(const QString& path, const QList<SetAsideLine>& lines) {
@@ -40,16 +56,22 @@ void WriteCopy(const QString& path, const QList<SetAsideLine>& lines) {
 }  // namespace
 
 Result Check(const QString& dataName, const QStringList& lines) {
+  const bool isDocument = SyncLineRules::IsDocument(dataName);
   SyncDataBounds bounds;
   Result result;
   for (qsizetype index = 0; index < lines.size(); ++index) {
-    const QString reason = RefusalOf(dataName, lines[index], bounds);
+    const QString reason = RefusalOf(dataName, lines[index], isDocument, bounds);
     if (reason.isEmpty())
       result.kept << lines[index];
     else
       result.setAside << SetAsideLine{static_cast<int>(index + 1), lines[index], reason};
   }
-  if (result.setAside.isEmpty() || !SyncLineRules::IsDocument(dataName)) return result;
+  if (!isDocument || lines.isEmpty()) return result;
+  if (result.setAside.isEmpty()) {
+    const std::optional<SetAsideLine> fault = DocumentFault(dataName, lines);
+    if (!fault) return result;
+    result.setAside << *fault;
+  }
   // A document loads whole or not at all; its first fault says why.
   const SetAsideLine first = result.setAside.first();
   result.setAside.clear();

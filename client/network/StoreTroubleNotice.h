@@ -3,6 +3,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <QtGlobal>
 
 #include "client/network/QueuedMessages.h"
 
@@ -24,6 +25,8 @@ class StoreTroubleNotice {
     kFileRestored,
     // The file was replaced or deleted, and cannot be written again for now.
     kFileLost,
+    // The same for want of room on its disk (TellNoRoomToRestore).
+    kFileLostNoRoom,
     // Opening the folder cut off the file's torn last line.
     kTornLineCut,
     // Opening the folder finished a restore of the file that a stop cut off.
@@ -37,10 +40,18 @@ class StoreTroubleNotice {
   // path of the copy of the file as found, for kRestoreCutOff that of the
   // copy of the cut-off restore's file.
   void Tell(Trouble trouble, const QString& filePath, const QString& detail);
+  // kFileLostNoRoom: the file needs `neededBytes` on its disk, which has
+  // `freeBytes` free.
+  void TellNoRoomToRestore(const QString& filePath, qint64 neededBytes, qint64 freeBytes);
+  // A number of bytes as the operator reads it ("1.4 MB").
+  static QString SizeText(qint64 bytes);
   // A folder opened: its troubles are told anew.
   void Forget() { told_.clear(); }
 
  private:
+  // True the first time for the trouble of the file.
+  bool IsNew(Trouble trouble, const QString& filePath);
+
   QSet<QPair<int, QString>> told_;
   QueuedMessages messages_;
 };

@@ -3,11 +3,13 @@
 #include <array>
 #include <stdexcept>
 
+#include "client/network/CloudRecordKeys.h"
 #include "client/network/NodeAddressBounds.h"
 #include "common/CbasGeneralFiles.h"
 #include "common/CbasGeneralText.h"
 #include "common/ShownText.h"
 #include "common/TableCells.h"
+#include "common/basCommonFunctionTextForms.h"
 #include "platform/TrimSpaces.h"
 
 namespace OrvikClient2::SyncChannels {
@@ -20,6 +22,33 @@ constexpr qsizetype kMaxAddressLength = NodeAddressBounds::kMaxAddressLength;
 constexpr qsizetype kMaxPersonalValueLength = 16 * 1024;
 // "computer::item": a computer name and an item name.
 constexpr qsizetype kMaxPersonalKeyLength = 2 * kMaxTextLength + 2;
+
+// The places of a comma-separated line's fields, each as its reader keeps it.
+constexpr Place kText{kMaxTextLength, false};
+constexpr Place kFreeText{kMaxTextLength, true};
+constexpr Place kAddress{kMaxAddressLength, false};
+constexpr Place kList{kMaxListLength, false};
+constexpr Place kFreeList{kMaxListLength, true};
+
+// Stamp, from, to, author, message, colour.
+constexpr std::array<Place, 6> kChatPlaces{
+    {kText, kAddress, kAddress, kFreeText, kFreeText, kText}};
+// Stamp, type, node, computer, object ids, description; lines of the older
+// form have no type.
+constexpr std::array<Place, 6> kOperationLogPlaces{
+    {kText, kText, kAddress, kText, kList, kFreeList}};
+constexpr std::array<Place, 5> kOlderOperationLogPlaces{{kText, kAddress, kText, kList, kFreeList}};
+// Stamp, node, event word, value (a description, a version, a list of reply
+// functions or a function's name), working index, condition.
+constexpr std::array<Place, 6> kNodeLogPlaces{{kText, kAddress, kText, kList, kText, kFreeText}};
+// Time, kind, holder, lock id, object id.
+constexpr std::array<Place, 5> kLockPlaces{{kText, kText, kAddress, kText, kText}};
+// Stamp, key, user, role code, then the role's name or the answer.
+constexpr std::array<Place, 5> kCloudRequestPlaces{{kText, kText, kFreeText, kText, kFreeText}};
+constexpr std::array<Place, 5> kCloudAnswerPlaces{{kText, kText, kFreeText, kText, kText}};
+// "computer::item" and the value.
+constexpr std::array<Place, 2> kPersonalPlaces{
+    {{kMaxPersonalKeyLength, false}, {kMaxPersonalValueLength, false}}};
 
 constexpr std::array<Channel, 22> kChannels{{
     {"OPTIONS", Form::kSetting, "Options.dat", true, true, false},
@@ -57,10 +86,28 @@ QStringList SettingFields(const QString& line) {
   return {key, value};
 }
 
-QStringList CommaFields(const QString& line) {
+QStringList CommaFields(const Channel& channel, const QString& line) {
   QStringList fields = line.split(u',');
   for (QString& field : fields) field = Platform::TrimSpaces(field);
+  const FieldPlaces places(channel, fields);
+  for (qsizetype position = 0; position < fields.size(); ++position)
+    if (places.At(position).isUnescaped)
+      fields[position] = Common::basCommonFunction::UnescapeComma(fields[position]);
   return fields;
+}
+
+// The reading each channel's reader installed, by the channel's place in the table.
+std::array<DocumentReading, kChannels.size()>& InstalledReadings() {
+  static std::array<DocumentReading, kChannels.size()> readings{};
+  return readings;
+}
+
+// The places of a cloud record, by its key: the fields after the key of
+// other records are numbers and a release key, kept as they came.
+std::span<const Place> CloudPlaces(const QString& key) {
+  if (key == CloudRecordKeys::kRequestPermission) return kCloudRequestPlaces;
+  if (key == CloudRecordKeys::kAnswerRequestPermission) return kCloudAnswerPlaces;
+  return {};
 }
 
 }  // namespace
@@ -103,22 +150,39 @@ QStringList Lines(const Channel& channel, const QStringList& elements) {
   return CutAtLineEnds(elements);
 }
 
-bool SplitsAtCommas(const Channel& channel) {
+FieldPlaces::FieldPlaces(const Channel& channel, const QStringList& fields) : rest_(kText) {
   switch (channel.form) {
-    case Form::kRecord:
-    case Form::kFieldList:
+    case Form::kPersonal:
+      places_ = kPersonalPlaces;
+      break;
     case Form::kChat:
+      places_ = kChatPlaces;
+      break;
     case Form::kOperationLog:
+      if (fields.value(1).startsWith(QLatin1String("LOG_TYPE")))
+        places_ = kOperationLogPlaces;
+      else
+        places_ = kOlderOperationLogPlaces;
+      break;
     case Form::kNodeLog:
+      places_ = kNodeLogPlaces;
+      break;
     case Form::kLock:
-      return true;
+      places_ = kLockPlaces;
+      break;
+    case Form::kFieldList:
+      places_ = CloudPlaces(fields.value(1));
+      break;
     default:
-      return false;
+      break;
   }
 }
 
+Place FieldPlaces::At(qsizetype position) const {
+  return position < static_cast<qsizetype>(places_.size()) ? places_[position] : rest_;
+}
+
 QStringList Fields(const Channel& channel, const QString& line) {
-  if (SplitsAtCommas(channel)) return CommaFields(line);
   switch (channel.form) {
     case Form::kTable:
       return Common::TableCells::Split(line);
@@ -127,38 +191,25 @@ QStringList Fields(const Channel& channel, const QString& line) {
     case Form::kSetting:
     case Form::kPersonal:
       return SettingFields(line);
-    default:
+    case Form::kDocument:
       return {line};
+    default:
+      return CommaFields(channel, line);
   }
 }
 
-qsizetype FieldBound(const Channel& channel, const QStringList& fields, qsizetype position) {
-  switch (channel.form) {
-    case Form::kPersonal:
-      return position == 0 ? kMaxPersonalKeyLength : kMaxPersonalValueLength;
-    case Form::kChat:
-      // Stamp, from, to, author, message, colour.
-      return position == 1 || position == 2 ? kMaxAddressLength : kMaxTextLength;
-    case Form::kOperationLog: {
-      // Lines of the older form have no type field.
-      const qsizetype shift = fields.value(1).startsWith(QLatin1String("LOG_TYPE")) ? 1 : 0;
-      if (position == 1 + shift) return kMaxAddressLength;
-      if (position == 3 + shift || position == 4 + shift) return kMaxListLength;
-      return kMaxTextLength;
-    }
-    case Form::kNodeLog:
-      if (position == 1) return kMaxAddressLength;
-      return position == 3 ? kMaxListLength : kMaxTextLength;
-    case Form::kLock:
-      return position == 2 ? kMaxAddressLength : kMaxTextLength;
-    default:
-      return kMaxTextLength;
-  }
+bool InstallDocumentReading(const QString& dataName, DocumentReading reading) {
+  InstalledReadings()[static_cast<size_t>(&Of(dataName) - kChannels.data())] = reading;
+  return true;
+}
+
+DocumentReading DocumentReadingOf(const Channel& channel) {
+  return InstalledReadings()[static_cast<size_t>(&channel - kChannels.data())];
 }
 
 qsizetype MaxChatMessageLength() {
   constexpr qsizetype kMessageField = 4;
-  return FieldBound(Of(QStringLiteral("CHAT-LOG")), {}, kMessageField);
+  return FieldPlaces(Of(QStringLiteral("CHAT-LOG")), {}).At(kMessageField).maxLength;
 }
 
 }  // namespace OrvikClient2::SyncChannels

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 
 // Every synchronised data that some reader reads, with the way it reads it:
@@ -68,17 +69,52 @@ const Channel& Of(const QString& dataName);
 QStringList Lines(const Channel& channel, const QStringList& elements);
 // The same for the lines of one text, such as a file read whole.
 QStringList CutAtLineEnds(const QStringList& elements);
-// True for a data whose lines are comma-separated fields (a comma inside a
-// field stands escaped); false for tables, settings and documents.
-bool SplitsAtCommas(const Channel& channel);
-// The fields of one line as the data's reader takes them: table cells,
+// How the reader of a data keeps the field at one place of a line.
+struct Place {
+  // The most characters, as a person counts them, of the field as kept.
+  qsizetype maxLength;
+  // The reader takes each comma escape of the field for the comma it stands
+  // for; other fields of a comma-separated line are kept as they came.
+  bool isUnescaped;
+};
+
+// The places of one line's fields, told once for the line: an operation
+// log entry's type and a cloud record's key choose the layout of the rest.
+class FieldPlaces {
+ public:
+  // `fields` as Fields gives them, or as the line splits before that.
+  FieldPlaces(const Channel& channel, const QStringList& fields);
+  Place At(qsizetype position) const;
+
+ private:
+  std::span<const Place> places_;
+  // The place of every field after those.
+  Place rest_;
+};
+
+// The fields of one line as the data's reader keeps them: table cells,
 // a setting's key and value (the key alone when the line has no "="),
-// comma-separated fields trimmed of spaces; a document's text whole.
+// comma-separated fields trimmed of spaces, each comma escape a comma in the
+// places that read it so; a document's text whole.
 QStringList Fields(const Channel& channel, const QString& line);
-// The most characters, as a person counts them, the field at `position`
-// of `fields` (as Fields gives them) may hold.
-qsizetype FieldBound(const Channel& channel, const QStringList& fields, qsizetype position);
 // The most characters a chat message may hold: the bound of its field.
 qsizetype MaxChatMessageLength();
+
+// A text a document's reader would keep longer than its bound.
+struct TextOverBound {
+  QString text;
+  qsizetype maxLength = 0;
+  // The line of the document that holds it, counted from 1.
+  int line = 0;
+};
+// A document's reading by its own reader: the first text it would keep over
+// its bound, none when it keeps every text within it.
+using DocumentReading = std::optional<TextOverBound> (*)(const QString& document);
+// A document's reader stands above the network, so the line rule cannot
+// call it: the reader installs its reading as its library loads (true, so
+// that it can do so while initialising a constant).
+bool InstallDocumentReading(const QString& dataName, DocumentReading reading);
+// The reading its reader installed for the document channel; nullptr when none did.
+DocumentReading DocumentReadingOf(const Channel& channel);
 
 }  // namespace OrvikClient2::SyncChannels

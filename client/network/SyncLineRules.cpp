@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "client/network/SyncChannels.h"
 #include "common/DelimiterTokens.h"
@@ -100,30 +101,28 @@ LineFault RecordLineFault(const QString& line) {
   return {};
 }
 
-// A field's length as it is shown: each comma escape stands for one comma.
-qsizetype ShownLength(const QString& field) {
-  return Length(field) - field.count(Tokens::kEscapedComma) * (Tokens::kEscapedComma.size() - 1);
-}
-
-LineFault TooLong(const QString& record, const QString& field, qsizetype maxLength) {
-  QString shown = field;
-  shown.replace(Tokens::kEscapedComma, QStringLiteral(","));
-  return {Fault::kTooLong, record, shown, maxLength, false};
-}
-
-// Each field as the data's reader takes it, with the very splitter it uses,
-// against the bound of its place.
+// Each field as the data's reader keeps it, with the very splitter it uses
+// and the comma escapes read where it reads them, against the bound of its place.
 LineFault LengthFault(const Channel& channel, const QString& record, const QString& line) {
   if (channel.form == Form::kDocument) return {};
   const QStringList fields = SyncChannels::Fields(channel, line);
-  const bool escapesCommas = SyncChannels::SplitsAtCommas(channel);
+  const SyncChannels::FieldPlaces places(channel, fields);
   for (qsizetype position = 0; position < fields.size(); ++position) {
-    const QString& field = fields[position];
-    const qsizetype limit = SyncChannels::FieldBound(channel, fields, position);
-    if ((escapesCommas ? ShownLength(field) : Length(field)) > limit)
-      return TooLong(record, field, limit);
+    const qsizetype limit = places.At(position).maxLength;
+    if (Length(fields[position]) > limit)
+      return {Fault::kTooLong, record, fields[position], limit, false};
   }
   return {};
+}
+
+// A document as its reader reads it: its lines each ended by a line feed,
+// as a stage writes them for its reader.
+LineFault DocumentFault(const Channel& channel, const QString& dataName, const QStringList& lines) {
+  const SyncChannels::DocumentReading reading = SyncChannels::DocumentReadingOf(channel);
+  if (reading == nullptr) return {Fault::kNoReader, dataName, QString(), 0, false};
+  const std::optional<SyncChannels::TextOverBound> over = reading(lines.join(u'\n'));
+  if (!over) return {};
+  return {Fault::kTooLong, dataName, over->text, over->maxLength, false, over->line};
 }
 
 LineFault LineFaultOf(const Channel& channel, const QString& dataName, const QString& line) {
@@ -178,12 +177,14 @@ LineFault FirstFault(const QString& dataName, const QString& lines) {
   const Channel* channel = SyncChannels::Find(dataName);
   // What no reader reads is refused, never judged as if some reader read it.
   if (channel == nullptr) return {Fault::kNoReader, dataName, QString(), 0, false};
-  for (const QString& line :
-       SyncChannels::Lines(*channel, lines.split(Tokens::kLineDelimiter))) {
-    LineFault fault = LineFaultOf(*channel, dataName, line);
-    if (fault.fault != Fault::kNone) return fault;
+  const QStringList cut = SyncChannels::Lines(*channel, lines.split(Tokens::kLineDelimiter));
+  for (qsizetype index = 0; index < cut.size(); ++index) {
+    LineFault fault = LineFaultOf(*channel, dataName, cut[index]);
+    if (fault.fault == Fault::kNone) continue;
+    fault.line = static_cast<int>(index + 1);
+    return fault;
   }
-  return {};
+  return channel->form == Form::kDocument ? DocumentFault(*channel, dataName, cut) : LineFault{};
 }
 
 QString FaultMessage(const LineFault& fault) {

@@ -20,14 +20,17 @@ namespace OrvikClient2::SyncLineRules {
 enum class Fault { kNone, kTooLong, kUnshowable, kNoReader };
 
 // The first fault of a line: the record it belongs to (a change record's
-// data class and command, the data name of any other line), the field as it
-// would be shown and the length its place allows.
+// data class and command, the data name of any other line), the field as its
+// reader would keep it and the length its place allows.
 struct LineFault {
   Fault fault = Fault::kNone;
   QString record;
   QString field;
   qsizetype maxLength = 0;
   bool isChangeRecord = false;
+  // The line among those judged together that holds it, counted from 1 (for
+  // a document, the line of the document); 0 when it is none of them.
+  int line = 0;
 };
 
 // The fault of one text a person or a file gives, wherever it goes.
@@ -42,7 +45,9 @@ LineFault RecordFieldFault(const QString& dataClass, const QString& command,
 // True for a data that holds one document of its own form (the multi-day
 // XML) rather than lines that each stand alone.
 bool IsDocument(const QString& dataName);
-// The first faulty line among `lines` (joined by the line token) of the data.
+// The first faulty line among `lines` (joined by the line token) of the
+// data; the lines of a document are one document, which its own reader
+// reads as a whole: a text it would keep over its bound refuses it.
 LineFault FirstFault(const QString& dataName, const QString& lines);
 // The message for the fault, naming the record.
 QString FaultMessage(const LineFault& fault);

@@ -59,6 +59,24 @@ std::optional<qint64> WholeLinesLength(const QFileDevice& file) {
   return textStart;
 }
 
+bool IsWrittenWhole(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const std::optional<qint64> length = Platform::FileLength(file);
+  const std::optional<qint64> whole = WholeLinesLength(file);
+  if (!length || !whole || *length == 0 || *whole != *length) return false;
+  // No line holds a zero: the line rules refuse control characters.
+  const bool utf16 = Platform::ReadFileBytes(file, 0, 2) == QByteArrayLiteral("\xFF\xFE");
+  for (qint64 offset = 0; offset < *length; offset += kPieceBytes) {
+    const std::optional<QByteArray> piece = Platform::ReadFileBytes(file, offset, kPieceBytes);
+    if (!piece || piece->isEmpty()) return false;
+    if (!utf16 && piece->contains('\0')) return false;
+    for (qsizetype at = 0; utf16 && at + 1 < piece->size(); at += 2)
+      if ((*piece)[at] == '\0' && (*piece)[at + 1] == '\0') return false;
+  }
+  return true;
+}
+
 QString CutOff(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))

@@ -23,6 +23,12 @@ namespace TornLastLine {
 // when the file cannot be read.
 std::optional<qint64> WholeLinesLength(const QFileDevice& file);
 
+// True when the file at `path` holds whole lines to its end and no zero: a
+// file given its whole length before anything was written into it (a
+// restore's file beside a data file) ends in zeros where a stop cut it off,
+// and one cut off before that is empty. False too when it cannot be read.
+bool IsWrittenWhole(const QString& path);
+
 // Cuts the torn last line off the file at `path`, after copying the file as
 // found beside it, under its name with the date and time and ".torn"
 // (KeptCopies). The

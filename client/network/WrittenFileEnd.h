@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <optional>
 
 #include "platform/FileAppend.h"
 
@@ -16,10 +17,14 @@ namespace OrvikClient2 {
 // written over it ("cp -p", "rsync --inplace"), a cut ("truncate"), an
 // editor's save in place keep its device and inode, and a change of one
 // character in an older line keeps its length and end too; but every write
-// by another process sets the status-change time anew. Where the system
-// keeps that time in ticks of a coarse clock, a write in the tick of this
-// node's own shares it: until a later tick, the file's content is compared
-// with a running digest of the bytes written.
+// by another process sets the status-change time anew, and the file's
+// content is then compared with a running digest of the bytes written. A
+// tool that changed only the file's times or attributes (chmod, touch, an
+// extended attribute of a sync or backup client) left the content as
+// written: its new time is taken. A write in the tick of the system's clock
+// that this node's own write took shares its time (a whole second on ext4
+// with small inodes and on exFAT): until a later tick, the content is
+// compared now and then.
 class WrittenFileEnd {
  public:
   // Enough to hold the end of the last line of any data file.
@@ -48,19 +53,27 @@ class WrittenFileEnd {
   qint64 Length() const { return length_; }
   // Bytes of a failed write may still lie beyond the end.
   bool IsRunOn() const { return runOn_; }
-  // True while the open file's name leads to that file, no one else wrote to
-  // it since this node did (its status-change time is the one this node's
-  // last write left; not told while IsRunOn()) and it ends as written: at
-  // Length(), or later while IsRunOn(), with the last bytes before Length()
-  // those written.
-  // Not const: a comparison of the content that found the file as written
-  // and the stamp's tick past is not made again.
+  // True while the open file's name leads to that file, it ends as written
+  // (at Length(), or later while IsRunOn(), with the last bytes before
+  // Length() those written) and no one else changed its content since this
+  // node wrote it: its status-change time is the one this node's last write
+  // left (not told while IsRunOn()), or its content is as written. A time
+  // that a change of someone else's may share is settled by a comparison of
+  // the content at most every kComparisonIntervalMs, so a change that the
+  // time cannot show is found within that long.
+  // Not const: a comparison that found the file as written is not made again.
   bool Matches(const QFileDevice& file);
 
+  static constexpr qint64 kComparisonIntervalMs = 500;
+
  private:
+  // Takes the content up to Length() as the file holds it now, under the
+  // stamp read before it.
+  bool TakeContent(const QFileDevice& file, const std::optional<Platform::FileStamp>& stamp);
   bool ReadTail(const QFileDevice& file);
-  // Keeps the file's stamp as this node's write left it.
-  void TakeStamp(const QFileDevice& file);
+  // Keeps the file's stamp as this node's write or reading left it; with
+  // `doubtBefore` a change of someone else's may hide behind an earlier one.
+  void KeepStamp(const Platform::FileStamp& stamp, bool settled, bool doubtBefore);
   // The digest of the file's bytes up to the end, read from it.
   bool ReadDigest(const QFileDevice& file);
 
@@ -69,9 +82,13 @@ class WrittenFileEnd {
   qint64 length_ = 0;
   QByteArray tail_;
   Platform::FileStamp stamp_;
+  Platform::StampTick tick_;
   quint32 digest_ = 0;
-  // The stamp's time may be shared by a write after this node's own.
-  bool unsettled_ = false;
+  // A write of someone else's may share the stamp's time: the content is
+  // compared until a comparison judged after the time settled finds it as written.
+  bool doubt_ = false;
+  // When the content was last compared, on the monotonic counter.
+  std::optional<qint64> lastComparisonTick_;
 };
 
 }  // namespace OrvikClient2

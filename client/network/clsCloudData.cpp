@@ -1,5 +1,6 @@
 #include "client/network/clsCloudData.h"
 
+#include "client/network/CloudRecordKeys.h"
 #include "client/network/SyncChannels.h"
 #include "client/network/clsSyncData.h"
 #include "common/CbasGeneralTime.h"
@@ -18,11 +19,7 @@ const QString kCloudDataName = QStringLiteral("CLOUD");
 namespace Text = Common::basCommonFunction;
 
 const QString kStampPattern = QStringLiteral("yyyy/mm/dd hh:nn:ss");
-const QString kReleaseResult = QStringLiteral("RELEASE_RESULT");
-const QString kReleaseResultLimitKey = QStringLiteral("RELEASE_RESULT_LIMIT_KEY");
-const QString kOperationRoleModel = QStringLiteral("OPERATION_ROLE_MODEL");
-const QString kRequestPermission = QStringLiteral("REQUEST_PERMISSION");
-const QString kAnswerRequestPermission = QStringLiteral("ANSWER_REQUEST_PERMISSION");
+namespace Keys = CloudRecordKeys;
 
 double ReadStamp(const QString& text) {
   return Text::ParseDateTimeText(text, 0.0);
@@ -60,19 +57,19 @@ void clsCloudData::ChangeCloudResultRelease(double aReleaseResult, double aRelea
                                             const QString& aReleaseResultLimitKey) {
   // Both records or neither: a release without its key would publish to everybody.
   if (!IsRecordField(aReleaseResultLimitKey)) return;
-  WriteRecord(kReleaseResult,
+  WriteRecord(Keys::kReleaseResult,
               {PublicationValueText(aReleaseResult), PublicationValueText(aReleaseCourse)});
-  WriteRecord(kReleaseResultLimitKey, {aReleaseResultLimitKey});
+  WriteRecord(Keys::kReleaseResultLimitKey, {aReleaseResultLimitKey});
 }
 
 void clsCloudData::ChangeCloudOperationRoleModel(OrvikCloudOperationRoleModel aNewModel) {
-  WriteRecord(kOperationRoleModel, {QString::number(static_cast<int>(aNewModel))});
+  WriteRecord(Keys::kOperationRoleModel, {QString::number(static_cast<int>(aNewModel))});
 }
 
 void clsCloudData::AnswerCloudPermissionRequest(const QString& aUserName, const QString& aRoleCode,
                                                 qint32 aAnswerValue) {
   if (!IsRecordName(aUserName) || !IsRecordField(aRoleCode)) return;
-  WriteRecord(kAnswerRequestPermission,
+  WriteRecord(Keys::kAnswerRequestPermission,
               {Text::EscapeComma(aUserName), aRoleCode, QString::number(aAnswerValue)});
 }
 
@@ -123,18 +120,18 @@ void clsCloudData::OnGotAdditionalData(const QStringList& lines) {
 void clsCloudData::ApplyLine(const QString& line) {
   const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kCloudDataName), line);
   const QString key = fields.value(1);
-  if (key == kReleaseResult) {
+  if (key == Keys::kReleaseResult) {
     mReleaseResultToPublicDate = ReadPublicationValue(fields.value(2));
     mReleaseCourseToPublicDate = ReadPublicationValue(fields.value(3));
-  } else if (key == kOperationRoleModel) {
+  } else if (key == Keys::kOperationRoleModel) {
     mOperationRoleModel =
         static_cast<OrvikCloudOperationRoleModel>(ReadWholeNumber(fields.value(2)));
-  } else if (key == kRequestPermission) {
+  } else if (key == Keys::kRequestPermission) {
     clsCloudPrmisnRequest request;
     request.RequestedDate = ReadStamp(fields.value(0));
-    request.UserName = Text::UnescapeComma(fields.value(2));
+    request.UserName = fields.value(2);
     request.RoleCode = fields.value(3);
-    request.RoleName = Text::UnescapeComma(fields.value(4));
+    request.RoleName = fields.value(4);
     QList<clsCloudPrmisnRequest>* list = FindRequestList(request.UserName);
     if (list == nullptr) {
       mRequestUserTable.Add({}, request.UserName);
@@ -144,9 +141,8 @@ void clsCloudData::ApplyLine(const QString& line) {
     mIsChanged = true;
     emit PermissionRequested(list->last());
     return;
-  } else if (key == kAnswerRequestPermission) {
-    if (QList<clsCloudPrmisnRequest>* list =
-            FindRequestList(Text::UnescapeComma(fields.value(2)))) {
+  } else if (key == Keys::kAnswerRequestPermission) {
+    if (QList<clsCloudPrmisnRequest>* list = FindRequestList(fields.value(2))) {
       const QString roleCode = fields.value(3);
       for (qsizetype i = list->size() - 1; i >= 0; --i) {
         clsCloudPrmisnRequest& request = (*list)[i];
@@ -156,7 +152,7 @@ void clsCloudData::ApplyLine(const QString& line) {
         break;
       }
     }
-  } else if (key == kReleaseResultLimitKey) {
+  } else if (key == Keys::kReleaseResultLimitKey) {
     mReleaseLimitKey = fields.value(2);
     if (!mReleaseLimitKey.isEmpty()) mReleaseLimitLastKey = mReleaseLimitKey;
   } else {

@@ -4,6 +4,7 @@
 #include <libxml/xmlsave.h>
 
 #include <QFile>
+#include <QStorageInfo>
 #include <QStringEncoder>
 #include <algorithm>
 #include <functional>
@@ -42,6 +43,8 @@ const QString kMessageTitle = QStringLiteral("Orvik 2");
 // is whole and synced, until it is renamed into the data file's place.
 const QString kRestoringSuffix = QStringLiteral(".restoring");
 const QString kRestoredSuffix = QStringLiteral(".restored");
+// The copies of data files kept in "Old".
+const QString kOldCopySuffix = QStringLiteral(".bak");
 
 // A cut that the system refuses is tried this often before the lines are left in the file.
 constexpr int kCutAttempts = 3;
@@ -91,6 +94,18 @@ QByteArray EncodeLine(const QString& line, OrvikEncodeType encodeType, int lcid)
     return QStringEncoder(QStringEncoder::Utf16LE)(text);
   return Platform::CodePage::Encode(text, Platform::CodePage::CodePageForLcid(lcid));
 }
+
+// A file could not be written for want of room on its disk: `needed`
+// bytes, with the copies kept of it in "Old" removed.
+class NoRoomError : public Platform::RuntimeError {
+ public:
+  NoRoomError(const QString& description, qint64 needed)
+      : Platform::RuntimeError(Platform::ErrorCode::FileError, description), needed_(needed) {}
+  qint64 Needed() const { return needed_; }
+
+ private:
+  qint64 needed_;
+};
 
 bool AskYesNo(const QString& text) {
   Platform::Prompt::Message message{text, kMessageTitle, Platform::Prompt::Buttons::YesNo,
@@ -142,6 +157,7 @@ void clsFileData::OpenFile(const QString& folderName, bool isReadOnly) {
   isOutOfRoom_ = false;
   tornLineCopy_.clear();
   isFileLost_ = false;
+  restoreFailure_ = {};
   filePath_ = fileName_.isEmpty() ? QString() : DataFolderFiles::ResolvePath(folderName, fileName_);
   isBackupCopy_ = false;
   isReadOnly_ = isReadOnly;
@@ -183,13 +199,23 @@ void clsFileData::FinishCutOffRestore() {
   if (!HasOwnFile()) return;
   const QString restored = filePath_ + kRestoredSuffix;
   const QString restoring = filePath_ + kRestoringSuffix;
-  if (Files::FileExists(restored)) {
-    // Written whole and synced before it was given this name: it holds every
-    // line the root held, the file at the path perhaps fewer.
-    if (Files::FileExists(filePath_)) KeepOldCopy(filePath_);
-    if (!Platform::RenameOver(restored, filePath_))
+  // Synced whole before it was given its last name; or written to its end,
+  // its length set before its first line, and cut off before its sync or
+  // its last name: either holds every line the root held, the file at the
+  // path perhaps fewer.
+  const QString whole = Files::FileExists(restored)                                         ? restored
+                        : Files::FileExists(restoring) && TornLastLine::IsWrittenWhole(restoring) ? restoring
+                                                                                                  : QString();
+  if (!whole.isEmpty()) {
+    QFile file(whole);
+    if (!file.open(QIODevice::ReadWrite) || !SyncFile(file))
       throw Platform::RuntimeError(Platform::ErrorCode::FileError,
-                                   restored + QStringLiteral(": could not be put in its place"));
+                                   whole + QStringLiteral(": could not be synced to disk"));
+    file.close();
+    if (Files::FileExists(filePath_)) KeepOldCopy(filePath_);
+    if (!Platform::RenameOver(whole, filePath_))
+      throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                   whole + QStringLiteral(": could not be put in its place"));
     restoreAtOpen_ = {RestoreAtOpen::kFinished, filePath_};
   } else if (Files::FileExists(restoring)) {
     // Cut off while it was written: neither it nor the file at the path need
@@ -318,6 +344,7 @@ void clsFileData::Reset() {
   isOutOfRoom_ = false;
   tornLineCopy_.clear();
   isFileLost_ = false;
+  restoreFailure_ = {};
   initData_.clear();
   joinedData_.Clear();
   filePath_.clear();
@@ -334,14 +361,22 @@ void clsFileData::WriteLine(Common::TextFileWriter& writer, const QString& line,
     writer.WriteAnsiLine(line, lcid);
 }
 
+QString clsFileData::OldFolder() const {
+  return DataFolderFiles::ResolvePath(Files::GetFolderPart(filePath_), QStringLiteral("Old"));
+}
+
 QString clsFileData::KeepOldCopy(const QString& path) const {
   // The copy is a convenience for the user; the live file stays in place
   // until its replacement is complete, so nothing here may stop the renewal.
-  const QString oldFolder =
-      DataFolderFiles::ResolvePath(Files::GetFolderPart(filePath_), QStringLiteral("Old"));
+  const QString oldFolder = OldFolder();
   if (oldFolder.isEmpty()) return QString();
   Files::CreateFolders(oldFolder);
-  return KeptCopies::Keep(path, oldFolder, QStringLiteral(".bak"));
+  return KeptCopies::Keep(path, oldFolder, kOldCopySuffix);
+}
+
+bool clsFileData::RemoveOldestOldCopy() const {
+  const QString oldFolder = OldFolder();
+  return !oldFolder.isEmpty() && KeptCopies::RemoveOldest(oldFolder, Files::GetFileName(filePath_), kOldCopySuffix);
 }
 
 void clsFileData::WriteWholeFile(const QStringList& lines, int lcid) {
@@ -419,9 +454,10 @@ qint64 clsFileData::WriteLines(const QStringList& lines) {
   // UTF-16 lines without it would read back in the code page.
   if (sizeBefore == 0 && encodeType_ == OrvikEncodeType::oecUnicode) bytes = "\xFF\xFE";
   for (const QString& line : LinesToWrite(lines)) bytes += EncodeLine(line, encodeType_, lcid);
-  const Platform::WholeWrite write = Platform::WriteWhole(file, bytes);
-  isOutOfRoom_ = write.noRoom;
-  if (!write.written) {
+  for (;;) {
+    const Platform::WholeWrite write = Platform::WriteWhole(file, bytes);
+    isOutOfRoom_ = write.noRoom;
+    if (write.written) break;
     // Part of the bytes may be in the file: they come off it before the
     // lines are refused, or their senders would send them again and find
     // them stored twice.
@@ -430,6 +466,8 @@ qint64 clsFileData::WriteLines(const QStringList& lines) {
     if (!CutBack(sizeBefore))
       throw LinesLeftInFileError(Platform::ErrorCode::FileError,
                                  reason + QStringLiteral(" (the lines could not be cut off yet)"));
+    // The file's lines come before the copies kept of it.
+    if (write.noRoom && RemoveOldestOldCopy()) continue;
     throw Platform::RuntimeError(Platform::ErrorCode::FileError, reason);
   }
   writtenEnd_.Append(file, bytes);
@@ -531,10 +569,23 @@ bool clsFileData::RestoreFile() {
   if (!isKeepSyncData_) return false;
   try {
     // Written beside the file and renamed into its place: the path never
-    // leads to less than the file found there for longer than a rename.
+    // leads to less than the file found there for longer than a rename
+    // (unless the disk has room for nothing but the file found).
     const QString restoring = filePath_ + kRestoringSuffix;
     const QString restored = filePath_ + kRestoredSuffix;
-    WriteAside(restoring, linesAtOpen_ + joinedData_.Text().split(kLineDelimiter));
+    const EncodedFile content = Encode(linesAtOpen_ + joinedData_.Text().split(kLineDelimiter));
+    try {
+      WriteAside(restoring, content);
+    } catch (const NoRoomError&) {
+      if (!Files::FileExists(filePath_)) throw;
+      // No room beside the file found, even with the copies in "Old" gone:
+      // the lines take its place where it lies, as it cannot be kept either.
+      appendFile_.reset();
+      WriteOver(filePath_, content);
+      SyncOwnFile();
+      restoreFailure_ = {};
+      return appendFile_ != nullptr;
+    }
     if (!Platform::RenameOver(restoring, restored))
       throw Platform::RuntimeError(Platform::ErrorCode::FileError,
                                    restoring + QStringLiteral(": could not be renamed"));
@@ -544,38 +595,80 @@ bool clsFileData::RestoreFile() {
       throw Platform::RuntimeError(Platform::ErrorCode::FileError,
                                    restored + QStringLiteral(": could not be put in its place"));
     SyncOwnFile();
+  } catch (const NoRoomError& error) {
+    restoreFailure_ = {error.description(), error.Needed(),
+                       QStorageInfo(Files::GetFolderPart(filePath_)).bytesAvailable()};
+    Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] restore ") +
+                                             error.description());
+    return false;
   } catch (const Platform::RuntimeError& error) {
+    restoreFailure_ = {error.description()};
     Common::basCommonFunction::WriteDebugLog(QStringLiteral("[Error] restore ") +
                                              error.description());
     return false;
   }
+  restoreFailure_ = {};
   return appendFile_ != nullptr;
 }
 
-void clsFileData::WriteAside(const QString& path, const QStringList& lines) {
+void clsFileData::WriteAside(const QString& path, const EncodedFile& content) {
   QFile file(path);
-  const auto fail = [&](const QString& reason) {
-    file.remove();
-    throw Platform::RuntimeError(Platform::ErrorCode::FileError, path + QStringLiteral(": ") + reason);
-  };
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-    fail(file.errorString());
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError, path + QStringLiteral(": ") + file.errorString());
+  try {
+    WriteContent(file, content);
+  } catch (const Platform::RuntimeError&) {
+    file.remove();
+    throw;
+  }
+}
+
+void clsFileData::WriteOver(const QString& path, const EncodedFile& content) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError, path + QStringLiteral(": ") + file.errorString());
+  WriteContent(file, content);
+}
+
+void clsFileData::WriteContent(QFile& file, const EncodedFile& content) {
+  const auto fail = [&](const QString& reason) {
+    throw Platform::RuntimeError(Platform::ErrorCode::FileError,
+                                 file.fileName() + QStringLiteral(": ") + reason);
+  };
+  // The file takes its whole length, and its room, before its first line:
+  // one cut off by a stop ends in zeros, never in fewer whole lines, and is
+  // told from a whole one when the folder opens. The file's lines come
+  // before the copies kept of it: where the disk has no room, the oldest go.
+  Platform::WholeWrite reserved = Platform::ReserveFile(file, content.length);
+  while (!reserved.written && reserved.noRoom && RemoveOldestOldCopy())
+    reserved = Platform::ReserveFile(file, content.length);
+  if (!reserved.written && reserved.noRoom)
+    throw NoRoomError(file.fileName() + QStringLiteral(": ") + reserved.reason, content.length);
+  if (!reserved.written) fail(reserved.reason);
+  for (const QByteArray& block : content.blocks) {
+    const Platform::WholeWrite write = Platform::WriteWhole(file, block);
+    if (!write.written) fail(write.reason);
+  }
+  // Written over a longer file: what lies beyond is not the data's.
+  if (Platform::FileLength(file) != content.length && !CutFile(file, content.length))
+    fail(QStringLiteral("could not be cut to its length"));
+  if (!SyncFile(file)) fail(QStringLiteral("could not be synced to disk"));
+}
+
+clsFileData::EncodedFile clsFileData::Encode(const QStringList& lines) const {
   // In large blocks, each a whole write or a failure.
   constexpr qsizetype kBlockBytes = 1 << 20;
   const int lcid = Common::basCommonFunction::GetSpecifiedLcid();
-  QByteArray bytes;
-  if (encodeType_ == OrvikEncodeType::oecUnicode) bytes = "\xFF\xFE";
-  const auto writeOut = [&] {
-    const Platform::WholeWrite write = Platform::WriteWhole(file, bytes);
-    if (!write.written) fail(write.reason);
-    bytes.clear();
-  };
+  EncodedFile content;
+  content.blocks.append(encodeType_ == OrvikEncodeType::oecUnicode ? QByteArray("\xFF\xFE") : QByteArray());
+  content.length = content.blocks.first().size();
   for (const QString& line : LinesToWrite(lines)) {
-    bytes += EncodeLine(line, encodeType_, lcid);
-    if (bytes.size() >= kBlockBytes) writeOut();
+    if (content.blocks.last().size() >= kBlockBytes) content.blocks.append(QByteArray());
+    const QByteArray bytes = EncodeLine(line, encodeType_, lcid);
+    content.blocks.last() += bytes;
+    content.length += bytes.size();
   }
-  writeOut();
-  if (!SyncFile(file)) fail(QStringLiteral("could not be synced to disk"));
+  return content;
 }
 
 bool clsFileData::HasOwnFile() const {

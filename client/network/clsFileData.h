@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -104,10 +106,10 @@ class clsFileData : public QObject {
   // it cut off a torn last line; empty when it cut nothing.
   QString TornLineCopy() const { return tornLineCopy_; }
   // A restore that a stop cut off before the folder opened: finished when
-  // its file beside the data file was whole (the file found at the path kept
-  // in "Old"), or, when it was cut off while that file was written, its file
-  // kept in "Old" beside whatever the path holds. `path`: the data file, or
-  // the copy of the cut-off file kept.
+  // its file beside the data file was whole, written to its end (the file
+  // found at the path kept in "Old"), or, when it was cut off before that
+  // file was written to its end, its file kept in "Old" beside whatever the
+  // path holds. `path`: the data file, or the copy of the cut-off file kept.
   struct RestoreAtOpen {
     enum Outcome { kNone, kFinished, kCutOff } outcome = kNone;
     QString path;
@@ -163,6 +165,16 @@ class clsFileData : public QObject {
   enum class FileCheck { kInPlace, kRestored, kLost };
   static constexpr qint64 kRestoreRetryMs = 5000;
   FileCheck CheckFileInPlace();
+  // Why the file could not be written again at the last try: the reason,
+  // and where its disk had no room, the bytes the file needs and those free
+  // (with the copies kept of it in "Old" removed); empty after a restore
+  // that succeeded.
+  struct RestoreFailure {
+    QString reason;
+    qint64 roomNeeded = 0;
+    qint64 roomFree = 0;
+  };
+  RestoreFailure LastRestoreFailure() const { return restoreFailure_; }
   // Takes in lines that are stored: the joined text, then GotAdditionalData.
   void TakeIn(const QString& data);
   // Replaces the content with the lines of `data`, keeping the previous file
@@ -197,14 +209,31 @@ class clsFileData : public QObject {
   void CheckOldFileNames();
   // The numbers of the lines that held damaged bytes go to `damagedLines`.
   QStringList ReadLines(QList<int>* damagedLines) const;
+  // The folder "Old" beside the file; empty when it cannot be told.
+  QString OldFolder() const;
   // Keeps a copy of the file at `path` in "Old" (KeptCopies); its path, or
   // an empty text when none could be made.
   QString KeepOldCopy(const QString& path) const;
+  // Makes room on the disk for the file's own lines: removes the oldest copy
+  // kept of it in "Old"; false when none was left.
+  bool RemoveOldestOldCopy() const;
   // The opening's first step: a restore cut off by a stop is finished or kept.
   void FinishCutOffRestore();
-  // Writes the lines into a new file at `path` and syncs it; throws
-  // Platform::RuntimeError, the file removed, when that failed.
-  void WriteAside(const QString& path, const QStringList& lines);
+  // A whole file's bytes, in blocks of whole lines.
+  struct EncodedFile {
+    QList<QByteArray> blocks;
+    qint64 length = 0;
+  };
+  EncodedFile Encode(const QStringList& lines) const;
+  // Writes the content into a new file at `path` and syncs it; throws
+  // Platform::RuntimeError, the file removed, when that failed (NoRoomError
+  // when its disk had no room for it, even with the copies kept in "Old"
+  // removed).
+  void WriteAside(const QString& path, const EncodedFile& content);
+  // The same into the file at `path`, over what it holds, the file cut to
+  // the content's length; a failure may leave part of the content in it.
+  void WriteOver(const QString& path, const EncodedFile& content);
+  void WriteContent(QFile& file, const EncodedFile& content);
   void WriteWholeFile(const QStringList& lines, int lcid);
   void AppendLines(const QStringList& lines);
   // The opening's first step: cuts off a torn last line of a journal this data writes.
@@ -261,6 +290,7 @@ class clsFileData : public QObject {
   QStringList linesAtOpen_;
   bool isFileLost_ = false;
   qint64 lastRestoreTick_ = 0;
+  RestoreFailure restoreFailure_;
   int version_ = -1;
 };
 

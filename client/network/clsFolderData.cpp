@@ -111,7 +111,13 @@ void clsFolderData::OpenFolder(const QString& folderName, bool isReadOnly) {
             .replace(QStringLiteral("$1"), folderName));
     return;
   }
-  if (FolderLockFile::IsLocked(folderName) && !ConfirmLockedFolder()) {
+  // Taken before anything is read, in one step with the test: a second root
+  // started while this one reads (a double click, a second computer on a
+  // shared folder) is asked. Without the lock (another root holds it and the
+  // user chose to go on) the node still runs; it just leaves the other
+  // node's lock file alone.
+  if (lock_.TryTake(folderName) == FolderLockFile::Taking::kHeldElsewhere &&
+      !ConfirmLockedFolder()) {
     dataFolderName_.clear();
     emit ConnectFailed(
         Common::basCommonFunction::GetResourceText(QStringLiteral("RES_FOLDER_LOCKED_MESSAGE")));
@@ -130,9 +136,6 @@ void clsFolderData::OpenFolder(const QString& folderName, bool isReadOnly) {
   }
   emit GotInitData();
   isOpen_ = true;
-  // Without the lock (another root holds it and the user chose to go on)
-  // the node still runs; it just leaves the other node's lock file alone.
-  lock_.Take(folderName);
   emit Connected();
   for (clsFileData* entry : files_) entry->ClearInitData();
 }
@@ -175,6 +178,7 @@ void clsFolderData::ReadOptionalFiles(const QString& folderName) {
 }
 
 void clsFolderData::FailOpening(const QString& description) {
+  lock_.Release();
   for (clsFileData* entry : files_) entry->Reset();
   dataFolderName_.clear();
   emit ConnectFailed(description);

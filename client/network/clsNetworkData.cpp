@@ -114,6 +114,7 @@ void clsNetworkData::ConnectWinsockEvents() {
   connect(form, &frmWinsock::ListenStarted, this, &clsNetworkData::ListenStarted);
   connect(form, &frmWinsock::ListenStopped, this, &clsNetworkData::ListenStopped);
   connect(form, &frmWinsock::ListenFailed, this, [this](const QString& description) {
+    mListenFailure.Failed(description);
     AddError(QString(),
              GetResourceText(QStringLiteral("RES_NETWORK_LISTEN_FAILED")) + u' ' + description,
              QString());
@@ -374,7 +375,9 @@ QString clsNetworkData::FailedRemoteHost() const {
 void clsNetworkData::StartListen(qint32 portNum) {
   if (mNetworkStatus != OrvikNetworkStatus::onsConnect || !IsAllowListen()) return;
   emit ListenStarting();
-  mWinsock->StartListen(portNum == 0 ? mDefaultPort : portNum);
+  const qint32 port = portNum == 0 ? mDefaultPort : portNum;
+  mListenFailure.Starting(port);
+  mWinsock->StartListen(port);
 }
 
 const ListenerGuard& clsNetworkData::NodeListenerGuard() const {

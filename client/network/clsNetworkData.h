@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "client/network/ListenFailure.h"
 #include "client/network/OrvikNetworkConnectionType.h"
 #include "client/network/OrvikNetworkStatus.h"
 #include "client/network/SyncDataLink.h"
@@ -111,6 +112,9 @@ class clsNetworkData : public SyncDataLink {
   QString TopNodeName() const;
   // The local port while this node listens or its listener sleeps, else 0.
   qint32 ListenerPort() const;
+  // Why the last start of listening failed, and on which port: kept for
+  // those that look after the start; none once a start succeeds.
+  const std::optional<ListenFailure>& LastListenFailure() const { return mListenFailure.Get(); }
   // Every failure of the link since this object was made, oldest first.
   const QList<clsNetworkErrorItem>& NetworkErrorList() const { return mErrorList; }
   // Adds an entry to the list: "R" the link, "C" and a slot number a client
@@ -200,6 +204,7 @@ class clsNetworkData : public SyncDataLink {
   OrvikNetworkStatus mNetworkStatus = OrvikNetworkStatus::onsDisconnect;
   OrvikNetworkConnectionType mConnectionType = OrvikNetworkConnectionType::onctNone;
   qint32 mDefaultPort = 2035;
+  ListenFailureKeeper mListenFailure;
   QString mUniqueKey;
   QList<clsNetworkErrorItem> mErrorList;
   bool mDebugMode = false;

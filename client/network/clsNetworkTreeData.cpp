@@ -211,7 +211,7 @@ void clsNetworkTreeData::ReadLine(const QString& line) {
   } else if (word == QLatin1String("FunctionStopped")) {
     item.FunctionStopped(value, *number);
   } else {
-    item.FunctionConditionChanged(value, *number, Text::UnescapeComma(fields.value(5)));
+    item.FunctionConditionChanged(value, *number, fields.value(5));
   }
 }
 

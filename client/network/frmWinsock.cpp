@@ -325,8 +325,9 @@ void frmWinsock::OnHandshakeExpired(const QTcpSocket* socket) {
 // ---- Listening and client slots ----
 
 void frmWinsock::StartListen(qint32 port) {
+  using Common::basCommonFunction::GetResourceText;
   if (mIsListen) {
-    emit ListenFailed(QString());
+    emit ListenFailed(GetResourceText(QStringLiteral("RES_NETWORK_LISTEN_ALREADY")));
     return;
   }
   // Port 0 takes any free port; a number beyond sixteen bits would listen on another.
@@ -337,7 +338,7 @@ void frmWinsock::StartListen(qint32 port) {
   }
   if (mIsRootNode) mNodeAddress = ThisComputerName();
   if (mNodeAddress.isEmpty()) {
-    emit ListenFailed(QString());
+    emit ListenFailed(GetResourceText(QStringLiteral("RES_NETWORK_LISTEN_NO_ADDRESS")));
     return;
   }
   try {
@@ -1251,7 +1252,7 @@ void frmWinsock::ReportFileTrouble(clsFileData& entry, const QString& routine,
 }
 
 void frmWinsock::TellFileCheck(const clsFileData& entry, clsFileData::FileCheck check,
-                               const QString& detail) {
+                               QString detail) {
   using Trouble = StoreTroubleNotice::Trouble;
   Trouble trouble = entry.IsOutOfRoom() ? Trouble::kNoRoom : Trouble::kNotStored;
   switch (check) {
@@ -1260,9 +1261,18 @@ void frmWinsock::TellFileCheck(const clsFileData& entry, clsFileData::FileCheck 
     case clsFileData::FileCheck::kRestored:
       trouble = Trouble::kFileRestored;
       break;
-    case clsFileData::FileCheck::kLost:
+    case clsFileData::FileCheck::kLost: {
+      // Told with what kept the file from being written again, not with the
+      // change refused meanwhile.
+      const clsFileData::RestoreFailure failure = entry.LastRestoreFailure();
+      if (failure.roomNeeded > 0) {
+        mStoreNotice.TellNoRoomToRestore(entry.FilePath(), failure.roomNeeded, failure.roomFree);
+        return;
+      }
       trouble = Trouble::kFileLost;
+      if (!failure.reason.isEmpty()) detail = failure.reason;
       break;
+    }
   }
   const QString pathPrefix = entry.FilePath() + QStringLiteral(": ");
   mStoreNotice.Tell(trouble, entry.FilePath(),

@@ -409,7 +409,7 @@ class frmWinsock : public QObject {
   void ReportFileTrouble(clsFileData& entry, const QString& routine, const QString& description);
   // Tells the operator what the check of the data's file found, `detail`
   // being the failure that led to it, if any.
-  void TellFileCheck(const clsFileData& entry, clsFileData::FileCheck check, const QString& detail);
+  void TellFileCheck(const clsFileData& entry, clsFileData::FileCheck check, QString detail);
   // A folder was opened: the torn last lines its opening cut off and the
   // restores cut off by a stop that it found are told.
   void TellFoundAtOpen();

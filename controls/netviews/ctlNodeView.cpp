@@ -196,8 +196,7 @@ void ctlNodeView::setNetworkSystemObject(OrvikClient2::clsNetworkSystem* network
       connect(data, &clsNetworkData::ListenStarted, this, &ctlNodeView::OnListenStarted),
       connect(data, &clsNetworkData::ListenStopped, this,
               [this] { SetListener("RES_NETWORK_CONTROL_INACTIVE", Qt::black); }),
-      connect(data, &clsNetworkData::ListenFailed, this,
-              [this] { SetListener("RES_NETWORK_CONTROL_LISTEN_FAILED", kListenFailed); }),
+      connect(data, &clsNetworkData::ListenFailed, this, &ctlNodeView::OnListenFailed),
       connect(data, &clsNetworkData::ListenSlept, this,
               [this] { SetListener("RES_NETWORK_CONTROL_SLEEP_MODE", Qt::black); }),
       connect(data, &clsNetworkData::BackupStarted, this, &ctlNodeView::OnBackupStarted),
@@ -334,6 +333,10 @@ void ctlNodeView::OnListenStarted() {
   SetWidgetColor(lblListener_, QPalette::WindowText, Qt::black);
 }
 
+void ctlNodeView::OnListenFailed() {
+  SetListener("RES_NETWORK_CONTROL_LISTEN_FAILED", kListenFailed);
+}
+
 void ctlNodeView::OnBackupStarted() {
   lblBackup_->setText(GetResourceText("RES_NETWORK_CONTROL_ACTIVE"));
   Common::ContentWidth::Refit(lblBackup_);
@@ -449,8 +452,11 @@ void ctlNodeView::Attach() {
         grid_->SetText(kRemoteRow, 6, networkData_->RemoteDescription());
       }
       OnConnected();
+      // The listener may have failed before this view was attached.
       if (networkData_->IsListen())
         OnListenStarted();
+      else if (networkData_->LastListenFailure())
+        OnListenFailed();
       else
         SetListener("RES_NETWORK_CONTROL_INACTIVE", Qt::black);
       break;

@@ -79,6 +79,7 @@ class ctlNodeView : public ctlPaneView {
   void OnDisconnected();
   void ShowOffline();
   void OnListenStarted();
+  void OnListenFailed();
   void SetListener(const char* key, const QColor& color);
   void OnBackupStarted();
   void OnBackupStopped();

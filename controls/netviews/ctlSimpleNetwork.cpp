@@ -8,6 +8,7 @@
 #include "client/network/LanMessageFrame.h"
 #include "client/network/LanRequestFields.h"
 #include "common/basCommonFunctionDebugLog.h"
+#include "common/basCommonFunctionResources.h"
 #include "platform/Clock.h"
 #include "platform/ComputerName.h"
 
@@ -109,20 +110,27 @@ bool ctlSimpleNetwork::IsClientInUse(int socketIndex) const {
 // ---- Listening ----
 
 void ctlSimpleNetwork::StartListen(qint32 portNum, const QHostAddress& address) {
+  listenFailure_.Starting(portNum);
   if (server_) {
-    emit ListenFailed();
+    FailListen(Common::basCommonFunction::GetResourceText(QStringLiteral("RES_NETWORK_LISTEN_ALREADY")));
     return;
   }
   auto* server = new QTcpServer(this);
   if (!server->listen(address, static_cast<quint16>(portNum))) {
+    const QString reason = server->errorString();
     delete server;
-    emit ListenFailed();
+    FailListen(reason);
     return;
   }
   server_ = server;
   connect(server_, &QTcpServer::newConnection, this, &ctlSimpleNetwork::OnNewConnection);
   idleCheck_.start();
   emit ListenStarted();
+}
+
+void ctlSimpleNetwork::FailListen(const QString& reason) {
+  listenFailure_.Failed(reason);
+  emit ListenFailed();
 }
 
 void ctlSimpleNetwork::StopListen() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "client/network/ListenFailure.h"
 #include "client/network/ListenerGuard.h"
 #include "client/network/Utf16FrameBuffer.h"
 #include "client/network/ctlDurableSocket.h"
@@ -54,6 +55,11 @@ class ctlSimpleNetwork : public QObject {
 
   // Listens on every interface, or only on the address given.
   void StartListen(qint32 portNum, const QHostAddress& address = QHostAddress::Any);
+  // Why the last start of listening failed, and on which port: kept for
+  // those that look after the start; none once a start succeeds.
+  const std::optional<OrvikClient2::ListenFailure>& LastListenFailure() const {
+    return listenFailure_.Get();
+  }
   void StopListen();
   void CloseSocket(int socketIndex);
   // The host's word on a client, whose handshake is its own: it proved who it
@@ -118,6 +124,7 @@ class ctlSimpleNetwork : public QObject {
     QString computerName;
   };
 
+  void FailListen(const QString& reason);
   void OnNewConnection();
   // Closes the socket's slot; its index, or 0 when no slot holds it.
   int CloseSlotOf(const QTcpSocket& socket);
@@ -152,6 +159,7 @@ class ctlSimpleNetwork : public QObject {
   Platform::Timer keepAlive_;
   Platform::Timer idleCheck_;
   OrvikClient2::ListenerGuard guard_;
+  OrvikClient2::ListenFailureKeeper listenFailure_;
 };
 
 }  // namespace OrvikClientCtrl2

@@ -237,7 +237,23 @@ void ctlSidePanel::ArrangeItems() {
   }
   // An item its texts made taller moves those below it down.
   Common::FlowDown::Reflow(this);
-  // A long stack covers the quick panel.
+  PlaceQuickPanel();
+}
+
+// The quick panel stands at the foot of the panel, or below the stack where a
+// low panel (a netbook's screen) has the stack reach into it, as far as the
+// panel still shows all it holds above its empty foot; a longer stack covers
+// it.
+void ctlSidePanel::PlaceQuickPanel() {
+  const int innerHeight = height() * Common::frmTwips::kTwipsPerPixel;
+  if (innerHeight <= kLowestLaidOutHeightTwips) return;
+  int top = ToPixels(innerHeight - ctlSideQuick::kHeightTwips - kQuickPanelRiseTwips);
+  int belowStack = 0;
+  for (const QPointer<ctlSideItem>& item : std::as_const(items_))
+    if (item) belowStack = std::max(belowStack, item->y() + item->height() + ToPixels(kItemGapTwips));
+  const int footLeft = ToPixels(ctlSideQuick::kRunnerBottomGapTwips);
+  if (belowStack > top && belowStack + pnlQuick_->height() - footLeft <= height()) top = belowStack;
+  pnlQuick_->move(pnlQuick_->x(), top);
   pnlQuick_->lower();
 }
 
@@ -394,8 +410,7 @@ void ctlSidePanel::resizeEvent(QResizeEvent* event) {
     const int height = std::max(line->height(), line->sizeHint().height());
     line->setGeometry(line->x(), lineBottom - height, line->width(), height);
   }
-  pnlQuick_->move(pnlQuick_->x(),
-                  ToPixels(innerHeight - ctlSideQuick::kHeightTwips - kQuickPanelRiseTwips));
+  PlaceQuickPanel();
 }
 
 ORVIK_REGISTER_CONTROL(ctlSidePanel)

@@ -71,6 +71,7 @@ class ctlSidePanel : public QWidget {
   void CreateDefaultItems();
   void AddItem(ctlSideItem* item);
   void ArrangeItems();
+  void PlaceQuickPanel();
   void MoveItemDown(ctlSideItem* item);
   void MoveItemUp(ctlSideItem* item);
   void CloseItem(ctlSideItem* item);

@@ -17,9 +17,6 @@ namespace OrvikClientCtrl2 {
 
 namespace {
 
-// The runner stands this far above the quick panel's lower edge.
-constexpr int kRunnerBottomGapTwips = 345;
-
 ctlFloatButton* QuickSwitchButton(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new ctlFloatButton(parent);
   button->setObjectName(QString::fromLatin1(name));

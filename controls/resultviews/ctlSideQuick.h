@@ -22,6 +22,9 @@ class ctlSideQuick : public QWidget {
  public:
   static constexpr int kWidthTwips = 2565;
   static constexpr int kHeightTwips = 2835;
+  // The runner stands this far above the panel's lower edge: the band below
+  // it holds nothing.
+  static constexpr int kRunnerBottomGapTwips = 345;
 
   explicit ctlSideQuick(QWidget* parent = nullptr);
 

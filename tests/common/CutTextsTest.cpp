@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -174,6 +176,24 @@ TEST(CutTextsTest, AScrollAreaScrollingATextPartlyOutOfViewDoesNotCutIt) {
   area->resize(300, 400);
   window.resize(300, 100);
   EXPECT_THAT(VerticallyCutTexts(window), SizeIs(1)) << "the window cuts the area that shows the label";
+}
+
+// A menu bar too low or too narrow for a title shows it only in its
+// extension "»": the title is cut; one with room shows every title on itself.
+TEST(CutTextsTest, AMenuTitleFoldedIntoTheBarsExtensionIsCut) {
+  QWidget window;
+  window.resize(300, 100);
+  auto* bar = new QMenuBar(&window);
+  bar->addMenu(QStringLiteral("Network(&N)"));
+  bar->addMenu(QStringLiteral("View(&V)"));
+  const int height = bar->sizeHint().height();
+  window.show();
+  bar->setGeometry(0, 0, 300, height);
+  EXPECT_THAT(CutTexts(window), IsEmpty());
+  bar->setGeometry(0, 0, 300, height - 6);
+  EXPECT_THAT(CutTexts(window), SizeIs(2)) << "too low for either title";
+  bar->setGeometry(0, 0, bar->actionGeometry(bar->actions().first()).right() + 30, height);
+  EXPECT_THAT(CutTexts(window).join(u'\n').toStdString(), HasSubstr("View(&V)"));
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST_F(WindowPlaceTest, AMainWindowsFrameFillsTheAreaAndNothingGrowsItPast) {
 
 // A window centred on an owner low on the screen (the event manager's late
 // entries over its main window) stands whole on the area, its Close button
-// included; one taller than the area keeps its title bar on it.
+// included; one taller than the area is as high as the area, its content
+// scrolled beside a bar of 14 pixels (WindowFit).
 TEST_F(WindowPlaceTest, AWindowCentredOnItsOwnerStandsWholeOnTheArea) {
   QWidget owner;
   Frameless(owner);
@@ -93,7 +94,7 @@ TEST_F(WindowPlaceTest, AWindowCentredOnItsOwnerStandsWholeOnTheArea) {
   ExpectCentredOn(owner, {
                              {"fits", QSize(400, 200), QRect(549, 755, 402, 221)},
                              {"below the area", QSize(598, 560), QRect(450, 451, 600, 581)},
-                             {"taller than the area", QSize(598, 1200), QRect(450, 0, 600, 1221)},
+                             {"taller than the area", QSize(598, 1200), QRect(443, 0, 614, 1032)},
                          });
 }
 

@@ -10,12 +10,18 @@
 namespace OrvikMenu2::LauncherTest {
 
 // A real launcher process in its server console mode (or the mode of
-// `modeSwitch`), in a home of its own, with the lines it writes to its terminal.
+// `modeSwitch`), in a home of its own, offscreen (or as `extra` says), with
+// the lines it writes to its terminal. Its node port is one claimed for this
+// process unless one is given, so that consoles side by side, and a computer
+// where the default node port is in use, let it open.
 class ConsoleProcess {
  public:
   ConsoleProcess(const QString& home, const QString& computerName, qint32 listenerPort,
                  const QStringList& arguments,
-                 const QString& modeSwitch = QStringLiteral("/pgmd:server")) {
+                 const QString& modeSwitch = QStringLiteral("/pgmd:server"),
+                 qint32 nodePort = TestSupport::FreeLoopbackPort(),
+                 const QProcessEnvironment& extra = QProcessEnvironment())
+      : nodePort(nodePort) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
     for (const char* variable :
@@ -24,6 +30,8 @@ class ConsoleProcess {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ORVIK_COMPUTER_NAME"), computerName);
     environment.insert(QStringLiteral("ORVIK_LISTENER_PORT"), QString::number(listenerPort));
+    environment.insert(QStringLiteral("ORVIK_NODE_PORT"), QString::number(nodePort));
+    environment.insert(extra);
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] {
@@ -61,6 +69,7 @@ class ConsoleProcess {
     return QString::fromLocal8Bit(const_cast<QProcess&>(process_).readAllStandardError());
   }
 
+  const qint32 nodePort;
   QProcess process_;
   QStringList lines;
 

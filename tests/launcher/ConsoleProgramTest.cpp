@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -44,6 +46,70 @@ TEST(ConsoleProgramTest, OpensAFolderNamedAsTheEventManagerNamesIt) {
         << console.Output().toStdString();
     EXPECT_TRUE(console.WaitForLast(QStringLiteral("Listening"),
                                     QStringLiteral(" %1$").arg(ports[i])))
+        << console.Output().toStdString();
+  }
+}
+
+// Consoles the tests start side by side open each its node port on the port
+// claimed for it, not on one they would share with each other and with any
+// other program of this computer.
+TEST(ConsoleProgramTest, ConsolesSideBySideOpenEachTheNodePortClaimedForIt) {
+  QTemporaryDir home;
+  QTemporaryDir events;
+  std::vector<std::unique_ptr<ConsoleProcess>> consoles;
+  for (const QString& name : {QStringLiteral("Day1"), QStringLiteral("Day2")}) {
+    const QString folder = events.path() + u'/' + name;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+    consoles.push_back(std::make_unique<ConsoleProcess>(home.path(), QStringLiteral("rootpc"),
+                                                        LauncherTest::FreePort(),
+                                                        QStringList{QStringLiteral("/a:") + folder}));
+  }
+  for (const auto& console : consoles) {
+    ASSERT_TRUE(console->WaitForLast(QStringLiteral("Listening for clients"), QStringLiteral(" \\d+$")))
+        << console->Output().toStdString();
+    QTcpSocket monitor;
+    monitor.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(console->nodePort));
+    EXPECT_TRUE(monitor.waitForConnected(10000))
+        << "node port " << console->nodePort << ": " << monitor.errorString().toStdString() << "\n"
+        << console->Output().toStdString();
+  }
+}
+
+// A port another program holds at the start, as `tools/run` meets it: the
+// console opens its folder and tells which port it cannot listen on and why,
+// for its listener as for its node port, where it was silent before.
+TEST(ConsoleProgramTest, APortAnotherProgramHoldsIsToldWithTheReason) {
+  const struct {
+    const char* port;
+    bool listenerHeld;
+    QString line;
+  } cases[] = {
+      {"listener", true, QStringLiteral("Listening for clients")},
+      {"node port", false, QStringLiteral("Listening for remote node monitors")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.port);
+    QTemporaryDir home;
+    QTemporaryDir events;
+    const QString folder = events.path() + QStringLiteral("/DemoEvent");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_FALSE(TestSupport::CopyDemoEvent(folder).isEmpty());
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
+    QTcpServer probe;
+    ASSERT_FALSE(probe.listen(QHostAddress::Any, holder.serverPort()));
+    const qint32 held = holder.serverPort();
+    ConsoleProcess console(home.path(), QStringLiteral("rootpc"),
+                           c.listenerHeld ? held : LauncherTest::FreePort(),
+                           {QStringLiteral("/a:") + folder}, QStringLiteral("/pgmd:server"),
+                           c.listenerHeld ? LauncherTest::FreePort() : held);
+    ASSERT_TRUE(console.WaitForLast(QStringLiteral("Event folder opened"),
+                                    QRegularExpression::escape(folder) + u'$'))
+        << console.Output().toStdString();
+    const QString told =
+        c.line + QStringLiteral(" on port %1 failed: ").arg(held) + probe.errorString();
+    EXPECT_TRUE(console.WaitForLast(c.line, u'^' + QRegularExpression::escape(told) + u'$'))
         << console.Output().toStdString();
   }
 }

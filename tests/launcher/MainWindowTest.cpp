@@ -22,13 +22,17 @@
 #include "controls/print/ExportWindow.h"
 #include "controls/relayviews/frmRelayStartTimeEdit.h"
 #include "controls/resultviews/ctlSidePanel.h"
+#include "controls/resultviews/ctlSideQuick.h"
 #include "controls/shell/OpenWindowList.h"
 #include "controls/shell/basClientControlWindows.h"
+#include "controls/shell/ctlSideItem.h"
 #include "controls/shell/ctlSmartView.h"
 #include "controls/shell/ctlView.h"
 #include "launcher/MainWindowTestSupport.h"
 #include "launcher/frmTerminating.h"
 #include "platform/SpecialFolders.h"
+#include "support/GeometryPrinting.h"
+#include "support/NetbookDesktop.h"
 #include "support/OpenWindows.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
@@ -269,6 +273,51 @@ TEST_F(MainWindowMenusTest, EveryEntryOpensItsWindowOnceOrAnewForTheRankViews) {
   }
   EXPECT_EQ(entries, 53)
       << "every entry with a window but the hidden LED board, multi-day and extra view";
+}
+
+// At a netbook's screen (1024 x 600, a panel leaving 570 pixels) the main
+// window and every window its menus open stand whole on the work area, in
+// the tests' language, with no text cut: a window too large for it scrolls
+// what it holds (the result change, the relay order input, the card list),
+// its buttons in reach; the side panel shows its quick view's "ON" toggle
+// whole.
+TEST_F(MainWindowMenusTest, AtANetbooksScreenEveryMenuWindowStandsWholeOnTheWorkArea) {
+  const TestSupport::NetbookDesktop netbook;
+  frmMain* window = OpenConnected();
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(netbook.HoldsWhole(*window))
+      << testing::PrintToString(Common::WindowPlace::Frame(*window));
+  const OrvikClientCtrl2::ctlSidePanel& side = *window->SidePanel();
+  const QWidget* toggle =
+      side.QuickPanel()->findChild<OrvikClientCtrl2::ctlFloatButton*>(QStringLiteral("cmdHide"));
+  ASSERT_NE(toggle, nullptr);
+  const QRect shown(toggle->mapTo(&side, QPoint(0, 0)), toggle->size());
+  EXPECT_TRUE(side.rect().contains(shown));
+  for (const OrvikClientCtrl2::ctlSideItem* item : side.Items())
+    EXPECT_FALSE(item->geometry().intersects(shown)) << item->metaObject()->className();
+  SaveWindowScreenshot(*window, QStringLiteral("netbook-frmMain"));
+  for (const MainWindowMenus::Menu& menu : MainWindowMenus::Menus()) {
+    for (const MainWindowMenus::Entry& entry : menu.entries) {
+      if (entry.member == nullptr) continue;
+      QAction* action = window->Menus().Action(QLatin1String(entry.name));
+      if (!action->isVisible()) continue;
+      SCOPED_TRACE(entry.name);
+      const QString className = OpenerOf(QLatin1String(entry.member)).className;
+      action->trigger();
+      ASSERT_TRUE(WaitFor([&] { return OpenWindowList::Windows(className).size() == 1; }));
+      QCoreApplication::processEvents();
+      QWidget* opened = OpenWindowList::First(className)->window();
+      const QRect frame = Common::WindowPlace::Frame(*opened);
+      EXPECT_TRUE(netbook.Fits(*opened)) << testing::PrintToString(frame);
+      EXPECT_TRUE(netbook.HoldsWhole(*opened)) << testing::PrintToString(frame);
+      const QStringList unreachable = netbook.UnreachableButtons(*opened);
+      EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(u',').toStdString();
+      TestSupport::ShowEveryRow(*opened);
+      SaveWindowScreenshot(*opened, QStringLiteral("netbook-") + QLatin1String(entry.name));
+      CloseWindowsOf(className);
+    }
+  }
 }
 
 // The Tool menu in its order, separators as "-": the automatic printing of

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "client/data/clsEventData.h"
 #include "client/network/CloudEventPassword.h"
@@ -36,6 +38,7 @@
 #include "support/DemoEventCopy.h"
 #include "support/InstalledLanguage.h"
 #include "support/InstalledTexts.h"
+#include "support/NetbookDesktop.h"
 #include "support/TemporaryHome.h"
 #include "support/WindowScreenshot.h"
 #include "widgets/ctlFloatButton.h"
@@ -81,16 +84,36 @@ class ServerConsoleTest : public ::testing::Test {
            OrvikClient2::OrvikNetworkStatus::onsConnect;
   }
   // A console joined to the one on `port` as a client, under a computer name
-  // of its own and with a listener port of its own.
+  // of its own and with a listener port and a node port of its own.
   frmServer* StartClientConsole(const QString& computerName) {
-    qputenv(frmServer::kListenerPortVariable, QByteArray::number(LauncherTest::FreePort()));
-    frmServer* client = StartConsole({QStringLiteral("/n")});
-    OrvikClient2::clsNetworkSystem& system = *client->NetworkSystemObject();
-    system.NetworkDataObject()->findChild<OrvikClient2::frmWinsock*>()->setThisComputerName(
-        computerName);
-    system.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
-    EXPECT_TRUE(WaitFor([&] { return IsConnected(*client); }));
+    frmServer* client = StartUnjoinedClientConsole(computerName);
+    Join(*client);
     return client;
+  }
+  // The same console before it joins.
+  frmServer* StartUnjoinedClientConsole(const QString& computerName) {
+    qputenv(frmServer::kListenerPortVariable, QByteArray::number(LauncherTest::FreePort()));
+    qputenv(frmServer::kNodePortVariable, QByteArray::number(LauncherTest::FreePort()));
+    frmServer* client = StartConsole({QStringLiteral("/n")});
+    EXPECT_TRUE(client->NodePort()->Link().IsListen()) << "its node port is its own";
+    client->NetworkSystemObject()
+        ->NetworkDataObject()
+        ->findChild<OrvikClient2::frmWinsock*>()
+        ->setThisComputerName(computerName);
+    return client;
+  }
+  void Join(frmServer& client) {
+    client.NetworkSystemObject()->Connect(QStringLiteral("127.0.0.1:%1").arg(port));
+    EXPECT_TRUE(WaitFor([&] { return IsConnected(client); }));
+  }
+  // Disconnects the console and connects it to the event folder again: the
+  // lines its report wrote into `lines` from the new connection on.
+  QStringList Reconnect(frmServer& console, QStringList& lines) {
+    OrvikClient2::clsNetworkSystem& system = *console.NetworkSystemObject();
+    system.Disconnect();
+    lines.clear();
+    system.Connect(eventFolder);
+    return lines;
   }
   QStringList EventFileLines(const char* fileName) const {
     return Common::CbasGeneral::ReadTextLines(eventFolder + u'/' + QString::fromLatin1(fileName))
@@ -276,6 +299,105 @@ TEST_F(ServerConsoleTest, TheReportTellsTheFolderThePortAndTheViewsNodes) {
   EXPECT_TRUE(lines.contains(QStringLiteral("Disconnected")));
 }
 
+// A listener port another program holds: the console opens its folder all the
+// same and tells the port and why it cannot listen on it, whether the attempt
+// came before its report began (the start) or after (a new connection); once
+// the port is free it listens again.
+TEST_F(ServerConsoleTest, TheReportTellsWhichPortCouldNotBeListenedOnAndWhy) {
+  QTcpServer holder;
+  ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
+  const quint16 taken = holder.serverPort();
+  QTcpServer probe;
+  ASSERT_FALSE(probe.listen(QHostAddress::Any, taken));
+  const QString failure =
+      QStringLiteral("Listening for clients on port %1 failed: %2").arg(taken).arg(probe.errorString());
+  qputenv(frmServer::kListenerPortVariable, QByteArray::number(taken));
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(IsConnected(*console));
+  QStringList lines;
+  ConsoleReport report(*console, [&](const QString& line) { lines << line; });
+  report.Report();
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Event folder opened as the root"))) << lines[0].toStdString();
+  EXPECT_EQ(lines[1], failure) << "told at the start";
+
+  const auto reconnect = [&] { return Reconnect(*console, lines); };
+  EXPECT_TRUE(reconnect().contains(failure)) << lines.join(u'\n').toStdString();
+  holder.close();
+  EXPECT_TRUE(reconnect().contains(QStringLiteral("Listening for clients on port %1").arg(taken)))
+      << lines.join(u'\n').toStdString();
+}
+
+// A node port another program holds: the console tells the port and why
+// remote node monitors cannot reach it, at the start (before its report
+// began) and at each new connection that tries it again, until it is free.
+TEST_F(ServerConsoleTest, TheReportTellsWhichNodePortCouldNotBeOpenedAndWhy) {
+  QTcpServer holder;
+  ASSERT_TRUE(holder.listen(QHostAddress::Any, static_cast<quint16>(nodePort)));
+  QTcpServer probe;
+  ASSERT_FALSE(probe.listen(QHostAddress::LocalHost, static_cast<quint16>(nodePort)));
+  const QString failure = QStringLiteral("Listening for remote node monitors on port %1 failed: %2")
+                              .arg(nodePort)
+                              .arg(probe.errorString());
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(IsConnected(*console));
+  QStringList lines;
+  ConsoleReport report(*console, [&](const QString& line) { lines << line; });
+  report.Report();
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[1], QStringLiteral("Listening for clients on port %1").arg(port));
+  EXPECT_EQ(lines[2].toStdString(), failure.toStdString()) << "told at the start";
+
+  const auto reconnect = [&] { return Reconnect(*console, lines); };
+  EXPECT_TRUE(reconnect().contains(failure)) << lines.join(u'\n').toStdString();
+  holder.close();
+  EXPECT_FALSE(reconnect().contains(failure)) << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(console->NodePort()->Link().IsListen());
+}
+
+// At each new connection, the folder opened again or a host joined, the
+// report writes the connection's line first and then what follows from it
+// (the listener, the nodes), as it happened, although those who act on the
+// connection (the listener starts) hear of it before the report does.
+TEST_F(ServerConsoleTest, TheReportTellsANewConnectionBeforeWhatFollowsFromIt) {
+  frmServer* root = StartConsole({QStringLiteral("/a:") + eventFolder});
+  QStringList rootLines;
+  ConsoleReport rootReport(*root, [&](const QString& line) { rootLines << line; });
+  rootReport.Report();
+  frmServer* client = StartUnjoinedClientConsole(QStringLiteral("desk2"));
+  QStringList clientLines;
+  ConsoleReport clientReport(*client, [&](const QString& line) { clientLines << line; });
+  clientReport.Report();
+  const qint32 clientPort = client->NetworkSystemObject()->ListenerPort();
+  const struct {
+    const char* connection;
+    std::function<QStringList()> connect;
+    QString told;
+    qint32 listenerPort;
+  } cases[] = {
+      {"the folder opened again", [&] { return Reconnect(*root, rootLines); },
+       QStringLiteral("Event folder opened as the root of the event network: ") +
+           root->NetworkSystemObject()->NetworkDataObject()->ConnectFolderName(),
+       port},
+      {"a host joined",
+       [&] {
+         clientLines.clear();
+         Join(*client);
+         return clientLines;
+       },
+       QStringLiteral("Joined consolepc:%1 as a client").arg(port), clientPort},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.connection);
+    const QStringList lines = c.connect();
+    const QString all = lines.join(u'\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0].toStdString(), c.told.toStdString()) << all.toStdString();
+    EXPECT_GT(lines.indexOf(QStringLiteral("Listening for clients on port %1").arg(c.listenerPort)), 0)
+        << all.toStdString();
+  }
+}
+
 // The node password comes from the command line, the environment or the
 // secret store; only the command line, which everyone here can read, is
 // warned of, once.
@@ -412,6 +534,26 @@ TEST_P(ServerConsoleInLanguageTest, ItsCloudPanelsLowestButtonStandsWholeInTheWi
         << place.y() + place.height() << ", height " << holder->height();
   }
   SaveWindowScreenshot(*console, QStringLiteral("frmServer_cloud_") + language);
+}
+
+// On a netbook's screen (1024 x 600, a panel leaving 570 pixels) the console
+// stands whole on the work area, in either language: its content, higher
+// than the area, scrolls, and the cloud panel's lowest button ("Setting of
+// releasing result") is in reach.
+TEST_P(ServerConsoleInLanguageTest, AtANetbooksScreenItStandsWholeOnTheWorkArea) {
+  const QString language = QString::fromLatin1(GetParam());
+  TestSupport::InstalledLanguage installed(texts, language);
+  const TestSupport::NetbookDesktop netbook;
+  frmServer* console = StartConsole({QStringLiteral("/a:") + eventFolder});
+  ASSERT_TRUE(WaitFor([&] { return IsConnected(*console); }));
+  QCoreApplication::processEvents();
+  const QRect frame = Common::WindowPlace::Frame(*console);
+  EXPECT_TRUE(netbook.Fits(*console)) << frame.width() << "x" << frame.height();
+  EXPECT_TRUE(netbook.HoldsWhole(*console)) << frame.x() << "," << frame.y();
+  const QStringList unreachable = netbook.UnreachableButtons(*console);
+  EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(u',').toStdString();
+  EXPECT_TRUE(console->CloudManager()->LiveSettingButton()->isVisible());
+  SaveWindowScreenshot(*console, QStringLiteral("frmServer_netbook_") + language);
 }
 
 // In Japanese the password caption is wider than its design: the Show

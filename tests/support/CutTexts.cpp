@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
@@ -434,17 +436,6 @@ QString RectText(const QRect& rect) {
   return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-// True when a scroll area's viewport stands between the widget and its
-// window: the user scrolls to what it hides.
-bool InScrollArea(const QWidget& widget, const QWidget& window) {
-  for (const QWidget* ancestor = widget.parentWidget(); ancestor != nullptr && ancestor != &window;
-       ancestor = ancestor->parentWidget())
-    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(ancestor->parentWidget());
-        area != nullptr && area->viewport() == ancestor)
-      return true;
-  return false;
-}
-
 // The nearest of the widget's parents, up to its window, that does not hold
 // it whole: the one to grow.
 const QWidget& CuttingParent(const QWidget& widget, const QWidget& window) {
@@ -469,6 +460,27 @@ void CheckButtonFrame(const QPushButton& button, const QWidget& window, QStringL
               .arg(button.width())
               .arg(button.height())
               .arg(Name(CuttingParent(button, window)));
+}
+
+// A menu bar shows on itself the titles it has room for, in full height, and
+// folds the others into its extension "»": a title there is cut.
+void CheckMenuBar(const QMenuBar& bar, QStringList& cuts) {
+  QRect room = bar.rect();
+  const auto* extension =
+      bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"), Qt::FindDirectChildrenOnly);
+  if (extension != nullptr && extension->isVisibleTo(&bar)) {
+    if (bar.layoutDirection() == Qt::RightToLeft)
+      room.setLeft(extension->geometry().right() + 1);
+    else
+      room.setRight(extension->x() - 1);
+  }
+  for (QAction* action : bar.actions()) {
+    if (!action->isVisible() || action->isSeparator()) continue;
+    const QRect title = bar.actionGeometry(action);
+    if (room.contains(title)) continue;
+    cuts << QStringLiteral("%1 title \"%2\": needs %3, shows in %4")
+                .arg(Name(bar), action->text(), RectText(title), RectText(room));
+  }
 }
 
 // A control a text below it cannot be read through: a button, a box to type
@@ -531,6 +543,15 @@ QList<const QWidget*> ShownWidgets(const QWidget& window) {
 
 }  // namespace
 
+bool InScrollArea(const QWidget& widget, const QWidget& window) {
+  for (const QWidget* ancestor = widget.parentWidget(); ancestor != nullptr && ancestor != &window;
+       ancestor = ancestor->parentWidget())
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(ancestor->parentWidget());
+        area != nullptr && area->viewport() == ancestor)
+      return true;
+  return false;
+}
+
 QStringList CutTexts(const QWidget& window) {
   QStringList cuts;
   QList<const QWidget*> widgets{&window};
@@ -548,6 +569,8 @@ QStringList CutTexts(const QWidget& window) {
       if (const auto* push = qobject_cast<const QPushButton*>(button)) CheckButtonFrame(*push, window, cuts);
     } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
       CheckCombo(*combo, window, cuts);
+    } else if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
+      CheckMenuBar(*bar, cuts);
     }
     CheckOverlaps(*widget, window, cuts);
   }

@@ -9,7 +9,8 @@ namespace TestSupport {
 // The texts of a window that do not fit where they are drawn, measured in the
 // font of the widget that draws them: the cells and header sections of its
 // item views, its labels, its buttons and the items of its combo boxes, for
-// every one that shows when the window shows, the lines that pass the top
+// every one that shows when the window shows, the menu titles its menu bars
+// fold into their extension, the lines that pass the top
 // or bottom of what shows of them, the push buttons a parent or the window
 // shows only in part, and its controls drawn over each other: two texts of
 // one parent on each other, or a text partly hidden under a button, box or
@@ -31,5 +32,9 @@ QStringList OverlappingTexts(const QWidget& window);
 // window), each named with the widget whose edge cuts it. A text a scroll
 // area scrolls partly out of view is not cut.
 QStringList VerticallyCutTexts(const QWidget& window);
+
+// True when a scroll area's viewport stands between the widget and
+// `window`: the user scrolls to what it hides.
+bool InScrollArea(const QWidget& widget, const QWidget& window);
 
 }  // namespace TestSupport

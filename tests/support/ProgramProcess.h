@@ -10,12 +10,14 @@
 namespace TestSupport {
 
 // A built program of the launcher's folder, started as the other-programs
-// list starts it, offscreen, in a home and runtime folder of its own and
-// under a computer name; killed at the end of the test when still running.
+// list starts it, offscreen (or as `extra` says: a display, a port), in a
+// home and runtime folder of its own and under a computer name; killed at
+// the end of the test when still running.
 class ProgramProcess {
  public:
   ProgramProcess(const QString& program, const QString& home, const QString& computerName,
-                 const QStringList& arguments) {
+                 const QStringList& arguments,
+                 const QProcessEnvironment& extra = QProcessEnvironment()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
@@ -26,6 +28,7 @@ class ProgramProcess {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ORVIK_COMPUTER_NAME"), computerName);
+    environment.insert(extra);
     process.setProcessEnvironment(environment);
     process.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + QStringLiteral("/launcher/") + program,
                   arguments);

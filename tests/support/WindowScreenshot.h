@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QTableView>
 #include <QWidget>
 
 #include "support/CutTexts.h"
@@ -14,6 +15,20 @@ namespace TestSupport {
 // window left to lay itself out for it, and the fonts put back afterwards.
 // Entries of the second set name its face.
 QStringList CutTextsInBothFontSets(QWidget& window);
+}  // namespace TestSupport
+
+namespace TestSupport {
+// Every row of the window's grids once in view, as a user scrolls through
+// them, so that grids that measure the rows they show have grown to every
+// text; then back to the top.
+inline void ShowEveryRow(QWidget& window) {
+  for (QTableView* grid : window.findChildren<QTableView*>()) {
+    if (grid->model() == nullptr) continue;
+    for (int row = 0; row < grid->model()->rowCount(); row += 10)
+      grid->scrollTo(grid->model()->index(row, 0));
+    grid->scrollToTop();
+  }
+}
 }  // namespace TestSupport
 
 // Writes a picture of a window to <build>/screenshots/<name>.png, so a person

@@ -609,6 +609,100 @@ TEST_F(MultiDayParsedTest, AHostileDocumentIsRefusedWholeWithItsReason) {
   }
 }
 
+const clsMultiDayEventData& FirstStage(const clsMultiDayParsed& parsed) {
+  return *parsed.EventDataTable().Item(1);
+}
+const clsMultiDayEntryData& FirstEntry(const clsMultiDayParsed& parsed) {
+  return *parsed.EntryData(QStringLiteral("MULTI_ENTRY_1"));
+}
+
+// Every text the reader keeps holds what the same text holds in every other
+// data of the event, a line of 255 characters, counted as a person counts
+// them; a document with a longer one is refused whole, naming the text and
+// its line, for the series would be shown cut or not at all.
+TEST_F(MultiDayParsedTest, ADocumentWithATextLongerThanALineIsRefusedWhole) {
+  // Where the text stands: in the export, a stage or an entry.
+  enum class Within { kExport, kStage, kEntry };
+  const struct {
+    const char* place;
+    Within within;
+    const char* fragment;  // %1 stands for the text
+    QString (*kept)(const clsMultiDayParsed&);
+  } cases[] = {
+      {"the series' name", Within::kExport, R"(<events name="%1"><event event-id="D1"/></events>)",
+       [](const clsMultiDayParsed& p) { return p.MultiDayEventName(); }},
+      {"the method", Within::kExport, "<result-calc><method>%1</method></result-calc>",
+       [](const clsMultiDayParsed& p) { return p.ResultCalcMethod().MethodName(); }},
+      {"a stage's id", Within::kExport, R"(<events><event event-id="%1"/></events>)",
+       [](const clsMultiDayParsed& p) { return FirstStage(p).MultiDayEventId(); }},
+      {"a stage's display name", Within::kExport,
+       R"(<events><event event-id="D1" display-name="%1"/></events>)",
+       [](const clsMultiDayParsed& p) { return FirstStage(p).MultiDayDisplayName(); }},
+      {"a stage's name", Within::kStage, "<name-1>%1</name-1>",
+       [](const clsMultiDayParsed& p) { return FirstStage(p).EventName1(); }},
+      {"a stage's terrain", Within::kStage, "<terrain>%1</terrain>",
+       [](const clsMultiDayParsed& p) { return FirstStage(p).TerrainName(); }},
+      {"a stage's class", Within::kStage, "<classes><class><name>%1</name></class></classes>",
+       [](const clsMultiDayParsed& p) { return FirstStage(p).ClassTable()->Item(1)->ClassName(); }},
+      {"a stage's course", Within::kStage, "<courses><course><name>%1</name></course></courses>",
+       [](const clsMultiDayParsed& p) {
+         return FirstStage(p).CourseTable()->Item(1)->CourseName();
+       }},
+      {"a multi-day class", Within::kExport,
+       "<multi-day-classes><multi-day-class><name>%1</name></multi-day-class></multi-day-classes>",
+       [](const clsMultiDayParsed& p) { return p.MultiDayClassTable().Item(1)->ClassName(); }},
+      {"an entry's name", Within::kEntry, "<name-1>%1</name-1>",
+       [](const clsMultiDayParsed& p) { return FirstEntry(p).RunnerName1(); }},
+      {"an entry's memo", Within::kEntry, "<memo>%1</memo>",
+       [](const clsMultiDayParsed& p) { return FirstEntry(p).Memo(); }},
+      {"a card's memo", Within::kEntry, "<card><memo>%1</memo></card>",
+       [](const clsMultiDayParsed& p) { return FirstEntry(p).CardMemo(); }},
+      {"a group member", Within::kEntry,
+       R"(<group-members><group-member index="1">%1</group-member></group-members>)",
+       [](const clsMultiDayParsed& p) { return FirstEntry(p).GroupMemberName(1); }},
+      {"a stage result", Within::kEntry, R"(<events><event event-id="D1" result="%1"/></events>)",
+       [](const clsMultiDayParsed& p) {
+         return FirstEntry(p).EventResult(QStringLiteral("D1"))->Result();
+       }},
+      {"a stage entry's class", Within::kEntry,
+       R"(<events><event event-id="D1" entry="true" entry-class-name="%1"/></events>)",
+       [](const clsMultiDayParsed& p) {
+         return FirstEntry(p).EventClassName(QStringLiteral("D1"));
+       }},
+      {"a stage entry's category", Within::kEntry,
+       R"(<events><event event-id="D1" entry="true" entry-category-count="1" entry-category-1="%1"/></events>)",
+       [](const clsMultiDayParsed& p) {
+         return FirstEntry(p).EventCategory(QStringLiteral("D1"))->CategoryName(1);
+       }},
+  };
+  // A character beyond the basic plane counts once.
+  const auto text = [](int characters) {
+    return QString(characters - 1, u'a') + QString::fromUtf8("\U0001F3C3");
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place);
+    const auto document = [&](const QString& t) {
+      QString part = QString::fromUtf8(c.fragment).arg(t);
+      if (c.within == Within::kStage)
+        part = R"(<events><event event-id="D1">)" + part + "</event></events>";
+      if (c.within == Within::kEntry)
+        part = "<multi-day-entries><multi-day-entry><entry-id>1</entry-id>" + part +
+               "</multi-day-entry></multi-day-entries>";
+      return ("<orvik><export>\n" + part + "\n</export></orvik>").toUtf8();
+    };
+    Read(document(text(255)));
+    ASSERT_TRUE(parsed.LastError().message.isEmpty()) << parsed.LastError().message.toStdString();
+    EXPECT_EQ(c.kept(parsed), text(255));
+
+    Read(document(text(256)));
+    ExpectEmpty();
+    EXPECT_EQ(parsed.LastError().textOverBound, text(256));
+    EXPECT_EQ(parsed.LastError().line, 2);
+    EXPECT_TRUE(parsed.LastError().message.startsWith(QStringLiteral("A text of 256 characters")))
+        << parsed.LastError().message.toStdString();
+  }
+}
+
 TEST_F(MultiDayParsedTest, ADocumentOverTheSizeCapIsNotRead) {
   const QByteArray document = ExportDocument();
   const QString path = Write(document);

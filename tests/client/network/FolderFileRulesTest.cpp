@@ -172,22 +172,39 @@ TEST_F(FolderFileRulesTest, DamagedBytesOfAFolderFileAreToldWithTheirLines) {
 }
 
 // A document is one record: a line of it that breaks the rules sets it aside
-// whole, and a sound one loads whole.
+// whole, and so does a text its reader would keep longer than any other data
+// of the event holds one; a sound one loads whole.
 TEST_F(FolderFileRulesTest, AMultiDayDocumentLoadsWholeOrIsSetAsideWhole) {
+  const auto entryNamed = [](const QString& name) {
+    return QStringList{"<orvik><export><multi-day-entries>",
+                       "<multi-day-entry><entry-id>1</entry-id>", "<name-1>" + name + "</name-1>",
+                       "</multi-day-entry></multi-day-entries></export></orvik>"};
+  };
   const struct {
+    const char* what;
     QStringList lines;
     int firstSetAside;
+    const char* reason;
   } cases[] = {
-      {{"<?xml version=\"1.0\"?>", "<days>", "<day name=\"Open\"/>", "</days>"}, 0},
-      {{"<days>", "<day name=\"Op\aen\"/>", "</days>"}, 2},
+      {"a document of no series",
+       {"<?xml version=\"1.0\"?>", "<days>", "<day name=\"Open\"/>", "</days>"},
+       0,
+       ""},
+      {"a control character", {"<days>", "<day name=\"Op\aen\"/>", "</days>"}, 2, "U+0007"},
+      {"an entry's name of 255 letters", entryNamed(QString(255, u'N')), 0, ""},
+      {"an entry's name of 256 letters", entryNamed(QString(256, u'N')), 3,
+       "A text of 256 characters"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     const LoadedLinesCheck::Result result =
         LoadedLinesCheck::Check(QStringLiteral("MULTI-DAY"), c.lines);
     EXPECT_EQ(result.kept, c.firstSetAside == 0 ? c.lines : QStringList());
     ASSERT_EQ(result.setAside.size(), c.firstSetAside == 0 ? 0 : c.lines.size());
     if (c.firstSetAside != 0) {
       EXPECT_EQ(result.setAside.first().lineNumber, c.firstSetAside);
+      EXPECT_TRUE(result.setAside.first().reason.contains(QLatin1String(c.reason)))
+          << result.setAside.first().reason.toStdString();
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/network/FolderLockFile.h"
+#include "client/network/OrvikEncodeType.h"
 #include "client/network/clsFolderData.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/ScriptedPrompt.h"
@@ -135,6 +136,36 @@ TEST_F(FolderLockTest, ThisProcessAsksWhileAnotherProcessHoldsTheFolder) {
   child.closeWriteChannel();
   ASSERT_TRUE(child.waitForFinished(60000));
   EXPECT_FALSE(FolderLockFile::IsLocked(dir_.path()));
+  EXPECT_FALSE(QFile::exists(LockPath()));
+}
+
+// A second root started while the first still reads the folder (an
+// operator's double click, a second computer on a shared folder, a long
+// journal): the first holds the lock from before its first file is read, so
+// the second is asked, at any gap between their starts.
+TEST_F(FolderLockTest, ASecondRootStartedWhileTheFirstReadsTheFolderIsAsked) {
+  QFile journal(dir_.filePath("Changes.dat"));
+  ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+  journal.write(QByteArray("\xff\xfe" "d\0" "1\0" "\r\0" "\n\0", 10));
+  journal.close();
+  folder_.AddFile("CHANGES", "Changes.dat", true, OrvikClient2::OrvikEncodeType::oecUnicode, false);
+  clsFolderData second;
+  second.AddFile("CHANGES", "Changes.dat", true, OrvikClient2::OrvikEncodeType::oecUnicode, false);
+  int asked = -1;
+  bool secondOpen = true;
+  QObject::connect(&folder_, &clsFolderData::ReadingFile, [&] {
+    if (asked >= 0) return;
+    prompt_.QueueAnswer(Prompt::Answer::No);
+    const qsizetype before = prompt_.Records().size();
+    second.OpenFolder(dir_.path(), false);
+    asked = static_cast<int>(prompt_.Records().size() - before);
+    secondOpen = second.IsOpen();
+  });
+  folder_.OpenFolder(dir_.path(), false);
+  EXPECT_TRUE(folder_.IsOpen());
+  EXPECT_EQ(asked, 1) << "the second root is asked";
+  EXPECT_FALSE(secondOpen);
+  folder_.CloseFolder();
   EXPECT_FALSE(QFile::exists(LockPath()));
 }
 

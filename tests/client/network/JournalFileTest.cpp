@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QStorageInfo>
+#include <QThread>
+#include <QTimeZone>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -17,12 +21,20 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <vector>
 #include <utility>
 
 #include "DataFolderTestSupport.h"
 #include "LanTestSupport.h"
 #include "client/network/KeptCopies.h"
+#include "client/network/StoreTroubleNotice.h"
+#include "platform/FileAppend.h"
+#include "support/ScratchFileSystem.h"
 #include "support/InstalledTexts.h"
 
 namespace OrvikClient2 {
@@ -106,20 +118,25 @@ class JournalFileTest : public ::testing::Test {
   // Writes one record as the desk or the root makes it; true once it is
   // stored and relayed, false once it is refused.
   bool Stored(const QString& line, bool fromRoot = false) {
+    return fromRoot ? StoredBy(root, line) : StoredBy(desk, line);
+  }
+  // The same for a record that `node` makes.
+  bool StoredBy(Node& node, const QString& line) {
     const int refusedBefore = refused;
-    (fromRoot ? root : desk).form.AddSyncData(kJournalName, line, false);
+    node.form.AddSyncData(kJournalName, line, false);
     NetworkTest::WaitFor([&] {
-      return desk.Joined(kJournalName).endsWith(line) || refused > refusedBefore || fromRoot;
+      return node.Joined(kJournalName).endsWith(line) || refused > refusedBefore || &node == &root;
     });
-    return fromRoot ? root.Joined(kJournalName).endsWith(line)
-                    : desk.Joined(kJournalName).endsWith(line);
+    return node.Joined(kJournalName).endsWith(line);
   }
   // Every record the desk holds, and so every record acknowledged, is in
   // the file at the path, in the order the network holds them.
-  void ExpectEveryRecordHeldInTheFile() {
+  void ExpectEveryRecordHeldInTheFile() { ExpectEveryRecordHeldIn(desk, folder); }
+  void ExpectEveryRecordHeldIn(const Node& node, const QString& eventFolder) {
     ASSERT_TRUE(NetworkTest::WaitFor(
-        [&] { return desk.Joined(kJournalName) == root.Joined(kJournalName); }));
-    EXPECT_EQ(FileLines(folder), LinesOf(root.Joined(kJournalName)));
+        [&] { return node.Joined(kJournalName) == root.Joined(kJournalName); }));
+    EXPECT_EQ(FileLines(eventFolder).join(u'\n').toStdString(),
+              LinesOf(root.Joined(kJournalName)).join(u'\n').toStdString());
   }
 
   LanTest::Environment env;
@@ -625,9 +642,9 @@ TEST_F(JournalFileTest, TheCopiesKeptOfAFileWrittenOverAgainAndAgainAreBounded) 
 
 // Each opening that cuts off a torn last line keeps the file as found beside
 // it, however many times within one second, each copy apart from the others
-// and at most KeptCopies::kMostCopies of them. A clock set back (the end of
-// summer time, an operator's correction) names the next copy before the
-// others: it is kept all the same, and an older one goes.
+// and at most KeptCopies::kMostCopies of them. After a clock set back (an
+// operator's correction) the next copy is still named after the others, and
+// the oldest goes.
 TEST_F(JournalFileTest, TheCopiesKeptOfTornFilesAreKeptApartAndBounded) {
   root.folder.CloseFolder();
   QByteArray lastFound;
@@ -648,11 +665,60 @@ TEST_F(JournalFileTest, TheCopiesKeptOfTornFilesAreKeptApartAndBounded) {
   ASSERT_FALSE(kept.isEmpty());
   EXPECT_EQ(DataFolderTest::ReadBytes(folder + u'/' + kept.last()), lastFound);
   env.clock.SetDateTime(env.clock.CurrentDateTime().addSecs(-3600));
+  const QStringList before = kept;
   openTorn(QStringLiteral("back-torn"));
   kept = KeptNames(folder, QStringLiteral(".torn"));
   EXPECT_EQ(kept.size(), KeptCopies::kMostCopies);
   ASSERT_FALSE(kept.isEmpty());
-  EXPECT_EQ(DataFolderTest::ReadBytes(folder + u'/' + kept.first()), lastFound);
+  EXPECT_EQ(DataFolderTest::ReadBytes(folder + u'/' + kept.last()), lastFound);
+  EXPECT_EQ(kept.mid(0, kept.size() - 1), before.mid(1)) << "the oldest went";
+}
+
+// A tool writes over the journal every second while the local time goes
+// back: at the end of summer time (a root in Stockholm, no clock step) or
+// with the clock set back an hour. The copies of the files found are named
+// in the order they were made all the same, so the bound keeps the newest
+// KeptCopies::kMostCopies of them.
+TEST_F(JournalFileTest, TheNewestCopiesAreKeptWhenTheLocalTimeGoesBack) {
+  struct Case {
+    const char* name;
+    QDateTime start;
+    std::function<void(Platform::TestClock&)> goBack;  // once, half-way through
+  };
+  const QTimeZone stockholm(QByteArrayLiteral("Europe/Stockholm"));
+  ASSERT_TRUE(stockholm.isValid());
+  const Case cases[] = {
+      // 02:59:52 summer time: eight seconds on, it is 02:00:00 winter time.
+      {"the end of summer time in Stockholm",
+       QDateTime(QDate(2026, 10, 25), QTime(0, 59, 52), Qt::UTC).toTimeZone(stockholm),
+       [](Platform::TestClock&) {}},
+      {"the clock set back an hour", QDateTime(QDate(2026, 3, 2), QTime(12, 0)),
+       [](Platform::TestClock& clock) { clock.SetDateTime(clock.CurrentDateTime().addSecs(-3600)); }},
+  };
+  const QString old = folder + QStringLiteral("/Old");
+  int record = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(old).removeRecursively();
+    env.clock.SetDateTime(c.start);
+    QList<QByteArray> found;
+    constexpr int kRounds = KeptCopies::kMostCopies + 6;
+    for (int round = 0; round < kRounds; ++round) {
+      if (round == kRounds / 2) c.goBack(env.clock);
+      const QByteArray before = DataFolderTest::ReadBytes(Path());
+      ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(++record)));
+      WriteInPlace(Path(), before, true);
+      found << before;
+      env.clock.Advance(1000);
+    }
+    ExpectEveryRecordHeldInTheFile();
+    QList<QByteArray> kept;
+    for (const QString& name : KeptNames(old, QStringLiteral(".bak")))
+      kept << DataFolderTest::ReadBytes(old + u'/' + name);
+    EXPECT_TRUE(kept == found.mid(found.size() - KeptCopies::kMostCopies))
+        << "kept, by name: " << KeptNames(old, QStringLiteral(".bak")).join(u' ').toStdString();
+  }
+  EXPECT_EQ(refused, 0);
 }
 
 // The network log is written by the root but never loaded: the lines it held
@@ -682,34 +748,41 @@ TEST_F(JournalFileTest, ALogThatIsNotLoadedKeepsItsEarlierLinesWhenItIsWrittenAg
             earlier + QStringList({"opened 2", "joined 2"}));
 }
 
-// A root stopped while it wrote a changed journal again: its new file beside
-// the journal, whole (given its last name) or cut off while it was written.
-// The opening puts a whole one in place, keeping the file found at the path
-// in "Old"; a cut-off one is kept in "Old" and the file at the path opened
-// as it is. Either way the operator is told, and no such file is left
-// beside the journal.
+// A root stopped while it wrote a changed journal again leaves its new file
+// beside the journal: whole and renamed (".restored"); written to its end
+// but stopped before its sync or its renaming (".restoring" whole); or cut
+// off while it was written, its length set before its first line and the
+// rest still zeros, or just opened. The opening puts a whole one in place,
+// keeping the file found at the path in "Old", so that no record
+// acknowledged is lost; a cut-off one is kept in "Old" and the file at the
+// path opened as it is. Either way the operator is told what it was, and no
+// such file is left beside the journal.
 TEST_F(JournalFileTest, ARestoreCutOffByAStopIsFinishedOrKeptWhenTheFolderOpens) {
+  const QStringList held{"desk-1", "desk-2", "desk-3"};
+  const QStringList found{"desk-1"};
+  const QByteArray whole = DataFolderTest::Utf16File(held);
+  const QByteArray cutOff =
+      DataFolderTest::Utf16File({"desk-1"}) + QByteArray(whole.size() - DataFolderTest::Utf16File({"desk-1"}).size(), '\0');
   struct Case {
     const char* name;
     const char* suffix;
-    const char* notice;
+    QByteArray restore;
     bool finished;
   };
   const Case cases[] = {
-      {"whole beside the journal", ".restored", "RES_STORE_RESTORE_FINISHED", true},
-      {"cut off while it was written", ".restoring", "RES_STORE_RESTORE_CUT_OFF", false},
+      {"whole and renamed", ".restored", whole, true},
+      {"written to its end, not synced or renamed", ".restoring", whole, true},
+      {"cut off while it was written", ".restoring", cutOff, false},
+      {"just opened", ".restoring", QByteArray(), false},
   };
   root.folder.CloseFolder();
-  const QStringList held{"desk-1", "desk-2", "desk-3"};
-  const QStringList found{"desk-1"};
   const QString old = folder + QStringLiteral("/Old");
   int round = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QDir(old).removeRecursively();
-    const QByteArray restore = DataFolderTest::Utf16File(held);
     const QByteArray atPath = DataFolderTest::Utf16File(found);
-    for (const auto& [path, bytes] : {std::pair{Path() + QLatin1String(c.suffix), restore},
+    for (const auto& [path, bytes] : {std::pair{Path() + QLatin1String(c.suffix), c.restore},
                                       std::pair{Path(), atPath}}) {
       QFile file(path);
       ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -719,18 +792,346 @@ TEST_F(JournalFileTest, ARestoreCutOffByAStopIsFinishedOrKeptWhenTheFolderOpens)
     Node late{QStringLiteral("pclate%1").arg(++round), false};
     ASSERT_TRUE(late.Join(root));
     const QStringList expected = c.finished ? held : found;
-    EXPECT_EQ(LinesOf(late.Joined(kJournalName)), expected);
-    EXPECT_EQ(FileLines(folder), expected);
+    EXPECT_EQ(LinesOf(late.Joined(kJournalName)).join(u' ').toStdString(), expected.join(u' ').toStdString());
+    EXPECT_EQ(FileLines(folder).join(u' ').toStdString(), expected.join(u' ').toStdString());
     EXPECT_FALSE(QFile::exists(Path() + QLatin1String(c.suffix)));
     const QStringList kept = QDir(old).entryList(QDir::Files);
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(DataFolderTest::ReadBytes(old + u'/' + kept.first()), c.finished ? atPath : restore);
+    EXPECT_EQ(DataFolderTest::ReadBytes(old + u'/' + kept.first()), c.finished ? atPath : c.restore);
     NetworkTest::Settle(20);
     EXPECT_TRUE(env.prompt.MessageTexts().contains(
-        StoreNotice(c.notice, Path(), c.finished ? Path() : old + u'/' + kept.first())))
+        c.finished ? StoreNotice("RES_STORE_RESTORE_FINISHED", Path(), Path())
+                   : StoreNotice("RES_STORE_RESTORE_CUT_OFF", Path(), old + u'/' + kept.first())))
         << env.prompt.MessageTexts().join(u'\n').toStdString();
     root.folder.CloseFolder();
   }
+}
+
+// The journal's entry that keeps, as `snapshot`, the restore's file beside
+// the journal as it stands when its sync begins: what a stop at that moment
+// leaves.
+class RestoreSnapshotFileData : public clsFileData {
+ public:
+  using clsFileData::clsFileData;
+  static inline QString snapshot;
+
+ protected:
+  bool SyncFile(QFile& file) override {
+    if (file.fileName().endsWith(QStringLiteral(".restoring")) && !snapshot.isEmpty())
+      QFile::copy(file.fileName(), snapshot);
+    return clsFileData::SyncFile(file);
+  }
+};
+
+class RestoreSnapshotFolder : public clsFolderData {
+ protected:
+  clsFileData* NewFileData() override { return new RestoreSnapshotFileData(this); }
+};
+
+class JournalRestoreStopTest : public JournalFileTest {
+ protected:
+  JournalRestoreStopTest() : JournalFileTest(std::make_unique<RestoreSnapshotFolder>()) {
+    RestoreSnapshotFileData::snapshot = dir.filePath(QStringLiteral("snapshot"));
+  }
+  ~JournalRestoreStopTest() override { RestoreSnapshotFileData::snapshot.clear(); }
+};
+
+// A root stopped just before the sync of the file it wrote to put back a
+// journal that a tool wrote over with an older copy: the next opening takes
+// that file as whole and puts it in place, with every record acknowledged.
+TEST_F(JournalRestoreStopTest, ARestoreStoppedBeforeItsSyncIsFinishedWithEveryRecord) {
+  for (int k = 1; k <= 3; ++k) ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(k)));
+  const QByteArray older = DataFolderTest::ReadBytes(Path());
+  for (int k = 4; k <= 6; ++k) ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(k)));
+  const QStringList acknowledged = LinesOf(desk.Joined(kJournalName));
+  WriteInPlace(Path(), older, true);
+  env.clock.Advance(1000);
+  ASSERT_TRUE(QFile::exists(RestoreSnapshotFileData::snapshot));
+  root.folder.CloseFolder();
+  // The folder as the stop left it.
+  WriteInPlace(Path(), older, true);
+  ASSERT_TRUE(QFile::copy(RestoreSnapshotFileData::snapshot, Path() + QStringLiteral(".restoring")));
+  RestoreSnapshotFileData::snapshot.clear();
+  root.folder.OpenFolder(folder, false);
+  EXPECT_EQ(root.folder.FileData(kJournalName)->RestoreFoundAtOpen().outcome,
+            clsFileData::RestoreAtOpen::kFinished);
+  EXPECT_EQ(FileLines(folder).join(u' ').toStdString(), acknowledged.join(u' ').toStdString());
+}
+
+// The mounted file systems a test of `kinds` runs on; a kind that cannot be
+// mounted here is left out, and why is added to `skipped`.
+std::vector<std::unique_ptr<TestSupport::ScratchFileSystem>> MountedDisks(
+    std::initializer_list<TestSupport::ScratchFileSystem::Kind> kinds, int sizeMiB,
+    QStringList& skipped) {
+  std::vector<std::unique_ptr<TestSupport::ScratchFileSystem>> disks;
+  for (const TestSupport::ScratchFileSystem::Kind kind : kinds) {
+    auto disk = std::make_unique<TestSupport::ScratchFileSystem>(kind, sizeMiB);
+    if (disk->IsMounted())
+      disks.push_back(std::move(disk));
+    else
+      skipped << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(TestSupport::ScratchFileSystem::Name(kind)),
+                                              disk->Failure());
+  }
+  return disks;
+}
+
+// Waits for the start of the next second of the system's clock, which file
+// systems take their stamps from, a little after it so that its coarse
+// clock, a tick behind, is there too: what follows at once falls within
+// that second.
+void WaitForTheNextSecond() {
+  const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
+  while (QDateTime::currentMSecsSinceEpoch() / 1000 == second) QThread::msleep(2);
+  QThread::msleep(20);
+}
+
+// One character of an older record changed where it lies (the length, the
+// end, the device and the inode kept) at once after the root wrote the
+// journal. Where the file system keeps its stamps in whole seconds (ext4
+// with 128-byte inodes, exFAT on a USB stick, and the same stood in for
+// through the stamp reader, which runs where nothing can be mounted) the
+// change shares the stamp of the root's write, so the content tells it. The
+// file is written again from the lines held, the file found kept in "Old";
+// read again after the folder closed, it holds every record acknowledged
+// and not the changed line.
+TEST_F(JournalFileTest, ASameLengthChangeWithinTheTickOfTheRootsWriteIsFoundOnEveryFileSystem) {
+  struct Case {
+    QString name;
+    QString eventFolder;
+    bool wholeSeconds;
+  };
+  QStringList skipped;
+  const auto disks = MountedDisks({TestSupport::ScratchFileSystem::Kind::kExt4SmallInodes,
+                                   TestSupport::ScratchFileSystem::Kind::kExFat,
+                                   TestSupport::ScratchFileSystem::Kind::kTmpfs},
+                                  64, skipped);
+  std::vector<Case> cases{{QStringLiteral("stamps of whole seconds, as the stamp reader gives them"),
+                           folder + QStringLiteral("/seconds"), true}};
+  for (const auto& disk : disks)
+    cases.push_back({QString::fromLatin1(TestSupport::ScratchFileSystem::Name(disk->FileSystem())),
+                     disk->Path() + QStringLiteral("/event"),
+                     disk->FileSystem() != TestSupport::ScratchFileSystem::Kind::kTmpfs});
+  root.folder.CloseFolder();
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    std::optional<Platform::ScopedStampTickForTests> seconds;
+    if (round == 0) seconds.emplace(1'000'000'000);
+    ASSERT_TRUE(QDir().mkpath(c.eventFolder));
+    root.folder.OpenFolder(c.eventFolder, false);
+    ASSERT_TRUE(root.folder.IsOpen());
+    Node late{QStringLiteral("pcsecond%1").arg(++round), false};
+    ASSERT_TRUE(late.Join(root));
+    // Long enough that the changed record lies before the last bytes written.
+    QStringList records;
+    for (int k = 1; k <= 5; ++k)
+      records << QStringLiteral("desk-%1-").arg(k) + QString(WrittenFileEnd::kTailBytes / 2, u'x');
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(StoredBy(late, records[k]));
+    if (c.wholeSeconds) WaitForTheNextSecond();
+    ASSERT_TRUE(StoredBy(late, records[3]));
+    {
+      QFile tool(c.eventFolder + QStringLiteral("/Changes.dat"));
+      const QByteArray bytes = DataFolderTest::ReadBytes(tool.fileName());
+      const qsizetype at = bytes.indexOf(DataFolderTest::Utf16File({records[1]}).mid(2));
+      ASSERT_GT(at, 0);
+      ASSERT_TRUE(tool.open(QIODevice::ReadWrite) && tool.seek(at));
+      ASSERT_EQ(tool.write(QByteArray("f\0", 2)), 2);
+    }
+    env.clock.Advance(1000);
+    EXPECT_TRUE(StoredBy(late, records[4]));
+    ExpectEveryRecordHeldIn(late, c.eventFolder);
+    root.folder.CloseFolder();
+    EXPECT_EQ(FileLines(c.eventFolder).join(u'\n').toStdString(), records.join(u'\n').toStdString())
+        << "read again after the folder closed";
+    EXPECT_EQ(QDir(c.eventFolder + QStringLiteral("/Old")).entryList(QDir::Files).size(), 1)
+        << "the file found in its place is kept";
+  }
+  // The root lets go of the last disk's files before it is unmounted.
+  root.folder.OpenFolder(folder, false);
+  EXPECT_EQ(refused, 0);
+  if (!skipped.isEmpty())
+    GTEST_SKIP() << "not run where these cannot be mounted: " << skipped.join(QStringLiteral("; ")).toStdString();
+}
+
+// Tools that change only the journal's times or attributes: chmod, touch,
+// an extended attribute as a sync or backup client writes it. The content
+// is still the root's: nothing is written again, no copy is kept and the
+// operator is told nothing.
+TEST_F(JournalFileTest, AToolThatChangesOnlyTheFilesAttributesLeavesItAsItIs) {
+  struct Case {
+    const char* name;
+    std::function<bool(const QString& path)> touch;  // false: the system cannot do it
+  };
+  const Case cases[] = {
+      {"chmod",
+       [](const QString& path) {
+         return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+       }},
+      {"touch",
+       [](const QString& path) {
+         return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0) == 0;
+       }},
+      {"an extended attribute",
+       [](const QString& path) {
+         return ::setxattr(QFile::encodeName(path).constData(), "user.sync.checked", "1", 1, 0) == 0;
+       }},
+  };
+  QStringList skipped;
+  int record = 0;
+  ASSERT_TRUE(Stored(QStringLiteral("desk-%1").arg(++record)));
+  const auto inode = [&] {
+    struct stat status {};
+    return ::stat(QFile::encodeName(Path()).constData(), &status) == 0 ? status.st_ino : 0;
+  };
+  const auto written = inode();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env.clock.Advance(1000);
+    if (!c.touch(Path())) {
+      skipped << QString::fromLatin1(c.name) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+      continue;
+    }
+    env.clock.Advance(1000);
+    EXPECT_TRUE(Stored(QStringLiteral("desk-%1").arg(++record)));
+    EXPECT_TRUE(Stored(QStringLiteral("root-%1").arg(++record), true));
+    ExpectEveryRecordHeldInTheFile();
+    EXPECT_EQ(inode(), written) << "not written again";
+    EXPECT_FALSE(QDir(folder + QStringLiteral("/Old")).exists()) << "no copy kept";
+  }
+  EXPECT_EQ(refused, 0);
+  NetworkTest::Settle(20);
+  EXPECT_EQ(env.prompt.MessageTexts(), QStringList()) << "nothing to tell";
+  if (!skipped.isEmpty())
+    GTEST_SKIP() << "not run on this file system: " << skipped.join(QStringLiteral("; ")).toStdString();
+}
+
+// Fills the disk of `folder` with a file of its own until less than a
+// block is left free; false when that could not be done.
+bool FillDisk(const QString& folder) {
+  QFile filler(folder + QStringLiteral("/filler"));
+  if (!filler.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  const QByteArray block(4096, 'f');
+  while (QStorageInfo(folder).bytesAvailable() >= block.size())
+    if (filler.write(block) != block.size() || !filler.flush()) break;
+  return QStorageInfo(folder).bytesAvailable() < block.size();
+}
+
+// A tool writes over the journal, with a file of half its lines, on a disk
+// that has too little room to write it again: a small disk filled up, or,
+// where nothing can be mounted, a limit on the size of the files that this
+// process writes. No record is taken meanwhile, and the operator is told
+// that the disk is full, with the room the journal needs and the room
+// free; once there is room, the journal is written again with every record
+// acknowledged and the records refused meanwhile are stored.
+TEST_F(JournalFileTest, AJournalThatCannotBeWrittenAgainForWantOfRoomIsToldWithTheRoomItNeeds) {
+  QStringList skipped;
+  const auto disks = MountedDisks({TestSupport::ScratchFileSystem::Kind::kTmpfs}, 64, skipped);
+  const QString record(200, u'r');
+  int number = 0;
+  const auto next = [&] { return QStringLiteral("desk-%1-").arg(++number) + record; };
+  struct Case {
+    QString name;
+    QString eventFolder;  // empty: the fixture's, under a limit of the file size
+  };
+  std::vector<Case> cases{{QStringLiteral("a limit of the file size"), QString()}};
+  for (const auto& disk : disks)
+    cases.push_back({QStringLiteral("a full tmpfs"), disk->Path() + QStringLiteral("/event")});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QString eventFolder = c.eventFolder.isEmpty() ? folder : c.eventFolder;
+    const QString path = eventFolder + QStringLiteral("/Changes.dat");
+    root.folder.CloseFolder();
+    ASSERT_TRUE(QDir().mkpath(eventFolder));
+    root.folder.OpenFolder(eventFolder, false);
+    Node late{QStringLiteral("pcfull%1").arg(number), false};
+    ASSERT_TRUE(late.Join(root));
+    for (int k = 0; k < 20; ++k) ASSERT_TRUE(StoredBy(late, next()));
+    const QByteArray whole = DataFolderTest::ReadBytes(path);
+    WriteInPlace(path, whole.left(whole.size() / 2), true);
+    std::optional<FileSizeLimit> limit;
+    if (c.eventFolder.isEmpty())
+      limit.emplace(whole.size() - 1);
+    else
+      ASSERT_TRUE(FillDisk(eventFolder));
+    const int refusedBefore = refused;
+    const QString refusedRecord = next();
+    late.form.AddSyncData(kJournalName, refusedRecord, false);
+    ASSERT_TRUE(NetworkTest::WaitFor([&] { return refused > refusedBefore; }));
+    ASSERT_TRUE(NetworkTest::WaitFor([&] { return !env.prompt.MessageTexts().isEmpty(); }));
+    EXPECT_EQ(env.prompt.MessageTexts().last().toStdString(),
+              Common::basCommonFunction::FormatResourceText(
+                  QStringLiteral("RES_STORE_FILE_LOST_NO_ROOM"), path,
+                  StoreTroubleNotice::SizeText(whole.size()),
+                  StoreTroubleNotice::SizeText(QStorageInfo(eventFolder).bytesAvailable()))
+                  .toStdString());
+    limit.reset();
+    QFile::remove(eventFolder + QStringLiteral("/filler"));
+    env.clock.Advance(clsFileData::kRestoreRetryMs);
+    EXPECT_TRUE(StoredBy(late, refusedRecord)) << "sent again once there is room";
+    EXPECT_TRUE(StoredBy(late, next()));
+    ExpectEveryRecordHeldIn(late, eventFolder);
+    EXPECT_EQ(LinesOf(root.Joined(kJournalName)).size(), 22);
+  }
+  // The root lets go of the disk's files before it is unmounted.
+  root.folder.OpenFolder(folder, false);
+  if (!skipped.isEmpty())
+    GTEST_SKIP() << "not run where these cannot be mounted: " << skipped.join(QStringLiteral("; ")).toStdString();
+}
+
+// The same disk, filled while "Old" holds copies of the journal as a tool
+// that writes over it every second leaves them: the journal's own lines come
+// first, so the oldest copies make room for a batch and for the journal
+// written again; with none left, and no room beside the file found, the
+// journal is written over it where it lies. No record is refused, none is
+// lost.
+TEST_F(JournalFileTest, AFullDiskGivesTheJournalTheRoomOfTheCopiesKeptInOld) {
+  const TestSupport::ScratchFileSystem disk(TestSupport::ScratchFileSystem::Kind::kTmpfs, 64);
+  if (!disk.IsMounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here: " << disk.Failure().toStdString();
+  const QString eventFolder = disk.Path() + QStringLiteral("/event");
+  const QString path = eventFolder + QStringLiteral("/Changes.dat");
+  const QString old = eventFolder + QStringLiteral("/Old");
+  root.folder.CloseFolder();
+  ASSERT_TRUE(QDir().mkpath(eventFolder));
+  root.folder.OpenFolder(eventFolder, false);
+  Node late{QStringLiteral("pcfull"), false};
+  ASSERT_TRUE(late.Join(root));
+  const QString record(200, u'r');
+  int number = 0;
+  const auto next = [&] { return QStringLiteral("desk-%1-").arg(++number) + record; };
+  // Each round a record, and the tool's file of the lines before it.
+  const auto toolRounds = [&](int count) {
+    for (int k = 0; k < count; ++k) {
+      const QByteArray before = DataFolderTest::ReadBytes(path);
+      ASSERT_TRUE(StoredBy(late, next()));
+      WriteInPlace(path, before, true);
+      env.clock.Advance(1000);
+    }
+  };
+  for (int k = 0; k < 20; ++k) ASSERT_TRUE(StoredBy(late, next()));
+  toolRounds(6);
+  ASSERT_EQ(KeptNames(old, QStringLiteral(".bak")).size(), 6);
+  ASSERT_TRUE(FillDisk(eventFolder));
+  toolRounds(4);
+  EXPECT_TRUE(StoredBy(late, next()));
+  ExpectEveryRecordHeldIn(late, eventFolder);
+  EXPECT_LT(KeptNames(old, QStringLiteral(".bak")).size(), 6) << "the oldest copies made way";
+  // No copy left to make way, and no room beside the journal for it written
+  // again: it is written over the file found, where that lies.
+  QDir(old).removeRecursively();
+  ASSERT_TRUE(FillDisk(eventFolder));
+  {
+    QByteArray changed = DataFolderTest::ReadBytes(path);
+    changed[2] = 'X';  // the first letter of the first record, the length kept
+    WriteInPlace(path, changed, true);
+  }
+  env.clock.Advance(1000);
+  EXPECT_TRUE(StoredBy(late, next()));
+  ExpectEveryRecordHeldIn(late, eventFolder);
+  EXPECT_EQ(refused, 0);
+  NetworkTest::Settle(20);
+  EXPECT_EQ(env.prompt.MessageTexts(),
+            QStringList{StoreNotice("RES_STORE_FILE_RESTORED", path)});
+  root.folder.OpenFolder(folder, false);
 }
 
 }  // namespace

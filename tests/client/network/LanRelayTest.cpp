@@ -256,6 +256,43 @@ TEST_F(LanRelayTest, RootRefusesClientRenewalsOfItsOwnRecords) {
   EXPECT_TRUE(AllHold(kJournal, QStringLiteral("renewed")));
 }
 
+// Lines whose readers keep a field with its comma escapes as they came: the
+// root bounds the field as the reader keeps it, each escape seven characters,
+// and refuses a line past it instead of storing and relaying it. A desk
+// below a node sends them; the other client never gets them.
+TEST_F(LanRelayTest, AFieldKeptWithItsCommaEscapesIsRefusedPastItsBound) {
+  const auto escapes = [](int count) {
+    return Common::DelimiterTokens::kEscapedComma.repeated(count);
+  };
+  const QString stamp = QStringLiteral("2026/05/17 14:05:09,");
+  const struct {
+    const char* dataName;
+    QString line;
+  } cases[] = {
+      // A computer of 1,752 characters, 252 as if each escape were one.
+      {"OPERATIONS-LOG",
+       stamp + "LOG_TYPE_OTHER_OPERATION,pcroot(1)pcA(1)pcC,pc" + escapes(250) + ",RUNNER_1,Edit"},
+      // A "to" of 9,100 characters, 1,300 as if each escape were one.
+      {"CHAT-LOG", stamp + "pcroot(1)pcA(1)pcC," + escapes(1300) + ",Anna,Hi,0"},
+  };
+  for (const auto& c : cases) {
+    const QString dataName = QLatin1String(c.dataName);
+    for (Node* node : nodes_)
+      node->folder.AddFile(dataName, QString(), false, OrvikEncodeType::oecUnicode, false);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dataName);
+    const QString dataName = QLatin1String(c.dataName);
+    c_->form.AddSyncData(dataName, c.line, false);
+    // A marker change that follows the line shows it has been handled.
+    c_->form.AddSyncData(QStringLiteral("CLASS"), dataName, false);
+    ASSERT_TRUE(NetworkTest::WaitFor(
+        [&] { return b_->Joined(QStringLiteral("CLASS")).endsWith(dataName); }));
+    for (Node* node : nodes_)
+      EXPECT_EQ(node->Joined(dataName), QString()) << node->form.ThisComputerName().toStdString();
+  }
+}
+
 TEST(LanReadOnlyRootTest, RefusesEveryWriteFromItsClients) {
   LanTest::Environment env;
   QTemporaryDir dir;

@@ -60,7 +60,7 @@ class LanStrangerTest : public ::testing::Test {
                 QStringLiteral("pcg"));
     const QStringList answers = {QStringLiteral("PasswordRequired"),
                                  QStringLiteral("AnswerNodeAddress"),
-                                 QStringLiteral("PasswordWait")};
+                                 QStringLiteral("PasswordInLine"), QStringLiteral("PasswordWait")};
     const auto answered = [&] {
       int count = 0;
       for (const QString& answer : answers) count += CountOf(client, answer);
@@ -71,17 +71,25 @@ class LanStrangerTest : public ::testing::Test {
       WaitFor([&] { return answered() >= sent || !client.IsOpen(); });
       if (CountOf(client, QStringLiteral("AnswerNodeAddress")) > 0) break;
     }
-    // A wait with its seconds.
+    // A wait with its seconds, a place in line with the passwords before it.
     QStringList got;
     for (const auto& message : client.messages)
       if (answers.contains(message.command))
-        got << (message.command == answers.last() ? message.command + u' ' + message.data
-                                                  : message.command);
+        got << (message.data.isEmpty() || message.command == answers.at(1)
+                    ? message.command
+                    : message.command + u' ' + message.data);
     return got;
   }
   // True when one of the passwords is let in.
   bool Tries(const QHostAddress& from, const QStringList& passwords) {
     return Answers(from, passwords).contains(QStringLiteral("AnswerNodeAddress"));
+  }
+
+  // A case of a test starts with a full budget, once the clients of the
+  // case before are gone.
+  void StartCase(const ListenerGuard::Limits& limits) {
+    root_.form.Guard().setLimits(limits);
+    NetworkTest::Settle(30);
   }
 
   // Every wrong password is compared at once, as long as the test lasts.
@@ -99,9 +107,10 @@ class LanStrangerTest : public ::testing::Test {
 
 // Computers that keep failing wait, and are told for how long, while the
 // tries reserved for computers with few wrong passwords stay theirs: each
-// has the try kept for it when its own wait ends and then waits for the
-// listener's budget, a desk that mistyped once gets in at its next try, and
-// the guessers' compared passwords stay within the listener's budget.
+// has the try kept for it when its own wait ends, however late it comes,
+// and then waits for the listener's budget; a desk that mistyped once gets
+// in at its next try, and the guessers' compared passwords stay within the
+// listener's budget.
 TEST_F(LanStrangerTest, ComputersThatKeepFailingWaitWhileADeskThatMistypedOnceGetsIn) {
   ListenerGuard::Limits limits = root_.form.Guard().limits();
   // Five computers' three guesses and their kept tries spend the budget
@@ -126,21 +135,23 @@ TEST_F(LanStrangerTest, ComputersThatKeepFailingWaitWhileADeskThatMistypedOnceGe
   EXPECT_TRUE(Tries(Address(6), {QStringLiteral("guess1"), kNodePassword}))
       << "a desk that mistyped once";
   EXPECT_TRUE(Tries(Address(7), {kNodePassword})) << "a computer that gave none";
-  // Once the others' kept tries have passed unused, two refills later, the
-  // budget holds more than those reserved: a right one costs no try, and
-  // the guesses are compared until only the reserve is left.
+  // Two refills later the others' kept tries are still theirs, and the
+  // budget holds more than those and the reserve: a right one costs no try,
+  // and the guesses are compared until only the reserve is left.
   env_.clock.Advance(2 * limits.listenerTryMs - limits.firstWaitMs);
-  EXPECT_TRUE(Tries(Address(2), {kNodePassword})) << "a right one costs no try";
-  EXPECT_EQ(Answers(Address(3), {QStringLiteral("guess4"), QStringLiteral("guess5"),
-                                 QStringLiteral("guess6")}),
+  EXPECT_TRUE(Tries(Address(2), {kNodePassword})) << "its kept try; a right one costs none";
+  EXPECT_EQ(Answers(Address(3),
+                    {QStringLiteral("guess4"), QStringLiteral("guess5"), QStringLiteral("guess6")}),
             QStringList({QStringLiteral("PasswordRequired"), QStringLiteral("PasswordRequired"),
                          QStringLiteral("PasswordRequired")}))
       << "its sixth wrong one makes it wait again";
   EXPECT_EQ(Answers(Address(4), {QStringLiteral("guess4")}),
             QStringList({QStringLiteral("PasswordRequired")}))
-      << "the last try above those reserved";
-  EXPECT_EQ(Answers(Address(5), {kNodePassword}),
-            QStringList({QStringLiteral("PasswordWait %1").arg(limits.listenerTryMs / 1000)}));
+      << "its kept try";
+  EXPECT_TRUE(Tries(Address(5), {kNodePassword})) << "its kept try, half a minute after its wait";
+  EXPECT_EQ(Answers(Address(4), {QStringLiteral("guess5")}),
+            QStringList({QStringLiteral("PasswordWait %1").arg(limits.listenerTryMs / 1000)}))
+      << "only the reserve is left beside the kept try of the third";
 }
 
 // One computer that knows the password joins as only so many nodes, the
@@ -206,7 +217,7 @@ TEST_F(LanStrangerTest, FirstPasswordsOfFreshAddressesWaitTheirTurnOnceTheBudget
   int number = 0;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
-    root_.form.Guard().setLimits(limits);  // a full budget
+    StartCase(limits);
     for (int guess = 0; guess < limits.listenerTries; ++guess)
       EXPECT_FALSE(Tries(Address(++number), {QStringLiteral("guess")}));
     const auto guesser = [&] {
@@ -255,7 +266,8 @@ TEST_F(LanStrangerTest, FirstPasswordsOfFreshAddressesWaitTheirTurnOnceTheBudget
 // wrong ones wait in line in the order they came, each told how many wait
 // before it: a desk that mistyped once is not put behind the fresh
 // addresses that came after it, and a password in line whose computer must
-// wait by now is refused at once, taking no try from those behind it.
+// wait by now is refused at once, taking no try from those behind it (its
+// computer's kept try takes one refill).
 TEST_F(LanStrangerTest, PasswordsInLineAreServedInTheOrderTheyCame) {
   const ListenerGuard::Limits limits = root_.form.Guard().limits();
   const struct {
@@ -263,12 +275,11 @@ TEST_F(LanStrangerTest, PasswordsInLineAreServedInTheOrderTheyCame) {
     int guesserAhead;  // passwords in line before the desk's from a computer with two wrong
     int refillsToJoin;
   } cases[] = {{"first in line, fresh addresses behind it", 0, 1},
-               {"behind a guesser that must wait after the first of them", 2, 2}};
+               {"behind a guesser that must wait after the first of them", 2, 3}};
   int number = 0;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
-    root_.form.Guard().setLimits(limits);  // a full budget
-    NetworkTest::Settle(30);               // the clients of the case before are gone
+    StartCase(limits);
     const QHostAddress desk = Address(++number);
     const QHostAddress guesser = Address(++number);
     EXPECT_FALSE(Tries(desk, {QStringLiteral("typo")}));
@@ -330,6 +341,41 @@ TEST_F(LanStrangerTest, AComputerToldToWaitHasItsTryWhenTheWaitEnds) {
       << "the same wait, not a longer one";
   env_.clock.Advance(limits.firstWaitMs / 2);
   EXPECT_TRUE(Tries(desk, {kNodePassword}));
+}
+
+// The try kept for a computer told to wait after its third wrong password
+// is its own from the end of that wait until its next password: fresh
+// addresses take every other try and hold their passwords in line
+// meanwhile, and its operator, back on time or later, is compared at once.
+TEST_F(LanStrangerTest, AKeptTryIsComparedAtTheNextPasswordWhoeverCameMeanwhile) {
+  const ListenerGuard::Limits limits = root_.form.Guard().limits();
+  const struct {
+    const char* name;
+    qint64 lateMs;      // after the wait it was told
+    qint64 newcomerMs;  // a fresh address holds a password in line this often
+  } cases[] = {{"back on time, a newcomer every 2 s", 0, 2000},
+               {"back on time, a newcomer every 4 s", 0, 4000},
+               {"back half a minute late, a newcomer every 4 s", 30000, 4000}};
+  int number = 0;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    StartCase(limits);
+    const QHostAddress desk = Address(++number);
+    EXPECT_FALSE(Tries(desk, kThreeGuesses));
+    const QString told = QStringLiteral("PasswordWait %1").arg(limits.firstWaitMs / 1000);
+    EXPECT_EQ(Answers(desk, {kNodePassword}), QStringList({told}));
+    // Every try but the kept one is spent, and the newcomers wait for theirs.
+    for (int spent = limits.passwordTries; spent + 1 < limits.listenerTries; ++spent)
+      EXPECT_FALSE(Tries(Address(++number), {QStringLiteral("guess")}));
+    std::vector<std::unique_ptr<RawClient>> line;
+    for (qint64 waited = 0; waited < limits.firstWaitMs + test.lateMs; waited += test.newcomerMs) {
+      line.push_back(std::make_unique<RawClient>(root_.form.ListeningPort(), Address(++number)));
+      line.back()->Send(QStringLiteral("RequestNodeAddressWithPassword"), QStringLiteral("guess"));
+      EXPECT_GE(line.back()->WaitForCommand(QStringLiteral("PasswordInLine")), 0);
+      env_.clock.Advance(test.newcomerMs);
+    }
+    EXPECT_EQ(Answers(desk, {kNodePassword}), QStringList({QStringLiteral("AnswerNodeAddress")}));
+  }
 }
 
 // A password that waits in line longer than the listener lets a silent

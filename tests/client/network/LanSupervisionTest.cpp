@@ -85,6 +85,7 @@ TEST_F(LanSupervisionTest, ListeningAgainOnAnotherPortClosesTheSleptClients) {
 }
 
 TEST_F(LanSupervisionTest, ListeningTwiceOrWithoutAnAddressFails) {
+  InstalledTexts texts;
   QStringList failures;
   Node a(QStringLiteral("pcA"), false);
   QObject scope;
@@ -93,7 +94,10 @@ TEST_F(LanSupervisionTest, ListeningTwiceOrWithoutAnAddressFails) {
                      [&](const QString& text) { failures << text; });
   root_.form.StartListen(0);
   a.form.StartListen(0);
-  EXPECT_EQ(failures, QStringList({QString(), QString()}));
+  EXPECT_EQ(failures, QStringList({QStringLiteral("This node is listening already."),
+                                    QStringLiteral("This node has no address in the event network: "
+                                                   "the computer has no name, or its parent has "
+                                                   "not given it one yet.")}));
   EXPECT_FALSE(a.form.IsListen());
 }
 

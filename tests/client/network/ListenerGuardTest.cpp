@@ -304,8 +304,8 @@ TEST(ListenerGuardTest, ARightPasswordForgetsOnlyItsOwnAddresssWrongOnes) {
 
 // While others spend the budget, a password of an address with few wrong
 // ones waits for its turn, in the order they came; an address told to wait
-// after its third wrong one has its own try when the wait ends, and takes
-// its place in line behind those already there.
+// after its third wrong one has its own try when the wait ends, kept from
+// then on, and is compared before the passwords in line.
 TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsInTheOrderTheyCame) {
   ListenerGuard::Limits limits;
   limits.listenerTries = 4;
@@ -324,7 +324,7 @@ TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsInTheOrderTheyCame) {
   EXPECT_EQ(listener.LastWaitMs(), limits.listenerTryMs)
       << "its third: it waits until the budget holds a try for it";
   EXPECT_FALSE(listener.IsOpen(twice));
-  // The budget is spent: the next passwords wait in line.
+  // The budget is spent and its next try kept: the next passwords wait in line.
   const QTcpSocket* later = listener.Connect(QStringLiteral("10.0.0.3"));
   const QTcpSocket* fresh = listener.Connect(QStringLiteral("10.0.0.4"));
   ASSERT_NE(later, nullptr);
@@ -332,14 +332,15 @@ TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsInTheOrderTheyCame) {
   EXPECT_EQ(listener.Give(*later, true), Answer::kHeld);
   EXPECT_EQ(listener.Give(*fresh, false), Answer::kHeld);
   listener.clock().Advance(limits.listenerTryMs);
+  EXPECT_EQ(listener.TakeAnswer(later), std::nullopt) << "the try that came back is kept";
+  twice = listener.Connect(QStringLiteral("10.0.0.2"));
+  ASSERT_NE(twice, nullptr);
+  EXPECT_EQ(listener.Give(*twice, false), Answer::kPasswordRequired)
+      << "its kept try, before the line";
+  listener.clock().Advance(limits.listenerTryMs);
   EXPECT_EQ(listener.TakeAnswer(later), Answer::kJoined) << "the first in line";
   EXPECT_EQ(listener.TakeAnswer(fresh), Answer::kPasswordRequired)
       << "the try a right password left";
-  twice = listener.Connect(QStringLiteral("10.0.0.2"));
-  ASSERT_NE(twice, nullptr);
-  EXPECT_EQ(listener.Give(*twice, false), Answer::kHeld) << "its kept try waits for the next";
-  listener.clock().Advance(limits.listenerTryMs);
-  EXPECT_EQ(listener.TakeAnswer(twice), Answer::kPasswordRequired);
 }
 
 // The connections of one computer are bounded by its whole address, v6 too:

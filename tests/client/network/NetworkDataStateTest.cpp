@@ -180,6 +180,15 @@ TEST_F(NetworkDataStateTest, ListenerOnATakenPortFailsWithAnErrorEntry) {
   EXPECT_GT(entry.ErrorDescription.size(), prefix.size());
   EXPECT_EQ(entry.SocketDescription, QString());
   EXPECT_EQ(entry.ComputerName, QString());
+  // The link keeps the failure for whoever looks later, until a start succeeds.
+  ASSERT_TRUE(node.data.LastListenFailure());
+  EXPECT_EQ(node.data.LastListenFailure()->port, holder.serverPort());
+  EXPECT_EQ(prefix + node.data.LastListenFailure()->reason, entry.ErrorDescription);
+  const quint16 freed = holder.serverPort();
+  holder.close();
+  node.data.StartListen(freed);
+  ASSERT_TRUE(node.data.IsListen());
+  EXPECT_FALSE(node.data.LastListenFailure());
 }
 
 TEST_F(NetworkDataStateTest, FailedConnectionIsListedWithTheHostAndRaisedPlain) {

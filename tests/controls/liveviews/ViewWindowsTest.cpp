@@ -65,15 +65,6 @@ class ViewWindowsTest : public SampleEventNetworkTest {
   static ctlPaneView* ViewOf(QWidget& window, const char* viewName) {
     return window.findChild<ctlPaneView*>(QLatin1String(viewName), Qt::FindDirectChildrenOnly);
   }
-  // Every row of the window's grids once in view, so that their columns
-  // have grown to every text, then back to the top.
-  static void ShowEveryRow(QWidget& window) {
-    for (QTableView* grid : window.findChildren<QTableView*>()) {
-      for (int row = 0; row < grid->model()->rowCount(); row += 10)
-        grid->scrollTo(grid->model()->index(row, 0));
-      grid->scrollToTop();
-    }
-  }
   // A window's menu bar stands above the area its view is placed in.
   static QRect Expected(const ViewWindowCase& c, const QWidget& window, QSize inner) {
     const auto* bar = window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
@@ -101,7 +92,7 @@ TEST_F(ViewWindowsTest, EachWindowShowsItsViewUnderTheViewsCaptionAndOpensAsItsK
     ASSERT_NE(title, nullptr);
     EXPECT_FALSE(title->isVisibleTo(&window)) << "no title bar inside the window";
     EXPECT_EQ(view->geometry(), Expected(c, window, window.size()));
-    ShowEveryRow(window);
+    TestSupport::ShowEveryRow(window);
     SaveWindowScreenshot(window, QLatin1String(c.className));
 
     window.showMinimized();

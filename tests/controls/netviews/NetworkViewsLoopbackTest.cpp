@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QLabel>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTreeWidget>
 
@@ -87,6 +89,24 @@ TEST_F(NetworkViewsLoopbackTest, NodeViewsShowTheRootAndItsClient) {
   EXPECT_EQ(rootView.Grid()->CellColor(2, 1), ctlNodeView::kWhite);
   EXPECT_EQ(clientView.StatusText(), QStringLiteral("Offline"));
   EXPECT_EQ(clientView.Grid()->Text(1, 0), QString());
+}
+
+// A root that could not listen (another program holds its port) says so in
+// a view attached before and in one attached after, never "Inactive".
+TEST_F(NetworkViewsLoopbackTest, AViewAttachedAfterTheListenerFailedSaysSoAsOneBefore) {
+  QTcpServer holder;
+  ASSERT_TRUE(holder.listen(QHostAddress::Any, static_cast<quint16>(net.port)));
+  ctlNodeView earlyView;
+  earlyView.setNetworkSystemObject(net.root.get());
+  net.root->Connect(net.eventFolder);
+  ASSERT_TRUE(NetViewsTest::IsConnected(*net.root));
+  ASSERT_FALSE(net.root->NetworkDataObject()->IsListen());
+  ctlNodeView lateView;
+  lateView.setNetworkSystemObject(net.root.get());
+  for (const ctlNodeView* view : {&earlyView, &lateView}) {
+    EXPECT_EQ(view->ListenerText(), QStringLiteral("Listening failed"));
+    EXPECT_EQ(view->ListenerColor(), QColor(255, 0, 0));
+  }
 }
 
 // The panel's captions and values take the height of their font, and the

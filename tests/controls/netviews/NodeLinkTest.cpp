@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "controls/netviews/ctlSimpleNetwork.h"
 #include "platform/TestClock.h"
 #include "support/EventLoopWait.h"
+#include "support/InstalledTexts.h"
 
 namespace OrvikClientCtrl2 {
 namespace {
@@ -172,6 +174,31 @@ TEST_F(NodeLinkTest, SlotsAreReusedLowestFirstAndTwentyIsTheLimit) {
   RawPeer last(listener.ListenPort());
   ASSERT_TRUE(WaitFor([&] { return opened.size() == 22u; }));
   EXPECT_EQ(opened.back(), 20);
+}
+
+// A start that fails keeps the port it asked for and why, for whoever looks
+// later (the console's report), until a start succeeds.
+TEST_F(NodeLinkTest, AStartThatFailsKeepsThePortAndTheReasonUntilOneSucceeds) {
+  InstalledTexts texts;
+  const qint32 port = listener.ListenPort();
+  EXPECT_FALSE(listener.LastListenFailure());
+  QTcpServer probe;
+  ASSERT_FALSE(probe.listen(QHostAddress::LocalHost, static_cast<quint16>(port)));
+  ctlSimpleNetwork second;
+  int failures = 0;
+  QObject::connect(&second, &ctlSimpleNetwork::ListenFailed, [&] { ++failures; });
+  second.StartListen(port, QHostAddress::LocalHost);
+  EXPECT_EQ(failures, 1);
+  ASSERT_TRUE(second.LastListenFailure());
+  EXPECT_EQ(second.LastListenFailure()->port, port);
+  EXPECT_EQ(second.LastListenFailure()->reason, probe.errorString());
+  listener.StartListen(port, QHostAddress::LocalHost);
+  ASSERT_TRUE(listener.LastListenFailure());
+  EXPECT_EQ(listener.LastListenFailure()->reason, QStringLiteral("This node is listening already."));
+  listener.StopListen();
+  second.StartListen(port, QHostAddress::LocalHost);
+  ASSERT_TRUE(second.IsListen());
+  EXPECT_FALSE(second.LastListenFailure());
 }
 
 TEST(NodeLinkIdleTest, ASilentClientIsClosedAfterThreeMinutesAKeptOneIsNot) {

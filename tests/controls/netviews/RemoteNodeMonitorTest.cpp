@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -231,27 +232,46 @@ TEST_F(RemoteNodeMonitorTest, ThreeWrongPasswordsCloseTheLinkAndTheComputerWaits
   EXPECT_FALSE(earlyLinked);
 }
 
-// A monitor that speaks the node link by hand from an address of its own.
-class HandMonitor {
+// The node link spoken by hand from an address of its own: each message it
+// gets goes to `heard`.
+class HandLink {
  public:
-  HandMonitor(qint32 portNumber, const QHostAddress& from) {
+  using Heard = std::function<void(const OrvikClient2::LanMessageFrame::Message&)>;
+  HandLink(qint32 portNumber, const QHostAddress& from, Heard heard) : heard_(std::move(heard)) {
     QObject::connect(&socket_, &QTcpSocket::readyRead, [this] {
       buffer_.Append(socket_.readAll());
       for (const QString& frame : buffer_.TakeFrames())
-        if (const auto message = OrvikClient2::LanMessageFrame::Parse(frame))
-          answers_ << OrvikClient2::LanRequestFields::ParseAnswer(message->data).answerValue;
+        if (const auto message = OrvikClient2::LanMessageFrame::Parse(frame)) heard_(*message);
     });
     socket_.bind(from);
     socket_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(portNumber));
     WaitFor([this] { return socket_.state() == QAbstractSocket::ConnectedState || !IsOpen(); });
   }
   bool IsOpen() const { return socket_.state() != QAbstractSocket::UnconnectedState; }
+  void Send(const QString& command, const QString& option, const QString& data) {
+    socket_.write(OrvikClient2::LanMessageFrame::ToWireBytes(
+        OrvikClient2::LanMessageFrame::Build(command, option, data)));
+  }
+
+ private:
+  Heard heard_;
+  QTcpSocket socket_;
+  OrvikClient2::Utf16FrameBuffer buffer_;
+};
+
+// A monitor at the node port.
+class HandMonitor {
+ public:
+  HandMonitor(qint32 portNumber, const QHostAddress& from)
+      : link_(portNumber, from, [this](const OrvikClient2::LanMessageFrame::Message& message) {
+          answers_ << OrvikClient2::LanRequestFields::ParseAnswer(message.data).answerValue;
+        }) {}
+  bool IsOpen() const { return link_.IsOpen(); }
   const QStringList& Answers() const { return answers_; }
   void SendStatusRequest(const QString& password) {
-    socket_.write(OrvikClient2::LanMessageFrame::ToWireBytes(OrvikClient2::LanMessageFrame::Build(
-        QStringLiteral("RequestData"), QStringLiteral("0"),
-        OrvikClient2::LanRequestFields::Build(OrvikClient2::LanRequestFields::Request{
-            ++requests_, ctlNodePort::kStatusWithPassword, password, QStringLiteral("-1")}))));
+    link_.Send(QStringLiteral("RequestData"), QStringLiteral("0"),
+               OrvikClient2::LanRequestFields::Build(OrvikClient2::LanRequestFields::Request{
+                   ++requests_, ctlNodePort::kStatusWithPassword, password, QStringLiteral("-1")}));
   }
   // The answer to a status request with the password; empty when the port
   // closed the link instead.
@@ -263,10 +283,32 @@ class HandMonitor {
   }
 
  private:
-  QTcpSocket socket_;
-  OrvikClient2::Utf16FrameBuffer buffer_;
   QStringList answers_;
   qint32 requests_ = 0;
+  HandLink link_;
+};
+
+// A node at the node listener: the commands it got, each with what it carries.
+class HandDesk {
+ public:
+  HandDesk(qint32 portNumber, const QHostAddress& from)
+      : link_(portNumber, from, [this](const OrvikClient2::LanMessageFrame::Message& message) {
+          got_ << message.command + u' ' + message.data;
+        }) {}
+  void GivePassword(const QString& password) {
+    link_.Send(QStringLiteral("RequestNodeAddressWithPassword"), password, QString());
+  }
+  // The next command it gets, or empty.
+  QString Next() {
+    WaitFor([&] { return got_.size() > taken_; });
+    return got_.size() > taken_ ? got_[taken_++] : QString();
+  }
+  bool GotMore() const { return got_.size() > taken_; }
+
+ private:
+  QStringList got_;
+  qsizetype taken_ = 0;
+  HandLink link_;
 };
 
 TEST_F(RemoteNodeMonitorTest, GuessesFromManyAddressesShareThePortsBudgetAndANewComputerIsHeard) {
@@ -333,22 +375,9 @@ TEST_F(RemoteNodeMonitorTest, GuessesAtThePortSpendTheNodeListenersBudget) {
         << number;
   }
   // A fresh address's guess at the node listener now waits in line.
-  QTcpSocket client;
-  OrvikClient2::Utf16FrameBuffer buffer;
-  QStringList commands;
-  QObject::connect(&client, &QTcpSocket::readyRead, [&] {
-    buffer.Append(client.readAll());
-    for (const QString& frame : buffer.TakeFrames())
-      if (const auto message = OrvikClient2::LanMessageFrame::Parse(frame))
-        commands << message->command;
-  });
-  client.bind(QHostAddress(QStringLiteral("127.0.4.%1").arg(tries + 1)));
-  client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(net.port));
-  ASSERT_TRUE(WaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }));
-  client.write(OrvikClient2::LanMessageFrame::ToWireBytes(OrvikClient2::LanMessageFrame::Build(
-      QStringLiteral("RequestNodeAddressWithPassword"), QString(), QStringLiteral("guess"))));
-  ASSERT_TRUE(WaitFor([&] { return !commands.isEmpty(); }));
-  EXPECT_EQ(commands.first(), QStringLiteral("PasswordInLine"));
+  HandDesk client(net.port, QHostAddress(QStringLiteral("127.0.4.%1").arg(tries + 1)));
+  client.GivePassword(QStringLiteral("guess"));
+  EXPECT_EQ(client.Next(), QStringLiteral("PasswordInLine 0"));
 }
 
 TEST_F(RemoteNodeMonitorTest, FreshAddressesPastThePortsBudgetAreAnsweredOneTryAtATime) {
@@ -392,6 +421,69 @@ TEST_F(RemoteNodeMonitorTest, FreshAddressesPastThePortsBudgetAreAnsweredOneTryA
   TestSupport::RunEventsFor(30, 20);
   EXPECT_TRUE(last.Answers().isEmpty());
   EXPECT_TRUE(last.IsOpen());
+}
+
+// The root's node listener and its node port with the node password, on the
+// test clock; loopback clients count as other computers.
+class NodePasswordLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(net.OpenRoot());
+    listener = net.root->NetworkDataObject()->findChild<OrvikClient2::frmWinsock*>();
+    ASSERT_NE(listener, nullptr);
+    listener->setLocalPeerUser(Platform::LocalPeerUser(noTables.path()));
+    net.root->NetworkDataObject()->setThisNodePassword(QStringLiteral("secret"));
+    port.setPortNumber(nodePort);
+    port.setNetworkSystemObject(net.root.get());
+    ASSERT_TRUE(port.Link().IsListen());
+  }
+
+  Platform::TestClock clock;
+  Platform::ScopedClock scopedClock{clock};
+  InstalledTexts texts;
+  NetViewsTest::RootAndClient net;
+  QTemporaryDir noTables;
+  OrvikClient2::frmWinsock* listener = nullptr;
+  qint32 nodePort = NetViewsTest::FreePort();
+  ctlNodePort port;
+};
+
+// The passwords held at the node listener and at the node port wait in one
+// line: each try that comes back goes to the first of them at that moment,
+// whichever port it came to, and a password is told those before it at both.
+TEST_F(NodePasswordLineTest, TheTriesThatComeBackGoToBothPortsPasswordsInTheOrderTheyCame) {
+  const OrvikClient2::ListenerGuard::Limits limits = listener->Guard().limits();
+  const auto from = [](int number) {
+    return QHostAddress(QStringLiteral("127.0.4.%1").arg(number));
+  };
+  const QString wrong = ctlNodePort::kStatusWithPassword + u':' + ctlNodePort::kPasswordRequired;
+  for (int number = 1; number <= limits.listenerTries; ++number) {
+    HandMonitor guesser(nodePort, from(number));
+    EXPECT_EQ(guesser.AskStatus(QStringLiteral("guess")), wrong) << number;
+  }
+  // A desk's typo waits in line at the listener, from a while after.
+  clock.Advance(limits.listenerTryMs / 40);
+  HandDesk desk(net.port, from(100));
+  desk.GivePassword(QStringLiteral("typo"));
+  EXPECT_EQ(desk.Next(), QStringLiteral("PasswordInLine 0"));
+  // The try comes back: the desk's typo takes it at once, and a guess at
+  // the node port just after it waits.
+  clock.Advance(limits.listenerTryMs - limits.listenerTryMs / 40);
+  EXPECT_EQ(desk.Next(), QStringLiteral("PasswordRequired "));
+  HandMonitor guesser(nodePort, from(101));
+  guesser.SendStatusRequest(QStringLiteral("guess"));
+  TestSupport::RunEventsFor(30, 10);
+  EXPECT_TRUE(guesser.Answers().isEmpty());
+  EXPECT_TRUE(guesser.IsOpen());
+  desk.GivePassword(QStringLiteral("secret"));
+  EXPECT_EQ(desk.Next(), QStringLiteral("PasswordInLine 1")) << "the node port's guess before it";
+  clock.Advance(limits.listenerTryMs);
+  ASSERT_TRUE(WaitFor([&] { return !guesser.Answers().isEmpty(); }));
+  EXPECT_EQ(guesser.Answers(), QStringList{wrong});
+  TestSupport::RunEventsFor(30, 10);
+  EXPECT_FALSE(desk.GotMore());
+  clock.Advance(limits.listenerTryMs);
+  EXPECT_TRUE(desk.Next().startsWith(QStringLiteral("AnswerNodeAddress ")));
 }
 
 TEST_F(RemoteNodeMonitorTest, HandshakesThatNeverEndFillingEverySlotNeverKeepAMonitorOut) {

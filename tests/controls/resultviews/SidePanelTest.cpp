@@ -414,6 +414,30 @@ TEST_F(SidePanelTest, TheBottomLineShowsPrintAndExportProgressThenTheVersion) {
   EXPECT_EQ(panel->QuickPanel()->y(), quickTop);
 }
 
+// The quick panel stands at the panel's foot; in a panel as low as the main
+// window gives it on a netbook's screen (1024 x 600), where the default
+// stack reaches into its place, it stands below the stack, its "ON" toggle
+// whole and under no item, and the panel still holds all it shows.
+TEST_F(SidePanelTest, ALowPanelShowsTheQuickPanelsToggleBelowTheStack) {
+  ctlSideQuick& quick = *panel->QuickPanel();
+  const QWidget* toggle = quick.findChild<ctlFloatButton*>(QStringLiteral("cmdHide"));
+  ASSERT_NE(toggle, nullptr);
+  for (const int height : {500, 522, 535, 560}) {
+    SCOPED_TRACE(height);
+    panel->resize(panel->width(), height);
+    const QRect shown(toggle->mapTo(panel, QPoint(0, 0)), toggle->size());
+    EXPECT_TRUE(panel->rect().contains(shown));
+    for (const ctlSideItem* item : panel->Items())
+      EXPECT_FALSE(item->geometry().intersects(shown)) << item->metaObject()->className();
+    EXPECT_LE(quick.y() + quick.height() - ToPixels(ctlSideQuick::kRunnerBottomGapTwips),
+              panel->height());
+  }
+  SaveWindowScreenshot(host, QStringLiteral("ctlSidePanel-low"));
+  panel->resize(panel->width(), ToPixels(kPanelHeightTwips));
+  EXPECT_EQ(quick.y(), ToPixels(kPanelHeightTwips - ctlSideQuick::kHeightTwips - 330))
+      << "at the foot of a panel that holds both";
+}
+
 TEST_F(SidePanelTest, EveryItemKindStacked) {
   EmitRadioTest::FakePunchServer server;
   clsEmitLiveService* live = root.clientSystem.ServiceSystemObject()->EmitLiveServiceObject();

@@ -33,6 +33,7 @@
 #include "platform/ScriptedPrompt.h"
 #include "platform/TestClock.h"
 #include "support/InstalledTexts.h"
+#include "support/NetbookDesktop.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 #include "webclients/intermediate/ctlIntermediateClient.h"
@@ -138,6 +139,36 @@ class IntermediateClientTest : public ::testing::Test {
   ctlIntermediateClient* panel = nullptr;
   int pointIndex = 0;
 };
+
+// The same on a netbook's screen (1024 x 600, a panel leaving 570 pixels),
+// set before the window opens.
+class IntermediateClientOnANetbookTest : public IntermediateClientTest {
+ protected:
+  void SetUp() override {
+    netbook.emplace();
+    IntermediateClientTest::SetUp();
+  }
+  void TearDown() override {
+    IntermediateClientTest::TearDown();
+    netbook.reset();
+  }
+
+  std::optional<TestSupport::NetbookDesktop> netbook;
+};
+
+// The window stands whole on the work area: what it holds, higher than the
+// area, scrolls, and the network band at its foot is in reach.
+TEST_F(IntermediateClientOnANetbookTest, TheWindowStandsWholeOnTheWorkAreaItsBandInReach) {
+  QCoreApplication::processEvents();
+  const QRect frame = Common::WindowPlace::Frame(*window);
+  EXPECT_TRUE(netbook->Fits(*window)) << frame.width() << "x" << frame.height();
+  EXPECT_TRUE(netbook->HoldsWhole(*window)) << frame.x() << "," << frame.y();
+  const QWidget* band = window->findChild<OrvikClientCtrl2::ctlNetworkLabel*>()->parentWidget();
+  EXPECT_TRUE(netbook->InReach(*window, *band));
+  const QStringList unreachable = netbook->UnreachableButtons(*window);
+  EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(u',').toStdString();
+  SaveWindowScreenshot(*window, QStringLiteral("frmIntermediateClientMain-netbook"));
+}
 
 // The panels and the network band below them, grown for the font in use,
 // fill the window: the band is whole at its bottom, with no room left below.
