@@ -35,16 +35,16 @@ bool WindowManagerRequests::IsConnected() const {
 }
 
 bool WindowManagerRequests::ManagerRuns() const {
-  if (!IsConnected()) return false;
-  for (const char* property : {"_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA"}) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, root_, Atom(property), XCB_ATOM_ANY, 0, 4),
-        nullptr);
-    const bool set = reply != nullptr && xcb_get_property_value_length(reply) > 0;
-    std::free(reply);
-    if (!set) return false;
-  }
-  return true;
+  return IsConnected() && !Cardinals(root_, "_NET_SUPPORTING_WM_CHECK", 1).isEmpty() &&
+         !WorkArea().isEmpty();
+}
+
+// _NET_WORKAREA: x, y, width and height on each desktop, the first the
+// one shown.
+QRect WindowManagerRequests::WorkArea() const {
+  if (!IsConnected()) return {};
+  const QList<uint32_t> area = Cardinals(root_, "_NET_WORKAREA", 4);
+  return area.isEmpty() ? QRect() : QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
 }
 
 xcb_atom_t WindowManagerRequests::Atom(const char* name) const {
@@ -53,6 +53,28 @@ xcb_atom_t WindowManagerRequests::Atom(const char* name) const {
   const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   std::free(reply);
   return atom;
+}
+
+QList<uint32_t> WindowManagerRequests::Cardinals(xcb_window_t window, const char* property,
+                                                 uint32_t count) const {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection_, xcb_get_property(connection_, 0, window, Atom(property), XCB_ATOM_ANY, 0, count),
+      nullptr);
+  QList<uint32_t> values;
+  if (reply != nullptr && reply->format == 32 &&
+      xcb_get_property_value_length(reply) >= int(count * sizeof(uint32_t))) {
+    const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    values = QList<uint32_t>(value, value + count);
+  }
+  std::free(reply);
+  return values;
+}
+
+// Left, right, top, bottom.
+std::optional<QMargins> WindowManagerRequests::FrameExtents(xcb_window_t window) const {
+  const QList<uint32_t> sides = Cardinals(window, "_NET_FRAME_EXTENTS", 4);
+  if (sides.isEmpty()) return std::nullopt;
+  return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
 }
 
 void WindowManagerRequests::SendToRoot(WId window, xcb_atom_t type,
@@ -120,17 +142,12 @@ QRect WindowManagerRequests::Frame(WId window) const {
     frame = QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
   std::free(geometry);
   std::free(place);
-  // _NET_FRAME_EXTENTS: left, right, top, bottom.
-  xcb_get_property_reply_t* extents = xcb_get_property_reply(
-      connection_,
-      xcb_get_property(connection_, 0, id, Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
-      nullptr);
-  if (extents != nullptr && xcb_get_property_value_length(extents) == 16) {
-    const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(extents));
-    frame.adjust(-int(sides[0]), -int(sides[2]), int(sides[1]), int(sides[3]));
-  }
-  std::free(extents);
+  if (const std::optional<QMargins> extents = FrameExtents(id)) frame += *extents;
   return frame;
+}
+
+bool WindowManagerRequests::IsFramed(WId window) const {
+  return FrameExtents(xcb_window_t(window)).has_value();
 }
 
 QRect WindowManagerRequests::SettledFrame(WId window) const {
