@@ -6,9 +6,9 @@
 #include "launcher/ConsoleProcess.h"
 #include "launcher/LauncherTestSupport.h"
 #include "support/DemoEventCopy.h"
-#include "support/DesktopDisplay.h"
 #include "support/GeometryPrinting.h"
 #include "support/ProgramProcess.h"
+#include "support/RealDisplay.h"
 
 namespace OrvikMenu2 {
 namespace {
@@ -20,8 +20,11 @@ namespace {
 // of the sample event, and the intermediate-time client that joins it open
 // whole on the work area.
 TEST(NetbookDisplayTest, TheConsoleAndTheIntermediateClientOpenWholeOnTheWorkArea) {
-  const TestSupport::DesktopDisplay display(QSize(1024, 600), 30);
-  ASSERT_TRUE(display.Failure().isEmpty()) << display.Failure().toStdString();
+  TestSupport::DisplayLayout netbook;
+  netbook.screen = QSize(1024, 600);
+  netbook.panelHeight = 30;
+  const TestSupport::RealDisplay display(netbook);
+  ASSERT_TRUE(display.IsUp()) << display.Error().toStdString();
   QTemporaryDir home;
   QTemporaryDir folder;
   ASSERT_FALSE(TestSupport::CopyDemoEvent(folder.path()).isEmpty());

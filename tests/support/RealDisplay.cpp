@@ -6,9 +6,12 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 #include <functional>
+#include <optional>
 
+#include "support/EventLoopWait.h"
 #include "support/WindowManagerRequests.h"
 
 namespace TestSupport {
@@ -18,13 +21,24 @@ namespace {
 constexpr char kDisplayVariable[] = "ORVIK_TEST_X_DISPLAY";
 constexpr char kManagerVariable[] = "ORVIK_TEST_X_MANAGER";
 
-// The display numbers the tests may take.
-std::pair<int, int> DisplayRange() {
-  const QStringList range = qEnvironmentVariable("ORVIK_TEST_DISPLAYS", QStringLiteral("400-499"))
-                                .split(QLatin1Char('-'));
-  const int first = range.value(0).toInt();
-  const int last = range.size() > 1 ? range.value(1).toInt() : first;
-  return {first, last};
+// The display numbers the tests may take, from ORVIK_TEST_DISPLAYS
+// ("FIRST-LAST", or one number); none when it holds something else.
+std::optional<std::pair<int, int>> DisplayRange() {
+  const QRegularExpressionMatch range =
+      QRegularExpression(QStringLiteral("^(\\d+)(?:-(\\d+))?$"))
+          .match(qEnvironmentVariable("ORVIK_TEST_DISPLAYS", QStringLiteral("400-499")).trimmed());
+  if (!range.hasMatch()) return std::nullopt;
+  const int first = range.captured(1).toInt();
+  const int last = range.hasCaptured(2) ? range.captured(2).toInt() : first;
+  if (first > last) return std::nullopt;
+  return std::pair(first, last);
+}
+
+// The system's environment with DISPLAY naming `display`.
+QProcessEnvironment At(const QString& display) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), display);
+  return environment;
 }
 
 // Until `condition` holds while `process` runs: false at once when it ends
@@ -55,7 +69,7 @@ RealDisplay::RealDisplay(const Layout& layout) : manager_name_(layout.manager) {
     error_ = QStringLiteral("no temporary folder");
     return;
   }
-  if (StartServer(layout)) StartManager(layout);
+  if (StartServer(layout) && StartManager(layout)) error_ = PanelBandFault(layout);
 }
 
 RealDisplay::~RealDisplay() {
@@ -64,7 +78,13 @@ RealDisplay::~RealDisplay() {
 }
 
 bool RealDisplay::StartServer(const Layout& layout) {
-  const auto [first, last] = DisplayRange();
+  const std::optional<std::pair<int, int>> range = DisplayRange();
+  if (!range) {
+    error_ = QStringLiteral("ORVIK_TEST_DISPLAYS is no range FIRST-LAST: ") +
+             qEnvironmentVariable("ORVIK_TEST_DISPLAYS");
+    return false;
+  }
+  const auto [first, last] = *range;
   const QString screen = QStringLiteral("%1x%2x24").arg(layout.screen.width()).arg(layout.screen.height());
   for (int number = first; number <= last; ++number) {
     // A number another display holds is skipped; Xvfb itself refuses it.
@@ -103,9 +123,7 @@ bool RealDisplay::StartServer(const Layout& layout) {
                                  .arg(monitor.x())
                                  .arg(monitor.y());
     QProcess xrandr;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), name_);
-    xrandr.setProcessEnvironment(environment);
+    xrandr.setProcessEnvironment(At(name_));
     xrandr.start(QStringLiteral("xrandr"),
                  {QStringLiteral("--setmonitor"),
                   (i == 0 ? QStringLiteral("*MONITOR%1") : QStringLiteral("MONITOR%1")).arg(i), geometry,
@@ -136,8 +154,7 @@ bool RealDisplay::StartManager(const Layout& layout) {
     arguments << QStringLiteral("--config-file") << own.fileName();
   }
   manager_ = std::make_unique<QProcess>();
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), name_);
+  QProcessEnvironment environment = At(name_);
   // Its settings in a home of its own, its themes and menus the system's.
   environment.insert(QStringLiteral("HOME"), folder_.path());
   for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_DIRS",
@@ -163,6 +180,59 @@ bool RealDisplay::StartManager(const Layout& layout) {
   // before the bar stands: a moment more lets it take its band.
   QThread::msleep(layout.manager == QLatin1String("openbox") ? 200 : 1500);
   return true;
+}
+
+// Openbox keeps the band its settings give it; icewm and fluxbox keep the
+// height of their own task bars.
+QString RealDisplay::PanelBandFault(const Layout& layout) const {
+  if (layout.manager != QLatin1String("openbox")) return {};
+  const QRect expected(0, 0, layout.screen.width(), layout.screen.height() - layout.panelHeight);
+  const QRect area = WorkArea();
+  if (area == expected) return {};
+  return QStringLiteral("openbox gives a work area of %1x%2+%3+%4, not %5x%6+0+0")
+      .arg(area.width())
+      .arg(area.height())
+      .arg(area.x())
+      .arg(area.y())
+      .arg(expected.width())
+      .arg(expected.height());
+}
+
+void RealDisplay::AddTo(QProcessEnvironment& environment) const {
+  environment.insert(QStringLiteral("DISPLAY"), name_);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+}
+
+QRect RealDisplay::WorkArea() const {
+  return WindowManagerRequests(name_).WorkArea();
+}
+
+WId RealDisplay::ShownWindow(const QString& title) const {
+  QProcess search;
+  search.setProcessEnvironment(At(name_));
+  search.start(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
+  if (!search.waitForFinished(15000) || search.exitStatus() != QProcess::NormalExit) return 0;
+  const QStringList found =
+      QString::fromLocal8Bit(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  return found.isEmpty() ? 0 : WId(found.last().toULongLong());
+}
+
+QRect RealDisplay::FrameOf(const QString& title, int timeoutMs) const {
+  const WindowManagerRequests requests(name_);
+  const QRect area = WorkArea();
+  QRect frame;
+  const QDeadlineTimer deadline(timeoutMs);
+  while (true) {
+    if (const WId window = ShownWindow(title); window != 0 && requests.IsFramed(window)) {
+      frame = requests.Frame(window);
+      // Placed again once framed: the frame the window settles at.
+      if (area.contains(frame)) return frame;
+    }
+    if (deadline.hasExpired()) return frame;
+    // The test's own events meanwhile (the output of the programs it started).
+    RunEventsFor(100, 20);
+  }
 }
 
 int RealDisplay::RunThisTest(int timeoutMs) const {

@@ -2,10 +2,12 @@
 
 #include <QList>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <memory>
 
 namespace TestSupport {
@@ -22,11 +24,13 @@ struct DisplayLayout {
 };
 
 // An X display of a test's own with a window manager on it, for what only a
-// window manager does to a window (framing it, maximising it, restoring it):
-// Xvfb on the first free display number of ORVIK_TEST_DISPLAYS ("FIRST-LAST",
-// default 400-499), one screen split into the monitors given (the first the
-// primary), and the window manager named, with a panel's band at the bottom
-// of the primary. Everything it started ends with it.
+// window manager does to a window (framing it, placing it, maximising it,
+// restoring it), to the test program's own windows in a child run of the test
+// there or to the windows of a program the test starts there: Xvfb on the
+// first free display number of ORVIK_TEST_DISPLAYS ("FIRST-LAST", default
+// 400-499), one screen split into the monitors given (the first the primary),
+// and the window manager named, with a panel's band at the bottom of the
+// primary. Everything it started ends with it.
 class RealDisplay {
  public:
   using Layout = DisplayLayout;
@@ -41,6 +45,17 @@ class RealDisplay {
   QString Error() const { return error_; }
   // ":N".
   QString Name() const { return name_; }
+
+  // What a program the test starts needs to show its windows here.
+  void AddTo(QProcessEnvironment& environment) const;
+  // The work area the window manager gives windows.
+  QRect WorkArea() const;
+  // The frame of the shown window whose title matches `title` (a regular
+  // expression), the window manager's title bar and borders included, once
+  // the manager has framed it and it lies whole on the work area (the manager
+  // places a window, and the window fits itself, once it is framed); after
+  // `timeoutMs` the frame it has then, empty without one.
+  QRect FrameOf(const QString& title, int timeoutMs = 60000) const;
 
   // Runs the test that calls this again as a child of this test program at
   // this display, on the platform of real windows; it knows it runs there by
@@ -64,6 +79,11 @@ class RealDisplay {
  private:
   bool StartServer(const Layout& layout);
   bool StartManager(const Layout& layout);
+  // Empty when the manager keeps the band asked for.
+  QString PanelBandFault(const Layout& layout) const;
+  // The shown window whose title matches `title`, the last one found; 0
+  // without one.
+  WId ShownWindow(const QString& title) const;
 
   QTemporaryDir folder_;
   std::unique_ptr<QProcess> server_;
