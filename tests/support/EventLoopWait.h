@@ -45,22 +45,27 @@ inline void RunEventsFor(int milliseconds, int roundMs) {
   RunEventsUntil([] { return false; }, milliseconds, roundMs);
 }
 
-// Holds a test-wide claim on `port` for the rest of this process: an
-// exclusive lock on a file named after it, shared by every test process of
-// the machine. The descriptor stays open on purpose; the kernel drops the
-// lock when the process ends, however it ends.
-inline bool ClaimPortForThisProcess(quint16 port) {
-  // Not below TMPDIR: a test may point that at a folder of its own.
-  const QByteArray folder = "/tmp/orvik-test-ports";
+// A test-wide claim on `number` of the kind `folder` names (below /tmp, not
+// TMPDIR: a test may point that at a folder of its own): an exclusive lock on
+// a file named after it, shared by every test process of the machine. The
+// descriptor that holds it, -1 when another holds it; the kernel drops the
+// lock when the descriptor is closed or the process ends, however it ends.
+inline int ClaimForTests(const QByteArray& folder, int number) {
   ::mkdir(folder.constData(), 0777);
-  const QByteArray path = folder + "/" + QByteArray::number(port);
+  const QByteArray path = folder + "/" + QByteArray::number(number);
   const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) return -1;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
-    return false;
+    return -1;
   }
-  return true;
+  return fd;
+}
+
+// Holds a test-wide claim on `port` for the rest of this process: the
+// descriptor stays open on purpose.
+inline bool ClaimPortForThisProcess(quint16 port) {
+  return ClaimForTests("/tmp/orvik-test-ports", port) >= 0;
 }
 
 // A loopback port that was free a moment ago and that no other test process

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <functional>
 #include <optional>
+#include <unistd.h>
 
 #include "support/EventLoopWait.h"
 #include "support/WindowManagerRequests.h"
@@ -75,6 +76,7 @@ RealDisplay::RealDisplay(const Layout& layout) : manager_name_(layout.manager) {
 RealDisplay::~RealDisplay() {
   End(manager_);
   End(server_);
+  if (claim_ >= 0) ::close(claim_);
 }
 
 bool RealDisplay::StartServer(const Layout& layout) {
@@ -87,8 +89,17 @@ bool RealDisplay::StartServer(const Layout& layout) {
   const auto [first, last] = *range;
   const QString screen = QStringLiteral("%1x%2x24").arg(layout.screen.width()).arg(layout.screen.height());
   for (int number = first; number <= last; ++number) {
-    // A number another display holds is skipped; Xvfb itself refuses it.
-    if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) continue;
+    // A number another test process claims is skipped, and one another
+    // display holds (its lock): two tests that start a display at the same
+    // moment would otherwise both find it free, and the one whose server
+    // cannot take it would reach the other's. The claim is held while this
+    // display lives.
+    const int claim = ClaimForTests("/tmp/orvik-test-displays", number);
+    if (claim < 0) continue;
+    if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
+      ::close(claim);
+      continue;
+    }
     const QString name = QStringLiteral(":%1").arg(number);
     auto server = std::make_unique<QProcess>();
     server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -96,13 +107,16 @@ bool RealDisplay::StartServer(const Layout& layout) {
                                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                                            QStringLiteral("-noreset")});
     if (!server->waitForStarted(10000)) {
+      ::close(claim);
       error_ = QStringLiteral("Xvfb does not start: ") + server->errorString();
       return false;
     }
     if (!WaitUntil([&name] { return WindowManagerRequests(name).IsConnected(); }, *server, 20000)) {
       End(server);
+      ::close(claim);
       continue;
     }
+    claim_ = claim;
     server_ = std::move(server);
     name_ = name;
     break;

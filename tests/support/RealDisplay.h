@@ -89,6 +89,8 @@ class RealDisplay {
   std::unique_ptr<QProcess> server_;
   std::unique_ptr<QProcess> manager_;
   QString manager_name_;
+  // The test-wide claim on the display's number.
+  int claim_ = -1;
   QString name_;
   QString error_;
 };
