@@ -125,6 +125,9 @@ class GuardedListener {
     held_.erase(&socket);
     for (auto it = slots_.begin(); it != slots_.end(); ++it)
       if (it->second.get() == &socket) {
+        // Kept until the listener ends: a peer that still names its closed
+        // connection must not find another peer's new one at its address.
+        closed_.push_back(std::move(it->second));
         slots_.erase(it);
         return;
       }
@@ -166,6 +169,7 @@ class GuardedListener {
   Platform::ScopedClock scopedClock_{clock_};
   ListenerGuard guard_;
   std::map<int, std::unique_ptr<PeerSocket>> slots_;
+  std::vector<std::unique_ptr<PeerSocket>> closed_;
   std::map<const QTcpSocket*, bool> held_;
   std::map<const QTcpSocket*, Answer> answers_;
   int comparedWrong_ = 0;
