@@ -1054,10 +1054,12 @@ TEST_F(JournalFileTest, AJournalThatCannotBeWrittenAgainForWantOfRoomIsToldWithT
     else
       ASSERT_TRUE(FillDisk(eventFolder));
     const int refusedBefore = refused;
+    // The case before told its own notice: this one waits for the next.
+    const qsizetype toldBefore = env.prompt.MessageTexts().size();
     const QString refusedRecord = next();
     late.form.AddSyncData(kJournalName, refusedRecord, false);
     ASSERT_TRUE(NetworkTest::WaitFor([&] { return refused > refusedBefore; }));
-    ASSERT_TRUE(NetworkTest::WaitFor([&] { return !env.prompt.MessageTexts().isEmpty(); }));
+    ASSERT_TRUE(NetworkTest::WaitFor([&] { return env.prompt.MessageTexts().size() > toldBefore; }));
     EXPECT_EQ(env.prompt.MessageTexts().last().toStdString(),
               Common::basCommonFunction::FormatResourceText(
                   QStringLiteral("RES_STORE_FILE_LOST_NO_ROOM"), path,
