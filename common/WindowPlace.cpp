@@ -146,6 +146,7 @@ class WorkAreaKeeper : public QObject {
         if (!shown_) {
           shown_ = true;
           Platform::WindowManagerState::OnFramePublished(window_, [this] { Framed(); });
+          Platform::WindowManagerState::FollowRemovedStates(window_);
           if (intent_ && !IsPlacedByTheSystem(*window_)) Reckon();
         }
         QMetaObject::invokeMethod(

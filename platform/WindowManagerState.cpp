@@ -44,7 +44,21 @@ Qt::WindowStates FromX11(xcb_connection_t* connection, xcb_window_t window) {
   return states;
 }
 
-// Hands each change of a window's published frame to those who watch it.
+// Under X11 the window is mapped and shows (not minimised, not withdrawn).
+bool IsViewable(const QWidget& window) {
+  xcb_connection_t* connection = X11Connection::Get();
+  if (connection == nullptr || window.windowHandle() == nullptr) return false;
+  const xcb_get_window_attributes_cookie_t cookie =
+      xcb_get_window_attributes(connection, static_cast<xcb_window_t>(window.winId()));
+  xcb_get_window_attributes_reply_t* reply =
+      xcb_get_window_attributes_reply(connection, cookie, nullptr);
+  const bool viewable = reply != nullptr && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(reply);
+  return viewable;
+}
+
+// Hands each change of a window's published frame, and each removal of its
+// list of states, to those who watch it.
 class FramePublications : public QAbstractNativeEventFilter {
  public:
   static FramePublications& Instance() {
@@ -57,7 +71,10 @@ class FramePublications : public QAbstractNativeEventFilter {
   }
 
   void Watch(QWidget* window, std::function<void()> published) {
-    watchers_.append({window, std::move(published)});
+    watchers_.append({window, std::move(published), false});
+  }
+  void WatchStatesRemoved(QWidget* window, std::function<void()> removed) {
+    watchers_.append({window, std::move(removed), true});
   }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
@@ -66,22 +83,28 @@ class FramePublications : public QAbstractNativeEventFilter {
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
     xcb_connection_t* connection = X11Connection::Get();
-    if (connection == nullptr || change->atom != X11Connection::Atom(connection, "_NET_FRAME_EXTENTS"))
-      return false;
+    if (connection == nullptr) return false;
+    const bool framed = change->atom == X11Connection::Atom(connection, "_NET_FRAME_EXTENTS");
+    const bool statesRemoved = change->atom == X11Connection::Atom(connection, "_NET_WM_STATE") &&
+                               change->state == XCB_PROPERTY_DELETE;
+    if (!framed && !statesRemoved) return false;
     watchers_.removeIf([](const Watcher& watcher) { return watcher.window.isNull(); });
     // A copy: a call may add watchers.
     const QList<Watcher> watchers = watchers_;
     for (const Watcher& watcher : watchers)
       if (watcher.window && watcher.window->windowHandle() != nullptr &&
-          static_cast<xcb_window_t>(watcher.window->winId()) == change->window)
-        watcher.published();
+          static_cast<xcb_window_t>(watcher.window->winId()) == change->window &&
+          watcher.statesRemoved == statesRemoved)
+        watcher.call();
     return false;
   }
 
  private:
   struct Watcher {
     QPointer<QWidget> window;
-    std::function<void()> published;
+    std::function<void()> call;
+    // Called when the list of states is removed, else when a frame is published.
+    bool statesRemoved;
   };
   QList<Watcher> watchers_;
 };
@@ -134,6 +157,19 @@ bool PublishesFrames() {
 void OnFramePublished(QWidget* window, std::function<void()> published) {
   if (window == nullptr || X11Connection::Get() == nullptr) return;
   FramePublications::Instance().Watch(window, std::move(published));
+}
+
+void FollowRemovedStates(QWidget* window) {
+  if (window == nullptr || X11Connection::Get() == nullptr) return;
+  QPointer<QWidget> watched(window);
+  FramePublications::Instance().WatchStatesRemoved(window, [watched] {
+    // A window that is hidden or withdrawn loses its states with its mapping:
+    // it keeps the state it was left in.
+    if (!watched || !watched->isVisible() || !IsViewable(*watched)) return;
+    const Qt::WindowStates states = watched->windowState();
+    const Qt::WindowStates left = states & ~(Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (left != states) watched->setWindowState(left);
+  });
 }
 
 }  // namespace Platform::WindowManagerState

@@ -34,4 +34,10 @@ bool PublishesFrames();
 // where the platform cannot tell.
 void OnFramePublished(QWidget* window, std::function<void()> published);
 
+// Where the window manager removes the shown `window`'s whole list of states
+// instead of emptying it (fluxbox, as the window leaves full screen), Qt does
+// not hear of it and keeps the window maximised or full screen: from now on
+// such a removal takes those states off the window in Qt too.
+void FollowRemovedStates(QWidget* window);
+
 }  // namespace Platform::WindowManagerState

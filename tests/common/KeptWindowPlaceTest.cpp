@@ -130,6 +130,14 @@ TEST(KeptWindowPlaceTest, TheStateIsKeptApartFromTheNormalFrame) {
   Platform::DesktopWorkArea::SetMonitorsForTest({});
 }
 
+// A window of the display tests, shown where `place` opens it from a frame
+// kept in the normal state: 1200 x 700 at 99, 80.
+void ShowAtTheKeptFrame(QWidget& window, KeptWindowPlace& place) {
+  window.setWindowTitle(QStringLiteral("Kept"));
+  place.Open({QStringLiteral("1485,1200,18000,10500"), QStringLiteral("normal")});
+  window.show();
+}
+
 // At a real display, where the window manager gives the window the size of
 // the state before the window hears of the state: a window closed maximised
 // or full screen keeps the frame it had before, opens at the next start in
@@ -158,10 +166,8 @@ TEST(KeptWindowPlaceAtADisplayTest, AWindowClosedInAStateOpensInItAndComesBackTo
     QRect inState;
     {
       QWidget window;
-      window.setWindowTitle(QStringLiteral("Kept"));
       KeptWindowPlace place(&window, kLeast);
-      place.Open({QStringLiteral("1485,1200,18000,10500"), QStringLiteral("normal")});
-      window.show();
+      ShowAtTheKeptFrame(window, place);
       const WId id = window.winId();
       ASSERT_EQ(manager.SettledFrame(id), QRect(99, 80, 1200, 700));
       manager.Enter(id, c.state);
@@ -189,6 +195,32 @@ TEST(KeptWindowPlaceAtADisplayTest, AWindowClosedInAStateOpensInItAndComesBackTo
         [&] { return nextPlace.Kept().frame == QLatin1String("1485,1200,18000,10500"); }))
         << nextPlace.Kept().frame.toStdString();
   }
+}
+
+// At a real display, a window the user took to full screen and back is kept
+// in the normal state, whichever way the window manager tells the way back
+// (fluxbox removes the window's whole list of states instead of emptying it,
+// which Qt does not hear of): closed, it opens next time in the normal state.
+TEST(KeptWindowPlaceAtADisplayTest, AWindowBackFromFullScreenIsKeptInTheNormalState) {
+  if (TestSupport::RealDisplay::RanThisTestUnderEachManager()) return;
+  using State = TestSupport::WindowManagerRequests::State;
+  TestSupport::WindowManagerRequests manager;
+  ASSERT_TRUE(manager.IsConnected());
+  QWidget window;
+  KeptWindowPlace place(&window, kLeast);
+  ShowAtTheKeptFrame(window, place);
+  const WId id = window.winId();
+  const QRect before = manager.SettledFrame(id);
+  manager.Enter(id, State::FullScreen);
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return manager.Frame(id) != before; }));
+  manager.SettledFrame(id);
+  ASSERT_TRUE(
+      TestSupport::WaitFor([&] { return place.Kept().state == QLatin1String("full screen"); }));
+  manager.Leave(id, State::FullScreen);
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return manager.Frame(id) == before; }))
+      << ::testing::PrintToString(manager.Frame(id));
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return place.Kept().state == QLatin1String("normal"); }))
+      << place.Kept().state.toStdString();
 }
 
 }  // namespace
