@@ -6,6 +6,7 @@
 
 #include "client/base/OrvikEntityTypes.h"
 #include "client/base/basObjectId.h"
+#include "client/data/RecordFreeText.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsInterPointData.h"
 #include "client/entities/clsRunnerData.h"
@@ -148,9 +149,9 @@ void clsOldVersionData::ReferenceOnly(clsRunnerData& runner, const Common::CclsS
 
 void clsOldVersionData::Substitute(clsRunnerData& runner, const Common::CclsSplit& lineData) {
   runner.setNotCompeteFlag(lineData.Value(5) == kTrue);
-  runner.setRunnerName1(lineData.Value(6));
+  runner.setRunnerName1(RecordFreeText(lineData, 6));
   runner.setRunnerName2(QString());
-  runner.setClubName1(lineData.Value(7));
+  runner.setClubName1(RecordFreeText(lineData, 7));
   runner.setClubName2(QString());
   runner.setAge(0);
   runner.CheckStatus(false);
@@ -225,10 +226,10 @@ void clsOldVersionData::EntryChange(clsRunnerData& runner, const Common::CclsSpl
       runner.BeforeRunnerData() ? kNoTime : TimeOfDayOrNone(lineData.Value(5), kNoTime);
   const int32_t age = WholeNumberOrOverflow(lineData.Value(8));
   runner.setStartListStartTime(start);
-  runner.setRunnerName1(lineData.Value(6));
-  runner.setRunnerName2(lineData.Value(7));
+  runner.setRunnerName1(RecordFreeText(lineData, 6));
+  runner.setRunnerName2(RecordFreeText(lineData, 7));
   runner.setAge(age);
-  runner.setClubName1(lineData.Value(9));
+  runner.setClubName1(RecordFreeText(lineData, 9));
   runner.CheckStatus(false);
 }
 

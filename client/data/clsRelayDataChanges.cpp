@@ -2,12 +2,12 @@
 // "RELAY", the snapshots of the teams a batch touches, and the refresh that
 // ranks what changed and reports it.
 
+#include "client/data/RecordFreeText.h"
 #include "client/data/RecordWarning.h"
 #include "client/data/basTableFile.h"
 #include "client/data/clsRelayData.h"
 #include "common/CbasGeneralTime.h"
 #include "common/CclsSplit.h"
-#include "common/basCommonFunctionTextForms.h"
 #include "platform/RuntimeError.h"
 
 namespace OrvikClient2 {
@@ -17,10 +17,6 @@ namespace {
 // Warning kinds the relay data raises.
 constexpr int32_t kUnknownObjectId = kUnknownObjectIdWarning;
 constexpr int32_t kOtherWarning = 4;
-
-QString FreeText(const Common::CclsSplit& lineData, int item) {
-  return Common::basCommonFunction::UnescapeComma(lineData.Value(item));
-}
 
 bool Flag(const Common::CclsSplit& lineData, int item) {
   return lineData.Value(item) == QLatin1String("True");
@@ -73,23 +69,23 @@ void clsRelayData::ApplyTeamRecord(const Common::CclsSplit& lineData, bool isIni
   }
   bool recheck = false;
   if (command == QLatin1String("RELAY_TEAM_NAME_EDIT")) {
-    team->setTeamName1(FreeText(lineData, 5));
-    team->setTeamName2(FreeText(lineData, 6));
-    team->setClubName1(FreeText(lineData, 7));
-    team->setClubName2(FreeText(lineData, 8));
-    team->setCountryName1(FreeText(lineData, 9));
-    team->setCountryName2(FreeText(lineData, 10));
+    team->setTeamName1(RecordFreeText(lineData, 5));
+    team->setTeamName2(RecordFreeText(lineData, 6));
+    team->setClubName1(RecordFreeText(lineData, 7));
+    team->setClubName2(RecordFreeText(lineData, 8));
+    team->setCountryName1(RecordFreeText(lineData, 9));
+    team->setCountryName2(RecordFreeText(lineData, 10));
   } else if (command == QLatin1String("RELAY_TEAM_SIMPLE_MEMO")) {
-    team->setSimpleMemo(FreeText(lineData, 5));
+    team->setSimpleMemo(RecordFreeText(lineData, 5));
   } else if (command == QLatin1String("RELAY_TEAM_ELEMENT_CLEAR")) {
     team->ClearElement();
   } else if (command == QLatin1String("RELAY_TEAM_SIMPLE_NOT_COMPETE")) {
     team->setSimpleNotCompeteFlag(Flag(lineData, 5));
     recheck = true;
   } else if (command == QLatin1String("RELAY_TEAM_MEMO_ELEMENT")) {
-    team->setMemoElement(FreeText(lineData, 5), Flag(lineData, 6));
+    team->setMemoElement(RecordFreeText(lineData, 5), Flag(lineData, 6));
   } else {
-    team->setNotCompeteElement(FreeText(lineData, 5), Flag(lineData, 6));
+    team->setNotCompeteElement(RecordFreeText(lineData, 5), Flag(lineData, 6));
     recheck = true;
   }
   if (recheck) team->CheckStatus();
@@ -127,7 +123,7 @@ void clsRelayData::ApplyClassRecord(const Common::CclsSplit& lineData) {
 void clsRelayData::ReplaceAttributeList(const Common::CclsSplit& lineData, NameTable& list) {
   list.Clear();
   for (int item = 4; item <= lineData.Bound(); ++item) {
-    const QString name = FreeText(lineData, item);
+    const QString name = RecordFreeText(lineData, item);
     if (name.isEmpty()) continue;
     try {
       list.Add(name, name);

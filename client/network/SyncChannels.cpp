@@ -46,6 +46,64 @@ constexpr std::array<Place, 5> kLockPlaces{{kText, kText, kAddress, kText, kText
 // Stamp, key, user, role code, then the role's name or the answer.
 constexpr std::array<Place, 5> kCloudRequestPlaces{{kText, kText, kFreeText, kText, kFreeText}};
 constexpr std::array<Place, 5> kCloudAnswerPlaces{{kText, kText, kFreeText, kText, kText}};
+// A change record's head: stamp, key, data class and command, read as written.
+constexpr std::array<Place, 4> kRecordHeadPlaces{{kText, kText, kText, kText}};
+// The head and the object the record names, looked up and kept as written.
+constexpr std::array<Place, 5> kObjectRecordPlaces{{kText, kText, kText, kText, kText}};
+// The head, the object and a field after it that its readers keep as
+// written: a result, an intermediate point, the user of a card.
+constexpr std::array<Place, 6> kObjectAndFieldRecordPlaces{
+    {kText, kText, kText, kText, kText, kText}};
+// A card's read: its id, number, type and data, then the user of an attended read.
+constexpr std::array<Place, 9> kCardReadPlaces{
+    {kText, kText, kText, kText, kText, kFreeText, kFreeText, kFreeText, kText}};
+// A card's status edit: its id, the status, the user of an attended card.
+constexpr std::array<Place, 7> kCardStatusPlaces{
+    {kText, kText, kText, kText, kText, kFreeText, kText}};
+
+// The change records whose readers keep some of their fields as written;
+// the first that names the record's class and command (or any command)
+// gives its places. Every other field is read with each comma escape the
+// comma its builder wrote it for.
+struct RecordLayout {
+  const char* dataClass;
+  // nullptr: every command of the class.
+  const char* command;
+  std::span<const Place> places;
+  Place rest;
+};
+constexpr std::array<RecordLayout, 19> kRecordLayouts{{
+    {"MAIN", "RUNNER_CARD_DATA", kObjectRecordPlaces, kText},
+    {"MAIN", "COMPULSORY_RESULT_EDIT", kObjectAndFieldRecordPlaces, kFreeText},
+    {"MAIN", "GOT_BACKUP_TIME", kObjectAndFieldRecordPlaces, kFreeText},
+    {"MAIN", "GOT_PRIMARY_TIME", kObjectAndFieldRecordPlaces, kFreeText},
+    {"MAIN", "GOT_SECONDARY_TIME", kObjectAndFieldRecordPlaces, kFreeText},
+    {"MAIN", "RUNNER_INTERMEDIATE", kObjectAndFieldRecordPlaces, kFreeText},
+    {"MAIN", nullptr, kObjectRecordPlaces, kFreeText},
+    // The score service's card list goes to the main data.
+    {"SCORE", "RUNNER_CARD", kObjectRecordPlaces, kText},
+    {"RELAY", nullptr, kObjectRecordPlaces, kFreeText},
+    {"TEAM", "GOT_COMPULSORY_RESULT", kObjectAndFieldRecordPlaces, kFreeText},
+    {"TEAM", nullptr, kObjectRecordPlaces, kFreeText},
+    {"CARD", "TEST_CARD", kCardReadPlaces, kFreeText},
+    {"CARD", "UNATTENDED_CARD", kCardReadPlaces, kFreeText},
+    {"CARD", "ATTENDED_CARD", kCardReadPlaces, kFreeText},
+    {"CARD", "STATUS_EDIT", kCardStatusPlaces, kFreeText},
+    {"CARD", "CARD_USER_EDIT", kObjectAndFieldRecordPlaces, kFreeText},
+    // The old version's start number and result.
+    {"VER1", "計セン記録変更", kObjectAndFieldRecordPlaces, kFreeText},
+    {"VER1", "自動計時データ", kObjectAndFieldRecordPlaces, kFreeText},
+    {"VER1", "手動計時データ", kObjectAndFieldRecordPlaces, kFreeText},
+}};
+
+const RecordLayout* RecordLayoutOf(const QString& dataClass, const QString& command) {
+  for (const RecordLayout& layout : kRecordLayouts)
+    if (dataClass == QLatin1String(layout.dataClass) &&
+        (layout.command == nullptr || command == QString::fromUtf8(layout.command)))
+      return &layout;
+  return nullptr;
+}
+
 // "computer::item" and the value.
 constexpr std::array<Place, 2> kPersonalPlaces{
     {{kMaxPersonalKeyLength, false}, {kMaxPersonalValueLength, false}}};
@@ -173,6 +231,13 @@ FieldPlaces::FieldPlaces(const Channel& channel, const QStringList& fields) : re
     case Form::kFieldList:
       places_ = CloudPlaces(fields.value(1));
       break;
+    case Form::kRecord: {
+      const RecordLayout* layout = RecordLayoutOf(Platform::TrimSpaces(fields.value(2)),
+                                                  Platform::TrimSpaces(fields.value(3)));
+      places_ = layout ? layout->places : std::span<const Place>(kRecordHeadPlaces);
+      rest_ = layout ? layout->rest : kFreeText;
+      break;
+    }
     default:
       break;
   }

@@ -79,7 +79,9 @@ struct Place {
 };
 
 // The places of one line's fields, told once for the line: an operation
-// log entry's type and a cloud record's key choose the layout of the rest.
+// log entry's type, a cloud record's key and a change record's data class
+// and command choose the layout of the rest. A change record's fields have
+// the bounds the journal's line rule gives them (a card's data holds more).
 class FieldPlaces {
  public:
   // `fields` as Fields gives them, or as the line splits before that.

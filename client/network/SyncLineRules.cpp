@@ -8,6 +8,7 @@
 #include "common/DelimiterTokens.h"
 #include "common/ShowableText.h"
 #include "common/ShownText.h"
+#include "common/basCommonFunctionTextForms.h"
 #include "platform/TrimSpaces.h"
 
 namespace OrvikClient2::SyncLineRules {
@@ -68,11 +69,14 @@ qsizetype Length(QStringView text) {
   return Common::ShownText::Length(text);
 }
 
-// The fault of one field of a change record (`position` among the fields
-// after the class and the command; below 0 for the head): its length as it
-// is shown, without the blanks around it, and every character it holds.
+// The fault of one field of a change record as it is written (`position`
+// among the fields after the class and the command; below 0 for the head),
+// kept as its readers keep it at its place: its length as it is shown,
+// without the blanks around it, and every character it holds.
 LineFault RecordField(const QString& dataClass, const QString& command, qsizetype position,
-                      const QString& field) {
+                      const QString& written, SyncChannels::Place place) {
+  const QString field =
+      place.isUnescaped ? Common::basCommonFunction::UnescapeComma(written) : written;
   const EncodedField* encoded = EncodedFieldAt(dataClass, command, position);
   const qsizetype limit = encoded ? encoded->maxLength : kMaxTextLength;
   Fault fault = Fault::kNone;
@@ -88,14 +92,14 @@ LineFault RecordField(const QString& dataClass, const QString& command, qsizetyp
 
 // A journal line as it travels: "stamp,key,class,command,..." with every
 // comma of a field written as the comma escape.
-LineFault RecordLineFault(const QString& line) {
+LineFault RecordLineFault(const Channel& channel, const QString& line) {
   const QStringList fields = line.split(u',');
   const QString dataClass = Platform::TrimSpaces(fields.value(2));
   const QString command = Platform::TrimSpaces(fields.value(3));
+  const SyncChannels::FieldPlaces places(channel, fields);
   for (qsizetype position = 0; position < fields.size(); ++position) {
-    QString field = fields[position];
-    field.replace(Tokens::kEscapedComma, QStringLiteral(","));
-    const LineFault fault = RecordField(dataClass, command, position - kRecordHeadFields, field);
+    const LineFault fault = RecordField(dataClass, command, position - kRecordHeadFields,
+                                        fields[position], places.At(position));
     if (fault.fault != Fault::kNone) return fault;
   }
   return {};
@@ -131,7 +135,7 @@ LineFault LineFaultOf(const Channel& channel, const QString& dataName, const QSt
   const qsizetype unshowable =
       Common::ShowableText::FirstUnshowable(line, AllowedControls(channel.form));
   if (unshowable < 0 && line.size() <= kMaxTextLength) return {};
-  if (channel.form == Form::kRecord) return RecordLineFault(line);
+  if (channel.form == Form::kRecord) return RecordLineFault(channel, line);
   if (unshowable >= 0) {
     // The comma-separated field that holds it.
     const qsizetype start = unshowable == 0 ? 0 : line.lastIndexOf(u',', unshowable - 1) + 1;
@@ -161,8 +165,14 @@ QString Excerpt(const QString& text) {
 
 LineFault RecordFieldFault(const QString& dataClass, const QString& command,
                            const QStringList& fields) {
+  const SyncChannels::FieldPlaces places(SyncChannels::Of(QStringLiteral("CHANGES")),
+                                         {QString(), QString(), dataClass, command});
   for (qsizetype position = 0; position < fields.size(); ++position) {
-    LineFault fault = RecordField(dataClass, command, position, fields[position]);
+    // Judged as the journal will write it: every comma as the comma escape.
+    LineFault fault =
+        RecordField(dataClass, command, position,
+                    Common::basCommonFunction::EscapeComma(fields[position]),
+                    places.At(position + kRecordHeadFields));
     if (fault.fault != Fault::kNone) return fault;
   }
   return {};

@@ -39,7 +39,8 @@ Fault TextFault(const QString& text);
 // written as a question mark.
 QString Excerpt(const QString& text);
 // The first faulty field of a change record as its builder has it: the
-// fields after the data class and the command, commas unescaped.
+// fields after the data class and the command, commas unescaped, each judged
+// as the journal writes it and its readers keep it.
 LineFault RecordFieldFault(const QString& dataClass, const QString& command,
                            const QStringList& fields);
 // True for a data that holds one document of its own form (the multi-day

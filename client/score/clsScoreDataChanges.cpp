@@ -5,6 +5,7 @@
 #include <QSet>
 #include <cmath>
 
+#include "client/data/RecordFreeText.h"
 #include "client/data/basTableFile.h"
 #include "client/data/clsDataEventItem.h"
 #include "client/entities/clsClassData.h"
@@ -13,7 +14,6 @@
 #include "client/score/clsScoreData.h"
 #include "common/CbasGeneralTime.h"
 #include "common/CclsSplit.h"
-#include "common/basCommonFunctionTextForms.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 
@@ -21,14 +21,10 @@ namespace OrvikClient2 {
 
 namespace {
 
-QString FreeText(const Common::CclsSplit& lineData, int item) {
-  return Common::basCommonFunction::UnescapeComma(lineData.Value(item));
-}
-
 // Points of a record field; a number beyond the single-precision range fails
 // the record before anything changed.
 float Points(const Common::CclsSplit& lineData, int item) {
-  const QString text = FreeText(lineData, item);
+  const QString text = RecordFreeText(lineData, item);
   if (const auto points = basScorePoint::ToSingle(basTableFile::NumberValue(text))) return *points;
   throw Platform::RuntimeError(Platform::ErrorCode::Overflow,
                                QStringLiteral("Points out of range: ") + text);
@@ -43,7 +39,7 @@ ScoreCheckList Checks(const Common::CclsSplit& lineData) {
   ScoreCheckList checks;
   for (int k = 1; k <= count; ++k) {
     clsScoreCheckData check;
-    check.ControlName = FreeText(lineData, 6 + 2 * (k - 1));
+    check.ControlName = RecordFreeText(lineData, 6 + 2 * (k - 1));
     check.CheckTime =
         Common::CbasGeneral::TextToTime(lineData.Value(7 + 2 * (k - 1)), true, true, 0.0);
     checks.append(check);

@@ -291,8 +291,8 @@ QList<bool> NodeItems(clsSyncData& channel, StillLink& link) {
   return records;
 }
 
-// The journal replayed into the card registry: the reads and the notices of
-// the desks that read them.
+// The journal replayed into the card registry: the reads with their ids,
+// data and users, and the notices of the desks that read them.
 QList<bool> CardRecords(clsSyncData& channel, StillLink&) {
   OrvikClient2::clsChangesData journal;
   OrvikClient2::clsCardData cards;
@@ -300,7 +300,9 @@ QList<bool> CardRecords(clsSyncData& channel, StillLink&) {
   journal.SetCardDataObject(&cards);
   journal.GotInitData();
   QList<bool> records;
-  for (const auto& card : *cards.CardTable()) records << (Length(card->CardValue()) > kCardData);
+  for (const auto& card : *cards.CardTable())
+    records << (Length(card->CardValue()) > kCardData || Length(card->ObjectId()) > kText ||
+                Length(card->UserObjectId()) > kText);
   for (const auto& notice : *cards.ReaderNoticeList())
     records << (Length(notice->ClientComputerName) > kText ||
                 Length(notice->ManagedResult) > kText || Length(notice->RunnerId) > kList ||
@@ -328,6 +330,11 @@ QList<bool> MultiDayTexts(clsSyncData& channel, StillLink&) {
 }
 
 const QString kStamp = QStringLiteral("2026/05/17 14:05:09");
+
+// The read that the journal's edit drawn as its row number edits.
+QString EditedCard(int rowNumber) {
+  return QStringLiteral("CARD_E%1").arg(rowNumber);
+}
 
 QString Joined(const std::function<QString()>& cell, int count, const QString& separator) {
   QStringList cells;
@@ -436,17 +443,31 @@ std::vector<ReaderCase> ReaderCases(SyncChannelReadersTest& test) {
                                 : line;
                    },
                    NodeItems});
-  // Reads of cards, with the data each stored, and the notices of the desks
-  // that read them, of a read the journal holds before them.
+  // Reads of cards, with the data, the id or the user each stored, the
+  // notices of the desks that read them, of a read the journal holds before
+  // them, and edits of a card's status and user, each of its own read.
   cases.push_back(
       {"CHANGES", "Changes.dat",
        [number = 0](const auto& cell) mutable {
          const QString key = QStringLiteral("10pcx%1").arg(++number, 8, 10, QLatin1Char('0'));
          const QString head = kStamp + u',' + key + QStringLiteral(",CARD,");
-         if (number % 2 == 0)
-           return head + QStringLiteral("TEST_CARD,CARD_%1,%1,SI,").arg(number) + cell();
-         return head + QStringLiteral("CARD_READ,") + cell() + QStringLiteral(",CARD_0,") +
-                Joined(cell, 2, QStringLiteral(","));
+         switch (number % 6) {
+           case 0:
+             return head + QStringLiteral("TEST_CARD,CARD_%1,%1,SI,").arg(number) + cell();
+           case 1:
+             return head + QStringLiteral("CARD_READ,") + cell() + QStringLiteral(",CARD_0,") +
+                    Joined(cell, 2, QStringLiteral(","));
+           case 2:
+             return head + QStringLiteral("TEST_CARD,CARD_") + cell() +
+                    QStringLiteral(",%1,SI,1234").arg(number);
+           case 3:
+             return head + QStringLiteral("ATTENDED_CARD,CARD_%1,%1,SI,1234,").arg(number) + cell();
+           case 4:
+             return head + QStringLiteral("STATUS_EDIT,%1,ATTENDED,").arg(EditedCard(number)) +
+                    cell();
+           default:
+             return head + QStringLiteral("CARD_USER_EDIT,%1,").arg(EditedCard(number)) + cell();
+         }
        },
        CardRecords});
   cases.push_back(
@@ -534,8 +555,14 @@ QStringList HeadRows(const QString& dataName) {
     return {QStringLiteral("CLASS\tSTAGE\tMEMBERCOUNT1\tNOTE")};
   if (dataName == QLatin1String("FORK_RELAY_TEAM"))
     return {QStringLiteral("TEAMNUMBER\tCLASS\tTEAMNAME\tCLUBNAME")};
-  if (dataName == QLatin1String("CHANGES"))
-    return {kStamp + QStringLiteral(",10pcx00000000,CARD,TEST_CARD,CARD_0,1,SI,1234")};
+  if (dataName == QLatin1String("CHANGES")) {
+    QStringList reads{kStamp + QStringLiteral(",10pcx00000000,CARD,TEST_CARD,CARD_0,1,SI,1234")};
+    for (int row = 1; row <= kRowsPerChannel; ++row)
+      reads << kStamp + QStringLiteral(",10pcy%1,CARD,TEST_CARD,%2,%1,SI,1234")
+                            .arg(row, 8, 10, QLatin1Char('0'))
+                            .arg(EditedCard(row));
+    return reads;
+  }
   return {};
 }
 
@@ -682,6 +709,28 @@ TEST_F(SyncChannelReadersTest, RowsThatSlippedPastTheRuleAreRefusedOrReadWithinB
        {card + QStringLiteral("TEST_CARD,CARD_0,1,SI,1234"),
         card + QStringLiteral("CARD_READ,") + escapes(255) + QStringLiteral(",CARD_0,") +
             escapes(4096) + u',' + escapes(255)},
+       Fault::kNone},
+      // Ids and users the card registry keeps as written.
+      {"a card read's id of 255 escapes",
+       "CHANGES",
+       {card + QStringLiteral("TEST_CARD,") + escapes(255) + QStringLiteral(",1,SI,1234")},
+       Fault::kTooLong},
+      {"an attended read's user of 255 escapes",
+       "CHANGES",
+       {card + QStringLiteral("ATTENDED_CARD,CARD_2,2,SI,1234,") + escapes(255)},
+       Fault::kTooLong},
+      {"a status edit's user of 255 escapes",
+       "CHANGES",
+       {card + QStringLiteral("STATUS_EDIT,CARD_0,ATTENDED,") + escapes(255)},
+       Fault::kTooLong},
+      {"a user edit's user of 255 escapes",
+       "CHANGES",
+       {card + QStringLiteral("CARD_USER_EDIT,CARD_0,") + escapes(255)},
+       Fault::kTooLong},
+      {"a card read's id and user of 36 escapes each",
+       "CHANGES",
+       {card + QStringLiteral("ATTENDED_CARD,") + escapes(36) + QStringLiteral(",2,SI,1234,") +
+        escapes(36)},
        Fault::kNone},
       {"a card's data of 16,384 escapes",
        "CHANGES",
