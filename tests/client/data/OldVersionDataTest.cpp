@@ -3,8 +3,11 @@
 #include "MainChangesReplayTestSupport.h"
 #include "client/data/clsOldVersionData.h"
 #include "client/entities/clsRunnerData.h"
+#include "client/network/SyncLineRules.h"
 #include "common/CbasGeneralTime.h"
 #include "common/CclsSplit.h"
+#include "common/DelimiterTokens.h"
+#include "common/ShownText.h"
 #include "platform/Format.h"
 #include "platform/RuntimeError.h"
 
@@ -20,9 +23,11 @@ class OldVersionDataTest : public ::testing::Test {
   // One line "command,start number,fields..." of the previous version.
   void Apply(const QString& line) {
     Common::CclsSplit split;
-    split.setExpression(QStringLiteral(","),
-                        QStringLiteral("2011/10/09 11:00:00,V%1,VER1,").arg(++key_) + line);
+    split.setExpression(QStringLiteral(","), Record(line));
     reader_.GotChangesData(split, false);
+  }
+  QString Record(const QString& line) {
+    return QStringLiteral("2011/10/09 11:00:00,V%1,VER1,").arg(++key_) + line;
   }
   clsRunnerData& Runner(int startNumber) { return event_.Runner(startNumber); }
   static QString Text(double time) {
@@ -158,6 +163,50 @@ TEST_F(OldVersionDataTest, LinesThatNameNothingOrDoNothingChangeNothing) {
     SCOPED_TRACE(line);
     Apply(QString::fromUtf8(line));
     EXPECT_EQ(event_.Dump(), before);
+  }
+}
+
+// Each comma of a name or a result travels as the comma escape: a line the
+// journal's rule passes is read with every field within the bound the rule
+// gave it, a name with each escape the comma it stands for, a result as
+// written, so a result of escapes is refused.
+TEST_F(OldVersionDataTest, FieldsOfCommaEscapesAreKeptWithinTheBoundTheRuleGivesThem) {
+  const QString escapes = Common::DelimiterTokens::kEscapedComma.repeated(255);
+  const QString commas(255, u',');
+  const struct {
+    const char* what;
+    QString line;
+    int startNumber;
+    QString (clsRunnerData::*kept)() const;
+    QString expected;  // empty when the rule refuses the line
+  } cases[] = {
+      {"an entry change's first name", "エントリー変更,1,10:00:00," + escapes + ",B,20,Club", 1,
+       &clsRunnerData::RunnerName1, commas},
+      {"an entry change's second name", "エントリー変更,1,10:00:00,A," + escapes + ",20,Club", 1,
+       &clsRunnerData::RunnerName2, commas},
+      {"an entry change's club", "エントリー変更,2,10:00:00,A,B,20," + escapes, 2,
+       &clsRunnerData::ClubName1, commas},
+      {"a substitute's name", "代走,3,True," + escapes + ",Club", 3, &clsRunnerData::RunnerName1,
+       commas},
+      {"a substitute's club", "代走,3,True,A," + escapes, 3, &clsRunnerData::ClubName1, commas},
+      {"a result correction's result", "計セン記録変更,4," + escapes + ",*", 4,
+       &clsRunnerData::CompulsoryResult, QString()},
+      {"an automatic timing's result", "自動計時データ,4," + escapes + ",0:30:00,11:00:00", 4,
+       &clsRunnerData::SecondaryResult, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString record = Record(c.line);
+    const bool passes = SyncLineRules::FirstFault(QStringLiteral("CHANGES"), record).fault ==
+                        SyncLineRules::Fault::kNone;
+    EXPECT_EQ(passes, !c.expected.isEmpty());
+    if (!passes) continue;
+    Common::CclsSplit split;
+    split.setExpression(QStringLiteral(","), record);
+    reader_.GotChangesData(split, false);
+    const QString kept = (Runner(c.startNumber).*c.kept)();
+    EXPECT_EQ(kept, c.expected);
+    EXPECT_LE(Common::ShownText::Length(kept), Common::ShownText::kMaxLength);
   }
 }
 

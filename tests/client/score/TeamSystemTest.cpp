@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TeamSystemTestSupport.h"
+#include "client/network/SyncLineRules.h"
 #include "client/score/clsTeamClassData.h"
 #include "client/score/clsTeamRestriction.h"
 #include "client/score/clsTeamResultCalc.h"
+#include "common/DelimiterTokens.h"
+#include "common/ShownText.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/DateSerial.h"
 
@@ -328,6 +331,43 @@ TEST_F(TeamSystemTest, ResultEditPreviewLeavesTheTeamAlone) {
   }
   EXPECT_EQ(team.Result(), QStringLiteral("0:30:00"));
   EXPECT_EQ(team.CompulsoryResult(), QString());
+}
+
+// A team's given result is kept as written, each comma escape seven
+// characters of it, and the journal's rule counts it so: a result the rule
+// passes is kept within its bound, one of 255 escapes is refused, as is a
+// team id of 255 escapes, which the unknown-team warning would quote.
+TEST_F(TeamSystemTest, AGivenResultIsKeptWithinTheBoundTheRuleGivesIt) {
+  Load(ClassLines(QStringLiteral("Last Finish")), PairTeams());
+  const auto escapes = [](int count) {
+    return Common::DelimiterTokens::kEscapedComma.repeated(count);
+  };
+  const QString idOfEscapes =
+      QStringList{QStringLiteral("TEAM"), QStringLiteral("GOT_COMPULSORY_RESULT"),
+                  escapes(255),           QStringLiteral("OK"),
+                  QStringLiteral("-1"),   QStringLiteral("0"),
+                  QStringLiteral("0"),    QStringLiteral("0")}
+          .join(u',');
+  const struct {
+    const char* what;
+    QString body;
+    bool passes;
+  } cases[] = {
+      {"a result of 36 escapes", CompulsoryResultRecord(1, escapes(36)), true},
+      {"a result of 255 escapes", CompulsoryResultRecord(2, escapes(255)), false},
+      {"a team id of 255 escapes", idOfEscapes, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString line = QStringLiteral("2026/05/17 14:05:09,10pcx00000001,") + c.body;
+    EXPECT_EQ(SyncLineRules::FirstFault(QStringLiteral("CHANGES"), line).fault ==
+                  SyncLineRules::Fault::kNone,
+              c.passes);
+  }
+  harness.Batch({cases[0].body});
+  EXPECT_EQ(harness.Team(1).CompulsoryResult(), escapes(36));
+  EXPECT_LE(Common::ShownText::Length(harness.Team(1).CompulsoryResult()),
+            Common::ShownText::kMaxLength);
 }
 
 }  // namespace
