@@ -4,7 +4,9 @@
 #include <QThread>
 #include <QtEndian>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <vector>
 #include <zlib.h>
@@ -37,8 +39,38 @@ void AppendChunk(QByteArray& out, const char (&type)[5], const QByteArray& data)
   AppendUint32(out, static_cast<quint32>(crc));
 }
 
+// The rows are filtered eight bytes at a time, each byte in its own lane of
+// a 64-bit word: the same bytes as one at a time, in an eighth of the memory
+// accesses (each of which the sanitizer build checks).
+using Word = std::uint64_t;
+constexpr Word kHighBits = 0x8080808080808080ULL;
+constexpr Word kEvenBytes = 0x00FF00FF00FF00FFULL;
+constexpr Word kLanesOf16Bits = 0x0001000100010001ULL;
+constexpr int kWordBytes = sizeof(Word);
+
+Word LoadWord(const unsigned char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+void StoreWord(unsigned char* bytes, Word word) { std::memcpy(bytes, &word, sizeof word); }
+
+// Each byte of `a` less the same byte of `b`, modulo 256, no borrow between
+// bytes.
+Word BytesMinus(Word a, Word b) { return ((a | kHighBits) - (b & ~kHighBits)) ^ ((a ^ ~b) & kHighBits); }
+
 unsigned Magnitude(unsigned char difference) {
   return static_cast<unsigned>(std::abs(static_cast<signed char>(difference)));
+}
+
+// The sum of the magnitudes of the word's bytes, each read as a signed value.
+unsigned MagnitudeSum(Word differences) {
+  const Word negative = (differences & kHighBits) >> 7;
+  // Each negative byte negated: 1 to 128, so no carry reaches the next byte.
+  const Word magnitudes = (differences ^ (negative * 0xFF)) + negative;
+  const Word pairs = (magnitudes & kEvenBytes) + ((magnitudes >> 8) & kEvenBytes);
+  return static_cast<unsigned>((pairs * kLanesOf16Bits) >> 48);
 }
 
 // Each row prefixed with its filter type and filtered with it: Sub or Up,
@@ -50,19 +82,36 @@ QByteArray FilteredRows(const QImage& rgb, int first, int end) {
   QByteArray out(static_cast<qsizetype>(end - first) * (length + 1), Qt::Uninitialized);
   auto* target = reinterpret_cast<unsigned char*>(out.data());
   const std::vector<unsigned char> blank(length, 0);
+  // The first pixel's bytes have no left neighbour: Sub takes them as they are.
+  const int head = std::min(length, kRgbBytes);
+  const int words = (length - head) / kWordBytes;
+  const int tail = head + words * kWordBytes;
   for (int y = first; y < end; ++y) {
     const unsigned char* row = rgb.constScanLine(y);
     const unsigned char* above = y > 0 ? rgb.constScanLine(y - 1) : blank.data();
     unsigned subCost = 0;
     unsigned upCost = 0;
-    for (int i = 0; i < length; ++i) {
-      subCost += Magnitude(static_cast<unsigned char>(row[i] - (i >= kRgbBytes ? row[i - kRgbBytes] : 0)));
+    for (int i = 0; i < head; ++i) {
+      subCost += Magnitude(row[i]);
+      upCost += Magnitude(static_cast<unsigned char>(row[i] - above[i]));
+    }
+    for (int i = head; i < tail; i += kWordBytes) {
+      const Word here = LoadWord(row + i);
+      subCost += MagnitudeSum(BytesMinus(here, LoadWord(row + i - kRgbBytes)));
+      upCost += MagnitudeSum(BytesMinus(here, LoadWord(above + i)));
+    }
+    for (int i = tail; i < length; ++i) {
+      subCost += Magnitude(static_cast<unsigned char>(row[i] - row[i - kRgbBytes]));
       upCost += Magnitude(static_cast<unsigned char>(row[i] - above[i]));
     }
     const bool sub = subCost <= upCost;
     *target++ = sub ? kFilterSub : kFilterUp;
-    for (int i = 0; i < length; ++i)
-      target[i] = static_cast<unsigned char>(row[i] - (sub ? (i >= kRgbBytes ? row[i - kRgbBytes] : 0) : above[i]));
+    // What each byte is filtered against, from the first byte that has a left neighbour.
+    const auto reference = [&](int i) { return sub ? row + i - kRgbBytes : above + i; };
+    for (int i = 0; i < head; ++i) target[i] = sub ? row[i] : static_cast<unsigned char>(row[i] - above[i]);
+    for (int i = head; i < tail; i += kWordBytes)
+      StoreWord(target + i, BytesMinus(LoadWord(row + i), LoadWord(reference(i))));
+    for (int i = tail; i < length; ++i) target[i] = static_cast<unsigned char>(row[i] - *reference(i));
     target += length;
   }
   return out;
