@@ -166,7 +166,11 @@ QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
   const QByteArray utf16 = converter.Run(
       bytes.constData(), static_cast<size_t>(bytes.size()), 1,
       QByteArray(reinterpret_cast<const char*>(&replacement), sizeof replacement), false);
-  return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+  // Copied rather than cast: a pointer to bytes is never taken for one to wider values.
+  QString text(utf16.size() / 2, Qt::Uninitialized);
+  if (!text.isEmpty())
+    std::memcpy(text.data(), utf16.constData(), static_cast<size_t>(text.size()) * sizeof(QChar));
+  return text;
 }
 
 namespace {

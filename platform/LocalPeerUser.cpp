@@ -98,13 +98,17 @@ KernelAnswer AskKernel(const QHostAddress& address, quint16 port, const QHostAdd
 
   const int link = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
   if (link < 0) return {};
-  alignas(nlmsghdr) char reply[8192];
+  // The answer's header read where it lies, without a cast from bytes.
+  union {
+    nlmsghdr header;
+    char bytes[8192];
+  } reply;
   // The kernel answers within the send, so nothing waits for the reply.
   const bool sent = ::send(link, &query, sizeof query, 0) == static_cast<ssize_t>(sizeof query);
-  const ssize_t size = sent ? ::recv(link, reply, sizeof reply, MSG_DONTWAIT) : -1;
+  const ssize_t size = sent ? ::recv(link, reply.bytes, sizeof reply.bytes, MSG_DONTWAIT) : -1;
   ::close(link);
   if (size < static_cast<ssize_t>(sizeof(nlmsghdr))) return {};
-  const auto* header = reinterpret_cast<const nlmsghdr*>(reply);
+  const nlmsghdr* header = &reply.header;
   if (!NLMSG_OK(header, static_cast<size_t>(size))) return {};
   if (header->nlmsg_type == SOCK_DIAG_BY_FAMILY &&
       header->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg))) {

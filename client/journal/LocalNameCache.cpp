@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QtEndian>
 #include <optional>
 #include <utility>
 
@@ -173,8 +174,9 @@ QStringList ReadCacheLines(const QString& path) {
   QFile file(path);
   Require(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll().mid(2);
-  const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
-                                          bytes.size() / 2);
+  // Copied rather than cast: a pointer to bytes is never taken for one to wider values.
+  QString text(bytes.size() / 2, Qt::Uninitialized);
+  if (!text.isEmpty()) qFromLittleEndian<char16_t>(bytes.constData(), text.size(), text.data());
   return text.split(QStringLiteral("\r\n"));
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QPainter>
+#include <array>
+#include <cstring>
 
 #include "common/CbasGeneralText.h"
 #include "platform/TrimSpaces.h"
@@ -39,7 +41,9 @@ void LedBoardPicture::DrawText(const QString& text, int column) {
 LedBoardPicture::Columns LedBoardPicture::ColumnValues() const {
   Columns columns{};
   for (int row = 0; row < kRows; ++row) {
-    const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
+    // Copied rather than cast: a pointer to bytes is never taken for one to wider values.
+    std::array<QRgb, kColumns> line;
+    std::memcpy(line.data(), image_.constScanLine(row), sizeof line);
     for (int column = 0; column < kColumns; ++column)
       if ((line[column] & 0x00FFFFFF) != 0) columns[column] |= quint16(1u << (kRows - 1 - row));
   }

@@ -4,14 +4,14 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTimer>
-#include <functional>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 
 #include "client/system/ClientSystemTestSupport.h"
 #include "launcher/LauncherTestSupport.h"
@@ -21,6 +21,7 @@
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
 #include "support/TemporaryTempFolder.h"
+#include "support/Utf16Text.h"
 
 namespace OrvikEventManager2::EventManagerTest {
 
@@ -72,10 +73,8 @@ inline QStringList EventFileLines(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   QByteArray bytes = file.readAll();
-  QString text = bytes.startsWith("\xff\xfe")
-                     ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                          (bytes.size() - 2) / 2)
-                     : QString::fromUtf8(bytes);
+  QString text = bytes.startsWith("\xff\xfe") ? TestSupport::Utf16LeTextAfterMark(bytes)
+                                              : QString::fromUtf8(bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text.split(u'\n', Qt::SkipEmptyParts);
 }

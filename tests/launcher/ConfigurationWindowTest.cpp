@@ -28,6 +28,7 @@
 #include "platform/WindowsLocales.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
+#include "support/Utf16Text.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikMenu2 {
@@ -75,9 +76,7 @@ QByteArray FileContent(const QString& path) {
 // The lines of the user's settings file, read back as the system writes it.
 QStringList SettingsLines(const QByteArray& bytes) {
   if (!bytes.startsWith("\xFF\xFE")) return {};
-  const QByteArray text = bytes.mid(2);
-  QStringList lines = QString(reinterpret_cast<const QChar*>(text.constData()), text.size() / 2)
-                          .split(QStringLiteral("\r\n"));
+  QStringList lines = TestSupport::Utf16LeTextAfterMark(bytes).split(QStringLiteral("\r\n"));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   return lines;
 }

@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "platform/TestClock.h"
 #include "support/EventLoopWait.h"
+#include "support/Utf16Text.h"
 
 namespace LiveServers::Testing {
 
@@ -36,7 +37,7 @@ class WireClient {
   // Every byte received so far, as text.
   QString Received() {
     bytes_ += socket.readAll();
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes_.constData()), bytes_.size() / 2);
+    return TestSupport::Utf16LeText(bytes_);
   }
   QByteArray ReceivedBytes() {
     Received();

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "support/Utf16Text.h"
+
 namespace TestSupport {
 
 // Copies the sample event of the source tree into `folder` (which exists) and
@@ -43,8 +45,7 @@ bool EditTableLines(const QString& folder, const char* table, Edit edit) {
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
   file.close();
-  QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                    (bytes.size() - 2) / 2);
+  QString text = TestSupport::Utf16LeTextAfterMark(bytes);
   QStringList kept;
   for (const QString& line : text.split(QStringLiteral("\r\n")))
     if (const std::optional<QString> keptLine = edit(line)) kept << *keptLine;

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 // Probes of what a test drew: pixels of an image or of a printed PDF page
 // rendered by pdftoppm, and the text of a PDF as pdftotext reads it.
@@ -17,8 +19,11 @@ inline QRect InkBounds(const QImage& image, const QRect& region) {
   const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
   const QRect area = region.intersected(pixels.rect());
   int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
+  // A row at a time, copied rather than cast: a pointer to bytes is never taken
+  // for one to wider values.
+  std::vector<QRgb> line(static_cast<size_t>(pixels.width()));
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    std::memcpy(line.data(), pixels.constScanLine(y), line.size() * sizeof(QRgb));
     for (int x = area.left(); x <= area.right(); ++x) {
       if (line[x] == qRgb(255, 255, 255)) continue;
       left = std::min(left, x);

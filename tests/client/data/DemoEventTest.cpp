@@ -9,6 +9,7 @@
 #include "client/data/basRunnerListTable.h"
 #include "common/basCommonFunctionResources.h"
 #include "common/basCommonFunctionSettings.h"
+#include "support/Utf16Text.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ class DemoEventTest : public ::testing::Test {
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xFF\xFE"));
-    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                      (bytes.size() - 2) / 2);
+    QString text = TestSupport::Utf16LeTextAfterMark(bytes);
     EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
     text.chop(2);
     return text.split(QStringLiteral("\r\n"));

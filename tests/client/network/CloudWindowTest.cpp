@@ -24,6 +24,7 @@
 #include "platform/TestClock.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
+#include "support/Utf16Text.h"
 #include "support/WindowScreenshot.h"
 
 namespace OrvikClient2 {
@@ -118,8 +119,7 @@ TEST_F(CloudPasswordWindowTest, TheNewAttemptKeepsTheCloudUserIdOfTheRefusedLink
   QByteArray heard;
   const auto heardText = [&] {
     heard += links[1]->readAll();
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(heard.constData()),
-                              heard.size() / 2);
+    return TestSupport::Utf16LeText(heard);
   };
   // The relay keeps silent about the durable mode, so the link goes on plain.
   ASSERT_TRUE(NetworkTest::WaitFor([&] { return !heardText().isEmpty(); }));

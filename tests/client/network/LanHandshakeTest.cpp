@@ -10,6 +10,7 @@
 #include "common/basCommonFunctionResources.h"
 #include "platform/LocalPeerUser.h"
 #include "support/InstalledTexts.h"
+#include "support/Utf16Text.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -324,9 +325,7 @@ TEST_F(LanHandshakeTest, TracedHandshakeNeverWritesThePassword) {
     QFile file(folder.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    log +=
-        QString::fromUtf8(bytes) +
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    log += QString::fromUtf8(bytes) + TestSupport::Utf16LeText(bytes);
   }
   EXPECT_TRUE(log.contains("CommandArrivalFromClient"));
   EXPECT_FALSE(log.contains("pw-7fq2"));

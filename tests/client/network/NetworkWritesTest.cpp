@@ -18,6 +18,7 @@
 #include "common/InputRefusal.h"
 #include "support/InstalledTexts.h"
 #include "support/RuntimeErrorCode.h"
+#include "support/Utf16Text.h"
 
 namespace EventNetworkTest {
 namespace {
@@ -414,8 +415,7 @@ TEST_F(FailingSyncTest, RefusedRecordsGoAgainSoonAndLandInTheirMakersOrder) {
   QFile file(root.folder.filePath("Changes.dat"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll().mid(2);  // after the byte-order mark
-  const QString text =
-      QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  const QString text = TestSupport::Utf16LeText(bytes);
   EXPECT_EQ(
       text.split("\r\n", Qt::SkipEmptyParts),
       root.data.FolderDataObject()->JoinedData("CHANGES").split("/ov2ld/", Qt::SkipEmptyParts));

@@ -13,6 +13,7 @@
 #include "client/services/clsServiceSystem.h"
 #include "client/system/clsClientSystem.h"
 #include "platform/ScriptedPrompt.h"
+#include "support/Utf16Text.h"
 #include "tests/client/readers/FakeEmitDevices.h"
 #include "tests/client/system/CardManagerTestSupport.h"
 
@@ -226,8 +227,7 @@ TEST_F(EmitReadingServiceTest, TheSubInformationServerTalksToADisplayOnLoopback)
     heard += display.readAll();
     return heard.size() >= 30;
   }));
-  EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(heard.constData()), heard.size() / 2),
-            QStringLiteral("RESULT 0:40:00|"));
+  EXPECT_EQ(TestSupport::Utf16LeText(heard), QStringLiteral("RESULT 0:40:00|"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "support/ChildTestProcess.h"
 #include "support/EventLoopWait.h"
 #include "support/TemporaryTempFolder.h"
+#include "support/Utf16Text.h"
 
 namespace OrvikClient2::StyleTest {
 namespace {
@@ -243,8 +244,7 @@ TEST_F(StyleExportTest, TheWorkingDocumentIsWrittenWithoutAStyleSheet) {
   EXPECT_TRUE(Output(QStringLiteral("start.csv")).endsWith("\r\n"));
   const QByteArray tab = Output(QStringLiteral("start.txt"));
   ASSERT_TRUE(tab.startsWith("\xFF\xFE"));
-  const QString tabText = QString::fromUtf16(reinterpret_cast<const char16_t*>(tab.constData() + 2),
-                                             (tab.size() - 2) / 2);
+  const QString tabText = TestSupport::Utf16LeTextAfterMark(tab);
   EXPECT_EQ(tabText.split(QStringLiteral("\r\n")).first(),
             QString(csv.first()).replace(QLatin1Char(','), QLatin1Char('\t')));
   // Start numbers ascend down the list.

@@ -23,6 +23,7 @@
 #include "support/DemoEventCopy.h"
 #include "support/InstalledTexts.h"
 #include "support/TemporaryHome.h"
+#include "support/Utf16Text.h"
 
 namespace OrvikClient2 {
 namespace {
@@ -183,9 +184,7 @@ TEST_F(LiveAgainstJoinedNodeTest, TheRelayTeamsFollowARenewedTeamFile) {
   QFile file(folder.filePath(QStringLiteral("RelayTeam.dat")));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll().mid(2);  // after the byte-order mark
-  QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
-                                         bytes.size() / 2)
-                          .split(QStringLiteral("\r\n"));
+  QStringList lines = TestSupport::Utf16LeText(bytes).split(QStringLiteral("\r\n"));
   for (auto [team, before, after] :
        {std::tuple{"MR,6,", ",317,318", ",318,317"}, std::tuple{"WR,11,", ",327,328", ",327,330"},
         std::tuple{"WR,12,", ",329,330", ",329,328"}})

@@ -12,6 +12,7 @@
 #include "client/multiday/clsMultiDayEntryData.h"
 #include "client/multiday/clsMultiDayEventResult.h"
 #include "eventmanager/multiday/basMultiDayEntryFile.h"
+#include "support/Utf16Text.h"
 #include "tests/client/multiday/MultiDaySeriesFolder.h"
 
 namespace OrvikEventManager2::MultiDayTest {
@@ -33,8 +34,7 @@ inline QStringList Utf16FileLines(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
-  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2)
-      .split(QStringLiteral("\r\n"));
+  return TestSupport::Utf16LeTextAfterMark(bytes).split(QStringLiteral("\r\n"));
 }
 
 inline bool ReplaceInUtf16File(const QString& path, const QMap<QString, QString>& lineStarts) {

@@ -1,28 +1,28 @@
 #include <gtest/gtest.h>
 
-#include "client/cards/clsCardData.h"
-#include "client/data/clsMainData.h"
-#include "client/entities/clsRunnerData.h"
-#include "client/multiday/clsMultiDayData.h"
-#include "client/multiday/StageMultiDayXmlWriter.h"
-#include "client/multiday/clsMultiDayEventResult.h"
-#include "client/multiday/clsMultiDayParsed.h"
-#include "client/multiday/clsMultiDayResultData.h"
-#include "client/multiday/clsMultiDayRsltSum.h"
-#include "client/base/clsStyleItem.h"
-#include "client/styles/clsXmlData.h"
-#include "client/styles/clsXmlGeneratedData.h"
-#include "platform/XmlDocument.h"
-#include "eventmanager/SingleEventTestSupport.h"
-#include "tests/eventmanager/multiday/StageWindowFixture.h"
-
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 
+#include "client/base/clsStyleItem.h"
+#include "client/cards/clsCardData.h"
+#include "client/data/clsMainData.h"
+#include "client/entities/clsRunnerData.h"
+#include "client/multiday/StageMultiDayXmlWriter.h"
+#include "client/multiday/clsMultiDayData.h"
+#include "client/multiday/clsMultiDayEventResult.h"
+#include "client/multiday/clsMultiDayParsed.h"
+#include "client/multiday/clsMultiDayResultData.h"
+#include "client/multiday/clsMultiDayRsltSum.h"
+#include "client/styles/clsXmlData.h"
+#include "client/styles/clsXmlGeneratedData.h"
+#include "eventmanager/SingleEventTestSupport.h"
 #include "platform/QtPrompt.h"
+#include "platform/XmlDocument.h"
+#include "support/Utf16Text.h"
 #include "support/WindowScreenshot.h"
+#include "tests/eventmanager/multiday/StageWindowFixture.h"
 
 namespace OrvikEventManager2::StageWindowTest {
 namespace {
@@ -304,7 +304,7 @@ TEST_F(StageImportTest, PrecedingResultsAreDeployedIntoTheNextStage) {
   QFile file(StageFile(2, "MultiDay.dat"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
-  const QString stored = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+  const QString stored = TestSupport::Utf16LeTextAfterMark(bytes);
   EXPECT_TRUE(stored.contains("Runner 1")) << stored.left(200).toStdString();
   EXPECT_EQ(List().Grid()->Text(2, 4), "OK");
 

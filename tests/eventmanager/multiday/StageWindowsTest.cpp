@@ -13,6 +13,7 @@
 #include "eventmanager/SingleEventTestSupport.h"
 #include "eventmanager/multiday/ctlSingleEventEvent.h"
 #include "eventmanager/multiday/frmManagerError.h"
+#include "support/Utf16Text.h"
 #include "support/WidgetInput.h"
 #include "support/WindowScreenshot.h"
 
@@ -145,7 +146,7 @@ TEST_F(EventPageTest, EveryKeystrokeMarksTheDocumentAndTheSaveReachesTheFile) {
 
   ASSERT_TRUE(document.SaveData());
   const QByteArray bytes = EventBytes(QStringLiteral("Event.dat"));
-  const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  const QString text = TestSupport::Utf16LeText(bytes);
   EXPECT_TRUE(text.contains(typed)) << text.left(200).toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "LapFileTestSupport.h"
 #include "common/ComponentFactory.h"
 #include "platform/RuntimeError.h"
+#include "support/Utf16Text.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ using TelvaneTest::LapFileTest;
 // The text of a fixture as a host hands it in: UTF-16 after a byte-order
 // mark, else the system code page.
 QString FileText(const QByteArray& bytes) {
-  if (bytes.startsWith("\xFF\xFE"))
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+  if (bytes.startsWith("\xFF\xFE")) return TestSupport::Utf16LeTextAfterMark(bytes);
   return Platform::CodePage::Decode(bytes, Platform::CodePage::SystemCodePage());
 }
 
