@@ -14,7 +14,7 @@ namespace OrvikClient2 {
 
 namespace {
 
-namespace Text = Common::CbasGeneral;
+namespace General = Common::CbasGeneral;
 
 const QString kPersonalDataName = QStringLiteral("PERSONAL");
 const QString kComputerSeparator = QStringLiteral("::");
@@ -22,14 +22,14 @@ const QString kAllComputers = QStringLiteral("_");
 const QString kValueSeparator = QStringLiteral(" = ");
 
 QString GlobalKey(const QString& itemName) {
-  return Text::UpperCaseAscii(kAllComputers + kComputerSeparator + itemName);
+  return General::UpperCaseAscii(kAllComputers + kComputerSeparator + itemName);
 }
 
 // The key and value of a channel line; false for a line without "=".
 bool SplitLine(const QString& line, QString& key, QString& value) {
   const QStringList fields = SyncChannels::Fields(SyncChannels::Of(kPersonalDataName), line);
   if (fields.size() < 2) return false;
-  key = Text::UpperCaseAscii(fields[0]);
+  key = General::UpperCaseAscii(fields[0]);
   value = fields[1];
   return true;
 }
@@ -161,12 +161,12 @@ QString clsPersonalData::ValueOf(const QString& key) const {
 
 QString clsPersonalData::ThisComputerKey(const QString& itemName) const {
   const QString computer = node_ ? node_->ThisComputerName() : QString();
-  return Text::UpperCaseAscii(computer + kComputerSeparator + itemName);
+  return General::UpperCaseAscii(computer + kComputerSeparator + itemName);
 }
 
 void clsPersonalData::ReadLines(const QStringList& lines) {
   const QString thisComputer =
-      Text::UpperCaseAscii(node_ ? node_->ThisComputerName() : QString()) + kComputerSeparator;
+      General::UpperCaseAscii(node_ ? node_->ThisComputerName() : QString()) + kComputerSeparator;
   for (const QString& line : lines) {
     QString key;
     QString value;

@@ -11,7 +11,7 @@
 namespace OrvikClient2 {
 namespace {
 
-constexpr double kMilliSecondsPerDay = 86400000.0;
+constexpr double kMilliSecondsInListDay = 86400000.0;
 constexpr double kTimeOverOffset = 300e9;
 constexpr double kDnfWithoutTimeOffset = 301e9;
 constexpr double kDnfOffset = 298e9;
@@ -53,10 +53,10 @@ double clsResultList::TimePart(double time, int milliSec) const {
   if (fineRanking) {
     const double tenths =
         roundedUp_ ? std::floor(milliSec / 100.0 + 0.99999) : std::floor(milliSec / 100.0);
-    return std::floor(time * kMilliSecondsPerDay + tenths * 100.0 + 0.01);
+    return std::floor(time * kMilliSecondsInListDay + tenths * 100.0 + 0.01);
   }
   if (roundedUp_ && milliSec > 0) time += kOneSecond;
-  return std::floor(time * kMilliSecondsPerDay + 0.01);
+  return std::floor(time * kMilliSecondsInListDay + 0.01);
 }
 
 clsResultList::Keys clsResultList::KeysOf(const clsRunnerData& runner) const {

@@ -34,7 +34,7 @@ constexpr int kExtraViewWidth = 9600;
 constexpr int kExtraViewHeight = 7200;
 constexpr int kBackInset = 60;
 constexpr int kGridLeft = 240;
-constexpr int kGridTop = 960;
+constexpr int kExtraGridTop = 960;
 // Room a heading needs beside its text in the header.
 constexpr int kHeadingPaddingPixels = 12;
 
@@ -203,11 +203,11 @@ void frmExtraView::resizeEvent(QResizeEvent* event) {
   const int innerWidth = width() * Common::frmTwips::kTwipsPerPixel;
   const int innerHeight = height() * Common::frmTwips::kTwipsPerPixel;
   // A window too small for the grid keeps the places it had.
-  if (innerWidth <= 2 * kGridLeft || innerHeight <= kGridTop + kGridLeft) return;
+  if (innerWidth <= 2 * kGridLeft || innerHeight <= kExtraGridTop + kGridLeft) return;
   Placed(shpBack_, kBackInset, kBackInset, innerWidth - 2 * kBackInset,
          innerHeight - 2 * kBackInset);
-  Placed(grdObject_, kGridLeft, kGridTop, innerWidth - 2 * kGridLeft,
-         innerHeight - kGridTop - kGridLeft);
+  Placed(grdObject_, kGridLeft, kExtraGridTop, innerWidth - 2 * kGridLeft,
+         innerHeight - kExtraGridTop - kGridLeft);
 }
 
 ORVIK_REGISTER_CONTROL(frmExtraView)
