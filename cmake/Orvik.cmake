@@ -127,6 +127,19 @@ exec "@moc@" "${kept[@]}"
 ]=])
   file(CHMOD ${wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
+  orvik_compiled_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+    endif()
+  endforeach()
+endfunction()
+
+# orvik_compiled_targets(<variable>): every target of the project that
+# compiles sources (programs and libraries), in every folder.
+function(orvik_compiled_targets variable)
+  set(found "")
   set(folders ${PROJECT_SOURCE_DIR})
   while(folders)
     list(POP_FRONT folders folder)
@@ -135,13 +148,32 @@ exec "@moc@" "${kept[@]}"
     get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
       get_target_property(type ${target} TYPE)
-      if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
-        continue()
-      endif()
-      get_target_property(automoc ${target} AUTOMOC)
-      if(automoc)
-        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+      if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+        list(APPEND found ${target})
       endif()
     endforeach()
   endwhile()
+  set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
+# orvik_even_batches(): every target's batches hold as many sources each,
+# CMAKE_UNITY_BUILD_BATCH_SIZE at most. A last batch of a few sources beside
+# full ones leaves the other cores idle while the full ones compile, and
+# every target waits for the common libraries' batches.
+function(orvik_even_batches)
+  if(NOT CMAKE_UNITY_BUILD OR CMAKE_UNITY_BUILD_BATCH_SIZE LESS 1)
+    return()
+  endif()
+  orvik_compiled_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+    list(LENGTH sources count)
+    if(count LESS_EQUAL CMAKE_UNITY_BUILD_BATCH_SIZE)
+      continue()
+    endif()
+    math(EXPR batches "(${count} + ${CMAKE_UNITY_BUILD_BATCH_SIZE} - 1) / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+    math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+  endforeach()
 endfunction()
