@@ -48,8 +48,7 @@ bool IsWithinStep(double time, double reference, int windowSeconds) {
 // refuses what no record builder writes.
 bool IsReplayable(const QString& line) {
   namespace Rules = OrvikClient2::SyncLineRules;
-  return OrvikClient2::LanMessageFrame::CanCarryInFrame(line) &&
-         !OrvikClient2::LanMessageFrame::FormsToken(line, {kLineDelimiter}) &&
+  return OrvikClient2::LanMessageFrame::CanCarryAsLine(line) &&
          Rules::FirstFault(QStringLiteral("CHANGES"), line).fault == Rules::Fault::kNone;
 }
 

@@ -8,7 +8,6 @@
 #include "client/network/RecordLineFields.h"
 #include "client/network/SyncLineRules.h"
 #include "common/CclsSplit.h"
-#include "common/DelimiterTokens.h"
 #include "common/basCommonFunctionTextForms.h"
 #include "platform/TrimSpaces.h"
 
@@ -58,9 +57,7 @@ QString ChangesRecordSender(const QString& key) {
 }
 
 bool IsChangesRecordLine(const QString& line) {
-  if (Common::DelimiterTokens::ContainsDelimiterToken(line,
-                                                      {Common::DelimiterTokens::kLineDelimiter}) ||
-      !LanMessageFrame::CanCarryInFrame(line) ||
+  if (!LanMessageFrame::CanCarryAsLine(line) ||
       SyncLineRules::FirstFault(QStringLiteral("CHANGES"), line).fault !=
           SyncLineRules::Fault::kNone)
     return false;

@@ -21,21 +21,28 @@ const std::initializer_list<QStringView>& FrameTokens() {
 }
 constexpr qsizetype kLongestFrameToken = 8;
 
+// The edges are compared in place, unit by unit: every line loaded passes
+// here, and most differ from a token at its first unit.
+bool HasAt(QStringView text, qsizetype at, QStringView part) {
+  return at >= 0 && at + part.size() <= text.size() &&
+         std::equal(part.begin(), part.end(), text.begin() + at);
+}
+
 bool StartsWithTokenEnd(QStringView text, std::initializer_list<QStringView> tokens) {
   for (const QStringView token : tokens)
-    if (text.startsWith(token.mid(1))) return true;
+    if (HasAt(text, 0, token.mid(1))) return true;
   return false;
 }
 
 bool EndsWithTokenStart(QStringView text, std::initializer_list<QStringView> tokens) {
   for (const QStringView token : tokens)
-    if (text.endsWith(token.chopped(1))) return true;
+    if (HasAt(text, text.size() - (token.size() - 1), token.chopped(1))) return true;
   return false;
 }
 
 bool IsTokenMiddle(QStringView text, std::initializer_list<QStringView> tokens) {
   for (const QStringView token : tokens)
-    if (text == token.mid(1).chopped(1)) return true;
+    if (text.size() == token.size() - 2 && HasAt(text, 0, token.mid(1).chopped(1))) return true;
   return false;
 }
 
@@ -61,9 +68,16 @@ bool FormsToken(QStringView text, std::initializer_list<QStringView> tokens) {
 }
 
 bool CanCarryInFrame(QStringView text) {
-  CarryCheck check;
-  check.Add(text);
-  return check.Finish();
+  // In place: every message sent and every line loaded passes here.
+  return !FormsToken(text, FrameTokens());
+}
+
+bool CanCarryAsLine(QStringView line) {
+  // One walk for the frame's tokens and the line token together.
+  static const std::initializer_list<QStringView> tokens = {
+      Tokens::kOptionDelimiter, Tokens::kCommandEnd, Tokens::kDurableHeaderDelimiter,
+      Tokens::kLineDelimiter};
+  return !FormsToken(line, tokens);
 }
 
 bool CarryCheck::Add(QStringView piece) {

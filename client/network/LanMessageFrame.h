@@ -31,6 +31,12 @@ bool FormsToken(QStringView text, std::initializer_list<QStringView> tokens);
 // durable header delimiter), not even across its edges.
 bool CanCarryInFrame(QStringView text);
 
+// True when the line can travel as one of the lines that a change or a load
+// joins by the line token inside a frame: it neither cuts the frame nor,
+// not even across its edges, forms the line token, which would cut it into
+// other lines than it is.
+bool CanCarryAsLine(QStringView line);
+
 // CanCarryInFrame for a text given a piece at a time, so that no single step
 // of the check takes long and the text never needs to be joined.
 class CarryCheck {

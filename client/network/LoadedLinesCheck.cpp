@@ -22,12 +22,13 @@ using LanClientChecks::Refusal;
 
 // Why the line may not load; empty when it may. A line the bounds admit
 // counts toward them. The line rule judges the lines of a document together,
-// as their reader reads them, once they are all read.
-QString RefusalOf(const QString& dataName, const QString& line, bool isDocument,
+// as their reader reads them, once they are all read. `namesCarry`: the
+// command and the data name that go with every line of the data can be
+// carried.
+QString RefusalOf(const QString& dataName, bool namesCarry, const QString& line, bool isDocument,
                   SyncDataBounds& bounds) {
   // A token would cut the line, or a message that carries it, into others.
-  if (!LanMessageFrame::CanCarry(QStringLiteral("AddSyncData"), dataName, line) ||
-      line.contains(Common::DelimiterTokens::kLineDelimiter))
+  if (!namesCarry || !LanMessageFrame::CanCarryAsLine(line))
     return LanClientChecks::RefusalText(Refusal::kDelimiter);
   if (!isDocument) {
     const SyncLineRules::LineFault fault = SyncLineRules::FirstFault(dataName, line);
@@ -59,8 +60,10 @@ Result Check(const QString& dataName, const QStringList& lines) {
   const bool isDocument = SyncLineRules::IsDocument(dataName);
   SyncDataBounds bounds;
   Result result;
+  // The same for every line: asked once.
+  const bool namesCarry = LanMessageFrame::CanCarry(QStringLiteral("AddSyncData"), dataName, QString());
   for (qsizetype index = 0; index < lines.size(); ++index) {
-    const QString reason = RefusalOf(dataName, lines[index], isDocument, bounds);
+    const QString reason = RefusalOf(dataName, namesCarry, lines[index], isDocument, bounds);
     if (reason.isEmpty())
       result.kept << lines[index];
     else

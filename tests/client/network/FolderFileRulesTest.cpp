@@ -76,6 +76,10 @@ TEST_F(FolderFileRulesTest, ALineOfAFolderFileThatBreaksTheRulesIsSetAsideAndThe
       LaidRecord("0002", "MAIN,RUNNER_MEMO_EDIT,RUNNER_1," + QString(2000, u'm'));
   const QString bell = LaidRecord("0003", QStringLiteral("MAIN,RUNNER_MEMO_EDIT,RUNNER_1,ri\ang"));
   const QString goodRecord = LaidRecord("0001", QStringLiteral("MAIN,RUNNER_MEMO_EDIT,RUNNER_1,ok"));
+  // Its end and the line token after it form the token once more: the node
+  // served the joined lines would cut them elsewhere than the root did.
+  const QString lineTokenAtEnd =
+      LaidRecord("0004", QStringLiteral("MAIN,RUNNER_MEMO_EDIT,RUNNER_1,memo/ov2ld"));
   const QString quotedClass = QStringLiteral("\"Smith, J\"\"r\",B");
   const struct {
     const char* file;
@@ -89,7 +93,7 @@ TEST_F(FolderFileRulesTest, ALineOfAFolderFileThatBreaksTheRulesIsSetAsideAndThe
        {"Class,Course", "M21E,A", megabyteRow, quotedClass},
        {"Class,Course", "M21E,A", quotedClass},
        {3}},
-      {"Changes.dat", "CHANGES", {goodRecord, longField, bell}, {goodRecord}, {2, 3}},
+      {"Changes.dat", "CHANGES", {lineTokenAtEnd, goodRecord, longField, bell}, {goodRecord}, {1, 3, 4}},
       // A computer keeps at most its bound of items; a later line of an item
       // it keeps changes its value and adds none.
       {"Personal.dat",
