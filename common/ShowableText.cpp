@@ -17,6 +17,19 @@ bool IsUnshowableCharacter(QChar character) {
   }
 }
 
+// Printable ASCII, which most texts are made of, is neither a control
+// character nor a separator nor half of a pair. Every line loaded is asked:
+// a walk without branches, which the compiler turns into a vector loop.
+bool IsPrintableAscii(char16_t unit) {
+  return static_cast<char16_t>(unit - u' ') <= u'~' - u' ';
+}
+bool IsPrintableAscii(const QString& text) {
+  const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+  unsigned outside = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) outside |= !IsPrintableAscii(units[i]);
+  return outside == 0;
+}
+
 }  // namespace
 
 bool IsUnpairedSurrogateAt(const QString& text, qsizetype position) {
@@ -32,7 +45,9 @@ bool IsUnshowableAt(const QString& text, qsizetype position) {
 }
 
 qsizetype FirstUnshowable(const QString& text, const QString& allowed) {
+  if (IsPrintableAscii(text)) return -1;
   for (qsizetype position = 0; position < text.size(); ++position) {
+    if (IsPrintableAscii(text[position].unicode())) continue;
     if (IsUnpairedSurrogateAt(text, position)) return position;
     if (IsUnshowableCharacter(text[position]) && !allowed.contains(text[position])) return position;
   }
@@ -41,7 +56,7 @@ qsizetype FirstUnshowable(const QString& text, const QString& allowed) {
 
 qsizetype FirstUnpairedSurrogate(const QString& text) {
   for (qsizetype position = 0; position < text.size(); ++position)
-    if (IsUnpairedSurrogateAt(text, position)) return position;
+    if (text[position].isSurrogate() && IsUnpairedSurrogateAt(text, position)) return position;
   return -1;
 }
 
