@@ -84,6 +84,12 @@ QList<int> LineNumbersOf(const QString& text, const QList<qsizetype>& positions)
 // Replaces each surrogate of `text` that has no partner with a replacement
 // character, adding its position to `damagedAt`: how many there were.
 qsizetype ReplaceLoneSurrogates(QString& text, QList<qsizetype>* damagedAt) {
+  // Most texts hold no surrogate at all: a walk without branches, which the
+  // compiler turns into a vector loop, finds that for every line of a load.
+  const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+  unsigned holdsSurrogate = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) holdsSurrogate |= (units[i] & 0xF800) == 0xD800;
+  if (holdsSurrogate == 0) return 0;
   qsizetype replaced = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar unit = text.at(i);
