@@ -17,6 +17,17 @@ void CclsSplit::setExpression(const QString& delimiter, const QString& text) {
   count_ = 0;
   if (delimiter.isEmpty()) {
     if (!text.isEmpty()) AppendField(text);
+  } else if (delimiter.size() == 1) {
+    // The journal's comma: a walk of its own, as every line of a replay is split here.
+    const char16_t mark = delimiter.front().unicode();
+    const QChar* const units = text.constData();
+    qsizetype start = 0;
+    for (qsizetype end = 0; end < text.size(); ++end) {
+      if (units[end].unicode() != mark) continue;
+      AppendField(QStringView(units + start, end - start));
+      start = end + 1;
+    }
+    if (!text.isEmpty()) AppendField(QStringView(units + start, text.size() - start));
   } else if (!text.isEmpty()) {
     const QStringView whole(text);
     qsizetype start = 0;
