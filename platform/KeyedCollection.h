@@ -97,7 +97,7 @@ class KeyedCollection {
   // 1-based position; outside 1..Count() raises InvalidArgument.
   const T& Item(int position) const { return EntryAt(position).item; }
   T& Item(int position) { return EntryAt(position).item; }
-  QString KeyAt(int position) const { return EntryAt(position).key; }
+  const QString& KeyAt(int position) const { return EntryAt(position).key; }
 
   // By key; a missing key raises InvalidArgument.
   const T& Item(const QString& key) const { return FindEntry(key).item; }
