@@ -1,6 +1,6 @@
 #include "platform/DateText.h"
 
-#include <QStringList>
+#include <array>
 
 #include "platform/DateSerial.h"
 
@@ -28,9 +28,29 @@ bool IsAsciiDigits(QStringView text) {
 // A field of one or two ASCII digits within 0..max.
 std::optional<int> SmallField(QStringView text, int max) {
   if (text.size() > 2 || !IsAsciiDigits(text)) return std::nullopt;
-  const int value = text.toInt();
+  int value = 0;
+  for (const QChar digit : text) value = 10 * value + (digit.unicode() - u'0');
   if (value > max) return std::nullopt;
   return value;
+}
+
+// The parts of a text between its separators, when it has no more than
+// kMaxParts: a journal replay reads two times from most of its records, and
+// a list of parts would take memory for each.
+constexpr qsizetype kMaxParts = 3;
+struct Parts {
+  std::array<QStringView, kMaxParts> part;
+  qsizetype count = 0;
+};
+std::optional<Parts> SplitParts(QStringView text, QChar separator) {
+  Parts parts;
+  for (qsizetype start = 0;;) {
+    const qsizetype end = text.indexOf(separator, start);
+    if (parts.count == kMaxParts) return std::nullopt;
+    parts.part[parts.count++] = text.sliced(start, (end < 0 ? text.size() : end) - start);
+    if (end < 0) return parts;
+    start = end + 1;
+  }
 }
 
 std::optional<double> ParseTime(QStringView text) {
@@ -45,11 +65,11 @@ std::optional<double> ParseTime(QStringView text) {
       hourLimit = 12;
     }
   }
-  const auto parts = text.split(u':');
-  if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
-  const auto hour = SmallField(parts[0], hourLimit);
-  const auto minute = SmallField(parts[1], 59);
-  const auto second = parts.size() == 3 ? SmallField(parts[2], 59) : std::optional<int>(0);
+  const std::optional<Parts> parts = SplitParts(text, u':');
+  if (!parts || parts->count < 2) return std::nullopt;
+  const auto hour = SmallField(parts->part[0], hourLimit);
+  const auto minute = SmallField(parts->part[1], 59);
+  const auto second = parts->count == 3 ? SmallField(parts->part[2], 59) : std::optional<int>(0);
   if (!hour || !minute || !second) return std::nullopt;
   int hours = *hour;
   if (pmShift >= 0) {
@@ -72,8 +92,9 @@ std::optional<double> ParseDate(QStringView text) {
   for (QChar candidate : {u'/', u'-', u'.'})
     if (text.contains(candidate)) separator = candidate;
   if (separator.isNull()) return std::nullopt;
-  const auto parts = text.split(separator);
-  if (parts.size() != 3) return std::nullopt;
+  const std::optional<Parts> cut = SplitParts(text, separator);
+  if (!cut || cut->count != 3) return std::nullopt;
+  const std::array<QStringView, kMaxParts>& parts = cut->part;
   DateOrder order = gOrder;
   if (parts[0].size() == 4) order = DateOrder::YearMonthDay;
   int yearAt = 0, monthAt = 1, dayAt = 2;
