@@ -44,22 +44,28 @@ struct Parts {
 };
 std::optional<Parts> SplitParts(QStringView text, QChar separator) {
   Parts parts;
-  for (qsizetype start = 0;;) {
-    const qsizetype end = text.indexOf(separator, start);
+  qsizetype start = 0;
+  for (qsizetype at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && text[at] != separator) continue;
     if (parts.count == kMaxParts) return std::nullopt;
-    parts.part[parts.count++] = text.sliced(start, (end < 0 ? text.size() : end) - start);
-    if (end < 0) return parts;
-    start = end + 1;
+    parts.part[parts.count++] = text.sliced(start, at - start);
+    start = at + 1;
   }
+  return parts;
+}
+
+// The ASCII letter in either case; no other character folds to "a", "m" or "p".
+bool IsLetter(QChar character, char16_t lower) {
+  return (character.unicode() | 0x20) == lower;
 }
 
 std::optional<double> ParseTime(QStringView text) {
   int hourLimit = 23;
   int pmShift = -1;  // -1: no AM/PM; else hours to add after 12 becomes 0
-  if (text.size() >= 2) {
-    const QStringView suffix = text.right(2);
-    if (suffix.compare(u"AM", Qt::CaseInsensitive) == 0) pmShift = 0;
-    if (suffix.compare(u"PM", Qt::CaseInsensitive) == 0) pmShift = 12;
+  if (text.size() >= 2 && IsLetter(text.back(), u'm')) {
+    const QChar first = text[text.size() - 2];
+    if (IsLetter(first, u'a')) pmShift = 0;
+    if (IsLetter(first, u'p')) pmShift = 12;
     if (pmShift >= 0) {
       text = TrimBlanks(text.chopped(2));
       hourLimit = 12;
