@@ -19,25 +19,38 @@ void ForEachTextLine(qsizetype size, UnitAt unitAt, Line line) {
     line(lineStart, end);
     lineStart = nextStart;
   };
+  // Most units end no line: a block of them is passed over at once, in a
+  // test without branches that the compiler makes a vector test.
+  constexpr qsizetype kBlock = 16;
   qsizetype i = 0;
   while (i < size) {
-    const char16_t c = unitAt(i);
-    if (c == u'\n') {
-      endLine(i, i + 1);
-      ++i;
-    } else if (c != u'\r') {
-      ++i;
-    } else {
-      qsizetype runEnd = i;
-      while (runEnd < size && unitAt(runEnd) == u'\r') ++runEnd;
-      const bool beforeLf = runEnd < size && unitAt(runEnd) == u'\n';
-      const qsizetype alone = beforeLf ? std::max<qsizetype>(runEnd - i - 3, 0) : runEnd - i;
-      for (qsizetype k = i; k < i + alone; ++k) endLine(k, k + 1);
-      if (beforeLf) {
-        endLine(i + alone, runEnd + 1);
-        ++runEnd;
+    if (i + kBlock <= size) {
+      unsigned mayEndLine = 0;
+      for (qsizetype k = i; k < i + kBlock; ++k) mayEndLine |= unitAt(k) <= u'\r';
+      if (mayEndLine == 0) {
+        i += kBlock;
+        continue;
       }
-      i = runEnd;
+    }
+    for (const qsizetype blockEnd = std::min(i + kBlock, size); i < blockEnd;) {
+      const char16_t c = unitAt(i);
+      if (c == u'\n') {
+        endLine(i, i + 1);
+        ++i;
+      } else if (c != u'\r') {
+        ++i;
+      } else {
+        qsizetype runEnd = i;
+        while (runEnd < size && unitAt(runEnd) == u'\r') ++runEnd;
+        const bool beforeLf = runEnd < size && unitAt(runEnd) == u'\n';
+        const qsizetype alone = beforeLf ? std::max<qsizetype>(runEnd - i - 3, 0) : runEnd - i;
+        for (qsizetype k = i; k < i + alone; ++k) endLine(k, k + 1);
+        if (beforeLf) {
+          endLine(i + alone, runEnd + 1);
+          ++runEnd;
+        }
+        i = runEnd;
+      }
     }
   }
   line(lineStart, size);

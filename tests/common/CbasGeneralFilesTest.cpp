@@ -305,6 +305,24 @@ TEST(CbasGeneralFilesTest, SplitTextLinesCutsAtEveryKindOfLineEnd) {
       {"other controls stay", "a\tb\x0B\x0C" "c\r\nd", {"a\tb\x0B\x0C" "c", "d"}},
   };
   for (const auto& c : cases) EXPECT_EQ(SplitTextLines(c.text), c.expected) << c.name;
+  // The same line ends at every place of a longer text, where the walk
+  // passes over units in blocks: in decoded text and in a UTF-16 file read
+  // as it lies.
+  for (const auto& c : cases) {
+    if (c.expected.isEmpty()) continue;
+    for (qsizetype shift = 1; shift <= 40; ++shift) {
+      const QString before(shift, u'x');
+      const QString after(41 - shift, u'y');
+      QStringList expected = c.expected;
+      expected.first().prepend(before);
+      expected.last().append(after);
+      const QString text = before + c.text + after;
+      EXPECT_EQ(SplitTextLines(text), expected) << c.name << " after " << shift;
+      const QByteArray utf16("\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()),
+                                                       text.size() * 2));
+      EXPECT_EQ(TextFileLines(utf16, "CP1252"), expected) << c.name << " after " << shift;
+    }
+  }
 }
 
 TEST_F(TextFileTest, LocaleCodePageQuotesAndMissingFiles) {
