@@ -129,10 +129,19 @@ std::optional<QStringList> CutUtf16LeLines(const QByteArray& bytes, QList<int>* 
   const qsizetype size = body.size() / 2;
   QStringList lines;
   if (size == 0) return lines;
-  // Every LF unit holds an LF byte: the list is sized once, at most a little large.
-  lines.reserve(std::count(body.begin(), body.end(), '\n') + 1);
+  const auto unitAt = [units](qsizetype i) { return qFromLittleEndian<char16_t>(units + 2 * i); };
+  // The list is sized once, for a line at every LF and one more; counted in
+  // 32 bits a block at a time, which the compiler makes a vector count.
+  constexpr qsizetype kCountBlock = qsizetype(1) << 20;
+  qsizetype lineFeeds = 0;
+  for (qsizetype start = 0; start < size; start += kCountBlock) {
+    quint32 inBlock = 0;
+    for (qsizetype i = start; i < std::min(size, start + kCountBlock); ++i) inBlock += unitAt(i) == u'\n';
+    lineFeeds += inBlock;
+  }
+  lines.reserve(lineFeeds + 1);
   ForEachTextLine(
-      size, [units](qsizetype i) { return qFromLittleEndian<char16_t>(units + 2 * i); },
+      size, unitAt,
       [&](qsizetype start, qsizetype end) {
         QString line(end - start, Qt::Uninitialized);
         if (end > start) qFromLittleEndian<char16_t>(units + 2 * start, end - start, line.data());

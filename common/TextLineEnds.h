@@ -19,14 +19,14 @@ void ForEachTextLine(qsizetype size, UnitAt unitAt, Line line) {
     line(lineStart, end);
     lineStart = nextStart;
   };
-  // Most units end no line: a block of them is passed over at once, in a
-  // test without branches that the compiler makes a vector test.
+  // Most units end no line: a block of them is passed over at once, after
+  // a test without branches.
   constexpr qsizetype kBlock = 16;
   qsizetype i = 0;
   while (i < size) {
     if (i + kBlock <= size) {
       unsigned mayEndLine = 0;
-      for (qsizetype k = i; k < i + kBlock; ++k) mayEndLine |= unitAt(k) <= u'\r';
+      for (qsizetype k = 0; k < kBlock; ++k) mayEndLine |= unitAt(i + k) <= u'\r';
       if (mayEndLine == 0) {
         i += kBlock;
         continue;
