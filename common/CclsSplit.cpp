@@ -45,11 +45,13 @@ void CclsSplit::AppendField(QStringView field) {
   if (count_ == fields_.size()) {
     fields_.append(field.toString());
   } else {
-    // In place when the kept field is no one else's and has room; a fresh
-    // text of the field's own size otherwise (an empty one takes no memory),
-    // so that a field its reader keeps holds no room it never needed.
+    // In place when the kept field is no one else's and has room, an empty
+    // one too, which keeps its room for the longer fields of the next lines
+    // (Value hands out no empty field's memory); a fresh text of the field's
+    // own size otherwise, so that a field its reader keeps holds no room it
+    // never needed.
     QString& kept = fields_[count_];
-    if (!field.isEmpty() && kept.isDetached() && kept.capacity() >= field.size())
+    if (kept.isDetached() && kept.capacity() >= field.size())
       kept.setUnicode(field.data(), field.size());
     else
       kept = field.toString();
@@ -82,7 +84,10 @@ QString CclsSplit::AfterValue(int position, const QString& delimiter) const {
 QString CclsSplit::Value(int position) const {
   CheckReadable(position);
   if (position < 0 || position > bound_) return QString();
-  return Platform::TrimSpaces(fields_[position]);
+  const QString& field = fields_[position];
+  // An empty field as a split gives it (empty, not null), without the room it keeps.
+  if (field.isEmpty() && !field.isNull()) return QString(field.constData(), 0);
+  return Platform::TrimSpaces(field);
 }
 
 void CclsSplit::setValue(int position, const QString& text) {

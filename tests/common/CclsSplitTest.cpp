@@ -137,4 +137,9 @@ TEST(CclsSplit, AnEmptyFieldAfterALongerOneHoldsNoMemory) {
   split.setExpression(u","_qs, u"a,,b"_qs);
   EXPECT_EQ(split.Value(1), QString());
   EXPECT_EQ(split.Value(1).capacity(), 0);
+  // Empty as every split field is, not null as a field never written.
+  EXPECT_FALSE(split.Value(1).isNull());
+  // The next line's field goes into the room kept.
+  split.setExpression(u","_qs, u"a,long again,b"_qs);
+  EXPECT_EQ(split.Value(1), u"long again"_qs);
 }
