@@ -8,6 +8,8 @@ namespace {
 
 using LanMessageFrame::Build;
 using LanMessageFrame::CanCarry;
+using LanMessageFrame::CanCarryAsLine;
+using LanMessageFrame::CanCarryInFrame;
 using LanMessageFrame::Parse;
 using LanMessageFrame::ToWireBytes;
 
@@ -58,6 +60,27 @@ TEST(LanMessageFrameTest, RefusesFieldsThatWouldCutOrForgeAFrame) {
   for (const Case& c : cases)
     EXPECT_EQ(CanCarry(c.command, c.option, c.data), c.carried)
         << c.command.toStdString() << " " << c.option.toStdString() << " " << c.data.toStdString();
+}
+
+// A token is found wherever it stands in a long text, in the middle of a
+// walk that passes over the units between slashes in blocks; a text with
+// slashes but no token passes.
+TEST(LanMessageFrameTest, ATokenIsFoundAtEveryPlaceOfALongText) {
+  const struct {
+    QString inside;
+    bool inFrame, asLine;
+  } cases[] = {
+      {"/ov2od/", false, false},     {"/ov2cd/", false, false}, {"/ov2dcd/", false, false},
+      {"/ov2ld/", true, false},      {"/ov2/od/", true, true},  {"2026/12/17 09:05", true, true},
+      {"/ov2rd/x/ov2wd/", true, true},
+  };
+  for (const auto& c : cases) {
+    for (qsizetype shift = 0; shift <= 40; ++shift) {
+      const QString text = QString(shift, u'x') + c.inside + QString(40 - shift, u'y');
+      EXPECT_EQ(CanCarryInFrame(text), c.inFrame) << c.inside.toStdString() << " after " << shift;
+      EXPECT_EQ(CanCarryAsLine(text), c.asLine) << c.inside.toStdString() << " after " << shift;
+    }
+  }
 }
 
 // Frames mixing ASCII, Japanese and a character outside the basic plane, so
