@@ -87,6 +87,8 @@ QString CclsSplit::Value(int position) const {
   const QString& field = fields_[position];
   // An empty field as a split gives it (empty, not null), without the room it keeps.
   if (field.isEmpty() && !field.isNull()) return QString(field.constData(), 0);
+  // Most fields have no space at either end: the replay reads every field here.
+  if (!field.isEmpty() && field.front() != u' ' && field.back() != u' ') return field;
   return Platform::TrimSpaces(field);
 }
 
