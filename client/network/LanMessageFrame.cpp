@@ -49,27 +49,11 @@ bool IsTokenMiddle(QStringView text, std::initializer_list<QStringView> tokens) 
 bool ContainsToken(QStringView text, std::initializer_list<QStringView> tokens) {
   // One pass over the text for all tokens, since each starts with a slash: a
   // large load is checked for every client that joins.
-  // Most units are no slash: a block of them is passed over at once, after
-  // a test without branches.
-  constexpr qsizetype kBlock = 16;
-  const char16_t* const units = text.utf16();
-  const qsizetype size = text.size();
-  for (qsizetype at = 0; at < size;) {
-    if (at + kBlock <= size) {
-      unsigned slashes = 0;
-      for (qsizetype k = 0; k < kBlock; ++k) slashes |= units[at + k] == u'/';
-      if (slashes == 0) {
-        at += kBlock;
-        continue;
-      }
-    }
-    for (const qsizetype blockEnd = std::min(at + kBlock, size); at < blockEnd; ++at) {
-      if (units[at] != u'/') continue;
-      for (const QStringView token : tokens)
-        if (size - at >= token.size() && std::equal(token.begin(), token.end(), units + at))
-          return true;
-    }
-  }
+  const char16_t* const begin = text.utf16();
+  const char16_t* const end = begin + text.size();
+  for (const char16_t* at = std::find(begin, end, u'/'); at != end; at = std::find(at + 1, end, u'/'))
+    for (const QStringView token : tokens)
+      if (end - at >= token.size() && std::equal(token.begin(), token.end(), at)) return true;
   return false;
 }
 
