@@ -258,8 +258,11 @@ QString EscapeComma(const QString& text) {
 }
 
 QString UnescapeComma(const QString& text) {
-  // Most texts hold no escape: found without setting up a replacement.
-  if (!text.contains(DelimiterTokens::kEscapedComma)) return text;
+  // Most texts hold no escape, nor even a slash: found without setting up a
+  // search, as the replay reads every free text here.
+  if (std::find(text.cbegin(), text.cend(), u'/') == text.cend() ||
+      !text.contains(DelimiterTokens::kEscapedComma))
+    return text;
   return QString(text).replace(DelimiterTokens::kEscapedComma, QStringLiteral(","));
 }
 
