@@ -21,8 +21,7 @@ const std::initializer_list<QStringView>& FrameTokens() {
 }
 constexpr qsizetype kLongestFrameToken = 8;
 
-// The edges are compared in place, unit by unit: every line loaded passes
-// here, and most differ from a token at its first unit.
+// True when the part stands at `at` of the text.
 bool HasAt(QStringView text, qsizetype at, QStringView part) {
   return at >= 0 && at + part.size() <= text.size() &&
          std::equal(part.begin(), part.end(), text.begin() + at);
@@ -57,14 +56,36 @@ bool ContainsToken(QStringView text, std::initializer_list<QStringView> tokens) 
   return false;
 }
 
+// True when the token stands at `start` of the text framed by the slashes
+// that delimiters beside it lend: -1 is the opening one, the text's size the
+// closing one.
+bool TokenAt(QStringView text, qsizetype start, QStringView token) {
+  if (start + token.size() > text.size() + 1) return false;
+  for (qsizetype k = 0; k < token.size(); ++k) {
+    const qsizetype at = start + k;
+    if ((at < 0 || at == text.size() ? QChar(u'/') : text[at]) != token[k]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool FormsToken(QStringView text, std::initializer_list<QStringView> tokens) {
-  // Looked for in place rather than in a framed copy: every relayed change
-  // passes here at every node. At an edge a delimiter beside the text lends
-  // the missing slash.
-  return ContainsToken(text, tokens) || StartsWithTokenEnd(text, tokens) ||
-         EndsWithTokenStart(text, tokens) || IsTokenMiddle(text, tokens);
+  // Looked for in place rather than in a framed copy, in one walk: every
+  // relayed change and every line loaded pass here at every node. Each token
+  // starts with a slash, so it can only start at the opening slash or at one
+  // of the text's own.
+  const auto startsAt = [&](qsizetype start) {
+    for (const QStringView token : tokens)
+      if (TokenAt(text, start, token)) return true;
+    return false;
+  };
+  if (startsAt(-1)) return true;
+  const char16_t* const begin = text.utf16();
+  const char16_t* const end = begin + text.size();
+  for (const char16_t* at = std::find(begin, end, u'/'); at != end; at = std::find(at + 1, end, u'/'))
+    if (startsAt(at - begin)) return true;
+  return false;
 }
 
 bool CanCarryInFrame(QStringView text) {
