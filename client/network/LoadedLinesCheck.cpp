@@ -20,23 +20,42 @@ namespace {
 
 using LanClientChecks::Refusal;
 
-// Why the line may not load; empty when it may. A line the bounds admit
-// counts toward them. The line rule judges the lines of a document together,
-// as their reader reads them, once they are all read. `namesCarry`: the
-// command and the data name that go with every line of the data can be
-// carried.
-QString RefusalOf(const QString& dataName, bool namesCarry, const QString& line, bool isDocument,
-                  SyncDataBounds& bounds) {
-  // A token would cut the line, or a message that carries it, into others.
-  if (!namesCarry || !LanMessageFrame::CanCarryAsLine(line))
-    return LanClientChecks::RefusalText(Refusal::kDelimiter);
-  if (!isDocument) {
-    const SyncLineRules::LineFault fault = SyncLineRules::FirstFault(dataName, line);
-    if (fault.fault != SyncLineRules::Fault::kNone) return SyncLineRules::FaultMessage(fault);
+// The rules the lines of one data pass, what is the same for every line
+// asked once.
+class DataLineCheck {
+ public:
+  explicit DataLineCheck(const QString& dataName)
+      : dataName_(dataName),
+        namesCarry_(LanMessageFrame::CanCarry(QStringLiteral("AddSyncData"), dataName, QString())),
+        isDocument_(SyncLineRules::IsDocument(dataName)),
+        isBounded_(SyncDataBounds::IsBounded(dataName)) {}
+
+  bool IsDocument() const { return isDocument_; }
+
+  // Why the line may not load; empty when it may. A line the bounds admit
+  // counts toward them. The line rule judges the lines of a document
+  // together, as their reader reads them, once they are all read.
+  QString RefusalOf(const QString& line) {
+    // A token would cut the line, or a message that carries it, into others.
+    if (!namesCarry_ || !LanMessageFrame::CanCarryAsLine(line))
+      return LanClientChecks::RefusalText(Refusal::kDelimiter);
+    if (!isDocument_) {
+      const SyncLineRules::LineFault fault = SyncLineRules::FirstFault(dataName_, line);
+      if (fault.fault != SyncLineRules::Fault::kNone) return SyncLineRules::FaultMessage(fault);
+    }
+    if (isBounded_ && !bounds_.Admit(false, dataName_, line))
+      return LanClientChecks::RefusalText(Refusal::kOverBound);
+    return QString();
   }
-  if (!bounds.Admit(false, dataName, line)) return LanClientChecks::RefusalText(Refusal::kOverBound);
-  return QString();
-}
+
+ private:
+  const QString& dataName_;
+  // The command and the data name that go with every line can be carried.
+  bool namesCarry_;
+  bool isDocument_;
+  bool isBounded_;
+  SyncDataBounds bounds_;
+};
 
 // The first fault of the document the lines make, every line of which loads.
 std::optional<SetAsideLine> DocumentFault(const QString& dataName, const QStringList& lines) {
@@ -57,19 +76,17 @@ void WriteCopy(const QString& path, const QList<SetAsideLine>& lines) {
 }  // namespace
 
 Result Check(const QString& dataName, const QStringList& lines) {
-  const bool isDocument = SyncLineRules::IsDocument(dataName);
-  SyncDataBounds bounds;
+  DataLineCheck check(dataName);
   Result result;
-  // The same for every line: asked once.
-  const bool namesCarry = LanMessageFrame::CanCarry(QStringLiteral("AddSyncData"), dataName, QString());
+  result.kept.reserve(lines.size());
   for (qsizetype index = 0; index < lines.size(); ++index) {
-    const QString reason = RefusalOf(dataName, namesCarry, lines[index], isDocument, bounds);
+    const QString reason = check.RefusalOf(lines[index]);
     if (reason.isEmpty())
       result.kept << lines[index];
     else
       result.setAside << SetAsideLine{static_cast<int>(index + 1), lines[index], reason};
   }
-  if (!isDocument || lines.isEmpty()) return result;
+  if (!check.IsDocument() || lines.isEmpty()) return result;
   if (result.setAside.isEmpty()) {
     const std::optional<SetAsideLine> fault = DocumentFault(dataName, lines);
     if (!fault) return result;
