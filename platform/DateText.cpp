@@ -1,5 +1,6 @@
 #include "platform/DateText.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/DateSerial.h"
@@ -23,6 +24,13 @@ bool IsAsciiDigits(QStringView text) {
   for (QChar c : text)
     if (c < u'0' || c > u'9') return false;
   return true;
+}
+
+// The first place of the character, or -1: found in place, without setting
+// up a search for a text of a few characters.
+qsizetype Find(QStringView text, QChar character) {
+  const auto found = std::find(text.begin(), text.end(), character);
+  return found == text.end() ? -1 : found - text.begin();
 }
 
 // A field of one or two ASCII digits within 0..max.
@@ -96,7 +104,7 @@ std::optional<int> Year(QStringView text) {
 std::optional<double> ParseDate(QStringView text) {
   QChar separator;
   for (QChar candidate : {u'/', u'-', u'.'})
-    if (text.contains(candidate)) separator = candidate;
+    if (Find(text, candidate) >= 0) separator = candidate;
   if (separator.isNull()) return std::nullopt;
   const std::optional<Parts> cut = SplitParts(text, separator);
   if (!cut || cut->count != 3) return std::nullopt;
@@ -129,10 +137,10 @@ DateOrder ShortDateOrder() {
 
 std::optional<double> Parse(const QString& text) {
   const QStringView trimmed = TrimBlanks(text);
-  if (trimmed.contains(u':')) {
-    const qsizetype space = trimmed.indexOf(u' ');
+  if (Find(trimmed, u':') >= 0) {
+    const qsizetype space = Find(trimmed, u' ');
     const QStringView first = space < 0 ? trimmed : trimmed.left(space);
-    if (!first.contains(u':')) {
+    if (Find(first, u':') < 0) {
       const auto date = ParseDate(first);
       const auto time = ParseTime(TrimBlanks(trimmed.mid(space + 1)));
       if (!date || !time) return std::nullopt;
