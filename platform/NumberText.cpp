@@ -61,16 +61,40 @@ std::optional<double> Convert(const std::string& number) {
   return value == 0.0 ? 0.0 : value;
 }
 
+// The number at `pos` as ScanNumber reads it and Convert gives it, `pos`
+// after it; nullopt when there is none or it does not convert. A plain whole
+// number of up to 15 digits, which every double holds exactly, is read
+// without the general scan: most number fields of a journal are one.
+std::optional<double> ReadNumber(const QString& text, qsizetype& pos, bool allowExponent) {
+  constexpr qsizetype kPlainDigits = 15;
+  qsizetype i = pos;
+  const bool negative = i < text.size() && text[i] == u'-';
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
+  const qsizetype first = i;
+  qint64 whole = 0;
+  for (; i < text.size() && i - first < kPlainDigits && IsDigit(text[i]); ++i)
+    whole = 10 * whole + (text[i].unicode() - u'0');
+  const bool goesOn = i < text.size() && (IsDigit(text[i]) || text[i] == u'.' ||
+                                          (allowExponent && (text[i] == u'e' || text[i] == u'E')));
+  if (i > first && !goesOn) {
+    pos = i;
+    return whole == 0 ? 0.0 : static_cast<double>(negative ? -whole : whole);
+  }
+  std::string number;
+  if (!ScanNumber(text, pos, allowExponent, number)) return std::nullopt;
+  return Convert(number);
+}
+
 }  // namespace
 
 std::optional<double> ToNumber(const QString& text) {
   qsizetype pos = 0;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  std::string number;
-  if (!ScanNumber(text, pos, true, number)) return std::nullopt;
+  const std::optional<double> number = ReadNumber(text, pos, true);
+  if (!number) return std::nullopt;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
   if (pos != text.size()) return std::nullopt;
-  return Convert(number);
+  return number;
 }
 
 bool IsNumeric(const QString& text) {
@@ -80,9 +104,7 @@ bool IsNumeric(const QString& text) {
 double LeadingNumber(const QString& text, bool withExponent) {
   qsizetype pos = 0;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  std::string number;
-  if (!ScanNumber(text, pos, withExponent, number)) return 0.0;
-  return Convert(number).value_or(0.0);
+  return ReadNumber(text, pos, withExponent).value_or(0.0);
 }
 
 QString ToText(double value) {

@@ -29,7 +29,13 @@ INSTANTIATE_TEST_SUITE_P(Accepted, ToNumberTest,
                                          NumericCase{u".5", 0.5}, NumericCase{u"-.5", -0.5},
                                          NumericCase{u"007", 7}, NumericCase{u"1e3", 1000},
                                          NumericCase{u"1E-3", 0.001}, NumericCase{u"-.5e+2", -50},
-                                         NumericCase{u"0", 0}));
+                                         NumericCase{u"0", 0},
+                                         // Whole numbers of every length, read alike.
+                                         NumericCase{u"-42", -42},
+                                         NumericCase{u"123456789012345", 123456789012345.0},
+                                         NumericCase{u"1234567890123456", 1234567890123456.0},
+                                         NumericCase{u"12345678901234567890",
+                                                     12345678901234567890.0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ToNumberTest,
@@ -63,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LeadingCase{u"1.2.3", 1.2}, LeadingCase{u"1e3", 1}, LeadingCase{u"3 4", 3},
                     LeadingCase{u"12:30", 12}, LeadingCase{u"x1", 0}, LeadingCase{u"", 0},
                     LeadingCase{u"-", 0}, LeadingCase{u".x", 0}, LeadingCase{u"- 5", 0},
-                    LeadingCase{u"\uFF11\uFF12", 0}, LeadingCase{u"0012", 12}));
+                    LeadingCase{u"\uFF11\uFF12", 0}, LeadingCase{u"0012", 12},
+                    LeadingCase{u"-42x", -42}, LeadingCase{u"123456789012345.5", 123456789012345.5},
+                    LeadingCase{u"99999999999999999999x", 99999999999999999999.0}));
 
 }  // namespace
 
