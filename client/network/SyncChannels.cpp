@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 #include "client/network/CloudRecordKeys.h"
 #include "client/network/NodeAddressBounds.h"
@@ -175,9 +176,18 @@ std::span<const Channel> All() {
 }
 
 const Channel* Find(const QString& dataName) {
-  for (const Channel& channel : kChannels)
-    if (dataName.compare(QLatin1String(channel.dataName), Qt::CaseInsensitive) == 0)
-      return &channel;
+  // A name of another length is no match whatever its letter case: most
+  // entries are passed over without a compare, as a reader asks for every line.
+  static constexpr std::array<qsizetype, kChannels.size()> kNameLengths = [] {
+    std::array<qsizetype, kChannels.size()> lengths{};
+    for (size_t i = 0; i < kChannels.size(); ++i)
+      lengths[i] = static_cast<qsizetype>(std::char_traits<char>::length(kChannels[i].dataName));
+    return lengths;
+  }();
+  for (size_t i = 0; i < kChannels.size(); ++i)
+    if (dataName.size() == kNameLengths[i] &&
+        dataName.compare(QLatin1String(kChannels[i].dataName, kNameLengths[i]), Qt::CaseInsensitive) == 0)
+      return &kChannels[i];
   return nullptr;
 }
 
