@@ -5,6 +5,7 @@
 
 #include "client/network/LanClientChecks.h"
 #include "client/network/LanMessageFrame.h"
+#include "client/network/SyncChannels.h"
 #include "client/network/SyncDataBounds.h"
 #include "client/network/SyncLineRules.h"
 #include "common/CbasGeneralFiles.h"
@@ -26,6 +27,7 @@ class DataLineCheck {
  public:
   explicit DataLineCheck(const QString& dataName)
       : dataName_(dataName),
+        channel_(SyncChannels::Find(dataName)),
         namesCarry_(LanMessageFrame::CanCarry(QStringLiteral("AddSyncData"), dataName, QString())),
         isDocument_(SyncLineRules::IsDocument(dataName)),
         isBounded_(SyncDataBounds::IsBounded(dataName)) {}
@@ -40,7 +42,10 @@ class DataLineCheck {
     if (!namesCarry_ || !LanMessageFrame::CanCarryAsLine(line))
       return LanClientChecks::RefusalText(Refusal::kDelimiter);
     if (!isDocument_) {
-      const SyncLineRules::LineFault fault = SyncLineRules::FirstFault(dataName_, line);
+      // A data no reader reads is refused as the rule refuses it.
+      const SyncLineRules::LineFault fault =
+          channel_ ? SyncLineRules::LineFaultOf(*channel_, dataName_, line)
+                   : SyncLineRules::FirstFault(dataName_, line);
       if (fault.fault != SyncLineRules::Fault::kNone) return SyncLineRules::FaultMessage(fault);
     }
     if (isBounded_ && !bounds_.Admit(false, dataName_, line))
@@ -50,6 +55,7 @@ class DataLineCheck {
 
  private:
   const QString& dataName_;
+  const SyncChannels::Channel* channel_;
   // The command and the data name that go with every line can be carried.
   bool namesCarry_;
   bool isDocument_;

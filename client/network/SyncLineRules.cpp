@@ -129,6 +129,8 @@ LineFault DocumentFault(const Channel& channel, const QString& dataName, const Q
   return {Fault::kTooLong, dataName, over->text, over->maxLength, false, over->line};
 }
 
+}  // namespace
+
 LineFault LineFaultOf(const Channel& channel, const QString& dataName, const QString& line) {
   // Cheap for the many short lines that hold nothing to refuse: no line has
   // more characters than UTF-16 units.
@@ -144,8 +146,6 @@ LineFault LineFaultOf(const Channel& channel, const QString& dataName, const QSt
   }
   return LengthFault(channel, dataName, line);
 }
-
-}  // namespace
 
 Fault TextFault(const QString& text) {
   if (Common::ShowableText::FirstUnshowable(text) >= 0) return Fault::kUnshowable;

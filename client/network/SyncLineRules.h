@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "client/network/SyncChannels.h"
+
 // What a line of a synchronised data may hold, whatever road it takes into
 // the data: the builder that writes it, the root that stores and relays a
 // client's change or its own, the replay of a journal file and the import of
@@ -50,6 +52,13 @@ bool IsDocument(const QString& dataName);
 // data; the lines of a document are one document, which its own reader
 // reads as a whole: a text it would keep over its bound refuses it.
 LineFault FirstFault(const QString& dataName, const QString& lines);
+// The fault of one line of the channel's data, as FirstFault judges each
+// line it finds (`line` left 0): for the many lines of one data, with their
+// channel found once. The line holds no line token and, but for a change
+// record, no line end (a file's reader cuts its lines at every one); the
+// lines of a document are judged together, by FirstFault alone.
+LineFault LineFaultOf(const SyncChannels::Channel& channel, const QString& dataName,
+                      const QString& line);
 // The message for the fault, naming the record.
 QString FaultMessage(const LineFault& fault);
 
