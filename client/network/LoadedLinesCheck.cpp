@@ -84,14 +84,19 @@ void WriteCopy(const QString& path, const QList<SetAsideLine>& lines) {
 Result Check(const QString& dataName, const QStringList& lines) {
   DataLineCheck check(dataName);
   Result result;
-  result.kept.reserve(lines.size());
+  // The lines are kept as they came, the list shared, until one is set
+  // aside: a journal's hundreds of thousands of lines are not each copied
+  // into a list of their own.
   for (qsizetype index = 0; index < lines.size(); ++index) {
     const QString reason = check.RefusalOf(lines[index]);
-    if (reason.isEmpty())
-      result.kept << lines[index];
-    else
+    if (!reason.isEmpty()) {
+      if (result.setAside.isEmpty()) result.kept = lines.first(index);
       result.setAside << SetAsideLine{static_cast<int>(index + 1), lines[index], reason};
+    } else if (!result.setAside.isEmpty()) {
+      result.kept << lines[index];
+    }
   }
+  if (result.setAside.isEmpty()) result.kept = lines;
   if (!check.IsDocument() || lines.isEmpty()) return result;
   if (result.setAside.isEmpty()) {
     const std::optional<SetAsideLine> fault = DocumentFault(dataName, lines);
