@@ -3,6 +3,7 @@
 #include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "common/DelimiterTokens.h"
@@ -68,6 +69,24 @@ bool TokenAt(QStringView text, qsizetype start, QStringView token) {
   return true;
 }
 
+// The place of the first slash from `from` on, or `size`: four units at a
+// time while none of them is one (in a word of the four, a slash is a lane
+// that the exclusive or with slashes makes zero), then unit by unit.
+qsizetype NextSlash(const char16_t* units, qsizetype from, qsizetype size) {
+  constexpr quint64 kSlashes = 0x002F'002F'002F'002FULL;
+  constexpr quint64 kLaneOnes = 0x0001'0001'0001'0001ULL;
+  constexpr quint64 kLaneHighs = 0x8000'8000'8000'8000ULL;
+  qsizetype at = from;
+  for (; at + 4 <= size; at += 4) {
+    quint64 word;
+    std::memcpy(&word, units + at, sizeof word);
+    const quint64 lanes = word ^ kSlashes;
+    if (((lanes - kLaneOnes) & ~lanes & kLaneHighs) != 0) break;
+  }
+  while (at < size && units[at] != u'/') ++at;
+  return at;
+}
+
 }  // namespace
 
 bool FormsToken(QStringView text, std::initializer_list<QStringView> tokens) {
@@ -81,10 +100,10 @@ bool FormsToken(QStringView text, std::initializer_list<QStringView> tokens) {
     return false;
   };
   if (startsAt(-1)) return true;
-  const char16_t* const begin = text.utf16();
-  const char16_t* const end = begin + text.size();
-  for (const char16_t* at = std::find(begin, end, u'/'); at != end; at = std::find(at + 1, end, u'/'))
-    if (startsAt(at - begin)) return true;
+  const char16_t* const units = text.utf16();
+  const qsizetype size = text.size();
+  for (qsizetype at = NextSlash(units, 0, size); at < size; at = NextSlash(units, at + 1, size))
+    if (startsAt(at)) return true;
   return false;
 }
 

@@ -73,6 +73,9 @@ TEST(LanMessageFrameTest, ATokenIsFoundAtEveryPlaceOfALongText) {
       {"/ov2od/", false, false},     {"/ov2cd/", false, false}, {"/ov2dcd/", false, false},
       {"/ov2ld/", true, false},      {"/ov2/od/", true, true},  {"2026/12/17 09:05", true, true},
       {"/ov2rd/x/ov2wd/", true, true},
+      // Units that differ from a slash only in their high bits are none.
+      {QString(5, QChar(0x012F)) + QChar(0x812F), true, true},
+      {QChar(0x812F) + QStringLiteral("/ov2ld/") + QChar(0x012F), true, false},
   };
   for (const auto& c : cases) {
     for (qsizetype shift = 0; shift <= 40; ++shift) {
