@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <algorithm>
 
 namespace Common {
 
@@ -11,7 +12,11 @@ namespace Common {
 // in: a node that followed every change and one that loaded them all at once
 // list them alike.
 inline bool IdentityBelow(QStringView a, QStringView b) {
-  return a.size() != b.size() ? a.size() < b.size() : a < b;
+  if (a.size() != b.size()) return a.size() < b.size();
+  // Compared in place: a sorted list compares identities at each step of a
+  // search among equal keys.
+  const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin());
+  return inA != a.end() && inA->unicode() < inB->unicode();
 }
 
 // The 1-based position before which the record of identity `key` goes in a

@@ -7,7 +7,6 @@
 
 #include "common/IdentityOrder.h"
 #include "platform/KeyedCollection.h"
-#include "platform/RuntimeError.h"
 
 namespace OrvikClient2 {
 
@@ -35,11 +34,9 @@ class RunnerSequence {
   // nullptr for a key that is not present.
   const Entry* Find(const QString& key) const { return entries_.Find(key); }
 
-  // A key already present raises DuplicateKey and leaves the sequence as it was.
+  // A key already present raises DuplicateKey and leaves the sequence as it
+  // was: the insert refuses it before it changes anything.
   void Add(Entry entry, const QString& key) {
-    if (entries_.HasKey(key))
-      throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey,
-                                   QStringLiteral("Key is already associated with an element"));
     const int position = InsertPosition(entry, key);
     entries_.Insert(position, std::move(entry), key);
   }
@@ -62,7 +59,7 @@ class RunnerSequence {
       const Entry& listed = entries_.Item(position);
       if (below(listed, entry)) return true;
       if (below(entry, listed)) return false;
-      return Common::IdentityBelow(entries_.KeyAt(position), key);
+      return Common::IdentityBelow(entries_.KeyViewAt(position), key);
     };
     int position = 1;
     int level = stepExponent_ + 1;

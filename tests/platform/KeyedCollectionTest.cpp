@@ -71,10 +71,12 @@ TEST(KeyedCollection, EveryKindOfKeyFoldsOnlyItsLetters) {
       {"key longer than a short one", longKey, longKey.toUpper(), true},
       {"signs next to the letters do not fold", "A@[", "a`{", false},
       {"digits do not fold", "K1", "k!", false},
+      {"a sign beyond ASCII that folds to a letter", "LOCK", QString("loc") + QChar(0x212A), true},
   };
   for (const auto& c : cases) {
     KeyedCollection<int> collection;
     collection.Add(1, c.key);
+    EXPECT_EQ(collection.KeyViewAt(1), c.key) << c.what;
     EXPECT_EQ(collection.HasKey(c.lookup), c.found) << c.what;
     EXPECT_EQ(collection.Find(c.lookup) != nullptr, c.found) << c.what;
     collection.Remove(1);
