@@ -82,6 +82,8 @@ void BM_InitialReplay(benchmark::State& state) {
   const QString folder = JournalFolder().path();
   qint64 replayNs = 0;
   qint64 floorNs = 0;
+  qint64 openNs = 0;
+  qint64 gotNs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto event = std::make_unique<LoadedEvent>(QDir(EventFolder().path()));
@@ -101,7 +103,9 @@ void BM_InitialReplay(benchmark::State& state) {
     QElapsedTimer timer;
     timer.start();
     file.OpenFile(folder, true);
+    openNs += timer.nsecsElapsed();
     journal.GotInitData();
+    gotNs += timer.nsecsElapsed();
     journal.CheckRefreshEvent(true);
     journal.ClearFlag();
     replayNs += timer.nsecsElapsed();
@@ -113,6 +117,10 @@ void BM_InitialReplay(benchmark::State& state) {
   state.counters["lines_per_s"] = lines / (replayNs / 1e9);
   state.counters["floor_lines_per_s"] = lines / (floorNs / 1e9);
   state.counters["ratio_to_floor"] = static_cast<double>(replayNs) / floorNs;
+  state.counters["open_ms"] = openNs / 1e6 / state.iterations();
+  state.counters["apply_ms"] = (gotNs - openNs) / 1e6 / state.iterations();
+  state.counters["refresh_ms"] = (replayNs - gotNs) / 1e6 / state.iterations();
+  state.counters["floor_ms"] = floorNs / 1e6 / state.iterations();
   state.counters["peak_kB"] = static_cast<double>(PeakMemoryKb());
 }
 BENCHMARK(BM_InitialReplay)->Unit(benchmark::kMillisecond)->Iterations(3);
