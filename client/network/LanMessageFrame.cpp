@@ -93,10 +93,12 @@ bool FormsToken(QStringView text, std::initializer_list<QStringView> tokens) {
   // Looked for in place rather than in a framed copy, in one walk: every
   // relayed change and every line loaded pass here at every node. Each token
   // starts with a slash, so it can only start at the opening slash or at one
-  // of the text's own.
+  // of the text's own. The unit after the slash (a lent one past the end)
+  // tells most slashes apart at once: a date's slashes start no token.
   const auto startsAt = [&](qsizetype start) {
+    const QChar next = start + 1 < text.size() ? text[start + 1] : QChar(u'/');
     for (const QStringView token : tokens)
-      if (TokenAt(text, start, token)) return true;
+      if ((token.size() < 2 || token[1] == next) && TokenAt(text, start, token)) return true;
     return false;
   };
   if (startsAt(-1)) return true;
