@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
 #include <utility>
@@ -18,23 +20,43 @@ namespace Common {
 // at any count.
 template <class T>
 class IdentityOrderedTable {
-  struct Below {
-    bool operator()(const QString& a, const QString& b) const { return IdentityBelow(a, b); }
+  static constexpr qsizetype kHeadLength = 15;
+  // The identity with its first units beside it in the map's node: a search
+  // compares most identities ("RUNNER_12345") there, without reading their
+  // texts elsewhere in memory.
+  struct Key {
+    explicit Key(const QString& identity) : text(identity) {
+      std::copy_n(identity.utf16(), std::min(identity.size(), kHeadLength), head.begin());
+    }
+    std::array<char16_t, kHeadLength> head{};
+    QString text;
   };
-  using Items = std::map<QString, T, Below>;
+  // IdentityBelow of the two texts.
+  struct Below {
+    bool operator()(const Key& a, const Key& b) const {
+      const qsizetype size = a.text.size();
+      if (size != b.text.size()) return size < b.text.size();
+      const qsizetype inHead = std::min(size, kHeadLength);
+      const auto [inA, inB] = std::mismatch(a.head.begin(), a.head.begin() + inHead, b.head.begin());
+      if (inA != a.head.begin() + inHead) return *inA < *inB;
+      return size > inHead &&
+             IdentityBelow(QStringView(a.text).sliced(inHead), QStringView(b.text).sliced(inHead));
+    }
+  };
+  using Items = std::map<Key, T, Below>;
 
  public:
   int Count() const { return static_cast<int>(items_.size()); }
 
   // A key already present raises DuplicateKey and changes nothing.
   void Add(T item, const QString& key) {
-    if (!items_.try_emplace(key, std::move(item)).second)
+    if (!items_.try_emplace(Key(key), std::move(item)).second)
       throw Platform::RuntimeError(Platform::ErrorCode::DuplicateKey,
                                    QStringLiteral("Key is already associated with an element"));
   }
   // A key that is not present raises InvalidArgument and changes nothing.
   void Remove(const QString& key) {
-    if (items_.erase(key) == 0)
+    if (items_.erase(Key(key)) == 0)
       throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
                                    QStringLiteral("Invalid procedure call or argument"));
   }

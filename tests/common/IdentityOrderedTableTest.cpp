@@ -46,6 +46,24 @@ TEST(IdentityOrderedTableTest, ListsItsItemsInIdentityOrderWhateverOrderTheyCame
   }
 }
 
+// Identities longer than the part a search compares first stand in the
+// same order: those that differ only past it, and those of one length that
+// differ within it.
+TEST(IdentityOrderedTableTest, LongIdentitiesStandInIdentityOrder) {
+  const QStringList expected{"RELAY_TEAM_OF_A_CLUB_2", "RELAY_TEAM_OF_A_CLUB_9", "RELAY_TEAM_OF_B_CLUB_1",
+                             "RELAY_TEAM_OF_A_CLUB_10"};
+  for (const QList<int>& order : {QList<int>{0, 1, 2, 3}, QList<int>{3, 2, 1, 0}, QList<int>{2, 0, 3, 1}}) {
+    IdentityOrderedTable<int> table;
+    for (const int index : order) table.Add(index, expected[index]);
+    QStringList walked;
+    for (const int index : table) walked << expected[index];
+    EXPECT_EQ(walked, expected);
+    EXPECT_EQ(RuntimeErrorCode([&] { table.Add(9, expected[3]); }), ErrorCode::DuplicateKey);
+    table.Remove(expected[1]);
+    EXPECT_EQ(table.Count(), 3);
+  }
+}
+
 TEST(IdentityOrderedTableTest, ATakenOrMissingKeyIsRefusedAndChangesNothing) {
   IdentityOrderedTable<int> table;
   AddRunner(table, 2);
