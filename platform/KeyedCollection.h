@@ -137,14 +137,13 @@ class KeyedCollection {
     entries_.erase(entries_.begin() + (position - 1));
   }
   // A missing key raises InvalidArgument.
-  void Remove(const QString& key) {
+  void Remove(const QString& key) { Remove(PositionOf(key)); }
+  // The 1-based position of the key; a missing key raises InvalidArgument.
+  int PositionOf(const QString& key) const {
     const Entry* target = &FindEntry(key);
-    for (int i = 0; i < Count(); ++i) {
-      if (entries_[i].get() == target) {
-        Remove(i + 1);
-        return;
-      }
-    }
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [target](const std::unique_ptr<Entry>& entry) { return entry.get() == target; });
+    return static_cast<int>(found - entries_.begin()) + 1;
   }
   void Clear() {
     entries_.clear();

@@ -2,34 +2,41 @@
 
 #include <QString>
 #include <algorithm>
-#include <array>
 #include <utility>
+#include <vector>
 
 #include "common/IdentityOrder.h"
 #include "platform/KeyedCollection.h"
+#include "platform/RuntimeError.h"
 
 namespace OrvikClient2 {
 
 // The ordered sequence behind every live runner list (start, finish, result and
 // intermediate lists). Lists change one runner at a time during the replay of
 // every change record, so an entry is never placed by sorting the whole list:
-// a step search over powers of two finds the first entry whose key is not below
-// the new one, and the new entry goes in front of it. Entries are keyed by the
-// runner's ObjectId, so a runner stands at most once in a sequence and leaves
-// it by key; among equal keys they stand in the order of their identities
-// (Common::IdentityBelow), whatever the order they came in.
+// a search that halves the list finds the first entry the new one stands
+// below, and the new entry goes in front of it. The entries are kept a second
+// time, one after another in list order, for the search and the walks: a load
+// files tens of thousands of runners into hundreds of lists, and an entry
+// read from memory of its own at each step of each search cost more than the
+// search.
+// Entries are keyed by the runner's ObjectId, so a runner stands at most once
+// in a sequence and leaves it by key; among equal keys they stand in the
+// order of their identities (Common::IdentityBelow), whatever the order they
+// came in.
 //
 // Below(a, b) tells whether entry a's key is below entry b's key.
 template <class Entry, class Below>
 class RunnerSequence {
  public:
-  RunnerSequence() {
-    for (int i = 0; i < kStepCount; ++i) steps_[i] = 1 << i;
-  }
-
   int Count() const { return entries_.Count(); }
   // 1-based position; outside 1..Count() raises InvalidArgument.
-  const Entry& At(int position) const { return entries_.Item(position); }
+  const Entry& At(int position) const {
+    if (position < 1 || position > Count())
+      throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
+                                   QStringLiteral("Invalid procedure call or argument"));
+    return order_[position - 1];
+  }
   bool Contains(const QString& key) const { return entries_.HasKey(key); }
   // nullptr for a key that is not present.
   const Entry* Find(const QString& key) const { return entries_.Find(key); }
@@ -38,57 +45,47 @@ class RunnerSequence {
   // was: the insert refuses it before it changes anything.
   void Add(Entry entry, const QString& key) {
     const int position = InsertPosition(entry, key);
-    entries_.Insert(position, std::move(entry), key);
+    // Room first: once the keyed entry is in, nothing may fail.
+    if (order_.size() == order_.capacity()) order_.reserve(std::max<size_t>(8, 2 * order_.size()));
+    entries_.Insert(position, entry, key);
+    order_.insert(order_.begin() + (position - 1), std::move(entry));
   }
   // A key that is not present raises InvalidArgument and changes nothing.
-  void Remove(const QString& key) { entries_.Remove(key); }
-  void Clear() { entries_.Clear(); }
+  void Remove(const QString& key) {
+    const int position = entries_.PositionOf(key);
+    entries_.Remove(position);
+    order_.erase(order_.begin() + (position - 1));
+  }
+  void Clear() {
+    entries_.Clear();
+    order_.clear();
+  }
 
  private:
-  static constexpr int kStepCount = 31;
-
   // The 1-based position before which the new entry goes (Count() + 1 appends).
-  // The position is kept within 1..Count() at every comparison, so the search
-  // stays right when the step exponent is high after many removals.
-  int InsertPosition(const Entry& entry, const QString& key) {
-    const int count = Count();
-    if (stepExponent_ + 2 < kStepCount && count == steps_[stepExponent_ + 2]) ++stepExponent_;
-    if (count == 0) return 1;
+  int InsertPosition(const Entry& entry, const QString& key) const {
     const Below below;
     auto entryBelow = [&](int position) {
-      const Entry& listed = entries_.Item(position);
+      const Entry& listed = order_[position - 1];
       if (below(listed, entry)) return true;
       if (below(entry, listed)) return false;
       return Common::IdentityBelow(entries_.KeyViewAt(position), key);
     };
-    int position = 1;
-    int level = stepExponent_ + 1;
-    bool forward = true;
-    for (;;) {
-      level = level > 0 ? level - 1 : 0;
-      const int step = steps_[level];
-      if (forward) {
-        if (position > count) position = count;
-        while (entryBelow(position)) {
-          if (position == count) return count + 1;
-          position = std::min(position + step, count);
-        }
-        if (level == 0) return position;
-        forward = false;
-      } else {
-        if (position < 1) position = 1;
-        while (!entryBelow(position)) {
-          if (position == 1) return 1;
-          position = std::max(position - step, 1);
-        }
-        forward = true;
-      }
+    int low = 1;
+    int high = Count() + 1;
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      if (entryBelow(middle))
+        low = middle + 1;
+      else
+        high = middle;
     }
+    return low;
   }
 
   Platform::KeyedCollection<Entry> entries_;
-  std::array<int, kStepCount> steps_{};
-  int stepExponent_ = 0;
+  // The same entries in the same order.
+  std::vector<Entry> order_;
 };
 
 }  // namespace OrvikClient2

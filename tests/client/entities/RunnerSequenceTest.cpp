@@ -27,7 +27,8 @@ std::vector<QString> Order(const Sequence& sequence) {
 
 // Entries of equal times stand in identity order whatever order they came
 // in, a key beyond the short ones kept in the entry among them; a key
-// already present is refused and changes nothing.
+// already present is refused and changes nothing; one taken out leaves the
+// others in their order, and a place outside the list is refused.
 TEST(RunnerSequenceTest, EqualKeysStandInIdentityOrderAndATakenKeyIsRefused) {
   const QString longId = QStringLiteral("RUNNER_OF_A_LONG_IDENTITY_2");
   std::vector<Timed> entries{{"RUNNER_10", 5}, {"RUNNER_9", 5},  {"RUNNER_2", 3},
@@ -43,6 +44,16 @@ TEST(RunnerSequenceTest, EqualKeysStandInIdentityOrderAndATakenKeyIsRefused) {
     EXPECT_EQ(TestSupport::RuntimeErrorCode([&] { sequence.Add({"RUNNER_9", 1}, "runner_9"); }),
               Platform::ErrorCode::DuplicateKey);
     EXPECT_EQ(Order(sequence), expected);
+    sequence.Remove("runner_9");
+    std::vector<QString> rest = expected;
+    rest.erase(rest.begin() + 2);
+    EXPECT_EQ(Order(sequence), rest);
+    EXPECT_EQ(sequence.Find("RUNNER_10")->time, 5);
+    EXPECT_EQ(TestSupport::RuntimeErrorCode([&] { sequence.At(sequence.Count() + 1); }),
+              Platform::ErrorCode::InvalidArgument);
+    EXPECT_EQ(TestSupport::RuntimeErrorCode([&] { sequence.Remove("RUNNER_9"); }),
+              Platform::ErrorCode::InvalidArgument);
+    EXPECT_EQ(Order(sequence), rest);
   } while (std::next_permutation(entries.begin(), entries.end(),
                                  [](const Timed& a, const Timed& b) { return a.id < b.id; }));
 }
