@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <algorithm>
-#include <array>
 #include <iterator>
 #include <map>
 #include <utility>
@@ -20,27 +18,17 @@ namespace Common {
 // at any count.
 template <class T>
 class IdentityOrderedTable {
-  static constexpr qsizetype kHeadLength = 15;
-  // The identity with its first units beside it in the map's node: a search
-  // compares most identities ("RUNNER_12345") there, without reading their
-  // texts elsewhere in memory.
+  // The identity with its head beside it in the map's node.
   struct Key {
-    explicit Key(const QString& identity) : text(identity) {
-      std::copy_n(identity.utf16(), std::min(identity.size(), kHeadLength), head.begin());
-    }
-    std::array<char16_t, kHeadLength> head{};
+    explicit Key(const QString& identity) : head(identity), text(identity) {}
+    IdentityHead head;
     QString text;
   };
-  // IdentityBelow of the two texts.
   struct Below {
     bool operator()(const Key& a, const Key& b) const {
-      const qsizetype size = a.text.size();
-      if (size != b.text.size()) return size < b.text.size();
-      const qsizetype inHead = std::min(size, kHeadLength);
-      const auto [inA, inB] = std::mismatch(a.head.begin(), a.head.begin() + inHead, b.head.begin());
-      if (inA != a.head.begin() + inHead) return *inA < *inB;
-      return size > inHead &&
-             IdentityBelow(QStringView(a.text).sliced(inHead), QStringView(b.text).sliced(inHead));
+      const int byHeads = a.head.Compare(b.head);
+      if (byHeads != 0 || a.head.IsWhole()) return byHeads < 0;
+      return IdentityBelow(a.text, b.text);
     }
   };
   using Items = std::map<Key, T, Below>;

@@ -20,37 +20,24 @@ namespace Platform {
 //
 // The key index is an open-addressing table of slots that hold each key's
 // hash beside its entry: a probe compares hashes in place and reads an entry
-// only when they agree. A short key is kept in the entry itself, as it is
-// when it is ASCII (an identity such as "RUNNER_12"), folded otherwise, so
-// a lookup reads the slot and the entry and nothing else, and a sorted list
-// that orders equal entries by their identities reads none of its keys'
-// texts elsewhere. In a journal replay every record looks a runner up among
-// tens of thousands and every filing inserts into lists, so each read of
-// memory elsewhere counts.
+// only when they agree. A short key's folded form is kept in the entry
+// itself, so a lookup reads the slot and the entry and nothing else. In a
+// journal replay every record looks a runner up among tens of thousands and
+// every filing inserts into lists, so each read of memory elsewhere counts.
 template <class T>
 class KeyedCollection {
   static constexpr qsizetype kInlineKeyLength = 15;
   struct Entry {
     T item;
-    // The short key, as it is when `isAscii`, folded otherwise; length 0
-    // for a longer key. Beside the item, which a sorted list reads with it.
-    std::array<char16_t, kInlineKeyLength> inlineKey{};
-    quint8 inlineLength = 0;
-    bool isAscii = false;
     QString key;
     size_t hash = 0;
+    // The folded key when it is short; length 0 otherwise.
+    std::array<char16_t, kInlineKeyLength> folded{};
+    quint8 foldedLength = 0;
 
     bool HasFoldedKey(QStringView foldedKey) const {
-      if (inlineLength == 0)
-        return WithFoldedKey(key, [foldedKey](QStringView own) { return own == foldedKey; });
-      if (foldedKey.size() != inlineLength) return false;
-      if (!isAscii) return QStringView(inlineKey.data(), inlineLength) == foldedKey;
-      for (qsizetype i = 0; i < inlineLength; ++i)
-        if (FoldAscii(inlineKey[i]) != foldedKey[i]) return false;
-      return true;
-    }
-    QStringView KeyView() const {
-      return isAscii ? QStringView(inlineKey.data(), inlineLength) : QStringView(key);
+      if (foldedLength > 0) return QStringView(folded.data(), foldedLength) == foldedKey;
+      return WithFoldedKey(key, [foldedKey](QStringView own) { return own == foldedKey; });
     }
   };
   struct Slot {
@@ -89,17 +76,15 @@ class KeyedCollection {
     if (position < 1 || position > Count() + 1)
       throw RuntimeError(ErrorCode::InvalidArgument, QStringLiteral("Invalid position"));
     // Everything that may fail comes before the first change.
-    auto entry = std::make_unique<Entry>(Entry{std::move(item), {}, 0, false, key});
+    auto entry = std::make_unique<Entry>(Entry{std::move(item), key});
     if (!key.isEmpty()) {
-      WithFoldedKey(key, [this, &entry, &key](QStringView folded) {
+      WithFoldedKey(key, [this, &entry](QStringView folded) {
         entry->hash = Hash(folded);
         if (FindSlot(folded, entry->hash))
           throw RuntimeError(ErrorCode::DuplicateKey, QStringLiteral("Key is already associated with an element"));
         if (folded.size() <= kInlineKeyLength) {
-          entry->isAscii = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
-          const QStringView kept = entry->isAscii ? QStringView(key) : folded;
-          std::copy_n(kept.utf16(), kept.size(), entry->inlineKey.begin());
-          entry->inlineLength = static_cast<quint8>(kept.size());
+          std::copy_n(folded.utf16(), folded.size(), entry->folded.begin());
+          entry->foldedLength = static_cast<quint8>(folded.size());
         }
       });
       if (2 * (keyCount_ + 1) > slots_.size()) Rehash(slots_.empty() ? kFirstSlotCount : 2 * slots_.size());
@@ -113,8 +98,6 @@ class KeyedCollection {
   const T& Item(int position) const { return EntryAt(position).item; }
   T& Item(int position) { return EntryAt(position).item; }
   const QString& KeyAt(int position) const { return EntryAt(position).key; }
-  // The key as KeyAt gives it, read from the entry itself where it is kept there.
-  QStringView KeyViewAt(int position) const { return EntryAt(position).KeyView(); }
 
   // By key; a missing key raises InvalidArgument.
   const T& Item(const QString& key) const { return FindEntry(key).item; }
@@ -179,9 +162,6 @@ class KeyedCollection {
  private:
   static constexpr size_t kFirstSlotCount = 8;
 
-  static char16_t FoldAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
-  }
   // Calls `use` with the folded key. Keys are mostly plain ASCII identities
   // ("RUNNER_12"): those are folded into a buffer on the stack, so a lookup
   // allocates nothing. The folded text must not outlive the call.
@@ -194,7 +174,7 @@ class KeyedCollection {
       for (; i < key.size(); ++i) {
         const char16_t c = key[i].unicode();
         if (c >= 0x80) break;
-        folded[i] = FoldAscii(c);
+        folded[i] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
       }
       if (i == key.size()) return use(QStringView(folded, key.size()));
     }

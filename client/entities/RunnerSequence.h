@@ -16,10 +16,10 @@ namespace OrvikClient2 {
 // every change record, so an entry is never placed by sorting the whole list:
 // a search that halves the list finds the first entry the new one stands
 // below, and the new entry goes in front of it. The entries are kept a second
-// time, one after another in list order, for the search and the walks: a load
-// files tens of thousands of runners into hundreds of lists, and an entry
-// read from memory of its own at each step of each search cost more than the
-// search.
+// time, one after another in list order and each with its identity's head,
+// for the search and the walks: a load files tens of thousands of runners
+// into hundreds of lists, and an entry or a key read from memory of its own
+// at each step of each search cost more than the search.
 // Entries are keyed by the runner's ObjectId, so a runner stands at most once
 // in a sequence and leaves it by key; among equal keys they stand in the
 // order of their identities (Common::IdentityBelow), whatever the order they
@@ -35,7 +35,7 @@ class RunnerSequence {
     if (position < 1 || position > Count())
       throw Platform::RuntimeError(Platform::ErrorCode::InvalidArgument,
                                    QStringLiteral("Invalid procedure call or argument"));
-    return order_[position - 1];
+    return order_[position - 1].entry;
   }
   bool Contains(const QString& key) const { return entries_.HasKey(key); }
   // nullptr for a key that is not present.
@@ -44,11 +44,12 @@ class RunnerSequence {
   // A key already present raises DuplicateKey and leaves the sequence as it
   // was: the insert refuses it before it changes anything.
   void Add(Entry entry, const QString& key) {
-    const int position = InsertPosition(entry, key);
+    const Common::IdentityHead identity(key);
+    const int position = InsertPosition(entry, identity, key);
     // Room first: once the keyed entry is in, nothing may fail.
     if (order_.size() == order_.capacity()) order_.reserve(std::max<size_t>(8, 2 * order_.size()));
     entries_.Insert(position, entry, key);
-    order_.insert(order_.begin() + (position - 1), std::move(entry));
+    order_.insert(order_.begin() + (position - 1), Placed{std::move(entry), identity});
   }
   // A key that is not present raises InvalidArgument and changes nothing.
   void Remove(const QString& key) {
@@ -63,13 +64,15 @@ class RunnerSequence {
 
  private:
   // The 1-based position before which the new entry goes (Count() + 1 appends).
-  int InsertPosition(const Entry& entry, const QString& key) const {
+  int InsertPosition(const Entry& entry, const Common::IdentityHead& identity, const QString& key) const {
     const Below below;
     auto entryBelow = [&](int position) {
-      const Entry& listed = order_[position - 1];
-      if (below(listed, entry)) return true;
-      if (below(entry, listed)) return false;
-      return Common::IdentityBelow(entries_.KeyViewAt(position), key);
+      const Placed& listed = order_[position - 1];
+      if (below(listed.entry, entry)) return true;
+      if (below(entry, listed.entry)) return false;
+      const int byHeads = listed.identity.Compare(identity);
+      if (byHeads != 0 || identity.IsWhole()) return byHeads < 0;
+      return Common::IdentityBelow(entries_.KeyAt(position), key);
     };
     int low = 1;
     int high = Count() + 1;
@@ -83,9 +86,13 @@ class RunnerSequence {
     return low;
   }
 
+  struct Placed {
+    Entry entry;
+    Common::IdentityHead identity;
+  };
   Platform::KeyedCollection<Entry> entries_;
   // The same entries in the same order.
-  std::vector<Entry> order_;
+  std::vector<Placed> order_;
 };
 
 }  // namespace OrvikClient2

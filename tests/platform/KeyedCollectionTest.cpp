@@ -76,7 +76,7 @@ TEST(KeyedCollection, EveryKindOfKeyFoldsOnlyItsLetters) {
   for (const auto& c : cases) {
     KeyedCollection<int> collection;
     collection.Add(1, c.key);
-    EXPECT_EQ(collection.KeyViewAt(1), c.key) << c.what;
+    EXPECT_EQ(collection.KeyAt(1), c.key) << c.what;
     EXPECT_EQ(collection.HasKey(c.lookup), c.found) << c.what;
     EXPECT_EQ(collection.Find(c.lookup) != nullptr, c.found) << c.what;
     collection.Remove(1);

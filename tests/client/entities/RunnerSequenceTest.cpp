@@ -26,7 +26,7 @@ std::vector<QString> Order(const Sequence& sequence) {
 }
 
 // Entries of equal times stand in identity order whatever order they came
-// in, a key beyond the short ones kept in the entry among them; a key
+// in, a key longer than the head kept beside each entry among them; a key
 // already present is refused and changes nothing; one taken out leaves the
 // others in their order, and a place outside the list is refused.
 TEST(RunnerSequenceTest, EqualKeysStandInIdentityOrderAndATakenKeyIsRefused) {
