@@ -130,35 +130,29 @@ class clsRunnerData {
   QString RunnerName() const;
   QString RunnerName1() const { return runnerName1_; }
   void setRunnerName1(const QString& name) {
-    runnerName1_ = name;
-    ForgetSearchTexts();
+    if (TakeText(runnerName1_, name)) ForgetSearchTexts();
   }
   QString RunnerName2() const { return runnerName2_; }
   void setRunnerName2(const QString& name) {
-    runnerName2_ = name;
-    ForgetSearchTexts();
+    if (TakeText(runnerName2_, name)) ForgetSearchTexts();
   }
   QString ClubName() const;
   QString ClubName1() const { return clubName1_; }
   void setClubName1(const QString& name) {
-    clubName1_ = name;
-    ForgetSearchTexts();
+    if (TakeText(clubName1_, name)) ForgetSearchTexts();
   }
   QString ClubName2() const { return clubName2_; }
   void setClubName2(const QString& name) {
-    clubName2_ = name;
-    ForgetSearchTexts();
+    if (TakeText(clubName2_, name)) ForgetSearchTexts();
   }
   QString CountryName() const;
   QString CountryName1() const { return countryName1_; }
   void setCountryName1(const QString& name) {
-    countryName1_ = name;
-    ForgetSearchTexts();
+    if (TakeText(countryName1_, name)) ForgetSearchTexts();
   }
   QString CountryName2() const { return countryName2_; }
   void setCountryName2(const QString& name) {
-    countryName2_ = name;
-    ForgetSearchTexts();
+    if (TakeText(countryName2_, name)) ForgetSearchTexts();
   }
   OrvikRunnerSex Sex() const { return sex_; }
   void setSex(OrvikRunnerSex sex) { sex_ = sex; }
@@ -171,7 +165,7 @@ class clsRunnerData {
   QString CardMemo() const { return cardMemo_; }
   void setCardMemo(const QString& text) { cardMemo_ = text; }
   QString PhoneNumber() const { return phoneNumber_; }
-  void setPhoneNumber(const QString& text) { phoneNumber_ = text; }
+  void setPhoneNumber(const QString& text) { TakeText(phoneNumber_, text); }
   QString CompetitorId() const { return competitorId_; }
   void setCompetitorId(const QString& id) {
     competitorId_ = id;
@@ -510,6 +504,15 @@ class clsRunnerData {
   void UpdateInIntermediateTimeLists();
 
  private:
+  // True when the field took the text; one that holds the same text already
+  // keeps it. A record that names a runner sets every name of it, most to
+  // what they hold, and a text kept costs neither the release of the old one
+  // nor the cached search texts.
+  static bool TakeText(QString& field, const QString& text) {
+    if (field.isNull() == text.isNull() && field == text) return false;
+    field = text;
+    return true;
+  }
   // Six hours: a longer penalty was typed as a clock time.
   static constexpr double kPenaltyClockThreshold = 0.25;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeMainData.h"
+#include "client/entities/RunnerSearchTexts.h"
 #include "common/basCommonFunctionResources.h"
 #include "platform/RuntimeError.h"
 
@@ -60,6 +61,24 @@ TEST_F(RunnerDataTest, NameFormsFollowTheEventDefaults) {
     EXPECT_EQ(runner->ClubName(), second ? runner->ClubName2() : runner->ClubName1());
     EXPECT_EQ(runner->CountryName(), second ? runner->CountryName2() : runner->CountryName1());
   }
+}
+
+// A name set again to the text it holds keeps the search texts made of it;
+// a new one is taken and searched anew, an empty text over none too.
+TEST_F(RunnerDataTest, ANameSetToWhatItHoldsKeepsTheSearchTexts) {
+  runner->setClubName1(QStringLiteral("OK"));
+  const quint64 made = runner->SearchTexts().Serial();
+  runner->setClubName1(QStringLiteral("OK"));
+  EXPECT_EQ(runner->SearchTexts().Serial(), made);
+  runner->setClubName1(QStringLiteral("IK"));
+  EXPECT_NE(runner->SearchTexts().Serial(), made);
+  EXPECT_EQ(runner->ClubName1(), QStringLiteral("IK"));
+  runner->setCountryName2(QString());
+  runner->setCountryName2(QStringLiteral(""));
+  EXPECT_FALSE(runner->CountryName2().isNull());
+  runner->setPhoneNumber(QStringLiteral("+47 1"));
+  runner->setPhoneNumber(QStringLiteral("+47 2"));
+  EXPECT_EQ(runner->PhoneNumber(), QStringLiteral("+47 2"));
 }
 
 TEST_F(RunnerDataTest, EffectiveCourseAndLinksThatWereDropped) {
