@@ -1,8 +1,5 @@
 #include "platform/CodePage.h"
 
-#include <errno.h>
-#include <iconv.h>
-
 #include <QHash>
 #include <QStringDecoder>
 #include <QSysInfo>
@@ -13,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/CodePageTable.h"
+#include "platform/IconvConverter.h"
 #include "platform/RuntimeError.h"
 #include "platform/WindowsLocales.h"
 
@@ -27,51 +26,9 @@ const char* HostUtf16() {
   return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
 }
 
-// One open conversion, closed when the call ends.
-class Converter {
- public:
-  Converter(const QByteArray& to, const QByteArray& from)
-      : handle_(iconv_open(to.constData(), from.constData())) {}
-  ~Converter() {
-    if (IsOpen()) iconv_close(handle_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-  bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts the whole input; on a sequence that cannot be converted, skips
-  // skipBytes (or the rest when fewer remain) and writes the replacement.
-  QByteArray Run(const char* input, size_t length, size_t skipBytes, const QByteArray& replacement,
-                 bool skipSurrogatePairs) {
-    QByteArray output;
-    std::vector<char> buffer(4 * length + 16);
-    char* in = const_cast<char*>(input);
-    size_t inLeft = length;
-    while (inLeft > 0) {
-      char* out = buffer.data();
-      size_t outLeft = buffer.size();
-      const size_t result = iconv(handle_, &in, &inLeft, &out, &outLeft);
-      output.append(buffer.data(), static_cast<qsizetype>(out - buffer.data()));
-      if (result != static_cast<size_t>(-1) || errno == E2BIG) continue;
-      size_t skip = std::min(skipBytes, inLeft);
-      if (skipSurrogatePairs && inLeft >= 4 && IsSurrogatePair(in)) skip = 4;
-      in += skip;
-      inLeft -= skip;
-      output.append(replacement);
-      iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-    }
-    return output;
-  }
-
- private:
-  static bool IsSurrogatePair(const char* units) {
-    char16_t pair[2] = {};
-    memcpy(pair, units, sizeof pair);
-    return QChar::isHighSurrogate(pair[0]) && QChar::isLowSurrogate(pair[1]);
-  }
-
-  iconv_t handle_;
-};
+QByteArrayView Utf16Bytes(QStringView text) {
+  return QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+}
 
 [[noreturn]] void ThrowUnknown(const QByteArray& codePage) {
   throw RuntimeError(ErrorCode::InvalidArgument,
@@ -86,7 +43,7 @@ QByteArray SystemCodePage() {
 }
 
 bool SetSystemCodePage(const QByteArray& codePage) {
-  if (codePage.isEmpty() || !Converter(codePage, HostUtf16()).IsOpen()) return false;
+  if (codePage.isEmpty() || !IconvConverter(codePage, HostUtf16()).IsOpen()) return false;
   std::lock_guard lock(systemPageMutex);
   systemPage = codePage;
   return true;
@@ -94,7 +51,7 @@ bool SetSystemCodePage(const QByteArray& codePage) {
 
 namespace {
 
-bool WritesAsciiAsItStands(Converter& converter, const QByteArray& codePage) {
+bool WritesAsciiAsItStands(IconvConverter& converter, const QByteArray& codePage) {
   thread_local QHash<QByteArray, bool> known;
   const auto found = known.constFind(codePage);
   if (found != known.constEnd()) return *found;
@@ -104,8 +61,7 @@ bool WritesAsciiAsItStands(Converter& converter, const QByteArray& codePage) {
     ascii.append(static_cast<char>(c));
     probe.append(QChar(c));
   }
-  const bool same = converter.Run(reinterpret_cast<const char*>(probe.utf16()), probe.size() * sizeof(char16_t),
-                                  sizeof(char16_t), QByteArrayLiteral("?"), true) == ascii;
+  const bool same = converter.Run(Utf16Bytes(probe), sizeof(char16_t), QByteArrayLiteral("?"), true) == ascii;
   known.insert(codePage, same);
   return same;
 }
@@ -113,13 +69,12 @@ bool WritesAsciiAsItStands(Converter& converter, const QByteArray& codePage) {
 }  // namespace
 
 QByteArray Encode(const QString& text, const QByteArray& codePage) {
-  Converter converter(codePage, HostUtf16());
+  IconvConverter converter(codePage, HostUtf16());
   if (!converter.IsOpen()) ThrowUnknown(codePage);
   // Pages that write ASCII as it stands (the ANSI pages, not UTF-16) copy
   // ASCII runs themselves: iconv is slow on long texts such as web pages.
   if (!WritesAsciiAsItStands(converter, codePage))
-    return converter.Run(reinterpret_cast<const char*>(text.utf16()), text.size() * sizeof(char16_t),
-                         sizeof(char16_t), QByteArrayLiteral("?"), true);
+    return converter.Run(Utf16Bytes(text), sizeof(char16_t), QByteArrayLiteral("?"), true);
   QByteArray bytes;
   bytes.reserve(text.size());
   const auto* data = text.utf16();
@@ -136,8 +91,8 @@ QByteArray Encode(const QString& text, const QByteArray& codePage) {
       continue;
     }
     while (i < size && data[i] >= 0x80) ++i;
-    bytes += converter.Run(reinterpret_cast<const char*>(data + start), static_cast<size_t>(i - start) * sizeof(char16_t),
-                           sizeof(char16_t), QByteArrayLiteral("?"), true);
+    bytes += converter.Run(Utf16Bytes(QStringView(data + start, i - start)), sizeof(char16_t), QByteArrayLiteral("?"),
+                           true);
   }
   return bytes;
 }
@@ -160,12 +115,12 @@ QByteArray EncodeWhole(const QString& text, const QByteArray& codePage) {
 }
 
 QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
-  Converter converter(HostUtf16(), codePage);
+  if (const CodePageTable* table = CodePageTable::Of(codePage)) return table->Decode(bytes);
+  IconvConverter converter(HostUtf16(), codePage);
   if (!converter.IsOpen()) ThrowUnknown(codePage);
   const char16_t replacement = 0xFFFD;
-  const QByteArray utf16 = converter.Run(
-      bytes.constData(), static_cast<size_t>(bytes.size()), 1,
-      QByteArray(reinterpret_cast<const char*>(&replacement), sizeof replacement), false);
+  const QByteArray utf16 =
+      converter.Run(bytes, 1, QByteArray(reinterpret_cast<const char*>(&replacement), sizeof replacement), false);
   // Copied rather than cast: a pointer to bytes is never taken for one to wider values.
   QString text(utf16.size() / 2, Qt::Uninitialized);
   if (!text.isEmpty())

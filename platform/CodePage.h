@@ -29,8 +29,10 @@ std::optional<QByteArray> EncodeHeld(const QString& text, const QByteArray& code
 // UTF-8 behind its byte-order mark (EF BB BF), which the readers of text
 // files detect, so that no character of a name is ever written as "?".
 QByteArray EncodeWhole(const QString& text, const QByteArray& codePage);
-// The bytes read in the code page; a byte sequence the page does not define
-// becomes U+FFFD. An unknown code page raises Platform::RuntimeError(InvalidArgument).
+// The bytes read in the code page as Python's codecs read them: each byte
+// sequence on its own (a mark that follows a letter stays a character of its
+// own), one U+FFFD for each byte that starts no character of the page. An
+// unknown code page raises Platform::RuntimeError(InvalidArgument).
 QString Decode(const QByteArray& bytes, const QByteArray& codePage);
 
 // Bytes read as UTF-8, each damaged place (a byte that begins no UTF-8

@@ -164,3 +164,30 @@ TEST(CodePage, CharacterBytesAndTextsThePageHolds) {
   EXPECT_TRUE(Holds(u"山田"_qs, "CP932"));
   EXPECT_FALSE(Holds(u"ř"_qs, "CP1252"));
 }
+
+// Every byte reads on its own as the page's table gives it: the converters
+// of CP1258 and CP1255, which hold a letter back to compose it with a mark
+// that may follow, give it out at the end and before an undefined byte, and
+// a mark stands as it is written; a lead byte whose trail is no character of
+// the page is one damaged place and the trail reads on its own.
+TEST(CodePage, EveryByteReadsAsThePageTableGivesIt) {
+  const struct {
+    const char* page;
+    QByteArray bytes;
+    QString text;
+  } cases[] = {
+      {"CP1258", "Tran Nam", u"Tran Nam"_qs},
+      {"CP1258", "Hu\xEA\xEC Xanh", u"Hu\u00EA\u0301 Xanh"_qs},
+      {"CP1258", "Tran\x81Nam", u"Tran\uFFFDNam"_qs},
+      {"CP1258", "Tr\xD2\xEEn", u"Tr\u0309\u00EEn"_qs},
+      {"CP1255", "\xF9\xEC\xE5\xED", u"\u05E9\u05DC\u05D5\u05DD"_qs},
+      {"CP1255", "\xF9\xD1", u"\u05E9\u05C1"_qs},
+      {"CP949", "\xA2\xE8", u"\uFFFD\uFFFD"_qs},
+      {"CP949", "\xA2\xE7", u"\u00AE"_qs},
+      {"CP932", "\x80\xA0\xFD\xFE\xFF", u"\u0080\uF8F0\uF8F1\uF8F2\uF8F3"_qs},
+      {"CP932", "\x82\x20", u"\uFFFD "_qs},
+      {"CP936", "a\x80", u"a\uFFFD"_qs},
+      {"CP950", "\x80\xC6\xA1\xC7\xF3\xC7\xFD", u"\uFFFD\u30FE\u2474\uFFFD\uFFFD"_qs},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes, c.page), c.text) << c.page << " " << c.bytes.toHex().constData();
+}

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <optional>
 
+#include "platform/CodePage.h"
 #include "platform/LhaArchiveReader.h"
 #include "platform/LhaArchiveWriter.h"
 
@@ -97,6 +98,31 @@ TEST_F(LhaArchiveTest, LibLhasaReadsWhatTheWriterPacks) {
   ASSERT_EQ(back.names, QStringList({"a.lxm", "empty.lap", "big.bin", paddedName}));
   for (int i = 0; i < files.size(); ++i) EXPECT_EQ(back.data.at(i), files.at(i).data) << i;
   EXPECT_EQ(LhaArchiveWriter::Crc16(QByteArray("123456789")), 0xBB3D);
+}
+
+// Member names read whole in every system code page: under CP1258 and
+// CP1255, whose converters hold a letter back to compose it with a mark, the
+// last letter of a name stays.
+TEST_F(LhaArchiveTest, MemberNamesKeepTheirLastLetterInEveryPage) {
+  const struct {
+    const char* page;
+    QString name;
+  } cases[] = {
+      {"CP1258", QStringLiteral("DemoEvent.lxm")},
+      {"CP1258", QStringLiteral(u"Tr\u1EA7n Nam.lxm")},
+      {"CP1255", QStringLiteral("DemoEvent.lxm")},
+      {"CP1255", QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD")},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Platform::CodePage::SetSystemCodePage(c.page));
+    ASSERT_TRUE(LhaArchiveWriter::Write(Path(QStringLiteral("names.lzh")), {{c.name, QByteArray("x"), 0}}));
+    const ReadBack back = ReadArchive(Path(QStringLiteral("names.lzh")));
+    EXPECT_TRUE(back.ok) << back.error.toStdString();
+    const QString written = Platform::CodePage::Decode(Platform::CodePage::Encode(c.name, c.page), c.page);
+    EXPECT_EQ(back.names, QStringList{written}) << c.page;
+    EXPECT_EQ(written.normalized(QString::NormalizationForm_C), c.name) << c.page;
+  }
+  Platform::CodePage::SetSystemCodePage("CP1252");
 }
 
 TEST_F(LhaArchiveTest, DamagedArchivesAndLimitsFail) {

@@ -20,6 +20,7 @@
 #include "lapanalysis/files/clsFileControl.h"
 #include "lapanalysis/files/frmProgressBar.h"
 #include "lapanalysis/files/frmUseLha.h"
+#include "platform/CodePage.h"
 #include "platform/LhaArchiveReader.h"
 #include "platform/ModalDialogs.h"
 #include "platform/RuntimeError.h"
@@ -191,6 +192,32 @@ TEST_F(TelvaneFileControlTest, AnArchiveOfOneLapFileLoadsDirectly) {
   const QStringList fromArchive = DumpModel(*root_);
   ASSERT_TRUE(files_.LoadLapFile(SampleLapFile(QStringLiteral("DemoEvent.lxm"))));
   EXPECT_EQ(DumpModel(*root_), fromArchive);
+}
+
+// The member names of the sample archives read whole in every system code
+// page: under CP1258 and CP1255, whose converters hold a letter back to
+// compose it with a mark, "DemoEvent.lxm" kept its name but for the "m".
+TEST_F(TelvaneFileControlTest, TheSampleArchivesLoadInEveryCodePage) {
+  for (const char* page : {"CP1252", "CP1258", "CP1255", "CP932"}) {
+    SCOPED_TRACE(page);
+    ASSERT_TRUE(Platform::CodePage::SetSystemCodePage(page));
+    Platform::ScriptedModalDialogs modal;
+    Platform::ScopedModalDialogs scoped(modal);
+    EXPECT_TRUE(files_.LoadLapFile(SampleLapFile(QStringLiteral("DemoEvent.lzh")))) << clsTelvane2::ErrorComment().toStdString();
+    EXPECT_EQ(root_->FileName, QDir(files_.WorkFolder()).filePath(QStringLiteral("DemoEvent.lxm")));
+    EXPECT_GT(root_->ClassCount(), 0);
+    QStringList listed;
+    modal.QueueAction([&listed](QDialog& dialog) {
+      auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstFile"));
+      for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+      list->setCurrentRow(0);
+      dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    EXPECT_TRUE(files_.LoadLapFile(SampleLapFile(QStringLiteral("DemoEventTwo.lzh"))));
+    EXPECT_EQ(listed, QStringList({"DemoEvent.lxm", "DemoEventWomen.lxm"}));
+    EXPECT_GT(root_->ClassCount(), 0);
+  }
+  Platform::CodePage::SetSystemCodePage("CP1252");
 }
 
 TEST_F(TelvaneFileControlTest, ADamagedArchiveLoadsNothing) {
