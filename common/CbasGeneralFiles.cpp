@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QtEndian>
 #include <algorithm>
 
@@ -105,12 +104,37 @@ qsizetype ReplaceLoneSurrogates(QString& text, QList<qsizetype>* damagedAt) {
   return replaced;
 }
 
-// UTF-16 behind its mark; a surrogate without its partner and an odd last
-// byte are damaged places.
-QString DecodeUtf16(QByteArrayView body, QStringDecoder::Encoding encoding, QList<qsizetype>* damagedAt) {
-  QString text = QStringDecoder(encoding, QStringDecoder::Flag::Stateless)(body);
-  ReplaceLoneSurrogates(text, damagedAt);
-  if (body.size() % 2 != 0 && damagedAt) *damagedAt << text.size() - 1;
+// UTF-16 behind its mark, each damaged place one replacement character as
+// Unicode's practice has it: a surrogate without its partner, and an odd
+// last byte, but for one after a high surrogate, which it would have
+// completed. As the lines' cutter does, a second mark right after the first
+// is dropped.
+QString DecodeUtf16(QByteArrayView body, bool bigEndian, QList<qsizetype>* damagedAt) {
+  const qsizetype units = body.size() / 2;
+  const bool oddByte = body.size() % 2 != 0;
+  const auto unit = [&](qsizetype i) {
+    return bigEndian ? qFromBigEndian<char16_t>(body.data() + 2 * i) : qFromLittleEndian<char16_t>(body.data() + 2 * i);
+  };
+  QString text;
+  text.reserve(units + 1);
+  const auto damaged = [&] {
+    if (damagedAt) *damagedAt << text.size();
+    text += QChar(QChar::ReplacementCharacter);
+  };
+  bool oddByteRead = false;
+  for (qsizetype i = units > 0 && unit(0) == 0xFEFF ? 1 : 0; i < units; ++i) {
+    const QChar c(unit(i));
+    if (c.isHighSurrogate() && i + 1 < units && QChar(unit(i + 1)).isLowSurrogate()) {
+      text += c;
+      text += QChar(unit(++i));
+    } else if (c.isSurrogate()) {
+      damaged();
+      oddByteRead = c.isHighSurrogate() && i + 1 == units && oddByte;
+    } else {
+      text += c;
+    }
+  }
+  if (oddByte && !oddByteRead) damaged();
   return text;
 }
 
@@ -171,8 +195,8 @@ std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes, 
 QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage, QList<qsizetype>* damagedAt) {
   if (damagedAt) *damagedAt = QList<qsizetype>();
   const QByteArrayView all(bytes);
-  if (bytes.startsWith("\xFF\xFE")) return DecodeUtf16(all.sliced(2), QStringDecoder::Utf16LE, damagedAt);
-  if (bytes.startsWith("\xFE\xFF")) return DecodeUtf16(all.sliced(2), QStringDecoder::Utf16BE, damagedAt);
+  if (bytes.startsWith("\xFF\xFE")) return DecodeUtf16(all.sliced(2), false, damagedAt);
+  if (bytes.startsWith("\xFE\xFF")) return DecodeUtf16(all.sliced(2), true, damagedAt);
   if (bytes.startsWith("\xEF\xBB\xBF")) {
     // Marked UTF-8 is UTF-8 however damaged.
     Platform::CodePage::Utf8Reading reading = Platform::CodePage::ReadUtf8(all.sliced(3));

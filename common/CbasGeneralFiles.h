@@ -64,7 +64,8 @@ Platform::KeyedCollection<QString> GetSubFolderList(const QString& folder, bool 
 // without a mark as UTF-8 when Platform::CodePage::DecodeUtf8BeyondAscii
 // takes the bytes for UTF-8 (most programs write UTF-8 today), otherwise in
 // `codePage`. A UTF-16 surrogate without its partner, and an odd last byte
-// of UTF-16, are damaged places too. The positions in the text of the U+FFFD
+// of UTF-16 (with a high surrogate before it, which it would have completed,
+// one place), are damaged places too. The positions in the text of the U+FFFD
 // that stand for damaged bytes go to `damagedAt` when given.
 QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage,
                        QList<qsizetype>* damagedAt = nullptr);

@@ -258,6 +258,16 @@ TEST_F(TextFileTest, ReadsEveryEncodingAndLineEnd) {
        {QStringLiteral("\uFFFD"), "Nr", QStringLiteral("\uFFFD")}, {1, 3}},
       {"UTF-16BE mark, a surrogate cut off at the end", "CP1252", QByteArray("\xFE\xFF\0N\0\n\xD8\x3D", 8),
        {"N", QStringLiteral("\uFFFD")}, {2}},
+      // An odd byte alone is one damaged place, and one with the high
+      // surrogate it would have completed.
+      {"UTF-16LE mark, a body of one odd byte", "CP1252", QByteArray("\xFF\xFEx", 3), {QStringLiteral("\uFFFD")}, {1}},
+      {"UTF-16BE mark, a body of one odd byte", "CP1252", QByteArray("\xFE\xFFx", 3), {QStringLiteral("\uFFFD")}, {1}},
+      {"UTF-16LE mark, a high surrogate before an odd last byte", "CP1252", QByteArray("\xFF\xFE" "A\0\x3D\xD8x", 7),
+       {QStringLiteral("A\uFFFD")}, {1}},
+      {"UTF-16BE mark, a high surrogate before an odd last byte", "CP1252", QByteArray("\xFE\xFF\0A\xD8\x3Dx", 7),
+       {QStringLiteral("A\uFFFD")}, {1}},
+      {"UTF-16LE mark, a low surrogate before an odd last byte", "CP1252", QByteArray("\xFF\xFE" "A\0\x00\xDEx", 7),
+       {QStringLiteral("A\uFFFD\uFFFD")}, {1}},
       // Too few whole characters for the damage: the code page's text.
       {"more damage than UTF-8", "CP1252", "D\xC3\xA9sir\xE9 H\xE5" "d\xE9n\r\n",
        {QStringLiteral("D\u00C3\u00A9sir\u00E9 H\u00E5d\u00E9n"), ""}},
