@@ -176,7 +176,7 @@ std::optional<QStringList> CutUtf16LeLines(const QByteArray& bytes, QList<int>* 
 }
 
 std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes, const QByteArray& codePage,
-                                     QList<int>* damagedLines) {
+                                     const QByteArray& locale, QList<int>* damagedLines) {
   if (!FileExists(path)) return std::nullopt;
   QFile file(ToPlatformSeparators(path));
   if (!file.open(QIODevice::ReadOnly))
@@ -184,7 +184,7 @@ std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes, 
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw Platform::RuntimeError(Platform::ErrorCode::FileError, file.errorString());
-  QStringList lines = TextFileLines(bytes, codePage, damagedLines);
+  QStringList lines = TextFileLines(bytes, codePage, damagedLines, locale);
   if (removeAllQuotes)
     for (QString& line : lines) line.remove(QLatin1Char('"'));
   return lines;
@@ -192,7 +192,8 @@ std::optional<QStringList> ReadLines(const QString& path, bool removeAllQuotes, 
 
 }  // namespace
 
-QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage, QList<qsizetype>* damagedAt) {
+QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage, QList<qsizetype>* damagedAt,
+                       const QByteArray& locale) {
   if (damagedAt) *damagedAt = QList<qsizetype>();
   const QByteArrayView all(bytes);
   if (bytes.startsWith("\xFF\xFE")) return DecodeUtf16(all.sliced(2), false, damagedAt);
@@ -203,17 +204,18 @@ QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage, QLis
     if (damagedAt) *damagedAt = std::move(reading.damagedAt);
     return std::move(reading.text);
   }
-  if (std::optional<QString> utf8 = Platform::CodePage::DecodeUtf8BeyondAscii(bytes, damagedAt))
+  if (std::optional<QString> utf8 = Platform::CodePage::DecodeUtf8BeyondAscii(bytes, damagedAt, codePage, locale))
     return *std::move(utf8);
   return Platform::CodePage::Decode(bytes, codePage);
 }
 
-QStringList TextFileLines(const QByteArray& bytes, const QByteArray& codePage, QList<int>* damagedLines) {
+QStringList TextFileLines(const QByteArray& bytes, const QByteArray& codePage, QList<int>* damagedLines,
+                          const QByteArray& locale) {
   if (damagedLines) *damagedLines = QList<int>();
   if (bytes.startsWith("\xFF\xFE"))
     if (std::optional<QStringList> lines = CutUtf16LeLines(bytes, damagedLines)) return *std::move(lines);
   QList<qsizetype> damagedAt;
-  QString text = DecodeTextFile(bytes, codePage, &damagedAt);
+  QString text = DecodeTextFile(bytes, codePage, &damagedAt, locale);
   if (damagedLines) *damagedLines = LineNumbersOf(text, damagedAt);
   return SplitTextLines(std::move(text));
 }
@@ -376,12 +378,14 @@ Platform::KeyedCollection<QString> GetSubFolderList(const QString& folder, bool 
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuotes, QList<int>* damagedLines) {
-  return ReadLines(path, removeAllQuotes, Platform::CodePage::SystemCodePage(), damagedLines);
+  return ReadLines(path, removeAllQuotes, Platform::CodePage::SystemCodePage(), Platform::CodePage::SystemLocale(),
+                   damagedLines);
 }
 
 std::optional<QStringList> ReadTextLinesLcid(const QString& path, bool removeAllQuotes, int lcid,
                                              QList<int>* damagedLines) {
-  return ReadLines(path, removeAllQuotes, Platform::CodePage::CodePageForLcid(lcid), damagedLines);
+  return ReadLines(path, removeAllQuotes, Platform::CodePage::CodePageForLcid(lcid),
+                   Platform::CodePage::LocaleForLcid(lcid), damagedLines);
 }
 
 }  // namespace Common::CbasGeneral

@@ -62,29 +62,30 @@ Platform::KeyedCollection<QString> GetSubFolderList(const QString& folder, bool 
 // file's bytes: behind a byte-order mark (UTF-16LE, UTF-16BE, UTF-8) in that
 // encoding, marked UTF-8 read by Platform::CodePage::ReadUtf8 however damaged;
 // without a mark as UTF-8 when Platform::CodePage::DecodeUtf8BeyondAscii
-// takes the bytes for UTF-8 (most programs write UTF-8 today), otherwise in
+// takes the bytes for UTF-8 rather than for text in `codePage` of the
+// language of `locale` (an ICU locale name, empty when unknown), otherwise in
 // `codePage`. A UTF-16 surrogate without its partner, and an odd last byte
 // of UTF-16 (with a high surrogate before it, which it would have completed,
 // one place), are damaged places too. The positions in the text of the U+FFFD
 // that stand for damaged bytes go to `damagedAt` when given.
 QString DecodeTextFile(const QByteArray& bytes, const QByteArray& codePage,
-                       QList<qsizetype>* damagedAt = nullptr);
+                       QList<qsizetype>* damagedAt = nullptr, const QByteArray& locale = QByteArray());
 // The lines of a file's bytes decoded by DecodeTextFile: CR LF, CR CR LF, LF
 // and CR all end a line; bytes ending with a line end give a last empty line,
 // no bytes no line. The 1-based numbers of the lines that held damaged bytes
 // go to `damagedLines` when given.
-QStringList TextFileLines(const QByteArray& bytes, const QByteArray& codePage, QList<int>* damagedLines = nullptr);
-// The lines of a text file (TextFileLines in the system code page), or
-// nullopt when the file does not exist; every double quote removed when
-// asked. A read failure of an existing file throws
+QStringList TextFileLines(const QByteArray& bytes, const QByteArray& codePage, QList<int>* damagedLines = nullptr,
+                          const QByteArray& locale = QByteArray());
+// The lines of a text file (TextFileLines in the system code page and
+// locale), or nullopt when the file does not exist; every double quote
+// removed when asked. A read failure of an existing file throws
 // Platform::RuntimeError(FileError).
 std::optional<QStringList> ReadTextLines(const QString& path, bool removeAllQuotes = false,
                                          QList<int>* damagedLines = nullptr);
 // The lines of a text: CR CR LF, CR LF, LF and CR alone each end a line; an
 // empty text has no lines, a text ending in a line end a last empty line.
 QStringList SplitTextLines(QString text);
-// As ReadTextLines, a file that is neither marked nor UTF-8 being read in the
-// code page of `lcid`.
+// As ReadTextLines, in the code page and locale of `lcid`.
 std::optional<QStringList> ReadTextLinesLcid(const QString& path, bool removeAllQuotes, int lcid,
                                              QList<int>* damagedLines = nullptr);
 

@@ -181,15 +181,23 @@ QString UserSettingsFile() {
 // English installation for a Japanese event reads its Shift-JIS lists);
 // otherwise the language's: Japanese and Chinese installations draw with
 // their double-byte code pages.
+// The language of those files is the specified locale's, as far as one is
+// set, or that of a Japanese or Chinese installation.
 void SetSystemCodePage(const QString& language, int specifiedLcid) {
-  if (language == QLatin1String("ja"))
+  if (language == QLatin1String("ja")) {
     Platform::CodePage::SetSystemCodePage("CP932");
-  else if (language == QLatin1String("cn"))
+    Platform::CodePage::SetSystemLocale("ja_JP");
+  } else if (language == QLatin1String("cn")) {
     Platform::CodePage::SetSystemCodePage("CP936");
-  else
+    Platform::CodePage::SetSystemLocale("zh_CN");
+  } else {
     Platform::CodePage::SetSystemCodePage("CP1252");
-  if (specifiedLcid != 0 && Platform::WindowsLocales::Find(specifiedLcid) != nullptr)
+    Platform::CodePage::SetSystemLocale(QByteArray());
+  }
+  if (specifiedLcid != 0 && Platform::WindowsLocales::Find(specifiedLcid) != nullptr) {
     Platform::CodePage::SetSystemCodePage(Platform::CodePage::CodePageForLcid(specifiedLcid));
+    Platform::CodePage::SetSystemLocale(Platform::CodePage::LocaleForLcid(specifiedLcid));
+  }
 }
 
 }  // namespace

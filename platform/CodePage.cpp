@@ -1,7 +1,6 @@
 #include "platform/CodePage.h"
 
 #include <QHash>
-#include <QStringDecoder>
 #include <QSysInfo>
 #include <unicode/uniset.h>
 #include <unicode/uspoof.h>
@@ -12,7 +11,9 @@
 
 #include "platform/CodePageTable.h"
 #include "platform/IconvConverter.h"
+#include "platform/LanguageLetters.h"
 #include "platform/RuntimeError.h"
+#include "platform/WritingSystem.h"
 #include "platform/WindowsLocales.h"
 
 namespace Platform::CodePage {
@@ -21,6 +22,7 @@ namespace {
 
 std::mutex systemPageMutex;
 QByteArray systemPage = QByteArrayLiteral("CP1252");
+QByteArray systemLocale;
 
 const char* HostUtf16() {
   return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
@@ -47,6 +49,16 @@ bool SetSystemCodePage(const QByteArray& codePage) {
   std::lock_guard lock(systemPageMutex);
   systemPage = codePage;
   return true;
+}
+
+QByteArray SystemLocale() {
+  std::lock_guard lock(systemPageMutex);
+  return systemLocale;
+}
+
+void SetSystemLocale(const QByteArray& locale) {
+  std::lock_guard lock(systemPageMutex);
+  systemLocale = locale;
 }
 
 namespace {
@@ -129,24 +141,6 @@ QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
 }
 
 namespace {
-
-// The writing system a character belongs to for telling a plausible word
-// from a scatter of letters: Han, kana, Bopomofo and Hangul are written
-// together and count as one; punctuation, symbols, emoji and combining marks
-// stand beside any, and give QChar::Script_Unknown.
-QChar::Script WritingSystemOf(char32_t codePoint) {
-  const QChar::Script script = QChar::script(codePoint);
-  switch (script) {
-    case QChar::Script_Common:
-    case QChar::Script_Inherited:
-    case QChar::Script_Unknown: return QChar::Script_Unknown;
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Bopomofo:
-    case QChar::Script_Hangul: return QChar::Script_Han;
-    default: return script;
-  }
-}
 
 // A letter that Unicode does not recommend for the names people write
 // (double-grave vowels, digraphs, phonetic letters): two code-page letters
@@ -290,17 +284,26 @@ bool ReadsAsUtf8(const Utf8Reading& reading) {
          reading.damagedRuns <= kDamagedRunsPerWholeRun * reading.wholeRuns;
 }
 
-std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsizetype>* damagedAt) {
+std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsizetype>* damagedAt,
+                                             const QByteArray& codePage, const QByteArray& locale) {
   if (damagedAt) *damagedAt = QList<qsizetype>();
   const bool beyondAscii =
       std::any_of(bytes.begin(), bytes.end(), [](char b) { return (static_cast<uchar>(b) & 0x80) != 0; });
   if (!beyondAscii) return std::nullopt;
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                   QStringDecoder::Flag::ConvertInitialBom);
-  QString text = decoder(bytes);
-  if (!decoder.hasError()) return text;
   Utf8Reading reading = ReadUtf8(bytes);
-  if (!ReadsAsUtf8(reading)) return std::nullopt;
+  if (!reading.damagedAt.isEmpty() || reading.damagedRuns > 0) {
+    const LanguageLetters* letters = codePage.isEmpty() ? nullptr : LanguageLetters::Of(locale);
+    const bool readsAsUtf8 = ReadsAsUtf8(reading);
+    if (letters == nullptr) {
+      if (!readsAsUtf8) return std::nullopt;
+    } else {
+      // Against the page's reading: an odd one loses to UTF-8 that reads as
+      // UTF-8, one odder than the UTF-8 is damaged to any.
+      const LanguageLetters::Oddness page = letters->Oddity(Decode(bytes, codePage));
+      const qsizetype damaged = readsAsUtf8 ? 0 : reading.damagedRuns;
+      if (page.weight < damaged || (page.weight == damaged && page.unwrittenRuns == 0)) return std::nullopt;
+    }
+  }
   if (damagedAt) *damagedAt = std::move(reading.damagedAt);
   return std::move(reading.text);
 }
@@ -327,6 +330,12 @@ QByteArray CodePageForLcid(int lcid) {
   if (locale == nullptr) return QByteArrayLiteral("CP1252");
   // A locale without an ANSI page of its own draws in the system's.
   return *locale->codePage != '\0' ? QByteArray(locale->codePage) : SystemCodePage();
+}
+
+QByteArray LocaleForLcid(int lcid) {
+  if (lcid == 0) return SystemLocale();
+  const WindowsLocales::Entry* locale = WindowsLocales::Find(lcid);
+  return locale == nullptr ? QByteArray() : QByteArray(locale->locale);
 }
 
 }  // namespace Platform::CodePage

@@ -16,6 +16,11 @@ namespace Platform::CodePage {
 QByteArray SystemCodePage();
 // Returns false, keeping the current page, when iconv does not know the page.
 bool SetSystemCodePage(const QByteArray& codePage);
+// The process-wide locale whose language the texts in the system code page
+// are written in (an ICU name such as "et_EE"); empty, no language known,
+// until set.
+QByteArray SystemLocale();
+void SetSystemLocale(const QByteArray& locale);
 
 // The text in the code page; a character the page cannot hold becomes "?".
 // An unknown code page raises Platform::RuntimeError(InvalidArgument).
@@ -78,9 +83,21 @@ constexpr qsizetype kFourByteWeight = 5;
 constexpr qsizetype kDamagedRunsPerWholeRun = 3;
 
 // The text of bytes that hold at least one character beyond ASCII and that
-// ReadsAsUtf8 takes as UTF-8; nullopt for any other bytes. The positions of
-// the damaged places go to `damagedAt` when given.
-std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsizetype>* damagedAt = nullptr);
+// read as UTF-8 rather than in `codePage`; nullopt for any other bytes.
+// Whole UTF-8 whose every run is plausible (ReadUtf8) does; a page's letters
+// that happen to make valid UTF-8 most often make runs that are no one's
+// writing, and those bytes are judged as damaged ones are: by ReadsAsUtf8,
+// and for a `locale` whose letters ICU holds (the event's language,
+// "et_EE") against the page's reading of the bytes, which wins when it is
+// no odder for the language (LanguageLetters::Oddity) than the UTF-8 is
+// damaged (its damaged and implausible runs, none when ReadsAsUtf8 takes
+// it), and at a tie when it holds nothing that no one writes. A small list
+// whose one letter beyond ASCII is cut short reads in the page as a letter
+// the language does not write, and stays UTF-8. The positions of the
+// damaged places go to `damagedAt` when given.
+std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsizetype>* damagedAt = nullptr,
+                                             const QByteArray& codePage = QByteArray(),
+                                             const QByteArray& locale = QByteArray());
 
 // The bytes of one character in the code page; 0 when the page does not hold
 // it (a lone surrogate never is). Looked up once per character and page.
@@ -90,5 +107,8 @@ int CharacterBytes(QChar c, const QByteArray& codePage);
 // locale written in Unicode alone, give the system code page, an id the
 // list lacks "CP1252".
 QByteArray CodePageForLcid(int lcid);
+// The platform's locale of a Windows locale id; 0 gives the system locale,
+// an id the list lacks none.
+QByteArray LocaleForLcid(int lcid);
 
 }  // namespace Platform::CodePage

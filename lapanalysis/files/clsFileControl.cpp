@@ -72,7 +72,8 @@ std::optional<QStringList> FirstLines(QFile& file) {
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     bytes += more;
     const bool whole = file.atEnd() || bytes.size() >= LapFileText::kMaxFileBytes;
-    QString text = gen::DecodeTextFile(bytes, Platform::CodePage::SystemCodePage());
+    QString text = gen::DecodeTextFile(bytes, Platform::CodePage::SystemCodePage(), nullptr,
+                                       Platform::CodePage::SystemLocale());
     // A CR at the end of a piece may be the first half of a CR LF.
     if (!whole)
       while (text.endsWith(QLatin1Char('\r'))) text.chop(1);

@@ -8,6 +8,7 @@
 
 #include "common/CbasGeneralFiles.h"
 #include "platform/CodePage.h"
+#include "support/NameLists.h"
 #include "support/TestSeeds.h"
 
 namespace {
@@ -48,13 +49,7 @@ QByteArray PageOf(Script script) {
   }
 }
 
-struct SizeBand {
-  const char* name;
-  int first, last;
-  // Lists drawn per seed: enough of the small ones, where the choice is
-  // hardest, that one seed measures a share.
-  int lists;
-};
+using TestSupport::SizeBand;
 constexpr std::array kBands{SizeBand{"3-9", 3, 9, 4000}, SizeBand{"10-49", 10, 49, 200},
                             SizeBand{"50-300", 50, 300, 40}};
 
@@ -72,42 +67,9 @@ class ListMaker {
     return text;
   }
 
-  // One to three damaged places in the UTF-8 of the text, each at another
-  // character beyond ASCII or between ASCII letters.
-  QByteArray Damaged(const QString& text) {
-    QByteArray bytes = text.toUtf8();
-    const int places = Between(1, 3);
-    for (int p = 0; p < places; ++p) {
-      QList<qsizetype> leads;
-      for (qsizetype i = 0; i < bytes.size(); ++i)
-        if ((static_cast<uchar>(bytes[i]) & 0xC0) == 0xC0 && FollowsWhole(bytes, i)) leads << i;
-      const int kind = Between(0, 3);
-      if (kind == 3 || leads.isEmpty()) {
-        bytes.insert(Between(14, static_cast<int>(bytes.size())), static_cast<char>(Between(0x80, 0xFF)));
-        continue;
-      }
-      const qsizetype at = leads[Between(0, static_cast<int>(leads.size()) - 1)];
-      const int length = SequenceLength(static_cast<uchar>(bytes[at]));
-      if (kind == 0)
-        bytes.remove(at + 1 + Between(0, length - 2), 1);  // cut short inside or at its end
-      else if (kind == 1)
-        bytes.remove(at, 1);  // the lead lost, its continuation bytes left
-      else
-        bytes.replace(at, length, QByteArray(1, static_cast<char>(Between(0xC0, 0xFF))));  // a Latin-1 letter
-    }
-    return bytes;
-  }
+  QByteArray Damaged(const QString& text) { return TestSupport::DamagedUtf8(text, random_); }
 
  private:
-  static int SequenceLength(uchar lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2; }
-  static bool FollowsWhole(const QByteArray& bytes, qsizetype at) {
-    const int length = SequenceLength(static_cast<uchar>(bytes[at]));
-    if (at + length > bytes.size()) return false;
-    for (int k = 1; k < length; ++k)
-      if ((static_cast<uchar>(bytes[at + k]) & 0xC0) != 0x80) return false;
-    return true;
-  }
-
   QChar Pick(const QString& letters) { return letters[Between(0, static_cast<int>(letters.size()) - 1)]; }
 
   // A character of the script that its page holds.
