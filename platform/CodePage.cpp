@@ -335,7 +335,9 @@ QByteArray CodePageForLcid(int lcid) {
 QByteArray LocaleForLcid(int lcid) {
   if (lcid == 0) return SystemLocale();
   const WindowsLocales::Entry* locale = WindowsLocales::Find(lcid);
-  return locale == nullptr ? QByteArray() : QByteArray(locale->locale);
+  if (locale == nullptr) return QByteArray();
+  // Text in the system's page is not in the language of a locale without one.
+  return *locale->codePage != '\0' ? QByteArray(locale->locale) : SystemLocale();
 }
 
 }  // namespace Platform::CodePage

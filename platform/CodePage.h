@@ -107,8 +107,9 @@ int CharacterBytes(QChar c, const QByteArray& codePage);
 // locale written in Unicode alone, give the system code page, an id the
 // list lacks "CP1252".
 QByteArray CodePageForLcid(int lcid);
-// The platform's locale of a Windows locale id; 0 gives the system locale,
-// an id the list lacks none.
+// The platform's locale of a Windows locale id, the language of the texts
+// in CodePageForLcid; 0, and a locale written in Unicode alone, give the
+// system locale, an id the list lacks none.
 QByteArray LocaleForLcid(int lcid);
 
 }  // namespace Platform::CodePage

@@ -209,18 +209,20 @@ TEST_F(CommonSettingsTest, SettingsAreReadOncePerProcess) {
 }
 
 // Files without a mark are read, and single-byte controls drawn, in the code
-// page of the specified locale where one is set, else of the language.
+// page of the specified locale where one is set, else of the language; the
+// language of those files is the locale's, as far as it has a page of its own.
 TEST_F(CommonSettingsTest, TheCodePageFollowsTheSpecifiedLocaleElseTheLanguage) {
   struct Case {
     const char* language;
     int lcid;
     const char* codePage;
+    const char* locale;
   };
   const Case cases[] = {
-      {"en", 0, "CP1252"},    {"en", 1041, "CP932"},  {"en", 1029, "CP1250"},
-      {"ja", 1033, "CP1252"}, {"ja", 0, "CP932"},     {"cn", 0, "CP936"},
-      {"ja", 99999, "CP932"},  // a locale the list lacks: the language's page
-      {"en", 1067, "CP1252"},  // a locale written in Unicode alone: the language's page
+      {"en", 0, "CP1252", ""},        {"en", 1041, "CP932", "ja_JP"}, {"en", 1029, "CP1250", "cs_CZ"},
+      {"ja", 1033, "CP1252", "en_US"}, {"ja", 0, "CP932", "ja_JP"},     {"cn", 0, "CP936", "zh_CN"},
+      {"ja", 99999, "CP932", "ja_JP"},  // a locale the list lacks: the language's page
+      {"en", 1067, "CP1252", ""},       // a locale written in Unicode alone: the language's page
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.lcid));
@@ -228,9 +230,11 @@ TEST_F(CommonSettingsTest, TheCodePageFollowsTheSpecifiedLocaleElseTheLanguage) 
     if (c.lcid != 0) lines << QStringLiteral("SPECIFIED_LCID=%1").arg(c.lcid);
     WriteProgramFile(lines);
     Platform::CodePage::SetSystemCodePage("UTF-8");
+    Platform::CodePage::SetSystemLocale("xx");
     bcf::SetProgramFolder(programFolder_);
     bcf::LoadCommonSettings();
     EXPECT_EQ(Platform::CodePage::SystemCodePage(), QByteArray(c.codePage));
+    EXPECT_EQ(Platform::CodePage::SystemLocale(), QByteArray(c.locale));
   }
 }
 
