@@ -291,8 +291,13 @@ std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsiz
       std::any_of(bytes.begin(), bytes.end(), [](char b) { return (static_cast<uchar>(b) & 0x80) != 0; });
   if (!beyondAscii) return std::nullopt;
   Utf8Reading reading = ReadUtf8(bytes);
-  if (!reading.damagedAt.isEmpty() || reading.damagedRuns > 0) {
-    const LanguageLetters* letters = codePage.isEmpty() ? nullptr : LanguageLetters::Of(locale);
+  const LanguageLetters* letters = codePage.isEmpty() ? nullptr : LanguageLetters::Of(locale);
+  if (reading.damagedAt.isEmpty() && reading.damagedRuns == 0) {
+    // Whole and plausible, but for a page's letters that the language
+    // writes where UTF-8 would hold letters it does not.
+    if (letters != nullptr && letters->Writes(Decode(bytes, codePage)) && !letters->Writes(reading.text))
+      return std::nullopt;
+  } else {
     const bool readsAsUtf8 = ReadsAsUtf8(reading);
     if (letters == nullptr) {
       if (!readsAsUtf8) return std::nullopt;

@@ -84,17 +84,18 @@ constexpr qsizetype kDamagedRunsPerWholeRun = 3;
 
 // The text of bytes that hold at least one character beyond ASCII and that
 // read as UTF-8 rather than in `codePage`; nullopt for any other bytes.
-// Whole UTF-8 whose every run is plausible (ReadUtf8) does; a page's letters
-// that happen to make valid UTF-8 most often make runs that are no one's
-// writing, and those bytes are judged as damaged ones are: by ReadsAsUtf8,
-// and for a `locale` whose letters ICU holds (the event's language,
-// "et_EE") against the page's reading of the bytes, which wins when it is
-// no odder for the language (LanguageLetters::Oddity) than the UTF-8 is
-// damaged (its damaged and implausible runs, none when ReadsAsUtf8 takes
-// it), and at a tie when it holds nothing that no one writes. A small list
-// whose one letter beyond ASCII is cut short reads in the page as a letter
-// the language does not write, and stays UTF-8. The positions of the
-// damaged places go to `damagedAt` when given.
+// Whole UTF-8 whose every run is plausible (ReadUtf8) does, but where a
+// `locale` whose letters ICU holds (the event's language, "et_EE") writes
+// the page's reading and not the UTF-8 one (LanguageLetters::Writes). A
+// page's letters that happen to make valid UTF-8 most often make runs that
+// are no one's writing, and those bytes are judged as damaged ones are: by
+// ReadsAsUtf8, and for such a `locale` against the page's reading, which
+// wins when it is no odder for the language (LanguageLetters::Oddity) than
+// the UTF-8 is damaged (its damaged and implausible runs, none when
+// ReadsAsUtf8 takes it), and at a tie when it holds nothing that no one
+// writes. A small list whose one letter beyond ASCII is cut short reads in
+// the page as a letter the language does not write, and stays UTF-8. The
+// positions of the damaged places go to `damagedAt` when given.
 std::optional<QString> DecodeUtf8BeyondAscii(const QByteArray& bytes, QList<qsizetype>* damagedAt = nullptr,
                                              const QByteArray& codePage = QByteArray(),
                                              const QByteArray& locale = QByteArray());

@@ -1,10 +1,11 @@
 #include "platform/LanguageLetters.h"
 
-#include <QList>
-#include <QString>
 #include <unicode/ulocdata.h>
 #include <unicode/uniset.h>
 #include <unicode/uset.h>
+
+#include <QList>
+#include <QString>
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -89,26 +90,37 @@ const LanguageLetters* LanguageLetters::Of(const QByteArray& locale) {
 }
 
 LanguageLetters::Oddness LanguageLetters::Oddity(QStringView text) const {
-  const QList<uint> codePoints = ComposedCodePoints(text);
+  return Walk(text, false);
+}
+
+bool LanguageLetters::Writes(QStringView text) const {
+  return Walk(text, true).weight == 0;
+}
+
+LanguageLetters::Oddness LanguageLetters::Walk(QStringView text, bool untilOdd) const {
   Oddness oddness;
-  // The weight of the run of characters beyond ASCII the walk is in.
-  qsizetype run = 0;
-  const auto endRun = [&] {
-    oddness.weight += run;
-    if (run >= kNoOnesWriting) ++oddness.unwrittenRuns;
-    run = 0;
-  };
-  for (qsizetype i = 0; i < codePoints.size(); ++i) {
-    const uint c = codePoints[i];
-    if (c < 0x80) {
-      endRun();
+  // Run by run, each with the ASCII character on either side, composed on
+  // its own: a long text is mostly ASCII.
+  qsizetype i = 0;
+  while (i < text.size() && !(untilOdd && oddness.weight > 0)) {
+    if (text[i].unicode() < 0x80) {
+      ++i;
       continue;
     }
-    const uint before = i > 0 ? codePoints[i - 1] : 0;
-    const uint after = i + 1 < codePoints.size() ? codePoints[i + 1] : 0;
-    run = std::max(run, Oddity(c, before, after));
+    const qsizetype start = i;
+    while (i < text.size() && text[i].unicode() >= 0x80) ++i;
+    const qsizetype from = std::max<qsizetype>(start - 1, 0);
+    const QList<uint> codePoints = ComposedCodePoints(text.sliced(from, std::min(i + 1, text.size()) - from));
+    qsizetype run = 0;
+    for (qsizetype k = 0; k < codePoints.size(); ++k) {
+      if (codePoints[k] < 0x80) continue;
+      const uint before = k > 0 ? codePoints[k - 1] : 0;
+      const uint after = k + 1 < codePoints.size() ? codePoints[k + 1] : 0;
+      run = std::max(run, Oddity(codePoints[k], before, after));
+    }
+    oddness.weight += run;
+    if (run >= kNoOnesWriting) ++oddness.unwrittenRuns;
   }
-  endRun();
   return oddness;
 }
 

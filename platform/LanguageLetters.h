@@ -37,6 +37,8 @@ class LanguageLetters {
     qsizetype unwrittenRuns = 0;
   };
   Oddness Oddity(QStringView text) const;
+  // True when nothing in the text weighs: as someone of the language writes.
+  bool Writes(QStringView text) const;
 
   static constexpr qsizetype kForeignLetter = 1;
   static constexpr qsizetype kNoOnesWriting = 2;
@@ -44,6 +46,7 @@ class LanguageLetters {
  private:
   struct Sets;
   explicit LanguageLetters(std::unique_ptr<Sets> sets);
+  Oddness Walk(QStringView text, bool untilOdd) const;
   qsizetype Oddity(uint c, uint before, uint after) const;
 
   std::unique_ptr<Sets> sets_;

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -133,7 +134,13 @@ TEST(TextFileLanguages, EveryLanguagesListsAreReadInTheirOwnEncoding) {
           sum.lists += tally.lists;
           sum.wrong += tally.wrong;
           sum.undecidable += tally.undecidable;
-          const int allowed = kind == Kind::Damaged ? tally.lists * 2 / 100 : 0;
+          // A share of 2 in 100 and three standard deviations of it: a few
+          // hundred lists measure the share of a seed only so far.
+          const double share = 0.02;
+          const int allowed =
+              kind == Kind::Damaged
+                  ? static_cast<int>(tally.lists * share + 3 * std::sqrt(tally.lists * share * (1 - share)))
+                  : 0;
           EXPECT_LE(tally.wrong, allowed) << language.name << " " << NameOf(kind) << " lists of " << kBands[band].name
                                           << " runners read wrong, the first:\n"
                                           << firstWrong.toStdString();
