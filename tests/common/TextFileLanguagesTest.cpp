@@ -167,6 +167,10 @@ TEST(TextFileLanguages, SmallListsAreReadInTheEncodingTheirLettersTell) {
       QStringLiteral(u"101;G\u00D3\u0141KA Anna;OK Gdynia\r\n102;Jan Nowak;OK Sopot\r\n103;Ewa Lis;OK Hel");
   const QString estonian =
       QStringLiteral(u"101;Mari Tamm;OK V\u00F5ru\r\n102;Jaan Kask;OK Rada\r\n103;Ene Saar;OK Ilves");
+  const QString czech =
+      QStringLiteral(u"101;Svf Vlwl;OK Xsyze\r\n102;Ompw Xeeufz;OK Qqbb\r\n103;Htp \u011A\u0160NMAQ;OK Kbm");
+  const QString romanian =
+      QStringLiteral(u"101;Ajcc Zqr;OK Yexz\r\n102;Rknlycao Pslmzqd;OK Bhwwcog\r\n103;Bgx \u0102\u015Fn;OK Onkqr");
   QByteArray cutEstonian = estonian.toUtf8();
   cutEstonian.remove(cutEstonian.indexOf("\xC3\xB5") + 1, 1);
   const struct {
@@ -192,6 +196,18 @@ TEST(TextFileLanguages, SmallListsAreReadInTheEncodingTheirLettersTell) {
        cutEstonian,
        Common::CbasGeneral::SplitTextLines(QString(estonian).replace(QChar(0xF5), QChar(QChar::ReplacementCharacter))),
        {1}},
+      // Letters of the page that make valid UTF-8 of letters the language
+      // does not write: a ring above after a space, an "\u00FA".
+      {"Czech in its page, valid UTF-8",
+       1029,
+       Platform::CodePage::Encode(czech, "CP1250"),
+       Common::CbasGeneral::SplitTextLines(czech),
+       {}},
+      {"Romanian in its page, valid UTF-8",
+       1048,
+       Platform::CodePage::Encode(romanian, "CP1250"),
+       Common::CbasGeneral::SplitTextLines(romanian),
+       {}},
       {"Estonian in its page",
        1061,
        Platform::CodePage::Encode(estonian, "CP1257"),
