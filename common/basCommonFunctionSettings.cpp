@@ -195,8 +195,10 @@ void SetSystemCodePage(const QString& language, int specifiedLcid) {
     Platform::CodePage::SetSystemLocale(QByteArray());
   }
   if (specifiedLcid != 0 && Platform::WindowsLocales::Find(specifiedLcid) != nullptr) {
+    // Read before the page is set, which forgets the language's locale.
+    const QByteArray locale = Platform::CodePage::LocaleForLcid(specifiedLcid);
     Platform::CodePage::SetSystemCodePage(Platform::CodePage::CodePageForLcid(specifiedLcid));
-    Platform::CodePage::SetSystemLocale(Platform::CodePage::LocaleForLcid(specifiedLcid));
+    Platform::CodePage::SetSystemLocale(locale);
   }
 }
 

@@ -48,6 +48,7 @@ bool SetSystemCodePage(const QByteArray& codePage) {
   if (codePage.isEmpty() || !IconvConverter(codePage, HostUtf16()).IsOpen()) return false;
   std::lock_guard lock(systemPageMutex);
   systemPage = codePage;
+  systemLocale.clear();
   return true;
 }
 

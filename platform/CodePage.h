@@ -15,10 +15,11 @@ namespace Platform::CodePage {
 // The process-wide system code page; "CP1252" until set.
 QByteArray SystemCodePage();
 // Returns false, keeping the current page, when iconv does not know the page.
+// A page set leaves no language known until SetSystemLocale names one.
 bool SetSystemCodePage(const QByteArray& codePage);
 // The process-wide locale whose language the texts in the system code page
 // are written in (an ICU name such as "et_EE"); empty, no language known,
-// until set.
+// until set after the page.
 QByteArray SystemLocale();
 void SetSystemLocale(const QByteArray& locale);
 

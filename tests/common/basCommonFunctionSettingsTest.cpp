@@ -223,6 +223,7 @@ TEST_F(CommonSettingsTest, TheCodePageFollowsTheSpecifiedLocaleElseTheLanguage) 
       {"ja", 1033, "CP1252", "en_US"}, {"ja", 0, "CP932", "ja_JP"},     {"cn", 0, "CP936", "zh_CN"},
       {"ja", 99999, "CP932", "ja_JP"},  // a locale the list lacks: the language's page
       {"en", 1067, "CP1252", ""},       // a locale written in Unicode alone: the language's page
+      {"ja", 1067, "CP932", "ja_JP"},   // and the language's locale
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.lcid));
