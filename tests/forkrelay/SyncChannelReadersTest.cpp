@@ -505,11 +505,16 @@ QString DrawnCell(std::mt19937& random) {
                             QString(QChar(0)),
                             QString(QChar(0x2028)),
                             QString(QChar(0xFEFF))};
+  // The cell's length is counted piece by piece: counting the whole cell at
+  // each piece made the drawing of long cells the test's largest cost.
   const auto text = [&](int length, int rarity) {
     QString cell;
-    while (Length(cell) < length)
-      cell += below(rarity) == 0 ? pieces[below(static_cast<int>(std::size(pieces)))]
-                                 : QString(QChar(u'A' + below(26)));
+    for (qsizetype cellLength = 0; cellLength < length;) {
+      const QString piece = below(rarity) == 0 ? pieces[below(static_cast<int>(std::size(pieces)))]
+                                               : QString(QChar(u'A' + below(26)));
+      cell += piece;
+      cellLength += Length(piece);
+    }
     return cell;
   };
   const auto length = [&] {
