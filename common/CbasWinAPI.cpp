@@ -70,6 +70,8 @@ void PlaySoundFile(const QString& sound) {
 
 void Beep(int beepType) { Platform::SoundPlayer::Current().Beep(beepType); }
 
+void DefaultBeep() { Beep(Platform::SoundPlayer::kDefaultBeep); }
+
 void WaitSeconds(float seconds) {
   Platform::Clock::Current().Sleep(std::llround(static_cast<double>(seconds) * 1000.0));
 }

@@ -30,6 +30,8 @@ inline constexpr int kShellFailed = 4;
 void PlaySoundFile(const QString& sound);
 // 0 the default beep, 0x10 the error icon's, 0x20 the question icon's.
 void Beep(int beepType);
+// The default beep: a window's answer to a key or a click it refuses.
+void DefaultBeep();
 // Blocks for the time, rounded to whole milliseconds, through the clock.
 void WaitSeconds(float seconds);
 int GetMillisecondsOfDay();

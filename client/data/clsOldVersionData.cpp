@@ -43,12 +43,12 @@ QString HalfWidthResult(const QString& text) {
   return Common::CbasGeneral::ToHalfWidth(text, true, true, true, true, true, false);
 }
 
-std::optional<int32_t> NumberOf(const QString& text) {
+std::optional<int32_t> RoundedNumberOf(const QString& text) {
   return Platform::Rounding::ToLongHalfEven(Common::CbasGeneral::VariantToNumber(QVariant(text)));
 }
 
 int32_t WholeNumberOrOverflow(const QString& text) {
-  const auto number = NumberOf(text);
+  const auto number = RoundedNumberOf(text);
   if (!number)
     throw Platform::RuntimeError(Platform::ErrorCode::Overflow,
                                  QStringLiteral("A number out of range: ") + text);
@@ -85,7 +85,7 @@ void clsOldVersionData::GotChangesData(const Common::CclsSplit& lineData, bool) 
 }
 
 clsRunnerData* clsOldVersionData::RunnerOfStartNumber(const QString& text) const {
-  return mainData_->RunnerData(basObjectId::RunnerObjectId(NumberOf(text).value_or(0)));
+  return mainData_->RunnerData(basObjectId::RunnerObjectId(RoundedNumberOf(text).value_or(0)));
 }
 
 void clsOldVersionData::ResultCorrection(clsRunnerData& runner, const Common::CclsSplit& lineData) {
@@ -185,7 +185,8 @@ void clsOldVersionData::NextRunner(clsRunnerData& runner, const Common::CclsSpli
 
 void clsOldVersionData::LinkNextRunner(clsRunnerData& runner, const QString& startNumberText) {
   const clsMainData::RunnerTable& table = *mainData_->RunnerDataTable();
-  const auto* next = table.Find(basObjectId::RunnerObjectId(NumberOf(startNumberText).value_or(0)));
+  const auto* next =
+      table.Find(basObjectId::RunnerObjectId(RoundedNumberOf(startNumberText).value_or(0)));
   if (!next) {
     DetachNextRunner(runner);
     return;

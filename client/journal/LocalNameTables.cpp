@@ -9,7 +9,7 @@ namespace OrvikClient2 {
 
 namespace {
 
-namespace Text = Common::CbasGeneral;
+namespace General = Common::CbasGeneral;
 
 // Adds each to the other's list.
 void AddBothWays(DistinctListMap& forward, DistinctListMap& backward, const QString& key,
@@ -121,15 +121,15 @@ void LocalNameTables::SetKeyTables(NewKeyLists newKeys) {
 QString FoldedKey(const QString& text) {
   bool plain = true;
   for (const QChar c : text) plain = plain && c.unicode() < 0x80 && !(c >= u'a' && c <= u'z');
-  return plain ? text : Text::UpperCaseAscii(text.toCaseFolded());
+  return plain ? text : General::UpperCaseAscii(text.toCaseFolded());
 }
 
 QString NameSearchKey(const QString& text) {
-  return Text::ToHalfWidth(Text::RemoveSpaces(text), true, true, true, true, true, false);
+  return General::ToHalfWidth(General::RemoveSpaces(text), true, true, true, true, true, false);
 }
 
 QString NormalisedCompetitorId(const QString& competitorId) {
-  QString id = Text::ToHalfWidth(Text::UpperCaseAscii(competitorId), true, true, true, true,
+  QString id = General::ToHalfWidth(General::UpperCaseAscii(competitorId), true, true, true, true,
                                  false, false);
   id.remove(u'-');
   id.remove(u' ');

@@ -9,7 +9,7 @@ namespace OrvikClient2::OrienteerFile {
 
 namespace {
 
-namespace Text = Common::CbasGeneral;
+namespace General = Common::CbasGeneral;
 
 bool IsBlank(QChar c) {
   return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
@@ -120,9 +120,9 @@ qint32 CardNumber(const QString& text) {
 
 QString ClubName1(const QString& text) {
   if (text.isEmpty()) return text;
-  const QString last = Text::ToHalfWidth(text.right(1), true, true, true, true, false, false);
+  const QString last = General::ToHalfWidth(text.right(1), true, true, true, true, false, false);
   if (last.size() != 1 || last[0] < u'0' || last[0] > u'9') return text;
-  return Text::CutRight(text, 1).trimmed();
+  return General::CutRight(text, 1).trimmed();
 }
 
 }  // namespace OrvikClient2::OrienteerFile

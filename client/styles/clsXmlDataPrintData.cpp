@@ -46,7 +46,7 @@ bool IsTrue(const XmlNode& element) {
   return element.Text().trimmed().compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
 }
 
-std::shared_ptr<clsPrintItem> NewItem(OrvikPrintItemType type, float height = 0) {
+std::shared_ptr<clsPrintItem> NewPrintItem(OrvikPrintItemType type, float height = 0) {
   auto item = std::make_shared<clsPrintItem>();
   item->ItemType = type;
   item->AreaHeight = height;
@@ -107,10 +107,10 @@ bool clsXmlData::ExecuteCreatePrintData(clsStyleItem& style, const XmlDocumentPt
     book->setRows(1);
     book->setCollapse(false);
     // Both layouts fill the whole paper, turned as the book is.
-    auto flow = NewItem(opitFlow);
+    auto flow = NewPrintItem(opitFlow);
     flow->FlowType = opftNormal;
     flow->AreaPositionTable = std::make_shared<PrintPositionTable>();
-    auto area = NewItem(opitArea, paper.height);
+    auto area = NewPrintItem(opitArea, paper.height);
     area->AreaTarget = QStringLiteral("all");
     area->AreaCols = 1;
     area->AreaWidth = paper.width;
@@ -158,15 +158,15 @@ void clsXmlData::CreateCompetitorPrintData(clsStyleItem& style, const QVariant& 
   QStringList names{runner->RunnerName()};
   if (dataType == QLatin1String("competitor-group-member"))
     for (int i = 1; i <= runner->GroupMemberCount(); ++i) names << runner->GroupMemberName(i);
-  auto list = NewItem(opitList);
+  auto list = NewPrintItem(opitList);
   list->ListCanCollapse = false;
   list->FlowType = opftNormal;
-  list->ListHead = NewItem(opitListHead);
-  list->ListFoot = NewItem(opitListFoot);
-  list->ListColumnHead = NewItem(opitColumnHead);
-  list->ListColumnFoot = NewItem(opitColumnFoot);
+  list->ListHead = NewPrintItem(opitListHead);
+  list->ListFoot = NewPrintItem(opitListFoot);
+  list->ListColumnHead = NewPrintItem(opitColumnHead);
+  list->ListColumnFoot = NewPrintItem(opitColumnFoot);
   for (const QString& name : names) {
-    auto line = NewItem(opitLine, pageHeight);
+    auto line = NewPrintItem(opitLine, pageHeight);
     line->AreaItemList = ParsePrintItems(printStyle);
     ReplaceCompetitorPrintParams(style, *runner, name, runner->RankToString(), *line->AreaItemList,
                                  holder);
@@ -254,11 +254,11 @@ void clsXmlData::CreateListPrintData(clsStyleItem& style, const QString& dataTyp
 
   for (const ListGroup& group : groups) {
     if (group.runners.isEmpty()) continue;
-    auto list = NewItem(opitList);
+    auto list = NewPrintItem(opitList);
     list->ListCanCollapse = !pageBreak;
     list->FlowType = firstPage ? opftSinglePage : opftNormal;
     for (const auto& [runner, rank] : group.runners) {
-      auto line = NewItem(opitLine, static_cast<float>(lineHeight));
+      auto line = NewPrintItem(opitLine, static_cast<float>(lineHeight));
       line->AreaItemList = CloneItems(lineItems);
       ReplaceCompetitorPrintParams(style, *runner, runner->RunnerName(), rank,
                                    *line->AreaItemList, holder);
@@ -267,7 +267,7 @@ void clsXmlData::CreateListPrintData(clsStyleItem& style, const QString& dataTyp
     std::shared_ptr<clsPrintItem>* places[] = {&list->ListHead, &list->ListFoot,
                                               &list->ListColumnHead, &list->ListColumnFoot};
     for (int i = 0; i < 4; ++i) {
-      auto block = NewItem(blocks[i].type, blocks[i].height);
+      auto block = NewPrintItem(blocks[i].type, blocks[i].height);
       block->AreaItemList = CloneItems(blocks[i].items);
       ReplaceListPrintParams(style, group.group, *block->AreaItemList);
       *places[i] = block;

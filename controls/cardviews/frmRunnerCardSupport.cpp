@@ -32,7 +32,6 @@
 #include "controls/shell/ViewGrid.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
-#include "platform/SoundPlayer.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -63,10 +62,6 @@ QPushButton* SupportButton(const char* key, const char* name, QWidget* parent, i
 
 QString WithName(const char* key, const QString& name) {
   return GetResourceText(key).replace(QStringLiteral("$1"), name);
-}
-
-void Beep() {
-  Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
 }
 
 }  // namespace
@@ -315,7 +310,7 @@ void frmRunnerCardSupport::Recheck() {
   registerText_.clear();
   const bool hasRunner = found_ && mainData_ && mainData_->RunnerData(runnerId_) != nullptr;
   if (shownCards_.empty() || !hasRunner || !clientSystem_) {
-    Beep();
+    Common::CbasWinAPI::DefaultBeep();
     return;
   }
   if (!Confirm(GetResourceText("RES_CARD_RE_PENACHECK_CONFIRM"), cmdRecheck_->text())) return;
@@ -340,7 +335,7 @@ void frmRunnerCardSupport::RegisterCard(const QString& cardObjectId) {
   const auto physical = item ? cardData_->PhyisicalCardData(item) : nullptr;
   const bool hasRunner = found_ && mainData_ && mainData_->RunnerData(runnerId_) != nullptr;
   if (!physical || !hasRunner || !clientSystem_) {
-    Beep();
+    Common::CbasWinAPI::DefaultBeep();
     return;
   }
   const QString text = ResultText(Manage(physical, 0));
@@ -367,7 +362,7 @@ void frmRunnerCardSupport::Release() {
   const OrvikClient2::clsRunnerData* runner =
       found_ && mainData_ ? mainData_->RunnerData(runnerId_) : nullptr;
   if (shownCards_.empty() || runner == nullptr || !clientSystem_) {
-    Beep();
+    Common::CbasWinAPI::DefaultBeep();
     return;
   }
   const QString text = GetResourceText("RES_CARD_RELEASE_CONFIRM")

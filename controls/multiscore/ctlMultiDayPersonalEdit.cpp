@@ -21,7 +21,6 @@
 #include "controls/shell/SelectTextOnFocus.h"
 #include "controls/shell/TwipsPlace.h"
 #include "controls/shell/clsRunnerMultiDayEdit.h"
-#include "platform/SoundPlayer.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -57,10 +56,6 @@ QLabel* PersonalValue(QWidget* parent, const char* name, int row) {
   label->setTextFormat(Qt::PlainText);
   Placed(label, kPersonalValueLeft + 30, PersonalRow(row) + 45, kPersonalValueWidth - 30, 255);
   return label;
-}
-
-void Beep() {
-  Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
 }
 
 }  // namespace
@@ -311,7 +306,7 @@ bool ctlMultiDayPersonalEdit::ValidateClass() {
   if (suppress_ || typed.isEmpty()) return true;
   const std::optional<QString> found = basMultiDayInput::MatchClassName(typed, ClassNames());
   if (!found) {
-    Beep();
+    Common::CbasWinAPI::DefaultBeep();
     Common::basCommonFunction::SafeSetFocus(cboClass_);
     return false;
   }
@@ -326,7 +321,7 @@ bool ctlMultiDayPersonalEdit::ValidateClass() {
 // Numbers beyond the 32-bit range are refused at the box.
 bool ctlMultiDayPersonalEdit::ValidateNumberBox(int index) {
   if (suppress_ || basMultiDayInput::LeadingWholeNumber(TextBox(index)->text())) return true;
-  Beep();
+  Common::CbasWinAPI::DefaultBeep();
   Common::basCommonFunction::SafeSetFocus(TextBox(index));
   return false;
 }

@@ -34,7 +34,6 @@
 #include "controls/shell/WidgetColors.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
-#include "platform/SoundPlayer.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -62,10 +61,6 @@ QLabel* NewLabel(QWidget* parent, const char* key, int left, int top, int width)
 
 QPushButton* NewButton(QWidget* parent, const char* key, int left, int top, int width) {
   return Placed(new QPushButton(GetResourceText(key), parent), left, top, width, 345);
-}
-
-void Beep() {
-  Common::CbasWinAPI::Beep(Platform::SoundPlayer::kDefaultBeep);
 }
 
 }  // namespace
@@ -286,7 +281,7 @@ void ctlCloudManager::CheckAlreadyConnected() {
 void ctlCloudManager::OnConnectClicked() {
   timAlreadyCheck_.stop();
   if (ServerName().isEmpty()) {
-    Beep();
+    Common::CbasWinAPI::DefaultBeep();
     cboServer_->setFocus();
     return;
   }
@@ -313,7 +308,7 @@ void ctlCloudManager::OnConnectClicked() {
 
 void ctlCloudManager::ConnectCloudLink() {
   if (ServerName().isEmpty()) {
-    Beep();
+    Common::CbasWinAPI::DefaultBeep();
     cboServer_->setFocus();
     return;
   }
@@ -364,7 +359,7 @@ void ctlCloudManager::OnLinkDisconnected() {
     StartRetry();
     AddLog(GetResourceText("RES_CLOUD_DISCONNECTED"));
     ShowCloudMessage(GetResourceText("RES_CLOUD_DISCONNECTED"));
-    Beep();
+    Common::CbasWinAPI::DefaultBeep();
   }
   state_ = LinkState::LinkIdle;
 }
@@ -457,7 +452,7 @@ void ctlCloudManager::HandleNotice(const QString& target, const QString& option)
     state_ = LinkState::LinkOnline;
     AddLog(GetResourceText("RES_NODE_MONITOR_CONNECT") + space + option);
     ShowCloudMessage(GetResourceText("RES_CLOUD_CONNECTED"));
-    Beep();
+    Common::CbasWinAPI::DefaultBeep();
   } else if (target == QStringLiteral("ConnectFailed")) {
     AddLog(GetResourceText("RES_NODE_MONITOR_FAILED") + space + option);
     Disconnect();
@@ -512,7 +507,7 @@ void ctlCloudManager::OnRetryTick() {
   if (retryCountdown_ > 0) {
     SetStatus(kRed, GetResourceText("RES_CLOUD_RETRY_CONNECT")
                         .replace(QStringLiteral("$1"), QString::number(retryCountdown_)));
-    if (chkNoticeSound_->isChecked()) Beep();
+    if (chkNoticeSound_->isChecked()) Common::CbasWinAPI::DefaultBeep();
     return;
   }
   timRetry_.stop();

@@ -28,7 +28,7 @@ using Common::frmTwips::ToPixels;
 
 const QString kRelayClassInfoRoutine = QStringLiteral("frmRelayClassInfo");
 const QString kRelayClassTimeFormat = QStringLiteral("h\\:nn\\:ss");
-constexpr double kNoStartTime = 10.0;
+constexpr double kRelayNoStartTime = 10.0;
 
 // Twips.
 constexpr int kClassInfoMargin = 240;
@@ -137,7 +137,7 @@ void frmRelayClassInfo::ShowRelayClassData() {
   setWindowTitle(relayClass->RelayClassName() + QStringLiteral(" - ") +
                  GetResourceText("RES_WINDOW_CLASS_INFO"));
   lblClassName_->setText(relayClass->RelayClassName());
-  lblStartTime_->setText(relayClass->StartTime() == kNoStartTime
+  lblStartTime_->setText(relayClass->StartTime() == kRelayNoStartTime
                              ? undefined
                              : relayClass->StartTimeToString(kRelayClassTimeFormat));
   lblLimitTime_->setText(relayClass->LimitTimeToString(kRelayClassTimeFormat, undefined));

@@ -14,6 +14,7 @@
 #include "client/journal/clsOperationData.h"
 #include "client/system/clsClientSystem.h"
 #include "common/CbasGeneralTime.h"
+#include "common/CbasWinAPI.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
 #include "common/basCommonFunctionResources.h"
@@ -26,7 +27,6 @@
 #include "controls/shell/ControlFactory.h"
 #include "controls/shell/TwipsPlace.h"
 #include "platform/Prompt.h"
-#include "platform/SoundPlayer.h"
 
 namespace OrvikClientCtrl2 {
 
@@ -37,10 +37,6 @@ using Common::frmTwips::ToPixels;
 
 const QString kStartTimeRoutine = QStringLiteral("frmRelayStartTimeEdit");
 const QString kStartTimeLockId = QStringLiteral("RELAY_START_TIME");
-
-void Beep() {
-  Platform::SoundPlayer::Current().Beep(Platform::SoundPlayer::kDefaultBeep);
-}
 
 bool IsEnter(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -250,7 +246,7 @@ bool frmRelayStartTimeEdit::LeaveBox(int box) {
     text->setText(normalised);
   }
   if (RelayStartTimeGrid::CellTime(normalised)) return true;
-  Beep();
+  Common::CbasWinAPI::DefaultBeep();
   QTimer::singleShot(0, text, [text] { Common::basCommonFunction::SafeSetFocus(text); });
   return false;
 }
@@ -282,7 +278,7 @@ double frmRelayStartTimeEdit::BoxTime(int box) {
   const double time = Common::basCommonFunction::ParseDateTimeText(text->text(), 0);
   if (time == 0) {
     Common::basCommonFunction::SafeSetFocus(text);
-    Beep();
+    Common::CbasWinAPI::DefaultBeep();
   }
   return time;
 }
@@ -319,7 +315,7 @@ void frmRelayStartTimeEdit::RunSet() {
     missing = lstLegIndex_;
   if (missing) {
     Common::basCommonFunction::SafeSetFocus(missing);
-    Beep();
+    Common::CbasWinAPI::DefaultBeep();
     return;
   }
   if (!Confirm("RES_SET_TIME_CONFIRM")) return;
@@ -360,7 +356,7 @@ bool frmRelayStartTimeEdit::ReadyToWrite() {
   if (!fault) return true;
   grdMain_->setCurrentIndex(table_->index(fault->y(), fault->x()));
   Common::basCommonFunction::SafeSetFocus(grdMain_);
-  Beep();
+  Common::CbasWinAPI::DefaultBeep();
   return false;
 }
 

@@ -7,7 +7,7 @@
 namespace OrvikClient2 {
 namespace {
 
-const QString& kLine = Common::DelimiterTokens::kLineDelimiter;
+using Common::DelimiterTokens::kLineDelimiter;
 
 // Each group as "data name:joined lines:origins".
 QStringList Described(const std::vector<SyncChangeQueue::Group>& groups) {
@@ -30,13 +30,13 @@ TEST(SyncChangeQueueTest, JoinsNeighboursOfOneDataNameInArrivalOrder) {
     QStringList groups;
   } cases[] = {
       {"one name", {{"CLASS", "a", 1}, {"CLASS", "b/ov2ld/c", 2}, {"CLASS", "", 1}},
-       {"CLASS:a" + kLine + "b/ov2ld/c" + kLine + ":121"}},
+       {"CLASS:a" + kLineDelimiter + "b/ov2ld/c" + kLineDelimiter + ":121"}},
       {"another name between",
        {{"CLASS", "a", 1}, {"EVENT", "e", 1}, {"CLASS", "b", 3}},
        {"CLASS:a:1", "EVENT:e:1", "CLASS:b:3"}},
       {"the joined text stays within its length",
        {{"CLASS", nearCap, 1}, {"CLASS", "x", 2}, {"CLASS", "y", 3}},
-       {"CLASS:" + nearCap + ":1", "CLASS:x" + kLine + "y:23"}},
+       {"CLASS:" + nearCap + ":1", "CLASS:x" + kLineDelimiter + "y:23"}},
       {"a longer change goes alone",
        {{"CLASS", "a", 1}, {"CLASS", overCap, 2}, {"CLASS", "b", 3}},
        {"CLASS:a:1", "CLASS:" + overCap + ":2", "CLASS:b:3"}},
@@ -57,7 +57,7 @@ TEST(SyncChangeQueueTest, ForgottenOriginKeepsTheChange) {
   queue.Add({"CLASS", "a", 2});
   queue.Add({"CLASS", "b", 3});
   queue.ForgetOrigin(2);
-  EXPECT_EQ(Described(queue.TakeGroups()), QStringList({"CLASS:a" + kLine + "b:03"}));
+  EXPECT_EQ(Described(queue.TakeGroups()), QStringList({"CLASS:a" + kLineDelimiter + "b:03"}));
 }
 
 }  // namespace

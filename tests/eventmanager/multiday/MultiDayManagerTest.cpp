@@ -33,7 +33,7 @@ QByteArray Utf16File(const QString& text) {
   return bytes;
 }
 
-QByteArray FileBytes(const QString& path) {
+QByteArray StoredBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -99,7 +99,7 @@ TEST_F(MultiDayManagerTest, TheWritersGiveTheFilesByteForByte) {
   manager->SingleEventData(QStringLiteral("D1"))->setEventDate(*Platform::DateSerial::FromDate(2024, 5, 8));
   manager->SingleEventData(QStringLiteral("D2"))->setExcludeFromTotalResults(true);
   manager->SaveDefinitionFile();
-  EXPECT_EQ(FileBytes(SeriesFile("MultiDayEvent.dat")),
+  EXPECT_EQ(StoredBytes(SeriesFile("MultiDayEvent.dat")),
             Utf16File(QStringLiteral("MULTI_DAY_EVENT_NAME = Spring Week\r\n"
                                      "SINGLE_EVENT:D1 = /races/day1\r\n"
                                      "SINGLE_EVENT_NAME:D1 = Day one\r\n"
@@ -120,7 +120,7 @@ TEST_F(MultiDayManagerTest, TheWritersGiveTheFilesByteForByte) {
   prize->setPrizeCount(3);
   manager->MultiDayClassTable().Add(prize, prize->ObjectId());
   manager->SaveMultiDayClassData();
-  EXPECT_EQ(FileBytes(SeriesFile("MultiDayClass.dat")), QByteArray("Class\r\nM21\r\n")) << "no prize column";
+  EXPECT_EQ(StoredBytes(SeriesFile("MultiDayClass.dat")), QByteArray("Class\r\nM21\r\n")) << "no prize column";
 
   clsMultiDayManager::ResultList results;
   auto result = std::make_shared<clsMultiDayEventResult>();
@@ -132,8 +132,8 @@ TEST_F(MultiDayManagerTest, TheWritersGiveTheFilesByteForByte) {
   clsMultiDayManager::TextTable commands;
   commands.Add(QStringLiteral("a,b,c,PERSONAL_EDIT,MULTI_ENTRY_7"), QStringLiteral("x"));
   manager->SaveEventResult(QStringLiteral("D1"), results, commands);
-  EXPECT_EQ(FileBytes(SeriesFile("MultiDayResult_D1.dat")), Utf16File(result->Expression() + "\r\n"));
-  EXPECT_EQ(FileBytes(SeriesFile("MultiDayChangeEntry_D1.dat")),
+  EXPECT_EQ(StoredBytes(SeriesFile("MultiDayResult_D1.dat")), Utf16File(result->Expression() + "\r\n"));
+  EXPECT_EQ(StoredBytes(SeriesFile("MultiDayChangeEntry_D1.dat")),
             Utf16File(QStringLiteral("a,b,c,PERSONAL_EDIT,MULTI_ENTRY_7\r\n")));
   EXPECT_EQ(manager->ResultDataCount(QStringLiteral("D1")), 1);
   EXPECT_EQ(events.mid(events.size() - 2), (QStringList{"ResultDataRefreshed", "SingleEventDataRefreshed"}));
@@ -352,7 +352,7 @@ TEST_F(MultiDayManagerTest, TheManagersEdgeCases) {
          QStringList names;
          for (const auto& c : t.manager->MultiDayClassTable()) names << c->ClassName();
          EXPECT_EQ(names, (QStringList{"W21", "M35", "M20"}));
-         EXPECT_EQ(FileBytes(t.SeriesFile("MultiDayClass.dat")), QByteArray("Class\r\nW21\r\nM35\r\nM20\r\n"));
+         EXPECT_EQ(StoredBytes(t.SeriesFile("MultiDayClass.dat")), QByteArray("Class\r\nW21\r\nM35\r\nM20\r\n"));
        }},
       {"an unknown entry id in two stages' results makes one temporary entry",
        [&](MultiDayManagerTest& t) {

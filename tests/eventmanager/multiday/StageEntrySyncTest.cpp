@@ -19,7 +19,7 @@ namespace {
 using OrvikClient2::clsManagerRunner;
 using OrvikClient2::clsMultiDayEntryData;
 
-const QString kStage = QStringLiteral("D2");
+const QString kSyncedStage = QStringLiteral("D2");
 
 // A series of entries 1 to 3 in the multi-day class M21E, all running D2 in
 // their main class with start numbers 101 to 103, a start time, no course
@@ -44,10 +44,10 @@ class StageEntrySyncTest : public ::testing::Test {
       entry->setClassName(QStringLiteral("M21E"));
       entry->setRunnerName1(QStringLiteral("Runner %1").arg(k));
       entry->setMemo(QStringLiteral("memo"));
-      entry->EventEntryTable().Add(true, kStage);
-      entry->EventStartNumberTable().Add(100 + k, kStage);
-      entry->EventStartTimeTable().Add(StartTime(k), kStage);
-      entry->setEventResult(kStage, std::make_shared<OrvikClient2::clsMultiDayEventResult>());
+      entry->EventEntryTable().Add(true, kSyncedStage);
+      entry->EventStartNumberTable().Add(100 + k, kSyncedStage);
+      entry->EventStartTimeTable().Add(StartTime(k), kSyncedStage);
+      entry->setEventResult(kSyncedStage, std::make_shared<OrvikClient2::clsMultiDayEventResult>());
       manager.EntryDataTable().Add(entry, entry->ObjectId());
       runners.Add(Runner(QString::number(k), 100 + k, QStringLiteral("M21E")));
     }
@@ -74,7 +74,7 @@ class StageEntrySyncTest : public ::testing::Test {
     const auto* found = manager.EntryDataTable().Find(QStringLiteral("MULTI_ENTRY_") + id);
     return found ? *found : nullptr;
   }
-  bool Sync(bool checkOnly) { return StageEntrySync::SyncEntryData(runners, manager, kStage, checkOnly); }
+  bool Sync(bool checkOnly) { return StageEntrySync::SyncEntryData(runners, manager, kSyncedStage, checkOnly); }
 
   QTemporaryDir folder;
   clsMultiDayManager manager;
@@ -102,13 +102,13 @@ TEST_F(StageEntrySyncTest, StartListEditsAndTheEntryStageValuesAfterwards) {
        [](StageEntrySyncTest& t) {
          const auto e = t.Entry("1");
          ASSERT_TRUE(e);  // the entry stays in the list
-         EXPECT_FALSE(e->EventEntry(kStage));
-         EXPECT_EQ(e->EventClassName(kStage), "");
-         EXPECT_EQ(e->EventCourseName(kStage), "");
-         EXPECT_EQ(e->EventStartNumber(kStage), -1);
-         EXPECT_EQ(e->EventStartTime(kStage), 10.0);
-         EXPECT_FALSE(e->EventCategory(kStage));
-         EXPECT_FALSE(e->EventResult(kStage));
+         EXPECT_FALSE(e->EventEntry(kSyncedStage));
+         EXPECT_EQ(e->EventClassName(kSyncedStage), "");
+         EXPECT_EQ(e->EventCourseName(kSyncedStage), "");
+         EXPECT_EQ(e->EventStartNumber(kSyncedStage), -1);
+         EXPECT_EQ(e->EventStartTime(kSyncedStage), 10.0);
+         EXPECT_FALSE(e->EventCategory(kSyncedStage));
+         EXPECT_FALSE(e->EventResult(kSyncedStage));
        }},
       {"unknown entry id makes an entry for this stage only",
        [](StageEntrySyncTest& t) {
@@ -127,16 +127,16 @@ TEST_F(StageEntrySyncTest, StartListEditsAndTheEntryStageValuesAfterwards) {
          EXPECT_TRUE(e->Memo().isEmpty());
          EXPECT_TRUE(e->PhoneNumber().isEmpty());
          EXPECT_TRUE(e->CompetitorId().isEmpty());
-         EXPECT_TRUE(e->EventEntry(kStage));
+         EXPECT_TRUE(e->EventEntry(kSyncedStage));
          EXPECT_EQ(e->EventEntryTable().Count(), 1);
-         EXPECT_EQ(e->EventStartNumber(kStage), 177);
+         EXPECT_EQ(e->EventStartNumber(kSyncedStage), 177);
          EXPECT_TRUE(t.manager.MultiDayClassData("MULTI_CLASS_M21E")->EntryTable().HasKey(e->ObjectId()));
        }},
       {"runner in the main class stores no stage class", [](StageEntrySyncTest&) {},
-       [](StageEntrySyncTest& t) { EXPECT_FALSE(t.Entry("1")->EventClassNameTable().HasKey(kStage)); }},
+       [](StageEntrySyncTest& t) { EXPECT_FALSE(t.Entry("1")->EventClassNameTable().HasKey(kSyncedStage)); }},
       {"moved runner stores the class",
        [](StageEntrySyncTest& t) { t.RunnerOf("1").setClassName(QStringLiteral("M35")); },
-       [](StageEntrySyncTest& t) { EXPECT_EQ(t.Entry("1")->EventClassName(kStage), "M35"); }},
+       [](StageEntrySyncTest& t) { EXPECT_EQ(t.Entry("1")->EventClassName(kSyncedStage), "M35"); }},
       {"moved back stores the main class",
        [](StageEntrySyncTest& t) {
          t.RunnerOf("1").setClassName(QStringLiteral("M35"));
@@ -144,21 +144,21 @@ TEST_F(StageEntrySyncTest, StartListEditsAndTheEntryStageValuesAfterwards) {
          t.RunnerOf("1").setClassName(QStringLiteral("M21E"));
        },
        [](StageEntrySyncTest& t) {
-         ASSERT_TRUE(t.Entry("1")->EventClassNameTable().HasKey(kStage));
-         EXPECT_EQ(t.Entry("1")->EventClassName(kStage), "M21E");
+         ASSERT_TRUE(t.Entry("1")->EventClassNameTable().HasKey(kSyncedStage));
+         EXPECT_EQ(t.Entry("1")->EventClassName(kSyncedStage), "M21E");
        }},
       {"course is stored",
        [](StageEntrySyncTest& t) { t.RunnerOf("2").setSpecifiedCourseName(QStringLiteral("Long")); },
-       [](StageEntrySyncTest& t) { EXPECT_EQ(t.Entry("2")->EventCourseName(kStage), "Long"); }},
+       [](StageEntrySyncTest& t) { EXPECT_EQ(t.Entry("2")->EventCourseName(kSyncedStage), "Long"); }},
       {"start number 0 is stored",
        [](StageEntrySyncTest& t) { t.runners.Item(2)->setStartNumber(0); },
        [](StageEntrySyncTest& t) {
-         ASSERT_TRUE(t.Entry("2")->EventStartNumberTable().HasKey(kStage));
-         EXPECT_EQ(t.Entry("2")->EventStartNumber(kStage), 0);
+         ASSERT_TRUE(t.Entry("2")->EventStartNumberTable().HasKey(kSyncedStage));
+         EXPECT_EQ(t.Entry("2")->EventStartNumber(kSyncedStage), 0);
        }},
       {"no start time stores the no-time value",
        [](StageEntrySyncTest& t) { t.RunnerOf("2").setStartListStartTime(10.0); },
-       [](StageEntrySyncTest& t) { EXPECT_EQ(t.Entry("2")->EventStartTime(kStage), 10.0); }},
+       [](StageEntrySyncTest& t) { EXPECT_EQ(t.Entry("2")->EventStartTime(kSyncedStage), 10.0); }},
       {"of two runners with one id the later wins",
        [](StageEntrySyncTest& t) {
          auto twin = Runner(QStringLiteral("3"), 150, QStringLiteral("W21"));
@@ -166,9 +166,9 @@ TEST_F(StageEntrySyncTest, StartListEditsAndTheEntryStageValuesAfterwards) {
        },
        [](StageEntrySyncTest& t) {
          const auto e = t.Entry("3");
-         EXPECT_TRUE(e->EventEntry(kStage));
-         EXPECT_EQ(e->EventStartNumber(kStage), 150);
-         EXPECT_EQ(e->EventClassName(kStage), "W21");
+         EXPECT_TRUE(e->EventEntry(kSyncedStage));
+         EXPECT_EQ(e->EventStartNumber(kSyncedStage), 150);
+         EXPECT_EQ(e->EventClassName(kSyncedStage), "W21");
        }},
       {"categories: none stored, the runner has some",
        [](StageEntrySyncTest& t) {
@@ -177,7 +177,7 @@ TEST_F(StageEntrySyncTest, StartListEditsAndTheEntryStageValuesAfterwards) {
          t.RunnerOf("1").setCategoryName(2, QStringLiteral("Club"));
        },
        [](StageEntrySyncTest& t) {
-         const auto g = t.Entry("1")->EventCategory(kStage);
+         const auto g = t.Entry("1")->EventCategory(kSyncedStage);
          ASSERT_TRUE(g);
          EXPECT_EQ(g->CategoryCount(), 2);
          EXPECT_EQ(g->CategoryName(1), "Junior");
@@ -192,7 +192,7 @@ TEST_F(StageEntrySyncTest, StartListEditsAndTheEntryStageValuesAfterwards) {
          t.RunnerOf("1").setCategoryName(2, QStringLiteral("Team"));
        },
        [](StageEntrySyncTest& t) {
-         const auto g = t.Entry("1")->EventCategory(kStage);
+         const auto g = t.Entry("1")->EventCategory(kSyncedStage);
          EXPECT_EQ(g->CategoryCount(), 2);
          EXPECT_EQ(g->CategoryName(1), "Junior");
          EXPECT_EQ(g->CategoryName(2), "Team");
@@ -207,7 +207,7 @@ TEST_F(StageEntrySyncTest, StartListEditsAndTheEntryStageValuesAfterwards) {
          t.RunnerOf("1").setCategoryName(1, QStringLiteral("Veteran"));
        },
        [](StageEntrySyncTest& t) {
-         const auto g = t.Entry("1")->EventCategory(kStage);
+         const auto g = t.Entry("1")->EventCategory(kSyncedStage);
          EXPECT_EQ(g->CategoryCount(), 1);
          EXPECT_EQ(g->CategoryName(1), "Veteran");
        }},
@@ -233,14 +233,14 @@ QString Snapshot(const clsMultiDayManager& manager) {
   QStringList lines;
   for (const auto& e : manager.EntryDataTable()) {
     QString line = e->ObjectId() + u'|' + e->RunnerName1();
-    for (const auto& stage : {QStringLiteral("D1"), kStage})
+    for (const auto& stage : {QStringLiteral("D1"), kSyncedStage})
       line += QStringLiteral("|%1,%2,%3,%4,%5,%6")
                   .arg(e->EventEntry(stage))
                   .arg(e->EventClassName(stage), e->EventCourseName(stage))
                   .arg(e->EventStartNumber(stage))
                   .arg(e->EventStartTime(stage))
                   .arg(e->EventCategory(stage) ? e->EventCategory(stage)->CategoryCount() : -1);
-    if (const auto g = e->EventCategory(kStage))
+    if (const auto g = e->EventCategory(kSyncedStage))
       for (int i = 1; i <= g->CategoryCount(); ++i) line += u'|' + g->CategoryName(i);
     lines << line;
   }
