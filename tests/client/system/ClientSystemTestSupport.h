@@ -60,22 +60,34 @@ inline bool StartRoot(clsClientSystem& clientSystem, const QString& folder) {
   return ConnectToFolder(clientSystem, folder);
 }
 
+// A root node without start logo or backup, listening on loopback at `port`,
+// connected to the event folder; false when it was not listening in time.
+inline bool StartListeningRoot(clsClientSystem& root, const QString& folder, qint32 port) {
+  root.Init(nullptr, QStringLiteral("Root"), true, true, true, false, false, false, false, false);
+  root.NetworkSystemObject()->OnConnectDialogSelected(folder, true, port, false, false);
+  return WaitFor([&] {
+    return root.NetworkStatus() == OrvikNetworkStatus::onsConnect &&
+           root.NetworkSystemObject()->NetworkDataObject()->IsListen();
+  });
+}
+
+// A client named `name` joined to the root listening on loopback at `port`;
+// `beforeJoining` is called once the client system is set up, before it
+// connects. False when it did not connect in time.
+inline bool JoinClient(clsClientSystem& client, const QString& name, qint32 port,
+                       const std::function<void()>& beforeJoining = {}) {
+  client.Init(nullptr, name, true, false, false, false, false, false, false, false);
+  if (beforeJoining) beforeJoining();
+  client.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
+  return WaitFor([&] { return client.NetworkStatus() == OrvikNetworkStatus::onsConnect; });
+}
+
 // A listening root on the event folder and a "Main" client joined to it on
 // loopback; false when either did not connect in time.
 inline bool StartRootWithClient(clsClientSystem& root, clsClientSystem& client,
                                 const QString& folder) {
   const qint32 port = FreePort();
-  root.Init(nullptr, QStringLiteral("Root"), true, true, true, false, false, false, false, false);
-  root.NetworkSystemObject()->OnConnectDialogSelected(folder, true, port, false, false);
-  if (!WaitFor([&] {
-        return root.NetworkStatus() == OrvikNetworkStatus::onsConnect &&
-               root.NetworkSystemObject()->NetworkDataObject()->IsListen();
-      }))
-    return false;
-  client.Init(nullptr, QStringLiteral("Main"), true, false, false, false, false, false, false,
-              false);
-  client.Connect(QStringLiteral("127.0.0.1:%1").arg(port));
-  return WaitFor([&] { return client.NetworkStatus() == OrvikNetworkStatus::onsConnect; });
+  return StartListeningRoot(root, folder, port) && JoinClient(client, QStringLiteral("Main"), port);
 }
 
 // Records the windows the client system opens, in order, as "loading shown",
