@@ -12,15 +12,14 @@ bool ChangesWaitList::Add(const QString& key, const QString& body) {
   return true;
 }
 
-bool ChangesWaitList::Remove(const QString& key) {
+std::optional<QString> ChangesWaitList::Take(const QString& key) {
   const auto found = sequenceOfKey_.constFind(key);
-  if (found == sequenceOfKey_.cend()) return false;
+  if (found == sequenceOfKey_.cend()) return std::nullopt;
   const auto at = std::lower_bound(sequences_.cbegin(), sequences_.cend(), found.value());
   const qsizetype position = at - sequences_.cbegin();
   sequenceOfKey_.erase(found);
   sequences_.removeAt(position);
-  entries_.removeAt(position);
-  return true;
+  return entries_.takeAt(position).Body;
 }
 
 void ChangesWaitList::Clear() {

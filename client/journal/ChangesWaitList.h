@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace OrvikClient2 {
 
@@ -26,7 +27,9 @@ class ChangesWaitList {
   // Appends at the end; false, and nothing changes, when the key is already waiting.
   bool Add(const QString& key, const QString& body);
   // False when the key is not waiting.
-  bool Remove(const QString& key);
+  bool Remove(const QString& key) { return Take(key).has_value(); }
+  // The body of the key's entry, which leaves the list; none when the key is not waiting.
+  std::optional<QString> Take(const QString& key);
   void Clear();
 
  private:

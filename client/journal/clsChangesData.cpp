@@ -247,6 +247,32 @@ void clsChangesData::EndSendHold() {
   resendTimer_.stop();
 }
 
+bool clsChangesData::TakeAcknowledged(const QString& key) {
+  const std::optional<QString> body = waitList_.Take(key);
+  if (body) acknowledged_.Add(key, *body);
+  return body.has_value();
+}
+
+QSet<QString> clsChangesData::SendAheadOfWaiting(const QList<ChangesWaitList::Entry>& records) {
+  if (records.isEmpty()) return {};
+  const QList<ChangesWaitList::Entry> waiting = waitList_.Entries();
+  waitList_.Clear();
+  QStringList lines;
+  QStringList givenUp;
+  QSet<QString> sent;
+  for (const ChangesWaitList::Entry& record : records) {
+    if (const std::optional<QString> line = PlaceOnWaitList({record.Body, record.Key}, givenUp)) {
+      lines.append(*line);
+      sent.insert(record.Key);
+    }
+  }
+  for (const ChangesWaitList::Entry& entry : waiting) waitList_.Add(entry.Key, entry.Body);
+  TellGivenUp(givenUp);
+  emit RefreshNetworkWaitList();
+  if (!lines.isEmpty()) SendLines(lines.join(Tokens::kLineDelimiter));
+  return sent;
+}
+
 void clsChangesData::SetMainDataObject(MainChangesReceiver* receiver) {
   mainData_ = receiver;
   receivers_[kMain] = receiver;
@@ -312,6 +338,7 @@ void clsChangesData::SetSyncDataObject(clsSyncData* syncData) {
 void clsChangesData::Init() {
   stock_.clear();
   waitList_.Clear();
+  acknowledged_.Clear();
   EndSendHold();
   keyMaker_.Seed(static_cast<quint64>(Platform::Clock::Current().TickCount()));
 }
@@ -319,6 +346,8 @@ void clsChangesData::Init() {
 void clsChangesData::OnEventRefreshed() {
   previousEventId_ = currentEventId_;
   currentEventId_ = mEventData->EventId();
+  // Records of another event must never reach this one's journal.
+  if (currentEventId_ != previousEventId_) acknowledged_.Clear();
 }
 
 void clsChangesData::OnOnline() {
@@ -329,12 +358,19 @@ void clsChangesData::OnOnline() {
     ClearNetworkWaitList();
     return;
   }
-  if (waitList_.IsEmpty()) {
+  // Acknowledged records that the journal replayed lacks were lost from the
+  // root's disk: they go again, under their keys, so that one the journal
+  // holds after all is stored once.
+  const QSet<QString> sentAgain = SendAheadOfWaiting(acknowledged_.NotIn(replayedKeys_));
+  QSet<QString> offered;
+  for (const ChangesWaitList::Entry& entry : waitList_.Entries())
+    if (!sentAgain.contains(entry.Key)) offered.insert(entry.Key);
+  if (offered.isEmpty()) {
     emit WaitingRecordsSent();
     return;
   }
   sendHold_ = SendHold::kAnswerDue;
-  for (const ChangesWaitList::Entry& entry : waitList_.Entries()) offeredKeys_.insert(entry.Key);
+  offeredKeys_ = offered;
   emit RetryRequested();
 }
 
@@ -353,7 +389,7 @@ void clsChangesData::GotInitData() {
     const QString line = Platform::TrimSpaces(lines[index]);
     if (!line.isEmpty()) {
       lineData.setExpression(kFieldDelimiter, line);
-      if (waitList_.Remove(lineData.Value(1))) emit RefreshNetworkWaitList();
+      if (TakeAcknowledged(lineData.Value(1))) emit RefreshNetworkWaitList();
       ReplayLine(index, lineData, line, true);
     }
     if (index % kLinesPerProgressReport == 0 && lastIndex > 0)
@@ -376,7 +412,7 @@ void clsChangesData::OnGotAdditionalData(const QStringList& additionalData) {
     WriteDebug(QStringLiteral("clsChangesData.mChangesSyncData_GotAdditionalData Command = ") +
                line);
     ReplayLine(index, lineData, line, false);
-    if (waitList_.Remove(lineData.Value(1))) waitListChanged = true;
+    if (TakeAcknowledged(lineData.Value(1))) waitListChanged = true;
   }
   // Records of this node are stored again: a later refusal starts afresh.
   if (waitListChanged) resendDelayMs_ = kFirstResendMs;

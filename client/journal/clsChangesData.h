@@ -13,6 +13,7 @@
 
 #include "client/base/OrvikCardDataType.h"
 #include "client/base/OrvikEntityTypes.h"
+#include "client/journal/AcknowledgedRecords.h"
 #include "client/journal/ChangesKeyMaker.h"
 #include "client/journal/ChangesReplayError.h"
 #include "client/journal/ChangesWaitList.h"
@@ -50,7 +51,10 @@ struct RunnerTimingSource;
 // the list behind them and go with them. A record that the root's rules
 // refuse for what it holds would be refused however often it went, and
 // every record sent with it: it is given up when it is flushed, and the
-// operator told.
+// operator told. The records the root acknowledged stay kept for the event:
+// when the link comes back to it, those the journal lacks (a root that opened
+// again a journal a tool wrote over with an older copy) go again at once,
+// ahead of the waiting ones, with no question, since they were acknowledged.
 //
 // A record line is: stamp, key, data class, command, then the command's
 // fields, joined by commas; a comma inside a field travels as "/ov2ec/".
@@ -405,11 +409,18 @@ class clsChangesData : public QObject {
   void ResendRefused();
   // Flushed records go up at once again.
   void EndSendHold();
+  // Takes the key's record off the wait list as acknowledged; false when it was not waiting.
+  bool TakeAcknowledged(const QString& key);
+  // Sends `records` at once, each under its key, ahead of the waiting records
+  // on the wait list; gives the keys of those sent.
+  QSet<QString> SendAheadOfWaiting(const QList<ChangesWaitList::Entry>& records);
   void OnEventRefreshed();
   void WriteDebug(const QString& text) const;
 
   QList<StockedRecord> stock_;
   ChangesWaitList waitList_;
+  // This node's records of the present event that came back from the root.
+  AcknowledgedRecords acknowledged_;
   // Why waiting records are due to go again, if they are: what is flushed
   // meanwhile waits on the list behind them and goes with them.
   enum class SendHold {
