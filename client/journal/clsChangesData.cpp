@@ -204,6 +204,14 @@ void clsChangesData::ForEachWaitingRecord(
   }
 }
 
+QList<ChangesWaitList::Entry> clsChangesData::RecordsInQuestion() const {
+  if (sendHold_ != SendHold::kAnswerDue) return waitList_.Entries();
+  QList<ChangesWaitList::Entry> offered;
+  for (const ChangesWaitList::Entry& entry : waitList_.Entries())
+    if (offeredKeys_.contains(entry.Key)) offered.append(entry);
+  return offered;
+}
+
 void clsChangesData::RetryNetworkWaitList() {
   EndSendHold();
   if (!waitList_.IsEmpty()) {

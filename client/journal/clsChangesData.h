@@ -266,6 +266,10 @@ class clsChangesData : public QObject {
   static constexpr qint64 kLongestResendMs = 30000;
 
   const ChangesWaitList& NetworkWaitList() const { return waitList_; }
+  // The waiting records the operator is asked about, oldest first: while an
+  // answer is due, those the link found waiting, not the acknowledged records
+  // sent again without a question; else every waiting record.
+  QList<ChangesWaitList::Entry> RecordsInQuestion() const;
   // Calls `visit` with the fields of each waiting record, split as its line
   // is split when it is replayed (its stamp empty).
   void ForEachWaitingRecord(const std::function<void(const Common::CclsSplit&)>& visit) const;

@@ -78,7 +78,9 @@ frmRetry::~frmRetry() {
 
 void frmRetry::SetChangesDataObject(clsChangesData* changesData) {
   changesData_ = changesData;
-  const bool nothingWaits = changesData == nullptr || changesData->NetworkWaitList().IsEmpty();
+  const QList<ChangesWaitList::Entry> entries =
+      changesData ? changesData->RecordsInQuestion() : QList<ChangesWaitList::Entry>();
+  const bool nothingWaits = entries.isEmpty();
   cmdAway_->setVisible(!nothingWaits);
   if (nothingWaits) {
     cmdRetry_->setText(GetResourceText(QStringLiteral("RES_CLIENT_CLOSE")));
@@ -88,7 +90,6 @@ void frmRetry::SetChangesDataObject(clsChangesData* changesData) {
   }
   cmdRetry_->setText(GetResourceText(QStringLiteral("RES_CLIENT_RETRY")));
   Common::ContentWidth::Refit(cmdRetry_);
-  const QList<ChangesWaitList::Entry>& entries = changesData->NetworkWaitList().Entries();
   QString text;
   for (qsizetype i = 0; i < entries.size() && i < kListedRecords; ++i)
     text += entries[i].Body + QStringLiteral("\r\n");

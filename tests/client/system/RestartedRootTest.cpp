@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -188,10 +189,13 @@ TEST_F(RestartedRootTest, TheDeskSendsAgainTheAcknowledgedRecordsTheJournalLostO
       ASSERT_TRUE(WaitFor([] { return !TestSupport::OpenWindows<frmRetry>().isEmpty(); }));
       ASSERT_TRUE(WaitFor([&] { return Memos(JournalLines(root)) == acknowledged; }))
           << "the acknowledged records go without a question, before the answer";
-      TestSupport::OpenWindows<frmRetry>()
-          .first()
-          ->findChild<QPushButton*>(QStringLiteral("cmdRetry"))
-          ->click();
+      frmRetry* window = TestSupport::OpenWindows<frmRetry>().first();
+      const QString listed =
+          window->findChild<QPlainTextEdit*>(QStringLiteral("txtRecords"))->toPlainText();
+      EXPECT_EQ(Memos(listed.split(u'\n', Qt::SkipEmptyParts)).join(u' ').toStdString(),
+                (kMemoPrefix + u'7').toStdString())
+          << "the operator is asked about the record made while the link was down alone";
+      window->findChild<QPushButton*>(QStringLiteral("cmdRetry"))->click();
       expected << kMemoPrefix + u'7';
     }
     WaitFor([&] {
