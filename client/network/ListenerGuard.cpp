@@ -123,7 +123,7 @@ const QTcpSocket* ListenerGuard::FirstHeldHere() const {
   const QTcpSocket* first = nullptr;
   quint64 firstPlace = 0;
   for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
-    if (it->place == 0 || (first && it->place > firstPlace)) continue;
+    if (it->place == 0 || (first && !line_->IsServedBefore(it->place, firstPlace))) continue;
     first = it.key();
     firstPlace = it->place;
   }
@@ -194,7 +194,7 @@ bool ListenerGuard::GivesWayBefore(const Connection& one, int onePending, const 
   // A password waiting in line keeps its place: the last in line gives way,
   // and only where no handshake without one can.
   if ((one.place != 0) != (other.place != 0)) return one.place == 0;
-  if (one.place != 0) return one.place > other.place;
+  if (one.place != 0) return line_->IsServedBefore(other.place, one.place);
   if (onePending != otherPending) return onePending > otherPending;
   return one.serial < other.serial;
 }
@@ -290,6 +290,10 @@ void ListenerGuard::HandFrames(const QTcpSocket& socket, const QStringList& fram
 QStringList ListenerGuard::TakeHeldFrames(const QTcpSocket& socket) {
   const auto found = connections_.find(&socket);
   return found == connections_.end() ? QStringList() : std::exchange(found->heldFrames, {});
+}
+
+int ListenerGuard::WrongPasswordsOf(const QTcpSocket& socket) const {
+  return RecordOf(PasswordKey(connections_.value(&socket))).failures;
 }
 
 bool ListenerGuard::MustWaitInLine(const QTcpSocket& socket) const {

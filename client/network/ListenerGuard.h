@@ -32,8 +32,9 @@ namespace OrvikClient2 {
 // since their last right one): the computers that keep failing wait while
 // only those are left, so that an honest desk that mistyped once is still
 // heard while others guess; once those are spent too, a password from a
-// computer with few wrong ones waits in line for the next try, in the order
-// they came, and is told how many wait before it; a right one leaves its try
+// computer with few wrong ones waits in line for the next try, fewer wrong
+// ones first and then in the order they came, and is told how many wait
+// before it; a right one leaves its try
 // to the next in line, and a password in line whose computer must wait by
 // now is refused at once. A computer told to wait after its third wrong
 // password has a try kept for it, its own from the end of the wait it is
@@ -253,8 +254,9 @@ class ListenerGuard : public QObject {
   void KeepTryAfterWait(const QString& key, Peer& peer, qint64 now);
   // The first of this listener's connections held in line, or null.
   const QTcpSocket* FirstHeldHere() const;
-  // For the line: whether the held password's computer must wait by now,
-  // and its turn.
+  // For the line: the wrong passwords of the held password's computer
+  // (those that tell it to wait), whether it must wait by now, and its turn.
+  int WrongPasswordsOf(const QTcpSocket& socket) const;
   bool MustWaitInLine(const QTcpSocket& socket) const;
   void GiveTurn(const QTcpSocket* socket, qint64 now);
   // The key a new connection is counted under, and its record.

@@ -80,8 +80,29 @@ void PasswordLine::Leave(quint64 place) {
   if (line_.empty() && turnTimer_) turnTimer_->stop();
 }
 
+std::pair<int, quint64> PasswordLine::Order(quint64 place, const Held& held) const {
+  return {held.guard->WrongPasswordsOf(*held.socket), place};
+}
+
+quint64 PasswordLine::Next() const {
+  return std::min_element(line_.cbegin(), line_.cend(),
+                          [&](const auto& one, const auto& other) {
+                            return Order(one.first, one.second) < Order(other.first, other.second);
+                          })
+      ->first;
+}
+
 int PasswordLine::Before(quint64 place) const {
-  return static_cast<int>(std::distance(line_.begin(), line_.lower_bound(place)));
+  const auto found = line_.find(place);
+  if (found == line_.end()) return 0;
+  const auto order = Order(place, found->second);
+  return static_cast<int>(std::count_if(line_.cbegin(), line_.cend(), [&](const auto& other) {
+    return Order(other.first, other.second) < order;
+  }));
+}
+
+bool PasswordLine::IsServedBefore(quint64 one, quint64 other) const {
+  return Order(one, line_.at(one)) < Order(other, line_.at(other));
 }
 
 void PasswordLine::ServeSoon() {
@@ -106,7 +127,7 @@ void PasswordLine::Serve() {
   for (const quint64 place : refused) GiveTurnAt(place);
   // Each turn is taken at once, so a wrong password has spent its try before
   // the next one is given.
-  while (!line_.empty() && FreeTries(Ticks()) > 0) GiveTurnAt(line_.begin()->first);
+  while (!line_.empty() && FreeTries(Ticks()) > 0) GiveTurnAt(Next());
   ArmTurn(Ticks());
 }
 

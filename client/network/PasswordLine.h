@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <map>
+#include <utility>
 
 #include "client/network/PasswordBudget.h"
 
@@ -23,9 +24,11 @@ class ListenerGuard;
 // wrong one has a try kept for it from then on, its own from the end of its
 // wait until its next password (or until `keptMs` have passed since); the
 // other tries go to the passwords held in line, from all those listeners in
-// one line in the order they came, one at a time at the moment a try is
-// free. A password in line whose computer must wait by now is refused at
-// once.
+// one line, one at a time at the moment a try is free: the password of a
+// computer with fewer wrong ones compared goes first, so that one that keeps
+// guessing goes behind a desk that mistyped once, and between equals the one
+// that came first. A password in line whose computer must wait by now is
+// refused at once.
 class PasswordLine : public QObject {
   Q_OBJECT
 
@@ -52,13 +55,16 @@ class PasswordLine : public QObject {
   // `key` gave the right password: its kept try goes back to the others.
   void ReleaseKeptTry(const QString& key);
 
-  // Puts the held password of `socket` at `guard` at the end of the line;
-  // its place.
+  // Puts the held password of `socket` at `guard` in the line, after those
+  // that came before it; its place.
   quint64 Join(ListenerGuard& guard, const QTcpSocket& socket);
   void Leave(quint64 place);
   bool IsEmpty() const { return line_.empty(); }
-  // The passwords in line before the one at `place`.
+  // The passwords in line served before the one at `place`.
   int Before(quint64 place) const;
+  // Whether the password at `one` is served before the one at `other`, both
+  // in line.
+  bool IsServedBefore(quint64 one, quint64 other) const;
   // Gives the tries free now, once the listener's current work is done.
   void ServeSoon();
 
@@ -68,6 +74,11 @@ class PasswordLine : public QObject {
     const QTcpSocket* socket;
   };
 
+  // What the line is served by, smallest first: the wrong passwords of the
+  // held one's computer, then its place.
+  std::pair<int, quint64> Order(quint64 place, const Held& held) const;
+  // The place served next; the line holds one.
+  quint64 Next() const;
   static qint64 Ticks();
   int KeptCount(qint64 now) const;
   void ForgetPassedKeptTries(qint64 now);

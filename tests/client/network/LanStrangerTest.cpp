@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QVector>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -263,19 +264,23 @@ TEST_F(LanStrangerTest, FirstPasswordsOfFreshAddressesWaitTheirTurnOnceTheBudget
 }
 
 // Once the budget is spent, passwords from computers below the bound of
-// wrong ones wait in line in the order they came, each told how many wait
-// before it: a desk that mistyped once is not put behind the fresh
-// addresses that came after it, and a password in line whose computer must
-// wait by now is refused at once, taking no try from those behind it (its
-// computer's kept try takes one refill).
-TEST_F(LanStrangerTest, PasswordsInLineAreServedInTheOrderTheyCame) {
+// wrong ones wait in line, each told how many wait before it: a computer with
+// fewer wrong ones compared goes before one with more, so that a desk that
+// mistyped once is not put behind a computer that keeps guessing, and between
+// equals the one that came first; a password in line whose computer must
+// wait by now is refused at once, taking no try from those behind it.
+TEST_F(LanStrangerTest, PasswordsInLineAreServedFewerWrongOnesFirstThenInTheOrderTheyCame) {
   const ListenerGuard::Limits limits = root_.form.Guard().limits();
   const struct {
     const char* name;
-    int guesserAhead;  // passwords in line before the desk's from a computer with two wrong
+    int guesserWrong;  // the wrong ones of a computer whose passwords came before the desk's
+    int guesserAhead;  // its passwords in line before the desk's
+    QVector<int> told;  // each password's place as it came: the guesser's, the desk's, two after
     int refillsToJoin;
-  } cases[] = {{"first in line, fresh addresses behind it", 0, 1},
-               {"behind a guesser that must wait after the first of them", 2, 3}};
+  } cases[] = {
+      {"first in line, computers with as many wrong ones behind it", 0, 0, {0, 1, 2}, 1},
+      {"behind a computer with as many wrong ones", 1, 1, {0, 1, 2, 3}, 2},
+      {"before a computer that came before it with more wrong ones", 2, 2, {0, 1, 0, 1, 2}, 1}};
   int number = 0;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -283,13 +288,14 @@ TEST_F(LanStrangerTest, PasswordsInLineAreServedInTheOrderTheyCame) {
     const QHostAddress desk = Address(++number);
     const QHostAddress guesser = Address(++number);
     EXPECT_FALSE(Tries(desk, {QStringLiteral("typo")}));
-    int spent = 1;
-    if (test.guesserAhead > 0) {
-      EXPECT_FALSE(Tries(guesser, {QStringLiteral("g1"), QStringLiteral("g2")}));
-      spent += 2;
+    for (int wrong = 0; wrong < test.guesserWrong; ++wrong)
+      EXPECT_FALSE(Tries(guesser, {QStringLiteral("g%1").arg(wrong)}));
+    // Computers that gave one wrong password each, as the desk did, spend the rest.
+    QVector<QHostAddress> once;
+    for (int spent = 1 + test.guesserWrong; spent < limits.listenerTries; ++spent) {
+      once.append(Address(++number));
+      EXPECT_FALSE(Tries(once.back(), {QStringLiteral("guess")}));
     }
-    for (; spent < limits.listenerTries; ++spent)
-      EXPECT_FALSE(Tries(Address(++number), {QStringLiteral("guess")}));
     const auto held = [&](const QHostAddress& from, const QString& password) {
       auto client = std::make_unique<RawClient>(root_.form.ListeningPort(), from);
       client->Send(QStringLiteral("RequestNodeAddressWithPassword"), password);
@@ -298,26 +304,35 @@ TEST_F(LanStrangerTest, PasswordsInLineAreServedInTheOrderTheyCame) {
     };
     std::vector<std::unique_ptr<RawClient>> line;
     for (int ahead = 0; ahead < test.guesserAhead; ++ahead)
-      line.push_back(held(guesser, QStringLiteral("g%1").arg(3 + ahead)));
+      line.push_back(held(guesser, QStringLiteral("g%1").arg(test.guesserWrong + ahead)));
     line.push_back(held(desk, kNodePassword));
     for (int behind = 0; behind < 2; ++behind)
-      line.push_back(held(Address(++number), QStringLiteral("guess")));
+      line.push_back(held(once[behind], QStringLiteral("again")));
+    ASSERT_EQ(line.size(), static_cast<size_t>(test.told.size()));
     for (int place = 0; place < static_cast<int>(line.size()); ++place)
-      EXPECT_EQ(line[place]->messages.value(0).data, QString::number(place)) << "told its place";
+      EXPECT_EQ(line[place]->messages.value(0).data, QString::number(test.told[place]))
+          << "told its place, " << place;
     RawClient& deskClient = *line[test.guesserAhead];
+    RawClient& firstAfter = *line[test.guesserAhead + 1];
     for (int refill = 1; refill <= test.refillsToJoin; ++refill) {
       env_.clock.Advance(limits.listenerTryMs);
       NetworkTest::Settle(30);
     }
     EXPECT_GE(deskClient.WaitForCommand(QStringLiteral("AnswerNodeAddress")), 0);
-    if (test.guesserAhead > 0) {
-      EXPECT_EQ(CountOf(*line[0], QStringLiteral("PasswordRequired")), 1) << "its third, compared";
-      EXPECT_EQ(CountOf(*line[1], QStringLiteral("PasswordWait")), 1) << "refused uncompared";
-    }
     // The desk's right password left its try to the next in line.
-    EXPECT_TRUE(WaitFor([&] {
-      return CountOf(*line[test.guesserAhead + 1], QStringLiteral("PasswordRequired")) == 1;
-    }));
+    EXPECT_TRUE(WaitFor([&] { return CountOf(firstAfter, QStringLiteral("PasswordRequired")) == 1; }));
+    if (test.guesserAhead < 2) continue;
+    // The computer with more wrong ones is served after those with fewer:
+    // its third is compared, and then its next is refused uncompared.
+    for (int refill = 0; refill < 2; ++refill) {
+      EXPECT_EQ(CountOf(*line[0], QStringLiteral("PasswordRequired")), 0) << refill;
+      env_.clock.Advance(limits.listenerTryMs);
+      NetworkTest::Settle(30);
+    }
+    EXPECT_TRUE(WaitFor([&] { return CountOf(*line[0], QStringLiteral("PasswordRequired")) == 1; }))
+        << "its third, compared";
+    EXPECT_TRUE(WaitFor([&] { return CountOf(*line[1], QStringLiteral("PasswordWait")) == 1; }))
+        << "refused uncompared";
   }
 }
 

@@ -307,10 +307,10 @@ TEST(ListenerGuardTest, ARightPasswordForgetsOnlyItsOwnAddresssWrongOnes) {
 }
 
 // While others spend the budget, a password of an address with few wrong
-// ones waits for its turn, in the order they came; an address told to wait
-// after its third wrong one has its own try when the wait ends, kept from
-// then on, and is compared before the passwords in line.
-TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsInTheOrderTheyCame) {
+// ones waits for its turn, those of addresses with fewer first; an address
+// told to wait after its third wrong one has its own try when the wait ends,
+// kept from then on, and is compared before the passwords in line.
+TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsFewerWrongOnesFirst) {
   ListenerGuard::Limits limits;
   limits.listenerTries = 4;
   limits.reservedTries = 2;
@@ -342,9 +342,11 @@ TEST(ListenerGuardTest, HeldPasswordsTakeTheirTurnsInTheOrderTheyCame) {
   EXPECT_EQ(listener.Give(*twice, false), Answer::kPasswordRequired)
       << "its kept try, before the line";
   listener.clock().Advance(limits.listenerTryMs);
-  EXPECT_EQ(listener.TakeAnswer(later), Answer::kJoined) << "the first in line";
   EXPECT_EQ(listener.TakeAnswer(fresh), Answer::kPasswordRequired)
-      << "the try a right password left";
+      << "the address without a wrong one, though it came second";
+  EXPECT_EQ(listener.TakeAnswer(later), std::nullopt);
+  listener.clock().Advance(limits.listenerTryMs);
+  EXPECT_EQ(listener.TakeAnswer(later), Answer::kJoined);
 }
 
 // The connections of one computer are bounded by its whole address, v6 too:

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -448,43 +449,96 @@ class NodePasswordLineTest : public ::testing::Test {
   ctlNodePort port;
 };
 
+// Computers guessing at the node port while a desk at the node listener
+// mistypes once and retypes two seconds after its answer.
+struct GuessersAroundATypo {
+  const char* name;
+  int computers;
+  // The wrong passwords of each computer compared before the desk came.
+  int earlierWrong;
+  // Whether each holds its next guess in line from before the desk came, or
+  // gives it just after the try that compared the desk's typo.
+  bool heldBeforeTheDesk;
+  // The passwords in line before the desk's typo, and before its retype.
+  int beforeTypo;
+  int beforeRetype;
+};
+
+class NodePasswordLineOrderTest : public NodePasswordLineTest,
+                                  public ::testing::WithParamInterface<GuessersAroundATypo> {};
+
 // The passwords held at the node listener and at the node port wait in one
 // line: each try that comes back goes to the first of them at that moment,
 // whichever port it came to, and a password is told those before it at both.
-TEST_F(NodePasswordLineTest, TheTriesThatComeBackGoToBothPortsPasswordsInTheOrderTheyCame) {
+// A computer with fewer wrong passwords compared is before one with more,
+// and between equals the one that came first.
+TEST_P(NodePasswordLineOrderTest, TheTriesThatComeBackGoToBothPortsPasswordsInTheirOrder) {
+  const GuessersAroundATypo& guessers = GetParam();
   const OrvikClient2::ListenerGuard::Limits limits = listener->Guard().limits();
   const auto from = [](int number) {
     return QHostAddress(QStringLiteral("127.0.4.%1").arg(number));
   };
+  const auto guesserAddress = [&](int guesser) { return from(200 + guesser); };
   const QString wrong = ctlNodePort::kStatusWithPassword + u':' + ctlNodePort::kPasswordRequired;
-  for (int number = 1; number <= limits.listenerTries; ++number) {
-    HandMonitor guesser(nodePort, from(number));
-    EXPECT_EQ(guesser.AskStatus(QStringLiteral("guess")), wrong) << number;
+  // The guessers' earlier wrong passwords, and fresh addresses', spend the budget.
+  int spent = 0;
+  for (int guesser = 0; guesser < guessers.computers; ++guesser)
+    for (int time = 0; time < guessers.earlierWrong; ++time, ++spent) {
+      HandMonitor guess(nodePort, guesserAddress(guesser));
+      EXPECT_EQ(guess.AskStatus(QStringLiteral("guess")), wrong) << guesser;
+    }
+  for (int number = 1; spent < limits.listenerTries; ++number, ++spent) {
+    HandMonitor guess(nodePort, from(number));
+    EXPECT_EQ(guess.AskStatus(QStringLiteral("guess")), wrong) << number;
   }
+  std::vector<std::unique_ptr<HandMonitor>> held;
+  const auto holdGuesses = [&] {
+    for (int guesser = 0; guesser < guessers.computers; ++guesser) {
+      held.push_back(std::make_unique<HandMonitor>(nodePort, guesserAddress(guesser)));
+      held.back()->SendStatusRequest(QStringLiteral("guess"));
+    }
+    TestSupport::RunEventsFor(30, 10);
+    for (const auto& guess : held) {
+      EXPECT_TRUE(guess->Answers().isEmpty());
+      EXPECT_TRUE(guess->IsOpen());
+    }
+  };
+  if (guessers.heldBeforeTheDesk) holdGuesses();
   // A desk's typo waits in line at the listener, from a while after.
   clock.Advance(limits.listenerTryMs / 40);
   HandDesk desk(net.port, from(100));
   desk.GivePassword(QStringLiteral("typo"));
-  EXPECT_EQ(desk.Next(), QStringLiteral("PasswordInLine 0"));
-  // The try comes back: the desk's typo takes it at once, and a guess at
-  // the node port just after it waits.
+  EXPECT_EQ(desk.Next(), QStringLiteral("PasswordInLine %1").arg(guessers.beforeTypo));
+  // The try comes back and compares the typo.
   clock.Advance(limits.listenerTryMs - limits.listenerTryMs / 40);
   EXPECT_EQ(desk.Next(), QStringLiteral("PasswordRequired "));
-  HandMonitor guesser(nodePort, from(101));
-  guesser.SendStatusRequest(QStringLiteral("guess"));
-  TestSupport::RunEventsFor(30, 10);
-  EXPECT_TRUE(guesser.Answers().isEmpty());
-  EXPECT_TRUE(guesser.IsOpen());
+  if (!guessers.heldBeforeTheDesk) holdGuesses();
+  const qint64 retypeMs = 2000;
+  clock.Advance(retypeMs);
   desk.GivePassword(QStringLiteral("secret"));
-  EXPECT_EQ(desk.Next(), QStringLiteral("PasswordInLine 1")) << "the node port's guess before it";
-  clock.Advance(limits.listenerTryMs);
-  ASSERT_TRUE(WaitFor([&] { return !guesser.Answers().isEmpty(); }));
-  EXPECT_EQ(guesser.Answers(), QStringList{wrong});
-  TestSupport::RunEventsFor(30, 10);
-  EXPECT_FALSE(desk.GotMore());
-  clock.Advance(limits.listenerTryMs);
+  EXPECT_EQ(desk.Next(), QStringLiteral("PasswordInLine %1").arg(guessers.beforeRetype));
+  clock.Advance(limits.listenerTryMs - retypeMs);
+  // Those before the desk's retype take one try each, and then it joins.
+  for (int before = 0; before < guessers.beforeRetype; ++before) {
+    SCOPED_TRACE(before);
+    TestSupport::RunEventsFor(30, 10);
+    EXPECT_FALSE(desk.GotMore());
+    const auto answered = std::count_if(held.cbegin(), held.cend(),
+                                        [](const auto& guess) { return !guess->Answers().isEmpty(); });
+    EXPECT_EQ(answered, before + 1);
+    clock.Advance(limits.listenerTryMs);
+  }
   EXPECT_TRUE(desk.Next().startsWith(QStringLiteral("AnswerNodeAddress ")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Guessers, NodePasswordLineOrderTest,
+    ::testing::Values(
+        GuessersAroundATypo{"AFreshAddressJustAfterTheTry", 1, 0, false, 0, 1},
+        GuessersAroundATypo{"AComputerThatGuessedTwiceJustAfterTheTry", 1, 2, false, 0, 0},
+        GuessersAroundATypo{"ComputersComparedOnceInLineBefore", 5, 1, true, 0, 5},
+        GuessersAroundATypo{"ComputersComparedTwiceInLineBefore", 5, 2, true, 0, 0}),
+    [](const ::testing::TestParamInfo<GuessersAroundATypo>& info) { return info.param.name; });
 
 TEST_F(RemoteNodeMonitorTest, HandshakesThatNeverEndFillingEverySlotNeverKeepAMonitorOut) {
   BindPort(QStringLiteral("secret"));
