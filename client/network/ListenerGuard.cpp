@@ -37,7 +37,12 @@ void ListenerGuard::SharePasswordBudget(const ListenerGuard& other) {
   });
   for (const QTcpSocket* socket : held) line_->Leave(connections_.value(socket).place);
   line_ = other.line_;
-  for (const QTcpSocket* socket : held) connections_[socket].place = line_->Join(*this, *socket);
+  // Each keeps its standing among them, at its place in the shared line.
+  for (const QTcpSocket* socket : held) {
+    Connection& connection = connections_[socket];
+    connection.place = line_->Join(*this, *socket);
+    connection.standing.second = connection.place;
+  }
 }
 
 ListenerGuard::Limits ListenerGuard::Limits::SharedSlots(int slotCount, int perComputer,
@@ -261,6 +266,7 @@ ListenerGuard::PasswordTurn ListenerGuard::TakePasswordTurn(const QTcpSocket& so
   if (line_->KeptTryStart(key, now) != 0 || !HasFewFailures(peer) || lineFree)
     return PasswordTurn::kCompare;
   found->place = line_->Join(*this, socket);
+  if (found->standing.second == 0) found->standing = {peer.failures, found->place};
   found->heldTick = now;
   if (!check_.isActive()) check_.start();
   return PasswordTurn::kHold;
@@ -292,8 +298,8 @@ QStringList ListenerGuard::TakeHeldFrames(const QTcpSocket& socket) {
   return found == connections_.end() ? QStringList() : std::exchange(found->heldFrames, {});
 }
 
-int ListenerGuard::WrongPasswordsOf(const QTcpSocket& socket) const {
-  return RecordOf(PasswordKey(connections_.value(&socket))).failures;
+std::pair<int, quint64> ListenerGuard::StandingInLine(const QTcpSocket& socket) const {
+  return connections_.value(&socket).standing;
 }
 
 bool ListenerGuard::MustWaitInLine(const QTcpSocket& socket) const {

@@ -33,7 +33,8 @@ namespace OrvikClient2 {
 // only those are left, so that an honest desk that mistyped once is still
 // heard while others guess; once those are spent too, a password from a
 // computer with few wrong ones waits in line for the next try, fewer wrong
-// ones first and then in the order they came, and is told how many wait
+// ones first and then in the order they came, a connection keeping for its
+// later passwords where its first one stood, and is told how many wait
 // before it; a right one leaves its try
 // to the next in line, and a password in line whose computer must wait by
 // now is refused at once. A computer told to wait after its third wrong
@@ -220,6 +221,11 @@ class ListenerGuard : public QObject {
     qint64 heldTick = 0;
     QStringList heldFrames = {};
     bool turnGiven = false;  // its turn came: its next password is compared
+    // Where it stands in the line, as its first password held found it: the
+    // wrong ones of its computer then, and that password's place. Its later
+    // passwords keep it, so that a retype is not put behind the passwords
+    // that came after its first.
+    std::pair<int, quint64> standing = {0, 0};
   };
   struct Peer {
     int pending = 0;
@@ -254,9 +260,9 @@ class ListenerGuard : public QObject {
   void KeepTryAfterWait(const QString& key, Peer& peer, qint64 now);
   // The first of this listener's connections held in line, or null.
   const QTcpSocket* FirstHeldHere() const;
-  // For the line: the wrong passwords of the held password's computer
-  // (those that tell it to wait), whether it must wait by now, and its turn.
-  int WrongPasswordsOf(const QTcpSocket& socket) const;
+  // For the line: where the held password's connection stands, whether its
+  // computer must wait by now, and its turn.
+  std::pair<int, quint64> StandingInLine(const QTcpSocket& socket) const;
   bool MustWaitInLine(const QTcpSocket& socket) const;
   void GiveTurn(const QTcpSocket* socket, qint64 now);
   // The key a new connection is counted under, and its record.

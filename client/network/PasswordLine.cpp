@@ -80,14 +80,14 @@ void PasswordLine::Leave(quint64 place) {
   if (line_.empty() && turnTimer_) turnTimer_->stop();
 }
 
-std::pair<int, quint64> PasswordLine::Order(quint64 place, const Held& held) const {
-  return {held.guard->WrongPasswordsOf(*held.socket), place};
+std::pair<int, quint64> PasswordLine::Order(const Held& held) {
+  return held.guard->StandingInLine(*held.socket);
 }
 
 quint64 PasswordLine::Next() const {
   return std::min_element(line_.cbegin(), line_.cend(),
-                          [&](const auto& one, const auto& other) {
-                            return Order(one.first, one.second) < Order(other.first, other.second);
+                          [](const auto& one, const auto& other) {
+                            return Order(one.second) < Order(other.second);
                           })
       ->first;
 }
@@ -95,14 +95,14 @@ quint64 PasswordLine::Next() const {
 int PasswordLine::Before(quint64 place) const {
   const auto found = line_.find(place);
   if (found == line_.end()) return 0;
-  const auto order = Order(place, found->second);
+  const auto order = Order(found->second);
   return static_cast<int>(std::count_if(line_.cbegin(), line_.cend(), [&](const auto& other) {
-    return Order(other.first, other.second) < order;
+    return Order(other.second) < order;
   }));
 }
 
 bool PasswordLine::IsServedBefore(quint64 one, quint64 other) const {
-  return Order(one, line_.at(one)) < Order(other, line_.at(other));
+  return Order(line_.at(one)) < Order(line_.at(other));
 }
 
 void PasswordLine::ServeSoon() {

@@ -24,11 +24,13 @@ class ListenerGuard;
 // wrong one has a try kept for it from then on, its own from the end of its
 // wait until its next password (or until `keptMs` have passed since); the
 // other tries go to the passwords held in line, from all those listeners in
-// one line, one at a time at the moment a try is free: the password of a
-// computer with fewer wrong ones compared goes first, so that one that keeps
-// guessing goes behind a desk that mistyped once, and between equals the one
-// that came first. A password in line whose computer must wait by now is
-// refused at once.
+// one line, one at a time at the moment a try is free, in the order of where
+// each connection stands: the password of a computer with fewer wrong ones
+// compared goes first, so that one that keeps guessing goes behind a desk
+// that mistyped once, and between equals the one that came first; the later
+// passwords of a connection (three wrong ones at most) keep where its first
+// stood. A password in line whose computer must wait by now is refused at
+// once.
 class PasswordLine : public QObject {
   Q_OBJECT
 
@@ -74,9 +76,9 @@ class PasswordLine : public QObject {
     const QTcpSocket* socket;
   };
 
-  // What the line is served by, smallest first: the wrong passwords of the
-  // held one's computer, then its place.
-  std::pair<int, quint64> Order(quint64 place, const Held& held) const;
+  // What the line is served by, smallest first: where the held password's
+  // connection stands.
+  static std::pair<int, quint64> Order(const Held& held);
   // The place served next; the line holds one.
   quint64 Next() const;
   static qint64 Ticks();

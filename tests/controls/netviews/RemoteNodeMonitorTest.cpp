@@ -471,7 +471,8 @@ class NodePasswordLineOrderTest : public NodePasswordLineTest,
 // line: each try that comes back goes to the first of them at that moment,
 // whichever port it came to, and a password is told those before it at both.
 // A computer with fewer wrong passwords compared is before one with more,
-// and between equals the one that came first.
+// and between equals the one that came first; the desk's retype keeps where
+// its typo stood.
 TEST_P(NodePasswordLineOrderTest, TheTriesThatComeBackGoToBothPortsPasswordsInTheirOrder) {
   const GuessersAroundATypo& guessers = GetParam();
   const OrvikClient2::ListenerGuard::Limits limits = listener->Guard().limits();
@@ -534,9 +535,9 @@ TEST_P(NodePasswordLineOrderTest, TheTriesThatComeBackGoToBothPortsPasswordsInTh
 INSTANTIATE_TEST_SUITE_P(
     Guessers, NodePasswordLineOrderTest,
     ::testing::Values(
-        GuessersAroundATypo{"AFreshAddressJustAfterTheTry", 1, 0, false, 0, 1},
+        GuessersAroundATypo{"AFreshAddressJustAfterTheTry", 1, 0, false, 0, 0},
         GuessersAroundATypo{"AComputerThatGuessedTwiceJustAfterTheTry", 1, 2, false, 0, 0},
-        GuessersAroundATypo{"ComputersComparedOnceInLineBefore", 5, 1, true, 0, 5},
+        GuessersAroundATypo{"ComputersComparedOnceInLineBefore", 5, 1, true, 0, 0},
         GuessersAroundATypo{"ComputersComparedTwiceInLineBefore", 5, 2, true, 0, 0}),
     [](const ::testing::TestParamInfo<GuessersAroundATypo>& info) { return info.param.name; });
 
