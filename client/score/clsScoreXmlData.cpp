@@ -3,6 +3,7 @@
 #include <QSet>
 #include <stdexcept>
 
+#include "client/base/OrvikEntityTypes.h"
 #include "client/data/clsDataSystem.h"
 #include "client/data/clsMainData.h"
 #include "client/entities/clsCategoryData.h"
@@ -28,8 +29,6 @@ namespace {
 using Platform::XmlElement;
 using namespace EventXmlValues;
 
-// A check or finish without a time.
-constexpr double kNoRecordTime = -1.0;
 constexpr double kNoStartTime = 10.0;
 const QString kNoTimeText = QStringLiteral("--:--:--");
 
