@@ -505,15 +505,19 @@ QString DrawnCell(std::mt19937& random) {
                             QString(QChar(0)),
                             QString(QChar(0x2028)),
                             QString(QChar(0xFEFF))};
-  // The cell's length is counted piece by piece: counting the whole cell at
-  // each piece made the drawing of long cells the test's largest cost.
+  // The cell's length is counted piece by piece, and a letter is appended as
+  // it is: counting the whole cell at each piece, and a string made for each
+  // letter, were the drawing's largest costs.
   const auto text = [&](int length, int rarity) {
     QString cell;
-    for (qsizetype cellLength = 0; cellLength < length;) {
-      const QString piece = below(rarity) == 0 ? pieces[below(static_cast<int>(std::size(pieces)))]
-                                               : QString(QChar(u'A' + below(26)));
-      cell += piece;
-      cellLength += Length(piece);
+    for (qsizetype cellLength = 0; cellLength < length; ++cellLength) {
+      if (below(rarity) == 0) {
+        const QString& piece = pieces[below(static_cast<int>(std::size(pieces)))];
+        cell += piece;
+        cellLength += Length(piece) - 1;
+      } else {
+        cell += QChar(u'A' + below(26));
+      }
     }
     return cell;
   };
