@@ -29,7 +29,6 @@ namespace {
 using Platform::XmlElement;
 using namespace EventXmlValues;
 
-constexpr double kNoStartTime = 10.0;
 const QString kNoTimeText = QStringLiteral("--:--:--");
 
 // A difference or a time of day as hh:nn:ss; whole days drop out.
@@ -55,7 +54,7 @@ void AddControlEntries(const XmlElement& parent, const clsScoreRunnerData& score
   ScoreCheckList checks;
   if (const ScoreCheckList* stored = scoreRunner.ControlCheckList()) {
     checks = *stored;
-    scoreRunner.ScoreClassData()->RefreshScorePoint(&checks, &scoreRunner, kNoStartTime);
+    scoreRunner.ScoreClassData()->RefreshScorePoint(&checks, &scoreRunner, kNoTime);
   }
   const XmlElement controls =
       AppendList(parent, QStringLiteral("controls"), static_cast<int>(checks.size()));
@@ -215,7 +214,7 @@ void clsScoreXmlData::AddScoreClassesNode(const XmlElement& parent, const StyleS
                       QString::number(scoreClass->StandardDeductionRate()))
         .SetAttribute(QStringLiteral("deduction-point"),
                       basScorePoint::PointText(scoreClass->StandardDeductionPoint()));
-    if (scoreClass->ExtendedTime() != kNoStartTime)
+    if (scoreClass->ExtendedTime() != kNoTime)
       element.AppendElement(QStringLiteral("extended-late-penalty"))
           .SetAttribute(QStringLiteral("extended-time"),
                         scoreClass->ExtendedTimeToString(kTimePattern, QString()))

@@ -7,6 +7,7 @@
 #include "client/multiday/clsMultiDayEventData.h"
 #include "client/multiday/clsMultiDayParsed.h"
 #include "common/CbasGeneralText.h"
+#include "common/CbasGeneralTime.h"
 #include "common/basCommonFunctionSettings.h"
 #include "platform/Format.h"
 
@@ -15,8 +16,6 @@ namespace OrvikClientCtrl2 {
 namespace {
 
 constexpr int kPadLength = 10;
-// The start time an entry without one carries.
-constexpr double kNoStartTime = 10.0;
 
 QString Folded(const QString& text) {
   return Common::CbasGeneral::ToHalfWidth(text, true, true, true, true, true, false);
@@ -114,7 +113,7 @@ QString MultiDayEntryRows::EventCell(const OrvikClient2::clsMultiDayEntryData& e
                                 ? eventClass + QLatin1Char(' ')
                                 : QString();
   const double startTime = entry.EventStartTime(eventId);
-  return classPart + (startTime == kNoStartTime
+  return classPart + (startTime == Common::CbasGeneral::kNoTime
                           ? QStringLiteral("**:**")
                           : Platform::Format::Value(startTime, QStringLiteral("hh\\:nn")));
 }

@@ -9,6 +9,7 @@
 #include "client/data/clsRelayData.h"
 #include "client/entities/clsRelayClassData.h"
 #include "client/system/clsClientSystem.h"
+#include "common/CbasGeneralTime.h"
 #include "common/ContentWidth.h"
 #include "common/EventHandlerGuard.h"
 #include "common/basCommonFunctionFonts.h"
@@ -28,7 +29,6 @@ using Common::frmTwips::ToPixels;
 
 const QString kRelayClassInfoRoutine = QStringLiteral("frmRelayClassInfo");
 const QString kRelayClassTimeFormat = QStringLiteral("h\\:nn\\:ss");
-constexpr double kRelayNoStartTime = 10.0;
 
 // Twips.
 constexpr int kClassInfoMargin = 240;
@@ -137,7 +137,7 @@ void frmRelayClassInfo::ShowRelayClassData() {
   setWindowTitle(relayClass->RelayClassName() + QStringLiteral(" - ") +
                  GetResourceText("RES_WINDOW_CLASS_INFO"));
   lblClassName_->setText(relayClass->RelayClassName());
-  lblStartTime_->setText(relayClass->StartTime() == kRelayNoStartTime
+  lblStartTime_->setText(relayClass->StartTime() == Common::CbasGeneral::kNoTime
                              ? undefined
                              : relayClass->StartTimeToString(kRelayClassTimeFormat));
   lblLimitTime_->setText(relayClass->LimitTimeToString(kRelayClassTimeFormat, undefined));
